@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "lists/modLsStPl.h"
+#include "lists/statements/modLsStPl.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"

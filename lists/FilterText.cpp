@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "lists/ListWindow.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/modLsStPl.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "lists/ListWindow.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/modLsStPl.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"

@@ -1,17 +1,17 @@
 #include "lists/ListsWindows.h"
 
 #include "lists/ListWindow.h"
-#include "lists/frmC_CfgLst1.h"
-#include "lists/frmC_CfgLstDive.h"
-#include "lists/frmC_CfgLstPart.h"
-#include "lists/frmC_CfgLstPers.h"
-#include "lists/frmC_CfgLstPEl.h"
-#include "lists/frmC_CfgLstPontaj.h"
-#include "lists/frmC_CfgLstStru.h"
-#include "lists/frmC_CfgLstStatis.h"
-#include "lists/modLsDive.h"
-#include "lists/frmC_Adev.h"
-#include "lists/frmC_CfgLstDato.h"
+#include "lists/statements/frmC_CfgLst1.h"
+#include "lists/bank/frmC_CfgLstDive.h"
+#include "lists/particular/frmC_CfgLstPart.h"
+#include "lists/personnel/frmC_CfgLstPers.h"
+#include "lists/timesheet/frmC_CfgLstPEl.h"
+#include "lists/timesheet/frmC_CfgLstPontaj.h"
+#include "lists/personnel/frmC_CfgLstStru.h"
+#include "lists/statistics/frmC_CfgLstStatis.h"
+#include "lists/bank/modLsDive.h"
+#include "lists/certificates/frmC_Adev.h"
+#include "lists/debts/frmC_CfgLstDato.h"
 #include "shell/modApp.h"
 
 void RegisterListsWindows() {
@@ -28,7 +28,7 @@ void RegisterListsWindows() {
 }
 
 // The bank picker of the lists by bank, shown by the miscellaneous-lists window.
-#include "lists/frmRezBanci.h"
+#include "lists/bank/frmRezBanci.h"
 
 namespace {
 const bool bankPickerInstalled = (modLsDive::SetBankPicker(&lists::frmRezBanci::Pick), true);

@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "data/DBConnection.h"
-#include "lists/AmountLists.h"
+#include "lists/statements/AmountLists.h"
 #include "lists/ListWindow.h"
-#include "lists/OneAmountLists.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/OneAmountLists.h"
+#include "lists/statements/modLsStPl.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "data/DBConnection.h"
-#include "lists/modExBanci.h"
+#include "lists/bank/modExBanci.h"
 #include "lists/testing/ListFixture.h"
 #include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"

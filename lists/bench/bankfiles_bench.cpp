@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "data/DBConnection.h"
-#include "lists/modExBanci.h"
+#include "lists/bank/modExBanci.h"
 #include "lists/testing/ListFixture.h"
 #include "payrun/testing/BenchMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"

@@ -10,11 +10,11 @@
 #include <QTimer>
 
 #include "data/DBConnection.h"
-#include "lists/BankExportLists.h"
+#include "lists/bank/BankExportLists.h"
 #include "lists/ListsWindows.h"
-#include "lists/PaymentListLayout.h"
-#include "lists/frmC_CfgLstDive.h"
-#include "lists/modLsDive.h"
+#include "lists/bank/PaymentListLayout.h"
+#include "lists/bank/frmC_CfgLstDive.h"
+#include "lists/bank/modLsDive.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "data/DBConnection.h"
-#include "lists/frmC_CfgLstDato.h"
-#include "lists/modLsDato.h"
+#include "lists/debts/frmC_CfgLstDato.h"
+#include "lists/debts/modLsDato.h"
 #include "lists/testing/ListFixture.h"
 #include "payrun/testing/BenchMonth.h"
 #include "platform/print/PreviewDialog.h"

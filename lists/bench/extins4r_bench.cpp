@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "data/DBConnection.h"
-#include "lists/ExtinsStatement.h"
+#include "lists/statements/ExtinsStatement.h"
 #include "lists/ListWindow.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/modLsStPl.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"

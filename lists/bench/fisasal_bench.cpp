@@ -19,7 +19,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "lists/ListsWindows.h"
-#include "lists/frmC_CfgLstStatis.h"
+#include "lists/statistics/frmC_CfgLstStatis.h"
 #include "lists/testing/ListFixture.h"
 #include "payrun/testing/BenchMonth.h"
 #include "platform/print/PreviewDialog.h"

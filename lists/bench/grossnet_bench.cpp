@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "data/DBConnection.h"
-#include "lists/BonusNetLists.h"
+#include "lists/statements/BonusNetLists.h"
 #include "lists/ListWindow.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/modLsStPl.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"

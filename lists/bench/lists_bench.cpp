@@ -8,8 +8,8 @@
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
-#include "lists/StatementRecordset.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/StatementRecordset.h"
+#include "lists/statements/modLsStPl.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"

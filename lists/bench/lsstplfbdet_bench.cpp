@@ -9,8 +9,8 @@
 
 #include "data/DBConnection.h"
 #include "lists/ListWindow.h"
-#include "lists/LsStPlFB.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/LsStPlFB.h"
+#include "lists/statements/modLsStPl.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"

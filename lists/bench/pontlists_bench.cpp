@@ -9,8 +9,8 @@
 
 #include "controls/bound/DBComboBox.h"
 #include "lists/ListsWindows.h"
-#include "lists/frmC_CfgLstPontaj.h"
-#include "lists/modLsPontaj.h"
+#include "lists/timesheet/frmC_CfgLstPontaj.h"
+#include "lists/timesheet/modLsPontaj.h"
 #include "lists/testing/ListFixture.h"
 #include "payrun/testing/BenchMonth.h"
 #include "platform/print/PreviewDialog.h"

@@ -15,7 +15,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "lists/ListsWindows.h"
-#include "lists/frmC_CfgLstStatis.h"
+#include "lists/statistics/frmC_CfgLstStatis.h"
 #include "lists/testing/ListFixture.h"
 #include "payrun/testing/BenchMonth.h"
 #include "platform/print/PreviewDialog.h"

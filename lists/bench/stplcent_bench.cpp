@@ -14,8 +14,8 @@
 
 #include "data/DBConnection.h"
 #include "lists/ListWindow.h"
-#include "lists/modLsStPl.h"
-#include "lists/modLsStPlCent.h"
+#include "lists/statements/modLsStPl.h"
+#include "lists/statements/modLsStPlCent.h"
 #include "lists/testing/ListChecks.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"

@@ -11,8 +11,8 @@
 
 #include "data/DBConnection.h"
 #include "lists/ListWindow.h"
-#include "lists/LsStPlRed.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/LsStPlRed.h"
+#include "lists/statements/modLsStPl.h"
 #include "lists/testing/ListChecks.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"

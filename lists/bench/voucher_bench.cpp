@@ -11,9 +11,9 @@
 
 #include "data/DBConnection.h"
 #include "lists/ListsWindows.h"
-#include "lists/VoucherLists.h"
-#include "lists/frmC_CfgLstDive.h"
-#include "lists/modLsDive.h"
+#include "lists/bank/VoucherLists.h"
+#include "lists/bank/frmC_CfgLstDive.h"
+#include "lists/bank/modLsDive.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"

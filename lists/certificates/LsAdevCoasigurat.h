@@ -1,7 +1,7 @@
 // The co-insured certificate (type 14) on Tabulor10.
 #pragma once
 
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/mod_LsAdev.h"
 
 namespace mod_LsAdev {
 

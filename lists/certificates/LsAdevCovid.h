@@ -3,7 +3,7 @@
 // that give the addresses they print.
 #pragma once
 
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/mod_LsAdev.h"
 
 namespace mod_LsAdev {
 

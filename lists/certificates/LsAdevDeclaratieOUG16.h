@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/mod_LsAdev.h"
 
 namespace stravon {
 class DBRecordset;

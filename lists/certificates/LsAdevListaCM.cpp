@@ -10,7 +10,7 @@
 
 #include "controls/bound/DBCheckBox.h"
 #include "data/DBRecordset.h"
-#include "lists/LsAdevSal.h"
+#include "lists/certificates/LsAdevSal.h"
 #include "lists/certificates/AdevDrawn.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "lists/modLsStatisSickDetail.h"
-#include "lists/mod_LsAdev.h"
+#include "lists/statistics/modLsStatisSickDetail.h"
+#include "lists/certificates/mod_LsAdev.h"
 #include "platform/value/Value.h"
 
 namespace stravon {

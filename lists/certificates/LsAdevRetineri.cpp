@@ -10,7 +10,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
-#include "lists/LsAdevSal.h"
+#include "lists/certificates/LsAdevSal.h"
 #include "lists/certificates/AdevDrawn.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"

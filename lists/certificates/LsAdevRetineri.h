@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/mod_LsAdev.h"
 
 namespace stravon {
 class DBRecordset;

@@ -11,7 +11,7 @@
 #include "controls/bound/DBCheckBox.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
-#include "lists/LsAdevSal.h"
+#include "lists/certificates/LsAdevSal.h"
 #include "lists/certificates/AdevDrawn.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/mod_LsAdev.h"
 
 namespace stravon {
 class DBRecordset;

@@ -1,7 +1,7 @@
 // The health-insurance certificate of the 2019 form (type 8) on Tabulor4.
 #pragma once
 
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/mod_LsAdev.h"
 
 namespace mod_LsAdev {
 

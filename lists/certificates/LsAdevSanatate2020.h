@@ -4,7 +4,7 @@
 // for a certificate dated the first day of the next one.
 #pragma once
 
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/mod_LsAdev.h"
 
 namespace mod_LsAdev {
 

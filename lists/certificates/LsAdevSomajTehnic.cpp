@@ -1,6 +1,6 @@
 #include "lists/certificates/LsAdevSomajTehnic.h"
 
-#include "lists/LsAdevSal.h"
+#include "lists/certificates/LsAdevSal.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"

@@ -1,7 +1,7 @@
 // The annex to a decision of technical unemployment (type 11) on Tabulor7.
 #pragma once
 
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/mod_LsAdev.h"
 
 namespace mod_LsAdev {
 

@@ -8,8 +8,8 @@
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
-#include "lists/AdevSalRecordsets.h"
-#include "lists/LsAdevSal.h"
+#include "lists/certificates/AdevSalRecordsets.h"
+#include "lists/certificates/LsAdevSal.h"
 #include "lists/certificates/AdevDrawn.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"

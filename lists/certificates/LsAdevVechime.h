@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/mod_LsAdev.h"
 
 namespace stravon {
 class DBConnection;

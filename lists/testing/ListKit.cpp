@@ -13,7 +13,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "lists/ListWindow.h"
 #include "lists/ListsWindows.h"
-#include "lists/StPlDispatch.h"
+#include "lists/statements/StPlDispatch.h"
 #include "platform/print/PageLayout.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"

@@ -10,10 +10,10 @@
 #include <functional>
 #include <memory>
 
-#include "lists/LsStPlFlat.h"
+#include "lists/statements/LsStPlFlat.h"
 #include "lists/TemplateFiles.h"
-#include "lists/frmC_Adev.h"
-#include "lists/mod_LsAdev.h"
+#include "lists/certificates/frmC_Adev.h"
+#include "lists/certificates/mod_LsAdev.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/value/Error.h"
 #include "shell/wfZorvexInterface.h"

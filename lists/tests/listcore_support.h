@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "data/DBConnection.h"
-#include "lists/StPlDispatch.h"
-#include "lists/modLsStPl.h"
+#include "lists/statements/StPlDispatch.h"
+#include "lists/statements/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"

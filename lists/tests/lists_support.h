@@ -20,7 +20,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "lists/ListWindow.h"
 #include "lists/ListsWindows.h"
-#include "lists/frmC_CfgLst1.h"
+#include "lists/statements/frmC_CfgLst1.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"

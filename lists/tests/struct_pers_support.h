@@ -24,8 +24,8 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
-#include "lists/frmC_CfgLstPers.h"
-#include "lists/modLsPers.h"
+#include "lists/personnel/frmC_CfgLstPers.h"
+#include "lists/personnel/modLsPers.h"
 #include "lists/tests/struct_support.h"
 
 namespace structpers {

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "lists/frmC_CfgLstPart.h"
-#include "lists/frmC_CfgLstStru.h"
+#include "lists/particular/frmC_CfgLstPart.h"
+#include "lists/personnel/frmC_CfgLstStru.h"
 #include "lists/tests/lists_support.h"
 
 namespace structtest {

@@ -1,0 +1,642 @@
+#include "lists/bank/frmC_CfgLstDive.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "codes/frmC_RezCoSF.h"
+#include "codes/frmC_RezLocM.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextDate.h"
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "lists/bank/modLsDive.h"
+#include "lists/bank/modLsDiveSql.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/value/Error.h"
+#include "setup/CfgControls.h"
+#include "shell/DBPersistEx.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/WindowControls.h"
+#include "shell/frmC_Tabulor.h"
+#include "shell/modGenerals.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+namespace cc = setup::controls;
+
+namespace lists {
+
+namespace {
+
+const QString kDiveCaption = QStringLiteral("Configurare liste diverse");
+const QString kEmptyDate = QStringLiteral("0000-00-00");
+
+enum class DiveKind { Label, Check, Option, Combo, Text, Date, Button };
+
+struct DiveFrame {
+    const char* name;
+    const char* caption;
+};
+const DiveFrame kDiveFrames[] = {
+    {"fr_TipLista", " &Selectie tip lista "},
+    {"fr_Filt", " &Conditii de filtrare (*pt. valori multiple, separati prin ,) "},
+    {"fr_Niv", " &Nivel de detaliere "},
+    {"fr_Ord", " &Ordonare dupa "},
+    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
+    {"fr_Font", " Configurare fonturi, spatiere verticala "},
+};
+
+// The controls by frame, row and column ("" for the window itself, "dates" for the
+// hire-date interval in the filter frame); a combo's caption is shown beside its box.
+struct DiveControl {
+    const char* frame;
+    int row;
+    int col;
+    DiveKind kind;
+    const char* name;
+    const char* caption;
+};
+const DiveControl kDiveControls[] = {
+    {"fr_TipLista", 0, 0, DiveKind::Combo, "DBcb_TipLista(0)", "Tip lista :"},
+    {"fr_TipLista", 0, 1, DiveKind::Combo, "DBcb_TipLista(1)", "Subtip :"},
+    {"fr_TipLista", 0, 2, DiveKind::Label, "lb_LunAn", ""},
+    {"fr_Filt", 0, 0, DiveKind::Label, "lb_Filt(0)", "*Comisia de plata :"},
+    {"fr_Filt", 0, 1, DiveKind::Check, "ck_Filt(0)", ""},
+    {"fr_Filt", 0, 2, DiveKind::Text, "DBtx_CoSF", ""},
+    {"fr_Filt", 0, 3, DiveKind::Combo, "cb_Op(0)", ""},
+    {"fr_Filt", 1, 0, DiveKind::Label, "lb_Filt(1)", "*Locul de munca :"},
+    {"fr_Filt", 1, 1, DiveKind::Check, "ck_Filt(1)", ""},
+    {"fr_Filt", 1, 2, DiveKind::Text, "DBtx_LocM", ""},
+    {"fr_Filt", 1, 3, DiveKind::Combo, "cb_OpLM(0)", ""},
+    {"fr_Filt", 2, 0, DiveKind::Label, "lb_Filt(2)", "Tip de angajat :"},
+    {"fr_Filt", 2, 1, DiveKind::Check, "ck_Filt(2)", ""},
+    {"fr_Filt", 2, 2, DiveKind::Combo, "DBcb_TipAnga", ""},
+    {"fr_Filt", 3, 0, DiveKind::Label, "lb_Filt(3)", "Data angajarii :"},
+    {"fr_Filt", 3, 1, DiveKind::Check, "ck_Filt(3)", ""},
+    {"dates", 0, 0, DiveKind::Date, "txDt_interv_DA(0)", ""},
+    {"dates", 0, 1, DiveKind::Label, "lb_int(1)", "--"},
+    {"dates", 0, 2, DiveKind::Date, "txDt_interv_DA(1)", ""},
+    {"fr_Filt", 4, 0, DiveKind::Label, "lb_Filt(4)", "Tip contract :"},
+    {"fr_Filt", 4, 1, DiveKind::Check, "ck_Filt(4)", ""},
+    {"fr_Filt", 4, 2, DiveKind::Combo, "DBcb_TipContr", ""},
+    {"fr_Filt", 5, 0, DiveKind::Label, "lb_FiltSubSectia", "SubSectia:"},
+    {"fr_Filt", 5, 1, DiveKind::Check, "ck_FiltSubSectia", ""},
+    {"fr_Filt", 5, 2, DiveKind::Combo, "DBcb_SubSectia", ""},
+    {"fr_Niv", 0, 0, DiveKind::Check, "x_Niv(0)", "Persoana"},
+    {"fr_Niv", 1, 0, DiveKind::Check, "x_Niv(1)", "Loc de munca"},
+    {"fr_Niv", 2, 0, DiveKind::Check, "x_Niv(2)", "Comisie de plata"},
+    {"fr_Niv", 3, 0, DiveKind::Check, "x_Niv(3)", "Total general"},
+    {"fr_Ord", 0, 0, DiveKind::Option, "x_Ord(0)", "Functii"},
+    {"fr_Ord", 1, 0, DiveKind::Option, "x_Ord(1)", "Nume"},
+    {"fr_Ord", 2, 0, DiveKind::Option, "x_Ord(2)", "Marci"},
+    {"fr_Ord", 3, 0, DiveKind::Option, "x_Ord(3)", "CNP"},
+    {"fr_SaltSemn", 0, 0, DiveKind::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
+    {"fr_SaltSemn", 1, 0, DiveKind::Check, "x_SaltSemn(1)", "Comisie de plata"},
+    {"fr_Font", 0, 0, DiveKind::Combo, "DBcb_Font", "Tip :"},
+    {"fr_Font", 0, 1, DiveKind::Combo, "DBcb_DimFont", "Marime :"},
+    {"fr_Font", 0, 2, DiveKind::Combo, "DBcb_Spat", "Spatiere :"},
+    {"fr_Font", 1, 0, DiveKind::Label, "lb_Pag", "Pozitionare in pagina :"},
+    {"fr_Font", 1, 1, DiveKind::Option, "opt_Pag(0)", "Portret"},
+    {"fr_Font", 1, 2, DiveKind::Option, "opt_Pag(1)", "Peisaj"},
+    {"", 0, 0, DiveKind::Combo, "DBcb_Banca", "Banca din care se face plata:"},
+    {"", 0, 1, DiveKind::Button, "Bt_Print", "&Tiparire"},
+};
+
+// The filters: the switch, the fields it opens and how a cleared switch resets them.
+enum class Reset { Text, Combo, Dates };
+struct DiveFilter {
+    const char* tick;
+    const char* input;
+    const char* second;  // the operator combo, the second date box, or null
+    Reset reset;
+};
+const DiveFilter kDiveFilters[] = {
+    {"ck_Filt(0)", "DBtx_CoSF", "cb_Op(0)", Reset::Text},
+    {"ck_Filt(1)", "DBtx_LocM", "cb_OpLM(0)", Reset::Text},
+    {"ck_Filt(2)", "DBcb_TipAnga", nullptr, Reset::Combo},
+    {"ck_Filt(3)", "txDt_interv_DA(0)", "txDt_interv_DA(1)", Reset::Dates},
+    {"ck_Filt(4)", "DBcb_TipContr", nullptr, Reset::Combo},
+    {"ck_FiltSubSectia", "DBcb_SubSectia", nullptr, Reset::Combo},
+};
+constexpr int kSubSectiaRow = 5;
+
+// The code boxes with a picker on F7, the caption the action shows, and the switch
+// their check clears.
+struct DiveCodeBox {
+    const char* input;
+    const char* picker;
+    const char* tick;
+};
+const DiveCodeBox kCodeBoxes[] = {{"DBtx_CoSF", "RezCoPl", "ck_Filt(0)"}, {"DBtx_LocM", "RezLocM", "ck_Filt(1)"}};
+// The combos whose check clears their switch when nothing is chosen.
+const DiveCodeBox kChosenCombos[] = {{"DBcb_TipAnga", nullptr, "ck_Filt(2)"}, {"DBcb_TipContr", nullptr, "ck_Filt(4)"}};
+
+const char* const kListTypes =
+    "0-Bonuri de masa;100-Tichete Cadou;1-Export Bancpost;2-Export B.C.R;3-Export Raiff vechi;"
+    "35-Export Raiffeissen;4-Lista MIND;5-Lista Finans;6-Lista Ing;7-Lista Tiriac;8-Export B.R.D.;"
+    "9-Lista RBS Romania;10-Lista Unicredit;11-Export Transilvania;12-Lista Alpha;13-Lista Leumi;"
+    "14-Lista Romexterra;15-Lista Garanti;16-Millennium;17-SanPaolo;18-CEC Bank;19-Banca Romaneasca;20-OTP;"
+    "21-Patria bank;22-Lista Libra Bank;23-Lista First Bank;30-CentralizatorBanci;31-Export ING;"
+    "32-Export B.R.D. nou;33-Export B.R.D. txt;36-Export B.R.D. csv;37-Export BRD VISA txt;"
+    "38-Export BRD+BRD VISA txt;34-Export BRomaneasca;255-Lista AltaBanca;256-Lista Fara B. si Neg.;"
+    "258-Export in format Excel;259-Export Ordine de plata BRD;260-Lista Fara B. Poz.";
+
+int32_t codeOf(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return -1;
+    if (v.isString()) return int32_t(modGenerals::Val(v.toText()));
+    return v.toInt32();
+}
+
+// The definition of a record set of the month's code table: its code (mapped 1,
+// not shown) and its name (mapped 2), for a combo's items.
+QString codeTableDefinition(const QString& sql, const char* codeField, const char* nameField) {
+    auto field = [](const char* name, int type, bool visible, int mapTo) {
+        return QStringLiteral("<Field Name='%1'><DataType>%2</DataType><Size>%3</Size><Precision>255</Precision>"
+                              "<AllowNull>False</AllowNull><Visible>%4</Visible><MapTo>%5</MapTo></Field>")
+            .arg(QLatin1String(name))
+            .arg(type)
+            .arg(type == 3 ? 10 : 30)
+            .arg(visible ? QStringLiteral("True") : QStringLiteral("False"))
+            .arg(mapTo);
+    };
+    return QStringLiteral("<DBRecordset><SQLStatement>") + sql + QStringLiteral("</SQLStatement><Fields>") +
+           field(codeField, 3, false, 1) + field(nameField, 200, true, 2) + QStringLiteral("</Fields></DBRecordset>");
+}
+
+}  // namespace
+
+frmC_CfgLstDive::frmC_CfgLstDive(QWidget* parent) : ListFormBase(parent) {
+    setObjectName(QLatin1String(modLsDive::kDiveWindowName));
+    designCaption_ = kDiveCaption;
+    setWindowTitle(designCaption_);
+    buildControls();
+}
+
+frmC_CfgLstDive::~frmC_CfgLstDive() {
+    Host().logInfo(QStringLiteral("Ofrm_CfgLstDive:Form_Terminate"), QString());
+}
+
+QString frmC_CfgLstDive::ListTypeItems() {
+    QString items = QLatin1String(kListTypes);
+    if (NoHost) items += QStringLiteral(";257-Test BonM Generic");
+    return items;
+}
+
+QString frmC_CfgLstDive::MealVoucherItems() {
+    return QStringLiteral("1-Generic;2-La ore lucrate;3-Restransa;4-La ore lucrate (pe card)");
+}
+
+template <class T>
+T* frmC_CfgLstDive::child(const QString& name) const {
+    T* c = findChild<T*>(name);
+    if (!c)
+        throw corvalt::Error(WindowControls::kNoControl, QLatin1String(modLsDive::kDiveWindowName),
+                             QStringLiteral("Control not found: ") + name);
+    return c;
+}
+
+void frmC_CfgLstDive::buildControls() {
+    auto* body = new QVBoxLayout(this);
+    QHash<QString, QGroupBox*> frames;
+    QHash<QString, QGridLayout*> grids;
+    for (const DiveFrame& f : kDiveFrames) {
+        auto* box = new QGroupBox(QLatin1String(f.caption), this);
+        box->setObjectName(QLatin1String(f.name));
+        frames.insert(QLatin1String(f.name), box);
+        grids.insert(QLatin1String(f.name), new QGridLayout(box));
+    }
+    auto* bottom = new QGridLayout;
+    grids.insert(QString(), bottom);
+    auto* dates = new QGridLayout;
+    dates->setColumnStretch(3, 1);
+    grids.value(QStringLiteral("fr_Filt"))->addLayout(dates, 3, 2, 1, 2);
+    grids.insert(QStringLiteral("dates"), dates);
+    const QFontMetrics fm(font());
+    const int line = std::max(22, fm.height() + 8);
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    for (const DiveControl& c : kDiveControls) {
+        const QString frame = QLatin1String(c.frame);
+        QWidget* parent = frames.value(frame == QLatin1String("dates") ? QStringLiteral("fr_Filt") : frame, nullptr);
+        if (!parent) parent = this;
+        const QString name = QLatin1String(c.name);
+        const QString caption = QLatin1String(c.caption);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case DiveKind::Label:
+                w = new QLabel(caption, parent);
+                w->setObjectName(name);
+                break;
+            case DiveKind::Check:
+                w = cc::NewCheck(parent, name, caption);
+                w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
+                if (caption.isEmpty()) w->setFixedWidth(22);
+                break;
+            case DiveKind::Option:
+                w = new QRadioButton(caption, parent);
+                w->setObjectName(name);
+                break;
+            case DiveKind::Combo: {
+                auto* combo = cc::NewCombo(parent, name);
+                const int box = digit * 18;
+                if (!caption.isEmpty()) combo->setCaption(caption);
+                combo->setMinimumSize(box + (caption.isEmpty() ? 0 : fm.horizontalAdvance(caption) + 8), line);
+                w = combo;
+                break;
+            }
+            case DiveKind::Text:
+                w = cc::NewText(parent, name, false, 40);
+                w->setMinimumSize(digit * 16, line);
+                break;
+            case DiveKind::Date:
+                w = new zenthor::TextDate(parent);
+                w->setObjectName(name);
+                w->setMinimumSize(digit * 12, line);
+                break;
+            case DiveKind::Button:
+                w = new QPushButton(caption, parent);
+                w->setObjectName(name);
+                break;
+        }
+        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
+    }
+    // The list choice and the filters, the levels, order and page breaks side by
+    // side, the font and page, then the payer account and Print.
+    body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
+    body->addWidget(frames.value(QStringLiteral("fr_Filt")));
+    auto* options = new QHBoxLayout;
+    for (const char* f : {"fr_Niv", "fr_Ord", "fr_SaltSemn"}) options->addWidget(frames.value(QLatin1String(f)), 0, Qt::AlignTop);
+    body->addLayout(options);
+    body->addWidget(frames.value(QStringLiteral("fr_Font")));
+    body->addLayout(bottom);
+    bottom->setColumnStretch(0, 1);
+
+    tipLista_[0] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(0)"));
+    tipLista_[1] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(1)"));
+    for (fernholt::DBComboBox* t : tipLista_) t->setMinimumWidth(digit * 30 + fm.horizontalAdvance(t->Caption()) + 8);
+    banca_ = child<fernholt::DBComboBox>(QStringLiteral("DBcb_Banca"));
+    banca_->setMinimumWidth(digit * 40 + fm.horizontalAdvance(banca_->Caption()) + 8);
+    lb_LunAn = child<QLabel>(QStringLiteral("lb_LunAn"));
+    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    {
+        QPalette p = lb_LunAn->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        lb_LunAn->setPalette(p);
+        QFont bold = lb_LunAn->font();
+        bold.setBold(true);
+        lb_LunAn->setFont(bold);
+    }
+    grids.value(QStringLiteral("fr_TipLista"))->setColumnStretch(2, 1);
+    Bt_Print = child<QPushButton>(QStringLiteral("Bt_Print"));
+
+    // The measuring surface of the list helpers is not shown.
+    auto* img = new QLabel(this);
+    img->setObjectName(QLatin1String(modLsDive::ctl::img.name));
+    img->setVisible(false);
+    // The writers' save dialog: Qt's own, in save mode.
+    ComDlgExp_ = new QFileDialog(this);
+    ComDlgExp_->setObjectName(QStringLiteral("ComDlgExp"));
+    ComDlgExp_->setOption(QFileDialog::DontUseNativeDialog, true);
+    ComDlgExp_->setAcceptMode(QFileDialog::AcceptSave);
+    ComDlgExp_->setVisible(false);
+
+    for (int i = 0; i < 2; ++i)
+        connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });
+    for (int row = 0; row < int(std::size(kDiveFilters)); ++row) {
+        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(kDiveFilters[row].tick));
+        if (row == kSubSectiaRow)
+            connect(tick, &fernholt::DBCheckBox::Click, this, [this] { ck_FiltSubSectia_Click(); });
+        else
+            connect(tick, &fernholt::DBCheckBox::Click, this, [this, row] { ck_Filt_Click(row); });
+    }
+    for (const DiveCodeBox& b : kCodeBoxes)
+        cc::RefuseChars(child<fernholt::DBTextBox>(QLatin1String(b.input)), QStringLiteral("-."));
+    connect(Bt_Print, &QPushButton::clicked, this, [this] {
+        Print();
+        corvalt::host::bxActivateWindow(this);
+    });
+}
+
+bool frmC_CfgLstDive::Init() {
+    if (loaded_) return true;
+    wfZorvexInterface::SetBusy(true);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta de liste diverse..."));
+    InitActionsDive();
+    InitCfgLstDive();
+    loaded_ = true;
+    wfZorvexInterface::SetBusy(false);
+    completeLoad(QStringLiteral("Incarcarea machetei de configurare liste diverse finalizata..."));
+    return true;
+}
+
+void frmC_CfgLstDive::InitActionsDive() {
+    wfActions* a = Actions();
+    a->DisableEvents = true;
+    a->Clear();
+    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    a->Append(QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false, true, false);
+    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    a->Append(QStringLiteral("actDivePrint"), 124, QStringLiteral("&Tiparire"), false, true, true);
+    a->DisableEvents = false;
+    a->show();
+}
+
+void frmC_CfgLstDive::InitCfgLstDive() {
+    modLsUtils::InitFontCombos(this);
+    modLsUtils::InitSpacingCombo(this);
+    tipLista_[1]->setVisible(false);
+    tipLista_[0]->setListItems(ListTypeItems());
+    tipLista_[0]->setID(Value(int32_t(0)));
+
+    for (const char* op : {"cb_Op(0)", "cb_OpLM(0)"}) {
+        auto* c = child<fernholt::DBComboBox>(QLatin1String(op));
+        c->setListItems(QStringLiteral("0-=;1-<>"));
+        c->setID(Value(int32_t(0)));
+    }
+    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
+    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
+    tipAnga->setID(Value(int32_t(-1)));
+    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
+    if (GCf_TipContr.contains(QLatin1Char('-')))
+        tipContr->setListItems(GCf_TipContr);
+    else
+        tipContr->Clear();
+    tipContr->setID(Value(int32_t(-1)));
+
+    fillPayerAccounts();
+    banca_->setVisible(false);
+    cc::SetEnabled(banca_, false);
+
+    lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      (InArh ? QStringLiteral(" (A) ") : QStringLiteral(" ")));
+    fillSubSections();
+    setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
+    for (int i = 0; i < 4; ++i) child<fernholt::DBCheckBox>(ElementOf(modLsDive::ctl::x_Niv, i))->setValue(1);
+    child<QRadioButton>(QStringLiteral("x_Ord(0)"))->setChecked(true);
+    // "CNP" is never offered on this window.
+    child<QRadioButton>(QStringLiteral("x_Ord(3)"))->setEnabled(false);
+    child<QRadioButton>(QStringLiteral("opt_Pag(0)"))->setChecked(true);
+    // Every filter off, its fields closed and empty.
+    for (int row = 0; row < int(std::size(kDiveFilters)); ++row) {
+        if (row == kSubSectiaRow)
+            ck_FiltSubSectia_Click();
+        else
+            ck_Filt_Click(row);
+    }
+    CommonObjPropHnd::CenterForm(this);
+}
+
+void frmC_CfgLstDive::fillPayerAccounts() {
+    banca_->Clear();
+    if (!DBConn) return;
+    const auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM CFGCorvalt WHERE CodNod=") + QString::number(CCod_Unit) +
+                                    QStringLiteral(" AND AnDeLucru=") + QString::number(GCf_A_s) +
+                                    QStringLiteral(" AND LunaDeLucru=") + QString::number(GCf_L_s));
+    int n = 0;
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        const std::pair<const char*, const char*> accounts[] = {{"Banca", "ContBancar"}, {"BancaOP", "ContBancarOP"}};
+        for (const auto& [bank, account] : accounts) {
+            const QString name = rs->GetFldAsString(QLatin1String(bank));
+            if (name.isEmpty()) continue;
+            banca_->AddItem(Value(int32_t(n++)),
+                            name + QLatin1Char('(') + rs->GetFldAsString(QLatin1String(account)) + QLatin1Char(')'));
+        }
+    }
+    if (n > 0) banca_->setID(Value(int32_t(1)));
+}
+
+void frmC_CfgLstDive::fillSubSections() {
+    const QString sql = QStringLiteral("select Cod_SSec, Den_SSec from ") + (InArh ? QStringLiteral("pArhSSectii") : QStringLiteral("pSSectii")) +
+                        QStringLiteral(" WHERE Cod_Unit = ") + QString::number(CCod_Unit) + QStringLiteral(" and Anul = ") +
+                        QString::number(GCf_A_s) + QStringLiteral(" and Luna = ") + QString::number(GCf_L_s) +
+                        QStringLiteral(" ORDER BY Den_SSec");
+    auto* sections = child<fernholt::DBComboBox>(QStringLiteral("DBcb_SubSectia"));
+    sections->setDBSource(DBPersistEx::DBRstCreate(codeTableDefinition(sql, "Cod_SSec", "Den_SSec"), DBConn));
+    sections->setID(Value(int32_t(-1)));
+}
+
+void frmC_CfgLstDive::OnAfterLoad() {
+    TellHostActive();
+    Actions()->show();
+    tipLista_[0]->setFocus();
+}
+
+// ---- list types and amount kinds ----
+
+void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
+    banca_->setVisible(false);
+    cc::SetEnabled(banca_, false);
+    banca_->setID(Value(int32_t(-1)));
+    if (index == 0) {
+        const QString amounts = modLsDive::AmountKindItems();
+        const Value id = tipLista_[0]->ID();
+        if (id.isNull() || id.isEmpty()) return;
+        const int type = codeOf(id);
+        if (type == 0) {
+            if (GCf_CuTicMasa > 0) {
+                tipLista_[1]->setListItems(MealVoucherItems());
+                tipLista_[1]->setID(Value(int32_t(1)));
+                tipLista_[1]->setVisible(true);
+            } else {
+                tipLista_[1]->setVisible(false);
+            }
+        } else if (type == 100) {
+            tipLista_[1]->setVisible(false);
+        } else {
+            tipLista_[1]->setListItems(amounts);
+            tipLista_[1]->setID(Value(int32_t(1)));
+            tipLista_[1]->setVisible(true);
+        }
+        for (const char* f : {"fr_Niv", "fr_SaltSemn"}) child<QGroupBox>(QLatin1String(f))->setVisible(true);
+        if (type == 36) {
+            banca_->setVisible(true);
+            cc::SetEnabled(banca_, true);
+            banca_->setID(Value(int32_t(1)));
+        }
+        Actions()->show();
+        return;
+    }
+    const Value sub = tipLista_[1]->ID();
+    if (sub.isNull() || sub.isEmpty()) return;
+    const int type = codeOf(tipLista_[0]->ID());
+    const int code = codeOf(sub);
+    auto* byFunction = child<QRadioButton>(QStringLiteral("x_Ord(0)"));
+    if ((type == 0 || type == 3) && (code == 0 || code == 1)) {
+        byFunction->setEnabled(true);
+    } else if (type == 3 && code == 2) {
+        if (byFunction->isChecked()) child<QRadioButton>(QStringLiteral("x_Ord(1)"))->setChecked(true);
+        byFunction->setEnabled(false);
+    }
+}
+
+// ---- filters ----
+
+void frmC_CfgLstDive::ck_Filt_Click(int index) {
+    const DiveFilter& f = kDiveFilters[index];
+    const bool on = child<fernholt::DBCheckBox>(QLatin1String(f.tick))->Value() == 1;
+    QWidget* input = child<QWidget>(QLatin1String(f.input));
+    QWidget* second = f.second ? child<QWidget>(QLatin1String(f.second)) : nullptr;
+    cc::SetEnabled(input, on);
+    if (second) cc::SetEnabled(second, on);
+    if (on) return;
+    switch (f.reset) {
+        case Reset::Text:
+            static_cast<fernholt::DBTextBox*>(input)->setText(QString());
+            static_cast<fernholt::DBComboBox*>(second)->setID(Value(int32_t(0)));
+            break;
+        case Reset::Combo:
+            static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
+            break;
+        case Reset::Dates:
+            static_cast<zenthor::TextDate*>(input)->setCDateYMD(kEmptyDate);
+            static_cast<zenthor::TextDate*>(second)->setCDateYMD(kEmptyDate);
+            break;
+    }
+}
+
+void frmC_CfgLstDive::ck_FiltSubSectia_Click() {
+    ck_Filt_Click(kSubSectiaRow);
+}
+
+void frmC_CfgLstDive::checkInput(const QString& input) {
+    for (const DiveCodeBox& b : kCodeBoxes) {
+        if (input != QLatin1String(b.input)) continue;
+        const QString text = child<fernholt::DBTextBox>(input)->Text();
+        if (text.trimmed() != QLatin1String("0") && modGenerals::Val(text) == 0)
+            child<fernholt::DBCheckBox>(QLatin1String(b.tick))->setValue(0);
+    }
+    for (const DiveCodeBox& b : kChosenCombos) {
+        if (input != QLatin1String(b.input)) continue;
+        if (child<fernholt::DBComboBox>(input)->ID().isNull())
+            child<fernholt::DBCheckBox>(QLatin1String(b.tick))->setValue(0);
+    }
+}
+
+// ---- pickers ----
+
+void frmC_CfgLstDive::setRezumat(const QString& caption, bool visible) {
+    if (!Actions()->Contains(QStringLiteral("actRezumat"))) return;
+    auto action = Actions()->Item(QStringLiteral("actRezumat"));
+    if (!caption.isEmpty()) action->setCaption(caption);
+    action->setVisible(visible);
+}
+
+void frmC_CfgLstDive::ShowRezumat() {
+    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
+    const bool commission = caption == QLatin1String("RezCoPl");
+    if (!commission && caption != QLatin1String("RezLocM")) return;
+    const QString boxName = commission ? QStringLiteral("DBtx_CoSF") : QStringLiteral("DBtx_LocM");
+    auto* box = child<fernholt::DBTextBox>(boxName);
+    std::unique_ptr<codes::RezBase> picker;
+    if (commission)
+        picker = std::make_unique<codes::frmC_RezCoSF>();
+    else
+        picker = std::make_unique<codes::frmC_RezLocM>();
+    const Value code = codes::RezBase::Pick(*picker, this, commission ? QStringLiteral("Cod_CoPl") : QStringLiteral("Cod_LocM"),
+                                            Value(box->Text()));
+    if (!code.isNull() && !code.isEmpty()) {
+        if (commission) Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
+        box->setText(code.toText());
+        if (commission) Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
+        checkInput(boxName);
+    }
+    picker.reset();
+    corvalt::host::bxActivateWindow(this);
+}
+
+// ---- print ----
+
+void frmC_CfgLstDive::Print() {
+    // The field being edited is checked first, so that an unusable filter is cleared
+    // on the window before the list is built.
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == this) {
+        for (const DiveCodeBox& b : kCodeBoxes)
+            if (QWidget* w = findChild<QWidget*>(QLatin1String(b.input)); w && w->isAncestorOf(focused)) checkInput(QLatin1String(b.input));
+        for (const DiveCodeBox& b : kChosenCombos)
+            if (QWidget* w = findChild<QWidget*>(QLatin1String(b.input)); w && w->isAncestorOf(focused)) checkInput(QLatin1String(b.input));
+    }
+    const int type = codeOf(tipLista_[0]->ID());
+    const bool byBank = type == 258 || type == 259;
+    if (byBank && !modLsDive::InstalledBankPicker()) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Lista nu este disponibila: selectia bancilor lipseste ..."));
+        return;
+    }
+    if (!frm_Tabulor) {
+        frm_Tabulor = new frmC_Tabulor();
+        Host().logDebug(QStringLiteral("frm_Tabulor = New frmC_Tabulor"));
+    }
+    if (byBank) modLsDive::InstalledBankPicker()(this);
+    // The dispatcher unloads the list output window whichever way the list ends.
+    modLsDive::SelLsDive(this);
+}
+
+// ---- actions, focus ----
+
+void frmC_CfgLstDive::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actCancel")) {
+        wfForm::Actions_OnExecute(action);
+        return;
+    }
+    if (name == QLatin1String("actRezumat"))
+        ShowRezumat();
+    else if (name == QLatin1String("actDivePrint"))
+        Print();
+    else if (name == QLatin1String("actHelp"))
+        wfForm::Actions_OnExecute(action);
+    corvalt::host::bxActivateWindow(this);
+}
+
+bool frmC_CfgLstDive::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && loaded_) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The focus going to another window (a picker, a box) leaves nothing.
+        const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (w && w->window() == this) {
+            for (const DiveCodeBox& b : kCodeBoxes) {
+                auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(b.input));
+                if (!box || w != box->getTextBox()) continue;
+                if (t == QEvent::FocusIn)
+                    setRezumat(QLatin1String(b.picker), true);
+                else if (within)
+                    setRezumat(QString(), false);
+            }
+            if (t == QEvent::FocusOut && within) {
+                QWidget* next = QApplication::focusWidget();
+                for (const auto* list : {&kCodeBoxes, &kChosenCombos})
+                    for (const DiveCodeBox& b : *list) {
+                        auto* input = findChild<QWidget*>(QLatin1String(b.input));
+                        if (!input || !input->isAncestorOf(w) || (next && input->isAncestorOf(next))) continue;
+                        checkInput(QLatin1String(b.input));
+                    }
+            }
+            // A focused filter switch shows the highlight colour behind it.
+            for (const DiveFilter& f : kDiveFilters) {
+                auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(f.tick));
+                if (!tick || tick->focusProxy() != w) continue;
+                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
+                                                            : palette().color(QPalette::Window));
+            }
+        }
+    }
+    return ListFormBase::eventFilter(watched, event);
+}
+
+}  // namespace lists

@@ -1,0 +1,297 @@
+#include "lists/bank/modExBanci.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "lists/bank/frmC_CfgLstDive.h"
+#include "lists/bank/modLsDive.h"
+#include "platform/host/HalmereMessageBox.h"
+#include "platform/value/CodePage.h"
+#include "platform/value/Error.h"
+#include "platform/value/Format.h"
+#include "platform/value/Regional.h"
+#include "platform/widgets/FileDialogs.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+namespace modExBanci {
+
+std::function<corvalt::Date()> Clock;
+
+using corvalt::Value;
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+// The error a writer raises for a failure it finds itself.
+[[noreturn]] void fail(int number, const QString& text) {
+    throw corvalt::Error(number, QStringLiteral("modExBanci"), text);
+}
+
+QFileDialog* saveDialog() {
+    auto* window = qobject_cast<lists::frmC_CfgLstDive*>(modApp::WindowInstance(QLatin1String(modLsDive::kDiveWindowName)));
+    if (!window) fail(91, QStringLiteral("Fereastra listelor diverse nu este deschisa"));
+    return window->ComDlgExp();
+}
+
+// The files of the folder whose names are the fixed name in any letter case.
+QStringList sameNameFiles(const QString& folder, const QString& fixedName) {
+    QStringList out;
+    for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (f.compare(fixedName, Qt::CaseInsensitive) == 0) out << f;
+    return out;
+}
+
+// The dialog set anew, shown until the clerk chooses a path the writer may use; an
+// empty path when the clerk cancels.
+QString askPath(const DialogSpec& d, QString& target) {
+    QFileDialog* dialog = saveDialog();
+    dialog->setWindowTitle(d.title);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    QString suffix = d.defaultExt;
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    dialog->setDefaultSuffix(suffix);
+    QStringList filters;
+    const QStringList parts = d.filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    if (filters.isEmpty()) filters << QStringLiteral("*");
+    dialog->setNameFilters(filters);
+    // The dialog starts where the last bank file went (else the export folder), and
+    // comes back to the folder the clerk chose after a refused name.
+    QString proposed = d.defaultName;
+    for (;;) {
+        const QString chosen =
+            corvalt::widgets::ExecFileDialog(*dialog, corvalt::widgets::FileKind::Bank, proposed).value(0);
+        if (chosen.isEmpty()) return QString();
+        if (d.fixedName.isEmpty()) {
+            target = chosen;
+            return chosen;
+        }
+        const QFileInfo info(chosen);
+        const QString folder = info.absolutePath();
+        target = QDir(folder).filePath(d.fixedName);
+        // A file under the fixed name that the clerk did not choose is replaced only
+        // when the clerk says so.
+        const QStringList present = sameNameFiles(folder, d.fixedName);
+        if (present.isEmpty() || info.fileName().compare(d.fixedName, Qt::CaseInsensitive) == 0) return chosen;
+        const int answer = corvalt::host::HalmereMessageBox(
+            QStringLiteral("In folderul ales exista deja fisierul ") + present.front() +
+                QStringLiteral(".\r\nFisierul de export se scrie sub acest nume. Il inlocuiti?"),
+            QStringLiteral("Corvalt"), 292);
+        if (answer == corvalt::host::IDYES) return chosen;
+        proposed = info.fileName();
+    }
+}
+
+// A file of the target's folder whose name differs from the target's only in letter
+// case goes, so that one file of that name is left.
+void dropOtherCases(const QString& target) {
+    const QFileInfo info(target);
+    for (const QString& other : sameNameFiles(info.absolutePath(), info.fileName()))
+        if (other != info.fileName()) QFile::remove(QDir(info.absolutePath()).filePath(other));
+}
+
+// Writes the bytes whole under the target's name.
+void save(const QString& target, const QByteArray& bytes) {
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(75, QStringLiteral("Fisierul ") + target + QStringLiteral(" nu poate fi creat: ") + file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        fail(61, QStringLiteral("Fisierul ") + target + QStringLiteral(" nu poate fi scris: ") + why);
+    }
+    if (!file.commit()) fail(61, QStringLiteral("Fisierul ") + target + QStringLiteral(" nu poate fi scris: ") + file.errorString());
+    dropOtherCases(target);
+}
+
+void reportError(const WriterTexts& t, const corvalt::Error& e) {
+    const QString detail = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+    Host().logError(t.errorLog, detail);
+    wfCommon::MsgBoxEx(t.errorBox, detail + QStringLiteral("\r\nNu a fost scris niciun fisier."), 0, QString(), 0);
+}
+
+QString padded(const QString& text, int width) {
+    return text.left(width).leftJustified(width, QLatin1Char(' '));
+}
+
+}  // namespace
+
+corvalt::Date Today() {
+    return Clock ? Clock() : corvalt::Date::now();
+}
+
+WriterTexts WriterTexts::Standard(const QString& word, const QString& logName) {
+    return {QStringLiteral("Fisierul de export pt. ") + word + QStringLiteral(" a fost creat ..."),
+            QStringLiteral("Ati renuntat la exportul pt. ") + word + QStringLiteral(" ..."),
+            QStringLiteral("Eroare la exportul pt. ") + word + QStringLiteral(" - modExpBanci::") + logName,
+            QStringLiteral("Eroare la exportul pt. ") + word + QStringLiteral(" ...")};
+}
+
+void TextFile::row(const Value& marca, const QString& name) {
+    employee_ = marca.toText() + QLatin1Char(' ') + name.trimmed();
+}
+
+TextFile& TextFile::field(const QString& text, const char* fieldName) {
+    try {
+        bytes_ += corvalt::CodePage::encode(text);
+    } catch (const corvalt::CodePageError& e) {
+        const char32_t c = e.character();
+        throw corvalt::CodePageError(QStringLiteral("Caracterul ") + (c ? QString::fromUcs4(&c, 1) : QString()) +
+                                         QStringLiteral(" nu se poate scrie in fisier: angajatul ") + employee_ +
+                                         QStringLiteral(", campul ") + QLatin1String(fieldName),
+                                     e.character());
+    }
+    return *this;
+}
+
+TextFile& TextFile::text(const char* ascii) {
+    bytes_ += ascii;
+    return *this;
+}
+
+void TextFile::endLine() {
+    bytes_ += kCrLf;
+}
+
+int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::function<void()>& beforeDialog,
+            const std::function<QByteArray(const QString& path)>& compose, bool beforeDialogFails) {
+    QString target;
+    QString chosen;
+    try {
+        if (beforeDialog) beforeDialog();
+    } catch (const corvalt::Error& e) {
+        if (beforeDialogFails) {
+            reportError(texts, e);
+            return kFailed;
+        }
+        wfCommon::MsgBoxEx(texts.cancel, QString(), 64, QStringLiteral("Corvalt"), 0);
+        return kCancelled;
+    }
+    try {
+        chosen = askPath(dialog, target);
+    } catch (const corvalt::Error&) {
+        chosen.clear();
+    }
+    if (chosen.isEmpty()) {
+        wfCommon::MsgBoxEx(texts.cancel, QString(), 64, QStringLiteral("Corvalt"), 0);
+        return kCancelled;
+    }
+    try {
+        save(target, compose(chosen));
+    } catch (const corvalt::Error& e) {
+        reportError(texts, e);
+        return kFailed;
+    }
+    wfCommon::MsgBoxEx(texts.success, QString(), 64, QStringLiteral("Corvalt"), 0);
+    return kWritten;
+}
+
+void SaveWhole(const QString& target, const QByteArray& bytes) {
+    save(target, bytes);
+}
+
+void ReportError(const WriterTexts& texts, const corvalt::Error& e) {
+    reportError(texts, e);
+}
+
+int16_t RunOwn(const DialogSpec& dialog, const std::function<void()>& cancelled,
+               const std::function<int16_t(const QString& chosen, const QString& target)>& write) {
+    QString target;
+    QString chosen;
+    try {
+        chosen = askPath(dialog, target);
+    } catch (const corvalt::Error&) {
+        chosen.clear();
+    }
+    if (chosen.isEmpty()) {
+        if (cancelled) cancelled();
+        return kCancelled;
+    }
+    const int16_t status = write(chosen, target);
+    if (status == kWritten) dropOtherCases(target);
+    return status;
+}
+
+QString MonthTable(const QString& word) {
+    return QStringLiteral("p") + (InArh ? QStringLiteral("Arh") : QString()) + word;
+}
+
+QString MonthRows(bool archivePerson) {
+    QString s = QStringLiteral(" FROM ") +
+                (archivePerson ? MonthTable(QStringLiteral("Person")) : QStringLiteral("pPerson")) +
+                QStringLiteral(" Pn,") + MonthTable(QStringLiteral("Corvalt")) + QStringLiteral(" Ps,") +
+                MonthTable(QStringLiteral("Extensii")) + QStringLiteral(" Ex,") + MonthTable(QStringLiteral("LocMunca")) +
+                QStringLiteral(" Lm,") + MonthTable(QStringLiteral("Functii")) + QStringLiteral(" Fu");
+    s += QStringLiteral(" WHERE Pn.Cod_Unit=") + QString::number(CCod_Unit) +
+         QStringLiteral(" AND Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca");
+    if (archivePerson && InArh) s += QStringLiteral(" and ps.anul=pn.anul and ps.luna=pn.luna");
+    s += QStringLiteral(" AND Ps.Anul=") + QString::number(GCf_A_s) + QStringLiteral(" AND Ps.Luna=") +
+         QString::number(GCf_L_s);
+    s += QStringLiteral(" AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Marca=Ps.Marca AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna"
+                        " AND Lm.Cod_Unit=Ps.Cod_Unit AND Lm.Cod_LocM=Ps.Cod_LocM AND Lm.Anul=Ps.Anul AND Lm.Luna=Ps.Luna"
+                        " AND Fu.Cod_Unit=Ps.Cod_Unit AND Fu.Cod_Func=Ps.Cod_Func AND Fu.Anul=Ps.Anul AND Fu.Luna=Ps.Luna");
+    return s;
+}
+
+QString PaidRows(const QString& amount, const QString& condition) {
+    return amount + QStringLiteral(">0") + condition + QStringLiteral(" AND Ps.Marca<=") +
+           GCf_Vacant.toInvariantString() + QStringLiteral(" AND Ps.InAct=0 ");
+}
+
+QString CommonQuery(const QString& amount, const QString& condition, const QString& bank, bool archivePerson,
+                    bool salary) {
+    QString s = QStringLiteral("SELECT Pn.Marca,Ps.Nume_Pren,Pn.CNP,Pn.ContPers,") + amount +
+                QStringLiteral(" AS RestPlata,Ps.Cod_LocM,Lm.Den_LocM,Ps.Cod_Func,Fu.Den_Func,Ex.zDeleg,Ex.CoSF");
+    if (salary) s += QStringLiteral(", Ps.Salar ");
+    return s + MonthRows(archivePerson) + bank + PaidRows(amount, condition) + QStringLiteral(" ORDER BY Ps.Nume_Pren");
+}
+
+QString Name32(const QString& name) {
+    return padded(name, 32);
+}
+
+QString Account24(const QString& account) {
+    return padded(account, 24);
+}
+
+QString Cnp16(const QString& cnp) {
+    return cnp.leftJustified(16, QLatin1Char(' '));
+}
+
+QString Amount00(const Value& amount) {
+    return corvalt::Format(Value(amount.toCurrency()), QStringLiteral("0.00"), corvalt::Regional::english());
+}
+
+QString PlainAmount(const Value& amount) {
+    return Value(amount.toCurrency()).toString();
+}
+
+QString Whole(const Value& amount) {
+    return corvalt::Format(Value(amount.toCurrency()), QStringLiteral("##############0"));
+}
+
+QString PaymentType(const QString& amount) {
+    QString s = amount;
+    s.remove(QStringLiteral("Ex."));
+    s.remove(QStringLiteral("Ps."));
+    return s;
+}
+
+QString MonthYear() {
+    return QString::number(GCf_L_s) + QString::number(GCf_A_s);
+}
+
+}  // namespace modExBanci

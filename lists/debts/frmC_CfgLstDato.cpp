@@ -1,0 +1,464 @@
+#include "lists/debts/frmC_CfgLstDato.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "codes/frmC_RezActi.h"
+#include "codes/frmC_RezAnga.h"
+#include "codes/frmC_RezCoSF.h"
+#include "codes/frmC_RezLocM.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "lists/debts/modLsDato.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/print/TabulorGrid.h"
+#include "platform/value/Error.h"
+#include "setup/CfgControls.h"
+#include "shell/DBPersistEx.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/WindowControls.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+namespace cc = setup::controls;
+
+namespace lists {
+
+namespace {
+
+const QString kDatoCaption = QStringLiteral(" Configurare liste datorii/retineri");
+const QString kDatoTypes = QStringLiteral(
+    "0-Pe angajati;1-Pe beneficiari;2-Pe tipuri;3-Restantieri;4-Pe benef. (redus);5-Pe tipuri (redus);"
+    "6-Pe tipuri (redus, fara planificat/restanta);7-Istoric;8-Redus cu CNP si document");
+
+using DatoKind = ListControl;
+
+const ListFrameDef kDatoFrames[] = {
+    {"fr_TipLista", " &Selectie tip lista "},
+    {"fr_Filt", " &Conditii de filtrare "},
+    {"fr_Ord", " &Ordonare dupa "},
+    {"fr_Niv", " &Nivel de detaliere "},
+    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
+    {"fr_Font", " Configurare fonturi "},
+};
+
+// The controls by frame, row and column ("" for the window itself).
+const ListControlDef kDatoControls[] = {
+    {"fr_TipLista", 0, 0, DatoKind::Combo, "DBcb_TipLista(0)", ""},
+    {"fr_TipLista", 0, 1, DatoKind::Combo, "DBcb_TipLista(1)", ""},
+    {"fr_TipLista", 0, 2, DatoKind::Label, "lb_LunAn", ""},
+    {"fr_Filt", 0, 0, DatoKind::Label, "lb_Filt(0)", "Comisia de plata :"},
+    {"fr_Filt", 0, 1, DatoKind::Check, "ck_Filt(0)", ""},
+    {"fr_Filt", 0, 2, DatoKind::Code, "DBtx_CoSF", ""},
+    {"fr_Filt", 1, 0, DatoKind::Label, "lb_Filt(1)", "Locul de munca :"},
+    {"fr_Filt", 1, 1, DatoKind::Check, "ck_Filt(1)", ""},
+    {"fr_Filt", 1, 2, DatoKind::Code, "DBtx_LocM", ""},
+    {"fr_Filt", 2, 0, DatoKind::Label, "lb_Filt(2)", "Numai marca :"},
+    {"fr_Filt", 2, 1, DatoKind::Check, "ck_Filt(2)", ""},
+    {"fr_Filt", 2, 2, DatoKind::Code, "DBtx_Marca", ""},
+    {"fr_Filt", 3, 0, DatoKind::Label, "lb_Filt(3)", "Tip de contract :"},
+    {"fr_Filt", 3, 1, DatoKind::Check, "ck_Filt(3)", ""},
+    {"fr_Filt", 3, 2, DatoKind::Combo, "DBcb_TipContr", ""},
+    {"fr_Filt", 4, 0, DatoKind::Label, "lb_FiltActi", "Activitatea :"},
+    {"fr_Filt", 4, 1, DatoKind::Check, "ck_FiltActi", ""},
+    {"fr_Filt", 4, 2, DatoKind::Code, "DBtx_Acti", ""},
+    {"fr_Filt", 5, 0, DatoKind::Label, "lb_FiltSubSectia", "SubSectia:"},
+    {"fr_Filt", 5, 1, DatoKind::Check, "ck_FiltSubSectia", ""},
+    {"fr_Filt", 5, 2, DatoKind::Combo, "DBcb_SubSectia", ""},
+    {"fr_Filt", 6, 0, DatoKind::Label, "Label2", "Tip datorie:"},
+    {"fr_Filt", 6, 1, DatoKind::Check, "ck_FiltTipDat", ""},
+    {"fr_Filt", 6, 2, DatoKind::Combo, "DBcb_TipDat", ""},
+    {"fr_Filt", 7, 0, DatoKind::Label, "Label3", "Beneficiar datorie:"},
+    {"fr_Filt", 7, 1, DatoKind::Check, "ck_FiltBenDat", ""},
+    {"fr_Filt", 7, 2, DatoKind::Combo, "DBcb_BenDat", ""},
+    {"fr_Filt", 8, 1, DatoKind::Month, "m_DeLa", ""},
+    {"fr_Filt", 8, 2, DatoKind::Month, "m_PanaLa", ""},
+    {"fr_Ord", 0, 0, DatoKind::Option, "x_Ord(0)", "Functii"},
+    {"fr_Ord", 1, 0, DatoKind::Option, "x_Ord(1)", "Nume"},
+    {"fr_Ord", 2, 0, DatoKind::Option, "x_Ord(2)", "Marci"},
+    {"fr_Niv", 0, 0, DatoKind::Check, "x_Niv(0)", "Datorie"},
+    {"fr_Niv", 1, 0, DatoKind::Check, "x_Niv(1)", "Persoana"},
+    {"fr_Niv", 2, 0, DatoKind::Check, "x_Niv(2)", "Total"},
+    {"fr_Niv", 3, 0, DatoKind::Check, "x_Niv(3)", "Loc de munca"},
+    {"fr_SaltSemn", 0, 0, DatoKind::Check, "x_SaltSemn(0)", "Fiecare persoana"},
+    {"fr_SaltSemn", 1, 0, DatoKind::Check, "x_SaltSemn(1)", "Comisie de plata"},
+    {"fr_Font", 0, 0, DatoKind::Label, "lb_Pag", "Pozitionare in pagina :"},
+    {"fr_Font", 0, 1, DatoKind::Option, "opt_Pag(0)", "Portret"},
+    {"fr_Font", 0, 2, DatoKind::Option, "opt_Pag(1)", "Peisaj"},
+    {"fr_Font", 1, 0, DatoKind::Combo, "DBcb_Font", ""},
+    {"fr_Font", 1, 1, DatoKind::Combo, "DBcb_DimFont", ""},
+    {"fr_Font", 1, 2, DatoKind::Combo, "DBcb_Spat", ""},
+    {"", 0, 0, DatoKind::Button, "Bt_Print", "&Tiparire"},
+    {"", 0, 1, DatoKind::Button, "bt_ShowGrid", "Afisare"},
+};
+
+// The filter switches with their inputs; `code` marks the code boxes checked on
+// leaving them, `zeroKeeps` those for which the code "0" keeps the switch.
+struct DatoFilter {
+    const char* tick;
+    const char* input;
+    bool combo;
+    bool code;
+    bool zeroKeeps;
+    bool highlighted;
+};
+const DatoFilter kDatoFilters[] = {
+    {"ck_Filt(0)", "DBtx_CoSF", false, true, true, true},
+    {"ck_Filt(1)", "DBtx_LocM", false, true, true, true},
+    {"ck_Filt(2)", "DBtx_Marca", false, true, false, true},
+    {"ck_Filt(3)", "DBcb_TipContr", true, false, false, true},
+    {"ck_FiltActi", "DBtx_Acti", false, true, true, true},
+    {"ck_FiltSubSectia", "DBcb_SubSectia", true, false, false, true},
+    {"ck_FiltTipDat", "DBcb_TipDat", true, false, false, true},
+    {"ck_FiltBenDat", "DBcb_BenDat", true, false, false, false},
+};
+
+// The code boxes with a picker on F7: the caption the action shows, the picker's
+// key column and the filter row of the box.
+struct DatoPicker {
+    const char* caption;
+    const char* key;
+    const char* box;
+    int filter;
+};
+const DatoPicker kDatoPickers[] = {{"RezActi", "Cod_Acti", "DBtx_Acti", 4},
+                                   {"RezCoPl", "Cod_CoPl", "DBtx_CoSF", 0},
+                                   {"RezLocM", "Cod_LocM", "DBtx_LocM", 1},
+                                   {"RezAnga", "Marca", "DBtx_Marca", 2}};
+
+// What each list type shows: the captions of x_Niv(1) and x_SaltSemn(0), whether
+// "Loc de munca" is offered and whether the month range is.
+struct DatoTypeView {
+    int type;
+    const char* level;
+    const char* pageBreak;
+    bool workPlace;
+    bool months;
+};
+const DatoTypeView kDatoTypeViews[] = {
+    {0, "Persoana", "Fiecare persoana", true, false},
+    {1, "Beneficiar", "Fiecare beneficiar", true, false},
+    {2, "Tip", "Fiecare tip de retinere", false, false},
+    {3, "Tip", "Fiecare tip de retinere", false, false},
+    {4, "Beneficiar", "Fiecare beneficiar", false, false},
+    {5, "Tip", "Fiecare tip de retinere", false, false},
+    {6, "Tip", "Fiecare tip de retinere", false, false},
+    {7, "Tip", "Istoric retiner/datorii", false, true},
+    {8, "Tip", "Fiecare tip de retinere", false, false},
+};
+
+// A code text as the lists read it: the whole number at its start, 0 for none.
+long long leadingCode(const QString& text) {
+    return static_cast<long long>(modGenerals::Val(text.trimmed()));
+}
+
+QString recordsetDefinition(const QString& sql, const char* code, const char* name) {
+    return QStringLiteral("<DBRecordset><SQLStatement>") + sql.toHtmlEscaped() +
+           QStringLiteral("</SQLStatement><Fields><Field Name='") + QLatin1String(code) +
+           QStringLiteral("'><DataType>3</DataType><Size>10</Size><Precision>255</Precision>"
+                          "<AllowNull>False</AllowNull><Visible>0</Visible><MapTo>1</MapTo></Field><Field Name='") +
+           QLatin1String(name) +
+           QStringLiteral("'><DataType>200</DataType><Size>30</Size><Precision>255</Precision>"
+                          "<AllowNull>False</AllowNull><MapTo>2</MapTo></Field></Fields></DBRecordset>");
+}
+
+}  // namespace
+
+frmC_CfgLstDato::frmC_CfgLstDato(QWidget* parent) : ListFormBase(parent) {
+    setObjectName(QLatin1String(kDatoWindowName));
+    setWindowTitle(kDatoCaption);
+    buildControls();
+}
+
+frmC_CfgLstDato::~frmC_CfgLstDato() {
+    Host().logWarn(QStringLiteral("frm_CfgLstDato::Form_Terminate"), QString());
+}
+
+template <class T>
+T* frmC_CfgLstDato::child(const QString& name) const {
+    T* c = findChild<T*>(name);
+    if (!c)
+        throw corvalt::Error(WindowControls::kNoControl, QLatin1String(kDatoWindowName),
+                             QStringLiteral("Control not found: ") + name);
+    return c;
+}
+
+void frmC_CfgLstDato::buildControls() {
+    auto* body = new QVBoxLayout(this);
+    const ListTable table = buildTable(kDatoFrames, kDatoControls);
+    const auto& frames = table.frames;
+    const auto& grids = table.grids;
+    QGridLayout* buttons = grids.value(QString());
+    const QFontMetrics fm(font());
+    body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
+    body->addWidget(frames.value(QStringLiteral("fr_Filt")));
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(frames.value(QStringLiteral("fr_Ord")));
+    middle->addWidget(frames.value(QStringLiteral("fr_Niv")));
+    middle->addWidget(frames.value(QStringLiteral("fr_SaltSemn")));
+    body->addLayout(middle);
+    body->addWidget(frames.value(QStringLiteral("fr_Font")));
+    body->addLayout(buttons);
+
+    tipLista_[0] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(0)"));
+    tipLista_[1] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(1)"));
+    tipLista_[0]->setMinimumWidth(fm.horizontalAdvance(QLatin1Char('0')) * 34);
+    lb_LunAn = child<QLabel>(QStringLiteral("lb_LunAn"));
+    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grids.value(QStringLiteral("fr_TipLista"))->setColumnStretch(2, 1);
+
+    // The two buttons hold no room: only their access keys and clicks are used.
+    for (const char* b : {"Bt_Print", "bt_ShowGrid"}) {
+        auto* button = child<QPushButton>(QLatin1String(b));
+        button->setFixedHeight(0);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+
+    // The grid and the measuring surface are the lists' and are not shown.
+    xSgr_Lst1 = NewListSurfaces(this).grid;
+
+    connect(tipLista_[0], &fernholt::DBComboBox::Change, this, [this] { DBcb_TipLista_Change(0); });
+    for (int row = 0; row < int(std::size(kDatoFilters)); ++row) {
+        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(kDatoFilters[row].tick));
+        connect(tick, &fernholt::DBCheckBox::Click, this, [this, row] { filterClicked(row); });
+        if (QWidget* inner = tick->focusProxy()) inner->installEventFilter(this);
+    }
+    cc::RefuseChars(child<fernholt::DBTextBox>(QStringLiteral("DBtx_Acti")), QStringLiteral("-."));
+    connect(child<QPushButton>(QStringLiteral("Bt_Print")), &QPushButton::clicked, this,
+            [] { modLsDato::SelLsDato(); });
+    // "Afisare" has no action.
+    connect(xSgr_Lst1, &corvalt::print::TabulorGrid::pagePrinting, this,
+            [this](int, int firstRow, int) { xSgr_Lst1_PagePrinting(firstRow); });
+}
+
+bool frmC_CfgLstDato::Init() {
+    if (loaded_) return true;
+    InitActions();
+    FormInit();
+    loaded_ = true;
+    completeLoad(QStringLiteral("Incarcarea machetei de configurare liste datorii finalizata..."));
+    return true;
+}
+
+void frmC_CfgLstDato::InitActions() {
+    xSgr_Lst1->SetWorkSpace(nullptr);
+    wfActions* a = Actions();
+    a->DisableEvents = true;
+    a->Clear();
+    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    a->Append(QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false, true, false);
+    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    a->Append(QStringLiteral("actLsDato"), 124, QStringLiteral("&Tiparire"), false, true, true);
+    a->DisableEvents = false;
+    a->show();
+}
+
+void frmC_CfgLstDato::FormInit() {
+    modLsUtils::InitFontCombos(this);
+    modLsUtils::InitSpacingCombo(this);
+    tipLista_[0]->setListItems(kDatoTypes);
+    tipLista_[0]->setID(Value(int32_t(0)));
+    auto* contracts = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
+    if (GCf_TipContr.contains(QLatin1Char('-')))
+        contracts->setListItems(GCf_TipContr);
+    else
+        contracts->Clear();
+    contracts->setID(Value(int32_t(-1)));
+    lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      QStringLiteral(" ") + (InArh ? QStringLiteral("(A) ") : QString()));
+    fillCodeCombos();
+    const QDate month(int(GCf_A_s), int(GCf_L_s), 1);
+    for (const char* m : {"m_DeLa", "m_PanaLa"}) child<QDateEdit>(QLatin1String(m))->setDate(month);
+    // The window's design: every filter off with its input closed, portrait, by name.
+    for (int row = 0; row < int(std::size(kDatoFilters)); ++row) filterClicked(row);
+    child<QRadioButton>(QStringLiteral("opt_Pag(0)"))->setChecked(true);
+    setWindowTitle(kDatoCaption + QStringLiteral(" - ") + GCf_DenUnit.toText());
+    CommonObjPropHnd::CenterForm(this);
+}
+
+void frmC_CfgLstDato::fillCodeCombos() {
+    const QString where = QStringLiteral(" WHERE Cod_Unit = ") + QString::number(CCod_Unit) +
+                          QStringLiteral(" and Anul = ") + QString::number(GCf_A_s) + QStringLiteral(" and Luna = ") +
+                          QString::number(GCf_L_s);
+    const QString arh = InArh ? QStringLiteral("Arh") : QString();
+    struct CodeCombo {
+        const char* combo;
+        const char* table;
+        const char* code;
+        const char* name;
+        const char* order;
+    };
+    static const CodeCombo combos[] = {
+        {"DBcb_SubSectia", "SSectii", "Cod_SSec", "Den_SSec", "Den_SSec"},
+        {"DBcb_TipDat", "CodDat", "Cod_dato", "Den_dato", "Den_Dato"},
+        {"DBcb_BenDat", "BenDat", "Cod_bene", "Den_bene", "den_bene"},
+    };
+    for (const CodeCombo& c : combos) {
+        const QString sql = QStringLiteral("select ") + QLatin1String(c.code) + QStringLiteral(", ") +
+                            QLatin1String(c.name) + QStringLiteral(" from p") + arh + QLatin1String(c.table) + where +
+                            QStringLiteral(" ORDER BY ") + QLatin1String(c.order);
+        auto* combo = child<fernholt::DBComboBox>(QLatin1String(c.combo));
+        combo->setDBSource(DBPersistEx::DBRstCreate(recordsetDefinition(sql, c.code, c.name), DBConn));
+        combo->setID(Value(int32_t(-1)));
+    }
+}
+
+void frmC_CfgLstDato::DBcb_TipLista_Change(int index) {
+    if (index != 0) return;
+    for (const char* m : {"m_DeLa", "m_PanaLa"}) child<QWidget>(QLatin1String(m))->setVisible(false);
+    auto* workPlace = child<fernholt::DBCheckBox>(QStringLiteral("x_Niv(3)"));
+    workPlace->setValue(0);
+    workPlace->setVisible(false);
+    cc::SetEnabled(workPlace, false);
+    const Value id = tipLista_[0]->ID();
+    if (id.isNull() || id.isEmpty()) return;
+    const int type = id.toText().trimmed().toInt();
+    const DatoTypeView* view = nullptr;
+    for (const DatoTypeView& v : kDatoTypeViews)
+        if (v.type == type) view = &v;
+    if (!view) {
+        wfCommon::MsgBoxEx(QStringLiteral("Neimplementat in DBcb_TipLista::Change..."), QString(), 0, QString(), 0);
+    } else {
+        child<fernholt::DBCheckBox>(QStringLiteral("x_Niv(1)"))->setCaption(QLatin1String(view->level));
+        child<fernholt::DBCheckBox>(QStringLiteral("x_SaltSemn(0)"))->setCaption(QLatin1String(view->pageBreak));
+        if (view->workPlace) {
+            workPlace->setVisible(true);
+            cc::SetEnabled(workPlace, true);
+        }
+        for (const char* m : {"m_DeLa", "m_PanaLa"}) child<QWidget>(QLatin1String(m))->setVisible(view->months);
+    }
+    tipLista_[1]->setListItems(QStringLiteral("0-Neimplementat"));
+    tipLista_[1]->setID(Value(int32_t(0)));
+}
+
+void frmC_CfgLstDato::filterClicked(int row) {
+    const DatoFilter& f = kDatoFilters[row];
+    const bool on = child<fernholt::DBCheckBox>(QLatin1String(f.tick))->Value() == 1;
+    QWidget* input = child<QWidget>(QLatin1String(f.input));
+    cc::SetEnabled(input, on);
+    if (on) return;
+    if (f.combo)
+        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
+    else
+        static_cast<fernholt::DBTextBox*>(input)->setText(QString());
+}
+
+void frmC_CfgLstDato::validateCode(int row) {
+    const DatoFilter& f = kDatoFilters[row];
+    if (!f.code) return;
+    auto* tick = child<fernholt::DBCheckBox>(QLatin1String(f.tick));
+    const QString text = child<fernholt::DBTextBox>(QLatin1String(f.input))->Text().trimmed();
+    const bool zeroKept = f.zeroKeeps && text == QLatin1String("0");
+    if (!zeroKept && leadingCode(text) == 0 && tick->Value() != 0) tick->setValue(0);
+}
+
+void frmC_CfgLstDato::setRezumat(const QString& caption, bool visible) {
+    if (!Actions()->Contains(QStringLiteral("actRezumat"))) return;
+    auto action = Actions()->Item(QStringLiteral("actRezumat"));
+    if (!caption.isEmpty()) action->setCaption(caption);
+    action->setVisible(visible);
+}
+
+void frmC_CfgLstDato::RunRezumat() {
+    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
+    for (const DatoPicker& p : kDatoPickers) {
+        if (caption != QLatin1String(p.caption)) continue;
+        auto* box = child<fernholt::DBTextBox>(QLatin1String(p.box));
+        std::unique_ptr<codes::RezBase> picker;
+        if (p.filter == 4)
+            picker = std::make_unique<codes::frmC_RezActi>();
+        else if (p.filter == 0)
+            picker = std::make_unique<codes::frmC_RezCoSF>();
+        else if (p.filter == 1)
+            picker = std::make_unique<codes::frmC_RezLocM>();
+        else
+            picker = std::make_unique<codes::frmC_RezAnga>();
+        const Value code = codes::RezBase::Pick(*picker, this, QLatin1String(p.key), Value(box->Text()));
+        if (!code.isNull() && !code.isEmpty()) {
+            if (p.filter == 0) Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
+            box->setText(code.toText());
+            if (p.filter == 0) Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
+            validateCode(p.filter);
+        }
+        picker.reset();
+        corvalt::host::bxActivateWindow(this);
+        return;
+    }
+}
+
+void frmC_CfgLstDato::OnAfterLoad() {
+    TellHostActive();
+    Actions()->show();
+    tipLista_[0]->setFocus();
+}
+
+void frmC_CfgLstDato::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actLsDato")) {
+        modLsDato::SelLsDato();
+        corvalt::host::bxActivateWindow(this);
+    } else if (name == QLatin1String("actRezumat")) {
+        RunRezumat();
+    } else if (name == QLatin1String("actHelp") || name == QLatin1String("actCancel")) {
+        wfForm::Actions_OnExecute(action);
+    }
+}
+
+bool frmC_CfgLstDato::QueryUnload() {
+    Host().logWarn(QStringLiteral("frm_CfgLstDato::Form_Unload"), QString());
+    return true;
+}
+
+bool frmC_CfgLstDato::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && loaded_) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The focus going to another window (a picker, a box) leaves nothing.
+        const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (w && w->window() == this) {
+            for (const DatoPicker& p : kDatoPickers) {
+                auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(p.box));
+                if (!box || w != box->getTextBox()) continue;
+                if (t == QEvent::FocusIn) {
+                    setRezumat(QLatin1String(p.caption), true);
+                } else if (within) {
+                    setRezumat(QString(), false);
+                    validateCode(p.filter);
+                }
+            }
+            for (const DatoFilter& f : kDatoFilters) {
+                if (!f.highlighted) continue;
+                auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(f.tick));
+                if (!tick || tick->focusProxy() != w) continue;
+                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
+                                                            : palette().color(QPalette::Window));
+            }
+        }
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+void frmC_CfgLstDato::xSgr_Lst1_PagePrinting(int firstRow) {
+    pageFooter(xSgr_Lst1, firstRow);
+}
+
+}  // namespace lists

@@ -1,0 +1,365 @@
+#include "lists/personnel/frmC_CfgLstPers.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextDate.h"
+#include "lists/personnel/modLsPers.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/print/TabulorGrid.h"
+#include "platform/value/Error.h"
+#include "setup/CfgControls.h"
+#include "shell/DBPersistEx.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/WindowControls.h"
+#include "shell/frmC_Tabulor.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+namespace cc = setup::controls;
+
+namespace lists {
+
+namespace {
+
+const QString kPersCaption = QStringLiteral(" Configurare liste de personal");
+const QString kPersTypes = QStringLiteral(
+    "0-Nume-CNP;1-Date de nastere;2-Acte identitate;3-Adrese;4-In unitate (perioada);5-Meserii-spec.;6-Studii;"
+    "7-Carti munca;8-Banci;9-Pe perioada (tip contract);10-Persoane intretinere; 11-Loc munca - Functia");
+const QString kPersEmptyDate = QStringLiteral("0000-00-00");
+
+using PersKind = ListControl;
+
+const ListFrameDef kPersFrames[] = {
+    {"fr_TipLista", " &Selectie tip lista "},
+    {"fr_Filt", " &Conditii de filtrare "},
+    {"fr_Ord", " &Ordonare dupa "},
+    {"fr_Niv", " &Nivel de detaliere "},
+    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
+    {"fr_Font", " Configurare fonturi "},
+};
+
+// The controls by frame, row and column ("" for the window itself).
+const ListControlDef kPersControls[] = {
+    {"fr_TipLista", 0, 0, PersKind::Combo, "DBcb_TipLista(0)", ""},
+    {"fr_TipLista", 0, 1, PersKind::Combo, "DBcb_TipLista(1)", ""},
+    {"fr_TipLista", 0, 2, PersKind::Label, "lb_LunAn", ""},
+    {"fr_Filt", 0, 0, PersKind::Label, "lb_FiltTipPers", "Tip personal :"},
+    {"fr_Filt", 0, 1, PersKind::Check, "ck_FiltTipPers", ""},
+    {"fr_Filt", 0, 2, PersKind::Combo, "DBcb_FiltTipPers", ""},
+    {"fr_Filt", 1, 0, PersKind::Label, "lb_Filt(0)", "Data nasterii :"},
+    {"fr_Filt", 1, 1, PersKind::Check, "ck_Filt(0)", ""},
+    {"fr_Filt", 1, 2, PersKind::Date, "txDt_interv_DN(0)", ""},
+    {"fr_Filt", 1, 3, PersKind::Label, "lb_IntervDN", "-"},
+    {"fr_Filt", 1, 4, PersKind::Date, "txDt_interv_DN(1)", ""},
+    {"fr_Filt", 2, 0, PersKind::Label, "lb_Filt(1)", "Data angajarii :"},
+    {"fr_Filt", 2, 1, PersKind::Check, "ck_Filt(1)", ""},
+    {"fr_Filt", 2, 2, PersKind::Date, "txDt_interv_DA(0)", ""},
+    {"fr_Filt", 2, 3, PersKind::Label, "lb_IntervDA", "-"},
+    {"fr_Filt", 2, 4, PersKind::Date, "txDt_interv_DA(1)", ""},
+    {"fr_Filt", 3, 0, PersKind::Label, "lb_Filt(2)", "Data plecarii :"},
+    {"fr_Filt", 3, 1, PersKind::Check, "ck_Filt(2)", ""},
+    {"fr_Filt", 3, 2, PersKind::Date, "txDt_interv_DP(0)", ""},
+    {"fr_Filt", 3, 3, PersKind::Label, "lb_IntervDP", "-"},
+    {"fr_Filt", 3, 4, PersKind::Date, "txDt_interv_DP(1)", ""},
+    {"fr_Filt", 4, 0, PersKind::Label, "lb_Filt(3)", "Tip de angajat :"},
+    {"fr_Filt", 4, 1, PersKind::Check, "ck_Filt(3)", ""},
+    {"fr_Filt", 4, 2, PersKind::Combo, "DBcb_TipAnga", ""},
+    {"fr_Filt", 5, 0, PersKind::Label, "lb_Filt(4)", "Tip de contract :"},
+    {"fr_Filt", 5, 1, PersKind::Check, "ck_Filt(4)", ""},
+    {"fr_Filt", 5, 2, PersKind::Combo, "DBcb_TipContr", ""},
+    {"fr_Filt", 6, 0, PersKind::Label, "lb_Filt(5)", "Functia:"},
+    {"fr_Filt", 6, 1, PersKind::Check, "ck_Filt(5)", ""},
+    {"fr_Filt", 6, 2, PersKind::Combo, "DBcb_Functia", ""},
+    {"fr_Filt", 7, 0, PersKind::Label, "lb_Filt(6)", "Locul de munca :"},
+    {"fr_Filt", 7, 1, PersKind::Check, "ck_Filt(6)", ""},
+    {"fr_Filt", 7, 2, PersKind::Combo, "cb_OpLM", ""},
+    {"fr_Filt", 7, 4, PersKind::Text, "DBtx_LocM", ""},
+    {"fr_Ord", 0, 0, PersKind::Option, "x_Ord(0)", "Nume"},
+    {"fr_Ord", 1, 0, PersKind::Option, "x_Ord(1)", "Marci"},
+    {"fr_Ord", 2, 0, PersKind::Option, "x_Ord(2)", "Cod numeric personal"},
+    {"fr_Ord", 3, 0, PersKind::Option, "x_Ord(3)", "Cod loc munca"},
+    {"fr_Ord", 4, 0, PersKind::Option, "x_Ord(4)", "Data angajarii"},
+    {"fr_Ord", 5, 0, PersKind::Option, "x_Ord(5)", "Data plecarii"},
+    {"fr_Ord", 6, 0, PersKind::Option, "x_Ord(6)", "Banca, nume"},
+    {"fr_SaltSemn", 0, 0, PersKind::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
+    {"fr_SaltSemn", 1, 0, PersKind::Check, "x_SaltSemn(1)", "Comisie de plata"},
+    {"fr_Font", 0, 0, PersKind::Label, "lb_Pag", "Pozitionare in pagina :"},
+    {"fr_Font", 0, 1, PersKind::Option, "opt_Pag(0)", "Portret"},
+    {"fr_Font", 0, 2, PersKind::Option, "opt_Pag(1)", "Peisaj"},
+    {"fr_Font", 1, 0, PersKind::Combo, "DBcb_Font", ""},
+    {"fr_Font", 1, 1, PersKind::Combo, "DBcb_DimFont", ""},
+    {"", 0, 0, PersKind::Button, "Bt_Print", "&Tiparire"},
+    {"", 0, 1, PersKind::Button, "bt_ShowGrid", "&Afisare"},
+};
+
+// What a list type offers on the window.
+struct PersTypeView {
+    int type;
+    const char* subTypes;
+    bool subTypeShown;
+    bool statusShown;
+    int lastOrder;  // x_Ord(0) to x_Ord(lastOrder) are shown
+    bool pageOption;
+};
+const PersTypeView kPersTypeViews[] = {
+    {0, "0-Neimplementat", false, true, 2, false},
+    {1, "0-Neimplementat", false, true, 2, false},
+    {2, "0-Neimplementat", false, true, 2, false},
+    {3, "0-Neimplementat", false, true, 2, false},
+    {4, "0-Fara col. vechimi;1-Cu col.vechimi;2-Cu vechime>0", true, true, 5, false},
+    {5, "0-Fara competente;1-Cu competente", true, true, 2, false},
+    {6, "0-Ultimele;1-Efectuate", true, true, 2, false},
+    {7, "0-Neimplementat", false, true, 2, false},
+    {8, "0-Banci-conturi;1-Fara banca;2-Fara cont", true, true, 6, false},
+    {9, "0-Nedeterminata;1-Determinata", true, true, 2, false},
+    {10, "0-In intretinere;1-Coasigurate;2-Toate", true, false, 3, true},
+    {11, "0-Neimplementat", false, false, 3, true},
+};
+
+// The date boxes of the ranges of ck_Filt(0) to ck_Filt(2).
+const char* const kPersRanges[] = {"txDt_interv_DN", "txDt_interv_DA", "txDt_interv_DP"};
+// The combos of ck_Filt(3) to ck_Filt(5).
+const char* const kPersTypeCombos[] = {"DBcb_TipAnga", "DBcb_TipContr", "DBcb_Functia"};
+
+QString persElement(const char* array, int i) {
+    return WindowControls::ElementName(QLatin1String(array), i);
+}
+
+}  // namespace
+
+frmC_CfgLstPers::frmC_CfgLstPers(QWidget* parent) : ListFormBase(parent) {
+    setObjectName(QLatin1String(kPersWindowName));
+    designCaption_ = kPersCaption;
+    setWindowTitle(designCaption_);
+    buildControls();
+}
+
+frmC_CfgLstPers::~frmC_CfgLstPers() {
+    Host().logWarn(QStringLiteral("frm_CfgLstPers::Form_Terminate"), QString());
+}
+
+void frmC_CfgLstPers::buildControls() {
+    auto* body = new QVBoxLayout(this);
+    const ListTable table = buildTable(kPersFrames, kPersControls);
+    const auto& frames = table.frames;
+    const auto& grids = table.grids;
+    QGridLayout* buttons = grids.value(QString());
+    // The order options of the four list groups stand in one column; the page-break
+    // and detail frames beside them.
+    body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
+    body->addWidget(frames.value(QStringLiteral("fr_Filt")));
+    auto* orderRow = new QHBoxLayout;
+    orderRow->addWidget(frames.value(QStringLiteral("fr_Ord")));
+    auto* side = new QVBoxLayout;
+    side->addWidget(frames.value(QStringLiteral("fr_Niv")));
+    side->addWidget(frames.value(QStringLiteral("fr_SaltSemn")));
+    side->addStretch(1);
+    orderRow->addLayout(side);
+    body->addLayout(orderRow);
+    body->addWidget(frames.value(QStringLiteral("fr_Font")));
+    body->addLayout(buttons);
+
+    tipLista_[0] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(0)"));
+    tipLista_[1] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(1)"));
+    tipLista_[0]->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * 30);
+    lb_LunAn = child<QLabel>(QStringLiteral("lb_LunAn"));
+    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grids.value(QStringLiteral("fr_TipLista"))->setColumnStretch(2, 1);
+
+    // The grid and the measuring surface are the lists' and are not shown.
+    xSgr_Lst1 = NewListSurfaces(this).grid;
+
+    connect(tipLista_[0], &fernholt::DBComboBox::Change, this, [this] { DBcb_TipLista_Change(0); });
+    for (int i = 0; i <= 6; ++i) {
+        auto* tick = child<fernholt::DBCheckBox>(persElement("ck_Filt", i));
+        connect(tick, &fernholt::DBCheckBox::Click, this, [this, i] { ck_Filt_Click(i); });
+        if (QWidget* inner = tick->focusProxy()) inner->installEventFilter(this);
+    }
+    auto* status = child<fernholt::DBCheckBox>(QStringLiteral("ck_FiltTipPers"));
+    connect(status, &fernholt::DBCheckBox::Click, this, [this] { ck_FiltTipPers_Click(); });
+    if (QWidget* inner = status->focusProxy()) inner->installEventFilter(this);
+    connect(child<QPushButton>(QStringLiteral("Bt_Print")), &QPushButton::clicked, this,
+            [] { modLsPers::SelLsPers(); });
+    // "&Afisare" has no action.
+    connect(xSgr_Lst1, &corvalt::print::TabulorGrid::pagePrinting, this,
+            [this](int, int firstRow, int) { xSgr_Lst1_PagePrinting(firstRow); });
+}
+
+bool frmC_CfgLstPers::Init() {
+    if (loaded_) return true;
+    SetActionsLsPers();
+    InitLsPers();
+    loaded_ = true;
+    completeLoad(QStringLiteral("Incarcarea machetei finalizata..."));
+    return true;
+}
+
+void frmC_CfgLstPers::SetActionsLsPers() {
+    xSgr_Lst1->SetWorkSpace(nullptr);
+    wfActions* a = Actions();
+    a->DisableEvents = true;
+    a->Clear();
+    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    a->Append(QStringLiteral("actLsPers"), 124, QStringLiteral("&Tiparire"), false, true, true);
+    a->DisableEvents = false;
+    a->show();
+}
+
+void frmC_CfgLstPers::InitLsPers() {
+    modLsUtils::InitFontCombos(this);
+    tipLista_[0]->setListItems(kPersTypes);
+    tipLista_[0]->setID(Value(int32_t(0)));
+    auto* status = child<fernholt::DBComboBox>(QStringLiteral("DBcb_FiltTipPers"));
+    status->setListItems(QStringLiteral("0-In plata;1-Iesiti din plata"));
+    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
+    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
+    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
+    if (GCf_TipContr.contains(QLatin1Char('-')))
+        tipContr->setListItems(GCf_TipContr);
+    else
+        tipContr->Clear();
+    for (fernholt::DBComboBox* c : {status, tipAnga, tipContr}) c->setID(Value(int32_t(-1)));
+    fillFunctions();
+    auto* op = child<fernholt::DBComboBox>(QStringLiteral("cb_OpLM"));
+    op->setListItems(QStringLiteral("0-=;1-<>"));
+    op->setID(Value(int32_t(0)));
+    lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      QStringLiteral(" ") + (InArh ? QStringLiteral("(A) ") : QString()));
+    setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
+    // The window's design: every filter off, its inputs closed and empty; portrait.
+    for (int i = 0; i <= 6; ++i) ck_Filt_Click(i);
+    ck_FiltTipPers_Click();
+    child<QRadioButton>(QStringLiteral("opt_Pag(0)"))->setChecked(true);
+    CommonObjPropHnd::CenterForm(this);
+}
+
+void frmC_CfgLstPers::fillFunctions() {
+    const QString arh = InArh ? QStringLiteral("Arh") : QString();
+    const QString sql = QStringLiteral("select Cod_Func,den_func  from p") + arh + QStringLiteral("Functii WHERE Cod_Unit = ") +
+                        QString::number(CCod_Unit) + QStringLiteral(" and Anul = ") + QString::number(GCf_A_s) +
+                        QStringLiteral(" and Luna = ") + QString::number(GCf_L_s) + QStringLiteral(" ORDER BY den_func");
+    const QString definition =
+        QStringLiteral("<DBRecordset><SQLStatement>") + sql +
+        QStringLiteral("</SQLStatement><Fields>"
+                       "<Field Name='Cod_Func'><DataType>3</DataType><Size>10</Size><Precision>255</Precision>"
+                       "<AllowNull>False</AllowNull><Visible>False</Visible><MapTo>1</MapTo></Field>"
+                       "<Field Name='den_func'><DataType>200</DataType><Size>30</Size><Precision>255</Precision>"
+                       "<AllowNull>False</AllowNull><Visible>True</Visible><MapTo>2</MapTo></Field>"
+                       "</Fields></DBRecordset>");
+    auto* functions = child<fernholt::DBComboBox>(QStringLiteral("DBcb_Functia"));
+    functions->setDBSource(DBPersistEx::DBRstCreate(definition, DBConn));
+    functions->setID(Value(int32_t(-1)));
+}
+
+void frmC_CfgLstPers::DBcb_TipLista_Change(int index) {
+    if (index != 0) return;
+    for (int i = 3; i <= 6; ++i) child<QRadioButton>(persElement("x_Ord", i))->setVisible(false);
+    child<QRadioButton>(persElement("x_Ord", 3))->setChecked(false);
+    child<QRadioButton>(persElement("x_Ord", 0))->setChecked(true);
+    for (int i = 0; i <= 1; ++i) child<fernholt::DBCheckBox>(persElement("x_SaltSemn", i))->setVisible(false);
+    const Value id = tipLista_[0]->ID();
+    if (id.isNull() || id.isEmpty()) return;
+    const int type = id.toText().trimmed().toInt();
+    for (const PersTypeView& v : kPersTypeViews) {
+        if (v.type != type) continue;
+        tipLista_[1]->setListItems(QLatin1String(v.subTypes));
+        tipLista_[1]->setVisible(v.subTypeShown);
+        for (const char* n : {"lb_FiltTipPers", "ck_FiltTipPers", "DBcb_FiltTipPers"})
+            child<QWidget>(QLatin1String(n))->setVisible(v.statusShown);
+        for (int i = 3; i <= v.lastOrder; ++i) child<QRadioButton>(persElement("x_Ord", i))->setVisible(true);
+        child<fernholt::DBCheckBox>(persElement("x_SaltSemn", 0))->setVisible(v.pageOption);
+        tipLista_[1]->setID(Value(int32_t(0)));
+    }
+}
+
+void frmC_CfgLstPers::ck_Filt_Click(int index) {
+    const bool on = child<fernholt::DBCheckBox>(persElement("ck_Filt", index))->Value() == 1;
+    if (index <= 2) {
+        for (int k = 0; k <= 1; ++k) {
+            auto* box = child<zenthor::TextDate>(persElement(kPersRanges[index], k));
+            cc::SetEnabled(box, on);
+            if (!on) box->setCDateYMD(kPersEmptyDate);
+        }
+    } else if (index <= 5) {
+        auto* combo = child<fernholt::DBComboBox>(QLatin1String(kPersTypeCombos[index - 3]));
+        cc::SetEnabled(combo, on);
+        if (!on) combo->setID(Value(int32_t(-1)));
+    } else {
+        auto* codes = child<fernholt::DBTextBox>(QStringLiteral("DBtx_LocM"));
+        auto* op = child<fernholt::DBComboBox>(QStringLiteral("cb_OpLM"));
+        cc::SetEnabled(codes, on);
+        cc::SetEnabled(op, on);
+        if (!on) {
+            codes->setText(QString());
+            op->setID(Value(int32_t(0)));
+        }
+    }
+}
+
+void frmC_CfgLstPers::ck_FiltTipPers_Click() {
+    const bool on = child<fernholt::DBCheckBox>(QStringLiteral("ck_FiltTipPers"))->Value() == 1;
+    auto* status = child<fernholt::DBComboBox>(QStringLiteral("DBcb_FiltTipPers"));
+    if (on) {
+        cc::SetEnabled(status, true);
+        status->setID(Value(int32_t(0)));
+    } else {
+        status->setID(Value(int32_t(-1)));
+        cc::SetEnabled(status, false);
+    }
+}
+
+void frmC_CfgLstPers::OnAfterLoad() {
+    TellHostActive();
+    Actions()->show();
+    tipLista_[0]->setFocus();
+}
+
+void frmC_CfgLstPers::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actLsPers")) {
+        modLsPers::SelLsPers();
+        corvalt::host::bxActivateWindow(this);
+    } else if (name == QLatin1String("actHelp") || name == QLatin1String("actCancel")) {
+        wfForm::Actions_OnExecute(action);
+    }
+}
+
+bool frmC_CfgLstPers::QueryUnload() {
+    Host().logWarn(QStringLiteral("frm_CfgLstPers::Form_Unload"), QString());
+    return true;
+}
+
+bool frmC_CfgLstPers::eventFilter(QObject* watched, QEvent* event) {
+    // A focused filter switch shows the highlight colour behind it.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        auto* inner = qobject_cast<QWidget*>(watched);
+        auto* tick = inner ? qobject_cast<fernholt::DBCheckBox*>(inner->parentWidget()) : nullptr;
+        if (tick && (tick->objectName().startsWith(QLatin1String("ck_Filt"))))
+            paintFocus(inner, event->type() == QEvent::FocusIn);
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+void frmC_CfgLstPers::xSgr_Lst1_PagePrinting(int firstRow) {
+    pageFooter(xSgr_Lst1, firstRow);
+}
+
+}  // namespace lists

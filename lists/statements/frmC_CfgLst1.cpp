@@ -1,0 +1,1004 @@
+#include "lists/statements/frmC_CfgLst1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "codes/frmC_RezActi.h"
+#include "codes/frmC_RezAnga.h"
+#include "codes/frmC_RezCoSF.h"
+#include "codes/frmC_RezLocM.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
+#include "lists/statements/ListCatalogue.h"
+#include "lists/ListFormBase.h"
+#include "lists/ListWindow.h"
+#include "lists/statements/StPlDispatch.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/print/TabulorGrid.h"
+#include "platform/value/Error.h"
+#include "setup/CfgControls.h"
+#include "shell/DBPersistEx.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/frmC_Tabulor.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+#include "slips/frmC_Flut.h"
+#include "slips/frmPPFlut.h"
+
+using corvalt::Value;
+namespace cc = setup::controls;
+
+namespace lists {
+
+namespace {
+
+const QString kCaption = QStringLiteral(" Configurare liste de salarizare");
+
+// ---- the controls, as the window's design lists them ----
+
+enum class Kind { Label, Check, Option, Combo, Text, Button };
+
+// A frame of the window, with its caption; "" for controls placed on the window.
+struct Frame {
+    const char* name;
+    const char* caption;
+};
+const Frame kFrames[] = {
+    {"fr_TipLista", " &Selectie tip lista "},
+    {"fr_Filt", " &Conditii de filtrare (*pt. valori multiple, separati prin ,) "},
+    {"fr_Ord", " &Ordonare dupa "},
+    {"fr_Niv", " &Nivel de detaliere "},
+    {"fr_Disp", " &Dispunere"},
+    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
+    {"fr_Font", " Configurare fonturi, spatiere verticala "},
+};
+
+// One control: the frame (or part of a frame) that holds it, its row and column
+// there, its kind, name and caption. "opt" is the block of list options under the
+// filter rows, "sum" the column beside the page-break frame.
+struct Control {
+    const char* place;
+    int row;
+    int col;
+    Kind kind;
+    const char* name;
+    const char* caption;
+};
+
+const Control kControls[] = {
+    {"fr_TipLista", 0, 0, Kind::Combo, "DBcb_TipLista(0)", ""},
+    {"fr_TipLista", 0, 1, Kind::Combo, "DBcb_TipLista(1)", ""},
+    {"fr_TipLista", 0, 2, Kind::Label, "lb_LunAn", ""},
+    // filter rows: label, switch, input, operator
+    {"fr_Filt", 0, 0, Kind::Label, "lb_FiltActi", "Activitatea :"},
+    {"fr_Filt", 0, 1, Kind::Check, "ck_FiltActi", ""},
+    {"fr_Filt", 0, 2, Kind::Text, "DBtx_Acti", ""},
+    {"fr_Filt", 1, 0, Kind::Label, "lb_Filt(0)", "*Comisia de plata :"},
+    {"fr_Filt", 1, 1, Kind::Check, "ck_Filt(0)", ""},
+    {"fr_Filt", 1, 2, Kind::Text, "DBtx_CoSF", ""},
+    {"fr_Filt", 1, 3, Kind::Combo, "cb_Op(0)", ""},
+    {"fr_Filt", 2, 0, Kind::Label, "lb_Filt(1)", "*Locul de munca :"},
+    {"fr_Filt", 2, 1, Kind::Check, "ck_Filt(1)", ""},
+    {"fr_Filt", 2, 2, Kind::Text, "DBtx_LocM", ""},
+    {"fr_Filt", 2, 3, Kind::Combo, "cb_OpLM(0)", ""},
+    {"fr_Filt", 3, 0, Kind::Label, "lb_Filt(2)", "Tip de angajat :"},
+    {"fr_Filt", 3, 1, Kind::Check, "ck_Filt(2)", ""},
+    {"fr_Filt", 3, 2, Kind::Combo, "DBcb_TipAnga", ""},
+    {"fr_Filt", 4, 0, Kind::Label, "lb_Filt(3)", "Tip de contract :"},
+    {"fr_Filt", 4, 1, Kind::Check, "ck_Filt(3)", ""},
+    {"fr_Filt", 4, 2, Kind::Combo, "DBcb_TipContr", ""},
+    {"fr_Filt", 5, 0, Kind::Label, "lb_FiltMarca", "*Marca :"},
+    {"fr_Filt", 5, 1, Kind::Check, "ck_FiltMarca", ""},
+    {"fr_Filt", 5, 2, Kind::Text, "DBtx_Marca", ""},
+    {"fr_Filt", 5, 3, Kind::Label, "lbOpMarca", "in:"},
+    {"fr_Filt", 6, 0, Kind::Label, "lb_FiltSubSectia", "SubSectia:"},
+    {"fr_Filt", 6, 1, Kind::Check, "ck_FiltSubSectia", ""},
+    {"fr_Filt", 6, 2, Kind::Combo, "DBcb_SubSectia", ""},
+    {"fr_Filt", 7, 0, Kind::Label, "lb_FiltFunctia", "Functia:"},
+    {"fr_Filt", 7, 1, Kind::Check, "ck_FiltFunctia", ""},
+    {"fr_Filt", 7, 2, Kind::Combo, "DBcb_Functia", ""},
+    {"fr_Filt", 8, 0, Kind::Label, "lb_FiltBanca", "Banca:"},
+    {"fr_Filt", 8, 1, Kind::Check, "ck_FiltBanca", ""},
+    {"fr_Filt", 8, 2, Kind::Combo, "DBcb_Banca", ""},
+    {"fr_Filt", 9, 0, Kind::Label, "lbMaistru", "Maistru:"},
+    {"fr_Filt", 9, 1, Kind::Check, "ck_FiltMaistru", ""},
+    {"fr_Filt", 9, 2, Kind::Text, "DBtx_Maistru", ""},
+    // list options: a first column of labelled boxes, a second, a third; the
+    // net-output boxes share the third column's lower rows with the e-mail boxes
+    // of the pay slips (a list shows one pair or the other, never both)
+    {"opt", 0, 0, Kind::Label, "lbZileSuspMan", "Cu zile susp manuala:"},
+    {"opt", 0, 1, Kind::Check, "ck_ZileSuspMan", ""},
+    {"opt", 1, 0, Kind::Label, "lbZileConcFS", "Cu zile conc fara salar:"},
+    {"opt", 1, 1, Kind::Check, "ck_ZileConcFS", ""},
+    {"opt", 2, 0, Kind::Label, "lbOreNemotivate", "Cu ore nemotivate:"},
+    {"opt", 2, 1, Kind::Check, "ck_OreNemotivate", ""},
+    {"opt", 3, 1, Kind::Check, "ck_CuOreSpor", "Cu ore spor"},
+    {"opt", 4, 0, Kind::Label, "lbOreRealizari", "Cu ore acord, regie:"},
+    {"opt", 4, 1, Kind::Check, "ck_OreRealizari", ""},
+    {"opt", 1, 3, Kind::Check, "ck_FaraPersNoi", "Fara persoane noi"},
+    {"opt", 2, 3, Kind::Check, "ck_CuRestPlata", "Doar pers. cu rest plata"},
+    {"opt", 3, 2, Kind::Label, "lbAjutDeces", "Ajutor deces"},
+    {"opt", 3, 3, Kind::Check, "ck_AjutDeces", ""},
+    {"opt", 1, 4, Kind::Check, "ck_CuZileDelegatii", "Cu delegatii"},
+    {"opt", 2, 4, Kind::Check, "ck_CuZileEvFam", "Cu zile ev. familiale"},
+    {"opt", 3, 4, Kind::Check, "ck_CuOreInZileLibere", "Cu ore in zile libere"},
+    {"opt", 4, 4, Kind::Check, "ck_CuZileOblig", "Cu zile dr.platite (invoire)"},
+    {"opt", 5, 4, Kind::Check, "ck_CeiCuEmail", "Doar cei cu email"},
+    {"opt", 6, 4, Kind::Check, "ck_CeiFaraEmail", "Doar cei fara email"},
+    {"opt", 5, 4, Kind::Check, "ck_CuRealizatNet", "Cu realizat net"},
+    {"opt", 6, 4, Kind::Check, "ck_CeiCuRealizatNetPeste8000", ""},
+    {"opt", 7, 4, Kind::Check, "ck_CeiCuRealizatNetSub8000", ""},
+    // order, levels, pay slips per row, page breaks
+    {"fr_Ord", 0, 0, Kind::Option, "x_Ord(0)", "Cod Functii"},
+    {"fr_Ord", 1, 0, Kind::Option, "x_Ord(1)", "Nume"},
+    {"fr_Ord", 2, 0, Kind::Option, "x_Ord(2)", "Marci"},
+    {"fr_Ord", 3, 0, Kind::Option, "x_Ord(3)", "CNP"},
+    {"fr_Ord", 4, 0, Kind::Option, "x_Ord(4)", "Loc de munca, Nume"},
+    {"fr_Ord", 5, 0, Kind::Option, "x_Ord(5)", "Cod LocM"},
+    {"fr_Ord", 6, 0, Kind::Option, "x_Ord(6)", "Maistru, Marca"},
+    {"fr_Ord", 7, 0, Kind::Option, "x_Ord(7)", "Loc munca, Functii, Marca"},
+    {"fr_Ord", 8, 0, Kind::Option, "x_Ord(8)", "Cod LM,Cod Functie,Marca"},
+    {"fr_Ord", 9, 0, Kind::Option, "x_Ord(9)", "Loc munca, Functii, Nume"},
+    {"fr_Ord", 10, 0, Kind::Option, "x_Ord(10)", "Cod LM,Cod Functie,Nume"},
+    {"fr_Niv", 0, 0, Kind::Check, "x_Niv(0)", "Persoana"},
+    {"fr_Niv", 1, 0, Kind::Check, "x_Niv(1)", "Loc de munca"},
+    {"fr_Niv", 2, 0, Kind::Check, "x_Niv(2)", "Comisie de plata"},
+    {"fr_Niv", 3, 0, Kind::Check, "x_Niv(3)", "Total general"},
+    {"fr_Disp", 0, 0, Kind::Option, "x_Disp(0)", "      2 x 1 / pe rand"},
+    {"fr_Disp", 1, 0, Kind::Option, "x_Disp(1)", "      3 x 1 / pe rand"},
+    {"fr_Disp", 2, 0, Kind::Option, "x_Disp(2)", "      4 x 1 / pe rand"},
+    {"fr_Disp", 3, 0, Kind::Option, "x_Disp(3)", "      5 x 1 / pe rand"},
+    {"fr_SaltSemn", 0, 0, Kind::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
+    {"fr_SaltSemn", 1, 0, Kind::Check, "x_SaltSemn(1)", "Comisie de plata"},
+    {"sum", 0, 0, Kind::Check, "ck_PuneCentralizator", "Centralizator "},
+    {"sum", 1, 0, Kind::Check, "ck_PuneCentralizatorCoSF", "Centralizator pe comisii"},
+    {"sum", 2, 0, Kind::Button, "Bt_Flut", "Fluturas"},
+    // page and font
+    {"fr_Font", 0, 0, Kind::Label, "lb_Pag", "Pozitionare in pagina :"},
+    {"fr_Font", 0, 1, Kind::Option, "opt_Pag(0)", "Portret"},
+    {"fr_Font", 0, 2, Kind::Option, "opt_Pag(1)", "Peisaj"},
+    {"fr_Font", 1, 0, Kind::Combo, "DBcb_Font", ""},
+    {"fr_Font", 1, 1, Kind::Combo, "DBcb_DimFont", ""},
+    {"fr_Font", 1, 2, Kind::Combo, "DBcb_Spat", ""},
+    {"fr_Font", 2, 0, Kind::Label, "Label1", "Margine grid Sus:"},
+    {"fr_Font", 2, 1, Kind::Text, "dbtx_margS", ""},
+    {"fr_Font", 2, 2, Kind::Label, "Label2", "Jos:"},
+    {"fr_Font", 2, 3, Kind::Text, "dbtx_margJ", ""},
+    {"fr_Font", 3, 0, Kind::Check, "ck_SemnInFooter", "Semnaturile in Footer"},
+    // out of sight: its access key prints
+    {"", 0, 0, Kind::Button, "Bt_Print", "&Tiparire"},
+};
+
+// ---- the filters ----
+
+// How an input is checked when it is left.
+enum class Validation { OneCode, CodeList, Numbers, Text, ComboChosen, None };
+
+struct FilterRow {
+    const char* tick;
+    const char* input;
+    const char* op;  // the operator combo, or null
+    Validation check;
+    bool combo;
+};
+
+const FilterRow kFilters[] = {
+    {"ck_FiltActi", "DBtx_Acti", nullptr, Validation::OneCode, false},
+    {"ck_Filt(0)", "DBtx_CoSF", "cb_Op(0)", Validation::CodeList, false},
+    {"ck_Filt(1)", "DBtx_LocM", "cb_OpLM(0)", Validation::CodeList, false},
+    {"ck_Filt(2)", "DBcb_TipAnga", nullptr, Validation::ComboChosen, true},
+    {"ck_Filt(3)", "DBcb_TipContr", nullptr, Validation::ComboChosen, true},
+    {"ck_FiltMarca", "DBtx_Marca", nullptr, Validation::Numbers, false},
+    {"ck_FiltSubSectia", "DBcb_SubSectia", nullptr, Validation::None, true},
+    {"ck_FiltFunctia", "DBcb_Functia", nullptr, Validation::None, true},
+    {"ck_FiltBanca", "DBcb_Banca", nullptr, Validation::None, true},
+    {"ck_FiltMaistru", "DBtx_Maistru", nullptr, Validation::Text, false},
+};
+constexpr int kRowBanca = 8;
+
+// The code boxes with a picker on F7: the caption the action shows.
+struct PickerBox {
+    const char* input;
+    const char* caption;
+};
+const PickerBox kPickerBoxes[] = {
+    {"DBtx_Acti", "RezActi"}, {"DBtx_CoSF", "RezCoPl"}, {"DBtx_LocM", "RezLocM"}, {"DBtx_Marca", "RezAnga"}};
+
+// The options that every change of the list hides and unticks, each with its label.
+const char* const kOptions[] = {
+    "ck_ZileSuspMan",     "ck_ZileConcFS",   "ck_OreNemotivate",
+    "ck_OreRealizari",    "ck_AjutDeces",    "ck_FaraPersNoi",
+    "ck_CuZileDelegatii", "ck_CuZileEvFam",  "ck_CeiCuRealizatNetPeste8000",
+    "ck_CeiCuRealizatNetSub8000",            "ck_CuRealizatNet",
+    "ck_CeiCuEmail",      "ck_CeiFaraEmail", "ck_CuZileOblig",
+    "ck_CuOreInZileLibere",                  "ck_CuOreSpor",
+    "ck_CuRestPlata",
+};
+
+// The label beside an option box, or null.
+const char* labelOf(const QString& option) {
+    static const struct {
+        const char* option;
+        const char* label;
+    } labels[] = {{"ck_ZileSuspMan", "lbZileSuspMan"},
+                  {"ck_ZileConcFS", "lbZileConcFS"},
+                  {"ck_OreNemotivate", "lbOreNemotivate"},
+                  {"ck_OreRealizari", "lbOreRealizari"},
+                  {"ck_AjutDeces", "lbAjutDeces"}};
+    for (const auto& l : labels)
+        if (option == QLatin1String(l.option)) return l.label;
+    return nullptr;
+}
+
+const QString kBanks = QStringLiteral("0-Fara;1-Banc Post;2-B.C.R.;3-Raiffeissen;4-MIND;5-Finans Bank;6-Ing Bank") +
+                       QStringLiteral(";7-Banca Tiriac;8-B.R.D.;9-RBS Romania;10-Unicredit Bank;11-Banca Transilvania") +
+                       QStringLiteral(";12-Alpha Bank;13-Leumi;14-Romexterra;15-Garanti;16-Millenium;17-SanPaolo") +
+                       QStringLiteral(";18-CEC Bank;19-Banca Romaneasca;20-OTP;21-Patria bank") +
+                       QStringLiteral(";22-Libra Bank;23-First Bank") + QStringLiteral(";255-Alta");
+
+// The leading number of a text, as the usual text-to-number conversion reads it
+// (blanks before it skipped); 0 without one.
+int64_t leadingNumber(const QString& text) {
+    static const QRegularExpression lead(QStringLiteral("^\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch m = lead.match(text);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+bool oneWholeNumber(const QString& text) {
+    static const QRegularExpression one(QStringLiteral("^\\s*\\d+\\s*$"));
+    return one.match(text).hasMatch();
+}
+
+bool wholeNumberList(const QString& text) {
+    static const QRegularExpression list(QStringLiteral("^\\s*\\d+\\s*(,\\s*\\d+\\s*)*$"));
+    return list.match(text).hasMatch();
+}
+
+bool isEdition(int code) {
+    return !GCf_ModCReal.isNull() && !GCf_ModCReal.isEmpty() && GCf_ModCReal.toInt32() == code;
+}
+
+int32_t codeOf(const Value& v) {
+    return v.isNull() || v.isEmpty() ? -1 : v.toInt32();
+}
+
+// "Name(i)" of an array.
+QString element(const char* array, int i) {
+    return WindowControls::ElementName(QLatin1String(array), i);
+}
+
+// A check box's caption, with the room it takes.
+void setCaption(fernholt::DBCheckBox* box, const QString& caption) {
+    box->setCaption(caption);
+    box->setMinimumWidth(std::max(box->minimumWidth(), QFontMetrics(box->font()).horizontalAdvance(caption) + 30));
+}
+
+}  // namespace
+
+// ---- construction ----
+
+frmC_CfgLst1::frmC_CfgLst1(QWidget* parent) : wfForm(parent) {
+    setObjectName(QLatin1String(kListWindowName));
+    designCaption_ = kCaption;
+    setWindowTitle(designCaption_);
+    buildControls();
+}
+
+frmC_CfgLst1::~frmC_CfgLst1() {
+    Host().logInfo(QStringLiteral("frm_CfgLst1::Form_Terminate"));
+}
+
+template <class T>
+T* frmC_CfgLst1::child(const char* name) const {
+    T* w = findChild<T*>(QLatin1String(name));
+    if (!w)
+        throw corvalt::Error(WindowControls::kNoControl, QStringLiteral("frmC_CfgLst1"),
+                             QStringLiteral("Control not found: ") + QLatin1String(name));
+    return w;
+}
+
+template <class T>
+T* frmC_CfgLst1::child(const char* array, int index) const {
+    return child<T>(element(array, index).toLatin1().constData());
+}
+
+void frmC_CfgLst1::buildControls() {
+    auto* body = new QVBoxLayout(this);
+    QHash<QString, QGroupBox*> frames;
+    QHash<QString, QGridLayout*> grids;
+    for (const Frame& f : kFrames) {
+        auto* box = new QGroupBox(QLatin1String(f.caption), this);
+        box->setObjectName(QLatin1String(f.name));
+        frames.insert(QLatin1String(f.name), box);
+        grids.insert(QLatin1String(f.name), new QGridLayout(box));
+    }
+    // The options sit under the filter rows, in the filter frame.
+    auto* options = new QGridLayout;
+    grids.value(QStringLiteral("fr_Filt"))->addLayout(options, 10, 0, 1, 4);
+    grids.insert(QStringLiteral("opt"), options);
+    auto* sum = new QGridLayout;
+    grids.insert(QStringLiteral("sum"), sum);
+
+    for (const Control& c : kControls) {
+        const QString place = QLatin1String(c.place);
+        QWidget* parent = frames.value(place == QLatin1String("opt") ? QStringLiteral("fr_Filt") : place, nullptr);
+        if (!parent) parent = this;
+        const QString name = QLatin1String(c.name);
+        const QString caption = QLatin1String(c.caption);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case Kind::Label:
+                w = new QLabel(caption, parent);
+                w->setObjectName(name);
+                break;
+            case Kind::Check:
+                w = cc::NewCheck(parent, name, caption);
+                break;
+            case Kind::Option:
+                w = new QRadioButton(caption, parent);
+                w->setObjectName(name);
+                break;
+            case Kind::Combo:
+                w = cc::NewCombo(parent, name);
+                break;
+            case Kind::Text:
+                w = cc::NewText(parent, name, false);
+                break;
+            case Kind::Button:
+                w = new QPushButton(caption, parent);
+                w->setObjectName(name);
+                break;
+        }
+        if (QGridLayout* g = grids.value(place, nullptr)) g->addWidget(w, c.row, c.col);
+        // The bound controls place their parts themselves: each asks for the room
+        // of its caption and its box.
+        const QFontMetrics fm(w->font());
+        const int line = std::max(22, fm.height() + 8);
+        if (c.kind == Kind::Check && caption.isEmpty())
+            w->setFixedSize(22, line);
+        else if (c.kind == Kind::Check)
+            w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
+        else if (c.kind == Kind::Combo)
+            w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 18, line);
+        else if (c.kind == Kind::Text)
+            w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
+    }
+
+    // Frames: the list choice, the filters, then the order beside the levels and
+    // the slips per row (one of the two shows), the page breaks beside the summary
+    // options, the page and font.
+    body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
+    body->addWidget(frames.value(QStringLiteral("fr_Filt")));
+    auto* orderRow = new QHBoxLayout;
+    orderRow->addWidget(frames.value(QStringLiteral("fr_Ord")));
+    auto* levels = new QVBoxLayout;
+    levels->addWidget(frames.value(QStringLiteral("fr_Niv")));
+    levels->addWidget(frames.value(QStringLiteral("fr_Disp")));
+    levels->addStretch(1);
+    orderRow->addLayout(levels);
+    body->addLayout(orderRow);
+    auto* breakRow = new QHBoxLayout;
+    breakRow->addWidget(frames.value(QStringLiteral("fr_SaltSemn")));
+    breakRow->addLayout(sum);
+    body->addLayout(breakRow);
+    body->addWidget(frames.value(QStringLiteral("fr_Font")));
+
+    tipLista_[0] = child<fernholt::DBComboBox>("DBcb_TipLista(0)");
+    tipLista_[1] = child<fernholt::DBComboBox>("DBcb_TipLista(1)");
+    tipLista_[1]->setMinimumWidth(QFontMetrics(tipLista_[1]->font()).horizontalAdvance(QLatin1Char('0')) * 48);
+    for (const char* m : {"dbtx_margS", "dbtx_margJ"})
+        child<QWidget>(m)->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) * 6);
+    lb_LunAn = child<QLabel>("lb_LunAn");
+    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Bt_Print = child<QPushButton>("Bt_Print");
+    Bt_Flut = child<QPushButton>("Bt_Flut");
+    // The print button holds no room: only its access key is used.
+    Bt_Print->setFixedHeight(0);
+    Bt_Print->setFocusPolicy(Qt::NoFocus);
+    body->addWidget(Bt_Print);
+
+    // The grids and the measuring surface are the lists' and are not shown.
+    const ListSurfaces surfaces = NewListSurfaces(this);
+    xSgr_Lst1 = surfaces.grid;
+    img = surfaces.label;
+    xSgr_Lst2 = new corvalt::print::TabulorGrid(this);
+    xSgr_Lst2->setObjectName(QLatin1String(ctl::xSgr_Lst2.name));
+    xSgr_Lst2->setVisible(false);
+
+    for (const char* m : {"dbtx_margS", "dbtx_margJ"}) child<fernholt::DBTextBox>(m)->setMaxLength(4);
+
+    // Behaviour.
+    for (int i = 0; i < 2; ++i)
+        connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });
+    for (int row = 0; row < int(std::size(kFilters)); ++row) {
+        auto* tick = child<fernholt::DBCheckBox>(kFilters[row].tick);
+        connect(tick, &fernholt::DBCheckBox::Click, this, [this, row] { switchClicked(row); });
+        if (QWidget* inner = tick->focusProxy()) inner->installEventFilter(this);
+    }
+    cc::RefuseChars(child<fernholt::DBTextBox>("DBtx_Acti"), QStringLiteral("-."));
+    cc::RefuseChars(child<fernholt::DBTextBox>("DBtx_CoSF"), QStringLiteral("-."));
+    cc::RefuseChars(child<fernholt::DBTextBox>("DBtx_LocM"), QStringLiteral("-."));
+    cc::RefuseChars(child<fernholt::DBTextBox>("DBtx_Marca"), QStringLiteral("-"));
+    auto* withMail = child<fernholt::DBCheckBox>("ck_CeiCuEmail");
+    auto* withoutMail = child<fernholt::DBCheckBox>("ck_CeiFaraEmail");
+    connect(withMail, &fernholt::DBCheckBox::Click, this, [withMail, withoutMail] {
+        if (withMail->Value() == 1) withoutMail->setValue(0);
+    });
+    connect(withoutMail, &fernholt::DBCheckBox::Click, this, [withMail, withoutMail] {
+        if (withoutMail->Value() == 1) withMail->setValue(0);
+    });
+    connect(Bt_Print, &QPushButton::clicked, this, [this] { print(); });
+    connect(Bt_Flut, &QPushButton::clicked, this, [this] { printSlips(); });
+    connect(xSgr_Lst1, &corvalt::print::TabulorGrid::pagePrinting, this,
+            [this](int, int firstRow, int) { xSgr_Lst1_PagePrinting(firstRow); });
+}
+
+// ---- start ----
+
+bool frmC_CfgLst1::Init() {
+    if (loaded_) return true;
+    CreateActionBars();
+    InitListWindow();
+    corvalt::host::bxActivateWindow(this);
+    TellHostActive();
+    Host().logDebug(QStringLiteral("Form load. [") + modApp::OpeningAction() + QStringLiteral("]") + objectName());
+    loaded_ = true;
+    FinishLoad();
+    return true;
+}
+
+void frmC_CfgLst1::CreateActionBars() {
+    barFlut_ = {{QStringLiteral("actF1"), 112, QStringLiteral(" Ajutor"), true, true},
+                {QStringLiteral("actF10"), 121, QStringLiteral(" Iesire"), true, true},
+                {QStringLiteral("actRezumat"), 118, QStringLiteral(" Rezumat"), true, false},
+                {QStringLiteral("actM1"), 124, QStringLiteral("Tiparire"), true, true}};
+    barStPl_ = {{QStringLiteral("actStPl_F1"), 112, QStringLiteral("Ajutor"), true, true},
+                {QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), true, false},
+                {QStringLiteral("actStPl_F10"), 121, QStringLiteral("Iesire"), true, true},
+                {QStringLiteral("actStPl_Tip"), 124, QStringLiteral("&Tiparire"), true, true}};
+    putInForce(false);
+}
+
+void frmC_CfgLst1::putInForce(bool paySlips) {
+    flutInForce_ = paySlips;
+    wfActions* a = Actions();
+    a->DisableEvents = true;
+    a->Clear();
+    for (const BarAction& d : paySlips ? barFlut_ : barStPl_)
+        a->Append(d.name, d.key, d.caption, false, d.enabled, d.visible);
+    a->DisableEvents = false;
+    a->show();
+}
+
+void frmC_CfgLst1::InitListWindow() {
+    LayoutListWindow();
+    modLsUtils::InitFontCombos(this);
+    modLsUtils::InitSpacingCombo(this);
+
+    // The catalogue: type 0 fills the statements' sub-types and puts their bar in force.
+    tipLista_[0]->setListItems(catalogue::TypeItems());
+    tipLista_[0]->setID(Value(int32_t(0)));
+
+    child<fernholt::DBComboBox>("DBcb_TipAnga")
+        ->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
+    child<fernholt::DBComboBox>("DBcb_TipAnga")->setID(Value(int32_t(-1)));
+    auto* contracts = child<fernholt::DBComboBox>("DBcb_TipContr");
+    if (GCf_TipContr.contains(QLatin1Char('-')))
+        contracts->setListItems(GCf_TipContr);
+    else
+        contracts->Clear();
+    contracts->setID(Value(int32_t(-1)));
+
+    lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      (InArh ? QStringLiteral(" (A) ") : QStringLiteral(" ")));
+    fillRecordSets();
+    for (const char* op : {"cb_Op(0)", "cb_OpLM(0)"}) {
+        auto* c = child<fernholt::DBComboBox>(op);
+        c->setListItems(QStringLiteral("0-=;1-<>"));
+        c->setID(Value(int32_t(0)));
+    }
+    auto* banks = child<fernholt::DBComboBox>("DBcb_Banca");
+    banks->setListItems(kBanks);
+    banks->setID(Value(int32_t(0)));
+
+    // Every switch starts unticked, its input closed.
+    for (int row = 0; row < int(std::size(kFilters)); ++row) {
+        cc::SetEnabled(findChild<QWidget*>(QLatin1String(kFilters[row].input)), false);
+        if (kFilters[row].op) cc::SetEnabled(findChild<QWidget*>(QLatin1String(kFilters[row].op)), false);
+    }
+
+    setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
+    for (int i = 0; i < 4; ++i) child<fernholt::DBCheckBox>("x_Niv", i)->setValue(1);
+    // Two pay slips across until the clerk chooses otherwise.
+    choose("x_Disp", 0);
+    child<fernholt::DBTextBox>("dbtx_margS")->setText(QStringLiteral("70"));
+    child<fernholt::DBTextBox>("dbtx_margJ")->setText(QStringLiteral("50"));
+
+    xSgr_Lst1->SetWorkSpace(nullptr);
+    xSgr_Lst1->SetLandscape(true);
+    xSgr_Lst1->SetPCenter(false, true);
+    xSgr_Lst2->SetOption(13, 0, QString());
+    modLsUtils::EnableGridCommands(xSgr_Lst1, false);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Incarcarea machetei de configurare liste salarizare finalizata..."));
+}
+
+void frmC_CfgLst1::LayoutListWindow() {
+    // A unit without activities has no activity row; the rows below close up.
+    const bool activities = GCf_CuActi != 0;
+    for (const char* n : {"lb_FiltActi", "ck_FiltActi", "DBtx_Acti"}) findChild<QWidget*>(QLatin1String(n))->setVisible(activities);
+    // The foreman: edition 255 only.
+    const bool foreman = isEdition(255);
+    for (const char* n : {"lbMaistru", "ck_FiltMaistru", "DBtx_Maistru", "x_Ord(6)"})
+        findChild<QWidget*>(QLatin1String(n))->setVisible(foreman);
+
+    setCaption(child<fernholt::DBCheckBox>("ck_CuZileDelegatii"),
+               GCf_CuDeleg.isNull() || GCf_CuDeleg.isEmpty() || GCf_CuDeleg.toDouble() < 2
+                         ? QStringLiteral("Cu zile delegatii")
+                         : QStringLiteral("Cu ore delegatii"));
+    const QString threshold = int32_t(GCf_A_s) * 12 + GCf_L_s > 24312 ? QStringLiteral("6000") : QStringLiteral("8000");
+    setCaption(child<fernholt::DBCheckBox>("ck_CeiCuRealizatNetPeste8000"),
+               QStringLiteral("Doar cei cu realizat net peste ") + threshold);
+    setCaption(child<fernholt::DBCheckBox>("ck_CeiCuRealizatNetSub8000"),
+               QStringLiteral("Doar cei cu realizat net sub ") + threshold);
+}
+
+void frmC_CfgLst1::fillRecordSets() {
+    const QString arh = InArh ? QStringLiteral("Arh") : QString();
+    const QString where = QStringLiteral(" WHERE Cod_Unit = ") + QString::number(CCod_Unit) +
+                          QStringLiteral(" and Anul = ") + QString::number(GCf_A_s) + QStringLiteral(" and Luna = ") +
+                          QString::number(GCf_L_s);
+    auto field = [](const char* name, int type, int size, bool visible, int mapTo) {
+        return QStringLiteral("<Field Name='%1'><DataType>%2</DataType><Size>%3</Size><Precision>255</Precision>"
+                              "<AllowNull>False</AllowNull><Visible>%4</Visible><MapTo>%5</MapTo></Field>")
+            .arg(QLatin1String(name))
+            .arg(type)
+            .arg(size)
+            .arg(visible ? QStringLiteral("True") : QStringLiteral("False"))
+            .arg(mapTo);
+    };
+    const QString sections = QStringLiteral("<DBRecordset><SQLStatement>select Cod_SSec, Den_SSec from p") + arh +
+                             QStringLiteral("sSectii") + where + QStringLiteral(" ORDER BY Den_SSec</SQLStatement><Fields>") +
+                             field("Cod_SSec", 3, 10, false, 1) + field("Den_SSec", 200, 30, true, 2) +
+                             QStringLiteral("</Fields></DBRecordset>");
+    const QString functions = QStringLiteral("<DBRecordset><SQLStatement>select Cod_Func,den_func  from p") + arh +
+                              QStringLiteral("Functii") + where +
+                              QStringLiteral(" ORDER BY den_func</SQLStatement><Fields>") +
+                              field("Cod_Func", 3, 10, false, 1) + field("den_func", 200, 30, true, 2) +
+                              QStringLiteral("</Fields></DBRecordset>");
+    auto* ssec = child<fernholt::DBComboBox>("DBcb_SubSectia");
+    ssec->setDBSource(DBPersistEx::DBRstCreate(sections, DBConn));
+    ssec->setID(Value(int32_t(-1)));
+    auto* func = child<fernholt::DBComboBox>("DBcb_Functia");
+    func->setDBSource(DBPersistEx::DBRstCreate(functions, DBConn));
+    func->setID(Value(int32_t(-1)));
+}
+
+void frmC_CfgLst1::OnAfterLoad() {
+    TellHostActive();
+    Actions()->show();
+    tipLista_[0]->setFocus();
+}
+
+void frmC_CfgLst1::closeEvent(QCloseEvent* event) {
+    wfForm::closeEvent(event);
+    if (event->isAccepted())
+        Host().logDebug(QStringLiteral("Form close. [") + aId() + QStringLiteral("]") + objectName());
+}
+
+// ---- list types, sub-types and options ----
+
+void frmC_CfgLst1::showOption(const char* name, bool show, bool checked) {
+    auto* box = child<fernholt::DBCheckBox>(name);
+    box->setVisible(show);
+    box->setValue(checked ? 1 : 0);
+    if (const char* label = labelOf(QLatin1String(name))) child<QLabel>(label)->setVisible(show);
+}
+
+void frmC_CfgLst1::choose(const char* array, int index) {
+    child<QRadioButton>(array, index)->setChecked(true);
+}
+
+void frmC_CfgLst1::setEnabledOf(const char* array, int index, bool on) {
+    child<QRadioButton>(array, index)->setEnabled(on);
+}
+
+void frmC_CfgLst1::resetOptions() {
+    for (const char* o : kOptions) showOption(o, false);
+    child<QLabel>("lbOreNemotivate")->setText(QStringLiteral("Cu ore nemotivate"));
+    child<QLabel>("lbZileConcFS")->setText(QStringLiteral("Cu zile conc fara salar:"));
+    child<fernholt::DBCheckBox>("ck_PuneCentralizator")->setCaption(QStringLiteral("Centralizator"));
+    child<fernholt::DBCheckBox>("ck_PuneCentralizatorCoSF")->setCaption(QStringLiteral("Centralizator pe comisii"));
+    if (DBConn)
+        if (const std::optional<bool> offer = catalogue::Probe304(*DBConn)) offer304_ = *offer;
+}
+
+void frmC_CfgLst1::DBcb_TipLista_Change(int index) {
+    resetOptions();
+    if (index == 0)
+        typeChanged();
+    else
+        subTypeChanged();
+}
+
+void frmC_CfgLst1::typeChanged() {
+    const Value id = tipLista_[0]->ID();
+    if (id.isNull() || id.isEmpty()) return;
+    const int type = id.toInt32();
+    std::optional<QString> items;
+    if (DBConn) items = catalogue::SubTypeItems(type, offer304_, *DBConn);
+    if (!items) {
+        tipLista_[1]->setListItems(QStringLiteral("0-Neimplementat"));
+        wfCommon::MsgBoxEx(QStringLiteral("Neimplementat in DBcb_TipListaChange..."));
+        tipLista_[1]->setListIndex(0);
+        return;
+    }
+    auto show = [this](const char* name, bool on) { findChild<QWidget*>(QLatin1String(name))->setVisible(on); };
+    if (type == 3) {
+        showOption("ck_CeiCuEmail", true);
+        showOption("ck_CeiFaraEmail", true);
+        show("fr_Niv", false);
+        show("fr_SaltSemn", false);
+        show("fr_Disp", true);
+        show("ck_Filt(3)", true);
+        show("DBcb_TipContr", true);
+        show("lb_Pag", false);
+        show("opt_Pag(0)", false);
+        show("opt_Pag(1)", false);
+        putInForce(true);
+    } else {
+        if (type == 5) {
+            setCaption(child<fernholt::DBCheckBox>("ck_PuneCentralizator"), QStringLiteral("Numai neacordatii"));
+            setCaption(child<fernholt::DBCheckBox>("ck_PuneCentralizatorCoSF"), QStringLiteral("Numai cei cu valori"));
+        }
+        show("fr_Niv", true);
+        show("fr_SaltSemn", true);
+        show("fr_Disp", false);
+        show("ck_Filt(3)", true);
+        show("DBcb_TipContr", true);
+        show("lb_Pag", true);
+        show("opt_Pag(0)", true);
+        show("opt_Pag(1)", true);
+        putInForce(false);
+    }
+    tipLista_[1]->setListItems(*items);
+    tipLista_[1]->setListIndex(0);
+}
+
+void frmC_CfgLst1::subTypeChanged() {
+    const Value typeId = tipLista_[0]->ID();
+    const Value subId = tipLista_[1]->ID();
+    if (subId.isNull() || subId.isEmpty()) return;
+    const int type = codeOf(typeId);
+    const int sub = subId.toInt32();
+    for (const char* f : {"fr_Filt", "fr_Niv", "fr_Ord"}) child<QGroupBox>(f)->setEnabled(true);
+    auto caption = [this](const char* label, const char* text) { child<QLabel>(label)->setText(QLatin1String(text)); };
+    switch (type) {
+        case 0: {
+            choose("opt_Pag", 1);
+            if (sub == 1) {
+                setEnabledOf("x_Ord", 0, true);
+                setEnabledOf("x_Disp", 2, true);
+                for (const char* o : {"ck_ZileSuspMan", "ck_ZileConcFS", "ck_OreNemotivate", "ck_AjutDeces",
+                                      "ck_FaraPersNoi", "ck_CuRestPlata", "ck_CuZileDelegatii", "ck_CuOreInZileLibere",
+                                      "ck_CuZileEvFam", "ck_CuZileOblig", "ck_CuOreSpor", "ck_CeiCuRealizatNetPeste8000",
+                                      "ck_CeiCuRealizatNetSub8000", "ck_CuRealizatNet"})
+                    showOption(o, true);
+                caption("lbOreNemotivate", "Cu ore nemotivate");
+                showOption("ck_OreRealizari", true, true);
+            } else if (sub == 2) {
+                for (const char* o : {"ck_FaraPersNoi", "ck_CuRestPlata", "ck_CuZileDelegatii", "ck_CuOreInZileLibere",
+                                      "ck_CuZileEvFam", "ck_CuZileOblig", "ck_CuOreSpor", "ck_AjutDeces",
+                                      "ck_OreNemotivate", "ck_CeiCuRealizatNetPeste8000", "ck_CeiCuRealizatNetSub8000",
+                                      "ck_CuRealizatNet"})
+                    showOption(o, true);
+                showOption("ck_OreRealizari", true, true);
+                caption("lbOreNemotivate", "Ascunde CNP");
+            } else if (sub == 7) {
+                showOption("ck_FaraPersNoi", true);
+                showOption("ck_CuRestPlata", true);
+                choose("opt_Pag", 0);
+                showOption("ck_OreNemotivate", true);
+                caption("lbOreNemotivate", "Contrib. pe foi de boala");
+                showOption("ck_ZileConcFS", true, true);
+                caption("lbZileConcFS", "Fond solidaritate total");
+            } else if (sub == 202) {
+                child<QGroupBox>("fr_Niv")->setEnabled(false);
+                child<QGroupBox>("fr_Ord")->setEnabled(false);
+            } else if (sub == 300) {
+                child<fernholt::DBTextBox>("dbtx_margS")->setText(QStringLiteral("75"));
+                child<fernholt::DBCheckBox>("x_Niv", 1)->setValue(0);
+                child<fernholt::DBCheckBox>("x_Niv", 2)->setValue(0);
+            }
+            for (int i : {4, 5, 7}) setEnabledOf("x_Ord", i, true);
+            choose("x_Ord", 4);
+            break;
+        }
+        case 3: {
+            showOption("ck_CeiCuEmail", true);
+            showOption("ck_CeiFaraEmail", true);
+            if (sub == 2 || sub == 10 || sub == 11) {
+                if (child<QRadioButton>("x_Ord", 0)->isChecked()) choose("x_Ord", 1);
+                setEnabledOf("x_Ord", 0, false);
+                if (child<QRadioButton>("x_Disp", 1)->isChecked()) choose("x_Disp", 0);
+                setEnabledOf("x_Disp", 1, false);
+                if (sub == 11) showOption("ck_CuRestPlata", true, true);
+            } else if (sub == 252) {
+                for (int i : {3, 4, 5}) setEnabledOf("x_Ord", i, true);
+                choose("x_Ord", 4);
+                child<QGroupBox>("fr_Disp")->setVisible(false);
+                child<QGroupBox>("fr_Niv")->setVisible(true);
+            } else if (sub == 0 || sub == 1 || (sub >= 3 && sub <= 9) || sub == 999) {
+                setEnabledOf("x_Ord", 0, true);
+                setEnabledOf("x_Disp", 1, true);
+            }
+            break;
+        }
+        case 4:
+            if (sub == 21) choose("opt_Pag", 0);
+            break;
+        case 5:
+            showOption("ck_OreNemotivate", true);
+            caption("lbOreNemotivate", "Contrib. orientative si net");
+            setCaption(child<fernholt::DBCheckBox>("ck_PuneCentralizator"), QStringLiteral("Numai neacordatii"));
+            setCaption(child<fernholt::DBCheckBox>("ck_PuneCentralizatorCoSF"), QStringLiteral("Numai cei cu valori"));
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- filters and pickers ----
+
+void frmC_CfgLst1::switchClicked(int row) {
+    const FilterRow& f = kFilters[row];
+    const bool on = child<fernholt::DBCheckBox>(f.tick)->Value() == 1;
+    QWidget* input = child<QWidget>(f.input);
+    cc::SetEnabled(input, on);
+    if (f.op) {
+        auto* op = child<fernholt::DBComboBox>(f.op);
+        cc::SetEnabled(op, on);
+        if (!on) op->setID(Value(int32_t(0)));
+    }
+    if (on) return;
+    if (f.combo)
+        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
+    else
+        static_cast<fernholt::DBTextBox*>(input)->setText(QString());
+}
+
+void frmC_CfgLst1::checkInput(int row) {
+    const FilterRow& f = kFilters[row];
+    auto* tick = child<fernholt::DBCheckBox>(f.tick);
+    bool refused = false;
+    if (f.combo) {
+        if (f.check == Validation::ComboChosen) refused = child<fernholt::DBComboBox>(f.input)->ID().isNull();
+    } else {
+        const QString text = child<fernholt::DBTextBox>(f.input)->Text();
+        const bool zero = text.trimmed() != QLatin1String("0") && leadingNumber(text) == 0;
+        switch (f.check) {
+            case Validation::OneCode:
+                refused = zero || !oneWholeNumber(text);
+                break;
+            case Validation::CodeList:
+                refused = zero || !wholeNumberList(text);
+                break;
+            case Validation::Numbers:
+                refused = leadingNumber(text) == 0 || !wholeNumberList(text);
+                break;
+            case Validation::Text:
+                refused = text.isEmpty();
+                break;
+            default:
+                break;
+        }
+    }
+    if (refused && tick->Value() != 0) tick->setValue(0);
+}
+
+void frmC_CfgLst1::setRezumat(const QString& caption, bool visible) {
+    for (BarAction& d : flutInForce_ ? barFlut_ : barStPl_) {
+        if (d.name != QLatin1String("actRezumat")) continue;
+        if (!caption.isEmpty()) d.caption = caption;
+        d.visible = visible;
+    }
+    if (!Actions()->Contains(QStringLiteral("actRezumat"))) return;
+    auto action = Actions()->Item(QStringLiteral("actRezumat"));
+    if (!caption.isEmpty()) action->setCaption(caption);
+    action->setVisible(visible);
+}
+
+void frmC_CfgLst1::ShowRezumat() {
+    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
+    struct Picker {
+        const char* caption;
+        const char* key;
+        const char* box;
+        int row;
+    };
+    static const Picker pickers[] = {{"RezActi", "Cod_Acti", "DBtx_Acti", 0},
+                                     {"RezCoPl", "Cod_CoPl", "DBtx_CoSF", 1},
+                                     {"RezLocM", "Cod_LocM", "DBtx_LocM", 2},
+                                     {"RezAnga", "Marca", "DBtx_Marca", 5}};
+    for (const Picker& p : pickers) {
+        if (caption != QLatin1String(p.caption)) continue;
+        auto* box = child<fernholt::DBTextBox>(p.box);
+        std::unique_ptr<codes::RezBase> picker;
+        switch (p.row) {
+            case 0:
+                picker = std::make_unique<codes::frmC_RezActi>();
+                break;
+            case 1:
+                picker = std::make_unique<codes::frmC_RezCoSF>();
+                break;
+            case 2:
+                picker = std::make_unique<codes::frmC_RezLocM>();
+                break;
+            default:
+                picker = std::make_unique<codes::frmC_RezAnga>();
+                break;
+        }
+        const Value code = codes::RezBase::Pick(*picker, this, QLatin1String(p.key), Value(box->Text()));
+        if (!code.isNull() && !code.isEmpty()) {
+            if (p.row == 1) {
+                Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
+                Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
+            }
+            box->setText(code.toText());
+            checkInput(p.row);
+        }
+        picker.reset();
+        corvalt::host::bxActivateWindow(this);
+        return;
+    }
+}
+
+bool frmC_CfgLst1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && loaded_) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The focus going to another window (a picker, a box) leaves nothing.
+        const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (w && w->window() == this) {
+            for (const PickerBox& p : kPickerBoxes) {
+                auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(p.input));
+                if (!box || w != box->getTextBox()) continue;
+                if (t == QEvent::FocusIn)
+                    setRezumat(QLatin1String(p.caption), true);
+                else if (within)
+                    setRezumat(QString(), false);
+            }
+            if (t == QEvent::FocusOut && within) {
+                QWidget* next = QApplication::focusWidget();
+                for (int row = 0; row < int(std::size(kFilters)); ++row) {
+                    auto* input = findChild<QWidget*>(QLatin1String(kFilters[row].input));
+                    if (!input || !input->isAncestorOf(w) || (next && input->isAncestorOf(next))) continue;
+                    checkInput(row);
+                }
+            }
+            // The switches show the focus in the highlight colour (the bank's does not).
+            for (int row = 0; row < int(std::size(kFilters)); ++row) {
+                if (row == kRowBanca) continue;
+                auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(kFilters[row].tick));
+                if (!tick || tick->focusProxy() != w) continue;
+                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
+                                                            : palette().color(QPalette::Window));
+            }
+        }
+    }
+    return wfForm::eventFilter(watched, event);
+}
+
+// ---- action bars, print and pay slips ----
+
+void frmC_CfgLst1::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (flutInForce_) {
+        if (name == QLatin1String("actF1"))
+            FlutF1();
+        else if (name == QLatin1String("actRezumat"))
+            ShowRezumat();
+        else if (name == QLatin1String("actF10"))
+            FlutF10();
+        else if (name == QLatin1String("actM1"))
+            printSlips();
+        return;
+    }
+    if (name == QLatin1String("actStPl_F10")) {
+        Actions()->DisableEvents = true;
+        if (!close()) Actions()->DisableEvents = false;
+        return;
+    }
+    if (name == QLatin1String("actRezumat"))
+        ShowRezumat();
+    else if (name == QLatin1String("actStPl_Tip"))
+        print();
+    corvalt::host::bxActivateWindow(this);
+}
+
+void frmC_CfgLst1::print() {
+    modLsStPl::SelLsStPl(this);
+}
+
+void frmC_CfgLst1::printSlips() {
+    // The grid models print on their own window; the others through the preview,
+    // which has no layout for the grid models.
+    const int32_t model = codeOf(tipLista_[1]->ID());
+    if (model == 252 || model == 253 || model == 11) {
+        MakeFlut(int16_t(model));
+        return;
+    }
+    // The window is released here once its modal showing has ended, never by its
+    // own closing: it may close while one of its handlers still runs.
+    auto* preview = new slips::frmPPFlut();
+    preview->setAttribute(Qt::WA_DeleteOnClose, false);
+    QPointer<slips::frmPPFlut> guard(preview);
+    if (preview->Init()) preview->ShowModal(this);
+    if (guard) guard->deleteLater();
+}
+
+void frmC_CfgLst1::MakeFlut(int16_t model) {
+    auto* flut = new slips::frmC_Flut();
+    flut->setAttribute(Qt::WA_DeleteOnClose, false);
+    QPointer<slips::frmC_Flut> guard(flut);
+    modApp::WriteExecLog(QStringLiteral("MakeFlut inainte de init"));
+    const ListWindow w(this);
+    const auto flag = [&w](const Check& c) { return int16_t(w.Ticked(c) ? 1 : 0); };
+    if (flut->Init(this, model, flag(ctl::ck_CuRestPlata), flag(ctl::ck_CeiCuEmail), flag(ctl::ck_CeiFaraEmail)))
+        flut->ShowModal(this);
+    if (guard) guard->close();
+    if (guard) guard->deleteLater();
+}
+
+void frmC_CfgLst1::FlutF1() {
+    try {
+        wfCommon::MsgBoxEx(QStringLiteral("Iesire"),
+                           QStringLiteral("A aparut o eroare la accesarea sistemului de ajutor ..."), 3 + 32 + 256,
+                           QStringLiteral("Fluturas"));
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Error:") + QString::number(e.number()) + QStringLiteral(" - ") +
+                            e.description() + QStringLiteral(" [source: ") + e.source() + QStringLiteral("]"),
+                        QStringLiteral("o-----> frmC_CfgLst1::FlutF1() [level: 1]"));
+        wfCommon::MsgBoxEx(QStringLiteral("Ajutor"), QStringLiteral("A aparut o eroare la accesarea sistemului de ajutor!"),
+                           48, QStringLiteral("Fluturas"));
+    }
+}
+
+void frmC_CfgLst1::FlutF10() {
+    try {
+        Actions()->DisableEvents = true;
+        if (!close()) Actions()->DisableEvents = false;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Error:") + QString::number(e.number()) + QStringLiteral(" - ") +
+                            e.description() + QStringLiteral(" [source: ") + e.source() + QStringLiteral("]"),
+                        QStringLiteral("o-----> frmC_CfgLst1::FlutF10() [level: 1]"));
+        wfCommon::MsgBoxEx(QStringLiteral("Iesire"), QStringLiteral("A aparut o eroare la iesire din macheta!"), 48,
+                           QStringLiteral("Fluturas"));
+    }
+}
+
+void frmC_CfgLst1::xSgr_Lst1_PagePrinting(int firstRow) {
+    const QFont font = modLsUtils::GetListFont(this);
+    if (ListWindow(this).Ticked(ctl::ck_SemnInFooter) && frmC_Tabulor::PageHasFooter(LsPageRows, firstRow))
+        modLsUtils::SetListFooter(xSgr_Lst1, font);
+    else
+        modLsUtils::ClearListFooter(xSgr_Lst1, font);
+}
+
+}  // namespace lists

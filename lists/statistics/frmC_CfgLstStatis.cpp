@@ -1,0 +1,747 @@
+#include "lists/statistics/frmC_CfgLstStatis.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "codes/frmC_RezAnga.h"
+#include "codes/frmC_RezCoSF.h"
+#include "codes/frmC_RezLocM.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextNrFormat.h"
+#include "lists/statistics/modLsStatis.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/value/Error.h"
+#include "setup/CfgControls.h"
+#include "shell/DBPersistEx.h"
+#include "shell/Globals.h"
+#include "shell/OthersUtils.h"
+#include "shell/Session.h"
+#include "shell/WindowControls.h"
+#include "shell/frmC_Tabulor.h"
+#include "shell/modApp.h"
+#include "shell/modGenerals.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+namespace cc = setup::controls;
+
+namespace lists {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Configurare liste statistice");
+
+enum class Kind { Label, Check, Option, Combo, Text, Number, Date, Button };
+
+struct Frame {
+    const char* name;
+    const char* caption;
+};
+const Frame kFrames[] = {
+    {"fr_TipLista", " &Selectie tip lista "},
+    {"fr_Filt", " &Conditii de filtrare "},
+    {"fr_Ord", " &Ordonare dupa "},
+    {"fr_Niv", " &Nivel de detaliere "},
+    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
+    {"fr_Font", " Configurare fonturi, spatiere verticala "},
+};
+
+// The controls by frame, row and column ("" for the window itself), with the
+// characters a text or number box takes (0: no limit), its decimals and whether it
+// takes digits only.
+struct Control {
+    const char* frame;
+    int row;
+    int col;
+    Kind kind;
+    const char* name;
+    const char* caption;
+    int maxLength = 0;
+    int decimals = 0;
+    bool digits = false;
+};
+const Control kControls[] = {
+    {"fr_TipLista", 0, 0, Kind::Combo, "DBcb_TipLista(0)", "Tip lista :"},
+    {"fr_TipLista", 0, 1, Kind::Combo, "DBcb_TipLista(1)", "/ :"},
+    {"fr_TipLista", 0, 3, Kind::Label, "lb_LunAn", ""},
+    {"fr_TipLista", 1, 0, Kind::Check, "DBCheckPePerioada", "Pe perioada:"},
+    {"fr_TipLista", 1, 1, Kind::Date, "m_DeLa", ""},
+    {"fr_TipLista", 1, 2, Kind::Date, "m_PanaLa", ""},
+    {"fr_TipLista", 2, 0, Kind::Text, "DBtx_LuniCum", "Cumulare pe luni :", 2, 0, true},
+    {"fr_TipLista", 2, 1, Kind::Check, "DBck_InclusLC", "Inclusiv luna crt."},
+    {"fr_TipLista", 3, 0, Kind::Combo, "DBcb_BzCalc", "Baza de calcul :"},
+    {"fr_TipLista", 4, 0, Kind::Label, "lb_ProcPrem", "% prem. :"},
+    {"fr_TipLista", 4, 1, Kind::Number, "TxFm_ProcPrem", "", 9, 5},
+    {"fr_TipLista", 5, 0, Kind::Label, "lb_SumaFixa", "Suma prem:"},
+    {"fr_TipLista", 5, 1, Kind::Number, "TxFm_SumaFixa", "", 9, 0},
+    {"fr_TipLista", 6, 0, Kind::Label, "lb_ProcNet", "% calc. net din brut acordat:"},
+    {"fr_TipLista", 6, 1, Kind::Number, "TxFm_ProcNet", "", 6, 2},
+    {"fr_Filt", 0, 0, Kind::Label, "lb_Filt(0)", "Comisia de plata :"},
+    {"fr_Filt", 0, 1, Kind::Check, "ck_Filt(0)", ""},
+    {"fr_Filt", 0, 2, Kind::Text, "DBtx_CoSF", "", 4, 0, true},
+    {"fr_Filt", 1, 0, Kind::Label, "lb_Filt(1)", "Locul de munca :"},
+    {"fr_Filt", 1, 1, Kind::Check, "ck_Filt(1)", ""},
+    {"fr_Filt", 1, 2, Kind::Text, "DBtx_LocM", "", 5, 0, true},
+    {"fr_Filt", 2, 0, Kind::Label, "lb_Filt(2)", "Tip de angajat :"},
+    {"fr_Filt", 2, 1, Kind::Check, "ck_Filt(2)", ""},
+    {"fr_Filt", 2, 2, Kind::Combo, "DBcb_TipAnga", ""},
+    {"fr_Filt", 3, 0, Kind::Label, "lb_Filt(3)", "Tip de contract :"},
+    {"fr_Filt", 3, 1, Kind::Check, "ck_Filt(3)", ""},
+    {"fr_Filt", 3, 2, Kind::Combo, "DBcb_TipContr", ""},
+    {"fr_Filt", 4, 0, Kind::Label, "lb_Filt(4)", "Sub sectii :"},
+    {"fr_Filt", 4, 1, Kind::Check, "ck_Filt(4)", ""},
+    {"fr_Filt", 4, 2, Kind::Combo, "DBcb_SSect", ""},
+    {"fr_Filt", 5, 0, Kind::Label, "lb_xMarca", "Marca :"},
+    {"fr_Filt", 5, 1, Kind::Check, "ck_xMarca", ""},
+    {"fr_Filt", 5, 2, Kind::Text, "DBtx_xMarca", "", 5, 0, true},
+    {"fr_Filt", 5, 3, Kind::Text, "DBtx_Marca(0)", "", 5, 0, true},
+    {"fr_Filt", 5, 4, Kind::Label, "lb_Marca", "-"},
+    {"fr_Filt", 5, 5, Kind::Text, "DBtx_Marca(1)", "", 5, 0, true},
+    {"fr_Filt", 6, 0, Kind::Label, "lb_FiltFunctia", "Functia:"},
+    {"fr_Filt", 6, 1, Kind::Check, "ck_FiltFunctia", ""},
+    {"fr_Filt", 6, 2, Kind::Combo, "DBcb_Functia", ""},
+    {"fr_Ord", 0, 0, Kind::Option, "x_Ord(0)", "Functii"},
+    {"fr_Ord", 1, 0, Kind::Option, "x_Ord(1)", "Nume"},
+    {"fr_Ord", 2, 0, Kind::Option, "x_Ord(2)", "Marci"},
+    {"fr_Ord", 3, 0, Kind::Option, "x_Ord(3)", "CNP"},
+    {"fr_Niv", 0, 0, Kind::Check, "x_Niv(0)", "Persoana"},
+    {"fr_Niv", 1, 0, Kind::Check, "x_Niv(1)", "Loc de munca"},
+    {"fr_Niv", 2, 0, Kind::Check, "x_Niv(2)", "Comisie de plata"},
+    {"fr_Niv", 3, 0, Kind::Check, "x_Niv(3)", "Total general"},
+    {"fr_SaltSemn", 0, 0, Kind::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
+    {"fr_SaltSemn", 1, 0, Kind::Check, "x_SaltSemn(1)", "Comisie de plata"},
+    {"fr_Font", 0, 0, Kind::Label, "lb_Pag", "Pozitionare in pagina :"},
+    {"fr_Font", 0, 1, Kind::Option, "opt_Pag(0)", "Portret"},
+    {"fr_Font", 0, 2, Kind::Option, "opt_Pag(1)", "Peisaj"},
+    {"fr_Font", 1, 0, Kind::Combo, "DBcb_Font", "Tip :"},
+    {"fr_Font", 1, 1, Kind::Combo, "DBcb_DimFont", "Marime :"},
+    {"fr_Font", 1, 2, Kind::Combo, "DBcb_Spat", "Spatiere :"},
+    {"fr_Font", 2, 0, Kind::Label, "Label1", "Mergine grid Sus:"},
+    {"fr_Font", 2, 1, Kind::Text, "dbtx_margS", "", 4},
+    {"fr_Font", 2, 2, Kind::Label, "Label2", "Jos:"},
+    {"fr_Font", 2, 3, Kind::Text, "dbtx_margJ", "", 4},
+    {"", 0, 0, Kind::Button, "Bt_Print", "&Tiparire"},
+};
+
+// The filter rows: the switch, its input (a combo or a text box), the row's
+// controls that show and hide together.
+struct FilterRow {
+    const char* check;
+    const char* input;
+    bool combo;
+    const char* label;
+};
+const FilterRow kFilters[] = {
+    {"ck_Filt(0)", "DBtx_CoSF", false, "lb_Filt(0)"},     {"ck_Filt(1)", "DBtx_LocM", false, "lb_Filt(1)"},
+    {"ck_Filt(2)", "DBcb_TipAnga", true, "lb_Filt(2)"},   {"ck_Filt(3)", "DBcb_TipContr", true, "lb_Filt(3)"},
+    {"ck_Filt(4)", "DBcb_SSect", true, "lb_Filt(4)"},     {"ck_xMarca", "DBtx_xMarca", false, nullptr},
+    {"ck_FiltFunctia", "DBcb_Functia", true, "lb_FiltFunctia"},
+};
+constexpr int kRowSSect = 4;
+constexpr int kRowFunctia = 6;
+
+// The fields with a picker on F7: the caption the action takes.
+struct PickerField {
+    const char* input;
+    const char* caption;
+};
+const PickerField kPickerFields[] = {{"DBtx_CoSF", "RezCoPl"},
+                                     {"DBtx_LocM", "RezLocM"},
+                                     {"DBtx_Marca(0)", "RezAnga"},
+                                     {"DBtx_Marca(1)", "RezAnga"},
+                                     {"DBtx_xMarca", "RezAnga"}};
+
+const char* const kWorkPlaceRow[] = {"lb_Filt(1)", "ck_Filt(1)", "DBtx_LocM", nullptr};
+const char* const kTipAngaRow[] = {"lb_Filt(2)", "ck_Filt(2)", "DBcb_TipAnga", nullptr};
+const char* const kTipContrRow[] = {"lb_Filt(3)", "ck_Filt(3)", "DBcb_TipContr", nullptr};
+const char* const kSSectRow[] = {"lb_Filt(4)", "ck_Filt(4)", "DBcb_SSect", nullptr};
+const char* const kFunctiaRow[] = {"lb_FiltFunctia", "ck_FiltFunctia", "DBcb_Functia", nullptr};
+const char* const kOneEmployee[] = {"ck_xMarca", "DBtx_xMarca", nullptr};
+const char* const kRange[] = {"DBtx_Marca(0)", "lb_Marca", "DBtx_Marca(1)", nullptr};
+const char* const kProcPremRow[] = {"lb_ProcPrem", "TxFm_ProcPrem", nullptr};
+const char* const kSumaFixaRow[] = {"lb_SumaFixa", "TxFm_SumaFixa", nullptr};
+const char* const kProcNetRow[] = {"lb_ProcNet", "TxFm_ProcNet", nullptr};
+
+// What a list type shows, by the rows of the window's type table.
+enum class View { Standard, LeaveBase, Bonus, PayHistory, Summary };
+struct TypeView {
+    int type;
+    const char* subTypes;  // null: the sub-types stay as they are
+    bool subTypeShown;
+    View view;
+    bool subSection;
+    bool landscape;
+};
+const TypeView kTypeViews[] = {
+    {0, "0-Neimplementat", false, View::Standard, true, true},
+    {1, "0-Neimplementat", false, View::Standard, true, true},
+    {12, "0-Neimplementat", false, View::Standard, true, true},
+    {13, "0-Neimplementat", false, View::Standard, true, true},
+    {14, "0-Neimplementat", false, View::Standard, true, true},
+    {15, "0-Neimplementat", false, View::Standard, true, true},
+    {2, "0-Zile ult. 12 luni;1-Detaliat", true, View::Standard, false, true},
+    {5, "0-Neimplementat", false, View::Standard, false, false},
+    {6, "0-Neimplementat", false, View::Standard, false, false},
+    {7, "0-Neimplementat", false, View::Standard, false, false},
+    {8, "0-Neimplementat", false, View::Standard, false, false},
+    {9, "0-Neimplementat", false, View::Standard, false, false},
+    {10, "0-Neimplementat", false, View::Standard, false, false},
+    {11, nullptr, false, View::LeaveBase, false, false},
+    {253, "0-Procentuale;1-Periodice;2-Suma fixa", true, View::Bonus, false, false},
+    {254, "0-neimplementat", false, View::PayHistory, true, true},
+    {255, "0-neimplementat", false, View::PayHistory, true, true},
+    {256, "0-neimplementat", false, View::Summary, true, true},
+};
+
+QString element(const char* array, int i) {
+    return WindowControls::ElementName(QLatin1String(array), i);
+}
+
+int codeOf(const Value& v) {
+    if (v.isNull() || v.isEmpty()) return -1;
+    bool ok = false;
+    const int code = v.toText().trimmed().toInt(&ok);
+    return ok ? code : -1;
+}
+
+// The leading number of a text (blanks skipped), 0 without one.
+double leadingValue(const QString& text) {
+    static const QRegularExpression lead(QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+))"));
+    const QRegularExpressionMatch m = lead.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+}  // namespace
+
+frmC_CfgLstStatis::frmC_CfgLstStatis(QWidget* parent) : ListFormBase(parent) {
+    setObjectName(QLatin1String(kStatisWindowName));
+    setWindowTitle(kCaption);
+    buildControls();
+}
+
+frmC_CfgLstStatis::~frmC_CfgLstStatis() {
+    Host().logWarn(QStringLiteral("frm_CfgLstStatis:Form_Terminate"), QString());
+}
+
+template <class T>
+T* frmC_CfgLstStatis::child(const QString& name) const {
+    T* c = findChild<T*>(name);
+    if (!c)
+        throw corvalt::Error(WindowControls::kNoControl, QLatin1String(kStatisWindowName),
+                             QStringLiteral("Control not found: ") + name);
+    return c;
+}
+
+void frmC_CfgLstStatis::buildControls() {
+    auto* body = new QVBoxLayout(this);
+    QHash<QString, QGroupBox*> frames;
+    QHash<QString, QGridLayout*> grids;
+    for (const Frame& f : kFrames) {
+        auto* box = new QGroupBox(QLatin1String(f.caption), this);
+        box->setObjectName(QLatin1String(f.name));
+        frames.insert(QLatin1String(f.name), box);
+        grids.insert(QLatin1String(f.name), new QGridLayout(box));
+    }
+    auto* buttons = new QGridLayout;
+    grids.insert(QString(), buttons);
+    const QFontMetrics fm(font());
+    const int line = std::max(22, fm.height() + 8);
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    for (const Control& c : kControls) {
+        QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
+        if (!parent) parent = this;
+        const QString name = QLatin1String(c.name);
+        const QString caption = QLatin1String(c.caption);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case Kind::Label:
+                w = new QLabel(caption, parent);
+                w->setObjectName(name);
+                break;
+            case Kind::Check:
+                w = cc::NewCheck(parent, name, caption);
+                if (caption.isEmpty())
+                    w->setFixedSize(22, line);
+                else
+                    w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
+                break;
+            case Kind::Option:
+                w = new QRadioButton(caption, parent);
+                w->setObjectName(name);
+                break;
+            case Kind::Combo: {
+                auto* combo = cc::NewCombo(parent, name);
+                if (!caption.isEmpty()) combo->setCaption(caption);
+                combo->setMinimumSize(fm.horizontalAdvance(caption) + digit * 24, line);
+                w = combo;
+                break;
+            }
+            case Kind::Text: {
+                auto* box = cc::NewText(parent, name, c.digits, c.maxLength);
+                if (!caption.isEmpty()) box->setCaption(caption);
+                box->setMinimumSize(fm.horizontalAdvance(caption) + digit * 10, line);
+                w = box;
+                break;
+            }
+            case Kind::Number:
+                w = cc::NewNumber(parent, name, c.decimals, c.maxLength);
+                w->setMinimumSize(digit * 12, line);
+                break;
+            case Kind::Date: {
+                auto* date = new QDateEdit(parent);
+                date->setObjectName(name);
+                date->setDisplayFormat(QStringLiteral("MM/yyyy"));
+                w = date;
+                break;
+            }
+            case Kind::Button:
+                w = new QPushButton(caption, parent);
+                w->setObjectName(name);
+                break;
+        }
+        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
+    }
+    body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
+    body->addWidget(frames.value(QStringLiteral("fr_Filt")));
+    auto* orderRow = new QHBoxLayout;
+    orderRow->addWidget(frames.value(QStringLiteral("fr_Ord")));
+    orderRow->addWidget(frames.value(QStringLiteral("fr_Niv")));
+    orderRow->addWidget(frames.value(QStringLiteral("fr_SaltSemn")));
+    body->addLayout(orderRow);
+    body->addWidget(frames.value(QStringLiteral("fr_Font")));
+    body->addLayout(buttons);
+
+    tipLista_[0] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(0)"));
+    tipLista_[1] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(1)"));
+    tipLista_[0]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Tip lista :")) + digit * 44);
+    lb_LunAn = child<QLabel>(QStringLiteral("lb_LunAn"));
+    // The month stands at the right edge of its frame.
+    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grids.value(QStringLiteral("fr_TipLista"))->setColumnStretch(3, 1);
+
+    // The measuring surface of the lists' texts is not shown.
+    auto* img = new QLabel(this);
+    img->setObjectName(QStringLiteral("img"));
+    img->setVisible(false);
+
+    for (int i = 0; i < 2; ++i)
+        connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });
+    for (int row = 0; row < int(std::size(kFilters)); ++row) {
+        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(kFilters[row].check));
+        connect(tick, &fernholt::DBCheckBox::Click, this, [this, row] { FilterClick(row); });
+    }
+    // The code and number fields take no "." and no "-".
+    for (const char* n : {"DBtx_CoSF", "DBtx_LocM", "DBtx_Marca(0)", "DBtx_Marca(1)", "DBtx_xMarca"})
+        cc::RefuseChars(child<fernholt::DBTextBox>(QLatin1String(n)), QStringLiteral(".-"));
+    child<fernholt::DBTextBox>(QStringLiteral("DBtx_LuniCum"))->setSelectOnEntry(true);
+    for (const PickerField& p : kPickerFields)
+        child<fernholt::DBTextBox>(QLatin1String(p.input))->setSelectOnEntry(true);
+    // The one-employee field keeps its text on entry.
+    child<fernholt::DBTextBox>(QStringLiteral("DBtx_xMarca"))->setSelectOnEntry(false);
+    connect(child<QPushButton>(QStringLiteral("Bt_Print")), &QPushButton::clicked, this, [this] { Print(); });
+}
+
+bool frmC_CfgLstStatis::Init() {
+    if (loaded_) return true;
+    wfZorvexInterface::SetBusy(true);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta de liste statistice..."));
+    try {
+        FormLoad();
+        InitControls();
+    } catch (...) {
+        wfZorvexInterface::SetBusy(false);
+        throw;
+    }
+    loaded_ = true;
+    wfZorvexInterface::SetBusy(false);
+    completeLoad(QStringLiteral("Incarcarea machetei de configurare liste statistice finalizata..."));
+    return true;
+}
+
+void frmC_CfgLstStatis::FormLoad() {
+    OthersUtils::TraceIn(QStringLiteral("frm_CfgLstStatis::FormLoad"));
+    wfActions* a = Actions();
+    a->DisableEvents = true;
+    a->Clear();
+    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    a->Append(QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false, true, false);
+    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    a->Append(QStringLiteral("actStatis_Tip"), 124, QStringLiteral("&Tiparire"), false, true, true);
+    a->DisableEvents = false;
+    a->show();
+    OthersUtils::TraceOut(QStringLiteral("frm_CfgLstStatis::FormLoad"));
+}
+
+void frmC_CfgLstStatis::fillFromMonth(const char* combo, const char* table, const char* code, const char* name) {
+    const QString sql = QStringLiteral("select %1,%2 from p").arg(QLatin1String(code), QLatin1String(name)) +
+                        (InArh ? QStringLiteral("Arh") : QString()) + QLatin1String(table) +
+                        QStringLiteral(" WHERE Cod_Unit = ") + QString::number(CCod_Unit) +
+                        QStringLiteral(" and Anul = ") + QString::number(GCf_A_s) + QStringLiteral(" and Luna = ") +
+                        QString::number(GCf_L_s) + QStringLiteral(" ORDER BY ") + QLatin1String(name);
+    const QString definition =
+        QStringLiteral("<DBRecordset><SQLStatement>") + sql.toHtmlEscaped() +
+        QStringLiteral("</SQLStatement><Fields><Field Name='%1'><DataType>3</DataType><Size>10</Size>"
+                       "<Precision>255</Precision><AllowNull>False</AllowNull><Visible>False</Visible><MapTo>1</MapTo>"
+                       "</Field><Field Name='%2'><DataType>200</DataType><Size>30</Size><Precision>255</Precision>"
+                       "<AllowNull>False</AllowNull><Visible>True</Visible><MapTo>2</MapTo></Field></Fields>"
+                       "</DBRecordset>")
+            .arg(QLatin1String(code), QLatin1String(name));
+    auto* c = child<fernholt::DBComboBox>(QLatin1String(combo));
+    c->setDBSource(DBPersistEx::DBRstCreate(definition, DBConn));
+    c->setID(Value(int32_t(-1)));
+}
+
+void frmC_CfgLstStatis::InitControls() {
+    modLsUtils::InitFontCombos(this);
+    modLsUtils::InitSpacingCombo(this);
+
+    QString types;
+    if (!GCf_ModCReal.isNull() && !GCf_ModCReal.isEmpty() && GCf_ModCReal.toInt32() == 252) {
+        types = QStringLiteral("1-Concedii odihna efectuate;2-Foi de boala");
+    } else {
+        types = QStringLiteral("0-Concedii odihna planificate;1-Concedii odihna efectuate") +
+                QStringLiteral(";2-Foi de boala;5-Sexe;6-Varste;7-Tip contract;8-Retea;9-Schimbare transe vechime;") +
+                QStringLiteral("10-Expirare perioada determinata");
+        if (wfZorvexInterface::HasAccess(QStringLiteral("idSiFisaSal"), 4))
+            types += QStringLiteral(";253-Calcul premii;254-Fisa de salarizare;255-Fisa de salarizare (cen.)") +
+                     QStringLiteral(";256-Centralizator pe 12 luni");
+    }
+    if (!GCf_ParticConc.isNull() && !GCf_ParticConc.isEmpty() && GCf_ParticConc.toInt32() == 6)
+        types += QStringLiteral(";11-Baza si media zilnica pt. calculul concediului");
+    types += QStringLiteral(";12-Indemnizatii concedii;13-Evenimente familiale;14-Obligatii platite") +
+             QStringLiteral(";15-Concedii, EvFam, Obligatii platite");
+    typeList_ = types;
+    tipLista_[0]->setListItems(types);
+    // Code 0 is absent from the list of edition 252: nothing is selected there.
+    tipLista_[0]->setID(Value(int32_t(0)));
+    if (tipLista_[0]->ID().isNull()) DBcb_TipLista_Change(0);
+
+    auto* base = child<fernholt::DBComboBox>(QStringLiteral("DBcb_BzCalc"));
+    base->setListItems(QStringLiteral("0-Brut;1-Salar efectiv lucrat") +
+                       QStringLiteral(";2-SalEfLucrat+SalEfLucrat(Concediu)") +
+                       QStringLiteral(";3-SalEfLuc+SalEfLuc(Conc)+SalEfLuc(EvFam)") +
+                       QStringLiteral(";4-SalEfLuc+SalEfLuc(Conc+EvFam+Oblig)") + QStringLiteral(";5-Brut-BoalaUnitate") +
+                       QStringLiteral(";6-Brut-Premii") + QStringLiteral(";7-Castig brut") +
+                       QStringLiteral(";8-SalEfLuc+LeiSporPerm+LeiConc") +
+                       QStringLiteral(";9-SalEfLuc+LeiSporPerm+LeiConc+DifBrut") +
+                       QStringLiteral(";10-Brut-BoalaUnitate-Premii") + QStringLiteral(";11-SalEfLuc+LeiSporuri"));
+    base->setID(Value(int32_t(0)));
+
+    fillFromMonth("DBcb_SSect", "sSectii", "Cod_SSec", "Den_SSec");
+    fillFromMonth("DBcb_Functia", "Functii", "Cod_Func", "den_func");
+
+    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
+    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
+    tipAnga->setID(Value(int32_t(-1)));
+    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
+    if (GCf_TipContr.contains(QLatin1Char('-')))
+        tipContr->setListItems(GCf_TipContr);
+    else
+        tipContr->Clear();
+    tipContr->setID(Value(int32_t(-1)));
+
+    lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      (InArh ? QStringLiteral(" (A) ") : QStringLiteral(" ")));
+    setWindowTitle(kCaption + QStringLiteral(" - ") + GCf_DenUnit.toText());
+
+    for (int i = 0; i < 4; ++i) child<fernholt::DBCheckBox>(element("x_Niv", i))->setValue(1);
+    child<fernholt::DBTextBox>(QStringLiteral("dbtx_margS"))->setText(QStringLiteral("60"));
+    child<fernholt::DBTextBox>(QStringLiteral("dbtx_margJ"))->setText(QStringLiteral("30"));
+    child<fernholt::DBTextBox>(QStringLiteral("DBtx_LuniCum"))->setText(QStringLiteral("1"));
+    child<zenthor::TextNrFormat>(QStringLiteral("TxFm_ProcPrem"))->setText(QStringLiteral("0.00000"));
+    child<zenthor::TextNrFormat>(QStringLiteral("TxFm_ProcNet"))->setText(QStringLiteral("0.00"));
+
+    // The design: every filter switch off with its input closed and empty; the
+    // employee range open.
+    for (int row = 0; row < int(std::size(kFilters)); ++row) {
+        child<fernholt::DBCheckBox>(QLatin1String(kFilters[row].check))->setValue(0);
+        FilterClick(row);
+    }
+    CommonObjPropHnd::CenterForm(this);
+}
+
+void frmC_CfgLstStatis::showControl(const char* name, bool on) {
+    child<QWidget>(QLatin1String(name))->setVisible(on);
+}
+
+void frmC_CfgLstStatis::showRow(const char* const* names, bool on) {
+    for (const char* const* n = names; *n; ++n) showControl(*n, on);
+}
+
+void frmC_CfgLstStatis::DBcb_TipLista_Change(int index) {
+    const int type = codeOf(tipLista_[0]->ID());
+    if (index == 1) {
+        showRow(kProcNetRow, false);
+        showRow(kSumaFixaRow, false);
+        const int sub = codeOf(tipLista_[1]->ID());
+        if (sub < 0) return;
+        if (type == 2) {
+            const bool detailed = sub == 1;
+            if (sub == 0 || sub == 1) {
+                showControl("DBtx_LuniCum", detailed);
+                showControl("DBck_InclusLC", detailed);
+                showControl("fr_Niv", !detailed);
+                showControl("fr_SaltSemn", !detailed);
+                showControl("x_Ord(0)", !detailed);
+                child<QRadioButton>(element("x_Ord", detailed ? 1 : 0))->setChecked(true);
+            }
+        } else if (type == 253) {
+            showRow(kProcNetRow, true);
+            child<zenthor::TextNrFormat>(QStringLiteral("TxFm_ProcNet"))->setText(QStringLiteral("100.00"));
+            showRow(kProcPremRow, sub == 0);
+            showRow(kSumaFixaRow, sub == 2);
+        }
+        return;
+    }
+    // Every type starts from the same state.
+    showRow(kProcNetRow, false);
+    showRow(kSumaFixaRow, false);
+    for (const char* n : {"m_DeLa", "m_PanaLa"}) {
+        auto* d = child<QDateEdit>(QLatin1String(n));
+        d->setVisible(false);
+        d->setDate(QDate(GCf_A_s, GCf_L_s, 1));
+    }
+    showControl("DBCheckPePerioada", false);
+    for (int i = 0; i < 4; ++i) child<fernholt::DBCheckBox>(element("x_Niv", i))->setValue(1);
+    showRow(kSSectRow, false);
+    showRow(kFunctiaRow, false);
+    child<QLabel>(QStringLiteral("lb_xMarca"))->setText(QStringLiteral("Marca :"));
+    if (type < 0) return;
+    applyType(type);
+}
+
+void frmC_CfgLstStatis::applyType(int type) {
+    const TypeView* view = nullptr;
+    for (const TypeView& v : kTypeViews)
+        if (v.type == type) view = &v;
+    if (!view) {
+        wfCommon::MsgBoxEx(QStringLiteral("Neimplementat in DBcb_TipListaChange..."), QString(), 64,
+                           QStringLiteral("Corvalt"));
+        return;
+    }
+    const bool period = view->view == View::PayHistory || view->view == View::Summary;
+    // The standard rows, and what each kind of list shows besides.
+    showControl("DBtx_LuniCum", view->view == View::Bonus || period);
+    showControl("DBck_InclusLC", view->view == View::Bonus || period);
+    showControl("DBcb_BzCalc", view->view == View::Bonus);
+    showRow(kProcPremRow, view->view == View::Bonus);
+    if (view->view == View::Bonus) {
+        showRow(kProcNetRow, true);
+        child<zenthor::TextNrFormat>(QStringLiteral("TxFm_ProcNet"))->setText(QStringLiteral("100.00"));
+    }
+    const bool filterRows = view->view != View::Summary;
+    showRow(kWorkPlaceRow, filterRows);
+    showRow(kTipAngaRow, filterRows);
+    showRow(kTipContrRow, filterRows);
+    showRow(kOneEmployee, !period);
+    showRow(kRange, period);
+    showControl("fr_Ord", !period);
+    showControl("fr_Niv", !period);
+    showControl("fr_SaltSemn", true);
+    auto* breakFirst = child<fernholt::DBCheckBox>(element("x_SaltSemn", 0));
+    breakFirst->setCaption(period ? QStringLiteral("Fiecare persoana") : QStringLiteral("Fiecare loc de munca"));
+    showControl("x_SaltSemn(1)", !period);
+    if (period) {
+        child<QLabel>(QStringLiteral("lb_xMarca"))->setText(QStringLiteral("Intre marcile :"));
+        showControl("m_DeLa", view->view == View::PayHistory);
+        showControl("m_PanaLa", true);
+        showControl("DBCheckPePerioada", true);
+        showRow(kFunctiaRow, view->view == View::PayHistory);
+    }
+    if (view->view == View::LeaveBase) {
+        showControl("lb_xMarca", true);
+        for (int i = 1; i < 4; ++i) child<fernholt::DBCheckBox>(element("x_Niv", i))->setValue(0);
+    }
+    showRow(kSSectRow, view->subSection);
+    child<QRadioButton>(element("opt_Pag", view->landscape ? 1 : 0))->setChecked(true);
+    clearHiddenFilters();
+    Actions()->show();
+    if (view->subTypes) tipLista_[1]->setListItems(QLatin1String(view->subTypes));
+    tipLista_[1]->setVisible(view->subTypeShown);
+    tipLista_[1]->setID(Value(int32_t(0)));
+}
+
+void frmC_CfgLstStatis::clearHiddenFilters() {
+    for (int row = 0; row < int(std::size(kFilters)); ++row) {
+        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(kFilters[row].check));
+        if (!tick->isHidden()) continue;
+        tick->setValue(0);
+        FilterClick(row);
+    }
+    if (child<QWidget>(QStringLiteral("DBtx_Marca(0)"))->isHidden())
+        for (int i = 0; i < 2; ++i) child<fernholt::DBTextBox>(element("DBtx_Marca", i))->setText(QString());
+}
+
+void frmC_CfgLstStatis::FilterClick(int row) {
+    const FilterRow& f = kFilters[row];
+    const bool on = child<fernholt::DBCheckBox>(QLatin1String(f.check))->Value() == 1;
+    QWidget* input = child<QWidget>(QLatin1String(f.input));
+    cc::SetEnabled(input, on);
+    if (on) return;
+    if (f.combo)
+        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
+    else
+        static_cast<fernholt::DBTextBox*>(input)->setText(QString());
+}
+
+void frmC_CfgLstStatis::ValidateInput(const QString& control) {
+    const auto clear = [this](const char* check) {
+        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(check));
+        if (tick->Value() != 0) tick->setValue(0);
+    };
+    const auto text = [this](const char* box) { return child<fernholt::DBTextBox>(QLatin1String(box))->Text(); };
+    const auto none = [this](const char* combo) {
+        return child<fernholt::DBComboBox>(QLatin1String(combo))->ID().isNull();
+    };
+    if (control == QLatin1String("DBtx_CoSF") || control == QLatin1String("DBtx_LocM")) {
+        const QString t = text(control == QLatin1String("DBtx_CoSF") ? "DBtx_CoSF" : "DBtx_LocM");
+        if (t.trimmed() != QLatin1String("0") && leadingValue(t) == 0)
+            clear(control == QLatin1String("DBtx_CoSF") ? "ck_Filt(0)" : "ck_Filt(1)");
+    } else if (control == QLatin1String("DBcb_TipAnga")) {
+        if (none("DBcb_TipAnga")) clear("ck_Filt(2)");
+    } else if (control == QLatin1String("DBcb_SSect")) {
+        if (none("DBcb_SSect")) clear("ck_Filt(4)");
+    } else if (control == QLatin1String("DBtx_xMarca")) {
+        if (leadingValue(text("DBtx_xMarca")) == 0) clear("ck_xMarca");
+    }
+    // Leaving the employee range touches no other filter.
+}
+
+void frmC_CfgLstStatis::setRezumat(const QString& caption, bool visible) {
+    if (!Actions()->Contains(QStringLiteral("actRezumat"))) return;
+    auto action = Actions()->Item(QStringLiteral("actRezumat"));
+    if (!caption.isEmpty()) action->setCaption(caption);
+    action->setVisible(visible);
+}
+
+void frmC_CfgLstStatis::OpenRezumat() {
+    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
+    std::unique_ptr<codes::RezBase> picker;
+    QString target;
+    QString key;
+    if (caption == QLatin1String("RezCoPl")) {
+        picker = std::make_unique<codes::frmC_RezCoSF>();
+        target = QStringLiteral("DBtx_CoSF");
+        key = QStringLiteral("Cod_CoPl");
+    } else if (caption == QLatin1String("RezLocM")) {
+        picker = std::make_unique<codes::frmC_RezLocM>();
+        target = QStringLiteral("DBtx_LocM");
+        key = QStringLiteral("Cod_LocM");
+    } else if (caption == QLatin1String("RezAnga")) {
+        picker = std::make_unique<codes::frmC_RezAnga>();
+        target = pickerInput_;
+        key = QStringLiteral("Marca");
+    } else {
+        return;
+    }
+    if (target.isEmpty()) return;
+    auto* box = child<fernholt::DBTextBox>(target);
+    const Value code = codes::RezBase::Pick(*picker, this, key, Value(box->Text()));
+    if (!code.isNull() && !code.isEmpty()) {
+        if (caption == QLatin1String("RezCoPl")) {
+            Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
+            Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
+        }
+        box->setText(code.toText().trimmed());
+        if (caption != QLatin1String("RezAnga")) ValidateInput(target);
+    }
+    picker.reset();
+    corvalt::host::bxActivateWindow(this);
+}
+
+void frmC_CfgLstStatis::Print() {
+    // The focused input is checked first, as leaving it would.
+    if (QWidget* focused = QApplication::focusWidget()) {
+        if (focused->window() == this) {
+            for (QWidget* w = focused; w && w != this; w = w->parentWidget())
+                if (!w->objectName().isEmpty() && cc::Owner(w) == w) {
+                    ValidateInput(w->objectName());
+                    break;
+                }
+        }
+    }
+    if (!frm_Tabulor) frm_Tabulor = new frmC_Tabulor();
+    modLsStatis::SelLsStatis(this);
+    if (frmC_Tabulor* out = frm_Tabulor.data()) {
+        out->close();
+        delete out;
+    }
+    frm_Tabulor = nullptr;
+}
+
+void frmC_CfgLstStatis::OnAfterLoad() {
+    TellHostActive();
+    Actions()->show();
+    tipLista_[0]->setFocus();
+}
+
+void frmC_CfgLstStatis::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actCancel")) {
+        wfForm::Actions_OnExecute(action);
+        return;
+    }
+    if (name == QLatin1String("actHelp"))
+        wfZorvexInterface::ShowHelp(HelpTopic());
+    else if (name == QLatin1String("actRezumat"))
+        OpenRezumat();
+    else if (name == QLatin1String("actStatis_Tip"))
+        Print();
+    corvalt::host::bxActivateWindow(this);
+}
+
+bool frmC_CfgLstStatis::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && loaded_) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The focus going to another window (a picker, a box) leaves nothing.
+        const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (w && w->window() == this) {
+            for (const PickerField& p : kPickerFields) {
+                auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(p.input));
+                if (!box || w != box->getTextBox()) continue;
+                if (t == QEvent::FocusIn) {
+                    pickerInput_ = QLatin1String(p.input);
+                    setRezumat(QLatin1String(p.caption), true);
+                } else if (within) {
+                    setRezumat(QString(), false);
+                }
+            }
+            if (t == QEvent::FocusOut && within) {
+                QWidget* next = QApplication::focusWidget();
+                for (const char* n : {"DBtx_CoSF", "DBtx_LocM", "DBcb_TipAnga", "DBcb_SSect", "DBtx_xMarca"}) {
+                    auto* input = findChild<QWidget*>(QLatin1String(n));
+                    if (!input || !input->isAncestorOf(w) || (next && input->isAncestorOf(next))) continue;
+                    ValidateInput(QLatin1String(n));
+                }
+            }
+            // The focused switch shows the highlight colour.
+            for (const char* n : {"ck_Filt(0)", "ck_Filt(1)", "ck_Filt(2)", "ck_Filt(3)", "ck_Filt(4)", "ck_xMarca"}) {
+                auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(n));
+                if (!tick || tick->focusProxy() != w) continue;
+                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
+                                                            : palette().color(QPalette::Window));
+            }
+        }
+    }
+    return ListFormBase::eventFilter(watched, event);
+}
+
+}  // namespace lists

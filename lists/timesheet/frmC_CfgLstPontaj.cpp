@@ -1,0 +1,464 @@
+#include "lists/timesheet/frmC_CfgLstPontaj.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "codes/frmC_RezActi.h"
+#include "codes/frmC_RezCoSF.h"
+#include "codes/frmC_RezLocM.h"
+#include "codes/frmC_RezSSec.h"
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "lists/timesheet/modLsPEl.h"
+#include "lists/timesheet/modLsPontaj.h"
+#include "platform/host/HostUtilities.h"
+#include "platform/print/TabulorGrid.h"
+#include "setup/CfgControls.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+#include "shell/modGenerals.h"
+#include "shell/modLsUtils.h"
+#include "shell/wfActions.h"
+#include "shell/wfZorvexInterface.h"
+
+using corvalt::Value;
+namespace cc = setup::controls;
+
+namespace lists {
+
+namespace {
+
+const QString kPontCaption = QStringLiteral(" Configurare liste de pontaj");
+const QString kPontTypes = QStringLiteral("0-Pontaje;1-Concedii;2-Foi de boala;3-Ore suplim.;4-Divers");
+
+const ListFrameDef kPontFrames[] = {
+    {"fr_TipLista", " &Selectie tip lista "},
+    {"fr_Filt", " &Conditii de filtrare "},
+    {"fr_Ord", " &Ordonare dupa "},
+    {"fr_Niv", " &Nivel de detaliere "},
+    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
+    {"fr_Font", " Configurare fonturi "},
+};
+
+// The controls by frame and by row and column in it.
+const ListControlDef kPontControls[] = {
+    {"fr_TipLista", 0, 0, ListControl::Combo, "DBcb_TipLista(0)", ""},
+    {"fr_TipLista", 0, 1, ListControl::Combo, "DBcb_TipLista(1)", ""},
+    {"fr_TipLista", 0, 2, ListControl::Label, "lb_LunAn", ""},
+    {"fr_Filt", 0, 0, ListControl::Label, "lb_FiltActi", "Activitatea :"},
+    {"fr_Filt", 0, 1, ListControl::Check, "ck_FiltActi", ""},
+    {"fr_Filt", 0, 2, ListControl::Text, "DBtx_Acti", ""},
+    {"fr_Filt", 1, 0, ListControl::Label, "lbSubsectii(1)", "Subsectie:"},
+    {"fr_Filt", 1, 1, ListControl::Check, "ck_Subsectie", ""},
+    {"fr_Filt", 1, 2, ListControl::Text, "DBtx_SubSectii", ""},
+    {"fr_Filt", 2, 0, ListControl::Label, "lb_Filt(0)", "Comisia de plata :"},
+    {"fr_Filt", 2, 1, ListControl::Check, "ck_Filt(0)", ""},
+    {"fr_Filt", 2, 2, ListControl::Text, "DBtx_CoSF", ""},
+    {"fr_Filt", 3, 0, ListControl::Label, "lb_Filt(1)", "Locul de munca :"},
+    {"fr_Filt", 3, 1, ListControl::Check, "ck_Filt(1)", ""},
+    {"fr_Filt", 3, 2, ListControl::Text, "DBtx_LocM", ""},
+    {"fr_Filt", 4, 0, ListControl::Label, "lb_Filt(2)", "Tip de angajat :"},
+    {"fr_Filt", 4, 1, ListControl::Check, "ck_Filt(2)", ""},
+    {"fr_Filt", 4, 2, ListControl::Combo, "DBcb_TipAnga", ""},
+    {"fr_Filt", 5, 0, ListControl::Label, "lb_Filt(3)", "Tip de contract :"},
+    {"fr_Filt", 5, 1, ListControl::Check, "ck_Filt(3)", ""},
+    {"fr_Filt", 5, 2, ListControl::Combo, "DBcb_TipContr", ""},
+    // Boxes 0 and 3 on one row, 1 and 2 on the next.
+    {"fr_Filt", 6, 0, ListControl::Label, "lbPontajIncompl(0)", "Fara ore lucrate"},
+    {"fr_Filt", 6, 1, ListControl::Check, "ck_PontajIncomplet(0)", ""},
+    {"fr_Filt", 6, 3, ListControl::Label, "lbPontajIncompl(3)", "Doar cei cu pontaj"},
+    {"fr_Filt", 6, 4, ListControl::Check, "ck_PontajIncomplet(3)", ""},
+    {"fr_Filt", 7, 0, ListControl::Label, "lbPontajIncompl(1)", "Pontaj incomplet"},
+    {"fr_Filt", 7, 1, ListControl::Check, "ck_PontajIncomplet(1)", ""},
+    {"fr_Filt", 7, 3, ListControl::Label, "lbPontajIncompl(2)", "Pontaj depasit"},
+    {"fr_Filt", 7, 4, ListControl::Check, "ck_PontajIncomplet(2)", ""},
+    {"fr_Ord", 0, 0, ListControl::Option, "x_Ord(0)", "Functii"},
+    {"fr_Ord", 1, 0, ListControl::Option, "x_Ord(1)", "Nume"},
+    {"fr_Ord", 2, 0, ListControl::Option, "x_Ord(2)", "Marci"},
+    {"fr_Ord", 3, 0, ListControl::Option, "x_Ord(3)", "CNP"},
+    {"fr_Niv", 0, 0, ListControl::Check, "x_Niv(0)", "Persoana"},
+    {"fr_Niv", 1, 0, ListControl::Check, "x_Niv(1)", "Loc de munca"},
+    {"fr_Niv", 2, 0, ListControl::Check, "x_Niv(2)", "Comisie de plata"},
+    {"fr_Niv", 3, 0, ListControl::Check, "x_Niv(3)", "Total general"},
+    {"fr_SaltSemn", 0, 0, ListControl::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
+    {"fr_SaltSemn", 1, 0, ListControl::Check, "x_SaltSemn(1)", "Comisie de plata"},
+    {"fr_Font", 0, 0, ListControl::Label, "lb_Pag", "Pozitionare in pagina :"},
+    {"fr_Font", 0, 1, ListControl::Option, "opt_Pag(0)", "Portret"},
+    {"fr_Font", 0, 2, ListControl::Option, "opt_Pag(1)", "Peisaj"},
+    {"fr_Font", 1, 0, ListControl::Combo, "DBcb_Font", ""},
+    {"fr_Font", 1, 1, ListControl::Combo, "DBcb_DimFont", ""},
+    {"fr_Font", 1, 2, ListControl::Combo, "DBcb_Spat", ""},
+};
+
+// The filter rows: switch, input, whether the input is a combo, and for the code
+// boxes the picker's caption and key.
+struct PontFilter {
+    const char* check;
+    const char* input;
+    bool combo;
+    const char* picker;
+    const char* key;
+};
+const PontFilter kPontFilters[] = {
+    {"ck_FiltActi", "DBtx_Acti", false, "RezActi", "Cod_Acti"},
+    {"ck_Subsectie", "DBtx_SubSectii", false, "RezSubSect", "Cod_SSec"},
+    {"ck_Filt(0)", "DBtx_CoSF", false, "RezCoPl", "Cod_CoPl"},
+    {"ck_Filt(1)", "DBtx_LocM", false, "RezLocM", "Cod_LocM"},
+    {"ck_Filt(2)", "DBcb_TipAnga", true, nullptr, nullptr},
+    {"ck_Filt(3)", "DBcb_TipContr", true, nullptr, nullptr},
+};
+constexpr int kRowTipAnga = 4;
+
+QString pontElement(const char* array, int i) {
+    return WindowControls::ElementName(QLatin1String(array), i);
+}
+
+int codeOf(const Value& id) {
+    if (id.isNull() || id.isEmpty()) return -1;
+    return int(modLsPEl::LeadingNumber(id.toText()));
+}
+
+// The sub-types of a list type; shown or not.
+QString subTypesOf(int type, bool* shown) {
+    *shown = type == 0 || type == 1 || type == 4;
+    switch (type) {
+        case 0:
+            return QStringLiteral("0-Tabel;1-Format liniar ");
+        case 1: {
+            QString items = QStringLiteral(
+                "0-Odihna;1-Fara sal. cu vech.;2-Studii;3-Fara sal. fara vech.;100-Calcul corectie");
+            const Value comp = GCf_CuCompConc;
+            if (!comp.isNull() && !comp.isEmpty() && comp.isNumeric() && comp.toDouble() > 0)
+                items += QStringLiteral(";4-Compensate");
+            return items + QStringLiteral(";5-Ingrijire copil");
+        }
+        case 4:
+            return QStringLiteral(
+                "0-Even. familiale;1-Obligatii cetaten.;2-Delegatii;3-Intreruperi/Libere;4-Somaj tehnic;5-Ore reduse;"
+                "6-Ore greva");
+        default:
+            return QStringLiteral("0- ");
+    }
+}
+
+}  // namespace
+
+frmC_CfgLstPon::frmC_CfgLstPon(QWidget* parent) : ListFormBase(parent) {
+    setObjectName(QLatin1String(kPontWindowName));
+    designCaption_ = kPontCaption;
+    setWindowTitle(designCaption_);
+    buildControls();
+}
+
+frmC_CfgLstPon::~frmC_CfgLstPon() {
+    Host().logInfo(QStringLiteral("frm_CfgLstPon::Form_Terminate"));
+}
+
+void frmC_CfgLstPon::buildControls() {
+    auto* body = new QVBoxLayout(this);
+    const ListTable table = buildTable(kPontFrames, kPontControls);
+    const auto& frames = table.frames;
+    const auto& grids = table.grids;
+    // The order and the detail levels side by side, the page breaks and the font below.
+    body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
+    body->addWidget(frames.value(QStringLiteral("fr_Filt")));
+    auto* side = new QHBoxLayout;
+    side->addWidget(frames.value(QStringLiteral("fr_Ord")));
+    side->addWidget(frames.value(QStringLiteral("fr_Niv")));
+    body->addLayout(side);
+    body->addWidget(frames.value(QStringLiteral("fr_SaltSemn")));
+    body->addWidget(frames.value(QStringLiteral("fr_Font")));
+
+    tipLista_[0] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(0)"));
+    tipLista_[1] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(1)"));
+    lb_LunAn = child<QLabel>(QStringLiteral("lb_LunAn"));
+    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grids.value(QStringLiteral("fr_TipLista"))->setColumnStretch(2, 1);
+    for (int row = 0; row < 4; ++row)
+        cc::RefuseChars(child<fernholt::DBTextBox>(QLatin1String(kPontFilters[row].input)), QStringLiteral(".-"));
+
+    // The print button holds no room: its access key and its click are used.
+    auto* print = new QPushButton(QStringLiteral("&Tiparire"), this);
+    print->setObjectName(QStringLiteral("Bt_Print"));
+    print->setFixedHeight(0);
+    print->setFocusPolicy(Qt::NoFocus);
+    body->addWidget(print);
+
+    // The grid and the measuring surface are the lists' and are not shown.
+    xSgr_Lst1 = NewListSurfaces(this).grid;
+
+    for (int i = 0; i < 2; ++i)
+        connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });
+    for (int row = 0; row < int(std::size(kPontFilters)); ++row)
+        connect(child<fernholt::DBCheckBox>(QLatin1String(kPontFilters[row].check)), &fernholt::DBCheckBox::Click, this,
+                [this, row] { FilterClicked(row); });
+    for (int k = 0; k < 4; ++k)
+        connect(child<fernholt::DBCheckBox>(pontElement("ck_PontajIncomplet", k)), &fernholt::DBCheckBox::Click, this,
+                [this, k] { PontajIncomplet_Click(k); });
+    connect(print, &QPushButton::clicked, this, [] { modLsPont::SelLsPont(); });
+    connect(xSgr_Lst1, &corvalt::print::TabulorGrid::pagePrinting, this,
+            [this](int, int firstRow, int) { xSgr_Lst1_PagePrinting(firstRow); });
+}
+
+bool frmC_CfgLstPon::Init() {
+    if (loaded_) return true;
+    InitActionsLsPont();
+    InitLsPont();
+    loaded_ = true;
+    completeLoad();
+    return true;
+}
+
+void frmC_CfgLstPon::InitActionsLsPont() {
+    main_ = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), true},
+             {QStringLiteral("actSave"), 120, QStringLiteral("Salvare"), true},
+             {QStringLiteral("actCancel"), 121, QStringLiteral("Renunt"), true}};
+    SetActionsPont();
+    putInForce(false);
+}
+
+void frmC_CfgLstPon::SetActionsPont() {
+    pont_ = {{QStringLiteral("actPont_F1"), 112, QStringLiteral("Ajutor"), true},
+             {QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false},
+             {QStringLiteral("actPont_F10"), 121, QStringLiteral("Iesire"), true},
+             {QStringLiteral("actPont_Tip"), 124, QStringLiteral("&Tiparire"), true}};
+}
+
+void frmC_CfgLstPon::putInForce(bool listSet) {
+    listSet_ = listSet;
+    wfActions* a = Actions();
+    a->DisableEvents = true;
+    a->Clear();
+    for (const BarAction& d : listSet ? pont_ : main_) a->Append(d.name, d.key, d.caption, false, true, d.visible);
+    a->DisableEvents = false;
+    a->show();
+}
+
+void frmC_CfgLstPon::InitLsPont() {
+    ArrangeFiltLsPont();
+    modLsUtils::InitFontCombos(this);
+    modLsUtils::InitSpacingCombo(this);
+    // The design: every filter off, its input closed and empty.
+    for (int row = 0; row < int(std::size(kPontFilters)); ++row) FilterClicked(row);
+    tipLista_[0]->setListItems(kPontTypes);
+    tipLista_[0]->setID(Value(int32_t(0)));
+    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
+    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
+    tipAnga->setID(Value(int32_t(-1)));
+    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
+    if (GCf_TipContr.contains(QLatin1Char('-')))
+        tipContr->setListItems(GCf_TipContr);
+    else
+        tipContr->Clear();
+    tipContr->setID(Value(int32_t(-1)));
+    lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                      QStringLiteral(" ") + (InArh ? QStringLiteral("(A) ") : QString()));
+    setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
+    for (int i = 0; i < 4; ++i) child<fernholt::DBCheckBox>(pontElement("x_Niv", i))->setValue(1);
+    // With no order chosen the lists order as for "Functii": the window starts on it.
+    child<QRadioButton>(QStringLiteral("x_Ord(0)"))->setChecked(true);
+    child<QRadioButton>(QStringLiteral("opt_Pag(0)"))->setChecked(true);
+    xSgr_Lst1->SetWorkSpace(nullptr);
+    xSgr_Lst1->SetLandscape(false);
+    CommonObjPropHnd::CenterForm(this);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Incarcarea machetei de configurare liste pontaj finalizata..."));
+}
+
+void frmC_CfgLstPon::ArrangeFiltLsPont() {
+    // Without activities the activity row goes and the rows below close up.
+    const bool activities = GCf_CuActi != 0;
+    for (const char* n : {"lb_FiltActi", "ck_FiltActi", "DBtx_Acti"}) child<QWidget>(QLatin1String(n))->setVisible(activities);
+}
+
+void frmC_CfgLstPon::DBcb_TipLista_Change(int index) {
+    if (index == 0) {
+        const Value id = tipLista_[0]->ID();
+        if (id.isNull() || id.isEmpty()) return;
+        const int type = codeOf(id);
+        for (int k = 0; k < 4; ++k) {
+            auto* box = child<fernholt::DBCheckBox>(pontElement("ck_PontajIncomplet", k));
+            box->setValue(0);
+            box->setVisible(type == 0);
+            child<QWidget>(pontElement("lbPontajIncompl", k))->setVisible(type == 0);
+        }
+        bool shown = false;
+        const QString items = subTypesOf(type, &shown);
+        tipLista_[1]->setVisible(shown);
+        child<QWidget>(QStringLiteral("fr_SaltSemn"))->setVisible(true);
+        putInForce(true);
+        {
+            const QSignalBlocker quiet(tipLista_[1]);
+            tipLista_[1]->setListItems(items);
+            tipLista_[1]->setID(Value(int32_t(0)));
+        }
+        DBcb_TipLista_Change(1);
+        return;
+    }
+    const Value id = tipLista_[1]->ID();
+    if (id.isNull() || id.isEmpty()) return;
+    const int type = codeOf(tipLista_[0]->ID());
+    const int sub = codeOf(id);
+    if ((type == 0 && (sub == 0 || sub == 1)) || (type == 3 && sub == 0))
+        child<QWidget>(QStringLiteral("x_Ord(0)"))->setEnabled(true);
+}
+
+void frmC_CfgLstPon::FilterClicked(int row) {
+    const PontFilter& f = kPontFilters[row];
+    const bool on = child<fernholt::DBCheckBox>(QLatin1String(f.check))->Value() == 1;
+    QWidget* input = child<QWidget>(QLatin1String(f.input));
+    cc::SetEnabled(input, on);
+    if (on) return;
+    if (f.combo)
+        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
+    else
+        static_cast<fernholt::DBTextBox*>(input)->setText(QString());
+}
+
+void frmC_CfgLstPon::ValidateFilter(int row) {
+    const PontFilter& f = kPontFilters[row];
+    bool refused = false;
+    if (f.combo) {
+        if (row != kRowTipAnga) return;  // the contract type has no check of its own
+        refused = child<fernholt::DBComboBox>(QLatin1String(f.input))->ID().isNull();
+    } else {
+        const QString text = child<fernholt::DBTextBox>(QLatin1String(f.input))->Text();
+        refused = text.trimmed() != QLatin1String("0") && modLsPEl::LeadingNumber(text) == 0;
+    }
+    if (!refused) return;
+    auto* tick = child<fernholt::DBCheckBox>(QLatin1String(f.check));
+    if (tick->Value() != 0)
+        tick->setValue(0);  // its click empties and closes the input
+    else
+        FilterClicked(row);
+}
+
+void frmC_CfgLstPon::PontajIncomplet_Click(int k) {
+    if (k == 0) return;  // "Fara ore lucrate" goes with any of the others
+    if (child<fernholt::DBCheckBox>(pontElement("ck_PontajIncomplet", k))->Value() != 1) return;
+    for (int other = 1; other <= 3; ++other)
+        if (other != k) child<fernholt::DBCheckBox>(pontElement("ck_PontajIncomplet", other))->setValue(0);
+}
+
+void frmC_CfgLstPon::setRezumat(const QString& caption, bool visible) {
+    for (BarAction& d : pont_)
+        if (d.name == QLatin1String("actRezumat")) {
+            if (!caption.isEmpty()) d.caption = caption;
+            d.visible = visible;
+        }
+    if (!listSet_ || !Actions()->Contains(QStringLiteral("actRezumat"))) return;
+    auto action = Actions()->Item(QStringLiteral("actRezumat"));
+    if (!caption.isEmpty()) action->setCaption(caption);
+    action->setVisible(visible);
+}
+
+void frmC_CfgLstPon::RezSelLsPont() {
+    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
+    for (int row = 0; row < 4; ++row) {
+        const PontFilter& f = kPontFilters[row];
+        if (caption != QLatin1String(f.picker)) continue;
+        std::unique_ptr<codes::RezBase> picker;
+        switch (row) {
+            case 0:
+                picker = std::make_unique<codes::frmC_RezActi>();
+                break;
+            case 1:
+                picker = std::make_unique<codes::frmC_RezSSec>();
+                break;
+            case 2:
+                picker = std::make_unique<codes::frmC_RezCoSF>();
+                break;
+            default:
+                picker = std::make_unique<codes::frmC_RezLocM>();
+                break;
+        }
+        auto* box = child<fernholt::DBTextBox>(QLatin1String(f.input));
+        const Value code = codes::RezBase::Pick(*picker, this, QLatin1String(f.key), Value(box->Text()));
+        if (!code.isNull() && !code.isEmpty()) {
+            if (row == 2) {
+                Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
+                Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
+            }
+            box->setText(code.toText());
+            ValidateFilter(row);
+        }
+        picker.reset();
+        corvalt::host::bxActivateWindow(this);
+        return;
+    }
+}
+
+void frmC_CfgLstPon::OnAfterLoad() {
+    TellHostActive();
+    Actions()->show();
+    tipLista_[0]->setFocus();
+}
+
+void frmC_CfgLstPon::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actPont_F10")) {
+        Actions()->DisableEvents = true;
+        if (!close()) Actions()->DisableEvents = false;
+        return;
+    }
+    if (name == QLatin1String("actPont_Tip")) {
+        modLsPont::SelLsPont();
+        corvalt::host::bxActivateWindow(this);
+    } else if (name == QLatin1String("actRezumat")) {
+        RezSelLsPont();
+    } else if (name == QLatin1String("actPont_F1") || name == QLatin1String("actSave")) {
+        // No effect.
+    } else {
+        wfForm::Actions_OnExecute(action);
+    }
+}
+
+bool frmC_CfgLstPon::eventFilter(QObject* watched, QEvent* event) {
+    bool within = false;
+    QWidget* w = loaded_ ? ownFocusEvent(watched, event, &within) : nullptr;
+    if (w) {
+        const bool in = event->type() == QEvent::FocusIn;
+        int row = -1;
+        for (int r = 0; r < int(std::size(kPontFilters)); ++r) {
+            QWidget* input = findChild<QWidget*>(QLatin1String(kPontFilters[r].input));
+            if (input && (input == w || input->isAncestorOf(w))) row = r;
+        }
+        if (in) {
+            // F7 is offered while a code box has the focus.
+            if (row >= 0 && row < 4)
+                setRezumat(QLatin1String(kPontFilters[row].picker), true);
+            else
+                setRezumat(QString(), false);
+        } else if (within && row >= 0) {
+            // Leaving the input, not moving inside it (a combo's own parts).
+            QWidget* next = QApplication::focusWidget();
+            QWidget* input = findChild<QWidget*>(QLatin1String(kPontFilters[row].input));
+            if (!(next && input->isAncestorOf(next))) {
+                if (row < 4) setRezumat(QString(), false);
+                ValidateFilter(row);
+            }
+        }
+        // A focused filter switch shows the highlight colour behind it.
+        for (const PontFilter& f : kPontFilters) {
+            auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(f.check));
+            if (tick && tick->focusProxy() == w) paintFocus(w, in);
+        }
+    }
+    return ListFormBase::eventFilter(watched, event);
+}
+
+void frmC_CfgLstPon::xSgr_Lst1_PagePrinting(int firstRow) {
+    pageFooter(xSgr_Lst1, firstRow);
+}
+
+}  // namespace lists
