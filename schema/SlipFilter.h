@@ -69,12 +69,18 @@ struct SlipFilter {
         number(" AND Cod_SSEc = ", ssec);
         number(" AND Cod_Func = ", func);
         if (workPlaceUser) {
+            // One value at a time: the operands of one expression are taken in no set
+            // order, and the values must follow their markers.
             s += QStringLiteral(" AND Cod_LocM IN (SELECT Cod_LocM FROM p") +
-                 (archive ? QStringLiteral("Arh") : QString()) + QStringLiteral("LMAcces     WHERE Cod_Unit=") +
-                 value(corvalt::Value(unit), QString::number(unit)) + QStringLiteral(" AND Anul=") +
-                 value(corvalt::Value(year), QString::number(year)) + QStringLiteral(" AND Luna=") +
-                 value(corvalt::Value(month), QString::number(month)) + QStringLiteral("             AND CUser=") +
-                 value(corvalt::Value(*workPlaceUser), Quoted(*workPlaceUser)) + QLatin1Char(')');
+                 (archive ? QStringLiteral("Arh") : QString()) + QStringLiteral("LMAcces     WHERE Cod_Unit=");
+            s += value(corvalt::Value(unit), QString::number(unit));
+            s += QStringLiteral(" AND Anul=");
+            s += value(corvalt::Value(year), QString::number(year));
+            s += QStringLiteral(" AND Luna=");
+            s += value(corvalt::Value(month), QString::number(month));
+            s += QStringLiteral("             AND CUser=");
+            s += value(corvalt::Value(*workPlaceUser), Quoted(*workPlaceUser));
+            s += QLatin1Char(')');
         }
         number(" AND Marca <= ", vacant);
         return s;

@@ -65,6 +65,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -618,7 +620,28 @@ struct SlipProcedure {
     bool marcaAt3 = false;
     bool detailArg = false;  // the fifth argument is Detaliat
     bool filterArgs = false;  // the filter follows the instance
+    // The filter may follow the VIP rule: the monthly slip's preview of a few chosen
+    // employees fills their lines alone (the lines query applies the same filter).
+    bool trailingFilter = false;
 };
+
+// The condition of `filter` over the unit's month rows of the tables with `prefix`,
+// to go into the fill's WHERE: the employees the filter selects, by the columns the
+// lines carry (kFilterColumns), so that the lines of the others are never made. Its
+// values are appended to `values`; empty when the filter selects every employee.
+QString filterRestriction(const slips::SlipFilter& filter, const QString& prefix, const QString& month,
+                          std::vector<corvalt::Value>& values) {
+    const QString condition = filter.Condition(values);
+    if (condition.isEmpty()) return QString();
+    QStringList cs;
+    for (const auto& c : kFilterColumns) cs << QLatin1String(c[1]) + QStringLiteral(" AS ") + QLatin1String(c[0]);
+    // The condition's parts each begin " AND ": "1=1" leads them.
+    return QStringLiteral(" AND P.Marca IN (SELECT F.Marca FROM (SELECT ") + cs.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM ") + prefix + QStringLiteral("Corvalt P LEFT JOIN ") + prefix +
+           QStringLiteral("Extensii E ON E.Cod_Unit = P.Cod_Unit AND E.Anul = P.Anul AND E.Luna = P.Luna AND "
+                          "E.Marca = P.Marca") +
+           month + QStringLiteral(") F WHERE 1=1") + condition + QLatin1Char(')');
+}
 
 // Fills the procedure's table for the unit's month: from the p tables in the unit's
 // working month, from the pArh tables in any other. The VIP rule is the argument
@@ -641,6 +664,7 @@ std::shared_ptr<stravon::DBRecordset> fillSlipLines(const SlipProcedure& proc, s
     }
     const bool hideVip =
         args.size() > next && !args[next].isNull() && !args[next].isEmpty() && args[next].toInt32() != 0;
+    if (proc.trailingFilter) filter = slips::SlipFilter::FromArgs(args, next + 1);
     if (instance <= 0) throw corvalt::Error(5, source, QStringLiteral("Numarul instantei trebuie sa fie pozitiv"));
 
     auto working = conn.Execute(
@@ -658,29 +682,26 @@ std::shared_ptr<stravon::DBRecordset> fillSlipLines(const SlipProcedure& proc, s
     conn.Execute(QStringLiteral("CREATE TEMP TABLE ") + table + QStringLiteral(" (") +
                  slipColumnList(proc.marcaAt3).join(QStringLiteral(", ")) + QLatin1Char(')'));
 
-    QString where = QStringLiteral(" WHERE P.Cod_Unit = %1 AND P.Anul = %2 AND P.Luna = %3").arg(unit).arg(year).arg(month);
+    const QString monthRows =
+        QStringLiteral(" WHERE P.Cod_Unit = %1 AND P.Anul = %2 AND P.Luna = %3").arg(unit).arg(year).arg(month);
+    QString where = monthRows;
     if (hideVip) where += QStringLiteral(" AND COALESCE(P.VIP, 0) = 0");
     std::vector<const LineDef*> chosen;
     for (const LineDef& d : lines())
         if ((d.slips & proc.slip) && (!d.detailedOnly || detailed)) chosen.push_back(&d);
-    if (!chosen.empty())
-        conn.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + slipColumnNames(proc.marcaAt3) +
-                     QStringLiteral(") ") + linesSelect(chosen, detailed, proc.marcaAt3, prefix, where, pg));
-    if (proc.filterArgs) {
-        std::vector<corvalt::Value> values;
-        const QString condition = filter.Condition(values);
-        if (!condition.isEmpty()) {
-            // The condition's parts each begin " AND ": "1=1" leads them.
-            stravon::DBStatement keep(conn.shared_from_this(), QStringLiteral("DELETE FROM ") + table +
-                                                                   QStringLiteral(" WHERE NOT (1=1") + condition +
-                                                                   QLatin1Char(')'));
-            keep.Execute(values);
-        }
+    // Only the lines of the employees the filter selects are filled.
+    std::vector<corvalt::Value> values;
+    where += filterRestriction(filter, prefix, monthRows, values);
+    if (!chosen.empty()) {
+        stravon::DBStatement fill(conn.shared_from_this(), QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                                                               slipColumnNames(proc.marcaAt3) + QStringLiteral(") ") +
+                                                               linesSelect(chosen, detailed, proc.marcaAt3, prefix, where, pg));
+        fill.Execute(values);
     }
     return nullptr;
 }
 
-const SlipProcedure kMonthlyProcedure{"sp_GetFlutLines", "TGetFlutLines", kMonthly, false, true};
+const SlipProcedure kMonthlyProcedure{"sp_GetFlutLines", "TGetFlutLines", kMonthly, false, true, false, true};
 const SlipProcedure kOtherProcedures[] = {
     {"sp_GetFlutLinesX", "TGetFlutLinesX", kExtended, true},
     {"sp_GetFlutLinesM", "TGetFlutLinesM", kClient, true, false, true},
@@ -695,6 +716,95 @@ const SlipProcedure kOtherProcedures[] = {
 
 std::shared_ptr<stravon::DBRecordset> getFlutLines(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
     return fillSlipLines(kMonthlyProcedure, conn, args);
+}
+
+QString fullViewName(const QString& view);
+QStringList allViewNames();
+
+// sp_MeasureFlutLines(where, groups): the rows a layout measures, group by group:
+// those of each group's statement "SELECT DISTINCT C1, C2, C3, C4, C5 FROM <view>
+// WHERE <where> [AND TipLinie=<filter>]" joined by UNION ALL over its views. A group
+// names its views as "<view>" or "<view>:<filter>" joined by commas; the groups are
+// joined by semicolons. Each row is G (the group, from 1), C1 to C5, in the order
+// of G. The views' lines are read from the month rows joined once, instead of once
+// for each line of each view, and each line's texts are made once for each set of
+// values it reads: the same rows. (The layouts measure one group at a time: the
+// month rows of all the groups together are wider than any group's, and every line
+// reads them again.)
+std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
+    const QString source = QStringLiteral("sp_MeasureFlutLines");
+    if (args.size() < 2 || args[0].isNull() || args[1].isNull())
+        throw corvalt::Error(5, source, QStringLiteral("Parametrii lipsesc"));
+    const QString whereClause = args[0].toText();
+    const bool narrow = narrowJoins(conn);
+    // The statement depends on its arguments and the engine alone: made once.
+    static std::mutex guard;
+    static std::map<std::tuple<QString, QString, bool>, QString> made;
+    const auto key = std::make_tuple(whereClause, args[1].toText(), narrow);
+    QString known;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (const auto it = made.find(key); it != made.end()) known = it->second;
+    }
+    if (!known.isEmpty()) return conn.Execute(known);
+    auto keep = [&](const QString& sql) {
+        {
+            const std::lock_guard<std::mutex> lock(guard);
+            made.emplace(key, sql);
+        }
+        return conn.Execute(sql);
+    };
+    RowColumns row;
+    QStringList parts;
+    const QStringList groups = args[1].toText().split(QLatin1Char(';'));
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        for (const QString& item : groups[g].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString view = item.section(QLatin1Char(':'), 0, 0).trimmed();
+            const QString filter = item.section(QLatin1Char(':'), 1, 1).trimmed();
+            QStringList lineSelects;
+            for (const LineDef& d : lines()) {
+                if (fullViewName(d.view).compare(view, Qt::CaseInsensitive) != 0) continue;
+                // The line's texts are made once for each different set of the values
+                // they read, not once for each employee: many share an amount or a rate.
+                RowColumns own;
+                QString sql = QStringLiteral("SELECT ") + own.rewrite(QStringLiteral("P.Cod_Unit")) +
+                              QStringLiteral(" AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
+                              own.rewrite(textColumns(d, true));
+                const QString when = d.when.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own.rewrite(d.when);
+                QStringList read;
+                for (const QString& c : own.columns) {
+                    row.rewrite(c.section(QLatin1Char(' '), 0, 0));
+                    read << c.section(QLatin1Char(' '), -1);
+                }
+                sql += QStringLiteral(" FROM (SELECT DISTINCT ") + read.join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM R) R") + when;
+                lineSelects << sql;
+            }
+            if (lineSelects.isEmpty()) {
+                // A view without lines of its own: it gives no rows (an unknown name
+                // fails as its view would).
+                if (!allViewNames().contains(view, Qt::CaseInsensitive))
+                    throw corvalt::Error(5, source, QStringLiteral("Vederea %1 nu exista").arg(view));
+                continue;
+            }
+            QString part = QStringLiteral("SELECT DISTINCT %1 AS G, C1, C2, C3, C4, C5 FROM (").arg(g + 1) +
+                           lineSelects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") V WHERE ") + whereClause;
+            if (!filter.isEmpty()) part += QStringLiteral(" AND TipLinie=") + QString::number(filter.toInt());
+            parts << part;
+        }
+    }
+    if (parts.isEmpty())
+        return keep(QStringLiteral("SELECT G, C1, C2, C3, C4, C5 FROM (SELECT 0 AS G, CAST('' AS VARCHAR(200)) AS C1, "
+                                           "CAST('' AS VARCHAR(200)) AS C2, CAST('' AS VARCHAR(200)) AS C3, "
+                                           "CAST('' AS VARCHAR(200)) AS C4, CAST('' AS VARCHAR(200)) AS C5) E "
+                                           "WHERE 1 = 0"));
+    // The month rows as the line views read them: the unit's working month.
+    const QString where = QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
+    const QString select = QStringLiteral("SELECT ") + row.columns.join(QStringLiteral(", "));
+    return keep(QStringLiteral("WITH R AS MATERIALIZED (") + select +
+                        fromClause(QStringLiteral("p"), select + where, narrow) + where + QStringLiteral(") ") +
+                        parts.join(QStringLiteral(" UNION ALL ")) +
+                        (groups.size() > 1 ? QStringLiteral(" ORDER BY G") : QString()));
 }
 
 // Two decimals, halves away from zero, "." and no grouping.
@@ -718,6 +828,7 @@ corvalt::Value flutStr(const std::vector<corvalt::Value>& args) {
 
 void registerRoutines() {
     stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("sp_GetFlutLines"), getFlutLines);
+    stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("sp_MeasureFlutLines"), measureFlutLines);
     for (const SlipProcedure& p : kOtherProcedures)
         stravon::RoutineRegistry::instance().AddProcedure(
             QLatin1String(p.name),

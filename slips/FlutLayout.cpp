@@ -159,6 +159,9 @@ void FlutLayout::FetchLines(int32_t instance) {
     stravon::RoutineArgs args = MonthArgs(instance);
     args.push_back(corvalt::Value(int32_t(Detaliat)));
     args.push_back(vipArg());
+    // The filter after the VIP rule: the procedure fills the lines of the employees
+    // the clerk chose alone, the ones the query below keeps.
+    for (const corvalt::Value& v : Filter.ToArgs()) args.push_back(v);
     stravon::CallProcedure(DBConnFlut, ProcedureName(), args);
     modApp::WriteExecLog(QStringLiteral("dupa executarea comenzii ") + ProcedureName());
     const QString sql = LinesQuery(instance);
@@ -236,6 +239,37 @@ std::shared_ptr<stravon::DBRecordset> FlutLayout::RunMeasure(size_t group, const
     return DBConnFlut->Execute(lastMeasure_);
 }
 
+QString FlutLayout::MeasuredViews(const std::vector<MeasureGroup>& groups) {
+    QStringList out;
+    for (const MeasureGroup& g : groups) {
+        QStringList views;
+        for (const MeasuredView& v : g.views)
+            views << (v.filter ? v.view + QLatin1Char(':') + QString::number(v.filter) : v.view);
+        out << views.join(QLatin1Char(','));
+    }
+    return out.join(QLatin1Char(';'));
+}
+
+bool FlutLayout::MeasuresFromMonthRows(const std::vector<MeasureGroup>& groups) const {
+    if (!MeasuresMonthRows()) return false;
+    for (const MeasureGroup& g : groups)
+        for (const MeasuredView& v : g.views)
+            if (!v.view.startsWith(QLatin1String("V_Fluturari_L"), Qt::CaseInsensitive)) return false;
+    return true;
+}
+
+// Over the monthly line views alone, each group's statement is traced as it stands
+// and the database gives its rows from the month's rows joined once
+// (sp_MeasureFlutLines): the views would join the month again for every line of
+// every view, which over a large month was most of a preview's time. The rows are
+// the views' rows.
+std::shared_ptr<stravon::DBRecordset> FlutLayout::MeasureMonthRows(size_t group, const MeasureGroup& g) {
+    lastMeasure_ = MeasureStatement(g, WhereClause);
+    if (TracesMeasure(group)) modApp::WriteExecLog(lastMeasure_);
+    stravon::RoutineArgs args{corvalt::Value(WhereClause), corvalt::Value(MeasuredViews({g}))};
+    return stravon::CallProcedure(DBConnFlut, QStringLiteral("sp_MeasureFlutLines"), args);
+}
+
 void FlutLayout::GetCoordonates(PreviewBox* pctBox) {
     CPrintPreview& pp = mPP();
     BeforeSizing();
@@ -245,6 +279,7 @@ void FlutLayout::GetCoordonates(PreviewBox* pctBox) {
     AfterSizing();
     if (!Measures()) return;
     const std::vector<MeasureGroup> groups = MeasureGroups();
+    const bool monthRows = MeasuresFromMonthRows(groups);
     for (size_t g = 0; g < groups.size(); ++g) {
         const MeasureGroup& group = groups[g];
         const int texts = group.rule == Rule::Five   ? 5
@@ -252,11 +287,13 @@ void FlutLayout::GetCoordonates(PreviewBox* pctBox) {
                           : group.rule == Rule::Three ? 3
                           : group.rule == Rule::Two  ? 2
                                                      : 1;
-        auto rs = RunMeasure(g, group);
+        // The procedure's rows carry their group before the texts.
+        auto rs = monthRows ? MeasureMonthRows(g, group) : RunMeasure(g, group);
+        const int first = monthRows ? 1 : 0;
         std::vector<int16_t> w(size_t(texts), 0);
         while (rs && !rs->Eof()) {
             for (int k = 0; k < texts; ++k) {
-                const corvalt::Value v = rs->Fields()->Item(k)->Value();
+                const corvalt::Value v = rs->Fields()->Item(first + k)->Value();
                 w[size_t(k)] = pp.GetTextSize(v.isNull() ? QString() : v.toText());
             }
             Widen(group.rule, w, group.family);

@@ -130,6 +130,9 @@ public:
 
     // The statement of one measuring group, as it is run and traced.
     static QString MeasureStatement(const MeasureGroup& group, const QString& whereClause);
+    // The groups' views as the measuring procedure takes them: "<view>[:<filter>]",
+    // joined by commas, the groups joined by semicolons.
+    static QString MeasuredViews(const std::vector<MeasureGroup>& groups);
     // Applies a group's rule to the widths of one row of texts.
     void Widen(Rule rule, const std::vector<int16_t>& w, Family family = Family::First);
     // S: the width of one slip.
@@ -175,6 +178,11 @@ protected:
     virtual bool Measures() const { return true; }
     virtual std::shared_ptr<stravon::DBRecordset> RunMeasure(size_t group, const MeasureGroup& g);
     virtual bool TracesMeasure(size_t) const { return true; }
+    // Whether groups over the monthly line views alone are measured on the month's
+    // rows (sp_MeasureFlutLines), which give the views' rows, instead of RunMeasure.
+    virtual bool MeasuresMonthRows() const { return true; }
+    bool MeasuresFromMonthRows(const std::vector<MeasureGroup>& groups) const;
+    std::shared_ptr<stravon::DBRecordset> MeasureMonthRows(size_t group, const MeasureGroup& g);
     virtual bool LogsWidening(Family) const { return WritesHtml(); }
     // A failure while drawing into the preview box is reported as a printer failure.
     virtual bool GuardsPreviewDrawing() const { return false; }
@@ -247,6 +255,8 @@ protected:
     void BeforeSizing() override;
     bool Measures() const override;
     std::shared_ptr<stravon::DBRecordset> RunMeasure(size_t group, const MeasureGroup& g) override;
+    // Its measuring follows the filter.
+    bool MeasuresMonthRows() const override { return false; }
     bool LogsWidening(Family) const override { return true; }
 };
 

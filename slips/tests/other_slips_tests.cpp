@@ -10,10 +10,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
 #include "platform/value/testing/TestFolders.h"
 #include "slips/FlutLayout.h"
@@ -281,6 +283,99 @@ TEST_F(OtherSlips, WithoutATracePathTheSecondBonusStillLogsItsDebugLine) {
     f->GetCoordonates(nullptr);
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Fluturasi premiu 2")));
     EXPECT_FALSE(QFile::exists(traceDir.filePath(QStringLiteral("exec.log"))));
+}
+
+// ---- The standard slip's measuring over a large month ---------------------------------
+
+// The standard slip measured on the views, each group's statement run as it is
+// traced.
+class ViewsMeasured : public slips::Fluturasi {
+protected:
+    bool MeasuresMonthRows() const override { return false; }
+};
+
+// The rows of a recordset, its five texts from field `first`, once each, by the
+// group in field 0 when `first` is 1.
+std::map<int, std::set<QStringList>> rowsOf(const std::shared_ptr<stravon::DBRecordset>& rs, int first) {
+    std::map<int, std::set<QStringList>> out;
+    while (rs && !rs->Eof()) {
+        QStringList t;
+        for (int i = 0; i < 5; ++i) t << rs->Fields()->Item(first + i)->Value().toText();
+        out[first ? rs->Fields()->Item(0)->Value().toInt32() : 0].insert(t);
+        rs->MoveNext();
+    }
+    return out;
+}
+
+// A month of a few more employees, with the lines that appear only for some of them:
+// overtime, night work, leave, sick leave, a second bonus, unemployment, deductions.
+class LargeMonthSlips : public OtherSlips {
+protected:
+    void SetUp() override {
+        OtherSlips::SetUp();
+        addEmployees(4);
+        exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='Angajat cu un nume mult mai lung decat al altora', "
+                            "LB_Uni=812.25, ZB_Uni=3, CiSom=52.5, Baza_CiSom=5250, DedPersBzEf=510 WHERE Marca=101"));
+        exec(QStringLiteral("UPDATE pExtensii SET OreSup0=12, LeiSupli=1234567.89, OreNoapte=8, LeiNoapte=75, ZConc=2, "
+                            "LeiConc=400, Sum_Sp1=33, Pr_Sp1=12.5, Ore_Sp1=4 WHERE Marca=102"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Retineri=15, RestPlata=-12.5 WHERE Marca=103"));
+    }
+};
+
+TEST_F(LargeMonthSlips, TheMeasuredRowsAreTheLineViewsRows) {
+    openSlipConnection();
+    const std::vector<FlutLayout::MeasureGroup> groups = slips::Fluturasi().MeasureGroups();
+    for (const QString& where : {QStringLiteral(" Cod_Unit = 1 "), QStringLiteral(" Cod_Unit = 2 ")}) {
+        stravon::RoutineArgs args{corvalt::Value(where), corvalt::Value(FlutLayout::MeasuredViews(groups))};
+        auto measured = rowsOf(stravon::CallProcedure(slips::DBConnFlut, QStringLiteral("sp_MeasureFlutLines"), args), 1);
+        size_t rows = 0;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            auto views = rowsOf(slips::DBConnFlut->Execute(FlutLayout::MeasureStatement(groups[g], where)), 0);
+            EXPECT_EQ(measured[int(g + 1)], views[0]) << "group " << g + 1 << " where" << where.toStdString();
+            rows += views[0].size();
+            measured.erase(int(g + 1));
+        }
+        EXPECT_TRUE(measured.empty()) << "rows of no group";
+        EXPECT_EQ(rows > 0, where == QStringLiteral(" Cod_Unit = 1 "));
+    }
+}
+
+// A preview of a few employees chosen by number fills only their lines and still
+// measures the whole month: its widths, gap, pages and lines are those of the
+// month's lines filled whole and measured on the views, then filtered by the query.
+TEST_F(LargeMonthSlips, AFewChosenEmployeesShowTheWholeMonthsWidthsAndPages) {
+    slips::SlipFilter chosen;
+    chosen.marca = {1.0, 103.0};
+    auto whole = layout<ViewsMeasured>();
+    whole->ExtraWhere = chosen.Text();
+    whole->GetFlutLines();
+    const QStringList wholeLines = linesText();
+    whole->GetCoordonates(nullptr);
+    whole->DoPaginationCol();
+
+    auto few = layout<slips::Fluturasi>();
+    filter(*few, chosen);
+    few->GetFlutLines();
+    EXPECT_EQ(slips::DBConnFlut->Execute(QStringLiteral("SELECT COUNT(DISTINCT Marca) FROM TGetFlutLines77"))
+                  ->Fields()->Item(0)->Value().toInt32(),
+              2);
+    EXPECT_EQ(linesText(), wholeLines);
+    few->GetCoordonates(nullptr);
+    few->DoPaginationCol();
+    EXPECT_EQ(first(*few), first(*whole));
+    // The long name of employee 101, who is not chosen, widens the slip.
+    EXPECT_GE(few->SlipWidth(), 60);
+    EXPECT_EQ(few->Margine, whole->Margine);
+    ASSERT_EQ(few->Placements().size(), whole->Placements().size());
+    for (size_t i = 0; i < few->Placements().size(); ++i) {
+        const slips::SlipPlacement& a = few->Placements()[i];
+        const slips::SlipPlacement& b = whole->Placements()[i];
+        EXPECT_EQ((std::vector<int32_t>{a.Marca, a.NrLinii, a.NrPagina, a.NrCol, a.Rand, a.FirstRow}),
+                  (std::vector<int32_t>{b.Marca, b.NrLinii, b.NrPagina, b.NrCol, b.Rand, b.FirstRow}))
+            << "slip " << i;
+    }
+    // The trace still shows the measuring statements over the views.
+    EXPECT_TRUE(trace().contains(QStringLiteral("FROM V_Fluturari_L0380 WHERE")));
 }
 
 // ---- The extended slip --------------------------------------------------------------
