@@ -27,7 +27,7 @@ FLOORS = [
     ["data"],
     # The plug-ins' contract (the interfaces both the program and a plug-in link)
     # stands on the platform alone, below the shell whose loader creates plug-ins.
-    ["schema", "controls/text", "controls/bound", "plugins/sdk"],
+    ["schema", "controls/text", "controls/bound", "pluginsdk"],
     ["controls/grid"],
     ["shell"],
     # The areas: the code tables, and the plug-ins themselves.

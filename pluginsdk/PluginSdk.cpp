@@ -1,8 +1,8 @@
-#include "plugins/sdk/PluginSdk.h"
+#include "pluginsdk/PluginSdk.h"
 
-#include "plugins/sdk/IHostWindows.h"
-#include "plugins/sdk/IListPart.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IHostWindows.h"
+#include "pluginsdk/IListPart.h"
+#include "pluginsdk/IRuleControls.h"
 
 namespace corvalt::plugins {
 
