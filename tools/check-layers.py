@@ -20,6 +20,12 @@ and fails as well; it shows a folder that the floors place between two floors of
 another top folder (a contract under plugins/ that shell/ includes, while
 plugins/ stands on shell/).
 
+Between files there is no circle either: a file's header and source (X.h and
+X.cpp) are one node, pointing at the nodes they include; a group of nodes that
+reach each other round a loop is printed as "circle of files: ..." with one loop
+and its include lines, and fails. Only a library whose classes form one
+interface may keep a group, named in ALLOWED_CIRCLES with its reason.
+
     tools/check-layers.py [source tree]   (default: the tree this script is in)
 """
 import os
@@ -51,6 +57,25 @@ FLOORS = [
     ["month", "lists", "declarations"],
     # The program: its main and the registry of every area's windows.
     ["app"],
+]
+
+# The groups of files that may include each other in a circle: only inside a
+# library (LIBRARY_FOLDERS) whose classes form one interface. A group found passes
+# when all its files are in one entry (a group that shrinks still passes).
+# ARCHITECTURE.md ("Circles that stay") says why each may stay.
+LIBRARY_FOLDERS = ("platform", "data", "controls", "schema")
+ALLOWED_CIRCLES = [
+    ("data: the connection's object model",
+     "a connection opens recordsets and statements, a recordset holds its connection and fields",
+     {"data/DBCommon", "data/DBConnection", "data/DBField", "data/DBFields", "data/DBProperties",
+      "data/DBRecordset", "data/DBStatement", "data/Dialect", "data/RoutineRegistry",
+      "data/socket/SocketKeys"}),
+    ("data/provider: the engine factory and its engines",
+     "openEngine makes the engines that implement the interface it declares",
+     {"data/provider/Engine", "data/provider/SqliteEngine", "data/provider/PostgresEngine"}),
+    ("controls/grid: the grid and its columns",
+     "a grid owns its columns, a column draws and edits in its grid",
+     {"controls/grid/DBGrid", "controls/grid/Column"}),
 ]
 
 # Folders whose files are not part of the layered code.
@@ -263,6 +288,38 @@ def loop_in(graph, group):
     return group + [first]
 
 
+def check_file_circles(root, report):
+    files = set(tree_files(root, lambda n: n.endswith(SOURCE)))
+    stem = lambda path: os.path.splitext(path)[0]
+    graph, where = {}, {}
+    for path in sorted(files):
+        here = stem(path)
+        graph.setdefault(here, set())
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                name = m.group(1)
+                beside = os.path.normpath(os.path.join(os.path.dirname(path), name))
+                target = name if name in files else beside if beside in files else None
+                if target is None or stem(target) == here:
+                    continue
+                graph[here].add(stem(target))
+                where.setdefault((here, stem(target)), f"{path}:{number}")
+    for name, _, members in ALLOWED_CIRCLES:
+        outside = sorted(m for m in members if top_of(m) not in LIBRARY_FOLDERS)
+        if outside:
+            report.append(f"allowed circle '{name}': {', '.join(outside)} not in a library folder")
+    for group in circles(graph):
+        if any(set(group) <= members for _, _, members in ALLOWED_CIRCLES):
+            continue
+        loop = loop_in(graph, group)
+        report.append(f"circle of files ({len(group)}): " + " ".join(group))
+        for a, b in zip(loop, loop[1:]):
+            report.append(f"    {a} -> {b}: {where[(a, b)]}")
+
+
 def check_top_circles(arrows, report):
     for group in circles(arrows):
         loop = loop_in(arrows, group)
@@ -274,11 +331,12 @@ def check_top_circles(arrows, report):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     root = os.path.abspath(root)
-    includes, link_lines, unplaced, arrows, top_circles = [], [], set(), {}, []
+    includes, link_lines, unplaced, arrows, top_circles, file_circles = [], [], set(), {}, [], []
     check_includes(root, includes, unplaced, arrows)
     check_links(root, link_lines, unplaced, arrows)
     check_top_circles(arrows, top_circles)
-    for line in includes + link_lines + top_circles:
+    check_file_circles(root, file_circles)
+    for line in includes + link_lines + top_circles + file_circles:
         print(line)
     for folder in sorted(unplaced):
         print(f"{folder}: in no floor of tools/check-layers.py")
@@ -286,9 +344,12 @@ def main():
         print(f"{len(includes)} includes and {len(link_lines)} links run back up", file=sys.stderr)
     if top_circles:
         print(f"{len(circles(arrows))} circles of top folders", file=sys.stderr)
+    if file_circles:
+        print(f"{sum(line.startswith('circle of files') for line in file_circles)} circles of files",
+              file=sys.stderr)
     if unplaced:
         return 2
-    return 1 if includes or link_lines or top_circles else 0
+    return 1 if includes or link_lines or top_circles or file_circles else 0
 
 
 if __name__ == "__main__":
