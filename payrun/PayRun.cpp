@@ -19,7 +19,7 @@
 #include "pay/EmployeeRows.h"
 #include "pay/RunOnce.h"
 #include "platform/value/Error.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"

@@ -15,7 +15,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Subclasser.h"
 #include "platform/value/Error.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
 #include "shell/Session.h"

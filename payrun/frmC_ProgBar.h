@@ -11,7 +11,7 @@
 #include "pay/MonthChecks.h"
 #include "payrun/PayRun.h"
 #include "platform/host/IWrkSpace.h"
-#include "plugins/sdk/IHostWindows.h"
+#include "pluginsdk/IHostWindows.h"
 #include "shell/wfForm.h"
 
 class PluginLoader;

@@ -22,9 +22,9 @@
 #include <map>
 #include <memory>
 
-#include "plugins/sdk/IListPart.h"
-#include "plugins/sdk/IRuleControls.h"
-#include "plugins/sdk/PluginSdk.h"
+#include "pluginsdk/IListPart.h"
+#include "pluginsdk/IRuleControls.h"
+#include "pluginsdk/PluginSdk.h"
 
 class QPluginLoader;
 class QWidget;

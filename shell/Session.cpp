@@ -1,8 +1,5 @@
 #include "shell/Session.h"
 
-#include "shell/wfMainForm.h"
-#include "shell/wfZorvexObjects.h"
-
 QStringList CmdLineWords;
 qint64 ModuleCode = 0;
 std::shared_ptr<wfZorvexObjects> ZorvexObjects;

@@ -10,10 +10,18 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/wfZorvexInterface.h"
+#include "shell/wfZorvexObjects.h"
 
 using namespace corvalt::host;
 
 namespace {
+
+// The host's commands and messages are posted to the main window
+// (shell/wfZorvexObjects.h), from the moment the shell's library is loaded.
+const bool kMainWindowRegistered = [] {
+    wfZorvexObjects::MainWindow() = []() -> QWidget* { return fMain.data(); };
+    return true;
+}();
 
 constexpr int kHooked[] = {WM_WRKSPACE_KEY, WM_WRKSPACE_MSG,      WM_CLIENT_MSG,
                            WM_RUN_ACTION,   WM_MODULE_ENDSESSION, WM_ACTIVATE};

@@ -17,6 +17,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
 #include "shell/wfZorvexInterface.h"
+#include "shell/wfZorvexObjects.h"
 
 using namespace corvalt::host;
 
@@ -347,3 +348,14 @@ QWidget* OpenMsgBox() {
 }
 
 }  // namespace wfCommon
+
+namespace {
+
+// While a box is open, the host's commands are lost and its end of the session goes
+// to the box (shell/wfZorvexObjects.h), from the moment the shell's library is loaded.
+const bool kOpenBoxRegistered = [] {
+    wfZorvexObjects::OpenMsgBox() = &wfCommon::OpenMsgBox;
+    return true;
+}();
+
+}  // namespace

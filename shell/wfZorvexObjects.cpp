@@ -10,10 +10,26 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
-#include "shell/wfActions.h"
-#include "shell/wfMainForm.h"
 
 using namespace corvalt::host;
+
+namespace {
+
+QWidget* windowOf(wfZorvexObjects::WindowOf registered) {
+    return registered ? registered() : nullptr;
+}
+
+}  // namespace
+
+wfZorvexObjects::WindowOf& wfZorvexObjects::MainWindow() {
+    static WindowOf window = nullptr;
+    return window;
+}
+
+wfZorvexObjects::WindowOf& wfZorvexObjects::OpenMsgBox() {
+    static WindowOf box = nullptr;
+    return box;
+}
 
 wfZorvexObjects::wfZorvexObjects() = default;
 
@@ -69,22 +85,21 @@ void wfZorvexObjects::onWorkspaceMessage(qint64, int message, std::intptr_t wPar
 void wfZorvexObjects::onClientCommand(qint64, int item, int rights, int defaults, const QString& id,
                                       const QString& path) {
     // While the program's message box is open the command is lost, not queued.
-    if (wfCommon::OpenMsgBox()) return;
+    if (windowOf(OpenMsgBox())) return;
     PendingAction.cod_unic_item = corvalt::Value(int32_t(item));
     PendingAction.tip_acces = int16_t(rights);
     PendingAction.tip_acces_default = int16_t(defaults);
     PendingAction.identificator_f = id;
     PendingAction.cale_interna = path;
-    PostWindowMessage(fMain.data(), WM_RUN_ACTION, 0, 0);
+    PostWindowMessage(windowOf(MainWindow()), WM_RUN_ACTION, 0, 0);
 }
 
 void wfZorvexObjects::onClientMessage(qint64, int message, std::intptr_t wParam, std::intptr_t lParam) {
     if (message == WM_CLOSE) {
-        QWidget* box = wfCommon::OpenMsgBox();
-        PostWindowMessage(box ? box : static_cast<QWidget*>(fMain.data()), WM_MODULE_ENDSESSION, wParam,
-                          lParam);
+        QWidget* box = windowOf(OpenMsgBox());
+        PostWindowMessage(box ? box : windowOf(MainWindow()), WM_MODULE_ENDSESSION, wParam, lParam);
         return;
     }
     PendingMessage = message;
-    PostWindowMessage(fMain.data(), WM_CLIENT_MSG, wParam, lParam);
+    PostWindowMessage(windowOf(MainWindow()), WM_CLIENT_MSG, wParam, lParam);
 }

@@ -35,6 +35,13 @@ public:
     // One entry of the host event log: level 0 (debug) becomes host level 4.
     void writeToLog(QString& logMsg, int& LogLevel, QString& Context) override;
 
+    // The windows the events are posted to, registered from above when the shell's
+    // library loads: the main window (wfMainForm.cpp) and the program's message box
+    // while one is open (wfMsgBox.cpp). Each gives null when there is none.
+    using WindowOf = QWidget* (*)();
+    static WindowOf& MainWindow();
+    static WindowOf& OpenMsgBox();
+
 private:
     void onWorkspaceKey(qint64 code, int ctl, QWidget* parent, int fx);
     void onWorkspaceMessage(qint64 code, int message, std::intptr_t wParam, std::intptr_t lParam);

@@ -26,7 +26,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "platform/widgets/OleColor.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"

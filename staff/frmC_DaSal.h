@@ -23,7 +23,7 @@
 
 #include "platform/host/IWrkSpace.h"
 #include "platform/value/Value.h"
-#include "plugins/sdk/IHostWindows.h"
+#include "pluginsdk/IHostWindows.h"
 #include "shell/wfForm.h"
 
 class PluginLoader;

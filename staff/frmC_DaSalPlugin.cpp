@@ -16,7 +16,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
 #include "shell/Session.h"

@@ -15,7 +15,7 @@
 #include "pay/PayRecord.h"
 #include "pay/myModSF.h"
 #include "pay/myModSFTax.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"

@@ -25,7 +25,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/frmLookUp.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/OthersUtils.h"
 #include "shell/PluginLoader.h"
 #include "shell/wfMainForm.h"

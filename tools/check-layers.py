@@ -12,6 +12,20 @@ Prints each include and each link that runs back up (or sideways, to another fol
 of the same floor), as "file:line: from -> to", and exits 1 when there is one; 2 when
 a source folder is in no floor (place it in FLOORS).
 
+The same includes and links are counted by top folder too (platform/host and
+platform/value are both "platform"): the top folders, each pointing at those its
+files include or link, must form no circle. A circle is printed as
+"circle of top folders: a -> b -> a", with one include or link line of each arrow,
+and fails as well; it shows a folder that the floors place between two floors of
+another top folder (a contract under plugins/ that shell/ includes, while
+plugins/ stands on shell/).
+
+Between files there is no circle either: a file's header and source (X.h and
+X.cpp) are one node, pointing at the nodes they include; a group of nodes that
+reach each other round a loop is printed as "circle of files: ..." with one loop
+and its include lines, and fails. Only a library whose classes form one
+interface may keep a group, named in ALLOWED_CIRCLES with its reason.
+
     tools/check-layers.py [source tree]   (default: the tree this script is in)
 """
 import os
@@ -27,7 +41,7 @@ FLOORS = [
     ["data"],
     # The plug-ins' contract (the interfaces both the program and a plug-in link)
     # stands on the platform alone, below the shell whose loader creates plug-ins.
-    ["schema", "controls/text", "controls/bound", "plugins/sdk"],
+    ["schema", "controls/text", "controls/bound", "pluginsdk"],
     ["controls/grid"],
     ["shell"],
     # The areas: the code tables, and the plug-ins themselves.
@@ -43,6 +57,25 @@ FLOORS = [
     ["month", "lists", "declarations"],
     # The program: its main and the registry of every area's windows.
     ["app"],
+]
+
+# The groups of files that may include each other in a circle: only inside a
+# library (LIBRARY_FOLDERS) whose classes form one interface. A group found passes
+# when all its files are in one entry (a group that shrinks still passes).
+# ARCHITECTURE.md ("Circles that stay") says why each may stay.
+LIBRARY_FOLDERS = ("platform", "data", "controls", "schema")
+ALLOWED_CIRCLES = [
+    ("data: the connection's object model",
+     "a connection opens recordsets and statements, a recordset holds its connection and fields",
+     {"data/DBCommon", "data/DBConnection", "data/DBField", "data/DBFields", "data/DBProperties",
+      "data/DBRecordset", "data/DBStatement", "data/Dialect", "data/RoutineRegistry",
+      "data/socket/SocketKeys"}),
+    ("data/provider: the engine factory and its engines",
+     "openEngine makes the engines that implement the interface it declares",
+     {"data/provider/Engine", "data/provider/SqliteEngine", "data/provider/PostgresEngine"}),
+    ("controls/grid: the grid and its columns",
+     "a grid owns its columns, a column draws and edits in its grid",
+     {"controls/grid/DBGrid", "controls/grid/Column"}),
 ]
 
 # Folders whose files are not part of the layered code.
@@ -85,7 +118,11 @@ def is_up(a, b):
     return a != b and FLOOR[b] >= FLOOR[a]
 
 
-def check_includes(root, report, unplaced):
+def top_of(folder):
+    return folder.split("/", 1)[0]
+
+
+def check_includes(root, report, unplaced, arrows):
     for path in tree_files(root, lambda n: n.endswith(SOURCE)):
         here = folder_of(path)
         if here is None:
@@ -97,8 +134,18 @@ def check_includes(root, report, unplaced):
                 if not m:
                     continue
                 there = folder_of(m.group(1))
-                if there is not None and is_up(here, there):
+                if there is None:
+                    continue
+                if is_up(here, there):
                     report.append(f"{path}:{number}: {here} -> {there}")
+                add_arrow(arrows, here, there, f"{path}:{number}")
+
+
+def add_arrow(arrows, here, there, where):
+    """Keeps the first line that makes an arrow between two top folders."""
+    a, b = top_of(here), top_of(there)
+    if a != b:
+        arrows.setdefault(a, {}).setdefault(b, where)
 
 
 # --- the link lines -----------------------------------------------------------
@@ -134,7 +181,7 @@ def expand(words, variables):
     return out
 
 
-def check_links(root, report, unplaced):
+def check_links(root, report, unplaced, arrows):
     owner = {}  # target -> folder of the CMakeLists.txt that makes it
     links = []  # (file, line, target, libraries)
     for path in tree_files(root, lambda n: n == "CMakeLists.txt"):
@@ -175,25 +222,134 @@ def check_links(root, report, unplaced):
             there = folder_of(owner[lib])
             if is_up(here, there):
                 report.append(f"{path}:{line}: {here} -> {there} (target {target} links {lib})")
+            add_arrow(arrows, here, there, f"{path}:{line} (target {target} links {lib})")
+
+
+# --- the circles --------------------------------------------------------------
+
+
+def circles(graph):
+    """The groups of nodes that reach each other (strongly connected, of more than
+    one node), each as a sorted list; graph maps a node to the nodes it points at."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+    for start in sorted(graph):
+        if start in index:
+            continue
+        # Tarjan's walk, without recursion: (node, the nodes it points at still to visit).
+        work = [(start, iter(sorted(graph.get(start, ()))))]
+        index[start] = low[start] = len(index)
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, todo = work[-1]
+            step = next(todo, None)
+            if step is not None:
+                if step not in index:
+                    index[step] = low[step] = len(index)
+                    stack.append(step)
+                    on_stack.add(step)
+                    work.append((step, iter(sorted(graph.get(step, ())))))
+                elif step in on_stack:
+                    low[node] = min(low[node], index[step])
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                group = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    group.append(member)
+                    if member == node:
+                        break
+                if len(group) > 1:
+                    groups.append(sorted(group))
+    return sorted(groups)
+
+
+def loop_in(graph, group):
+    """One circle through the group's first node, as the list of its nodes (the
+    first again at the end): the shortest way back, found breadth first."""
+    first, members = group[0], set(group)
+    came_from = {first: None}
+    queue = [first]
+    while queue:
+        node = queue.pop(0)
+        for step in sorted(graph.get(node, ())):
+            if step == first:
+                path = [node]
+                while came_from[path[-1]] is not None:
+                    path.append(came_from[path[-1]])
+                return list(reversed(path)) + [first]
+            if step in members and step not in came_from:
+                came_from[step] = node
+                queue.append(step)
+    return group + [first]
+
+
+def check_file_circles(root, report):
+    files = set(tree_files(root, lambda n: n.endswith(SOURCE)))
+    stem = lambda path: os.path.splitext(path)[0]
+    graph, where = {}, {}
+    for path in sorted(files):
+        here = stem(path)
+        graph.setdefault(here, set())
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                name = m.group(1)
+                beside = os.path.normpath(os.path.join(os.path.dirname(path), name))
+                target = name if name in files else beside if beside in files else None
+                if target is None or stem(target) == here:
+                    continue
+                graph[here].add(stem(target))
+                where.setdefault((here, stem(target)), f"{path}:{number}")
+    for name, _, members in ALLOWED_CIRCLES:
+        outside = sorted(m for m in members if top_of(m) not in LIBRARY_FOLDERS)
+        if outside:
+            report.append(f"allowed circle '{name}': {', '.join(outside)} not in a library folder")
+    for group in circles(graph):
+        if any(set(group) <= members for _, _, members in ALLOWED_CIRCLES):
+            continue
+        loop = loop_in(graph, group)
+        report.append(f"circle of files ({len(group)}): " + " ".join(group))
+        for a, b in zip(loop, loop[1:]):
+            report.append(f"    {a} -> {b}: {where[(a, b)]}")
+
+
+def check_top_circles(arrows, report):
+    for group in circles(arrows):
+        loop = loop_in(arrows, group)
+        report.append("circle of top folders: " + " -> ".join(loop))
+        for a, b in zip(loop, loop[1:]):
+            report.append(f"    {a} -> {b}: {arrows[a][b]}")
 
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     root = os.path.abspath(root)
-    includes, link_lines, unplaced = [], [], set()
-    check_includes(root, includes, unplaced)
-    check_links(root, link_lines, unplaced)
-    for line in includes:
-        print(line)
-    for line in link_lines:
+    includes, link_lines, unplaced, arrows, top_circles, file_circles = [], [], set(), {}, [], []
+    check_includes(root, includes, unplaced, arrows)
+    check_links(root, link_lines, unplaced, arrows)
+    check_top_circles(arrows, top_circles)
+    check_file_circles(root, file_circles)
+    for line in includes + link_lines + top_circles + file_circles:
         print(line)
     for folder in sorted(unplaced):
         print(f"{folder}: in no floor of tools/check-layers.py")
     if includes or link_lines:
         print(f"{len(includes)} includes and {len(link_lines)} links run back up", file=sys.stderr)
+    if top_circles:
+        print(f"{len(circles(arrows))} circles of top folders", file=sys.stderr)
+    if file_circles:
+        print(f"{sum(line.startswith('circle of files') for line in file_circles)} circles of files",
+              file=sys.stderr)
     if unplaced:
         return 2
-    return 1 if includes or link_lines else 0
+    return 1 if includes or link_lines or top_circles or file_circles else 0
 
 
 if __name__ == "__main__":

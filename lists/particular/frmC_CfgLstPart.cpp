@@ -15,7 +15,7 @@
 #include "platform/host/Subclasser.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/Twips.h"
-#include "plugins/sdk/IListPart.h"
+#include "pluginsdk/IListPart.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
 #include "shell/Session.h"

@@ -15,7 +15,7 @@
 #include "pay/tests/PayTestSupport.h"
 #include "payrun/CalcBrut.h"
 #include "payrun/PayRun.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 
 class RunTest : public PayTest {
 protected:

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/host/IWrkSpace.h"
-#include "plugins/sdk/IHostWindows.h"
-#include "plugins/sdk/IListPart.h"
-#include "plugins/sdk/IRuleControls.h"
 #include "plugins/tests/TestPluginProbe.h"
+#include "pluginsdk/IHostWindows.h"
+#include "pluginsdk/IListPart.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/PluginLoader.h"
 
 // The main window's services: the one connection and a log kept in memory.

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/value/testing/TestFolders.h"
-#include "plugins/sdk/IRuleControls.h"
 #include "plugins/tests/TestPluginProbe.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/PluginLoader.h"
 #include "shell/wfMainForm.h"
 #include "staff/tests/DaSalTestSupport.h"

@@ -6,9 +6,9 @@
 
 #include "platform/value/testing/TestFolders.h"
 #include "plugins/rules/common/ParticContext.h"
-#include "plugins/sdk/IRuleControls.h"
 #include "plugins/tests/TestHosts.h"
 #include "plugins/tests/TestPluginProbe.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/PluginLoader.h"
 #include "staff/tests/FisaSalTestSupport.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/host/IWrkSpace.h"
-#include "plugins/sdk/IHostWindows.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IHostWindows.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/wfForm.h"
 #include "time/monthly/PontajChecks.h"
 

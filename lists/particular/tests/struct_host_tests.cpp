@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/value/testing/TestFolders.h"
-#include "plugins/sdk/IListPart.h"
+#include "pluginsdk/IListPart.h"
 #include "plugins/tests/TestPluginProbe.h"
 #include "shell/PluginLoader.h"
 #include "lists/tests/struct_support.h"

@@ -12,7 +12,7 @@
 
 #include "platform/widgets/PropertyBag.h"
 #include "plugins/lists/core/ListContextView.h"
-#include "plugins/sdk/IListPart.h"
+#include "pluginsdk/IListPart.h"
 
 class QGridLayout;
 class QGroupBox;

@@ -12,7 +12,8 @@
 #include "platform/value/Format.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
-#include "plugins/lists/hospital/ListPart.h"
+#include "plugins/lists/core/ListPartBase.h"
+#include "plugins/lists/hospital/ListSource.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
@@ -190,7 +191,7 @@ Value PutContribCASUnitate(const QString& tail) {
     });
 }
 
-void LsDistribBazeCAS(ListPart& part, corvalt::print::TabulorGrid* grid) {
+void LsDistribBazeCAS(corvalt::listcore::ListPartBase& part, corvalt::print::TabulorGrid* grid) {
     ListContext& ctx = Library();
     const QFont font = part.GetLstFont();
     ctx.ListFont = font;

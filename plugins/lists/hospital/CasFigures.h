@@ -8,13 +8,14 @@
 
 #include "platform/value/Value.h"
 
+namespace corvalt::listcore {
+class ListPartBase;
+}
 namespace corvalt::print {
 class TabulorGrid;
 }
 
 namespace quillar821 {
-
-class ListPart;
 
 namespace modOthers {
 
@@ -39,6 +40,7 @@ corvalt::Value PutContribCASUnitate(const QString& tail);
 
 // The summary, built on the given empty grid of the library's output window and
 // previewed; the grid is cleared afterwards.
-void LsDistribBazeCAS(ListPart& part, corvalt::print::TabulorGrid* grid);
+// The options read are the list control's (the hospital's ListPart).
+void LsDistribBazeCAS(corvalt::listcore::ListPartBase& part, corvalt::print::TabulorGrid* grid);
 
 }  // namespace quillar821

@@ -8,8 +8,9 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
-#include "plugins/lists/hospital/ListPart.h"
+#include "plugins/lists/core/ListPartBase.h"
 #include "plugins/lists/core/StatementValues.h"
+#include "plugins/lists/hospital/ListSource.h"
 #include "schema/HospitalInfluenceTables.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
@@ -238,7 +239,7 @@ QString utf8(const char* s) {
 
 }  // namespace
 
-InfluenceStatements::InfluenceStatements(ListPart& part) : part_(part) {}
+InfluenceStatements::InfluenceStatements(corvalt::listcore::ListPartBase& part) : part_(part) {}
 
 void InfluenceStatements::SetRowsPerPageForTests(int16_t rows) {
     rowsPerPageOverride() = rows;

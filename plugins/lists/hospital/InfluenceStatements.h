@@ -15,19 +15,21 @@
 namespace stravon {
 class DBRecordset;
 }
+namespace corvalt::listcore {
+class ListPartBase;
+}
 namespace corvalt::print {
 class TabulorGrid;
 }
 
 namespace quillar821 {
 
-class ListPart;
-
 class InfluenceStatements {
 public:
     using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
-    explicit InfluenceStatements(ListPart& part);
+    // The options read are the list control's (the hospital's ListPart).
+    explicit InfluenceStatements(corvalt::listcore::ListPartBase& part);
 
     void LstInfluente2015();
     void LstInfluente_2015_2018();
@@ -85,7 +87,7 @@ private:
     void CapLsInfluente_DinSept2022(bool din2023);
     void CapLsContinuitateGarzi();
 
-    ListPart& part_;
+    corvalt::listcore::ListPartBase& part_;
     corvalt::print::TabulorGrid* grid_ = nullptr;
     QFont font_;
     int h_ = 0;

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "plugins/lists/core/ListPartBase.h"
+#include "plugins/lists/hospital/ListSource.h"
 
 namespace quillar821 {
-
-inline const char* const kSource = "Quillar821.ListPart";
 
 // The ten list names, as ls_TipLista holds them and SelLsPart compares them.
 QStringList ListNames();

@@ -11,7 +11,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/production/LevelTotals.h"
 #include "plugins/lists/production/ListCells.h"
-#include "plugins/lists/production/ListPart.h"
+#include "plugins/lists/production/ListPanel.h"
 #include "plugins/lists/production/ProductionContext.h"
 #include "plugins/lists/production/ProductionFrame.h"
 #include "plugins/lists/production/RealisationLists.h"
@@ -28,7 +28,7 @@ using namespace cells;
 enum class Span { Day, Week, Month };
 
 // The period combo's choice, or -1 when it holds none of the three.
-int periodChoice(const ListPart& part) {
+int periodChoice(const ListPanel& part) {
     const Value id = part.DBcb_Per->ID();
     if (id.isNull() || id.isEmpty()) return -1;
     const int code = id.toInt32();
@@ -68,7 +68,7 @@ struct Caption {
 // masks of the totals and the heading steps.
 class PeriodList : public ProductionList {
 public:
-    PeriodList(ListPart& part, Span span) : ProductionList(part), span_(span) {
+    PeriodList(ListPanel& part, Span span) : ProductionList(part), span_(span) {
         first_ = part.TxDt_Interval[0]->CDateYMD();
         last_ = part.TxDt_Interval[1]->CDateYMD();
         week_ = part.DBTx_Sapt->Text().trimmed();
@@ -122,7 +122,7 @@ protected:
 
 class CapacityList : public PeriodList {
 public:
-    CapacityList(ListPart& part, Span span) : PeriodList(part, span) {
+    CapacityList(ListPanel& part, Span span) : PeriodList(part, span) {
         marcaText_ = part.DBtx_Marca->Text().trimmed();
         marca_ = corvalt::listcore::LeadingNumber(part.DBtx_Marca->Text());
         if (span == Span::Month) {
@@ -286,7 +286,7 @@ private:
 
 class PhaseList : public PeriodList {
 public:
-    PhaseList(ListPart& part, Span span) : PeriodList(part, span), typed_(part.DBtx_DescFaza->Text()) {}
+    PhaseList(ListPanel& part, Span span) : PeriodList(part, span), typed_(part.DBtx_DescFaza->Text()) {}
 
 protected:
     QString Title() const override {
@@ -540,19 +540,19 @@ Span spanOf(int choice) {
 
 }  // namespace
 
-void LsCapacitPers(ListPart& part) {
+void LsCapacitPers(ListPanel& part) {
     const int choice = periodChoice(part);
     if (choice < 0) return;
     CapacityList(part, spanOf(choice)).Run();
 }
 
-void LsFazeDeLucru(ListPart& part) {
+void LsFazeDeLucru(ListPanel& part) {
     const int choice = periodChoice(part);
     if (choice < 0) return;
     PhaseList(part, spanOf(choice)).Run();
 }
 
-void LsNorme(ListPart& part) {
+void LsNorme(ListPanel& part) {
     NormList(part).Run();
 }
 

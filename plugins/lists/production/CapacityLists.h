@@ -5,12 +5,12 @@
 
 namespace quillar929 {
 
-class ListPart;
+class ListPanel;
 
 // The period combo's choice: 0 the day, 1 the week, 2 the month; anything else
 // prints nothing.
-void LsCapacitPers(ListPart& part);
-void LsFazeDeLucru(ListPart& part);
-void LsNorme(ListPart& part);
+void LsCapacitPers(ListPanel& part);
+void LsFazeDeLucru(ListPanel& part);
+void LsNorme(ListPanel& part);
 
 }  // namespace quillar929

@@ -6,7 +6,7 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/production/ListCells.h"
-#include "plugins/lists/production/ListPart.h"
+#include "plugins/lists/production/ListPanel.h"
 #include "plugins/lists/production/ProductionFrame.h"
 
 namespace quillar929 {
@@ -220,11 +220,11 @@ protected:
 
 }  // namespace
 
-void LsPersCCostAsocCont(ListPart& part) {
+void LsPersCCostAsocCont(ListPanel& part) {
     PersonsList(part).Run();
 }
 
-void LsHeadcountMediu(ListPart& part) {
+void LsHeadcountMediu(ListPanel& part) {
     HeadcountList(part).Run();
 }
 

@@ -5,9 +5,9 @@
 
 namespace quillar929 {
 
-class ListPart;
+class ListPanel;
 
-void LsPersCCostAsocCont(ListPart& part);
-void LsHeadcountMediu(ListPart& part);
+void LsPersCCostAsocCont(ListPanel& part);
+void LsHeadcountMediu(ListPanel& part);
 
 }  // namespace quillar929

@@ -17,7 +17,7 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/FileDialogs.h"
 #include "plugins/lists/core/ListContext.h"
-#include "plugins/lists/production/ListPart.h"
+#include "plugins/lists/production/ListPanel.h"
 #include "shell/wfActions.h"
 
 using corvalt::Currency;
@@ -53,7 +53,7 @@ Value fieldOf(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& na
 
 class Run final : public DistributionRun {
 public:
-    explicit Run(ListPart& part) : part_(part), ctx_(Library()) {}
+    explicit Run(ListPanel& part) : part_(part), ctx_(Library()) {}
 
     QString Arh() const override { return ctx_.Arh(); }
     int32_t Unit() const override { return ctx_.CCod_Unit.toInt32(); }
@@ -115,7 +115,7 @@ private:
     }
     void computeRow(AccountRow& row, QStringList& failedAccounts);
 
-    ListPart& part_;
+    ListPanel& part_;
     ListContext& ctx_;
     std::vector<CostCentre> centres_;
     QString stamp_;
@@ -380,7 +380,7 @@ void SetDistributionFolder(const QString& folder) {
     folderOverride() = folder;
 }
 
-void RunCostDistribution(ListPart& part) {
+void RunCostDistribution(ListPanel& part) {
     ListContext& ctx = Library();
     try {
         Run(part).Go();

@@ -21,7 +21,7 @@ class DBRecordset;
 
 namespace quillar929 {
 
-class ListPart;
+class ListPanel;
 
 // One cost centre: its code (trimmed) and its outside accounting code.
 struct CostCentre {
@@ -79,7 +79,7 @@ QString CsvField(const QString& text);
 std::vector<std::vector<corvalt::Value>> AllRows(const std::shared_ptr<stravon::DBRecordset>& rs);
 
 // The run, started by the list dispatcher for "distributie pe centre de cost".
-void RunCostDistribution(ListPart& part);
+void RunCostDistribution(ListPanel& part);
 
 // The folder of the two files: the one set here (tests), else the export folder of
 // the host's settings, else the home folder.

@@ -10,7 +10,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListOutput.h"
 #include "plugins/lists/production/LevelTotals.h"
-#include "plugins/lists/production/ListPart.h"
+#include "plugins/lists/production/ListPanel.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 

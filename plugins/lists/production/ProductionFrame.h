@@ -22,7 +22,7 @@ class DBRecordset;
 
 namespace quillar929 {
 
-class ListPart;
+class ListPanel;
 using Grid = corvalt::print::TabulorGrid;
 using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
@@ -49,7 +49,7 @@ struct Heading {
 
 class ProductionList {
 public:
-    explicit ProductionList(ListPart& part) : part_(part) {}
+    explicit ProductionList(ListPanel& part) : part_(part) {}
     virtual ~ProductionList() = default;
     ProductionList(const ProductionList&) = delete;
     ProductionList& operator=(const ProductionList&) = delete;
@@ -99,7 +99,7 @@ protected:
     // Column widths in letters of "X" in the list font.
     void width(int col, double chars);
 
-    ListPart& part_;
+    ListPanel& part_;
     Grid* grid_ = nullptr;
     QFont font_;
     double letterWidth_ = 0;

@@ -6,7 +6,7 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/production/ListCells.h"
-#include "plugins/lists/production/ListPart.h"
+#include "plugins/lists/production/ListPanel.h"
 #include "plugins/lists/production/ProductionFrame.h"
 
 namespace quillar929 {
@@ -22,7 +22,7 @@ inline constexpr const char* kProcedure = "Corvalt_Tervald_CalculProductivity";
 
 class ProductivityList : public ProductionList {
 public:
-    ProductivityList(ListPart& part, int group) : ProductionList(part), group_(group) {}
+    ProductivityList(ListPanel& part, int group) : ProductionList(part), group_(group) {}
 
 protected:
     QString Title() const override {
@@ -104,7 +104,7 @@ private:
 
 }  // namespace
 
-void LsProductivity(ListPart& part, int group) {
+void LsProductivity(ListPanel& part, int group) {
     ProductivityList(part, group).Run();
 }
 

@@ -5,9 +5,9 @@
 
 namespace quillar929 {
 
-class ListPart;
+class ListPanel;
 
 // Group 1 or 2.
-void LsProductivity(ListPart& part, int group);
+void LsProductivity(ListPanel& part, int group);
 
 }  // namespace quillar929

@@ -18,7 +18,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/production/LevelTotals.h"
 #include "plugins/lists/production/ListCells.h"
-#include "plugins/lists/production/ListPart.h"
+#include "plugins/lists/production/ListPanel.h"
 #include "plugins/lists/production/ProductionContext.h"
 #include "shell/wfActions.h"
 
@@ -56,7 +56,7 @@ namespace {
 
 class RealisationList : public ProductionList {
 public:
-    RealisationList(ListPart& part, RealisationKind kind) : ProductionList(part), kind_(kind) {
+    RealisationList(ListPanel& part, RealisationKind kind) : ProductionList(part), kind_(kind) {
         first_ = part.TxDt_Interval[0]->CDateYMD();
         last_ = part.TxDt_Interval[1]->CDateYMD();
     }
@@ -504,27 +504,11 @@ protected:
 
 }  // namespace
 
-void RunRealisationList(ListPart& part, RealisationKind kind) {
+void RunRealisationList(ListPanel& part, RealisationKind kind) {
     if (kind == RealisationKind::DetZilMod || kind == RealisationKind::DetModFz)
         DetailList(part, kind).Run();
     else
         TotalsList(part, kind).Run();
-}
-
-void ListPart::LsRealDetZilMod() {
-    RunRealisationList(*this, RealisationKind::DetZilMod);
-}
-
-void ListPart::LsRealDetModFz() {
-    RunRealisationList(*this, RealisationKind::DetModFz);
-}
-
-void ListPart::LsRealTotModFz() {
-    RunRealisationList(*this, RealisationKind::TotModFz);
-}
-
-void ListPart::LsRealCentModFz() {
-    RunRealisationList(*this, RealisationKind::CentModFz);
 }
 
 }  // namespace quillar929

@@ -11,7 +11,7 @@ namespace quillar929 {
 enum class RealisationKind { DetZilMod, DetModFz, TotModFz, CentModFz };
 
 // Builds, previews and releases one of the four lists.
-void RunRealisationList(ListPart& part, RealisationKind kind);
+void RunRealisationList(ListPanel& part, RealisationKind kind);
 
 // The period condition on Rt.Data from the two date boxes' year-month-day texts,
 // as date literals of the connection ("1=0" when a box holds no date).

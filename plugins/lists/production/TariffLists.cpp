@@ -7,7 +7,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/production/LevelTotals.h"
 #include "plugins/lists/production/ListCells.h"
-#include "plugins/lists/production/ListPart.h"
+#include "plugins/lists/production/ListPanel.h"
 #include "plugins/lists/production/ProductionContext.h"
 #include "plugins/lists/production/ProductionFrame.h"
 #include "plugins/lists/production/RealisationLists.h"
@@ -27,7 +27,7 @@ QString trimmed(const Value& v) {
 
 class TariffList : public ProductionList {
 public:
-    TariffList(ListPart& part, TariffListKind kind) : ProductionList(part), kind_(kind) {
+    TariffList(ListPanel& part, TariffListKind kind) : ProductionList(part), kind_(kind) {
         first_ = part.TxDt_Interval[0]->CDateYMD();
         last_ = part.TxDt_Interval[1]->CDateYMD();
     }
@@ -463,7 +463,7 @@ protected:
 
 }  // namespace
 
-void RunTariffList(ListPart& part, TariffListKind kind) {
+void RunTariffList(ListPanel& part, TariffListKind kind) {
     TariffList(part, kind).Run();
 }
 

@@ -5,11 +5,11 @@
 
 namespace quillar929 {
 
-class ListPart;
+class ListPanel;
 
 enum class TariffListKind { Tarife, DetZile, Tot, Cent };
 
 // Builds, previews and releases one of the four lists.
-void RunTariffList(ListPart& part, TariffListKind kind);
+void RunTariffList(ListPanel& part, TariffListKind kind);
 
 }  // namespace quillar929

@@ -8,7 +8,7 @@
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/production/LevelTotals.h"
 #include "plugins/lists/production/ListCells.h"
-#include "plugins/lists/production/ListPart.h"
+#include "plugins/lists/production/ListPanel.h"
 #include "plugins/lists/production/ProductionContext.h"
 #include "plugins/lists/production/ProductionFrame.h"
 #include "plugins/lists/production/RealisationLists.h"
@@ -49,7 +49,7 @@ qint64 roundedMinutes(double minutes) {
 
 class TimeList : public ProductionList {
 public:
-    TimeList(ListPart& part, TimeListKind kind) : ProductionList(part), kind_(kind) {
+    TimeList(ListPanel& part, TimeListKind kind) : ProductionList(part), kind_(kind) {
         first_ = part.TxDt_Interval[0]->CDateYMD();
         last_ = part.TxDt_Interval[1]->CDateYMD();
     }
@@ -459,7 +459,7 @@ protected:
 
 }  // namespace
 
-void RunTimeList(ListPart& part, TimeListKind kind) {
+void RunTimeList(ListPanel& part, TimeListKind kind) {
     TimeList(part, kind).Run();
 }
 

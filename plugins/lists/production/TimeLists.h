@@ -5,11 +5,11 @@
 
 namespace quillar929 {
 
-class ListPart;
+class ListPanel;
 
 enum class TimeListKind { OmOre, PeSchimb, PeSchimbCent, ProcReal };
 
 // Builds, previews and releases one of the four lists.
-void RunTimeList(ListPart& part, TimeListKind kind);
+void RunTimeList(ListPanel& part, TimeListKind kind);
 
 }  // namespace quillar929

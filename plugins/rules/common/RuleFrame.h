@@ -14,7 +14,7 @@
 #include "platform/widgets/Control.h"
 #include "platform/widgets/OleColor.h"
 #include "plugins/rules/common/ParticContext.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 
 namespace stravon {
 class DBRecordset;

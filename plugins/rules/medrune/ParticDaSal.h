@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "plugins/rules/common/RuleFrame.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 
 class QGroupBox;
 class QLabel;

@@ -9,7 +9,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "plugins/rules/medrune/Medrune.h"
-#include "plugins/sdk/IHostWindows.h"
+#include "pluginsdk/IHostWindows.h"
 #include "shell/Globals.h"
 #include "shell/wfForm.h"
 

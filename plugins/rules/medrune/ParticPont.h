@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "plugins/rules/common/RuleFrame.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 
 class QLabel;
 

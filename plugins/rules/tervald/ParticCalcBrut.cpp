@@ -9,7 +9,7 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "plugins/rules/tervald/TervaldModule.h"
-#include "plugins/sdk/IHostWindows.h"
+#include "pluginsdk/IHostWindows.h"
 #include "shell/Globals.h"
 
 namespace tervald {

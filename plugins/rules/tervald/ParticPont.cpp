@@ -8,7 +8,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "plugins/rules/tervald/TervaldModule.h"
-#include "plugins/sdk/IHostWindows.h"
+#include "pluginsdk/IHostWindows.h"
 #include "shell/Globals.h"
 
 namespace tervald {

@@ -11,7 +11,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "plugins/rules/common/RuleFrame.h"
-#include "plugins/sdk/PluginSdk.h"
+#include "pluginsdk/PluginSdk.h"
 #include "shell/DBUtils.h"
 #include "shell/modGenerals.h"
 #include "shell/wfForm.h"

@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "plugins/sdk/PluginSdk.h"
+#include "pluginsdk/PluginSdk.h"
 
 struct LeavesMark {
     explicit LeavesMark(const char* name) {

@@ -8,8 +8,8 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
-#include "plugins/sdk/IHostWindows.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IHostWindows.h"
+#include "pluginsdk/IRuleControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
 namespace medrune_dasal_test {

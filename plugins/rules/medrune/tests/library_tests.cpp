@@ -3,6 +3,8 @@
 // number of the host reaching a statement only as a whole number.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "plugins/tests/TestHosts.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/bound/DBCheckBox.h"
-#include "plugins/sdk/IRuleControls.h"
+#include "pluginsdk/IRuleControls.h"
 #include "time/tests/monthly_support.h"
 
 namespace medrune_pontaj_test {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "plugins/rules/tervald/tests/TervaldTestSupport.h"
-#include "plugins/sdk/IRuleControls.h"
 #include "plugins/tests/TestHosts.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/PluginLoader.h"
 #include "shell/wfForm.h"
 #include "staff/tests/DaSalTestSupport.h"

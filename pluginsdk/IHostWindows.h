@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "plugins/sdk/PluginSdk.h"
+#include "pluginsdk/PluginSdk.h"
 
 namespace stravon {
 class DBRecordset;

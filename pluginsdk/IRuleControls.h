@@ -11,7 +11,7 @@
 #include "platform/host/IWrkSpace.h"
 #include "platform/value/Value.h"
 #include "platform/widgets/OleColor.h"
-#include "plugins/sdk/PluginSdk.h"
+#include "pluginsdk/PluginSdk.h"
 
 namespace stravon {
 class DBRecordset;

@@ -1,0 +1,7 @@
+#include "pluginsdk/IListPart.h"
+
+namespace corvalt::plugins {
+
+IListPart::~IListPart() = default;
+
+}  // namespace corvalt::plugins
