@@ -76,6 +76,12 @@ ALLOWED_CIRCLES = [
     ("controls/grid: the grid and its columns",
      "a grid owns its columns, a column draws and edits in its grid",
      {"controls/grid/DBGrid", "controls/grid/Column"}),
+    ("platform/host: the host and the two sides it connects",
+     "the client and the workspace forward every call to the host, which raises their events",
+     {"platform/host/ZorvexHost", "platform/host/ZorvexClient", "platform/host/ZorvexWorkSpace"}),
+    ("platform/print: the print control and its two views",
+     "the grid makes and drives its on-screen view and its preview, which draw its sheet and raise its events",
+     {"platform/print/TabulorGrid", "platform/print/GridView", "platform/print/PreviewDialog"}),
 ]
 
 # Folders whose files are not part of the layered code.
