@@ -30,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -136,17 +137,25 @@ MonthRows monthRows(const QString& table) {
 // A digest of the month's results as the run left them, every cell of the run's
 // tables; 52 bits, so that a counter holds it exactly.
 double resultsDigest() {
-    QByteArray all;
+    // Read a chunk at a time into the hash, so that the digest adds nothing to the peak
+    // memory the next case reports.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const char* table : {"pCorvalt", "pExtensii", "pConcStat"}) {
-        const MonthRows m = monthRows(QLatin1String(table));
-        all += QByteArray(table) + '|' + m.columns.join(QLatin1Char(',')).toUtf8() + '\n';
-        for (const auto& [marca, values] : m.rows) {
-            all += QByteArray::number(marca);
-            for (const corvalt::Value& v : values) all += '|' + v.toInvariantString().toUtf8();
-            all += '\n';
+        stravon::DBStatement read(DBConn, QStringLiteral("SELECT * FROM %1 WHERE Cod_Unit=? AND Anul=? AND Luna=? ORDER BY Marca")
+                                              .arg(QLatin1String(table)));
+        read.BindAll({corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s)});
+        const auto rs = read.QueryForward(256);
+        const int columns = rs->Fields()->Count();
+        for (int i = 0; i < columns; ++i) hash.addData(rs->Fields()->Item(i)->Name().toLower().toUtf8() + ',');
+        for (; !rs->Eof(); rs->MoveNext()) {
+            for (int i = 0; i < columns; ++i) hash.addData('|' + rs->Fields()->Item(i)->Value().toInvariantString().toUtf8());
+            hash.addData("\n");
         }
     }
-    return double(qHash(all, size_t(0)) & ((uint64_t(1) << 52) - 1));
+    const QByteArray d = hash.result();
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | uint8_t(d[i]);
+    return double(v & ((uint64_t(1) << 52) - 1));
 }
 
 void runMonth(benchmark::State& state, bool traced) {
