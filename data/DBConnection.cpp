@@ -219,6 +219,26 @@ void DBConnection::WaitForSent() {
     }
 }
 
+bool DBConnection::BeginJournal() {
+    if (providerType_ == WXProvider || !engine_) return false;
+    return engine_->beginJournal();
+}
+
+std::shared_ptr<const engine::EngineJournal> DBConnection::EndJournal() {
+    if (providerType_ == WXProvider || !engine_) return nullptr;
+    return engine_->endJournal();
+}
+
+void DBConnection::ReplayJournal(const engine::EngineJournal& journal) {
+    checkOpen("DBConnection::ReplayJournal");
+    if (providerType_ == WXProvider) return;
+    try {
+        engine_->replayJournal(journal);
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*this, e);
+    }
+}
+
 std::shared_ptr<DBRecordset> DBConnection::OpenRecordset(std::unique_ptr<engine::ResultCursor> cursor,
                                                          const QString& sql) {
     if (!cursor || cursor->columns().empty()) {

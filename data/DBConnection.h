@@ -21,6 +21,7 @@ namespace stravon {
 
 namespace engine {
 class Engine;
+class EngineJournal;
 class ResultCursor;
 }
 namespace socket {
@@ -78,6 +79,12 @@ public:
     // Waits for the answers of the statements sent and not yet answered; raises the
     // first failure among them (the statements before it stay, those after it never ran).
     void WaitForSent();
+    // The journal of what the session writes from here on (engine::Engine::beginJournal):
+    // false where the engine keeps none. EndJournal ends it and gives it back, null when
+    // something ran that it cannot hold; ReplayJournal runs its commands again in order.
+    bool BeginJournal();
+    std::shared_ptr<const engine::EngineJournal> EndJournal();
+    void ReplayJournal(const engine::EngineJournal& journal);
 
     // Opens with aConnectionString, or the ConnectionString property when it is empty.
     void OpenConnection(const QString& aConnectionString = QString(), const QString& UserID = QString(),

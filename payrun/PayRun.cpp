@@ -152,6 +152,33 @@ private:
     std::vector<Value> cells_;
 };
 
+// The journal of an employee's writes in a grouped run (DBConnection::BeginJournal),
+// from his computation's first statement to its end; ended whatever way he leaves.
+class PayRun::Journal {
+public:
+    Journal() : on_(DBConn->BeginJournal()) {}
+    ~Journal() { end(); }
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+    // Once: what it holds, null when it could not hold everything that ran.
+    std::shared_ptr<const stravon::engine::EngineJournal> end() {
+        if (on_) {
+            on_ = false;
+            kept_ = DBConn ? DBConn->EndJournal() : nullptr;
+        }
+        return kept_;
+    }
+    // Ended and dropped: the computation is done again.
+    void discard() {
+        end();
+        kept_.reset();
+    }
+
+private:
+    bool on_;
+    std::shared_ptr<const stravon::engine::EngineJournal> kept_;
+};
+
 void PayRun::SetEmployeeRowsStretch(int employees) {
     rowsStretch() = std::max(employees, 0);
 }
@@ -259,6 +286,15 @@ void PayRun::PreSteps() {
 // the run and to its group: the group is the run's for as long as it lives, and
 // every such answer is heard before it ends (finish, at the loop's end), or goes
 // with the group's rollback, its employees listed as not stored.
+//
+// In a grouped run (PostgreSQL, nothing traced) an employee's store waits for his
+// group's: his unit holds his computation's writes alone, released inside the
+// group's own savepoint, and the group's stores run as one statement per table (and
+// set of columns) before it commits. Should that statement fail, the group's savepoint
+// is rolled back to and each employee is done again alone, in a unit of his own: his
+// computation's writes (their journal) and his store. A refused employee thus keeps
+// every row as it was, is listed and reported as a refused store is, and the others
+// are stored.
 class PayRun::CommitGroup {
 public:
     explicit CommitGroup(PayRun& run) : run_(run) { run_.group_ = this; }
@@ -280,9 +316,52 @@ public:
     void add(int32_t marca) { members_.push_back(marca); }
     void remove(int32_t marca) { members_.erase(std::remove(members_.begin(), members_.end(), marca), members_.end()); }
     void commitWhenDue() {
+        if (staging_ && (int(staged_.size()) >= groupEmployees() || repaintNow() - stagedAt_ >= kRepaintMs)) flush();
         if (int(members_.size()) >= groupEmployees() || repaintNow() - openedAt_ >= kRepaintMs) commit();
     }
+    // Before an employee's unit in a grouped run: the group's savepoint, if not open.
+    void beginStaging() {
+        if (staging_) return;
+        staging_.emplace(*DBConn);
+        stagedAt_ = repaintNow();
+    }
+    void stage(ModSQLs::StagedStore store, std::shared_ptr<const stravon::engine::EngineJournal> journal,
+               size_t listAt) {
+        staged_.push_back(Staged{std::move(store), std::move(journal), listAt});
+    }
+    // The stores waiting for the group's statement, run; the group's savepoint ends.
+    void flush() {
+        if (!staging_) return;
+        const std::vector<Staged> staged = std::move(staged_);
+        staged_.clear();
+        try {
+            std::vector<const ModSQLs::StagedStore*> stores;
+            stores.reserve(staged.size());
+            for (const Staged& s : staged) stores.push_back(&s.store);
+            ModSQLs::StoreStaged(stores);
+            staging_->Release();
+            staging_.reset();
+            return;
+        } catch (const corvalt::Error&) {
+        }
+        ++run_.timing_.groupsRedone;
+        if (staging_->IsOpen()) staging_->Rollback();
+        staging_.reset();
+        size_t listed = 0;  // refused so far: each moves the later places by one
+        for (const Staged& s : staged) {
+            try {
+                stravon::DBSavepoint unit(*DBConn);
+                if (s.journal) DBConn->ReplayJournal(*s.journal);
+                ModSQLs::StoreStagedOne(s.store);
+                unit.Release();
+            } catch (const corvalt::Error& e) {
+                run_.storeFailed(s.store.marca, e, s.listAt + listed);
+                ++listed;
+            }
+        }
+    }
     void commit() {
+        flush();
         if (!open_) return;
         open_ = false;
         try {
@@ -302,6 +381,7 @@ public:
     // reading is listed with `lastMarca`.
     void finish(int32_t lastMarca) {
         finished_ = true;
+        flush();
         commit();
         try {
             if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
@@ -326,8 +406,15 @@ private:
     void abandon() {
         try {
             if (!open_) {
+                // The caller decides what becomes of the employees computed: their stores run.
+                flush();
                 if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
                 return;
+            }
+            staged_.clear();
+            try {
+                staging_.reset();
+            } catch (...) {
             }
             open_ = false;
             DBConn->RollbackTrans();
@@ -342,11 +429,19 @@ private:
     static constexpr int kGroupEmployees = 200;
     static inline const QString kGroupUndone =
         QStringLiteral("Recalculul s-a oprit cu o eroare; grupul salariatului nu a fost salvat");
+    struct Staged {
+        ModSQLs::StagedStore store;
+        std::shared_ptr<const stravon::engine::EngineJournal> journal;
+        size_t listAt;  // where his failure is listed
+    };
     PayRun& run_;
     bool open_ = false;
     bool finished_ = false;
     int64_t openedAt_ = 0;  // on the run's clock (repaintNow)
     std::vector<int32_t> members_;
+    std::optional<stravon::DBSavepoint> staging_;  // the group's savepoint, while stores wait
+    int64_t stagedAt_ = 0;
+    std::vector<Staged> staged_;
 };
 
 void PayRun::SetGroupEmployees(int employees) {
@@ -373,6 +468,10 @@ RunEnd PayRun::Run() {
         else
             rows.emplace(DBConn);
     }
+
+    // Where the engine keeps a journal of the writes, the stores wait for their group's.
+    grouped_ = deferStore() && !plugin_ && DBConn->BeginJournal();
+    if (grouped_) DBConn->EndJournal();
 
     QElapsedTimer clock;
     clock.start();
@@ -547,11 +646,13 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
 // calls, the trace, the literal mode and the test mode keep the guarded computation.
 EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
                                     std::optional<stravon::DBSavepoint>& unit,
-                                    std::optional<stravon::DBBareStatements>& bare) {
+                                    std::optional<stravon::DBBareStatements>& bare, Journal* journal) {
     if (record && !plugin_ && !unit->OwnsTransaction()) bare.emplace(*DBConn);
     if (!bare || !bare->Active()) {
         myModSF::NextEmployee();
-        return ComputeEmployee(rec, marca, plugin_);
+        EmployeeComputation c = ComputeEmployee(rec, marca, plugin_);
+        if (journal) journal->end();
+        return c;
     }
     std::vector<int> answers;  // of the message boxes the host heard
     int heard = 0;             // calls the host heard
@@ -570,10 +671,13 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         } catch (const corvalt::Error&) {
             if (!bare->Failed()) throw;
         }
-        if (!bare->Failed()) return c;
+        if (!bare->Failed() && (!journal || journal->end())) return c;
     }
+    if (journal) journal->discard();
     bare.reset();
     unit->Rollback();
+    // Done again, he is stored alone, outside the group's savepoint.
+    if (journal && group_) group_->flush();
     record->restore();
     unit.emplace(*DBConn);
     size_t answered = 0;
@@ -601,6 +705,8 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     clock.start();
     // Every statement of the employee, from the leave state to the store, commits
     // together or not at all.
+    const bool grouped = grouped_ && group_ && !stravon::seam::Literal() && !TestMode;
+    if (grouped) group_->beginStaging();
     std::optional<stravon::DBSavepoint> unit;
     unit.emplace(*DBConn);
     // The store goes bare too when the computation did: a failure of it undoes the
@@ -610,7 +716,13 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     // computation done again; the literal and the test modes store every column.
     std::optional<RecordCopy> asRead;
     if (!stravon::seam::Literal() && !TestMode) asRead.emplace(*rcsCalcSal);
-    EmployeeComputation c = compute(rec, marca, deferStore() && asRead ? &*asRead : nullptr, unit, bare);
+    std::optional<Journal> journal;
+    if (grouped && asRead) journal.emplace();
+    EmployeeComputation c =
+        compute(rec, marca, deferStore() && asRead ? &*asRead : nullptr, unit, bare, journal ? &*journal : nullptr);
+    // Held whole, the computation's writes let his store wait for the group's.
+    const std::shared_ptr<const stravon::engine::EngineJournal> written = journal ? journal->end() : nullptr;
+    journal.reset();
     failures_.insert(failures_.end(), c.failures.begin(), c.failures.end());
     if (c.stopped) {
         unit->Rollback();
@@ -627,7 +739,25 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
         return true;
     }
     corvalt::Error failure(0, QString(), QString());
-    if (deferStore()) {
+    if (written) {
+        ModSQLs::StagedStore staged;
+        if (!ModSQLs::StageCalcBrut(*rcsCalcSal, asRead->cells(), staged, &failure)) {
+            unit->Rollback();
+            list(marca,
+                 myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
+                 false);
+        } else {
+            // The release answers for what the computation sent without waiting: a failure
+            // there undid the unit, as a refused store does.
+            ++timing_.stored;
+            try {
+                unit->Release();
+                group_->stage(std::move(staged), written, failures_.size());
+            } catch (const corvalt::Error& e) {
+                storeFailed(marca, e, failures_.size());
+            }
+        }
+    } else if (deferStore()) {
         // The store goes to the server with the unit's release and the next employee is
         // computed while the server runs it: its answer is read at the next command.
         if (!ModSQLs::SendCalcBrut(*rcsCalcSal, &failure, &asRead->cells())) {
@@ -661,10 +791,14 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
 }
 
 void PayRun::storeFailed(int32_t marca, const corvalt::Error& e) {
+    storeFailed(marca, e, deferredListAt_);
+}
+
+void PayRun::storeFailed(int32_t marca, const corvalt::Error& e, size_t listAt) {
     hearingStore_ = true;
     ModSQLs::ReportCalcBrutFailure(QString::number(marca), e);
     hearingStore_ = false;
-    const size_t at = std::min(deferredListAt_, failures_.size());
+    const size_t at = std::min(listAt, failures_.size());
     failures_.insert(failures_.begin() + qsizetype(at),
                      RunFailure{marca, 0, QStringLiteral("UpdCalcBrut"), e.number(), e.description(), false});
     --timing_.stored;

@@ -118,6 +118,9 @@ public:
         // at its end (stravon::RefreshStatistics), so that what runs next over the
         // month is planned on its rows.
         int firstStores = 0;
+        // Of a run that stores its employees a group at a time (on PostgreSQL): the
+        // groups whose statement failed, their employees then stored one by one.
+        int groupsRedone = 0;
     };
     const Timing& timing() const { return timing_; }
 
@@ -160,17 +163,24 @@ private:
     // would have been, and reported as a failed store. Only ever heard while the
     // loop's group lives (CommitGroup).
     void storeFailed(int32_t marca, const corvalt::Error& e);
+    // The same, listed at `at` of the list.
+    void storeFailed(int32_t marca, const corvalt::Error& e, size_t at);
     // The employee's computation (ComputeEmployee), its statements run bare where the
     // engine can (DBBareStatements) and done again guarded, in a new `unit` and from
     // `record` (the current record as read), when one of them failed. Without
     // `record` it runs guarded.
     class RecordCopy;
+    // In a grouped run, `journal` is the journal of the computation's writes (null when it
+    // could not hold them all): such a computation is done again guarded as well, the
+    // group's stores run first so that he is stored alone.
+    class Journal;
     EmployeeComputation compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
                                 std::optional<stravon::DBSavepoint>& unit,
-                                std::optional<stravon::DBBareStatements>& bare);
+                                std::optional<stravon::DBBareStatements>& bare, Journal* journal);
     bool hearingStore_ = false;  // storeFailed runs: what it tells the host is its own
 
     CommitGroup* group_ = nullptr;  // the group the employees join, while the loop runs
+    bool grouped_ = false;          // the stores wait for their group's statement
     size_t deferredListAt_ = 0;     // where a failure of the store not yet answered is listed
 
     corvalt::plugins::IParticCalcBrut* plugin_ = nullptr;

@@ -11,6 +11,7 @@
 // same failure path.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -107,6 +108,23 @@ bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nul
                   const std::vector<corvalt::Value>* asRead = nullptr);
 // How UpdCalcBrut reports a failure of the employee's store: logged and shown.
 void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e);
+// The store of the current row written down to run later, as SendCalcBrut would have
+// sent it with `asRead`: for each table (pCorvalt, then pExtensii) the columns the
+// computation changed (one flag per assignment of the table's statement) and their
+// values followed by the month context's keys.
+struct StagedStore {
+    int32_t marca = 0;
+    QByteArray columns[2];
+    std::vector<corvalt::Value> values[2];
+};
+// False after a failure (a Null field), reported as UpdCalcBrut reports it.
+bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::Value>& asRead, StagedStore& staged,
+                   corvalt::Error* failure = nullptr);
+// The stores of a group of employees in one statement per table and set of columns;
+// raises the first failure, the statement that failed undone alone.
+void StoreStaged(const std::vector<const StagedStore*>& group);
+// One employee's store alone, its two statements; raises its failure.
+void StoreStagedOne(const StagedStore& staged);
 
 // ---- Sick-leave certificates (the open frmC_FB) ----
 QString InsFoiBoala();

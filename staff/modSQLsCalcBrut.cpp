@@ -276,25 +276,13 @@ stravon::DBStatement& prepared(int i, const QString& sql) {
     return *st;
 }
 
-// Of the joined statement of a table (plan 4 or 5, `values` its values): the statement
-// writing only the columns whose cell differs from the record as read (`asRead`, by
-// field column), and its values. The negotiated salary is written always (it may take
-// the salary), and at least one column: the row's update still runs, as it would
-// whole. The statements are prepared once per set of columns.
-stravon::DBStatement& changedOnly(int i, const Plan& plan, const stravon::DBRecordset& rs,
-                                  const std::vector<corvalt::Value>& asRead, std::vector<corvalt::Value>& values) {
-    struct Shapes {
-        std::weak_ptr<stravon::DBConnection> conn;
-        QString sql;  // of the whole statement they were cut from
-        std::map<QByteArray, std::unique_ptr<stravon::DBStatement>> statements;
-    };
-    static Shapes cache[2];
-    Shapes& shapes = cache[i - 4];
-    if (shapes.conn.lock() != DBConn || shapes.sql != plan.sql) {
-        shapes.statements.clear();
-        shapes.conn = DBConn;
-        shapes.sql = plan.sql;
-    }
+// Of the joined statement of a table (plan 4 or 5, `values` its values): which of its
+// columns to write, those whose cell differs from the record as read (`asRead`, by
+// field column), one flag per assignment; `values` keeps theirs and the month
+// context's keys. The negotiated salary is written always (it may take the salary),
+// and at least one column: the row's update still runs, as it would whole.
+QByteArray changedColumns(const Plan& plan, const stravon::DBRecordset& rs, const std::vector<corvalt::Value>& asRead,
+                          std::vector<corvalt::Value>& values) {
     const std::shared_ptr<stravon::DBFields> fields = rs.Fields();
     if (plan.resolvedIn != fields) {
         plan.resolvedIn = fields;
@@ -322,22 +310,46 @@ stravon::DBStatement& changedOnly(int i, const Plan& plan, const stravon::DBReco
     for (size_t k = 0; k < values.size(); ++k)
         if (k >= assignments || key[qsizetype(k)] == '1') picked.push_back(std::move(values[k]));
     values = std::move(picked);
+    return key;
+}
+
+// The statement of the joined plan `i` (4 or 5) writing the columns `key` flags,
+// prepared once per set of columns.
+stravon::DBStatement& shaped(int i, const Plan& plan, const QByteArray& key) {
+    struct Shapes {
+        std::weak_ptr<stravon::DBConnection> conn;
+        QString sql;  // of the whole statement they were cut from
+        std::map<QByteArray, std::unique_ptr<stravon::DBStatement>> statements;
+    };
+    static Shapes cache[2];
+    Shapes& shapes = cache[i - 4];
+    if (shapes.conn.lock() != DBConn || shapes.sql != plan.sql) {
+        shapes.statements.clear();
+        shapes.conn = DBConn;
+        shapes.sql = plan.sql;
+    }
     std::unique_ptr<stravon::DBStatement>& st = shapes.statements[key];
     if (!st) {
         const qsizetype set = plan.sql.indexOf(QLatin1String(" SET "));
         const qsizetype where = plan.sql.lastIndexOf(QLatin1String(" WHERE "));
         QString sql = plan.sql.left(set) + QStringLiteral(" SET ");
         bool first = true;
-        for (size_t k = 0; k < assignments; ++k) {
-            if (key[qsizetype(k)] != '1') continue;
+        for (qsizetype k = 0; k < key.size(); ++k) {
+            if (key[k] != '1') continue;
             if (!first) sql += QLatin1Char(',');
             first = false;
-            sql += plan.markers[k].field + QStringLiteral("=?");
+            sql += plan.markers[size_t(k)].field + QStringLiteral("=?");
         }
         sql += plan.sql.mid(where);
         st = std::make_unique<stravon::DBStatement>(DBConn, sql);
     }
     return *st;
+}
+
+// The statement writing only the columns the computation changed, and its values.
+stravon::DBStatement& changedOnly(int i, const Plan& plan, const stravon::DBRecordset& rs,
+                                  const std::vector<corvalt::Value>& asRead, std::vector<corvalt::Value>& values) {
+    return shaped(i, plan, changedColumns(plan, rs, asRead, values));
 }
 
 // The employee's four statements (`values` theirs, in order) run as one per table in a
@@ -431,6 +443,96 @@ void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e) {
     Host().messageBox(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:") + marca +
                           QStringLiteral(" - eroare") + kBoxBreak + e.numberAndDescription(),
                       kTitle, 16);
+}
+
+bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::Value>& asRead, StagedStore& staged,
+                   corvalt::Error* failure) {
+    QString marca;
+    try {
+        if (!DBConn)
+            throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
+        marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+        const std::vector<Plan>& shapedPlans = plans();
+        const corvalt::Value marcaValue(fieldValue(rcs, QStringLiteral("Marca")).toInt32());
+        std::vector<std::vector<corvalt::Value>> values;
+        values.reserve(4);
+        for (int i = 0; i < 4; ++i) values.push_back(valuesOf(shapedPlans[size_t(i)], rcs, marcaValue));
+        staged.marca = marcaValue.toInt32();
+        for (const int i : {4, 5}) {
+            const size_t first = i == 4 ? 0 : 2;
+            std::vector<corvalt::Value> row =
+                joinedValues(shapedPlans[first], values[first], shapedPlans[first + 1], values[first + 1], marcaValue);
+            staged.columns[i - 4] = changedColumns(shapedPlans[size_t(i)], rcs, asRead, row);
+            staged.values[i - 4] = std::move(row);
+        }
+        return true;
+    } catch (const corvalt::Error& e) {
+        if (failure) *failure = e;
+        ReportCalcBrutFailure(marca, e);
+    }
+    return false;
+}
+
+void StoreStaged(const std::vector<const StagedStore*>& group) {
+    if (group.empty()) return;
+    const std::vector<Plan>& shapedPlans = plans();
+    for (const int t : {0, 1}) {
+        const Plan& plan = shapedPlans[size_t(4 + t)];
+        // The employees by the columns they write, in their order.
+        std::map<QByteArray, std::vector<const StagedStore*>> bySet;
+        for (const StagedStore* s : group) bySet[s->columns[t]].push_back(s);
+        const qsizetype set = plan.sql.indexOf(QLatin1String(" SET "));
+        const QString table = plan.sql.mid(7, set - 7);  // after "UPDATE "
+        for (const auto& [key, members] : bySet) {
+            // UPDATE <table> SET a=v.a,... FROM (VALUES (...),...) AS v(a,...,corvalt_marca)
+            // WHERE <table>.Cod_Unit=... AND <table>.Marca IN (...) AND <table>.Marca=v.corvalt_marca:
+            // the list lets the server find the rows by the key, whatever it knows of the table.
+            QString sets, names;
+            for (qsizetype k = 0; k < key.size(); ++k) {
+                if (key[k] != '1') continue;
+                const QString& column = plan.markers[size_t(k)].field;
+                if (!sets.isEmpty()) {
+                    sets += QLatin1Char(',');
+                    names += QLatin1Char(',');
+                }
+                sets += column + QStringLiteral("=v.") + column;
+                names += column;
+            }
+            QString rows, marci;
+            rows.reserve(qsizetype(members.size()) * 16 * key.count('1'));
+            for (const StagedStore* s : members) {
+                const std::vector<corvalt::Value>& v = s->values[t];
+                rows += rows.isEmpty() ? QStringLiteral("(") : QStringLiteral(",(");
+                // The assignments' values, then the employee (the last of the four keys).
+                for (size_t k = 0; k + 4 < v.size(); ++k) {
+                    rows += stravon::SqlLiteral(v[k]);
+                    rows += QLatin1Char(',');
+                }
+                rows += QString::number(s->marca);
+                rows += QLatin1Char(')');
+                if (!marci.isEmpty()) marci += QLatin1Char(',');
+                marci += QString::number(s->marca);
+            }
+            const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets +
+                                QStringLiteral(" FROM (VALUES ") + rows + QStringLiteral(") AS v(") + names +
+                                QStringLiteral(",corvalt_marca) WHERE ") + table + QStringLiteral(".Cod_Unit=") +
+                                QString::number(CCod_Unit) + QStringLiteral(" AND ") + table + QStringLiteral(".Anul=") +
+                                QString::number(GCf_A_s) + QStringLiteral(" AND ") + table + QStringLiteral(".Luna=") +
+                                QString::number(GCf_L_s) + QStringLiteral(" AND ") + table +
+                                QStringLiteral(".Marca IN (") + marci + QStringLiteral(") AND ") + table +
+                                QStringLiteral(".Marca=v.corvalt_marca");
+            DBConn->Execute(sql);
+        }
+    }
+}
+
+void StoreStagedOne(const StagedStore& staged) {
+    const std::vector<Plan>& shapedPlans = plans();
+    for (const int t : {0, 1}) {
+        stravon::DBStatement& st = shaped(4 + t, shapedPlans[size_t(4 + t)], staged.columns[t]);
+        st.BindAll(staged.values[t]);
+        st.Execute();
+    }
 }
 
 bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure,

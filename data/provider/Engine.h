@@ -204,6 +204,13 @@ public:
 // quoted names, comments and PostgreSQL's dollar-quoted texts.
 std::vector<qsizetype> placeholderPositions(QStringView sql);
 
+// The writes of a stretch of a session, as they ran (Engine::beginJournal), to be run
+// again in the same order after a rollback that undid them.
+class EngineJournal {
+public:
+    virtual ~EngineJournal() = default;
+};
+
 // One open session on a database engine.
 class Engine {
 public:
@@ -276,6 +283,16 @@ public:
     virtual bool statementsBare() const { return false; }
     // True when a statement that ran bare has failed since the guards went off.
     virtual bool bareStatementFailed() const { return false; }
+
+    // The journal of what the session writes from here: every statement that changed
+    // rows (or the schema) and every savepoint command, with its values, as it ran. False
+    // where the engine keeps none (SQLite, whose statements cost too little for a caller
+    // to want them run again). endJournal ends it and gives it back; null when something
+    // ran that a journal cannot hold (a statement sent without waiting for its answer).
+    virtual bool beginJournal() { return false; }
+    virtual std::shared_ptr<const EngineJournal> endJournal() { return nullptr; }
+    // Runs the journal's commands again, in order, waiting for each; raises the first failure.
+    virtual void replayJournal(const EngineJournal& journal) { (void)journal; }
 
     // Prepares a statement with "?" value markers (see PreparedStatement).
     virtual std::unique_ptr<PreparedStatement> prepare(const QString& sql) = 0;

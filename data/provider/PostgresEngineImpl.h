@@ -175,6 +175,7 @@ public:
     void savepoint(const QString& name) override {
         requireInTransaction();
         const QByteArray sql = "SAVEPOINT " + quoteName(name);
+        journalText(sql);
         // Nothing waits for its answer: it goes with the next command that does (behind
         // a unit released without waiting, too).
         if (guardsStatements()) {
@@ -187,6 +188,7 @@ public:
         answerDeferred();
         requireInTransaction();
         const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
+        journalText(sql);
         // With nothing sent before it in a sound transaction there is nothing for it to
         // answer for, so nothing waits for its answer: it goes with the next command
         // that does (a unit of work released and the next one begun cost no round trip
@@ -211,11 +213,19 @@ public:
         // What was sent is answered first; its failure is raised once the rollback is done.
         std::exception_ptr sentFailure = settleKeepingFailure();
         const QByteArray q = quoteName(name);
+        journalText("ROLLBACK TO SAVEPOINT " + q + "; RELEASE SAVEPOINT " + q);
         run(("ROLLBACK TO SAVEPOINT " + q).constData());
         run(("RELEASE SAVEPOINT " + q).constData());
         if (reapplyTimeout_) applyTimeout();  // a timeout set inside the savepoint was undone too
         if (sentFailure) std::rethrow_exception(sentFailure);
     }
+
+    bool beginJournal() override {
+        journal_.emplace();
+        return true;
+    }
+    std::shared_ptr<const EngineJournal> endJournal() override;
+    void replayJournal(const EngineJournal& journal) override;
 
     std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
     // For the prepared statements.
@@ -495,6 +505,38 @@ private:
     bool bare_ = false;        // statements run without their savepoints
     bool bareFailed_ = false;  // one of them failed since
     QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
+
+    // The journal (beginJournal): a command without values runs as a simple query.
+    struct Journaled {
+        QByteArray sql;
+        std::vector<Oid> types;
+        std::vector<QByteArray> values;
+        std::vector<bool> nulls;
+    };
+    struct Journal final : EngineJournal {
+        std::vector<Journaled> commands;
+        bool whole = true;  // false once something ran that it cannot hold
+    };
+    std::optional<Journal> journal_;
+    void journalText(const QByteArray& sql) {
+        if (journal_) journal_->commands.push_back(Journaled{sql, {}, {}, {}});
+    }
+    // A statement's answer: kept when the statement wrote.
+    void journalAnswer(PGresult* r, const QByteArray& sql, const std::vector<Oid>& types,
+                       const std::vector<QByteArray>& values, const std::vector<const char*>& pointers);
+    // A statement as it was sent (without waiting for its answer, or answered and kept
+    // by journalAnswer).
+    void journalSent(const QByteArray& sql, const std::vector<Oid>& types, const std::vector<QByteArray>& values,
+                     const std::vector<const char*>& pointers) {
+        if (!journal_) return;
+        Journaled c{sql, types, values, {}};
+        c.nulls.reserve(pointers.size());
+        for (const char* p : pointers) c.nulls.push_back(p == nullptr);
+        journal_->commands.push_back(std::move(c));
+    }
+    void journalBreak() {
+        if (journal_) journal_->whole = false;
+    }
 };
 
 }  // namespace stravon::engine::postgres

@@ -43,6 +43,7 @@ void PostgresEngine::send(const QString& sql, const std::function<void()>& befor
         if (statements.statements.size() == 1 && !statements.controlsTransaction) {
             if (detail::changesSchema(sql)) tables_.clear();
             const QByteArray text = sql.toUtf8();
+            journalSent(text, {}, {}, {});
             queueStatement([&](PGconn* c) { return sendPlain(c, text.constData()); }, beforeAnswer);
             return;
         }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <functional>
 
 namespace stravon::engine::postgres {
@@ -22,7 +23,16 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
             if (schemaChange) tables_.clear();
             if (statements.statements.size() > 1) {
                 settle();
-                std::unique_ptr<Result> last = runGuardedText(sql, statements);
+                // A failure there undoes its statement alone, the others of the text stay:
+                // the journal cannot say which.
+                std::unique_ptr<Result> last;
+                try {
+                    last = runGuardedText(sql, statements);
+                } catch (...) {
+                    journalBreak();
+                    throw;
+                }
+                journalText(text);
                 return cursorFromResult(*last, sql, rowsAffected);
             }
             auto results = runGuarded({[&](PGconn* c) {
@@ -30,12 +40,14 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
                                                                    nullptr, nullptr, 0);
                                       }},
                                       !bare_);
+            journalAnswer(results.front()->get(), text, {}, {}, {});
             return cursorFromResult(*results.front(), sql, rowsAffected);
         }
     }
     settle();
     Result r(PQexec(conn_, text.constData()));
     if (schemaChange) tables_.clear();
+    journalAnswer(r.get(), text, {}, {}, {});
     return cursorFromResult(r, sql, rowsAffected);
 }
 
@@ -201,10 +213,12 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
                                                                  run.pointers.data(), nullptr, nullptr, 0);
                                   }},
                                   !bare_);
+        journalAnswer(results.front()->get(), statement.text_, statement.passed_, run.texts, run.pointers);
         return cursorFromResult(*results.front(), statement.sql_, rowsAffected);
     }
     Result r(PQexecPrepared(conn_, statement.name_.constData(), run.count(), run.pointers.data(), nullptr, nullptr,
                             0));
+    journalAnswer(r.get(), statement.text_, statement.passed_, run.texts, run.pointers);
     return cursorFromResult(r, statement.sql_, rowsAffected);
 }
 
@@ -220,12 +234,56 @@ void PostgresEngine::sendPrepared(PgPrepared& statement, const std::vector<Value
     const BoundRun run =
         bindRun(statement, values, [&](const std::vector<Oid>& types) { makeOnServer(statement, types); });
     if (statement.changesSchema_) tables_.clear();
+    // Should it fail, the unit it runs in fails with it: it is kept as sent.
+    journalSent(statement.text_, statement.passed_, run.texts, run.pointers);
     queueStatement(
         [&](PGconn* c) {
             return PQsendQueryPrepared(c, statement.name_.constData(), run.count(), run.pointers.data(), nullptr,
                                        nullptr, 0);
         },
         beforeAnswer);
+}
+
+void PostgresEngine::journalAnswer(PGresult* r, const QByteArray& sql, const std::vector<Oid>& types,
+                                   const std::vector<QByteArray>& values, const std::vector<const char*>& pointers) {
+    if (!journal_ || !r) return;
+    const ExecStatusType status = PQresultStatus(r);
+    // A read changes nothing: it is not run again.
+    if (status == PGRES_TUPLES_OK && std::strncmp(PQcmdStatus(r), "SELECT", 6) == 0) return;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) return;
+    journalSent(sql, types, values, pointers);
+}
+
+std::shared_ptr<const EngineJournal> PostgresEngine::endJournal() {
+    if (!journal_) return nullptr;
+    std::optional<Journal> j = std::move(journal_);
+    journal_.reset();
+    if (!j->whole) return nullptr;
+    return std::make_shared<const Journal>(std::move(*j));
+}
+
+void PostgresEngine::replayJournal(const EngineJournal& journal) {
+    enter();
+    settle();
+    const auto* j = dynamic_cast<const Journal*>(&journal);
+    if (!j) return;
+    for (const Journaled& c : j->commands) {
+        tables_.clear();
+        if (c.nulls.empty()) {
+            Result r(PQexec(conn_, c.sql.constData()));
+            const ExecStatusType status = PQresultStatus(r.get());
+            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw error(r.get());
+            continue;
+        }
+        std::vector<const char*> pointers(c.values.size(), nullptr);
+        for (size_t i = 0; i < c.values.size(); ++i)
+            if (!c.nulls[i]) pointers[i] = c.values[i].constData();
+        Result r(PQexecParams(conn_, c.sql.constData(), int(pointers.size()),
+                              c.types.size() == pointers.size() ? c.types.data() : nullptr, pointers.data(), nullptr,
+                              nullptr, 0));
+        const ExecStatusType status = PQresultStatus(r.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw error(r.get());
+    }
 }
 
 PgPrepared::~PgPrepared() {

@@ -4,8 +4,12 @@
 // store), the statements per employee (those run bound and those sent as text; in
 // the traced run also those the trace holds), the statements prepared, the peak
 // memory of the process and, on a PostgreSQL server of this machine, the processor
-// time of the run's server session, with the trace off and on. A smoke run
-// (BenchmarkRun.h) has 100 employees.
+// time of the run's server session, with the trace off and on. Each run also gives a
+// digest of the month's results, every cell of the run's tables: the traced run
+// stores employee by employee, the untraced one a group at a time where the engine
+// can (PostgreSQL), and a traced digest other than the untraced one fails the case;
+// groups_redone counts the groups whose statement failed and were stored one
+// employee at a time. A smoke run (BenchmarkRun.h) has 100 employees.
 //
 // Beside it, the floor of the run: the same reads and the same writes of the same
 // employees with the engine's prepared statements and no computation. The month is
@@ -26,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,61 +100,6 @@ int statementsIn(const QString& file) {
     return n;
 }
 
-void runMonth(benchmark::State& state, bool traced) {
-    prepare();
-    QTemporaryDir dir;
-    TraceFile = traced ? dir.filePath(QStringLiteral("trace.sql")) : QString();
-    payrun::PayRun::Timing timing;
-    stravon::seam::Counts sent;
-    double serverMs = -1;
-    for (auto _ : state) {
-        payrun::PayRun run;
-        const double serverBefore = serverCpuMs();
-        stravon::seam::Reset();
-        const payrun::RunEnd end = run.Run();
-        modApp::FlushExecLog();
-        sent = stravon::seam::Read();
-        const double serverAfter = serverCpuMs();
-        serverMs = serverBefore < 0 || serverAfter < 0 ? -1 : serverAfter - serverBefore;
-        timing = run.timing();
-        if (end != payrun::RunEnd::Finished || !run.Failures().empty()) {
-            for (size_t i = 0; i < run.Failures().size() && i < 3; ++i) {
-                const payrun::RunFailure& f = run.Failures()[i];
-                fprintf(stderr, "Marca %d, etapa %d, %s: [%d] %s\n", f.marca, f.stage, qPrintable(f.step), f.number,
-                        qPrintable(f.text));
-            }
-            state.SkipWithError("the month did not run cleanly");
-        }
-    }
-    const double employees = double(timing.employees);
-    state.counters["employees"] = employees;
-    state.counters["stored"] = double(timing.stored);
-    state.counters["fetch_ms"] = timing.fetchMs;
-    state.counters["compute_ms"] = timing.computeMs;
-    state.counters["store_ms"] = timing.storeMs;
-    if (serverMs >= 0) state.counters["server_cpu_ms"] = serverMs;
-    // The peak of the run, before the trace is read back.
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-    if (employees > 0) {
-        state.counters["statements_per_employee"] = double(sent.executions + sent.textStatements) / employees;
-        state.counters["prepares"] = double(sent.prepares);
-        if (traced) state.counters["traced_statements_per_employee"] = double(statementsIn(TraceFile)) / employees;
-    }
-    TraceFile.clear();
-    DBConn.reset();
-}
-
-void BM_PayRunMonth(benchmark::State& state) {
-    runMonth(state, false);
-}
-void BM_PayRunMonthTraced(benchmark::State& state) {
-    runMonth(state, true);
-}
-BENCHMARK(BM_PayRunMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PayRunMonthTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 // One table's rows of the month, by employee: every column's value but the keys.
 struct MonthRows {
     QStringList columns;
@@ -183,6 +133,95 @@ MonthRows monthRows(const QString& table) {
     }
     return m;
 }
+
+// A digest of the month's results as the run left them, every cell of the run's
+// tables; 52 bits, so that a counter holds it exactly.
+double resultsDigest() {
+    // Read a chunk at a time into the hash, so that the digest adds nothing to the peak
+    // memory the next case reports.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const char* table : {"pCorvalt", "pExtensii", "pConcStat"}) {
+        stravon::DBStatement read(DBConn, QStringLiteral("SELECT * FROM %1 WHERE Cod_Unit=? AND Anul=? AND Luna=? ORDER BY Marca")
+                                              .arg(QLatin1String(table)));
+        read.BindAll({corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s)});
+        const auto rs = read.QueryForward(256);
+        const int columns = rs->Fields()->Count();
+        for (int i = 0; i < columns; ++i) hash.addData(rs->Fields()->Item(i)->Name().toLower().toUtf8() + ',');
+        for (; !rs->Eof(); rs->MoveNext()) {
+            for (int i = 0; i < columns; ++i) hash.addData('|' + rs->Fields()->Item(i)->Value().toInvariantString().toUtf8());
+            hash.addData("\n");
+        }
+    }
+    const QByteArray d = hash.result();
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | uint8_t(d[i]);
+    return double(v & ((uint64_t(1) << 52) - 1));
+}
+
+void runMonth(benchmark::State& state, bool traced) {
+    prepare();
+    QTemporaryDir dir;
+    TraceFile = traced ? dir.filePath(QStringLiteral("trace.sql")) : QString();
+    payrun::PayRun::Timing timing;
+    stravon::seam::Counts sent;
+    double serverMs = -1;
+    for (auto _ : state) {
+        payrun::PayRun run;
+        const double serverBefore = serverCpuMs();
+        stravon::seam::Reset();
+        const payrun::RunEnd end = run.Run();
+        modApp::FlushExecLog();
+        sent = stravon::seam::Read();
+        const double serverAfter = serverCpuMs();
+        serverMs = serverBefore < 0 || serverAfter < 0 ? -1 : serverAfter - serverBefore;
+        timing = run.timing();
+        if (end != payrun::RunEnd::Finished || !run.Failures().empty()) {
+            for (size_t i = 0; i < run.Failures().size() && i < 3; ++i) {
+                const payrun::RunFailure& f = run.Failures()[i];
+                fprintf(stderr, "Marca %d, etapa %d, %s: [%d] %s\n", f.marca, f.stage, qPrintable(f.step), f.number,
+                        qPrintable(f.text));
+            }
+            state.SkipWithError("the month did not run cleanly");
+        }
+    }
+    const double employees = double(timing.employees);
+    state.counters["employees"] = employees;
+    state.counters["stored"] = double(timing.stored);
+    state.counters["fetch_ms"] = timing.fetchMs;
+    state.counters["compute_ms"] = timing.computeMs;
+    state.counters["store_ms"] = timing.storeMs;
+    // A group whose statement failed is stored one employee at a time: none should be.
+    state.counters["groups_redone"] = double(timing.groupsRedone);
+    if (serverMs >= 0) state.counters["server_cpu_ms"] = serverMs;
+    // The peak of the run, before the trace is read back.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    // The traced run stores employee by employee, the untraced one its groups at once
+    // where the engine can: the results are the same, cell by cell.
+    static double untracedDigest = -1;
+    const double digest = resultsDigest();
+    state.counters["results_digest"] = digest;
+    if (!traced) untracedDigest = digest;
+    if (traced && untracedDigest >= 0 && digest != untracedDigest)
+        state.SkipWithError("the traced run stored other results than the untraced one");
+    if (employees > 0) {
+        state.counters["statements_per_employee"] = double(sent.executions + sent.textStatements) / employees;
+        state.counters["prepares"] = double(sent.prepares);
+        if (traced) state.counters["traced_statements_per_employee"] = double(statementsIn(TraceFile)) / employees;
+    }
+    TraceFile.clear();
+    DBConn.reset();
+}
+
+void BM_PayRunMonth(benchmark::State& state) {
+    runMonth(state, false);
+}
+void BM_PayRunMonthTraced(benchmark::State& state) {
+    runMonth(state, true);
+}
+BENCHMARK(BM_PayRunMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PayRunMonthTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One employee's write of one table: the columns that changed and their values.
 struct Write {

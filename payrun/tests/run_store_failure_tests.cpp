@@ -25,8 +25,10 @@ namespace {
 const QList<int> kEmployees{1, 2, 3, 11, 12, 13, 14, 15, 16};
 constexpr int kGroup = 3;
 
-// The columns compared employee by employee, each in the table of the two that has it.
-const char* const kColumns[] = {"Norma", "OreEfLuc", "Brut", "CastigBrut", "RestPlata", "Pr_SalBz0", "PrAva"};
+// The columns compared employee by employee, each in the table that has it: the
+// store's two tables and the leave profile, which the computation writes.
+const char* const kColumns[] = {"Norma", "OreEfLuc", "Brut", "CastigBrut", "RestPlata", "Pr_SalBz0", "PrAva", "CoEf"};
+constexpr int kLeaveProfile = 7;
 
 // Raises an error that none of the run's steps catches at the employee's first
 // call, so that it leaves the run.
@@ -89,7 +91,9 @@ protected:
         for (int m : kEmployees) {
             QStringList v;
             for (const char* c : kColumns) {
-                const char* table = cat->ColumnExists(QStringLiteral("pCorvalt"), QLatin1String(c)) ? "pCorvalt" : "pExtensii";
+                const char* table = cat->ColumnExists(QStringLiteral("pCorvalt"), QLatin1String(c))    ? "pCorvalt"
+                                    : cat->ColumnExists(QStringLiteral("pExtensii"), QLatin1String(c)) ? "pExtensii"
+                                                                                                        : "pConcStat";
                 v << stored(table, c, m).toInvariantString();
             }
             rows[m] = v;
@@ -103,6 +107,7 @@ protected:
         QStringList failures;  // "<marca> <step> stored|unstored"
         Rows before;           // as the run found them
         int stored = 0;
+        int groupsRedone = 0;
         QStringList trace;
         bool threw = false;
     };
@@ -134,6 +139,7 @@ protected:
             for (const payrun::RunFailure& f : run.Failures())
                 out.failures << QStringLiteral("%1 %2 %3").arg(f.marca).arg(f.step, f.stored ? "stored" : "unstored");
             out.stored = run.timing().stored;
+            out.groupsRedone = run.timing().groupsRedone;
             for (const payrun::RunFailure& f : run.Failures())
                 if (f.step == QLatin1String("UpdCalcBrut")) EXPECT_TRUE(f.text.contains(QStringLiteral("refuzat")));
         }
@@ -207,6 +213,32 @@ TEST_F(RunStoreFailureTest, TheRefusedEmployeesKeepTheirRowsAndAreListedOnceWhic
                 EXPECT_EQ(extensions, !c.refused.contains(m)) << m;
             }
         }
+    }
+}
+
+// One employee refused in the middle of a group. On PostgreSQL the stores of a group
+// run as one statement per table, which fails: the group is done again employee by
+// employee. Whichever way, the refused employee keeps every row he had, his leave
+// profile too (the computation's write goes with his store), is listed and reported
+// once, and the others of his group and of the run are stored as without him.
+TEST_F(RunStoreFailureTest, ARefusedEmployeeOfAGroupKeepsHisWholeMonthAndTheOthersAreStored) {
+    const Outcome reference = runWith({}, Way::Own);
+    ASSERT_TRUE(reference.failures.isEmpty()) << reference.failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(reference.groupsRedone, 0);
+    ASSERT_NE(reference.before.at(12)[kLeaveProfile], reference.rows.at(12)[kLeaveProfile])
+        << "the run must write the refused employee's leave profile";
+    for (const auto& [wayName, way] : {std::pair{"the run's own groups", Way::Own},
+                                       std::pair{"in the caller's transaction", Way::CallersTransaction}}) {
+        SCOPED_TRACE(wayName);
+        const Outcome out = runWith({12}, way);
+        EXPECT_EQ(out.failures, QStringList{QStringLiteral("12 UpdCalcBrut unstored")});
+        EXPECT_EQ(out.stored, kEmployees.size() - 1);
+        // Done again one by one: the refused employee's group alone.
+        EXPECT_EQ(out.groupsRedone, stravon::testing::onPostgres() ? 1 : 0);
+        for (int m : kEmployees)
+            EXPECT_EQ(out.rows.at(m), m == 12 ? reference.before.at(m) : reference.rows.at(m)) << m;
+        EXPECT_EQ(host.boxes.size(), size_t(1));
+        EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:12 ")));
     }
 }
 
