@@ -19,6 +19,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "shell/UnitSettingValues.h"
 
 using corvalt::Value;
 
@@ -37,15 +38,7 @@ DeclListWindow::~DeclListWindow() {
 }
 
 Value DeclarationHostValue(const QString& VarName) {
-    auto shared = [](corvalt::ValueObject& table) {
-        return Value(std::shared_ptr<corvalt::ValueObject>(std::shared_ptr<corvalt::ValueObject>(), &table));
-    };
-    if (VarName == QLatin1String("GCfgSBzMat")) return shared(GCf_SBz);
-    if (VarName == QLatin1String("GCfgSpMat")) return shared(GCf_Sp);
-    if (VarName == QLatin1String("GCf_ZiNorm")) return Value(int32_t(GCf_ZiNorm));
-    if (VarName == QLatin1String("GCf_CursSch")) return Value(GCf_CursSch);
-    if (VarName == QLatin1String("GCf_CursRef")) return Value(GCf_CursRef);
-    return Value();
+    return corvalt::UnitSettingValue(VarName, corvalt::NormDaysAs::Long);
 }
 
 Value DeclListWindow::GetValue(const QString& VarName) {

@@ -34,6 +34,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
+#include "shell/UnitSettingValues.h"
 
 namespace declarations {
 
@@ -630,15 +631,7 @@ void frmC_DeclAsS1::closeEvent(QCloseEvent* event) {
 }
 
 Value frmC_DeclAsS1::GetValue(const QString& VarName) {
-    auto shared = [](corvalt::ValueObject& table) {
-        return Value(std::shared_ptr<corvalt::ValueObject>(std::shared_ptr<corvalt::ValueObject>(), &table));
-    };
-    if (VarName == QLatin1String("GCfgSBzMat")) return shared(GCf_SBz);
-    if (VarName == QLatin1String("GCfgSpMat")) return shared(GCf_Sp);
-    if (VarName == QLatin1String("GCf_ZiNorm")) return Value(int32_t(GCf_ZiNorm));
-    if (VarName == QLatin1String("GCf_CursSch")) return Value(GCf_CursSch);
-    if (VarName == QLatin1String("GCf_CursRef")) return Value(GCf_CursRef);
-    return Value();
+    return corvalt::UnitSettingValue(VarName, corvalt::NormDaysAs::Long);
 }
 
 }  // namespace declarations

@@ -32,6 +32,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "shell/UnitSettingValues.h"
 #include "time/daily/DayBoxes.h"
 #include "time/daily/mod_PontZi.h"
 
@@ -114,16 +115,7 @@ int frmC_PontZi::daysOfMonth() const {
 }
 
 corvalt::Value frmC_PontZi::GetValue(const QString& VarName) {
-    // The tables are the program's own: handed over without passing ownership.
-    auto shared = [](corvalt::ValueObject& table) {
-        return Value(std::shared_ptr<corvalt::ValueObject>(std::shared_ptr<corvalt::ValueObject>(), &table));
-    };
-    if (VarName == QLatin1String("GCfgSBzMat")) return shared(GCf_SBz);
-    if (VarName == QLatin1String("GCfgSpMat")) return shared(GCf_Sp);
-    if (VarName == QLatin1String("GCf_ZiNorm")) return Value(GCf_ZiNorm);
-    if (VarName == QLatin1String("GCf_CursSch")) return Value(GCf_CursSch);
-    if (VarName == QLatin1String("GCf_CursRef")) return Value(GCf_CursRef);
-    return Value();
+    return corvalt::UnitSettingValue(VarName, corvalt::NormDaysAs::Short);
 }
 
 // ---- building ----

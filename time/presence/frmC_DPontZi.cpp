@@ -32,12 +32,12 @@
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/Spacer.h"
+#include "shell/UnitSettingValues.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
-#include "time/presence/PresenceHostValues.h"
 #include "time/presence/frmC_LsPontZi.h"
 #include "time/presence/mod_DPontZi.h"
 
@@ -164,7 +164,7 @@ bool frmC_DPontZi::writeAllowed() {
 }
 
 corvalt::Value frmC_DPontZi::GetValue(const QString& VarName) {
-    return PresenceHostValue(VarName);
+    return corvalt::UnitSettingValue(VarName, corvalt::NormDaysAs::Short);
 }
 
 void frmC_DPontZi::traceNoHost(const char* text) const {

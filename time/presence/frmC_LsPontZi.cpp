@@ -23,11 +23,11 @@
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
+#include "shell/UnitSettingValues.h"
 #include "shell/modGenerals.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
-#include "time/presence/PresenceHostValues.h"
 #include "time/presence/mod_DPontZiLists.h"
 
 using corvalt::Value;
@@ -89,7 +89,7 @@ frmC_LsPontZi::~frmC_LsPontZi() {
 }
 
 corvalt::Value frmC_LsPontZi::GetValue(const QString& VarName) {
-    return PresenceHostValue(VarName);
+    return corvalt::UnitSettingValue(VarName, corvalt::NormDaysAs::Short);
 }
 
 void frmC_LsPontZi::buildControls() {
