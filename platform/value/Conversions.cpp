@@ -13,17 +13,6 @@
 
 namespace corvalt {
 
-namespace {
-
-bool isBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-bool isAsciiDigit(QChar c) {
-    return c.unicode() >= '0' && c.unicode() <= '9';
-}
-
-}  // namespace
-
 QString formatGeneralNumber(double d, int significant, QChar decimalSeparator) {
     if (d == 0) return QStringLiteral("0");
     if (std::isnan(d)) return QStringLiteral("NaN");

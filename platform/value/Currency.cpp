@@ -8,35 +8,26 @@
 
 namespace corvalt {
 
-namespace {
-
-[[noreturn]] void overflow() {
-    ValueError::raise(ValueError::Overflow);
-}
-[[noreturn]] void mismatch() {
-    ValueError::raise(ValueError::TypeMismatch);
-}
-
-}  // namespace
-
 Currency Currency::fromInt(int64_t units) {
     int64_t raw;
-    if (__builtin_mul_overflow(units, Scale, &raw)) overflow();
+    if (__builtin_mul_overflow(units, Scale, &raw)) ValueError::raise(ValueError::Overflow);
     return fromRaw(raw);
 }
 
 Currency Currency::fromDouble(double v) {
-    if (std::isnan(v)) overflow();
+    if (std::isnan(v)) ValueError::raise(ValueError::Overflow);
     const double scaled = std::nearbyint(v * double(Scale));  // default rounding: half to even
-    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0)) overflow();
+    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
+        ValueError::raise(ValueError::Overflow);
     return fromRaw(int64_t(scaled));
 }
 
 Currency Currency::parse(const QString& text) {
     DecimalText dec;
-    if (!parseDecimalText(text, Regional::current().decimalSeparator, dec)) mismatch();
+    if (!parseDecimalText(text, Regional::current().decimalSeparator, dec))
+        ValueError::raise(ValueError::TypeMismatch);
     int64_t raw;
-    if (!dec.toScaled(4, raw)) overflow();
+    if (!dec.toScaled(4, raw)) ValueError::raise(ValueError::Overflow);
     return fromRaw(raw);
 }
 
@@ -85,7 +76,7 @@ int64_t roundRaw(int64_t raw, int decimals, bool halfEven) {
     const bool up = twice > uint64_t(div) || (twice == uint64_t(div) && (!halfEven || (q % 2 != 0)));
     if (up) q += raw < 0 ? -1 : 1;
     int64_t out;
-    if (__builtin_mul_overflow(q, div, &out)) overflow();
+    if (__builtin_mul_overflow(q, div, &out)) ValueError::raise(ValueError::Overflow);
     return out;
 }
 }  // namespace
@@ -100,24 +91,24 @@ Currency Currency::roundHalfEven(int decimals) const {
 
 Currency Currency::operator+(Currency o) const {
     int64_t r;
-    if (__builtin_add_overflow(raw_, o.raw_, &r)) overflow();
+    if (__builtin_add_overflow(raw_, o.raw_, &r)) ValueError::raise(ValueError::Overflow);
     return fromRaw(r);
 }
 
 Currency Currency::operator-(Currency o) const {
     int64_t r;
-    if (__builtin_sub_overflow(raw_, o.raw_, &r)) overflow();
+    if (__builtin_sub_overflow(raw_, o.raw_, &r)) ValueError::raise(ValueError::Overflow);
     return fromRaw(r);
 }
 
 Currency Currency::operator-() const {
-    if (raw_ == std::numeric_limits<int64_t>::min()) overflow();
+    if (raw_ == std::numeric_limits<int64_t>::min()) ValueError::raise(ValueError::Overflow);
     return fromRaw(-raw_);
 }
 
 Currency Currency::operator*(int64_t k) const {
     int64_t r;
-    if (__builtin_mul_overflow(raw_, k, &r)) overflow();
+    if (__builtin_mul_overflow(raw_, k, &r)) ValueError::raise(ValueError::Overflow);
     return fromRaw(r);
 }
 

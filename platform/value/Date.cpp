@@ -10,10 +10,6 @@ namespace corvalt {
 
 namespace {
 
-[[noreturn]] void overflow() {
-    ValueError::raise(ValueError::Overflow);
-}
-
 // Days from 1970-01-01 of a proleptic Gregorian date.
 int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
@@ -75,12 +71,12 @@ QString fixedTwo(int n) {
 
 Date Date::fromYmd(int year, int month, int day) {
     if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
-        overflow();
+        ValueError::raise(ValueError::Overflow);
     return Date(double(daysFromCivil(year, unsigned(month), unsigned(day)) + kSerialEpoch));
 }
 
 Date Date::fromYmdHms(int year, int month, int day, int h, int m, int s) {
-    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) overflow();
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) ValueError::raise(ValueError::Overflow);
     const int64_t d = int64_t(fromYmd(year, month, day).serial());
     return Date(serialOf(d, int64_t(h) * 3600 + m * 60 + s));
 }
@@ -234,7 +230,7 @@ bool Date::fromIso(const QString& text, Date& out) {
 }
 
 void Date::serialOverflow() {
-    overflow();
+    ValueError::raise(ValueError::Overflow);
 }
 
 }  // namespace corvalt

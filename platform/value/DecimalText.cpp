@@ -5,17 +5,6 @@
 
 namespace corvalt {
 
-namespace {
-
-bool isBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-bool isAsciiDigit(QChar c) {
-    return c.unicode() >= '0' && c.unicode() <= '9';
-}
-
-}  // namespace
-
 double DecimalText::toDouble() const {
     if (digits.empty()) return negative ? -0.0 : 0.0;
     // No decimal point in the text handed to strtod, so its locale does not matter.

@@ -10,6 +10,14 @@
 
 namespace corvalt {
 
+// The blanks around the texts the readers take, and their digits.
+inline bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+inline bool isAsciiDigit(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
 // A number read from text exactly: the value is digits * 10^exponent.
 struct DecimalText {
     bool negative = false;

@@ -371,7 +371,8 @@ QString formatNumber(DecimalText number, const QString& pattern, const Regional&
 
 QString formatNullSection(const QString& pattern, const Regional& regional) {
     const QStringList sections = splitSections(pattern);
-    return sections.size() >= 4 ? formatNumberSection(DecimalText(), sections[3], false, regional) : QString();
+    return sections.size() >= 4 ? formatNumberSection(DecimalText(), sections[3], false, regional)
+                                : QString();
 }
 
 }  // namespace corvalt
