@@ -164,7 +164,7 @@ int16_t Value::toInt16() const {
     }
 }
 
-int32_t Value::toInt32() const {
+int32_t Value::toInt32Other() const {
     switch (type_) {
         case Type::Boolean:
             return u_.b ? -1 : 0;
@@ -201,7 +201,7 @@ float Value::toSingle() const {
     return float(d);
 }
 
-double Value::toDouble() const {
+double Value::toDoubleOther() const {
     switch (type_) {
         case Type::Double:
             return u_.d;
@@ -220,7 +220,7 @@ double Value::toDouble() const {
     }
 }
 
-Currency Value::toCurrency() const {
+Currency Value::toCurrencyOther() const {
     switch (type_) {
         case Type::Currency:
             return Currency::fromRaw(u_.cur);

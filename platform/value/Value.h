@@ -56,11 +56,28 @@ public:
     // to 0, "" or False; Null raises InvalidUseOfNull (except toText/toInvariantString below). Failures
     // raise ValueError (13 type mismatch, 6 overflow).
     int16_t toInt16() const;               // CInt
-    int32_t toInt32() const;               // CLng
+    int32_t toInt32() const {              // CLng
+        if (type_ == Type::Long) return u_.i32;
+        return toInt32Other();
+    }
     int64_t toInt64() const;               // a whole number of up to 19 digits (a big integer column)
     float toSingle() const;                // CSng
-    double toDouble() const;               // CDbl
-    corvalt::Currency toCurrency() const;  // CCur
+    double toDouble() const {              // CDbl
+        switch (type_) {
+            case Type::Double:
+                return u_.d;
+            case Type::Long:
+                return u_.i32;
+            case Type::Currency:
+                return double(u_.cur) / double(corvalt::Currency::Scale);
+            default:
+                return toDoubleOther();
+        }
+    }
+    corvalt::Currency toCurrency() const {  // CCur
+        if (type_ == Type::Currency) return corvalt::Currency::fromRaw(u_.cur);
+        return toCurrencyOther();
+    }
     corvalt::Date toDate() const;          // CDate: dates, day counts, ISO and regional date texts
     bool toBool() const;                   // CBool: numbers (non-zero), "True"/"False", numeric texts
     QString toString() const;              // CStr: numbers with the regional decimal separator,
@@ -81,6 +98,12 @@ public:
     static const char* typeName(Type t);
 
 private:
+    // The conversions of the types the inline forms above leave out (every type is
+    // handled there too).
+    int32_t toInt32Other() const;
+    double toDoubleOther() const;
+    corvalt::Currency toCurrencyOther() const;
+
     Type type_ = Type::Empty;
     union {
         bool b;
