@@ -78,6 +78,8 @@ void forEachPercentBox(Fn fn) {
 }
 
 void trace(int mark, double percent) {
+    // The line goes nowhere without a log consumer: not composed then.
+    if (!Host().onLog) return;
     Host().logDebug(QStringLiteral("ksumspor  %1").arg(mark), Num(percent));
 }
 

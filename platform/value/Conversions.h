@@ -5,29 +5,12 @@
 #include <QChar>
 #include <QString>
 
-#include <cstdint>
-#include <string>
-
-#include "platform/value/Value.h"
+#include "platform/value/Date.h"
+#include "platform/value/DecimalText.h"
 
 namespace corvalt {
 
 struct Regional;
-
-// A number read from text exactly: the value is digits * 10^exponent.
-struct DecimalText {
-    bool negative = false;
-    std::string digits;  // ASCII digits without leading zeros; empty for zero
-    int exponent = 0;
-
-    double toDouble() const;
-    // The value scaled by 10^places and rounded half to even; false when it does not fit.
-    bool toScaled(int places, int64_t& out) const;
-};
-
-// Reads blanks, an optional sign, digits with "." or `decimalSeparator` as decimal point
-// (at least one digit), an optional exponent (E or e, optional sign, digits), blanks.
-bool parseDecimalText(const QString& text, QChar decimalSeparator, DecimalText& out);
 
 // A double as the original language printed it: `significant` digits at most, trailing
 // zeros dropped, scientific ("1,5E+15", "1E-05") from 10^significant up and below 10^-4.

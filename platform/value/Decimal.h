@@ -11,10 +11,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/value/Currency.h"
 #include "platform/value/Error.h"
-#include "platform/value/Value.h"
 
 namespace corvalt {
+
+class Value;
 
 class Dec {
 public:
@@ -198,32 +200,8 @@ public:
     // A value as the program's conversions read it: Empty is 0, a Boolean -1 or 0, a
     // Single with 7 and a Double with 15 significant digits, a Currency exactly, a
     // text by its digits (a text that is no number raises 13). Null raises 94 with
-    // `source`.
-    static Dec fromValue(const corvalt::Value& v, const char* source) {
-        using T = corvalt::Value::Type;
-        switch (v.type()) {
-            case T::Empty:
-                return Dec();
-            case T::Null:
-                throw corvalt::Error(94, QString::fromLatin1(source), QStringLiteral("Invalid use of Null"));
-            case T::Boolean:
-                return integer(v.toBool() ? -1 : 0);
-            case T::Integer:
-            case T::Long:
-                return integer(v.toInt32());
-            case T::Single:
-                return fromDouble(double(v.toSingle()), 7);
-            case T::Currency:
-                return fromCurrency(v.toCurrency());
-            case T::String: {
-                Dec out;
-                if (parse(v.toText(), out)) return out;
-                return fromDouble(v.toDouble(), 15);  // raises 13 when not a number
-            }
-            default:
-                return fromDouble(v.toDouble(), 15);
-        }
-    }
+    // `source`. Defined beside Value's other conversions (Value.cpp).
+    static Dec fromValue(const corvalt::Value& v, const char* source);
 
     int128 mantissa() const { return m_; }
     int scale() const { return scale_; }

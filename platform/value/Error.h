@@ -31,4 +31,26 @@ private:
     QString description_;
 };
 
+// Run-time error of a conversion, numbered as the original language numbered
+// them (13 type mismatch, 6 overflow, 94 invalid use of Null), so that callers can put the number in
+// their messages.
+class ValueError : public Error {
+public:
+    enum Code { Overflow = 6, TypeMismatch = 13, InvalidUseOfNull = 94 };
+    ValueError(int number, const QString& description) : Error(number, QString(), description) {}
+
+    // Throws the error of `code` with its usual description.
+    [[noreturn]] static void raise(Code code) {
+        switch (code) {
+            case Overflow:
+                throw ValueError(Overflow, QStringLiteral("Overflow"));
+            case TypeMismatch:
+                throw ValueError(TypeMismatch, QStringLiteral("Type mismatch"));
+            case InvalidUseOfNull:
+                break;
+        }
+        throw ValueError(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    }
+};
+
 }  // namespace corvalt

@@ -4,115 +4,15 @@
 
 #include <QString>
 
-#include <compare>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
 
+#include "platform/value/Currency.h"
+#include "platform/value/Date.h"
 #include "platform/value/Error.h"
 
 namespace corvalt {
-
-// Run-time error of a conversion, numbered as the original language numbered
-// them (13 type mismatch, 6 overflow, 94 invalid use of Null), so that callers can put the number in
-// their messages.
-class ValueError : public Error {
-public:
-    enum Code { Overflow = 6, TypeMismatch = 13, InvalidUseOfNull = 94 };
-    ValueError(int number, const QString& description) : Error(number, QString(), description) {}
-};
-
-// Fixed point with four decimals: int64 scaled by 10 000.
-class Currency {
-public:
-    static constexpr int64_t Scale = 10000;
-
-    constexpr Currency() = default;
-    static constexpr Currency fromRaw(int64_t raw) {
-        Currency c;
-        c.raw_ = raw;
-        return c;
-    }
-    static Currency fromInt(int64_t units);  // throws Overflow
-    static Currency fromDouble(double v);    // half to even at the fourth decimal; throws Overflow
-    // Parses "1234.5", "-0,25" (either separator, no thousands separators); throws TypeMismatch.
-    // The separators read are "." and the regional decimal separator; an exponent is allowed;
-    // a fifth decimal and beyond round half to even; too large a value throws Overflow.
-    static Currency parse(const QString& text);
-
-    constexpr int64_t raw() const { return raw_; }
-    double toDouble() const { return double(raw_) / double(Scale); }
-    // Shortest text without trailing zeros, "." as decimal separator: "12.5", "-3", "0.0001".
-    QString toString() const;
-
-    // Rounds to `decimals` (0..4) places, halves away from zero.
-    Currency roundHalfUp(int decimals) const;
-    // Rounds to `decimals` (0..4) places, halves to even.
-    Currency roundHalfEven(int decimals) const;
-
-    Currency operator+(Currency o) const;  // throws Overflow
-    Currency operator-(Currency o) const;  // throws Overflow
-    Currency operator-() const;
-    Currency operator*(int64_t k) const;  // throws Overflow
-    Currency& operator+=(Currency o) { return *this = *this + o; }
-    Currency& operator-=(Currency o) { return *this = *this - o; }
-    constexpr auto operator<=>(const Currency&) const = default;
-
-private:
-    int64_t raw_ = 0;
-};
-
-// A date and time as a day count: day 0 is 1899-12-30, the fraction is the time of day.
-class Date {
-public:
-    constexpr Date() = default;
-    // A serial outside 0100-01-01 .. 9999-12-31 (NaN and infinities too) raises Overflow (6).
-    constexpr explicit Date(double serial) : serial_(checkedSerial(serial)) {}
-    static Date fromYmd(int year, int month, int day);  // throws Overflow on an invalid date
-    static Date fromYmdHms(int year, int month, int day, int h, int m, int s);
-    // The workstation's clock: the one local clock of the program, which a test fixes
-    // with platform/value/testing/LocalClock.h.
-    static Date today();
-    static Date now();
-
-    constexpr double serial() const { return serial_; }
-    void ymd(int& year, int& month, int& day) const;
-    void hms(int& hour, int& minute, int& second) const;
-    int year() const;
-    int month() const;
-    int day() const;
-    Date datePart() const;  // time cut off
-    bool hasTime() const;
-
-    // 'yyyy-mm-dd', and 'yyyy-mm-dd hh:mm:ss' (zero-padded) for SQL and storage.
-    QString toIso() const;
-    QString toIsoDateTime() const;
-    // Reads 'yyyy-mm-dd', 'yyyy-mm-dd hh:mm[:ss[.fff]]', 'yyyy-mm-ddThh:mm:ss'; false when not such a text.
-    static bool fromIso(const QString& text, Date& out);
-
-    // Position on the time line in days: the day plus the time counted forward from its
-    // midnight, also below zero (serial -1.25, 1899-12-29 06:00, is -0.75 here).
-    constexpr double linear() const {
-        if (!(serial_ > -1e15 && serial_ < 1e15)) return serial_;
-        const double day = double(int64_t(serial_));
-        const double frac = serial_ - day;
-        return day + (frac < 0 ? -frac : frac);
-    }
-    // Dates compare by their place in time, so negative serials with a time order correctly.
-    constexpr auto operator<=>(const Date& o) const { return linear() <=> o.linear(); }
-    constexpr bool operator==(const Date& o) const { return linear() == o.linear(); }
-
-private:
-    static constexpr double kFirstSerial = -657434;  // 0100-01-01
-    static constexpr double kEndSerial = 2958466;    // 10000-01-01, the first serial refused
-    [[noreturn]] static void serialOverflow();
-    static constexpr double checkedSerial(double serial) {
-        if (!(serial > kFirstSerial - 1 && serial < kEndSerial)) serialOverflow();
-        return serial;
-    }
-
-    double serial_ = 0;
-};
 
 // Something held by reference inside a Value (a property may park an object).
 class ValueObject {
@@ -156,11 +56,28 @@ public:
     // to 0, "" or False; Null raises InvalidUseOfNull (except toText/toInvariantString below). Failures
     // raise ValueError (13 type mismatch, 6 overflow).
     int16_t toInt16() const;               // CInt
-    int32_t toInt32() const;               // CLng
+    int32_t toInt32() const {              // CLng
+        if (type_ == Type::Long) return u_.i32;
+        return toInt32Other();
+    }
     int64_t toInt64() const;               // a whole number of up to 19 digits (a big integer column)
     float toSingle() const;                // CSng
-    double toDouble() const;               // CDbl
-    corvalt::Currency toCurrency() const;  // CCur
+    double toDouble() const {              // CDbl
+        switch (type_) {
+            case Type::Double:
+                return u_.d;
+            case Type::Long:
+                return u_.i32;
+            case Type::Currency:
+                return double(u_.cur) / double(corvalt::Currency::Scale);
+            default:
+                return toDoubleOther();
+        }
+    }
+    corvalt::Currency toCurrency() const {  // CCur
+        if (type_ == Type::Currency) return corvalt::Currency::fromRaw(u_.cur);
+        return toCurrencyOther();
+    }
     corvalt::Date toDate() const;          // CDate: dates, day counts, ISO and regional date texts
     bool toBool() const;                   // CBool: numbers (non-zero), "True"/"False", numeric texts
     QString toString() const;              // CStr: numbers with the regional decimal separator,
@@ -181,6 +98,12 @@ public:
     static const char* typeName(Type t);
 
 private:
+    // The conversions of the types the inline forms above leave out (every type is
+    // handled there too).
+    int32_t toInt32Other() const;
+    double toDoubleOther() const;
+    corvalt::Currency toCurrencyOther() const;
+
     Type type_ = Type::Empty;
     union {
         bool b;
