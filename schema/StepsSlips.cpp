@@ -728,9 +728,10 @@ QStringList allViewNames();
 // joined by semicolons. Each row is G (the group, from 1), C1 to C5, in the order
 // of G. The views' lines are read from the month rows joined once, instead of once
 // for each line of each view, and each line's texts are made once for each set of
-// values it reads: the same rows. (The layouts measure one group at a time: the
-// month rows of all the groups together are wider than any group's, and every line
-// reads them again.)
+// values it reads: the same rows. (On SQLite the layouts measure one group at a
+// time: the month rows of all the groups together are wider than any group's, and
+// every line reads them again. On PostgreSQL a line with a condition reads them only
+// where a month row has the line, and the layouts ask for all the groups at once.)
 std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
     const QString source = QStringLiteral("sp_MeasureFlutLines");
     if (args.size() < 2 || args[0].isNull() || args[1].isNull())
@@ -756,6 +757,12 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
     };
     RowColumns row;
     QStringList parts;
+    QStringList anyRow;
+    // On PostgreSQL a line with a condition reads the month rows only when one of them
+    // has the line (A: one pass over R for all of them); most lines of a month are of
+    // no employee, and each would read the wide rows again. SQLite reads R as fast as
+    // it would read A.
+    const bool gate = narrow;
     const QStringList groups = args[1].toText().split(QLatin1Char(';'));
     for (qsizetype g = 0; g < groups.size(); ++g) {
         for (const QString& item : groups[g].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -770,11 +777,18 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
                 QString sql = QStringLiteral("SELECT ") + own.rewrite(QStringLiteral("P.Cod_Unit")) +
                               QStringLiteral(" AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
                               own.rewrite(textColumns(d, true));
-                const QString when = d.when.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own.rewrite(d.when);
+                QString when = d.when.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own.rewrite(d.when);
                 QStringList read;
                 for (const QString& c : own.columns) {
                     row.rewrite(c.section(QLatin1Char(' '), 0, 0));
                     read << c.section(QLatin1Char(' '), -1);
+                }
+                if (!d.when.isEmpty() && gate) {
+                    // The line's rows are read only when one of the month's rows has the line.
+                    anyRow << QStringLiteral("MAX(CASE WHEN %1 THEN 1 ELSE 0 END) AS W%2")
+                                  .arg(own.rewrite(d.when))
+                                  .arg(anyRow.size());
+                    when += QStringLiteral(" AND (SELECT W%1 FROM A) = 1").arg(anyRow.size() - 1);
                 }
                 sql += QStringLiteral(" FROM (SELECT DISTINCT ") + read.join(QStringLiteral(", ")) +
                        QStringLiteral(" FROM R) R") + when;
@@ -801,8 +815,12 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
     // The month rows as the line views read them: the unit's working month.
     const QString where = QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
     const QString select = QStringLiteral("SELECT ") + row.columns.join(QStringLiteral(", "));
+    const QString any = anyRow.isEmpty() ? QString()
+                                         : QStringLiteral(", A AS MATERIALIZED (SELECT ") +
+                                               anyRow.join(QStringLiteral(", ")) + QStringLiteral(" FROM R)");
     return keep(QStringLiteral("WITH R AS MATERIALIZED (") + select +
-                        fromClause(QStringLiteral("p"), select + where, narrow) + where + QStringLiteral(") ") +
+                        fromClause(QStringLiteral("p"), select + where, narrow) + where + QStringLiteral(")") + any +
+                        QLatin1Char(' ') +
                         parts.join(QStringLiteral(" UNION ALL ")) +
                         (groups.size() > 1 ? QStringLiteral(" ORDER BY G") : QString()));
 }

@@ -12,6 +12,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "platform/print/PageRenderer.h"
 #include "platform/value/Error.h"
@@ -266,8 +267,25 @@ bool FlutLayout::MeasuresFromMonthRows(const std::vector<MeasureGroup>& groups) 
 std::shared_ptr<stravon::DBRecordset> FlutLayout::MeasureMonthRows(size_t group, const MeasureGroup& g) {
     lastMeasure_ = MeasureStatement(g, WhereClause);
     if (TracesMeasure(group)) modApp::WriteExecLog(lastMeasure_);
-    stravon::RoutineArgs args{corvalt::Value(WhereClause), corvalt::Value(MeasuredViews({g}))};
+    return CallMeasure({g});
+}
+
+std::shared_ptr<stravon::DBRecordset> FlutLayout::CallMeasure(const std::vector<MeasureGroup>& groups) const {
+    stravon::RoutineArgs args{corvalt::Value(WhereClause), corvalt::Value(MeasuredViews(groups))};
     return stravon::CallProcedure(DBConnFlut, QStringLiteral("sp_MeasureFlutLines"), args);
+}
+
+// PostgreSQL gives the rows of all the groups from one call, in the order of the
+// groups: the month rows are joined once for all of them instead of once for each
+// group (each group's statement is still traced). SQLite reads the wider rows of all
+// the groups together slower than it joins the month again for each group.
+std::shared_ptr<stravon::DBRecordset> FlutLayout::MeasureAllMonthRows(const std::vector<MeasureGroup>& groups) {
+    if (stravon::Dialect::Kind(*DBConnFlut) != stravon::Dialect::EngineKind::PostgreSQL) return nullptr;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        lastMeasure_ = MeasureStatement(groups[g], WhereClause);
+        if (TracesMeasure(g)) modApp::WriteExecLog(lastMeasure_);
+    }
+    return CallMeasure(groups);
 }
 
 void FlutLayout::GetCoordonates(PreviewBox* pctBox) {
@@ -280,6 +298,7 @@ void FlutLayout::GetCoordonates(PreviewBox* pctBox) {
     if (!Measures()) return;
     const std::vector<MeasureGroup> groups = MeasureGroups();
     const bool monthRows = MeasuresFromMonthRows(groups);
+    const std::shared_ptr<stravon::DBRecordset> all = monthRows ? MeasureAllMonthRows(groups) : nullptr;
     for (size_t g = 0; g < groups.size(); ++g) {
         const MeasureGroup& group = groups[g];
         const int texts = group.rule == Rule::Five   ? 5
@@ -288,10 +307,10 @@ void FlutLayout::GetCoordonates(PreviewBox* pctBox) {
                           : group.rule == Rule::Two  ? 2
                                                      : 1;
         // The procedure's rows carry their group before the texts.
-        auto rs = monthRows ? MeasureMonthRows(g, group) : RunMeasure(g, group);
+        auto rs = all ? all : monthRows ? MeasureMonthRows(g, group) : RunMeasure(g, group);
         const int first = monthRows ? 1 : 0;
         std::vector<int16_t> w(size_t(texts), 0);
-        while (rs && !rs->Eof()) {
+        while (rs && !rs->Eof() && (!all || rs->Fields()->Item(0)->Value().toInt32() == int32_t(g + 1))) {
             for (int k = 0; k < texts; ++k) {
                 const corvalt::Value v = rs->Fields()->Item(first + k)->Value();
                 w[size_t(k)] = pp.GetTextSize(v.isNull() ? QString() : v.toText());

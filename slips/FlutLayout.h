@@ -183,6 +183,10 @@ protected:
     virtual bool MeasuresMonthRows() const { return true; }
     bool MeasuresFromMonthRows(const std::vector<MeasureGroup>& groups) const;
     std::shared_ptr<stravon::DBRecordset> MeasureMonthRows(size_t group, const MeasureGroup& g);
+    // The rows of all the groups from one call where the engine reads them faster so;
+    // null where each group is measured by its own call (MeasureMonthRows).
+    std::shared_ptr<stravon::DBRecordset> MeasureAllMonthRows(const std::vector<MeasureGroup>& groups);
+    std::shared_ptr<stravon::DBRecordset> CallMeasure(const std::vector<MeasureGroup>& groups) const;
     virtual bool LogsWidening(Family) const { return WritesHtml(); }
     // A failure while drawing into the preview box is reported as a printer failure.
     virtual bool GuardsPreviewDrawing() const { return false; }
