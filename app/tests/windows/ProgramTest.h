@@ -150,8 +150,15 @@ protected:
         }
         if (QWidget* w = newForm()) out.window = w->objectName();
         if (QWidget* box = wfCommon::OpenMsgBox()) QTest::keyClick(box, Qt::Key_F10);
+        // A window that came up after the double click's events (its load finished on a
+        // later turn of the loop) is closed here, and what its closing opens modally is
+        // closed from inside that window's own loop, as above.
         for (QWidget* w : VisibleForms())
-            if (!before.count(w)) w->close();
+            if (!before.count(w)) {
+                const QWidget* const closing = w;
+                const NestedModalCloser nested(before, closing);
+                w->close();
+            }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (size_t i = boxesBefore; i < recorder.boxes.size(); ++i) out.boxes << recorder.boxes[i].text;
         out.status = ws->statusText();
