@@ -14,7 +14,6 @@
 #include "data/DBStatement.h"
 #include "data/ExecutionSeam.h"
 #include "platform/value/Error.h"
-#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
 namespace myModSF {
@@ -46,16 +45,26 @@ struct Known {
     bool unusable = false;  // the table could not be read: every statement is sent
 };
 
-// What is known of one expression: the employees' values among those from `from` to
-// `to`.
+// What is known of one statement of EmployeeValues: the employees' values among
+// those from `from` to `to`, read with `keys`.
 struct KnownValues {
-    QString context;
+    QString sql;
+    std::vector<Value> keys;
     int64_t from = 1;
     int64_t to = 0;
     std::map<int32_t, std::vector<Value>> values;
     // The employees whose row the run has stored since, with the computation that did.
     std::map<int32_t, uint64_t> storedBy;
     bool unusable = false;
+};
+
+// A statement of EmployeeValues the scope has met, by what its caller names: its
+// text is composed once a scope.
+struct Read {
+    QStringList expressions;
+    QString table;
+    QString where;
+    KnownValues* known = nullptr;
 };
 
 struct State {
@@ -65,6 +74,7 @@ struct State {
     int stretch = 0;
     Known known[3];
     std::map<QString, KnownValues> expressions;
+    std::vector<Read> reads;
 };
 
 State& state() {
@@ -106,10 +116,9 @@ void read(Known& k, const QString& table, const MonthContext& context, int32_t m
     k.marcas = std::move(marcas);
 }
 
-void readValues(KnownValues& k, const QString& sql, const QString& context, const std::vector<Value>& keys,
-                int32_t marca) {
+void readValues(KnownValues& k, const std::vector<Value>& keys, int32_t marca) {
     State& s = state();
-    k.context = context;
+    k.keys = keys;
     k.values.clear();
     k.storedBy.clear();
     k.from = 1;
@@ -119,7 +128,7 @@ void readValues(KnownValues& k, const QString& sql, const QString& context, cons
     std::map<int32_t, std::vector<Value>> read;
     int rows = 0;
     int32_t last = marca;
-    for (auto rs = stravon::Kept(s.conn, sql)->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
+    for (auto rs = stravon::Kept(s.conn, k.sql)->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
         ++rows;
         stravon::DBFields& f = *rs->Fields();
         last = f.Item(0)->Value().toInt32();
@@ -221,10 +230,21 @@ QString valuesSql(const QStringList& expressions, const QString& table, const QS
            QStringLiteral(" AND Marca>=? ORDER BY Marca LIMIT %1").arg(state().stretch);
 }
 
-QString keysContext(const std::vector<Value>& keys) {
-    QString context;
-    for (const Value& v : keys) context += v.toInvariantString() + QLatin1Char('|');
-    return context;
+// What is known of the statement the caller names; made (nothing read yet) when
+// `make`, else nullptr where the scope has not met it.
+KnownValues* knownOf(const QStringList& expressions, const QString& table, const QString& where, bool make) {
+    State& s = state();
+    for (const Read& r : s.reads)
+        if (r.table == table && r.where == where && r.expressions == expressions) return r.known;
+    const QString sql = valuesSql(expressions, table, where);
+    auto it = s.expressions.find(sql);
+    if (it == s.expressions.end()) {
+        if (!make) return nullptr;
+        it = s.expressions.emplace(sql, KnownValues()).first;
+        it->second.sql = sql;
+    }
+    s.reads.push_back({expressions, table, where, &it->second});
+    return &it->second;
 }
 
 }  // namespace
@@ -234,13 +254,11 @@ std::optional<std::vector<Value>> EmployeeValues(const QStringList& expressions,
                                                  int32_t marca) {
     State& s = state();
     if (!EmployeeRowsKept()) return std::nullopt;
-    const QString sql = valuesSql(expressions, table, where);
-    KnownValues& k = s.expressions[sql];
+    KnownValues& k = *knownOf(expressions, table, where, true);
     if (k.unusable) return std::nullopt;
-    const QString context = keysContext(keys);
-    if (k.context != context || marca < k.from || marca > k.to) {
+    if (k.keys != keys || marca < k.from || marca > k.to) {
         try {
-            readValues(k, sql, context, keys, marca);
+            readValues(k, keys, marca);
         } catch (const corvalt::Error& e) {
             k.unusable = true;
             Host().logWarn(QStringLiteral("Valorile angajatilor din ") + table + QStringLiteral(" nu s-au citit: ") +
@@ -267,41 +285,49 @@ void KeepEmployeeValues(const QStringList& expressions, const QString& table, co
                         const std::vector<Value>& keys, int32_t marca, const std::vector<Value>& values) {
     State& s = state();
     if (!EmployeeRowsKept()) return;
-    const auto known = s.expressions.find(valuesSql(expressions, table, where));
-    if (known == s.expressions.end()) return;
-    KnownValues& k = known->second;
-    if (k.unusable || k.context != keysContext(keys) || marca < k.from || marca > k.to) return;
+    KnownValues* known = knownOf(expressions, table, where, false);
+    if (!known) return;
+    KnownValues& k = *known;
+    if (k.unusable || k.keys != keys || marca < k.from || marca > k.to) return;
     k.values[marca] = values;
     k.storedBy[marca] = s.employee;
 }
 
 namespace {
 
+// The leave profile's statement of the month's tables or of the archive's.
 struct LeaveRead {
     QStringList expressions{QStringLiteral("zConc"), QStringLiteral("CoEf")};
     QString table;
     QString where = QStringLiteral("Cod_Unit=? AND Anul=? AND Luna=?");
-    std::vector<Value> keys{Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)};
-    LeaveRead()
-        : table(QStringLiteral("(SELECT Ex.Cod_Unit,Ex.Anul,Ex.Luna,Ex.Marca,Ex.zConc,CS.CoEf FROM ") +
-                DBUtils::MonthTable(QStringLiteral("Extensii")) + QStringLiteral(" Ex, ") +
-                DBUtils::MonthTable(QStringLiteral("ConcStat")) +
-                QStringLiteral(" CS WHERE Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
-                               "Ex.Marca=CS.Marca) L")) {}
+    explicit LeaveRead(const QString& prefix)
+        : table(QStringLiteral("(SELECT Ex.Cod_Unit,Ex.Anul,Ex.Luna,Ex.Marca,Ex.zConc,CS.CoEf FROM ") + prefix +
+                QStringLiteral("Extensii Ex, ") + prefix +
+                QStringLiteral("ConcStat CS WHERE Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND "
+                               "Ex.Luna=CS.Luna AND Ex.Marca=CS.Marca) L")) {}
 };
+
+const LeaveRead& leaveRead() {
+    static const LeaveRead month(QStringLiteral("p")), archive(QStringLiteral("pArh"));
+    return InArh ? archive : month;
+}
+
+std::vector<Value> leaveKeys() {
+    return {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)};
+}
 
 }  // namespace
 
 std::optional<std::vector<Value>> LeaveProfile(int32_t marca) {
     if (!EmployeeRowsKept()) return std::nullopt;
-    const LeaveRead r;
-    return EmployeeValues(r.expressions, r.table, r.where, r.keys, marca);
+    const LeaveRead& r = leaveRead();
+    return EmployeeValues(r.expressions, r.table, r.where, leaveKeys(), marca);
 }
 
 void KeepLeaveProfile(int32_t marca, const Value& zConc, const QString& coEf) {
     if (!EmployeeRowsKept()) return;
-    const LeaveRead r;
-    KeepEmployeeValues(r.expressions, r.table, r.where, r.keys, marca, {zConc, Value(coEf)});
+    const LeaveRead& r = leaveRead();
+    KeepEmployeeValues(r.expressions, r.table, r.where, leaveKeys(), marca, {zConc, Value(coEf)});
 }
 
 }  // namespace myModSF

@@ -1,5 +1,7 @@
 #include "pay/Failure.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace myModSF {
@@ -72,6 +74,31 @@ double Cfg(const ValueMatrix& table, int column, int slot) {
 }
 
 double Rot(double value, int mode, double step) {
+    // To a whole unit with the trace off, worked out on the double itself where its 15
+    // digits cannot change the outcome: below 10^13 the whole n and n + 1/2 have
+    // fewer digits than that, so the value's digits reach n + 1/2 only from a distance
+    // of one unit of its 15th digit (at most |value| 10^-14); nearer, the decimal decides,
+    // as it does for the tiniest values, whose digits it reads in its own way.
+    const double magnitude = std::fabs(value);
+    if (step == 1 && magnitude < 1e13 && (magnitude >= 1e-9 || value == 0) && !Host().traceOn()) {
+        const double n = std::floor(value);  // + 0.0: never -0
+        const double unit = std::max(std::fabs(value), 1.0) * 1e-14;
+        switch (mode) {
+            case 0:
+                if (value >= n + 0.5) return n + 1;
+                if (n + 0.5 - value > unit) return n + 0.0;
+                break;
+            case 1:
+            case 3:
+                if (value == n) return n + 0.0;
+                if (value - n > unit) return n + 1;
+                break;
+            case 2:
+                return n + 0.0;
+            default:
+                break;
+        }
+    }
     return modGenerals::Rot(corvalt::Value(value), int16_t(mode), corvalt::Value(step));
 }
 

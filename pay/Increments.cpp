@@ -33,8 +33,14 @@ void setMoney(const PayRecord& rec, const FieldName& field, double v) {
     rec.set(field, Value(Currency::fromDouble(v)));
 }
 
+// Zero in the slot's fields; a money field that holds zero already is left as it is.
 void clear(const PayRecord& rec, std::initializer_list<const SlotNames*> fields, int i) {
-    for (const SlotNames* f : fields) rec.set((*f)[i], Value(Currency()));
+    for (const SlotNames* f : fields) {
+        const FieldName& name = (*f)[i];
+        const Value now = rec.get(name);
+        if (now.type() == Value::Type::Currency && now.toCurrency() == Currency()) continue;
+        rec.set(name, Value(Currency()));
+    }
 }
 
 // The base of the percent increments; `salar`, `salBaza` and `component(j)` come

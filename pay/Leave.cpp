@@ -8,6 +8,7 @@
 #include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
+#include "pay/RunOnce.h"
 #include "pay/myModSF.h"
 #include "platform/value/Value.h"
 #include "shell/DBUtils.h"
@@ -80,8 +81,14 @@ int16_t kZiConcEf(int32_t aMarca) {
 
 int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, QWidget* aWindow, int16_t) {
     CallScope scope("kZileConc");
-    // The server keeps the leave days itself when it has the procedure.
-    if (stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(QStringLiteral("SP_CalculConcediuAnual")))
+    // The server keeps the leave days itself when it has the procedure (looked up once a run).
+    static const QString key = QStringLiteral("Leave.exists.SP_CalculConcediuAnual");
+    if (OncePerRun(key,
+                   [] {
+                       return Value(stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(
+                           QStringLiteral("SP_CalculConcediuAnual")));
+                   })
+            .toBool())
         return rcs.get(kZConNTot).toInt16();
     if (Num0(GCf_CuVechSpor) <= 0) return rcs.get(kZConNTot).toInt16();
     const bool window = onScreen == -1 && aWindow;

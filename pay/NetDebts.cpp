@@ -267,6 +267,11 @@ struct DuesKind {
 bool noDebts(const Value& marca) {
     return marca.isNumeric() && HasNoRows(EmployeeTable::Debts, marca.toInt32());
 }
+// No debts, and nothing of the routine's statement to trace (`traced`: it traces its
+// text): the statement need not even be composed.
+bool nothingToAsk(const Value& marca, bool traced) {
+    return !(traced && modApp::IsTraceOn()) && noDebts(marca);
+}
 
 // One debt row with what the deduction routines read of it.
 struct DebtRow {
@@ -480,6 +485,7 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
     Value marca;
     try {
         marca = rec.get(fMarca);
+        if (nothingToAsk(marca, k.traced)) return Currency();
         const QString sql = QStringLiteral("SELECT SUM(Da.") + QLatin1String(k.column) +
                             QStringLiteral(") as SRataPlan FROM ") + p() + QStringLiteral("Datorii Da,") + p() +
                             QStringLiteral("CodDat CD WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND "
@@ -534,6 +540,7 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
     try {
         marca = rec.get(fMarca);
         const QString food = foodAllowanceField();
+        if (nothingToAsk(marca, true)) return;
         const auto debts = stravon::Kept(
             DBConn,
             QStringLiteral("SELECT CD.Cod_Dato,Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan FROM ") + p() +
@@ -620,6 +627,7 @@ Currency CalcPenS(const PayRecord& rec) {
 
 Currency CalcDeRetinut(int32_t marca) {
     try {
+        if (noDebts(Value(marca))) return Currency();
         const auto st = stravon::Kept(
             DBConn, QStringLiteral("SELECT SUM(case when Rata_Max>0 and Rata_Plan>Rata_Max then "
                                    "Rata_Max else Rata_Plan end) AS xRP FROM ") +
@@ -629,7 +637,6 @@ Currency CalcDeRetinut(int32_t marca) {
         std::vector<Value> values = monthKeys();
         values.emplace_back(marca);
         st->BindAll(values);
-        if (noDebts(Value(marca))) return Currency();
         if (const std::vector<DebtRow>* kept = keptDebts(Value(marca))) {
             // The instalment, or its ceiling when it has one above 0 that the instalment passes.
             Currency sum;
@@ -654,6 +661,7 @@ Currency CalcDeRetinut(int32_t marca) {
 Currency CalcRetineri(int32_t marca, Currency available) {
     SentUpdates sent;
     try {
+        if (noDebts(Value(marca))) return Currency();
         const auto st =
             stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + p() +
                                       QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
@@ -661,7 +669,6 @@ Currency CalcRetineri(int32_t marca, Currency available) {
         std::vector<Value> values = monthKeys();
         values.emplace_back(marca);
         st->BindAll(values);
-        if (noDebts(Value(marca))) return Currency();
         std::optional<DebtRows> rows;
         if (std::vector<DebtRow>* kept = keptDebts(Value(marca))) {
             std::vector<DebtRow*> all;

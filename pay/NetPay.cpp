@@ -1,6 +1,8 @@
 // The first half of the net pay CalcDisp: the net income, the personal,
 // supplementary, dues and other deductions within what the net allows, and the
 // taxable base; the second half is in NetPayTax.cpp.
+#include <array>
+#include <memory>
 #include <optional>
 
 #include "data/Catalogue.h"
@@ -128,13 +130,15 @@ QString p() {
     return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
 }
 
-// One value of a statement with bound values, traced first; Null when no row.
-// `known`: the answer is known without asking (the statement traced all the same).
-Value single(const QString& sql, const std::vector<Value>& values, const char* column, bool traced = true,
+// One value of the statement `sql` composes with bound values, traced first; Null
+// when no row. `known`: the answer is known without asking (the statement traced all
+// the same, and neither composed nor prepared while the trace is off).
+Value single(const std::function<QString()>& sql, const std::vector<Value>& values, const char* column,
              const std::optional<Value>& known = std::nullopt) {
-    const auto st = stravon::Kept(DBConn, sql);
+    if (known && !modApp::IsTraceOn()) return *known;
+    const auto st = stravon::Kept(DBConn, sql());
     st->BindAll(values);
-    if (traced) modApp::WriteExecLog([&st] { return st->Text(); });
+    modApp::WriteExecLog([&st] { return st->Text(); });
     if (known) return *known;
     auto rs = st->Query();
     if (!rs || rs->Eof()) return Value();
@@ -170,6 +174,31 @@ int16_t giftVoucherSwitch() {
         .toInt16();
 }
 
+// Step 12's flags of the bonus table by slot, the month's configuration texts
+// converted once a run: the bonus the tax leaves out (RetineIMP 0) and the one that
+// counts for the deduction (Deducere 0). None where a cell is no number: each
+// employee then converts the cells himself and meets the failure in its place.
+constexpr int kBonusSlots = 30;
+struct BonusFlags {
+    std::array<bool, kBonusSlots> untaxed{};
+    std::array<bool, kBonusSlots> deducted{};
+};
+std::shared_ptr<const BonusFlags> bonusFlags() {
+    static const QString key = QStringLiteral("NetPay.bonusFlags");
+    try {
+        return OncePerRunObject<BonusFlags>(key, [] {
+            BonusFlags f;
+            for (int b = 0; b < kBonusSlots; ++b) {
+                f.untaxed[size_t(b)] = Cfg(GCf_Sp, kRetineImp, b) == 0;
+                f.deducted[size_t(b)] = Cfg(GCf_Sp, kDeducere, b) == 0;
+            }
+            return f;
+        });
+    } catch (const corvalt::Error&) {
+        return nullptr;
+    }
+}
+
 // The difference of the tax base that counts with the income (d of step 13).
 Currency baseDifference(const PayRecord& rec) {
     return Num0(GCf_CuDifBCImpozit) != 0 ? cur(rec, fDifBCImpozit) : Currency();
@@ -186,27 +215,33 @@ Counts supplementaryCounts(int32_t marca) {
     auto lastDay = [] {
         return stravon::Dialect::AddDays(*DBConn, NextMonthLiteral(GCf_A_s, GCf_L_s), QStringLiteral("-1"));
     };
-    const QString childSql = OncePerRun(QStringLiteral("NetPay.childSql.") + p(), [&] {
-                                 return Value(QStringLiteral("SELECT COUNT(*) AS nCount FROM ") + p() +
-                                              QStringLiteral("PersIn WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-                                                             "Marca=? AND PtDedPersSupli = 1 AND ") +
-                                              stravon::Dialect::MonthsBetween(
-                                                  *DBConn, QStringLiteral("DataNastere_PersIn"), lastDay()) +
-                                              QStringLiteral(" <= (18*12)"));
-                             }).toText();
-    const QString age = OncePerRun(QStringLiteral("NetPay.age"), [&] {
+    const auto childSql = [&] {
+        static const QString key = QStringLiteral("NetPay.childSql.p"), archiveKey = QStringLiteral("NetPay.childSql.pArh");
+        return OncePerRun(InArh ? archiveKey : key, [&] {
+                   return Value(QStringLiteral("SELECT COUNT(*) AS nCount FROM ") + p() +
+                                QStringLiteral("PersIn WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
+                                               "Marca=? AND PtDedPersSupli = 1 AND ") +
+                                stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNastere_PersIn"),
+                                                                lastDay()) +
+                                QStringLiteral(" <= (18*12)"));
+               })
+            .toText();
+    };
+    static const QString ageKey = QStringLiteral("NetPay.age");
+    const QString age = OncePerRun(ageKey, [&] {
                             return Value(stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNast"), lastDay()));
                         }).toText();
-    const QString ageSql = QStringLiteral("SELECT ") + age + QStringLiteral(" AS nCount FROM pPerson WHERE Cod_Unit=? AND Marca=?");
+    const auto ageSql = [&age] {
+        return QStringLiteral("SELECT ") + age + QStringLiteral(" AS nCount FROM pPerson WHERE Cod_Unit=? AND Marca=?");
+    };
     Counts c;
     // Counted over no dependant: 0.
     const std::optional<Value> none =
         HasNoRows(EmployeeTable::Dependants, marca) ? std::optional<Value>(Value(int32_t(0))) : std::nullopt;
-    c.children = single(childSql, {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)}, "nCount", true,
-                        none)
-                     .toInt16();
+    c.children =
+        single(childSql, {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)}, "nCount", none).toInt16();
     // An employee without a birth date has no age: Null, which a count cannot hold.
-    c.age = single(ageSql, {Value(CCod_Unit), Value(marca)}, "nCount", true,
+    c.age = single(ageSql, {Value(CCod_Unit), Value(marca)}, "nCount",
                    EmployeeValue(age, QStringLiteral("pPerson"), QStringLiteral("Cod_Unit=?"), {Value(CCod_Unit)}, marca))
                 .toInt16();
     if (modApp::IsTraceOn())
@@ -295,10 +330,12 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
     // Step 12: the bonuses the tax leaves out, and those that count for the deduction.
     Currency sume = cur(rec, fSumeScutImp);
     Currency sumSpDed;
-    for (int b = 0; b < 30; ++b) {
+    const std::shared_ptr<const BonusFlags> flags = bonusFlags();
+    for (int b = 0; b < kBonusSlots; ++b) {
         const Currency lei = cur(rec, fields::kLeiSp[b]);
-        if (Cfg(GCf_Sp, kRetineImp, b) == 0) sume += lei;
-        if (Cfg(GCf_Sp, kDeducere, b) == 0) sumSpDed = (sumSpDed + lei).roundHalfEven(0);
+        if (flags ? flags->untaxed[size_t(b)] : Cfg(GCf_Sp, kRetineImp, b) == 0) sume += lei;
+        if (flags ? flags->deducted[size_t(b)] : Cfg(GCf_Sp, kDeducere, b) == 0)
+            sumSpDed = (sumSpDed + lei).roundHalfEven(0);
     }
     put(rec, fSumeScutImp, sume);
 

@@ -33,4 +33,17 @@ private:
 // The value named `key`, computed at its first use within the run.
 corvalt::Value OncePerRun(const QString& key, const std::function<corvalt::Value()>& compute);
 
+// What OncePerRunObject keeps: an object of any type, made at its first use within the run.
+std::shared_ptr<const void> OncePerRunShared(const QString& key,
+                                             const std::function<std::shared_ptr<const void>()>& make);
+
+// The object named `key` (a name of its own, apart from OncePerRun's), made at its first
+// use within the run as OncePerRun computes a value: what the run converts of the
+// month's configuration for every employee, converted once.
+template <class T>
+std::shared_ptr<const T> OncePerRunObject(const QString& key, const std::function<T()>& make) {
+    return std::static_pointer_cast<const T>(
+        OncePerRunShared(key, [&make]() -> std::shared_ptr<const void> { return std::make_shared<const T>(make()); }));
+}
+
 }  // namespace myModSF

@@ -2,6 +2,11 @@
 // functions share: exact decimals, 15-digit entry of doubles, 16-bit conversions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "pay/Failure.h"
 #include "pay/tests/PayTestSupport.h"
 #include "shell/modGenerals.h"
 
@@ -143,6 +148,62 @@ TEST_F(NumbersTest, ExactnessOfTheNumberModel) {
     } catch (const corvalt::Error& e) {
         EXPECT_EQ(e.number(), 6);
     }
+}
+
+// The whole-unit rounding of the element functions works on the double where the
+// decimal's 15 digits cannot change the outcome: it agrees with the decimal rounding
+// at every edge, the halves, the doubles next to them, those whose 15 digits reach
+// the half, the tiniest values and -0.
+TEST_F(NumbersTest, RoundingToAWholeUnitAgreesWithTheDecimalsAtItsEdges) {
+    std::vector<double> values;
+    for (const double whole : {0.0, 1.0, 2.0, 7.0, 99.0, 1002.0, 123456.0, 1e9, 1e12 - 1, 1e13 - 2, 1e13}) {
+        for (const double part : {0.0, 0.5, 0.25, 0.75, 0.4999999999999, 0.49999999999999, 0.499999999999999,
+                                  0.5000000000001}) {
+            const double v = whole + part;
+            for (const double x : {v, std::nextafter(v, 0.0), std::nextafter(v, 2e13)}) {
+                // The doubles within a few units of the 15th digit of the half.
+                for (const double k : {0.0, 0.3, 0.5, 0.7, 1.0, 1.5, 3.0})
+                    for (const double d : {x, x - k * std::max(x, 1.0) * 1e-14, x + k * std::max(x, 1.0) * 1e-14}) {
+                        values.push_back(d);
+                        values.push_back(-d);
+                    }
+            }
+        }
+    }
+    values.push_back(-0.0);
+    values.push_back(1002.4999999999999);  // 6 x 20 x (1002.5 / 120)
+    values.push_back(2.4999999999999996);
+    values.push_back(0.49999999999999994);
+    for (const double tiny : {1e-300, 1e-13, 1e-10, 1e-9, 2e-9, 1e-6}) {
+        values.push_back(tiny);
+        values.push_back(-tiny);
+    }
+    values.push_back(std::numeric_limits<double>::quiet_NaN());
+    // The trace off, as the payroll run has it (with the trace on every rounding is the decimal's).
+    const std::function<bool()> traceOn = Host().onTraceOn;
+    Host().onTraceOn = [] { return false; };
+    for (const double v : values) {
+        for (const int mode : {0, 1, 2, 3}) {
+            SCOPED_TRACE(QString::number(v, 'g', 17).toStdString() + " mode " + std::to_string(mode));
+            double decimal = 0;
+            bool decimalFails = false;
+            try {
+                decimal = modGenerals::Rot(Value(v), int16_t(mode), Value(1.0));
+            } catch (const corvalt::Error&) {
+                decimalFails = true;
+            }
+            try {
+                const double whole = myModSF::detail::Rot(v, mode, 1);
+                EXPECT_FALSE(decimalFails);
+                // The same double, -0 included.
+                EXPECT_EQ(std::signbit(whole), std::signbit(decimal));
+                EXPECT_EQ(whole, decimal);
+            } catch (const corvalt::Error&) {
+                EXPECT_TRUE(decimalFails);
+            }
+        }
+    }
+    Host().onTraceOn = traceOn;
 }
 
 }  // namespace

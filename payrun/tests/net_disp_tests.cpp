@@ -2,6 +2,9 @@
 // deductions (11.113), then the income tax, the advances and Disponibil (11.114). The
 // contributions the net pay reads are written into the row, as stages 22 and 23
 // would leave them.
+#include <optional>
+
+#include "pay/RunOnce.h"
 #include "payrun/tests/net_TestSupport.h"
 
 using corvalt::Currency;
@@ -240,6 +243,37 @@ TEST_F(NetTest, TheGiftVouchersCountInTheDegressiveTestByTheDatabasesSwitch) {
     stravon::RoutineRegistry::instance().Remove(QStringLiteral("Corvalt_ScadeTichetCadouDinBrut"));
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
     EXPECT_TRUE(traced(QStringLiteral("aValTichete=400GCf_LimInfDeg")));
+}
+
+// The bonus table's flags are converted once a run: a change of the configuration
+// between two runs is seen by the second, and outside a run at each call.
+TEST_F(NetTest, TheBonusFlagsOfTheNextRunAreTheConfigurationsOfThen) {
+    put(QStringLiteral("CastigBrut=3000, CiAsS=300, CiCAS=750, CuDeduceri=1, Lei_Sp0=500"));
+    struct Case {
+        const char* name;
+        const char* untaxed;    // RetineIMP of slot 0
+        const char* deducted;   // Deducere of slot 0
+        double sumeScutImp;
+        const char* vbls;       // the income of the degressive test
+    };
+    const Case cases[] = {
+        {"taxed and counted", "1", "1", 0, "aVBLS=3000aValTichete"},
+        {"left out by the tax", "0", "1", 500, "aVBLS=2500aValTichete"},
+        {"left out of the deduction's income", "1", "0", 0, "aVBLS=2500aValTichete"},
+        {"back as at first", "1", "1", 0, "aVBLS=3000aValTichete"},
+    };
+    for (const bool inRun : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inRun ? " in a run" : " outside a run"));
+            GCf_Sp(17, 0) = Value(QLatin1String(c.untaxed));
+            GCf_Sp(20, 0) = Value(QLatin1String(c.deducted));
+            clearTrace();
+            std::optional<myModSF::RunOnce> run;
+            if (inRun) run.emplace(DBConn);
+            EXPECT_DOUBLE_EQ(field(disp(), "SumeScutImp"), c.sumeScutImp);
+            EXPECT_TRUE(traced(QLatin1String(c.vbls)));
+        }
+    }
 }
 
 TEST_F(NetTest, TheOtherDeductionsGrantThePensionFirst) {
