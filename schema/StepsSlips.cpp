@@ -73,6 +73,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatistics.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "data/SqlFunctions.h"
@@ -757,6 +758,32 @@ QStringList allViewNames();
 // The aliases of the settings the month rows are joined to by their codes.
 const char* const kSettingAliases[] = {"CL", "SB", "LM", "FN"};
 
+// PostgreSQL plans the measuring's joins on the statistics of the settings tables,
+// and its own upkeep never gathers them for tables that small (it waits for 50
+// changed rows): a clerk's settings, saved or imported, would stay without
+// statistics, or with those of before, and the planner would guess their rows. The
+// ones changed since their statistics were last gathered, or never gathered, are
+// analysed before the measuring; the check is one look at the server's counters.
+void refreshSettingStatistics(stravon::DBConnection& conn) {
+    static const QStringList tables{QStringLiteral("CFGCorvalt"), QStringLiteral("pCfgLuna"),
+                                    QStringLiteral("pCfgSBzSp"), QStringLiteral("pLocMunca"),
+                                    QStringLiteral("pFunctii")};
+    QStringList regclasses;
+    for (const QString& t : tables) regclasses << QStringLiteral("to_regclass('%1')").arg(t.toLower());
+    auto rs = conn.Execute(QStringLiteral("SELECT relname FROM pg_stat_user_tables WHERE relid IN (") +
+                           regclasses.join(QStringLiteral(", ")) +
+                           QStringLiteral(") AND (n_mod_since_analyze > 0 OR (last_analyze IS NULL AND "
+                                          "last_autoanalyze IS NULL))"));
+    QStringList stale;
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        const QString name = rs->Fields()->Item(0)->Value().toText();
+        for (const QString& t : tables)
+            if (t.compare(name, Qt::CaseInsensitive) == 0) stale << t;
+    }
+    // Nothing is raised: the statistics only help the planner.
+    if (!stale.isEmpty()) stravon::RefreshStatistics(conn, stale, false);
+}
+
 bool readsAny(const QString& expr, const char* const (&aliases)[4]) {
     bool found = false;
     forEachReference(expr, [&](const QString& alias, const QString&) {
@@ -772,6 +799,7 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
         throw corvalt::Error(5, source, QStringLiteral("Parametrii lipsesc"));
     const QString whereClause = args[0].toText();
     const bool narrow = narrowJoins(conn);
+    if (narrow) refreshSettingStatistics(conn);
     // The statement depends on its arguments and the engine alone: made once.
     static std::mutex guard;
     static std::map<std::tuple<QString, QString, bool>, QString> made;
