@@ -841,12 +841,12 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
                 // The line's texts are made once for each different set of the values
                 // they read, not once for each employee: many share an amount or a rate.
                 RowColumns own;
-                // On PostgreSQL the settings a line prints (the month's rates, the pay
-                // components' names, the work place, the function) are joined to the
-                // line's different values, not carried in every month row of R: R
-                // stays narrow and a line joins a few rows. A condition that reads
-                // them keeps them in R.
-                if (narrow && !readsAny(d.when, kSettingAliases))
+                // The settings a line prints (the month's rates, the pay components'
+                // names, the work place, the function) are joined to the line's
+                // different values, not carried in every month row of R: R stays
+                // narrow and a line joins a few rows. A condition that reads them
+                // keeps them in R.
+                if (!readsAny(d.when, kSettingAliases))
                     for (const char* a : kSettingAliases) own.kept << QLatin1String(a);
                 QString sql = QStringLiteral("SELECT ") + own.rewrite(QStringLiteral("P.Cod_Unit")) +
                               QStringLiteral(" AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
