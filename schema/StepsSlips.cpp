@@ -73,7 +73,6 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/DBStatistics.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "data/SqlFunctions.h"
@@ -774,14 +773,19 @@ void refreshSettingStatistics(stravon::DBConnection& conn) {
                            regclasses.join(QStringLiteral(", ")) +
                            QStringLiteral(") AND (n_mod_since_analyze > 0 OR (last_analyze IS NULL AND "
                                           "last_autoanalyze IS NULL))"));
+    QStringList found;
+    for (; rs && !rs->Eof(); rs->MoveNext()) found << rs->Fields()->Item(0)->Value().toText();
     QStringList stale;
-    for (; rs && !rs->Eof(); rs->MoveNext()) {
-        const QString name = rs->Fields()->Item(0)->Value().toText();
-        for (const QString& t : tables)
-            if (t.compare(name, Qt::CaseInsensitive) == 0) stale << t;
+    for (const QString& t : tables)
+        if (found.contains(t, Qt::CaseInsensitive)) stale << t;
+    if (stale.isEmpty()) return;
+    // A table another transaction is analysing (the month's closing holds its
+    // statistics until it commits) is passed over, not waited for: a later measuring
+    // gathers it. Nothing is raised: the statistics only help the planner.
+    try {
+        conn.Execute(QStringLiteral("ANALYZE (SKIP_LOCKED) ") + stale.join(QStringLiteral(", ")));
+    } catch (const corvalt::Error&) {
     }
-    // Nothing is raised: the statistics only help the planner.
-    if (!stale.isEmpty()) stravon::RefreshStatistics(conn, stale, false);
 }
 
 bool readsAny(const QString& expr, const char* const (&aliases)[4]) {

@@ -383,6 +383,29 @@ TEST_F(LargeMonthSlips, TheMeasuringGathersTheStatisticsOfTheSettingsTheServerLe
     EXPECT_EQ(analysed("pfunctii"), functions);
 }
 
+// A settings table another transaction is analysing (a month's closing holds it until
+// it commits) is passed over: the measuring neither waits for it nor leaves the
+// others without statistics.
+TEST_F(LargeMonthSlips, TheMeasuringPassesOverTheStatisticsAnotherTransactionHolds) {
+    if (stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL)
+        GTEST_SKIP() << "the server's statistics";
+    openSlipConnection();
+    // Waiting for the lock would end in the time-out, and the statement with it.
+    slips::DBConnFlut->setCommandTimeout(5);
+    // The lock an ANALYZE holds until its transaction ends.
+    DBConn->BeginTrans();
+    DBConn->Execute(QStringLiteral("LOCK TABLE pLocMunca IN SHARE UPDATE EXCLUSIVE MODE"));
+    stravon::RoutineArgs args{corvalt::Value(QStringLiteral(" Cod_Unit = 1 ")),
+                              corvalt::Value(FlutLayout::MeasuredViews(slips::Fluturasi().MeasureGroups()))};
+    stravon::CallProcedure(slips::DBConnFlut, QStringLiteral("sp_MeasureFlutLines"), args);
+    DBConn->RollbackTrans();
+    auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) FROM pg_stat_user_tables WHERE relid IN "
+                                             "(to_regclass('cfgcorvalt'), to_regclass('pcfgluna'), "
+                                             "to_regclass('pcfgsbzsp'), to_regclass('pfunctii')) AND "
+                                             "last_analyze IS NOT NULL"));
+    EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), 4);
+}
+
 // A preview of a few employees chosen by number fills only their lines and still
 // measures the whole month: its widths, gap, pages and lines are those of the
 // month's lines filled whole and measured on the views, then filtered by the query.
