@@ -419,13 +419,6 @@ QString forEachReference(const QString& sql, const std::function<QString(const Q
     return out;
 }
 
-// The month's rows of one unit: the p tables (prefix "p") or the archive twins
-// ("pArh"), joined under the aliases the lines name. `uses` is the rest of the
-// statement: a table it names nothing of is not joined. `narrow` (PostgreSQL) reads
-// each table through a subquery of the columns the statement and the joins name:
-// the server would otherwise carry the wide tables' columns, all of them, through
-// every join of every line of a view. SQLite reads the tables themselves (it would
-// keep such a subquery on the right of a LEFT JOIN in a work table of its own).
 // The tables of the month's rows under their aliases, in the order they are joined,
 // each with its join on the month row P.
 struct Joined {
@@ -447,6 +440,13 @@ std::vector<Joined> joinedTables(const QString& p) {
     };
 }
 
+// The month's rows of one unit: the p tables (prefix "p") or the archive twins
+// ("pArh"), joined under the aliases the lines name. `uses` is the rest of the
+// statement: a table it names nothing of is not joined. `narrow` (PostgreSQL) reads
+// each table through a subquery of the columns the statement and the joins name:
+// the server would otherwise carry the wide tables' columns, all of them, through
+// every join of every line of a view. SQLite reads the tables themselves (it would
+// keep such a subquery on the right of a LEFT JOIN in a work table of its own).
 QString fromClause(const QString& p, const QString& uses, bool narrow) {
     const std::vector<Joined> joined = joinedTables(p);
     std::map<QString, QStringList> columns;
@@ -743,17 +743,6 @@ std::shared_ptr<stravon::DBRecordset> getFlutLines(stravon::DBConnection& conn, 
 QString fullViewName(const QString& view);
 QStringList allViewNames();
 
-// sp_MeasureFlutLines(where, groups): the rows a layout measures, group by group:
-// those of each group's statement "SELECT DISTINCT C1, C2, C3, C4, C5 FROM <view>
-// WHERE <where> [AND TipLinie=<filter>]" joined by UNION ALL over its views. A group
-// names its views as "<view>" or "<view>:<filter>" joined by commas; the groups are
-// joined by semicolons. Each row is G (the group, from 1), C1 to C5, in the order
-// of G. The views' lines are read from the month rows joined once, instead of once
-// for each line of each view, and each line's texts are made once for each set of
-// values it reads: the same rows. (On SQLite the layouts measure one group at a
-// time: the month rows of all the groups together are wider than any group's, and
-// every line reads them again. On PostgreSQL a line with a condition reads them only
-// where a month row has the line, and the layouts ask for all the groups at once.)
 // The aliases of the settings the month rows are joined to by their codes.
 const char* const kSettingAliases[] = {"CL", "SB", "LM", "FN"};
 
@@ -797,6 +786,19 @@ bool readsAny(const QString& expr, const char* const (&aliases)[4]) {
     return found;
 }
 
+// sp_MeasureFlutLines(where, groups): the rows a layout measures, group by group:
+// those of each group's statement "SELECT DISTINCT C1, C2, C3, C4, C5 FROM <view>
+// WHERE <where> [AND TipLinie=<filter>]" joined by UNION ALL over its views. A group
+// names its views as "<view>" or "<view>:<filter>" joined by commas; the groups are
+// joined by semicolons. Each row is G (the group, from 1), C1 to C5, in the order
+// of G. The views' lines are read from the month rows joined once, instead of once
+// for each line of each view, and each line's texts are made once for each set of
+// values it reads: the same rows. (On SQLite the layouts measure one group at a
+// time: the month rows of all the groups together are wider than any group's, and
+// every line reads them again. On PostgreSQL a line with a condition reads them only
+// where a month row has the line, and the layouts ask for all the groups at once.)
+// On PostgreSQL the settings tables' statistics are gathered first where they are
+// missing or older than the tables' rows (refreshSettingStatistics).
 std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
     const QString source = QStringLiteral("sp_MeasureFlutLines");
     if (args.size() < 2 || args[0].isNull() || args[1].isNull())
