@@ -419,21 +419,16 @@ QString forEachReference(const QString& sql, const std::function<QString(const Q
     return out;
 }
 
-// The month's rows of one unit: the p tables (prefix "p") or the archive twins
-// ("pArh"), joined under the aliases the lines name. `uses` is the rest of the
-// statement: a table it names nothing of is not joined. `narrow` (PostgreSQL) reads
-// each table through a subquery of the columns the statement and the joins name:
-// the server would otherwise carry the wide tables' columns, all of them, through
-// every join of every line of a view. SQLite reads the tables themselves (it would
-// keep such a subquery on the right of a LEFT JOIN in a work table of its own).
-QString fromClause(const QString& p, const QString& uses, bool narrow) {
+// The tables of the month's rows under their aliases, in the order they are joined,
+// each with its join on the month row P.
+struct Joined {
+    const char* alias;
+    QString table;
+    QString on;
+};
+std::vector<Joined> joinedTables(const QString& p) {
     const QString key = QStringLiteral(" ON %1.Cod_Unit = P.Cod_Unit AND %1.Anul = P.Anul AND %1.Luna = P.Luna");
-    struct Joined {
-        const char* alias;
-        QString table;
-        QString on;
-    };
-    const Joined joined[] = {
+    return {
         {"P", p + QStringLiteral("Corvalt"), QString()},
         {"E", p + QStringLiteral("Extensii"), key.arg(QStringLiteral("E")) + QStringLiteral(" AND E.Marca = P.Marca")},
         {"Pn", QStringLiteral("pPerson"), QStringLiteral(" ON Pn.Cod_Unit = P.Cod_Unit AND Pn.Marca = P.Marca")},
@@ -443,6 +438,17 @@ QString fromClause(const QString& p, const QString& uses, bool narrow) {
         {"FN", p + QStringLiteral("Functii"), key.arg(QStringLiteral("FN")) + QStringLiteral(" AND FN.Cod_Func = P.Cod_Func")},
         {"U", QStringLiteral("CFGCorvalt"), QStringLiteral(" ON U.CodNod = P.Cod_Unit AND U.Curent = 1")},
     };
+}
+
+// The month's rows of one unit: the p tables (prefix "p") or the archive twins
+// ("pArh"), joined under the aliases the lines name. `uses` is the rest of the
+// statement: a table it names nothing of is not joined. `narrow` (PostgreSQL) reads
+// each table through a subquery of the columns the statement and the joins name:
+// the server would otherwise carry the wide tables' columns, all of them, through
+// every join of every line of a view. SQLite reads the tables themselves (it would
+// keep such a subquery on the right of a LEFT JOIN in a work table of its own).
+QString fromClause(const QString& p, const QString& uses, bool narrow) {
+    const std::vector<Joined> joined = joinedTables(p);
     std::map<QString, QStringList> columns;
     auto collect = [&columns](const QString& alias, const QString& column) {
         QStringList& cs = columns[alias];
@@ -577,9 +583,18 @@ QString recordColumns(const LineDef& d, bool detailed, bool marcaAt3 = false) {
 // <alias>_<column>, and every line selects from R.
 struct RowColumns {
     QStringList columns;  // "P.Brut AS P_Brut", in the order first named
+    // Aliases left as they stand, with the columns named of each: their tables are
+    // joined after R is read (see measureFlutLines).
+    QStringList kept;
+    std::map<QString, QStringList> later;
 
     QString rewrite(const QString& expr) {
         return forEachReference(expr, [this](const QString& alias, const QString& column) {
+            if (kept.contains(alias)) {
+                QStringList& cs = later[alias];
+                if (!cs.contains(column, Qt::CaseInsensitive)) cs << column;
+                return alias + QLatin1Char('.') + column;
+            }
             const QString name = alias + QLatin1Char('_') + column;
             const QString c = alias + QLatin1Char('.') + column + QStringLiteral(" AS ") + name;
             if (!columns.contains(c, Qt::CaseInsensitive)) columns << c;
@@ -629,18 +644,25 @@ struct SlipProcedure {
 // to go into the fill's WHERE: the employees the filter selects, by the columns the
 // lines carry (kFilterColumns), so that the lines of the others are never made. Its
 // values are appended to `values`; empty when the filter selects every employee.
+// On PostgreSQL the employees' numbers are gathered first, into an array the month
+// rows are then read by through their key: as a semi-join the selection came after
+// the month's joins (more tables than the planner reorders), so a preview of a few
+// employees joined the whole month first.
 QString filterRestriction(const slips::SlipFilter& filter, const QString& prefix, const QString& month,
-                          std::vector<corvalt::Value>& values) {
+                          std::vector<corvalt::Value>& values, bool pg) {
     const QString condition = filter.Condition(values);
     if (condition.isEmpty()) return QString();
     QStringList cs;
     for (const auto& c : kFilterColumns) cs << QLatin1String(c[1]) + QStringLiteral(" AS ") + QLatin1String(c[0]);
     // The condition's parts each begin " AND ": "1=1" leads them.
-    return QStringLiteral(" AND P.Marca IN (SELECT F.Marca FROM (SELECT ") + cs.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM ") + prefix + QStringLiteral("Corvalt P LEFT JOIN ") + prefix +
-           QStringLiteral("Extensii E ON E.Cod_Unit = P.Cod_Unit AND E.Anul = P.Anul AND E.Luna = P.Luna AND "
-                          "E.Marca = P.Marca") +
-           month + QStringLiteral(") F WHERE 1=1") + condition + QLatin1Char(')');
+    const QString chosen =
+        QStringLiteral("SELECT F.Marca FROM (SELECT ") + cs.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+        prefix + QStringLiteral("Corvalt P LEFT JOIN ") + prefix +
+        QStringLiteral("Extensii E ON E.Cod_Unit = P.Cod_Unit AND E.Anul = P.Anul AND E.Luna = P.Luna AND "
+                       "E.Marca = P.Marca") +
+        month + QStringLiteral(") F WHERE 1=1") + condition;
+    if (pg) return QStringLiteral(" AND P.Marca = ANY (ARRAY(") + chosen + QStringLiteral("))");
+    return QStringLiteral(" AND P.Marca IN (") + chosen + QLatin1Char(')');
 }
 
 // Fills the procedure's table for the unit's month: from the p tables in the unit's
@@ -691,7 +713,7 @@ std::shared_ptr<stravon::DBRecordset> fillSlipLines(const SlipProcedure& proc, s
         if ((d.slips & proc.slip) && (!d.detailedOnly || detailed)) chosen.push_back(&d);
     // Only the lines of the employees the filter selects are filled.
     std::vector<corvalt::Value> values;
-    where += filterRestriction(filter, prefix, monthRows, values);
+    where += filterRestriction(filter, prefix, monthRows, values, pg);
     if (!chosen.empty()) {
         stravon::DBStatement fill(conn.shared_from_this(), QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
                                                                slipColumnNames(proc.marcaAt3) + QStringLiteral(") ") +
@@ -721,6 +743,49 @@ std::shared_ptr<stravon::DBRecordset> getFlutLines(stravon::DBConnection& conn, 
 QString fullViewName(const QString& view);
 QStringList allViewNames();
 
+// The aliases of the settings the month rows are joined to by their codes.
+const char* const kSettingAliases[] = {"CL", "SB", "LM", "FN"};
+
+// PostgreSQL plans the measuring's joins on the statistics of the settings tables,
+// and its own upkeep never gathers them for tables that small (it waits for 50
+// changed rows): a clerk's settings, saved or imported, would stay without
+// statistics, or with those of before, and the planner would guess their rows. The
+// ones changed since their statistics were last gathered, or never gathered, are
+// analysed before the measuring; the check is one look at the server's counters.
+void refreshSettingStatistics(stravon::DBConnection& conn) {
+    static const QStringList tables{QStringLiteral("CFGCorvalt"), QStringLiteral("pCfgLuna"),
+                                    QStringLiteral("pCfgSBzSp"), QStringLiteral("pLocMunca"),
+                                    QStringLiteral("pFunctii")};
+    QStringList regclasses;
+    for (const QString& t : tables) regclasses << QStringLiteral("to_regclass('%1')").arg(t.toLower());
+    auto rs = conn.Execute(QStringLiteral("SELECT relname FROM pg_stat_user_tables WHERE relid IN (") +
+                           regclasses.join(QStringLiteral(", ")) +
+                           QStringLiteral(") AND (n_mod_since_analyze > 0 OR (last_analyze IS NULL AND "
+                                          "last_autoanalyze IS NULL))"));
+    QStringList found;
+    for (; rs && !rs->Eof(); rs->MoveNext()) found << rs->Fields()->Item(0)->Value().toText();
+    QStringList stale;
+    for (const QString& t : tables)
+        if (found.contains(t, Qt::CaseInsensitive)) stale << t;
+    if (stale.isEmpty()) return;
+    // A table another transaction is analysing (the month's closing holds its
+    // statistics until it commits) is passed over, not waited for: a later measuring
+    // gathers it. Nothing is raised: the statistics only help the planner.
+    try {
+        conn.Execute(QStringLiteral("ANALYZE (SKIP_LOCKED) ") + stale.join(QStringLiteral(", ")));
+    } catch (const corvalt::Error&) {
+    }
+}
+
+bool readsAny(const QString& expr, const char* const (&aliases)[4]) {
+    bool found = false;
+    forEachReference(expr, [&](const QString& alias, const QString&) {
+        for (const char* a : aliases) found = found || alias == QLatin1String(a);
+        return QString();
+    });
+    return found;
+}
+
 // sp_MeasureFlutLines(where, groups): the rows a layout measures, group by group:
 // those of each group's statement "SELECT DISTINCT C1, C2, C3, C4, C5 FROM <view>
 // WHERE <where> [AND TipLinie=<filter>]" joined by UNION ALL over its views. A group
@@ -732,12 +797,15 @@ QStringList allViewNames();
 // time: the month rows of all the groups together are wider than any group's, and
 // every line reads them again. On PostgreSQL a line with a condition reads them only
 // where a month row has the line, and the layouts ask for all the groups at once.)
+// On PostgreSQL the settings tables' statistics are gathered first where they are
+// missing or older than the tables' rows (refreshSettingStatistics).
 std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& conn, stravon::RoutineArgs& args) {
     const QString source = QStringLiteral("sp_MeasureFlutLines");
     if (args.size() < 2 || args[0].isNull() || args[1].isNull())
         throw corvalt::Error(5, source, QStringLiteral("Parametrii lipsesc"));
     const QString whereClause = args[0].toText();
     const bool narrow = narrowJoins(conn);
+    if (narrow) refreshSettingStatistics(conn);
     // The statement depends on its arguments and the engine alone: made once.
     static std::mutex guard;
     static std::map<std::tuple<QString, QString, bool>, QString> made;
@@ -756,6 +824,10 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
         return conn.Execute(sql);
     };
     RowColumns row;
+    // The columns of the lines without a condition, which read every month row: they
+    // go first in R, so that reading them does not walk the wide rows' other columns
+    // (the amounts of every pay slot, which the lines with a condition read).
+    QStringList everyRow;
     QStringList parts;
     QStringList anyRow;
     // On PostgreSQL a line with a condition reads the month rows only when one of them
@@ -763,6 +835,7 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
     // no employee, and each would read the wide rows again. SQLite reads R as fast as
     // it would read A.
     const bool gate = narrow;
+    const std::vector<Joined> monthTables = joinedTables(QStringLiteral("p"));
     const QStringList groups = args[1].toText().split(QLatin1Char(';'));
     for (qsizetype g = 0; g < groups.size(); ++g) {
         for (const QString& item : groups[g].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -774,14 +847,30 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
                 // The line's texts are made once for each different set of the values
                 // they read, not once for each employee: many share an amount or a rate.
                 RowColumns own;
+                // The settings a line prints (the month's rates, the pay components'
+                // names, the work place, the function) are joined to the line's
+                // different values, not carried in every month row of R: R stays
+                // narrow and a line joins a few rows. A condition that reads them
+                // keeps them in R.
+                if (!readsAny(d.when, kSettingAliases))
+                    for (const char* a : kSettingAliases) own.kept << QLatin1String(a);
                 QString sql = QStringLiteral("SELECT ") + own.rewrite(QStringLiteral("P.Cod_Unit")) +
                               QStringLiteral(" AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
                               own.rewrite(textColumns(d, true));
                 QString when = d.when.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own.rewrite(d.when);
+                QString settings;
+                for (const Joined& j : monthTables) {
+                    const auto it = own.later.find(QLatin1String(j.alias));
+                    if (it == own.later.end()) continue;
+                    const QString on = own.rewrite(j.on);
+                    settings += QStringLiteral(" LEFT JOIN (SELECT ") + it->second.join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM ") + j.table + QStringLiteral(") ") + QLatin1String(j.alias) + on;
+                }
                 QStringList read;
                 for (const QString& c : own.columns) {
                     row.rewrite(c.section(QLatin1Char(' '), 0, 0));
                     read << c.section(QLatin1Char(' '), -1);
+                    if (d.when.isEmpty() && !everyRow.contains(read.last(), Qt::CaseInsensitive)) everyRow << read.last();
                 }
                 if (!d.when.isEmpty() && gate) {
                     // The line's rows are read only when one of the month's rows has the line.
@@ -791,7 +880,7 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
                     when += QStringLiteral(" AND (SELECT W%1 FROM A) = 1").arg(anyRow.size() - 1);
                 }
                 sql += QStringLiteral(" FROM (SELECT DISTINCT ") + read.join(QStringLiteral(", ")) +
-                       QStringLiteral(" FROM R) R") + when;
+                       QStringLiteral(" FROM R) R") + settings + when;
                 lineSelects << sql;
             }
             if (lineSelects.isEmpty()) {
@@ -814,7 +903,10 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
                                            "WHERE 1 = 0"));
     // The month rows as the line views read them: the unit's working month.
     const QString where = QStringLiteral(" WHERE U.AnDeLucru = P.Anul AND U.LunaDeLucru = P.Luna");
-    const QString select = QStringLiteral("SELECT ") + row.columns.join(QStringLiteral(", "));
+    QStringList first, rest;
+    for (const QString& c : row.columns)
+        (everyRow.contains(c.section(QLatin1Char(' '), -1), Qt::CaseInsensitive) ? first : rest) << c;
+    const QString select = QStringLiteral("SELECT ") + (first + rest).join(QStringLiteral(", "));
     const QString any = anyRow.isEmpty() ? QString()
                                          : QStringLiteral(", A AS MATERIALIZED (SELECT ") +
                                                anyRow.join(QStringLiteral(", ")) + QStringLiteral(" FROM R)");

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
 #include "platform/value/testing/TestFolders.h"
@@ -338,6 +340,70 @@ TEST_F(LargeMonthSlips, TheMeasuredRowsAreTheLineViewsRows) {
         EXPECT_TRUE(measured.empty()) << "rows of no group";
         EXPECT_EQ(rows > 0, where == QStringLiteral(" Cod_Unit = 1 "));
     }
+}
+
+// On PostgreSQL the measuring gathers the statistics of the settings tables it joins
+// where they have none, and again for those whose rows changed since: the server's
+// own upkeep never analyses tables that small.
+TEST_F(LargeMonthSlips, TheMeasuringGathersTheStatisticsOfTheSettingsTheServerLeavesOut) {
+    if (stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL)
+        GTEST_SKIP() << "the server's statistics";
+    openSlipConnection();
+    // When a table's statistics were last gathered, as text; empty for never.
+    auto analysed = [](const char* table) {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT COALESCE(CAST(last_analyze AS VARCHAR(40)), '') FROM "
+                                                 "pg_stat_user_tables WHERE relid = to_regclass('%1')")
+                                      .arg(QLatin1String(table)));
+        return rs->Eof() ? QString() : rs->Fields()->Item(0)->Value().toText();
+    };
+    auto measure = [] {
+        stravon::RoutineArgs args{corvalt::Value(QStringLiteral(" Cod_Unit = 1 ")),
+                                  corvalt::Value(FlutLayout::MeasuredViews(slips::Fluturasi().MeasureGroups()))};
+        stravon::CallProcedure(slips::DBConnFlut, QStringLiteral("sp_MeasureFlutLines"), args);
+    };
+    const char* const settings[] = {"cfgcorvalt", "pcfgluna", "pcfgsbzsp", "plocmunca", "pfunctii"};
+    for (const char* t : settings) ASSERT_EQ(analysed(t), QString()) << t;
+    measure();
+    for (const char* t : settings) EXPECT_NE(analysed(t), QString()) << t;
+
+    const QString workPlaces = analysed("plocmunca");
+    const QString functions = analysed("pfunctii");
+    exec(QStringLiteral("UPDATE pLocMunca SET Den_LocM = 'Atelier nou' WHERE Cod_Unit = 1"));
+    // The server counts the changed rows once this connection's counters reach it.
+    DBConn->Execute(QStringLiteral("SELECT pg_stat_force_next_flush()"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            auto rs = DBConn->Execute(QStringLiteral("SELECT n_mod_since_analyze FROM pg_stat_user_tables WHERE "
+                                                     "relid = to_regclass('plocmunca')"));
+            return !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0;
+        },
+        30000));
+    measure();
+    EXPECT_NE(analysed("plocmunca"), workPlaces);
+    EXPECT_EQ(analysed("pfunctii"), functions);
+}
+
+// A settings table another transaction is analysing (a month's closing holds it until
+// it commits) is passed over: the measuring neither waits for it nor leaves the
+// others without statistics.
+TEST_F(LargeMonthSlips, TheMeasuringPassesOverTheStatisticsAnotherTransactionHolds) {
+    if (stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL)
+        GTEST_SKIP() << "the server's statistics";
+    openSlipConnection();
+    // Waiting for the lock would end in the time-out, and the statement with it.
+    slips::DBConnFlut->setCommandTimeout(5);
+    // The lock an ANALYZE holds until its transaction ends.
+    DBConn->BeginTrans();
+    DBConn->Execute(QStringLiteral("LOCK TABLE pLocMunca IN SHARE UPDATE EXCLUSIVE MODE"));
+    stravon::RoutineArgs args{corvalt::Value(QStringLiteral(" Cod_Unit = 1 ")),
+                              corvalt::Value(FlutLayout::MeasuredViews(slips::Fluturasi().MeasureGroups()))};
+    stravon::CallProcedure(slips::DBConnFlut, QStringLiteral("sp_MeasureFlutLines"), args);
+    DBConn->RollbackTrans();
+    auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) FROM pg_stat_user_tables WHERE relid IN "
+                                             "(to_regclass('cfgcorvalt'), to_regclass('pcfgluna'), "
+                                             "to_regclass('pcfgsbzsp'), to_regclass('pfunctii')) AND "
+                                             "last_analyze IS NOT NULL"));
+    EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), 4);
 }
 
 // A preview of a few employees chosen by number fills only their lines and still
