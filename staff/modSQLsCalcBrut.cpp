@@ -83,10 +83,6 @@ corvalt::Value numberOf(const corvalt::Value& v, const QString& field) {
     return corvalt::Value(number(v).toDouble());
 }
 
-corvalt::Value fieldValue(const stravon::DBRecordset& rs, const QString& field) {
-    return numberOf(rs.Fields()->Item(field)->Value(), field);
-}
-
 Plan corvaltResults(const QString& table, bool modImp, bool dimBrut) {
     Plan u(table);
     u.fields({"Norma", "zCon_Ntot", "zCon_Etot", "CfDedC"});
@@ -399,19 +395,22 @@ bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::
 
 bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUnit,
            const std::vector<corvalt::Value>* asRead = nullptr) {
-    Dump dump("UpdCalcBrut.txt", "UpdCalcBrut");
+    // The dump's file, in the test mode alone.
+    std::optional<Dump> dump;
+    if (TestMode) dump.emplace("UpdCalcBrut.txt", "UpdCalcBrut");
     QString marca;
     try {
         if (!DBConn)
             throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
-        marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+        const corvalt::Value marcaCell = rcs.Fields()->Item(QStringLiteral("Marca"))->Value();
+        marca = marcaCell.toText();
         const std::vector<Plan>& shapedPlans = plans();
         // Inside the run's unit with nothing traced or dumped, each table's two statements
         // go as one: the same rows, half the statements. In a unit of the store's own they
         // go as one too, the four being what the trace lists (below).
         const bool joinedTables = !ownUnit && !TestMode && !modApp::IsTraceOn();
         // Every value is read before anything is run: a Null field stores nothing.
-        const corvalt::Value marcaValue(fieldValue(rcs, QStringLiteral("Marca")).toInt32());
+        const corvalt::Value marcaValue(numberOf(marcaCell, QStringLiteral("Marca")).toInt32());
         // The four statements' values, or the two joined ones'; with the record as read,
         // the flags of the columns written.
         std::vector<corvalt::Value> values[4];
@@ -431,9 +430,9 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         }
         // The texts with their values written in, for the dump and the trace only.
         if (TestMode) {
-            dump.line(QStringLiteral("SqlStmtCorvalt="), statements[0]->Text());
-            dump.line(QStringLiteral("SqlStmtExtSBzSp="), statements[2]->Text());
-            dump.line(QStringLiteral("SqlStmtExtensii="), statements[3]->Text());
+            dump->line(QStringLiteral("SqlStmtCorvalt="), statements[0]->Text());
+            dump->line(QStringLiteral("SqlStmtExtSBzSp="), statements[2]->Text());
+            dump->line(QStringLiteral("SqlStmtExtensii="), statements[3]->Text());
         }
         // Each statement is traced once it ran, so a failure traces the statements up to its own.
         auto sendAll = [&] {
@@ -453,7 +452,7 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         } else {
             sendAll();
         }
-        dump.close();
+        if (dump) dump->close();
         return true;
     } catch (const corvalt::Error& e) {
         if (failure) *failure = e;
@@ -477,9 +476,10 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::V
     try {
         if (!DBConn)
             throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
-        marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+        const corvalt::Value marcaCell = rcs.Fields()->Item(QStringLiteral("Marca"))->Value();
+        marca = marcaCell.toText();
         const std::vector<Plan>& shapedPlans = plans();
-        const corvalt::Value marcaValue(fieldValue(rcs, QStringLiteral("Marca")).toInt32());
+        const corvalt::Value marcaValue(numberOf(marcaCell, QStringLiteral("Marca")).toInt32());
         for (const int t : {0, 1})
             take(shapedPlans[size_t(4 + t)], rcs, marcaValue, Take::Written, &asRead, staged.values[t],
                  &staged.columns[t]);
