@@ -532,14 +532,18 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
                 if (!marci.isEmpty()) marci += QLatin1Char(',');
                 marci += QString::number(s->marca);
             }
-            const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets +
-                                QStringLiteral(" FROM (VALUES ") + rows + QStringLiteral(") AS v(") + names +
-                                QStringLiteral(",corvalt_marca) WHERE ") + table + QStringLiteral(".Cod_Unit=") +
-                                QString::number(CCod_Unit) + QStringLiteral(" AND ") + table + QStringLiteral(".Anul=") +
-                                QString::number(GCf_A_s) + QStringLiteral(" AND ") + table + QStringLiteral(".Luna=") +
-                                QString::number(GCf_L_s) + QStringLiteral(" AND ") + table +
-                                QStringLiteral(".Marca IN (") + marci + QStringLiteral(") AND ") + table +
-                                QStringLiteral(".Marca=v.corvalt_marca");
+            // Appended in place: the group's rows are long, and each '+' would copy them again.
+            QString sql;
+            sql.reserve(rows.size() + marci.size() + 2 * sets.size() + 6 * table.size() + 160);
+            for (const QString& part :
+                 {QStringLiteral("UPDATE "), table, QStringLiteral(" SET "), sets, QStringLiteral(" FROM (VALUES "), rows,
+                  QStringLiteral(") AS v("), names, QStringLiteral(",corvalt_marca) WHERE "), table,
+                  QStringLiteral(".Cod_Unit="), QString::number(CCod_Unit), QStringLiteral(" AND "), table,
+                  QStringLiteral(".Anul="), QString::number(GCf_A_s), QStringLiteral(" AND "), table,
+                  QStringLiteral(".Luna="), QString::number(GCf_L_s), QStringLiteral(" AND "), table,
+                  QStringLiteral(".Marca IN ("), marci, QStringLiteral(") AND "), table,
+                  QStringLiteral(".Marca=v.corvalt_marca")})
+                sql += part;
             DBConn->Execute(sql);
         }
     }
