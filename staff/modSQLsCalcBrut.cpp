@@ -2,6 +2,8 @@
 // the pay sheet's) recordset: two statements for pCorvalt, two for pExtensii, run as
 // one per table where nothing needs them apart.
 #include <map>
+#include <optional>
+#include <tuple>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -44,7 +46,8 @@ struct Plan {
     // The recordset's fields of the markers, found at their first use on the
     // field collection they belong to.
     mutable std::shared_ptr<stravon::DBFields> resolvedIn;
-    mutable std::vector<stravon::DBField*> handles;
+    mutable std::vector<stravon::DBField*> handles;  // the negotiated salary's at its marker
+    mutable stravon::DBField* salar = nullptr;        // the salary it takes when it is 0
     explicit Plan(const QString& table) : u(table) {}
     void set(const QString& column, Source source = Source::Field) {
         u.set(column, QStringLiteral("?"));
@@ -78,10 +81,6 @@ corvalt::Value numberOf(const corvalt::Value& v, const QString& field) {
                                   QStringLiteral("Campul ") + field + QStringLiteral(" este Null"));
     if (v.isNumeric()) return v;
     return corvalt::Value(number(v).toDouble());
-}
-
-corvalt::Value fieldValue(const stravon::DBRecordset& rs, const QString& field) {
-    return numberOf(rs.Fields()->Item(field)->Value(), field);
 }
 
 Plan corvaltResults(const QString& table, bool modImp, bool dimBrut) {
@@ -182,20 +181,30 @@ Plan joined(const QString& table, const Plan& a, const Plan& b) {
     return u;
 }
 
-// The values of the joined plan of `a` and `b` from theirs: the assignments of `a`,
-// those of `b`, then the month context's keys.
-std::vector<corvalt::Value> joinedValues(const Plan& a, const std::vector<corvalt::Value>& va, const Plan& b,
-                                         const std::vector<corvalt::Value>& vb, const corvalt::Value& marca) {
-    std::vector<corvalt::Value> values;
+// The values of the joined plan of `a` and `b` from theirs (`va`, `vb`): the
+// assignments of `a`, those of `b`, then the month context's keys. With their flags
+// (`fa`, `fb`, one per assignment, as take gives them) only the flagged assignments
+// are taken and `key` receives the joined plan's flags, at least the first set.
+void joinedRow(const Plan& a, const std::vector<corvalt::Value>& va, const QByteArray* fa, const Plan& b,
+               const std::vector<corvalt::Value>& vb, const QByteArray* fb, const corvalt::Value& marca,
+               std::vector<corvalt::Value>& values, QByteArray* key) {
+    values.clear();
     values.reserve(va.size() + vb.size());
-    for (const auto& [plan, own] : {std::pair{&a, &va}, std::pair{&b, &vb}})
-        for (size_t i = 0; i < plan->markers.size(); ++i)
-            if (plan->markers[i].source == Source::Field || plan->markers[i].source == Source::SalNeg)
-                values.push_back((*own)[i]);
+    if (key) key->clear();
+    for (const auto& [plan, own, flags] : {std::tuple{&a, &va, fa}, std::tuple{&b, &vb, fb}})
+        for (size_t i = 0; i < plan->markers.size(); ++i) {
+            if (plan->markers[i].source != Source::Field && plan->markers[i].source != Source::SalNeg) continue;
+            const bool written = !flags || (*flags)[qsizetype(i)] == '1';
+            if (key) key->append(written ? '1' : '0');
+            if (written) values.push_back((*own)[i]);
+        }
+    if (key && !key->isEmpty() && !key->contains('1')) {
+        (*key)[0] = '1';
+        values.push_back(va[0]);
+    }
     for (const corvalt::Value& key :
          {corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s), marca})
         values.push_back(key);
-    return values;
 }
 
 // The four plans of the month context and configuration in force, shaped again
@@ -225,36 +234,84 @@ const std::vector<Plan>& plans() {
     return cache;
 }
 
-// The values of the current employee for the plan's markers, in order.
-std::vector<corvalt::Value> valuesOf(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value& marca) {
-    std::vector<corvalt::Value> values;
+// How take reads the assignments against the record as read.
+enum class Take {
+    All,      // every value; no flags
+    Flagged,  // every value, and one flag per assignment: '1' where it is written
+    Written,  // only the written assignments' values (at least the first's), and their flags
+};
+
+// The current employee's values for the plan's markers, in order, into `values`, each
+// field read once. Against the record as read (`asRead`, by field column) an
+// assignment is written when its cell differs from the cell as read, in kind or in
+// value; the negotiated salary always (it may take the salary). A Null field raises 94
+// naming it, written or not.
+void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value& marca, Take how,
+          const std::vector<corvalt::Value>* asRead, std::vector<corvalt::Value>& values, QByteArray* key) {
+    values.clear();
     values.reserve(plan.markers.size());
-    const std::shared_ptr<stravon::DBFields> fields = rs.Fields();
-    if (plan.resolvedIn != fields) {
-        plan.resolvedIn = fields;
-        plan.handles.assign(plan.markers.size(), nullptr);
+    // One flag per assignment, written in place: the assignments come before the keys.
+    char* flag = nullptr;
+    if (key) {
+        key->resize(qsizetype(plan.markers.size()));
+        flag = key->data();
     }
+    std::shared_ptr<stravon::DBFields> fields = rs.Fields();
+    if (plan.resolvedIn != fields) {
+        plan.resolvedIn = std::move(fields);
+        plan.handles.assign(plan.markers.size(), nullptr);
+        plan.salar = nullptr;
+    }
+    const auto field = [&plan](stravon::DBField*& f, const QString& name) -> stravon::DBField& {
+        if (!f) f = plan.resolvedIn->Item(name).get();
+        return *f;
+    };
+    std::optional<corvalt::Value> first;  // of the first assignment, when nothing is written
+    bool anyWritten = false;
     for (size_t i = 0; i < plan.markers.size(); ++i) {
         const Marker& m = plan.markers[i];
         switch (m.source) {
             case Source::Field: {
-                stravon::DBField*& f = plan.handles[i];
-                if (!f) f = fields->Item(m.field).get();
-                values.push_back(numberOf(f->Value(), m.field));
+                stravon::DBField& f = field(plan.handles[i], m.field);
+                corvalt::Value now = f.Value();
+                if (now.isNull()) numberOf(now, m.field);
+                bool written = true;
+                if (how != Take::All) {
+                    const int32_t col = f.index32();
+                    written = !(col >= 0 && size_t(col) < asRead->size() &&
+                                (*asRead)[size_t(col)].type() == now.type() && (*asRead)[size_t(col)] == now);
+                    *flag++ = written ? '1' : '0';
+                }
+                if (how != Take::Written || written) {
+                    values.push_back(now.isNumeric() ? std::move(now) : numberOf(now, m.field));
+                    anyWritten = true;
+                } else if (i == 0) {
+                    first = numberOf(now, m.field);
+                }
                 break;
             }
-        case Source::SalNeg: {
-            const corvalt::Value salNeg = fieldValue(rs, QStringLiteral("SalNeg"));
-            values.push_back(salNeg.toDouble() == 0 ? fieldValue(rs, QStringLiteral("Salar")) : salNeg);
-            break;
-        }
-        case Source::Unit: values.push_back(corvalt::Value(CCod_Unit)); break;
-        case Source::Year: values.push_back(corvalt::Value(GCf_A_s)); break;
-        case Source::Month: values.push_back(corvalt::Value(GCf_L_s)); break;
-        case Source::Marca: values.push_back(marca); break;
+            case Source::SalNeg: {
+                const corvalt::Value salNeg = numberOf(field(plan.handles[i], m.field).Value(), m.field);
+                values.push_back(salNeg.toDouble() == 0
+                                     ? numberOf(field(plan.salar, QStringLiteral("Salar")).Value(),
+                                                QStringLiteral("Salar"))
+                                     : salNeg);
+                if (flag) *flag++ = '1';
+                anyWritten = true;
+                break;
+            }
+            case Source::Unit: values.push_back(corvalt::Value(CCod_Unit)); break;
+            case Source::Year: values.push_back(corvalt::Value(GCf_A_s)); break;
+            case Source::Month: values.push_back(corvalt::Value(GCf_L_s)); break;
+            case Source::Marca: values.push_back(marca); break;
         }
     }
-    return values;
+    if (key) key->truncate(flag - key->constData());
+    // At least one column: the row's update still runs, as it would whole.
+    if (how == Take::Written && !anyWritten && first) {
+        (*key)[0] = '1';
+        values.insert(values.begin(), std::move(*first));
+    }
 }
 
 // The four statements prepared on the connection, kept while their texts stay the
@@ -274,43 +331,6 @@ stravon::DBStatement& prepared(int i, const QString& sql) {
     auto& st = cache.statements[i];
     if (!st || st->SQL() != sql) st = std::make_unique<stravon::DBStatement>(DBConn, sql);
     return *st;
-}
-
-// Of the joined statement of a table (plan 4 or 5, `values` its values): which of its
-// columns to write, those whose cell differs from the record as read (`asRead`, by
-// field column), one flag per assignment; `values` keeps theirs and the month
-// context's keys. The negotiated salary is written always (it may take the salary),
-// and at least one column: the row's update still runs, as it would whole.
-QByteArray changedColumns(const Plan& plan, const stravon::DBRecordset& rs, const std::vector<corvalt::Value>& asRead,
-                          std::vector<corvalt::Value>& values) {
-    const std::shared_ptr<stravon::DBFields> fields = rs.Fields();
-    if (plan.resolvedIn != fields) {
-        plan.resolvedIn = fields;
-        plan.handles.assign(plan.markers.size(), nullptr);
-    }
-    const size_t assignments = values.size() - 4;  // the month context's keys follow
-    QByteArray key(qsizetype(assignments), '0');
-    for (size_t k = 0; k < assignments; ++k) {
-        const Marker& m = plan.markers[k];
-        if (m.source != Source::Field) {
-            key[qsizetype(k)] = '1';
-            continue;
-        }
-        stravon::DBField*& f = plan.handles[k];
-        if (!f) f = fields->Item(m.field).get();
-        const int32_t col = f->index32();
-        const corvalt::Value now = f->Value();
-        const bool same = col >= 0 && size_t(col) < asRead.size() && asRead[size_t(col)].type() == now.type() &&
-                          asRead[size_t(col)] == now;
-        if (!same) key[qsizetype(k)] = '1';
-    }
-    if (!key.contains('1')) key[0] = '1';
-    std::vector<corvalt::Value> picked;
-    picked.reserve(values.size());
-    for (size_t k = 0; k < values.size(); ++k)
-        if (k >= assignments || key[qsizetype(k)] == '1') picked.push_back(std::move(values[k]));
-    values = std::move(picked);
-    return key;
 }
 
 // The statement of the joined plan `i` (4 or 5) writing the columns `key` flags,
@@ -346,27 +366,24 @@ stravon::DBStatement& shaped(int i, const Plan& plan, const QByteArray& key) {
     return *st;
 }
 
-// The statement writing only the columns the computation changed, and its values.
-stravon::DBStatement& changedOnly(int i, const Plan& plan, const stravon::DBRecordset& rs,
-                                  const std::vector<corvalt::Value>& asRead, std::vector<corvalt::Value>& values) {
-    return shaped(i, plan, changedColumns(plan, rs, asRead, values));
-}
-
 // The employee's four statements (`values` theirs, in order) run as one per table in a
 // unit of their own. False when that unit failed: it is undone whole, and the four are
 // then to run as they are, their failure and their trace their own.
-// With `asRead`, each table's statement writes only the columns the computation changed.
-bool runJoined(const std::vector<Plan>& shaped, const std::vector<std::vector<corvalt::Value>>& values,
-               const corvalt::Value& marca, const stravon::DBRecordset& rs, const std::vector<corvalt::Value>* asRead) {
+// With `flags` (take's, of the four), each table's statement writes only the columns
+// the computation changed.
+bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::Value> (&values)[4],
+               const QByteArray (*flags)[4], const corvalt::Value& marca) {
     try {
         stravon::DBSavepoint unit(*DBConn);
+        std::vector<corvalt::Value> row;
+        QByteArray key;
         for (const int i : {4, 5}) {
             const size_t first = i == 4 ? 0 : 2;
-            std::vector<corvalt::Value> joinedRow =
-                joinedValues(shaped[first], values[first], shaped[first + 1], values[first + 1], marca);
-            stravon::DBStatement& st = asRead ? changedOnly(i, shaped[size_t(i)], rs, *asRead, joinedRow)
-                                              : prepared(i, shaped[size_t(i)].sql);
-            st.BindAll(joinedRow);
+            joinedRow(shapedPlans[first], values[first], flags ? &(*flags)[first] : nullptr, shapedPlans[first + 1],
+                      values[first + 1], flags ? &(*flags)[first + 1] : nullptr, marca, row, flags ? &key : nullptr);
+            stravon::DBStatement& st =
+                flags ? shaped(i, shapedPlans[size_t(i)], key) : prepared(i, shapedPlans[size_t(i)].sql);
+            st.BindAll(row);
             st.Send();
         }
         unit.Release();
@@ -378,43 +395,51 @@ bool runJoined(const std::vector<Plan>& shaped, const std::vector<std::vector<co
 
 bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUnit,
            const std::vector<corvalt::Value>* asRead = nullptr) {
-    Dump dump("UpdCalcBrut.txt", "UpdCalcBrut");
+    // The dump's file, in the test mode alone.
+    std::optional<Dump> dump;
+    if (TestMode) dump.emplace("UpdCalcBrut.txt", "UpdCalcBrut");
     QString marca;
     try {
         if (!DBConn)
             throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
-        marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
-        const std::vector<Plan>& shaped = plans();
+        const corvalt::Value marcaCell = rcs.Fields()->Item(QStringLiteral("Marca"))->Value();
+        marca = marcaCell.toText();
+        const std::vector<Plan>& shapedPlans = plans();
         // Inside the run's unit with nothing traced or dumped, each table's two statements
         // go as one: the same rows, half the statements. In a unit of the store's own they
         // go as one too, the four being what the trace lists (below).
         const bool joinedTables = !ownUnit && !TestMode && !modApp::IsTraceOn();
-        const std::vector<int> used = joinedTables ? std::vector<int>{4, 5} : std::vector<int>{0, 1, 2, 3};
         // Every value is read before anything is run: a Null field stores nothing.
-        const corvalt::Value marcaValue(fieldValue(rcs, QStringLiteral("Marca")).toInt32());
-        std::vector<std::vector<corvalt::Value>> values;
-        values.reserve(used.size());
-        for (const int i : used) values.push_back(valuesOf(shaped[size_t(i)], rcs, marcaValue));
-        std::vector<stravon::DBStatement*> statements;
-        statements.reserve(used.size());
-        for (size_t k = 0; k < used.size(); ++k) {
-            const Plan& plan = shaped[size_t(used[k])];
-            statements.push_back(joinedTables && asRead ? &changedOnly(used[k], plan, rcs, *asRead, values[k])
-                                                        : &prepared(used[k], plan.sql));
-            statements.back()->BindAll(values[k]);
+        const corvalt::Value marcaValue(numberOf(marcaCell, QStringLiteral("Marca")).toInt32());
+        // The four statements' values, or the two joined ones'; with the record as read,
+        // the flags of the columns written.
+        std::vector<corvalt::Value> values[4];
+        QByteArray flags[4];
+        const size_t used = joinedTables ? 2 : 4;
+        // The four are bound whole; the joined ones are taken from them when they run.
+        const Take how = !asRead ? Take::All : joinedTables ? Take::Written : Take::Flagged;
+        for (size_t k = 0; k < used; ++k)
+            take(shapedPlans[joinedTables ? 4 + k : k], rcs, marcaValue, how, asRead, values[k],
+                 how == Take::All ? nullptr : &flags[k]);
+        stravon::DBStatement* statements[4] = {};
+        for (size_t k = 0; k < used; ++k) {
+            const size_t i = joinedTables ? 4 + k : k;
+            const Plan& plan = shapedPlans[i];
+            statements[k] = how == Take::Written ? &shaped(int(i), plan, flags[k]) : &prepared(int(i), plan.sql);
+            statements[k]->BindAll(values[k]);
         }
         // The texts with their values written in, for the dump and the trace only.
         if (TestMode) {
-            dump.line(QStringLiteral("SqlStmtCorvalt="), statements[0]->Text());
-            dump.line(QStringLiteral("SqlStmtExtSBzSp="), statements[2]->Text());
-            dump.line(QStringLiteral("SqlStmtExtensii="), statements[3]->Text());
+            dump->line(QStringLiteral("SqlStmtCorvalt="), statements[0]->Text());
+            dump->line(QStringLiteral("SqlStmtExtSBzSp="), statements[2]->Text());
+            dump->line(QStringLiteral("SqlStmtExtensii="), statements[3]->Text());
         }
         // Each statement is traced once it ran, so a failure traces the statements up to its own.
         auto sendAll = [&] {
-            for (stravon::DBStatement* st : statements)
-                st->Send([st] { modApp::WriteExecLog([st] { return st->Text(); }); });
+            for (size_t k = 0; k < used; ++k)
+                statements[k]->Send([st = statements[k]] { modApp::WriteExecLog([st] { return st->Text(); }); });
         };
-        if (ownUnit && !TestMode && runJoined(shaped, values, marcaValue, rcs, asRead)) {
+        if (ownUnit && !TestMode && runJoined(shapedPlans, values, asRead ? &flags : nullptr, marcaValue)) {
             // Both tables' rows stand: the trace lists the four statements, one after the
             // other as they would have run with nothing traced between them.
             for (stravon::DBStatement* st : statements) modApp::WriteExecLog([st] { return st->Text(); });
@@ -427,7 +452,7 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         } else {
             sendAll();
         }
-        dump.close();
+        if (dump) dump->close();
         return true;
     } catch (const corvalt::Error& e) {
         if (failure) *failure = e;
@@ -451,20 +476,14 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::V
     try {
         if (!DBConn)
             throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
-        marca = rcs.Fields()->Item(QStringLiteral("Marca"))->Value().toText();
+        const corvalt::Value marcaCell = rcs.Fields()->Item(QStringLiteral("Marca"))->Value();
+        marca = marcaCell.toText();
         const std::vector<Plan>& shapedPlans = plans();
-        const corvalt::Value marcaValue(fieldValue(rcs, QStringLiteral("Marca")).toInt32());
-        std::vector<std::vector<corvalt::Value>> values;
-        values.reserve(4);
-        for (int i = 0; i < 4; ++i) values.push_back(valuesOf(shapedPlans[size_t(i)], rcs, marcaValue));
+        const corvalt::Value marcaValue(numberOf(marcaCell, QStringLiteral("Marca")).toInt32());
+        for (const int t : {0, 1})
+            take(shapedPlans[size_t(4 + t)], rcs, marcaValue, Take::Written, &asRead, staged.values[t],
+                 &staged.columns[t]);
         staged.marca = marcaValue.toInt32();
-        for (const int i : {4, 5}) {
-            const size_t first = i == 4 ? 0 : 2;
-            std::vector<corvalt::Value> row =
-                joinedValues(shapedPlans[first], values[first], shapedPlans[first + 1], values[first + 1], marcaValue);
-            staged.columns[i - 4] = changedColumns(shapedPlans[size_t(i)], rcs, asRead, row);
-            staged.values[i - 4] = std::move(row);
-        }
         return true;
     } catch (const corvalt::Error& e) {
         if (failure) *failure = e;
@@ -513,14 +532,18 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
                 if (!marci.isEmpty()) marci += QLatin1Char(',');
                 marci += QString::number(s->marca);
             }
-            const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets +
-                                QStringLiteral(" FROM (VALUES ") + rows + QStringLiteral(") AS v(") + names +
-                                QStringLiteral(",corvalt_marca) WHERE ") + table + QStringLiteral(".Cod_Unit=") +
-                                QString::number(CCod_Unit) + QStringLiteral(" AND ") + table + QStringLiteral(".Anul=") +
-                                QString::number(GCf_A_s) + QStringLiteral(" AND ") + table + QStringLiteral(".Luna=") +
-                                QString::number(GCf_L_s) + QStringLiteral(" AND ") + table +
-                                QStringLiteral(".Marca IN (") + marci + QStringLiteral(") AND ") + table +
-                                QStringLiteral(".Marca=v.corvalt_marca");
+            // Appended in place: the group's rows are long, and each '+' would copy them again.
+            QString sql;
+            sql.reserve(rows.size() + marci.size() + 2 * sets.size() + 6 * table.size() + 160);
+            for (const QString& part :
+                 {QStringLiteral("UPDATE "), table, QStringLiteral(" SET "), sets, QStringLiteral(" FROM (VALUES "), rows,
+                  QStringLiteral(") AS v("), names, QStringLiteral(",corvalt_marca) WHERE "), table,
+                  QStringLiteral(".Cod_Unit="), QString::number(CCod_Unit), QStringLiteral(" AND "), table,
+                  QStringLiteral(".Anul="), QString::number(GCf_A_s), QStringLiteral(" AND "), table,
+                  QStringLiteral(".Luna="), QString::number(GCf_L_s), QStringLiteral(" AND "), table,
+                  QStringLiteral(".Marca IN ("), marci, QStringLiteral(") AND "), table,
+                  QStringLiteral(".Marca=v.corvalt_marca")})
+                sql += part;
             DBConn->Execute(sql);
         }
     }

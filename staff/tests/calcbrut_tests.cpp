@@ -1,8 +1,10 @@
 // The pay results from a recordset shaped like the payroll run's (the employee's
 // extension and month rows joined): the golden statements of the dump, the
 // negotiated salary, the tax-mode groups, the recordset left as it was, a Null
-// field that stores nothing of that employee, inside and outside a transaction.
+// field that stores nothing of that employee, inside and outside a transaction;
+// against the record as read, the columns written, whichever way it is stored.
 #include "data/DBConnection.h"
+#include "data/testing/TestDatabase.h"
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestSupport.h"
 
@@ -143,6 +145,113 @@ TEST_F(CalcBrutTest, ANullFieldStoresNothingOfThatEmployee) {
         ASSERT_EQ(lines.size(), 4);
         EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" AND Marca=3")));
     }
+}
+
+// The cells of the current record, by field column, as the run keeps them when it
+// reads an employee.
+std::vector<Value> cellsOf(const stravon::DBRecordset& rs) {
+    std::vector<Value> cells;
+    for (int32_t col = 0; col < rs.matrixColumns(); ++col) cells.push_back(rs.CheckedMatrixValue(rs.RecNo(), col));
+    return cells;
+}
+
+void setCell(stravon::DBRecordset& rs, const char* field, const Value& v) {
+    rs.SetMatrixValueRaw(rs.RecNo(), rs.Fields()->Item(QLatin1String(field))->index32(), v);
+}
+
+// Against the record as read, each table's statement writes the columns whose cell the
+// computation changed in value or in kind, the negotiated salary always, and at least
+// the table's first column; the others keep what the table holds, even when that is
+// no longer what was read. The same columns whichever way the employee is stored (a
+// group's statement is the server's alone).
+TEST_F(CalcBrutTest, WithTheRecordAsReadOnlyTheChangedColumnsAreWritten) {
+    enum class Way { InTheCallersUnit, InAUnitOfItsOwn, StagedAlone, StagedInAGroup };
+    const char* names[] = {"in the caller's unit", "in a unit of its own", "staged alone", "staged in a group"};
+    int n = 0;
+    for (const Way way : {Way::InTheCallersUnit, Way::InAUnitOfItsOwn, Way::StagedAlone, Way::StagedInAGroup})
+        for (const bool extensionChanged : {true, false}) {
+            if (way == Way::StagedInAGroup && !stravon::testing::onPostgres()) continue;
+            ++n;
+            SCOPED_TRACE(testing::Message() << names[int(way)] << (extensionChanged ? ", extension changed" : ""));
+            auto rs = results();
+            const std::vector<Value> asRead = cellsOf(*rs);
+            ASSERT_EQ(rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32(), 1);
+            // The computation: a new gross; a cell of the same figure but another kind;
+            // in the extension, a new amount or nothing.
+            const Value brut(corvalt::Currency::fromRaw(int64_t(6000 + n) * corvalt::Currency::Scale));
+            setCell(*rs, "Brut", brut);
+            const Value diferente = rs->Fields()->Item(QStringLiteral("Diferente"))->Value();
+            setCell(*rs, "Diferente",
+                    diferente.type() == Value::Type::Double ? Value(diferente.toCurrency()) : Value(diferente.toDouble()));
+            const double leiSp3 = rs->Fields()->Item(QStringLiteral("Lei_Sp3"))->Value().toDouble() + 1;
+            if (extensionChanged) setCell(*rs, "Lei_Sp3", Value(leiSp3));
+            const double prSalBz0 = rs->Fields()->Item(QStringLiteral("Pr_SalBz0"))->Value().toDouble();
+            // What the table holds now differs from what was read.
+            const int drift = 1000 + n;
+            exec(QStringLiteral("UPDATE pCorvalt SET Impozit=%1, SalNeg=%1, Diferente=%1 WHERE Marca=1 AND Luna=5")
+                     .arg(drift));
+            exec(QStringLiteral("UPDATE pExtensii SET Net_nec=%1, Pr_SalBz0=%1 WHERE Marca=1 AND Luna=5").arg(drift));
+
+            corvalt::Error failure(0, QString(), QString());
+            bool stored = false;
+            switch (way) {
+                case Way::InTheCallersUnit:
+                    DBConn->BeginTrans();
+                    stored = ModSQLs::SendCalcBrut(*rs, &failure, &asRead);
+                    DBConn->CommitTrans();
+                    break;
+                case Way::InAUnitOfItsOwn: stored = ModSQLs::UpdCalcBrut(*rs, &failure, &asRead); break;
+                case Way::StagedAlone:
+                case Way::StagedInAGroup: {
+                    ModSQLs::StagedStore staged;
+                    stored = ModSQLs::StageCalcBrut(*rs, asRead, staged, &failure);
+                    if (!stored) break;
+                    EXPECT_EQ(staged.marca, 1);
+                    if (way == Way::StagedAlone)
+                        ModSQLs::StoreStagedOne(staged);
+                    else
+                        ModSQLs::StoreStaged({&staged});
+                    break;
+                }
+            }
+            ASSERT_TRUE(stored) << failure.description().toStdString();
+            EXPECT_TRUE(host.boxes.empty());
+            const auto at = [](const char* column, const char* table) {
+                return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Marca=1 AND Luna=5")
+                                  .arg(QLatin1String(column), QLatin1String(table)))
+                    .toDouble();
+            };
+            EXPECT_EQ(at("Brut", "pCorvalt"), 6000 + n);
+            EXPECT_EQ(at("Diferente", "pCorvalt"), diferente.toDouble());
+            EXPECT_EQ(at("SalNeg", "pCorvalt"), 4200);  // 0 as read: the salary
+            EXPECT_EQ(at("Impozit", "pCorvalt"), drift);
+            EXPECT_EQ(at("Net_nec", "pExtensii"), drift);
+            EXPECT_DOUBLE_EQ(at("Lei_Sp3", "pExtensii"), extensionChanged ? leiSp3 : leiSp3 - 1);
+            // Nothing else of the extension changed: its first column is written.
+            EXPECT_EQ(at("Pr_SalBz0", "pExtensii"), extensionChanged ? drift : prSalBz0);
+            exec(QStringLiteral("UPDATE pCorvalt SET SalNeg=0 WHERE Marca=1 AND Luna=5"));
+        }
+}
+
+// A Null field the computation left as it was read stores nothing either: the whole
+// employee is refused, the field named.
+TEST_F(CalcBrutTest, AnUnchangedNullFieldStillRefusesTheEmployee) {
+    exec(QStringLiteral("UPDATE pExtensii SET Sum_Sp5=NULL WHERE Marca=1 AND Luna=5"));
+    auto rs = results();
+    const std::vector<Value> asRead = cellsOf(*rs);
+    setCell(*rs, "Brut", Value(corvalt::Currency::fromRaw(int64_t(7000) * corvalt::Currency::Scale)));
+    const QString before = stored();
+    corvalt::Error failure(0, QString(), QString());
+    ModSQLs::StagedStore staged;
+    EXPECT_FALSE(ModSQLs::StageCalcBrut(*rs, asRead, staged, &failure));
+    EXPECT_EQ(failure.number(), 94);
+    EXPECT_TRUE(failure.description().contains(QStringLiteral("Sum_Sp5")));
+    DBConn->BeginTrans();
+    EXPECT_FALSE(ModSQLs::SendCalcBrut(*rs, &failure, &asRead));
+    DBConn->CommitTrans();
+    EXPECT_FALSE(ModSQLs::UpdCalcBrut(*rs, &failure, &asRead));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(host.boxes.size(), 3u);
 }
 
 }  // namespace
