@@ -209,6 +209,10 @@ void DBConnection::Send(const QString& CommandText, const std::function<void()>&
     }
 }
 
+bool DBConnection::StatementsBare() const {
+    return providerType_ != WXProvider && engine_ && engine_->statementsBare();
+}
+
 void DBConnection::WaitForSent() {
     checkOpen("DBConnection::WaitForSent");
     if (providerType_ == WXProvider) return;

@@ -79,6 +79,8 @@ public:
     // Waits for the answers of the statements sent and not yet answered; raises the
     // first failure among them (the statements before it stay, those after it never ran).
     void WaitForSent();
+    // True while statements run bare on the session (DBBareStatements active).
+    bool StatementsBare() const;
     // The journal of what the session writes from here on (engine::Engine::beginJournal):
     // false where the engine keeps none. EndJournal ends it and gives it back, null when
     // something ran that it cannot hold; ReplayJournal runs its commands again in order.

@@ -6,6 +6,7 @@
 #include "data/DBStatement.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
@@ -220,6 +221,16 @@ int16_t GetPersIn(int32_t marca) {
         }
         sql += QStringLiteral(" AND InFisFis > 0");
         const auto statement = stravon::Kept(DBConn, sql);
+        // Within the run, an employee known to have no dependant in the month counts 0
+        // without asking: the working table holds its own month alone, the archive's
+        // rows are those of the month asked.
+        if (HasNoRows(EmployeeTable::Dependants, marca)) {
+            if (modApp::IsTraceOn()) {
+                statement->BindAll(values);
+                modApp::WriteExecLog(statement->Text());
+            }
+            return 0;
+        }
         auto rs = statement->Query(values);
         if (modApp::IsTraceOn()) modApp::WriteExecLog(statement->Text());
         return rs->Fields()->Item(QStringLiteral("NrPersIn"))->Value().toInt16();

@@ -92,12 +92,16 @@ bool deferStore() {
 // What a computation tells the host (its log and its message boxes) goes through
 // `pass`, which says whether the host hears it; a message box the host does not hear
 // answers with `answer`. `through`: the call goes on as it came (a store heard meanwhile).
+// `hold` (may be empty) may keep a log line back, to be heard later or never: true
+// when it did.
 class HostFilter {
 public:
+    using Hold = std::function<bool(int, const QString&, const QString&)>;
     HostFilter(std::function<bool()> pass, std::function<int()> answer, std::function<void(int)> heard,
-               const bool& through)
+               const bool& through, Hold hold = {})
         : log_(Host().onLog), box_(Host().onMessageBox) {
-        Host().onLog = [this, pass, &through](int level, const QString& message, const QString& context) {
+        Host().onLog = [this, pass, hold, &through](int level, const QString& message, const QString& context) {
+            if (!through && hold && hold(level, message, context)) return;
             if ((through || pass()) && log_) log_(level, message, context);
         };
         Host().onMessageBox = [this, pass, answer, heard, &through](const QString& text, const QString& title,
@@ -115,6 +119,10 @@ public:
     }
     HostFilter(const HostFilter&) = delete;
     HostFilter& operator=(const HostFilter&) = delete;
+    // A log line as the host hears it past this filter.
+    void hear(int level, const QString& message, const QString& context) const {
+        if (log_) log_(level, message, context);
+    }
 
 private:
     std::function<void(int, const QString&, const QString&)> log_;
@@ -658,19 +666,64 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
     int heard = 0;             // calls the host heard
     EmployeeComputation c;
     {
-        const HostFilter filter(
+        // A statement may go without waiting for its answer (the leave profile's
+        // update): the server runs it while he is computed on, and its failure is
+        // heard later. His log lines are held meanwhile, and heard once what he sent
+        // is answered: before a message box (which waits for the answers), else at his
+        // computation's end.
+        struct Held {
+            int level;
+            QString message, context;
+        };
+        std::vector<Held> held;
+        // A failure of what he sent fails his bare statements; `raise`: any other
+        // failure goes on.
+        auto answered = [&](bool raise) {
+            if (bare->Failed()) return;
+            try {
+                DBConn->WaitForSent();
+            } catch (const corvalt::Error&) {
+                if (raise && !bare->Failed()) throw;
+            }
+        };
+        std::optional<HostFilter> filter;
+        auto hearHeld = [&] {
+            for (const Held& h : held) filter->hear(h.level, h.message, h.context);
+            heard += int(held.size());
+            held.clear();
+        };
+        filter.emplace(
             [&] {
+                answered(false);
                 if (bare->Failed()) return false;
+                hearHeld();
                 ++heard;
                 return true;
             },
-            [] { return 1; }, [&](int button) { answers.push_back(button); }, hearingStore_);
+            [] { return 1; }, [&](int button) { answers.push_back(button); }, hearingStore_,
+            [&](int level, const QString& message, const QString& context) {
+                if (bare->Failed()) return false;
+                held.push_back(Held{level, message, context});
+                return true;
+            });
         try {
             myModSF::NextEmployee();
             c = ComputeEmployee(rec, marca, plugin_);
         } catch (const corvalt::Error&) {
-            if (!bare->Failed()) throw;
+            answered(false);
+            if (!bare->Failed()) {
+                hearHeld();
+                throw;
+            }
+        } catch (...) {
+            answered(false);
+            if (!bare->Failed()) hearHeld();
+            throw;
         }
+        // Answered before he is kept or done again: the answer came while he was
+        // computed on, or with a later statement of his.
+        answered(true);
+        if (!bare->Failed()) hearHeld();
         if (!bare->Failed() && (!journal || journal->end())) return c;
     }
     if (journal) journal->discard();

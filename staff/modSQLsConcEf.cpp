@@ -70,7 +70,15 @@ bool UpdConcEf_12(int32_t marca) {
                                                      "Luna=? AND Marca = ?"));
         std::vector<corvalt::Value> values{corvalt::Value(profile)};
         values.insert(values.end(), keys.begin(), keys.end());
-        write->Execute(values);
+        if (DBConn->StatementsBare()) {
+            // Bare (the payroll run's computation on PostgreSQL), a failure undoes the
+            // employee whole and he is computed again guarded, where it is told here: the
+            // server runs it while he is computed on, and nothing here waits for it.
+            write->BindAll(values);
+            write->Send();
+        } else {
+            write->Execute(values);
+        }
         myModSF::KeepLeaveProfile(marca, zConc, profile);
         return true;
     } catch (const corvalt::Error& e) {

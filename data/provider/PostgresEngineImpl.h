@@ -374,7 +374,11 @@ private:
     // unit's answers and forgets them.
     bool answerDeferred(size_t behind = 0);
     void dropDeferred();
-    // One result per command (each followed by the null that ends it); readToSync then
+    // Ends what was sent with a sync, unless the last command sent has one already
+    // (a bare statement's); false when it cannot be sent.
+    bool pipelineSync();
+    // One result per command (each followed by the null that ends it, the syncs between
+    // them passed over); readToSync then
     // reads on to the sync.
     std::vector<std::unique_ptr<Result>> readResults(size_t expected);
     std::vector<std::unique_ptr<Result>> readToSync(size_t expected);
@@ -448,6 +452,7 @@ private:
         if (piping()) {
             // Answered in the same round trip as what was sent before it.
             const bool sent = sendPlain(conn_, sql) == 1;
+            if (sent) syncedAtEnd_ = false;
             const QString sendFailure = sent ? QString() : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
             auto results = syncPipe(sent ? 1 : 0);
             if (results.empty() || !results.front()->get())
@@ -504,6 +509,7 @@ private:
     bool reapplyTimeout_ = false;
     bool bare_ = false;        // statements run without their savepoints
     bool bareFailed_ = false;  // one of them failed since
+    bool syncedAtEnd_ = false;  // a sync follows the last command sent
     QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
 
     // The journal (beginJournal): a command without values runs as a simple query.

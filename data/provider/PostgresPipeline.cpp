@@ -57,6 +57,11 @@ void PostgresEngine::queueStatement(const Sender& send, const std::function<void
     if (bare_) {
         queue(send, Kind::Statement, beforeAnswer);
         sent_.back().bare = true;
+        // A sync of its own sends it on its way at once (the pipeline would hold it in
+        // the session's buffer until the next read): the server runs it and answers
+        // while the caller goes on, and the answer waits in the socket to be read. The
+        // transaction a failure leaves is the caller's to undo, as ever.
+        if (PQpipelineSync(conn_) == 1) syncedAtEnd_ = true;
     } else {
         queue([](PGconn* c) { return sendPlain(c, kStatementSavepoint); }, Kind::Guard);
         queue(send, Kind::Statement, beforeAnswer);
@@ -89,6 +94,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
             if (sent) ++queued;
         }
         sendFailure = sent ? QString() : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        if (queued > 0) syncedAtEnd_ = false;
         return queued;
     };
     const size_t queued = sendAll();
@@ -129,6 +135,7 @@ void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand:
         throw error(nullptr);
     if (send(conn_) == 1) {
         sent_.push_back(SentCommand{kind, std::move(beforeAnswer), std::move(text)});
+        syncedAtEnd_ = false;
         return;
     }
     const EngineError failure = stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
@@ -144,10 +151,24 @@ void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand:
     throw failure;
 }
 
+bool PostgresEngine::pipelineSync() {
+    // The last command sent has its sync already.
+    if (syncedAtEnd_) {
+        syncedAtEnd_ = false;
+        return true;
+    }
+    return PQpipelineSync(conn_) == 1;
+}
+
 std::vector<std::unique_ptr<Result>> PostgresEngine::readResults(size_t expected) {
     std::vector<std::unique_ptr<Result>> results;
     for (size_t i = 0; i < expected; ++i) {
         PGresult* r = PQgetResult(conn_);
+        // The sync sent after a bare statement, between the commands.
+        while (r && PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            r = PQgetResult(conn_);
+        }
         results.push_back(std::make_unique<Result>(r));
         if (!r) break;
         while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
@@ -194,7 +215,7 @@ void PostgresEngine::releaseSavepointDeferred(const QString& name, std::function
     const QByteArray sql = "RELEASE SAVEPOINT " + quoteName(name);
     queue([&](PGconn* c) { return sendPlain(c, sql.constData()); }, SentCommand::Kind::Savepoint);
     // The sync sends the unit on its way: the server runs it while the caller goes on.
-    if (PQpipelineSync(conn_) != 1) {
+    if (!pipelineSync()) {
         syncPipe(0);
         return;
     }
@@ -223,7 +244,7 @@ bool PostgresEngine::answerDeferred(size_t behind) {
     const EngineError failure = error(failed < results.size() ? results[failed]->get() : nullptr);
     if (behind > 0)
         readToSync(behind);
-    else if (!later.empty() && PQpipelineSync(conn_) == 1)
+    else if (!later.empty() && pipelineSync())
         readToSync(later.size());
     PQexitPipelineMode(conn_);
     if (PQstatus(conn_) == CONNECTION_OK) {
@@ -255,7 +276,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own, const 
     // What a command sends after a unit released without waiting is read after it: with
     // a sync of its own sent before the unit's answers are read, in the same wait.
     bool synced = false;
-    if (deferred_ && sendAgain && PQpipelineSync(conn_) == 1) {
+    if (deferred_ && sendAgain && pipelineSync()) {
         if (answerDeferred(sent_.size() + own))
             synced = true;
         else
@@ -264,7 +285,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own, const 
     answerDeferred();
     const std::vector<SentCommand> sent = std::move(sent_);
     sent_.clear();
-    if (!synced) synced = PQpipelineSync(conn_) == 1;
+    if (!synced) synced = pipelineSync();
     std::vector<std::unique_ptr<Result>> results =
         synced ? readToSync(sent.size() + own) : readResults(sent.size() + own);
     PQexitPipelineMode(conn_);

@@ -335,6 +335,20 @@ TEST_F(BareStatementTest, AFailureBareIsToldAndTheUnitsRollbackMakesTheTransacti
              send(s, {1});
              exec(QStringLiteral("SELECT COUNT(*) FROM atom_rows"));
          }},
+        // A statement sent bare is on its way with a sync of its own; what follows it
+        // reads its answer first, whatever it is.
+        {"sent statements, answered at a bound statement after another sent",
+         [this] {
+             DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+             send(s, {1, 5});
+             DBStatement count(conn, QStringLiteral("SELECT COUNT(*) FROM atom_rows WHERE Id > ?"));
+             count.Query({corvalt::Value(int32_t(0))});
+         }},
+        {"sent statement, answered by the wait", [this] {
+             DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
+             send(s, {1});
+             conn->WaitForSent();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

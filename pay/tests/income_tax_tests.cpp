@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "data/ExecutionSeam.h"
+#include "pay/EmployeeRows.h"
 #include "pay/tests/PayTestSupport.h"
 #include "schema/Schema.h"
 #include "pay/tests/TaxTestSupport.h"
@@ -286,6 +291,55 @@ TEST_F(DependantsTest, AnArchivedMonthCountsOnlyItsOwnRows) {
     EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 2);
     leaveArchive();
     EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 1);
+}
+
+// Within the payroll run's scope an employee known to have no dependant in the month
+// is counted without asking the server, his statement traced all the same; those with
+// rows, counted or not, are asked. The working month and an archived month alike.
+TEST_F(DependantsTest, TheRunCountsAnEmployeeWithoutDependantsWithoutAskingTheServer) {
+    using corvalt::fixture::kMarcaIonescu;
+    using corvalt::fixture::kMarcaPopescu;
+    using corvalt::fixture::kMarcaVip;
+    exec(QStringLiteral("INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, InFisFis) VALUES "
+                        "(1,2024,5,1,1), (1,2024,5,1,1), (1,2024,5,2,0)"));
+    exec(QStringLiteral("INSERT INTO pArhPersIn (Cod_Unit, Anul, Luna, Marca, InFisFis) VALUES "
+                        "(1,%1,%2,3,1), (1,2024,5,1,1)")
+             .arg(corvalt::fixture::kArchivedYear)
+             .arg(corvalt::fixture::kArchivedMonth));
+    struct Case {
+        bool archive;
+        int marca;
+        int16_t count;
+        bool asked;
+    };
+    const Case cases[] = {
+        {false, kMarcaPopescu, 2, true},  // counted
+        {false, kMarcaIonescu, 0, true},  // a row that does not count
+        {false, kMarcaVip, 0, false},     // no row
+        {true, kMarcaPopescu, 0, false},  // his rows are the working month's
+        {true, kMarcaVip, 1, true},
+    };
+    QTemporaryDir dir;
+    TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+    {
+        const myModSF::EmployeeRowsScope scope(DBConn);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.archive ? "archived" : "working").arg(c.marca).toStdString());
+            if (c.archive) enterArchive();
+            myModSF::HasNoRows(myModSF::EmployeeTable::Dependants, c.marca);  // the stretch, read first
+            stravon::seam::Reset();
+            EXPECT_EQ(myModSF::GetPersIn(c.marca), c.count);
+            EXPECT_EQ(stravon::seam::Read().executions, c.asked ? 1 : 0);
+            if (c.archive) leaveArchive();
+        }
+    }
+    modApp::FlushExecLog();
+    TraceFile.clear();
+    QFile f(dir.filePath(QStringLiteral("trace.sql")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString trace = QString::fromLatin1(f.readAll());
+    EXPECT_EQ(trace.count(QStringLiteral("NrPersIn FROM pPersIn WHERE")), 3);
+    EXPECT_EQ(trace.count(QStringLiteral("NrPersIn FROM pArhPersIn WHERE")), 2);
 }
 
 TEST_F(DependantsTest, AFailingQueryIsLoggedAndRaisedAgainWithItsSource) {

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -85,10 +86,10 @@ protected:
 
     // The compared columns of every employee.
     using Rows = std::map<int, QStringList>;
-    static Rows storedRows() {
+    static Rows storedRows(const QList<int>& employees = kEmployees) {
         auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
         Rows rows;
-        for (int m : kEmployees) {
+        for (int m : employees) {
             QStringList v;
             for (const char* c : kColumns) {
                 const char* table = cat->ColumnExists(QStringLiteral("pCorvalt"), QLatin1String(c))    ? "pCorvalt"
@@ -333,6 +334,92 @@ TEST_F(RunStoreFailureTest, ARefusedLeaveProfileOnTheBenchmarkMonthEndsAsInTheTr
     EXPECT_EQ(untraced.stored, traced.stored);
     EXPECT_EQ(untraced.logs, traced.logs);
     EXPECT_EQ(untraced.boxes, traced.boxes);
+}
+
+// A refused leave-profile update on the benchmark month, where the update is most
+// employees' only statement before the store: on PostgreSQL it goes without waiting
+// and is answered at the end of his computation, which went on meanwhile. The refused
+// employee in the middle of a group, the last of a group, the last of the run, and the
+// three together, in the run's own transaction and in the caller's: each run ends as
+// the traced run (which answers every statement as it runs) ends, the refused
+// employee's leave profile as it was, his failure listed and told once, every row of
+// every employee as there.
+TEST_F(RunStoreFailureTest, ARefusedLeaveProfileAnsweredAfterTheComputationWentOnEndsAsInTheTracedRun) {
+    QList<int> employees;
+    for (int m = 1000; m < 1040; ++m) employees << m;
+    struct Heard {
+        QStringList failures, logs, boxes;
+        int stored = 0;
+        Rows before, rows;
+    };
+    auto runOnce = [&](const QList<int>& refused, Way way, const std::function<void()>& configure) {
+        TearDown();
+        SetUp();
+        payrun::testing::FillBenchMonth(*DBConn, {int(employees.size()), 1000});
+        payrun::testing::ApplyBenchConfiguration();
+        if (configure) configure();
+        refuse(QStringLiteral("pConcStat"), refused);
+        host.clear();
+        Heard h;
+        h.before = storedRows(employees);
+        QTemporaryDir dir;
+        if (way == Way::Traced) TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+        {
+            PayRun run;
+            if (way == Way::CallersTransaction) DBConn->BeginTrans();
+            EXPECT_EQ(run.Run(), RunEnd::Finished);
+            if (way == Way::CallersTransaction) DBConn->CommitTrans();
+            for (const payrun::RunFailure& f : run.Failures())
+                h.failures << QStringLiteral("%1 %2 %3").arg(f.marca).arg(f.step, f.stored ? "stored" : "unstored");
+            h.stored = run.timing().stored;
+        }
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        h.rows = storedRows(employees);
+        for (const auto& l : host.logs) h.logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        for (const auto& b : host.boxes) h.boxes << b.text;
+        return h;
+    };
+    struct Case {
+        const char* name;
+        QList<int> refused;
+        std::function<void()> configure;
+        QString boxedAfter;  // told by every employee after the update, when not empty
+    };
+    // The fixture's nine employees come first; then the groups of three are 1000-1002,
+    // 1003-1005 and so on. Without the deductions' table every employee logs an error
+    // and shows a message box after his update, with no statement between.
+    const Case cases[] = {
+        {"the middle of a group", {1001}, {}, {}},
+        {"the last of a group", {1005}, {}, {}},
+        {"the last of the run", {1039}, {}, {}},
+        {"all three", {1001, 1005, 1039}, {}, {}},
+        {"the middle of a group, heard after the update", {1001}, [] { GCf_Deduceri = ValueMatrix(); },
+         QStringLiteral("Eroare la calculul deducerii maxime")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Heard traced = runOnce(c.refused, Way::Traced, c.configure);
+        if (!c.boxedAfter.isEmpty())
+            ASSERT_GE(traced.boxes.filter(c.boxedAfter).size(), employees.size()) << "the case must tell the host";
+        ASSERT_EQ(traced.failures.filter(QStringLiteral("UpdConcEf_12")).size(), c.refused.size());
+        // The refused employee keeps his leave profile; the run writes the others'.
+        EXPECT_NE(traced.rows.at(1000)[kLeaveProfile], traced.before.at(1000)[kLeaveProfile]);
+        for (int m : c.refused) {
+            EXPECT_EQ(traced.rows.at(m)[kLeaveProfile], traced.before.at(m)[kLeaveProfile]) << m;
+            EXPECT_EQ(traced.boxes.filter(QStringLiteral("Marca=%1").arg(m)).size(), 1) << m;
+        }
+        for (const auto& [wayName, way] : {std::pair{"the run's own groups", Way::Own},
+                                           std::pair{"in the caller's transaction", Way::CallersTransaction}}) {
+            SCOPED_TRACE(wayName);
+            const Heard out = runOnce(c.refused, way, c.configure);
+            EXPECT_EQ(out.failures, traced.failures);
+            EXPECT_EQ(out.stored, traced.stored);
+            EXPECT_EQ(out.rows, traced.rows);
+            EXPECT_EQ(out.logs, traced.logs);
+            EXPECT_EQ(out.boxes, traced.boxes);
+        }
+    }
 }
 
 }  // namespace
