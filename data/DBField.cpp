@@ -114,7 +114,7 @@ corvalt::Value DBField::OrigValue() const {
 void DBField::setValue(const corvalt::Value& v) {
     if (v.isNull()) {
         if (!recordset_) RaiseDBError(4004, QStringLiteral("DBRecordset::MatrixValue"));
-        if (recordset_->currentCell(index_).isNull()) return;
+        if (recordset_->currentCellIsNull(index_)) return;
         if (!allowNull_) raiseNotNull();
         recordset_->SetFieldValue(index_, corvalt::Value::null());
         return;

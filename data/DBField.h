@@ -189,32 +189,34 @@ private:
     [[noreturn]] void raiseInvalidValue() const;
     [[noreturn]] void raiseNotNull() const;
 
+    // What reading and writing the value use comes first, in one cache line: a run
+    // reads and writes hundreds of fields per record, each its own object.
     int32_t index_ = 0;
-    QString name_;
-    QString tableName_;
-    QString baseName_;
-    QString caption_;
     int32_t dataType_ = adEmpty;
+    DBRecordset* recordset_ = nullptr;  // non-owning: the recordset owns the collection that owns this
     int16_t size_ = 0;
     int16_t precision_ = 0;
     bool allowNull_ = true;
-    corvalt::Value defaultValue_;
     bool isPk_ = false;
     bool readOnly_ = false;
     bool visible_ = true;
     int32_t mapTo_ = DBFieldMapRegular;
+    int32_t style_ = DBFieldStyleRegular;
+    int16_t generated_ = 0;
+    bool autoincrement_ = false;
+    QString name_;
+    QString tableName_;
+    QString baseName_;
+    QString caption_;
+    corvalt::Value defaultValue_;
     QString formatString_;
     QString inputMask_;
     QString usrMsg_;
     QString validRule_;
     QString validText_;
-    int32_t style_ = DBFieldStyleRegular;
     QString styleData_;
     QString custom_;
     std::shared_ptr<DBProperties> properties_;
-    DBRecordset* recordset_ = nullptr;  // non-owning: the recordset owns the collection that owns this
-    int16_t generated_ = 0;
-    bool autoincrement_ = false;
 };
 
 }  // namespace stravon

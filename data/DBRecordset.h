@@ -294,10 +294,9 @@ public:
     corvalt::Value GetFieldValue(const corvalt::Value& IdxOrName);
     void SetFieldValue(int32_t fieldIndex, const corvalt::Value& value);
     // A cell read without copying: the current record's value of field column `col`.
-    corvalt::Value currentCell(int32_t col) const {
-        if (recNo_ < 0 || recNo_ >= heldRecCount_ || col < 0 || col >= columns_) raiseCurrentCell();
-        return matrix_[size_t(recNo_) * (size_t(columns_) + 1) + size_t(col + 1)];
-    }
+    corvalt::Value currentCell(int32_t col) const { return matrix_[currentCellIndex(col)]; }
+    // True when that cell is Null, read without making its value.
+    bool currentCellIsNull(int32_t col) const { return matrix_.isNull(currentCellIndex(col)); }
     // Stores State and tells the listeners when it changed.
     void SetState(int32_t newState);
     int32_t keyDiscoveryResult() const { return keyDiscovery_; }
@@ -309,6 +308,10 @@ private:
     DBRecordset();
     // The failure of currentCell: no current record (4004), else a column out of range.
     [[noreturn]] void raiseCurrentCell() const;
+    size_t currentCellIndex(int32_t col) const {
+        if (recNo_ < 0 || recNo_ >= heldRecCount_ || col < 0 || col >= columns_) raiseCurrentCell();
+        return size_t(recNo_) * (size_t(columns_) + 1) + size_t(col + 1);
+    }
 
     struct ListenerHolder {
         std::weak_ptr<IRecordsetListener> listener;

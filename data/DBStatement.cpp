@@ -64,9 +64,10 @@ void DBStatement::Bind(int position, const corvalt::Value& value) {
     if (position < 0 || position >= ParameterCount()) RaiseSubscriptOutOfRange();
     using Type = corvalt::Value::Type;
     const Type t = value.type();
-    // Only an object and a number that is not finite can be refused.
+    // Only an object and a number that is not finite can be refused; the value's text
+    // is written when something reads it (Text, the engine's binding).
     if (t == Type::Object || t == Type::Single || t == Type::Double) try {
-            engine::describeBound(value);
+            engine::checkBindable(value);
         } catch (const corvalt::Error& e) {
             throw corvalt::Error(e.number(), QStringLiteral("DBStatement::Bind"), e.description());
         }

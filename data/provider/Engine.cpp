@@ -63,6 +63,23 @@ QString registeredSpelling(const QString& name) {
     return r.byFoldedName.value(name.toLower());
 }
 
+void checkBindable(const corvalt::Value& value) {
+    using Type = corvalt::Value::Type;
+    switch (value.type()) {
+        case Type::Single:
+        case Type::Double:
+            if (!std::isfinite(value.toDouble()))
+                throw corvalt::ValueError(corvalt::ValueError::TypeMismatch,
+                                          QStringLiteral("A number that is not finite cannot be bound"));
+            return;
+        case Type::Object:
+            throw corvalt::ValueError(corvalt::ValueError::TypeMismatch,
+                                      QStringLiteral("An object cannot be bound to a statement"));
+        default:
+            return;
+    }
+}
+
 BoundValue describeBound(const corvalt::Value& value) {
     using Type = corvalt::Value::Type;
     auto number = [](const QString& text) {
@@ -82,9 +99,7 @@ BoundValue describeBound(const corvalt::Value& value) {
             return number(value.toInvariantString());
         case Type::Single:
         case Type::Double:
-            if (!std::isfinite(value.toDouble()))
-                throw corvalt::ValueError(corvalt::ValueError::TypeMismatch,
-                                          QStringLiteral("A number that is not finite cannot be bound"));
+            checkBindable(value);
             return number(value.toInvariantString());
         case Type::Date:
         case Type::String:
@@ -92,8 +107,8 @@ BoundValue describeBound(const corvalt::Value& value) {
         case Type::Object:
             break;
     }
-    throw corvalt::ValueError(corvalt::ValueError::TypeMismatch,
-                              QStringLiteral("An object cannot be bound to a statement"));
+    checkBindable(value);
+    return {};
 }
 
 std::unique_ptr<Engine> openEngine(const QString& provider, const QString& dataSource, const QString& user,

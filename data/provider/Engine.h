@@ -166,6 +166,9 @@ struct BoundValue {
     QString text;
 };
 BoundValue describeBound(const corvalt::Value& value);
+// Raises what describeBound raises for a value no statement can carry, without
+// writing any text; returns for every other value.
+void checkBindable(const corvalt::Value& value);
 
 // A statement prepared once on a session and run many times with bound values. Its
 // text marks each value with "?" (outside quoted texts, quoted names and comments),

@@ -214,6 +214,35 @@ TEST_F(StatementTest, BindingAndRunningErrors) {
     EXPECT_EQ(errorOf([&] { DBStatement closed(conn, QStringLiteral("SELECT 1")); }).number(), 4002);
 }
 
+// Binding writes no text: a value is checked as it is bound and written out when the
+// statement's text is read. The refusals are those of the literal, raised by Bind with
+// its own source, and leave the value unbound; every other kind writes the literal.
+TEST_F(StatementTest, BindChecksAValueAndTheTextWritesItsLiteral) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Value refused[] = {Value(inf), Value(-inf), Value(nan), Value(float(inf)), Value(float(-inf)),
+                             Value(float(nan)), Value(std::make_shared<corvalt::ValueObject>())};
+    for (const Value& v : refused) {
+        const std::string kind = Value::typeName(v.type());
+        DBStatement s(conn, QStringLiteral("SELECT ?"));
+        const corvalt::Error literal = errorOf([&] { SqlLiteral(v); });
+        const corvalt::Error bound = errorOf([&] { s.Bind(0, v); });
+        EXPECT_EQ(bound.number(), 13) << kind;
+        EXPECT_EQ(bound.source(), QStringLiteral("DBStatement::Bind")) << kind;
+        EXPECT_EQ(bound.description(), literal.description()) << kind;
+        EXPECT_EQ(s.Text(), QStringLiteral("SELECT ?")) << kind;
+    }
+    const Value accepted[] = {Value(), Value::null(), Value(true), Value(int16_t(-3)), Value(int32_t(70000)),
+                              Value(float(0.1f)), Value(-0.0), Value(1e20), Value(0.1 + 0.2),
+                              Value(Currency::fromRaw(-12345)), Value(Date::fromYmd(2024, 2, 29)),
+                              Value(Date::fromYmdHms(2024, 2, 29, 13, 5, 9)), Value("it's"), Value(QString())};
+    for (const Value& v : accepted) {
+        DBStatement s(conn, QStringLiteral("SELECT ?"));
+        s.Bind(0, v);
+        EXPECT_EQ(s.Text(), QStringLiteral("SELECT ") + SqlLiteral(v)) << Value::typeName(v.type());
+    }
+}
+
 // On SQLite a double or a single binds as the number its literal text stands for, a
 // whole number where the text has neither a point nor an exponent: doubles of no short
 // form, ties of their fifteenth digit, whole numbers around the change to an exponent,

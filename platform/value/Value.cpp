@@ -41,21 +41,6 @@ double numberOf(const Value& v);
 
 ValueObject::~ValueObject() = default;
 
-Value Value::null() {
-    Value v;
-    v.type_ = Type::Null;
-    return v;
-}
-
-Value::Value(bool b) : type_(Type::Boolean) {
-    u_.b = b;
-}
-Value::Value(int16_t i) : type_(Type::Integer) {
-    u_.i16 = i;
-}
-Value::Value(int32_t l) : type_(Type::Long) {
-    u_.i32 = l;
-}
 Value::Value(int64_t l) {
     if (l >= std::numeric_limits<int32_t>::min() && l <= std::numeric_limits<int32_t>::max()) {
         type_ = Type::Long;
@@ -65,33 +50,11 @@ Value::Value(int64_t l) {
         u_.d = double(l);
     }
 }
-Value::Value(float f) : type_(Type::Single) {
-    u_.f = f;
+Value::Value(const char* s) : type_(Type::String) {
+    new (&u_.s) QString(QString::fromUtf8(s));
 }
-Value::Value(double d) : type_(Type::Double) {
-    u_.d = d;
-}
-Value::Value(corvalt::Currency c) : type_(Type::Currency) {
-    u_.cur = c.raw();
-}
-Value::Value(corvalt::Date d) : type_(Type::Date) {
-    u_.date = d.serial();
-}
-Value::Value(const QString& s) : type_(Type::String), s_(s) {}
-Value::Value(const char* s) : type_(Type::String), s_(QString::fromUtf8(s)) {}
-Value::Value(std::shared_ptr<ValueObject> o) : type_(Type::Object), o_(std::move(o)) {}
-
-bool Value::isNumeric() const {
-    switch (type_) {
-        case Type::Integer:
-        case Type::Long:
-        case Type::Single:
-        case Type::Double:
-        case Type::Currency:
-            return true;
-        default:
-            return false;
-    }
+Value::Value(std::shared_ptr<ValueObject> o) : type_(Type::Object) {
+    new (&u_.o) std::shared_ptr<ValueObject>(std::move(o));
 }
 
 namespace {
@@ -233,7 +196,7 @@ Currency Value::toCurrencyOther() const {
         case Type::Empty:
             return Currency();
         case Type::String:
-            return Currency::parse(s_);
+            return Currency::parse(u_.s);
         default:
             return Currency::fromDouble(numberOf(*this));
     }
@@ -247,7 +210,7 @@ Date Value::toDate() const {
             return Date();
         case Type::String: {
             Date d;
-            if (parseDateText(s_, Regional::current(), d)) return d;
+            if (parseDateText(u_.s, Regional::current(), d)) return d;
             mismatch();
         }
         case Type::Null:
@@ -283,11 +246,11 @@ bool Value::toBool() const {
         case Type::Date:
             return u_.date != 0;
         case Type::String: {
-            const QString t = s_.trimmed();
+            const QString t = u_.s.trimmed();
             if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
             if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
             double d;
-            if (!numberText(s_, d)) mismatch();
+            if (!numberText(u_.s, d)) mismatch();
             return d != 0;
         }
         case Type::Null:
@@ -331,7 +294,7 @@ QString Value::toString() const {
         case Type::Boolean:
             return u_.b ? QStringLiteral("True") : QStringLiteral("False");
         case Type::String:
-            return s_;
+            return u_.s;
         case Type::Date: {
             // A bare time (day 0) prints as the time alone, a date at midnight as the date alone.
             const Date d(u_.date);
@@ -356,7 +319,7 @@ QString Value::toInvariantString() const {
         case Type::Boolean:
             return u_.b ? QStringLiteral("True") : QStringLiteral("False");
         case Type::String:
-            return s_;
+            return u_.s;
         case Type::Date: {
             const Date d(u_.date);
             return d.hasTime() ? d.toIsoDateTime() : d.toIso();
@@ -372,7 +335,7 @@ QString Value::toText() const {
 }
 
 std::shared_ptr<ValueObject> Value::toObject() const {
-    return type_ == Type::Object ? o_ : nullptr;
+    return type_ == Type::Object ? u_.o : nullptr;
 }
 
 bool Value::operator==(const Value& other) const {
@@ -395,9 +358,9 @@ bool Value::operator==(const Value& other) const {
         case Type::Date:
             return Date(u_.date) == Date(other.u_.date);
         case Type::String:
-            return s_ == other.s_;
+            return u_.s == other.u_.s;
         case Type::Object:
-            return o_ == other.o_;
+            return u_.o == other.u_.o;
         default:
             return false;
     }

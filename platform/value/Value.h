@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include "platform/value/Currency.h"
@@ -25,27 +26,57 @@ public:
     enum class Type { Empty, Null, Integer, Long, Single, Double, Currency, Date, String, Boolean, Object };
 
     Value() = default;  // Empty
-    static Value null();
-    Value(bool b);
-    Value(int16_t i);
-    Value(int32_t l);
+    Value(const Value& o) : type_(o.type_) { copyFrom(o); }
+    Value(Value&& o) noexcept : type_(o.type_) { moveFrom(o); }
+    Value& operator=(const Value& o) {
+        if (!holdsReference() && !o.holdsReference()) {
+            type_ = o.type_;
+            u_.cur = o.u_.cur;
+        } else if (this != &o) {
+            Value copy(o);  // before this lets go: o may live in the object this holds
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        if (this != &o) {
+            Value old(std::move(*this));  // ends after o is taken: o may live in it
+            release();
+            type_ = o.type_;
+            moveFrom(o);
+        }
+        return *this;
+    }
+    ~Value() { release(); }
+    static Value null() {
+        Value v;
+        v.type_ = Type::Null;
+        return v;
+    }
+    // The values of a fixed size are made in place, without a call: a recordset's
+    // cells and a computation's figures make and drop them by the million.
+    Value(bool b) : type_(Type::Boolean) { u_.b = b; }
+    Value(int16_t i) : type_(Type::Integer) { u_.i16 = i; }
+    Value(int32_t l) : type_(Type::Long) { u_.i32 = l; }
     Value(int64_t l);  // Long when it fits, else Double
     // qint64 and long long, where they are not int64_t itself, take the same way.
     template <typename T,
               std::enable_if_t<std::is_same_v<T, long long> && !std::is_same_v<T, int64_t>, int> = 0>
     Value(T l) : Value(int64_t(l)) {}
-    Value(float f);
-    Value(double d);
-    Value(corvalt::Currency c);
-    Value(corvalt::Date d);
-    Value(const QString& s);
+    Value(float f) : type_(Type::Single) { u_.f = f; }
+    Value(double d) : type_(Type::Double) { u_.d = d; }
+    Value(corvalt::Currency c) : type_(Type::Currency) { u_.cur = c.raw(); }
+    Value(corvalt::Date d) : type_(Type::Date) { u_.date = d.serial(); }
+    Value(const QString& s) : type_(Type::String) { new (&u_.s) QString(s); }
     Value(const char* s);  // UTF-8
     Value(std::shared_ptr<ValueObject> o);
 
     Type type() const { return type_; }
     bool isEmpty() const { return type_ == Type::Empty; }
     bool isNull() const { return type_ == Type::Null; }
-    bool isNumeric() const;  // Integer, Long, Single, Double, Currency
+    bool isNumeric() const {  // Integer, Long, Single, Double, Currency
+        return type_ >= Type::Integer && type_ <= Type::Currency;
+    }
     bool isString() const { return type_ == Type::String; }
     bool isDate() const { return type_ == Type::Date; }
     bool isBoolean() const { return type_ == Type::Boolean; }
@@ -104,18 +135,41 @@ private:
     double toDoubleOther() const;
     corvalt::Currency toCurrencyOther() const;
 
+    // A text and an object share the cell of the figures: the type tells which one
+    // lives there, and only those two need their copy and their end handled.
+    bool holdsText() const { return type_ == Type::String; }
+    bool holdsObject() const { return type_ == Type::Object; }
+    bool holdsReference() const { return holdsText() || holdsObject(); }
+    // Takes o's content; this holds nothing yet and has o's type.
+    void copyFrom(const Value& o) {
+        if (holdsText()) new (&u_.s) QString(o.u_.s);
+        else if (holdsObject()) new (&u_.o) std::shared_ptr<ValueObject>(o.u_.o);
+        else u_.cur = o.u_.cur;
+    }
+    void moveFrom(Value& o) noexcept {
+        if (holdsText()) new (&u_.s) QString(std::move(o.u_.s));
+        else if (holdsObject()) new (&u_.o) std::shared_ptr<ValueObject>(std::move(o.u_.o));
+        else u_.cur = o.u_.cur;
+    }
+    void release() noexcept {
+        if (holdsText()) u_.s.~QString();
+        else if (holdsObject()) u_.o.~shared_ptr();
+    }
+
     Type type_ = Type::Empty;
-    union {
+    union Data {
+        Data() : cur(0) {}
+        ~Data() {}
         bool b;
         int16_t i16;
         int32_t i32;
         float f;
         double d;
-        int64_t cur;  // Currency raw
+        int64_t cur;  // Currency raw; also the 8 bytes any figure is copied as
         double date;  // Date serial
-    } u_{};
-    QString s_;
-    std::shared_ptr<ValueObject> o_;
+        QString s;
+        std::shared_ptr<ValueObject> o;
+    } u_;
 };
 
 }  // namespace corvalt

@@ -713,6 +713,87 @@ TEST_F(ValueTest, TypesAndEquality) {
     EXPECT_EQ(errorOf([&] { ov.toDouble(); }), kMismatch);
 }
 
+// A value keeps a text or an object in the place of its figures: a copy, a move and an
+// assignment from any kind over any kind leave the target equal to the source, a copy
+// leaves the source as it was, and an object is held exactly as long as some value
+// holds it (its use count tells a reference kept or dropped too many).
+TEST_F(ValueTest, CopiesMovesAndAssignmentsAcrossKinds) {
+    struct Obj : corvalt::ValueObject {};
+    const auto object = std::make_shared<Obj>();
+    const auto kinds = [&] {
+        return std::vector<Value>{Value(),
+                                  Value::null(),
+                                  Value(true),
+                                  Value(int16_t(-7)),
+                                  Value(int32_t(123456)),
+                                  Value(2.5f),
+                                  Value(-0.125),
+                                  Value(cur("-12.3456")),
+                                  Value(Date::fromYmd(2024, 2, 29)),
+                                  Value(QStringLiteral("\u0218tefan")),
+                                  Value(QString()),
+                                  Value(std::shared_ptr<corvalt::ValueObject>(object))};
+    };
+    const std::vector<Value> sources = kinds();
+    const long held = object.use_count();  // ours and the sources' one
+    ASSERT_EQ(held, 2);
+    const auto same = [](const Value& a, const Value& b) {
+        return a.type() == b.type() && (a.isNull() || a.isEmpty() || a == b);
+    };
+    for (const Value& from : sources) {
+        const std::string name = Value::typeName(from.type());
+        for (size_t t = 0; t < sources.size(); ++t) {
+            SCOPED_TRACE(name + " over " + Value::typeName(sources[t].type()));
+            std::vector<Value> targets = kinds();
+            targets[t] = from;  // copy assignment
+            EXPECT_TRUE(same(targets[t], from));
+            Value moved = from;
+            targets = kinds();
+            targets[t] = std::move(moved);  // move assignment
+            EXPECT_TRUE(same(targets[t], from));
+            Value& self = targets[t];
+            targets[t] = self;
+            EXPECT_TRUE(same(targets[t], from));
+            targets[t] = std::move(self);
+            EXPECT_TRUE(same(targets[t], from));
+        }
+        Value copy(from);
+        Value taken(std::move(copy));
+        EXPECT_TRUE(same(taken, from)) << name;
+    }
+    const std::vector<Value> fresh = kinds();
+    for (size_t i = 0; i < sources.size(); ++i) EXPECT_TRUE(same(sources[i], fresh[i])) << i;
+    EXPECT_EQ(object.use_count(), held + 1);
+    // A growing vector moves its values to the new storage.
+    std::vector<Value> grown;
+    for (size_t i = 0; i < 1000; ++i) grown.push_back(sources[i % sources.size()]);
+    for (size_t i = 0; i < grown.size(); ++i) ASSERT_TRUE(same(grown[i], sources[i % sources.size()])) << i;
+    grown.clear();
+    EXPECT_EQ(object.use_count(), held + 1);
+
+    // A value assigned from one that lives in the object it held: the source is taken
+    // before the object goes.
+    struct Box : corvalt::ValueObject {
+        Value inner;
+    };
+    for (const Value& inner : {Value(QStringLiteral("in the box")), Value(std::shared_ptr<corvalt::ValueObject>(object)),
+                               Value(7)}) {
+        for (const bool move : {false, true}) {
+            SCOPED_TRACE(std::string(Value::typeName(inner.type())) + (move ? " moved" : " copied"));
+            auto box = std::make_shared<Box>();
+            box->inner = inner;
+            Box* const raw = box.get();
+            Value holder(std::shared_ptr<corvalt::ValueObject>(std::move(box)));
+            if (move)
+                holder = std::move(raw->inner);
+            else
+                holder = raw->inner;
+            EXPECT_TRUE(same(holder, inner));
+        }
+    }
+    EXPECT_EQ(object.use_count(), held + 1);
+}
+
 // ---------------------------------------------------------------- Format
 
 struct FormatCase {
