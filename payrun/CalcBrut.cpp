@@ -1,7 +1,8 @@
 #include "payrun/CalcBrut.h"
 
-#include <map>
-#include <memory>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "data/DBConnection.h"
 #include "data/DBStatement.h"
@@ -34,8 +35,15 @@ Dec dec(const Value& v) {
 Currency money(const Dec& d) {
     return Currency::parse(d.text());
 }
+// A whole number of units as the amount its digits read.
+Currency wholeMoney(const Dec& whole) {
+    constexpr Dec::int128 kMost = std::numeric_limits<int64_t>::max() / Currency::Scale;
+    if (whole.scale() == 0 && whole.mantissa() <= kMost && whole.mantissa() >= -kMost)
+        return Currency::fromRaw(int64_t(whole.mantissa()) * Currency::Scale);
+    return money(whole);
+}
 Currency wholeDec(const Dec& d) {
-    return money(modGenerals::RoundHalfUp(d, 0));
+    return wholeMoney(modGenerals::RoundHalfUp(d, 0));
 }
 int monthKey() {
     return GCf_A_s * 12 + GCf_L_s;
@@ -113,16 +121,31 @@ F(fLeiIntre, "LeiIntre");
 F(fPrPremProc, "PrPremProc");
 F(fBzPremProc, "BzPremProc");
 F(fPremProc, "PremProc");
-F(fDiferente, "Diferente");
 #undef F
 
-// A field named by a text built at run time, made once for the program.
-const FieldName& named(const QString& name) {
-    static std::map<QString, std::unique_ptr<FieldName>> made;
-    std::unique_ptr<FieldName>& f = made[name];
-    if (!f) f = std::make_unique<FieldName>(name);
-    return *f;
-}
+// A step that works on one field of the record, named after it.
+struct NamedStep {
+    const char* name;
+    FieldName field;
+    explicit NamedStep(const char* n) : name(n), field(n) {}
+};
+
+// Rows 1 to 3 of the switched gross: the amount and its percentage of the base salary.
+struct PercentFields {
+    NamedStep amount;
+    FieldName percent;
+    explicit PercentFields(const char* stem) : amount(stem), percent(QStringLiteral("Proc") + QLatin1String(stem)) {}
+};
+const PercentFields kAdaos("Adaos"), kDimin("Dimin"), kPenal("Penal");
+
+// The typed amounts rounded to whole units.
+const NamedStep kPremVac("PremVac"), kPremAn("PremAn"), kPremCon("PremCon"), kComExam("ComExam"),
+    kPremCadou("PremCadou"), kLDCMCAS("LDCMCAS"), kLDCMFS("LDCMFS"), kAlteFond("AlteFond"), kAlteImpo("AlteImpo"),
+    kDiferente("Diferente");
+const NamedStep kDifferences[] = {
+    NamedStep("DifBCCiSom"), NamedStep("DifCiSom"), NamedStep("DifBCCiAsS"), NamedStep("DifCiAsS"),
+    NamedStep("DifBCCiCAS"), NamedStep("DifBCImpozit"), NamedStep("DifBCImpozit_FDed"),
+    NamedStep("DifCiCAS"), NamedStep("AlteDed"), NamedStep("DifImp")};
 
 // ---- Opening stages ----
 
@@ -266,11 +289,10 @@ void output(CalcBrutWork& w) {
 // ---- Stage 15: the switched gross elements ----
 
 // Rows 1 to 3: a percentage of the base salary, or the typed amount rounded.
-void percentRow(CalcBrutWork& w, const char* name, const Value& cu, const Value& cuPr, int sign) {
-    const QString stem = QLatin1String(name);
-    const FieldName& amount = named(stem);
-    const FieldName& percent = named(QStringLiteral("Proc") + stem);
-    w.step(name, [&] {
+void percentRow(CalcBrutWork& w, const PercentFields& row, const Value& cu, const Value& cuPr, int sign) {
+    const FieldName& amount = row.amount.field;
+    const FieldName& percent = row.percent;
+    w.step(row.amount.name, [&] {
         if (!SwitchOn(cu)) {
             w.rec.set(percent, Value(0.0));
             w.rec.set(amount, Value(Currency()));
@@ -307,9 +329,9 @@ void dayRow(CalcBrutWork& w, const char* name, bool cu, const Value& bz, const F
 }
 
 // A typed amount rounded; added to T when `addsToT`.
-void roundRow(CalcBrutWork& w, const char* field, bool addsToT) {
-    const FieldName& f = named(QLatin1String(field));
-    w.step(field, [&] {
+void roundRow(CalcBrutWork& w, const NamedStep& row, bool addsToT) {
+    const FieldName& f = row.field;
+    w.step(row.name, [&] {
         const Currency a = Whole(w.rec.get(f));
         w.rec.set(f, Value(a));
         if (addsToT) w.out.T += a;
@@ -317,9 +339,9 @@ void roundRow(CalcBrutWork& w, const char* field, bool addsToT) {
 }
 
 void switchedGross(CalcBrutWork& w) {
-    percentRow(w, "Adaos", GCf_CuAdaos, GCf_CuPrAdaos, +1);
-    percentRow(w, "Dimin", GCf_CuDimin, GCf_CuPrDimin, -1);
-    percentRow(w, "Penal", GCf_CuPenal, GCf_CuPrPenal, -1);
+    percentRow(w, kAdaos, GCf_CuAdaos, GCf_CuPrAdaos, +1);
+    percentRow(w, kDimin, GCf_CuDimin, GCf_CuPrDimin, -1);
+    percentRow(w, kPenal, GCf_CuPenal, GCf_CuPrPenal, -1);
 
     if (SwitchOn(GCf_CuOreZLib)) {
         amountRow(w, "kLeiZlib", true, [&] {
@@ -410,21 +432,19 @@ void switchedGross(CalcBrutWork& w) {
         w.recExt.set(fPremProc, Value(a));
         w.out.T += a;
     });
-    const std::pair<const char*, const Value*> bonuses[] = {{"PremVac", &GCf_CuPremVac},
-                                                            {"PremAn", &GCf_CuPremAn},
-                                                            {"PremCon", &GCf_CuPremCon},
-                                                            {"ComExam", &GCf_CuComExam},
-                                                            {"PremCadou", &GCf_CuPremCadou}};
-    for (const auto& [field, cu] : bonuses)
-        if (SwitchOn(*cu)) roundRow(w, field, true);
-    roundRow(w, "LDCMCAS", false);
-    roundRow(w, "LDCMFS", false);
-    if (SwitchOn(GCf_CuAlteFond)) roundRow(w, "AlteFond", false);
-    if (SwitchOn(GCf_CuAlteImpo)) roundRow(w, "AlteImpo", false);
-    for (const char* f : {"DifBCCiSom", "DifCiSom", "DifBCCiAsS", "DifCiAsS", "DifBCCiCAS", "DifBCImpozit",
-                          "DifBCImpozit_FDed", "DifCiCAS", "AlteDed", "DifImp"})
-        roundRow(w, f, false);
-    roundRow(w, "Diferente", true);
+    const std::pair<const NamedStep*, const Value*> bonuses[] = {{&kPremVac, &GCf_CuPremVac},
+                                                                 {&kPremAn, &GCf_CuPremAn},
+                                                                 {&kPremCon, &GCf_CuPremCon},
+                                                                 {&kComExam, &GCf_CuComExam},
+                                                                 {&kPremCadou, &GCf_CuPremCadou}};
+    for (const auto& [row, cu] : bonuses)
+        if (SwitchOn(*cu)) roundRow(w, *row, true);
+    roundRow(w, kLDCMCAS, false);
+    roundRow(w, kLDCMFS, false);
+    if (SwitchOn(GCf_CuAlteFond)) roundRow(w, kAlteFond, false);
+    if (SwitchOn(GCf_CuAlteImpo)) roundRow(w, kAlteImpo, false);
+    for (const NamedStep& row : kDifferences) roundRow(w, row, false);
+    roundRow(w, kDiferente, true);
 }
 
 std::vector<CalcBrutStage>& stages() {
@@ -460,7 +480,31 @@ std::vector<CalcBrutStage>& stages() {
 }  // namespace
 
 Currency Whole(const Value& x) {
-    if (x.isNull() || x.isEmpty()) return Currency();
+    using T = Value::Type;
+    switch (x.type()) {
+        case T::Null:
+        case T::Empty:
+            return Currency();
+        case T::Currency: {
+            // Half up on the amount's own four decimals.
+            const Dec::int128 raw = x.toCurrency().raw();
+            Dec::int128 units = raw / Currency::Scale;
+            if (raw % Currency::Scale < 0) --units;
+            if ((raw - units * Currency::Scale) * 2 >= Currency::Scale) ++units;
+            return wholeMoney(Dec(units, 0));
+        }
+        case T::Integer:
+        case T::Long:
+            return wholeMoney(Dec::integer(x.toInt32()));
+        case T::Double: {
+            // A whole number of fewer than 15 digits is its own 15 digits.
+            const double v = x.toDouble();
+            if (std::fabs(v) < 1e14 && v == std::floor(v)) return wholeMoney(Dec::integer(int64_t(v)));
+            break;
+        }
+        default:
+            break;
+    }
     return wholeDec(dec(x));
 }
 

@@ -2,8 +2,13 @@
 // gross elements, case by case from the smallest change of the fixture, and the
 // failure rules of the stages.
 #include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "payrun/tests/RunTestSupport.h"
+#include "shell/Decimal.h"
+#include "shell/modGenerals.h"
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -274,6 +279,51 @@ TEST_F(CalcBrutTest, FailureRulesOfTheStages) {
         ASSERT_GE(host.boxes.size(), 2u);
         EXPECT_EQ(host.boxes.back().text, QStringLiteral("Recalculul se va opri."));
         EXPECT_EQ(host.boxes.back().flags, 64);
+    }
+}
+
+// Rounding to whole units reads each kind of value as the decimal reading does: the
+// halves of both signs, the amounts at the edge of the amount's range, whole doubles
+// on both sides of the 14 digits, -0, values that are no number.
+TEST(CalcBrutWhole, AgreesWithTheDecimalReadingOfEachKindOfValue) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    std::vector<Value> values = {Value(), Value::null(), Value(true), Value(false), Value(int16_t(-7)),
+                                 Value(std::numeric_limits<int32_t>::max()), Value(std::numeric_limits<int32_t>::min()),
+                                 Value(QStringLiteral("2.5")), Value(QStringLiteral("-2.5")), Value(2.5f), Value(-0.5f)};
+    for (const int64_t raw : {int64_t(0), int64_t(1), int64_t(-1), int64_t(4999), int64_t(5000), int64_t(5001),
+                              int64_t(-4999), int64_t(-5000), int64_t(-5001), int64_t(15000), int64_t(-15000),
+                              int64_t(25000), int64_t(-25000), int64_t(123456789), int64_t(-123456789),
+                              kMax / 10000 * 10000, kMax / 10000 * 10000 + 4999, kMax, kMin, kMin + 5000})
+        values.push_back(Value(Currency::fromRaw(raw)));
+    for (const double d : {0.0, -0.0, 2.0, -3.0, 2.5, -2.5, 0.49999999999999994, 1e14 - 1, -(1e14 - 1), 1e14, -1e14,
+                           99999999999999.5, 1e15, 9.3e14, 1e19, std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity()})
+        values.push_back(Value(d));
+    for (const Value& v : values) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(Value::typeName(v.type())), v.toText()).toStdString());
+        std::optional<Currency> decimal, whole;
+        std::optional<int> decimalError, wholeError;
+        try {
+            if (!v.isNull() && !v.isEmpty())
+                decimal = Currency::parse(
+                    modGenerals::RoundHalfUp(modGenerals::Dec::fromValue(v, "test"), 0).text());
+            else
+                decimal = Currency();
+        } catch (const corvalt::Error& e) {
+            decimalError = e.number();
+        } catch (...) {
+            decimalError = -1;
+        }
+        try {
+            whole = myModSF::Whole(v);
+        } catch (const corvalt::Error& e) {
+            wholeError = e.number();
+        } catch (...) {
+            wholeError = -1;
+        }
+        EXPECT_EQ(whole.has_value(), decimal.has_value());
+        if (whole && decimal) EXPECT_EQ(whole->raw(), decimal->raw());
+        EXPECT_EQ(wholeError, decimalError);
     }
 }
 
