@@ -218,7 +218,18 @@ public:
         return d;
     }
 
-    Dec withScale(int s) const { return Dec(m_ * pow10(s - scale_), s); }
+    // The same number with `s` decimals, for `s` at least the scale; one whose digits
+    // would outgrow the 128 bits raises 6 (a tiny double has hundreds of decimals, and
+    // a sum or comparison with a whole number would take it there).
+    Dec withScale(int s) const {
+        const int n = s - scale_;
+        if (m_ == 0) return Dec(0, s);
+        if (n <= 0) return Dec(m_ * pow10(n), s);
+        int128 scaled = 0;
+        if (n >= 39 || __builtin_mul_overflow(m_, pow10(n), &scaled))
+            throw corvalt::Error(6, QStringLiteral("modGenerals"), QStringLiteral("Overflow"));
+        return Dec(scaled, s);
+    }
 
     friend Dec operator*(const Dec& a, const Dec& b) {
         return Dec(a.m_ * b.m_, a.scale_ + b.scale_).normalized();
@@ -248,6 +259,8 @@ public:
     // The greatest whole number not above the value.
     Dec floor() const {
         if (scale_ == 0) return *this;
+        // Below one tenth in magnitude: more decimals than 128 bits hold digits.
+        if (scale_ >= 39) return Dec(m_ < 0 ? -1 : 0, 0);
         const int128 p = pow10(scale_);
         int128 q = m_ / p;
         if (m_ % p != 0 && m_ < 0) q -= 1;
@@ -255,7 +268,11 @@ public:
     }
 
     // True when the value is at least one half.
-    bool atLeastHalf() const { return m_ * 2 >= pow10(scale_); }
+    bool atLeastHalf() const {
+        // 10^scale is even from one decimal on; with 39 decimals or more the value is
+        // below one tenth in magnitude.
+        return scale_ < 39 && m_ >= (pow10(scale_) + 1) / 2;
+    }
 
     // "-12.5": the digits, a point before the decimals, no exponent.
     QString text() const {

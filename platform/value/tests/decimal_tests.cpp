@@ -56,6 +56,35 @@ TEST(Decimal, MoreDigitsThanAnAmountCanHoldAreRefusedNotWrapped) {
     }
 }
 
+// Bringing two numbers to one scale: a tiny double's hundreds of decimals against a
+// whole number outgrow the 128 bits and raise 6, as a text of too many digits does;
+// the scales that fit keep the exact sum and difference, zero at any scale.
+TEST(Decimal, NumbersBroughtToAScaleTooFineForTheDigitsAreRefusedNotWrapped) {
+    for (const double tiny : {1e-300, 5e-324, -2.5e-40}) {
+        const Dec a = Dec::fromDouble(tiny);
+        for (const char* op : {"-", "+", "<"}) {
+            try {
+                const Dec one = Dec::fromDouble(1.0);
+                const Dec r = op[0] == '-' ? one - a : op[0] == '+' ? one + a : Dec::fromDouble(double(one < a));
+                ADD_FAILURE() << tiny << " " << op << " 1 gave " << r.text().toStdString();
+            } catch (const corvalt::Error& e) {
+                EXPECT_EQ(e.number(), 6) << tiny << " " << op;
+            }
+        }
+    }
+    EXPECT_EQ((Dec::fromDouble(1e-20) + Dec::fromDouble(3.0)).text(), QStringLiteral("3.00000000000000000001"));
+    EXPECT_EQ((Dec::fromDouble(7.25) - Dec::fromDouble(0.125)).text(), QStringLiteral("7.125"));
+    EXPECT_TRUE(Dec().withScale(200).isZero());
+    // A tiny value's whole part and half: without the 128 bits outgrown.
+    EXPECT_TRUE(Dec::fromDouble(1e-300).floor().isZero());
+    EXPECT_EQ(Dec::fromDouble(-1e-300).floor().text(), QStringLiteral("-1"));
+    EXPECT_FALSE(Dec::fromDouble(1e-300).atLeastHalf());
+    EXPECT_TRUE(Dec::fromDouble(0.5).atLeastHalf());
+    EXPECT_FALSE(Dec::fromDouble(0.49999999999999).atLeastHalf());
+    EXPECT_TRUE(Dec::fromDouble(3.0).atLeastHalf());
+    EXPECT_FALSE(Dec().atLeastHalf());
+}
+
 // 10^k for k in [from, to], its neighbouring doubles, its multiples by `near` and 2^(3k).
 void aroundPowers(int from, int to, std::initializer_list<double> near, std::vector<double>& values) {
     for (int k = from; k <= to; ++k) {
