@@ -210,6 +210,11 @@ Currency kDedSupli_202301(int16_t children, int16_t ageMonths, Currency& vbls, c
 
 int16_t GetPersIn(int32_t marca) {
     try {
+        // Within the run, an employee known to have no dependant in the month counts 0
+        // without asking: the working table holds its own month alone, the archive's
+        // rows are those of the month asked. Traced, the statement is written all the same.
+        const bool none = HasNoRows(EmployeeTable::Dependants, marca);
+        if (none && !modApp::IsTraceOn()) return 0;
         QString sql = QStringLiteral("SELECT COUNT(*) AS NrPersIn FROM p") + (InArh ? QStringLiteral("Arh") : QString()) +
                       QStringLiteral("PersIn WHERE Cod_Unit=? AND Marca=?");
         std::vector<Value> values{Value(CCod_Unit), Value(marca)};
@@ -221,14 +226,9 @@ int16_t GetPersIn(int32_t marca) {
         }
         sql += QStringLiteral(" AND InFisFis > 0");
         const auto statement = stravon::Kept(DBConn, sql);
-        // Within the run, an employee known to have no dependant in the month counts 0
-        // without asking: the working table holds its own month alone, the archive's
-        // rows are those of the month asked.
-        if (HasNoRows(EmployeeTable::Dependants, marca)) {
-            if (modApp::IsTraceOn()) {
-                statement->BindAll(values);
-                modApp::WriteExecLog(statement->Text());
-            }
+        if (none) {
+            statement->BindAll(values);
+            modApp::WriteExecLog(statement->Text());
             return 0;
         }
         auto rs = statement->Query(values);

@@ -46,7 +46,7 @@ struct Plan {
     // The recordset's fields of the markers, found at their first use on the
     // field collection they belong to.
     mutable std::shared_ptr<stravon::DBFields> resolvedIn;
-    mutable std::vector<stravon::DBField*> handles;  // the negotiated salary's at its marker
+    mutable std::vector<stravon::DBField*> handles;  // one per marker (the negotiated salary's at its own)
     mutable stravon::DBField* salar = nullptr;        // the salary it takes when it is 0
     explicit Plan(const QString& table) : u(table) {}
     void set(const QString& column, Source source = Source::Field) {

@@ -378,8 +378,7 @@ private:
     // (a bare statement's); false when it cannot be sent.
     bool pipelineSync();
     // One result per command (each followed by the null that ends it, the syncs between
-    // them passed over); readToSync then
-    // reads on to the sync.
+    // them passed over); readToSync then reads on to the sync.
     std::vector<std::unique_ptr<Result>> readResults(size_t expected);
     std::vector<std::unique_ptr<Result>> readToSync(size_t expected);
     // Goes through what was sent, answered in order up to its first failure: `answered`
