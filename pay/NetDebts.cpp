@@ -207,17 +207,19 @@ public:
     // `prefix`, is traced as well.
     void send(stravon::DBStatement& st, bool traced, const QString& prefix = QString()) {
         QStringList lines;
+        std::optional<stravon::StatementText> text;  // the statement's, written out on the trace's thread
         if (modApp::IsTraceOn()) {
             lines.swap(pending_);
-            if (traced) lines << prefix + st.Text();
+            if (traced) text = st.TextLater();
         }
         sent_ = true;
-        if (lines.isEmpty()) {
+        if (lines.isEmpty() && !text) {
             st.Send();
             return;
         }
-        st.Send([lines] {
+        st.Send([lines, text = std::move(text), prefix] {
             for (const QString& l : lines) modApp::WriteExecLog(l);
+            if (text) modApp::WriteExecLogLater([text = *text, prefix] { return prefix + text(); });
         });
     }
     // Waits for the answers of what was sent (the first failure raises) and traces the
@@ -496,7 +498,7 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
         values.emplace_back(int16_t(k.seDed));
         values.push_back(marca);
         st->BindAll(values);
-        if (k.traced) modApp::WriteExecLog([&st] { return st->Text(); });
+        if (k.traced) modApp::WriteExecLog(*st);
         if (noDebts(marca)) return Currency();
         if (const std::vector<DebtRow>* kept = keptDebts(marca)) {
             // SUM over the coded rows of the kind; Null (0) when none has a value.
@@ -552,7 +554,7 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
         std::vector<Value> values = monthKeys();
         values.push_back(marca);
         debts->BindAll(values);
-        modApp::WriteExecLog([&debts] { return debts->Text(); });
+        modApp::WriteExecLog(*debts);
         if (noDebts(marca)) return;
         std::optional<DebtRows> rows;
         if (std::vector<DebtRow>* kept = keptDebts(marca)) {
