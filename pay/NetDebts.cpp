@@ -201,26 +201,27 @@ class SentUpdates {
 public:
     // A line for the trace, written with the next update or at the end.
     void line(const std::function<QString()>& compose) {
-        if (modApp::IsTraceOn()) pending_ << compose();
+        if (modApp::IsTraceOn()) pending_.push_back({compose(), std::nullopt});
     }
     // Sends the statement with its values as bound now; `traced`: its text, after
     // `prefix`, is traced as well.
     void send(stravon::DBStatement& st, bool traced, const QString& prefix = QString()) {
-        QStringList lines;
-        std::optional<stravon::StatementText> text;  // the statement's, written out on the trace's thread
+        std::vector<Line> lines;
         if (modApp::IsTraceOn()) {
             lines.swap(pending_);
-            if (traced) text = st.TextLater();
+            if (traced) lines.push_back({prefix, st.TextLater()});
         }
         sent_ = true;
-        if (lines.isEmpty() && !text) {
+        if (lines.empty()) {
             st.Send();
             return;
         }
-        st.Send([lines, text = std::move(text), prefix] {
-            for (const QString& l : lines) modApp::WriteExecLog(l);
-            if (text) modApp::WriteExecLogLater([text = *text, prefix] { return prefix + text(); });
-        });
+        st.Send([lines = std::move(lines)] { write(lines); });
+    }
+    // An update that would store what the row already holds, not sent: traced, after
+    // `prefix`, where it would have been had it run.
+    void unsent(const stravon::DBStatement& st, const QString& prefix) {
+        if (modApp::IsTraceOn()) pending_.push_back({prefix, st.TextLater()});
     }
     // Waits for the answers of what was sent (the first failure raises) and traces the
     // lines after the last update.
@@ -234,9 +235,9 @@ public:
                 throw;
             }
         }
-        const QStringList lines = std::move(pending_);
+        const std::vector<Line> lines = std::move(pending_);
         pending_.clear();
-        for (const QString& l : lines) modApp::WriteExecLog(l);
+        write(lines);
     }
     // At a failure of the routine: an update that failed before it is the failure
     // raised, as it was raised first; else the lines traced before it are written.
@@ -250,7 +251,21 @@ public:
     }
 
 private:
-    QStringList pending_;
+    // A line of the trace: a text, or a statement's text after it (written out on
+    // the trace's thread).
+    struct Line {
+        QString text;
+        std::optional<stravon::StatementText> statement;
+    };
+    static void write(const std::vector<Line>& lines) {
+        for (const Line& l : lines)
+            if (l.statement)
+                modApp::WriteExecLogLater([prefix = l.text, st = *l.statement] { return prefix + st(); });
+            else
+                modApp::WriteExecLog(l.text);
+    }
+
+    std::vector<Line> pending_;
     bool sent_ = false;
 };
 
@@ -581,13 +596,18 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
             if (!r) continue;
             DebtRow* k = rows->kept();
             // The instalment an earlier routine of the employee stored as it is now needs
-            // no statement; with the trace on each one is sent, and traced.
-            if (k && k->planWritten && !modApp::IsTraceOn() && k->rataPlan.toCurrency() == *r) continue;
+            // no statement; with the trace on each one is traced all the same.
+            const bool stored = k && k->planWritten && k->rataPlan.toCurrency() == *r;
+            if (stored && !modApp::IsTraceOn()) continue;
             if (!update)
                 update =
                     stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
                                               QStringLiteral("Datorii SET Rata_Plan=?") + rowCondition());
             update->BindAll(rowKeys(id, Value(*r)));
+            if (stored) {
+                sent.unsent(*update, QStringLiteral("kDatorii: "));
+                continue;
+            }
             sent.send(*update, true, QStringLiteral("kDatorii: "));
             if (k) {
                 k->rataPlan = Value(*r);

@@ -305,10 +305,12 @@ private:
     }
 
     // Counts `size` bytes more in the queue; the writer is woken for a good run of
-    // records, the rest it takes at its next round, or at a flush.
+    // records, once until it takes them; the rest it takes at its next round, or at a
+    // flush.
     void queued(qsizetype size, std::unique_lock<std::mutex>& lock) {
         queued_ += size;
-        const bool wake = queued_ >= kWakeAt;
+        const bool wake = queued_ >= kWakeAt && !woken_;
+        if (wake) woken_ = true;
         lock.unlock();
         if (wake) wake_.notify_one();
     }
@@ -330,6 +332,7 @@ private:
     void run() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
+            woken_ = false;
             wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
                            [this] { return stopping_ || (!queue_.empty() && (flushes_ > 0 || queued_ >= kWakeAt)); });
             if (queue_.empty()) {
@@ -413,6 +416,7 @@ private:
     qsizetype queued_ = 0;  // bytes in the queue
     int flushes_ = 0;       // callers waiting for the queue to drain
     bool writing_ = false;
+    bool woken_ = false;  // since the writer last went to wait
     bool stopping_ = false;
     QStringList pendingWarnings_;  // files whose first substitution the writer met
     std::atomic<bool> warningsDue_{false};
