@@ -345,6 +345,7 @@ private:
             writing_ = true;
             lock.unlock();
             write(batch);
+            batch.clear();  // what the records held goes without holding the queue
             lock.lock();
             writing_ = false;
             queued_ -= taken;
@@ -410,7 +411,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable drained_;
     static constexpr qsizetype kMaxQueued = 16 * 1024 * 1024;
-    static constexpr qsizetype kWakeAt = 64 * 1024;
+    static constexpr qsizetype kWakeAt = 256 * 1024;
     static constexpr int kRoundMs = 50;
     std::deque<Record> queue_;
     qsizetype queued_ = 0;  // bytes in the queue

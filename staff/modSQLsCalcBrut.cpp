@@ -375,6 +375,9 @@ bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::
                const QByteArray (*flags)[4], const corvalt::Value& marca) {
     try {
         stravon::DBSavepoint unit(*DBConn);
+        // Undone whole should one of them fail: they go without a guard of their own (on
+        // PostgreSQL, a savepoint each), and a failure fails the unit's release.
+        const stravon::DBBareStatements bare(*DBConn);
         std::vector<corvalt::Value> row;
         QByteArray key;
         for (const int i : {4, 5}) {
