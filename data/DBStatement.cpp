@@ -53,24 +53,32 @@ DBStatement::DBStatement(const std::shared_ptr<DBConnection>& conn, const QStrin
     } catch (const engine::EngineError& e) {
         RaiseProviderError(*conn_, e);
     }
-    markers_ = engine::placeholderPositions(sql_);
-    values_.assign(markers_.size(), corvalt::Value::null());
-    bound_.assign(markers_.size(), false);
+    markers_ = std::make_shared<const std::vector<qsizetype>>(engine::placeholderPositions(sql_));
+    values_.assign(markers_->size(), corvalt::Value::null());
+    bound_.assign(markers_->size(), false);
 }
 
 DBStatement::~DBStatement() = default;
 
-void DBStatement::Bind(int position, const corvalt::Value& value) {
-    if (position < 0 || position >= ParameterCount()) RaiseSubscriptOutOfRange();
+namespace {
+
+// Only an object and a number that is not finite can be refused; the value's text
+// is written when something reads it (Text, the engine's binding).
+void checkValue(const corvalt::Value& value) {
     using Type = corvalt::Value::Type;
     const Type t = value.type();
-    // Only an object and a number that is not finite can be refused; the value's text
-    // is written when something reads it (Text, the engine's binding).
     if (t == Type::Object || t == Type::Single || t == Type::Double) try {
             engine::checkBindable(value);
         } catch (const corvalt::Error& e) {
             throw corvalt::Error(e.number(), QStringLiteral("DBStatement::Bind"), e.description());
         }
+}
+
+}  // namespace
+
+void DBStatement::Bind(int position, const corvalt::Value& value) {
+    if (position < 0 || position >= ParameterCount()) RaiseSubscriptOutOfRange();
+    checkValue(value);
     values_[size_t(position)] = value;
     bound_[size_t(position)] = true;
 }
@@ -85,8 +93,8 @@ void DBStatement::BindAll(const std::vector<corvalt::Value>& values) {
 }
 
 void DBStatement::ClearBindings() {
-    values_.assign(markers_.size(), corvalt::Value::null());
-    bound_.assign(markers_.size(), false);
+    values_.assign(markers_->size(), corvalt::Value::null());
+    bound_.assign(markers_->size(), false);
 }
 
 const std::vector<corvalt::Value>& DBStatement::boundValues(const char* source) const {
@@ -151,7 +159,7 @@ std::shared_ptr<DBRecordset> DBStatement::Query() {
         auto rs = conn_->OpenRecordset(prepared_->execute(values, nullptr), QString());
         if (rs)
             rs->setSQLStatementComposer([sql = sql_, markers = markers_, values] {
-                return composed(sql, markers, values, std::vector<bool>(values.size(), true));
+                return composed(sql, *markers, values, std::vector<bool>(values.size(), true));
             });
         return rs;
     } catch (const engine::EngineError& e) {
@@ -187,7 +195,7 @@ std::shared_ptr<DBRecordset> DBStatement::QueryForward(int chunkRows) {
         rs->setForwardReading(true);
         rs->LoadFromCursor(std::move(cursor));
         rs->setSQLStatementComposer([sql = sql_, markers = markers_, values] {
-            return composed(sql, markers, values, std::vector<bool>(values.size(), true));
+            return composed(sql, *markers, values, std::vector<bool>(values.size(), true));
         });
         return rs;
     } catch (const engine::EngineError& e) {
@@ -203,7 +211,7 @@ QString DBStatement::composed(const QString& sql, const std::vector<qsizetype>& 
     qsizetype from = 0;
     for (size_t i = 0; i < markers.size(); ++i) {
         out += QStringView(sql).mid(from, markers[i] - from);
-        out += bound[i] ? SqlLiteral(values[i]) : QStringLiteral("?");
+        out += bound.empty() || bound[i] ? SqlLiteral(values[i]) : QStringLiteral("?");
         from = markers[i] + 1;
     }
     out += QStringView(sql).mid(from);
@@ -211,7 +219,36 @@ QString DBStatement::composed(const QString& sql, const std::vector<qsizetype>& 
 }
 
 QString DBStatement::Text() const {
-    return composed(sql_, markers_, values_, bound_);
+    return composed(sql_, *markers_, values_, bound_);
+}
+
+StatementText DBStatement::TextLater() const {
+    StatementText t;
+    t.sql_ = sql_;
+    t.markers_ = markers_;
+    t.values_ = values_;
+    // Mostly every value is bound, and the text needs no flags.
+    if (std::find(bound_.begin(), bound_.end(), false) != bound_.end()) t.bound_ = bound_;
+    return t;
+}
+
+StatementText DBStatement::TextLater(std::vector<corvalt::Value> values) const {
+    if (values.size() != markers_->size())
+        RaiseDBError(5, QStringLiteral("DBStatement::TextLater"),
+                     QStringLiteral("The statement takes %1 values, %2 were given.")
+                         .arg(markers_->size())
+                         .arg(values.size()));
+    for (const corvalt::Value& v : values) checkValue(v);
+    StatementText t;
+    t.sql_ = sql_;
+    t.markers_ = markers_;
+    t.values_ = std::move(values);
+    return t;
+}
+
+QString StatementText::operator()() const {
+    if (!markers_) return sql_;
+    return DBStatement::composed(sql_, *markers_, values_, bound_);
 }
 
 // ---- kept statements

@@ -36,6 +36,23 @@ class PreparedStatement;
 // that is not finite, raises 13.
 QString SqlLiteral(const corvalt::Value& value);
 
+// A statement's text with its values written in, composed only when it is called
+// (DBStatement::Text's text). It holds what it needs as its own: the statement's
+// text and marker positions, which never change, shared; the values copied. So it
+// may be called on another thread, and later: after the statement was bound again
+// or went, it still gives the text of the moment it was taken.
+class StatementText {
+public:
+    QString operator()() const;
+
+private:
+    friend class DBStatement;
+    QString sql_;
+    std::shared_ptr<const std::vector<qsizetype>> markers_;
+    std::vector<corvalt::Value> values_;
+    std::vector<bool> bound_;  // empty: every value bound
+};
+
 class DBStatement {
 public:
     // Prepares `sql` on the open connection. Raises 4002 on a closed connection, 4100
@@ -81,8 +98,15 @@ public:
     // The statement with its bound values written in as literals; a value not bound
     // stays "?".
     QString Text() const;
+    // Text() as the statement is bound now, to be composed later.
+    StatementText TextLater() const;
+    // The text of the statement bound to `values` (one per marker, else raises 5; a
+    // value Bind refuses raises as there), to be composed later; the statement's own
+    // bindings stay as they are.
+    StatementText TextLater(std::vector<corvalt::Value> values) const;
 
 private:
+    friend class StatementText;
     const std::vector<corvalt::Value>& boundValues(const char* source) const;
     static QString composed(const QString& sql, const std::vector<qsizetype>& markers,
                             const std::vector<corvalt::Value>& values, const std::vector<bool>& bound);
@@ -91,7 +115,7 @@ private:
     std::shared_ptr<engine::Engine> session_;  // kept alive as long as the statement
     std::unique_ptr<engine::PreparedStatement> prepared_;
     QString sql_;
-    std::vector<qsizetype> markers_;
+    std::shared_ptr<const std::vector<qsizetype>> markers_;  // shared with the texts taken
     std::vector<corvalt::Value> values_;
     std::vector<bool> bound_;
 };

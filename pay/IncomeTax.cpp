@@ -62,10 +62,11 @@ double startedSteps(double t) {
 }
 
 void traceIncome(const QString& first, const Currency& vbls, const Currency& valTichete, const Currency& dedMax) {
-    modApp::WriteExecLog([&] {
+    if (!modApp::IsTraceOn()) return;
+    modApp::WriteExecLogLater([first, vbls, valTichete, dedMax, inf = Num0(GCf_LimInfDeg), sup = Num0(GCf_LimSupDeg)] {
         return first + num(vbls) + QStringLiteral("aValTichete=") + num(valTichete) +
-               QStringLiteral("GCf_LimInfDeg=") + Num(Num0(GCf_LimInfDeg)) + QStringLiteral("GCf_LimSupDeg=") +
-               Num(Num0(GCf_LimSupDeg)) + QStringLiteral("aDedMax=") + num(dedMax);
+               QStringLiteral("GCf_LimInfDeg=") + Num(inf) + QStringLiteral("GCf_LimSupDeg=") + Num(sup) +
+               QStringLiteral("aDedMax=") + num(dedMax);
     });
 }
 
@@ -184,18 +185,21 @@ Currency kDedSupli_202301(int16_t children, int16_t ageMonths, Currency& vbls, c
                           const Currency& valSoTeh) {
     const double salMin = GCf_SalMin.toDouble();
     if (modApp::IsTraceOn()) {
-        const std::pair<const char*, QString> traces[] = {
-            {"GCf_SumaDedSupli = ", num(GCf_SumaDedSupli)},
-            {"GCf_VarstaDedSupli = ", num(GCf_VarstaDedSupli)},
-            {"GCf_PrDedSupli = ", num(GCf_PrDedSupli)},
-            {"GCf_SalMin = ", Num(salMin)},
-            {"iNrCopii = ", QString::number(children)},
-            {"iVarsta = ", QString::number(ageMonths)},
-            {"aVBLS = ", num(vbls)},
-            {"aValTichete = ", num(valTichete)},
-            {"aValSoTeh = ", num(valSoTeh)},
-            {"GCf_LimSupDeg = ", Num(Num0(GCf_LimSupDeg))}};
-        for (const auto& [text, value] : traces) modApp::WriteExecLog(QLatin1String(text) + value);
+        // Written out on the trace's thread: each line's number as it is now. A count
+        // is written as Num writes a whole number.
+        const std::pair<const char*, double> traces[] = {
+            {"GCf_SumaDedSupli = ", GCf_SumaDedSupli.toDouble()},
+            {"GCf_VarstaDedSupli = ", GCf_VarstaDedSupli.toDouble()},
+            {"GCf_PrDedSupli = ", GCf_PrDedSupli.toDouble()},
+            {"GCf_SalMin = ", salMin},
+            {"iNrCopii = ", double(children)},
+            {"iVarsta = ", double(ageMonths)},
+            {"aVBLS = ", vbls.toDouble()},
+            {"aValTichete = ", valTichete.toDouble()},
+            {"aValSoTeh = ", valSoTeh.toDouble()},
+            {"GCf_LimSupDeg = ", Num0(GCf_LimSupDeg)}};
+        for (const auto& [text, value] : traces)
+            modApp::WriteExecLogLater([text, value] { return QLatin1String(text) + Num(value); });
     }
     lowerByTechnicalUnemployment(vbls, valSoTeh);
     double d = 0;
@@ -228,11 +232,11 @@ int16_t GetPersIn(int32_t marca) {
         const auto statement = stravon::Kept(DBConn, sql);
         if (none) {
             statement->BindAll(values);
-            modApp::WriteExecLog(statement->Text());
+            modApp::WriteExecLog(*statement);
             return 0;
         }
         auto rs = statement->Query(values);
-        if (modApp::IsTraceOn()) modApp::WriteExecLog(statement->Text());
+        modApp::WriteExecLog(*statement);
         return rs->Fields()->Item(QStringLiteral("NrPersIn"))->Value().toInt16();
     } catch (...) {
         const corvalt::Error e = CurrentError();

@@ -201,24 +201,27 @@ class SentUpdates {
 public:
     // A line for the trace, written with the next update or at the end.
     void line(const std::function<QString()>& compose) {
-        if (modApp::IsTraceOn()) pending_ << compose();
+        if (modApp::IsTraceOn()) pending_.push_back({compose(), std::nullopt});
     }
     // Sends the statement with its values as bound now; `traced`: its text, after
     // `prefix`, is traced as well.
     void send(stravon::DBStatement& st, bool traced, const QString& prefix = QString()) {
-        QStringList lines;
+        std::vector<Line> lines;
         if (modApp::IsTraceOn()) {
             lines.swap(pending_);
-            if (traced) lines << prefix + st.Text();
+            if (traced) lines.push_back({prefix, st.TextLater()});
         }
         sent_ = true;
-        if (lines.isEmpty()) {
+        if (lines.empty()) {
             st.Send();
             return;
         }
-        st.Send([lines] {
-            for (const QString& l : lines) modApp::WriteExecLog(l);
-        });
+        st.Send([lines = std::move(lines)] { write(lines); });
+    }
+    // An update that would store what the row already holds, not sent: traced, after
+    // `prefix`, where it would have been had it run.
+    void unsent(const stravon::DBStatement& st, const QString& prefix) {
+        if (modApp::IsTraceOn()) pending_.push_back({prefix, st.TextLater()});
     }
     // Waits for the answers of what was sent (the first failure raises) and traces the
     // lines after the last update.
@@ -232,9 +235,9 @@ public:
                 throw;
             }
         }
-        const QStringList lines = std::move(pending_);
+        const std::vector<Line> lines = std::move(pending_);
         pending_.clear();
-        for (const QString& l : lines) modApp::WriteExecLog(l);
+        write(lines);
     }
     // At a failure of the routine: an update that failed before it is the failure
     // raised, as it was raised first; else the lines traced before it are written.
@@ -248,7 +251,21 @@ public:
     }
 
 private:
-    QStringList pending_;
+    // A line of the trace: a text, or a statement's text after it (written out on
+    // the trace's thread).
+    struct Line {
+        QString text;
+        std::optional<stravon::StatementText> statement;
+    };
+    static void write(const std::vector<Line>& lines) {
+        for (const Line& l : lines)
+            if (l.statement)
+                modApp::WriteExecLogLater([prefix = l.text, st = *l.statement] { return prefix + st(); });
+            else
+                modApp::WriteExecLog(l.text);
+    }
+
+    std::vector<Line> pending_;
     bool sent_ = false;
 };
 
@@ -496,7 +513,7 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
         values.emplace_back(int16_t(k.seDed));
         values.push_back(marca);
         st->BindAll(values);
-        if (k.traced) modApp::WriteExecLog([&st] { return st->Text(); });
+        if (k.traced) modApp::WriteExecLog(*st);
         if (noDebts(marca)) return Currency();
         if (const std::vector<DebtRow>* kept = keptDebts(marca)) {
             // SUM over the coded rows of the kind; Null (0) when none has a value.
@@ -552,7 +569,7 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
         std::vector<Value> values = monthKeys();
         values.push_back(marca);
         debts->BindAll(values);
-        modApp::WriteExecLog([&debts] { return debts->Text(); });
+        modApp::WriteExecLog(*debts);
         if (noDebts(marca)) return;
         std::optional<DebtRows> rows;
         if (std::vector<DebtRow>* kept = keptDebts(marca)) {
@@ -579,13 +596,18 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
             if (!r) continue;
             DebtRow* k = rows->kept();
             // The instalment an earlier routine of the employee stored as it is now needs
-            // no statement; with the trace on each one is sent, and traced.
-            if (k && k->planWritten && !modApp::IsTraceOn() && k->rataPlan.toCurrency() == *r) continue;
+            // no statement; with the trace on each one is traced all the same.
+            const bool stored = k && k->planWritten && k->rataPlan.toCurrency() == *r;
+            if (stored && !modApp::IsTraceOn()) continue;
             if (!update)
                 update =
                     stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
                                               QStringLiteral("Datorii SET Rata_Plan=?") + rowCondition());
             update->BindAll(rowKeys(id, Value(*r)));
+            if (stored) {
+                sent.unsent(*update, QStringLiteral("kDatorii: "));
+                continue;
+            }
             sent.send(*update, true, QStringLiteral("kDatorii: "));
             if (k) {
                 k->rataPlan = Value(*r);

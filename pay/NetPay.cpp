@@ -46,7 +46,7 @@ QString amount(const Currency& c) {
     return Num(c.toDouble());
 }
 void trace(const char* text, const Currency& c) {
-    modApp::WriteExecLog([&] { return QLatin1String(text) + amount(c); });
+    modApp::WriteExecLogLater([text, c] { return QLatin1String(text) + amount(c); });
 }
 // Rounded: half up to a whole amount.
 Currency rounded(double v) {
@@ -138,7 +138,7 @@ Value single(const std::function<QString()>& sql, const std::vector<Value>& valu
     if (known && !modApp::IsTraceOn()) return *known;
     const auto st = stravon::Kept(DBConn, sql());
     st->BindAll(values);
-    modApp::WriteExecLog([&st] { return st->Text(); });
+    modApp::WriteExecLog(*st);
     if (known) return *known;
     auto rs = st->Query();
     if (!rs || rs->Eof()) return Value();
@@ -156,7 +156,7 @@ void dependants(const PayRecord& rec, int32_t marca) {
                                   QStringLiteral("Corvalt SET NrPrsIntr=? WHERE Cod_Unit=? AND Anul=? AND "
                                                  "Luna=? AND Marca=?"));
     st->BindAll({Value(n), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)});
-    modApp::WriteExecLog([&st] { return st->Text(); });
+    modApp::WriteExecLog(*st);
     st->Execute();
     rec.set(fNrPrsIntr, Value(n));
 }

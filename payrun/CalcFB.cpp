@@ -104,7 +104,7 @@ struct Sums {
 Sums sums(const Scope& s, const QString& sql, const std::vector<Value>& values) {
     const auto st = stravon::Kept(DBConn, sql);
     st->BindAll(values);
-    modApp::WriteExecLog([&st] { return st->Text(); });
+    modApp::WriteExecLog(*st);
     if (s.none) return Sums{};
     return Sums{st->Query()};
 }
@@ -118,7 +118,7 @@ void certificateAmounts(const Scope& s) {
         stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + s.table + QLatin1String(Scope::kWhere) +
                                   QStringLiteral(" ORDER BY Id_FB"));
     read->BindAll(s.keys);
-    modApp::WriteExecLog([&read] { return read->Text(); });
+    modApp::WriteExecLog(*read);
     if (s.none) return;
     const std::shared_ptr<stravon::DBRecordset> rs = read->Query();
     const bool external = GCf_CuPontZi > 0 && num(GCf_ModCReal) == 252;
@@ -182,7 +182,7 @@ void certificateAmounts(const Scope& s) {
             stravon::Kept(DBConn, QStringLiteral("UPDATE ") + s.table + QStringLiteral(" SET ") +
                                       set.join(QLatin1Char(',')) + QStringLiteral(" WHERE Id_FB=?"));
         upd->BindAll(values);
-        modApp::WriteExecLog([&upd] { return upd->Text(); });
+        modApp::WriteExecLog(*upd);
         upd->Execute();
     }
 }

@@ -32,6 +32,11 @@ QString text(const Currency& c) {
     return Value(c).toInvariantString();
 }
 
+// "<label><amount>" for the trace, written out on the trace's thread.
+void trace(const char* label, const Currency& c) {
+    modApp::WriteExecLogLater([label, c] { return QLatin1String(label) + text(c); });
+}
+
 // How a benefit's own limit is found.
 enum class Limit { Cap, Meals, None, Yearly, Children };
 
@@ -119,13 +124,13 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
 
     const Currency limit = whole(num(rec.get(fSalar)) * GCf_PrAlteDed.toDouble() * 0.01);
     Currency applied;
-    modApp::WriteExecLog([&] { return QStringLiteral("decTotal=") + text(limit); });
-    modApp::WriteExecLog([&] { return QStringLiteral("decAplicat=") + text(applied); });
+    trace("decTotal=", limit);
+    trace("decAplicat=", applied);
     for (int rank = 1; rank <= kLastRank && applied < limit; ++rank) {
-        modApp::WriteExecLog([&] { return QStringLiteral("decAplicat=") + text(applied); });
-        if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("index=") + QString::number(rank));
-        if (modApp::IsTraceOn())
-            modApp::WriteExecLog(QStringLiteral("GCf_OrdineaAlteDed=") + GCf_OrdineaAlteDed);
+        trace("decAplicat=", applied);
+        modApp::WriteExecLogLater([rank] { return QStringLiteral("index=") + QString::number(rank); });
+        modApp::WriteExecLogLater(
+            [order = GCf_OrdineaAlteDed] { return QStringLiteral("GCf_OrdineaAlteDed=") + order; });
         const QChar digit = QChar(u'0' + rank);
         for (size_t pos = 0; pos < list.size(); ++pos) {
             if (qsizetype(pos) >= GCf_OrdineaAlteDed.size() || GCf_OrdineaAlteDed[qsizetype(pos)] != digit) continue;
@@ -135,12 +140,12 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
             applied += d;
         }
     }
-    if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("GCf_2023") + QString::number(GCf_2023));
-    if (modApp::IsTraceOn())
-        modApp::WriteExecLog(QStringLiteral("GCf_ContributiiPlAngajator") +
-                             QString::number(GCf_ContributiiPlAngajator));
-    if (modApp::IsTraceOn())
-        modApp::WriteExecLog(QStringLiteral("GCf_ModCReal") + GCf_ModCReal.toInvariantString());
+    modApp::WriteExecLogLater([n = GCf_2023] { return QStringLiteral("GCf_2023") + QString::number(n); });
+    modApp::WriteExecLogLater([n = GCf_ContributiiPlAngajator] {
+        return QStringLiteral("GCf_ContributiiPlAngajator") + QString::number(n);
+    });
+    modApp::WriteExecLogLater(
+        [v = GCf_ModCReal] { return QStringLiteral("GCf_ModCReal") + v.toInvariantString(); });
 
     if (num(GCf_ModCReal) != 99 || GCf_ContributiiPlAngajator != 1 || GCf_2023 == 0) return;
     // The employer pays the contributions and the tax on what is not deductible: a
@@ -151,17 +156,17 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
     for (const Benefit& b : list) t += cur(rec, b.amount) - cur(rec, b.deductible);
     t += cur(rec, fDiurnaRO) + cur(rec, fDiurnaStrain) - cur(rec, fDiurnaDed);
     recExt.set(fBenef, Value(t));
-    modApp::WriteExecLog([&] { return QStringLiteral(".Fields(Benef).Value=") + text(t); });
+    trace(".Fields(Benef).Value=", t);
     const Currency cas = kCiCASDed(t, 10, 0, 0, false, false, num(rec.get(fNorma)), rec);
-    modApp::WriteExecLog([&] { return QStringLiteral("tCAS") + text(cas); });
+    trace("tCAS", cas);
     const Currency cass = kCiAsSDed(t, Currency());
-    modApp::WriteExecLog([&] { return QStringLiteral("tCASS") + text(cass); });
+    trace("tCASS", cass);
     Currency taxed = t - cas - cass;
     const Currency tax = kImpozit(taxed, int16_t(num(rec.get(fImpozitTab))));
-    modApp::WriteExecLog([&] { return QStringLiteral("tImpozit") + text(tax); });
+    trace("tImpozit", tax);
     const Currency net = t - cas - cass - tax;
     recExt.set(fPremAva5, Value(net));
-    modApp::WriteExecLog([&] { return QStringLiteral("PremAva5") + text(net); });
+    trace("PremAva5", net);
 }
 
 }  // namespace myModSF

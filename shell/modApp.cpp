@@ -21,6 +21,7 @@
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
 #include "platform/host/HostSettings.h"
 #include "platform/host/Logger.h"
 #include "platform/host/WorkspaceMenu.h"
@@ -177,10 +178,15 @@ bool HasAccessLM(const QString& id, int32_t rights) {
 
 namespace {
 
+// A diagnostic text in the code page; `warn` is set for the first substitution in
+// `file` this session (the caller logs the warning).
+QByteArray diagnosticBytes(const QString& text, const QString& file, bool& warn);
+
 // The trace's background writer: records are queued with their file and written
-// in queue order, one open of a file for each run of records bound for it. The
-// writer thread starts with the first record and drains the queue before the
-// program ends.
+// in queue order, one open of a file for each run of records bound for it. A
+// record queued to be composed later keeps its place in its run and is composed
+// here, on the writer's thread. The writer thread starts with the first record and
+// drains the queue before the program ends.
 class TraceWriter {
 public:
     static TraceWriter& instance() {
@@ -210,6 +216,14 @@ public:
         });
     }
 
+    // The record "<stamp><what compose gives>\n", composed when it is written.
+    void pushLater(const QString& file, const QString& stamp, std::function<QString()>&& compose) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        Record& run = runFor(file, lock);
+        run.later.push_back({run.bytes.size(), stamp, std::move(compose)});
+        queued(kLaterSize, lock);
+    }
+
     static bool isAscii(QStringView text) {
         char16_t any = 0;
         const char16_t* p = text.utf16();
@@ -218,19 +232,51 @@ public:
     }
 
     void flush() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (queue_.empty() && !writing_) return;
-        ++flushes_;
-        wake_.notify_one();
-        drained_.wait(lock, [this] { return queue_.empty() && !writing_; });
-        --flushes_;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (queue_.empty() && !writing_) return;
+            ++flushes_;
+            wake_.notify_one();
+            drained_.wait(lock, [this] { return queue_.empty() && !writing_; });
+            --flushes_;
+        }
+        warnPending();
+    }
+
+    // The warnings of substitutions the writer met in records it composed, logged on
+    // the caller's thread.
+    void warnPending() {
+        if (!warningsDue_.load(std::memory_order_acquire)) return;
+        QStringList files;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            files.swap(pendingWarnings_);
+            warningsDue_.store(false, std::memory_order_relaxed);
+        }
+        for (const QString& file : files) warnSubstituted(file);
+    }
+
+    static void warnSubstituted(const QString& file) {
+        Host().logWarn(QStringLiteral("Fisierul ") + file + QStringLiteral(" este scris in codul de pagina ") +
+                           corvalt::CodePage::current() +
+                           QStringLiteral(": caracterele pe care nu le are sunt scrise \"?\""),
+                       QStringLiteral("modApp::DiagnosticBytes"));
     }
 
 private:
+    // A record composed when its run is written, before the run's byte `at`.
+    struct Later {
+        qsizetype at;
+        QString stamp;
+        std::function<QString()> compose;
+    };
     struct Record {
         QString file;
         QByteArray bytes;
+        std::vector<Later> later;  // in their order, between the bytes
     };
+    // What a record composed later counts for in the queue's size, until it is.
+    static constexpr qsizetype kLaterSize = 512;
 
     static char* narrowed(QStringView text, char* to) {
         const char16_t* p = text.utf16();
@@ -239,36 +285,46 @@ private:
         return to + n;
     }
 
+    // The run that a record bound for `file` joins, once a producer faster than the
+    // disk has waited for the writer.
+    Record& runFor(const QString& file, std::unique_lock<std::mutex>& lock) {
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        // A producer faster than the disk waits for the writer rather than
+        // holding the whole trace in memory.
+        if (queued_ > kMaxQueued) {
+            wake_.notify_one();
+            drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
+        }
+        // Records bound for the same file as the last one join its run.
+        if (queue_.empty() || queue_.back().file != file) {
+            queue_.push_back({file, QByteArray(), {}});
+            // One run of records fills its buffer without growing it.
+            queue_.back().bytes.reserve(kWakeAt + kWakeAt / 4);
+        }
+        return queue_.back();
+    }
+
+    // Counts `size` bytes more in the queue; the writer is woken for a good run of
+    // records, once until it takes them; the rest it takes at its next round, or at a
+    // flush.
+    void queued(qsizetype size, std::unique_lock<std::mutex>& lock) {
+        queued_ += size;
+        const bool wake = queued_ >= kWakeAt && !woken_;
+        if (wake) woken_ = true;
+        lock.unlock();
+        if (wake) wake_.notify_one();
+    }
+
     // Queues `size` bytes that `write` puts in place.
     template <class Write>
     void append(const QString& file, qsizetype size, const Write& write) {
-        bool wake = false;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-            // A producer faster than the disk waits for the writer rather than
-            // holding the whole trace in memory.
-            if (queued_ > kMaxQueued) {
-                wake_.notify_one();
-                drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
-            }
-            // Records bound for the same file as the last one join its run.
-            if (queue_.empty() || queue_.back().file != file) {
-                queue_.push_back({file, QByteArray()});
-                // One run of records fills its buffer without growing it.
-                queue_.back().bytes.reserve(kWakeAt + kWakeAt / 4);
-            }
-            QByteArray& bytes = queue_.back().bytes;
-            const qsizetype at = bytes.size();
-            if (at + size > bytes.capacity()) bytes.reserve(std::max(at + size, 2 * bytes.capacity()));
-            bytes.resize(at + size);
-            write(bytes.data() + at);
-            queued_ += size;
-            wake = queued_ >= kWakeAt;
-        }
-        // The writer is woken for a good run of records; the rest it takes at its
-        // next round, or at a flush.
-        if (wake) wake_.notify_one();
+        std::unique_lock<std::mutex> lock(mutex_);
+        QByteArray& bytes = runFor(file, lock).bytes;
+        const qsizetype at = bytes.size();
+        if (at + size > bytes.capacity()) bytes.reserve(std::max(at + size, 2 * bytes.capacity()));
+        bytes.resize(at + size);
+        write(bytes.data() + at);
+        queued(size, lock);
     }
 
     TraceWriter() = default;
@@ -276,6 +332,7 @@ private:
     void run() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
+            woken_ = false;
             wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
                            [this] { return stopping_ || (!queue_.empty() && (flushes_ > 0 || queued_ >= kWakeAt)); });
             if (queue_.empty()) {
@@ -288,6 +345,7 @@ private:
             writing_ = true;
             lock.unlock();
             write(batch);
+            batch.clear();  // what the records held goes without holding the queue
             lock.lock();
             writing_ = false;
             queued_ -= taken;
@@ -295,15 +353,57 @@ private:
         }
     }
 
-    static void write(const std::deque<Record>& batch) {
+    // The record `l` composed, as WriteExecLog writes it at once; nothing for a text
+    // that could not be composed (a failure is ignored, as the file's are).
+    QByteArray composed(const Later& l, const QString& file) {
+        QString text;
+        try {
+            text = l.compose();
+        } catch (...) {
+            return {};
+        }
+        if (isAscii(l.stamp) && isAscii(text)) {
+            QByteArray bytes(l.stamp.size() + text.size() + 1, Qt::Uninitialized);
+            char* to = narrowed(l.stamp, bytes.data());
+            to = narrowed(text, to);
+            *to = '\n';
+            return bytes;
+        }
+        bool warn = false;
+        QByteArray bytes = diagnosticBytes(l.stamp + text + QLatin1Char('\n'), file, warn);
+        if (warn) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            pendingWarnings_ << file;
+            warningsDue_.store(true, std::memory_order_release);
+        }
+        return bytes;
+    }
+
+    void write(const std::deque<Record>& batch) {
         QFile f;
+        QByteArray out;
         for (const Record& r : batch) {
             if (f.fileName() != r.file) {
                 f.close();
                 f.setFileName(r.file);
                 if (!f.open(QIODevice::Append)) continue;
             }
-            if (f.isOpen()) f.write(r.bytes);
+            if (!f.isOpen()) continue;
+            if (r.later.empty()) {
+                f.write(r.bytes);
+                continue;
+            }
+            // The run's bytes with its later records composed in their places.
+            out.clear();
+            out.reserve(r.bytes.size() + qsizetype(r.later.size()) * kLaterSize);
+            qsizetype from = 0;
+            for (const Later& l : r.later) {
+                out.append(r.bytes.constData() + from, l.at - from);
+                out.append(composed(l, r.file));
+                from = l.at;
+            }
+            out.append(r.bytes.constData() + from, r.bytes.size() - from);
+            f.write(out);
         }
     }
 
@@ -311,21 +411,23 @@ private:
     std::condition_variable wake_;
     std::condition_variable drained_;
     static constexpr qsizetype kMaxQueued = 16 * 1024 * 1024;
-    static constexpr qsizetype kWakeAt = 64 * 1024;
+    static constexpr qsizetype kWakeAt = 256 * 1024;
     static constexpr int kRoundMs = 50;
     std::deque<Record> queue_;
     qsizetype queued_ = 0;  // bytes in the queue
     int flushes_ = 0;       // callers waiting for the queue to drain
     bool writing_ = false;
+    bool woken_ = false;  // since the writer last went to wait
     bool stopping_ = false;
+    QStringList pendingWarnings_;  // files whose first substitution the writer met
+    std::atomic<bool> warningsDue_{false};
     std::thread thread_;
 };
 
-}  // namespace
-
-QByteArray DiagnosticBytes(const QString& text, const QString& file) {
+QByteArray diagnosticBytes(const QString& text, const QString& file, bool& warn) {
     static std::mutex mutex;
     static QSet<QString> warned;
+    warn = false;
     // Most records are plain ASCII, the same bytes in every code page.
     bool ascii = true;
     for (const QChar c : text)
@@ -343,21 +445,21 @@ QByteArray DiagnosticBytes(const QString& text, const QString& file) {
         bytes = text.toUtf8();
     }
     if (substituted > 0) {
-        bool first = false;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!warned.contains(file)) {
-                warned.insert(file);
-                first = true;
-            }
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!warned.contains(file)) {
+            warned.insert(file);
+            warn = true;
         }
-        if (first)
-            Host().logWarn(QStringLiteral("Fisierul ") + file +
-                               QStringLiteral(" este scris in codul de pagina ") +
-                               corvalt::CodePage::current() +
-                               QStringLiteral(": caracterele pe care nu le are sunt scrise \"?\""),
-                           QStringLiteral("modApp::DiagnosticBytes"));
     }
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray DiagnosticBytes(const QString& text, const QString& file) {
+    bool warn = false;
+    QByteArray bytes = diagnosticBytes(text, file, warn);
+    if (warn) TraceWriter::warnSubstituted(file);
     return bytes;
 }
 
@@ -374,14 +476,12 @@ namespace {
 std::atomic<int64_t> composedRecords{0};
 std::atomic<bool> synchronousTrace{false};
 
-// "/*y-m-d h:m:s */" of the present second, formatted again only when the second
-// changes.
+// "/*y-m-d h:m:s */" of the present second, formatted again on each thread only
+// when the second changes.
 QString stampNow() {
-    static std::mutex mutex;
-    static qint64 second = -1;
-    static QString stamp;
+    thread_local qint64 second = -1;
+    thread_local QString stamp;
     const qint64 s = QDateTime::currentMSecsSinceEpoch() / 1000;
-    std::lock_guard<std::mutex> lock(mutex);
     if (s != second) {
         const QDateTime now = QDateTime::fromSecsSinceEpoch(s);
         const QDate d = now.date();
@@ -411,6 +511,22 @@ void WriteExecLog(const std::function<QString()>& compose) {
     else
         TraceWriter::instance().push(TraceFile, DiagnosticBytes(stamp + text + QLatin1Char('\n'), TraceFile));
     if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
+}
+
+void WriteExecLogLater(std::function<QString()> compose) {
+    if (!IsTraceOn()) return;
+    composedRecords.fetch_add(1, std::memory_order_relaxed);
+    TraceWriter& writer = TraceWriter::instance();
+    writer.pushLater(TraceFile, stampNow(), std::move(compose));
+    if (synchronousTrace.load(std::memory_order_relaxed))
+        writer.flush();
+    else
+        writer.warnPending();
+}
+
+void WriteExecLog(const stravon::DBStatement& statement) {
+    if (!IsTraceOn()) return;
+    WriteExecLogLater(std::function<QString()>(statement.TextLater()));
 }
 
 int64_t ExecLogComposed() {

@@ -8,10 +8,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/value/Value.h"
 
 class wfForm;
+
+namespace stravon {
+class DBStatement;
+}  // namespace stravon
 
 namespace modApp {
 
@@ -34,6 +39,20 @@ bool IsTraceOn();
 void WriteExecLog(const QString& text);
 // The same, the text composed only when the trace is on.
 void WriteExecLog(const std::function<QString()>& compose);
+// The same, the text composed after the call, on the writer's thread, by `compose`:
+// it must hold what it needs as its own (texts and values copied, never a pointer or
+// a reference to anything the caller goes on using). The record keeps its place
+// among the others and the time of the call; FlushExecLog and the synchronous mode
+// wait for it as for any other.
+void WriteExecLogLater(std::function<QString()> compose);
+// The same, `compose` (a DBStatement's TextLater, a lambda holding copies) made into a
+// record only when the trace is on.
+template <class Compose>
+void WriteExecLogLater(Compose&& compose) {
+    if (IsTraceOn()) WriteExecLogLater(std::function<QString()>(std::forward<Compose>(compose)));
+}
+// A statement's text with its values as bound now (DBStatement::Text), composed later.
+void WriteExecLog(const stravon::DBStatement& statement);
 // Returns once every record queued so far is in its file.
 void FlushExecLog();
 // The records composed since the program started (a count for the tests).

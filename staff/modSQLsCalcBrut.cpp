@@ -375,6 +375,9 @@ bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::
                const QByteArray (*flags)[4], const corvalt::Value& marca) {
     try {
         stravon::DBSavepoint unit(*DBConn);
+        // Undone whole should one of them fail: they go without a guard of their own (on
+        // PostgreSQL, a savepoint each), and a failure fails the unit's release.
+        const stravon::DBBareStatements bare(*DBConn);
         std::vector<corvalt::Value> row;
         QByteArray key;
         for (const int i : {4, 5}) {
@@ -421,12 +424,21 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         for (size_t k = 0; k < used; ++k)
             take(shapedPlans[joinedTables ? 4 + k : k], rcs, marcaValue, how, asRead, values[k],
                  how == Take::All ? nullptr : &flags[k]);
+        // Each table's two statements run as one first (runJoined); traced, the four's
+        // texts are taken from their values, and the four are bound only should they
+        // have to run.
+        const bool tryJoined = ownUnit && !TestMode;
+        const bool textsOnly = tryJoined && modApp::IsTraceOn();
+        stravon::StatementText texts[4];
         stravon::DBStatement* statements[4] = {};
         for (size_t k = 0; k < used; ++k) {
             const size_t i = joinedTables ? 4 + k : k;
             const Plan& plan = shapedPlans[i];
             statements[k] = how == Take::Written ? &shaped(int(i), plan, flags[k]) : &prepared(int(i), plan.sql);
-            statements[k]->BindAll(values[k]);
+            if (textsOnly)
+                texts[k] = statements[k]->TextLater(values[k]);
+            else
+                statements[k]->BindAll(values[k]);
         }
         // The texts with their values written in, for the dump and the trace only.
         if (TestMode) {
@@ -436,13 +448,16 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         }
         // Each statement is traced once it ran, so a failure traces the statements up to its own.
         auto sendAll = [&] {
+            if (textsOnly)
+                for (size_t k = 0; k < used; ++k) statements[k]->BindAll(values[k]);
             for (size_t k = 0; k < used; ++k)
-                statements[k]->Send([st = statements[k]] { modApp::WriteExecLog([st] { return st->Text(); }); });
+                statements[k]->Send([st = statements[k]] { modApp::WriteExecLog(*st); });
         };
-        if (ownUnit && !TestMode && runJoined(shapedPlans, values, asRead ? &flags : nullptr, marcaValue)) {
+        if (tryJoined && runJoined(shapedPlans, values, asRead ? &flags : nullptr, marcaValue)) {
             // Both tables' rows stand: the trace lists the four statements, one after the
             // other as they would have run with nothing traced between them.
-            for (stravon::DBStatement* st : statements) modApp::WriteExecLog([st] { return st->Text(); });
+            if (textsOnly)
+                for (stravon::StatementText& t : texts) modApp::WriteExecLogLater(std::move(t));
         } else if (ownUnit) {
             // The employee's four statements stay together: all kept or none. They go to
             // the server in one piece with the unit's release, which answers for them.

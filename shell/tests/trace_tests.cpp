@@ -1,15 +1,22 @@
 // The SQL trace: records queued in order and complete in the file once the
 // operation ends, stops early or fails; nothing composed while no trace file is
 // set; the file written in the installation's code page with "?" for what it
-// lacks and one warning.
+// lacks and one warning. Records composed later, on the writer's thread, keep
+// their place, their time and their text as it was when they were queued.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <limits>
 #include <stdexcept>
+#include <thread>
 
+#include "data/DBStatement.h"
 #include "platform/value/CodePage.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
@@ -18,6 +25,26 @@
 #include "shell/tests/ShellTestSupport.h"
 
 namespace {
+
+// The records of the file: the text of each, after checking its time stamp.
+QStringList records(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = corvalt::CodePage::decode(f.readAll()).split(QLatin1Char('\n'));
+    static const QRegularExpression stamp(
+        QStringLiteral("^/\\*\\d{4}-\\d{1,2}-\\d{1,2} \\d{1,2}:\\d{1,2}:\\d{1,2} \\*/$"));
+    QStringList texts;
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        EXPECT_TRUE(stamp.match(lines[i]).hasMatch()) << lines[i].toStdString();
+        texts << lines[i + 1];
+    }
+    return texts;
+}
+
+// Every test leaves the writer in its ordinary mode.
+struct SynchronousOff {
+    ~SynchronousOff() { modApp::SetSynchronousExecLog(false); }
+};
 
 class TraceTest : public HostTest {
 protected:
@@ -32,20 +59,6 @@ protected:
         HostTest::TearDown();
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
-    // The records of the file: the text of each, after checking its time stamp.
-    static QStringList records(const QString& file) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        const QStringList lines = corvalt::CodePage::decode(f.readAll()).split(QLatin1Char('\n'));
-        static const QRegularExpression stamp(
-            QStringLiteral("^/\\*\\d{4}-\\d{1,2}-\\d{1,2} \\d{1,2}:\\d{1,2}:\\d{1,2} \\*/$"));
-        QStringList texts;
-        for (int i = 0; i + 1 < lines.size(); i += 2) {
-            EXPECT_TRUE(stamp.match(lines[i]).hasMatch()) << lines[i].toStdString();
-            texts << lines[i + 1];
-        }
-        return texts;
-    }
     static QStringList numbered(int n) {
         QStringList lines;
         for (int i = 0; i < n; ++i)
@@ -127,19 +140,239 @@ TEST_F(TraceTest, NothingIsComposedWithoutATraceFile) {
 }
 
 TEST_F(TraceTest, WrittenInTheCodePageWithAMarkForWhatItLacksAndOneWarning) {
+    // Composed at once and composed by the writer: the same bytes, one warning per file.
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        host.logs.clear();
+        TraceFile = path(later ? "later.log" : "now.log");
+        for (const QString& text : {QStringLiteral("UPDATE pPerson SET Nume='Țăran ✓' WHERE Marca=1"),
+                                    QStringLiteral("UPDATE pPerson SET Nume='Núñez ✓' WHERE Marca=2")}) {
+            if (later)
+                modApp::WriteExecLogLater([text] { return text; });
+            else
+                modApp::WriteExecLog(text);
+        }
+        modApp::FlushExecLog();
+        QFile f(TraceFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.contains(corvalt::CodePage::encode(QStringLiteral("Nume='Ţăran ?'"))));
+        EXPECT_TRUE(bytes.contains(corvalt::CodePage::encode(QStringLiteral("Nume='Nú?ez ?'"))));
+        int warnings = 0;
+        for (const auto& l : host.logs)
+            if (l.level == HostServices::LogWarn && l.message.contains(TraceFile)) ++warnings;
+        EXPECT_EQ(warnings, 1);
+    }
+}
+
+// ---- records composed later ----
+
+TEST_F(TraceTest, LaterRecordsKeepTheirPlaceAmongImmediateOnes) {
+    // Enough records for several rounds of the writer, a later one among every few
+    // immediate ones, and runs bound for two files.
     TraceFile = path("exec_corv.log");
-    modApp::WriteExecLog(QStringLiteral("UPDATE pPerson SET Nume='Țăran ✓' WHERE Marca=1"));
-    modApp::WriteExecLog(QStringLiteral("UPDATE pPerson SET Nume='Núñez ✓' WHERE Marca=2"));
+    QFile::remove(TraceFile);
+    QFile::remove(path("other.log"));
+    QStringList expected, other;
+    for (int i = 0; i < 6000; ++i) {
+        const QString text = QStringLiteral("UPDATE pCorvalt SET Brut=%1 WHERE Marca=%2").arg(i * 10).arg(i);
+        const bool elsewhere = i % 500 >= 490;
+        TraceFile = path(elsewhere ? "other.log" : "exec_corv.log");
+        (elsewhere ? other : expected) << text;
+        switch (i % 3) {
+            case 0:
+                modApp::WriteExecLog(text);
+                break;
+            case 1:
+                modApp::WriteExecLogLater([text] { return text; });
+                break;
+            default:
+                modApp::WriteExecLogLater([i] {
+                    return QStringLiteral("UPDATE pCorvalt SET Brut=%1 WHERE Marca=%2").arg(i * 10).arg(i);
+                });
+        }
+    }
     modApp::FlushExecLog();
-    QFile f(TraceFile);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.contains(corvalt::CodePage::encode(QStringLiteral("Nume='Ţăran ?'"))));
-    EXPECT_TRUE(bytes.contains(corvalt::CodePage::encode(QStringLiteral("Nume='Nú?ez ?'"))));
-    int warnings = 0;
-    for (const auto& l : host.logs)
-        if (l.level == HostServices::LogWarn && l.message.contains(TraceFile)) ++warnings;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(records(path("exec_corv.log")), expected);
+    EXPECT_EQ(records(path("other.log")), other);
+}
+
+TEST_F(TraceTest, ALaterRecordIsComposedOnlyWithATraceFile) {
+    std::atomic<int> composed{0};
+    const int64_t before = modApp::ExecLogComposed();
+    TraceFile.clear();
+    modApp::WriteExecLogLater([&composed] {
+        ++composed;
+        return QStringLiteral("x");
+    });
+    modApp::FlushExecLog();
+    EXPECT_EQ(composed, 0);
+    EXPECT_EQ(modApp::ExecLogComposed(), before);
+
+    TraceFile = path("exec_corv.log");
+    modApp::WriteExecLogLater([&composed] {
+        ++composed;
+        return QStringLiteral("x");
+    });
+    modApp::FlushExecLog();
+    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(modApp::ExecLogComposed(), before + 1);
+    EXPECT_EQ(records(TraceFile), QStringList({"x"}));
+}
+
+TEST_F(TraceTest, AFlushWaitsForTheRecordTheWriterIsComposing) {
+    TraceFile = path("exec_corv.log");
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    modApp::WriteExecLog(QStringLiteral("before"));
+    modApp::WriteExecLogLater([&entered, released] {
+        entered.set_value();
+        released.wait();
+        return QStringLiteral("composed");
+    });
+    modApp::WriteExecLog(QStringLiteral("after"));
+    std::atomic<bool> flushed{false};
+    std::thread flusher([&flushed] {
+        modApp::FlushExecLog();
+        flushed = true;
+    });
+    // The writer holds the record: the flush cannot have returned.
+    entered.get_future().wait();
+    EXPECT_FALSE(flushed);
+    release.set_value();
+    flusher.join();
+    EXPECT_TRUE(flushed);
+    EXPECT_EQ(records(TraceFile), QStringList({"before", "composed", "after"}));
+}
+
+TEST_F(TraceTest, SynchronousModeWritesALaterRecordBeforeReturning) {
+    const SynchronousOff off;
+    modApp::SetSynchronousExecLog(true);
+    TraceFile = path("exec_corv.log");
+    QStringList expected;
+    for (int i = 0; i < 3; ++i) {
+        const QString text = QStringLiteral("line %1").arg(i);
+        modApp::WriteExecLogLater([text] { return text; });
+        expected << text;
+        // Read with no flush of the test's own.
+        EXPECT_EQ(records(TraceFile), expected);
+    }
+}
+
+// Statements traced with their values as bound at the call, composed by the writer.
+class StatementTraceTest : public FixtureTest {
+protected:
+    void SetUp() override {
+        FixtureTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        TraceFile = dir.filePath(QStringLiteral("exec_corv.log"));
+    }
+    void TearDown() override {
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        FixtureTest::TearDown();
+    }
+    QStringList traced() {
+        modApp::FlushExecLog();
+        return records(TraceFile);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(StatementTraceTest, TheTextComposedLaterIsTheTextOfTheMoment) {
+    using corvalt::Value;
+    const QString update =
+        QStringLiteral("UPDATE pExtensii SET TrProf=?,TrProfDin=?,Sch=? WHERE Marca=? AND Cod_Unit=?");
+    struct Case {
+        const char* what;
+        QString sql;
+        std::vector<Value> values;  // an Empty one stays unbound
+    };
+    const Case cases[] = {
+        {"nulls",
+         update,
+         {Value::null(), Value::null(), Value::null(), Value(int32_t(7)), Value(int16_t(1))}},
+        {"quotes and a marker in a text",
+         update,
+         {Value(QStringLiteral("it's 'quoted' ?")), Value(corvalt::Date::fromYmd(2024, 2, 29)), Value(true),
+          Value(int32_t(-3)), Value(int16_t(0))}},
+        {"numbers",
+         QStringLiteral("UPDATE pCorvalt SET Brut=?,Norma=?,Salar=? WHERE Marca=? AND Cod_Unit=?"),
+         {Value(corvalt::Currency::fromDouble(1234.5678)), Value(8.25), Value(double(1e-7)),
+          Value(int32_t(2147483647)), Value(false)}},
+        {"a date with a time, diacritics, an empty text",
+         update,
+         {Value(QStringLiteral("Ştefan Ţăran")), Value(corvalt::Date::fromYmdHms(2023, 12, 31, 23, 59, 58)),
+          Value(QString()), Value(int32_t(1)), Value(int16_t(2))}},
+        {"a value not bound",
+         update,
+         {Value(QStringLiteral("x")), Value(), Value(int16_t(1)), Value(int32_t(1)), Value(int16_t(1))}},
+    };
+    QStringList now;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stravon::DBStatement st(DBConn, c.sql);
+        for (size_t i = 0; i < c.values.size(); ++i)
+            if (!c.values[i].isEmpty()) st.Bind(int(i), c.values[i]);
+        now << st.Text();
+        modApp::WriteExecLog(st);
+        // The same text taken whole, from the values alone.
+        if (std::none_of(c.values.begin(), c.values.end(), [](const Value& v) { return v.isEmpty(); })) {
+            now << st.Text();
+            modApp::WriteExecLogLater(st.TextLater(c.values));
+        }
+    }
+    EXPECT_EQ(traced(), now);
+}
+
+TEST_F(StatementTraceTest, WhatChangesAfterTheCallLeavesTheRecordAsItWas) {
+    using corvalt::Value;
+    QString name = QStringLiteral("Pop");
+    std::vector<Value> values{Value(name), Value::null(), Value(int16_t(1)), Value(int32_t(5)),
+                              Value(int16_t(1))};
+    auto st = std::make_shared<stravon::DBStatement>(
+        DBConn,
+        QStringLiteral("UPDATE pExtensii SET TrProf=?,TrProfDin=?,Sch=? WHERE Marca=? AND Cod_Unit=?"));
+    st->BindAll(values);
+    const QString first = st->Text();
+    modApp::WriteExecLog(*st);
+    const stravon::StatementText taken = st->TextLater(values);
+    // The statement bound again, its bindings cleared, the text it was bound with
+    // changed in place, and the statement gone.
+    name.append(QStringLiteral("escu"));
+    values[0] = Value(name);
+    st->BindAll(values);
+    const QString second = st->Text();
+    modApp::WriteExecLog(*st);
+    st->ClearBindings();
+    modApp::WriteExecLog(*st);
+    const QString cleared = st->Text();
+    st.reset();
+    modApp::WriteExecLogLater(taken);
+    EXPECT_EQ(traced(), QStringList({first, second, cleared, first}));
+    EXPECT_NE(first, second);
+}
+
+TEST_F(StatementTraceTest, ValuesOfAnotherCountOrThatNoStatementCarriesAreRefused) {
+    using corvalt::Value;
+    stravon::DBStatement st(DBConn, QStringLiteral("UPDATE pCorvalt SET Brut=? WHERE Marca=?"));
+    const struct {
+        std::vector<Value> values;
+        int number;
+    } cases[] = {
+        {{Value(1.0)}, 5},
+        {{Value(1.0), Value(int32_t(1)), Value(int32_t(1))}, 5},
+        {{Value(std::numeric_limits<double>::quiet_NaN()), Value(int32_t(1))}, 13},
+        {{Value(int32_t(1)), Value(std::numeric_limits<double>::infinity())}, 13},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)st.TextLater(c.values);
+            ADD_FAILURE() << "accepted " << c.values.size() << " values";
+        } catch (const corvalt::Error& e) {
+            EXPECT_EQ(e.number(), c.number);
+        }
+    }
 }
 
 }  // namespace
