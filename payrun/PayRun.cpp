@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/Catalogue.h"
+#include "data/DBCommon.h"
 #include "data/DBBatchDurability.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -16,6 +17,7 @@
 #include "data/DBStatement.h"
 #include "data/DBStatistics.h"
 #include "data/ExecutionSeam.h"
+#include "data/provider/Engine.h"
 #include "pay/EmployeeRows.h"
 #include "pay/RunOnce.h"
 #include "platform/value/Error.h"
@@ -296,8 +298,9 @@ void PayRun::PreSteps() {
 // with the group's rollback, its employees listed as not stored.
 //
 // In a grouped run (PostgreSQL, nothing traced) an employee's store waits for his
-// group's: his unit holds his computation's writes alone, released inside the
-// group's own savepoint, and the group's stores run as one statement per table (and
+// group's: his unit is held by the group (PayRun::Unit), his computation's writes in
+// the group's own savepoint after those of the members staged before him and in a
+// journal of their own, and the group's stores run as one statement per table (and
 // set of columns) before it commits. Should that statement fail, the group's savepoint
 // is rolled back to and each employee is done again alone, in a unit of his own: his
 // computation's writes (their journal) and his store. A refused employee thus keeps
@@ -332,7 +335,18 @@ public:
         if (staging_) return;
         staging_.emplace(*DBConn);
         stagedAt_ = repaintNow();
+        // Where employees are undone often, running the staged journals again would
+        // cost more than the savepoints: after a savepoint under which one was undone,
+        // the next one begins with savepoints of their own too.
+        holds_ = !undone_;
+        undone_ = false;
     }
+    // Whether the group holds its next employee's unit (PayRun::Unit): not once one
+    // was undone under this savepoint, so that the members staged before him run again
+    // once at most; the employees after him have savepoints of their own until it ends.
+    bool holds() const { return holds_ && staging_; }
+    // An employee's own savepoint rolled back under the group's.
+    void noteUndone() { undone_ = true; }
     void stage(ModSQLs::StagedStore store, std::shared_ptr<const stravon::engine::EngineJournal> journal,
                size_t listAt) {
         staged_.push_back(Staged{std::move(store), std::move(journal), listAt});
@@ -352,21 +366,33 @@ public:
             return;
         } catch (const corvalt::Error&) {
         }
-        ++run_.timing_.groupsRedone;
-        if (staging_->IsOpen()) staging_->Rollback();
-        staging_.reset();
-        size_t listed = 0;  // refused so far: each moves the later places by one
-        for (const Staged& s : staged) {
-            try {
-                stravon::DBSavepoint unit(*DBConn);
-                if (s.journal) DBConn->ReplayJournal(*s.journal);
-                ModSQLs::StoreStagedOne(s.store);
-                unit.Release();
-            } catch (const corvalt::Error& e) {
-                run_.storeFailed(s.store.marca, e, s.listAt + listed);
-                ++listed;
-            }
+        storeAlone(staged);
+    }
+    // An employee's unit held by the group undone (PayRun::Unit): what he wrote since
+    // the members staged before him goes with the group's savepoint, rolled back to
+    // and begun again, and their journals run again in order. The failure of the
+    // rollback (what was sent, answered first) is raised once they did. Should one of
+    // them not run again, the group is stored one employee at a time, as when its
+    // statement fails.
+    void undoHeld() {
+        holds_ = false;
+        undone_ = true;
+        std::exception_ptr failure;
+        try {
+            if (staging_ && staging_->IsOpen()) staging_->Rollback();
+        } catch (...) {
+            failure = std::current_exception();
         }
+        staging_.reset();
+        staging_.emplace(*DBConn);
+        try {
+            for (const Staged& s : staged_) DBConn->ReplayJournal(*s.journal);
+        } catch (const corvalt::Error&) {
+            const std::vector<Staged> staged = std::move(staged_);
+            staged_.clear();
+            storeAlone(staged);
+        }
+        if (failure) std::rethrow_exception(failure);
     }
     void commit() {
         flush();
@@ -442,6 +468,27 @@ private:
         std::shared_ptr<const stravon::engine::EngineJournal> journal;
         size_t listAt;  // where his failure is listed
     };
+    // The group's stores when its statement failed (or a journal did not run again),
+    // each employee alone in a unit of his own: his journal and his store. A refused
+    // one is listed where his failure belongs.
+    void storeAlone(const std::vector<Staged>& staged) {
+        ++run_.timing_.groupsRedone;
+        if (staging_ && staging_->IsOpen()) staging_->Rollback();
+        staging_.reset();
+        size_t listed = 0;  // refused so far: each moves the later places by one
+        for (const Staged& s : staged) {
+            try {
+                stravon::DBSavepoint unit(*DBConn);
+                if (s.journal) DBConn->ReplayJournal(*s.journal);
+                ModSQLs::StoreStagedOne(s.store);
+                unit.Release();
+            } catch (const corvalt::Error& e) {
+                run_.storeFailed(s.store.marca, e, s.listAt + listed);
+                ++listed;
+            }
+        }
+    }
+
     PayRun& run_;
     bool open_ = false;
     bool finished_ = false;
@@ -449,7 +496,66 @@ private:
     std::vector<int32_t> members_;
     std::optional<stravon::DBSavepoint> staging_;  // the group's savepoint, while stores wait
     int64_t stagedAt_ = 0;
+    bool holds_ = false;
+    bool undone_ = false;  // a unit was undone under the group's savepoint
     std::vector<Staged> staged_;
+};
+
+// An employee's unit of work. Alone, a savepoint of his own. Held by his group (a
+// grouped run) nothing of it goes to the server: it is the group's savepoint and the
+// journals of the members staged before him, and undoing it undoes his writes alone
+// (CommitGroup::undoHeld). A held unit is only ever kept by staging his store: what
+// he wrote is then in his own journal.
+class PayRun::Unit {
+public:
+    // `within`: the group whose savepoint his own is under, told when it is rolled back.
+    explicit Unit(stravon::DBConnection& conn, CommitGroup* within = nullptr) : within_(within) { own_.emplace(conn); }
+    explicit Unit(CommitGroup& group) : group_(&group), exceptionsAtStart_(std::uncaught_exceptions()) {}
+    ~Unit() noexcept(false) {
+        // Left by an exception, as a savepoint of his own is rolled back.
+        if (!group_ || !open_ || std::uncaught_exceptions() <= exceptionsAtStart_) return;
+        open_ = false;
+        try {
+            group_->undoHeld();
+        } catch (...) {
+            // The exception on its way is the one the caller hears of.
+        }
+    }
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+
+    bool Held() const { return group_ != nullptr; }
+    bool OwnsTransaction() const { return own_ && own_->OwnsTransaction(); }
+    void Release() {
+        if (own_) {
+            own_->Release();
+            return;
+        }
+        end();
+    }
+    void Rollback() {
+        if (own_) {
+            own_->Rollback();
+            if (within_) within_->noteUndone();
+            return;
+        }
+        end();
+        group_->undoHeld();
+    }
+    void ReleaseDeferred(std::function<void(const corvalt::Error&)> onFailure) {
+        own_.value().ReleaseDeferred(std::move(onFailure));
+    }
+
+private:
+    void end() {
+        if (!open_) stravon::RaiseDBError(4002, QStringLiteral("PayRun::Unit"));
+        open_ = false;
+    }
+    std::optional<stravon::DBSavepoint> own_;
+    CommitGroup* within_ = nullptr;
+    CommitGroup* group_ = nullptr;
+    bool open_ = true;
+    int exceptionsAtStart_ = 0;
 };
 
 void PayRun::SetGroupEmployees(int employees) {
@@ -653,10 +759,12 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
 // told again, what came after it (the failed transaction's) not at all. A plug-in's
 // calls, the trace, the literal mode and the test mode keep the guarded computation.
 EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
-                                    std::optional<stravon::DBSavepoint>& unit,
+                                    std::optional<Unit>& unit,
                                     std::optional<stravon::DBBareStatements>& bare, Journal* journal) {
     if (record && !plugin_ && !unit->OwnsTransaction()) bare.emplace(*DBConn);
     if (!bare || !bare->Active()) {
+        // Guarded, a failed statement undoes itself alone: his unit is a savepoint of his own.
+        if (unit->Held()) unit.emplace(*DBConn);
         myModSF::NextEmployee();
         EmployeeComputation c = ComputeEmployee(rec, marca, plugin_);
         if (journal) journal->end();
@@ -729,7 +837,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
     if (journal) journal->discard();
     bare.reset();
     unit->Rollback();
-    // Done again, he is stored alone, outside the group's savepoint.
+    // Done again, he is stored alone, outside the group's savepoint, in a unit of his own.
     if (journal && group_) group_->flush();
     record->restore();
     unit.emplace(*DBConn);
@@ -759,9 +867,15 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     // Every statement of the employee, from the leave state to the store, commits
     // together or not at all.
     const bool grouped = grouped_ && group_ && !stravon::seam::Literal() && !TestMode;
+    // Grouped, his unit is held by the group: no savepoint of his own goes to the
+    // server, and only the rare employee whose unit is undone costs the group's savepoint
+    // begun again and its staged members' writes run again.
     if (grouped) group_->beginStaging();
-    std::optional<stravon::DBSavepoint> unit;
-    unit.emplace(*DBConn);
+    std::optional<Unit> unit;
+    if (grouped && group_->holds())
+        unit.emplace(*group_);
+    else
+        unit.emplace(*DBConn, grouped ? group_ : nullptr);
     // The store goes bare too when the computation did: a failure of it undoes the
     // employee whole, as it does guarded.
     std::optional<stravon::DBBareStatements> bare;
@@ -777,8 +891,17 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     const std::shared_ptr<const stravon::engine::EngineJournal> written = journal ? journal->end() : nullptr;
     journal.reset();
     failures_.insert(failures_.end(), c.failures.begin(), c.failures.end());
+    // His unit undone. Held by the group, a computation that wrote nothing (one that
+    // ended before the leave profile's update, as an incomplete month mostly does)
+    // leaves nothing to undo: the group goes on holding its employees' units.
+    auto undo = [&] {
+        if (unit->Held() && written && written->empty())
+            unit->Release();
+        else
+            unit->Rollback();
+    };
     if (c.stopped) {
-        unit->Rollback();
+        undo();
         timing_.computeMs += elapsedMs(clock);
         return false;
     }
@@ -787,7 +910,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
 
     clock.restart();
     if (!complete) {
-        unit->Rollback();
+        undo();
         timing_.storeMs += elapsedMs(clock);
         return true;
     }
@@ -795,7 +918,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     if (written) {
         ModSQLs::StagedStore staged;
         if (!ModSQLs::StageCalcBrut(*rcsCalcSal, asRead->cells(), staged, &failure)) {
-            unit->Rollback();
+            undo();
             list(marca,
                  myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
                  false);

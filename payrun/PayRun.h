@@ -1,6 +1,6 @@
 // The payroll run: recomputes and stores every employee of the open month (the
 // working month, or an archived one while it is consulted), one after the other in
-// employee-number order, each whole or not at all (a savepoint of his own in the
+// employee-number order, each whole or not at all (a unit of work of his own in the
 // transaction of a group of employees), and keeps the list of what failed on the way. The recalculation
 // window drives it; so do the tests and the benchmark, headless.
 //
@@ -174,8 +174,11 @@ private:
     // could not hold them all): such a computation is done again guarded as well, the
     // group's stores run first so that he is stored alone.
     class Journal;
+    // The employee's unit of work: a savepoint of his own, or in a grouped run the
+    // group's savepoint and the journals of the members staged before him.
+    class Unit;
     EmployeeComputation compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
-                                std::optional<stravon::DBSavepoint>& unit,
+                                std::optional<Unit>& unit,
                                 std::optional<stravon::DBBareStatements>& bare, Journal* journal);
     bool hearingStore_ = false;  // storeFailed runs: what it tells the host is its own
 

@@ -212,6 +212,8 @@ std::vector<qsizetype> placeholderPositions(QStringView sql);
 class EngineJournal {
 public:
     virtual ~EngineJournal() = default;
+    // True when the stretch wrote nothing.
+    virtual bool empty() const { return false; }
 };
 
 // One open session on a database engine.

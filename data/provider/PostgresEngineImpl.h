@@ -521,6 +521,7 @@ private:
     struct Journal final : EngineJournal {
         std::vector<Journaled> commands;
         bool whole = true;  // false once something ran that it cannot hold
+        bool empty() const override { return commands.empty(); }
     };
     std::optional<Journal> journal_;
     void journalText(const QByteArray& sql) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "payrun/testing/BenchMonth.h"
 #include "payrun/tests/RunTestSupport.h"
@@ -102,7 +103,7 @@ protected:
         return rows;
     }
 
-    enum class Way { Own, CallersTransaction, Traced };
+    enum class Way { Own, CallersTransaction, Traced, TracedInCallersTransaction };
     struct Outcome {
         Rows rows;
         QStringList failures;  // "<marca> <step> stored|unstored"
@@ -113,30 +114,34 @@ protected:
         bool threw = false;
     };
     // A run over a fresh copy of the database with `refused` refused (their rows of
-    // `table`).
+    // `table`), after `configure`; it must end as `end` says.
     Outcome runWith(const QList<int>& refused, Way way, ThrowingPlugin* plugin = nullptr,
-                    const QString& table = QStringLiteral("pExtensii")) {
+                    const QString& table = QStringLiteral("pExtensii"), const std::function<void()>& configure = {},
+                    RunEnd end = RunEnd::Finished) {
         TearDown();
         SetUp();
+        if (configure) configure();
         refuse(table, refused);
         host.clear();
         Outcome out;
         out.before = storedRows();
         QTemporaryDir dir;
-        if (way == Way::Traced) TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+        const bool traced = way == Way::Traced || way == Way::TracedInCallersTransaction;
+        const bool callers = way == Way::CallersTransaction || way == Way::TracedInCallersTransaction;
+        if (traced) TraceFile = dir.filePath(QStringLiteral("trace.sql"));
         {
             PayRun run;
             if (plugin) {
                 plugin->rows = [&run] { return run.rcsCalcSal; };
                 run.setPlugin(plugin);
             }
-            if (way == Way::CallersTransaction) DBConn->BeginTrans();
+            if (callers) DBConn->BeginTrans();
             try {
-                EXPECT_EQ(run.Run(), RunEnd::Finished);
+                EXPECT_EQ(run.Run(), end);
             } catch (const std::runtime_error&) {
                 out.threw = true;
             }
-            if (way == Way::CallersTransaction) DBConn->CommitTrans();
+            if (callers) DBConn->CommitTrans();
             for (const payrun::RunFailure& f : run.Failures())
                 out.failures << QStringLiteral("%1 %2 %3").arg(f.marca).arg(f.step, f.stored ? "stored" : "unstored");
             out.stored = run.timing().stored;
@@ -146,7 +151,7 @@ protected:
         }
         // The run has ended: a command on the session reaches nothing of it.
         EXPECT_EQ(count(QStringLiteral("pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")), kEmployees.size());
-        if (way == Way::Traced) {
+        if (traced) {
             modApp::FlushExecLog();
             TraceFile.clear();
             QFile f(dir.filePath(QStringLiteral("trace.sql")));
@@ -418,6 +423,119 @@ TEST_F(RunStoreFailureTest, ARefusedLeaveProfileAnsweredAfterTheComputationWentO
             EXPECT_EQ(out.rows, traced.rows);
             EXPECT_EQ(out.logs, traced.logs);
             EXPECT_EQ(out.boxes, traced.boxes);
+        }
+    }
+}
+
+// An employee whose unit is undone after several members of his group had their
+// stores staged: a statement of his computation refused (done again guarded), his
+// month left incomplete before his first write (CalcBrut's early stages) and after
+// his leave profile was written (a deduction step), the run stopped at him, an error
+// out of the run at him; in the middle of a group and as its last, the groups of six
+// here (1, 2, 3, 11, 12, 13 and 14, 15, 16). On PostgreSQL his unit is his group's (no
+// savepoint of his own): undoing him must undo his writes alone and keep those of the
+// members before him, to be stored with the group. Once one was undone, the next
+// employees of his group have savepoints of their own: two undone in one group, and
+// in two groups. In the run's own transaction and in the caller's, each run ends as
+// the traced run in the same transaction ends: every row of every employee, the list,
+// the stored count, the logs and the boxes.
+TEST_F(RunStoreFailureTest, AnEmployeeUndoneAfterStagedMembersOfHisGroupEndsAsInTheTracedRun) {
+    struct Case {
+        const char* name;
+        QList<int> at;
+        bool refusedLeaveProfile;
+        std::function<void(int32_t marca)> configure;
+        const char* listed;  // the failure listed for each: the step, and whether he is stored
+        RunEnd end;
+        bool throws = false;  // an error none of the run's steps catches leaves the run at him
+    };
+    const auto incomplete = [](int32_t marca) { put(QStringLiteral("Ore_Normat=0"), marca); };
+    const auto stop = [](int32_t marca) {
+        // Two leave tables and none chosen for him: CalcBrut stops the run.
+        GCf_CuVechSpor = Value(int16_t(1));
+        GCf_NrTConc = Value(int16_t(2));
+        GCf_TranseC = {tranches({{0, 100, 21}}), tranches({{0, 100, 25}})};
+        exec(QStringLiteral("UPDATE pConcStat SET CoNrTransa=1 WHERE Cod_Unit=1"));
+        exec(QStringLiteral("UPDATE pConcStat SET CoNrTransa=0 WHERE Cod_Unit=1 AND Marca=%1").arg(marca));
+    };
+    const auto deductionFails = [](int32_t marca) {
+        const auto others = myModSF::DeductionSteps().CalcRestPl;
+        myModSF::DeductionSteps().CalcRestPl = [others, marca](const myModSF::PayRecord& rcs) {
+            if (rcs.get(myModSF::FieldName("Marca")).toInt32() == marca)
+                throw corvalt::Error(5, QStringLiteral("CalcRestPl"), QStringLiteral("retinere"));
+            if (others) others(rcs);
+        };
+    };
+    const auto errorOut = [](int32_t marca) {
+        myModSF::DeductionSteps().CalcRestPl = [marca](const myModSF::PayRecord& rcs) {
+            if (rcs.get(myModSF::FieldName("Marca")).toInt32() == marca) throw std::runtime_error("the deduction failed");
+        };
+    };
+    const char* const refusedProfile = "UpdConcEf_12 stored";
+    const Case cases[] = {
+        {"a refused leave profile in the middle of a group", {12}, true, {}, refusedProfile, RunEnd::Finished},
+        {"a refused leave profile, the last of a group", {13}, true, {}, refusedProfile, RunEnd::Finished},
+        {"refused leave profiles, two in a group", {2, 12}, true, {}, refusedProfile, RunEnd::Finished},
+        {"an incomplete month in the middle of a group", {12}, false, incomplete, "Norma unstored", RunEnd::Finished},
+        {"an incomplete month, the last of a group", {13}, false, incomplete, "Norma unstored", RunEnd::Finished},
+        {"incomplete months, two in a group and one in the next", {2, 12, 15}, false, incomplete, "Norma unstored",
+         RunEnd::Finished},
+        {"a failing deduction in the middle of a group", {12}, false, deductionFails, "CalcRestPl unstored",
+         RunEnd::Finished},
+        {"a failing deduction, the last of a group", {13}, false, deductionFails, "CalcRestPl unstored",
+         RunEnd::Finished},
+        {"failing deductions, two in a group and one in the next", {2, 12, 15}, false, deductionFails,
+         "CalcRestPl unstored", RunEnd::Finished},
+        {"the run stopped in the middle of a group", {12}, false, stop, "kZileConc unstored", RunEnd::Stopped},
+        {"the run stopped at the last of a group", {13}, false, stop, "kZileConc unstored", RunEnd::Stopped},
+        {"an error out of the run in the middle of a group", {12}, false, errorOut, nullptr, RunEnd::Finished, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto configure = [&c] {
+            PayRun::SetGroupEmployees(6);
+            if (c.configure)
+                for (int m : c.at) c.configure(m);
+        };
+        const QList<int> refused = c.refusedLeaveProfile ? c.at : QList<int>{};
+        auto heard = [this] {
+            QStringList logs, boxes;
+            for (const auto& l : host.logs) logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+            for (const auto& b : host.boxes) boxes << b.text;
+            return std::pair{logs, boxes};
+        };
+        // Each way against the traced run in the same transaction.
+        for (const auto& [wayName, way, reference] :
+             {std::tuple{"the run's own groups", Way::Own, Way::Traced},
+              std::tuple{"in the caller's transaction", Way::CallersTransaction, Way::TracedInCallersTransaction}}) {
+            SCOPED_TRACE(wayName);
+            const Outcome traced = runWith(refused, reference, nullptr, QStringLiteral("pConcStat"), configure, c.end);
+            const auto tracedHeard = heard();
+            ASSERT_EQ(traced.threw, c.throws);
+            for (int m : c.listed ? c.at : QList<int>{})
+                ASSERT_TRUE(traced.failures.contains(QStringLiteral("%1 %2").arg(m).arg(QLatin1String(c.listed))))
+                    << m << "\n" << traced.failures.join(QLatin1Char('\n')).toStdString();
+            // The members before him are stored, their leave profiles written; he keeps
+            // his rows, or his leave profile only when he is stored all the same.
+            for (int m : kEmployees) {
+                if (c.at.contains(m) && c.refusedLeaveProfile) {
+                    EXPECT_NE(traced.rows.at(m), traced.before.at(m)) << m;
+                    EXPECT_EQ(traced.rows.at(m)[kLeaveProfile], traced.before.at(m)[kLeaveProfile]) << m;
+                } else if (c.at.contains(m)) {
+                    EXPECT_EQ(traced.rows.at(m), traced.before.at(m)) << m;
+                } else if ((m < c.at.front() && (!c.throws || way == Way::CallersTransaction)) ||
+                           (c.end != RunEnd::Stopped && !c.throws)) {
+                    EXPECT_NE(traced.rows.at(m), traced.before.at(m)) << m;
+                    EXPECT_NE(traced.rows.at(m)[kLeaveProfile], traced.before.at(m)[kLeaveProfile]) << m;
+                }
+            }
+            const Outcome out = runWith(refused, way, nullptr, QStringLiteral("pConcStat"), configure, c.end);
+            EXPECT_EQ(out.threw, c.throws);
+            EXPECT_EQ(out.failures, traced.failures);
+            EXPECT_EQ(out.stored, traced.stored);
+            EXPECT_EQ(out.groupsRedone, 0);
+            for (int m : kEmployees) EXPECT_EQ(out.rows.at(m), traced.rows.at(m)) << m;
+            EXPECT_EQ(heard(), tracedHeard);
         }
     }
 }
