@@ -157,10 +157,7 @@ std::shared_ptr<DBRecordset> DBStatement::Query() {
         seam::CountExecution();
         // The recordset's statement is written out only when something reads it.
         auto rs = conn_->OpenRecordset(prepared_->execute(values, nullptr), QString());
-        if (rs)
-            rs->setSQLStatementComposer([sql = sql_, markers = markers_, values] {
-                return composed(sql, *markers, values, std::vector<bool>(values.size(), true));
-            });
+        if (rs) rs->setSQLStatementComposer(TextLater());
         return rs;
     } catch (const engine::EngineError& e) {
         RaiseProviderError(*conn_, e);
@@ -194,9 +191,7 @@ std::shared_ptr<DBRecordset> DBStatement::QueryForward(int chunkRows) {
         rs->PrepareOpen();
         rs->setForwardReading(true);
         rs->LoadFromCursor(std::move(cursor));
-        rs->setSQLStatementComposer([sql = sql_, markers = markers_, values] {
-            return composed(sql, *markers, values, std::vector<bool>(values.size(), true));
-        });
+        rs->setSQLStatementComposer(TextLater());
         return rs;
     } catch (const engine::EngineError& e) {
         RaiseProviderError(*conn_, e);
