@@ -120,8 +120,10 @@ struct StagedStore {
 // False after a failure (a Null field), reported as UpdCalcBrut reports it.
 bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::Value>& asRead, StagedStore& staged,
                    corvalt::Error* failure = nullptr);
-// The stores of a group of employees in one statement per table and set of columns;
-// raises the first failure, the statement that failed undone alone.
+// The stores of a group of employees in one statement per table and set of columns,
+// sent one after the other and answered together; raises the first failure. Inside a
+// transaction they run bare: a failure fails the transaction (on PostgreSQL) until
+// the caller rolls back to a savepoint begun before them.
 void StoreStaged(const std::vector<const StagedStore*>& group);
 // One employee's store alone, its two statements; raises its failure.
 void StoreStagedOne(const StagedStore& staged);

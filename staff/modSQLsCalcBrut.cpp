@@ -510,6 +510,12 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::V
 void StoreStaged(const std::vector<const StagedStore*>& group) {
     if (group.empty()) return;
     const std::vector<Plan>& shapedPlans = plans();
+    // The group's statements go one after the other without waiting for each answer:
+    // the server runs one while the next is written, and the answers are read once
+    // at the end. They run bare: a failure fails the group's unit (its caller's
+    // savepoint, rolled back to) as a failure of one of them alone did.
+    std::optional<stravon::DBBareStatements> bare;
+    if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
     for (const int t : {0, 1}) {
         const Plan& plan = shapedPlans[size_t(4 + t)];
         // The employees by the columns they write, in their order.
@@ -559,9 +565,14 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
                   QStringLiteral(".Marca IN ("), marci, QStringLiteral(") AND "), table,
                   QStringLiteral(".Marca=v.corvalt_marca")})
                 sql += part;
-            DBConn->Execute(sql);
+            DBConn->Send(sql);
         }
     }
+    DBConn->WaitForSent();
+    // A failure a bare statement left is raised by the wait; should the engine only
+    // have marked it, it is raised here all the same.
+    if (bare && bare->Failed())
+        throw corvalt::Error(0, QStringLiteral("StoreStaged"), QStringLiteral("Grupul nu a fost salvat"));
 }
 
 void StoreStagedOne(const StagedStore& staged) {

@@ -115,6 +115,10 @@ std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSec
         }
     }
     engine->runSimple("PRAGMA foreign_keys=ON");
+    // A savepoint's journal, and the engine's temporary tables and sorts, stay in memory
+    // rather than in files of their own: the payroll run opens a savepoint per employee,
+    // and each one spilt to a file costs writes and reads of its own.
+    engine->runSimple("PRAGMA temp_store=MEMORY");
     return engine;
 }
 
