@@ -157,6 +157,7 @@ public:
         prepared_.clear();
         described_.clear();
         releaseForwards();
+        finalizeCommands();
         sqlite3_close_v2(db_);
         db_ = nullptr;
         tables_.clear();
@@ -164,47 +165,16 @@ public:
 
     std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected) override;
 
-    void beginTransaction() override {
-        prepareForWork();
-        if (inTransaction())
-            throw EngineError(sqliteErrorNumber(SQLITE_ERROR), source(),
-                              QStringLiteral("cannot start a transaction within a transaction"),
-                              QStringLiteral("25001"));
-        // IMMEDIATE takes the write lock at once (waiting for it under the busy timeout),
-        // so that a transaction never fails later on upgrading a read lock.
-        runSimple("BEGIN IMMEDIATE");
-    }
-    void commit() override {
-        prepareForWork();
-        requireTransaction("cannot commit - no transaction is active");
-        runSimple("COMMIT");
-    }
-    void rollback() override {
-        prepareForWork();
-        requireTransaction("cannot rollback - no transaction is active");
-        runSimple("ROLLBACK");
-    }
+    // The transaction and savepoint commands run from statements compiled once for the
+    // session (SqliteSession.cpp).
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
     bool inTransaction() const override { return db_ && !sqlite3_get_autocommit(db_); }
 
-    void savepoint(const QString& name) override {
-        prepareForWork();
-        requireTransaction("cannot open a savepoint - no transaction is active");
-        runSimple((QStringLiteral("SAVEPOINT ") + quoteIdentifier(name)).toUtf8().constData());
-    }
-    void releaseSavepoint(const QString& name) override {
-        prepareForWork();
-        requireTransaction("cannot release a savepoint - no transaction is active");
-        runSimple((QStringLiteral("RELEASE SAVEPOINT ") + quoteIdentifier(name)).toUtf8().constData());
-    }
-    void rollbackToSavepoint(const QString& name) override {
-        prepareForWork();
-        requireTransaction("cannot roll back to a savepoint - no transaction is active");
-        ++ddlGeneration_;  // what the savepoint undid may have been a schema change
-        const QString q = quoteIdentifier(name);
-        runSimple((QStringLiteral("ROLLBACK TO SAVEPOINT ") + q + QStringLiteral("; RELEASE SAVEPOINT ") + q)
-                      .toUtf8()
-                      .constData());
-    }
+    void savepoint(const QString& name) override;
+    void releaseSavepoint(const QString& name) override;
+    void rollbackToSavepoint(const QString& name) override;
 
     std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
     // Runs a prepared statement with its values (SqlitePrepared::execute).
@@ -291,6 +261,28 @@ private:
     }
     // The forward cursors let go of the session that closes.
     void releaseForwards();
+
+    // The savepoint commands of one depth of the nesting: the savepoint begun there is
+    // "corvalt_l<depth>" on the server, whatever its caller named it.
+    struct DepthCommands {
+        sqlite3_stmt* begin = nullptr;
+        sqlite3_stmt* release = nullptr;
+        sqlite3_stmt* rollbackTo = nullptr;
+    };
+    DepthCommands& commandsAt(size_t depth);
+    // Runs the command `slot` holds, compiled at its first run from `verb`, followed by
+    // the server name of the savepoint at `depth` (none when negative), and resets it so
+    // that it holds no lock between runs. A failure speaks of the savepoint by its
+    // caller's name.
+    void runCommand(sqlite3_stmt*& slot, const char* verb, qsizetype depth = -1, const QString& callerName = {});
+    // Commits or rolls back (`sql`) from the command `slot` holds; the savepoints end
+    // with the transaction.
+    void endTransaction(sqlite3_stmt*& slot, const char* sql);
+    // Finalizes the commands before the session closes.
+    void finalizeCommands();
+    // Where the innermost savepoint of that name stands in savepoints_, or -1.
+    qsizetype savepointDepth(const QString& name) const;
+
     void detachCursors() {
         // detach() unregisters, so work on a copy.
         const std::vector<SqliteCursor*> open = cursors_;
@@ -327,6 +319,13 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     uint64_t ddlGeneration_ = 0;
     QHash<QString, KnownTable> tables_;
+    // The savepoints begun through the engine in the open transaction, by their callers'
+    // names, innermost last: the one at position d is "corvalt_l<d>" on the server.
+    std::vector<QString> savepoints_;
+    std::vector<DepthCommands> depthCommands_;
+    sqlite3_stmt* beginCommand_ = nullptr;
+    sqlite3_stmt* commitCommand_ = nullptr;
+    sqlite3_stmt* rollbackCommand_ = nullptr;
     struct Described {
         uint64_t ddlGeneration;
         int reprepares;  // SQLite prepares a statement again after a change of the schema

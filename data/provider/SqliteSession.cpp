@@ -1,5 +1,6 @@
 // The SQLite engine: the database file's session and its set-up, with the Unicode-aware
-// NOCASE collation and upper()/lower() functions.
+// NOCASE collation and upper()/lower() functions, and its transaction and savepoint
+// commands.
 #include "data/provider/SqliteEngineImpl.h"
 
 #include <sqlite3.h>
@@ -123,3 +124,147 @@ std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSec
 }
 
 }  // namespace stravon::engine
+
+// ---- Transactions and savepoints ---------------------------------------------------
+//
+// The commands run from statements compiled once for the session: a savepoint takes
+// the server name of its depth in the nesting, so that its three commands are the
+// same for every savepoint begun there. The engine keeps the callers' names by depth
+// (savepoints_); a release or rollback to one of them ends the ones begun after it,
+// as the server does. A name the engine did not begin (a savepoint begun as a
+// statement's text) goes to the server as it is, which answers as it always has.
+
+namespace stravon::engine::sqlite {
+
+void SqliteEngine::beginTransaction() {
+    prepareForWork();
+    if (inTransaction())
+        throw EngineError(sqliteErrorNumber(SQLITE_ERROR), source(),
+                          QStringLiteral("cannot start a transaction within a transaction"),
+                          QStringLiteral("25001"));
+    // What a transaction ended by a failure left.
+    savepoints_.clear();
+    // IMMEDIATE takes the write lock at once (waiting for it under the busy timeout),
+    // so that a transaction never fails later on upgrading a read lock.
+    runCommand(beginCommand_, "BEGIN IMMEDIATE");
+}
+
+void SqliteEngine::commit() {
+    prepareForWork();
+    requireTransaction("cannot commit - no transaction is active");
+    endTransaction(commitCommand_, "COMMIT");
+}
+
+void SqliteEngine::rollback() {
+    prepareForWork();
+    requireTransaction("cannot rollback - no transaction is active");
+    endTransaction(rollbackCommand_, "ROLLBACK");
+}
+
+void SqliteEngine::endTransaction(sqlite3_stmt*& slot, const char* sql) {
+    try {
+        runCommand(slot, sql);
+    } catch (const EngineError&) {
+        // A commit that failed may have left the transaction open, its savepoints with it.
+        if (!inTransaction()) savepoints_.clear();
+        throw;
+    }
+    savepoints_.clear();
+}
+
+namespace {
+
+QByteArray serverSavepoint(size_t depth) {
+    return QByteArrayLiteral("corvalt_l") + QByteArray::number(qulonglong(depth));
+}
+
+}  // namespace
+
+void SqliteEngine::savepoint(const QString& name) {
+    prepareForWork();
+    requireTransaction("cannot open a savepoint - no transaction is active");
+    const size_t depth = savepoints_.size();
+    runCommand(commandsAt(depth).begin, "SAVEPOINT", qsizetype(depth), name);
+    savepoints_.push_back(name);
+}
+
+void SqliteEngine::releaseSavepoint(const QString& name) {
+    prepareForWork();
+    requireTransaction("cannot release a savepoint - no transaction is active");
+    const qsizetype depth = savepointDepth(name);
+    if (depth < 0) {
+        runSimple((QStringLiteral("RELEASE SAVEPOINT ") + quoteIdentifier(name)).toUtf8().constData());
+        return;
+    }
+    runCommand(commandsAt(size_t(depth)).release, "RELEASE SAVEPOINT", depth, name);
+    savepoints_.resize(size_t(depth));
+}
+
+void SqliteEngine::rollbackToSavepoint(const QString& name) {
+    prepareForWork();
+    requireTransaction("cannot roll back to a savepoint - no transaction is active");
+    ++ddlGeneration_;  // what the savepoint undid may have been a schema change
+    const qsizetype depth = savepointDepth(name);
+    if (depth < 0) {
+        const QString q = quoteIdentifier(name);
+        runSimple((QStringLiteral("ROLLBACK TO SAVEPOINT ") + q + QStringLiteral("; RELEASE SAVEPOINT ") + q)
+                      .toUtf8()
+                      .constData());
+        return;
+    }
+    // Undone and ended: the rollback keeps the savepoint open on the server, the
+    // release ends it.
+    DepthCommands& commands = commandsAt(size_t(depth));
+    runCommand(commands.rollbackTo, "ROLLBACK TO SAVEPOINT", depth, name);
+    savepoints_.resize(size_t(depth) + 1);
+    runCommand(commands.release, "RELEASE SAVEPOINT", depth, name);
+    savepoints_.resize(size_t(depth));
+}
+
+qsizetype SqliteEngine::savepointDepth(const QString& name) const {
+    for (qsizetype d = qsizetype(savepoints_.size()) - 1; d >= 0; --d)
+        if (savepoints_[size_t(d)] == name) return d;
+    return -1;
+}
+
+SqliteEngine::DepthCommands& SqliteEngine::commandsAt(size_t depth) {
+    if (depthCommands_.size() <= depth) depthCommands_.resize(depth + 1);
+    return depthCommands_[depth];
+}
+
+void SqliteEngine::runCommand(sqlite3_stmt*& slot, const char* verb, qsizetype depth, const QString& callerName) {
+    if (!slot) {
+        const QByteArray sql = depth < 0 ? QByteArray(verb) : verb + (' ' + serverSavepoint(size_t(depth)));
+        const int rc = sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &slot,
+                                          nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(slot);
+            slot = nullptr;
+            throw error(rc);
+        }
+    }
+    const int rc = sqlite3_step(slot);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+        sqlite3_reset(slot);
+        return;
+    }
+    const EngineError failure = error(rc);
+    sqlite3_reset(slot);
+    if (depth < 0) throw failure;
+    QString description = failure.description();
+    description.replace(QString::fromLatin1(serverSavepoint(size_t(depth))), callerName);
+    throw EngineError(failure.number(), failure.source(), description, failure.sqlState());
+}
+
+void SqliteEngine::finalizeCommands() {
+    for (DepthCommands& c : depthCommands_)
+        for (sqlite3_stmt* s : {c.begin, c.release, c.rollbackTo}) sqlite3_finalize(s);
+    depthCommands_.clear();
+    for (sqlite3_stmt** s : {&beginCommand_, &commitCommand_, &rollbackCommand_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    savepoints_.clear();
+}
+
+}  // namespace stravon::engine::sqlite

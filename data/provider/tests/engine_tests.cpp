@@ -514,6 +514,225 @@ TEST_F(EngineTest, CommitAfterAFailedStatement) {
     }
 }
 
+// ---------------------------------------------------------------------------- savepoints
+
+class SavepointEngineTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        run(QStringLiteral("CREATE TABLE T (X INTEGER PRIMARY KEY)"));
+    }
+    void insert(int x) { run(QStringLiteral("INSERT INTO T VALUES (%1)").arg(x)); }
+    QString xs() {
+        QString out;
+        for (const auto& r : rows(QStringLiteral("SELECT X FROM T ORDER BY X")))
+            out += (out.isEmpty() ? QString() : QStringLiteral(";")) + r[0].toText();
+        return out;
+    }
+};
+
+// Ending a savepoint that is not the innermost ends the ones begun after it; the depth
+// they stood at takes new savepoints again.
+TEST_F(SavepointEngineTest, AnOuterSavepointEndedEndsTheInnerOnes) {
+    const struct {
+        const char* what;
+        bool rollBack;  // the outer one rolled back to rather than released
+        const char* expected;
+    } cases[] = {{"released", false, "1;2;3;4;6"}, {"rolled back to", true, "1;4;6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(QStringLiteral("DELETE FROM T"));
+        db->beginTransaction();
+        insert(1);
+        db->savepoint(QStringLiteral("a"));
+        insert(2);
+        db->savepoint(QStringLiteral("b"));
+        insert(3);
+        db->savepoint(QStringLiteral("c"));
+        if (c.rollBack)
+            db->rollbackToSavepoint(QStringLiteral("a"));
+        else
+            db->releaseSavepoint(QStringLiteral("a"));
+        // A new nesting where a, b and c stood: its inner one undone, its outer one kept.
+        db->savepoint(QStringLiteral("d"));
+        insert(4);
+        db->savepoint(QStringLiteral("e"));
+        insert(5);
+        db->rollbackToSavepoint(QStringLiteral("e"));
+        db->savepoint(QStringLiteral("f"));
+        insert(6);
+        db->releaseSavepoint(QStringLiteral("f"));
+        db->releaseSavepoint(QStringLiteral("d"));
+        db->commit();
+        EXPECT_EQ(xs(), QLatin1String(c.expected));
+    }
+}
+
+TEST_F(SavepointEngineTest, ASavepointRolledBackToIsEndedAndItsNameTakesANewOne) {
+    db->beginTransaction();
+    insert(1);
+    db->savepoint(QStringLiteral("a"));
+    insert(2);
+    db->rollbackToSavepoint(QStringLiteral("a"));
+    insert(3);  // outside any savepoint now
+    db->savepoint(QStringLiteral("a"));
+    insert(4);
+    db->savepoint(QStringLiteral("a"));  // the same name nested: the innermost answers
+    insert(5);
+    db->rollbackToSavepoint(QStringLiteral("a"));
+    db->releaseSavepoint(QStringLiteral("a"));
+    db->commit();
+    EXPECT_EQ(xs(), QStringLiteral("1;3;4"));
+}
+
+// The names of savepoints that do not stand in the transaction are refused, under the
+// name the caller gave.
+TEST_F(SavepointEngineTest, ANameThatDoesNotStandIsRefused) {
+    const struct {
+        const char* what;
+        void (*before)(Engine&);
+    } cases[] = {
+        {"never begun", [](Engine&) {}},
+        {"released", [](Engine& e) {
+             e.savepoint(QStringLiteral("gone"));
+             e.releaseSavepoint(QStringLiteral("gone"));
+         }},
+        {"rolled back to", [](Engine& e) {
+             e.savepoint(QStringLiteral("gone"));
+             e.rollbackToSavepoint(QStringLiteral("gone"));
+         }},
+        {"ended with an outer one", [](Engine& e) {
+             e.savepoint(QStringLiteral("outer"));
+             e.savepoint(QStringLiteral("gone"));
+             e.releaseSavepoint(QStringLiteral("outer"));
+         }},
+        {"of the transaction before", [](Engine& e) {
+             e.savepoint(QStringLiteral("gone"));
+             e.commit();
+             e.beginTransaction();
+         }},
+    };
+    for (const auto& c : cases)
+        for (const bool rollBack : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (rollBack ? ", rolled back to" : ", released"));
+            db->beginTransaction();
+            c.before(*db);
+            insert(1);
+            try {
+                if (rollBack)
+                    db->rollbackToSavepoint(QStringLiteral("gone"));
+                else
+                    db->releaseSavepoint(QStringLiteral("gone"));
+                // PostgreSQL answers a release with the next command that waits.
+                if (onPostgres()) scalar(QStringLiteral("SELECT 1"));
+                ADD_FAILURE() << "no error";
+            } catch (const EngineError& e) {
+                EXPECT_NE(e.number(), 0);
+                // The caller's own name, whatever the session calls it.
+                EXPECT_TRUE(e.description().contains(QLatin1String("gone"))) << e.description().toStdString();
+                EXPECT_FALSE(e.description().contains(QLatin1String("corvalt"))) << e.description().toStdString();
+            }
+            if (!onPostgres()) {
+                // The refusal undid nothing: the transaction goes on.
+                insert(2);
+                db->commit();
+                EXPECT_EQ(xs(), QStringLiteral("1;2"));
+                run(QStringLiteral("DELETE FROM T"));
+            } else {
+                db->rollback();
+            }
+        }
+}
+
+// A transaction that a failure ended takes its savepoints with it: the next one nests
+// from its own start.
+TEST_F(SavepointEngineTest, SavepointsAfterATransactionAFailureEnded) {
+    db->beginTransaction();
+    db->savepoint(QStringLiteral("a"));
+    db->savepoint(QStringLiteral("b"));
+    insert(1);
+    if (onPostgres()) {
+        // A failed savepoint command leaves the transaction failed; its commit rolls back.
+        EXPECT_EQ(stateOf([&] { run(QStringLiteral("RELEASE SAVEPOINT nope")); }), QStringLiteral("3B001"));
+        EXPECT_EQ(stateOf([&] { db->commit(); }), QStringLiteral("25P02"));
+    } else {
+        run(QStringLiteral("CREATE TABLE Stop (X INTEGER)"));
+        run(QStringLiteral("CREATE TRIGGER StopAll BEFORE INSERT ON Stop BEGIN SELECT RAISE(ROLLBACK, 'stop'); END"));
+        EXPECT_NE(stateOf([&] { run(QStringLiteral("INSERT INTO Stop VALUES (1)")); }), QString());
+    }
+    ASSERT_FALSE(db->inTransaction());
+    EXPECT_EQ(stateOf([&] { db->savepoint(QStringLiteral("c")); }), QStringLiteral("25P01"));
+    EXPECT_EQ(stateOf([&] { db->releaseSavepoint(QStringLiteral("a")); }), QStringLiteral("25P01"));
+
+    db->beginTransaction();
+    insert(2);
+    db->savepoint(QStringLiteral("b"));
+    insert(3);
+    db->savepoint(QStringLiteral("c"));
+    insert(4);
+    db->rollbackToSavepoint(QStringLiteral("b"));
+    db->savepoint(QStringLiteral("a"));
+    insert(5);
+    db->releaseSavepoint(QStringLiteral("a"));
+    db->commit();
+    EXPECT_EQ(xs(), QStringLiteral("2;5"));
+}
+
+// Savepoints begun as a statement's text and through the engine, mixed: each is ended
+// by its name as the server knows it.
+TEST_F(SavepointEngineTest, SavepointsBegunAsTextAndThroughTheEngineMix) {
+    db->beginTransaction();
+    insert(1);
+    run(QStringLiteral("SAVEPOINT t"));
+    insert(2);
+    db->savepoint(QStringLiteral("e"));
+    insert(3);
+    db->releaseSavepoint(QStringLiteral("e"));
+    db->rollbackToSavepoint(QStringLiteral("t"));
+    insert(4);
+    db->savepoint(QStringLiteral("e"));
+    run(QStringLiteral("SAVEPOINT t"));
+    insert(5);
+    db->rollbackToSavepoint(QStringLiteral("e"));  // t, begun after it, goes with it
+    db->savepoint(QStringLiteral("f"));
+    insert(6);
+    db->releaseSavepoint(QStringLiteral("f"));
+    db->commit();
+    EXPECT_EQ(xs(), QStringLiteral("1;4;6"));
+}
+
+// Savepoints one after the other, as a run takes them per employee, kept and undone by
+// turns, at two depths; the session then changes its schema and closes as always.
+TEST_F(SavepointEngineTest, ManySavepointsInARowAndASchemaChangeAfterThem) {
+    db->beginTransaction();
+    int kept = 0;
+    for (int i = 1; i <= 500; ++i) {
+        const QString name = QStringLiteral("sp%1").arg(i);
+        db->savepoint(name);
+        insert(i);
+        db->savepoint(name + QStringLiteral("_in"));
+        insert(-i);
+        if (i % 3 == 0)
+            db->rollbackToSavepoint(name + QStringLiteral("_in"));
+        else
+            db->releaseSavepoint(name + QStringLiteral("_in"));
+        if (i % 2 == 0) {
+            db->rollbackToSavepoint(name);
+        } else {
+            db->releaseSavepoint(name);
+            kept += i % 3 == 0 ? 1 : 2;
+        }
+    }
+    db->commit();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt32(), kept);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE X = -2 OR X = 2 OR X = -3")).toInt32(), 0);
+    // Nothing the savepoints ran holds the tables.
+    run(QStringLiteral("DROP TABLE T"));
+    EXPECT_FALSE(db->objectExists(QStringLiteral("T")));
+    db->close();
+    EXPECT_FALSE(db->isOpen());
+}
+
 // -------------------------------------------------------------------------------- errors
 
 struct ErrorCase {
