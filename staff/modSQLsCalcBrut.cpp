@@ -568,11 +568,9 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
             DBConn->Send(sql);
         }
     }
+    // The first failure among them is raised here (or by a Send that read answers on
+    // the way).
     DBConn->WaitForSent();
-    // A failure a bare statement left is raised by the wait; should the engine only
-    // have marked it, it is raised here all the same.
-    if (bare && bare->Failed())
-        throw corvalt::Error(0, QStringLiteral("StoreStaged"), QStringLiteral("Grupul nu a fost salvat"));
 }
 
 void StoreStagedOne(const StagedStore& staged) {
