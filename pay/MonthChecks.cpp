@@ -1,5 +1,6 @@
 #include "pay/MonthChecks.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -116,12 +117,13 @@ struct Certificate {
     QString code;  // the indemnity code
     double employerDays = 0, fundDays = 0, employerAmount = 0, fundAmount = 0;
     double percent = 0, base = 0, episodeDays = 0;
+    bool percentOfKind = false;  // the percentage follows the kind (RecalculProcFB), not typed
 };
 
 std::vector<Certificate> certificates(int32_t marca) {
     const QString p = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
     QString sql = QStringLiteral("SELECT Marca, Se_CCM, Nr_CCM, CodIAS, zBu, zBa, LBu, LBa, PrClcFB, BazaZil, "
-                                 "ZBCalTotale FROM ") +
+                                 "ZBCalTotale, RecalculProcFB FROM ") +
                   p + QStringLiteral("FoiBoala WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
     if (marca > 0) sql += QStringLiteral(" AND Marca=%1").arg(marca);
     sql += QStringLiteral(" ORDER BY Marca, Se_CCM, Nr_CCM");
@@ -144,6 +146,7 @@ std::vector<Certificate> certificates(int32_t marca) {
         c.percent = number(f("PrClcFB"));
         c.base = number(f("BazaZil"));
         c.episodeDays = number(f("ZBCalTotale"));
+        c.percentOfKind = number(f("RecalculProcFB")) != 0;
         out.push_back(c);
     }
     return out;
@@ -151,6 +154,58 @@ std::vector<Certificate> certificates(int32_t marca) {
 
 QString certificateName(const Certificate& c) {
     return QStringLiteral("marca %1, CM %2").arg(c.marca).arg(c.name.isEmpty() ? QStringLiteral("fara serie si numar") : c.name);
+}
+
+// dd.mm.yyyy of an ISO date.
+QString dayText(const QString& iso) {
+    const QStringList p = iso.split(QLatin1Char('-'));
+    return p.size() == 3 ? p[2] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[0] : iso;
+}
+
+// The values of the month's parameters that the law set for a term, with their
+// captions in "Parametrii lunii".
+struct TermedValue {
+    const char* column;
+    const char* caption;
+    const corvalt::Currency* value;
+};
+const TermedValue kTermed[] = {{"SumaDedCAS", "Suma max deductibila din CAS", &GCf_SumaDedCAS},
+                               {"SumaDedCASS", "Suma max deductibila din CASS", &GCf_SumaDedCASS},
+                               {"SumaDedIMP", "Suma max deductibila din Impozit", &GCf_SumaDedIMP},
+                               {"SumaDedCAM", "Suma max deductibila din CAM", &GCf_SumaDedCAM},
+                               {"SalMax", "Venit brut max pentru deducere", &GCf_SalMax}};
+
+// A month past the end of a value the law set for a term: the program knows no later
+// value, so the month is named (once an act and end), and a value the month still
+// holds is named as carried past its term.
+void lapsedTerms(const std::function<void(const QString&, int32_t)>& add,
+                 const std::vector<corvalt::schema::LegalValue>& law, const QString& month) {
+    QStringList ends;  // "act|until", in the table's order
+    QHash<QString, QStringList> captions;
+    for (const corvalt::schema::LegalValue& v : law) {
+        if (!v.lapsed) continue;
+        const TermedValue* known = nullptr;
+        for (const TermedValue& t : kTermed)
+            if (v.table == QLatin1String("CfgLuna") && v.column.compare(QLatin1String(t.column), Qt::CaseInsensitive) == 0)
+                known = &t;
+        const QString caption = known ? QLatin1String(known->caption) : v.table + QLatin1Char('.') + v.column;
+        const QString key = v.act + QLatin1Char('|') + v.until;
+        if (!ends.contains(key)) ends << key;
+        captions[key] << caption;
+        if (known && known->value->toDouble() != 0)
+            add(QStringLiteral("Parametrii lunii: %1 : %2, dupa %3, data pana la care legea a stabilit-o")
+                    .arg(caption, shown(known->value->toDouble()), dayText(v.until)),
+                0);
+    }
+    for (const QString& key : ends) {
+        // The act as the table names it, without the end it already says.
+        const QString act = key.section(QLatin1Char('|'), 0, 0).section(QStringLiteral(" (pana la"), 0, 0);
+        const QString until = key.section(QLatin1Char('|'), 1);
+        add(QStringLiteral("Luna %1 este dupa %2, data pana la care %3 a stabilit: %4 (Parametrii lunii); nu se "
+                           "cunoaste o valoare ulterioara: verificati legea lunii")
+                .arg(month, dayText(until), act, captions.value(key).join(QStringLiteral(", "))),
+            0);
+    }
 }
 
 // What contradicts the month's law or another value of the month, each under the
@@ -164,6 +219,7 @@ void contradictions(const std::function<void(const QString&, int32_t)>& add, con
         add(QStringLiteral("Valorile legale ale lunii nu s-au putut citi: ") + e.numberAndDescription(), 0);
     }
     const QString month = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+    lapsedTerms(add, law, month);
     const auto legal = [&law](const char* table, const char* column, int row = 0) {
         return corvalt::schema::FindLegalValue(law, QLatin1String(table), QLatin1String(column), row);
     };
@@ -352,6 +408,8 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
                 why = QStringLiteral("Parametri generali: Foile de boala se detaliaza : NU, iar suma nu se calculeaza");
             else if (c.base <= 0)
                 why = QStringLiteral("baza zilnica 0");
+            else if (c.percent <= 0 && c.percentOfKind)
+                why = QStringLiteral("procent 0: tipul foii are 0 in Parametri generali: Procente foi boala");
             else if (c.percent <= 0)
                 why = QStringLiteral("procent 0");
             if (!why.isEmpty())

@@ -1,7 +1,15 @@
-// Step setup-law.1: the table of legal values by date of effect (ValoriLegale) and
+// Steps setup-law.N: the table of legal values by date of effect (ValoriLegale) and
 // its rows. The table belongs to no unit and no month: it is read when a unit is
-// created and by the checks before the payroll run. The step writes the table only;
+// created and by the checks before the payroll run. The steps write the table only;
 // no unit's month is touched, so an existing unit keeps every value it has.
+//
+// Adding a value of a later date, or a value the table did not hold: a new step
+// setup-law.N+1 with a list of its own (as laterSickLeaveRows is step 2's), added to
+// LegalValueRows. Never add a row to the list of a released step: a database that
+// has the step does not run it again and would never get the row, and a new one
+// would hold rows an upgraded one lacks (the tests compare the two). A value whose
+// act ends on a date gets its term in the step that adds it (or in a later step, as
+// step 2 gives the untaxed amount of July 2026 its end).
 #include <utility>
 
 #include "data/DBConnection.h"
@@ -27,7 +35,31 @@ Table legalValues() {
 }
 
 LegalValue row(const char* table, const char* column, int r, const char* from, double value, const char* act) {
-    return LegalValue{QLatin1String(table), QLatin1String(column), r, QLatin1String(from), value, QLatin1String(act)};
+    return LegalValue{QLatin1String(table), QLatin1String(column), r, QLatin1String(from), value, QLatin1String(act),
+                      QString(), false};
+}
+
+const std::vector<LegalValue>& firstRows();
+const std::vector<LegalValue>& laterSickLeaveRows();
+
+// The values set for a term: the row of the given date ends on the given day.
+struct Term {
+    const char* table;
+    const char* column;
+    int row;
+    const char* from;
+    const char* until;
+};
+
+const std::vector<Term>& terms() {
+    static const std::vector<Term> list = [] {
+        std::vector<Term> t;
+        // OUG 89/2025 art. III set the untaxed amount of July 2026 until 31.12.2026.
+        for (const char* c : {"SumaDedCAS", "SumaDedCASS", "SumaDedIMP", "SumaDedCAM", "SalMax"})
+            t.push_back({"CfgLuna", c, 0, "2026-07-01", "2026-12-31"});
+        return t;
+    }();
+    return list;
 }
 
 QString numberText(double v) {
@@ -40,17 +72,38 @@ QString quoted(const QString& v) {
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
-void apply(StepContext& step) {
-    step.ensureTable(legalValues());
-    for (const LegalValue& v : LegalValueRows())
+Column untilColumn() {
+    return DateCol(QStringLiteral("PanaLa"));
+}
+
+void insertRows(StepContext& step, const std::vector<LegalValue>& rows) {
+    for (const LegalValue& v : rows)
         step.execute(QStringLiteral("INSERT INTO ValoriLegale (Tabela, Coloana, Rand, DeLa, Valoare, Act) VALUES "
                                     "(%1, %2, %3, %4, %5, %6)")
                          .arg(quoted(v.table), quoted(v.column), QString::number(v.row), quoted(v.from),
                               numberText(v.value), quoted(v.act)));
 }
 
+void apply(StepContext& step) {
+    step.ensureTable(legalValues());
+    insertRows(step, firstRows());
+}
+
+// Step 2: the sick-leave values of every kind of certificate, the bases the
+// indemnities are in, the tax exemptions, and the terms of the values that end.
+void apply2(StepContext& step) {
+    step.ensureColumn(legalValues(), untilColumn());
+    insertRows(step, laterSickLeaveRows());
+    for (const Term& t : terms())
+        step.execute(QStringLiteral("UPDATE ValoriLegale SET PanaLa = %1 WHERE Tabela = %2 AND Coloana = %3 AND "
+                                    "Rand = %4 AND DeLa = %5")
+                         .arg(quoted(QLatin1String(t.until)), quoted(QLatin1String(t.table)),
+                              quoted(QLatin1String(t.column)), QString::number(t.row), quoted(QLatin1String(t.from))));
+}
+
 void spellings() {
-    const Table t = legalValues();
+    Table t = legalValues();
+    t.add(untilColumn());
     if (stravon::engine::registeredSpelling(t.name).isEmpty()) stravon::engine::registerSpelling(t.name);
     for (const Column& c : t.columns)
         if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);
@@ -58,10 +111,12 @@ void spellings() {
 
 const StepRegistration law{"setup-law", 1, "Valorile legale de salarizare pe date de intrare in vigoare", apply,
                            spellings};
+const StepRegistration law2{"setup-law", 2,
+                            "Valorile legale ale concediilor medicale pe tipuri si valorile stabilite pe termen",
+                            apply2, spellings};
 
-}  // namespace
-
-const std::vector<LegalValue>& LegalValueRows() {
+// Step 1's rows, as released: never add to them (see the head of the file).
+const std::vector<LegalValue>& firstRows() {
     static const char* const kMinWage2023 = "HG 1447/2022";
     static const char* const kMinWage2023b = "HG 900/2023";
     static const char* const kMinWage2024 = "HG 598/2024";
@@ -146,10 +201,82 @@ const std::vector<LegalValue>& LegalValueRows() {
     return rows;
 }
 
+// Step 2's rows: each kind of certificate of the sick-leave percentages, by the law
+// that pays it, with who may pay it (the unit its first days, the fund the rest; a
+// kind the fund pays whole has no unit days); the indemnities in the CAS and CASS
+// bases; the kinds exempt from income tax. The kinds the law does not give here
+// (child raising under 2, burns and recovery, care of a child in quarantine, the
+// percentage of the care of an oncology patient) keep the 0 a new row starts with.
+const std::vector<LegalValue>& laterSickLeaveRows() {
+    static const char* const kSick = "OUG 158/2005";
+    static const char* const kPayers = "OUG 158/2005 art. 12";
+    static const char* const kWork = "Legea 346/2002";
+    static const char* const kTax = "Legea 227/2015 art. 62 lit. c";
+    static const std::vector<LegalValue> rows = [] {
+        std::vector<LegalValue> r;
+        const struct {
+            const char* kind;  // the column suffix of the kind
+            double percent;
+            bool unit;         // the unit pays the first days, the fund the rest
+            const char* act;
+        } kinds[] = {
+            {"iCop3", 85, false, kSick},  // 09 care of a sick child
+            {"SarLeh", 85, false, kSick},  // 08 maternity
+            {"Cron", 100, true, kSick},    // 06 emergency, 12 tuberculosis, 14 neoplasia, AIDS
+            {"Caran", 75, false, kSick},   // 07 quarantine
+            {"AccM", 80, true, kWork},     // 03 accident at work
+            {"Acc", 80, true, kWork},      // 02 accident on the way to or from work
+            {"Prof", 80, true, kWork},     // 04 occupational disease
+            {"CtgA", 100, true, kSick},    // 05 infectious disease of group A
+            {"RiscM", 75, false, kSick},   // 15 maternal risk
+            {"UCAcM", 100, true, kWork},   // emergencies of an accident at work or an occupational disease
+            {"RDNL", 25, false, kSick},    // 10 reduced working time, 11 temporary transfer
+        };
+        for (const auto& k : kinds) {
+            const QByteArray kind(k.kind);
+            r.push_back(row("CfgFB", QByteArray("PrFB_" + kind).constData(), 0, "2006-01-01", k.percent, k.act));
+            r.push_back(row("CfgFB", QByteArray("CuFB_" + kind + 'U').constData(), 0, "2006-01-01", k.unit ? 1 : 0,
+                            k.unit ? kPayers : k.act));
+            r.push_back(row("CfgFB", QByteArray("CuFB_" + kind + 'A').constData(), 0, "2006-01-01", 1, kPayers));
+        }
+        // The fund pays the indemnities; from 2018 they are in the employee's CAS base.
+        r.push_back(row("CfgFB", "FBdAsS", 0, "2006-01-01", 1, kSick));
+        // CASS on the indemnities: none from 2018, all of them from 2024, and from 12
+        // April 2024 only ordinary illness, quarantine and reduced working time (the
+        // run's filter of that date).
+        r.push_back(row("CfgExt", "CASS_CMOug158", 0, "2018-01-01", 0, "Legea 227/2015 art. 154"));
+        r.push_back(row("CfgExt", "CASS_CMOug158", 0, "2024-01-01", 1, "OUG 115/2023"));
+        // Not taxable: maternity, care of a sick child, maternal risk; the care of an
+        // oncology patient from 18 July 2022.
+        for (const char* exempt : {"BoSLScImp", "BoCbScImp", "BoRmScImp"})
+            r.push_back(row("CfgFB", exempt, 0, "2018-01-01", 1, kTax));
+        r.push_back(row("CfgFB", "Bo17ScImp", 0, "2022-07-18", 1, "Legea 227/2015 art. 62 lit. c (OG 16/2022)"));
+        return r;
+    }();
+    return rows;
+}
+
+}  // namespace
+
+const std::vector<LegalValue>& LegalValueRows() {
+    static const std::vector<LegalValue> rows = [] {
+        std::vector<LegalValue> r = firstRows();
+        const auto& later = laterSickLeaveRows();
+        r.insert(r.end(), later.begin(), later.end());
+        for (const Term& t : terms())
+            for (LegalValue& v : r)
+                if (v.table == QLatin1String(t.table) && v.column == QLatin1String(t.column) && v.row == t.row &&
+                    v.from == QLatin1String(t.from))
+                    v.until = QLatin1String(t.until);
+        return r;
+    }();
+    return rows;
+}
+
 std::vector<LegalValue> LegalValuesInForce(stravon::DBConnection& conn, int year, int month) {
     const QString first = stravon::Dialect::DateLiteral(conn, corvalt::Date::fromYmd(year, month, 1));
     auto rs = conn.Execute(
-        QStringLiteral("SELECT v.Tabela, v.Coloana, v.Rand, v.DeLa, v.Valoare, v.Act FROM ValoriLegale v WHERE "
+        QStringLiteral("SELECT v.Tabela, v.Coloana, v.Rand, v.DeLa, v.Valoare, v.Act, v.PanaLa FROM ValoriLegale v WHERE "
                        "v.DeLa <= %1 AND NOT EXISTS (SELECT 1 FROM ValoriLegale w WHERE w.Tabela = v.Tabela AND "
                        "w.Coloana = v.Coloana AND w.Rand = v.Rand AND w.DeLa > v.DeLa AND w.DeLa <= %1) "
                        "ORDER BY v.Tabela, v.Rand, v.Coloana")
@@ -164,6 +291,14 @@ std::vector<LegalValue> LegalValuesInForce(stravon::DBConnection& conn, int year
         v.from = f("DeLa").toDate().toIso();
         v.value = f("Valoare").toDouble();
         v.act = f("Act").isNull() ? QString() : f("Act").toText();
+        const corvalt::Value until = f("PanaLa");
+        if (!until.isNull() && !until.isEmpty()) {
+            v.until = until.toDate().toIso();
+            if (until.toDate() < corvalt::Date::fromYmd(year, month, 1)) {
+                v.lapsed = true;
+                v.value = 0;
+            }
+        }
         out.push_back(v);
     }
     return out;

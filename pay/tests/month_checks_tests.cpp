@@ -162,6 +162,15 @@ TEST_F(MonthChecksTest, WhatContradictsTheLawIsNamedWithItsCaption) {
          QStringLiteral("Foaie de boala cu zile platite si suma 0: marca %1, CM A 1: zile unitate 0, suma 0, zile FNUASS "
                         "4, suma 0 (procent 0)")
              .arg(p)},
+        // A certificate whose percentage follows its kind, of a kind at 0 %.
+        {"a certificate of a kind at 0 %",
+         [p] {
+             certificate(2024, 5, p, QStringLiteral("zBa, LBa, BazaZil, PrClcFB, ZBCalTotale, RecalculProcFB"),
+                         QStringLiteral("4, 0, 100, 0, 20, 1"));
+         },
+         QStringLiteral("Foaie de boala cu zile platite si suma 0: marca %1, CM A 1: zile unitate 0, suma 0, zile FNUASS "
+                        "4, suma 0 (procent 0: tipul foii are 0 in Parametri generali: Procente foi boala)")
+             .arg(p)},
         // The run computes a detailed certificate's amounts from its base and percentage.
         {"a detailed certificate the run will compute",
          [p] {
@@ -234,6 +243,38 @@ TEST_F(MonthChecksTest, AShortOrdinaryIllnessOfAugust2025IsNamed) {
 // The pay sheet's recalculation of one employee lists the month's warnings that
 // concern him and his own, not another's: the deduction's step only where he has a
 // deduction.
+// A month past the last day of a value the law set for a term (the untaxed amount
+// of July 2026, until 31.12.2026) is named once, with the values of that act; a
+// value the month still holds is named as carried past its end. December 2026, the
+// term's last month, has no such line.
+TEST_F(MonthChecksTest, AMonthPastAValuesTermIsNamed) {
+    exec(QStringLiteral("DELETE FROM pCorvalt"));
+    GCf_SumaDedCAS = corvalt::Currency::fromDouble(200);
+    GCf_SumaDedCASS = corvalt::Currency();
+    GCf_SumaDedIMP = corvalt::Currency();
+    GCf_SumaDedCAM = corvalt::Currency();
+    GCf_SalMax = corvalt::Currency();
+    const auto termLines = [](const QStringList& all) {
+        QStringList out;
+        for (const QString& t : all)
+            if (t.contains(QStringLiteral("31.12.2026"))) out << t;
+        return out;
+    };
+    GCf_A_s = 2026;
+    GCf_L_s = 12;
+    EXPECT_TRUE(termLines(texts()).isEmpty()) << termLines(texts()).join(QLatin1Char('\n')).toStdString();
+    GCf_A_s = 2027;
+    GCf_L_s = 1;
+    EXPECT_EQ(termLines(texts()),
+              (QStringList{QStringLiteral("Parametrii lunii: Suma max deductibila din CAS : 200, dupa 31.12.2026, data "
+                                          "pana la care legea a stabilit-o"),
+                           QStringLiteral("Luna 01.2027 este dupa 31.12.2026, data pana la care OUG 89/2025 art. III a "
+                                          "stabilit: Venit brut max pentru deducere, Suma max deductibila din CAM, Suma "
+                                          "max deductibila din CAS, Suma max deductibila din CASS, Suma max deductibila "
+                                          "din Impozit (Parametrii lunii); nu se cunoaste o valoare ulterioara: "
+                                          "verificati legea lunii")}));
+}
+
 TEST_F(MonthChecksTest, OneEmployeesCheckKeepsTheMonthsWarningsAndHisOwn) {
     GCf_RotDed = Value(1.0);
     update("pCorvalt", QStringLiteral("OreEfLuc=0, ZB_Uni=3"), fixture::kMarcaIonescu);

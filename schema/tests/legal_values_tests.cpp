@@ -43,17 +43,52 @@ TEST(LegalValuesTest, TheStepOnAnExistingDatabaseChangesNoUnitsMonth) {
     const QStringList before = monthRows(*conn);
     ASSERT_FALSE(before.isEmpty());
     fixture::Exec(*conn, QStringLiteral("DROP TABLE ValoriLegale"));
-    fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'setup-law.1'"));
+    fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name LIKE 'setup-law.%'"));
 
     const UpgradeResult result = Upgrade(*conn);
-    EXPECT_EQ(result.applied, QStringList{QStringLiteral("setup-law.1")});
+    EXPECT_EQ(result.applied, (QStringList{QStringLiteral("setup-law.1"), QStringLiteral("setup-law.2")}));
     EXPECT_EQ(monthRows(*conn), before);
     auto rs = conn->Execute(QStringLiteral("SELECT COUNT(*) FROM ValoriLegale"));
     EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), int(LegalValueRows().size()));
 }
 
+// Every row of the table, as text, in a fixed order.
+QStringList legalRows(stravon::DBConnection& conn) {
+    QStringList rows;
+    for (auto rs = conn.Execute(QStringLiteral("SELECT Tabela, Coloana, Rand, DeLa, Valoare, Act, PanaLa FROM "
+                                               "ValoriLegale ORDER BY Tabela, Coloana, Rand, DeLa"));
+         rs && !rs->Eof(); rs->MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs->Fields()->Count(); ++i) {
+            const corvalt::Value v = rs->Fields()->Item(i)->Value();
+            cells << (v.isNull() ? QStringLiteral("<null>") : v.toInvariantString());
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// A database that had the first step's rows and took the later steps as upgrades
+// holds the very rows a new one does, and the rows the program lists, each once.
+TEST(LegalValuesTest, AnUpgradedDatabaseHoldsTheRowsOfANewOne) {
+    auto fresh = fixture::CreateEmptyDatabase();
+    auto old = fixture::CreateEmptyDatabase();
+    fixture::Exec(*old, QStringLiteral("DROP TABLE ValoriLegale"));
+    fixture::Exec(*old, QStringLiteral("DELETE FROM SchemaStep WHERE Name LIKE 'setup-law.%'"));
+    std::vector<Step> withoutLater;
+    for (const Step& s : Steps())
+        if (s.name() != QLatin1String("setup-law.2")) withoutLater.push_back(s);
+    EXPECT_EQ(Upgrade(*old, withoutLater).applied, QStringList{QStringLiteral("setup-law.1")});
+    EXPECT_EQ(Upgrade(*old).applied, QStringList{QStringLiteral("setup-law.2")});
+
+    const QStringList rows = legalRows(*fresh);
+    EXPECT_EQ(legalRows(*old), rows);
+    EXPECT_EQ(rows.size(), int(LegalValueRows().size()));
+}
+
 // The value in force is the one of the latest date not after the month's first
-// day; a value whose first date is later is absent.
+// day; a value whose first date is later is absent; a value set for a term is 0
+// after its last day, and lapsed.
 TEST(LegalValuesTest, TheValueInForceIsTheLatestNotAfterTheMonthsFirstDay) {
     auto conn = fixture::CreateEmptyDatabase();
     struct Case {
@@ -63,6 +98,7 @@ TEST(LegalValuesTest, TheValueInForceIsTheLatestNotAfterTheMonthsFirstDay) {
         int row;
         double value;  // < 0: absent
         const char* from;
+        bool lapsed = false;
     } cases[] = {
         {2023, 9, "CfgLuna", "SalMin", 0, 3000, "2023-01-01"},
         {2023, 10, "CfgLuna", "SalMin", 0, 3300, "2023-10-01"},
@@ -76,6 +112,20 @@ TEST(LegalValuesTest, TheValueInForceIsTheLatestNotAfterTheMonthsFirstDay) {
         {2025, 8, "CfgFB", "PrFB_ob", 0, 75, "2025-08-01"},
         {2024, 1, "Deduceri", "DedMax", 4, 45, "2023-01-01"},
         {2024, 1, "Impozite", "Procent", 1, 10, "2018-01-01"},
+        // The untaxed amount of July 2026 ends on 31.12.2026; the minimum wage, set
+        // until changed, goes on.
+        {2026, 12, "CfgLuna", "SumaDedIMP", 0, 200, "2026-07-01"},
+        {2027, 1, "CfgLuna", "SumaDedIMP", 0, 0, "2026-07-01", true},
+        {2027, 1, "CfgLuna", "SalMax", 0, 0, "2026-07-01", true},
+        {2027, 1, "CfgLuna", "SalMin", 0, 4325, "2026-07-01"},
+        // CASS on the indemnities, and the oncology care free of tax from 18.07.2022.
+        {2023, 12, "CfgExt", "CASS_CMOug158", 0, 0, "2018-01-01"},
+        {2024, 1, "CfgExt", "CASS_CMOug158", 0, 1, "2024-01-01"},
+        {2022, 7, "CfgFB", "Bo17ScImp", 0, -1, ""},
+        {2022, 8, "CfgFB", "Bo17ScImp", 0, 1, "2022-07-18"},
+        {2022, 8, "CfgFB", "PrFB_SarLeh", 0, 85, "2006-01-01"},
+        {2022, 8, "CfgFB", "CuFB_SarLehU", 0, 0, "2006-01-01"},
+        {2022, 8, "CfgFB", "FBdAsS", 0, 1, "2006-01-01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + " " + c.column);
@@ -89,6 +139,8 @@ TEST(LegalValuesTest, TheValueInForceIsTheLatestNotAfterTheMonthsFirstDay) {
         EXPECT_DOUBLE_EQ(v->value, c.value);
         EXPECT_EQ(v->from, QLatin1String(c.from));
         EXPECT_FALSE(v->act.isEmpty());
+        EXPECT_EQ(v->lapsed, c.lapsed);
+        if (c.lapsed) EXPECT_EQ(v->until, QStringLiteral("2026-12-31"));
     }
 }
 

@@ -181,6 +181,23 @@ TEST_F(NewUnitTest, TheFirstMonthStartsWithTheLawOfItsMonth) {
         {"CfgExt", "ModImp", "", 1},      {"CfgExt", "RotDed", "", 0.5},    {"CfgExt", "Vacant", "", 99999},
         {"CfgFB", "CuDetFB", "", 1},      {"CfgFB", "CuFB_obU", "", 1},     {"CfgFB", "CuFB_obA", "", 1},
         {"CfgFB", "PrFB_ob", "", 75},
+        // Every kind of certificate the law pays, with who may pay it: the unit its
+        // first days and the fund the rest, or the fund the whole (no unit days); the
+        // kinds the law does not give keep a new row's Null.
+        {"CfgFB", "PrFB_iCop3", "", 85},  {"CfgFB", "CuFB_iCop3U", "", 0},  {"CfgFB", "CuFB_iCop3A", "", 1},
+        {"CfgFB", "PrFB_SarLeh", "", 85}, {"CfgFB", "CuFB_SarLehU", "", 0}, {"CfgFB", "CuFB_SarLehA", "", 1},
+        {"CfgFB", "PrFB_Cron", "", 100},  {"CfgFB", "CuFB_CronU", "", 1},   {"CfgFB", "CuFB_CronA", "", 1},
+        {"CfgFB", "PrFB_Caran", "", 75},  {"CfgFB", "CuFB_CaranU", "", 0},  {"CfgFB", "CuFB_CaranA", "", 1},
+        {"CfgFB", "PrFB_AccM", "", 80},   {"CfgFB", "CuFB_AccMU", "", 1},   {"CfgFB", "CuFB_AccMA", "", 1},
+        {"CfgFB", "PrFB_Acc", "", 80},    {"CfgFB", "PrFB_Prof", "", 80},   {"CfgFB", "PrFB_CtgA", "", 100},
+        {"CfgFB", "PrFB_RiscM", "", 75},  {"CfgFB", "CuFB_RiscMU", "", 0},  {"CfgFB", "CuFB_RiscMA", "", 1},
+        {"CfgFB", "PrFB_UCAcM", "", 100}, {"CfgFB", "PrFB_RDNL", "", 25},   {"CfgFB", "CuFB_RDNLU", "", 0},
+        {"CfgFB", "PrFB_iCop2", "", null}, {"CfgFB", "PrFB_AlteArsuri", "", null},
+        {"CfgFB", "PrFB_CodIAS92", "", null}, {"CfgFB", "PrFB_CodIAS17", "", null},
+        // The indemnities paid from the fund and in the CAS base; maternity, the care
+        // of a sick child and maternal risk free of tax, child raising as a new row.
+        {"CfgFB", "FBdAsS", "", 1},       {"CfgFB", "BoSLScImp", "", 1},    {"CfgFB", "BoCbScImp", "", 1},
+        {"CfgFB", "BoRmScImp", "", 1},    {"CfgFB", "BoIcScImp", "", null},
         {"Deduceri", "DedMax", "NrPers=0", 20}, {"Deduceri", "DedMax", "NrPers=1", 25},
         {"Deduceri", "DedMax", "NrPers=2", 30}, {"Deduceri", "DedMax", "NrPers=3", 35},
         {"Deduceri", "DedMax", "NrPers=4", 45}, {"Deduceri", "COUNT(*)", "", 5},
@@ -195,9 +212,12 @@ TEST_F(NewUnitTest, TheFirstMonthStartsWithTheLawOfItsMonth) {
     } months[] = {
         {"the first month of 2023", 2023, 1,
          {{"CfgLuna", "SalMin", "", 3000}, {"CfgExt", "LimInfDeg", "", 3000}, {"CfgExt", "LimSupDeg", "", 5000},
-          {"CfgLuna", "SumaDedIMP", "", 0}, {"CfgLuna", "SalMax", "", 0}, {"CfgFB", "PrFB_ob3", "", null}}},
+          {"CfgLuna", "SumaDedIMP", "", 0}, {"CfgLuna", "SalMax", "", 0}, {"CfgFB", "PrFB_ob3", "", null},
+          {"CfgExt", "CASS_CMOug158", "", 0}, {"CfgFB", "Bo17ScImp", "", 1}}},
         {"the day the wage rose in 2023", 2023, 10,
          {{"CfgLuna", "SalMin", "", 3300}, {"CfgExt", "LimSupDeg", "", 5300}}},
+        // CASS on the indemnities from January 2024 (the run keeps the codes of April).
+        {"the first month of CASS on sick pay", 2024, 1, {{"CfgExt", "CASS_CMOug158", "", 1}}},
         {"the month before the untaxed part", 2024, 12,
          {{"CfgLuna", "SalMin", "", 3700}, {"CfgExt", "LimInfDeg", "", 3700}, {"CfgLuna", "SumaDedCAS", "", 0}}},
         {"a month of 2025 before August", 2025, 3,
@@ -213,8 +233,12 @@ TEST_F(NewUnitTest, TheFirstMonthStartsWithTheLawOfItsMonth) {
          {{"CfgLuna", "SalMin", "", 4325}, {"CfgExt", "LimInfDeg", "", 4325}, {"CfgExt", "LimSupDeg", "", 6325},
           {"CfgLuna", "SumaDedCAS", "", 200}, {"CfgLuna", "SumaDedIMP", "", 200}, {"CfgLuna", "SalMax", "", 4600},
           {"CfgFB", "PrFB_ob3", "", 55}}},
-        // After the last date known, the last value known.
-        {"a month after the last act", 2027, 1, {{"CfgLuna", "SalMin", "", 4325}, {"CfgLuna", "SumaDedIMP", "", 200}}},
+        // After the last date known, the last value known; but the untaxed amount of
+        // July 2026 was set until 31.12.2026 and is not carried past it.
+        {"a month after the last act", 2027, 1,
+         {{"CfgLuna", "SalMin", "", 4325}, {"CfgExt", "LimSupDeg", "", 6325}, {"CfgLuna", "SumaDedCAS", "", 0},
+          {"CfgLuna", "SumaDedCASS", "", 0}, {"CfgLuna", "SumaDedIMP", "", 0}, {"CfgLuna", "SumaDedCAM", "", 0},
+          {"CfgLuna", "SalMax", "", 0}, {"CfgExt", "CASS_CMOug158", "", 1}}},
     };
     for (const Month& m : months) {
         SCOPED_TRACE(m.start);
