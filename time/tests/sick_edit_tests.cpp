@@ -1,8 +1,8 @@
 // A certificate edited in the sick-leave window and saved: the paid days F6 computes
 // from the dates (the date checks, the day functions, the unpaid first day), the
 // day boxes by daily mode, leaving the dates, the save with its refusals and rules,
-// Esc, the differences and the timesheet codes it writes, and the simple level's
-// refusal of a certificate the declaration cannot carry.
+// Esc, the differences and the timesheet codes it writes, the percentage typed by the
+// clerk, and the simple level's refusal of a certificate the declaration cannot carry.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -558,6 +558,108 @@ TEST_F(SickEditTest, Edition252WritesTheTimesheetCodes) {
     GCf_ModCReal = Value(int32_t(255));
 }
 
+// The percentage follows the type while its box is ticked; cleared, the box opens and
+// keeps what the clerk types. Type 3 ("08.Sarcina si lauzie") pays by row 3 of the
+// matrix: 85 %. The base months give a daily base of 3000 / 30 = 100.00, so the daily
+// amount is 75 % x 100.00 = 75.00 with the typed percentage and 85 % x 100.00 = 85.00
+// with the type's.
+TEST_F(SickEditTest, PercentageTypedWhileItsBoxIsCleared) {
+    start();
+    tip()->setID(Value(int32_t(3)));
+    QApplication::processEvents();
+    ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_SLuniFB"))->setText(QStringLiteral("3000"));
+    box(QStringLiteral("DBtx_zClcFB"))->setText(QStringLiteral("30"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_PrClcFB")), QStringLiteral("85"));
+    EXPECT_FALSE(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled());
+
+    // Cleared: the box opens, its percentage as it was.
+    clickBox("DBck_RecalcProcFB");
+    ASSERT_EQ(checked(QStringLiteral("DBck_RecalcProcFB")), 0);
+    EXPECT_TRUE(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("DBtx_PrClcFB")), QStringLiteral("85"));
+    type("DBtx_PrClcFB", QStringLiteral("75"));
+    press(Qt::Key_F9);
+    ASSERT_TRUE(host.boxes.empty()) << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0);
+    const auto column = [](const char* c) {
+        return scalar(QStringLiteral("SELECT %1 FROM pFoiBoala WHERE Marca=1").arg(QLatin1String(c))).toDouble();
+    };
+    EXPECT_EQ(column("PrClcFB"), 75);
+    EXPECT_EQ(column("RecalculProcFB"), 0);
+    EXPECT_EQ(column("BazaZil"), 100);
+    EXPECT_EQ(column("BzZClc"), 75);
+
+    // Opened again, the box is open with the clerk's percentage; ticked, it closes and
+    // the type's comes back with its amount.
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    EXPECT_EQ(checked(QStringLiteral("DBck_RecalcProcFB")), 0);
+    EXPECT_TRUE(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("DBtx_PrClcFB")), QStringLiteral("75"));
+    clickBox("DBck_RecalcProcFB");
+    ASSERT_EQ(checked(QStringLiteral("DBck_RecalcProcFB")), 1);
+    EXPECT_FALSE(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("DBtx_PrClcFB")), QStringLiteral("85"));
+    EXPECT_EQ(text(QStringLiteral("txFm_SumaZilClc")), QStringLiteral("85.00"));
+    host.clear();
+    press(Qt::Key_F9);
+    ASSERT_TRUE(host.boxes.empty()) << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0);
+    EXPECT_EQ(column("PrClcFB"), 85);
+    EXPECT_EQ(column("RecalculProcFB"), 1);
+    EXPECT_EQ(column("BzZClc"), 85);
+}
+
+// The percentage box is open exactly while the percentage does not follow the type and
+// the month is the working one.
+TEST_F(SickEditTest, PercentageBoxOpensByItsFlagAndTheMonth) {
+    const struct {
+        const char* what;
+        int flag;  // the stored certificate's RecalculProcFB; -1: a new certificate
+        bool archived;
+        bool open;
+    } cases[] = {
+        {"a new certificate follows its type", -1, false, false},
+        {"stored following its type", 1, false, false},
+        {"stored with the clerk's percentage", 0, false, true},
+        {"the clerk's percentage in an archived month", 0, true, false},
+    };
+    exec(QStringLiteral("UPDATE pArhCorvalt SET Nume_Pren='POPESCU ION' WHERE Marca=1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+        exec(QStringLiteral("DELETE FROM pArhFoiBoala"));
+        if (c.flag >= 0) {
+            const QString month = QString::number(c.archived ? kArchivedMonth : kMonth).rightJustified(2, QLatin1Char('0'));
+            const sicktest::Fields row = {{"CodBoala", "3"}, {"CodIAS", "'08'"},
+                                          {"D_InFB", QStringLiteral("'2024-%1-08'").arg(month)},
+                                          {"D_SfFB", QStringLiteral("'2024-%1-09'").arg(month)}, {"PrClcFB", "70"},
+                                          {"RecalculProcFB", QString::number(c.flag)}};
+            if (c.archived) {
+                store(kMarcaPopescu, row, QStringLiteral("pArhFoiBoala"), kArchivedYear, kArchivedMonth, 900);
+                enterArchive();
+            } else {
+                store(kMarcaPopescu, row);
+            }
+        }
+        open();
+        load(QStringLiteral("1"));
+        if (c.flag < 0) {
+            press(Qt::Key_F8);
+        } else {
+            focusGrid();
+            window->RcsFB()->MoveFirst();
+            press(Qt::Key_F6);
+        }
+        EXPECT_EQ(window->MyActions(), c.flag < 0 ? 1 : 2);
+        EXPECT_EQ(checked(QStringLiteral("DBck_RecalcProcFB")), c.flag < 0 ? 1 : c.flag);
+        EXPECT_EQ(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled(), c.open);
+        if (c.archived) leaveArchive();
+    }
+}
+
 // The simple level has no box for the dates, the series and the number that the
 // sick-leave declaration carries: a new certificate is refused there, naming what it
 // lacks and the setting of the detailed level; one stored with them (typed at the
@@ -616,11 +718,7 @@ TEST_F(SickEditTest, SimpleLevelRefusesACertificateTheDeclarationCannotCarry) {
         sicktest::Fields row;
         for (const auto& [n, v] : c.row) row[QLatin1String(n)] = v;
         store(kMarcaPopescu, row);
-        open();
-        load(QStringLiteral("1"));
-        focusGrid();
-        window->RcsFB()->MoveFirst();
-        press(Qt::Key_F6);
+        modifyFirst();
         ASSERT_EQ(window->MyActions(), 2);
         for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
         ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->setText(QStringLiteral("100.00"));
