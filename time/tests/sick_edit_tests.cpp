@@ -2,7 +2,8 @@
 // from the dates (the date checks, the day functions, the unpaid first day), the
 // day boxes by daily mode, leaving the dates, the save with its refusals and rules,
 // Esc, the differences and the timesheet codes it writes, the percentage typed by the
-// clerk, and the simple level's refusal of a certificate the declaration cannot carry.
+// clerk, and the simple level's refusal of a certificate the declaration cannot carry
+// or that lacks its codes.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -697,7 +698,7 @@ TEST_F(SickEditTest, SimpleLevelRefusesACertificateTheDeclarationCannotCarry) {
     } cases[] = {
         {"typed in full",
          {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
-          {"DataAcordCM", full}, {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'123'"}},
+          {"DataAcordCM", full}, {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'123'"}, {"Cod_Diag", "'J06'"}},
          nullptr},
         {"no grant date",
          {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
@@ -741,6 +742,67 @@ TEST_F(SickEditTest, SimpleLevelRefusesACertificateTheDeclarationCannotCarry) {
         ASSERT_EQ(window->MyActions(), 2);
         for (const auto& [n, t] : texts) EXPECT_EQ(text(QLatin1String(n)), QLatin1String(t)) << n;
         EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("100.00"));
+    }
+}
+
+// The simple level has no box for the indemnity code and the diagnosis code either,
+// and its statements keep those of the stored row: a certificate stored without them
+// is refused there with the detailed level's messages, naming the setting of the
+// detailed level; the diagnosis is not asked of maternal risk, as at the detailed level.
+TEST_F(SickEditTest, SimpleLevelRefusesACertificateWithoutItsCodes) {
+    GCf_CuDetFB = 0;
+    const QString hint = QStringLiteral("\r\rFoile de boala nedetaliate nu au aceasta caseta");
+    const struct {
+        const char* what;
+        const char* codBoala;
+        const char* codIAS;
+        const char* codDiag;
+        QString refusal;  // the box's text up to the hint; empty: saved
+        const char* serie = "'CCMAM'";
+    } cases[] = {
+        {"no indemnity code", "0", "NULL", "'J06'",
+         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\r"
+                        "Cod indemnizatie de asigurari de sanatate invalid ...")},
+        {"a blank indemnity code", "0", "'  '", "'J06'",
+         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\r"
+                        "Cod indemnizatie de asigurari de sanatate invalid ...")},
+        {"no diagnosis code", "0", "'01'", "NULL", QStringLiteral("Atentie, cod diagnostic neintrodus ...")},
+        {"a blank diagnosis code", "0", "'01'", "' '", QStringLiteral("Atentie, cod diagnostic neintrodus ...")},
+        {"both codes", "0", "'01'", "'J06'", QString()},
+        {"maternal risk without a diagnosis", "10", "'15'", "NULL", QString()},
+        // Child care has no series (its type's code is "00") and no diagnosis; its row
+        // still needs its code.
+        {"child care without its code", "1", "' '", "NULL",
+         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\r"
+                        "Cod indemnizatie de asigurari de sanatate invalid ..."),
+         "NULL"},
+        {"child care with its code", "1", "'00'", "NULL", QString(), "NULL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca=1"));
+        store(kMarcaPopescu, {{"CodBoala", QLatin1String(c.codBoala)}, {"CodIAS", QLatin1String(c.codIAS)},
+                              {"Cod_Diag", QLatin1String(c.codDiag)}, {"D_InFB", "'2024-05-06'"},
+                              {"D_SfFB", "'2024-05-10'"}, {"DataAcordCM", "'2024-05-06'"},
+                              {"Se_CCM", QLatin1String(c.serie)}, {"Nr_CCM", "'123'"}, {"zBCal", "5"}});
+        modifyFirst();
+        ASSERT_EQ(window->MyActions(), 2);
+        for (const auto& [n, t] : {std::pair{"DBtx_zBCal", "4"}, std::pair{"DBtx_zBU", "2"}, std::pair{"DBtx_zBA", "2"}})
+            box(QLatin1String(n))->setText(QLatin1String(t));
+        host.clear();
+        press(Qt::Key_F9);
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
+            EXPECT_TRUE(host.boxes[0].text.startsWith(c.refusal + hint)) << hostBoxesText();
+            EXPECT_EQ(host.boxes[0].flags, 48);
+            EXPECT_EQ(window->MyActions(), 2);
+            EXPECT_TRUE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+            EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("4"));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT zBCal FROM pFoiBoala WHERE Marca=1")).toInt32(), 5);
+        } else {
+            EXPECT_EQ(window->MyActions(), 0) << hostBoxesText();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT zBCal FROM pFoiBoala WHERE Marca=1")).toInt32(), 4);
+        }
     }
 }
 
