@@ -133,8 +133,8 @@ struct Pay {
     double brut, cas, cass, dedPers, impozit, restPlata;
 };
 const Pay kMarch[] = {
-    {1, 4050, 938, 375, 0, 244, 2493},
-    {2, 5000, 1250, 500, 0, 325, 2925},
+    {1, 4050, 938, 375, 810, 163, 2574},
+    {2, 5000, 1250, 500, 425, 283, 2967},
     {3, 10000, 2500, 1000, 0, 650, 5850},
 };
 
@@ -728,8 +728,8 @@ protected:
             {"Brut", "19050"},                                                       // 4050 + 5000 + 10000
             {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "4688"},  // 938 + 1250 + 2500
             {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "1875"},  // 375 + 500 + 1000
-            {"Impozit calculat si retinut", "1219"},                                  // 244 + 325 + 650
-            {"Rest de plata pe card LUNA CURENTA", "11268"},                          // 2493 + 2925 + 5850
+            {"Impozit calculat si retinut", "1096"},                                  // 163 + 283 + 650
+            {"Rest de plata pe card LUNA CURENTA", "11391"},                          // 2574 + 2967 + 5850
         };
         for (const auto& [explanation, total] : totals)
             EXPECT_EQ(amount(QLatin1String(explanation)), QLatin1String(total)) << explanation;
