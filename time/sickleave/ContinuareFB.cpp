@@ -89,8 +89,8 @@ bool CheckContinuareFB(const ContinuareFB& c, QString* aFocus) {
         found(rs))
         if (!ask(at + col(rs, "Marca") + QStringLiteral(" in luna de lucru ...\r\r"))) return false;
     // 2. The diagnosis (maternal risk has none).
-    if (c.codBoala != 10 && c.codDiag.trimmed().isEmpty())
-        if (!ask(QStringLiteral("Atentie, cod diagnostic neintrodus ...\r\r"))) return false;
+    if (c.codBoala != kTipRiscMaternal && c.codDiag.trimmed().isEmpty())
+        if (!ask(QLatin1String(kCodDiagNeintrodus) + QStringLiteral("\r\r"))) return false;
     // 3.
     if (c.inContin < 1) return true;
     // 4. The initial certificate's dates.

@@ -22,6 +22,10 @@ struct ContinuareFB {
     QString codDiag;
 };
 
+// Maternal risk, the one type whose certificate is not asked for its diagnosis code.
+inline constexpr int16_t kTipRiscMaternal = 10;
+inline constexpr char kCodDiagNeintrodus[] = "Atentie, cod diagnostic neintrodus ...";
+
 // True to go on with the save. On a refusal or a No, `aFocus` (when given) receives
 // the control that should take the focus, or stays empty. A failing statement
 // raises to the caller.

@@ -52,7 +52,7 @@ int16_t VerifCampuriFB(const CampuriFB& c, int16_t aShow) {
     int16_t r = 0;
     QString m;
     if (cod.isEmpty()) {
-        r = 1, m = QStringLiteral("Cod indemnizatie de asigurari de sanatate invalid ...");
+        r = 1, m = QLatin1String(kCodIASInvalid);
     } else if (c.serie.trimmed().isEmpty() && !fara) {
         r = 2, m = QStringLiteral("Seria certificatului medical e obligatorie ...");
     } else if (c.numar.trimmed().isEmpty() && !fara) {
@@ -77,9 +77,12 @@ int16_t VerifCampuriFB(const CampuriFB& c, int16_t aShow) {
     } else if (lunaLucru() >= kAugust2007 && cod == QLatin1String("06") && c.codUrg.trimmed().isEmpty()) {
         r = 12, m = QStringLiteral("Ar trebui sa completati codul de urgenta ...");
     }
-    if (r != 0 && aShow == -1)
-        mesaj(QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\r") + m);
+    if (r != 0 && aShow == -1) mesaj(TextEroareCampuriFB(m));
     return r;
+}
+
+QString TextEroareCampuriFB(const QString& aMesaj) {
+    return QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\r") + aMesaj;
 }
 
 int16_t VerifInegalitatiFB(int32_t aZBCal, int32_t aZBLNp, int32_t aZBU, double aZBU50, int32_t aZBUMaj,

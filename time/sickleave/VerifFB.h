@@ -37,6 +37,11 @@ struct CampuriFB {
 // 0 when every check passes, else the number (1 to 12) of the first that fails.
 int16_t VerifCampuriFB(const CampuriFB& c, int16_t aShow);
 
+// The message of the first field check, on a certificate without its indemnity code.
+inline constexpr char kCodIASInvalid[] = "Cod indemnizatie de asigurari de sanatate invalid ...";
+// The text of the box VerifCampuriFB shows for a failed check's message.
+QString TextEroareCampuriFB(const QString& aMesaj);
+
 // 0, or the first inequality (1 to 6) the day counts break.
 int16_t VerifInegalitatiFB(int32_t aZBCal, int32_t aZBLNp, int32_t aZBU, double aZBU50, int32_t aZBUMaj,
                            int32_t aZBA, int32_t aZBAMaj, int16_t aShow);

@@ -331,6 +331,7 @@ void frmC_FB::buildControls() {
     connect(ck(QStringLiteral("DBck_AcceptSZil")), &fernholt::DBCheckBox::Click, this, [this] { acceptClick(); });
     connect(ck(QStringLiteral("DBck_Neplatita")), &fernholt::DBCheckBox::Click, this, [this] { neplatitaClick(); });
     connect(ck(QStringLiteral("DBck_InContin")), &fernholt::DBCheckBox::Click, this, [this] { continClick(); });
+    connect(ck(QStringLiteral("DBck_RecalcProcFB")), &fernholt::DBCheckBox::Click, this, [this] { recalcProcClick(); });
     connect(ck(QStringLiteral("DBck_Baza2")), &fernholt::DBCheckBox::Click, this, [this] {
         if (myActions_ == 1 || myActions_ == 2) TipBoalaChange();
     });

@@ -150,6 +150,7 @@ private:
     void leaveDataAcord(const QString& name);
     void leavePlAsig();
     void continClick();
+    void recalcProcClick();
     void zilePlatiteDupaDate(mod_FB::FoaieBoala& fb);
     bool validFB(QString& focus);
     mod_FB::FoaieBoala pastrataLaNivelSimplu(const mod_FB::FoaieBoala& panel) const;

@@ -722,6 +722,23 @@ void frmC_FB::continClick() {
     recalcEpisod();
 }
 
+// The percentage follows the type while its box is ticked: ticking it closes the box
+// and, in the working month, brings back the episode's percentage and the amounts;
+// clearing it opens the box for the clerk's own percentage, which then stays.
+void frmC_FB::recalcProcClick() {
+    if (!editing() || inHandler_) return;
+    if (ck(QStringLiteral("DBck_RecalcProcFB"))->Value() == 0) {
+        if (!InArh) enable(QStringLiteral("DBtx_PrClcFB"), true);
+        return;
+    }
+    enable(QStringLiteral("DBtx_PrClcFB"), false);
+    if (InArh) return;
+    mod_FB::FoaieBoala fb = panelFB();
+    mod_FB::RecalculeazaFB(fb, true);
+    setText(QStringLiteral("DBtx_zBCalTotale"), QString::number(fb.ZBCalTotale));
+    putSume(fb);
+}
+
 // ---- the bases ----
 
 void frmC_FB::ShowFormBazaCAS() {

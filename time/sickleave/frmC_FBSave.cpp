@@ -256,10 +256,10 @@ void frmC_FB::ValidFB() {
 namespace {
 
 // The first of the certificate's data the sick-leave declaration needs that it lacks,
-// named for the clerk; empty when it has them all. A certificate of code "00" has no
-// series and number.
+// named for the clerk; empty when it has them all. A certificate of code "00" (its own,
+// or its type's when it has none) has no series and number.
 QString lipsaPtDeclaratie(const mod_FB::FoaieBoala& fb) {
-    const bool fara = fb.CodIAS.trimmed() == QLatin1String("00");
+    const bool fara = mod_FB::CodIASEfectiv(fb.CodIAS.trimmed(), fb.CodBoala).trimmed() == QLatin1String("00");
     const struct {
         const char* caption;
         bool lacks;
@@ -275,16 +275,38 @@ QString lipsaPtDeclaratie(const mod_FB::FoaieBoala& fb) {
     return QString();
 }
 
+// Where the clerk types what the simple level has no box for.
+const QString kLaNivelDetaliat = QStringLiteral(
+    "Foile de boala nedetaliate nu au aceasta caseta: bifati \"Foile de boala se detaliaza :\" in \"Parametri "
+    "generali\", grupul \"Baze de calcul foi de boala\", si introduceti foaia de boala detaliat.");
+
+// The refusal of a certificate that lacks, as it will be kept, what the save at the
+// detailed level requires of it: its dates, series and number, its indemnity code, its
+// diagnosis code (asked there of every type but maternal risk, and not of child care,
+// which has no medical certificate). Empty when it has them.
+QString refuzLaNivelSimplu(const mod_FB::FoaieBoala& kept) {
+    if (const QString missing = lipsaPtDeclaratie(kept); !missing.isEmpty())
+        return QStringLiteral("Foaia de boala nu se poate salva fara ") + missing +
+               QStringLiteral(": declaratia de concedii medicale o cere.\r\r") + kLaNivelDetaliat;
+    if (kept.CodIAS.trimmed().isEmpty())
+        return mod_FB::TextEroareCampuriFB(QLatin1String(mod_FB::kCodIASInvalid)) + QStringLiteral("\r\r") +
+               kLaNivelDetaliat;
+    if (kept.CodBoala != mod_FB::kTipICop && kept.CodBoala != mod_FB::kTipRiscMaternal &&
+        kept.Cod_Diag.trimmed().isEmpty())
+        return QLatin1String(mod_FB::kCodDiagNeintrodus) + QStringLiteral("\r\r") + kLaNivelDetaliat;
+    return QString();
+}
+
 }  // namespace
 
 // The certificate as its row will hold it after a save at the simple level, whose
-// statements write neither its dates nor its series and number: a new one has none, a
-// stored one keeps its own.
+// statements write neither its dates, its series and number nor its indemnity and
+// diagnosis codes: a new one has none, a stored one keeps its own.
 mod_FB::FoaieBoala frmC_FB::pastrataLaNivelSimplu(const mod_FB::FoaieBoala& panel) const {
     mod_FB::FoaieBoala fb = panel;
-    fb.D_InFB = fb.D_SfFB = fb.DataAcordCM = fb.Se_CCM = fb.Nr_CCM = QString();
+    fb.D_InFB = fb.D_SfFB = fb.DataAcordCM = fb.Se_CCM = fb.Nr_CCM = fb.CodIAS = fb.Cod_Diag = QString();
     if (myActions_ != 2 || panel.Id_FB <= 0) return fb;
-    const auto rs = DBConn->Execute(QStringLiteral("SELECT D_InFB,D_SfFB,DataAcordCM,Se_CCM,Nr_CCM FROM ") +
+    const auto rs = DBConn->Execute(QStringLiteral("SELECT D_InFB,D_SfFB,DataAcordCM,Se_CCM,Nr_CCM,CodIAS,Cod_Diag FROM ") +
                                     DBUtils::MonthTable(QStringLiteral("FoiBoala")) +
                                     QStringLiteral(" WHERE Cod_Unit=%1 AND Id_FB=%2").arg(CCod_Unit).arg(panel.Id_FB));
     if (!rs || rs->IsEmpty()) return fb;
@@ -292,8 +314,9 @@ mod_FB::FoaieBoala frmC_FB::pastrataLaNivelSimplu(const mod_FB::FoaieBoala& pane
     fb.D_InFB = ymd("D_InFB");
     fb.D_SfFB = ymd("D_SfFB");
     fb.DataAcordCM = ymd("DataAcordCM");
-    fb.Se_CCM = rs->GetFldAsString(QStringLiteral("Se_CCM"));
-    fb.Nr_CCM = rs->GetFldAsString(QStringLiteral("Nr_CCM"));
+    for (auto [column, value] : {std::pair{"Se_CCM", &fb.Se_CCM}, std::pair{"Nr_CCM", &fb.Nr_CCM},
+                                 std::pair{"CodIAS", &fb.CodIAS}, std::pair{"Cod_Diag", &fb.Cod_Diag}})
+        *value = rs->GetFldAsString(QLatin1String(column));
     return fb;
 }
 
@@ -318,17 +341,13 @@ bool frmC_FB::validFB(QString& focus) {
     };
     constexpr int kQuestion = 292, kPlain = 260;  // yes/no, "no" preselected; with and without the icon
     const QString cont = QStringLiteral("\r\rContinuati salvarea ?");
-    // The sick-leave declaration carries the certificate's dates, series and number,
-    // which the simple level has no box for: a new certificate cannot be saved there,
-    // one typed in full at the detailed level can.
+    // The sick-leave declaration carries the certificate's dates, series, number and
+    // indemnity code, and a certificate is typed with its diagnosis; the simple level
+    // has no box for them: a new certificate cannot be saved there, one typed in full
+    // at the detailed level can.
     if (GCf_CuDetFB < 1) {
-        if (const QString missing = lipsaPtDeclaratie(pastrataLaNivelSimplu(fb)); !missing.isEmpty()) {
-            Host().messageBox(QStringLiteral("Foaia de boala nu se poate salva fara ") + missing +
-                                  QStringLiteral(": declaratia de concedii medicale o cere.\r\rFoile de boala "
-                                                 "nedetaliate nu au aceasta caseta: bifati \"Foile de boala se "
-                                                 "detaliaza :\" in \"Parametri generali\", grupul \"Baze de calcul "
-                                                 "foi de boala\", si introduceti foaia de boala detaliat."),
-                              kTitle, kExclamation);
+        if (const QString refuz = refuzLaNivelSimplu(pastrataLaNivelSimplu(fb)); !refuz.isEmpty()) {
+            Host().messageBox(refuz, kTitle, kExclamation);
             return false;
         }
     }

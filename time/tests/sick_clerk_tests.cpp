@@ -2,10 +2,7 @@
 // only: the walk of the panel by Tab and Enter, a certificate typed in full and
 // stored, and every control of the panel taking the click and what is typed.
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include "time/tests/sick_window_support.h"
@@ -48,13 +45,8 @@ protected:
         ASSERT_TRUE(c->isVisible() && c->isEnabled()) << control.toStdString();
         // A date or a number is clicked on its first part, a check box on its square.
         if (auto* f = qobject_cast<zenthor::TextFrame*>(c)) c = f->box(0);
-        if (auto* check = c->findChild<QCheckBox*>(); check && qobject_cast<fernholt::DBCheckBox*>(c)) {
-            QStyleOptionButton option;
-            option.initFrom(check);
-            const QRect square = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
-            QApplication::setActiveWindow(w);
-            QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, square.center());
-            QApplication::processEvents();
+        if (auto* check = qobject_cast<fernholt::DBCheckBox*>(c)) {
+            sickwindowtest::clickSquare(check);
             return;
         }
         clerk::click(c);

@@ -1,8 +1,9 @@
 // A certificate edited in the sick-leave window and saved: the paid days F6 computes
 // from the dates (the date checks, the day functions, the unpaid first day), the
 // day boxes by daily mode, leaving the dates, the save with its refusals and rules,
-// Esc, the differences and the timesheet codes it writes, and the simple level's
-// refusal of a certificate the declaration cannot carry.
+// Esc, the differences and the timesheet codes it writes, the percentage typed by the
+// clerk, and the simple level's refusal of a certificate the declaration cannot carry
+// or that lacks its codes.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -558,6 +559,108 @@ TEST_F(SickEditTest, Edition252WritesTheTimesheetCodes) {
     GCf_ModCReal = Value(int32_t(255));
 }
 
+// The percentage follows the type while its box is ticked; cleared, the box opens and
+// keeps what the clerk types. Type 3 ("08.Sarcina si lauzie") pays by row 3 of the
+// matrix: 85 %. The base months give a daily base of 3000 / 30 = 100.00, so the daily
+// amount is 75 % x 100.00 = 75.00 with the typed percentage and 85 % x 100.00 = 85.00
+// with the type's.
+TEST_F(SickEditTest, PercentageTypedWhileItsBoxIsCleared) {
+    start();
+    tip()->setID(Value(int32_t(3)));
+    QApplication::processEvents();
+    ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_SLuniFB"))->setText(QStringLiteral("3000"));
+    box(QStringLiteral("DBtx_zClcFB"))->setText(QStringLiteral("30"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_PrClcFB")), QStringLiteral("85"));
+    EXPECT_FALSE(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled());
+
+    // Cleared: the box opens, its percentage as it was.
+    clickBox("DBck_RecalcProcFB");
+    ASSERT_EQ(checked(QStringLiteral("DBck_RecalcProcFB")), 0);
+    EXPECT_TRUE(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("DBtx_PrClcFB")), QStringLiteral("85"));
+    type("DBtx_PrClcFB", QStringLiteral("75"));
+    press(Qt::Key_F9);
+    ASSERT_TRUE(host.boxes.empty()) << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0);
+    const auto column = [](const char* c) {
+        return scalar(QStringLiteral("SELECT %1 FROM pFoiBoala WHERE Marca=1").arg(QLatin1String(c))).toDouble();
+    };
+    EXPECT_EQ(column("PrClcFB"), 75);
+    EXPECT_EQ(column("RecalculProcFB"), 0);
+    EXPECT_EQ(column("BazaZil"), 100);
+    EXPECT_EQ(column("BzZClc"), 75);
+
+    // Opened again, the box is open with the clerk's percentage; ticked, it closes and
+    // the type's comes back with its amount.
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    EXPECT_EQ(checked(QStringLiteral("DBck_RecalcProcFB")), 0);
+    EXPECT_TRUE(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("DBtx_PrClcFB")), QStringLiteral("75"));
+    clickBox("DBck_RecalcProcFB");
+    ASSERT_EQ(checked(QStringLiteral("DBck_RecalcProcFB")), 1);
+    EXPECT_FALSE(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("DBtx_PrClcFB")), QStringLiteral("85"));
+    EXPECT_EQ(text(QStringLiteral("txFm_SumaZilClc")), QStringLiteral("85.00"));
+    host.clear();
+    press(Qt::Key_F9);
+    ASSERT_TRUE(host.boxes.empty()) << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0);
+    EXPECT_EQ(column("PrClcFB"), 85);
+    EXPECT_EQ(column("RecalculProcFB"), 1);
+    EXPECT_EQ(column("BzZClc"), 85);
+}
+
+// The percentage box is open exactly while the percentage does not follow the type and
+// the month is the working one.
+TEST_F(SickEditTest, PercentageBoxOpensByItsFlagAndTheMonth) {
+    const struct {
+        const char* what;
+        int flag;  // the stored certificate's RecalculProcFB; -1: a new certificate
+        bool archived;
+        bool open;
+    } cases[] = {
+        {"a new certificate follows its type", -1, false, false},
+        {"stored following its type", 1, false, false},
+        {"stored with the clerk's percentage", 0, false, true},
+        {"the clerk's percentage in an archived month", 0, true, false},
+    };
+    exec(QStringLiteral("UPDATE pArhCorvalt SET Nume_Pren='POPESCU ION' WHERE Marca=1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+        exec(QStringLiteral("DELETE FROM pArhFoiBoala"));
+        if (c.flag >= 0) {
+            const QString month = QString::number(c.archived ? kArchivedMonth : kMonth).rightJustified(2, QLatin1Char('0'));
+            const sicktest::Fields row = {{"CodBoala", "3"}, {"CodIAS", "'08'"},
+                                          {"D_InFB", QStringLiteral("'2024-%1-08'").arg(month)},
+                                          {"D_SfFB", QStringLiteral("'2024-%1-09'").arg(month)}, {"PrClcFB", "70"},
+                                          {"RecalculProcFB", QString::number(c.flag)}};
+            if (c.archived) {
+                store(kMarcaPopescu, row, QStringLiteral("pArhFoiBoala"), kArchivedYear, kArchivedMonth, 900);
+                enterArchive();
+            } else {
+                store(kMarcaPopescu, row);
+            }
+        }
+        open();
+        load(QStringLiteral("1"));
+        if (c.flag < 0) {
+            press(Qt::Key_F8);
+        } else {
+            focusGrid();
+            window->RcsFB()->MoveFirst();
+            press(Qt::Key_F6);
+        }
+        EXPECT_EQ(window->MyActions(), c.flag < 0 ? 1 : 2);
+        EXPECT_EQ(checked(QStringLiteral("DBck_RecalcProcFB")), c.flag < 0 ? 1 : c.flag);
+        EXPECT_EQ(box(QStringLiteral("DBtx_PrClcFB"))->isEnabled(), c.open);
+        if (c.archived) leaveArchive();
+    }
+}
+
 // The simple level has no box for the dates, the series and the number that the
 // sick-leave declaration carries: a new certificate is refused there, naming what it
 // lacks and the setting of the detailed level; one stored with them (typed at the
@@ -595,7 +698,7 @@ TEST_F(SickEditTest, SimpleLevelRefusesACertificateTheDeclarationCannotCarry) {
     } cases[] = {
         {"typed in full",
          {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
-          {"DataAcordCM", full}, {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'123'"}},
+          {"DataAcordCM", full}, {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'123'"}, {"Cod_Diag", "'J06'"}},
          nullptr},
         {"no grant date",
          {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", full}, {"D_SfFB", "'2024-05-11'"},
@@ -616,11 +719,7 @@ TEST_F(SickEditTest, SimpleLevelRefusesACertificateTheDeclarationCannotCarry) {
         sicktest::Fields row;
         for (const auto& [n, v] : c.row) row[QLatin1String(n)] = v;
         store(kMarcaPopescu, row);
-        open();
-        load(QStringLiteral("1"));
-        focusGrid();
-        window->RcsFB()->MoveFirst();
-        press(Qt::Key_F6);
+        modifyFirst();
         ASSERT_EQ(window->MyActions(), 2);
         for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
         ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"))->setText(QStringLiteral("100.00"));
@@ -643,6 +742,67 @@ TEST_F(SickEditTest, SimpleLevelRefusesACertificateTheDeclarationCannotCarry) {
         ASSERT_EQ(window->MyActions(), 2);
         for (const auto& [n, t] : texts) EXPECT_EQ(text(QLatin1String(n)), QLatin1String(t)) << n;
         EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("100.00"));
+    }
+}
+
+// The simple level has no box for the indemnity code and the diagnosis code either,
+// and its statements keep those of the stored row: a certificate stored without them
+// is refused there with the detailed level's messages, naming the setting of the
+// detailed level; the diagnosis is not asked of maternal risk, as at the detailed level.
+TEST_F(SickEditTest, SimpleLevelRefusesACertificateWithoutItsCodes) {
+    GCf_CuDetFB = 0;
+    const QString hint = QStringLiteral("\r\rFoile de boala nedetaliate nu au aceasta caseta");
+    const struct {
+        const char* what;
+        const char* codBoala;
+        const char* codIAS;
+        const char* codDiag;
+        QString refusal;  // the box's text up to the hint; empty: saved
+        const char* serie = "'CCMAM'";
+    } cases[] = {
+        {"no indemnity code", "0", "NULL", "'J06'",
+         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\r"
+                        "Cod indemnizatie de asigurari de sanatate invalid ...")},
+        {"a blank indemnity code", "0", "'  '", "'J06'",
+         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\r"
+                        "Cod indemnizatie de asigurari de sanatate invalid ...")},
+        {"no diagnosis code", "0", "'01'", "NULL", QStringLiteral("Atentie, cod diagnostic neintrodus ...")},
+        {"a blank diagnosis code", "0", "'01'", "' '", QStringLiteral("Atentie, cod diagnostic neintrodus ...")},
+        {"both codes", "0", "'01'", "'J06'", QString()},
+        {"maternal risk without a diagnosis", "10", "'15'", "NULL", QString()},
+        // Child care has no series (its type's code is "00") and no diagnosis; its row
+        // still needs its code.
+        {"child care without its code", "1", "' '", "NULL",
+         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\r"
+                        "Cod indemnizatie de asigurari de sanatate invalid ..."),
+         "NULL"},
+        {"child care with its code", "1", "'00'", "NULL", QString(), "NULL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca=1"));
+        store(kMarcaPopescu, {{"CodBoala", QLatin1String(c.codBoala)}, {"CodIAS", QLatin1String(c.codIAS)},
+                              {"Cod_Diag", QLatin1String(c.codDiag)}, {"D_InFB", "'2024-05-06'"},
+                              {"D_SfFB", "'2024-05-10'"}, {"DataAcordCM", "'2024-05-06'"},
+                              {"Se_CCM", QLatin1String(c.serie)}, {"Nr_CCM", "'123'"}, {"zBCal", "5"}});
+        modifyFirst();
+        ASSERT_EQ(window->MyActions(), 2);
+        for (const auto& [n, t] : {std::pair{"DBtx_zBCal", "4"}, std::pair{"DBtx_zBU", "2"}, std::pair{"DBtx_zBA", "2"}})
+            box(QLatin1String(n))->setText(QLatin1String(t));
+        host.clear();
+        press(Qt::Key_F9);
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
+            EXPECT_TRUE(host.boxes[0].text.startsWith(c.refusal + hint)) << hostBoxesText();
+            EXPECT_EQ(host.boxes[0].flags, 48);
+            EXPECT_EQ(window->MyActions(), 2);
+            EXPECT_TRUE(ctl<QWidget>(QStringLiteral("fr_Boli"))->isVisible());
+            EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("4"));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT zBCal FROM pFoiBoala WHERE Marca=1")).toInt32(), 5);
+        } else {
+            EXPECT_EQ(window->MyActions(), 0) << hostBoxesText();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT zBCal FROM pFoiBoala WHERE Marca=1")).toInt32(), 4);
+        }
     }
 }
 

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <functional>
@@ -52,6 +55,18 @@ public:
 protected:
     bool canWrite() const override { return write; }
 };
+
+// A check box clicked on its square, as the clerk does.
+inline void clickSquare(fernholt::DBCheckBox* b) {
+    auto* check = b->findChild<QCheckBox*>();
+    ASSERT_TRUE(check) << b->objectName().toStdString();
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const QRect square = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    QApplication::setActiveWindow(b->window());
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, square.center());
+    QApplication::processEvents();
+}
 
 // The fixture's employees get names; a few more join them on work place 1.
 inline void employees(const std::function<void(const QString&)>& exec) {
@@ -152,6 +167,14 @@ protected:
         ctl<lattora::DBGrid>(QStringLiteral("DBgr_FB"))->setFocus();
         QApplication::processEvents();
     }
+    // Employee 1's first certificate opened with F6 in a new window.
+    void modifyFirst() {
+        open();
+        load(QStringLiteral("1"));
+        focusGrid();
+        window->RcsFB()->MoveFirst();
+        press(Qt::Key_F6);
+    }
     bool offers(const char* action) const {
         return window->Actions()->Contains(QLatin1String(action)) &&
                window->Actions()->Item(QLatin1String(action))->Visible();
@@ -227,6 +250,11 @@ protected:
         QTest::keyClicks(edit, t);
         QTest::keyClick(edit, Qt::Key_Return);
         QApplication::processEvents();
+    }
+    void clickBox(const char* n) {
+        auto* b = ctl<fernholt::DBCheckBox>(QLatin1String(n));
+        ASSERT_TRUE(b && b->isVisible() && b->Enabled()) << n;
+        clickSquare(b);
     }
     // Enters a date box and leaves it with Enter.
     void leaveDate(const char* n) {
