@@ -96,16 +96,10 @@ struct Kind {
     double lbu, lba;    // the amounts
     bool cas, cass, taxFree;
     double cicas, ciass, venitBC, impozit;
-    // What the unit's defaults still do otherwise (the tax of an untaxed kind, below).
-    bool pending = false;
     // The kind's row in "Parametri generali" ("col=value, ..."), typed by the clerk
     // where the law the unit starts with does not give it.
     const char* typed = nullptr;
 };
-
-const char* const kPendingTax =
-    "a new unit deducts the gross indemnity from the tax base (Parametri generali: \"Ded FB din impozit :\" "
-    "0-Indemnizatia bruta), so the CAS of the untaxed indemnity lowers the salary's tax";
 
 // The daily amounts: 476.19 x 55 % = 261.9045, x 65 % = 309.5235, x 75 % = 357.1425,
 // x 80 % = 380.952, x 85 % = 404.7615, x 100 % = 476.19, x 25 % = 119.0475.
@@ -156,13 +150,13 @@ const Kind kKinds[] = {
     // Untaxed: the taxable income is the salary's, 6600 - 1650 - 660 = 4290, tax 429.
     // 9 x 404.7615 = 3642.8535 -> 3643; CAS 25 % of 10243 = 2560.75 -> 2561.
     {"care of a sick child", 2, "09", false, 18, 10, 85, 0, 9, 1, 0, 1, 0, 3643, true, false, true,
-     2561, 660, 4290, 429, true},
+     2561, 660, 4290, 429},
     // No unpaid day: 10 x 404.7615 = 4047.615 -> 4048; CAS 25 % of 10648 = 2662.
     {"maternity", 3, "08", false, 18, 10, 85, 0, 10, 0, 0, 0, 0, 4048, true, false, true,
-     2662, 660, 4290, 429, true},
+     2662, 660, 4290, 429},
     // 10 x 357.1425 = 3571.425 -> 3571; CAS 25 % of 10171 = 2542.75 -> 2543.
     {"maternal risk", 10, "15", false, 18, 10, 75, 0, 10, 0, 0, 0, 0, 3571, true, false, true,
-     2543, 660, 4290, 429, true},
+     2543, 660, 4290, 429},
     // With the opinion, no unpaid day; the employer days 1 to 3 (7, 8, 9 December), the
     // insurance 10 to 18: 3 x 380.952 = 1142.856 -> 1143, 7 x 380.952 = 2666.664 -> 2667.
     // Neither CAS nor CASS on them: gross 10410, CAS 1650, CASS 660, taxable 8100, tax 810.
@@ -184,7 +178,7 @@ const Kind kKinds[] = {
     // with its percentage and payers, which the clerk types (85 %, the fund). No unpaid
     // day; 10 x 404.7615 -> 4048 as maternity, and the same bases and tax.
     {"care of an oncology patient", 23, "17", false, 18, 10, 85, 0, 10, 0, 0, 0, 0, 4048, true, false, true,
-     2662, 660, 4290, 429, true, "PrFB_CodIAS17=85, CuFB_CodIAS17A=1"},
+     2662, 660, 4290, 429, "PrFB_CodIAS17=85, CuFB_CodIAS17A=1"},
 };
 // clang-format on
 
@@ -213,24 +207,21 @@ protected:
              QStringLiteral("1, 'Atelier')"));
         exec(QStringLiteral("INSERT INTO pFunctii (Cod_Unit, Anul, Luna, Cod_Func, Den_Func) VALUES (") + key() +
              QStringLiteral("1, 'LACATUS')"));
-        // The month's calendar as opening a month writes it: weekends and public
-        // holidays free.
-        for (int d = 1; d <= QDate(kYear, kMonth, 1).daysInMonth(); ++d) {
-            const QDate day(kYear, kMonth, d);
-            const bool free = day.dayOfWeek() >= 6 || !corvalt::schema::PublicHoliday(day).isEmpty();
-            exec(QStringLiteral("INSERT INTO pCaLun (Cod_Unit, Anul, Luna, Ziua, TipZ) VALUES (") + key() +
-                 QStringLiteral("%1, %2)").arg(d).arg(free ? 0 : 1));
-        }
+        // The new unit's first month has its calendar: 21 working days (31 less 8 days
+        // of weekend, 1 and 25 December).
         ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pCaLun") + month() + QStringLiteral(" AND TipZ=1"))
                       .toInt32(),
                   21);
         ASSERT_TRUE(loadConfiguration());
         // The employee, as the personal and the salary windows add him.
-        exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume, DataUnit) VALUES (%1, %2, 'POPA', "
-                            "'ANA', %3)")
+        // Born in 1985 (the personal window takes the date from the personal code): no
+        // supplementary deduction for age, nor any personal deduction at his gross.
+        exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume, DataUnit, DataNast) VALUES (%1, %2, "
+                            "'POPA', 'ANA', %3, %4)")
                  .arg(kUnit)
                  .arg(kMarca)
-                 .arg(stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(2026, 1, 5))));
+                 .arg(stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(2026, 1, 5)),
+                      stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(1985, 3, 12))));
         ASSERT_TRUE(ModSQLs::InsCorvaltGol(kYear, kMonth, kMarca, QStringLiteral("POPA ANA")));
         ASSERT_TRUE(ModSQLs::InsExtensiiGol(kYear, kMonth, kMarca));
         ASSERT_TRUE(ModSQLs::InsBazeCASGol(kYear, kMonth, kMarca));
@@ -417,19 +408,6 @@ TEST_F(SickKindsTest, EachKindIsPaidAndBasedAsTheLawSays) {
         payMonth(k, ++serial);
         if (HasFatalFailure()) return;
         checkPay(k);
-        if (!k.pending) checkTax(k);
-    }
-}
-
-// The tax of the untaxed kinds, as the law has it: not yet what a new unit computes
-// (kPendingTax). It runs once the new unit deducts the net indemnity.
-TEST_F(SickKindsTest, DISABLED_TheUntaxedKindsLeaveTheSalarysTaxAsItIs) {
-    int serial = 200;
-    for (const Kind& k : kKinds) {
-        if (!k.pending) continue;
-        SCOPED_TRACE(std::string(k.name) + ": " + kPendingTax);
-        payMonth(k, ++serial);
-        if (HasFatalFailure()) return;
         checkTax(k);
     }
 }

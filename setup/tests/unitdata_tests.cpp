@@ -236,6 +236,8 @@ TEST_F(NewUnitTest, TheFirstMonthStartsWithTheLawOfItsMonth) {
         // of a sick child and maternal risk free of tax, child raising as a new row.
         {"CfgFB", "FBdAsS", "", 1},       {"CfgFB", "BoSLScImp", "", 1},    {"CfgFB", "BoCbScImp", "", 1},
         {"CfgFB", "BoRmScImp", "", 1},    {"CfgFB", "BoIcScImp", "", null},
+        // An untaxed indemnity leaves the taxable income net of its own CAS.
+        {"CfgExt", "ModDedFB", "", 1},
         {"Deduceri", "DedMax", "NrPers=0", 20}, {"Deduceri", "DedMax", "NrPers=1", 25},
         {"Deduceri", "DedMax", "NrPers=2", 30}, {"Deduceri", "DedMax", "NrPers=3", 35},
         {"Deduceri", "DedMax", "NrPers=4", 45}, {"Deduceri", "COUNT(*)", "", 5},
