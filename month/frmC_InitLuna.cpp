@@ -23,7 +23,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
-#include "schema/PublicHolidays.h"
+#include "setup/MonthCalendar.h"
 #include "setup/frmC_CfgPL.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -68,20 +68,6 @@ void nextMonth(int16_t& y, int16_t& m) {
     } else {
         ++m;
     }
-}
-
-// The tail of a new calendar row by the weekday (1 Monday .. 7 Sunday). A public
-// holiday is a free day and a holiday whatever its weekday, its name after the
-// weekday's.
-QString dayTail(int16_t weekday, const QString& holiday) {
-    static const char* const tails[] = {", 1, 0, 'Luni'",    ", 1, 0, 'Marti'",  ", 1, 0, 'Miercuri'",
-                                        ", 1, 0, 'Joi'",     ", 1, 0, 'Vineri'", ", 0, 0, 'Sambata'",
-                                        ", 0, 1, 'Duminica'"};
-    static const char* const names[] = {"Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sambata", "Duminica"};
-    const int i = (weekday >= 1 && weekday <= 7 ? weekday : 1) - 1;
-    if (holiday.isEmpty()) return QLatin1String(tails[i]);
-    return QStringLiteral(", 0, 1, '") + QLatin1String(names[i]) + QStringLiteral(" - ") +
-           DBUtils::QuoteSql(holiday) + QLatin1Char('\'');
 }
 
 // A tick of record r (not 0 counts as ticked), read without moving the recordset.
@@ -246,19 +232,10 @@ bool frmC_InitLuna::CheckCaLun(int16_t An, int16_t Ln) {
 }
 
 bool frmC_InitLuna::InitCaLun(int16_t An, int16_t Ln, bool InArhivare) {
-    const QString head = QStringLiteral("INSERT INTO p") + arh() + QStringLiteral("CaLun") +
-                         QStringLiteral(" (Cod_Unit, Anul, Luna, Ziua, TipZ, ZiSrb, Obs, Oper)") +
-                         QStringLiteral(" VALUES(") + QString::number(CCod_Unit) + QLatin1Char(',') +
-                         QString::number(An) + QLatin1Char(',') + QString::number(Ln) + QLatin1Char(',');
     try {
-        const QString who = DBUtils::QuoteSql(account());
         auto insertAll = [&] {
-            const int16_t days = modGenerals::GetZileLuna(An, Ln);
-            for (int16_t d = 1; d <= days; ++d)
-                DBConn->Execute(head + QString::number(d) +
-                                dayTail(mod_PontZi::GetZiSapt(corvalt::Date::fromYmd(An, Ln, d)),
-                                        corvalt::schema::PublicHoliday(QDate(An, Ln, d))) +
-                                QStringLiteral(",'") + who + QStringLiteral("')"));
+            for (const QString& sql : setup::MonthCalendarSql(CCod_Unit, An, Ln, account(), InArh))
+                DBConn->Execute(sql);
         };
         if (InArhivare) {
             // Inside the closing: its transaction keeps the rows or drops them all.

@@ -251,6 +251,7 @@ QStringList keyColumns(const ScriptSection& s) {
 struct SectionColumnInfo {
     QString name;
     bool date = false;
+    bool text = false;  // written as a text (quoted)
 };
 const QHash<QString, SectionColumnInfo>& columnsOf(const ScriptSection& s) {
     static QHash<const ScriptSection*, QHash<QString, SectionColumnInfo>> cache;
@@ -261,6 +262,7 @@ const QHash<QString, SectionColumnInfo>& columnsOf(const ScriptSection& s) {
         for (const ScriptStatement& st : s.statements)
             for (const ScriptColumn& c : st.columns)
                 if (c.mark == Mark::Date || c.mark == Mark::DateOrNull) columns[c.name.toUpper()].date = true;
+                else if (c.mark == Mark::Text || c.mark == Mark::Quoted) columns[c.name.toUpper()].text = true;
         it = cache.insert(&s, columns);
     }
     return *it;
@@ -274,8 +276,13 @@ QString columnOf(const ScriptSection& s, const QString& name) {
     return it->name;
 }
 
-bool dateColumn(const ScriptSection& s, const QString& column) {
-    return columnsOf(s).value(column.toUpper()).date;
+// A value as its column takes it: an empty text of a date column is Null; a number in
+// a text column (a file written when the post code went as a number) is its text.
+Value columnValue(const ScriptSection& s, const QString& column, Value v, bool text) {
+    const SectionColumnInfo info = columnsOf(s).value(column.toUpper());
+    if (text && info.date && v.toText().isEmpty()) return Value::null();
+    if (!text && info.text && !v.isNull()) return Value(NumberText(v));
+    return v;
 }
 
 // The key must be the receiving unit's, and the working month's.
@@ -304,10 +311,8 @@ Statement insertInto(Reader& r) {
     r.expectSymbol('(');
     do {
         bool text = false;
-        Value v = r.value(&text);
-        const QString& column = st.columns.value(qsizetype(st.values.size()));
-        if (text && v.toText().isEmpty() && dateColumn(*st.section, column)) v = Value::null();
-        st.values.push_back(v);
+        const Value v = r.value(&text);
+        st.values.push_back(columnValue(*st.section, st.columns.value(qsizetype(st.values.size())), v, text));
     } while (r.symbol(','));
     r.expectSymbol(')');
     if (qsizetype(st.values.size()) != st.columns.size() || st.columns.removeDuplicates() != 0) refuse();
@@ -358,10 +363,9 @@ Statement recognise(const QString& line) {
             if (keys.contains(column) || st.columns.contains(column)) refuse();
             r.expectSymbol('=');
             bool text = false;
-            Value v = r.value(&text);
-            if (text && v.toText().isEmpty() && dateColumn(*st.section, column)) v = Value::null();
+            const Value v = r.value(&text);
             st.columns << column;
-            st.values.push_back(v);
+            st.values.push_back(columnValue(*st.section, column, v, text));
         } while (r.symbol(','));
         r.expect("WHERE");
         for (qsizetype i = 0; i < keys.size(); ++i) {

@@ -52,13 +52,19 @@ int32_t activeContractDays(int32_t marca, int kind) {
     return days;
 }
 
-// The minimum of the rule for `days` of active contract.
-Currency minimum(int32_t days) {
+// The minimum of the rule for `days` of active contract, to compare with a base that
+// has the employee's untaxed amount `untaxed` taken off. The law leaves that amount out
+// of every base, the minimum's comparison included, so the minimum loses it too: a
+// minimum-wage employee with his untaxed part owes no top-up on it. With the unit's
+// "OUG 168 - ORD 16 exclusive" the minimum is lowered by the month's amount instead.
+Currency minimum(int32_t days, const Currency& untaxed) {
     double m = GCf_SalMin.toDouble();
-    if (Cfg0(GCf_OUG168ORD16_exclusive) != 0) m -= GCf_SumaDedCAS.toDouble();
+    const bool exclusive = Cfg0(GCf_OUG168ORD16_exclusive) != 0;
+    if (exclusive) m -= GCf_SumaDedCAS.toDouble();
     if (GCf_ZiNorm == 0)
         throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
-    return Cur(Rhu(days * m / GCf_ZiNorm));
+    const Currency prorated = Cur(Rhu(days * m / GCf_ZiNorm));
+    return exclusive ? prorated : prorated - untaxed;
 }
 
 }  // namespace
@@ -84,7 +90,7 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&)
     const int32_t pensionDays = activeContractDays(marca, 1);
     const Currency pensionBase = Money(rec, fBazaCiCAS) - (Money(rec, fSumaDedCAS) + ten);
     debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: bazaCAS ") + text(Value(pensionBase)); });
-    const Currency pensionMinimum = minimum(pensionDays);
+    const Currency pensionMinimum = minimum(pensionDays, Money(rec, fSumaDedCAS));
     if (pensionBase < pensionMinimum && pensionDays > 0 && Num(rec, fGrupa) == 3 &&
         Num(rec, fScutCASA) == 0 && Num(rec, fBenefFC) == 0) {
         const Currency missing = pensionMinimum - pensionBase;
@@ -101,7 +107,7 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&)
         Money(rec, fBazaCiAsS) - Money(rec, fLBBCCiAsS) - (Money(rec, fSumaDedCAS) + ten);
     debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: bazaCAS ") + text(Value(healthBase)); });
     const int32_t healthDays = activeContractDays(marca, 2);
-    const Currency healthMinimum = minimum(healthDays);
+    const Currency healthMinimum = minimum(healthDays, Money(rec, fSumaDedCAS));
     if (healthBase < healthMinimum && healthDays > 0 && Num(rec, fScutAsSA) == 0 && Num(rec, fBenefFC) == 0) {
         const Currency missing = healthMinimum - healthBase;
         rec.set(fBzCASSOrd16, Value(missing));

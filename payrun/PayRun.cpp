@@ -566,6 +566,7 @@ RunEnd PayRun::Run() {
     // The list of a run starts with what its pre-steps listed.
     if (!keepList_) failures_.clear();
     keepList_ = false;
+    deductionWarnings_.clear();
     timing_ = Timing();
     // The trace is in its file when the run ends, stops or fails.
     const modApp::ExecLogScope flushTrace;
@@ -687,6 +688,9 @@ RunEnd PayRun::Run() {
         expl(1, QStringLiteral("Calcul finalizat"));
         rcsCalcSal->CloseRecordset();
         rcsCalcSal.reset();
+        deductionWarnings_ = EmployeesWithoutDeduction();
+        for (const DeductionWarning& w : deductionWarnings_)
+            Host().logWarn(QStringLiteral("Recalcul - ") + w.text, QStringLiteral("PayRun::Run"));
     }
     zi::SetTextLCD(QStringLiteral("Calcul finalizat"));
     zi::SetBusy(false);

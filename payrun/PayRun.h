@@ -23,6 +23,7 @@
 #include "data/DBSavepoint.h"
 #include "pay/PayRecord.h"
 #include "payrun/CalcBrut.h"
+#include "payrun/DeductionWarnings.h"
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -104,6 +105,10 @@ public:
     const std::vector<RunFailure>& Failures() const { return failures_; }
     // Writes the list to the log at warning level.
     void LogFailures() const;
+    // The employees a run that went to its end names for their personal deduction
+    // (EmployeesWithoutDeduction, over the rows it stored), also written to the log at
+    // warning level; empty after a run that stopped.
+    const std::vector<DeductionWarning>& DeductionWarnings() const { return deductionWarnings_; }
 
     // The run's own figures.
     struct Timing {
@@ -188,6 +193,7 @@ private:
 
     corvalt::plugins::IParticCalcBrut* plugin_ = nullptr;
     std::vector<RunFailure> failures_;
+    std::vector<DeductionWarning> deductionWarnings_;
     bool keepList_ = false;  // PreSteps ran: Run adds to its list
     Timing timing_;
 };

@@ -251,9 +251,33 @@ bool frmC_ProgBar::confirm() {
                           kTitle, 16);
         return false;
     }
-    if (run_.Failures().empty()) return true;
-    showFailures();
+    if (!run_.Failures().empty()) {
+        // The failures alone: the employees the run named for their deduction are in
+        // the log, and the list names them after a run without failures.
+        showFailures();
+        return false;
+    }
+    if (run_.DeductionWarnings().empty()) return true;
+    showDeductionWarnings();
     return false;
+}
+
+// The employees the run names for their personal deduction, in the grid, until F10.
+void frmC_ProgBar::showDeductionWarnings() {
+    auto rs = stravon::DBRecordset::create();
+    rs->Fields()->Append(QStringLiteral("Marca"), stravon::dbsNumeric);
+    rs->Fields()->Append(QStringLiteral("Atentionare"), stravon::dbsVarChar, 500);
+    rs->OpenRecordset();
+    for (const payrun::DeductionWarning& w : run_.DeductionWarnings())
+        rs->AddNew2({w.marca > 0 ? Value(w.marca) : Value(), Value(w.text)});
+    rs->MoveFirst();
+    failures_ = rs;
+    DBGrid1->setDBDataSource(failures_);
+    DBGrid1->SetAutofitWidthColumn(1);
+    Label1->setText(QStringLiteral("Atentionari dupa recalcul ..."));
+    for (const QString& name : {QStringLiteral("actConfirm"), QStringLiteral("actTurbo")})
+        if (Actions()->Contains(name)) Actions()->Item(name)->setVisible(false);
+    Actions()->show();
 }
 
 // The run's failures in the grid, in the order they came.

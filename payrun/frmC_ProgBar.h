@@ -3,7 +3,9 @@
 // changes between an initial certificate and its continuation; F9 asks whether to
 // compute a month that lacks something, then runs the payroll run with its progress
 // bar, F10 leaves. When the
-// run listed failures, the grid shows them and the window stays open until F10.
+// run listed failures, the grid shows them and the window stays open until F10; so
+// it does with the employees the run names for their personal deduction
+// (payrun/DeductionWarnings.h) after a run without failures.
 #pragma once
 
 #include <memory>
@@ -69,6 +71,7 @@ private:
     bool FormInit();
     void fillWarnings();
     void showFailures();
+    void showDeductionWarnings();
     // Runs the pre-steps and the run; true when the window may close.
     bool confirm();
 

@@ -206,6 +206,6 @@ const QStringList& RuleMarkers();
 
 // The date from which the sick-leave rule of 2024 applies, as the text its marker
 // holds: an SQL date between apostrophes.
-inline constexpr const char* kOug34Din2024Date = "'2024-04-01'";
+inline constexpr const char* kOug34Din2024Date = "'2024-04-12'";
 
 }  // namespace corvalt::schema

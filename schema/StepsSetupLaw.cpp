@@ -251,6 +251,10 @@ const std::vector<LegalValue>& laterSickLeaveRows() {
         for (const char* exempt : {"BoSLScImp", "BoCbScImp", "BoRmScImp"})
             r.push_back(row("CfgFB", exempt, 0, "2018-01-01", 1, kTax));
         r.push_back(row("CfgFB", "Bo17ScImp", 0, "2022-07-18", 1, "Legea 227/2015 art. 62 lit. c (OG 16/2022)"));
+        // From 2018 an indemnity carries the employee's CAS: an untaxed one leaves the
+        // taxable income net of that CAS, which the salary's tax must not lose too
+        // ("Ded FB din impozit : 1-Indemnizatia neta").
+        r.push_back(row("CfgExt", "ModDedFB", 0, "2018-01-01", 1, "Legea 227/2015 art. 62 lit. c, art. 78 (OUG 3/2018)"));
         return r;
     }();
     return rows;

@@ -143,6 +143,23 @@ QString bonusView(int slot) {
     return QStringLiteral("0120");
 }
 
+// The deductible parts of the benefits, which the pay takes off the pension and the
+// health base, with the untaxed part of the minimum wage, before it charges them.
+const char* const kDeductibleParts[] = {"LeiMobilitateDedLC", "LeiHranaDedLC",    "LeiChirieDedLC",
+                                        "LeiTurismDedLC",     "LeiPensieDedLC",   "LeiSanatateDedLC",
+                                        "LeiTeleMuncaDedLC",  "LeiSportDedLC",    "DiurnaTotal_ded",
+                                        "LeiEduUnitateDed",   "LeiEDUAngajatDed"};
+
+// The base a contribution is charged on: the month row's base less what the pay takes
+// off it, never below 0.
+QString chargedBase(const char* base, const char* untaxed) {
+    QStringList off{QStringLiteral("COALESCE(P.%1, 0)").arg(QLatin1String(untaxed))};
+    for (const char* c : kDeductibleParts) off << QStringLiteral("COALESCE(P.%1, 0)").arg(QLatin1String(c));
+    const QString x = QStringLiteral("COALESCE(P.%1, 0) - (").arg(QLatin1String(base)) + off.join(QStringLiteral(" + ")) +
+                      QLatin1Char(')');
+    return QStringLiteral("CASE WHEN ") + x + QStringLiteral(" > 0 THEN ") + x + QStringLiteral(" ELSE 0 END");
+}
+
 // A contribution line: its view, label, rate, base and amount, and whether it stands
 // on every slip or only where the amount is not 0; the client's slip gives it a
 // short code and its place.
@@ -150,12 +167,15 @@ struct Contribution {
     const char* view;
     const char* label;
     const char* rate;
-    const char* base;
+    QString base;
     const char* value;
     bool always;
     const char* code = nullptr;
     int nr = 0;
 };
+
+const QString kPensionBase = chargedBase("Baza_CiCAS", "SumaDedCAS");
+const QString kHealthBase = chargedBase("Baza_CiAsS", "SumaDedCASS");
 
 // The lines of the extended, the client's and the payment slips.
 void addOtherSlips(std::vector<LineDef>& l, const QString& period) {
@@ -208,13 +228,14 @@ void addOtherSlips(std::vector<LineDef>& l, const QString& period) {
                   amount(QStringLiteral("P.Ore_Normat"))},
                  {}, false, {}, kClient});
     const Contribution contributions[] = {
-        {"V_FlutTervald_L0400", "Contributie pensii", "CL.C_CASin", "P.Baza_CiCAS", "P.CiCAS", true, "CAS", 200},
-        {"V_FlutTervald_L0400", "Contributie sanatate", "CL.Ca_AsS", "P.Baza_CiAsS", "P.CiAsS", true, "CASS", 210},
-        {"V_FlutTervald_L0410", "Contributie somaj", "CL.Ca_Som", "P.Baza_CiSom", "P.CiSom", false, "SOM", 220},
+        {"V_FlutTervald_L0400", "Contributie pensii", "CL.C_CASin", kPensionBase, "P.CiCAS", true, "CAS", 200},
+        {"V_FlutTervald_L0400", "Contributie sanatate", "CL.Ca_AsS", kHealthBase, "P.CiAsS", true, "CASS", 210},
+        {"V_FlutTervald_L0410", "Contributie somaj", "CL.Ca_Som", QStringLiteral("P.Baza_CiSom"), "P.CiSom", false, "SOM",
+         220},
     };
     for (const auto& c : contributions)
         l.push_back({QLatin1String(c.view), c.nr, 52,
-                     {literal(QLatin1String(c.code)), literal(QLatin1String(c.label)), amount(QLatin1String(c.base)),
+                     {literal(QLatin1String(c.code)), literal(QLatin1String(c.label)), amount(c.base),
                       rate(QLatin1String(c.rate)), amount(QLatin1String(c.value))},
                      c.always ? QString() : nonZero(QLatin1String(c.value)), false, {}, kClient});
 
@@ -321,17 +342,21 @@ std::vector<LineDef> buildLines() {
     l.push_back({QStringLiteral("0150"), 180, 31,
                  {literal(QStringLiteral("Castig brut")), QStringLiteral("''"), amount(QStringLiteral("P.Brut"))},
                  {}});
-    // The employee's contributions with their base and rate.
+    // The untaxed part of the minimum wage, which the bases below leave out.
+    l.push_back({QStringLiteral("0290"), 190, 31,
+                 {literal(QStringLiteral("Suma neimpozabila")), QStringLiteral("''"), amount(QStringLiteral("P.SumaDedCAS"))},
+                 nonZero(QStringLiteral("P.SumaDedCAS"))});
+    // The employee's contributions with the base they are charged on and their rate.
     const Contribution contributions[] = {
-        {"0380", "Contributie pensii (CAS)", "CL.C_CASin", "P.Baza_CiCAS", "P.CiCAS", true},
-        {"0400", "Contributie sanatate (CASS)", "CL.Ca_AsS", "P.Baza_CiAsS", "P.CiAsS", true},
-        {"0410", "Contributie somaj", "CL.Ca_Som", "P.Baza_CiSom", "P.CiSom", false},
+        {"0380", "Contributie pensii (CAS)", "CL.C_CASin", kPensionBase, "P.CiCAS", true},
+        {"0400", "Contributie sanatate (CASS)", "CL.Ca_AsS", kHealthBase, "P.CiAsS", true},
+        {"0410", "Contributie somaj", "CL.Ca_Som", QStringLiteral("P.Baza_CiSom"), "P.CiSom", false},
     };
     int nr = 200;
     for (const auto& c : contributions) {
         l.push_back({QLatin1String(c.view), nr,
                      51,
-                     {literal(QLatin1String(c.label)), rate(QLatin1String(c.rate)), amount(QLatin1String(c.base)),
+                     {literal(QLatin1String(c.label)), rate(QLatin1String(c.rate)), amount(c.base),
                       literal(QStringLiteral("=")), amount(QLatin1String(c.value))},
                      c.always ? QString() : nonZero(QLatin1String(c.value))});
         nr += 10;
@@ -1114,6 +1139,27 @@ const StepRegistration otherSlipLines{"slips", 2, "Liniile fluturasilor de avans
 // names, the tables it reads nothing of left out (step slips.3).
 const StepRegistration narrowLineViews{"slips", 3, "Vederile liniilor fluturasilor, pe coloanele citite",
                                        createViewsWithFilter};
+
+// Step slips.4: the contributions' bases as the pay charges them, without the untaxed
+// part of the minimum wage and the deductible benefits, and that untaxed part on a line
+// of its own: the columns these lines read, then every view again.
+void applyChargedBases(StepContext& step) {
+    const Table corvalt = named("pCorvalt", true);
+    for (const char* c : {"SumaDedCAS", "SumaDedCASS"}) step.ensureColumn(corvalt, Money(QLatin1String(c)).byDefault(kZero));
+    for (const char* c : kDeductibleParts) step.ensureColumn(corvalt, Money(QLatin1String(c)).byDefault(kZero));
+    createViewsWithFilter(step);
+}
+
+void spellingsOfChargedBases() {
+    using stravon::engine::registerSpelling;
+    for (const char* c : {"SumaDedCAS", "SumaDedCASS"})
+        if (stravon::engine::registeredSpelling(QLatin1String(c)).isEmpty()) registerSpelling(QLatin1String(c));
+    for (const char* c : kDeductibleParts)
+        if (stravon::engine::registeredSpelling(QLatin1String(c)).isEmpty()) registerSpelling(QLatin1String(c));
+}
+
+const StepRegistration chargedBases{"slips", 4, "Bazele contributiilor pe fluturasi si suma neimpozabila",
+                                    applyChargedBases, spellingsOfChargedBases};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
 #include "schema/LegalValues.h"
+#include "setup/MonthCalendar.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "staff/modUpdCfg.h"
@@ -236,6 +237,7 @@ bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, 
     }
     QStringList statements = {InsertUnitSql(unit, in, oper, when)};
     statements << FirstMonthSql(law, unit, year, month);
+    statements << MonthCalendarSql(unit, year, month, oper);
     return ModSQLs::ExecuteInTransaction(conn, statements, error);
 }
 

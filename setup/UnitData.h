@@ -49,8 +49,9 @@ QString UpdateUnitSql(int32_t unit, const UnitInput& in, const QString& oper, co
 // unit; the deduction table and the tax bands of the law.
 QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& law, int32_t unit, int year, int month);
 
-// Inserts the unit's row and its first month's rows (FirstMonthSql, with the legal
-// values the database holds for that month) in one transaction; false with
+// Inserts the unit's row, its first month's rows (FirstMonthSql, with the legal
+// values the database holds for that month) and the month's calendar
+// (MonthCalendarSql, `oper` as its operator) in one transaction; false with
 // "<number> - <description>" in `error`.
 bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, const QString& oper,
                 const QString& when, QString* error);

@@ -3,6 +3,7 @@
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "schema/StepsStaffHire.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -90,7 +91,10 @@ bool InsCorvaltGol(int16_t, int16_t, int32_t marca, const QString& numePren) {
             DBConn->Execute(sql);
             return true;
         }
-        const int32_t a = optionalSwitch(QStringLiteral("Corvalt_BifeazaCuDed"), QStringLiteral("BifaCuDed"));
+        // The program's database has the first function (the hire with his personal
+        // deduction); a database may still lack the second.
+        const int32_t a =
+            optionalSwitch(QLatin1String(corvalt::schema::staff::kBifeazaCuDed), QStringLiteral("BifaCuDed"));
         const int32_t b = optionalSwitch(QStringLiteral("Corvalt_BifeazaCuFGar"), QStringLiteral("BifaFGar"));
         sql = head + QStringLiteral("CuDeduceri, DedDinPin, CufGarS, CuCAsM) VALUES (") + key +
               QStringLiteral(", 8, 8, 1.00, ") + QString::number(a) + QStringLiteral(", ") +

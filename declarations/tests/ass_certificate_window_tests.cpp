@@ -1,7 +1,8 @@
 // A sick-leave certificate typed in full in the certificate window at the detailed
-// level, saved with F9, and taken over into the sick-leave declaration: the A2 row
-// carries the series, the number, the dates, the grant date, the indemnity code and
-// the employer's amount the certificate row holds.
+// level, its calculation base with it, saved with F9, and taken over into the
+// sick-leave declaration: the A2 row carries the series, the number, the dates, the
+// grant date, the indemnity code, the base and the amounts the window computed from
+// it, worked out by hand below.
 #include "ass_support.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
+#include "controls/text/TextNrFormat.h"
 #include "declarations/modDeclAsSPrel.h"
+#include "shell/tests/ClerkHands.h"
 #include "shell/modApp.h"
 #include "time/sickleave/frmC_FB.h"
 #include "time/tests/sick_support.h"
@@ -60,12 +63,13 @@ protected:
         ASSERT_TRUE(box) << name;
         auto* edit = box->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
         ASSERT_TRUE(edit) << name;
-        edit->setFocus();
-        QApplication::processEvents();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QApplication::processEvents();
+        clerk::typeOver(edit, text);
+    }
+    // Typed into a number box (its whole part) as the clerk does, left with Enter.
+    void typeNumber(const char* name, const QString& text) {
+        auto* box = window_->findChild<zenthor::TextNrFormat*>(QLatin1String(name));
+        ASSERT_TRUE(box) << name;
+        clerk::typeOver(box->box(0), text);
     }
     void date(const char* name, const char* ymd) {
         window_->findChild<zenthor::TextDate*>(QLatin1String(name))->setCDateYMD(QLatin1String(ymd));
@@ -97,19 +101,31 @@ TEST_F(CertificateToA2Test, TheCertificateTypedInFullReachesTheA2Row) {
     type("DBtx_zBCalTotale", QStringLiteral("5"));
     type("DBtx_zBU", QStringLiteral("3"));
     type("DBtx_zBA", QStringLiteral("2"));
+    // The calculation base: 10000 lei of income over 21 days.
+    typeNumber("txFm_SLuniFB", QStringLiteral("10000"));
+    type("DBtx_zClcFB", QStringLiteral("21"));
     press(Qt::Key_F9);
     ASSERT_EQ(window_->MyActions(), 0) << answers.texts.join(QStringLiteral(" // ")).toStdString();
 
     const QString fb = QStringLiteral(" FROM pFoiBoala WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=101");
     ASSERT_EQ(asstest::text(QStringLiteral("SELECT COUNT(*)") + fb), QStringLiteral("1"));
-    EXPECT_EQ(asstest::rows(QStringLiteral("SELECT Se_CCM,Nr_CCM,CodIAS,Cod_Diag,zBCal,zBu,zBa") + fb),
-              QStringList{QStringLiteral("CCMAM|0123456|01|J06|5|3|2")});
+    EXPECT_EQ(asstest::rows(QStringLiteral("SELECT Se_CCM,Nr_CCM,CodIAS,Cod_Diag,zBCal,zBu,zBa,PrClcFB") + fb),
+              QStringList{QStringLiteral("CCMAM|0123456|01|J06|5|3|2|75")});
     for (const auto& [column, day] : {std::pair{"D_InFB", "2024-05-06"}, std::pair{"D_SfFB", "2024-05-10"},
                                       std::pair{"DataAcordCM", "2024-05-06"}})
         EXPECT_EQ(asstest::text(QStringLiteral("SELECT %1").arg(QLatin1String(column)) + fb).left(10),
                   QLatin1String(day))
             << column;
-    const QString lbu = asstest::text(QStringLiteral("SELECT COALESCE(LBu,0)") + fb);
+    // The amounts, by hand: the daily base 10000 / 21 = 476.190476, half up to 0.01 (from
+    // February 2011) = 476.19; the ordinary illness of a month up to July 2025 is paid at
+    // the percentage of row 0 of the unit's matrix, 75 %: a daily amount of 476.19 x 0.75
+    // = 357.1425; the employer's 3 days 1071.4275 -> 1071, the fund's 2 days 714.285 ->
+    // 714, each half up to a whole leu.
+    const std::pair<const char*, double> amounts[] = {
+        {"BazaZil", 476.19}, {"SLuniFB", 10000}, {"zClcFB", 21}, {"LBu", 1071}, {"LBa", 714}};
+    for (const auto& [column, value] : amounts)
+        EXPECT_DOUBLE_EQ(asstest::text(QStringLiteral("SELECT %1").arg(QLatin1String(column)) + fb).toDouble(), value)
+            << column;
 
     ASSERT_EQ(modDeclAsS::RunPrelGenAsS(), modDeclAsS::PrelResult::Done)
         << answers.texts.join(QStringLiteral(" // ")).toStdString();
@@ -122,8 +138,13 @@ TEST_F(CertificateToA2Test, TheCertificateTypedInFullReachesTheA2Row) {
         EXPECT_EQ(asstest::text(QStringLiteral("SELECT %1").arg(QLatin1String(column)) + a2).left(10),
                   QLatin1String(day))
             << column;
-    // The employer's amount as the certificate row holds it.
-    EXPECT_EQ(asstest::text(QStringLiteral("SELECT COALESCE(Sum_Ang,0)") + a2), lbu);
+    // The employer's and the fund's amounts, the base and its days, the daily base.
+    const std::pair<const char*, double> declared[] = {
+        {"Sum_Ang", 1071}, {"FN", 714}, {"Baza_Calc", 10000}, {"Zi_Baza_Calc", 21}, {"MZBCI", 476.19}, {"MedZi", 476.19}};
+    for (const auto& [column, value] : declared)
+        EXPECT_DOUBLE_EQ(asstest::text(QStringLiteral("SELECT COALESCE(%1,0)").arg(QLatin1String(column)) + a2).toDouble(),
+                         value)
+            << column;
 }
 
 }  // namespace

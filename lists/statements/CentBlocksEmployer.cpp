@@ -191,6 +191,10 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     // From 2018 the pension contribution is the employee's: what the employer pays over
     // is the contribution it withheld as well as its own.
     if (from2018) tc = tc + modBzClcUnit::Get_CASU(infix, tail(), 2);
+    // The employer's pension contribution on the difference up to the minimum wage is
+    // paid over with the rest, as the row above it shows (0 before 2022-08 and without
+    // the rule). The part it pays for the benefits is already in the employees' own.
+    tc = tc + cas16;
     if (tc != Currency() || !from2018 || GCf_OUG79 == 0)
         c.put(t("Total CAS angajator de virat", "Total employer CAS to be transferred"), tc);
 

@@ -282,10 +282,14 @@ void Block::body2017(int R) {
 
 void Block::body2018(int R) {
     using namespace modBzClcUnit;
+    // The employees' contributions with what the employer pays on their behalf: the
+    // transfer of 2018 and the difference up to the minimum wage of 2022.
     const Currency casInd = S(
-        QStringLiteral("SUM(COALESCE(Ps.CiCAS,0))+SUM(COALESCE(Ex.DifCiCAS,0))+SUM(COALESCE(ps.cas_oug32018,0))"));
+        QStringLiteral("SUM(COALESCE(Ps.CiCAS,0))+SUM(COALESCE(Ex.DifCiCAS,0))+SUM(COALESCE(ps.cas_oug32018,0))"
+                       "+SUM(COALESCE(Ps.CAS_ORD162022,0))"));
     const Currency cassInd = S(
-        QStringLiteral("SUM(COALESCE(Ps.CiAsS,0))+SUM(COALESCE(Ex.DifCiAsS,0))+SUM(COALESCE(ps.cass_oug32018,0))"));
+        QStringLiteral("SUM(COALESCE(Ps.CiAsS,0))+SUM(COALESCE(Ex.DifCiAsS,0))+SUM(COALESCE(ps.cass_oug32018,0))"
+                       "+SUM(COALESCE(Ps.CASS_ORD162022,0))"));
     const Currency tax = S(QStringLiteral("SUM(COALESCE(Ps.Impozit,0))"));
     const double r1 = groupRate(1), r2 = groupRate(2);
     const Currency g2 = Get_BC_CASGrupa(infix_, 2, tail()), g1 = Get_BC_CASGrupa(infix_, 1, tail());

@@ -15,6 +15,11 @@ const char* const kShared[] = {
     "Ps.Cod_LocM AS Cod_LocM", "Lm.Den_LocM AS Den_LocM", "Ps.Cod_Func AS Cod_Func", "Fu.Den_Func AS Den_Func",
     "Ex.CoSF AS CoSF", "COALESCE(Ex.Den_CoPl, '') AS Den_CoPl", "Ps.Retea AS Retea", "Ps.SalBaza AS SalBaza"};
 
+// The employee's net as paid: earnings less his contributions and the tax withheld,
+// with their differences.
+const QString kSalarNet = QStringLiteral(
+    "Ps.CastigBrut - Ps.CiSom - Ex.DifCiSom - Ps.CiCAS - Ex.DifCiCAS - Ps.CiAsS - Ex.DifCiAsS - "
+    "(Ps.ImpozitLC - Ps.ImpozitScutit) - Ex.DifImp");
 const QString kLeiFB = QStringLiteral("Ps.LB_Uni + Ex.LDCMFS + Ps.LB_CAS + Ex.LDCMCAS");
 const QString kRetSiAva = QStringLiteral(
     "Ex.Avans + Ex.AlteAvans + Ex.PremAva1 + Ex.PremAva2 + Ex.PremAva3 + Ex.PremAva4 + Ex.PremAva5 + Ex.PremAva6 + "
@@ -44,7 +49,9 @@ QStringList columns(RedColumns kind) {
         add(QStringLiteral("Ps.LeiSpPerm + Ps.LeiSpNepe + Ex.LeiNoapte + Ex.LeiSupli"), QStringLiteral("Sporuri"));
         add(QStringLiteral("Ex.LeiEvFam + Ex.LeiOblig + Ps.LeiStudii"), QStringLiteral("LeiObEvZs"));
         add(QStringLiteral("Ex.LeiConc + Ex.LeiCompConc"), QStringLiteral("Concedii"));
-        add(QStringLiteral("Ex.Net_nec"), QStringLiteral("TotalNET"));
+        // The net of every employee, not only the net to reach of one paid by his net
+        // (Net_nec, 0 for the others), so that the column and its totals add up.
+        add(kSalarNet, QStringLiteral("TotalNET"));
         add(QStringLiteral("Ps.Brut_r"), QStringLiteral("TotalBRUT"));
     }
     add(QStringLiteral("Ex.LeiSoTeh"), brevik ? QStringLiteral("SomajTehnic") : QStringLiteral("LeiSoTeh"));
@@ -89,9 +96,7 @@ QStringList columns(RedColumns kind) {
         add(QStringLiteral("Ps.LeiMobilitate + Ps.LeiHrana + Ps.LeiChirie + Ps.LeiTurism + Ps.LeiPensieLC + "
                            "Ps.LeiSanatateLC + Ps.LeiTeleMunca + Ps.LeiSportLC + Ps.LeiEduUnitateLC"),
             "Beneficii");
-    add(QStringLiteral("Ps.CastigBrut - Ps.CiSom - Ex.DifCiSom - Ps.CiCAS - Ex.DifCiCAS - Ps.CiAsS - Ex.DifCiAsS - "
-                       "(Ps.ImpozitLC - Ps.ImpozitScutit) - Ex.DifImp"),
-        "SalarNet");
+    add(kSalarNet, "SalarNet");
     if (!brevik) add(QStringLiteral("Ps.ValTichMasa"), QStringLiteral("ValTichMasa"));
     if (ostrane) {
         add(days("OreEfLuc", 0), QStringLiteral("Zile_EfL"));

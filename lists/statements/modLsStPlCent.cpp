@@ -221,6 +221,7 @@ private:
     QString unitTail_;  // the tail for the unit totals of the payroll run
     bool strict_ = false;
     Currency x_;  // health paid by the employer on behalf of employees, 2018
+    Currency y_;  // health paid by the employer on the difference to the minimum wage, 2022
 };
 
 bool CentRun::prepare() {
@@ -550,7 +551,8 @@ void CentRun::health() {
     };
     if (from2019() && GCf_OUG114 == 1) {
         x_ = unitTotal(QStringLiteral("Get_CAsSU_Oug3din2018"), modBzClcUnit::Get_CAsSU_Oug3din2018);
-        const Currency y = unitTotal(QStringLiteral("Get_CAsSU_Ord16din2022"), modBzClcUnit::Get_CAsSU_Ord16din2022);
+        y_ = unitTotal(QStringLiteral("Get_CAsSU_Ord16din2022"), modBzClcUnit::Get_CAsSU_Ord16din2022);
+        const Currency& y = y_;
         const Currency z =
             unitTotal(QStringLiteral("Get_CAsSU_Ord16din2022_2023"), modBzClcUnit::Get_CAsSU_Ord16din2022_2023);
         const auto own = read(QStringLiteral("sCiAsS"), [this] { return P("sCiAsS") + P("sCiAsS_ded"); });
@@ -581,7 +583,8 @@ void CentRun::health() {
         }
     } else if (from2018() && GCf_OUG3 == 1) {
         x_ = unitTotal(QStringLiteral("Get_CAsSU_Oug3din2018"), modBzClcUnit::Get_CAsSU_Oug3din2018);
-        const Currency y = unitTotal(QStringLiteral("Get_CAsSU_Ord16din2022"), modBzClcUnit::Get_CAsSU_Ord16din2022);
+        y_ = unitTotal(QStringLiteral("Get_CAsSU_Ord16din2022"), modBzClcUnit::Get_CAsSU_Ord16din2022);
+        const Currency& y = y_;
         const auto own = read(QStringLiteral("sCiAsS"), [this] { return P("sCiAsS"); });
         if (!own || x_ + *own != Currency()) {
             row(ro_en(QStringLiteral("Contributia datorata de angajati la fondul AsS"),
@@ -604,6 +607,7 @@ void CentRun::health() {
         }
     } else {
         x_ = Currency();
+        y_ = Currency();
         row({QStringLiteral("Contributia individuala a angajatilor la fondul AsS"),
              QStringLiteral("Individual contribution of employees to the AsS fund"), "P.sCiAsS", Show::NotZero});
     }
@@ -620,7 +624,9 @@ void CentRun::health() {
                    return Currency::fromInt(v.isNull() || v.isEmpty() ? 0 : v.toInt32());
                }).raw() /
                Currency::Scale;
-    if (cuSomaj_ == 1) technicalRows(QStringLiteral("AsS"), QStringLiteral("sCASS"), x_, "sCiAsS", "sDifCiAsS");
+    // What is left to pay counts what the employer pays on the employees' behalf, as the
+    // amount due above does.
+    if (cuSomaj_ == 1) technicalRows(QStringLiteral("AsS"), QStringLiteral("sCASS"), x_ + y_, "sCiAsS", "sDifCiAsS");
     row({QStringLiteral("Diferenta baza calcul la fondul CAS pt. angajati"), empty, "E.sDifBCCiCAS", Show::NotZero});
 }
 
@@ -649,6 +655,7 @@ void CentRun::pension() {
     const QString pc = QStringLiteral("%)");
     const bool ord16 = from2022() && GCf_Ord16Din2022 == 1;
     Currency v;
+    Currency v2;
     auto unitTotal = [this](const QString& what, Currency (*f)(const QString&, const QString&)) {
         return value(what, [&] { return f(infix_, unitTail_); });
     };
@@ -656,7 +663,7 @@ void CentRun::pension() {
         const Currency c0 = value(QStringLiteral("Get_CASU"), [this] { return modBzClcUnit::Get_CASU(infix_, unitTail_, 0); });
         const Currency c1 = value(QStringLiteral("Get_CASU"), [this] { return modBzClcUnit::Get_CASU(infix_, unitTail_, 1); });
         v = unitTotal(QStringLiteral("Get_CASU_Oug3din2018"), modBzClcUnit::Get_CASU_Oug3din2018);
-        const Currency v2 = unitTotal(QStringLiteral("Get_CASU_Ord16din2022"), modBzClcUnit::Get_CASU_Ord16din2022);
+        v2 = unitTotal(QStringLiteral("Get_CASU_Ord16din2022"), modBzClcUnit::Get_CASU_Ord16din2022);
         const Currency u =
             unitTotal(QStringLiteral("Get_CASU_Ord16din2022_2023"), modBzClcUnit::Get_CASU_Ord16din2022_2023);
         row(ro_en(QStringLiteral("Contributia datorata de angajati la fondul CAS (") + r + pc,
@@ -683,7 +690,7 @@ void CentRun::pension() {
             [&] { return c1; }, Show::NotZero);
     } else if (from2018() && GCf_OUG3 == 1) {
         v = unitTotal(QStringLiteral("Get_CASU_Oug3din2018"), modBzClcUnit::Get_CASU_Oug3din2018);
-        const Currency v2 = unitTotal(QStringLiteral("Get_CASU_Ord16din2022"), modBzClcUnit::Get_CASU_Ord16din2022);
+        v2 = unitTotal(QStringLiteral("Get_CASU_Ord16din2022"), modBzClcUnit::Get_CASU_Ord16din2022);
         const auto own = read(QStringLiteral("sCiCAS"), [this] { return P("sCiCAS"); });
         if (!own || *own + v != Currency()) {
             row(ro_en(QStringLiteral("Contributia datorata de angajati la fondul CAS"),
@@ -706,7 +713,7 @@ void CentRun::pension() {
              QStringLiteral("Individual contribution of employees to the CAS fund"), "P.sCiCAS", Show::NotZero});
     }
     row({QStringLiteral("Diferente la con. indiv. a angajatilor la fondul CAS"), same, "E.sDifCiCAS", Show::NotZero});
-    if (cuSomaj_ == 1) technicalRows(QStringLiteral("CAS"), QStringLiteral("sCAS"), v, "sCiCAS", "sDifCiCAS");
+    if (cuSomaj_ == 1) technicalRows(QStringLiteral("CAS"), QStringLiteral("sCAS"), v + v2, "sCiCAS", "sDifCiCAS");
 }
 
 void CentRun::netDeductionsVouchersTax() {
@@ -902,8 +909,11 @@ void CentRun::aidsAndRest() {
             [&] { return P("sRestPlata") - card - P("sDifRestPl"); }, Show::Always);
     row({QStringLiteral("Diferente nete LUNA ANTERIOARA"), QStringLiteral("Net differences PREVIOUS MONTH"),
          "P.sDifRestPl", Show::OrZero});
+    // The whole rest to pay of the month, in cash and by card, as the pay rows and the
+    // statements' "Rest de plata" hold it: the card part is in the extension field when
+    // the unit keeps it apart, else inside the pay row's rest.
     row(ro_en(QStringLiteral("Total rest de plata LUNA CURENTA"), QStringLiteral("Total outstanding payment CURRENT MONTH")),
-        [&] { return P("sRestPlata") - card; }, Show::Always);
+        [&] { return P("sRestPlata") + E("sRestPlCard"); }, Show::Always);
 }
 
 void CentRun::blocks() {

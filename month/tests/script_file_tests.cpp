@@ -151,6 +151,41 @@ TEST_F(ScriptFileTest, TheWorkInsuranceSwitchTravelsAndAnOldFileKeepsTheEmployee
     }
 }
 
+// The post code is a text: a leading zero and letters go into the file and come back
+// as they were. A file written when it went as a number still imports, the number's
+// digits as the code.
+TEST_F(ScriptFileTest, PostCodesSurviveExportAndImport) {
+    const auto code = [](int marca) {
+        return scalar(QStringLiteral("SELECT Adr_CP FROM pPerson WHERE Cod_Unit=1 AND Marca=%1").arg(marca)).toText();
+    };
+    const struct {
+        int marca;
+        const char* code;
+        const char* written;
+    } cases[] = {{101, "012345", ",Adr_CP='012345',"}, {102, "RO-1234", ",Adr_CP='RO-1234',"}};
+    for (const auto& c : cases)
+        exec(QStringLiteral("UPDATE pPerson SET Adr_CP='%1' WHERE Cod_Unit=1 AND Marca=%2")
+                 .arg(QLatin1String(c.code))
+                 .arg(c.marca));
+    ASSERT_EQ(modImpEx::WriteScript(dir.path(), kScriptPlace), modImpEx::kExportWritten) << recorder.texts();
+    QByteArray file = readAll(exported(dir.path()));
+    for (const auto& c : cases) EXPECT_TRUE(file.contains(c.written)) << c.code;
+
+    exec(QStringLiteral("UPDATE pPerson SET Adr_CP='' WHERE Cod_Unit=1"));
+    ASSERT_TRUE(modImpEx::ReadScript(exported(dir.path()), kScriptPlace)) << recorder.texts();
+    for (const auto& c : cases) EXPECT_EQ(code(c.marca), QLatin1String(c.code)) << c.marca;
+
+    file.replace(",Adr_CP='012345',", ",Adr_CP=12345,");
+    {
+        QFile f(exported(dir.path()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+    }
+    ASSERT_TRUE(modImpEx::ReadScript(exported(dir.path()), kScriptPlace)) << recorder.texts();
+    EXPECT_EQ(code(101), QStringLiteral("12345"));
+    EXPECT_EQ(code(102), QStringLiteral("RO-1234"));
+}
+
 // A database of the other engine with the fixture's rows; empty without a PostgreSQL
 // server to use.
 std::shared_ptr<stravon::DBConnection> otherEngineDatabase() {

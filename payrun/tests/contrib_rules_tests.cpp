@@ -770,9 +770,18 @@ TEST_F(ContribRulesTest, MinimumBaseOf2022) {
          four(550, 138, 550, 55)},
         {"SumaDedCAS and the deductible benefits come off both bases", 2022, 8, rule,
          "SumaDedCAS=50, LeiHranaDedLC=100",
-         // Both bases 1850: 700; 638 - 462.5 (463) = 175; 255 - 185 = 70.
-         four(700, 175, 700, 70)},
+         // Both bases 2000 - 150 = 1850; the untaxed 50 is out of the minimum too:
+         // 2550 - 50 = 2500, missing 650; 625 - 462.5 (463) = 162; 250 - 185 = 65.
+         four(650, 162, 650, 65)},
         {"January 2023: the minimum wage", 2023, 1, rule2023, "", four(1000, 250, 1000, 100)},
+        // A minimum-wage employee with his untaxed 200: bases 3000 - 200 = 2800, the
+        // minimum 3000 - 200 = 2800: nothing is missing, no contribution on the 200.
+        {"January 2023: the minimum wage with its untaxed part", 2023, 1, rule2023,
+         "Baza_CiCAS=3000, Baza_CiAsS=3000, SumaDedCAS=200", four(0, 0, 0, 0)},
+        // Paid 2700, below the minimum, with no untaxed part: 300 missing; 750 - 675 =
+        // 75; 300 - 270 = 30.
+        {"January 2023: below the minimum wage", 2023, 1, rule2023, "Baza_CiCAS=2700, Baza_CiAsS=2700",
+         four(300, 75, 300, 30)},
         {"January 2023, exclusive: the minimum less GCf_SumaDedCAS", 2023, 1,
          [rule2023] {
              rule2023();

@@ -335,4 +335,41 @@ TEST_F(PayRunTest, ThePreStepRemovesOnlyTheOtherMonthsRowsTheArchiveHolds) {
     }
 }
 
+// The run names, at its end, the employee at his main job whose personal deduction is
+// off while his gross is within the deduction's range: up to the upper limit, the
+// minimum wage 4050 + 2000 = 6050 under the rules of 2023. Four employees, each paid
+// his salary for a whole month (168 hours of 168): 21 with the deduction at 4500, 22
+// without it at 5000 (named), 23 without it at 7000 (above 6050), 24 without it at
+// 4500 at a secondary job (TipAnga 1: no personal deduction there).
+TEST_F(PayRunTest, NamesTheEmployeeAtHisMainJobWithoutTheDeductionHisGrossIsDue) {
+    GCf_SalMin = Value(4050.0);
+    GCf_LimInfDeg = Value(4050.0);
+    GCf_LimSupDeg = Value(6050.0);
+    const struct {
+        int marca;
+        double salary;
+        int deduction, job;
+    } staff[] = {{21, 4500, 1, 0}, {22, 5000, 0, 0}, {23, 7000, 0, 0}, {24, 4500, 0, 1}};
+    for (const auto& e : staff) {
+        addEmployee(e.marca, e.salary);
+        put(QStringLiteral("CuDeduceri=%1, TipAnga=%2, Nume_Pren='ANGAJAT %3'").arg(e.deduction).arg(e.job).arg(e.marca),
+            e.marca);
+    }
+    keepOnly({21, 22, 23, 24});
+    EXPECT_EQ(run.Run(), RunEnd::Finished) << failuresText().toStdString();
+    for (const auto& e : staff) EXPECT_NEAR(stored("pCorvalt", "CastigBrut", e.marca).toDouble(), e.salary, 0.005);
+    ASSERT_EQ(run.DeductionWarnings().size(), 1u);
+    const payrun::DeductionWarning& w = run.DeductionWarnings()[0];
+    EXPECT_EQ(w.marca, 22);
+    EXPECT_EQ(w.name, QStringLiteral("ANGAJAT 22"));
+    EXPECT_EQ(w.text, QStringLiteral("Marca 22 ANGAJAT 22: \"Cu deduceri\" nebifat la functia de baza, castig brut "
+                                     "5000 (pana la 6050): fara deducere personala"));
+    EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("Recalcul - ") + w.text));
+    EXPECT_TRUE(host.boxes.empty());
+    // A month without the upper limit names nobody.
+    GCf_LimSupDeg = Value(0.0);
+    EXPECT_EQ(run.Run(), RunEnd::Finished);
+    EXPECT_TRUE(run.DeductionWarnings().empty());
+}
+
 }  // namespace

@@ -294,6 +294,27 @@ TEST_F(ProgBarTest, AfterARunWithFailuresTheGridListsThemAndTheWindowStays) {
     EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
+// A run without failures that names an employee for his personal deduction lists
+// him and keeps the window until F10. Employee 2 alone has his deduction off: the
+// others have it, and his 168 hours of 168 pay him his salary, 3000, below the upper
+// limit 6050 of completeMonth.
+TEST_F(ProgBarTest, AfterARunThatNamesAnEmployeeWithoutHisDeductionTheGridListsHimAndTheWindowStays) {
+    exec(QStringLiteral("UPDATE pCorvalt SET CuDeduceri=1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    put(QStringLiteral("CuDeduceri=0, Salar=3000, Nume_Pren='IONESCU MARIA'"), 2);
+    ASSERT_NE(open(), nullptr);
+    press(Qt::Key_F9);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(label(QStringLiteral("Label1")), QStringLiteral("Atentionari dupa recalcul ..."));
+    EXPECT_NEAR(stored("pCorvalt", "CastigBrut", 2).toDouble(), 3000, 0.005);
+    EXPECT_EQ(gridRows(), QStringList({QStringLiteral("2|Marca 2 IONESCU MARIA: \"Cu deduceri\" nebifat la functia "
+                                                      "de baza, castig brut 3000 (pana la 6050): fara deducere "
+                                                      "personala")}));
+    EXPECT_FALSE(offered("actConfirm"));
+    press(Qt::Key_F10);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
 TEST_F(ProgBarTest, TheUnitsPlugInIsLoadedAndCalledForEveryEmployee) {
     exec(QStringLiteral("INSERT INTO resParam (ResID, PValue) VALUES ('Corvalt.ParticCalcBrut', "
                         "'TestPlugin.ParticCalcBrut')"));

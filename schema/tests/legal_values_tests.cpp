@@ -86,6 +86,23 @@ TEST(LegalValuesTest, AnUpgradedDatabaseHoldsTheRowsOfANewOne) {
     EXPECT_EQ(rows.size(), int(LegalValueRows().size()));
 }
 
+// The rule of OUG 34/2024 (only codes 01, 07 and 10 in the health base) applies from
+// the act's 12 April 2024, on a new database and on one whose marker said 1 April.
+TEST(LegalValuesTest, TheHealthRuleOf2024AppliesFromTheActsDate) {
+    const auto markerDate = [](stravon::DBConnection& conn) {
+        auto rs = conn.Execute(QStringLiteral("SELECT data FROM FN_OUG34Din2024"));
+        return rs->Fields()->Item(0)->Value().toText();
+    };
+    auto fresh = fixture::CreateEmptyDatabase();
+    EXPECT_EQ(markerDate(*fresh), QStringLiteral("'2024-04-12'"));
+    auto old = fixture::CreateEmptyDatabase();
+    fixture::Exec(*old, QStringLiteral("DROP VIEW FN_OUG34Din2024"));
+    fixture::Exec(*old, QStringLiteral("CREATE VIEW FN_OUG34Din2024 AS SELECT CAST('''2024-04-01''' AS VARCHAR(20)) AS data"));
+    fixture::Exec(*old, QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'core-law.1'"));
+    EXPECT_EQ(Upgrade(*old).applied, QStringList{QStringLiteral("core-law.1")});
+    EXPECT_EQ(markerDate(*old), QStringLiteral("'2024-04-12'"));
+}
+
 // The value in force is the one of the latest date not after the month's first
 // day; a value whose first date is later is absent; a value set for a term is 0
 // after its last day, and lapsed.
@@ -126,6 +143,8 @@ TEST(LegalValuesTest, TheValueInForceIsTheLatestNotAfterTheMonthsFirstDay) {
         {2022, 8, "CfgFB", "PrFB_SarLeh", 0, 85, "2006-01-01"},
         {2022, 8, "CfgFB", "CuFB_SarLehU", 0, 0, "2006-01-01"},
         {2022, 8, "CfgFB", "FBdAsS", 0, 1, "2006-01-01"},
+        {2017, 12, "CfgExt", "ModDedFB", 0, -1, ""},
+        {2018, 1, "CfgExt", "ModDedFB", 0, 1, "2018-01-01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + " " + c.column);

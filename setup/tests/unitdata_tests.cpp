@@ -4,6 +4,7 @@
 #include "setup/UnitData.h"
 
 #include <cmath>
+#include <set>
 
 #include "data/RoutineRegistry.h"
 #include "setup/TrecRON.h"
@@ -130,7 +131,7 @@ TEST_F(NewUnitTest, TheTelephoneAndTheFaxKeepTheirLeadingZero) {
     for (const auto& [typed, stored] : {std::pair{" 0212345678 ", "0212345678"}, std::pair{"", ""}}) {
         SCOPED_TRACE(typed);
         exec(QStringLiteral("DELETE FROM CFGCorvalt WHERE CodNod=7"));
-        for (const char* table : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB", "pDeduceri", "pImpozite"})
+        for (const char* table : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB", "pDeduceri", "pImpozite", "pCaLun"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE Cod_Unit=7"));
         setup::UnitInput in = validInput();
         in.adr[9] = QLatin1String(typed);
@@ -155,6 +156,43 @@ TEST_F(NewUnitTest, FailedCreationLeavesNoRow) {
     EXPECT_EQ(count(QStringLiteral("CFGCorvalt")), 0);
     EXPECT_EQ(count(QStringLiteral("pCfgLuna")), 0);
     EXPECT_EQ(count(QStringLiteral("pCfgExt")), 0);
+    EXPECT_EQ(count(QStringLiteral("pCaLun")), 0);
+}
+
+// The first month has its calendar, written as the month's opening writes one.
+// December 2026 by hand: 1 December is a Tuesday (1 January 2026 a Thursday, 334 days
+// before it, 334 = 47 x 7 + 5), so the Saturdays are 5, 12, 19, 26 and the Sundays 6,
+// 13, 20, 27. The public holidays of the month: 1 December (Ziua Nationala), 25 and 26
+// December (Craciunul; 26 a Saturday); Sfantul Andrei is 30 November. Working days
+// (TipZ 1): 31 - 8 weekend days - 1 and 25 = 21. Holidays (ZiSrb 1): the 4 Sundays
+// and the 3 public holidays = 7. The empty database holds no other calendar row.
+TEST_F(NewUnitTest, TheFirstMonthHasItsCalendar) {
+    setup::UnitInput in = validInput();
+    in.startYear = QStringLiteral("2026");
+    in.startMonth = QStringLiteral("12");
+    QString error;
+    ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QStringLiteral("operator"),
+                                  QStringLiteral("2026-12-01 09:00:00"), &error))
+        << error.toStdString();
+    const QString month = QStringLiteral("pCaLun WHERE Cod_Unit=7 AND Anul=2026 AND Luna=12");
+    EXPECT_EQ(count(QStringLiteral("pCaLun")), 31);
+    EXPECT_EQ(count(month), 31);
+    const std::set<int> working = {2, 3, 4, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 21, 22, 23, 24, 28, 29, 30, 31};
+    const std::set<int> holidays = {1, 6, 13, 20, 25, 26, 27};
+    for (int day = 1; day <= 31; ++day) {
+        SCOPED_TRACE(day);
+        const QString row = QStringLiteral(" FROM ") + month + QStringLiteral(" AND Ziua=%1").arg(day);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT TipZ") + row).toInt32(), working.count(day) ? 1 : 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ZiSrb") + row).toInt32(), holidays.count(day) ? 1 : 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Oper") + row).toText(), QStringLiteral("operator"));
+    }
+    const std::pair<int, const char*> names[] = {{1, "Marti - Ziua Nationala"}, {2, "Miercuri"}, {5, "Sambata"},
+                                                 {6, "Duminica"}, {7, "Luni"}, {25, "Vineri - Craciunul"},
+                                                 {26, "Sambata - Craciunul"}, {31, "Joi"}};
+    for (const auto& [day, obs] : names)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Obs FROM ") + month + QStringLiteral(" AND Ziua=%1").arg(day)).toText(),
+                  QLatin1String(obs))
+            << day;
 }
 
 // A new unit's first month starts with the law in force on its first day: the
@@ -198,6 +236,8 @@ TEST_F(NewUnitTest, TheFirstMonthStartsWithTheLawOfItsMonth) {
         // of a sick child and maternal risk free of tax, child raising as a new row.
         {"CfgFB", "FBdAsS", "", 1},       {"CfgFB", "BoSLScImp", "", 1},    {"CfgFB", "BoCbScImp", "", 1},
         {"CfgFB", "BoRmScImp", "", 1},    {"CfgFB", "BoIcScImp", "", null},
+        // An untaxed indemnity leaves the taxable income net of its own CAS.
+        {"CfgExt", "ModDedFB", "", 1},
         {"Deduceri", "DedMax", "NrPers=0", 20}, {"Deduceri", "DedMax", "NrPers=1", 25},
         {"Deduceri", "DedMax", "NrPers=2", 30}, {"Deduceri", "DedMax", "NrPers=3", 35},
         {"Deduceri", "DedMax", "NrPers=4", 45}, {"Deduceri", "COUNT(*)", "", 5},
@@ -243,7 +283,7 @@ TEST_F(NewUnitTest, TheFirstMonthStartsWithTheLawOfItsMonth) {
     for (const Month& m : months) {
         SCOPED_TRACE(m.start);
         exec(QStringLiteral("DELETE FROM CFGCorvalt"));
-        for (const char* t : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB", "pDeduceri", "pImpozite"})
+        for (const char* t : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB", "pDeduceri", "pImpozite", "pCaLun"})
             exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         setup::UnitInput in = validInput();
         in.startYear = QString::number(m.year);

@@ -48,4 +48,15 @@ inline void click(QWidget* w) {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// Types `text` into an editor as the clerk does: the focus in it, what it holds
+// selected and typed over, then Enter (which leaves the box in the program's windows).
+inline void typeOver(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
 }  // namespace clerk

@@ -4,7 +4,10 @@
 // exists already shown and raised.
 #include <QTemporaryFile>
 
+#include "data/Catalogue.h"
+#include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "schema/StepsStaffHire.h"
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestSupport.h"
 
@@ -25,6 +28,8 @@ protected:
         auto& r = stravon::RoutineRegistry::instance();
         r.Remove(QStringLiteral("Corvalt_BifeazaCuDed"));
         r.Remove(QStringLiteral("Corvalt_BifeazaCuFGar"));
+        // The program's own function again, for the tests that follow.
+        corvalt::schema::staff::RegisterHireSwitches();
         TraceFile.clear();
         GCf_ModCReal = corvalt::Value();
         GCf_OUG79 = rule79;
@@ -64,6 +69,20 @@ TEST_F(NewRowsTest, ClientEditionSetsItsSwitchesWithoutProbing) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT Nume_Pren FROM pCorvalt WHERE Luna=5 AND Marca=7")).toText(),
               QStringLiteral("O'Brien Ana"));
     EXPECT_FALSE(traced().contains(QStringLiteral("INSERT")));
+}
+
+// A database the program made has the deduction's function, listed by both probes,
+// and a new hire starts with his personal deduction and its dependants; the
+// wage-guarantee function stays missing, its switch off.
+TEST_F(NewRowsTest, TheProgramsDatabaseHiresWithThePersonalDeduction) {
+    const QString name = QLatin1String(corvalt::schema::staff::kBifeazaCuDed);
+    EXPECT_TRUE(stravon::Dialect::ObjectExists(*DBConn, name));
+    EXPECT_TRUE(stravon::CatalogueSnapshot(*DBConn).ObjectExists(name));
+    EXPECT_FALSE(stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("Corvalt_BifeazaCuFGar")));
+    EXPECT_TRUE(ModSQLs::InsCorvaltGol(2024, 5, 31, QStringLiteral("Nou")));
+    // CuDeduceri, DedDinPin, CufGarS, MkSal, Retea.
+    EXPECT_EQ(row(31), QStringLiteral("1,1,0,0,0"));
+    EXPECT_TRUE(traced().contains(QStringLiteral("-- Corvalt_BifeazaCuDed: exista")));
 }
 
 TEST_F(NewRowsTest, SwitchesComeFromTheServerFunctionsThatExist) {

@@ -19,7 +19,12 @@ namespace mod_FB {
 
 namespace {
 
+// The employer's days of an episode: the first five of an illness (OUG 158/2005),
+// the first three of an accident at work, on the way to or from work, or an
+// occupational disease (codes 02, 03, 04, Law 346/2002); the fund or the
+// work-accident insurance pays the rest.
 constexpr int kZileAngajator = 5;
+constexpr int kZileAngajatorAccident = 3;
 
 QString text(const Value& v) {
     return v.isNull() || v.isEmpty() ? QString() : v.toText();
@@ -49,7 +54,14 @@ struct Certificat {
     bool inContin;
     QString seI, nrI, se, nr;
     bool employerPays;
+    QString codIAS;
 };
+
+int zileAngajator(const Certificat& c) {
+    return c.codIAS == QLatin1String("02") || c.codIAS == QLatin1String("03") || c.codIAS == QLatin1String("04")
+               ? kZileAngajatorAccident
+               : kZileAngajator;
+}
 
 Certificat read(const stravon::RoutineArgs& a) {
     if (a.size() < 13)
@@ -67,6 +79,7 @@ Certificat read(const stravon::RoutineArgs& a) {
     c.se = text(a[9]).trimmed();
     c.nr = text(a[10]).trimmed();
     c.employerPays = whole(a[11]) != 0;
+    c.codIAS = text(a[12]).trimmed();
     return c;
 }
 
@@ -107,7 +120,7 @@ int zileAngajatorFolosite(stravon::DBConnection& conn, const Certificat& c) {
 int zile(stravon::DBConnection& conn, const Certificat& c, int w) {
     if (c.mode == 0) return w;
     if (!c.employerPays) return 0;
-    return std::min(w, std::max(0, kZileAngajator - zileAngajatorFolosite(conn, c)));
+    return std::min(w, std::max(0, zileAngajator(c) - zileAngajatorFolosite(conn, c)));
 }
 
 Value zilePlatite(stravon::DBConnection& conn, const stravon::RoutineArgs& a) {

@@ -6,8 +6,9 @@
 //   ExceptieOUG91Din2025(CodIAS, LocPrescriere, ProgramNational)
 // Mode 0 gives the certificate's working days W in the unit's month calendar
 // (TipZ = 1, days of the start and end dates); mode 1 the employer's days: 0 when
-// the employer does not pay, else what is left of the episode's five employer days,
-// at most W. The dated form leaves the first day unpaid: for a certificate that
+// the employer does not pay, else what is left of the episode's employer days, at
+// most W: five, three for an accident at work, on the way to or from work, or an
+// occupational disease (codes 02, 03, 04). The dated form leaves the first day unpaid: for a certificate that
 // continues none, or for a continuation starting on or before 2026-05-18 when every
 // certificate loses its first day, and then only when the first day is a working
 // day or every first day is cut; mode 1 loses that day only when it falls in the

@@ -106,6 +106,41 @@ TEST_F(SickDayFunctionsTest, UnpaidFirstDay) {
     }
 }
 
+// An accident at work, on the way to or from work, or an occupational disease (codes
+// 02, 03, 04): the employer pays its first three days (Law 346/2002), every other kind
+// its first five. Two weeks from Monday 6 May 2024: W = 10.
+TEST_F(SickDayFunctionsTest, AnAccidentLeavesTheEmployerThreeDays) {
+    // The episode S4/400 of an accident: its initial certificate of April took two.
+    store(1, {{"Se_CCM", "'S4'"}, {"Nr_CCM", "'400'"}, {"CodIAS", "'03'"}, {"zBu", "2"}},
+          QStringLiteral("pArhFoiBoala"), 2024, 4, 801);
+    const Cert twoWeeks{2024, 5, "2024-05-06", "2024-05-17", 0, "", "", "A", "1", 1};
+    const Cert continued{2024, 5, "2024-05-06", "2024-05-17", 1, "S4", "400", "S5", "500", 1};
+    struct Case {
+        const char* code;
+        Cert c;
+        int mode1;
+    } cases[] = {
+        {"03", twoWeeks, 3}, {"02", twoWeeks, 3}, {"04", twoWeeks, 3},
+        {"01", twoWeeks, 5}, {"06", twoWeeks, 5}, {"13", twoWeeks, 5},
+        {"03", continued, 1},  // 3 - 2
+    };
+    for (const Case& k : cases)
+        for (const char* fn : {mod_FB::kFnZilePlatite, mod_FB::kFnZilePlatite202602}) {
+            for (int mode : {0, 1}) {
+                stravon::RoutineArgs a = args(mode, k.c);
+                a[12] = Value(QLatin1String(k.code));
+                a.push_back(Value(int32_t(0)));
+                a.push_back(Value(int32_t(0)));
+                // The dated form cuts the first day of a certificate that continues none:
+                // one day less of the ten; the employer's part keeps its days (W > 5).
+                const bool cut = QLatin1String(fn) == QLatin1String(mod_FB::kFnZilePlatite202602) && !k.c.inContin;
+                EXPECT_EQ(stravon::CallFunction(DBConn, QLatin1String(fn), a).toInt32(),
+                          mode == 0 ? (cut ? 9 : 10) : k.mode1)
+                    << fn << " " << k.code << " contin " << k.c.inContin << " mode " << mode;
+            }
+        }
+}
+
 TEST_F(SickDayFunctionsTest, ExceptionsFromTheUnpaidDay) {
     struct Case {
         const char* code;

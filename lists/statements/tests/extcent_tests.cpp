@@ -193,6 +193,25 @@ TEST_F(ExtCentTest, BlocksFrom2018ForTheUnitAndEachCommission) {
     EXPECT_EQ(blocks(print().cells)[0].rows.at(0).first(), QStringLiteral("Contributii COLABORATORI - 1="));
 }
 
+// The employer's top-up of Ord. 16/2022 (Stan: pension 68, health 28) is paid over with
+// the employees' contributions, as the OUG 3/2018 transfer is: CAS 19625 + 68 = 19693,
+// CASS 7850 + 28 = 7878; the persons' total 32580 + 96 = 32676, to pay 35123 + 96 =
+// 35219 (the employer's 2543 unchanged).
+TEST_F(ExtCentTest, TheMinimumWageTopUpIsPaidOverWithTheContributions) {
+    certificates(2024, 5);
+    exec(QStringLiteral("UPDATE pCorvalt SET CAS_ORD162022=68, CASS_ORD162022=28") + at(liststesting::kStan));
+    state().tick(QStringLiteral("ck_PuneCentralizatorCoSF"), false);
+    const auto p = print();
+    const auto bs = blocks(p.cells);
+    ASSERT_EQ(bs.size(), 1u) << p.cells.toStdString();
+    const Block& unit = bs[0];
+    EXPECT_EQ(unit.rows.at(3).last(), QStringLiteral("CAS individual =19693"));
+    EXPECT_EQ(unit.rows.at(4).last(), QStringLiteral("CASS total=7878"));
+    EXPECT_EQ(unit.rows.at(6).first(), QStringLiteral("CAS indiv. 25,00%=19693"));
+    EXPECT_EQ(unit.rows.at(7).first(), QStringLiteral("Asig. sanatate 10,00%=7878"));
+    EXPECT_EQ(unit.rows.at(10), (QStringList{"TOTAL=32676", "=2543", "=35219"}));
+}
+
 // Rows R + 13 and R + 14 of a 2018 block stay empty; only the boxes ticked give blocks.
 TEST_F(ExtCentTest, TheBoxesChooseTheBlocksAndTheLastTwoRowsStayEmpty) {
     state().tick(QStringLiteral("ck_PuneCentralizatorCoSF"), false);

@@ -23,6 +23,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "lists/statements/modLsStPlCent.h"
+#include "lists/statements/tests/month_setup_support.h"
 #include "lists/tests/listcore_support.h"
 #include "pay/MonthChecks.h"
 #include "payrun/PayRun.h"
@@ -84,47 +85,15 @@ protected:
                             "SalMin, SalMed, DedPersBz, PlfCDC, CuRecalculImpozit, CASplaf, CASSplaf) VALUES (%1, 21, "
                             "20.92, 25, 25, 10, 2.25, 4050, 8000, 810, 0, 1, 0, 0)")
                  .arg(key));
-        // The parameters window writes every parameter: a box left empty is stored as
-        // 0, a list without a choice (the facility of construction, agriculture and IT)
-        // as Null.
-        {
-            auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM pCfgLuna WHERE 1=0"));
-            const QStringList texts = {QStringLiteral("ordineaalteded"), QStringLiteral("altededinnumerar"),
-                                       QStringLiteral("altededinavans"), QStringLiteral("denlistetichetcadou")};
-            for (int i = 0; i < rs->Fields()->Count(); ++i) {
-                const QString c = rs->Fields()->Item(i)->Name();
-                if (texts.contains(c.toLower()) || c.compare(QLatin1String("BenefConstructii"), Qt::CaseInsensitive) == 0 ||
-                    c.compare(QLatin1String("Oper"), Qt::CaseInsensitive) == 0 ||
-                    c.compare(QLatin1String("DataOper"), Qt::CaseInsensitive) == 0)
-                    continue;
-                exec(QStringLiteral("UPDATE pCfgLuna SET %1=0 WHERE %1 IS NULL AND ").arg(c) + monthKey());
-            }
-        }
+        monthsetup::StoreUnsetParametersAsZero(kYear, kMonth);
         exec(QStringLiteral("INSERT INTO pCfgExt (Cod_Unit, Anul, Luna, Vacant, ModImp, LimInfDeg, LimSupDeg, RotDed) "
                             "VALUES (%1, 99500, 1, 4050, 6050, 0.5)")
                  .arg(key));
-        // The unit works in this month.
-        exec(QStringLiteral("UPDATE CFGCorvalt SET AnDeLucru=%1, LunaDeLucru=%2 WHERE CodNod=1 AND Curent=1")
-                 .arg(kYear)
-                 .arg(kMonth));
-        exec(QStringLiteral("INSERT INTO pCfgSBzSp (Cod_Unit, Anul, Luna) VALUES (%1)").arg(key));
-        exec(QStringLiteral("INSERT INTO pCfgFB (Cod_Unit, Anul, Luna) VALUES (%1)").arg(key));
+        monthsetup::OpenWorkingMonth(kYear, kMonth);
         exec(QStringLiteral("INSERT INTO pImpozite (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, ParteFixa, "
                             "Procent, Plafon) VALUES (%1, 'L', 0, 1, 0, 999999, 0, 10, 0)")
                  .arg(key));
         exec(QStringLiteral("INSERT INTO pDeduceri (Cod_Unit, Anul, Luna, NrPers, DedMax) VALUES (%1, 0, 20)").arg(key));
-        for (const char* table : {"pFunctii", "pLocMunca", "pMeserii", "pCoPlata"}) {
-            QStringList columns;
-            auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(table)));
-            for (int i = 0; i < rs->Fields()->Count(); ++i) columns << rs->Fields()->Item(i)->Name();
-            QStringList select = columns;
-            select[columns.indexOf(QStringLiteral("Anul"))] = QString::number(kYear);
-            select[columns.indexOf(QStringLiteral("Luna"))] = QString::number(kMonth);
-            exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE Cod_Unit=1 AND Anul=%4 AND Luna=%5")
-                     .arg(QLatin1String(table), columns.join(QLatin1Char(',')), select.join(QLatin1Char(',')))
-                     .arg(liststesting::kYear)
-                     .arg(liststesting::kMonth));
-        }
         for (const Pay& p : kPay) {
             const QString k = key + QStringLiteral(", %1").arg(p.marca);
             const QString name = QLatin1String(p.nume);

@@ -413,6 +413,13 @@ TEST_F(StPlCentTest, TechnicalUnemploymentOfThisAndThePreviousMonth) {
                   "Impozit calculat pe somaj tehnic pentru 12/2023 = 33",
                   "Impozit de plata = 1769",
               }));
+    // The employer's top-up of Ord. 16/2022 on Popescu (pension 30, health 12) is paid
+    // over with the rest, as the OUG 3/2018 transfer is: 2720 + 12 = 2732 and
+    // 6800 + 30 = 6830.
+    exec(QStringLiteral("UPDATE pCorvalt SET CAS_ORD162022=30, CASS_ORD162022=12") + at(liststesting::kPopescu));
+    EXPECT_EQ(shown(print().cells, {QStringLiteral("AsS de plata"), QStringLiteral("CAS de plata")}),
+              (QStringList{"Contributia individuala a angajatilor la fondul AsS de plata = 2732",
+                           "Contributia individuala a angajatilor la fondul CAS de plata = 6830"}));
     // The database's switch turns the rows off.
     const liststesting::ClientFunction off(QStringLiteral("Corvalt_CuSomajTehnic_Covid"),
                                            [](const std::vector<Value>&) { return Value(0); });
@@ -465,15 +472,20 @@ TEST_F(StPlCentTest, DeductionsByUnionFeeAndDependants) {
 }
 
 // The rest to pay by card: from the extension rows, else from the persons with a bank.
+// The total is the whole rest to pay, in cash and by card, whichever way the card part
+// is kept.
 TEST_F(StPlCentTest, CardRestFromTheExtensionOrFromTheBankedPersons) {
     const QStringList parts = {QStringLiteral("Rest de plata"), QStringLiteral("rest de plata")};
+    // Card amounts kept apart (Marin 2164, Georgescu 4738): the pay rows' rests 31876
+    // and the card rests 6902 make 38778.
     EXPECT_EQ(shown(print().cells, parts),
-              (QStringList{"Rest de plata pe card LUNA CURENTA = 6902", "Total rest de plata LUNA CURENTA = 31876"}));
+              (QStringList{"Rest de plata pe card LUNA CURENTA = 6902", "Total rest de plata LUNA CURENTA = 38778"}));
     // No card amount kept: the positive rests of Popescu, Ionescu and Radu, who have a
-    // bank: 3510 + 1632 + 11700 = 16842; the total is 31876 - 16842 = 15034.
+    // bank: 3510 + 1632 + 11700 = 16842 go by card, out of the pay rows' 31876, which
+    // is the total (the card rests now 0).
     exec(QStringLiteral("UPDATE pExtensii SET RestPlCard=0"));
     EXPECT_EQ(shown(print().cells, parts),
-              (QStringList{"Rest de plata pe card LUNA CURENTA = 16842", "Total rest de plata LUNA CURENTA = 15034"}));
+              (QStringList{"Rest de plata pe card LUNA CURENTA = 16842", "Total rest de plata LUNA CURENTA = 31876"}));
 }
 
 // Salariu de baza 1 and 2 of bonus mode 4: components in the bonus base (slots 0 and

@@ -1,0 +1,24 @@
+// A month's calendar as it is first written: one row a day in pCaLun (or its archive
+// twin), Monday to Friday a working day (TipZ 1), Saturday and Sunday free, Sunday a
+// holiday (ZiSrb 1), the weekday's name in Obs. A public holiday is free and a
+// holiday whatever its weekday, its name after the weekday's. The unit's creation
+// writes its start month's calendar so, and the month's opening every later one.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QDate;
+
+namespace setup {
+
+// The values of a day's row after its key: ", TipZ, ZiSrb, 'Obs'".
+QString CalendarDayValues(const QDate& day);
+
+// The month's INSERT statements, one a day in day order, with `oper` as Oper;
+// `archive` writes them into pArhCaLun.
+QStringList MonthCalendarSql(int32_t unit, int year, int month, const QString& oper, bool archive = false);
+
+}  // namespace setup
