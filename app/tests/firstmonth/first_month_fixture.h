@@ -1055,13 +1055,16 @@ protected:
     }
 
     // A new hire comes with the personal deduction allowed: "Date de salarizare", the
-    // number, Enter, "Cu deduceri" ticked without the clerk touching it.
+    // number, Enter, "Cu deduceri" and "Preluare din Pers. in Intretinere" ticked
+    // without the clerk touching them.
     void newHiresDeduct() {
         fromMenu(QStringLiteral("idDaSal"), QStringLiteral("frmC_DaSal"), [&](QWidget* w) {
             for (const Employee& e : staff) {
                 fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(e.marca));
                 key(Qt::Key_Return);
                 EXPECT_TRUE(ticked(w, QStringLiteral("DBck_CuDeduceri"))) << e.marca << ": \"Cu deduceri\" not ticked";
+                EXPECT_TRUE(ticked(w, QStringLiteral("DBck_DedDinPIn")))
+                    << e.marca << ": \"Preluare din Pers. in Intretinere\" not ticked";
                 picture(w, QStringLiteral("idDaSal-new-hire-%1").arg(e.marca));
             }
             fkey(10);
@@ -1366,8 +1369,7 @@ protected:
             typeDate(w, "TxDt_FB(0)", QStringLiteral("07042025"));
             typeDate(w, "TxDt_FB(1)", QStringLiteral("11042025"));
             typeDate(w, "TxDt_Acordarii", QStringLiteral("07042025"));
-            fill(control(w, QStringLiteral("DBtx_zBCal")), QStringLiteral("5"));
-            key(Qt::Key_Tab);
+            // The days: the calendar days from the dates, the paid ones by F6.
             fkey(6);
             picture(w, QStringLiteral("idFoiBoala-typed"));
             fkey(9);

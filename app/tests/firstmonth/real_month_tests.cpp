@@ -166,7 +166,8 @@ protected:
 
     // ---- employee 4's daughter: "Date personale", the number, Enter, F4 "Coasig", F8,
     // the name, Enter, the first name, Enter, the personal code, F9, F10; then in "Date
-    // salariale" F6, "Preluare din Pers. in Intretinere" ticked, F9 ----
+    // salariale" F6, "Preluare din Pers. in Intretinere" ticked (as his hiring left
+    // it), F9 ----
     void dependant() {
         fromMenu(QStringLiteral("idDaPers"), QStringLiteral("frmC_DaPers"), [&](QWidget* w) {
             fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("4"));
