@@ -185,13 +185,9 @@ QSize contentSize(QWidget* w) {
 // The width the window's title needs in its title bar: the text whole, with room for
 // the bar's icon and its buttons (the title's own font is the desktop's, so the
 // window's font stands for it, a little wider).
-// The title bar shows the program's name after the window's own title ("Functii - ..."
-// then " — Corvalt"), so that is measured too.
 int titleRoom(const QWidget* w) {
-    QString title = w->windowTitle();
+    const QString title = w->windowTitle();
     if (title.isEmpty()) return 0;
-    const QString program = QGuiApplication::applicationDisplayName();
-    if (!program.isEmpty() && !title.contains(program)) title += QStringLiteral(" \u2014 ") + program;
     QFont font = w->font();
     font.setBold(true);
     const int bar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);

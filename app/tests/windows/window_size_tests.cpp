@@ -1,6 +1,5 @@
 // Every window the dispatcher opens, on a screen of 1366 x 768: it opens at least at
-// its layout's size and wide enough for its title as the title bar shows it (the
-// program's name after it), wholly on the screen and clear of the host's function-key
+// its layout's size and wide enough for its title, wholly on the screen and clear of the host's function-key
 // bar, with every visible control inside what can be seen of it (directly or by
 // scrolling), every caption-and-box control of its layouts wide enough for its caption
 // and its text, no focus holder in sight, and the key bar showing only words for the
@@ -149,12 +148,11 @@ QStringList faultsOf(wfForm* w) {
                       .arg(size.height())
                       .arg(hint.width())
                       .arg(hint.height());
-    // The title is read whole in the title bar, the program's name after it (a window
-    // held to less by its own maximum excepted).
-    const QString shownTitle = w->windowTitle() + QStringLiteral(" \u2014 ") + QApplication::applicationDisplayName();
-    const int title = QFontMetrics(w->font()).horizontalAdvance(shownTitle);
+    // The title is read whole in the title bar (a window held to less by its own
+    // maximum excepted).
+    const int title = QFontMetrics(w->font()).horizontalAdvance(w->windowTitle());
     if (w->width() < title && w->width() < w->maximumWidth())
-        faults << QStringLiteral("the title \"%1\" (%2 wide) is cut").arg(shownTitle).arg(title);
+        faults << QStringLiteral("the title \"%1\" (%2 wide) is cut").arg(w->windowTitle()).arg(title);
     for (QWidget* c : w->findChildren<QWidget*>()) {
         if (!c->isVisible() || c->isWindow() || c == content) continue;
         // A focus holder only takes the focus: nothing of it is seen.
