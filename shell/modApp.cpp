@@ -72,6 +72,15 @@ QHash<QString, QPointer<wfForm>>& instances() {
     return i;
 }
 
+// The one instance of a window the openers show again: not one that has closed and
+// waits to be deleted (a window closed while a nested loop runs, a message box's or a
+// modal window's, is deleted only when that loop ends), which would be shown without
+// its keys and go a moment later.
+wfForm* openInstance(const QString& windowName) {
+    wfForm* w = instances().value(windowName).data();
+    return w && !w->IsClosed() ? w : nullptr;
+}
+
 QString monthText() {
     return modGenerals::LunAn(GCf_L_s, GCf_A_s);
 }
@@ -939,7 +948,7 @@ const Entry* find(const QString& id) {
 // closed; the request is dropped once the recalculation window has run.
 void runRequestedRecalculation() {
     zi::SetTextLCD(QStringLiteral("Se incarca macheta de recalcul salarii ..."));
-    QPointer<wfForm> w = WindowInstance(QStringLiteral("frmC_ProgBar"));
+    QPointer<wfForm> w = openInstance(QStringLiteral("frmC_ProgBar"));
     if (!w) {
         const WindowFactory factory = factories().value(QStringLiteral("frmC_ProgBar"));
         if (!factory) {
@@ -1015,7 +1024,7 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
     if (*e.loading) zi::SetTextLCD(QString::fromLatin1(e.loading));
     if (!trace.isEmpty()) OthersUtils::TraceIn(trace);
     // The import of the ERP files opens a new window at every request.
-    QPointer<wfForm> w = aId == QLatin1String("idImpSAP") ? nullptr : WindowInstance(name);
+    QPointer<wfForm> w = aId == QLatin1String("idImpSAP") ? nullptr : openInstance(name);
     if (w && aId == QLatin1String("idConced")) {
         // A second request closes the window, unless it is editing: then it comes forward.
         if (w->property("editing").toBool()) {
@@ -1062,7 +1071,7 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
 void openExternalTimesheet(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                            int32_t aDefaAccess) {
     const QString name = QStringLiteral("frmC_PonDetXR");
-    QPointer<wfForm> w = WindowInstance(name);
+    QPointer<wfForm> w = openInstance(name);
     if (w) {
         if (!w->Init()) return;
     } else {
@@ -1184,7 +1193,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                 edition.loading = "Se incarca macheta pentru intretinerea deconturilor la angajati ...";
             }
             for (const char* name : {"frmC_Real", "frmC_RealQuervana", "frmC_RealDelmiro"})
-                if (WindowInstance(QLatin1String(name))) edition.window = name;
+                if (openInstance(QLatin1String(name))) edition.window = name;
             openWindow(edition, aCod, aId, aPath, aTipAccess, aDefaAccess);
         } else if (aId == QLatin1String("idRealSF")) {
             // The per-activity window is shown modally; it reports itself closed.
@@ -1219,7 +1228,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
         } else if (aId == QLatin1String("idCfgPL")) {
             if (!granted(*e, aId)) return;
             // A second request while the month parameters are open unloads them instead.
-            if (QPointer<wfForm> open = WindowInstance(QString::fromLatin1(e->window))) {
+            if (QPointer<wfForm> open = openInstance(QString::fromLatin1(e->window))) {
                 const QString trace = QString::fromLatin1(e->trace);
                 zi::SetTextLCD(QString::fromLatin1(e->loading));
                 OthersUtils::TraceIn(trace);
