@@ -121,6 +121,18 @@ void box(const QString& text, const QString& title, int flags) {
     Host().messageBox(text, title, flags);
 }
 
+// The first unit window left without a unit: what the unit needs, and whether to go
+// back to it (Yes, the default) or to leave the program.
+bool askBackToNewUnit() {
+    const QString text =
+        QStringLiteral("Unitatea cu codul ") + QString::number(CCod_Unit) +
+        QStringLiteral(" nu a fost initializata: fara ea programul nu are pe ce lucra.") + kCr + kCr +
+        QStringLiteral("Completati denumirea si codul fiscal (CNP-ul, pentru o persoana fizica), alegeti anul si "
+                       "luna de start si salvati cu F9 - Salvez, confirmand de doua ori.") +
+        kCr + kCr + QStringLiteral("Reveniti la initializarea unitatii ?");
+    return Host().messageBox(text, kTitle, 36) == 6;
+}
+
 }  // namespace
 
 void SetProgramFolder(const QString& folder) {
@@ -739,6 +751,7 @@ bool OnInitApp() {
                                   QString::number(CCod_Unit) + QStringLiteral(" AND Curent>0"));
         step(6, "Culegere parametri unitate");
         HostUnitName = zi::GetHostUnitRecord(1);
+        bool newUnitRenounced = false;
         if (!rs || rs->Eof()) {
             progressText(QStringLiteral("Unitatea ") + HostUnitName +
                          QStringLiteral(" nu este initializata ..."));
@@ -748,12 +761,21 @@ bool OnInitApp() {
             // The employer configuration registers the full window; the shell's own least
             // one serves when it is not linked in.
             const WindowFactory initUnit = factories().value(QStringLiteral("frmC_InitUnit"));
-            wfForm* w = initUnit ? initUnit() : new frmC_InitUnitBasic();
-            GlobalLogger().logWarn(QStringLiteral("RunAction [ Initializare unitate cod ] ") +
-                                       QString::number(CCod_Unit) + QStringLiteral(" - ") + HostUnitName,
-                                   QStringLiteral("[ModApp::OnInitApp]"));
+            GlobalLogger().logDebug(QStringLiteral("RunAction [ Initializare unitate cod ] ") +
+                                        QString::number(CCod_Unit) + QStringLiteral(" - ") + HostUnitName,
+                                    QStringLiteral("[ModApp::OnInitApp]"));
             closeProgress();
-            w->ShowModal(fMain.data());
+            // Leaving the window without a unit brings it back, unless the clerk says to
+            // leave the program: without a unit there is nothing to work on.
+            for (;;) {
+                wfForm* w = initUnit ? initUnit() : new frmC_InitUnitBasic();
+                w->ShowModal(fMain.data());
+                if (UnitLoaded) break;
+                if (!askBackToNewUnit()) {
+                    newUnitRenounced = true;
+                    break;
+                }
+            }
             OthersUtils::TraceOut(QStringLiteral("Show frm_InitUnit FORM"));
             // The new unit's parameters are read as at a later start, its name shown at once.
             if (UnitLoaded) {
@@ -764,13 +786,20 @@ bool OnInitApp() {
             }
         } else if (modInit::InitCfgUnit(rs)) {
             UnitLoaded = true;
-            GlobalLogger().logWarn(QStringLiteral("Cod=") + QString::number(CCod_Unit) +
+            GlobalLogger().logInfo(QStringLiteral("Cod=") + QString::number(CCod_Unit) +
                                        QStringLiteral(" - ") + HostUnitName + QStringLiteral(" Luna=") +
                                        monthText(),
                                    QStringLiteral("[ModApp::OnInitApp]"));
         }
         rs.reset();
 
+        if (!UnitLoaded && newUnitRenounced) {
+            GlobalLogger().logInfo(QStringLiteral("S-a renuntat la initializarea unitatii ") + HostUnitName +
+                                       QStringLiteral(": programul se inchide."),
+                                   QStringLiteral("[ModApp::OnInitApp]"));
+            zi::SetBusy(false);
+            return false;
+        }
         if (!UnitLoaded) {
             GlobalLogger().logError(
                 QStringLiteral("Parametri incorecti sau inexistenti pentru aceasta unitate->Cod=") +
