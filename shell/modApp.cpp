@@ -657,10 +657,11 @@ bool OnInitApp() {
         cs.replace(QStringLiteral("{DB_ADDR}"), address, Qt::CaseInsensitive);
         cs.replace(QStringLiteral("{DB_CONT}"), account, Qt::CaseInsensitive);
         // The password goes to the engine beside the string, never into a log line.
+        // The database's place is a developer's matter: at the debug level only.
         if (password.isEmpty())
-            GlobalLogger().logInfo(QStringLiteral("ConnectionString=") + cs, QString());
+            GlobalLogger().logDebug(QStringLiteral("ConnectionString=") + cs, QString());
         else
-            GlobalLogger().logInfo(
+            GlobalLogger().logDebug(
                 QStringLiteral("ConnectionString=") + cs + QStringLiteral(";Password=*******"), QString());
         DBConn->setConnectionString(cs);
         if (cs.contains(QLatin1String("Provider=SQLite"), Qt::CaseInsensitive)) warnIfOpenToOthers(database);
@@ -1073,11 +1074,8 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
         RegisterMenuWindow(name, w);
         w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
         if (aId != QLatin1String("idFisaSal")) zi::SetItemState(aCod, 1);
-        const QString line = QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId;
-        if (e.debugLog)
-            GlobalLogger().logDebug(line, QString());
-        else
-            GlobalLogger().logWarn(line, QString());
+        // The action's identifier tells a developer which window opened, not the clerk.
+        GlobalLogger().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId, QString());
     }
     if (modal)
         w->ShowModal(fMain.data());
@@ -1108,7 +1106,7 @@ void openExternalTimesheet(const corvalt::Value& aCod, const QString& aId, const
         RegisterMenuWindow(name, w);
         w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
         zi::SetItemState(aCod, 1);
-        GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId, QString());
+        GlobalLogger().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId, QString());
     }
     w->ShowModeless(fMain.data());
 }
@@ -1173,7 +1171,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
     if (!fMain || fMain->Tag != QLatin1String("1")) return;
     const ExecLogScope flushTrace;
     try {
-        GlobalLogger().logWarn(aId, QString());
+        GlobalLogger().logDebug(aId, QString());
         if (aId == QLatin1String("initializare_plati")) return;
         const Entry* e = find(aId);
         if (!e) return;
@@ -1305,7 +1303,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
             }
             if (!granted(*e, aId)) return;
             if (aId == QLatin1String("idImpSAP"))
-                GlobalLogger().logInfo(QStringLiteral("Show frm_ImpSAPTervald FORM"), QString());
+                GlobalLogger().logDebug(QStringLiteral("Show frm_ImpSAPTervald FORM"), QString());
             openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
             // The end of the certificates' loading; an action whose window is not built keeps its answer.
             if (aId == QLatin1String("idAdev") && factories().value(QString::fromLatin1(e->window)))
