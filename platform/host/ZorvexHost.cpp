@@ -85,6 +85,8 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
                                      ? hostFolder_ + QStringLiteral("corvalt-host.ini")
                                      : options_.settingsFile;
     settings_ = std::make_unique<HostSettings>(settingsFile);
+    // Qt's dialogs remember their choices beside the settings, not in ~/.config.
+    corvalt::widgets::KeepQtDialogSettingsIn(hostFolder_);
     // The file dialogs start in the export folder of the workspace that runs now.
     corvalt::widgets::SetExportFolderSource([] {
         auto* host = ZorvexHost::instance();
