@@ -139,6 +139,17 @@ Currency GetFSBrutSom(const QString& infix) {
     return grossFund(*DBConn, CCod_Unit, GCf_A_s, GCf_L_s, vacantLiteral(GCf_Vacant), !infix.isEmpty());
 }
 
+void CaenFromPensionRow(const QString& infix) {
+    const QString pension = QStringLiteral("p") + infix + QStringLiteral("XA12");
+    const QString typed = QStringLiteral("SELECT MAX(TRIM(CodCaen)) FROM ") + pension + QStringLiteral(" WHERE Cod_Unit=") +
+                          QString::number(CCod_Unit) + QStringLiteral(" AND AN=") + QString::number(GCf_A_s) +
+                          QStringLiteral(" AND LN=") + QString::number(GCf_L_s) +
+                          QStringLiteral(" AND COALESCE(TRIM(CodCaen),'')<>''");
+    DBConn->Execute(QStringLiteral("UPDATE p") + infix + QStringLiteral("XA2 SET CAEN=(") + typed + QLatin1Char(')') +
+                    PeriodCondition() + QStringLiteral(" AND COALESCE(TRIM(CAEN),'')='' AND EXISTS (") + typed +
+                    QLatin1Char(')'));
+}
+
 bool SolveRecXA2(const QString& infix) {
     const QString table = QStringLiteral("p") + infix + QStringLiteral("XA2");
     const bool archived = !infix.isEmpty();
@@ -182,14 +193,18 @@ bool SolveRecXA2(const QString& infix) {
         for (const auto& [column, source] : texts)
             sql += QLatin1Char(',') + QLatin1String(column) + QLatin1Char('=') + quoted(textOf(u(source)));
         const QString mail = textOf(u("Email")).left(Period() > 24110 ? 45 : 30);
-        // The telephone as the unit keeps it, a text: a leading 0 is part of it.
-        const QString telephone = textOf(u("Telefon")).trimmed();
-        sql += QStringLiteral(",Tel=") + (telephone.isEmpty() ? QStringLiteral("NULL") : quoted(telephone)) +
+        // The telephone, the fax and the post code as the unit keeps them, texts: a
+        // leading 0 is part of them.
+        const auto textOrNull = [](const QString& t) { return t.isEmpty() ? QStringLiteral("NULL") : quoted(t); };
+        sql += QStringLiteral(",Tel=") + textOrNull(textOf(u("Telefon")).trimmed()) +
+               QStringLiteral(",Fax=") + textOrNull(textOf(u("Fax")).trimmed()) +
+               QStringLiteral(",CPost=") + textOrNull(textOf(u("AdrCP")).trimmed()) +
                QStringLiteral(",Jud=") +
                quoted(jud) + QStringLiteral(",Sect=") + numberOrZero(u("AdrSect"), "AdrSect") +
                QStringLiteral(",Mail=") + quoted(mail) + QStringLiteral(",FS=") + stravon::SqlLiteral(Value(fs)) +
                QStringLiteral(",TCAD=") + stravon::SqlLiteral(Value(tcad)) + PeriodCondition();
         DBConn->Execute(sql);
+        CaenFromPensionRow(infix);
 
         modDeclaratii::ReleaseInWorkingMonth(*transaction, archived, BeforeWorkingMonthRecheck);
         return true;
@@ -365,6 +380,8 @@ bool WriteEmployerTotals() {
                         QStringLiteral(" SET TCIDACC = (SELECT coalesce(sum(coalesce(CID, 0)), 0) FROM ") + t1 +
                         QStringLiteral(" WHERE TC in ('98', '99') and ") + rowCondition + QLatin1Char(')') + rowWhere +
                         hasRows);
+        // A CAEN typed in the pension declaration after this row was made reaches it here.
+        CaenFromPensionRow(infix);
         return true;
     } catch (const corvalt::Error& e) {
         modDeclaratii::HideWaitMsg();

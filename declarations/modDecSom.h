@@ -52,6 +52,10 @@ extern std::function<void(QWidget* owner)> ShowEmployerWindow;
 // month is still the month in use. True also when the working month changed (no row);
 // false after a failure, which is logged and shown.
 bool SolveRecXA2(const QString& infix);
+// The CAEN code of the period's employer row, when it has none, from the one the clerk
+// typed in the pension declaration's employer window ("p" + infix + "XA12", CodCaen,
+// same unit and period); nothing when that has none either. Raises.
+void CaenFromPensionRow(const QString& infix);
 // For the tests: runs between the filling of the new row and the second test of the
 // working month.
 extern std::function<void()> BeforeWorkingMonthRecheck;

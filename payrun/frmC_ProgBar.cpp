@@ -321,14 +321,15 @@ void frmC_ProgBar::Actions_OnExecute(wfAction* action) {
     wfForm::Actions_OnExecute(action);
 }
 
+// The closing's four steps are a developer's trace: at the debug level only.
 bool frmC_ProgBar::QueryUnload() {
-    Host().logInfo(QStringLiteral("1"));
-    Host().logInfo(QStringLiteral("2"));
+    Host().logDebug(QStringLiteral("1"));
+    Host().logDebug(QStringLiteral("2"));
     if (!unloadLogged_) {
         unloadLogged_ = true;
         connect(this, &wfForm::closed, this, [] {
-            Host().logInfo(QStringLiteral("3"));
-            Host().logInfo(QStringLiteral("4"));
+            Host().logDebug(QStringLiteral("3"));
+            Host().logDebug(QStringLiteral("4"));
         });
     }
     return true;

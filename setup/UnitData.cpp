@@ -11,6 +11,7 @@
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
 #include "schema/LegalValues.h"
+#include "schema/Tables.h"
 #include "setup/MonthCalendar.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -76,6 +77,9 @@ std::vector<std::pair<QString, QString>> identification(const UnitInput& in, con
                                          : text(in.adr[size_t(i)]);
         cs.push_back({QLatin1String(kAdr[i]), value});
     }
+    // The post code is text: Bucharest's begin with 0.
+    const QString postCode = in.adrCP.trimmed();
+    cs.push_back({QStringLiteral("AdrCP"), postCode.isEmpty() ? QStringLiteral("NULL") : text(postCode)});
     cs.push_back({QStringLiteral("Banca"), text(in.banca[0])});
     cs.push_back({QStringLiteral("Filiala"), text(in.banca[1])});
     cs.push_back({QStringLiteral("ContBancar"), text(in.banca[2])});
@@ -120,6 +124,11 @@ QString CheckUnitInput(const UnitInput& in, bool newUnit) {
             return QStringLiteral("Luna de start trebuie sa fie intre 1 si 12 !");
     }
     if (in.den.trimmed().isEmpty()) return QStringLiteral("Completati denumirea unitatii !");
+    const int rjWidth = corvalt::schema::TextWidth(QStringLiteral("CFGCorvalt"), QStringLiteral("Rj"));
+    if (rjWidth > 0 && in.rc[0].trimmed().size() > rjWidth)
+        return QStringLiteral("Nr. Reg. Com.: prima parte (de forma J40) are cel mult %1 caractere; numarul si "
+                              "anul se scriu in casetele de dupa ea (J40 / 1234 / 2020) !")
+            .arg(rjWidth);
     const QString cf = in.cf.trimmed();
     const bool vatPrefix = !in.persFiz && cf.startsWith(QLatin1String("RO"), Qt::CaseInsensitive);
     if (!allDigits(vatPrefix ? cf.mid(2) : cf))

@@ -26,6 +26,7 @@ struct UnitInput {
     std::array<QString, 3> rc;     // RJ, RN, RA
     QString den;                   // DenUnit
     std::array<QString, 12> adr;   // AdrLoc ... eMail
+    QString adrCP;                 // AdrCP, the post code
     std::array<QString, 3> banca;  // Banca, Filiala, ContBancar
     QString capSoc;
     QString bancaOP, filialaOP, contOP, codBancaOP;
@@ -36,7 +37,8 @@ struct UnitInput {
 };
 
 // The first refused value as the message shown to the clerk, or an empty text.
-// A new unit also needs a start month from 1 to 12 and a plausible start year.
+// A new unit also needs a start month from 1 to 12 and a plausible start year; the
+// register number's first part ("J40") is no longer than its column.
 QString CheckUnitInput(const UnitInput& in, bool newUnit);
 
 // The statements of the save; `oper` is the host account, `when` "yyyy-mm-dd hh:mm:ss".

@@ -108,13 +108,22 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
         },
         Qt::DirectConnection);
     row(fr_IdUni, QStringLiteral("Cod fiscal/CNP :"), DBtx_CF, 0);
-    // The register's first part ("J40") has a column of its own: the box takes no more
-    // than it holds, the number and the year going into the two boxes after it.
-    DBtx_RC[0] = box(QStringLiteral("DBtx_RC(0)"),
-                     std::min(20, corvalt::schema::TextWidth(QStringLiteral("CFGCorvalt"), QStringLiteral("Rj"))), false,
-                     true, true);
+    // The register number has three parts ("J40/1234/2020"): typed or pasted whole into
+    // the first box, each part goes into its own box, and a "/" typed in the number's
+    // box moves on to the year's. The first part's column is short; a longer one is
+    // refused by the save with its message, never cut.
+    DBtx_RC[0] = box(QStringLiteral("DBtx_RC(0)"), 20, false, true, true);
     DBtx_RC[1] = box(QStringLiteral("DBtx_RC(1)"), 5, true, false);
     DBtx_RC[2] = box(QStringLiteral("DBtx_RC(2)"), 4, true, false);
+    connect(DBtx_RC[0], &fernholt::DBTextBox::Change, this, [this] { spreadRegister(); });
+    connect(
+        DBtx_RC[1], &fernholt::DBTextBox::KeyPress, this,
+        [this](int16_t& ascii) {
+            if (ascii != '/') return;
+            ascii = 0;
+            controls::Focus(DBtx_RC[2]);
+        },
+        Qt::DirectConnection);
     row(fr_IdUni, QStringLiteral("NrRegCom:"), DBtx_RC[0], 1);
     row(fr_IdUni, QStringLiteral("/"), DBtx_RC[1], 1, 1);
     row(fr_IdUni, QStringLiteral("/"), DBtx_RC[2], 1, 2);
@@ -140,6 +149,16 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
             box(WindowControls::ElementName(QStringLiteral("DBtx_Adr"), i), kAdr[i].length, kAdr[i].digits, kAdr[i].upper);
         row(fr_Adr, QLatin1String(kAdr[i].caption), DBtx_Adr[size_t(i)], 1 + i / 3, i % 3);
     }
+    // The post code, six digits kept as typed (Bucharest's begin with 0): the
+    // declarations' employer rows take it from here.
+    DBtx_AdrCP = box(QStringLiteral("DBtx_AdrCP"), 6, false, false);
+    connect(
+        DBtx_AdrCP, &fernholt::DBTextBox::KeyPress, this,
+        [](int16_t& ascii) {
+            if (ascii >= 32 && !QChar(char16_t(ascii)).isDigit()) ascii = 0;
+        },
+        Qt::DirectConnection);
+    row(fr_Adr, QStringLiteral("Cod postal : "), DBtx_AdrCP, 5, 0);
 
     QGroupBox* fr_DaCom = frame("fr_DaCom", " Date comerciale ");
     static const struct {
@@ -291,6 +310,7 @@ void frmC_InitUnit::FormInit() {
                                                  "AdrAp",  "AdrSect", "AdrJud", "Telefon", "Fax",   "eMail"};
             for (int i = 0; i < 12; ++i)
                 DBtx_Adr[size_t(i)]->setText(fieldText(rs, kAdr[i], i == 7));
+            DBtx_AdrCP->setText(fieldText(rs, "AdrCP").trimmed());
             DBtx_Banca[0]->setText(fieldText(rs, "Banca"));
             DBtx_Banca[1]->setText(fieldText(rs, "Filiala"));
             DBtx_Banca[2]->setText(fieldText(rs, "ContBancar"));
@@ -330,6 +350,7 @@ UnitInput frmC_InitUnit::input() const {
     for (int i = 0; i < 3; ++i) in.rc[size_t(i)] = DBtx_RC[size_t(i)]->Text();
     in.den = DBtx_Den->Text();
     for (int i = 0; i < 12; ++i) in.adr[size_t(i)] = DBtx_Adr[size_t(i)]->Text();
+    in.adrCP = DBtx_AdrCP->Text();
     for (int i = 0; i < 3; ++i) in.banca[size_t(i)] = DBtx_Banca[size_t(i)]->Text();
     in.capSoc = DBtx_CapSoc->Text();
     in.bancaOP = DBtx_BancaOP->Text();
@@ -346,6 +367,28 @@ UnitInput frmC_InitUnit::input() const {
         in.semn[size_t(i)] = DBtx_Semn[size_t(i)]->Text();
     }
     return in;
+}
+
+void frmC_InitUnit::spreadRegister() {
+    const QString typed = DBtx_RC[0]->Text();
+    if (!typed.contains(QLatin1Char('/'))) return;
+    const QStringList parts = typed.split(QLatin1Char('/'));
+    // The number and the year are numbers of at most as many digits as their boxes
+    // take; anything else stays as typed, for the save to name.
+    static const int kWidth[3] = {0, 5, 4};
+    if (parts.size() > 3) return;
+    for (int i = 1; i < int(parts.size()); ++i) {
+        const QString part = parts[i].trimmed();
+        if (part.size() > kWidth[i]) return;
+        for (const QChar c : part)
+            if (!c.isDigit()) return;
+    }
+    for (int i = 0; i < int(parts.size()); ++i) DBtx_RC[size_t(i)]->setText(parts[i].trimmed());
+    // The caret goes where the clerk goes on typing: after the last part given.
+    fernholt::DBTextBox* next = DBtx_RC[size_t(parts.size()) - 1];
+    controls::Focus(next);
+    next->setSelStart(int32_t(next->Text().size()));
+    next->setSelLength(0);
 }
 
 bool frmC_InitUnit::ValidUnit() {

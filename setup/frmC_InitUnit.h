@@ -57,6 +57,9 @@ private:
     void specialSet();
     void closeCfgSpec();
     void FormInit();
+    // A register number typed or pasted whole into its first box: each part into its
+    // own box, the caret after the last.
+    void spreadRegister();
     UnitInput input() const;
 
     Mode mode_;
@@ -68,6 +71,7 @@ private:
     fernholt::DBTextBox* DBtx_Den;
     fernholt::DBCheckBox* DBck_AtorPersFiz;
     std::array<fernholt::DBTextBox*, 12> DBtx_Adr;
+    fernholt::DBTextBox* DBtx_AdrCP;
     std::array<fernholt::DBTextBox*, 3> DBtx_Banca;
     fernholt::DBTextBox* DBtx_CapSoc;
     fernholt::DBTextBox *DBtx_BancaOP, *DBtx_FilialaOP, *DBtx_ContOP, *DBtx_CodBancaOP;

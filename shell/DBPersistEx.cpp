@@ -436,8 +436,8 @@ std::shared_ptr<DBRecordset> readXml(const QString& definition,
             }
         }
     }
-    // A success: at the information level, never among the errors.
-    Host().logInfo(QStringLiteral("Iesit cu succes din res2rst"), QStringLiteral("res2rst"));
+    // A success is a developer's trace: at the debug level, never among the errors.
+    Host().logDebug(QStringLiteral("Iesit cu succes din res2rst"), QStringLiteral("res2rst"));
     return rs;
 }
 

@@ -115,11 +115,16 @@ void PluginLoader::refuse(int number, const QString& description) const {
 
 IPluginObject* PluginLoader::create(const QString& identifier, PluginKind kind, QWidget* parent,
                                     const QString& name) {
+    // "<Library>.<Class>", or the library's name alone: then its one class for this
+    // kind of window.
     const QRegularExpressionMatch parts = identifierPattern().match(identifier);
-    if (!parts.hasMatch())
-        refuse(429, QStringLiteral("Identificator de plug-in invalid: \"") + identifier + QLatin1Char('"'));
-    const QString library = parts.captured(1);
-    const QString className = parts.captured(2);
+    const bool bare = !parts.hasMatch() && libraryPattern().match(identifier).hasMatch();
+    if (!parts.hasMatch() && !bare)
+        refuse(429, QStringLiteral("Identificator de plug-in invalid: \"") + identifier +
+                        QStringLiteral("\" (se scrie <Plug-in> sau <Plug-in>.<Clasa>, de exemplu Tervald sau "
+                                       "Tervald.ParticDaSal)"));
+    const QString library = bare ? identifier : parts.captured(1);
+    const QString className = bare ? QString() : parts.captured(2);
 
     const auto found = installed_.find(library.toLower());
     if (found == installed_.end()) {
@@ -163,19 +168,29 @@ IPluginObject* PluginLoader::create(const QString& identifier, PluginKind kind, 
         refuse(430, QStringLiteral("Plug-in-ul ") + found->second.name +
                         QStringLiteral(" este construit pentru alta versiune a programului"));
     QString declaredClass;
+    QStringList ofKind;
     const QJsonArray classes = declared.value(QStringLiteral("classes")).toArray();
     for (const QJsonValue& entry : classes) {
         const QJsonObject cls = entry.toObject();
         if (cls.value(QStringLiteral("kind")).toString() != kindName(kind)) continue;
         const QString clsName = cls.value(QStringLiteral("name")).toString();
-        if (clsName.compare(className, Qt::CaseInsensitive) == 0) {
+        ofKind << clsName;
+        if (!bare && clsName.compare(className, Qt::CaseInsensitive) == 0) {
             declaredClass = clsName;
             break;
         }
     }
+    if (bare && ofKind.size() == 1) declaredClass = ofKind.front();
+    if (bare && ofKind.size() > 1)
+        refuse(429, QStringLiteral("Plug-in-ul ") + found->second.name +
+                        QStringLiteral(" ofera mai multe clase pentru aceasta fereastra (") +
+                        ofKind.join(QStringLiteral(", ")) + QStringLiteral("): scrieti ") + found->second.name +
+                        QStringLiteral(".<Clasa>"));
     if (declaredClass.isEmpty())
-        refuse(429, QStringLiteral("Plug-in-ul ") + found->second.name + QStringLiteral(" nu ofera clasa ") +
-                        className + QStringLiteral(" pentru aceasta fereastra"));
+        refuse(429, QStringLiteral("Plug-in-ul ") + found->second.name +
+                        (bare ? QStringLiteral(" nu ofera nicio clasa pentru aceasta fereastra")
+                              : QStringLiteral(" nu ofera clasa ") + className +
+                                    QStringLiteral(" pentru aceasta fereastra")));
 
     IPluginFactory* factory = nullptr;
     if (fresh) {

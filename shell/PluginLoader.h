@@ -1,5 +1,6 @@
 // The one way the program creates a plug-in object: by the identifier a host
-// window reads from resParam ("<library>.<class>") and the kind of that host.
+// window reads from resParam ("<library>.<class>", or the library's name alone,
+// which stands for its one class of the host's kind) and the kind of that host.
 //
 // Only plug-ins installed in the plug-in folder are ever opened: the folder is
 // scanned once, when the loader is made, and an identifier is no more than a key

@@ -39,8 +39,7 @@ bool frmC_AlteUtil::Init() {
     wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta pentru alte utilitati..."));
     FormLoad();
     CommonObjPropHnd::CenterForm(this);
-    bxActivateWindow(this);
-    TellHostActive();
+    // Shown and made active by the opener, once placed.
     wfZorvexInterface::SetBusy(false);
     wfZorvexInterface::SetTextLCD(QStringLiteral("Incarcarea machetei pentru alte utilitati finalizata..."));
     return true;

@@ -72,6 +72,15 @@ QHash<QString, QPointer<wfForm>>& instances() {
     return i;
 }
 
+// The one instance of a window the openers show again: not one that has closed and
+// waits to be deleted (a window closed while a nested loop runs, a message box's or a
+// modal window's, is deleted only when that loop ends), which would be shown without
+// its keys and go a moment later.
+wfForm* openInstance(const QString& windowName) {
+    wfForm* w = instances().value(windowName).data();
+    return w && !w->IsClosed() ? w : nullptr;
+}
+
 QString monthText() {
     return modGenerals::LunAn(GCf_L_s, GCf_A_s);
 }
@@ -119,6 +128,18 @@ void showSchemaProgress(int done, int total) {
 
 void box(const QString& text, const QString& title, int flags) {
     Host().messageBox(text, title, flags);
+}
+
+// The first unit window left without a unit: what the unit needs, and whether to go
+// back to it (Yes, the default) or to leave the program.
+bool askBackToNewUnit() {
+    const QString text =
+        QStringLiteral("Unitatea cu codul ") + QString::number(CCod_Unit) +
+        QStringLiteral(" nu a fost initializata: fara ea programul nu are pe ce lucra.") + kCr + kCr +
+        QStringLiteral("Completati denumirea si codul fiscal (CNP-ul, pentru o persoana fizica), alegeti anul si "
+                       "luna de start si salvati cu F9 - Salvez, confirmand de doua ori.") +
+        kCr + kCr + QStringLiteral("Reveniti la initializarea unitatii ?");
+    return Host().messageBox(text, kTitle, 36) == 6;
 }
 
 }  // namespace
@@ -645,10 +666,11 @@ bool OnInitApp() {
         cs.replace(QStringLiteral("{DB_ADDR}"), address, Qt::CaseInsensitive);
         cs.replace(QStringLiteral("{DB_CONT}"), account, Qt::CaseInsensitive);
         // The password goes to the engine beside the string, never into a log line.
+        // The database's place is a developer's matter: at the debug level only.
         if (password.isEmpty())
-            GlobalLogger().logInfo(QStringLiteral("ConnectionString=") + cs, QString());
+            GlobalLogger().logDebug(QStringLiteral("ConnectionString=") + cs, QString());
         else
-            GlobalLogger().logInfo(
+            GlobalLogger().logDebug(
                 QStringLiteral("ConnectionString=") + cs + QStringLiteral(";Password=*******"), QString());
         DBConn->setConnectionString(cs);
         if (cs.contains(QLatin1String("Provider=SQLite"), Qt::CaseInsensitive)) warnIfOpenToOthers(database);
@@ -739,6 +761,7 @@ bool OnInitApp() {
                                   QString::number(CCod_Unit) + QStringLiteral(" AND Curent>0"));
         step(6, "Culegere parametri unitate");
         HostUnitName = zi::GetHostUnitRecord(1);
+        bool newUnitRenounced = false;
         if (!rs || rs->Eof()) {
             progressText(QStringLiteral("Unitatea ") + HostUnitName +
                          QStringLiteral(" nu este initializata ..."));
@@ -748,12 +771,21 @@ bool OnInitApp() {
             // The employer configuration registers the full window; the shell's own least
             // one serves when it is not linked in.
             const WindowFactory initUnit = factories().value(QStringLiteral("frmC_InitUnit"));
-            wfForm* w = initUnit ? initUnit() : new frmC_InitUnitBasic();
-            GlobalLogger().logWarn(QStringLiteral("RunAction [ Initializare unitate cod ] ") +
-                                       QString::number(CCod_Unit) + QStringLiteral(" - ") + HostUnitName,
-                                   QStringLiteral("[ModApp::OnInitApp]"));
+            GlobalLogger().logDebug(QStringLiteral("RunAction [ Initializare unitate cod ] ") +
+                                        QString::number(CCod_Unit) + QStringLiteral(" - ") + HostUnitName,
+                                    QStringLiteral("[ModApp::OnInitApp]"));
             closeProgress();
-            w->ShowModal(fMain.data());
+            // Leaving the window without a unit brings it back, unless the clerk says to
+            // leave the program: without a unit there is nothing to work on.
+            for (;;) {
+                wfForm* w = initUnit ? initUnit() : new frmC_InitUnitBasic();
+                w->ShowModal(fMain.data());
+                if (UnitLoaded) break;
+                if (!askBackToNewUnit()) {
+                    newUnitRenounced = true;
+                    break;
+                }
+            }
             OthersUtils::TraceOut(QStringLiteral("Show frm_InitUnit FORM"));
             // The new unit's parameters are read as at a later start, its name shown at once.
             if (UnitLoaded) {
@@ -764,13 +796,20 @@ bool OnInitApp() {
             }
         } else if (modInit::InitCfgUnit(rs)) {
             UnitLoaded = true;
-            GlobalLogger().logWarn(QStringLiteral("Cod=") + QString::number(CCod_Unit) +
+            GlobalLogger().logInfo(QStringLiteral("Cod=") + QString::number(CCod_Unit) +
                                        QStringLiteral(" - ") + HostUnitName + QStringLiteral(" Luna=") +
                                        monthText(),
                                    QStringLiteral("[ModApp::OnInitApp]"));
         }
         rs.reset();
 
+        if (!UnitLoaded && newUnitRenounced) {
+            GlobalLogger().logInfo(QStringLiteral("S-a renuntat la initializarea unitatii ") + HostUnitName +
+                                       QStringLiteral(": programul se inchide."),
+                                   QStringLiteral("[ModApp::OnInitApp]"));
+            zi::SetBusy(false);
+            return false;
+        }
         if (!UnitLoaded) {
             GlobalLogger().logError(
                 QStringLiteral("Parametri incorecti sau inexistenti pentru aceasta unitate->Cod=") +
@@ -939,7 +978,7 @@ const Entry* find(const QString& id) {
 // closed; the request is dropped once the recalculation window has run.
 void runRequestedRecalculation() {
     zi::SetTextLCD(QStringLiteral("Se incarca macheta de recalcul salarii ..."));
-    QPointer<wfForm> w = WindowInstance(QStringLiteral("frmC_ProgBar"));
+    QPointer<wfForm> w = openInstance(QStringLiteral("frmC_ProgBar"));
     if (!w) {
         const WindowFactory factory = factories().value(QStringLiteral("frmC_ProgBar"));
         if (!factory) {
@@ -1015,7 +1054,7 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
     if (*e.loading) zi::SetTextLCD(QString::fromLatin1(e.loading));
     if (!trace.isEmpty()) OthersUtils::TraceIn(trace);
     // The import of the ERP files opens a new window at every request.
-    QPointer<wfForm> w = aId == QLatin1String("idImpSAP") ? nullptr : WindowInstance(name);
+    QPointer<wfForm> w = aId == QLatin1String("idImpSAP") ? nullptr : openInstance(name);
     if (w && aId == QLatin1String("idConced")) {
         // A second request closes the window, unless it is editing: then it comes forward.
         if (w->property("editing").toBool()) {
@@ -1044,11 +1083,8 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
         RegisterMenuWindow(name, w);
         w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
         if (aId != QLatin1String("idFisaSal")) zi::SetItemState(aCod, 1);
-        const QString line = QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId;
-        if (e.debugLog)
-            GlobalLogger().logDebug(line, QString());
-        else
-            GlobalLogger().logWarn(line, QString());
+        // The action's identifier tells a developer which window opened, not the clerk.
+        GlobalLogger().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId, QString());
     }
     if (modal)
         w->ShowModal(fMain.data());
@@ -1062,7 +1098,7 @@ void openWindow(const Entry& e, const corvalt::Value& aCod, const QString& aId, 
 void openExternalTimesheet(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                            int32_t aDefaAccess) {
     const QString name = QStringLiteral("frmC_PonDetXR");
-    QPointer<wfForm> w = WindowInstance(name);
+    QPointer<wfForm> w = openInstance(name);
     if (w) {
         if (!w->Init()) return;
     } else {
@@ -1079,7 +1115,7 @@ void openExternalTimesheet(const corvalt::Value& aCod, const QString& aId, const
         RegisterMenuWindow(name, w);
         w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
         zi::SetItemState(aCod, 1);
-        GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId, QString());
+        GlobalLogger().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId, QString());
     }
     w->ShowModeless(fMain.data());
 }
@@ -1144,7 +1180,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
     if (!fMain || fMain->Tag != QLatin1String("1")) return;
     const ExecLogScope flushTrace;
     try {
-        GlobalLogger().logWarn(aId, QString());
+        GlobalLogger().logDebug(aId, QString());
         if (aId == QLatin1String("initializare_plati")) return;
         const Entry* e = find(aId);
         if (!e) return;
@@ -1184,7 +1220,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
                 edition.loading = "Se incarca macheta pentru intretinerea deconturilor la angajati ...";
             }
             for (const char* name : {"frmC_Real", "frmC_RealQuervana", "frmC_RealDelmiro"})
-                if (WindowInstance(QLatin1String(name))) edition.window = name;
+                if (openInstance(QLatin1String(name))) edition.window = name;
             openWindow(edition, aCod, aId, aPath, aTipAccess, aDefaAccess);
         } else if (aId == QLatin1String("idRealSF")) {
             // The per-activity window is shown modally; it reports itself closed.
@@ -1219,7 +1255,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
         } else if (aId == QLatin1String("idCfgPL")) {
             if (!granted(*e, aId)) return;
             // A second request while the month parameters are open unloads them instead.
-            if (QPointer<wfForm> open = WindowInstance(QString::fromLatin1(e->window))) {
+            if (QPointer<wfForm> open = openInstance(QString::fromLatin1(e->window))) {
                 const QString trace = QString::fromLatin1(e->trace);
                 zi::SetTextLCD(QString::fromLatin1(e->loading));
                 OthersUtils::TraceIn(trace);
@@ -1276,7 +1312,7 @@ void RunAction(const corvalt::Value& aCod, const QString& aId, const QString& aP
             }
             if (!granted(*e, aId)) return;
             if (aId == QLatin1String("idImpSAP"))
-                GlobalLogger().logInfo(QStringLiteral("Show frm_ImpSAPTervald FORM"), QString());
+                GlobalLogger().logDebug(QStringLiteral("Show frm_ImpSAPTervald FORM"), QString());
             openWindow(*e, aCod, aId, aPath, aTipAccess, aDefaAccess);
             // The end of the certificates' loading; an action whose window is not built keeps its answer.
             if (aId == QLatin1String("idAdev") && factories().value(QString::fromLatin1(e->window)))

@@ -1,6 +1,7 @@
 #include "shell/wfActions.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <array>
 
@@ -26,6 +27,17 @@ bool onKeyBar(const wfAction& a) {
     return a.Visible() && a.OnKeyBar();
 }
 
+// Whether the collection may put its keys on the host's bar: the bar shows the keys of
+// the window on the screen, so a window not shown yet, hidden or closed puts none there
+// (it publishes them when it is shown and activated). A collection of no window
+// publishes as it is told.
+bool publishes(const wfActions* actions) {
+    if (!actions) return true;
+    for (const QObject* o = actions->parent(); o; o = o->parent())
+        if (const auto* w = qobject_cast<const QWidget*>(o)) return w->window()->isVisible();
+    return true;
+}
+
 }  // namespace
 
 // ---- wfAction ----
@@ -47,7 +59,7 @@ void wfAction::Execute() {
 
 void wfAction::show() {
     const int fx = wfCommon::KeyCodeToFx(keyCode_);
-    if (fx <= 0) return;
+    if (fx <= 0 || !publishes(parent_)) return;
     if (visible_ && !onKeyBar(*this)) {
         hideFx(fx);
         return;
@@ -59,19 +71,19 @@ void wfAction::show() {
 void wfAction::setCaption(const QString& caption) {
     caption_ = caption;
     const int fx = wfCommon::KeyCodeToFx(keyCode_);
-    if (fx > 0 && onKeyBar(*this)) wfZorvexInterface::ShowHotKeyCaption(fx, caption_);
+    if (fx > 0 && onKeyBar(*this) && publishes(parent_)) wfZorvexInterface::ShowHotKeyCaption(fx, caption_);
 }
 
 void wfAction::setEnabled(bool enabled) {
     enabled_ = enabled;
     const int fx = wfCommon::KeyCodeToFx(keyCode_);
-    if (fx > 0 && visible_) wfZorvexInterface::EnableHotKey(fx, enabled_);
+    if (fx > 0 && visible_ && publishes(parent_)) wfZorvexInterface::EnableHotKey(fx, enabled_);
 }
 
 void wfAction::setVisible(bool visible) {
     visible_ = visible;
     const int fx = wfCommon::KeyCodeToFx(keyCode_);
-    if (fx <= 0) return;
+    if (fx <= 0 || !publishes(parent_)) return;
     if (onKeyBar(*this)) {
         wfZorvexInterface::ShowHotKeyCaption(fx, caption_);
         wfZorvexInterface::EnableHotKey(fx, enabled_);
@@ -96,7 +108,7 @@ void wfActions::AddStandardAction(const QString& SaveCaption) {
 }
 
 void wfActions::show() {
-    if (DisableEvents) return;
+    if (DisableEvents || !publishes(this)) return;
     const bool ctrl = ctrlHeld();
     std::array<bool, 24> published{};
     for (const auto& a : items_) {

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -200,6 +201,30 @@ QSize frameExtra(const QWidget* w) {
     return QSize(std::max(0, frame.width() - client.width()), std::max(0, frame.height() - client.height()));
 }
 
+bool framed(const QWidget* w) {
+    const Qt::WindowType type = w->windowType();
+    return (type == Qt::Window || type == Qt::Dialog) && !(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The frame the window will have: its own once the window manager has drawn it; until
+// then (a window not shown yet, or shown a moment ago) the largest frame of the
+// windows already on the screen, which the same window manager drew. Without a window
+// manager (or with one that draws no frames) it is none.
+QMargins expectedFrame(const QWidget* w) {
+    const auto margins = [](const QWidget* t) {
+        const QRect f = t->frameGeometry(), g = t->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (!frameExtra(w).isEmpty() || !framed(w)) return margins(w);
+    QMargins seen;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t != w && t->isVisible() && framed(t) && !frameExtra(t).isEmpty()) {
+            const QMargins m = margins(t);
+            if (m.top() + m.bottom() > seen.top() + seen.bottom()) seen = m;
+        }
+    return seen;
+}
+
 // Places a client size on the free area: at `centre`, moved inside the area.
 QPoint placeOn(const QRect& area, const QSize& outer, const QPoint& centre) {
     int x = centre.x() - outer.width() / 2;
@@ -207,6 +232,16 @@ QPoint placeOn(const QRect& area, const QSize& outer, const QPoint& centre) {
     x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
     y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
     return {x, y};
+}
+
+// The key bar shows the keys of the window that has the focus: after a window has
+// gone from the screen, those of the active one, once the activation has moved on (none
+// when the workspace is active).
+void keysOfActiveWindow() {
+    QTimer::singleShot(0, qApp, [] {
+        auto* active = qobject_cast<wfForm*>(QApplication::activeWindow());
+        if (active && active->isVisible() && !active->IsClosed()) active->Actions()->show();
+    });
 }
 
 // The window's keys and its watchers of the application (the focus moving between
@@ -266,9 +301,14 @@ void wfForm::FitToScreen() {
     QScreen* screen = screenOf(this);
     if (!screen) return;
     const QRect area = freeArea(screen);
-    const QSize extra = frameExtra(this);
+    const QMargins frame = expectedFrame(this);
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    fittedFrame_ = frameExtra(this);
+    // Maximised (or on the whole screen), the window's size and place are the window
+    // manager's: it is only kept from asking for more than the screen.
+    const bool whole = isMaximized() || isFullScreen();
     const QSize room(std::max(1, area.width() - extra.width()), std::max(1, area.height() - extra.height()));
-    QSize wanted = size();
+    QSize wanted = whole ? QSize(0, 0) : size();
     const QSize content = contentSize(this);
     if (content.isValid()) wanted = wanted.expandedTo(content);
     wanted = wanted.expandedTo(minimumSize());
@@ -278,9 +318,14 @@ void wfForm::FitToScreen() {
     if ((wanted.width() > room.width() || wanted.height() > room.height()) && !scrolls_) {
         // Too big for the screen: the content moves into a scrolled area, the
         // controls the window places itself where they were.
-        auto* inner = new QWidget;
-        inner->setObjectName(QStringLiteral("wfFormContent"));
         const QList<QWidget*> own = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        // The content is the window's own from the start: a control that moves into it
+        // while the window is up (losing the focus as it goes) is still found by name
+        // from the window's code.
+        auto* scroll = new QScrollArea(this);
+        scroll->hide();
+        auto* inner = new QWidget(scroll);
+        inner->setObjectName(QStringLiteral("wfFormContent"));
         if (layout()) inner->setLayout(layout());
         for (QWidget* c : own) {
             // The focus holder stays on the window, under the scrolled area.
@@ -293,7 +338,6 @@ void wfForm::FitToScreen() {
             if (!hidden) c->show();
         }
         inner->setMinimumSize(content);
-        auto* scroll = new QScrollArea(this);
         scroll->setObjectName(QStringLiteral("wfFormScroll"));
         scroll->setFrameShape(QFrame::NoFrame);
         // The keys go from field to field as before: the scrolled area takes no focus.
@@ -303,9 +347,9 @@ void wfForm::FitToScreen() {
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(scroll);
-        // Made while the window is up (a panel that opened made it too big): shown now,
-        // with the content it took, or the window stays empty.
-        if (isVisible()) scroll->show();
+        // Shown with the window, or at once when it is up already (a panel that opened
+        // made it too big, or it was maximised on a smaller screen).
+        scroll->setVisible(true);
         scrolls_ = true;
     }
     if (scrolls_) {
@@ -330,6 +374,7 @@ void wfForm::FitToScreen() {
     const QSize fitted = wanted.boundedTo(room);
     if (minimumWidth() > fitted.width() || minimumHeight() > fitted.height())
         setMinimumSize(minimumSize().boundedTo(fitted));
+    if (whole) return;
     if (maximumWidth() < fitted.width() || maximumHeight() < fitted.height())
         setMaximumSize(maximumSize().expandedTo(fitted));
     resize(fitted);
@@ -340,11 +385,7 @@ void wfForm::FitToScreen() {
 
 void wfForm::ShowModeless(QWidget* owner) {
     if (owner && parentWidget() != owner) setParent(owner, windowFlags() | Qt::Window);
-    FitToScreen();
-    show();
-    // The frame is known once shown: the window is fitted again with it.
-    FitToScreen();
-    bxActivateWindow(this);
+    showFitted();
 }
 
 void wfForm::ShowModal(QWidget* owner) {
@@ -353,11 +394,41 @@ void wfForm::ShowModal(QWidget* owner) {
     QEventLoop loop;
     connect(this, &wfForm::closed, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    FitToScreen();
-    show();
-    FitToScreen();
-    bxActivateWindow(this);
+    showFitted();
     if (!closed_) loop.exec();
+}
+
+void wfForm::showFitted() {
+    FitToScreen();
+    // A window left minimised comes back as it was; a hidden one is shown.
+    if (isMinimized()) showNormal();
+    show();
+    // Fitted again once shown (a window's frame, where the platform knows it at once);
+    // the window manager may draw its frame only later, and the window is fitted again
+    // when it has (event()).
+    FitToScreen();
+    framePending_ = true;
+    bxActivateWindow(this);
+}
+
+bool wfForm::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            // The frame the window manager drew around the window, once known, is room the
+            // window did not have when it was fitted: fitted again, once.
+            if (framePending_ && isVisible() && !closed_ && !frameExtra(this).isEmpty()) {
+                framePending_ = false;
+                if (frameExtra(this) != fittedFrame_)
+                    QMetaObject::invokeMethod(
+                        this, [this] { if (isVisible() && !closed_) FitToScreen(); }, Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
 }
 
 bool wfForm::HasUnsavedChanges() const {
@@ -455,6 +526,15 @@ void wfForm::showEvent(QShowEvent* event) {
     }
 }
 
+void wfForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hidden by the program (not minimised by the clerk), its keys leave the bar.
+    if (!event->spontaneous() && !closed_) {
+        wfZorvexInterface::HideHotKeys(true);
+        keysOfActiveWindow();
+    }
+}
+
 void wfForm::closeEvent(QCloseEvent* event) {
     if (closed_) {
         event->accept();
@@ -470,6 +550,7 @@ void wfForm::closeEvent(QCloseEvent* event) {
     endApplicationWatch(this);
     actions_->DisableEvents = true;
     wfZorvexInterface::HideHotKeys(true);
+    keysOfActiveWindow();
     wfZorvexInterface::SetItemState(aCod_, 2);
     actions_->Clear();
     unhook();

@@ -65,6 +65,9 @@ public:
     // of its grids or bound boxes being added or changed, or changes kept and not yet
     // written. Windows that hold an add or a change of their own say so as well.
     virtual bool HasUnsavedChanges() const;
+    // Whether the window has accepted to close: it is not shown again, whether or not
+    // it has been deleted yet.
+    bool IsClosed() const { return closed_; }
 
     // The one help topic every window passes to the host.
     static QString HelpTopic() { return QStringLiteral("xx.htm"); }
@@ -87,12 +90,16 @@ protected:
     void TellHostActive();
 
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Every focus holder of the window ("ck_ForFocus") is kept out of sight.
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void unhook();
+    // Both showings: fitted, shown (a minimised window restored), fitted again and activated.
+    void showFitted();
 
     wfActions* actions_;
     corvalt::Value aCod_;
@@ -104,6 +111,10 @@ private:
     bool hooked_ = false;
     bool closed_ = false;
     bool scrolls_ = false;
+    // The frame the last fitting found, and whether the window manager's frame is still
+    // to come after the window was shown.
+    QSize fittedFrame_;
+    bool framePending_ = false;
 };
 
 // Switches a window's style while it is shown.

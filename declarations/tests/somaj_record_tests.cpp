@@ -6,6 +6,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
+#include "declarations/modDecSomExport.h"
 
 namespace {
 
@@ -57,6 +58,43 @@ TEST_F(SomRecordTest, CreatesTheRowOnceWithTheFundAndTheEmployersContribution) {
     ASSERT_TRUE(solve());
     EXPECT_EQ(rows("pXA2"), 1);
     EXPECT_EQ(cell("Den").toText(), QStringLiteral("Exemplu O'Brien Productie SRL"));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The contact of the unit reaches the row as the unit window keeps it: the fax
+// (not the telephone again), the post code with its leading 0, and the CAEN the
+// clerk typed in the pension declaration's employer window for the same period.
+// A CAEN typed there after the row was made reaches it with the employer's totals;
+// one the unemployment row holds already stays.
+TEST_F(SomRecordTest, TheFaxThePostCodeAndThePensionDeclarationsCaenReachTheRow) {
+    somtest::UsePeriod(2010, 9);
+    somtest::exec(QStringLiteral("UPDATE CFGCorvalt SET Telefon='0212345678', Fax='0212345679', AdrCP='010011'"));
+    somtest::exec(QStringLiteral("DELETE FROM pXA12"));
+    somtest::exec(QStringLiteral("INSERT INTO pXA12 (Cod_Unit, AN, LN, CodCaen) VALUES (1, 2010, 9, '2511'), "
+                                 "(1, 2010, 8, '9999')"));
+    decltest::Boxes boxes;
+    ASSERT_TRUE(solve());
+    EXPECT_EQ(cell("Tel").toText(), QStringLiteral("0212345678"));
+    EXPECT_EQ(cell("Fax").toText(), QStringLiteral("0212345679"));
+    EXPECT_EQ(cell("CPost").toText(), QStringLiteral("010011"));
+    EXPECT_EQ(cell("CAEN").toText().trimmed(), QStringLiteral("2511"));
+    // CAP2 of September 2010: the fax's digits as its number, the post code and the CAEN as texts.
+    auto cap2 = DBConn->Execute(modDecSom::Cap2Sql(modDecSom::Cap2Format::F2010L09));
+    ASSERT_TRUE(cap2 && !cap2->Eof());
+    EXPECT_EQ(cap2->GetFldAsString(QStringLiteral("Fax")).trimmed(), QStringLiteral("212345679"));
+    EXPECT_EQ(cap2->GetFldAsString(QStringLiteral("Tel")).trimmed(), QStringLiteral("212345678"));
+    EXPECT_EQ(cap2->GetFldAsString(QStringLiteral("CPost")).trimmed(), QStringLiteral("010011"));
+    EXPECT_EQ(cap2->GetFldAsString(QStringLiteral("CAEN")).trimmed(), QStringLiteral("2511"));
+
+    // The row made before the pension declaration's CAEN: the totals bring it.
+    somtest::exec(QStringLiteral("UPDATE pXA2 SET CAEN=NULL"));
+    somtest::exec(QStringLiteral("UPDATE pXA12 SET CodCaen='2512' WHERE AN=2010 AND LN=9"));
+    ASSERT_TRUE(modDecSom::WriteEmployerTotals());
+    EXPECT_EQ(cell("CAEN").toText().trimmed(), QStringLiteral("2512"));
+    // One of its own stays.
+    somtest::exec(QStringLiteral("UPDATE pXA2 SET CAEN='1071'"));
+    ASSERT_TRUE(modDecSom::WriteEmployerTotals());
+    EXPECT_EQ(cell("CAEN").toText().trimmed(), QStringLiteral("1071"));
     EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 

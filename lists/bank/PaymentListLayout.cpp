@@ -13,6 +13,7 @@
 #include "lists/bank/modLsDive.h"
 #include "lists/bank/modLsDiveSql.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
@@ -397,8 +398,20 @@ void RunBankList(const BankListPlan& plan) {
     wfZorvexInterface::SetTextLCD(QString());
     LsPageRows = pages;
     g->SetRowHeight(-1, rowHeight);
+    // The bank's file can be saved while the list is still shown; once saved there,
+    // closing the preview does not offer it again.
+    bool saved = false;
+    QMetaObject::Connection offer;
+    if (plan.exportStep && ExportOffered())
+        offer = QObject::connect(g, &Grid::previewOpened, g, [&](corvalt::print::PreviewDialog* preview) {
+            preview->addCommand(QStringLiteral("Salvare fisier banca..."), QStringLiteral("btBankFile"), [&] {
+                plan.exportStep(pieces);
+                saved = true;
+            });
+        });
     g->PrintPreview(1, QString());
-    if (plan.exportStep) plan.exportStep(pieces);
+    QObject::disconnect(offer);
+    if (plan.exportStep && !saved) plan.exportStep(pieces);
     modLsUtils::ClearListGrid(g);
 }
 

@@ -166,12 +166,48 @@ void TextFile::endLine() {
     bytes_ += kCrLf;
 }
 
+QString PayerAccount(const char* column, const QString& caption, const QString& bankWord, const QString& ibanBank) {
+    const auto rs = DBConn->Execute(QStringLiteral("SELECT ") + QLatin1String(column) +
+                                    QStringLiteral(", ContBancar, ContBancarOP FROM CFGCorvalt WHERE CodNod=") +
+                                    QString::number(CCod_Unit));
+    if (!rs || rs->Eof())
+        fail(3021, QStringLiteral("Configuratia unitatii ") + QString::number(CCod_Unit) + QStringLiteral(" nu exista"));
+    const auto stored = [&rs](const QString& name) { return rs->GetFldAsString(name).trimmed(); };
+    const QString own = stored(QLatin1String(column));
+    if (!own.isEmpty()) return own;
+    QStringList others;
+    for (const QString& name : {QStringLiteral("ContBancar"), QStringLiteral("ContBancarOP")}) {
+        const QString account = stored(name);
+        if (account.isEmpty()) continue;
+        // RO, two check digits, the bank's four letters: the account is at that bank.
+        const QString iban = QString(account).remove(QLatin1Char(' ')).toUpper();
+        if (!ibanBank.isEmpty() && iban.startsWith(QLatin1String("RO")) && iban.mid(4, 4) == ibanBank) return iban;
+        others << account;
+    }
+    QString text = QStringLiteral("Fisierul pt. ") + bankWord +
+                   QStringLiteral(" nu a fost scris: lipseste contul din care se plateste.\r\r"
+                                  "Completati \"") +
+                   caption.trimmed() + QStringLiteral("\" in Initializare unitate, la Date comerciale");
+    if (!ibanBank.isEmpty())
+        text += QStringLiteral(" (sau contul unitatii, \"Cont :\", cand este un cont ") + bankWord +
+                QLatin1Char(')');
+    text += QLatin1Char('.');
+    if (!others.isEmpty())
+        text += QStringLiteral("\rContul unitatii (") + others.join(QStringLiteral(", ")) +
+                QStringLiteral(") nu este la ") + bankWord + QLatin1Char('.');
+    throw MissingPayer(text);
+}
+
 int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::function<void()>& beforeDialog,
             const std::function<QByteArray(const QString& path)>& compose, bool beforeDialogFails) {
     QString target;
     QString chosen;
     try {
         if (beforeDialog) beforeDialog();
+    } catch (const MissingPayer& e) {
+        Host().logWarn(e.description(), texts.errorLog);
+        wfCommon::MsgBoxEx(e.description(), QString(), 48, QStringLiteral("Corvalt"), 0);
+        return kFailed;
     } catch (const corvalt::Error& e) {
         if (beforeDialogFails) {
             reportError(texts, e);

@@ -134,7 +134,7 @@ private:
 };
 
 // Runs a writer: `beforeDialog` (a failure there: the cancel path, or the error path
-// with `beforeDialogFails`), the dialog (Cancel: the cancel path), then `compose`,
+// with `beforeDialogFails`; a MissingPayer: its warning, kFailed), the dialog (Cancel: the cancel path), then `compose`,
 // which gives the file's bytes (a failure: the error path, no file), the file saved
 // whole, the success message.
 int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::function<void()>& beforeDialog,
@@ -147,6 +147,22 @@ int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::funct
 // from the target's only in letter case goes.
 int16_t RunOwn(const DialogSpec& dialog, const std::function<void()>& cancelled,
                const std::function<int16_t(const QString& chosen, const QString& target)>& write);
+// A bank file with no account to pay from: its description says what to fill in
+// where. Run shows it as a warning, writes nothing and answers kFailed.
+class MissingPayer : public corvalt::Error {
+public:
+    explicit MissingPayer(const QString& description)
+        : corvalt::Error(0, QStringLiteral("modExBanci"), description) {}
+};
+
+// The account the bank's file is paid from: the bank's own setting (the unit
+// window's `caption`, CFGCorvalt.`column`), else the unit's own account (its "Cont")
+// or its payment-order account when it is an IBAN of that bank (`ibanBank`, the four
+// letters after "RO" and the check digits, as "INGB"; empty: no such fall-back).
+// Raises MissingPayer naming the setting when there is none; a missing unit row
+// raises its error (3021).
+QString PayerAccount(const char* column, const QString& caption, const QString& bankWord, const QString& ibanBank);
+
 // The bytes saved whole under the target's name (raises on failure, no file left).
 void SaveWhole(const QString& target, const QByteArray& bytes);
 // The error path: the log entry and the error box with the error's number and text.

@@ -98,14 +98,15 @@ struct Payer {
     QString account, unit, day;
 };
 
-Payer payer(const char* accountColumn) {
-    const Rows rs = query(QStringLiteral("SELECT ") + QLatin1String(accountColumn) +
-                          QStringLiteral(", DenUnit FROM CFGCorvalt WHERE CodNod=") + QString::number(CCod_Unit));
+// The payer of a bank's order file: its account (PayerAccount, which says what is
+// missing), the unit's name and the server's day.
+Payer payer(const char* accountColumn, const QString& caption, const QString& bankWord, const QString& ibanBank) {
+    const Rows rs = query(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=") + QString::number(CCod_Unit));
     if (rs->Eof())
         throw corvalt::Error(3021, QStringLiteral("modExBanci"),
                              QStringLiteral("Configuratia unitatii ") + QString::number(CCod_Unit) +
                                  QStringLiteral(" nu exista"));
-    return {rs->GetFldAsString(QLatin1String(accountColumn)), rs->GetFldAsString(QStringLiteral("DenUnit")),
+    return {PayerAccount(accountColumn, caption, bankWord, ibanBank), rs->GetFldAsString(QStringLiteral("DenUnit")),
             corvalt::Format(Value(stravon::Dialect::ServerNow(*DBConn)), QStringLiteral("yyyymmdd"))};
 }
 
@@ -221,7 +222,7 @@ int16_t Exp_BCR_TXT_N(const QString& amount, const QString& condition, const QSt
     Payer p;
     const auto before = [&] {
         if (opm) {
-            p = payer("ContPlataBCR");
+            p = payer("ContPlataBCR", QStringLiteral("Cont plata BCR:"), QStringLiteral("BCR"), QStringLiteral("RNCB"));
             const QString scurt = (p.unit + QStringLiteral("nnnn")).left(4);
             dialog.defaultName = scurt + p.day.right(4) + QStringLiteral("1click24.OPM");
         } else {
@@ -278,7 +279,8 @@ int16_t Exp_RaifNou(const QString& amount, const QString& condition) {
                       QStringLiteral("Text (*.TXT)|*.TXT"), QString()};
     Payer p;
     const auto before = [&] {
-        p = payer("ContPlataRaiff");
+        p = payer("ContPlataRaiff", QStringLiteral("Cont plata Raiffeisen:"), QStringLiteral("Raiffeisen"),
+                  QStringLiteral("RZBR"));
         dialog.defaultName = QStringLiteral("Raiff_") + p.day.right(4) + QStringLiteral(".TXT");
         Host().logError(dialog.defaultName, QString());
     };

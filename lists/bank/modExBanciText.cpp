@@ -163,9 +163,8 @@ int16_t Exp_BancING(const QString& amountSql, const QString& condition) {
         },
         {},
         [&payer] {
-            const Rows rs = query(QStringLiteral("SELECT ContPlataING FROM cfgCorvalt WHERE CodNod = ") +
-                                  QString::number(CCod_Unit));
-            payer = rs->GetFldAsString(QStringLiteral("ContPlataING"));
+            payer = PayerAccount("ContPlataING", QStringLiteral("Cont plata ING:"), QStringLiteral("ING"),
+                                 QStringLiteral("INGB"));
         });
 }
 
@@ -355,9 +354,9 @@ int16_t Exp_Patria_CSV(const QString& amountSql, const QString& condition) {
     DialogSpec dialog{QStringLiteral("Salvare fisier export patria bank"), QString(), QStringLiteral(".CSV"),
                       QStringLiteral("Text (*.CSV)|*.CSV"), QString()};
     const auto before = [&] {
-        const Rows rs = query(QStringLiteral("SELECT ContPlataPatria, DenUnit FROM CFGCorvalt WHERE CodNod=") +
-                              QString::number(CCod_Unit));
-        debited = rs->GetFldAsString(QStringLiteral("ContPlataPatria"));
+        const Rows rs = query(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=") + QString::number(CCod_Unit));
+        debited = PayerAccount("ContPlataPatria", QStringLiteral("Cont plata Patria Bank:"),
+                               QStringLiteral("Patria Bank"), QString());
         const QString scurt = (rs->GetFldAsString(QStringLiteral("DenUnit")) + QStringLiteral("nnnn")).left(4);
         const corvalt::Date today = stravon::Dialect::ServerNow(*DBConn);
         day = fixedDate(today, "dd.mm.yyyy");

@@ -332,7 +332,11 @@ void LsStPlOrd16() {
               QStringLiteral(" AS cas_ord162022, ") + column("BzCASS_ORD162022") + QStringLiteral(" AS bzcass_ord162022, ") +
               column("CASS_ORD162022") + QStringLiteral(" AS cass_ord162022, COALESCE(z.Zile, 0) AS Zile, ROUND(CAST((") +
               minimum + QStringLiteral(" - ") + minimumDed + QStringLiteral(") * 1.0 * COALESCE(z.Zile, 0) / ") + zi +
-              QStringLiteral(" AS NUMERIC), 0) AS brut_minim FROM p") + infix + QStringLiteral("Corvalt Ps") +
+              QStringLiteral(" AS NUMERIC), 0)") +
+              // As the pay has it: the employee's untaxed amount, out of the base, is
+              // out of the minimum too (the exclusive rule lowers it by the month's).
+              (exclusive ? QString() : QStringLiteral(" - ") + column("SumaDedCAS")) +
+              QStringLiteral(" AS brut_minim FROM p") + infix + QStringLiteral("Corvalt Ps") +
               extensionJoin(infix) + QStringLiteral(" INNER JOIN p") + infix +
               QStringLiteral("CfgLuna cfg ON cfg.Cod_Unit = Pe.Cod_Unit AND cfg.Anul = Pe.Anul AND cfg.Luna = Pe.Luna "
                              "LEFT JOIN ") +

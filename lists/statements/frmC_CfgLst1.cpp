@@ -455,8 +455,8 @@ bool frmC_CfgLst1::Init() {
     if (loaded_) return true;
     CreateActionBars();
     InitListWindow();
-    corvalt::host::bxActivateWindow(this);
-    TellHostActive();
+    // The opener places the window, shows it and makes it active: not shown here, before
+    // it has its place and its owner.
     Host().logDebug(QStringLiteral("Form load. [") + modApp::OpeningAction() + QStringLiteral("]") + objectName());
     loaded_ = true;
     FinishLoad();

@@ -88,6 +88,14 @@ void HostSettings::setWorkspaceSize(const QSize& size) {
     settings_->setValue(kWorkspace + QStringLiteral("/height"), size.height());
 }
 
+bool HostSettings::workspaceMaximized() const {
+    return settings_->value(kWorkspace + QStringLiteral("/maximized"), false).toBool();
+}
+
+void HostSettings::setWorkspaceMaximized(bool maximized) {
+    settings_->setValue(kWorkspace + QStringLiteral("/maximized"), maximized);
+}
+
 int HostSettings::logLevel() const {
     bool ok = false;
     const int v = settings_->value(kWorkspace + QStringLiteral("/logLevel"), 3).toInt(&ok);

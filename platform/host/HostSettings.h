@@ -67,6 +67,10 @@ public:
     // The workspace window's size; invalid when not set or not a usable size.
     QSize workspaceSize() const;
     void setWorkspaceSize(const QSize& size);
+    // Whether the workspace window was maximised (the size above is the one it comes
+    // back to); false when not set.
+    bool workspaceMaximized() const;
+    void setWorkspaceMaximized(bool maximized);
     int logLevel() const;  // 3 when not set; kept within 1..4
     void setLogLevel(int level);
     int isolationLevel() const;  // 1 when not set

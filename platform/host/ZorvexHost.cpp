@@ -85,6 +85,8 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
                                      ? hostFolder_ + QStringLiteral("corvalt-host.ini")
                                      : options_.settingsFile;
     settings_ = std::make_unique<HostSettings>(settingsFile);
+    // Qt's dialogs remember their choices beside the settings, not in ~/.config.
+    corvalt::widgets::KeepQtDialogSettingsIn(hostFolder_);
     // The file dialogs start in the export folder of the workspace that runs now.
     corvalt::widgets::SetExportFolderSource([] {
         auto* host = ZorvexHost::instance();
@@ -93,8 +95,9 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
 
     window_ = new WorkspaceWindow;
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
-    // The workspace opens at the size it had when it last closed.
+    // The workspace opens at the size it had when it last closed, maximised when it was.
     if (const QSize kept = settings_->workspaceSize(); kept.isValid()) window_->resize(kept);
+    if (settings_->workspaceMaximized()) window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
     connect(window_, &WorkspaceWindow::closing, this, &ZorvexHost::keepWorkspace);
     connect(window_, &WorkspaceWindow::menuItemChosen, this,
             [this](const QString& id) { sendMenuCommand(id); });
@@ -365,6 +368,7 @@ void ZorvexHost::keepWorkspace() {
     // A maximised window keeps the size it comes back to.
     const bool whole = window_->isMaximized() || window_->isFullScreen();
     settings_->setWorkspaceSize(whole ? window_->normalGeometry().size() : window_->size());
+    settings_->setWorkspaceMaximized(window_->isMaximized());
     if (currentUnit_ != 0) settings_->setCurrentUnit(currentUnit_);
     settings_->sync();
 }

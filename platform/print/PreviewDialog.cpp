@@ -27,6 +27,7 @@ PreviewDialog::PreviewDialog(TabulorGrid* grid, QWidget* parent)
     resize(900, 750);
 
     auto* bar = new QHBoxLayout;
+    bar_ = bar;
     auto button = [this, bar](const QString& text, auto slot) {
         auto* b = new QPushButton(text, this);
         b->setAutoDefault(false);
@@ -49,7 +50,7 @@ PreviewDialog::PreviewDialog(TabulorGrid* grid, QWidget* parent)
     bar->addStretch();
     button(QStringLiteral("Tiparire..."), &PreviewDialog::print);
     button(QStringLiteral("Export..."), &PreviewDialog::exportToFile);
-    button(QStringLiteral("Inchide"), &QDialog::accept);
+    close_ = button(QStringLiteral("Inchide"), &QDialog::accept);
 
     area_ = new QScrollArea(this);
     area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -124,6 +125,17 @@ void PreviewDialog::printTo(QPrinter& printer, int from, int to) {
     renderDocument(
         printer, grid_->sheet(), grid_->pageSetup(), layout_,
         [this](int page) { grid_->firePageEvent(layout_, page); }, from, to);
+}
+
+QPushButton* PreviewDialog::addCommand(const QString& caption, const QString& name, std::function<void()> run) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [run = std::move(run)] {
+        if (run) run();
+    });
+    bar_->insertWidget(bar_->indexOf(close_), b);
+    return b;
 }
 
 void PreviewDialog::print() {

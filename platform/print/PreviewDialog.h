@@ -8,8 +8,12 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QPrinter;
 class QScrollArea;
 class QToolButton;
@@ -38,6 +42,9 @@ public:
     bool exportCsv(const QString& path);
     // Prints pages from..to (from 0, inclusive) on a configured printer.
     void printTo(QPrinter& printer, int from, int to);
+    // A button of the host's own on the bar, before "Inchide": `run` while the
+    // preview stays open (a list's file saved from its preview).
+    QPushButton* addCommand(const QString& caption, const QString& name, std::function<void()> run);
 
 public slots:
     void print();
@@ -58,6 +65,8 @@ private:
     QLabel* pageView_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
+    QHBoxLayout* bar_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 }  // namespace corvalt::print

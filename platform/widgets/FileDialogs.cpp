@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QSettings>
 
 namespace corvalt::widgets {
 
@@ -26,6 +27,13 @@ bool isFolder(const QString& path) {
 }
 
 }  // namespace
+
+void KeepQtDialogSettingsIn(const QString& folder) {
+    if (folder.isEmpty()) return;
+    // Both formats: Qt's dialogs open the native one, which is an INI file here.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QDir::cleanPath(folder));
+}
 
 void SetExportFolderSource(std::function<QString()> source) {
     folders().exportFolder = std::move(source);

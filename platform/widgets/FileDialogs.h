@@ -28,6 +28,12 @@ inline constexpr char TimeCards[] = "timecards";        // the card readers' tim
 inline constexpr char Imports[] = "imports";            // other files read in (CAR, realisations)
 }  // namespace FileKind
 
+// Qt's own dialogs keep what they remember (the file dialog's last folders and
+// history, the colour dialog's custom colours: Qt's file "QtProject.conf") in
+// `folder`, the workspace's own, instead of the user's ~/.config; QSettings of the
+// user scope made after the call go there. The workspace calls it with its folder.
+void KeepQtDialogSettingsIn(const QString& folder);
+
 // Where the export folder is read from (the workspace installs it); a new source
 // starts with no folder remembered. Without one, the dialogs start in the home.
 void SetExportFolderSource(std::function<QString()> source);

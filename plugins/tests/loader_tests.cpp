@@ -79,7 +79,11 @@ TEST_F(LoaderTest, AcceptsOnlyInstalledPluginsForTheClassesTheyDeclare) {
         {"a trailing blank", QStringLiteral("TestPlugin.ListPart "), PluginKind::List, 429},
         {"a statement after it", QStringLiteral("TestPlugin.ListPart;DROP TABLE resParam"), PluginKind::List, 429},
         {"three parts", QStringLiteral("TestPlugin.ListPart.x"), PluginKind::List, 429},
-        {"no class", QStringLiteral("TestPlugin"), PluginKind::List, 429},
+        // The library's name alone stands for its one class of the host's kind.
+        {"the library alone, two classes for the kind", QStringLiteral("MarkPlugin"), PluginKind::List, 429},
+        {"the library alone, no class for the kind", QStringLiteral("MarkPlugin"), PluginKind::SalaryData, 429},
+        {"the library alone, not installed", QStringLiteral("Nowhere"), PluginKind::SalaryData, 429},
+        {"the library alone, a trailing dot", QStringLiteral("TestPlugin."), PluginKind::List, 429},
         {"no library", QStringLiteral(".ListPart"), PluginKind::List, 429},
         {"empty", QString(), PluginKind::List, 429},
         {"a letter outside a-z", QStringLiteral("TestPlug\u00een.ListPart"), PluginKind::List, 429},
@@ -104,6 +108,9 @@ TEST_F(LoaderTest, AcceptsOnlyInstalledPluginsForTheClassesTheyDeclare) {
         {"the salary-data class", QStringLiteral("TESTPLUGIN.ParticDaSal"), PluginKind::SalaryData, 0},
         {"the timesheet class", QStringLiteral("TestPlugin.ParticPont"), PluginKind::Timesheet, 0},
         {"the payroll-run class", QStringLiteral("TestPlugin.ParticCalcBrut"), PluginKind::PayrollRun, 0},
+        {"the library alone: its one list class", QStringLiteral("TestPlugin"), PluginKind::List, 0},
+        {"the library alone in other case: its salary-data class", QStringLiteral("testplugin"),
+         PluginKind::SalaryData, 0},
         // A refusal once the library is loaded leaves it as it was.
         {"a loaded library, class for another kind", QStringLiteral("TestPlugin.ParticPont"), PluginKind::List, 429},
     };

@@ -5,6 +5,7 @@
 #include "setup/frmC_InitUnit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMap>
@@ -105,24 +106,74 @@ TEST_F(NewUnitWindowTest, TwoYesAnswersCreateTheUnitAndItsMonth) {
     EXPECT_TRUE(!window || !window->isVisible());
 }
 
-// The register number typed whole into its first box: the box stops at what its
-// column holds, the clerk types the number and the year into the two boxes after it,
-// and the unit is created with the register stored as typed.
-TEST_F(NewUnitWindowTest, TheRegisterBoxesTakeWhatTheirColumnsHold) {
+// The register number typed whole into its first box as a clerk types it (each key
+// where the focus is), or pasted there: each part lands in its own box, a "/" typed
+// in the number's box moves on to the year's, and the unit is stored with the three
+// parts. A first part longer than its column (3) is refused by the save, naming it.
+TEST_F(NewUnitWindowTest, ARegisterNumberTypedWholeGoesIntoItsThreeBoxes) {
+    struct Case {
+        const char* name;
+        const char* box;  // where the text goes
+        const char* text;
+        bool paste;
+        const char* rj;
+        const char* rn;
+        const char* ra;
+    };
+    const Case cases[] = {
+        {"typed whole", "DBtx_RC(0)", "j40/1234/2020", false, "J40", "1234", "2020"},
+        {"pasted whole", "DBtx_RC(0)", "J40/1234/2020", true, "J40", "1234", "2020"},
+        {"pasted with blanks", "DBtx_RC(0)", " J40 / 1234 / 2020 ", true, "J40", "1234", "2020"},
+        {"the year after a \"/\" typed in the number's box", "DBtx_RC(1)", "1234/2020", false, "", "1234", "2020"},
+        {"without the year", "DBtx_RC(0)", "J40/1234", false, "J40", "1234", ""},
+        // A number longer than its box is not spread: it stays as pasted, for the save.
+        {"a number of six digits", "DBtx_RC(0)", "J40/123456/2020", true, "J40/123456/2020", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete window;
+        open();
+        for (const char* b : {"DBtx_RC(0)", "DBtx_RC(1)", "DBtx_RC(2)"}) box(b)->setText(QString());
+        auto* editor = qobject_cast<QLineEdit*>(box(c.box)->getTextBox());
+        editor->setFocus();
+        if (c.paste) {
+            QApplication::clipboard()->setText(QLatin1String(c.text));
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const QChar ch : QLatin1String(c.text)) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(box("DBtx_RC(0)")->Text(), QLatin1String(c.rj));
+        EXPECT_EQ(box("DBtx_RC(1)")->Text(), QLatin1String(c.rn));
+        EXPECT_EQ(box("DBtx_RC(2)")->Text(), QLatin1String(c.ra));
+    }
+
+    // The first case once more, saved: the unit row holds the three parts.
+    delete window;
+    open();
     type("DBtx_CF", QStringLiteral("12345678"));
     type("DBtx_Den", QStringLiteral("UNITATE"));
-    type("DBtx_RC(0)", QStringLiteral("J40/123/2005"));
-    EXPECT_EQ(box("DBtx_RC(0)")->Text(), QStringLiteral("J40"));
-    type("DBtx_RC(1)", QStringLiteral("1234567"));
-    EXPECT_EQ(box("DBtx_RC(1)")->Text(), QStringLiteral("12345"));
-    type("DBtx_RC(1)", QStringLiteral("123"));
-    type("DBtx_RC(2)", QStringLiteral("2005"));
+    qobject_cast<QLineEdit*>(box("DBtx_RC(0)")->getTextBox())->setFocus();
+    for (const QChar ch : QStringLiteral("J40/1234/2020")) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
     BoxAnswerer answers({Qt::Key_F9, Qt::Key_F9});
     press(Qt::Key_F9);
     ASSERT_TRUE(QTest::qWaitFor([&] { return UnitLoaded; }, corvalt::widgets::testing::kWaitMs))
         << answers.texts.join(QLatin1Char('|')).toStdString();
-    for (const QString& t : answers.texts) EXPECT_FALSE(t.contains(QStringLiteral("CHECK"))) << t.toStdString();
-    EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=7 AND Rj='J40' AND TRIM(Rn)='123' AND TRIM(Ra)='2005'")), 1);
+    EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=7 AND Rj='J40' AND TRIM(Rn)='1234' AND TRIM(Ra)='2020'")), 1);
+}
+
+TEST_F(NewUnitWindowTest, AFirstRegisterPartLongerThanItsColumnIsRefusedByName) {
+    type("DBtx_CF", QStringLiteral("12345678"));
+    type("DBtx_Den", QStringLiteral("UNITATE"));
+    type("DBtx_RC(0)", QStringLiteral("J401234"));
+    EXPECT_EQ(box("DBtx_RC(0)")->Text(), QStringLiteral("J401234"));  // kept, never cut
+    BoxAnswerer answers({Qt::Key_F10});
+    press(Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs));
+    EXPECT_TRUE(answers.texts[0].contains(QStringLiteral("prima parte (de forma J40) are cel mult 3 caractere")))
+        << answers.texts[0].toStdString();
+    EXPECT_FALSE(UnitLoaded);
+    EXPECT_EQ(count(QStringLiteral("CFGCorvalt")), 0);
 }
 
 TEST_F(NewUnitWindowTest, NoAtTheSecondQuestionWritesNothing) {
@@ -213,9 +264,10 @@ TEST_F(CurrentUnitWindowTest, F10AndEscLeaveWithoutSaving) {
 TEST_F(CurrentUnitWindowTest, EveryDocumentedBoxIsTheProgramsControlOfItsKind) {
     open();
     QMap<QString, QString> documented;
+    // With the post code's box, which the declarations' employer rows read.
     for (const char* name : {"DBtx_CodNod", "DBtx_CF", "DBtx_Den", "DBtx_CapSoc", "DBtx_BancaOP", "DBtx_FilialaOP",
                              "DBtx_ContOP", "DBtx_CodBancaOP", "DBtx_ContING", "DBtx_ContBCR", "DBtx_ContRaiff",
-                             "DBtx_ContPatria"})
+                             "DBtx_ContPatria", "DBtx_AdrCP"})
         documented.insert(QLatin1String(name), QStringLiteral("DBTextBox"));
     const std::pair<const char*, int> arrays[] = {{"DBtx_Start", 2}, {"DBtx_RC", 3},    {"DBtx_Adr", 12},
                                                   {"DBtx_Banca", 3}, {"DBtx_Antet", 4}, {"DBtx_Cal", 5},
@@ -227,6 +279,30 @@ TEST_F(CurrentUnitWindowTest, EveryDocumentedBoxIsTheProgramsControlOfItsKind) {
     documented.insert(QStringLiteral("DBcb_CuPontZi"), QStringLiteral("DBComboBox"));
     documented.insert(QStringLiteral("TxDt_CuPontZiDin"), QStringLiteral("TextDate"));
     EXPECT_EQ(setup::testing::ControlKinds(window), documented);
+}
+
+// The post code: six digits, its leading 0 kept (Bucharest's), stored as text and
+// shown again; letters and a seventh digit are refused, a blank box stores NULL.
+TEST_F(CurrentUnitWindowTest, ThePostCodeIsKeptAsTypedAndShownAgain) {
+    for (const auto& [typed, shown] : {std::pair{"01a00119", "010011"}, std::pair{"", ""}}) {
+        SCOPED_TRACE(typed);
+        open();
+        type("DBtx_AdrCP", QLatin1String(typed));
+        EXPECT_EQ(box("DBtx_AdrCP")->Text(), QLatin1String(shown));
+        BoxAnswerer answers({Qt::Key_F10});
+        press(Qt::Key_F9);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs))
+            << answers.texts.join(QLatin1Char('|')).toStdString();
+        const corvalt::Value stored = scalar(QStringLiteral("SELECT AdrCP FROM CFGCorvalt WHERE CodNod=1 AND Curent>0"));
+        if (*shown)
+            EXPECT_EQ(stored.toText(), QLatin1String(shown));
+        else
+            EXPECT_TRUE(stored.isNull());
+        delete window;
+        open();
+        EXPECT_EQ(box("DBtx_AdrCP")->Text(), QLatin1String(shown));
+        delete window;
+    }
 }
 
 TEST_F(CurrentUnitWindowTest, ANumberBoxRefusesLettersAndSignsAndTheFiscalCodeTakesRO) {

@@ -121,8 +121,8 @@ TEST_F(StartupTest, FailuresShowTheirMessageAndEndCleanly) {
          "Eroare initializare access date."},
         {"DF.TST empty", true, "", "", "Init 4 > S-a deschis conexiunea"},
         {"DF.TST not a number", true, "", "abc\n", "Init 4 > S-a deschis conexiunea"},
-        {"DF.TST names a unit without a row", true, "", "125\n",
-         "Parametri incorecti sau inexistenti pentru aceasta unitate..."},
+        // The unit window closed and "Nu" to going back to it: the program ends as asked.
+        {"DF.TST names a unit without a row", true, "", "125\n", "Reveniti la initializarea unitatii ?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,6 +215,63 @@ TEST_F(StartupTest, MissingUnitRowRunsTheUnitInitialisation) {
     auto rs =
         DBConn ? DBConn->Execute(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=1")) : nullptr;
     ASSERT_TRUE(rs && !rs->Eof());
+}
+
+// The first unit window left without a unit (its F10, Esc or close box): the
+// question says what the unit needs and asks to go back; "Da" brings the window
+// back, "Nu" ends the start-up, with no error box, as the clerk asked.
+TEST_F(StartupTest, LeavingTheFirstUnitWindowAsksToGoBackToIt) {
+    struct Case {
+        const char* name;
+        int answer;   // to the question: 6 Yes, 7 No
+        bool created;
+    };
+    for (const Case& c : {Case{"back to it", 6, true}, Case{"leave the program", 7, false}}) {
+        SCOPED_TRACE(c.name);
+        UnitLoaded = false;
+        writeSettings(stravon::testing::testConnectionString());
+        startHost();
+        QStringList asked;
+        Host().onMessageBox = [&](const QString& t, const QString&, int flags) {
+            asked << t;
+            return t.contains(QStringLiteral("Reveniti la initializarea unitatii ?")) && flags == 36 ? c.answer : 1;
+        };
+        // The first showing is closed unanswered; the second creates the unit.
+        int shown = 0;
+        const wt::WindowWatch initialisation(
+            [] { return wt::shownWindow<frmC_InitUnitBasic>(); },
+            [&shown](QWidget* w) {
+                if (++shown == 1) {
+                    w->close();
+                    return;
+                }
+                auto* f = static_cast<frmC_InitUnitBasic*>(w);
+                f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))->setText(QStringLiteral("SC Test SRL"));
+                f->Actions()->Item(QStringLiteral("actSave"))->Execute();
+            },
+            wt::WindowWatch::Each);
+        // The shell's own least window writes the unit row alone: the start-up goes on
+        // past it, to the month's missing parameters, which are not this test's matter.
+        const bool started = wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")});
+        EXPECT_EQ(UnitLoaded, c.created);
+        EXPECT_EQ(shown, c.created ? 2 : 1);
+        ASSERT_FALSE(asked.isEmpty());
+        EXPECT_TRUE(asked.front().startsWith(QStringLiteral("Unitatea cu codul 1 nu a fost initializata")))
+            << asked.front().toStdString();
+        EXPECT_TRUE(asked.front().contains(QStringLiteral("Completati denumirea si codul fiscal")));
+        EXPECT_EQ(asked.filter(QStringLiteral("Reveniti la initializarea unitatii ?")).size(), 1);
+        if (c.created) {
+            auto rs = DBConn->Execute(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=1"));
+            ASSERT_TRUE(rs && !rs->Eof());
+        } else {
+            // Left as asked: no error box after the question.
+            EXPECT_FALSE(started);
+            EXPECT_EQ(asked.size(), 1) << asked.join('|').toStdString();
+            EXPECT_TRUE(fMain.isNull());
+        }
+        end();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The first start on a new database: while the schema is built the workspace is shown

@@ -11,11 +11,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include "platform/host/ZorvexHost.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/FileDialogs.h"
@@ -127,6 +129,31 @@ TEST_F(FileDialogFolders, OpenInTheExportFolderThenWhereTheLastFileOfTheirKindWe
     EXPECT_EQ(askCardFile(QDir(cards).filePath(QStringLiteral("20260105.txt"))), exports);
     EXPECT_EQ(askCardFile(QString()), cards);
     EXPECT_EQ(exportFromPreview(QString()), other);
+}
+
+// What Qt's file dialog remembers (its last folder, its history: "QtProject.conf")
+// goes to the workspace's own folder, beside its settings, and the user's
+// configuration folder is left as it was.
+TEST_F(FileDialogFolders, QtsOwnDialogSettingsAreKeptInTheWorkspacesFolder) {
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    const QString configHome =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
+    const QByteArray before = read(configHome);
+    QTemporaryDir workspace;
+    ASSERT_TRUE(workspace.isValid());
+    {
+        corvalt::host::HostOptions options;
+        options.hostFolder = workspace.path();
+        options.settingsFile = workspace.filePath(QStringLiteral("corvalt-host.ini"));
+        corvalt::host::ZorvexHost host(options);
+        exportFromPreview(QDir(other).filePath(QStringLiteral("stat.pdf")));
+    }
+    ASSERT_TRUE(QFileInfo::exists(QDir(other).filePath(QStringLiteral("stat.pdf")))) << "the export was not written";
+    EXPECT_TRUE(read(workspace.filePath(QStringLiteral("QtProject.conf"))).contains("[FileDialog]"));
+    EXPECT_EQ(read(configHome), before) << configHome.toStdString();
 }
 
 TEST_F(FileDialogFolders, OpenInTheHomeWithoutAUsableExportFolder) {

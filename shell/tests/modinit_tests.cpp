@@ -66,7 +66,7 @@ TEST_F(ModInitTest, InitConfigLoadsEveryValueGroup) {
     EXPECT_EQ(GCf_2023, 1);
     EXPECT_EQ(GCf_Ord42017, 1);
     EXPECT_EQ(GCf_OUG34din2024, 1);
-    EXPECT_EQ(GCf_DataOUG34, QStringLiteral("'2024-04-01'"));
+    EXPECT_EQ(GCf_DataOUG34, QStringLiteral("'2024-04-12'"));
     EXPECT_EQ(GCf_CuAcordRegie, 0);
     EXPECT_EQ(GCf_ZileContractActivPersonal, 0);
     EXPECT_EQ(GCf_ZiNormAnt.toInt32(), 20);  // April, archived

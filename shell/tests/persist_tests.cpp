@@ -75,9 +75,11 @@ TEST_F(PersistTest, XmlDefinitionRoundTripsByteForByte) {
     // CacheUpdate is written, not read: set it as the window would.
     rs->setCacheUpdate(true);
     EXPECT_EQ(DBPersistEx::Rst2Res(rs, 1), kDefinition);
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Iesit cu succes din res2rst")));
-    EXPECT_FALSE(host.logged(HostServices::LogError, QStringLiteral("Iesit cu succes din res2rst")))
-        << "a success logged as an error";
+    // A success is a trace for the developer: neither among the errors nor in the
+    // clerk's information lines.
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Iesit cu succes din res2rst")));
+    for (const auto level : {HostServices::LogInfo, HostServices::LogWarn, HostServices::LogError})
+        EXPECT_FALSE(host.logged(level, QStringLiteral("Iesit cu succes din res2rst"))) << level;
 }
 
 TEST_F(PersistTest, WriterLeavesOutFieldsWithoutSettingsAndHiddenProperties) {

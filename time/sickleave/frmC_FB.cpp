@@ -997,7 +997,8 @@ void frmC_FB::FitFormHeight() {
     fr_Boli->setVisible(panel && fr_Boli->isVisible());
     fr_BoliT->setVisible(!fr_Boli->isVisible());
     if (layout()) layout()->activate();
-    resize(width(), sizeHint().height());
+    // Maximised, the window keeps the screen's size: only its frames change.
+    if (!isMaximized() && !isFullScreen()) resize(width(), sizeHint().height());
     // A shown window takes the room of the frame it now shows, the fields whole (the
     // detailed frame is wider than the totals).
     if (isVisible()) FitToScreen();

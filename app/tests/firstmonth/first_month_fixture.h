@@ -112,6 +112,9 @@ namespace {
 
 // ---- the month's people and figures ----
 
+// The unit's own account, at ING (its check digits right): the ING file's payer.
+constexpr const char* kUnitIban = "RO02INGB0000999900000099";
+
 struct Employee {
     int marca;
     const char* nume;
@@ -427,6 +430,8 @@ protected:
                     QApplication::setActiveWindow(w);
                     fill(control(w, QStringLiteral("DBtx_Den")), QStringLiteral("Prima Luna SRL"));
                     fill(control(w, QStringLiteral("DBtx_CF")), QStringLiteral("14186770"));
+                    // The unit's own account, at ING: the bank file is paid from it.
+                    fill(control(w, QStringLiteral("DBtx_Banca(2)")), QLatin1String(kUnitIban));
                     fill(control(w, QStringLiteral("DBtx_Start(0)")), QString::number(startYear));
                     fill(control(w, QStringLiteral("DBtx_Start(1)")), QString::number(startMonth));
                     picture(w, QStringLiteral("idAngajator-new"));
@@ -776,6 +781,7 @@ protected:
             for (const QString& l : lines)
                 if (l.split(QLatin1Char('\t')).value(1) == QLatin1String(e.iban)) row = l.split(QLatin1Char('\t'));
             ASSERT_EQ(row.size(), 6) << "no line for " << e.iban;
+            EXPECT_EQ(row[0], QLatin1String(kUnitIban));
             EXPECT_EQ(row[2], QString::number(kMarch[i].restPlata, 'f', 2));
             EXPECT_EQ(row[3].trimmed(), QLatin1String(e.nume) + QLatin1Char(' ') + QLatin1String(e.prenume));
             EXPECT_EQ(row[4], QString::number(e.salar));

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "platform/host/HostData.h"
+#include "platform/host/Logger.h"
 #include "platform/host/WorkspaceMenu.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
@@ -145,6 +146,40 @@ TEST_F(MenuWalkTest, EveryActionReachesItsWindowOrItsWindowIsNotBuilt) {
                 << out.boxes.join(QStringLiteral(" | ")).toStdString();
         }
     }
+}
+
+// The clerk's levels of the log ("Avertisment", "Informatie") after the start and
+// every window of the menu opened and closed once: no action identifier ("idCfgPL"),
+// no bare step number of the payroll run's closing, no trace of a routine's success,
+// and neither the database's place nor its connection string; those are debug lines.
+// The lines left at those levels are printed for the reader.
+TEST_F(MenuWalkTest, TheClerksLogLevelsHoldNoIdentifiersStepsOrTheDatabasesPlace) {
+    WorkspaceWindow* ws = session.host->window();
+    ws->findChild<QTreeWidget*>(QStringLiteral("trvMenu"))->expandAll();
+    QStringList ids = modApp::ActionIdentifiers();
+    for (const MenuEntry& item : WorkspaceMenu()) {
+        ids << item.id;
+        if (!item.group) choose(item);
+    }
+    const QString cs = DBConn->ConnectionString();
+    const QString source = cs.section(QStringLiteral("Data Source="), 1).section(QLatin1Char(';'), 0, 0).trimmed();
+    static const QRegularExpression bareNumber(QStringLiteral("^\\d+$"));
+    std::set<QString> kept;
+    QStringList offending;
+    for (const WorkspaceWindow::EventLogLine& line : ws->eventLog()) {
+        if (line.level != 2 && line.level != 3) continue;
+        const QString text = Logger::WithoutLevelPrefix(line.text).trimmed();
+        kept.insert(QString::number(line.level) + QStringLiteral(": ") + text.left(160));
+        // A database file others may read is a warning the clerk acts on, naming the file.
+        if (text.contains(QStringLiteral("poate fi citit si de alte conturi"))) continue;
+        if (ids.contains(text) || bareNumber.match(text).hasMatch() || text.startsWith(QStringLiteral("RunAction [")) ||
+            text.contains(QStringLiteral("Iesit cu succes din res2rst")) ||
+            text.contains(QStringLiteral("ConnectionString=")) || (!source.isEmpty() && text.contains(source)))
+            offending << QString::number(line.level) + QStringLiteral(": ") + text;
+    }
+    EXPECT_TRUE(offending.isEmpty()) << offending.join(QLatin1Char('\n')).toStdString();
+    std::cout << "At the clerk's levels (2 Avertisment, 3 Informatie), " << kept.size() << " distinct lines:\n";
+    for (const QString& k : kept) std::cout << "  " << k.toStdString() << "\n";
 }
 
 // The archive's item answers in the caption it shows at the time of the click.

@@ -1,18 +1,33 @@
-// The window-size suite runs offscreen on one screen of 1280 x 800 pixels.
+// The program's window suites run offscreen on one screen of 1280 x 800 pixels; the
+// window-size suite on one of 1366 x 768, the smallest a clerk's desk has
+// (CORVALT_TEST_SCREEN_WIDTH and _HEIGHT). With CORVALT_TEST_DISPLAY set in the
+// environment they run on the X display instead: an Xvfb of that size with a window
+// manager shows what the window manager's frames and placing do.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#ifndef CORVALT_TEST_SCREEN_WIDTH
+#define CORVALT_TEST_SCREEN_WIDTH 1280
+#define CORVALT_TEST_SCREEN_HEIGHT 800
+#endif
+
 int main(int argc, char** argv) {
-    const QString config = QDir::temp().filePath(QStringLiteral("corvalt-screen-1280x800.json"));
+    const int width = CORVALT_TEST_SCREEN_WIDTH, height = CORVALT_TEST_SCREEN_HEIGHT;
+    const QString config =
+        QDir::temp().filePath(QStringLiteral("corvalt-screen-%1x%2.json").arg(width).arg(height));
     QFile f(config);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 800,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.write(QStringLiteral(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": %1, "height": %2,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                    .arg(width)
+                    .arg(height)
+                    .toUtf8());
     f.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("CORVALT_TEST_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Corvalt"));
     ::testing::InitGoogleTest(&argc, argv);

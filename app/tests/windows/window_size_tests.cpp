@@ -1,9 +1,11 @@
-// Every window the dispatcher opens, on a screen of 1280 x 800: it opens at least at
-// its layout's size and wide enough for its title, wholly on the screen and clear of
-// the host's function-key bar, with every visible control inside what can be seen of
-// it (directly or by scrolling), every caption-and-box control of its layouts wide
-// enough for its caption and its text, no focus holder in sight, and the key bar
-// showing only words for the clerk. A picture of each is saved.
+// Every window the dispatcher opens, on a screen of 1366 x 768: it opens at least at
+// its layout's size and wide enough for its title, wholly on the screen and clear of the host's function-key
+// bar, with every visible control inside what can be seen of it (directly or by
+// scrolling), every caption-and-box control of its layouts wide enough for its caption
+// and its text, no focus holder in sight, and the key bar showing only words for the
+// clerk; maximised, it takes the screen and keeps it when it fits itself again, its
+// controls still inside what can be seen. A picture of each is saved, and the list of
+// the windows with their sizes is printed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include <iostream>
 #include <set>
 
 #include "platform/host/HostData.h"
@@ -186,6 +189,7 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
     start();
     ZorvexHost* host = session.host.get();
     QStringList opened;
+    QStringList sizes;
     for (const QString& id : modApp::ActionIdentifiers()) {
         SCOPED_TRACE(id.toStdString());
         host->data()->SetRights(host->user().account, id, 14);
@@ -210,6 +214,29 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
             EXPECT_TRUE(keys) << "the window's keys are on the bar";
             seen->grab().save(picturePath(id));
             opened << id;
+            const bool scrolls = seen->findChild<QScrollArea*>(QStringLiteral("wfFormScroll")) != nullptr;
+            sizes << QStringLiteral("%1 %2 %3x%4%5 \"%6\"")
+                         .arg(id, -12)
+                         .arg(seen->objectName(), -18)
+                         .arg(seen->width())
+                         .arg(seen->height())
+                         .arg(scrolls ? QStringLiteral(" scrolls") : QString())
+                         .arg(seen->windowTitle().trimmed());
+            // Maximised: the window takes the screen's free area, and keeps it when it
+            // fits itself again (a panel shown or hidden), its controls still in sight.
+            // (A window held to less by its own maximum takes what it may.)
+            const QSize screen = seen->screen()->availableGeometry().size();
+            const QSize whole = screen.boundedTo(seen->maximumSize() + (seen->frameGeometry().size() - seen->size()));
+            seen->showMaximized();
+            (void)QTest::qWaitFor([&] { return seen->frameGeometry().size() == whole; }, 2000);
+            seen->FitToScreen();
+            QApplication::processEvents();
+            EXPECT_TRUE(seen->isMaximized()) << "no longer maximised";
+            EXPECT_EQ(seen->frameGeometry().size(), whole)
+                << "maximised at " << seen->frameGeometry().width() << "x" << seen->frameGeometry().height();
+            for (const QString& fault : faultsOf(seen))
+                if (fault.contains(QLatin1String("outside the window")) || fault.contains(QLatin1String("under the hint")))
+                    ADD_FAILURE() << "maximised: " << fault.toStdString();
             seen->close();
         };
         // A modal window is looked at from inside its own loop; a modeless one is on
@@ -241,6 +268,9 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
             if (!before.count(w)) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    std::cout << "The windows on a screen of " << QGuiApplication::primaryScreen()->size().width() << "x"
+              << QGuiApplication::primaryScreen()->size().height() << " (client area, without the frame):\n";
+    for (const QString& line : sizes) std::cout << "  " << line.toStdString() << "\n";
     // The windows the dispatcher has today; each is looked at above.
     for (const char* id : {"idLocMunca", "idFunctii", "idMeserii", "idCodDat", "idTranse", "idCfgPL", "idCfgPG",
                            "idCfgSp", "idCfgSBz", "idAngajator", "idConsArh", "idExporturi", "idImport",

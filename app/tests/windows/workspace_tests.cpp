@@ -1,7 +1,7 @@
-// The workspace across a restart and at its close box: it opens at the size it had
-// and on the unit it showed, both kept in the settings' [Workspace]; closing it asks
-// first while a window holds unsaved changes (No keeps everything open), and closes
-// without a word when none does.
+// The workspace across a restart and at its close box: it opens at the size it had,
+// maximised when it was, and on the unit it showed, all kept in the settings'
+// [Workspace]; closing it asks first while a window holds unsaved changes (No keeps
+// everything open), and closes without a word when none does.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -113,6 +113,40 @@ TEST_F(WorkspaceTest, KeepsItsSizeAndTheUnitAcrossARestart) {
     }
     session.startHost();
     EXPECT_EQ(session.host->currentUnit(), corvalt::fixture::kUnit);
+}
+
+TEST_F(WorkspaceTest, KeepsItsMaximisedStateAcrossARestart) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    session.host->window()->resize(1111, 777);
+    session.host->window()->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(session.host->window()->isMaximized());
+    EXPECT_TRUE(closeWorkspace({}).isEmpty());
+    ASSERT_TRUE(fMain.isNull()) << "the program did not end";
+    {
+        QSettings s(settingsFile(), QSettings::IniFormat);
+        EXPECT_TRUE(s.value(QStringLiteral("Workspace/maximized")).toBool());
+        // The size it comes back to when it is no longer maximised.
+        EXPECT_EQ(s.value(QStringLiteral("Workspace/width")).toInt(), 1111);
+        EXPECT_EQ(s.value(QStringLiteral("Workspace/height")).toInt(), 777);
+    }
+    session.host.reset();
+    HostOptions o;
+    o.settingsFile = settingsFile();
+    {
+        // Started again, it is shown maximised; brought back, it has the size it had.
+        ZorvexHost again(o);
+        again.window()->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(again.window()->isMaximized());
+        again.window()->showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(again.window()->size(), QSize(1111, 777));
+        again.window()->close();
+        QSettings s(settingsFile(), QSettings::IniFormat);
+        EXPECT_FALSE(s.value(QStringLiteral("Workspace/maximized")).toBool()) << "closed not maximised";
+    }
 }
 
 TEST_F(WorkspaceTest, SettingsWithoutAUsableSizeOpenAtTheDefault) {

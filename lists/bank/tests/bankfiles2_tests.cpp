@@ -723,5 +723,66 @@ TEST_F(BankFiles2Test, ATableReplacesTheFolderFileOnlyWhenTheClerkSaysSo) {
                   {left("RO12BRDE000000000008", 24) + left("Radu Mihai", 32) + "1650808400088" + right("1234.50", 14)}));
 }
 
+// The account a bank's file is paid from: the bank's own setting; empty, the unit's
+// own account ("Cont") or its payment-order account when that is at the bank (RO,
+// the check digits, the bank's letters: INGB, RNCB, RZBR), written without blanks;
+// else nothing is asked or written and the warning names the box to fill in, and
+// the unit's accounts that are at another bank. Patria Bank has no fall-back.
+TEST_F(BankFiles2Test, ThePayerAccountComesFromTheUnitOrTheFileIsRefusedNamingIt) {
+    pay(3, 6, "Stan Ion", "1750303400033", "RO12INGB000012345678", "1500");
+    pay(4, 3, "Radu Ana", "2750303400034", "RO12RZBR000012345678", "1500");
+    names(4, "Radu", "Ana");
+    pay(5, 21, "Dinu Dan", "1750303400035", "RO12PATR000012345678", "1500");
+    names(5, "Dinu", "Dan");
+    const auto ing = [] { return modExBanci::Exp_BancING(QStringLiteral("Ps.RestPlata"), QString()); };
+    const auto raiff = [] { return modExBanci::Exp_RaifNou(QStringLiteral("Ps.RestPlata"), QString()); };
+    const auto patria = [] { return modExBanci::Exp_Patria_CSV(QStringLiteral("Ps.RestPlata"), QString()); };
+    struct Case {
+        const char* name;
+        const char* set;  // the unit row's accounts
+        std::function<int16_t()> write;
+        const char* typed;  // the file typed in the dialog; null: refused before it
+        const char* payer;  // the file's payer, or the words of the refusal
+    };
+    const Case cases[] = {
+        {"ING's own", "ContPlataING='RO99INGB0000999999999999', ContBancar='RO02INGB0000999900000099'", ing,
+         "ING52024.txt", "RO99INGB0000999999999999"},
+        {"the unit's account at ING", "ContPlataING=NULL, ContBancar='RO02INGB0000999900000099'", ing, "ING52024.txt",
+         "RO02INGB0000999900000099"},
+        {"the payment-order account at ING, with blanks", "ContPlataING='  ', ContBancar='RO01BRDE0001', "
+         "ContBancarOP='ro02 ingb 0000 9999 0000 0099'", ing, "ING52024.txt", "RO02INGB0000999900000099"},
+        {"no account at ING", "ContPlataING=NULL, ContBancar='RO01BRDE0001', ContBancarOP=NULL", ing, nullptr,
+         "Contul unitatii (RO01BRDE0001) nu este la ING."},
+        {"no account at all", "ContPlataING=NULL, ContBancar=NULL, ContBancarOP=NULL", ing, nullptr,
+         "Completati \"Cont plata ING:\" in Initializare unitate"},
+        {"the unit's account at Raiffeisen", "ContPlataRaiff=NULL, ContBancar='RO03RZBR0000000000000001'", raiff,
+         "raif.txt", "RO03RZBR0000000000000001"},
+        {"Patria without its own", "ContPlataPatria=NULL, ContBancar='RO03PATR0000000000000001'", patria, nullptr,
+         "Completati \"Cont plata Patria Bank:\" in Initializare unitate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE CFGCorvalt SET ContPlataING=NULL, ContPlataRaiff=NULL, ContPlataPatria=NULL, ContBancar=NULL, "
+             "ContBancarOP=NULL WHERE CodNod=1");
+        DBConn->Execute(QStringLiteral("UPDATE CFGCorvalt SET ") + QLatin1String(c.set) + QStringLiteral(" WHERE CodNod=1"));
+        Clerk clerk;
+        if (c.typed) clerk.paths.push_back(path(QLatin1String(c.typed)));
+        boxes.texts.clear();
+        const QStringList before = files();
+        if (c.typed) {
+            ASSERT_EQ(c.write(), modExBanci::kWritten) << boxes.texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(read(QLatin1String(c.typed)).contains(QByteArray(c.payer)));
+            QFile::remove(path(QLatin1String(c.typed)));
+            continue;
+        }
+        EXPECT_EQ(c.write(), modExBanci::kFailed);
+        EXPECT_TRUE(clerk.titles.isEmpty()) << "the save dialog was asked";
+        ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral("lipseste contul din care se plateste")));
+        EXPECT_TRUE(boxes.texts.front().contains(QLatin1String(c.payer))) << boxes.texts.front().toStdString();
+        EXPECT_EQ(files(), before) << "nothing is written";
+    }
+}
+
 }  // namespace
 }  // namespace bankfilestest

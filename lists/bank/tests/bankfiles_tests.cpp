@@ -147,7 +147,9 @@ TEST_F(BankFilesTest, EachWriterWritesItsFormatByteForByte) {
 }
 
 TEST_F(BankFilesTest, TheDialogAndTheMessagesOfEachWriter) {
-    exec("UPDATE CFGCorvalt SET DenUnit='SC Test SRL', Banca='BRD', ContBancar='RO01' WHERE CodNod=1");
+    // The files paid from an account of the unit's have one.
+    exec("UPDATE CFGCorvalt SET DenUnit='SC Test SRL', Banca='BRD', ContBancar='RO01', "
+         "ContPlataING='RO99INGB0000999999999999', ContPlataPatria='RO99PATR0000000000000099' WHERE CodNod=1");
     struct Case {
         std::function<int16_t()> write;
         const char* title;

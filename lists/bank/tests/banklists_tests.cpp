@@ -408,5 +408,41 @@ TEST_F(BankListsTest, AnArchivedMonthsNoCardListReadsThePersonDataOfItsKind) {
     modLsDive::fLsDive = nullptr;
 }
 
+// The bank's file saved from the list's preview, the preview still open: the export
+// step runs there, with its question, and closing the preview does not offer it again.
+TEST_F(BankListsTest, TheBankFileIsSavedFromThePreviewWithoutClosingIt) {
+    noBanks();
+    bank(1, 6, "RO06");
+    state().type(31, 1);
+    if (!frm_Tabulor) frm_Tabulor = new frmC_Tabulor();
+    corvalt::print::TabulorGrid* g = frm_Tabulor->xSgr_Lst1();
+    bool found = false;
+    bool openAfterSaving = false;
+    const auto opened = QObject::connect(g, &corvalt::print::TabulorGrid::previewOpened, g,
+                                         [&](corvalt::print::PreviewDialog* p) {
+        QTimer::singleShot(0, p, [&, p] {
+            auto* save = p->findChild<QPushButton*>(QStringLiteral("btBankFile"));
+            found = save != nullptr;
+            if (save) QTest::mouseClick(save, Qt::LeftButton);
+            openAfterSaving = p->isVisible() && calls.size() == 1;
+            p->reject();
+        });
+    });
+    QStringList questions;
+    const wt::AnswerScope boxes([&](const corvalt::widgets::Question& q) -> std::optional<corvalt::widgets::Answer> {
+        if (q.kind != corvalt::widgets::Question::Box ||
+            q.boxName != QLatin1String(corvalt::host::kHalmereMessageBoxName))
+            return std::nullopt;
+        questions << q.text;
+        return corvalt::widgets::Answer{int(q.buttons.indexOf(QStringLiteral("Da"))), {}};
+    });
+    modLsDive::SelLsDive(dive);
+    QObject::disconnect(opened);
+    ASSERT_TRUE(found) << "no button for the bank's file in the preview";
+    EXPECT_TRUE(openAfterSaving);
+    EXPECT_EQ(calls, QStringList{QStringLiteral("BancING(Ps.RestPlata|)")});
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Doriti sa salvati lista in fisier txt ?")});
+}
+
 }  // namespace
 }  // namespace banklisttest

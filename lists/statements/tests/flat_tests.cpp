@@ -463,8 +463,9 @@ protected:
 // Friday days less 1 May (a Wednesday), Good Friday (3 May) and Easter Monday (6 May;
 // Orthodox Easter 2024 is 5 May): 20, within the month's 21. His other deductions are
 // the fixture's 100 of LeiHranaDedLC. Not exclusive: Brut 2000 − (100 + 100) = 1800,
-// the minimum 3700 × 20 / 21 = 3523.81 → 3524, CAS due 0.25 × 3524 = 881, CASS due
-// 352.4 → 352, BazaCAS 2000 − (300 + 100) = 1600, column 10 at 25 % of Brut 450, CASS
+// the minimum 3700 × 20 / 21 = 3523.81 → 3524 less his own untaxed 100 (out of the
+// base, so out of the minimum as the pay has it): 3424, CAS due 0.25 × 3424 = 856,
+// CASS due 342.4 → 342, BazaCAS 2000 − (300 + 100) = 1600, column 10 at 25 % of Brut 450, CASS
 // base 2000 − 0 − 400 = 1600 and 160. Exclusive: Brut 2000 − 100 = 1900, the minimum
 // less the month's 200: 3500 × 20 / 21 = 3333.33 → 3333 (833.25 → 833, 333.3 → 333),
 // column 10 on BazaCAS 400. Ionescu's
@@ -480,7 +481,7 @@ TEST_F(Ord16Test, RowsByTheExclusiveRule) {
         QStringList rows;
     };
     const Case cases[] = {
-        {0, {"1|-|21|20|1800|3524|881|352|1600|450|500|125|1600|160|500|50", total}},
+        {0, {"1|-|21|20|1800|3424|856|342|1600|450|500|125|1600|160|500|50", total}},
         {1, {"1|-|21|20|1900|3333|833|333|1600|400|500|125|1600|160|500|50", total}},
     };
     for (const Case& k : cases) {

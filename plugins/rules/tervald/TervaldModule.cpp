@@ -20,15 +20,19 @@ namespace tervald {
 
 namespace modulelocal {
 
+// A switch the month's row leaves empty (a new unit's first month has only the key)
+// is the switch's default, `unset`, without a word: nothing was set there to read.
 int16_t monthSwitch(const ParticContext& ctx, const char* column, const char* table, const char* text,
-                    const char* routine) {
+                    const char* routine, int16_t unset) {
     const QString sql = QStringLiteral("SELECT ") + QLatin1String(column) + QStringLiteral(" FROM ") +
                         ctx.tableName(QLatin1String(table)) + MonthWhere(ctx);
     if (!ctx.dbConn) throw corvalt::plugins::PluginError(91, kSource, QStringLiteral("Nu exista conexiune"));
     auto rs = ctx.dbConn->Execute(sql);
     try {
         if (!rs || rs->Eof()) return -1;
-        return rs->Fields()->Item(0)->Value().toInt16();
+        const corvalt::Value v = rs->Fields()->Item(0)->Value();
+        if (v.isNull() || v.isEmpty()) return unset;
+        return v.toInt16();
     } catch (const corvalt::Error& e) {
         return corvalt::rules::reportSwitchFailure(ctx, QLatin1String(text), QLatin1String(routine), e);
     }
@@ -38,16 +42,18 @@ int16_t monthSwitch(const ParticContext& ctx, const char* column, const char* ta
 
 using modulelocal::monthSwitch;
 
+// Unset, a month is in new lei (the column's own default), pays no salary in
+// currency and keeps equivalent times without seconds.
 int16_t GetRON(const ParticContext& ctx) {
-    return monthSwitch(ctx, "InRON", "CfgLuna", "Eroare la obtinerea RON/ROL", "GetRON");
+    return monthSwitch(ctx, "InRON", "CfgLuna", "Eroare la obtinerea RON/ROL", "GetRON", 1);
 }
 
 int16_t GetCuSalVal(const ParticContext& ctx) {
-    return monthSwitch(ctx, "CuSalVal", "CfgExt", "Eroare la obtinerea CuSalVal", "GetCuSalVal");
+    return monthSwitch(ctx, "CuSalVal", "CfgExt", "Eroare la obtinerea CuSalVal", "GetCuSalVal", 0);
 }
 
 int16_t GetMkTEch(const ParticContext& ctx) {
-    return monthSwitch(ctx, "MkTEch", "CfgExt", "Eroare la obtinerea MkTEch", "GetMkTEch");
+    return monthSwitch(ctx, "MkTEch", "CfgExt", "Eroare la obtinerea MkTEch", "GetMkTEch", 0);
 }
 
 corvalt::Value NullToZero(const corvalt::Value& value) {

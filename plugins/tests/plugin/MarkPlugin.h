@@ -1,6 +1,6 @@
 // Test libraries that would leave a mark on disk as soon as they are loaded: a
 // line in the file named by CORVALT_TEST_PLUGIN_MARK, written by a static
-// initialiser. MarkPlugin is installed and declares ListPart for lists only;
+// initialiser. MarkPlugin is installed and declares ListPart and ListPartB for lists only;
 // UnboundPlugin is installed but needs a symbol that no library defines;
 // OldAbiPlugin is installed but built for another contract version; StrayPlugin
 // lies beside the program, on the library search path, and is not installed.

@@ -52,7 +52,7 @@ TEST_F(TervaldDaSal, TheCurrencySwitchShapesThePanel) {
         const char* cuSalVal;  // "" removes the month's row
         bool currencyShown;
         int heightTwips;
-        const char* box;  // the report of an unreadable switch
+        const char* box;  // the report of an unreadable switch (none expected)
         bool salaryEnabled;
     };
     for (const Case& c : {
@@ -60,7 +60,8 @@ TEST_F(TervaldDaSal, TheCurrencySwitchShapesThePanel) {
              Case{"on", "1", true, 2685, nullptr, false},
              // No row reads -1: the fields are kept, and hold 0; the host's salary stays its own.
              Case{"no row", "", true, 2685, nullptr, true},
-             Case{"unreadable", "NULL", true, 2685, "Eroare la obtinerea CuSalVal", true},
+             // A new unit's first month leaves it unset: off, as its default, without a box.
+             Case{"unset", "NULL", false, 1675, nullptr, true},
          }) {
         SCOPED_TRACE(c.name);
         if (*c.cuSalVal)

@@ -122,12 +122,19 @@ TEST_F(TervaldPontaj, NightHoursAddUpIntoTheHostAndAreSaved) {
     EXPECT_EQ(extension("IDMaistru").toText(), QStringLiteral("O'B"));
 }
 
+// A new unit's first month has its switches unset (NULL): they read as their
+// defaults, no seconds and no salary in currency, without an error box.
 TEST_F(TervaldPontaj, TheHostsFieldsAreRearrangedAndTheFieldsCleared) {
-    for (const auto& [mkTEch, start, twips] : {std::tuple{"0", "0:00", 645}, std::tuple{"1", "0:00:00", 965}}) {
+    for (const auto& [mkTEch, cuSalVal, start, twips] :
+         {std::tuple{"0", "0", "0:00", 645}, std::tuple{"1", "0", "0:00:00", 965},
+          std::tuple{"NULL", "NULL", "0:00", 645}}) {
         SCOPED_TRACE(mkTEch);
-        setSwitches(false, QStringLiteral("1"), QStringLiteral("0"), QLatin1String(mkTEch));
+        setSwitches(false, QStringLiteral("1"), QLatin1String(cuSalVal), QLatin1String(mkTEch));
+        host.clear();
         open();
         ASSERT_TRUE(window->PluginLoaded());
+        for (const char* unreadable : {"Eroare la obtinerea MkTEch", "Eroare la obtinerea CuSalVal"})
+            EXPECT_FALSE(host.boxed(QLatin1String(unreadable))) << unreadable;
         EXPECT_EQ(text(QStringLiteral("DBtx_OreEchiv")), QLatin1String(start));
         EXPECT_NEAR(box(QStringLiteral("DBtx_OreEchiv"))->width() * API::TwipsPerPixelX(), twips, API::TwipsPerPixelX());
         for (const char* b : {"DBtx_SalEfLuc", "DBtx_LeiAcord", "DBtx_LeiRegie"})
