@@ -4,6 +4,7 @@
 // and the configuration; every control the lists and the pay slips read.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDir>
 
 #include "platform/print/TabulorGrid.h"
@@ -216,6 +217,47 @@ TEST_F(ListWindowOpenTest, TheWindowOffersEveryNameTheListsAndThePaySlipsRead) {
         }
     }
     modApp::RegisterInstance(real->objectName(), real);
+}
+
+// The clerk's first click on the statement models opens their list below the box,
+// through the window system as his mouse sends it: the model chosen stays as it
+// was, and the next click takes the model he clicks.
+TEST_F(ListWindowOpenTest, TheModelsListOpensBelowItsBoxAndTheFirstClickPicksNothing) {
+    open();
+    chooseType(0);
+    fernholt::DBComboBox* models = subType();
+    const QString before = models->Value();
+    ASSERT_FALSE(before.isEmpty());
+    auto* value = models->findChild<QLabel*>(QStringLiteral("lblValue"));
+    ASSERT_TRUE(value);
+    corvalt::widgets::testing::windowClick(value, value->rect().center());
+    ASSERT_TRUE(models->IsDropDown());
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->frameGeometry().top(), models->mapToGlobal(models->rect().bottomLeft()).y());
+    EXPECT_EQ(models->Value(), before);
+    auto* view = models->GetComboBox()->view();
+    const int next = models->ListIndex() + 1;
+    ASSERT_LT(next, models->ListCount());
+    view->scrollTo(view->model()->index(next, 0));
+    const QRect item = view->visualRect(view->model()->index(next, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QApplication::processEvents();
+    EXPECT_FALSE(models->IsDropDown());
+    EXPECT_EQ(models->ListIndex(), next);
+
+    // Opened again, Esc closes the list and nothing else: the window (whose F10,
+    // which Esc stands for, closes it) stays, with the model chosen.
+    QApplication::setActiveWindow(window);
+    corvalt::widgets::testing::windowClick(value, value->rect().center());
+    ASSERT_TRUE(models->IsDropDown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QWidget* shown = view->window();
+    EXPECT_TRUE(QTest::qWaitFor([shown] { return !shown->isVisible(); }, corvalt::widgets::testing::kWaitMs));
+    EXPECT_FALSE(models->IsDropDown());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(models->ListIndex(), next);
 }
 
 // A picture of the window for each list type.
