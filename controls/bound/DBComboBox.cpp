@@ -50,10 +50,6 @@ public:
         }
     }
     void hidePopup() override {
-        if (keepOpen_) {
-            keepOpen_ = false;
-            return;
-        }
         QComboBox::hidePopup();
         dropped = false;
         swallowRelease_ = false;
@@ -66,14 +62,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == watched_) {
             if (event->type() == QEvent::MouseButtonPress) swallowRelease_ = false;
-            // The release goes its way (the toolkit keeps its count of the buttons
-            // held), but the list it would close stays open.
             if (event->type() == QEvent::MouseButtonRelease && swallowRelease_) {
                 swallowRelease_ = false;
-                keepOpen_ = true;
-                QComboBox::eventFilter(watched, event);
-                QCoreApplication::sendEvent(watched, event);
-                keepOpen_ = false;
                 return true;
             }
         }
@@ -82,7 +72,6 @@ protected:
 
 private:
     bool swallowRelease_ = false;
-    bool keepOpen_ = false;
     QPointer<QWidget> watched_;
 };
 
@@ -859,7 +848,18 @@ bool DBComboBox::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == txtValue_ || watched == cmbList_->view()) &&
         (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        const bool tab = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+        if (watched == cmbList_->view() && type == QEvent::KeyPress &&
+            (tab || (ke->key() >= Qt::Key_F1 && ke->key() <= Qt::Key_F35))) {
+            // Tab and the function keys leave the open list (which takes every key while
+            // it is open): it closes, and the key goes on as from the control, to the
+            // next control or to the window's actions.
+            RollUpDropDown();
+            QKeyEvent onward(ke->type(), ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(), ke->count());
+            QCoreApplication::sendEvent(this, &onward);
+            return true;
+        }
+        if (tab) return false;
         if (type == QEvent::KeyRelease) {
             keyReleaseEvent(ke);
             return watched != txtValue_;

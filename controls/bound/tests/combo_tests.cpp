@@ -355,6 +355,24 @@ TEST_F(ComboTest, AClickOpensTheListBesideTheBoxAndTheNextClickTakesAnItem) {
     }
 }
 
+// The open list takes every key (the window system gives them to it): Tab closes it
+// and goes on to the next box, as from the closed box, the item chosen with the
+// arrows kept.
+TEST_F(ComboTest, TabLeavesTheOpenListForTheNextBox) {
+    combo->setListItems("1-Unu;2-Doi;3-Trei");
+    auto* value = combo->findChild<QLabel*>(QStringLiteral("lblValue"));
+    corvalt::widgets::testing::windowClick(value, value->rect().center());
+    ASSERT_TRUE(combo->IsDropDown());
+    QWidget* list = combo->GetComboBox()->view();
+    ASSERT_TRUE(list->isAncestorOf(focused()) || focused() == list) << "the open list has not the keys";
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(combo->IsDropDown());
+    EXPECT_EQ(focused(), window.after);
+    EXPECT_EQ(combo->Value(), "Doi");
+}
+
 TEST_F(ComboTest, SearchAsTheUserTypes) {
     combo->setSpeedSearch(true);
     combo->setListItems("1-Popescu;2-Pop Ana;3-Ionescu;4-Iordache");

@@ -270,6 +270,15 @@ TEST_F(ListWindowOpenTest, TheModelsListOpensBelowItsBoxAndTheFirstClickPicksNot
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(models->ListIndex(), next);
+
+    // A function key pressed in the open list closes it and is the window's: F10
+    // ("Iesire") closes the window.
+    QApplication::setActiveWindow(window);
+    corvalt::widgets::testing::windowClick(value, value->rect().center());
+    ASSERT_TRUE(models->IsDropDown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs))
+        << "F10 in the open list did not reach the window";
 }
 
 // The clerk's click on "Fluturas" with each model the list offers: the pay slips
