@@ -2,6 +2,7 @@
 // on the fixture's database, driven by its keys: the month label, the warning list,
 // the actions, the run on F9 and the plug-in the unit names. A picture of the window
 // is saved beside the test program (to look at, not a check).
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -228,6 +229,46 @@ TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAn
         EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), a.norma);
         EXPECT_EQ(!window.isNull() && window->isVisible(), a.open)
             << (window.isNull() ? std::string() : gridRows().join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// The run's question answered from the keyboard as the clerk reads its buttons:
+// Alt+N keeps the month as it is, Alt+D computes it.
+TEST_F(ProgBarTest, TheRunsQuestionTakesTheAccessKeysOfItsButtons) {
+    put(QStringLiteral("OreEfLuc=0, ZileEfLuc=0"), 2);
+    struct Answer {
+        const char* name;
+        Qt::Key letter;
+        double norma;  // computed: 8 / 8 hours
+        bool open;
+    };
+    for (const Answer& a : {Answer{"Alt+N", Qt::Key_N, 0.33, true}, Answer{"Alt+D", Qt::Key_D, 1.0, false}}) {
+        SCOPED_TRACE(a.name);
+        if (window.isNull()) ASSERT_NE(open(), nullptr);
+        QString asked;
+        bool answered = true;
+        {
+            wt::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
+                                [&](QWidget* b) {
+                                    for (QLabel* l : b->findChildren<QLabel*>()) asked += l->text() + QLatin1Char('|');
+                                    // The box the program brought forward takes the keys.
+                                    EXPECT_TRUE(QTest::qWaitForWindowActive(b, wt::kWaitMs));
+                                    QWidget* f = QApplication::focusWidget();
+                                    QTest::keyClick(f && f->window() == b ? f : b, a.letter, Qt::AltModifier);
+                                    // The button answers once it has shown itself pressed; a
+                                    // box the key has not answered by then is closed.
+                                    QTimer::singleShot(wt::kWaitMs, b, [b, &answered] {
+                                        answered = false;
+                                        b->close();
+                                    });
+                                });
+            press(Qt::Key_F9);
+            EXPECT_EQ(box.acted(), 1);
+            EXPECT_TRUE(answered) << "the key answered nothing";
+        }
+        EXPECT_TRUE(asked.contains(QStringLiteral("Se calculeaza totusi ?"))) << asked.toStdString();
+        EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), a.norma);
+        EXPECT_EQ(!window.isNull() && window->isVisible(), a.open);
     }
 }
 
