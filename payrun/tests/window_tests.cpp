@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -257,10 +258,10 @@ TEST_F(ProgBarTest, TheRunsQuestionTakesTheAccessKeysOfItsButtons) {
                                     QTest::keyClick(f && f->window() == b ? f : b, a.letter, Qt::AltModifier);
                                     // The button answers once it has shown itself pressed; a
                                     // box the key has not answered by then is closed.
-                                    QTimer::singleShot(wt::kWaitMs, b, [b, &answered] {
-                                        answered = false;
-                                        b->close();
-                                    });
+                                    const QPointer<QWidget> shown(b);
+                                    answered = QTest::qWaitFor([&shown] { return !shown || !shown->isVisible(); },
+                                                               wt::kWaitMs);
+                                    if (!answered && shown) shown->close();
                                 });
             press(Qt::Key_F9);
             EXPECT_EQ(box.acted(), 1);
