@@ -11,6 +11,7 @@
 #include "platform/print/RichText.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
@@ -596,13 +597,19 @@ void TabulorGrid::PrintPreview(int mode, const QString& title) {
         return;
     }
     QWidget* parent = QApplication::activeWindow();
+    // A window that closed (and waits to be deleted) can still be the active one: the
+    // preview then belongs to the grid's own window.
+    if (parent && !parent->isVisible()) parent = nullptr;
     if (!parent) parent = window() != this ? window() : nullptr;
-    PreviewDialog dlg(this, parent);
+    // On the heap: the window it belongs to may be deleted while it is up (from its own
+    // event loop), and the preview with it.
+    const QPointer<PreviewDialog> dlg = new PreviewDialog(this, parent);
     if (!title.trimmed().isEmpty()) {
-        dlg.setWindowTitle(title.trimmed());
+        dlg->setWindowTitle(title.trimmed());
         exportTitle_ = title.trimmed();
     }
-    dlg.exec();
+    dlg->exec();
+    delete dlg.data();
 }
 
 void TabulorGrid::EnableCommand(int item, bool on) {
