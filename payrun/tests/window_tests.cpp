@@ -255,7 +255,9 @@ TEST_F(ProgBarTest, TheRunsQuestionTakesTheAccessKeysOfItsButtons) {
             wt::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
                                 [&](QWidget* b) {
                                     for (QLabel* l : b->findChildren<QLabel*>()) asked += l->text() + QLatin1Char('|');
-                                    // The box the program brought forward takes the keys.
+                                    // The box the program brought forward takes the keys (as the
+                                    // modal windows of driveModal, it is made the active one).
+                                    QApplication::setActiveWindow(b);
                                     EXPECT_TRUE(QTest::qWaitForWindowActive(b, wt::kWaitMs));
                                     QWidget* f = QApplication::focusWidget();
                                     QTest::keyClick(f && f->window() == b ? f : b, a.letter, Qt::AltModifier);
