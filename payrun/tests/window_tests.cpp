@@ -246,13 +246,19 @@ TEST_F(ProgBarTest, TheRunsQuestionTakesTheAccessKeysOfItsButtons) {
     for (const Answer& a : {Answer{"Alt+N", Qt::Key_N, 0.33, true}, Answer{"Alt+D", Qt::Key_D, 1.0, false}}) {
         SCOPED_TRACE(a.name);
         if (window.isNull()) ASSERT_NE(open(), nullptr);
+        // The window the clerk presses F9 in is the active one (the activation asked
+        // for has come), so that none comes after the box.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, wt::kWaitMs));
         QString asked;
         bool answered = true;
         {
             wt::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
                                 [&](QWidget* b) {
                                     for (QLabel* l : b->findChildren<QLabel*>()) asked += l->text() + QLatin1Char('|');
-                                    // The box the program brought forward takes the keys.
+                                    // The box the program brought forward takes the keys (as the
+                                    // modal windows of driveModal, it is made the active one).
+                                    QApplication::setActiveWindow(b);
                                     EXPECT_TRUE(QTest::qWaitForWindowActive(b, wt::kWaitMs));
                                     QWidget* f = QApplication::focusWidget();
                                     QTest::keyClick(f && f->window() == b ? f : b, a.letter, Qt::AltModifier);

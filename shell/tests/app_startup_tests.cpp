@@ -586,7 +586,9 @@ TEST_F(StartupTest, MsgBoxExAnswersByTheAccessKeysOfItsButtons) {
                                      [&shown, &unanswered, letter = c.letter](QWidget* box) {
                                          for (QPushButton* b : box->findChildren<QPushButton*>(QStringLiteral("cmdBox")))
                                              shown << b->text();
-                                         // The box the program brought forward takes the keys.
+                                         // The box the program brought forward takes the keys (as
+                                         // the modal windows of driveModal, it is made the active one).
+                                         QApplication::setActiveWindow(box);
                                          EXPECT_TRUE(QTest::qWaitForWindowActive(box, wt::kWaitMs));
                                          QWidget* f = QApplication::focusWidget();
                                          QTest::keyClick(f && f->window() == box ? f : box, letter, Qt::AltModifier);

@@ -258,12 +258,16 @@ TEST_F(ListWindowOpenTest, TheModelsListOpensBelowItsBoxAndTheFirstClickPicksNot
     EXPECT_FALSE(models->IsDropDown());
     EXPECT_EQ(models->ListIndex(), next);
 
-    // Opened again, Esc closes the list and nothing else: the window (whose F10,
-    // which Esc stands for, closes it) stays, with the model chosen.
-    QApplication::setActiveWindow(window);
-    corvalt::widgets::testing::windowClick(value, value->rect().center());
-    ASSERT_TRUE(models->IsDropDown());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // The list opened again with a click, and a key pressed in it.
+    const auto reopenAndPress = [&](Qt::Key k) {
+        QApplication::setActiveWindow(window);
+        corvalt::widgets::testing::windowClick(value, value->rect().center());
+        EXPECT_TRUE(models->IsDropDown());
+        QTest::keyClick(QApplication::focusWidget(), k);
+    };
+    // Esc closes the list and nothing else: the window (whose F10, which Esc stands
+    // for, closes it) stays, with the model chosen.
+    reopenAndPress(Qt::Key_Escape);
     QWidget* shown = view->window();
     EXPECT_TRUE(QTest::qWaitFor([shown] { return !shown->isVisible(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_FALSE(models->IsDropDown());
@@ -273,10 +277,7 @@ TEST_F(ListWindowOpenTest, TheModelsListOpensBelowItsBoxAndTheFirstClickPicksNot
 
     // A function key pressed in the open list closes it and is the window's: F10
     // ("Iesire") closes the window.
-    QApplication::setActiveWindow(window);
-    corvalt::widgets::testing::windowClick(value, value->rect().center());
-    ASSERT_TRUE(models->IsDropDown());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    reopenAndPress(Qt::Key_F10);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs))
         << "F10 in the open list did not reach the window";
 }
