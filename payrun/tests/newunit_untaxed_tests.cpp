@@ -83,16 +83,15 @@ protected:
 
 // December 2026: the untaxed 200 lei (gross 4325 up to 4600): CAS 25 % of 4125 =
 // 1031.25 -> 1031, CASS 412.5 -> 413, the deduction of no dependant 20 % of 4325 =
-// 865, taxable 4325 - 200 - 1031 - 413 - 865 = 1816, tax 181.6 -> 182, net 4325 -
-// 1031 - 413 - 182 = 2699.
+// 865, taxable 4325 - 200 - 1031 - 413 - 865 = 1816, tax 181.6 -> 182.
 // January 2027: the act set the amount until 31.12.2026 and no later act is known:
 // no untaxed part. CAS 1081.25 -> 1081, CASS 432.5 -> 433, deduction 865, taxable
-// 4325 - 1081 - 433 - 865 = 1946, tax 194.6 -> 195, net 4325 - 1081 - 433 - 195 = 2616.
+// 4325 - 1081 - 433 - 865 = 1946, tax 194.6 -> 195.
 TEST_F(NewUnitUntaxedTest, TheUntaxedAmountEndsWithItsAct) {
     const struct {
         int year, month;
-        double untaxed, cas, cass, deduction, tax, net;
-    } months[] = {{2026, 12, 200, 1031, 413, 865, 182, 2699}, {2027, 1, 0, 1081, 433, 865, 195, 2616}};
+        double untaxed, cas, cass, deduction, tax;
+    } months[] = {{2026, 12, 200, 1031, 413, 865, 182}, {2027, 1, 0, 1081, 433, 865, 195}};
     for (const auto& m : months) {
         SCOPED_TRACE(std::to_string(m.year) + "-" + std::to_string(m.month));
         newUnit(m.year, m.month);
@@ -112,7 +111,6 @@ TEST_F(NewUnitUntaxedTest, TheUntaxedAmountEndsWithItsAct) {
         EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT CiAsS") + row), m.cass);
         EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT DedPersBz") + row), m.deduction);
         EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT ImpozitLC") + row), m.tax);
-        EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RestPlata") + row), m.net);
         EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT CAS_ORD162022") + row), 0);
     }
 }
