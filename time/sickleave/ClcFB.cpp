@@ -23,8 +23,6 @@ const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kStop = 16;
 constexpr int kExclamare = 48;
 constexpr int kInformare = 64;
-constexpr int kDaNuImplicitNu = 292;
-constexpr int kDa = 6;
 constexpr int64_t kBazaMaxRaw = 999999999;  // 99999.9999
 
 using int128 = corvalt::Dec::int128;
@@ -332,7 +330,7 @@ void RecalculeazaFB(FoaieBoala& fb, bool aProcentOricum) {
     ClcSumeFB(fb);
 }
 
-bool VerifSuprapunere(const FoaieBoala& fb) {
+bool VerifSuprapunere(const FoaieBoala& fb, CheckAnswers& answers) {
     // Only two real dates can overlap another certificate; a date box that holds no
     // date (or a day 00) would make the engine refuse the comparison.
     if (!parse(fb.D_InFB).isValid() || !parse(fb.D_SfFB).isValid()) return true;
@@ -363,13 +361,13 @@ bool VerifSuprapunere(const FoaieBoala& fb) {
                             ddmmyyyy(rs->Fields()->Item(QStringLiteral("D_InFB"))->Value()) + QStringLiteral(" - ") +
                             ddmmyyyy(rs->Fields()->Item(QStringLiteral("D_SfFB"))->Value()) +
                             QStringLiteral("\r\r") + QStringLiteral("Continuati salvarea ?");
-        return Host().messageBox(msg, kTitle, kDaNuImplicitNu) == kDa;
+        return answers.goOn(msg, kBoxQuestion);
     } catch (const corvalt::Error& e) {
         Host().logError(e.numberAndDescription(),
                         QStringLiteral("Eroare la verificarea suprapunerii certificatelor - Ofrm_FB::VerifSuprapunere"));
-        Host().messageBox(QStringLiteral("Eroare la verificarea suprapunerii certificatelor medicale ...\r\r") +
-                              e.numberAndDescription(),
-                          kTitle, kStop);
+        answers.tell(QStringLiteral("Eroare la verificarea suprapunerii certificatelor medicale ...\r\r") +
+                         e.numberAndDescription(),
+                     kBoxStop);
         return false;
     }
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "pay/myModSF.h"
+#include "time/sickleave/CheckAnswers.h"
 #include "time/sickleave/FoaieBoala.h"
 
 namespace stravon {
@@ -73,6 +74,6 @@ void RecalculeazaFB(FoaieBoala& fb, bool aProcentOricum = false);
 // month shares a day with this one, or the clerk answers Yes to the question naming
 // the first that does; a certificate without two valid dates overlaps nothing. A
 // failing query is logged and shown and stops the save.
-bool VerifSuprapunere(const FoaieBoala& fb);
+bool VerifSuprapunere(const FoaieBoala& fb, CheckAnswers& answers = BoxAnswers());
 
 }  // namespace mod_FB

@@ -9,16 +9,13 @@
 #include "data/Dialect.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "time/sickleave/CheckAnswers.h"
 #include "time/sickleave/FoaieBoala.h"
 
 namespace mod_FB {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-constexpr int kExclamare = 48;
-constexpr int kDaNuImplicitNu = 292;
-constexpr int kDa = 6;
 
 QString lit(const QString& s) {
     return QLatin1Char('\'') + DBUtils::QuoteSql(s.trimmed()) + QLatin1Char('\'');
@@ -61,17 +58,16 @@ QString col(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
     return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
 }
 
-bool ask(const QString& text) {
-    return Host().messageBox(text + QStringLiteral("Continuati salvarea ?"), kTitle, kDaNuImplicitNu) == kDa;
-}
-
 bool blankDate(const QString& t) {
     return t.trimmed().isEmpty() || t.trimmed() == QLatin1String("0000/00/00") || DataGoala(t);
 }
 
 }  // namespace
 
-bool CheckContinuareFB(const ContinuareFB& c, QString* aFocus) {
+bool CheckContinuareFB(const ContinuareFB& c, QString* aFocus, CheckAnswers& answers) {
+    const auto ask = [&answers](const QString& text) {
+        return answers.goOn(text + QStringLiteral("Continuati salvarea ?"), kBoxQuestion);
+    };
     const QString cols = QStringLiteral("SELECT Marca,Anul,Luna FROM ");
     const QString arh = QStringLiteral("pArhFoiBoala"), cur = QStringLiteral("pFoiBoala");
     const QString self = c.idFb > 0 ? QStringLiteral(" AND Id_FB<>%1").arg(c.idFb) : QString();
@@ -95,7 +91,7 @@ bool CheckContinuareFB(const ContinuareFB& c, QString* aFocus) {
     if (c.inContin < 1) return true;
     // 4. The initial certificate's dates.
     const auto refuse = [&](const QString& text, const char* focus) {
-        Host().messageBox(text, kTitle, kExclamare);
+        answers.tell(text, kBoxExclamation);
         if (aFocus) *aFocus = QLatin1String(focus);
         return false;
     };

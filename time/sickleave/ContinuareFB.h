@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "time/sickleave/CheckAnswers.h"
+
 namespace mod_FB {
 
 struct ContinuareFB {
@@ -29,6 +31,6 @@ inline constexpr char kCodDiagNeintrodus[] = "Atentie, cod diagnostic neintrodus
 // True to go on with the save. On a refusal or a No, `aFocus` (when given) receives
 // the control that should take the focus, or stays empty. A failing statement
 // raises to the caller.
-bool CheckContinuareFB(const ContinuareFB& c, QString* aFocus = nullptr);
+bool CheckContinuareFB(const ContinuareFB& c, QString* aFocus = nullptr, CheckAnswers& answers = BoxAnswers());
 
 }  // namespace mod_FB

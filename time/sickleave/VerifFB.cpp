@@ -9,6 +9,7 @@
 #include "shell/Session.h"
 #include "shell/wfActions.h"
 #include "time/daily/mod_PontZiCaLun.h"
+#include "time/sickleave/CheckAnswers.h"
 #include "time/sickleave/FoaieBoala.h"
 #include "time/sickleave/mod_FB.h"
 
@@ -16,8 +17,6 @@ namespace mod_FB {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-constexpr int kExclamation = 48;
 constexpr int32_t kAugust2007 = 24092;
 
 int32_t lunaLucru() {
@@ -32,9 +31,6 @@ int32_t lunaDatei(const QDate& d) {
     return d.year() * 12 + d.month();
 }
 
-void mesaj(const QString& text) {
-    Host().messageBox(text, kTitle, kExclamation);
-}
 
 // The payers of a certificate's payment row: employer, fund.
 std::pair<int, int> platitori(int16_t aCodBoala, int16_t aAviz, int16_t aUrgMC, int32_t aZileTotale) {
@@ -45,7 +41,7 @@ std::pair<int, int> platitori(int16_t aCodBoala, int16_t aAviz, int16_t aUrgMC, 
 
 }  // namespace
 
-int16_t VerifCampuriFB(const CampuriFB& c, int16_t aShow) {
+int16_t VerifCampuriFB(const CampuriFB& c, CheckAnswers* answers) {
     const QString cod = c.codIAS.trimmed();
     const bool fara = cod == QLatin1String("00");
     const QDate inc = data(c.dataInc), sf = data(c.dataSf);
@@ -77,7 +73,7 @@ int16_t VerifCampuriFB(const CampuriFB& c, int16_t aShow) {
     } else if (lunaLucru() >= kAugust2007 && cod == QLatin1String("06") && c.codUrg.trimmed().isEmpty()) {
         r = 12, m = QStringLiteral("Ar trebui sa completati codul de urgenta ...");
     }
-    if (r != 0 && aShow == -1) mesaj(TextEroareCampuriFB(m));
+    if (r != 0 && answers) answers->tell(TextEroareCampuriFB(m), kBoxExclamation);
     return r;
 }
 
@@ -86,7 +82,7 @@ QString TextEroareCampuriFB(const QString& aMesaj) {
 }
 
 int16_t VerifInegalitatiFB(int32_t aZBCal, int32_t aZBLNp, int32_t aZBU, double aZBU50, int32_t aZBUMaj,
-                           int32_t aZBA, int32_t aZBAMaj, int16_t aShow) {
+                           int32_t aZBA, int32_t aZBAMaj, CheckAnswers* answers) {
     int16_t r = 0;
     QString t;
     if (aZBCal < aZBLNp) {
@@ -102,13 +98,14 @@ int16_t VerifInegalitatiFB(int32_t aZBCal, int32_t aZBLNp, int32_t aZBU, double 
     } else if (aZBU50 > 0 && (aZBUMaj > 0 || aZBAMaj > 0)) {
         r = 6, t = QStringLiteral("Zile platite pe jumatate de angajator > 0 si zile platite majorat > 0");
     }
-    if (r != 0 && aShow == -1)
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare foi boala: inegalitati nerespectate..."), t, kExclamation, kTitle, 0);
+    if (r != 0 && answers)
+        answers->tell(QStringLiteral("Eroare foi boala: inegalitati nerespectate..."), kBoxExclamation, t);
     return r;
 }
 
 bool VerifPlataFB(const QString& aDataInc, const QString& aDataSf, const QString& aDataPlAsig, int16_t aCodBoala,
-                  int16_t aAviz, int16_t aUrgMC, int32_t aZileTotale) {
+                  int16_t aAviz, int16_t aUrgMC, int32_t aZileTotale, CheckAnswers& answers) {
+    const auto mesaj = [&answers](const QString& text) { answers.tell(text, kBoxExclamation); };
     const auto [e, a] = platitori(aCodBoala, aAviz, aUrgMC, aZileTotale);
     const QDate pl = data(aDataPlAsig);
     if (DataGoala(aDataPlAsig) || !pl.isValid() || pl == QDate(1899, 12, 30)) {

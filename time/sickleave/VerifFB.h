@@ -1,7 +1,7 @@
 // The checks of one certificate's fields and day counts, and the split of its
 // working days between the employer and the fund for the payroll run. The checks
-// take the window's values, return a result and show their message only when
-// asked (show = -1).
+// take the window's values, return a result and say their message to the answers
+// given (none: the result alone).
 #pragma once
 
 #include <QString>
@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/value/Value.h"
+#include "time/sickleave/CheckAnswers.h"
 
 namespace stravon {
 class DBRecordset;
@@ -35,7 +36,7 @@ struct CampuriFB {
 };
 
 // 0 when every check passes, else the number (1 to 12) of the first that fails.
-int16_t VerifCampuriFB(const CampuriFB& c, int16_t aShow);
+int16_t VerifCampuriFB(const CampuriFB& c, CheckAnswers* answers);
 
 // The message of the first field check, on a certificate without its indemnity code.
 inline constexpr char kCodIASInvalid[] = "Cod indemnizatie de asigurari de sanatate invalid ...";
@@ -44,12 +45,12 @@ QString TextEroareCampuriFB(const QString& aMesaj);
 
 // 0, or the first inequality (1 to 6) the day counts break.
 int16_t VerifInegalitatiFB(int32_t aZBCal, int32_t aZBLNp, int32_t aZBU, double aZBU50, int32_t aZBUMaj,
-                           int32_t aZBA, int32_t aZBAMaj, int16_t aShow);
+                           int32_t aZBA, int32_t aZBAMaj, CheckAnswers* answers);
 
 // True when the certificate can be paid by its type's payers from the fund's start
 // date (empty: "" or the zero date 1899-12-30).
 bool VerifPlataFB(const QString& aDataInc, const QString& aDataSf, const QString& aDataPlAsig, int16_t aCodBoala,
-                  int16_t aAviz, int16_t aUrgMC, int32_t aZileTotale);
+                  int16_t aAviz, int16_t aUrgMC, int32_t aZileTotale, CheckAnswers& answers = BoxAnswers());
 
 // The certificate of the record set's current row: fund days x 65536 + employer
 // days; none when a count of the month calendar failed (the count has reported it).

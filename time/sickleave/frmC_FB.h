@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/wfForm.h"
+#include "time/sickleave/CertificateChecks.h"
 #include "time/sickleave/FoaieBoala.h"
 #include "time/sickleave/TotaluriFB.h"
 
@@ -153,7 +154,7 @@ private:
     void recalcProcClick();
     void zilePlatiteDupaDate(mod_FB::FoaieBoala& fb);
     bool validFB(QString& focus);
-    mod_FB::FoaieBoala pastrataLaNivelSimplu(const mod_FB::FoaieBoala& panel) const;
+    mod_FB::OtherCertificates otherCertificates();
     bool salveazaFB();
     bool editing() const { return myActions_ == 1 || myActions_ == 2; }
 

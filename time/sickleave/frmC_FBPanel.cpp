@@ -539,7 +539,7 @@ void frmC_FB::onFocusLeave(QWidget* old, QWidget* now) {
 void frmC_FB::statusInegalitati() {
     const auto z = [this](const char* n) { return mod_FB::NumarZile(text(QLatin1String(n))); };
     const int16_t r = mod_FB::VerifInegalitatiFB(z("DBtx_zBCal"), z("DBtx_zB(9)") + z("DBtx_zB(10)"), z("DBtx_zBU"),
-                                                 z("DBtx_zB(3)"), z("DBtx_zB(4)"), z("DBtx_zBA"), z("DBtx_zB(6)"), 0);
+                                                 z("DBtx_zB(3)"), z("DBtx_zB(4)"), z("DBtx_zBA"), z("DBtx_zB(6)"), nullptr);
     setText(QStringLiteral("DBtx_zB(7)"), QString::number(z("DBtx_zBU") + z("DBtx_zBA")));
     setText(QStringLiteral("DBtx_zB(8)"), QString::number(z("DBtx_zB(4)") + z("DBtx_zB(6)")));
     setText(QStringLiteral("DBtx_zB(1)"), QString::number(z("DBtx_zB(9)") + z("DBtx_zB(10)")));
@@ -621,12 +621,8 @@ void frmC_FB::zilePlatiteDupaDate(mod_FB::FoaieBoala& fb) {
 void frmC_FB::leaveDataFB(int i) {
     const QDate own = renormalize(el("TxDt_FB", i));
     mod_FB::FoaieBoala fb = panelFB();
-    if (otherMonth(own) && (fb.CodBoala != 0 || fb.InContin == 0)) {
-        box2(QStringLiteral("Atentie, datele trebuie sa fie din luna de calcul ..."),
-             QStringLiteral("Zile calendaristice se pun pe 0 ..."));
-        fb.ZBCal = 0;
-        fb.ZBCalTotale = 0;
-    }
+    // Dates that cannot stand are named to the clerk; their days are counted below as ever.
+    mod_FB::CertificateChecks(mod_FB::CheckMonth::Current(), mod_FB::BoxAnswers()).datesLeft(fb, own);
     fb.ZBCal = mod_FB::ClcZCalFB(fb.D_InFB, fb.D_SfFB);
     fb.ZBCalTotale = mod_FB::ClcZCalTotaleFB(fb);
     setProcent(fb);

@@ -36,6 +36,7 @@
 #include "time/daily/mod_PontZiCaLun.h"
 #include "time/edition252/mod_Brevik.h"
 #include "data/DBSavepoint.h"
+#include "time/sickleave/CertificateChecks.h"
 #include "time/sickleave/ClcFB.h"
 #include "time/sickleave/ContinuareFB.h"
 #include "time/sickleave/VerifFB.h"
@@ -255,317 +256,71 @@ void frmC_FB::ValidFB() {
 
 namespace {
 
-// The first of the certificate's data the sick-leave declaration needs that it lacks,
-// named for the clerk; empty when it has them all. A certificate of code "00" (its own,
-// or its type's when it has none) has no series and number.
-QString lipsaPtDeclaratie(const mod_FB::FoaieBoala& fb) {
-    const bool fara = mod_FB::CodIASEfectiv(fb.CodIAS.trimmed(), fb.CodBoala).trimmed() == QLatin1String("00");
-    const struct {
-        const char* caption;
-        bool lacks;
-    } boxes[] = {
-        {"data de inceput", !dateBox(fb.D_InFB).isValid()},
-        {"data de sfarsit", !dateBox(fb.D_SfFB).isValid()},
-        {"data acordarii", !dateBox(fb.DataAcordCM).isValid()},
-        {"seria certificatului", !fara && fb.Se_CCM.trimmed().isEmpty()},
-        {"numarul certificatului", !fara && fb.Nr_CCM.trimmed().isEmpty()},
-    };
-    for (const auto& b : boxes)
-        if (b.lacks) return QLatin1String(b.caption);
-    return QString();
-}
+// The checks' findings shown in the window's boxes, with the grid painted under them.
+class WindowAnswers final : public mod_FB::CheckAnswers {
+public:
+    explicit WindowAnswers(lattora::DBGrid* grid) : grid_(grid) {}
+    bool goOn(const QString& text, int flags) override {
+        grid_->setRedraw(true);
+        return mod_FB::BoxAnswers().goOn(text, flags);
+    }
+    void tell(const QString& text, int flags, const QString& detail) override {
+        grid_->setRedraw(true);
+        mod_FB::BoxAnswers().tell(text, flags, detail);
+    }
 
-// Where the clerk types what the simple level has no box for.
-const QString kLaNivelDetaliat = QStringLiteral(
-    "Foile de boala nedetaliate nu au aceasta caseta: bifati \"Foile de boala se detaliaza :\" in \"Parametri "
-    "generali\", grupul \"Baze de calcul foi de boala\", si introduceti foaia de boala detaliat.");
-
-// The refusal of a certificate that lacks, as it will be kept, what the save at the
-// detailed level requires of it: its dates, series and number, its indemnity code, its
-// diagnosis code (asked there of every type but maternal risk, and not of child care,
-// which has no medical certificate). Empty when it has them.
-QString refuzLaNivelSimplu(const mod_FB::FoaieBoala& kept) {
-    if (const QString missing = lipsaPtDeclaratie(kept); !missing.isEmpty())
-        return QStringLiteral("Foaia de boala nu se poate salva fara ") + missing +
-               QStringLiteral(": declaratia de concedii medicale o cere.\r\r") + kLaNivelDetaliat;
-    if (kept.CodIAS.trimmed().isEmpty())
-        return mod_FB::TextEroareCampuriFB(QLatin1String(mod_FB::kCodIASInvalid)) + QStringLiteral("\r\r") +
-               kLaNivelDetaliat;
-    if (kept.CodBoala != mod_FB::kTipICop && kept.CodBoala != mod_FB::kTipRiscMaternal &&
-        kept.Cod_Diag.trimmed().isEmpty())
-        return QLatin1String(mod_FB::kCodDiagNeintrodus) + QStringLiteral("\r\r") + kLaNivelDetaliat;
-    return QString();
-}
+private:
+    lattora::DBGrid* grid_;
+};
 
 }  // namespace
 
-// The certificate as its row will hold it after a save at the simple level, whose
-// statements write neither its dates, its series and number nor its indemnity and
-// diagnosis codes: a new one has none, a stored one keeps its own.
-mod_FB::FoaieBoala frmC_FB::pastrataLaNivelSimplu(const mod_FB::FoaieBoala& panel) const {
-    mod_FB::FoaieBoala fb = panel;
-    fb.D_InFB = fb.D_SfFB = fb.DataAcordCM = fb.Se_CCM = fb.Nr_CCM = fb.CodIAS = fb.Cod_Diag = QString();
-    if (myActions_ != 2 || panel.Id_FB <= 0) return fb;
-    const auto rs = DBConn->Execute(QStringLiteral("SELECT D_InFB,D_SfFB,DataAcordCM,Se_CCM,Nr_CCM,CodIAS,Cod_Diag FROM ") +
-                                    DBUtils::MonthTable(QStringLiteral("FoiBoala")) +
-                                    QStringLiteral(" WHERE Cod_Unit=%1 AND Id_FB=%2").arg(CCod_Unit).arg(panel.Id_FB));
-    if (!rs || rs->IsEmpty()) return fb;
-    const auto ymd = [&rs](const char* c) { return mod_FB::TextData(rs->Fields()->Item(QLatin1String(c))->Value()); };
-    fb.D_InFB = ymd("D_InFB");
-    fb.D_SfFB = ymd("D_SfFB");
-    fb.DataAcordCM = ymd("DataAcordCM");
-    for (auto [column, value] : {std::pair{"Se_CCM", &fb.Se_CCM}, std::pair{"Nr_CCM", &fb.Nr_CCM},
-                                 std::pair{"CodIAS", &fb.CodIAS}, std::pair{"Cod_Diag", &fb.Cod_Diag}})
-        *value = rs->GetFldAsString(QLatin1String(column));
-    return fb;
+// The day counts of the employee's other certificates lying in the working month, as
+// the grid holds them (the certificate being changed left out).
+mod_FB::OtherCertificates frmC_FB::otherCertificates() {
+    mod_FB::OtherCertificates o;
+    if (!rcsFB_ || rcsFB_->IsEmpty()) return o;
+    const int32_t pos = (rcsFB_->Eof() || rcsFB_->Bof()) ? -1 : rcsFB_->RecNo();
+    for (rcsFB_->MoveFirst(); !rcsFB_->Eof(); rcsFB_->MoveNext()) {
+        if (myActions_ == 2 && rcsFB_->RecNo() == pos) continue;
+        const mod_FB::FoaieBoala r = mod_FB::CitesteFB(rcsFB_);
+        if (!inMonth(dateBox(r.D_InFB)) || !inMonth(dateBox(r.D_SfFB))) continue;
+        o.zCal += r.ZBCal;
+        o.zU += r.ZBU;
+        o.zA += r.ZBA;
+        o.zNp += r.ZBLNp;
+    }
+    if (pos >= 0) rcsFB_->Move(pos);
+    return o;
 }
 
 bool frmC_FB::validFB(QString& focus) {
-    // 1. The field that has the focus finishes its own validation.
+    // The field that has the focus finishes its own validation.
     if (QWidget* f = QApplication::focusWidget(); f && fr_Boli->isAncestorOf(f)) onFocusLeave(f, ck_Focus);
-    // 2.
     for (const char* n : {"DBtx_zBU", "DBtx_zBA"})
         if (text(QLatin1String(n)).trimmed().isEmpty()) setText(QLatin1String(n), QStringLiteral("0"));
     clcSume();
     mod_FB::FoaieBoala fb = panelFB();
-    const QString cod = fb.CodIAS.trimmed();
-    const auto isCode = [&cod](std::initializer_list<const char*> codes) {
-        for (const char* c : codes)
-            if (cod == QLatin1String(c)) return true;
-        return false;
-    };
-    const auto ask = [&focus](const QString& t, int flags, const char* to = nullptr) {
-        if (Host().messageBox(t, kTitle, flags) == kIdYes) return true;
-        if (to) focus = QLatin1String(to);
-        return false;
-    };
-    constexpr int kQuestion = 292, kPlain = 260;  // yes/no, "no" preselected; with and without the icon
-    const QString cont = QStringLiteral("\r\rContinuati salvarea ?");
-    // The sick-leave declaration carries the certificate's dates, series, number and
-    // indemnity code, and a certificate is typed with its diagnosis; the simple level
-    // has no box for them: a new certificate cannot be saved there, one typed in full
-    // at the detailed level can.
-    if (GCf_CuDetFB < 1) {
-        if (const QString refuz = refuzLaNivelSimplu(pastrataLaNivelSimplu(fb)); !refuz.isEmpty()) {
-            Host().messageBox(refuz, kTitle, kExclamation);
-            return false;
-        }
-    }
-    // 3.
-    if (GCf_CuDetFB > 0) {
-        mod_FB::CampuriFB c;
-        c.codIAS = cod;
-        c.serie = fb.Se_CCM;
-        c.numar = fb.Nr_CCM;
-        c.dataInc = fb.D_InFB;
-        c.dataSf = fb.D_SfFB;
-        c.aviz = fb.Aviz;
-        c.urg = fb.Urg_MC;
-        c.sumaLuni = fb.SLuniFB.toDouble();
-        c.zileCalcul = fb.zClcFB;
-        c.introMan = fb.IntroMan;
-        c.bazaZil = fb.BazaZil.toDouble();
-        c.accept = fb.AccBzZClc;
-        c.sumaZil = fb.BzZClc.toDouble();
-        c.inContin = fb.InContin;
-        c.serieI = fb.Se_CCMi;
-        c.numarI = fb.Nr_CCMi;
-        c.codUrg = fb.Cod_Urg;
-        c.codContag = fb.Cod_Contag;
-        if (mod_FB::VerifCampuriFB(c, -1) > 0) return false;
-        if (isCode({"02", "03", "04"}) && fb.Aviz == 0 &&
-            !ask(QStringLiteral("Atentie, codurile 02, 03, 04 fara aviz ITM/DSP ...\rAr trebui sa fie boli "
-                                "obisnuite ...") + cont,
-                 kQuestion))
-            return false;
-    }
-    // 4.
-    if (mod_FB::VerifInegalitatiFB(fb.ZBCal, fb.ZBLNp_unit + fb.ZBLNp_ass, fb.ZBU, fb.ZBU50, fb.ZBUMaj, fb.ZBA,
-                                   fb.ZBAMaj, -1) > 0)
-        return false;
-    const QDate inc = dateBox(fb.D_InFB), sf = dateBox(fb.D_SfFB);
-    const bool inLuna = inMonth(inc) && inMonth(sf);
-    // 5.
-    if (fb.ZBU + fb.ZBA == 0 && inLuna &&
-        !ask(QStringLiteral("Atentie, zile boala platite 0 ...\rDaca nu e in zile nelucratoare, e incorect.") + cont,
-             kQuestion))
-        return false;
-    // 6.
-    if (GCf_CuDetFB > 0 && fb.CodBoala != mod_FB::kTipICop) {
-        if (!mod_FB::VerifSuprapunere(fb)) return false;
-        mod_FB::ContinuareFB c;
-        c.marca = fb.Marca;
-        c.idFb = fb.Id_FB;
-        c.codBoala = fb.CodBoala;
-        c.inContin = fb.InContin;
-        c.serie = fb.Se_CCM;
-        c.numar = fb.Nr_CCM;
-        c.serieI = fb.Se_CCMi;
-        c.numarI = fb.Nr_CCMi;
-        c.dataInc = fb.D_InFB;
-        c.dataIncI = text(QStringLiteral("TxDt_CMI(0)"));
-        c.dataAcordI = text(QStringLiteral("TxDt_CMI(1)"));
-        c.codDiag = fb.Cod_Diag;
-        if (!mod_FB::CheckContinuareFB(c, &focus)) return false;
-    }
-    // 7. The external daily timesheet.
-    if (mod_FB::Editie252()) {
-        if (!mod_FB::VerifPlataFB(fb.D_InFB, fb.D_SfFB, fb.D_PlAsig, fb.CodBoala, fb.Aviz, fb.Urg_MC, fb.ZBCalTotale))
-            return false;
-        if (fb.CodPonU.trimmed().isEmpty() && fb.CodPonA.trimmed().isEmpty()) {
-            const auto codes = mod_Brevik::GetCodPonFB(fb.CodBoala, fb.Aviz, fb.EBaza2);
-            setText(QStringLiteral("DBtx_CodPonU"), codes.first);
-            setText(QStringLiteral("DBtx_CodPonA"), codes.second);
-            fb.CodPonU = codes.first;
-            fb.CodPonA = codes.second;
-        }
-        const int16_t ziAsig = int16_t(fb.D_PlAsig.isEmpty() ? 0 : fb.D_PlAsig.right(2).toInt());
-        const int16_t n = mod_Brevik::CheckCodPonInterv(int16_t(inc.day()), int16_t(sf.day()), ziAsig, fb.Marca,
-                                                        fb.CodPonU, fb.CodPonA, rcsCaLun_);
-        if (n > 0 && !ask(QStringLiteral("Atentie ! Exista %1 necorelat%2 intre codurile exitente in pontajul zilnic si "
-                                         "codurile necesare pentru foaia de boala...\r\rContinuati ?")
-                              .arg(n)
-                              .arg(n == 1 ? QStringLiteral("e") : QStringLiteral("i")),
-                          kQuestion))
-            return false;
-    }
-    // 8. The child's or patient's personal number.
-    if (!isCode({"09", "91", "92", "17"})) {
-        setText(QStringLiteral("txtCNPCopil"), QString());
-        fb.CNPCopil.clear();
-    } else if (fb.CNPCopil.size() != 13) {
-        Host().messageBox(cod == QLatin1String("17")
-                              ? QStringLiteral("Certificatul medical cu codul de indemnizatie 17 nu se poate salva fara "
-                                               "CNP pacient.")
-                              : QStringLiteral("Certificatul medical cu codul de indemnizatie 09/91/92 nu se poate "
-                                               "salva fara CNP Copil."),
-                          kTitle, kExclamation);
-        return false;
-    }
-    // 9. A certificate given on leaving hospital.
-    if (fb.LocPrescriere == 2) {
-        const QDate acord = dateBox(fb.DataAcordCM);
-        if (acord.isValid() && sf.isValid()) {
-            const qint64 d = acord.daysTo(sf);
-            if (d > 21 && !ask(QStringLiteral("Nr. de zile CM acordat la externarea din spital: %1 depaseste 21 zile. "
-                                              "\r\nContinuati salvarea datelor?")
-                                   .arg(d),
-                               kPlain, "DBcb_LocPrescriere"))
-                return false;
-        }
-    }
-    // 10. The month's sums the next checks judge: the other certificates lying in the
-    // month, and the panel when it does.
-    int32_t zCal = 0, zU = 0, zA = 0, zNp = 0;
+    const mod_FB::FoaieBoala kept =
+        GCf_CuDetFB < 1 ? mod_FB::KeptAtSimpleLevel(fb, myActions_ == 2) : mod_FB::FoaieBoala();
     DBgr_FB->setRedraw(false);
-    if (rcsFB_ && !rcsFB_->IsEmpty()) {
-        const int32_t pos = (rcsFB_->Eof() || rcsFB_->Bof()) ? -1 : rcsFB_->RecNo();
-        for (rcsFB_->MoveFirst(); !rcsFB_->Eof(); rcsFB_->MoveNext()) {
-            if (myActions_ == 2 && rcsFB_->RecNo() == pos) continue;
-            const mod_FB::FoaieBoala r = mod_FB::CitesteFB(rcsFB_);
-            if (!inMonth(dateBox(r.D_InFB)) || !inMonth(dateBox(r.D_SfFB))) continue;
-            zCal += r.ZBCal;
-            zU += r.ZBU;
-            zA += r.ZBA;
-            zNp += r.ZBLNp;
-        }
-        if (pos >= 0) rcsFB_->Move(pos);
-    }
-    if (inLuna) {
-        zCal += fb.ZBCal;
-        zNp += fb.ZBLNp;
-        zU += fb.ZBU;
-        zA += fb.ZBA;
-    }
-    const auto redraw = [this] { DBgr_FB->setRedraw(true); };
-    // 11.
-    QString blocking;
-    if (zCal > GCf_ZileLuna) {
-        if (!ask(QStringLiteral("Numarul de zile calendaristice de foaie de boala:  %1\r> numarul de zile din luna:  %2"
-                                "\r\nContinuati salvarea datelor?")
-                     .arg(zCal)
-                     .arg(GCf_ZileLuna),
-                 kPlain, "TxDt_FB(1)")) {
-            redraw();
-            return false;
-        }
-    } else if (GCf_ZiNorm < zU + zA + zNp) {
-        blocking = QStringLiteral("Numarul de zile de boala platite si neplatite\r> numarul de zile lucratoare din "
-                                  "luna...");
-    } else if (zCal - zNp < zU + zA) {
-        blocking = QStringLiteral("Numarul de zile platite de foaie de boala \r> numarul de zile disponibile...");
-    }
-    // 12. The days of the last year by group.
-    mod_FB::CertificatZile cz;
-    cz.marca = fb.Marca;
-    cz.serie = fb.Se_CCM;
-    cz.numar = fb.Nr_CCM;
-    cz.zbCal = fb.ZBCal;
-    cz.codIAS = cod;
-    cz.cnp = fb.CNPCopil;
-    cz.nrAvizMedic = fb.NrAvizMedicExp;
-    for (const QString& t : mod_FB::AvertizariZileFB(cz))
-        if (!ask(t + QStringLiteral("\r\nContinuati salvarea datelor?"), kPlain, "txFm_NrAvizMedic")) {
-            redraw();
-            return false;
-        }
-    // 13. Code "01" certificates of the same episode at another percentage.
-    if (cod == QLatin1String("01")) {
-        const auto same = [](const QString& se, const QString& nr) {
-            return QStringLiteral("((LTRIM(RTRIM(Se_CCM))=%1 AND LTRIM(RTRIM(Nr_CCM))=%2) OR "
-                                  "(LTRIM(RTRIM(Se_CCMi))=%1 AND LTRIM(RTRIM(Nr_CCMi))=%2))")
-                .arg(lit(se.trimmed()), lit(nr.trimmed()));
-        };
-        const QString base = QStringLiteral(" FROM V_CorvaltPrinting_AllpFoiBoala WHERE Cod_Unit=%1 AND Marca=%2 AND "
-                                            "CodIAS='01' AND PrClcFB<>%3 AND ")
-                                 .arg(CCod_Unit)
-                                 .arg(fb.Marca)
-                                 .arg(fb.PrClcFB);
-        QString sql;
-        if (fb.InContin > 0 && !fb.Se_CCMi.trimmed().isEmpty() && !fb.Nr_CCMi.trimmed().isEmpty())
-            sql = QStringLiteral("SELECT COUNT(*) AS zile") + base + same(fb.Se_CCMi, fb.Nr_CCMi);
-        else if (fb.InContin == 0 && !fb.Se_CCM.trimmed().isEmpty() && !fb.Nr_CCM.trimmed().isEmpty())
-            sql = QStringLiteral("SELECT COALESCE(SUM(zbcal),0) AS zile") + base + same(fb.Se_CCM, fb.Nr_CCM);
-        if (!sql.isEmpty()) {
-            if (fb.Id_FB > 0)
-                sql += QStringLiteral(" AND NOT (Anul=%1 AND Luna=%2 AND Id_FB=%3)").arg(GCf_A_s).arg(GCf_L_s).arg(fb.Id_FB);
-            Host().execLog(sql);
-            auto rs = DBConn->Execute(sql);
-            if (rs && !rs->Eof() && num(rs->Fields()->Item(0)->Value()) > 0)
-                Host().messageBox(QStringLiteral("Exista CM de tip 01 din acelasi episod de boala, pentru care difera "
-                                                 "procentul!"),
-                                  kTitle, kStop);
-        }
-    }
-    // 14. From July 2026.
-    if (lunaLucru() > 24318) {
-        const double difU = fb.LBU_diferente.toDouble(), difA = fb.LBA_diferente.toDouble();
-        if ((difU != 0 || difA != 0) && (cod != QLatin1String("01") || fb.InContin == 0)) {
-            redraw();
-            Host().messageBox(QStringLiteral("Atentie: Doar pe CM de tip 01, in continuare pot exista diferente platite!"),
-                              kTitle, kExclamation);
-            focus = difU > 0 ? QStringLiteral("DBtx_LB(3)") : QStringLiteral("DBtx_LB(4)");
-            return false;
-        }
-        if ((fb.ZBLNp_unit != 0 || fb.ZBLNp_ass != 0) &&
-            (fb.InContin != 0 || isCode({"51", "08", "15", "17", "03", "04"}) || fb.LocPrescriere == 2)) {
-            redraw();
-            Host().messageBox(QStringLiteral("Atentie: Doar pe CM initiale, exceptand tip (51, 08, 15, 17, 03, 04) sau "
-                                             "neeliberat de spital poate exista zi neplatita!"),
-                              kTitle, kExclamation);
-            focus = fb.ZBLNp_unit > 0 ? QStringLiteral("DBtx_zB(9)") : QStringLiteral("DBtx_zB(10)");
-            return false;
-        }
-    }
-    // 15.
-    if (!blocking.isEmpty()) {
-        redraw();
-        Host().messageBox(QStringLiteral("Eroare foi de boala...\r\r") + blocking, kTitle, kStop);
+    const mod_FB::OtherCertificates others = otherCertificates();
+    WindowAnswers answers(DBgr_FB);
+    const mod_FB::CertificateChecks checks(mod_FB::CheckMonth::Current(), answers);
+    const bool ok = checks.beforeSave(fb, kept, others,
+                                      {text(QStringLiteral("TxDt_CMI(0)")), text(QStringLiteral("TxDt_CMI(1)"))},
+                                      rcsCaLun_, focus);
+    // What the checks completed of the certificate goes back into its boxes.
+    if (text(QStringLiteral("DBtx_CodPonU")) != fb.CodPonU) setText(QStringLiteral("DBtx_CodPonU"), fb.CodPonU);
+    if (text(QStringLiteral("DBtx_CodPonA")) != fb.CodPonA) setText(QStringLiteral("DBtx_CodPonA"), fb.CodPonA);
+    if (fb.CNPCopil.isEmpty() && !text(QStringLiteral("txtCNPCopil")).isEmpty())
+        setText(QStringLiteral("txtCNPCopil"), QString());
+    if (!ok) {
+        DBgr_FB->setRedraw(true);
         return false;
     }
-    // 16.
     const bool saved = salveazaFB();
-    redraw();
+    DBgr_FB->setRedraw(true);
     return saved;
 }
 

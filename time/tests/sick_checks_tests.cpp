@@ -82,7 +82,7 @@ TEST_F(SickChecksTest, FieldsInTheOrderOfTheirChecks) {
     for (const Case& k : cases) {
         mod_FB::CampuriFB c = valid();
         k.change(c);
-        EXPECT_EQ(mod_FB::VerifCampuriFB(c, 0), k.result) << k.what;
+        EXPECT_EQ(mod_FB::VerifCampuriFB(c, nullptr), k.result) << k.what;
     }
     EXPECT_TRUE(host.boxes.empty());
     // July against August 2007 for the contagion code; the box only when asked.
@@ -93,7 +93,7 @@ TEST_F(SickChecksTest, FieldsInTheOrderOfTheirChecks) {
         c.codIAS = QStringLiteral("05");
         c.dataInc = QStringLiteral("2007-%1-02").arg(month, 2, 10, QLatin1Char('0'));
         c.dataSf = QStringLiteral("2007-%1-03").arg(month, 2, 10, QLatin1Char('0'));
-        EXPECT_EQ(mod_FB::VerifCampuriFB(c, -1), month == 7 ? 0 : 11) << month;
+        EXPECT_EQ(mod_FB::VerifCampuriFB(c, &mod_FB::BoxAnswers()), month == 7 ? 0 : 11) << month;
     }
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\r"
@@ -115,10 +115,10 @@ TEST_F(SickChecksTest, InequalitiesOfTheDays) {
         {10, 0, 2, 1, 0, 2, 0, 0}, {10, 0, 2, 1, 0, 2, 1, 6}, {10, 0, 2, 1, 1, 2, 0, 6},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(mod_FB::VerifInegalitatiFB(c.cal, c.lnp, c.u, c.u50, c.uMaj, c.a, c.aMaj, 0), c.result)
+        EXPECT_EQ(mod_FB::VerifInegalitatiFB(c.cal, c.lnp, c.u, c.u50, c.uMaj, c.a, c.aMaj, nullptr), c.result)
             << c.cal << " " << c.lnp << " " << c.u << " " << c.a;
     codes::testing::ProgramBoxes boxes;
-    EXPECT_EQ(mod_FB::VerifInegalitatiFB(10, 3, 4, 0, 0, 4, 0, -1), 2);
+    EXPECT_EQ(mod_FB::VerifInegalitatiFB(10, 3, 4, 0, 0, 4, 0, &mod_FB::BoxAnswers()), 2);
     EXPECT_EQ(boxes.texts.join('/').contains(QStringLiteral("Zile platite > zile disponibile")), true)
         << boxes.texts.join('/').toStdString();
 }

@@ -270,6 +270,20 @@ TEST_F(SickEditTest, LeavingTheDates) {
     EXPECT_EQ(text(QStringLiteral("TxDt_Acordarii")), QStringLiteral("2024/05/07"));
     EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
 
+    // An end before the start is named as the end box is left, not only at the save:
+    // its days are 0.
+    date("TxDt_FB(1)", "2024-05-03");
+    leaveDate("TxDt_FB(1)");
+    ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
+    EXPECT_EQ(host.boxes[0].text,
+              QStringLiteral("Data de sfarsit < decat cea de inceput ...\r\rZile calendaristice se pun pe 0 ..."));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("0"));
+    host.boxes.clear();
+    date("TxDt_FB(1)", "2024-05-10");
+    leaveDate("TxDt_FB(1)");
+    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("5"));
+
     // An ordinary-illness continuation may start in the previous month, without a box.
     ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(1);
     date("TxDt_FB(0)", "2024-04-29");

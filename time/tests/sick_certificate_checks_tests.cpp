@@ -1,0 +1,198 @@
+// The rules a certificate is judged by, run without its window: what each says to
+// the clerk, what he is asked, and whether the save may go on. The month is the
+// fixture's May 2024, taken as 31 calendar days and 21 working days.
+#include <QStringList>
+
+#include <vector>
+
+#include "time/sickleave/CertificateChecks.h"
+#include "time/sickleave/VerifFB.h"
+#include "time/tests/sick_support.h"
+
+namespace {
+
+// Answers the questions in the order given; every text said or asked is heard.
+class Script final : public mod_FB::CheckAnswers {
+public:
+    explicit Script(std::vector<bool> yes = {}) : yes_(std::move(yes)) {}
+    bool goOn(const QString& text, int) override {
+        heard << text;
+        if (next_ >= yes_.size()) {
+            ADD_FAILURE() << "a question with no answer left: " << text.toStdString();
+            return false;
+        }
+        return yes_[next_++];
+    }
+    void tell(const QString& text, int, const QString& detail) override {
+        heard << (detail.isEmpty() ? text : text + QStringLiteral("\r\r") + detail);
+    }
+    QStringList heard;
+
+private:
+    std::vector<bool> yes_;
+    size_t next_ = 0;
+};
+
+mod_FB::CheckMonth may2024(int16_t level = 1) {
+    mod_FB::CheckMonth m;
+    m.an = 2024;
+    m.luna = 5;
+    m.cuDetFB = level;
+    m.zileLuna = 31;
+    m.ziNorm = 21;
+    return m;
+}
+
+// A code "01" certificate of 6 to 10 May typed in full: 5 calendar days, 3 paid by
+// the employer and 2 by the fund.
+mod_FB::FoaieBoala typedInFull() {
+    mod_FB::FoaieBoala fb = sicktest::Certificat(6, 10, 0);
+    fb.CodIAS = QStringLiteral("01");
+    fb.Se_CCM = QStringLiteral("CCMAM");
+    fb.Nr_CCM = QStringLiteral("4711");
+    fb.Cod_Diag = QStringLiteral("123");
+    fb.DataAcordCM = fb.D_InFB;
+    fb.ZBU = 3;
+    fb.ZBA = 2;
+    return fb;
+}
+
+const QString kZilePe0 = QStringLiteral("\r\rZile calendaristice se pun pe 0 ...");
+
+class CertificateChecksTest : public sicktest::SickTest {};
+
+TEST_F(CertificateChecksTest, ADateLeftThatCannotStandIsNamedAtOnce) {
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+        bool leftFrom;  // the start box left, else the end box
+        int16_t codBoala, inContin;
+        bool stands;
+        QString said;
+    } cases[] = {
+        {"the end before the start", "2024-05-10", "2024-05-06", false, 0, 0, false,
+         QStringLiteral("Data de sfarsit < decat cea de inceput ...") + kZilePe0},
+        {"the start moved past the end", "2024-05-12", "2024-05-10", true, 0, 0, false,
+         QStringLiteral("Data de sfarsit < decat cea de inceput ...") + kZilePe0},
+        {"a start in April", "2024-04-28", "2024-05-03", true, 2, 0, false,
+         QStringLiteral("Atentie, datele trebuie sa fie din luna de calcul ...") + kZilePe0},
+        // a continuation of the ordinary type may begin in an earlier month
+        {"a continuation from April", "2024-04-28", "2024-05-03", true, 0, 1, true, QString()},
+        {"both in the month", "2024-05-06", "2024-05-10", false, 0, 0, true, QString()},
+        {"the end not typed yet", "2024-05-06", "", true, 0, 0, true, QString()},
+        {"one day", "2024-05-06", "2024-05-06", false, 0, 0, true, QString()},
+    };
+    for (const Case& c : cases) {
+        mod_FB::FoaieBoala fb;
+        fb.D_InFB = QLatin1String(c.from);
+        fb.D_SfFB = QLatin1String(c.to);
+        fb.CodBoala = c.codBoala;
+        fb.InContin = c.inContin;
+        Script clerk;
+        const QDate left = QDate::fromString(QLatin1String(c.leftFrom ? c.from : c.to), QStringLiteral("yyyy-MM-dd"));
+        EXPECT_EQ(mod_FB::CertificateChecks(may2024(), clerk).datesLeft(fb, left), c.stands) << c.what;
+        EXPECT_EQ(clerk.heard.join(QStringLiteral(" | ")), c.said) << c.what;
+    }
+}
+
+TEST_F(CertificateChecksTest, TheSaveStopsAtTheFirstRuleBrokenOrDoubtAnsweredNo) {
+    using Change = void (*)(mod_FB::FoaieBoala&);
+    struct Case {
+        const char* what;
+        Change change;
+        std::vector<bool> answers;
+        bool goesOn;
+        QString first;  // the first text the clerk meets
+        const char* focus;
+    } cases[] = {
+        {"typed in full", [](mod_FB::FoaieBoala&) {}, {}, true, QString(), ""},
+        {"the end before the start",
+         [](mod_FB::FoaieBoala& fb) { fb.D_SfFB = QStringLiteral("2024-05-05"); }, {}, false,
+         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\rData de sfarsit < decat cea de "
+                        "inceput ..."),
+         ""},
+        {"code 03 without the opinion, answered No",
+         [](mod_FB::FoaieBoala& fb) { fb.CodIAS = QStringLiteral("03"); }, {false}, false,
+         QStringLiteral("Atentie, codurile 02, 03, 04 fara aviz ITM/DSP ...\rAr trebui sa fie boli obisnuite ...\r\r"
+                        "Continuati salvarea ?"),
+         ""},
+        // 3 + 2 paid days of 5 calendar days of which 1 unpaid: 4 available
+        {"more paid days than available", [](mod_FB::FoaieBoala& fb) { fb.ZBLNp_unit = 1; }, {}, false,
+         QStringLiteral("Eroare foi boala: inegalitati nerespectate...\r\rZile platite > zile disponibile"), ""},
+        {"no paid day in the month, answered No",
+         [](mod_FB::FoaieBoala& fb) { fb.ZBU = fb.ZBA = 0; }, {false}, false,
+         QStringLiteral("Atentie, zile boala platite 0 ...\rDaca nu e in zile nelucratoare, e incorect.\r\r"
+                        "Continuati salvarea ?"),
+         ""},
+        {"code 09 without the child's number", [](mod_FB::FoaieBoala& fb) { fb.CodIAS = QStringLiteral("09"); }, {},
+         false, QStringLiteral("Certificatul medical cu codul de indemnizatie 09/91/92 nu se poate salva fara CNP Copil."),
+         ""},
+        // given on leaving hospital on 6 May for 6 to 31 May: 25 days after the grant
+        {"from hospital for more than 21 days, answered No",
+         [](mod_FB::FoaieBoala& fb) {
+             fb.LocPrescriere = 2;
+             fb.D_SfFB = QStringLiteral("2024-05-31");
+             fb.ZBCal = 26;
+         },
+         {false}, false,
+         QStringLiteral("Nr. de zile CM acordat la externarea din spital: 25 depaseste 21 zile. \r\nContinuati "
+                        "salvarea datelor?"),
+         "DBcb_LocPrescriere"},
+    };
+    for (const Case& c : cases) {
+        mod_FB::FoaieBoala fb = typedInFull();
+        c.change(fb);
+        Script clerk(c.answers);
+        QString focus;
+        const bool goesOn = mod_FB::CertificateChecks(may2024(), clerk)
+                                .beforeSave(fb, mod_FB::FoaieBoala(), {}, {}, nullptr, focus);
+        EXPECT_EQ(goesOn, c.goesOn) << c.what;
+        EXPECT_EQ(clerk.heard.value(0), c.first) << c.what;
+        EXPECT_EQ(focus, QLatin1String(c.focus)) << c.what;
+    }
+}
+
+TEST_F(CertificateChecksTest, TheMonthsDaysCountTheOtherCertificatesInTheMonth) {
+    // This one's 3 + 2 paid days with 17 paid days of the others: 22 > the month's 21
+    // working days, refused after every question has been answered.
+    Script clerk;
+    QString focus;
+    mod_FB::FoaieBoala fb = typedInFull();
+    const mod_FB::OtherCertificates others{17, 10, 7, 0};
+    EXPECT_FALSE(mod_FB::CertificateChecks(may2024(), clerk).beforeSave(fb, {}, others, {}, nullptr, focus));
+    EXPECT_EQ(clerk.heard.join(QStringLiteral(" | ")),
+              QStringLiteral("Eroare foi de boala...\r\rNumarul de zile de boala platite si neplatite\r> numarul de "
+                             "zile lucratoare din luna..."));
+    // Within both bounds: 17 + 5 = 22 calendar days of 31, 7 + 7 + 3 + 2 = 19 paid
+    // days of 21 working days.
+    Script within;
+    mod_FB::FoaieBoala again = typedInFull();
+    EXPECT_TRUE(mod_FB::CertificateChecks(may2024(), within).beforeSave(again, {}, {17, 7, 7, 0}, {}, nullptr, focus));
+    EXPECT_TRUE(within.heard.isEmpty()) << within.heard.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(CertificateChecksTest, TheSimpleLevelRefusesWhatItHasNoBoxFor) {
+    // A new certificate at the simple level keeps no dates: the first the declaration
+    // needs is named, with where to type it.
+    Script clerk;
+    QString focus;
+    mod_FB::FoaieBoala fb = typedInFull();
+    const mod_FB::FoaieBoala kept = mod_FB::KeptAtSimpleLevel(fb, false);
+    EXPECT_FALSE(mod_FB::CertificateChecks(may2024(0), clerk).beforeSave(fb, kept, {}, {}, nullptr, focus));
+    ASSERT_EQ(clerk.heard.size(), 1);
+    EXPECT_TRUE(clerk.heard[0].startsWith(
+        QStringLiteral("Foaia de boala nu se poate salva fara data de inceput: declaratia de concedii medicale o cere.")))
+        << clerk.heard[0].toStdString();
+}
+
+TEST_F(CertificateChecksTest, ACodeWithoutAPersonalNumberLeavesNoneBehind) {
+    Script clerk;
+    QString focus;
+    mod_FB::FoaieBoala fb = typedInFull();
+    fb.CNPCopil = QStringLiteral("5010101123456");
+    EXPECT_TRUE(mod_FB::CertificateChecks(may2024(), clerk).beforeSave(fb, {}, {}, {}, nullptr, focus));
+    EXPECT_TRUE(fb.CNPCopil.isEmpty());
+}
+
+}  // namespace
