@@ -4,6 +4,7 @@
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -86,7 +87,7 @@ Dec kSalarBaza(const PayRecord& rec, int16_t onScreen) {
         const QString detail = QStringLiteral("[%1] - ").arg(e.number()) + e.description();
         Host().logError(QStringLiteral("myModSF::kSalarBaza-Eroare - "), detail);
         if (window)
-            Host().messageBox(QStringLiteral("Eroare la calculul salarului de baza...") + kLf2 +
+            Tell(QStringLiteral("Eroare la calculul salarului de baza...") + kLf2 +
                                   QStringLiteral("myModSF::kSalarBaza-Eroare - ") + detail,
                               kTitle, kStopIcon);
         scope.fail(e);

@@ -11,6 +11,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -41,7 +42,7 @@ void UnlistedMode(const char* function, bool withHeading, int16_t showMsg, const
                   const QString& breaks) {
     const QString sentence = QStringLiteral("Neimplementat in ") + QLatin1String(function) + QStringLiteral(" ...");
     if (showMsg == -1)
-        Host().messageBox(withHeading ? sentence + breaks + QStringLiteral("Eroare") : sentence, kTitle,
+        Tell(withHeading ? sentence + breaks + QStringLiteral("Eroare") : sentence, kTitle,
                           kWarningIcon);
     scope.fail(kDataErrorNumber, sentence);
 }
@@ -115,7 +116,7 @@ Value withHandler(const char* function, const QString& sentence, const QString& 
         Host().logError(QStringLiteral("[Eroare - %1]").arg(e.number()) + e.description(),
                         QStringLiteral(" - ") + QLatin1String(function) + QLatin1Char('=') + result.toText());
         const QString second = heading.isNull() ? e.numberAndDescription() : heading;
-        Host().messageBox(second.isEmpty() ? sentence : sentence + kLf2 + second, kTitle, kStopIcon);
+        Tell(second.isEmpty() ? sentence : sentence + kLf2 + second, kTitle, kStopIcon);
         scope.fail(e);
         return Value(int16_t(0));
     }

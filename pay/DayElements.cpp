@@ -6,6 +6,7 @@
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -181,7 +182,7 @@ Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScre
                 break;
             default: {
                 const QString sentence = QStringLiteral("Neimplementat in kLeiSoTeh ...");
-                if (showMsg == -1) Host().messageBox(sentence, QStringLiteral("Eroare"), kWarningIcon);
+                if (showMsg == -1) Tell(sentence, QStringLiteral("Eroare"), kWarningIcon);
                 scope.fail(kDataErrorNumber, sentence);
                 h = 0;
             }

@@ -11,6 +11,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -50,7 +51,7 @@ Dec kProdus(const Value& aFactor1, const Value& aFactor2, const Value& aRound) {
         Host().logError(QStringLiteral("[Eroare kProdus  - %1]").arg(e.number()) + e.description(),
                         QStringLiteral(" - aFactor1=") + aFactor1.toText() + QStringLiteral(" aFactor2=") +
                             aFactor2.toText() + QStringLiteral(" aRound=") + aRound.toText());
-        Host().messageBox(QStringLiteral("Eroare la calculul produsului sau eroare netratata ...") + kCr2 +
+        Tell(QStringLiteral("Eroare la calculul produsului sau eroare netratata ...") + kCr2 +
                               QStringLiteral("kProdus ") + e.numberAndDescription(),
                           kTitle, kStopIcon);
         scope.fail(e);
@@ -84,7 +85,7 @@ double kTarifPeOra(double aSalarBaza, float aOreCalcul, int16_t showMsg) {
     if (!(aOreCalcul > 0)) {
         const QString sentence = QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv ...");
         if (showMsg == -1)
-            Host().messageBox(sentence + kCr2 + QStringLiteral("Eroare tarif orar"), kTitle, kStopIcon);
+            Tell(sentence + kCr2 + QStringLiteral("Eroare tarif orar"), kTitle, kStopIcon);
         scope.fail(kDataErrorNumber, sentence);
         return 0;
     }
@@ -94,7 +95,7 @@ double kTarifPeOra(double aSalarBaza, float aOreCalcul, int16_t showMsg) {
         Host().logError(QStringLiteral("[Eroare - %1]").arg(e.number()) + e.description(),
                         QStringLiteral(" - SalarBaza=") + Num(aSalarBaza) + QStringLiteral("OreCalcul=") +
                             QString::number(double(aOreCalcul), 'g', 7));
-        Host().messageBox(QStringLiteral("Depasire la calculul tarifarului orar sau eroare netratata ...") +
+        Tell(QStringLiteral("Depasire la calculul tarifarului orar sau eroare netratata ...") +
                               kCr2 + QStringLiteral("Eroare tarif orar"),
                           kTitle, kStopIcon);
         scope.fail(e);

@@ -12,6 +12,7 @@
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -42,7 +43,7 @@ Boxes pontaj() {
 
 // The data-error box of a negative count, shown when showMsg = -1; records the failure.
 void negative(const QString& sentence, int icon, int16_t showMsg, const CallScope& scope) {
-    if (showMsg == -1) Host().messageBox(sentence + kCr2 + QStringLiteral("Eroare in date"), kTitle, icon);
+    if (showMsg == -1) Tell(sentence + kCr2 + QStringLiteral("Eroare in date"), kTitle, icon);
     scope.fail(kDataErrorNumber, sentence);
 }
 
@@ -56,7 +57,7 @@ Currency handled(const CallScope& scope, const QString& logPrefix, Context conte
     } catch (...) {
         const corvalt::Error e = CurrentError();
         Host().logError(logPrefix.arg(e.number()) + e.description(), context());
-        Host().messageBox(sentence + kCr2 + QStringLiteral("Eroare tarif orar"), kTitle, kStopIcon);
+        Tell(sentence + kCr2 + QStringLiteral("Eroare tarif orar"), kTitle, kStopIcon);
         scope.fail(e);
         return Currency();
     }
@@ -202,7 +203,7 @@ Value kBzSupli(const PayRecord& rcs, int16_t showMsg) {
         default: {
             const QString sentence = QStringLiteral("Mod baza calcul ore suplimentare nedefinit ...");
             if (showMsg == -1)
-                Host().messageBox(sentence + kCr2 + QStringLiteral("Eroare in date"), kTitle, kWarningIcon);
+                Tell(sentence + kCr2 + QStringLiteral("Eroare in date"), kTitle, kWarningIcon);
             scope.fail(kDataErrorNumber, sentence);
             return Value(int16_t(0));
         }

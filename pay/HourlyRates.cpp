@@ -7,6 +7,7 @@
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -120,7 +121,7 @@ Value hourlyBase(const char* function, const PayRecord& rec, int m, int16_t show
     }
     const QString sentence =
         QStringLiteral("Neimplementat in ") + QLatin1String(function) + QStringLiteral(" ...");
-    if (showMsg == -1) Host().messageBox(sentence + kLf2 + QStringLiteral("Eroare"), kTitle, kWarningIcon);
+    if (showMsg == -1) Tell(sentence + kLf2 + QStringLiteral("Eroare"), kTitle, kWarningIcon);
     scope.fail(kDataErrorNumber, sentence);
     return Value(int16_t(0));
 }
@@ -141,7 +142,7 @@ Value kBzNoapte(const PayRecord& rec, const PayRecord&, int16_t showMsg) {
         const corvalt::Error e = CurrentError();
         Host().logError(QStringLiteral("[Eroare - kBzNoapte %1]").arg(e.number()) + e.description(),
                         QStringLiteral(" - kBzNoapte=") + result.toText());
-        Host().messageBox(
+        Tell(
             QStringLiteral("Eroare la calculul bazei sporului de noapte sau eroare netratata ...") + kLf2 +
                 QStringLiteral("Eroare tarif orar"),
             kTitle, kStopIcon);
@@ -161,7 +162,7 @@ Value kBzZLib(const PayRecord& rec, const PayRecord&, int16_t showMsg) {
         const corvalt::Error e = CurrentError();
         Host().logError(QStringLiteral("[Eroare kBzZlib - %1]").arg(e.number()) + e.description(),
                         QStringLiteral(" - kBzZLib=") + result.toText());
-        Host().messageBox(
+        Tell(
             QStringLiteral("Eroare la calculul baze pentru ore lucrate in zile libere sau eroare "
                            "netratata ...") +
                 kLf2 + QStringLiteral("Eroare tarif orar"),

@@ -12,6 +12,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -87,7 +88,7 @@ Currency dedMaxLookup(int16_t n) {
         const corvalt::Error e = CurrentError();
         Host().logError(QStringLiteral("Eroare la obtinerea deducerii maxime. Se pune pe 0"),
                         e.numberAndDescription());
-        Host().messageBox(
+        Tell(
             QStringLiteral("Eroare la calculul deducerii maxime. Se pune pe 0") + kLf2 + e.numberAndDescription(),
             kTitle, kStopIcon);
         return Currency();
@@ -114,7 +115,7 @@ Currency kImpozit(Currency& amount, int16_t tab) {
                 return money(modGenerals::RoundInt(Value(tax), Num0(GCf_MajImpoLa1) != 0));
             }
         }
-        Host().messageBox(QStringLiteral("Venitul BC :") + num(amount) +
+        Tell(QStringLiteral("Venitul BC :") + num(amount) +
                               QStringLiteral(" nu s-a putut integra in impozitar !") + kLf2 +
                               QStringLiteral("Va rugam sa verificati transele de impozitare..."),
                           kTitle, kWarningIcon);
@@ -122,7 +123,7 @@ Currency kImpozit(Currency& amount, int16_t tab) {
     } catch (...) {
         const corvalt::Error e = CurrentError();
         Host().logError(QStringLiteral("Eroare la calculul impozitului. Se pune pe 0"), e.numberAndDescription());
-        Host().messageBox(
+        Tell(
             QStringLiteral("Eroare la calculul impozitului. Se pune pe 0") + kLf2 + e.numberAndDescription(), kTitle,
             kStopIcon);
         return Currency();

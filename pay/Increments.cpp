@@ -6,6 +6,7 @@
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -67,7 +68,7 @@ double incrementBase(double salar, double salBaza, Read component) {
 
 void notImplemented(const char* window, int16_t showMsg, const CallScope& scope) {
     const QString text = QLatin1String(window);
-    if (showMsg == -1) Host().messageBox(text, kTitle, kWarningIcon);
+    if (showMsg == -1) Tell(text, kTitle, kWarningIcon);
     scope.fail(kDataErrorNumber, text);
 }
 
@@ -103,7 +104,7 @@ void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
             if (kind > 0) {
                 if (kind > 4) {
                     if (showMsg == -1)
-                        Host().messageBox(
+                        Tell(
                             QStringLiteral("Neimplementat in calcul sporuri !") + kLf2 +
                                 QStringLiteral("Va rugam verificati configuratia sporurilor ..."),
                             kTitle, kStopIcon);
@@ -128,7 +129,7 @@ void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
                 boxes.set(prBox, p);
                 if (kind == 2) v = boxes.number(QStringLiteral("DBtx_SalBaza"));
                 boxes.set(sumBox, Rot(p * v / 100, 0, 1));
-                if (kind == 3) Host().messageBox(QStringLiteral("Fa transe pt. ore !"), kTitle, 64);
+                if (kind == 3) Tell(QStringLiteral("Fa transe pt. ore !"), kTitle, 64);
             } else if (sp(kSFL, i) > 0) {
                 const QString sfBox = Boxes::element("DBtx_SfSp", k);
                 if (sp(kSFL, i) != 1)

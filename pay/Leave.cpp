@@ -15,6 +15,7 @@
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -71,7 +72,7 @@ int16_t kZiConcEf(int32_t aMarca) {
         Host().logError(
             QStringLiteral("Eroare la calculul zilelor de concediu efectuate kZiConcEf: Marca=") + marca,
             e.description() + QStringLiteral(" - ") + QString::number(e.number()));
-        Host().messageBox(QStringLiteral("Eroare la calculul zilelor de concediu efectuate: Marca=") + marca +
+        Tell(QStringLiteral("Eroare la calculul zilelor de concediu efectuate: Marca=") + marca +
                               kCr2 + e.numberAndDescription(),
                           kTitle, kStopIcon);
         scope.fail(e);
@@ -100,7 +101,7 @@ int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScree
         t = int(window ? Num0(WindowControls(aWindow).Get(QStringLiteral("DBcb_NrTbCon"), WindowControls::Property::ID))
                        : Num0(rcsExt.get(kCoNrTransa)));
         if (t < 1) {
-            Host().messageBox(QStringLiteral("Persoana ") + rcs.get(kNumePren).toText() +
+            Tell(QStringLiteral("Persoana ") + rcs.get(kNumePren).toText() +
                                   QStringLiteral(" nu are ales nr. tabelei de transe pt. concedii, conform "
                                                  "configurarii generale."),
                               kTitle, kWarningIcon);

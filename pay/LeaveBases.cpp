@@ -14,6 +14,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -107,7 +108,7 @@ Currency handled(const CallScope& scope, const QString& logMessage, const QStrin
     } catch (...) {
         const corvalt::Error e = CurrentError();
         Host().logError(logMessage, e.description() + QStringLiteral(" - ") + QString::number(e.number()));
-        Host().messageBox(boxText + kCr2 + e.numberAndDescription(), kTitle, kStopIcon);
+        Tell(boxText + kCr2 + e.numberAndDescription(), kTitle, kStopIcon);
         scope.fail(e);
         return Currency();
     }

@@ -9,7 +9,7 @@
 // pay 0 for, and a short certificate of ordinary illness, whose percentage the law
 // sets by a rule the program does not apply (cardiovascular diseases). The recalculation window lists
 // them among its warnings, and it and the pay sheet's recalculation ask the clerk
-// before they compute anyway.
+// before they compute anyway (pay/MonthGapsBox.h).
 #pragma once
 
 #include <QString>
@@ -31,8 +31,5 @@ struct MonthGap {
 // (`marca` > 0). A failing query is a gap of its own, never a silent pass.
 std::vector<MonthGap> MonthGaps(int32_t marca = 0);
 
-// Asks through the program's message box whether to compute despite `gaps`; true
-// without a question when there is none, else true only on Yes.
-bool ComputeDespiteGaps(const std::vector<MonthGap>& gaps);
 
 }  // namespace myModSF

@@ -24,6 +24,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -534,7 +535,7 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
         scope.fail(e);
         const QString who = marca.isNull() || marca.isEmpty() ? QString() : marca.toInvariantString();
         Host().logError(QLatin1String(k.logText) + who, e.numberAndDescription());
-        Host().messageBox(QLatin1String(k.boxText) + who + kLf2 + e.numberAndDescription(), kTitle, kStopIcon);
+        Tell(QLatin1String(k.boxText) + who + kLf2 + e.numberAndDescription(), kTitle, kStopIcon);
         return Currency();
     }
 }
@@ -621,7 +622,7 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
         scope.fail(e);
         const QString who = marca.isNull() || marca.isEmpty() ? QString() : marca.toInvariantString();
         Host().logError(QStringLiteral("Eroare la calculul retinerilor - kDatorii-Marca") + who, e.numberAndDescription());
-        Host().messageBox(QStringLiteral("Eroare la calculul retinerilor - Marca:") + who + kLf2 + e.numberAndDescription(),
+        Tell(QStringLiteral("Eroare la calculul retinerilor - Marca:") + who + kLf2 + e.numberAndDescription(),
                           kTitle, kStopIcon);
     }
 }
@@ -779,7 +780,7 @@ void CalcRestPl(const PayRecord& rec) {
         const QString who = marca.isNull() || marca.isEmpty() ? QString() : marca.toInvariantString();
         Host().logError(QStringLiteral("Eroare de calcul <-- MyModSF::CalcRestPl - Marca - ") + who,
                         e.numberAndDescription());
-        Host().messageBox(QStringLiteral("Eroare la calculul restului de plata - Marca - ") + who + kLf2 +
+        Tell(QStringLiteral("Eroare la calculul restului de plata - Marca - ") + who + kLf2 +
                               e.numberAndDescription(),
                           kTitle, kStopIcon);
         throw e;

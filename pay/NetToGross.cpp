@@ -7,6 +7,7 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
+#include "pay/Notices.h"
 
 namespace mod_CalcBNNB {
 
@@ -125,7 +126,7 @@ Currency kBrutDinNet(const Currency& aNet, int16_t aScutSom, int16_t aScutAsS, i
     while (last != aNet) {
         if (++counter > kIterations) {
             const int16_t answer =
-                wfCommon::MsgBoxEx(QStringLiteral("Dupa 100 de iteratii nu am gasit NET - ul ..."),
+                myModSF::TellEx(QStringLiteral("Dupa 100 de iteratii nu am gasit NET - ul ..."),
                                    QStringLiteral("Mai incerc ?"), kYesNoQuestion, QStringLiteral("Corvalt"));
             if (answer != kYes) return Currency();
             counter = 0;

@@ -16,6 +16,7 @@
 #include "data/Dialect.h"
 #include "pay/Failure.h"
 #include "shell/Globals.h"
+#include "pay/Notices.h"
 
 namespace mod_CalcTurbo {
 
@@ -128,7 +129,7 @@ bool failed(const QString& logText, const QString& boxText, bool slotStep = fals
     const corvalt::Error e = myModSF::detail::CurrentError();
     const QString numbered = QStringLiteral("%1 - ").arg(e.number()) + e.description();
     Host().logError(logText, slotStep ? numbered : e.description() + QStringLiteral(" - %1").arg(e.number()));
-    Host().messageBox(boxText + (slotStep ? myModSF::detail::kLf2 : myModSF::detail::kCr2) + numbered, kTitle,
+    myModSF::Tell(boxText + (slotStep ? myModSF::detail::kLf2 : myModSF::detail::kCr2) + numbered, kTitle,
                       kStopIcon);
     return false;
 }
@@ -495,7 +496,7 @@ bool kT_PrSpor(int16_t i) {
         if (mode > 4) {
             Host().logError(QStringLiteral("Neimplementat in kT_PrSpor"),
                             QStringLiteral("mod calcul permis 0, 1, 4"));
-            Host().messageBox(QStringLiteral("Neimplementat in kT Calcul % sporuri !"), kTitle, kWarningIcon);
+            myModSF::Tell(QStringLiteral("Neimplementat in kT Calcul % sporuri !"), kTitle, kWarningIcon);
             return true;
         }
         const QString t = bracketQuery(i, mode);
@@ -511,7 +512,7 @@ bool kT_PrSpor(int16_t i) {
                                           "angajati cu data angajarii in unitate nula sau care nu se "
                                           "incadreaza in nicio transa ...")
                                     : QStringLiteral("angajati care nu se incadreaza in nicio transa ...");
-            Host().messageBox(QStringLiteral("Sunt %1 ").arg(outside) + who + myModSF::detail::kLf2 +
+            myModSF::Tell(QStringLiteral("Sunt %1 ").arg(outside) + who + myModSF::detail::kLf2 +
                                   QStringLiteral("Pocent ") + slotName(i) +
                                   QStringLiteral(" se pune pe 0 pentru acestia."),
                               kTitle, kWarningIcon);

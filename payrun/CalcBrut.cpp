@@ -14,6 +14,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "staff/ModSQLs.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -558,7 +559,7 @@ void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recE
             out.complete = false;
             if (s.number < 10) return;
             out.stop = true;
-            Host().messageBox(QStringLiteral("Recalculul se va opri."), QStringLiteral("Corvalt"), 64);
+            Tell(QStringLiteral("Recalculul se va opri."), QStringLiteral("Corvalt"), 64);
             throw corvalt::Error(kStopNumber, QStringLiteral("kCalcBrut"), QString());
         } catch (const corvalt::Error& e) {
             // The employee number itself cannot be read.

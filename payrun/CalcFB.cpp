@@ -22,6 +22,7 @@
 #include "time/edition252/mod_Brevik.h"
 #include "time/sickleave/VerifFB.h"
 #include "time/sickleave/mod_FB.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -412,7 +413,7 @@ std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&) {
         }
         Host().logError(QStringLiteral("Eroare de calcul - MyModSF::CalcFB - Marca - ") + marca.toText().trimmed(),
                         QString::number(e.number()) + QStringLiteral(" - ") + e.description());
-        Host().messageBox(QStringLiteral("Nu s-au putut calcula foile de boala !") + detail::kLf2 +
+        Tell(QStringLiteral("Nu s-au putut calcula foile de boala !") + detail::kLf2 +
                               QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
                           kTitle, detail::kStopIcon);
         return CalcFBFailure{e.number(), e.description()};

@@ -11,6 +11,7 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 #include "staff/frmC_FisaSal.h"
+#include "pay/Notices.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void report(const std::vector<payrun::RunFailure>& failures, bool complete) {
         lines << payrun::FailureLine(f);
         Host().logWarn(QStringLiteral("Recalcul - ") + lines.back(), QStringLiteral("frmC_FisaSal::Recalcul"));
     }
-    Host().messageBox(QStringLiteral("Erori la recalcul ...") + QStringLiteral("\r\r") +
+    myModSF::Tell(QStringLiteral("Erori la recalcul ...") + QStringLiteral("\r\r") +
                           lines.join(QLatin1Char('\r')),
                       QStringLiteral("Corvalt"), complete ? kExclamation : kStop);
 }

@@ -28,6 +28,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
 #include "time/daily/mod_PontZi.h"
+#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -601,11 +602,11 @@ RunEnd PayRun::Run() {
 
     RunEnd end = RunEnd::Finished;
     if (!rcsCalcSal) {
-        Host().messageBox(QStringLiteral("Nu s-a returnat nici un recordset..."), kTitle, 16);
+        myModSF::Tell(QStringLiteral("Nu s-a returnat nici un recordset..."), kTitle, 16);
         end = RunEnd::NoRecordset;
     } else if (rcsCalcSal->IsEmpty()) {
         zi::SetTextLCD(QString());
-        Host().messageBox(QStringLiteral("Nu sunt persoane in salarizare..."), kTitle, 64);
+        myModSF::Tell(QStringLiteral("Nu sunt persoane in salarizare..."), kTitle, 64);
         end = RunEnd::NoRows;
     } else {
         expl(0, QStringLiteral("Se recalculeaza salariile..."));

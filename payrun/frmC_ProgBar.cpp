@@ -10,7 +10,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "pay/MonthChecks.h"
+#include "pay/MonthGapsBox.h"
 #include "pay/mod_CalcTurbo.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Subclasser.h"

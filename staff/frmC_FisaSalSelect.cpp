@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "pay/MonthChecks.h"
 #include "codes/EmployeeAccess.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
@@ -20,7 +19,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/Dialect.h"
-#include "pay/MonthChecks.h"
+#include "pay/MonthGapsBox.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"

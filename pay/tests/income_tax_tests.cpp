@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "data/ExecutionSeam.h"
+#include "pay/Notices.h"
 #include "pay/EmployeeRows.h"
 #include "pay/tests/PayTestSupport.h"
 #include "schema/Schema.h"
@@ -77,6 +78,37 @@ TEST_F(IncomeTaxTest, AnAmountOutsideEveryBracketIsTaxedZeroWithAWarning) {
                                                  "Va rugam sa verificati transele de impozitare..."));
     EXPECT_EQ(host.boxes[0].title, QStringLiteral("Corvalt"));
     EXPECT_EQ(host.boxes[0].flags, 48);
+}
+
+// The computation says its warning; a caller holding a log gets it back instead of a
+// box, and can show it later as the box it would have been.
+TEST_F(IncomeTaxTest, TheWarningGoesToTheCallersLogInsteadOfABox) {
+    GCf_Impo0 = Brackets({{0, 5000, 0, 10, 0}});
+    Currency amount = lei(6000.4);
+    {
+        myModSF::NoticeLog log;
+        EXPECT_EQ(myModSF::kImpozit(amount, 0), lei(0));
+        EXPECT_TRUE(host.boxes.empty());
+        ASSERT_EQ(log.notices().size(), 1u);
+        EXPECT_EQ(log.notices()[0].text, QStringLiteral("Venitul BC :6000 nu s-a putut integra in impozitar !\r\n\r\n"
+                                                        "Va rugam sa verificati transele de impozitare..."));
+        EXPECT_EQ(log.notices()[0].flags, 48);
+        {
+            // An inner log keeps what is said while it lives; the outer one keeps its own.
+            myModSF::NoticeLog inner;
+            amount = lei(7000);
+            myModSF::kImpozit(amount, 0);
+            EXPECT_EQ(inner.notices().size(), 1u);
+        }
+        EXPECT_EQ(log.notices().size(), 1u);
+        log.show();
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_TRUE(log.notices().empty());
+    }
+    // Without a log, the box as before.
+    amount = lei(6000.4);
+    myModSF::kImpozit(amount, 0);
+    EXPECT_EQ(host.boxes.size(), 2u);
 }
 
 TEST_F(IncomeTaxTest, ATaxBelowOneIsRaisedOnlyWithItsSwitch) {

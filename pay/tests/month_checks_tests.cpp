@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "pay/MonthChecks.h"
+#include "pay/MonthGapsBox.h"
 #include "pay/tests/PayTestSupport.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"

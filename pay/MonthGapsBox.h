@@ -1,0 +1,14 @@
+// The question the recalculation window and the pay sheet's recalculation ask before
+// they compute a month with gaps (MonthChecks.h): the gaps listed in the box's detail.
+#pragma once
+
+#include <vector>
+
+#include "pay/MonthChecks.h"
+
+namespace myModSF {
+
+// True without a question when there is no gap, else true only on Yes.
+bool ComputeDespiteGaps(const std::vector<MonthGap>& gaps);
+
+}  // namespace myModSF
