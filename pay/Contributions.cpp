@@ -20,8 +20,6 @@ constexpr int kRetineCASS = 16, kRetineCAM = 18;
 constexpr int kJanuary2019 = 24229, kJanuary2023 = 24277, kNovember2023 = 24287;
 constexpr int kApril2007 = 24088, kFebruary2008 = 24098;
 
-// The split fields of the pension and health contributions.
-
 int monthKey() {
     return GCf_A_s * 12 + GCf_L_s;
 }

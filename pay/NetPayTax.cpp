@@ -35,7 +35,8 @@ Currency positive(const Currency& c) {
 }
 
 // The benefits of the employer's tax, then their deductible parts (no travel
-// allowances); and the benefits by their cash and advance flags 1 to 10.
+// allowances); the benefits by their cash and advance flags 1 to 10 are the
+// catalogue's fields::kBenefitFields.
 const std::array<std::reference_wrapper<const FieldName>, 9> kTaxedBenefits{
     fields::kLeiMobilitate, fields::kLeiHrana,    fields::kLeiChirie,
     fields::kLeiTurism,     fields::kLeiPensieLC, fields::kLeiSanatateLC,

@@ -51,8 +51,6 @@ double num(const Value& v) {
     return v.isNumeric() ? v.toDouble() : (v.isNull() || v.isEmpty() ? 0.0 : v.toDouble());
 }
 
-// The record's fields, named once.
-
 // A step that works on one field of the record, named after it.
 struct NamedStep {
     const char* name;
@@ -96,7 +94,7 @@ void norm(CalcBrutWork& w) {
 }
 
 void baseSalary(CalcBrutWork& w) {
-    w.step("kSalarBaza", [&] { w.rec.set(fields::kSalBaza, Value(money(kSalarBaza(w.rec, 0)))); });
+    w.step("kSalarBaza", [&] { w.rec[fields::kSalBaza].set(money(kSalarBaza(w.rec, 0))); });
 }
 
 void hourlyRates(CalcBrutWork& w) {
@@ -152,14 +150,14 @@ void hoursWorked(CalcBrutWork& w) {
 void reductionBase(CalcBrutWork& w) {
     w.step("SalBaza_L118", [&] {
         if (w.p.CuL285 == 0) {
-            w.recExt.set(fields::kSalBazaL118, Value(Currency()));
+            w.recExt[fields::kSalBazaL118].set(Currency());
             return;
         }
         Dec base = modGenerals::Rot((dec(w.rec.get(fields::kSalBazaS)) * Dec::integer(75)).shifted(2), 3,
                                     Dec::integer(1));
         const Dec floor600 = dec(w.rec.get(fields::kNorma)) * Dec::integer(600);
         if (base > Dec::integer(0) && base < floor600) base = floor600;
-        w.recExt.set(fields::kSalBazaL118, Value(money(base)));
+        w.recExt[fields::kSalBazaL118].set(money(base));
     });
 }
 
@@ -172,13 +170,13 @@ void increments(CalcBrutWork& w) {
     w.step("kLeiSpor", [&] { kLeiSpor(w.recExt, 0, 0); });
     w.step("kTotSumSpor", [&] {
         const SporTotals s = kTotSumSpor(w.recExt, 0, 0);
-        w.recExt.set(fields::kSumSpPerm, Value(s.permanent));
-        w.recExt.set(fields::kSumSpNepe, Value(s.nonPermanent));
+        w.recExt[fields::kSumSpPerm].set(s.permanent);
+        w.recExt[fields::kSumSpNepe].set(s.nonPermanent);
     });
     w.step("kTotLeiSpor", [&] {
         const SporTotals l = kTotLeiSpor(w.recExt, 0, 0);
-        w.recExt.set(fields::kLeiSpPerm, Value(l.permanent));
-        w.recExt.set(fields::kLeiSpNepe, Value(l.nonPermanent));
+        w.recExt[fields::kLeiSpPerm].set(l.permanent);
+        w.recExt[fields::kLeiSpNepe].set(l.nonPermanent);
         w.out.T = l.permanent + l.nonPermanent;
     });
 }
@@ -197,18 +195,18 @@ void leaveTaken(CalcBrutWork& w) {
 }
 
 void leavePay(CalcBrutWork& w) {
-    w.step("kBazaConc", [&] { w.rec2.set(fields::kBzConc, Value(kBazaConc(w.rec2, w.recExt, 0, 0))); });
-    w.step("kMedZCo1", [&] { w.rec2.set(fields::kMedZCo1Field, Value(kMedZCo1(w.rec2, w.recExt, 0, 0))); });
+    w.step("kBazaConc", [&] { w.rec2[fields::kBzConc].set(kBazaConc(w.rec2, w.recExt, 0, 0)); });
+    w.step("kMedZCo1", [&] { w.rec2[fields::kMedZCo1Field].set(kMedZCo1(w.rec2, w.recExt, 0, 0)); });
     w.step("LeiConc", [&] {
         const Dec days = dec(w.rec.get(fields::kZConc));
         const Dec average = dec(w.rec.get(fields::kMedZCo1Field)) + dec(w.rec.get(fields::kMedZCo2));
-        w.rec.set(fields::kLeiConcField, Value(wholeDec(days * average)));
+        w.rec[fields::kLeiConcField].set(wholeDec(days * average));
     });
 }
 
 void advance(CalcBrutWork& w) {
     w.step("kPrAva", [&] { w.recExt.set(fields::kPrAvaField, Value(kPrAva(w.recExt, 0, 0))); });
-    w.step("kAvaPlan", [&] { w.recExt.set(fields::kAvaPlanField, Value(kAvaPlan(w.rec, w.recExt, 0, 0))); });
+    w.step("kAvaPlan", [&] { w.recExt[fields::kAvaPlanField].set(kAvaPlan(w.rec, w.recExt, 0, 0)); });
 }
 
 void output(CalcBrutWork& w) {
@@ -278,13 +276,13 @@ void switchedGross(CalcBrutWork& w) {
     if (SwitchOn(w.p.CuOreZLib)) {
         amountRow(w, "kLeiZlib", true, [&] {
             const Currency a = kLeiZlib(w.rec2, w.recExt, 0, 0);
-            w.rec.set(fields::kLeiZLib, Value(a));
+            w.rec[fields::kLeiZLib].set(a);
             return a;
         });
     } else {
         w.step("OreZLib", [&] {
             w.rec.set(fields::kOreZLib, Value(0.0));
-            w.rec.set(fields::kLeiZLib, Value(Currency()));
+            w.rec[fields::kLeiZLib].set(Currency());
         });
     }
     if (SwitchOn(w.p.CuPlCuOra)) {
@@ -294,14 +292,14 @@ void switchedGross(CalcBrutWork& w) {
                 w.rec.set(fields::kLeiOra, Value(modGenerals::RoundHalfUp(base, w.p.InRon == 0 ? 2 : 4)));
             }
             const Currency a = kLeiCuOra(w.rec2, w.recExt, 0, 0);
-            w.rec.set(fields::kLeiCuOraField, Value(a));
+            w.rec[fields::kLeiCuOraField].set(a);
             return a;
         });
     } else {
         w.step("OreCuOra", [&] {
             w.rec.set(fields::kOreCuOra, Value(0.0));
             w.rec.set(fields::kLeiOra, Value(Currency()));
-            w.rec.set(fields::kLeiCuOraField, Value(Currency()));
+            w.rec[fields::kLeiCuOraField].set(Currency());
         });
     }
     amountRow(w, "kLeiGarda", SwitchOn(w.p.CuOreGarda), [&] {
@@ -310,19 +308,19 @@ void switchedGross(CalcBrutWork& w) {
             kLeiGarda(w.rec.get(fields::kOreGarda).toInt16(), w.rec.get(fields::kOreGarda2).toInt16(),
                       w.rec.get(fields::kOreGarda3).toInt16(), w.rec.get(fields::kOreGarda4).toInt16(),
                       w.rec.get(fields::kOreNormat).toInt16(), w.rec.money(fields::kOreZi), base, 0, 0);
-        w.rec.set(fields::kLeiGardaField, Value(a));
+        w.rec[fields::kLeiGardaField].set(a);
         return a;
     });
     amountRow(w, "kLeiNoapte", SwitchOn(w.p.CuOreNoapte), [&] {
         const Currency a = kLeiNoapte(w.recExt, w.recExt, 0, 0);
-        w.rec.set(fields::kLeiNoapteField, Value(a));
+        w.rec[fields::kLeiNoapteField].set(a);
         return a;
     });
     amountRow(w, "kLeiSupli", SwitchOn(w.p.CuOreSupli), [&] {
         const Currency a =
             kLeiSupli(w.rec, w.rec.get(fields::kOreSup0).toSingle(), w.rec.get(fields::kOreSup1).toSingle(),
                       w.rec.get(fields::kOreSup2).toSingle(), 0, 0);
-        w.rec.set(fields::kLeiSupliField, Value(a));
+        w.rec[fields::kLeiSupliField].set(a);
         return a;
     });
     amountRow(w, "LeiConc", true, [&] { return w.rec.money(fields::kLeiConcField); });
@@ -330,7 +328,7 @@ void switchedGross(CalcBrutWork& w) {
     amountRow(w, "kLeiStudii", SwitchOn(w.p.CuStudPl), [&] {
         if (SwitchOn(w.p.BzStudPl)) w.recExt.set(fields::kLZStudii, kBzStudii(w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiStudii(w.recExt, w.recExt, 0, -1);
-        w.recExt.set(fields::kLeiStudiiField, Value(a));
+        w.recExt[fields::kLeiStudiiField].set(a);
         return a;
     });
     amountRow(w, "kLeiDeleg", SwitchOn(w.p.CuDeleg), [&] {
@@ -338,14 +336,14 @@ void switchedGross(CalcBrutWork& w) {
             w.recExt.set(num(w.p.CuDeleg) < 2 ? fields::kLZDeleg : fields::kLODeleg,
                          kBzDeleg(w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiDeleg(w.recExt, w.recExt, 0, -1);
-        w.recExt.set(fields::kLeiDelegField, Value(a));
+        w.recExt[fields::kLeiDelegField].set(a);
         return a;
     });
     amountRow(w, "kLeiOreReduse", w.p.CuOreReduse > 0, [&] {
         if (SwitchOn(w.p.BzOreReduse))
             w.recExt.set(fields::kBzOreReduseField, kBzOreReduse(w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiOreReduse(w.recExt, w.recExt, 0, -1);
-        w.recExt.set(fields::kLeiOreReduseField, Value(a));
+        w.recExt[fields::kLeiOreReduseField].set(a);
         return a;
     });
     dayRow(w, "kLei75", w.p.CuZile75 > 0, w.p.Bz75, fields::kLZ75, kBz75, fields::kLei75Field, kLei75);
@@ -359,7 +357,7 @@ void switchedGross(CalcBrutWork& w) {
            fields::kLeiObligField, kLeiOblig);
     amountRow(w, "kLeiIntre", SwitchOn(w.p.CuIntre), [&] {
         const Currency a = kLeiIntre(w.rec2, w.recExt, 0, 0);
-        w.recExt.set(fields::kLeiIntreField, Value(a));
+        w.recExt[fields::kLeiIntreField].set(a);
         return a;
     });
     // The percentage bonus is the amount the other-sums window shows for the
@@ -369,7 +367,7 @@ void switchedGross(CalcBrutWork& w) {
         if (SwitchOn(w.p.CuPremProc))
             a = wholeDec(
                 (dec(w.recExt.get(fields::kPrPremProc)) * dec(w.recExt.get(fields::kBzPremProc))).shifted(2));
-        w.recExt.set(fields::kPremProc, Value(a));
+        w.recExt[fields::kPremProc].set(a);
         w.out.T += a;
     });
     const std::pair<const NamedStep*, const Value*> bonuses[] = {{&kPremVac, &w.p.CuPremVac},

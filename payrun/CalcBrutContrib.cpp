@@ -148,7 +148,7 @@ bool qualifiesForDeduction(const CalcBrutWork& w) {
     return Money(w.rec, fields::kSalBaza) == w.p.SalMin.toCurrency();
 }
 
-// The days of the month that the deduction is prorated by, capped at GCf_ZiNorm.
+// The days of the month that the deduction is prorated by, capped at ZiNorm.
 double deductionDays(const PayRecord& r, const MonthParams& p) {
     double d = Num(r, fields::kZConc) + Num(r, fields::kZEvFam) + Num(r, fields::kZStudii) +
                Num(r, fields::kZDeleg) + Num(r, fields::kZOblig) + Num(r, fields::kZile75) +
@@ -182,22 +182,22 @@ void minimumWageDeductions(CalcBrutWork& w) {
         const double d = deductionDays(w.rec, w.p);
         const Currency cas = prorated(d, w.p.SumaDedCAS, w.p), cass = prorated(d, w.p.SumaDedCASS, w.p),
                        cam = prorated(d, w.p.SumaDedCAM, w.p), imp = prorated(d, w.p.SumaDedIMP, w.p);
-        w.rec.set(fields::kSumaDedCAS, Value(cas));
-        w.rec.set(fields::kSumaDedCASS, Value(cass));
-        w.rec.set(fields::kSumaDedCAM, Value(cam));
-        w.rec.set(fields::kSumaDedImp, Value(imp));
+        w.rec[fields::kSumaDedCAS].set(cas);
+        w.rec[fields::kSumaDedCASS].set(cass);
+        w.rec[fields::kSumaDedCAM].set(cam);
+        w.rec[fields::kSumaDedImp].set(imp);
     });
 }
 
 // ---- Steps 6 to 10: the health base and contribution ----
 
 void healthBase(CalcBrutWork& w, Currency& b) {
-    Step(w, "kBazaCiAsS", [&] { w.rec.set(fields::kBazaCiAsSField, Value(kBazaCiAsS(w.rec, w.recExt))); });
+    Step(w, "kBazaCiAsS", [&] { w.rec[fields::kBazaCiAsSField].set(kBazaCiAsS(w.rec, w.recExt)); });
     if (Rules2023(w.p))
         Step(w, "BeneficiiInNaturaCASS", [&] {
             Currency v = Money(w.rec, fields::kBazaCiAsSField) + InKindNullBenefAsZero(w.rec, w.recExt, w.p);
             if (v < Currency()) v = Currency();
-            w.rec.set(fields::kBazaCiAsSField, Value(v));
+            w.rec[fields::kBazaCiAsSField].set(v);
         });
     Step(w, "PlafonCASS", [&] {
         Currency v = Money(w.rec, fields::kBazaCiAsSField);
@@ -214,17 +214,17 @@ void healthContribution(CalcBrutWork& w, const Currency& b) {
         Step(w, "kCiAsSDed", [&] {
             const Currency e = Money(w.rec, fields::kSumaDedCASS) + DeductibleBenefits(w.rec, false) +
                                Money(w.rec, fields::kLeiEDUAngajatDed);
-            w.rec.set(fields::kCiAsSField, Value(kCiAsSDed(b, e)));
+            w.rec[fields::kCiAsSField].set(kCiAsSDed(b, e));
         });
-        Step(w, "CASSPlUnitate", [&] { w.rec.set(fields::kCASSPlUnitateField, Value(Currency())); });
+        Step(w, "CASSPlUnitate", [&] { w.rec[fields::kCASSPlUnitateField].set(Currency()); });
         if (w.p.ContributiiPlAngajator == 1 && Cfg0(w.p.ModCReal) != 99)
             Step(w, "kCASSPlUnitate", [&] {
                 const Currency t = AllBenefits(w.rec);
                 const int64_t u = DeductionWhole(DeductibleBenefits(w.rec, false));
-                w.rec.set(fields::kCASSPlUnitateField, Value(kCASSPlUnitate(t, u)));
+                w.rec[fields::kCASSPlUnitateField].set(kCASSPlUnitate(t, u));
             });
     } else {
-        Step(w, "kCiAsS", [&] { w.rec.set(fields::kCiAsSField, Value(kCiAsS(b))); });
+        Step(w, "kCiAsS", [&] { w.rec[fields::kCiAsSField].set(kCiAsS(b)); });
     }
 }
 
@@ -232,20 +232,20 @@ void healthContribution(CalcBrutWork& w, const Currency& b) {
 
 void guaranteeFund(CalcBrutWork& w) {
     Step(w, "kBazaFdGar", [&] {
-        w.rec.set(fields::kBazaFdGarField, Value(w.p.MkFGar < 1 ? Currency() : kBazaFdGar(w.rec, w.recExt)));
+        w.rec[fields::kBazaFdGarField].set(w.p.MkFGar < 1 ? Currency() : kBazaFdGar(w.rec, w.recExt));
     });
 }
 
 void workInsurance(CalcBrutWork& w) {
     if (MonthKey(w.p) > kDecember2017 && w.p.OUG79 == 1) {
-        Step(w, "kBazaCAsM", [&] { w.rec.set(fields::kBazaCAsMField, Value(kBazaCAsM(w.rec, w.recExt))); });
+        Step(w, "kBazaCAsM", [&] { w.rec[fields::kBazaCAsMField].set(kBazaCAsM(w.rec, w.recExt)); });
         Step(w, "SumaDedCAM", [&] {
             const Currency base = Money(w.rec, fields::kBazaCAsMField);
             const Currency v = DeductibleBenefits(w.rec, true);
             if (base < v + Money(w.rec, fields::kSumaDedCAM)) w.rec.set(fields::kSumaDedCAM, Value(base - v));
         });
     } else {
-        Step(w, "Baza_CAsM", [&] { w.rec.set(fields::kBazaCAsMField, Value(Currency())); });
+        Step(w, "Baza_CAsM", [&] { w.rec[fields::kBazaCAsMField].set(Currency()); });
     }
 }
 
@@ -268,9 +268,8 @@ void ContributionStage(CalcBrutWork& w) {
     Step(w, "kZSuspClc", [&] { w.rec.set(fields::kZSuspClcField, Value(kZSuspClc(w.rec))); });
     Step(w, "kZSuspTot", [&] { w.rec.set(fields::kZSuspTotField, Value(kZSuspTot(w.rec))); });
     // Step 4: unemployment.
-    Step(w, "kBazaCiSom", [&] { w.rec.set(fields::kBazaCiSomField, Value(kBazaCiSom(w.rec, w.recExt))); });
-    Step(w, "kCiSom",
-         [&] { w.rec.set(fields::kCiSomField, Value(kCiSom(Money(w.rec, fields::kBazaCiSomField)))); });
+    Step(w, "kBazaCiSom", [&] { w.rec[fields::kBazaCiSomField].set(kBazaCiSom(w.rec, w.recExt)); });
+    Step(w, "kCiSom", [&] { w.rec[fields::kCiSomField].set(kCiSom(Money(w.rec, fields::kBazaCiSomField))); });
     // Step 5.
     minimumWageDeductions(w);
     // Steps 6 and 7: the health base, and b capped.
@@ -278,8 +277,8 @@ void ContributionStage(CalcBrutWork& w) {
     healthBase(w, b);
     // Step 8: the 2018-2019 minimum health base.
     Step(w, "BzCAsS_OUG32018", [&] {
-        w.rec.set(fields::kBzCAsSOUG32018, Value(Currency()));
-        w.rec.set(fields::kCAsSOUG32018, Value(Currency()));
+        w.rec[fields::kBzCAsSOUG32018].set(Currency());
+        w.rec[fields::kCAsSOUG32018].set(Currency());
     });
     Trace(QStringLiteral("kCASSOUG3Din2018 inainte"));
     Step(w, "kCASSOUG3Din2018", [&] { kCASSOUG3Din2018(w.rec, w.rec2, w.recExt, b, w.p); });

@@ -240,13 +240,13 @@ PensionSums pensionSums(const Scope& s, const QString& rules) {
 
 void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
     if (s.p.FBdAsS < 1) {
-        for (const FieldName* f :
-             {&fields::kZBcCASFB, &fields::kBcCiCASFB, &fields::kZCASOUG82018, &fields::kBzCASOUG82018})
+        for (const FieldName* f : std::initializer_list<const FieldName*>{
+                 &fields::kZBcCASFB, &fields::kBcCiCASFB, &fields::kZCASOUG82018, &fields::kBzCASOUG82018})
             rcs.set(*f, Value(int16_t(0)));
         return;
     }
     rcs.set(fields::kZCASOUG82018, Value(int16_t(0)));
-    rcs.set(fields::kBzCASOUG82018, Value(Currency()));
+    rcs[fields::kBzCASOUG82018].set(Currency());
     modApp::WriteExecLog(QStringLiteral("Calcul baza CAS FB"));
     const bool split = s.p.monthKey() >= kKeyJanuary2018 && s.p.OUG8 == 1;
     const PensionSums c1 = pensionSums(s, split ? ruleFilter(true) : QString());
@@ -293,8 +293,8 @@ void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
     }
     rcs.set(fields::kZBcCASFB, Value(int16_t(days)));
     rcs.set(fields::kZCASOUG82018, Value(int16_t(daysOld)));
-    rcs.set(fields::kBcCiCASFB, Value(base));
-    rcs.set(fields::kBzCASOUG82018, Value(baseOld));
+    rcs[fields::kBcCiCASFB].set(base);
+    rcs[fields::kBzCASOUG82018].set(baseOld);
 }
 
 // ---- Step 6: the sick pay in the employee's health base ----
@@ -312,7 +312,7 @@ Value ruleDate(const MonthParams& p) {
 }
 
 void healthBase(const PayRecord& rcs, const Scope& s) {
-    rcs.set(fields::kLBBCCiAsS, Value(Currency()));
+    rcs[fields::kLBBCCiAsS].set(Currency());
     if (s.p.CASS_CMOug158 != 1) return;
     QString filter;
     std::vector<Value> values = s.keys;
@@ -328,7 +328,7 @@ void healthBase(const PayRecord& rcs, const Scope& s) {
     const Sums r = sums(s, QStringLiteral("SELECT coalesce(SUM(LBU+LBA+lbu_diferente+lba_diferente), 0)  AS baza FROM ") +
                             s.table + QLatin1String(Scope::kWhere) + filter,
                         values);
-    rcs.set(fields::kLBBCCiAsS, Value(r.money("baza")));
+    rcs[fields::kLBBCCiAsS].set(r.money("baza"));
 }
 
 // ---- The whole computation ----
@@ -344,9 +344,9 @@ void compute(const PayRecord& rcs, const Scope& s) {
     rcs.set(fields::kZBCal, Value(int16_t(all.days("sZBCal"))));
     rcs.set(fields::kZBLNp, Value(int16_t(all.days("sZBLNp"))));
     rcs.set(fields::kZBUni, Value(int16_t(all.days("sZBU"))));
-    rcs.set(fields::kLBUni, Value(all.money("sLBU")));
+    rcs[fields::kLBUni].set(all.money("sLBU"));
     rcs.set(fields::kZBCAS, Value(int16_t(all.days("sZBA"))));
-    rcs.set(fields::kLBCAS, Value(all.money("sLBA")));
+    rcs[fields::kLBCAS].set(all.money("sLBA"));
 
     // Child care. Without such days this month the fields are cleared, so that a
     // certificate deleted since the last run leaves nothing behind.
@@ -354,11 +354,11 @@ void compute(const PayRecord& rcs, const Scope& s) {
     const int childDays = int(child.days("sZBU") + child.days("sZBA"));
     if (childDays != 0) {
         rcs.set(fields::kZBICop, Value(int16_t(childDays)));
-        rcs.set(fields::kLBICop, Value(child.money("sLBU") + child.money("sLBA")));
+        rcs[fields::kLBICop].set(child.money("sLBU") + child.money("sLBA"));
         rcs.set(fields::kZBCAS, Value(int16_t(num(rcs.get(fields::kZBCAS)) - childDays)));
     } else {
         rcs.set(fields::kZBICop, Value(int16_t(0)));
-        rcs.set(fields::kLBICop, Value(Currency()));
+        rcs[fields::kLBICop].set(Currency());
     }
 
     // The sick-leave sums exempt from income tax.
@@ -382,7 +382,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
             net -= whole(0.01 * num(s.p.Ca_AsS) * a.toDouble());
         exempt += net;
     }
-    rcs.set(fields::kSumeScutImp, Value(exempt));
+    rcs[fields::kSumeScutImp].set(exempt);
 
     pensionOnSickDays(rcs, s);
     healthBase(rcs, s);

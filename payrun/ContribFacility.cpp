@@ -27,7 +27,7 @@ double salMaxC(const MonthParams& p) {
 int16_t type(const PayRecord& r) {
     return int16_t(Num(r, fields::kTipAsigD112));
 }
-// Salar >= Norma x GCf_SalMinConstructii.
+// Salar >= Norma x SalMinConstructii.
 bool salaryAtMinimum(const PayRecord& r, const MonthParams& p) {
     return Num(r, fields::kSalar) >= Times(Num(r, fields::kNorma), salMinC(p));
 }
@@ -147,7 +147,7 @@ Currency health(const Currency& x) {
 Currency pension(const Currency& x, int16_t facility) {
     return kCiCAS(x, facility);
 }
-// The facility ceiling norma x GCf_SalMaxConstructii, as money.
+// The facility ceiling norma x SalMaxConstructii, as money.
 Currency ceiling(const PayRecord& r, const MonthParams& p) {
     return Cur(Times(Num(r, fields::kNorma), salMaxC(p)));
 }
@@ -168,29 +168,29 @@ void healthWithFacility(const PayRecord& r, const MonthParams& p) {
     if (base > c) {
         const Currency above = base - c;
         const Currency onCeiling = health(c), onAbove = health(above);
-        r.set(fields::kBzcassCfc, Value(c));
-        r.set(fields::kCassCfc, Value(onCeiling));
-        r.set(fields::kBzcassFfc, Value(above));
-        r.set(fields::kCassFfc, Value(onAbove));
-        r.set(fields::kBazaCiAsSField, Value(c + above));
-        r.set(fields::kCiAsSField, Value(onAbove));
-        r.set(fields::kCAsSDedOUG32018, Value(onCeiling));
-        r.set(fields::kBzCAsSOUG32018, Value(Currency()));
-        r.set(fields::kCAsSOUG32018, Value(Currency()));
+        r[fields::kBzcassCfc].set(c);
+        r[fields::kCassCfc].set(onCeiling);
+        r[fields::kBzcassFfc].set(above);
+        r[fields::kCassFfc].set(onAbove);
+        r[fields::kBazaCiAsSField].set(c + above);
+        r[fields::kCiAsSField].set(onAbove);
+        r[fields::kCAsSDedOUG32018].set(onCeiling);
+        r[fields::kBzCAsSOUG32018].set(Currency());
+        r[fields::kCAsSOUG32018].set(Currency());
     } else {
-        r.set(fields::kBzcassCfc, Value(base));
+        r[fields::kBzcassCfc].set(base);
         r.set(fields::kCassCfc, Value(Money(r, fields::kCiAsSField) + Money(r, fields::kCAsSOUG32018) +
                                       Money(r, fields::kCAsSDedOUG32018)));
-        r.set(fields::kBzcassFfc, Value(Currency()));
-        r.set(fields::kCassFfc, Value(Currency()));
+        r[fields::kBzcassFfc].set(Currency());
+        r[fields::kCassFfc].set(Currency());
     }
 }
 
 void healthWithoutFacility(const PayRecord& r) {
-    r.set(fields::kBzcassFfc, Value(Money(r, fields::kBazaCiAsSField)));
-    r.set(fields::kCassFfc, Value(Money(r, fields::kCiAsSField) + Money(r, fields::kCAsSOUG32018)));
-    r.set(fields::kBzcassCfc, Value(Currency()));
-    r.set(fields::kCassCfc, Value(Currency()));
+    r[fields::kBzcassFfc].set(Money(r, fields::kBazaCiAsSField));
+    r[fields::kCassFfc].set(Money(r, fields::kCiAsSField) + Money(r, fields::kCAsSOUG32018));
+    r[fields::kBzcassCfc].set(Currency());
+    r[fields::kCassCfc].set(Currency());
 }
 
 void pensionWithFacility(const PayRecord& r, const MonthParams& p) {
@@ -199,27 +199,27 @@ void pensionWithFacility(const PayRecord& r, const MonthParams& p) {
     if (base + Money(r, fields::kBzCASOUG32018) > c) {
         const Currency above = base - c;
         const Currency onCeiling = pension(c, 1), onAbove = pension(above, 0);
-        r.set(fields::kBzcasCfc, Value(c));
-        r.set(fields::kCasCfc, Value(onCeiling));
-        r.set(fields::kBzcasFfc, Value(above));
-        r.set(fields::kCasFfc, Value(onAbove));
-        r.set(fields::kBazaCiCAS, Value(c + above));
-        r.set(fields::kCiCASField, Value(onCeiling + onAbove));
-        r.set(fields::kBzCASOUG32018, Value(Currency()));
-        r.set(fields::kCASOUG32018, Value(Currency()));
+        r[fields::kBzcasCfc].set(c);
+        r[fields::kCasCfc].set(onCeiling);
+        r[fields::kBzcasFfc].set(above);
+        r[fields::kCasFfc].set(onAbove);
+        r[fields::kBazaCiCAS].set(c + above);
+        r[fields::kCiCASField].set(onCeiling + onAbove);
+        r[fields::kBzCASOUG32018].set(Currency());
+        r[fields::kCASOUG32018].set(Currency());
     } else {
-        r.set(fields::kBzcasCfc, Value(base));
-        r.set(fields::kCasCfc, Value(Money(r, fields::kCiCASField) + Money(r, fields::kCASOUG32018)));
-        r.set(fields::kBzcasFfc, Value(Currency()));
-        r.set(fields::kCasFfc, Value(Currency()));
+        r[fields::kBzcasCfc].set(base);
+        r[fields::kCasCfc].set(Money(r, fields::kCiCASField) + Money(r, fields::kCASOUG32018));
+        r[fields::kBzcasFfc].set(Currency());
+        r[fields::kCasFfc].set(Currency());
     }
 }
 
 void pensionWithoutFacility(const PayRecord& r) {
-    r.set(fields::kBzcasFfc, Value(Money(r, fields::kBazaCiCAS) + Money(r, fields::kBcCiCASFB)));
-    r.set(fields::kCasFfc, Value(Money(r, fields::kCiCASField) + Money(r, fields::kCASOUG32018)));
-    r.set(fields::kBzcasCfc, Value(Currency()));
-    r.set(fields::kCasCfc, Value(Currency()));
+    r[fields::kBzcasFfc].set(Money(r, fields::kBazaCiCAS) + Money(r, fields::kBcCiCASFB));
+    r[fields::kCasFfc].set(Money(r, fields::kCiCASField) + Money(r, fields::kCASOUG32018));
+    r[fields::kBzcasCfc].set(Currency());
+    r[fields::kCasCfc].set(Currency());
 }
 
 }  // namespace
@@ -257,9 +257,9 @@ void kCalcConstructiiAgricultura(const PayRecord& rec, const PayRecord&, const P
     if (k > kDecember2018 && p.OUG114 == 1 && (fc == 1 || fc == 3)) {
         rec.set(fields::kCAsSDedOUG32018,
                 Value(Money(rec, fields::kCiAsSField) + Money(rec, fields::kCAsSOUG32018)));
-        rec.set(fields::kCiAsSField, Value(Currency()));
-        rec.set(fields::kBzCAsSOUG32018, Value(Currency()));
-        rec.set(fields::kCAsSOUG32018, Value(Currency()));
+        rec[fields::kCiAsSField].set(Currency());
+        rec[fields::kBzCAsSOUG32018].set(Currency());
+        rec[fields::kCAsSOUG32018].set(Currency());
     }
     raiseDeductionCoefficient(rec);
     clearSplit(rec);
@@ -300,9 +300,9 @@ void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord&, 
     if ((fc == 1 || fc == 3) && typed) cass += Money(rec, fields::kCAsSDedOUG32018);
     rec.set(fields::kBzcassFfc,
             Value(Money(rec, fields::kBazaCiAsSField) - Money(rec, fields::kSumaDedCASS) - d));
-    rec.set(fields::kCassFfc, Value(cass));
-    rec.set(fields::kBzcassCfc, Value(Currency()));
-    rec.set(fields::kCassCfc, Value(Currency()));
+    rec[fields::kCassFfc].set(cass);
+    rec[fields::kBzcassCfc].set(Currency());
+    rec[fields::kCassCfc].set(Currency());
 
     const Currency b =
         Money(rec, fields::kBazaCiCAS) + Money(rec, fields::kBcCiCASFB) - Money(rec, fields::kSumaDedCAS) - d;
@@ -311,26 +311,26 @@ void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord&, 
         if ((b + Money(rec, fields::kBzCASOUG32018)).toDouble() > limit) {
             const Currency c = Cur(Rhu(limit));
             const Currency onCeiling = pension(c, 1), onAbove = pension(b - c, 0);
-            rec.set(fields::kBzcasCfc, Value(c));
-            rec.set(fields::kCasCfc, Value(onCeiling));
-            rec.set(fields::kBzcasFfc, Value(b - c));
-            rec.set(fields::kCasFfc, Value(onAbove));
-            rec.set(fields::kBazaCiCAS, Value(c + (b - c)));
-            rec.set(fields::kCiCASField, Value(onCeiling + onAbove));
-            rec.set(fields::kBzCASOUG32018, Value(Currency()));
-            rec.set(fields::kCASOUG32018, Value(Currency()));
+            rec[fields::kBzcasCfc].set(c);
+            rec[fields::kCasCfc].set(onCeiling);
+            rec[fields::kBzcasFfc].set(b - c);
+            rec[fields::kCasFfc].set(onAbove);
+            rec[fields::kBazaCiCAS].set(c + (b - c));
+            rec[fields::kCiCASField].set(onCeiling + onAbove);
+            rec[fields::kBzCASOUG32018].set(Currency());
+            rec[fields::kCASOUG32018].set(Currency());
         } else {
-            rec.set(fields::kBzcasCfc, Value(b));
+            rec[fields::kBzcasCfc].set(b);
             rec.set(fields::kCasCfc,
                     Value(Money(rec, fields::kCiCASField) + Money(rec, fields::kCASOUG32018)));
-            rec.set(fields::kBzcasFfc, Value(Currency()));
-            rec.set(fields::kCasFfc, Value(Currency()));
+            rec[fields::kBzcasFfc].set(Currency());
+            rec[fields::kCasFfc].set(Currency());
         }
     } else {
-        rec.set(fields::kBzcasFfc, Value(b));
-        rec.set(fields::kCasFfc, Value(Money(rec, fields::kCiCASField) + Money(rec, fields::kCASOUG32018)));
-        rec.set(fields::kBzcasCfc, Value(Currency()));
-        rec.set(fields::kCasCfc, Value(Currency()));
+        rec[fields::kBzcasFfc].set(b);
+        rec[fields::kCasFfc].set(Money(rec, fields::kCiCASField) + Money(rec, fields::kCASOUG32018));
+        rec[fields::kBzcasCfc].set(Currency());
+        rec[fields::kCasCfc].set(Currency());
     }
 }
 

@@ -96,8 +96,8 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
     if (pensionBase < pensionMinimum && pensionDays > 0 && Num(rec, fields::kGrupa) == 3 &&
         Num(rec, fields::kScutCASA) == 0 && Num(rec, fields::kBenefFC) == 0) {
         const Currency missing = pensionMinimum - pensionBase;
-        rec.set(fields::kBzCASORD162022, Value(missing));
-        rec.set(fields::kCASORD162022, Value(kCiCAS(pensionBase + missing, 0) - kCiCAS(pensionBase, 0)));
+        rec[fields::kBzCASORD162022].set(missing);
+        rec[fields::kCASORD162022].set(kCiCAS(pensionBase + missing, 0) - kCiCAS(pensionBase, 0));
     }
     debugTrace([&] {
         return QStringLiteral("kCalcOrd16Din2022: BzCAS_ORD162022 ") + text(rec.get(fields::kBzCASORD162022));
@@ -115,8 +115,8 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
     if (healthBase < healthMinimum && healthDays > 0 && Num(rec, fields::kScutAsSA) == 0 &&
         Num(rec, fields::kBenefFC) == 0) {
         const Currency missing = healthMinimum - healthBase;
-        rec.set(fields::kBzCASSORD162022, Value(missing));
-        rec.set(fields::kCASSORD162022, Value(kCiAsS(healthBase + missing) - kCiAsS(healthBase)));
+        rec[fields::kBzCASSORD162022].set(missing);
+        rec[fields::kCASSORD162022].set(kCiAsS(healthBase + missing) - kCiAsS(healthBase));
     }
     debugTrace([&] {
         return QStringLiteral("kCalcOrd16Din2022: BzCASs_ORD162022 ") +

@@ -43,7 +43,7 @@ double leaveDays(const PayRecord& r) {
            Num(r, fields::kZDeleg);
 }
 
-// D: the days present, capped at GCf_ZiNorm.
+// D: the days present, capped at ZiNorm.
 double daysPresent(const PayRecord& r, const MonthParams& p) {
     double worked;
     if (p.CuAcordRegie == 1 || Cfg0(p.CuAcoReg) == 0)
@@ -84,28 +84,26 @@ void pensionBase(CalcBrutWork& w) {
         if (Cfg0(w.p.CuDifCM) > 0) v -= Money(r, fields::kLDCMFSField);
         if (Cfg0(w.p.CASComExam) == 0) v -= Money(r, fields::kComExamField);
         if (Cfg0(w.p.CASAltFond) > 0) v += Money(r, fields::kAlteFondField);
-        r.set(fields::kBazaCiCAS, Value(v + s));
+        r[fields::kBazaCiCAS].set(v + s);
     });
     if (Cfg0(w.p.SoTehScAjat) == 1 && Cfg0(w.p.CuSoTeh) > 0)
         Step(w, "Baza_CiCAS LeiSoTeh", [&] {
-            r.set(fields::kBazaCiCAS, Value(Money(r, fields::kBazaCiCAS) - Money(r, fields::kLeiSoTehField)));
+            r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) - Money(r, fields::kLeiSoTehField));
         });
     if (MonthKey(w.p) == kFebruary2008 && Cfg0(w.p.CuPremSpec) > 0)
-        Step(w, "Baza_CiCAS PremSpec", [&] {
-            r.set(fields::kBazaCiCAS, Value(Money(r, fields::kBazaCiCAS) + Money(r, fields::kPremSpec)));
-        });
+        Step(w, "Baza_CiCAS PremSpec",
+             [&] { r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) + Money(r, fields::kPremSpec)); });
     if (Cfg0(w.p.CuDifBCCiCAS) > 0)
         Step(w, "Baza_CiCAS DifBCCiCAS", [&] {
-            r.set(fields::kBazaCiCAS, Value(Money(r, fields::kBazaCiCAS) + Money(r, fields::kDifBCCiCAS)));
+            r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) + Money(r, fields::kDifBCCiCAS));
         });
-    Step(w, "Baza_CiCAS PensFacPlus", [&] {
-        r.set(fields::kBazaCiCAS, Value(Money(r, fields::kBazaCiCAS) + Money(r, fields::kPensFacPlus)));
-    });
+    Step(w, "Baza_CiCAS PensFacPlus",
+         [&] { r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) + Money(r, fields::kPensFacPlus)); });
     Step(w, "Baza_CiCAS RetineCAS", [&] {
         Currency v = Money(r, fields::kBazaCiCAS);
         for (int i = 0; i < 30; ++i)
             if (Cfg0(w.p.Sp(kSpRetineCAS, i)) == 0) v -= Money(w.recExt, fields::kLeiSp[i]);
-        r.set(fields::kBazaCiCAS, Value(v));
+        r[fields::kBazaCiCAS].set(v);
     });
     if (Cfg0(w.p.CuNeimpo) == 1)
         Step(w, "Baza_CiCAS ajutoare", [&] {
@@ -120,7 +118,7 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
     Step(w, "BeneficiiInNaturaCAS", [&] {
         Currency v = Money(r, fields::kBazaCiCAS) + kBeneficiiInNatura(r, w.recExt);
         if (v < Currency()) v = Currency();
-        r.set(fields::kBazaCiCAS, Value(v));
+        r[fields::kBazaCiCAS].set(v);
     });
     bool it = false, pillar = false;
     Step(w, "IT", [&] {
@@ -137,7 +135,7 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
                                      d, it, pillar, Num(r, fields::kNorma), r);
         r.set(fields::kCiCASField, Value(Cur(Rhu(c.toDouble()))));
     });
-    Step(w, "CASPlUnitate", [&] { r.set(fields::kCASPlUnitateField, Value(Currency())); });
+    Step(w, "CASPlUnitate", [&] { r[fields::kCASPlUnitateField].set(Currency()); });
     if (w.p.ContributiiPlAngajator == 1 && Cfg0(w.p.ModCReal) != 99)
         Step(w, "kCASPlUnitate", [&] {
             // The benefits above their deductible parts, as in the health twin (step 10
@@ -165,11 +163,11 @@ void kCASSOUG3Din2018(const PayRecord& rec, const PayRecord&, const PayRecord&, 
     const Currency m = MinimumBase2018(rec, p);
     if (!(b < m)) return;
     if (p.OUG3 == 1) {
-        rec.set(fields::kBzCAsSOUG32018, Value(m - b));
-        rec.set(fields::kBazaCiAsSField, Value(b));
+        rec[fields::kBzCAsSOUG32018].set(m - b);
+        rec[fields::kBazaCiAsSField].set(b);
     } else {
         b = m;
-        rec.set(fields::kBazaCiAsSField, Value(m));
+        rec[fields::kBazaCiAsSField].set(m);
     }
 }
 
@@ -188,9 +186,9 @@ void MinimumPensionBase2018(const PayRecord& rec, const MonthParams& p) {
     const Currency base = Money(rec, fields::kBazaCiCAS);
     if (!(base < m)) return;
     if (p.OUG3 == 1)
-        rec.set(fields::kBzCASOUG32018, Value(m - base));
+        rec[fields::kBzCASOUG32018].set(m - base);
     else
-        rec.set(fields::kBazaCiCAS, Value(m));
+        rec[fields::kBazaCiCAS].set(m);
 }
 
 void PensionTransfer2018(CalcBrutWork& w, const Currency& f) {
@@ -200,7 +198,7 @@ void PensionTransfer2018(CalcBrutWork& w, const Currency& f) {
         Step(w, "CAS_OUG32018", [&] {
             const Currency all = kCiCAS(Money(r, fields::kBazaCiCAS) + Money(r, fields::kBzCASOUG32018) + f,
                                         int16_t(Num(r, fields::kBenefFC)));
-            r.set(fields::kCASOUG32018, Value(all - Money(r, fields::kCiCASField)));
+            r[fields::kCASOUG32018].set(all - Money(r, fields::kCiCASField));
         });
     if (w.p.OUG8 == 1)
         Step(w, "OUG8Din2018", [&] {
@@ -209,12 +207,12 @@ void PensionTransfer2018(CalcBrutWork& w, const Currency& f) {
             if (w.p.ZiNorm == 0)
                 throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
             const double sick = Num(r, fields::kZCASOUG82018) * 1095.85 / w.p.ZiNorm * 0.105;
-            r.set(fields::kCiCASField, Value(Cur(Rhu(c.toDouble() + sick)) - Money(r, fields::kCASOUG32018)));
+            r[fields::kCiCASField].set(Cur(Rhu(c.toDouble() + sick)) - Money(r, fields::kCASOUG32018));
         });
 }
 
 void NetGuarantee2018(const PayRecord& rec, const MonthParams& p) {
-    rec.set(fields::kCAsSDedOUG32018, Value(Currency()));
+    rec[fields::kCAsSDedOUG32018].set(Currency());
     if (MonthKey(p) <= kDecember2017 || p.OUG3 != 1) return;
     if (!(Num(rec, fields::kSalarNet122017) > 0 && Num(rec, fields::kScutImpA) == 1 &&
           Num(rec, fields::kBenefFC) == 0))
@@ -229,8 +227,8 @@ void NetGuarantee2018(const PayRecord& rec, const MonthParams& p) {
     const Currency r = n - (Money(rec, fields::kBazaCiAsSField) - Money(rec, fields::kCiCASField) -
                             Money(rec, fields::kCiAsSField));
     if (r > Currency()) {
-        rec.set(fields::kCAsSDedOUG32018, Value(r));
-        rec.set(fields::kCiAsSField, Value(Money(rec, fields::kCiAsSField) - r));
+        rec[fields::kCAsSDedOUG32018].set(r);
+        rec[fields::kCiAsSField].set(Money(rec, fields::kCiAsSField) - r);
     }
 }
 
@@ -241,8 +239,8 @@ void PensionContribution(CalcBrutWork& w) {
     pensionBase(w);
     // Step 8.
     Step(w, "BzCAS_OUG32018", [&] {
-        r.set(fields::kBzCASOUG32018, Value(Currency()));
-        r.set(fields::kCASOUG32018, Value(Currency()));
+        r[fields::kBzCASOUG32018].set(Currency());
+        r[fields::kCASOUG32018].set(Currency());
     });
     Step(w, "OUG3Din2018 CAS", [&] { MinimumPensionBase2018(r, w.p); });
     // Step 9.
@@ -261,14 +259,14 @@ void PensionContribution(CalcBrutWork& w) {
     if (MonthKey(w.p) < kJanuary2011)
         Step(w, "kBazaPenSupl", [&] {
             if (Num(r, fields::kTipContr) != 7) return;
-            r.set(fields::kBazaCiCAS, Value(kBazaPenSupl(r, w.recExt)));
-            r.set(fields::kCiCASField, Value(kCiPenSupl(Money(r, fields::kBazaCiCAS))));
+            r[fields::kBazaCiCAS].set(kBazaPenSupl(r, w.recExt));
+            r[fields::kCiCASField].set(kCiPenSupl(Money(r, fields::kBazaCiCAS)));
         });
     // Step 14.
     Step(w, "ScutCASA", [&] {
         if (Num(r, fields::kScutCASA) != 1) return;
-        r.set(fields::kBazaCiCAS, Value(Currency()));
-        r.set(fields::kCiCASField, Value(Currency()));
+        r[fields::kBazaCiCAS].set(Currency());
+        r[fields::kCiCASField].set(Currency());
     });
 }
 

@@ -43,8 +43,8 @@ void PensionContribution(CalcBrutWork& w);
 
 // ---- the 2018-2019 rules ----
 
-// The minimum base M of the month: the days present, capped at GCf_ZiNorm, times the
-// minimum wage of the employee's type over GCf_ZiNorm, rounded half up.
+// The minimum base M of the month: the days present, capped at ZiNorm, times the
+// minimum wage of the employee's type over ZiNorm, rounded half up.
 corvalt::Currency MinimumBase2018(const PayRecord& rec, const MonthParams& p);
 // Rule 1: the minimum health base; `b` is the capped health base of step 7 of the
 // contribution stage and may be raised.

@@ -1,6 +1,6 @@
-// What the files of the contribution stage share (stages 22 and 23 of CalcBrut): the record's fields, named
-// once, the month key, the trace, the step runner that also writes a failing step to the trace, and the small
-// number helpers. Internal to payrun/.
+// What the files of the contribution stage share (stages 22 and 23 of CalcBrut): the month key and the 2023
+// rules from the month's parameters, the trace, the step runner that also writes a failing step to the trace,
+// and the small number helpers; the record's columns are those of pay/Fields.h. Internal to payrun/.
 #pragma once
 
 #include <QString>
@@ -46,9 +46,9 @@ inline bool Rules2023(const MonthParams& p) {
 // The employer's facility (1 construction, 2 agriculture and food industry).
 bool EmployerFacility(const MonthParams& p);
 
-// ---- Fields of the employee's record ----
+// ---- The bonuses' table ----
 
-// The columns of GCf_Sp holding the per-slot flags.
+// The columns of the bonuses' table (MonthParams::Sp) holding the per-slot flags.
 inline constexpr int kSpRetineCAS = 15;
 inline constexpr int kSpPragOUG168 = 21;
 

@@ -149,13 +149,13 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
     if (num(p.ModCReal) != 99 || p.ContributiiPlAngajator != 1 || p.Rules2023 == 0) return;
     // The employer pays the contributions and the tax on what is not deductible: a
     // benefit in kind, and its net value.
-    recExt.set(fields::kBenef, Value(Currency()));
-    recExt.set(fields::kPremAva5, Value(Currency()));
+    recExt[fields::kBenef].set(Currency());
+    recExt[fields::kPremAva5].set(Currency());
     Currency t;
     for (const Benefit& b : list) t += cur(rec, b.amount) - cur(rec, b.deductible);
     t += cur(rec, fields::kDiurnaROTotal) + cur(rec, fields::kDiurnaStrainTotal) -
          cur(rec, fields::kDiurnaTotalDed);
-    recExt.set(fields::kBenef, Value(t));
+    recExt[fields::kBenef].set(t);
     trace(".Fields(Benef).Value=", t);
     const Currency cas = kCiCASDed(t, 10, 0, 0, false, false, num(rec.get(fields::kNorma)), rec);
     trace("tCAS", cas);
@@ -165,7 +165,7 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
     const Currency tax = kImpozit(taxed, int16_t(num(rec.get(fields::kImpozitTab))));
     trace("tImpozit", tax);
     const Currency net = t - cas - cass - tax;
-    recExt.set(fields::kPremAva5, Value(net));
+    recExt[fields::kPremAva5].set(net);
     trace("PremAva5", net);
 }
 

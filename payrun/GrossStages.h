@@ -35,7 +35,7 @@ struct CalcFBFailure {
 std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord& rcsExt, const MonthParams& p);
 
 // The deductible parts of the nine benefits of 2023, within their own limits and
-// the overall limit, in the order of GCf_OrdineaAlteDed (ranks 1 to 9); in edition
+// the overall limit, in the order of OrdineaAlteDed (ranks 1 to 9); in edition
 // 99 with the contributions paid by the employer, the non-deductible part as a
 // benefit in kind (Benef) and its net value (PremAva5). Failures reach the caller.
 void kDedBeneficii(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
