@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -18,30 +19,6 @@ constexpr int kSlots = 30;
 constexpr int kRetineCASS = 16, kRetineCAM = 18;
 constexpr int kJanuary2019 = 24229, kJanuary2023 = 24277, kNovember2023 = 24287;
 constexpr int kApril2007 = 24088, kFebruary2008 = 24098;
-
-const FieldName kZSoTeh("ZSoTeh"), kZBLNp("zB_LNp"), kZBICop("zB_ICop"), kZBCAS("zB_CAS"),
-    kZCFSFV("zCFS_FV"), kOreNemot("OreNemot"), kOreZi("Ore_Zi"), kZSuspClcF("zSuspClc"),
-    kZSuspMan("ZSuspMan"), kZSuspTotF("zSuspTot"), kZLipsa("ZLipsa"), kScutSomA("ScutSomA"),
-    kCuFGarS("CuFGarS"), kLBICop("LB_ICop"), kSalBaza("SalBaza"), kCastigBrut("CastigBrut"),
-    kLeiSoTehField("LeiSoTeh"), kLBCAS("LB_CAS"), kLDCMCAS("LDCMCAS"), kAjutDecesFP("AjutDecesFP"),
-    kNeimpo("Neimpo"), kPremSpec("PremSpec"), kComExam("ComExam"), kDifBCCiSom("DifBCCiSom"),
-    kScutAsSA("ScutAsSA"), kStimulente("Stimulente"), kBrut("Brut"), kLBUni("LB_Uni"), kLDCMFS("LDCMFS"),
-    kAlteFond("AlteFond"), kAjutNastereFP("AjutNastereFP"), kStimulent("stimulent"), kMCCiAsS("MC_CiAsS"),
-    kZBUni("ZB_Uni"), kLeiIBField("leiib"), kValTichMasa("ValTichMasa"), kValTichCadou("ValTichCadou"),
-    kLBBCCiAsS("LB_BCCiAsS"), kDifBCCiAss("DifBCCiAss"), kCuCAsM("CuCAsM"), kSumSpPerm("SumSpPerm"),
-    kBenef("benef");
-const SlotNames kLeiSp("lei_sp");
-
-// The benefit fields in the order of the cash flags 1 to 10; flag 9 covers both per diems.
-const FieldName kBenefits[] = {FieldName("LeiMobilitate"), FieldName("LeiHrana"),    FieldName("LeiChirie"),
-                               FieldName("LeiTurism"),     FieldName("LeiPensieLC"), FieldName("LeiSanatateLC"),
-                               FieldName("LeiTeleMunca"),  FieldName("LeiSportLC"),  FieldName("DiurnaRO_total"),
-                               FieldName("LeiEDUUnitateLC")};
-const FieldName kDiurnaStrain("DiurnaStrain_total");
-
-// The split fields of the pension and health contributions.
-const FieldName kBzCasCfc("bzcas_cfc"), kCasCfc("cas_cfc"), kBzCasFfc("bzcas_ffc"), kCasFfc("cas_ffc"),
-    kBzCassCfc("bzcass_cfc"), kCassCfc("cass_cfc"), kBzCassFfc("bzcass_ffc"), kCassFfc("cass_ffc");
 
 int monthKey() {
     return GCf_A_s * 12 + GCf_L_s;
@@ -75,7 +52,7 @@ double roundHalfUp(double v, int decimals) {
 }
 
 double daysOfAbsence(const PayRecord& rec) {
-    return quotient(rec.number(kOreNemot), rec.number(kOreZi));
+    return quotient(rec.number(fields::kOreNemot), rec.number(fields::kOreZi));
 }
 
 bool technicalUnemploymentOutOfBase() {
@@ -85,7 +62,7 @@ bool technicalUnemploymentOutOfBase() {
 // Minus the amounts of the bonus slots whose flag leaves them out of the base.
 double withoutSlots(double v, const PayRecord& recExt, int flagColumn) {
     for (int i = 0; i < kSlots; ++i)
-        if (Cfg(GCf_Sp, flagColumn, i) == 0) v -= recExt.number(kLeiSp[i]);
+        if (Cfg(GCf_Sp, flagColumn, i) == 0) v -= recExt.number(fields::kLeiSp[i]);
     return v;
 }
 
@@ -93,34 +70,37 @@ double withoutSlots(double v, const PayRecord& recExt, int flagColumn) {
 double unemploymentFamily(const PayRecord& rec, bool outside, double ownComExamSwitch) {
     if (outside) return 0;
     const bool sickChildCare = GCf_BoIcScSom > 0;
-    const double ic = sickChildCare ? rec.number(kZBICop) : 0;
-    const double lc = sickChildCare ? rec.number(kLBICop) : 0;
+    const double ic = sickChildCare ? rec.number(fields::kZBICop) : 0;
+    const double lc = sickChildCare ? rec.number(fields::kLBICop) : 0;
     const double zileNorm = GCf_ZiNorm;
-    auto prorated = [&](double days) { return whole(quotient(days * rec.number(kSalBaza), zileNorm)); };
+    auto prorated = [&](double days) {
+        return whole(quotient(days * rec.number(fields::kSalBaza), zileNorm));
+    };
     auto present = [&] {
-        return zileNorm - daysOfAbsence(rec) - rec.number(kZCFSFV) - rec.number(kZLipsa) - ic;
+        return zileNorm - daysOfAbsence(rec) - rec.number(fields::kZCFSFV) - rec.number(fields::kZLipsa) - ic;
     };
     switch (GCf_ModKSom) {
     case 0:
-        return prorated(zileNorm - rec.number(kZLipsa) - ic);
+        return prorated(zileNorm - rec.number(fields::kZLipsa) - ic);
     case 1:
         return prorated(present());
     case 2:
     case 4: {
-        double v = whole(rec.number(kCastigBrut) - lc);
-        if (technicalUnemploymentOutOfBase()) v -= rec.number(kLeiSoTehField);
+        double v = whole(rec.number(fields::kCastigBrut) - lc);
+        if (technicalUnemploymentOutOfBase()) v -= rec.number(fields::kLeiSoTehField);
         return v;
     }
     case 3:
-        return prorated(present() - rec.number(kZSuspTotF) + rec.number(kZSuspClcF));
+        return prorated(present() - rec.number(fields::kZSuspTotField) + rec.number(fields::kZSuspClcField));
     case 5: {
-        double v = whole(rec.number(kCastigBrut) - rec.number(kLBCAS) -
-                         (Num0(GCf_CuDifCM) > 0 ? rec.number(kLDCMCAS) : 0) - rec.number(kAjutDecesFP));
-        if (technicalUnemploymentOutOfBase()) v -= rec.number(kLeiSoTehField);
+        double v = whole(rec.number(fields::kCastigBrut) - rec.number(fields::kLBCAS) -
+                         (Num0(GCf_CuDifCM) > 0 ? rec.number(fields::kLDCMCASField) : 0) -
+                         rec.number(fields::kAjutDecesFP));
+        if (technicalUnemploymentOutOfBase()) v -= rec.number(fields::kLeiSoTehField);
         if (monthKey() == kFebruary2008)
-            v += whole((Num0(GCf_CuNeimpo) > 0 ? rec.number(kNeimpo) : 0) +
-                       (Num0(GCf_CuPremSpec) > 0 ? rec.number(kPremSpec) : 0));
-        if (Num0(GCf_CuComExam) > 0 && ownComExamSwitch == 0) v -= rec.number(kComExam);
+            v += whole((Num0(GCf_CuNeimpo) > 0 ? rec.number(fields::kNeimpo) : 0) +
+                       (Num0(GCf_CuPremSpec) > 0 ? rec.number(fields::kPremSpec) : 0));
+        if (Num0(GCf_CuComExam) > 0 && ownComExamSwitch == 0) v -= rec.number(fields::kComExamField);
         return v;
     }
     default:
@@ -152,23 +132,24 @@ double pensionRate(int16_t facility) {
 // ---- Bases ----
 
 int16_t kZSuspClc(const PayRecord& rec) {
-    const double t = Num0(GCf_SoTehScAjat) > 0 && Num0(GCf_CuSoTeh) > 0 ? rec.number(kZSoTeh) : 0;
+    const double t = Num0(GCf_SoTehScAjat) > 0 && Num0(GCf_CuSoTeh) > 0 ? rec.number(fields::kZSoTeh) : 0;
     double x;
     if (GCf_ModKSom == 5)
-        x = rec.number(kZBLNp) + rec.number(kZBICop) + t + rec.number(kZBCAS) + rec.number(kZCFSFV) +
-            daysOfAbsence(rec);
+        x = rec.number(fields::kZBLNp) + rec.number(fields::kZBICop) + t + rec.number(fields::kZBCAS) +
+            rec.number(fields::kZCFSFV) + daysOfAbsence(rec);
     else
-        x = t + (GCf_BoIcScSom > 0 ? rec.number(kZBICop) : 0) + rec.number(kZCFSFV) + daysOfAbsence(rec);
+        x = t + (GCf_BoIcScSom > 0 ? rec.number(fields::kZBICop) : 0) + rec.number(fields::kZCFSFV) +
+            daysOfAbsence(rec);
     return int16_t(std::floor(x));
 }
 
 int16_t kZSuspTot(const PayRecord& rec) {
-    const double clc = rec.number(kZSuspClcF);
-    double s = clc + rec.number(kZSuspMan);
-    const double cap = GCf_ZiNorm - rec.number(kZLipsa);
+    const double clc = rec.number(fields::kZSuspClcField);
+    double s = clc + rec.number(fields::kZSuspMan);
+    const double cap = GCf_ZiNorm - rec.number(fields::kZLipsa);
     if (s > cap) {
         s = cap;
-        rec.set(kZSuspMan, Value(int16_t(s - clc)));
+        rec.set(fields::kZSuspMan, Value(int16_t(s - clc)));
     }
     return int16_t(s);
 }
@@ -178,64 +159,70 @@ Currency kBeneficiiInNatura(const PayRecord& rec, const PayRecord& recExt) {
     double v = 0;
     for (int k = 1; k <= 10; ++k) {
         if (GCf_AlteDedNumerar[size_t(k)] != 0) continue;
-        v += rec.number(kBenefits[k - 1]);
-        if (k == 9) v += rec.number(kDiurnaStrain);
+        v += rec.number(fields::kBenefitFields[k - 1]);
+        if (k == 9) v += rec.number(fields::kDiurnaStrainTotal);
     }
-    if (Num0(GCf_ModCReal) == 99) v -= recExt.number(kBenef);
+    if (Num0(GCf_ModCReal) == 99) v -= recExt.number(fields::kBenef);
     return money(v);
 }
 
 Currency kBazaCiSom(const PayRecord& rec, const PayRecord& recExt) {
-    const double v = unemploymentFamily(rec, rec.number(kScutSomA) != 0, Num0(GCf_SomComExam));
-    return money(v) + kBeneficiiInNatura(rec, recExt) + rec.money(kDifBCCiSom);
+    const double v = unemploymentFamily(rec, rec.number(fields::kScutSomA) != 0, Num0(GCf_SomComExam));
+    return money(v) + kBeneficiiInNatura(rec, recExt) + rec.money(fields::kDifBCCiSom);
 }
 
 Currency kBazaFdGar(const PayRecord& rec, const PayRecord&) {
-    return money(unemploymentFamily(rec, rec.number(kCuFGarS) <= 0, Num0(GCf_GarComExam)));
+    return money(unemploymentFamily(rec, rec.number(fields::kCuFGarS) <= 0, Num0(GCf_GarComExam)));
 }
 
 Currency kBazaCiAsS(const PayRecord& rec, const PayRecord& recExt) {
     double v = 0;
-    if (rec.number(kScutAsSA) == 0) {
-        double s = rec.number(kStimulente);
+    if (rec.number(fields::kScutAsSA) == 0) {
+        double s = rec.number(fields::kStimulente);
         if (GCf_DimBrutL118 >= 1 && GCf_DimBrutL118FaraStim == 0) s = 75 * s / 100;
-        v = rec.number(kBrut) - rec.number(kLBUni) - rec.number(kLDCMFS) + (Num0(GCf_CuStimul) > 0 ? s : 0) +
-            (Num0(GCf_CuAlteFond) > 0 ? rec.number(kAlteFond) : 0);
-        if (technicalUnemploymentOutOfBase()) v -= rec.number(kLeiSoTehField);
-        v -= rec.number(kAjutNastereFP) + rec.number(kAjutDecesFP) + rec.number(kStimulent);
+        v = rec.number(fields::kBrut) - rec.number(fields::kLBUni) - rec.number(fields::kLDCMFSField) +
+            (Num0(GCf_CuStimul) > 0 ? s : 0) +
+            (Num0(GCf_CuAlteFond) > 0 ? rec.number(fields::kAlteFondField) : 0);
+        if (technicalUnemploymentOutOfBase()) v -= rec.number(fields::kLeiSoTehField);
+        v -= rec.number(fields::kAjutNastereFP) + rec.number(fields::kAjutDecesFP) +
+             rec.number(fields::kStimulent);
         if (GCf_BoIcScAsS == 0)
-            v += rec.number(kLBICop);
+            v += rec.number(fields::kLBICop);
         else if (GCf_BoIcScAsS == 2)
-            v += whole(quotient(rec.number(kZBICop) * rate(GCf_SalMin), GCf_ZiNorm));
-        if (monthKey() >= kApril2007 && rec.number(kMCCiAsS) > 0) {
+            v += whole(quotient(rec.number(fields::kZBICop) * rate(GCf_SalMin), GCf_ZiNorm));
+        if (monthKey() >= kApril2007 && rec.number(fields::kMCCiAsS) > 0) {
             const double absent = Rot(daysOfAbsence(rec), 2, 1);
             const double days = GCf_ZiNorm - absent -
-                                (rec.number(kZLipsa) + rec.number(kZCFSFV) + rec.number(kZBUni) + rec.number(kZBCAS));
+                                (rec.number(fields::kZLipsa) + rec.number(fields::kZCFSFV) +
+                                 rec.number(fields::kZBUni) + rec.number(fields::kZBCAS));
             v = whole(quotient(days * rate(GCf_SalMin), GCf_ZiNorm));
         }
-        v = withoutSlots(v, recExt, kRetineCASS) - recExt.number(kLeiIBField);
-        if (GCf_TichMasaContrib == 1 || GCf_TichMasaContrib == 3) v += rec.number(kValTichMasa);
-        if (GCf_TichCadouContrib == 3) v += rec.number(kValTichCadou);
-        if (GCf_CASS_CMOug158 == 1) v += rec.number(kLBBCCiAsS);
+        v = withoutSlots(v, recExt, kRetineCASS) - recExt.number(fields::kLeiib);
+        if (GCf_TichMasaContrib == 1 || GCf_TichMasaContrib == 3) v += rec.number(fields::kValTichMasa);
+        if (GCf_TichCadouContrib == 3) v += rec.number(fields::kValTichCadou);
+        if (GCf_CASS_CMOug158 == 1) v += rec.number(fields::kLBBCCiAsS);
     }
-    v += rec.number(kDifBCCiAss);
-    if (Num0(GCf_AssComExam) == 0 && Num0(GCf_CuComExam) > 0) v -= rec.number(kComExam);
+    v += rec.number(fields::kDifBCCiAss);
+    if (Num0(GCf_AssComExam) == 0 && Num0(GCf_CuComExam) > 0) v -= rec.number(fields::kComExamField);
     return money(v);
 }
 
 Currency kBazaCAsM(const PayRecord& rec, const PayRecord& recExt) {
-    double v = whole(rec.number(kCastigBrut) - rec.number(kLBCAS) -
-                     (Num0(GCf_CuDifCM) > 0 ? rec.number(kLDCMCAS) : 0) - rec.number(kAjutDecesFP));
-    if (Num0(GCf_SoTehScAtor) == 2 && Num0(GCf_CuSoTeh) > 0) v -= rec.number(kLeiSoTehField);
-    if (Num0(GCf_CAsMComExam) == 0 && Num0(GCf_CuComExam) > 0) v -= rec.number(kComExam);
+    double v = whole(rec.number(fields::kCastigBrut) - rec.number(fields::kLBCAS) -
+                     (Num0(GCf_CuDifCM) > 0 ? rec.number(fields::kLDCMCASField) : 0) -
+                     rec.number(fields::kAjutDecesFP));
+    if (Num0(GCf_SoTehScAtor) == 2 && Num0(GCf_CuSoTeh) > 0) v -= rec.number(fields::kLeiSoTehField);
+    if (Num0(GCf_CAsMComExam) == 0 && Num0(GCf_CuComExam) > 0) v -= rec.number(fields::kComExamField);
     v = withoutSlots(v, recExt, kRetineCAM);
     const Currency base = money(v) + kBeneficiiInNatura(rec, recExt);
-    return rec.number(kCuCAsM) == 0 ? Currency() : base;
+    return rec.number(fields::kCuCAsM) == 0 ? Currency() : base;
 }
 
 Currency kBazaPenSupl(const PayRecord& rec, const PayRecord&) {
-    const double days = GCf_ZiNorm - daysOfAbsence(rec) - rec.number(kZCFSFV) - rec.number(kZLipsa);
-    return money(whole(rec.number(kSalBaza) + quotient(rec.number(kSumSpPerm) * days, GCf_ZiNorm)));
+    const double days =
+        GCf_ZiNorm - daysOfAbsence(rec) - rec.number(fields::kZCFSFV) - rec.number(fields::kZLipsa);
+    return money(
+        whole(rec.number(fields::kSalBaza) + quotient(rec.number(fields::kSumSpPerm) * days, GCf_ZiNorm)));
 }
 
 // ---- Amounts ----
@@ -317,15 +304,16 @@ Currency kCiCASDed(const Currency& base, int16_t decimals, int16_t facility, int
         return money(R(x * reduced / 100));
     }
     for (const FieldName* f :
-         {&kBzCasCfc, &kCasCfc, &kBzCasFfc, &kCasFfc, &kBzCassCfc, &kCassCfc, &kBzCassFfc, &kCassFfc})
+         {&fields::kBzcasCfc, &fields::kCasCfc, &fields::kBzcasFfc, &fields::kCasFfc, &fields::kBzcassCfc,
+          &fields::kCassCfc, &fields::kBzcassFfc, &fields::kCassFfc})
         rec.set(*f, Value(Currency()));
     const bool fromNovember2023 = monthKey() >= kNovember2023;
     if (!fromNovember2023 || !it || pillar) {
         if (x <= 0) return Currency();
         const Currency result = money(R(x * normal / 100));
         if (fromNovember2023 && it && pillar) {
-            rec.set(kBzCasFfc, Value(money(R(x))));
-            rec.set(kCasFfc, Value(result));
+            rec.set(fields::kBzcasFfc, Value(money(R(x))));
+            rec.set(fields::kCasFfc, Value(result));
         }
         return result;
     }
@@ -334,15 +322,15 @@ Currency kCiCASDed(const Currency& base, int16_t decimals, int16_t facility, int
     const double limit = norma * rate(GCf_SalMaxBenef);
     if (x > limit) {
         const double onLimit = R(limit * reduced / 100), above = R((x - limit) * normal / 100);
-        rec.set(kBzCasCfc, Value(money(limit)));
-        rec.set(kCasCfc, Value(money(onLimit)));
-        rec.set(kBzCasFfc, Value(money(R(x - limit))));
-        rec.set(kCasFfc, Value(money(above)));
+        rec.set(fields::kBzcasCfc, Value(money(limit)));
+        rec.set(fields::kCasCfc, Value(money(onLimit)));
+        rec.set(fields::kBzcasFfc, Value(money(R(x - limit))));
+        rec.set(fields::kCasFfc, Value(money(above)));
         return money(onLimit + above);
     }
     const Currency result = money(R(x * reduced / 100));
-    rec.set(kBzCasCfc, Value(money(x)));
-    rec.set(kCasCfc, Value(result));
+    rec.set(fields::kBzcasCfc, Value(money(x)));
+    rec.set(fields::kCasCfc, Value(result));
     return result;
 }
 

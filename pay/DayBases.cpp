@@ -51,12 +51,6 @@ void UnlistedMode(const char* function, bool withHeading, int16_t showMsg, const
 
 namespace {
 
-const FieldName kLZOblig("LZOblig");
-const FieldName kLZ75("LZ75");
-const FieldName kLZ75Plus("LZ75Plus");
-const FieldName kLZDeleg("LZDeleg");
-const FieldName kLODeleg("LODeleg");
-
 // The typed base: the row's column, or in window mode its timesheet box.
 Value typed(const PayRecord& rec, const FieldName& field, int16_t onScreen) {
     if (onScreen != 0)
@@ -162,7 +156,7 @@ Value kBzOblig(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, 
             const int mode = int(Num0(GCf_BzOblig));
             switch (mode) {
                 case 0:
-                    return typed(recExt, kLZOblig, onScreen);
+                    return typed(recExt, fields::kLZOblig, onScreen);
                 case 1:
                 case 2:
                 case 3:
@@ -179,11 +173,11 @@ Value kBzOblig(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, 
 }
 
 Value kBz75(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return base75("kBz75", rec, kLZ75, onScreen, showMsg);
+    return base75("kBz75", rec, fields::kLZ75, onScreen, showMsg);
 }
 
 Value kBz75Plus(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return base75("kBz75Plus", rec, kLZ75Plus, onScreen, showMsg);
+    return base75("kBz75Plus", rec, fields::kLZ75Plus, onScreen, showMsg);
 }
 
 Value kBzDeleg(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
@@ -193,7 +187,7 @@ Value kBzDeleg(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t
                            const int mode = int(Num0(GCf_BzDeleg));
                            switch (mode) {
                                case 0:
-                                   return typed(rec, hours ? kLODeleg : kLZDeleg, onScreen);
+                                   return typed(rec, hours ? fields::kLODeleg : fields::kLZDeleg, onScreen);
                                case 1:
                                case 2:
                                case 3:

@@ -17,20 +17,6 @@ using corvalt::Value;
 
 namespace {
 
-const FieldName kZStudii("ZStudii");
-const FieldName kLZStudii("LZStudii");
-const FieldName kZEvFam("ZEvFam");
-const FieldName kLZEvFam("LZEvFam");
-const FieldName kZOblig("ZOblig");
-const FieldName kZDeleg("ZDeleg");
-const FieldName kODeleg("ODeleg");
-const FieldName kZile75("Zile75");
-const FieldName kZile75Plus("Zile75Plus");
-const FieldName kLZTM("LZTM");
-const FieldName kZileIB("ZileIB");
-const FieldName kLZIB("LZIB");
-const FieldName kZSoTeh("ZSoTeh");
-
 // A quantity as a money value: the row's column, or in window mode the number at the
 // start of its timesheet box.
 Currency quantity(const PayRecord& rec, const FieldName& field, const char* box, int16_t onScreen) {
@@ -91,57 +77,58 @@ Currency capped75(const Currency& days, const Value& base) {
 }  // namespace
 
 Value kBzStudii(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return dayBase("kBzStudii", rcs, int(Num0(GCf_BzStudPl)), typedBase(rcs, kLZStudii, "DBtx_LZStudii", onScreen),
-                   false, false, true, showMsg);
+    return dayBase("kBzStudii", rcs, int(Num0(GCf_BzStudPl)),
+                   typedBase(rcs, fields::kLZStudii, "DBtx_LZStudii", onScreen), false, false, true, showMsg);
 }
 
 Currency kLeiStudii(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kLeiStudii");
     const Value base = kBzStudii(rcs, rcsExt, onScreen, showMsg);
-    return byDays(quantity(rcs, kZStudii, "DBtx_ZStud", onScreen), base);
+    return byDays(quantity(rcs, fields::kZStudii, "DBtx_ZStud", onScreen), base);
 }
 
 Value kBzEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
-    return dayBase("kBzEvFam", rcs, int(Num0(GCf_BzEvFam)), typedBase(rcsExt, kLZEvFam, "DBtx_LZEvFam", onScreen),
-                   false, false, false, showMsg);
+    return dayBase("kBzEvFam", rcs, int(Num0(GCf_BzEvFam)),
+                   typedBase(rcsExt, fields::kLZEvFam, "DBtx_LZEvFam", onScreen), false, false, false,
+                   showMsg);
 }
 
 Currency kLeiEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kLeiEvFam");
     const Value base = kBzEvFam(rcs, rcsExt, onScreen, showMsg);
-    return byDays(quantity(rcsExt, kZEvFam, "DBtx_ZEvFam", onScreen), base);
+    return byDays(quantity(rcsExt, fields::kZEvFam, "DBtx_ZEvFam", onScreen), base);
 }
 
 Currency kLeiOblig(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kLeiOblig");
     const Value base = kBzOblig(rcs, rcsExt, onScreen, showMsg);
-    return byDays(quantity(rcsExt, kZOblig, "DBtx_ZOblig", onScreen), base);
+    return byDays(quantity(rcsExt, fields::kZOblig, "DBtx_ZOblig", onScreen), base);
 }
 
 Currency kLeiDeleg(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kLeiDeleg");
     const Value base = kBzDeleg(rcs, rcsExt, onScreen, showMsg);
     const bool hours = Num0(GCf_CuDeleg) >= 2;
-    return byDays(hours ? quantity(rcs, kODeleg, "DBtx_ODeleg", onScreen)
-                        : quantity(rcs, kZDeleg, "DBtx_ZDeleg", onScreen),
+    return byDays(hours ? quantity(rcs, fields::kODeleg, "DBtx_ODeleg", onScreen)
+                        : quantity(rcs, fields::kZDeleg, "DBtx_ZDeleg", onScreen),
                   base);
 }
 
 Currency kLei75(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kLei75");
     const Value base = kBz75(rcs, rcsExt, onScreen, showMsg);
-    return capped75(quantity(rcs, kZile75, "DBtx_Zile75", onScreen), base);
+    return capped75(quantity(rcs, fields::kZile75, "DBtx_Zile75", onScreen), base);
 }
 
 Currency kLei75Plus(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kLei75Plus");
     const Value base = kBz75Plus(rcs, rcsExt, onScreen, showMsg);
-    return capped75(quantity(rcs, kZile75Plus, "DBtx_Zile75Plus", onScreen), base);
+    return capped75(quantity(rcs, fields::kZile75Plus, "DBtx_Zile75Plus", onScreen), base);
 }
 
 Value kBzTM(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return dayBase("kBzTM", rcs, int(Num0(GCf_BzTM)), typedBase(rcs, kLZTM, "DBtx_LZTM", onScreen), true, true,
-                   true, showMsg);
+    return dayBase("kBzTM", rcs, int(Num0(GCf_BzTM)), typedBase(rcs, fields::kLZTM, "DBtx_LZTM", onScreen),
+                   true, true, true, showMsg);
 }
 
 Currency kLeiTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
@@ -151,14 +138,14 @@ Currency kLeiTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
 }
 
 Value kBzIB(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return dayBase("kBzIB", rcs, int(Num0(GCf_BzIB)), typedBase(rcs, kLZIB, "DBtx_LZIB", onScreen), true, true,
-                   true, showMsg);
+    return dayBase("kBzIB", rcs, int(Num0(GCf_BzIB)), typedBase(rcs, fields::kLZIB, "DBtx_LZIB", onScreen),
+                   true, true, true, showMsg);
 }
 
 Currency kLeiIB(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kLeiIB");
     const Value base = kBzIB(rcs, rcsExt, onScreen, showMsg);
-    return byDays(quantity(rcs, kZileIB, "DBtx_ZileIB", onScreen), base);
+    return byDays(quantity(rcs, fields::kZileIB, "DBtx_ZileIB", onScreen), base);
 }
 
 Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
@@ -188,7 +175,7 @@ Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScre
             }
         }
     }
-    const Currency z = quantity(rcsExt, kZSoTeh, "DBtx_ZSoTeh", onScreen);
+    const Currency z = quantity(rcsExt, fields::kZSoTeh, "DBtx_ZSoTeh", onScreen);
     const Currency m = Currency::fromDouble((Dec::fromValue(rcs.get(kOreZi), "myModSF") * Dec::fromCurrency(z)).toDouble());
     Currency a = Currency::fromDouble(Rhu(m.toDouble() * h * Num0(GCf_PrSoTeh) / 100, 0));
     if (Num0(GCf_SoTehPlafonat) == 1) {

@@ -23,17 +23,6 @@ using corvalt::Value;
 
 namespace {
 
-const FieldName kOreZLib("OreZLib");
-const FieldName kOreCuOra("OreCuOra");
-const FieldName kLeiOra("LeiOra");
-const FieldName kTOMedRefF("TOMedRef");
-const FieldName kOreReduse("OreReduse");
-const FieldName kBzOreReduseF("BzOreReduse");
-const FieldName kOreIntre("OreIntre");
-const FieldName kPrIntre("PrIntre");
-const FieldName kExcGarda("ExcGarda");
-const FieldName kBazaGarda("BazaGarda");
-
 constexpr int kSlots = 30;
 constexpr int kActivSBz = 0, kPrSBz = 3, kActivSp = 0;
 
@@ -111,7 +100,7 @@ Currency kLeiNoapte(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScr
 Currency kLeiZlib(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kLeiZlib");
     const double h = kBzZLib(rcs, rcsExt, showMsg).toDouble();
-    const double n = hours(rcsExt, kOreZLib, onScreen);
+    const double n = hours(rcsExt, fields::kOreZLib, onScreen);
     if (n < 0) {
         negative(QStringLiteral("Numarul orelor lucrate in zile libere nu poate fi negativ ..."), kWarningIcon,
                  showMsg, scope);
@@ -128,7 +117,7 @@ Value kBzCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, 
     switch (int(Num0(GCf_BzPlCuOra))) {
         case 0:
             if (onScreen == -1) return Value(pontaj().text(QStringLiteral("DBtx_LeiOra")));
-            return rcsExt.get(kLeiOra);
+            return rcsExt.get(fields::kLeiOra);
         case 1:
             return rcs.get(kTarifOrar);
         case 2:
@@ -136,7 +125,7 @@ Value kBzCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, 
         case 3:
             return rcs.get(kTOLun);
         case 4:
-            return rcs.get(kTOMedRefF);
+            return rcs.get(fields::kTOMedRef);
         case 5:
             return Value(divide(rcs.number(kSalar), rcs.number(kOreZi) * double(GCf_NMZL), "kBzCuOra"));
         case 6:
@@ -152,7 +141,7 @@ Currency kLeiCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScre
     CallScope scope("kLeiCuOra");
     const Value h = kBzCuOra(rcs, rcsExt, onScreen, showMsg);
     const Currency n = onScreen == -1 ? Value(pontaj().text(QStringLiteral("DBtx_OreCuOra"))).toCurrency()
-                                      : rcsExt.money(kOreCuOra);
+                                      : rcsExt.money(fields::kOreCuOra);
     if (n < Currency()) {
         negative(QStringLiteral("Numarul orelor platite cu ora nu poate fi negativ ..."), kWarningIcon, showMsg,
                  scope);
@@ -236,7 +225,7 @@ Value kBzOreReduse(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int
     switch (int(Num0(GCf_BzOreReduse))) {
         case 0:
             if (onScreen == -1) return Value(pontaj().number(QStringLiteral("DBtx_BzOreReduse")));
-            return rcs.get(kBzOreReduseF);
+            return rcs.get(fields::kBzOreReduseField);
         case 1:
             return rcs.get(kTarifOrar);
         case 2:
@@ -257,8 +246,9 @@ Value kBzOreReduse(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int
 Currency kLeiOreReduse(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kLeiOreReduse");
     const Value h = kBzOreReduse(rcs, rcsExt, onScreen, showMsg);
-    const Currency n = onScreen == -1 ? Currency::fromDouble(pontaj().number(QStringLiteral("DBtx_OreReduse")))
-                                      : rcs.money(kOreReduse);
+    const Currency n = onScreen == -1
+                           ? Currency::fromDouble(pontaj().number(QStringLiteral("DBtx_OreReduse")))
+                           : rcs.money(fields::kOreReduse);
     return RoundedAmount(Dec::fromCurrency(n) * Dec::fromValue(h, "myModSF::kLeiOreReduse"));
 }
 
@@ -301,12 +291,14 @@ Currency kLeiIntre(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int
                 UnlistedMode("kLeiIntre", true, showMsg, scope);
                 break;
         }
-        const double n = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_OreIntre")) : rcs.number(kOreIntre);
+        const double n =
+            onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_OreIntre")) : rcs.number(fields::kOreIntre);
         double p = 0;
         if (Num0(GCf_CuPrGenIntre) > 0)
             p = Num0(GCf_PrGenIntre);
         else
-            p = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_PrIntre")) : rcs.number(kPrIntre);
+            p = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_PrIntre"))
+                               : rcs.number(fields::kPrIntre);
         return rounded(n * h * p / 100);
     } catch (...) {
         scope.fail(CurrentError());
@@ -316,7 +308,8 @@ Currency kLeiIntre(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int
 
 Currency kBzGarda(const PayRecord& rec, const PayRecord& recExt) {
     CallScope scope("kBzGarda");
-    if (Num0(GCf_CuExcGarda) > 0 && Num0(recExt.get(kExcGarda)) > 0) return recExt.money(kBazaGarda);
+    if (Num0(GCf_CuExcGarda) > 0 && Num0(recExt.get(fields::kExcGarda)) > 0)
+        return recExt.money(fields::kBazaGarda);
     const QStringList tokens = guardTokens();
     auto selected = [&](const char* stem, int slot) {
         return tokens.contains(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(slot + 1).toLower());

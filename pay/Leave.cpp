@@ -25,12 +25,6 @@ using corvalt::Value;
 
 namespace {
 
-const FieldName kZConNTot("zCon_NTot");
-const FieldName kCoNrTransa("CoNrTransa");
-const FieldName kNumePren("Nume_Pren");
-const FieldName kZConc("ZConc");
-const FieldName kMedZCo2("MedZCo2");
-
 // The days of one month in CoEf: a pair that is not a whole number counts 0.
 int monthDays(const QString& coef, int month) {
     bool ok = false;
@@ -90,18 +84,19 @@ int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScree
                            QStringLiteral("SP_CalculConcediuAnual")));
                    })
             .toBool())
-        return rcs.get(kZConNTot).toInt16();
-    if (Num0(GCf_CuVechSpor) <= 0) return rcs.get(kZConNTot).toInt16();
+        return rcs.get(fields::kZConNTot).toInt16();
+    if (Num0(GCf_CuVechSpor) <= 0) return rcs.get(fields::kZConNTot).toInt16();
     const bool window = onScreen == -1 && aWindow;
     const Value seniority =
         window ? Value(modGenerals::ValRegional(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec")))) : rcs.get(fields::kAVec);
     const int tables = int(Num0(GCf_NrTConc));
     int t = 1;
     if (tables > 1) {
-        t = int(window ? Num0(WindowControls(aWindow).Get(QStringLiteral("DBcb_NrTbCon"), WindowControls::Property::ID))
-                       : Num0(rcsExt.get(kCoNrTransa)));
+        t = int(window ? Num0(WindowControls(aWindow).Get(QStringLiteral("DBcb_NrTbCon"),
+                                                          WindowControls::Property::ID))
+                       : Num0(rcsExt.get(fields::kCoNrTransa)));
         if (t < 1) {
-            Tell(QStringLiteral("Persoana ") + rcs.get(kNumePren).toText() +
+            Tell(QStringLiteral("Persoana ") + rcs.get(fields::kNumePren).toText() +
                                   QStringLiteral(" nu are ales nr. tabelei de transe pt. concedii, conform "
                                                  "configurarii generale."),
                               kTitle, kWarningIcon);
@@ -111,7 +106,7 @@ int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScree
             throw e;
         }
     } else if (tables != 1) {
-        return rcs.get(kZConNTot).toInt16();
+        return rcs.get(fields::kZConNTot).toInt16();
     }
     if (size_t(t) > GCf_TranseC.size())
         throw corvalt::Error(9, QStringLiteral("myModSF::kZileConc"), QStringLiteral("Subscript out of range"));
@@ -127,9 +122,9 @@ Currency kLeiConc(const PayRecord&, const PayRecord& rcsExt, int16_t onScreen, i
         m1 = Dec::fromDouble(boxes.number(QStringLiteral("DBtx_MedZCo1")));
         m2 = Dec::fromDouble(boxes.number(QStringLiteral("DBtx_MedZCo2")));
     } else {
-        z = Dec::fromValue(rcsExt.get(kZConc), "myModSF::kLeiConc");
+        z = Dec::fromValue(rcsExt.get(fields::kZConc), "myModSF::kLeiConc");
         m1 = Dec::fromValue(rcsExt.get(fields::kMedZCo1Field), "myModSF::kLeiConc");
-        m2 = Dec::fromValue(rcsExt.get(kMedZCo2), "myModSF::kLeiConc");
+        m2 = Dec::fromValue(rcsExt.get(fields::kMedZCo2), "myModSF::kLeiConc");
     }
     return Currency::parse(modGenerals::Rot(z * (m1 + m2), 0, Dec::integer(1)).text());
 }

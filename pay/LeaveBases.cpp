@@ -25,8 +25,6 @@ using corvalt::Value;
 
 namespace {
 
-const FieldName kSumSp0("Sum_Sp0");
-
 const QString kKeyWhere = QStringLiteral(" WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?");
 
 // The rounding step of the bases: whole units in old lei, else 0.0001.
@@ -310,7 +308,7 @@ Currency kBazaConcHarnwick(const PayRecord& rcs, int16_t, int16_t) {
         if (percent > cap) percent = cap;
         const Dec salary = field(rcs, kSalBaza);
         Dec base = salary;
-        if (percentIncrement(0)) base = base + field(rcs, kSumSp0);
+        if (percentIncrement(0)) base = base + field(rcs, fields::kSumSp0);
         return money(modGenerals::RoundHalfUp((percent * salary).shifted(2), 0) + base);
     });
 }

@@ -14,14 +14,6 @@ using corvalt::Value;
 
 namespace {
 
-const FieldName kInAct("InAct");
-const FieldName kTipAnga("TipAnga");
-const FieldName kCuTichMasa("CuTichMasa");
-const FieldName kExcTichMasa("ExcTichMasa");
-const FieldName kNrTichMasaF("NrTichMasa");
-const FieldName kValTichMasa("ValTichMasa");
-const FieldName kZDelegF("ZDeleg");
-
 constexpr int kNeverRecomputed = 4;
 
 }  // namespace
@@ -34,30 +26,31 @@ void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, 
     bool entitled = false, exception = false;
     Currency number;
     if (inUse) {
-        const bool eligible = Num0(rec.get(kInAct)) == 0 && rec.number(kMarca) <= Num0(GCf_Vacant);
+        const bool eligible = Num0(rec.get(fields::kInAct)) == 0 && rec.number(kMarca) <= Num0(GCf_Vacant);
         switch (GCf_DauTicMasa) {
             case 0:
                 entitled = eligible;
                 break;
             case 1:
-                entitled = eligible && Num0(rec.get(kTipAnga)) == 0;
+                entitled = eligible && Num0(rec.get(fields::kTipAnga)) == 0;
                 break;
             case 2:
-                entitled = eligible && Num0(rec.get(kTipAnga)) == 0 && rec.number(kNorma) == 1;
+                entitled = eligible && Num0(rec.get(fields::kTipAnga)) == 0 && rec.number(kNorma) == 1;
                 break;
             case 255:
                 entitled = eligible && (window ? boxes->checked(QStringLiteral("ck_CuTichMasa"))
-                                               : Num0(rec.get(kCuTichMasa)) > 0);
+                                               : Num0(rec.get(fields::kCuTichMasa)) > 0);
                 break;
             default:
                 break;
         }
-        exception = window ? boxes->checked(QStringLiteral("ck_ExcTichMasa")) : Num0(rec.get(kExcTichMasa)) != 0;
+        exception = window ? boxes->checked(QStringLiteral("ck_ExcTichMasa"))
+                           : Num0(rec.get(fields::kExcTichMasa)) != 0;
         const double worked = window ? Rhu(boxes->number(QStringLiteral("DBtx_OreEfLuc")), 0) : rec.number(kOreEfLuc);
         const double delegation = window ? boxes->number(QStringLiteral("DBtx_ZDeleg"))
-                                         : (Num0(GCf_CuDeleg) > 0 ? Num0(recExt.get(kZDelegF)) : 0);
+                                         : (Num0(GCf_CuDeleg) > 0 ? Num0(recExt.get(fields::kZDeleg)) : 0);
         number = window ? Currency::fromDouble(boxes->number(QStringLiteral("DBtx_NrTichMasa")))
-                        : rec.money(kNrTichMasaF);
+                        : rec.money(fields::kNrTichMasaField);
         if (!entitled) {
             exception = false;
             number = Currency();
@@ -81,15 +74,16 @@ void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, 
                            Num(Num0(GCf_PretTichMasa) * number.toDouble()));
         return;
     }
-    rec.set(kCuTichMasa, flag);
-    rec.set(kExcTichMasa, Value(int16_t(exception ? 1 : 0)));
-    rec.set(kNrTichMasaF, Value(number));
+    rec.set(fields::kCuTichMasa, flag);
+    rec.set(fields::kExcTichMasa, Value(int16_t(exception ? 1 : 0)));
+    rec.set(fields::kNrTichMasaField, Value(number));
     if (inUse) {
         const Dec step = Dec::integer(1).shifted(GCf_ZecValTichMasa);
-        rec.set(kValTichMasa, Value(modGenerals::Rot(Dec::fromValue(GCf_PretTichMasa, "myModSF::kTichMasa") *
-                                                         Dec::fromCurrency(number),
-                                                     GCf_TipRotTichMasa, step)
-                                        .toDouble()));
+        rec.set(fields::kValTichMasa,
+                Value(modGenerals::Rot(
+                          Dec::fromValue(GCf_PretTichMasa, "myModSF::kTichMasa") * Dec::fromCurrency(number),
+                          GCf_TipRotTichMasa, step)
+                          .toDouble()));
     }
 }
 

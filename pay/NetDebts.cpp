@@ -17,6 +17,7 @@
 #include "data/RoutineRegistry.h"
 #include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/RunOnce.h"
 #include "pay/myModSF.h"
 #include "pay/myModSFNet.h"
@@ -66,52 +67,6 @@ std::vector<Value> rowKeys(const Value& id, const Value& value) {
     return v;
 }
 
-#define F(id, name) const FieldName id(name)
-F(fMarca, "Marca");
-F(fSalar, "Salar");
-F(fSalBaza, "SalBaza");
-F(fBrut, "Brut");
-F(fCastigBrut, "CastigBrut");
-F(fSumeScutImp, "SumeScutImp");
-F(fTarifOrar, "TarifOrar");
-F(fOreEfLuc, "OreEfLuc");
-F(fOreZi, "Ore_Zi");
-F(fZConc, "ZConc");
-F(fZEvFam, "ZEvFam");
-F(fZOblig, "ZOblig");
-F(fZDeleg, "Zdeleg");
-F(fZile75, "Zile75");
-F(fZStudii, "ZStudii");
-F(fCiSom, "CiSom");
-F(fDifCiSom, "DifCiSom");
-F(fCiCAS, "CiCAS");
-F(fDifCiCAS, "DifCiCAS");
-F(fCiAsS, "CiAsS");
-F(fDifCiAsS, "DifCiAsS");
-F(fImpozitLC, "ImpozitLC");
-F(fDifImp, "DifImp");
-F(fValBrutDim, "ValBrutDimL118");
-F(fValCastigBrutDim, "ValCastigBrutDimL118");
-F(fComExam, "comexam");
-F(fDisponibil, "Disponibil");
-F(fRetineri, "Retineri");
-F(fPremSpec, "PremSpec");
-F(fRegulImpo, "RegulImpo");
-F(fDifRestPl, "DifRestPl");
-F(fDifRestPl2, "DifRestPl2");
-F(fNeimpo, "Neimpo");
-F(fCheltuieliProf, "CheltuieliProf");
-F(fDobanda1, "dobanda1");
-F(fDobanda2, "dobanda2");
-F(fAlteImpo, "alteimpo");
-F(fValTichCadou, "ValTichCadou");
-F(fBenef, "Benef");
-F(fValTichMasa, "ValTichMasa");
-F(fCodBanca, "CodBanca");
-F(fRestPlata, "RestPlata");
-F(fRestPlCard, "RestPlCard");
-#undef F
-
 // A field named by the database, made once for the program.
 const FieldName& named(const QString& name) {
     static std::map<QString, std::unique_ptr<FieldName>> made;
@@ -151,43 +106,62 @@ std::optional<Currency> plan(const PayRecord& rec, int mode, const Dec& P, const
     switch (mode) {
         case 0: r = whole(rataPlan); break;
         case 1: {
-            const Dec s = dec(rec, fSalar);
+            const Dec s = dec(rec, fields::kSalar);
             r = percentOf(P, reduced ? s - s * Dec(25, 2) : s);
             break;
         }
         case 2: {
-            const Dec s = dec(rec, fSalBaza);
+            const Dec s = dec(rec, fields::kSalBaza);
             r = percentOf(P, reduced ? s - s * Dec(25, 2) : s);
             break;
         }
-        case 3: r = percentOf(P, dec(rec, fBrut)); break;
-        case 4: r = percentOf(P, dec(rec, fCastigBrut)); break;
-        case 5: r = percentOf(P, dec(rec, fCastigBrut) - dec(rec, fSumeScutImp)); break;
+        case 3:
+            r = percentOf(P, dec(rec, fields::kBrut));
+            break;
+        case 4:
+            r = percentOf(P, dec(rec, fields::kCastigBrut));
+            break;
+        case 5:
+            r = percentOf(P, dec(rec, fields::kCastigBrut) - dec(rec, fields::kSumeScutImp));
+            break;
         case 6: {
-            const double z = Num0(GCf_CuStudPl) > 0 ? num(rec, fZStudii) : 0;
-            const double days = num(rec, fZConc) + num(rec, fZEvFam) + num(rec, fZOblig) + num(rec, fZDeleg) +
-                                num(rec, fZile75) + z;
-            r = money(P.toDouble() * num(rec, fTarifOrar) * (num(rec, fOreEfLuc) + num(rec, fOreZi) * days) / 100);
+            const double z = Num0(GCf_CuStudPl) > 0 ? num(rec, fields::kZStudii) : 0;
+            const double days = num(rec, fields::kZConc) + num(rec, fields::kZEvFam) +
+                                num(rec, fields::kZOblig) + num(rec, fields::kZDeleg) +
+                                num(rec, fields::kZile75) + z;
+            r = money(P.toDouble() * num(rec, fields::kTarifOrar) *
+                      (num(rec, fields::kOreEfLuc) + num(rec, fields::kOreZi) * days) / 100);
             break;
         }
         case 7: {
-            const double net = num(rec, fCastigBrut) - num(rec, fCiSom) - num(rec, fDifCiSom) - num(rec, fCiCAS) -
-                               num(rec, fDifCiCAS) - num(rec, fCiAsS) - num(rec, fDifCiAsS) - num(rec, fImpozitLC) -
-                               num(rec, fDifImp);
+            const double net =
+                num(rec, fields::kCastigBrut) - num(rec, fields::kCiSomField) - num(rec, fields::kDifCiSom) -
+                num(rec, fields::kCiCASField) - num(rec, fields::kDifCiCAS) - num(rec, fields::kCiAsSField) -
+                num(rec, fields::kDifCiAsS) - num(rec, fields::kImpozitLC) - num(rec, fields::kDifImp);
             r = money(P.toDouble() * net / 100);
             break;
         }
         // Modes 8 and 9 have no formula of their own in old lei: the same bases serve.
-        case 8: r = percentOf(P, dec(rec, fBrut) + dec(rec, fValBrutDim)); break;
-        case 9: r = percentOf(P, dec(rec, fCastigBrut) + dec(rec, fValCastigBrutDim)); break;
+        case 8:
+            r = percentOf(P, dec(rec, fields::kBrut) + dec(rec, fields::kValBrutDimL118));
+            break;
+        case 9:
+            r = percentOf(P, dec(rec, fields::kCastigBrut) + dec(rec, fields::kValCastigBrutDimL118));
+            break;
         case 10:
-            r = food.isEmpty() ? Currency() : whole(percentOf(P, dec(rec, fBrut) - dec(rec, named(food))));
+            r = food.isEmpty() ? Currency()
+                               : whole(percentOf(P, dec(rec, fields::kBrut) - dec(rec, named(food))));
             break;
         case 11:
-            r = food.isEmpty() ? Currency() : whole(percentOf(P, dec(rec, fCastigBrut) - dec(rec, named(food))));
+            r = food.isEmpty() ? Currency()
+                               : whole(percentOf(P, dec(rec, fields::kCastigBrut) - dec(rec, named(food))));
             break;
-        case 12: r = whole(percentOf(P, dec(rec, fBrut) - dec(rec, fComExam))); break;
-        case 13: r = whole(percentOf(P, dec(rec, fCastigBrut) - dec(rec, fComExam))); break;
+        case 12:
+            r = whole(percentOf(P, dec(rec, fields::kBrut) - dec(rec, fields::kComExamField)));
+            break;
+        case 13:
+            r = whole(percentOf(P, dec(rec, fields::kCastigBrut) - dec(rec, fields::kComExamField)));
+            break;
         default: return std::nullopt;  // beyond the list: the row keeps its plan
     }
     if (newLei && r > Currency() && r < Currency::fromInt(1)) return Currency::fromInt(1);
@@ -502,7 +476,7 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
     CallScope scope(k.function);
     Value marca;
     try {
-        marca = rec.get(fMarca);
+        marca = rec.get(fields::kMarca);
         if (nothingToAsk(marca, k.traced)) return Currency();
         const QString sql = QStringLiteral("SELECT SUM(Da.") + QLatin1String(k.column) +
                             QStringLiteral(") as SRataPlan FROM ") + p() + QStringLiteral("Datorii Da,") + p() +
@@ -556,7 +530,7 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
     Value marca;
     SentUpdates sent;
     try {
-        marca = rec.get(fMarca);
+        marca = rec.get(fields::kMarca);
         const QString food = foodAllowanceField();
         if (nothingToAsk(marca, true)) return;
         const auto debts = stravon::Kept(
@@ -761,19 +735,21 @@ Currency CalcRetineri(int32_t marca, Currency available) {
 void CalcRestPl(const PayRecord& rec) {
     Value marca;
     try {
-        marca = rec.get(fMarca);
-        Currency rest = nz(rec, fDisponibil) - nz(rec, fRetineri) + nz(rec, fPremSpec) + nz(rec, fRegulImpo) +
-                        nz(rec, fDifRestPl) + nz(rec, fDifRestPl2) + nz(rec, fNeimpo) + nz(rec, fCheltuieliProf) +
-                        nz(rec, fDobanda1) + nz(rec, fDobanda2) + nz(rec, fAlteImpo);
-        if (GCf_TichCadouContrib == 1) rest -= nz(rec, fValTichCadou);
-        if (Num0(GCf_ModCReal) != 99) rest -= nz(rec, fBenef);
-        if (GCf_TipAcoTichMasa == 1) rest += nz(rec, fValTichMasa);
-        rec.set(fRestPlata, Value(rest));
-        if (Num0(GCf_CuRestPlCard) > 0 && rest > Currency() && Num0(rec.get(fCodBanca)) > 0) {
-            rec.set(fRestPlCard, Value(rest));
-            rec.set(fRestPlata, Value(Currency()));
+        marca = rec.get(fields::kMarca);
+        Currency rest = nz(rec, fields::kDisponibil) - nz(rec, fields::kRetineri) +
+                        nz(rec, fields::kPremSpec) + nz(rec, fields::kRegulImpo) +
+                        nz(rec, fields::kDifRestPl) + nz(rec, fields::kDifRestPl2) +
+                        nz(rec, fields::kNeimpo) + nz(rec, fields::kCheltuieliProf) +
+                        nz(rec, fields::kDobanda1) + nz(rec, fields::kDobanda2) + nz(rec, fields::kAlteimpo);
+        if (GCf_TichCadouContrib == 1) rest -= nz(rec, fields::kValTichCadou);
+        if (Num0(GCf_ModCReal) != 99) rest -= nz(rec, fields::kBenef);
+        if (GCf_TipAcoTichMasa == 1) rest += nz(rec, fields::kValTichMasa);
+        rec.set(fields::kRestPlata, Value(rest));
+        if (Num0(GCf_CuRestPlCard) > 0 && rest > Currency() && Num0(rec.get(fields::kCodBanca)) > 0) {
+            rec.set(fields::kRestPlCard, Value(rest));
+            rec.set(fields::kRestPlata, Value(Currency()));
         } else {
-            rec.set(fRestPlCard, Value(Currency()));
+            rec.set(fields::kRestPlCard, Value(Currency()));
         }
     } catch (...) {
         const corvalt::Error e = CurrentError();

@@ -62,69 +62,12 @@ Currency positive(const Currency& c) {
     return c > Currency() ? c : Currency();
 }
 
-#define F(id, name) const FieldName id(name)
-F(fMarca, "Marca");
-F(fCuDeduceri, "CuDeduceri");
-F(fTipAnga, "TipAnga");
-F(fDedDinPIn, "DedDinPIn");
-F(fImpozitMod, "ImpozitMod");
-F(fCastigBrut, "CastigBrut");
-F(fCiSom, "CiSom");
-F(fDifCiSom, "DifCiSom");
-F(fCiAsS, "CiAsS");
-F(fDifCiAsS, "DifCiAsS");
-F(fCiCAS, "CiCAS");
-F(fDifCiCAS, "DifCiCAS");
-F(fCASPlUnitate, "CASPlUnitate");
-F(fCASSPlUnitate, "CASSPlUnitate");
-F(fSumeScutImp, "SumeScutImp");
-F(fLeiSoTeh, "leisoteh");
-F(fZSoTeh, "zsoteh");
-F(fLei75, "lei_75");
-F(fValTichMasa, "ValTichMasa");
-F(fValTichCadou, "ValTichCadou");
-F(fDifBCImpozit, "DifBCImpozit");
-F(fDifBCImpozitFDed, "DifBCImpozit_FDed");
-F(fAlteDed, "AlteDed");
-F(fAlteDedEfCum, "AlteDedEfCum");
-F(fPrimaSanDedLC, "PrimaSanDedLC");
-F(fPrimaSanDedTOT, "PrimaSanDedTOT");
-F(fLeiSportAngajatLC, "LeiSportAngajatLC");
-F(fLeiSportAngajatDedTOT, "LeiSportAngajatDedTOT");
-F(fLeiEDUAngajatLC, "LeiEDUAngajatLC");
-F(fSumaDedImp, "SumaDedImp");
-F(fDobanda1, "dobanda1");
-F(fDobanda2, "dobanda2");
-F(fAlteImpo, "alteimpo");
-F(fNrPrsIntr, "NrPrsIntr");
-F(fDedPersMax, "DedPersMax");
-F(fDedPersBz, "DedPersBz");
-F(fDedPersBzEf, "DedPersBzEf");
-F(fDedPersSupli, "DedPersSupli");
-F(fDedPersSupliEf, "DedPersSupliEf");
-F(fDedSupli, "DedSupli");
-F(fDedSupliEf, "DedSupliEf");
-F(fCheltProf, "CheltProf");
-F(fCheltProfEf, "CheltProfEf");
-F(fCotSind, "CotSind");
-F(fCotAsPr, "CotAsPr");
-F(fVenitNet, "VenitNet");
-F(fAlteDedSP, "AlteDedSP");
-F(fAlteDedEf, "AlteDedEf");
-F(fPrimaSanDedLCSP, "PrimaSanDedLCSP");
-F(fPrimaSanDedLCEf, "PrimaSanDedLCEf");
-F(fLeiSportAngajatDedLC, "LeiSportAngajatDedLC");
-F(fLeiEDUAngajatDed, "LeiEDUAngajatDed");
-F(fDiurnaStrain, "DiurnaStrain_total");
-#undef F
-
 // Their deductible parts, with the employee's own sport and education deductions.
-const FieldName kDeductible[] = {
-    FieldName("LeiMobilitateDedLC"),   FieldName("LeiHranaDedLC"),     FieldName("LeiChirieDedLC"),
-    FieldName("LeiTurismDedLC"),       FieldName("LeiPensieDedLC"),    FieldName("LeiSanatateDedLC"),
-    FieldName("LeiTeleMuncaDedLC"),    FieldName("LeiSportDedLC"),     FieldName("LeiSportAngajatDedLC"),
-    FieldName("DiurnaTotal_ded"),      FieldName("LeiEDUAngajatDed"),  FieldName("LeiEduUnitateDed")};
-
+const std::array<std::reference_wrapper<const FieldName>, 12> kDeductible{
+    fields::kLeiMobilitateDedLC, fields::kLeiHranaDedLC,    fields::kLeiChirieDedLC,
+    fields::kLeiTurismDedLC,     fields::kLeiPensieDedLC,   fields::kLeiSanatateDedLC,
+    fields::kLeiTeleMuncaDedLC,  fields::kLeiSportDedLC,    fields::kLeiSportAngajatDedLC,
+    fields::kDiurnaTotalDed,     fields::kLeiEDUAngajatDed, fields::kLeiEduUnitateDed};
 
 QString p() {
     return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
@@ -147,9 +90,9 @@ Value single(const std::function<QString()>& sql, const std::vector<Value>& valu
 
 // Step 9: the dependants counted from the table, stored on their own.
 void dependants(const PayRecord& rec, int32_t marca) {
-    if (n0(rec, fDedDinPIn) <= 0) return;
-    const int16_t n = n0(rec, fTipAnga) == 0 ? GetPersIn(marca) : int16_t(0);
-    const Value stored = rec.get(fNrPrsIntr);
+    if (n0(rec, fields::kDedDinPIn) <= 0) return;
+    const int16_t n = n0(rec, fields::kTipAnga) == 0 ? GetPersIn(marca) : int16_t(0);
+    const Value stored = rec.get(fields::kNrPrsIntr);
     if (!stored.isNull() && !stored.isEmpty() && stored.toDouble() == n) return;
     const auto st =
         stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
@@ -158,7 +101,7 @@ void dependants(const PayRecord& rec, int32_t marca) {
     st->BindAll({Value(n), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)});
     modApp::WriteExecLog(*st);
     st->Execute();
-    rec.set(fNrPrsIntr, Value(n));
+    rec.set(fields::kNrPrsIntr, Value(n));
 }
 
 // Step 11: the gift-voucher switch of the database's function, 0 without it.
@@ -201,7 +144,7 @@ std::shared_ptr<const BonusFlags> bonusFlags() {
 
 // The difference of the tax base that counts with the income (d of step 13).
 Currency baseDifference(const PayRecord& rec) {
-    return Num0(GCf_CuDifBCImpozit) != 0 ? cur(rec, fDifBCImpozit) : Currency();
+    return Num0(GCf_CuDifBCImpozit) != 0 ? cur(rec, fields::kDifBCImpozit) : Currency();
 }
 
 // Step 18: the dependants of the supplementary deduction and the employee's age, in
@@ -253,82 +196,89 @@ Counts supplementaryCounts(int32_t marca) {
 
 // Steps 3 to 8: the regime before the current one.
 void oldRegime(const PayRecord& rec, NetWork& w) {
-    const bool ded = n0(rec, fCuDeduceri) > 0;
+    const bool ded = n0(rec, fields::kCuDeduceri) > 0;
     const Currency dedPersBz = ded ? money(Num0(GCf_DedPersBz)) : Currency();
-    put(rec, fDedPersBz, dedPersBz);
-    put(rec, fCheltProf, ded ? rounded(Num0(GCf_Pr_ChProf) * Num0(GCf_DedPersBz) / 100) : Currency());
-    w.tVenFaraCi = cur(rec, fCastigBrut) - cur(rec, fCiSom) - cur(rec, fDifCiSom) - cur(rec, fCiAsS) -
-                   cur(rec, fDifCiAsS) - cur(rec, fCiCAS) - cur(rec, fDifCiCAS);
-    const Currency sume = cur(rec, fSumeScutImp);
-    put(rec, fCheltProfEf, ded ? kCheltProfEf(cur(rec, fCheltProf), w.tVenFaraCi, sume) : Currency());
-    w.tVenNet = w.tVenFaraCi - sume - cur(rec, fCheltProfEf);
-    put(rec, fVenitNet, positive(w.tVenNet));
-    put(rec, fDedPersBzEf, ded ? kDedBzEf(dedPersBz, w.tVenNet) : Currency());
+    put(rec, fields::kDedPersBz, dedPersBz);
+    put(rec, fields::kCheltProf, ded ? rounded(Num0(GCf_Pr_ChProf) * Num0(GCf_DedPersBz) / 100) : Currency());
+    w.tVenFaraCi = cur(rec, fields::kCastigBrut) - cur(rec, fields::kCiSomField) -
+                   cur(rec, fields::kDifCiSom) - cur(rec, fields::kCiAsSField) - cur(rec, fields::kDifCiAsS) -
+                   cur(rec, fields::kCiCASField) - cur(rec, fields::kDifCiCAS);
+    const Currency sume = cur(rec, fields::kSumeScutImp);
+    put(rec, fields::kCheltProfEfField,
+        ded ? kCheltProfEf(cur(rec, fields::kCheltProf), w.tVenFaraCi, sume) : Currency());
+    w.tVenNet = w.tVenFaraCi - sume - cur(rec, fields::kCheltProfEfField);
+    put(rec, fields::kVenitNet, positive(w.tVenNet));
+    put(rec, fields::kDedPersBzEf, ded ? kDedBzEf(dedPersBz, w.tVenNet) : Currency());
     // The supplement of the coefficient is never below 0: a negative one stored by a
     // month without a ceiling would take the base deduction back out of the tax base.
-    const Currency dedSupli = positive(cur(rec, fDedSupli));
-    put(rec, fDedSupliEf, ded ? kDedSupliEf(dedPersBz, dedSupli, w.tVenNet) : Currency());
-    w.tVenBC = w.tVenNet - dedPersBz - dedSupli - cur(rec, fAlteDed);
+    const Currency dedSupli = positive(cur(rec, fields::kDedSupli));
+    put(rec, fields::kDedSupliEfField, ded ? kDedSupliEf(dedPersBz, dedSupli, w.tVenNet) : Currency());
+    w.tVenBC = w.tVenNet - dedPersBz - dedSupli - cur(rec, fields::kAlteDed);
 }
 
 // Step 20: the other deductions of an eligible employee.
 void otherDeductions(const PayRecord& rec, const NetWork& w, bool ded) {
-    const Currency dedPersBz = cur(rec, fDedPersBz), dedSupli = cur(rec, fDedSupli);
+    const Currency dedPersBz = cur(rec, fields::kDedPersBz), dedSupli = cur(rec, fields::kDedSupli);
     if (monthKey() < kJanuary2008) {
-        put(rec, fAlteDedSP, Currency());
-        put(rec, fPrimaSanDedLCSP, Currency());
-        put(rec, fAlteDedEf,
-            ded ? kAlteDedEf(dedPersBz, dedSupli, cur(rec, fAlteDed), w.tVenNet, Currency(), cur(rec, fPrimaSanDedLC),
-                             cur(rec, fPrimaSanDedTOT))
+        put(rec, fields::kAlteDedSP, Currency());
+        put(rec, fields::kPrimaSanDedLCSP, Currency());
+        put(rec, fields::kAlteDedEfField,
+            ded ? kAlteDedEf(dedPersBz, dedSupli, cur(rec, fields::kAlteDed), w.tVenNet, Currency(),
+                             cur(rec, fields::kPrimaSanDedLC), cur(rec, fields::kPrimaSanDedTOT))
                 : Currency());
     } else {
-        put(rec, fAlteDedSP, CalcPenP(rec));
-        put(rec, fPrimaSanDedLCSP, CalcPenS(rec));
-        const Currency pension = cur(rec, fAlteDed) + cur(rec, fAlteDedSP);
-        const Currency t = kAlteDedEf(dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fAlteDedEfCum),
-                                      cur(rec, fPrimaSanDedLC) + cur(rec, fPrimaSanDedLCSP),
-                                      cur(rec, fPrimaSanDedTOT));
-        put(rec, fPrimaSanDedLCEf, ded ? t : Currency());
-        put(rec, fPrimaSanDedLCSP, CalcPenS(rec));
-        put(rec, fAlteDedEf,
-            ded ? kAlteDedEf(dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fAlteDedEfCum), Currency(), Currency())
+        put(rec, fields::kAlteDedSP, CalcPenP(rec));
+        put(rec, fields::kPrimaSanDedLCSP, CalcPenS(rec));
+        const Currency pension = cur(rec, fields::kAlteDed) + cur(rec, fields::kAlteDedSP);
+        const Currency t =
+            kAlteDedEf(dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fields::kAlteDedEfCum),
+                       cur(rec, fields::kPrimaSanDedLC) + cur(rec, fields::kPrimaSanDedLCSP),
+                       cur(rec, fields::kPrimaSanDedTOT));
+        put(rec, fields::kPrimaSanDedLCEf, ded ? t : Currency());
+        put(rec, fields::kPrimaSanDedLCSP, CalcPenS(rec));
+        put(rec, fields::kAlteDedEfField,
+            ded ? kAlteDedEf(dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fields::kAlteDedEfCum),
+                             Currency(), Currency())
                 : Currency());
-        trace("kcalcdisp AlteDedEf = ", cur(rec, fAlteDedEf));
-        put(rec, fPrimaSanDedLCEf, cur(rec, fPrimaSanDedLCEf) - cur(rec, fAlteDedEf));
+        trace("kcalcdisp AlteDedEf = ", cur(rec, fields::kAlteDedEfField));
+        put(rec, fields::kPrimaSanDedLCEf,
+            cur(rec, fields::kPrimaSanDedLCEf) - cur(rec, fields::kAlteDedEfField));
     }
 
     // The employee's sport subscription: a yearly limit less what was granted before.
-    put(rec, fLeiSportAngajatDedLC, Currency());
-    const Currency sportLimit = GCf_limdedsportangajat, sportBefore = cur(rec, fLeiSportAngajatDedTOT),
-                   sport = cur(rec, fLeiSportAngajatLC);
+    put(rec, fields::kLeiSportAngajatDedLC, Currency());
+    const Currency sportLimit = GCf_limdedsportangajat,
+                   sportBefore = cur(rec, fields::kLeiSportAngajatDedTOT),
+                   sport = cur(rec, fields::kLeiSportAngajatLC);
     Currency t = sportBefore + sport >= sportLimit ? positive(sportLimit - sportBefore) : sport;
     if (t > Currency()) {
-        put(rec, fLeiSportAngajatDedLC, t);
+        put(rec, fields::kLeiSportAngajatDedLC, t);
         const Currency room = w.tVenNet - dedPersBz - dedSupli;
-        if (room < t) put(rec, fLeiSportAngajatDedLC, positive(room));
+        if (room < t) put(rec, fields::kLeiSportAngajatDedLC, positive(room));
     }
     // The employee's education expenses: a monthly limit.
-    put(rec, fLeiEDUAngajatDed, Currency());
-    const Currency eduLimit = GCf_limdededuangajat, edu = cur(rec, fLeiEDUAngajatLC);
+    put(rec, fields::kLeiEDUAngajatDed, Currency());
+    const Currency eduLimit = GCf_limdededuangajat, edu = cur(rec, fields::kLeiEDUAngajatLC);
     t = edu >= eduLimit ? positive(eduLimit) : edu;
     if (t > Currency()) {
-        put(rec, fLeiEDUAngajatDed, t);
-        const Currency room = w.tVenNet - dedPersBz - dedSupli - cur(rec, fLeiSportAngajatDedLC);
-        if (room < t) put(rec, fLeiEDUAngajatDed, positive(room));
+        put(rec, fields::kLeiEDUAngajatDed, t);
+        const Currency room = w.tVenNet - dedPersBz - dedSupli - cur(rec, fields::kLeiSportAngajatDedLC);
+        if (room < t) put(rec, fields::kLeiEDUAngajatDed, positive(room));
     }
 }
 
 // Steps 9 to 23: the current regime.
 void currentRegime(const PayRecord& rec, NetWork& w) {
-    const int32_t marca = rec.get(fMarca).toInt32();
-    const bool ded = n0(rec, fCuDeduceri) > 0;
-    const bool main = n0(rec, fTipAnga) == 0;
+    const int32_t marca = rec.get(fields::kMarca).toInt32();
+    const bool ded = n0(rec, fields::kCuDeduceri) > 0;
+    const bool main = n0(rec, fields::kTipAnga) == 0;
     dependants(rec, marca);
-    put(rec, fDedPersMax, ded && main ? GetDedMax(rec.get(fNrPrsIntr).toInt16()) : Currency());
+    put(rec, fields::kDedPersMax,
+        ded && main ? GetDedMax(rec.get(fields::kNrPrsIntr).toInt16()) : Currency());
     const int16_t s = giftVoucherSwitch();
 
     // Step 12: the bonuses the tax leaves out, and those that count for the deduction.
-    Currency sume = cur(rec, fSumeScutImp);
+    Currency sume = cur(rec, fields::kSumeScutImp);
     Currency sumSpDed;
     const std::shared_ptr<const BonusFlags> flags = bonusFlags();
     for (int b = 0; b < kBonusSlots; ++b) {
@@ -337,11 +287,11 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
         if (flags ? flags->deducted[size_t(b)] : Cfg(GCf_Sp, kDeducere, b) == 0)
             sumSpDed = (sumSpDed + lei).roundHalfEven(0);
     }
-    put(rec, fSumeScutImp, sume);
+    put(rec, fields::kSumeScutImp, sume);
 
     // Step 13: the personal deduction due, by the degressive test.
     const Currency d = baseDifference(rec);
-    const Currency masa = cur(rec, fValTichMasa), cadou = cur(rec, fValTichCadou);
+    const Currency masa = cur(rec, fields::kValTichMasa), cadou = cur(rec, fields::kValTichCadou);
     const Currency g = GCf_TichCadouContrib == 1 && s == 0 ? Currency() : cadou;
     Currency x;
     if (GCf_TichMasaImpoz < 1)
@@ -350,26 +300,29 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
         x = GCf_TichCadouImpoz < 1 ? masa : masa + cadou;
     else
         x = d + roundInt(masa) + (GCf_TichCadouImpoz < 1 ? Currency() : g);
-    const Currency leiSoTeh = cur(rec, fLeiSoTeh);
+    const Currency leiSoTeh = cur(rec, fields::kLeiSoTehField);
     if (ded) {
-        Currency vbls = cur(rec, fCastigBrut) - sume - sumSpDed;
-        put(rec, fDedPersBz, kDedPersBazaCuv(rec.get(fNrPrsIntr).toInt16(), cur(rec, fDedPersMax), vbls, x, leiSoTeh,
-                                             rec.get(fZSoTeh).toInt16()));
+        Currency vbls = cur(rec, fields::kCastigBrut) - sume - sumSpDed;
+        put(rec, fields::kDedPersBz,
+            kDedPersBazaCuv(rec.get(fields::kNrPrsIntr).toInt16(), cur(rec, fields::kDedPersMax), vbls, x,
+                            leiSoTeh, rec.get(fields::kZSoTeh).toInt16()));
     } else {
-        put(rec, fDedPersBz, Currency());
+        put(rec, fields::kDedPersBz, Currency());
     }
-    put(rec, fCheltProf, Currency());
-    put(rec, fCheltProfEf, Currency());
+    put(rec, fields::kCheltProf, Currency());
+    put(rec, fields::kCheltProfEfField, Currency());
 
     // Steps 15 and 16: the net before tax and the net income.
-    const Currency castig = cur(rec, fCastigBrut);
-    w.tVenFaraCi = castig - cur(rec, fCiSom) - cur(rec, fDifCiSom) - cur(rec, fCiAsS) - cur(rec, fDifCiAsS) -
-                   cur(rec, fCiCAS) - cur(rec, fDifCiCAS) + cur(rec, fCASPlUnitate) + cur(rec, fCASSPlUnitate);
+    const Currency castig = cur(rec, fields::kCastigBrut);
+    w.tVenFaraCi = castig - cur(rec, fields::kCiSomField) - cur(rec, fields::kDifCiSom) -
+                   cur(rec, fields::kCiAsSField) - cur(rec, fields::kDifCiAsS) -
+                   cur(rec, fields::kCiCASField) - cur(rec, fields::kDifCiCAS) +
+                   cur(rec, fields::kCASPlUnitateField) + cur(rec, fields::kCASSPlUnitateField);
     trace(" kcalcdisp tVenFaraCi = ", w.tVenFaraCi);
     trace(" kcalcdisp SumeScutImp = ", sume);
-    put(rec, fCotSind, CalcSind(rec));
-    put(rec, fCotAsPr, CalcAsPr(rec));
-    w.tVenNet = (n0(rec, fImpozitMod) == 0 ? w.tVenFaraCi : castig) - sume;
+    put(rec, fields::kCotSind, CalcSind(rec));
+    put(rec, fields::kCotAsPr, CalcAsPr(rec));
+    w.tVenNet = (n0(rec, fields::kImpozitMod) == 0 ? w.tVenFaraCi : castig) - sume;
     trace("kcalcdisp 1 tVenNet = ", w.tVenNet);
     if (Num0(GCf_SoTehAplicDedPers) == 0) {
         w.tVenNet = w.tVenNet - leiSoTeh + kCiCAS(leiSoTeh, 0) + kCiAsS(leiSoTeh);
@@ -378,29 +331,30 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
     const double bz75 = Num0(GCf_Bz75);
     const bool by75 = bz75 >= 10 && bz75 <= 14;
     if (by75) {
-        const Currency lei75 = cur(rec, fLei75);
+        const Currency lei75 = cur(rec, fields::kLei75Field);
         w.tVenNet = w.tVenNet - lei75 + kCiCAS(lei75, 0) + kCiAsS(lei75);
         trace(" kcalcdisp 3 tVenNet = ", w.tVenNet);
     }
-    put(rec, fVenitNet, positive(w.tVenNet));
+    put(rec, fields::kVenitNet, positive(w.tVenNet));
     trace(" kcalcdisp 4 tVenNet = ", w.tVenNet);
 
     // Step 17: the personal deduction the net allows.
-    const Currency dedPersBz = cur(rec, fDedPersBz);
+    const Currency dedPersBz = cur(rec, fields::kDedPersBz);
     const Currency v17 =
         monthKey() < kJanuary2023 && Num0(GCf_ModCReal) == 99 ? w.tVenNet + masa : w.tVenNet;
-    put(rec, fDedPersBzEf, ded ? kDedBzEf(dedPersBz, v17) : Currency());
+    put(rec, fields::kDedPersBzEf, ded ? kDedBzEf(dedPersBz, v17) : Currency());
 
     // Step 18: the supplementary personal deduction of 2023.
     modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli begin"));
-    put(rec, fDedPersSupli, Currency());
+    put(rec, fields::kDedPersSupli, Currency());
     if (ded && monthKey() >= kJanuary2023 && GCf_2023 != 0) {
         const Counts c = supplementaryCounts(marca);
         const Currency v = monthKey() < kAugust2026 ? d : d + masa;
         Currency vbls = castig - sume;
-        put(rec, fDedPersSupli, kDedSupli_202301(c.children, c.age, vbls, v, leiSoTeh));
+        put(rec, fields::kDedPersSupli, kDedSupli_202301(c.children, c.age, vbls, v, leiSoTeh));
     }
-    put(rec, fDedPersSupliEf, ded ? kDedPersSupliEf(dedPersBz, cur(rec, fDedPersSupli), w.tVenNet) : Currency());
+    put(rec, fields::kDedPersSupliEfField,
+        ded ? kDedPersSupliEf(dedPersBz, cur(rec, fields::kDedPersSupli), w.tVenNet) : Currency());
     modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli end"));
 
     // Step 19: the dues deduction.
@@ -409,22 +363,24 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
     const bool eligible = (alteDedLa == 1 && main) || (alteDedLa == 0 && ded);
     const double b = (castig - sume).toDouble();
     if (eligible)
-        put(rec, fDedSupli,
-            smaller(cur(rec, fCotSind), rounded(b * Num0(GCf_Pr_DedSindi) / 100)) +
-                smaller(cur(rec, fCotAsPr), rounded(b * Num0(GCf_Pr_DedAsPro) / 100)));
+        put(rec, fields::kDedSupli,
+            smaller(cur(rec, fields::kCotSind), rounded(b * Num0(GCf_Pr_DedSindi) / 100)) +
+                smaller(cur(rec, fields::kCotAsPr), rounded(b * Num0(GCf_Pr_DedAsPro) / 100)));
     else
-        put(rec, fDedSupli, Currency());
-    trace("kcalcdisp DedSupli =", cur(rec, fDedSupli));
-    put(rec, fDedSupliEf,
-        eligible ? kDedSupliEf(dedPersBz + cur(rec, fDedPersSupliEf), cur(rec, fDedSupli), w.tVenNet) : Currency());
-    trace("kcalcdisp DedSupliEf =", cur(rec, fDedSupliEf));
+        put(rec, fields::kDedSupli, Currency());
+    trace("kcalcdisp DedSupli =", cur(rec, fields::kDedSupli));
+    put(rec, fields::kDedSupliEfField,
+        eligible ? kDedSupliEf(dedPersBz + cur(rec, fields::kDedPersSupliEfField),
+                               cur(rec, fields::kDedSupli), w.tVenNet)
+                 : Currency());
+    trace("kcalcdisp DedSupliEf =", cur(rec, fields::kDedSupliEfField));
     modApp::WriteExecLog(QStringLiteral("kcalcdisp DedSupli end"));
 
     // Step 20: the other deductions.
     if (Num0(GCf_CuAlteDed) > 0) {
         if (!eligible) {
-            put(rec, fAlteDedSP, Currency());
-            put(rec, fAlteDed, Currency());
+            put(rec, fields::kAlteDedSP, Currency());
+            put(rec, fields::kAlteDed, Currency());
         } else {
             otherDeductions(rec, w, ded);
         }
@@ -432,18 +388,19 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
 
     // Step 21: the taxable base.
     trace("kcalcdisp 1 tVenBC = ", w.tVenBC);
-    w.tVenBC = w.tVenNet - cur(rec, fDedPersBzEf) - cur(rec, fDedPersSupliEf) - cur(rec, fDedSupliEf) -
-               cur(rec, fAlteDedEf) - cur(rec, fPrimaSanDedLCEf) - cur(rec, fSumaDedImp) + cur(rec, fDobanda1) +
-               cur(rec, fDobanda2) + cur(rec, fAlteImpo);
+    w.tVenBC = w.tVenNet - cur(rec, fields::kDedPersBzEf) - cur(rec, fields::kDedPersSupliEfField) -
+               cur(rec, fields::kDedSupliEfField) - cur(rec, fields::kAlteDedEfField) -
+               cur(rec, fields::kPrimaSanDedLCEf) - cur(rec, fields::kSumaDedImp) +
+               cur(rec, fields::kDobanda1) + cur(rec, fields::kDobanda2) + cur(rec, fields::kAlteimpo);
     trace("kcalcdisp 2 tVenBC = ", w.tVenBC);
-    trace("kcalcdisp .Fields(SumaDedImp).Value = ", cur(rec, fSumaDedImp));
+    trace("kcalcdisp .Fields(SumaDedImp).Value = ", cur(rec, fields::kSumaDedImp));
 
     // Step 22: the benefits in kind and their deductible parts.
     if (GCf_2023 != 0 && Num0(GCf_ModCReal) != 99) {
         for (int k = 1; k <= 10; ++k) {
             if (GCf_AlteDedNumerar[size_t(k)] != 0) continue;
-            w.tVenBC += nz(rec, kBenefits[k - 1]);
-            if (k == 9) w.tVenBC += nz(rec, fDiurnaStrain);
+            w.tVenBC += nz(rec, fields::kBenefitFields[k - 1]);
+            if (k == 9) w.tVenBC += nz(rec, fields::kDiurnaStrainTotal);
         }
         trace("kcalcdisp 3 tVenBC = ", w.tVenBC);
         for (const FieldName& f : kDeductible) w.tVenBC -= nz(rec, f);
@@ -455,19 +412,20 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
     const auto netOfContributions = [&](const Currency& a, const char* bc, const char* net) {
         const Currency n = a - kCiCAS(a, 0) - kCiAsS(a);
         w.tVenNet += n;
-        put(rec, fVenitNet, positive(w.tVenNet));
+        put(rec, fields::kVenitNet, positive(w.tVenNet));
         w.tVenBC += n;
         trace(bc, w.tVenBC);
         trace(net, w.tVenNet);
     };
     if (Num0(GCf_SoTehAplicDedPers) == 0) netOfContributions(leiSoTeh, "kcalcdisp 6 tVenBC = ", "kcalcdisp 6 tVenNet = ");
-    if (by75) netOfContributions(cur(rec, fLei75), "kcalcdisp 7 tVenBC = ", "kcalcdisp 7 tVenNet = ");
+    if (by75)
+        netOfContributions(cur(rec, fields::kLei75Field), "kcalcdisp 7 tVenBC = ", "kcalcdisp 7 tVenNet = ");
     if (GCf_TichMasaImpoz > 0) w.tVenBC += monthKey() < kFebruary2014 ? masa : roundInt(masa);
     if (GCf_TichCadouImpoz > 0 && GCf_TichCadouContrib != 1) w.tVenBC += cadou;
     trace("kcalcdisp 8 tVenBC = ", w.tVenBC);
     trace("kcalcdisp 8 tVenNet = ", w.tVenNet);
     if (Num0(GCf_CuDifBCImpozit) > 0) {
-        w.tVenBC += cur(rec, fDifBCImpozit) + cur(rec, fDifBCImpozitFDed);
+        w.tVenBC += cur(rec, fields::kDifBCImpozit) + cur(rec, fields::kDifBCImpozitFDed);
         trace("kcalcdisp 9 tVenBC = ", w.tVenBC);
         trace("kcalcdisp 9 tVenNet = ", w.tVenNet);
     }

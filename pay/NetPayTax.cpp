@@ -2,6 +2,7 @@
 // exempt part, the tax the employer pays on benefits, the rounded advances and the
 // amount available for the deductions, Disponibil.
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "pay/myModSFNet.h"
 #include "pay/myModSFTax.h"
@@ -12,11 +13,6 @@ namespace myModSF::detail {
 
 using corvalt::Currency;
 using corvalt::Value;
-
-const FieldName kBenefits[10] = {FieldName("LeiMobilitate"), FieldName("LeiHrana"),    FieldName("LeiChirie"),
-                                 FieldName("LeiTurism"),     FieldName("LeiPensieLC"), FieldName("LeiSanatateLC"),
-                                 FieldName("LeiTeleMunca"),  FieldName("LeiSportLC"),  FieldName("DiurnaRO_total"),
-                                 FieldName("LeiEduUnitateLC")};
 
 namespace {
 
@@ -38,58 +34,17 @@ Currency positive(const Currency& c) {
     return c > Currency() ? c : Currency();
 }
 
-#define F(id, name) const FieldName id(name)
-F(fScutImpA, "ScutImpA");
-F(fMotivScutImpA, "MotivScutImpA");
-F(fTipAsigD112, "TipAsigD112");
-F(fTipAnga, "TipAnga");
-F(fBenefFC, "BenefFC");
-F(fNorma, "Norma");
-F(fImpozitTab, "ImpozitTab");
-F(fDifImp, "DifImp");
-F(fCastigBrut, "CastigBrut");
-F(fValTichMasa, "ValTichMasa");
-F(fValTichCadou, "ValTichCadou");
-F(fDifBCImpozit, "DifBCImpozit");
-F(fDifBCImpozitFDed, "DifBCImpozit_FDed");
-F(fVenitBC, "VenitBC");
-F(fImpozitLC, "ImpozitLC");
-F(fImpozitScutit, "ImpozitScutit");
-F(fImpozit, "Impozit");
-F(fSumeScutImp, "SumeScutImp");
-F(fImpPLUnitate, "ImpPLUnitate");
-F(fVenitNet, "VenitNet");
-F(fAltePlati, "AltePlati");
-F(fAvantajeInAvans, "AvantajeInAvans");
-F(fDisponibil, "Disponibil");
-F(fAjutDeces, "AjutDeces");
-F(fPremAva1, "PremAva1");
-F(fPremAva2, "PremAva2");
-F(fPremAva3, "PremAva3");
-F(fPremAva4, "PremAva4");
-F(fPremAva5, "PremAva5");
-F(fPremAva6, "PremAva6");
-F(fStimAva, "StimAva");
-F(fAvans, "Avans");
-F(fAlteAvans, "AlteAvans");
-F(fPremConNet, "PremConNet");
-F(fPremVacAva, "PremVacAva");
-F(fPremAnAva, "PremAnAva");
-F(fAvaCon, "AvaCon");
-F(fDiurnaStrain, "DiurnaStrain_total");
-#undef F
-
 // The benefits of the employer's tax, then their deductible parts (no travel
-// allowances); and the benefits by their cash and advance flags 1 to 10.
-const FieldName kTaxedBenefits[] = {FieldName("LeiMobilitate"), FieldName("LeiHrana"),      FieldName("LeiChirie"),
-                                    FieldName("LeiTurism"),     FieldName("LeiPensieLC"),   FieldName("LeiSanatateLC"),
-                                    FieldName("LeiTeleMunca"),  FieldName("LeiSportLC"),    FieldName("LeiEduUnitateLC")};
-const FieldName kTaxedDeductible[] = {FieldName("LeiMobilitateDedLC"), FieldName("LeiHranaDedLC"),
-                                      FieldName("LeiChirieDedLC"),     FieldName("LeiTurismDedLC"),
-                                      FieldName("LeiPensieDedLC"),     FieldName("LeiSanatateDedLC"),
-                                      FieldName("LeiTeleMuncaDedLC"),  FieldName("LeiSportDedLC"),
-                                      FieldName("LeiEduUnitateDed")};
-
+// allowances); the benefits by their cash and advance flags 1 to 10 are the
+// catalogue's fields::kBenefitFields.
+const std::array<std::reference_wrapper<const FieldName>, 9> kTaxedBenefits{
+    fields::kLeiMobilitate, fields::kLeiHrana,    fields::kLeiChirie,
+    fields::kLeiTurism,     fields::kLeiPensieLC, fields::kLeiSanatateLC,
+    fields::kLeiTeleMunca,  fields::kLeiSportLC,  fields::kLeiEDUUnitateLC};
+const std::array<std::reference_wrapper<const FieldName>, 9> kTaxedDeductible{
+    fields::kLeiMobilitateDedLC, fields::kLeiHranaDedLC,  fields::kLeiChirieDedLC,
+    fields::kLeiTurismDedLC,     fields::kLeiPensieDedLC, fields::kLeiSanatateDedLC,
+    fields::kLeiTeleMuncaDedLC,  fields::kLeiSportDedLC,  fields::kLeiEduUnitateDed};
 
 // kImpozit of an amount that stays as it is.
 Currency tax(Currency amount, int16_t tab) {
@@ -98,82 +53,84 @@ Currency tax(Currency amount, int16_t tab) {
 
 // The gross that the ceilings of the exemption are measured on.
 Currency ceilingGross(const PayRecord& rec) {
-    Currency g = cur(rec, fCastigBrut);
-    if (GCf_TichMasaImpoz > 0) g += money(modGenerals::RoundInt(rec.get(fValTichMasa), false));
-    if (GCf_TichCadouImpoz > 0 && GCf_TichCadouContrib != 1) g += cur(rec, fValTichCadou);
-    if (Num0(GCf_CuDifBCImpozit) > 0) g += cur(rec, fDifBCImpozit) + cur(rec, fDifBCImpozitFDed);
+    Currency g = cur(rec, fields::kCastigBrut);
+    if (GCf_TichMasaImpoz > 0) g += money(modGenerals::RoundInt(rec.get(fields::kValTichMasa), false));
+    if (GCf_TichCadouImpoz > 0 && GCf_TichCadouContrib != 1) g += cur(rec, fields::kValTichCadou);
+    if (Num0(GCf_CuDifBCImpozit) > 0)
+        g += cur(rec, fields::kDifBCImpozit) + cur(rec, fields::kDifBCImpozitFDed);
     return g;
 }
 
 // Only the part of the gross up to `ceiling` per unit of the norm is exempt.
 void exemptUpTo(const PayRecord& rec, double ceiling) {
     const double g = ceilingGross(rec).toDouble();
-    const double norma = n0(rec, fNorma);
-    const Currency impozitLC = cur(rec, fImpozitLC), venitBC = cur(rec, fVenitBC);
+    const double norma = n0(rec, fields::kNorma);
+    const Currency impozitLC = cur(rec, fields::kImpozitLC), venitBC = cur(rec, fields::kVenitBC);
     if (g > norma * ceiling) {
-        put(rec, fImpozitScutit, roundInt(impozitLC.toDouble() * ceiling * norma / g));
-        put(rec, fSumeScutImp, roundInt(venitBC.toDouble() * ceiling * norma / g));
+        put(rec, fields::kImpozitScutit, roundInt(impozitLC.toDouble() * ceiling * norma / g));
+        put(rec, fields::kSumeScutImp, roundInt(venitBC.toDouble() * ceiling * norma / g));
     } else {
-        put(rec, fImpozitScutit, impozitLC);
-        put(rec, fSumeScutImp, venitBC);
+        put(rec, fields::kImpozitScutit, impozitLC);
+        put(rec, fields::kSumeScutImp, venitBC);
     }
 }
 
 void taxBlock(const PayRecord& rec, const NetWork& w) {
     const int key = monthKey();
-    const int16_t tab = rec.get(fImpozitTab).toInt16();
-    put(rec, fVenitBC, positive(w.tVenBC));
-    put(rec, fImpozitScutit, Currency());
-    const Currency venitBC = cur(rec, fVenitBC);
-    const double scutImpA = n0(rec, fScutImpA);
+    const int16_t tab = rec.get(fields::kImpozitTab).toInt16();
+    put(rec, fields::kVenitBC, positive(w.tVenBC));
+    put(rec, fields::kImpozitScutit, Currency());
+    const Currency venitBC = cur(rec, fields::kVenitBC);
+    const double scutImpA = n0(rec, fields::kScutImpA);
     if (scutImpA > 0) {
-        put(rec, fSumeScutImp, venitBC);
+        put(rec, fields::kSumeScutImp, venitBC);
         if (GCf_TichMasaImpoz < 1 || GCf_TichMasaImpozSiScut < 1) {
-            put(rec, fImpozitLC, Currency());
+            put(rec, fields::kImpozitLC, Currency());
             if (key > kJune2019) {
-                put(rec, fImpozitLC, tax(venitBC, tab));
-                put(rec, fImpozitScutit, cur(rec, fImpozitLC));
+                put(rec, fields::kImpozitLC, tax(venitBC, tab));
+                put(rec, fields::kImpozitScutit, cur(rec, fields::kImpozitLC));
             }
         } else {
             // The meal vouchers stay taxable.
-            const Currency masa = cur(rec, fValTichMasa);
+            const Currency masa = cur(rec, fields::kValTichMasa);
             const Currency v = key < kFebruary2014 ? masa : money(modGenerals::RoundInt(Value(masa), false));
             if (key > kNovember2023) {
-                put(rec, fImpozitLC, tax(venitBC, tab));
-                put(rec, fImpozitScutit, tax(venitBC - v, tab));
+                put(rec, fields::kImpozitLC, tax(venitBC, tab));
+                put(rec, fields::kImpozitScutit, tax(venitBC - v, tab));
             } else {
-                put(rec, fImpozitLC, tax(v, tab));
+                put(rec, fields::kImpozitLC, tax(v, tab));
             }
         }
         // The ceiling of the exemption of employees in IT.
         const double ceilingIT = Num0(GCf_SalMaxBenef) > 0 ? Num0(GCf_SalMaxBenef) : 10000;
-        if (key >= kNovember2023 && n0(rec, fTipAsigD112) == kTipAsigIT && n0(rec, fMotivScutImpA) == kMotivIT &&
-            scutImpA == 1 && n0(rec, fTipAnga) == 0)
+        if (key >= kNovember2023 && n0(rec, fields::kTipAsigD112) == kTipAsigIT &&
+            n0(rec, fields::kMotivScutImpA) == kMotivIT && scutImpA == 1 && n0(rec, fields::kTipAnga) == 0)
             exemptUpTo(rec, ceilingIT);
     } else {
-        put(rec, fImpozitLC, tax(venitBC, tab));
+        put(rec, fields::kImpozitLC, tax(venitBC, tab));
     }
 
     // The tax the employer pays on the benefits above their deductible parts.
-    put(rec, fImpPLUnitate, Currency());
+    put(rec, fields::kImpPLUnitate, Currency());
     if (GCf_ContributiiPlAngajator == 1 && GCf_2023 != 0 && Num0(GCf_ModCReal) != 99) {
         Currency b;
         for (const FieldName& f : kTaxedBenefits) b += nz(rec, f);
         for (const FieldName& f : kTaxedDeductible) b -= nz(rec, f);
-        put(rec, fImpPLUnitate, tax(b, tab));
-        put(rec, fVenitNet, cur(rec, fVenitNet) + cur(rec, fImpPLUnitate));
+        put(rec, fields::kImpPLUnitate, tax(b, tab));
+        put(rec, fields::kVenitNet, cur(rec, fields::kVenitNet) + cur(rec, fields::kImpPLUnitate));
     }
 
     // The construction and agriculture facility.
-    const double motiv = n0(rec, fMotivScutImpA), facility = Num0(GCf_BenefConstructii);
-    if ((motiv == 7 || motiv == 9) && n0(rec, fBenefFC) >= 1 && (facility == 1 || facility == 2) &&
+    const double motiv = n0(rec, fields::kMotivScutImpA), facility = Num0(GCf_BenefConstructii);
+    if ((motiv == 7 || motiv == 9) && n0(rec, fields::kBenefFC) >= 1 && (facility == 1 || facility == 2) &&
         key > kDecember2018 && GCf_OUG114 == 1) {
         if (key <= kJuly2019)
-            put(rec, fImpozitScutit, cur(rec, fImpozitLC));
+            put(rec, fields::kImpozitScutit, cur(rec, fields::kImpozitLC));
         else
             exemptUpTo(rec, Num0(GCf_SalMaxConstructii));
     }
-    put(rec, fImpozit, cur(rec, fImpozitLC) - cur(rec, fImpozitScutit) + cur(rec, fDifImp));
+    put(rec, fields::kImpozitField,
+        cur(rec, fields::kImpozitLC) - cur(rec, fields::kImpozitScutit) + cur(rec, fields::kDifImp));
 }
 
 }  // namespace
@@ -182,30 +139,34 @@ void CalcDispTax(const PayRecord& rec, const NetWork& w) {
     if (Num0(GCf_curecalculimpozit) >= 1) taxBlock(rec, w);
 
     // The advances, each rounded to a whole amount.
-    const FieldName* advances[] = {&fPremAva1,  &fPremAva2, &fPremAva3,  &fPremAva4,   &fPremAva5,
-                                   &fPremAva6,  &fStimAva,  &fAvans,     &fAlteAvans,  &fPremConNet,
-                                   &fPremVacAva, &fPremAnAva, &fAvaCon};
+    const FieldName* advances[] = {&fields::kPremAva1,   &fields::kPremAva2,   &fields::kPremAva3,
+                                   &fields::kPremAva4,   &fields::kPremAva5,   &fields::kPremAva6,
+                                   &fields::kStimAva,    &fields::kAvans,      &fields::kAlteAvans,
+                                   &fields::kPremConNet, &fields::kPremVacAva, &fields::kPremAnAva,
+                                   &fields::kAvaCon};
     for (const FieldName* f : advances) put(rec, *f, money(Rot(cur(rec, *f).toDouble(), 0, 1)));
-    put(rec, fAltePlati,
-        cur(rec, fAlteAvans) + cur(rec, fPremAva1) + cur(rec, fPremAva2) + cur(rec, fPremAva3) + cur(rec, fPremAva4) +
-            cur(rec, fPremAva5) + cur(rec, fPremAva6) + cur(rec, fStimAva));
+    put(rec, fields::kAltePlati,
+        cur(rec, fields::kAlteAvans) + cur(rec, fields::kPremAva1) + cur(rec, fields::kPremAva2) +
+            cur(rec, fields::kPremAva3) + cur(rec, fields::kPremAva4) + cur(rec, fields::kPremAva5) +
+            cur(rec, fields::kPremAva6) + cur(rec, fields::kStimAva));
 
     // The benefits paid with the advance.
     Currency inAdvance;
     if (monthKey() > kDecember2022 && GCf_2023 != 0) {
         for (int k = 1; k <= 10; ++k) {
             if (GCf_AlteDedNumerar[size_t(k)] != 1 || GCf_AlteDedAvans[size_t(k)] != 1) continue;
-            inAdvance += nz(rec, kBenefits[k - 1]);
-            if (k == 9) inAdvance += nz(rec, fDiurnaStrain);
+            inAdvance += nz(rec, fields::kBenefitFields[k - 1]);
+            if (k == 9) inAdvance += nz(rec, fields::kDiurnaStrainTotal);
         }
     }
-    put(rec, fAvantajeInAvans, inAdvance);
+    put(rec, fields::kAvantajeInAvans, inAdvance);
 
-    const Currency c = Num0(GCf_tichetcadounumerar) == 1 ? cur(rec, fValTichCadou) : Currency();
-    Currency disponibil = w.tVenFaraCi + cur(rec, fAjutDeces) - cur(rec, fImpozit) + cur(rec, fImpPLUnitate);
+    const Currency c = Num0(GCf_tichetcadounumerar) == 1 ? cur(rec, fields::kValTichCadou) : Currency();
+    Currency disponibil = w.tVenFaraCi + cur(rec, fields::kAjutDeces) - cur(rec, fields::kImpozitField) +
+                          cur(rec, fields::kImpPLUnitate);
     for (const FieldName* f : advances) disponibil -= cur(rec, *f);
     disponibil = disponibil + c - inAdvance;
-    put(rec, fDisponibil, disponibil);
+    put(rec, fields::kDisponibil, disponibil);
 }
 
 }  // namespace myModSF::detail

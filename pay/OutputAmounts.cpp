@@ -18,18 +18,6 @@ using corvalt::Value;
 
 namespace {
 
-const FieldName kCuReal("CuReal");
-const FieldName kProcReal("ProcReal");
-const FieldName kOreAcord("OreAcord");
-const FieldName kOreRegie("OreRegie");
-const FieldName kLeiAcord("LeiAcord");
-const FieldName kLeiRegie("LeiRegie");
-const FieldName kRealBN("RealBN");
-const FieldName kRealiz("Realiz");
-const FieldName kLeiRealField("LeiReal");
-const FieldName kRealAco("RealAco");
-const FieldName kRealReg("RealReg");
-
 // A counted quantity: its field (missing or empty values count 0) or, in window
 // mode, its box.
 struct Counted {
@@ -128,39 +116,42 @@ void kLeiReal(const PayRecord& rec, const PayRecord&, const PayRecord& recExt) {
     if (Num0(GCf_CuAcoReg) > 0) {
         const int edition = int(Num0(GCf_ModCReal));
         const double rate = rec.number(kTarifOrar);
-        if (edition != 200) recExt.set(kLeiAcord, rhu(Times(rate, recExt.number(kOreAcord))));
-        recExt.set(kLeiRegie, rhu(Times(rate, recExt.number(kOreRegie))));
-        const bool computedHere = Num0(recExt.get(kCuReal)) == 0;
-        const double procReal = recExt.number(kProcReal);
+        if (edition != 200) recExt.set(fields::kLeiAcord, rhu(Times(rate, recExt.number(fields::kOreAcord))));
+        recExt.set(fields::kLeiRegie, rhu(Times(rate, recExt.number(fields::kOreRegie))));
+        const bool computedHere = Num0(recExt.get(fields::kCuReal)) == 0;
+        const double procReal = recExt.number(fields::kProcReal);
         switch (edition) {
             case 0:
             case 200:
             case 1:
-                if (computedHere) recExt.set(kRealBN, recExt.get(kLeiAcord));
-                recExt.set(kRealiz, recExt.get(kRealBN));
+                if (computedHere) recExt.set(fields::kRealBN, recExt.get(fields::kLeiAcord));
+                recExt.set(fields::kRealiz, recExt.get(fields::kRealBN));
                 if (edition == 1)
-                    recExt.set(kLeiRealField, Value(recExt.money(kLeiRegie) +
-                                               rhu(recExt.number(kRealiz) * procReal / 100).toCurrency()));
+                    recExt.set(fields::kLeiRealField,
+                               Value(recExt.money(fields::kLeiRegie) +
+                                     rhu(recExt.number(fields::kRealiz) * procReal / 100).toCurrency()));
                 else
-                    recExt.set(kLeiRealField,
-                               rhu((recExt.number(kLeiRegie) + recExt.number(kRealiz)) * procReal / 100));
+                    recExt.set(fields::kLeiRealField,
+                               rhu((recExt.number(fields::kLeiRegie) + recExt.number(fields::kRealiz)) *
+                                   procReal / 100));
                 break;
             case 255: {
                 if (Host().traceOn()) Host().execLog(QStringLiteral("ProcReal = ") + Num(procReal));
-                recExt.set(kRealBN, recExt.get(kRealAco));
-                const double realBN = recExt.number(kRealBN);
+                recExt.set(fields::kRealBN, recExt.get(fields::kRealAco));
+                const double realBN = recExt.number(fields::kRealBN);
                 if (computedHere) {
-                    recExt.set(kRealiz, rhu(realBN * procReal / 100));
+                    recExt.set(fields::kRealiz, rhu(realBN * procReal / 100));
                 } else if (procReal <= 105) {
-                    recExt.set(kRealiz, recExt.get(kRealBN));
+                    recExt.set(fields::kRealiz, recExt.get(fields::kRealBN));
                     if (Host().traceOn())
-                        Host().execLog(QStringLiteral("1 Realiz = ") + recExt.get(kRealiz).toText());
+                        Host().execLog(QStringLiteral("1 Realiz = ") + recExt.get(fields::kRealiz).toText());
                 } else {
-                    recExt.set(kRealiz, rhu(realBN * 105 / procReal));
+                    recExt.set(fields::kRealiz, rhu(realBN * 105 / procReal));
                     if (Host().traceOn())
-                        Host().execLog(QStringLiteral("2 Realiz = ") + recExt.get(kRealiz).toText());
+                        Host().execLog(QStringLiteral("2 Realiz = ") + recExt.get(fields::kRealiz).toText());
                 }
-                recExt.set(kLeiRealField, Value(recExt.money(kRealReg) + recExt.money(kRealiz)));
+                recExt.set(fields::kLeiRealField,
+                           Value(recExt.money(fields::kRealReg) + recExt.money(fields::kRealiz)));
                 break;
             }
             default:
@@ -169,12 +160,13 @@ void kLeiReal(const PayRecord& rec, const PayRecord&, const PayRecord& recExt) {
         return;
     }
     if (Num0(GCf_CuPrReal) > 0) {
-        recExt.set(kRealBN, rec.get(kSalEfLuc));
-        recExt.set(kRealiz, recExt.get(kRealBN));
-        recExt.set(kLeiRealField, rhu(recExt.number(kRealBN) * recExt.number(kProcReal) / 100));
+        recExt.set(fields::kRealBN, rec.get(kSalEfLuc));
+        recExt.set(fields::kRealiz, recExt.get(fields::kRealBN));
+        recExt.set(fields::kLeiRealField,
+                   rhu(recExt.number(fields::kRealBN) * recExt.number(fields::kProcReal) / 100));
         return;
     }
-    recExt.set(kLeiRealField, rec.get(kSalEfLuc));
+    recExt.set(fields::kLeiRealField, rec.get(kSalEfLuc));
 }
 
 }  // namespace myModSF

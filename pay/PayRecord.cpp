@@ -46,4 +46,29 @@ void PayRecord::set(const FieldName& name, const corvalt::Value& v) const {
     field(name).setValue(v);
 }
 
+template <class T>
+corvalt::Value Cell<T>::value() const {
+    return field_->Value();
+}
+
+template <>
+corvalt::Currency Cell<corvalt::Currency>::get() const {
+    const corvalt::Value v = field_->Value();
+    return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
+}
+
+template <>
+double Cell<double>::get() const {
+    const corvalt::Value v = field_->Value();
+    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
+}
+
+template <class T>
+void Cell<T>::set(const T& v) const {
+    field_->setValue(corvalt::Value(v));
+}
+
+template class Cell<corvalt::Currency>;
+template class Cell<double>;
+
 }  // namespace myModSF

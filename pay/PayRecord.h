@@ -35,6 +35,33 @@ private:
     int id_;
 };
 
+// A column whose values the stages read and write as one type: an amount
+// (corvalt::Currency) or a number of days, hours or a rate (double). Declared in the
+// catalogue of the run's columns (pay/Fields.h); the record gives its cell.
+template <class T>
+class Column : public FieldName {
+public:
+    using FieldName::FieldName;
+};
+using MoneyColumn = Column<corvalt::Currency>;
+using NumberColumn = Column<double>;
+
+// A column of the current record, resolved to the recordset's field: its value typed.
+// An empty or Null value reads as 0; a value of another type is converted (a text that
+// is no number raises 13).
+template <class T>
+class Cell {
+public:
+    explicit Cell(stravon::DBField& field) : field_(&field) {}
+    // The value as stored.
+    corvalt::Value value() const;
+    T get() const;
+    void set(const T& v) const;
+
+private:
+    stravon::DBField* field_;
+};
+
 // The 30 names "<stem>0" .. "<stem>29" of a per-slot column.
 class SlotNames {
 public:
@@ -54,6 +81,12 @@ public:
     corvalt::Value get(const FieldName& field) const;
     // Writes the current record in memory; the caller stores the row.
     void set(const FieldName& field, const corvalt::Value& v) const;
+
+    // The typed cell of a column on the current record: rec[fields::kBrut].set(x).
+    template <class T>
+    Cell<T> operator[](const Column<T>& column) const {
+        return Cell<T>(field(column));
+    }
 
     // The value as a double (Null raises 94, a text that is no number 13).
     double number(const FieldName& field) const { return get(field).toDouble(); }

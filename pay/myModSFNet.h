@@ -81,9 +81,6 @@ struct NetWork {
 // The second half of CalcDisp: tax, advances, Disponibil.
 void CalcDispTax(const PayRecord& rec, const NetWork& w);
 
-// The benefits by their cash flag 1 to 10; flag 9 covers both per diems.
-extern const FieldName kBenefits[10];
-
 // A field as money; Null raises 94, as in the arithmetic of the original.
 inline corvalt::Currency cur(const PayRecord& r, const FieldName& f) {
     return r.money(f);

@@ -3,16 +3,18 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "data/DBConnection.h"
 #include "data/DBStatement.h"
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "platform/value/Error.h"
 #include "shell/Decimal.h"
-#include "shell/modGenerals.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
+#include "shell/modGenerals.h"
 #include "staff/ModSQLs.h"
 #include "pay/Notices.h"
 
@@ -46,83 +48,9 @@ Currency wholeMoney(const Dec& whole) {
 Currency wholeDec(const Dec& d) {
     return wholeMoney(modGenerals::RoundHalfUp(d, 0));
 }
-int monthKey() {
-    return GCf_A_s * 12 + GCf_L_s;
-}
 double num(const Value& v) {
     return v.isNumeric() ? v.toDouble() : (v.isNull() || v.isEmpty() ? 0.0 : v.toDouble());
 }
-
-// The record's fields, named once.
-#define F(id, name) const FieldName id(name)
-F(fMarca, "Marca");
-F(fOreZi, "Ore_Zi");
-F(fOreNormat, "Ore_Normat");
-F(fNorma, "Norma");
-F(fTipAnga, "TipAnga");
-F(fSalBaza, "SalBaza");
-F(fSalBazaS, "SalBaza_S");
-F(fSalBazaL118, "SalBaza_L118");
-F(fOreEfLuc, "OreEfLuc");
-F(fZileEfLuc, "ZileEfLuc");
-F(fMkSal, "mksal");
-F(fTarifOrar, "TarifOrar");
-F(fOreInvo, "OreInvo");
-F(fSalEfLuc, "SalEfLuc");
-F(fSumSpPerm, "SumSpPerm");
-F(fSumSpNepe, "SumSpNepe");
-F(fLeiSpPerm, "LeiSpPerm");
-F(fLeiSpNepe, "LeiSpNepe");
-F(fZConNTot, "zCon_NTot");
-F(fZConETot, "zCon_ETot");
-F(fBzConc, "BzConc");
-F(fMedZCo1, "MedZCo1");
-F(fMedZCo2, "MedZCo2");
-F(fZConc, "zConc");
-F(fLeiConc, "LeiConc");
-F(fPrAva, "PrAva");
-F(fAvaPlan, "AvaPlan");
-F(fLeiReal, "LeiReal");
-F(fOreZLib, "OreZLib");
-F(fLeiZLib, "LeiZLib");
-F(fOreCuOra, "OreCuOra");
-F(fLeiOra, "LeiOra");
-F(fLeiCuOra, "LeiCuOra");
-F(fOreGarda, "OreGarda");
-F(fOreGarda2, "OreGarda2");
-F(fOreGarda3, "OreGarda3");
-F(fOreGarda4, "OreGarda4");
-F(fLeiGarda, "LeiGarda");
-F(fLeiNoapte, "LeiNoapte");
-F(fOreSup0, "OreSup0");
-F(fOreSup1, "OreSup1");
-F(fOreSup2, "OreSup2");
-F(fLeiSupli, "LeiSupli");
-F(fLeiCompConc, "LeiCompConc");
-F(fLZStudii, "LZStudii");
-F(fLeiStudii, "LeiStudii");
-F(fLZDeleg, "LZDeleg");
-F(fLODeleg, "LODeleg");
-F(fLeiDeleg, "LeiDeleg");
-F(fBzOreReduse, "BzOreReduse");
-F(fLeiOreReduse, "LeiOreReduse");
-F(fLZ75, "LZ75");
-F(fLei75, "Lei_75");
-F(fLZ75Plus, "LZ75Plus");
-F(fLei75Plus, "Lei_75Plus");
-F(fLZTM, "LZTM");
-F(fLeiTM, "LeiTM");
-F(fLZIB, "LZIB");
-F(fLeiIB, "LeiIB");
-F(fLZEvFam, "LZEvFam");
-F(fLeiEvFam, "LeiEvFam");
-F(fLZOblig, "LZOblig");
-F(fLeiOblig, "LeiOblig");
-F(fLeiIntre, "LeiIntre");
-F(fPrPremProc, "PrPremProc");
-F(fBzPremProc, "BzPremProc");
-F(fPremProc, "PremProc");
-#undef F
 
 // A step that works on one field of the record, named after it.
 struct NamedStep {
@@ -156,18 +84,18 @@ void includedIndemnities(CalcBrutWork& w) {
 
 void norm(CalcBrutWork& w) {
     w.step("Norma", [&] {
-        const double oreZi = w.rec.number(fOreZi);
-        const double oreNormat = w.rec.number(fOreNormat);
+        const double oreZi = w.rec.number(fields::kOreZi);
+        const double oreNormat = w.rec.number(fields::kOreNormat);
         if (oreNormat == 0)
             throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Ore_Normat este 0"));
         w.out.normRatio = oreZi / oreNormat;
-        w.rec.set(fNorma, Value(modGenerals::RoundHalfUp(Value(w.out.normRatio), 2)));
-        w.out.tipAnga = w.rec.get(fTipAnga);
+        w.rec.set(fields::kNorma, Value(modGenerals::RoundHalfUp(Value(w.out.normRatio), 2)));
+        w.out.tipAnga = w.rec.get(fields::kTipAnga);
     });
 }
 
 void baseSalary(CalcBrutWork& w) {
-    w.step("kSalarBaza", [&] { w.rec.set(fSalBaza, Value(money(kSalarBaza(w.rec, 0)))); });
+    w.step("kSalarBaza", [&] { w.rec[fields::kSalBaza].set(money(kSalarBaza(w.rec, 0))); });
 }
 
 void hourlyRates(CalcBrutWork& w) {
@@ -178,16 +106,16 @@ void hourlyRates(CalcBrutWork& w) {
 // working month's table, as the vacant posts live there.
 void vacantPosts(CalcBrutWork& w) {
     w.step("OreEfLuc", [&] {
-        if (!GCf_Vacant.isNumeric() || w.marca <= GCf_Vacant.toInt32()) return;
-        const double norm = double(GCf_ZiNorm) * w.rec.number(fOreZi);
-        if (w.rec.number(fOreEfLuc) == norm) return;
+        if (!w.p.Vacant.isNumeric() || w.marca <= w.p.Vacant.toInt32()) return;
+        const double norm = double(w.p.ZiNorm) * w.rec.number(fields::kOreZi);
+        if (w.rec.number(fields::kOreEfLuc) == norm) return;
         const auto st = stravon::Kept(
             DBConn, QStringLiteral("UPDATE pCorvalt SET OreEfLuc=? WHERE Cod_Unit=? AND Anul=? AND "
                                    "Luna=? AND Marca=?"));
-        st->BindAll({Value(norm), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(w.marca)});
+        st->BindAll({Value(norm), Value(CCod_Unit), Value(w.p.A_s), Value(w.p.L_s), Value(w.marca)});
         modApp::WriteExecLog([&st] { return st->Text(); });
         st->Execute();
-        w.rec.set(fOreEfLuc, Value(norm));
+        w.rec.set(fields::kOreEfLuc, Value(norm));
     });
 }
 
@@ -201,35 +129,36 @@ Currency wholeProduct(const Value& rate, double hours) {
 
 void hoursWorked(CalcBrutWork& w) {
     w.step("SalEfLuc", [&] {
-        const Value rate = w.rec.get(fTarifOrar);
-        const Dec hours = dec(w.rec.get(fOreEfLuc));
-        if (num(GCf_ModCReal) == 99) {
-            const int mksal = w.rec.get(fMkSal).toInt32();
+        const Value rate = w.rec.get(fields::kTarifOrar);
+        const Dec hours = dec(w.rec.get(fields::kOreEfLuc));
+        if (num(w.p.ModCReal) == 99) {
+            const int mksal = w.rec.get(fields::kMkSal).toInt32();
             if (mksal == 2) {
-                const Dec days = dec(w.rec.get(fZileEfLuc)) * dec(w.rec.get(fOreZi));
-                const bool fewer = monthKey() > kKeyMarch2026 && hours < days;
-                w.rec.set(fSalEfLuc, Value(wholeProduct(rate, (fewer ? hours : days).toDouble())));
+                const Dec days = dec(w.rec.get(fields::kZileEfLuc)) * dec(w.rec.get(fields::kOreZi));
+                const bool fewer = w.p.monthKey() > kKeyMarch2026 && hours < days;
+                w.rec.set(fields::kSalEfLuc, Value(wholeProduct(rate, (fewer ? hours : days).toDouble())));
             } else if (mksal == 1) {
-                w.rec.set(fSalEfLuc, Value(wholeProduct(rate, hours.toDouble())));
+                w.rec.set(fields::kSalEfLuc, Value(wholeProduct(rate, hours.toDouble())));
             }
             return;
         }
         Dec counted = hours;
-        if (num(GCf_BzInvo) != 0) counted = counted + dec(w.rec.get(fOreInvo));
-        w.rec.set(fSalEfLuc, Value(wholeProduct(rate, counted.toDouble())));
+        if (num(w.p.BzInvo) != 0) counted = counted + dec(w.rec.get(fields::kOreInvo));
+        w.rec.set(fields::kSalEfLuc, Value(wholeProduct(rate, counted.toDouble())));
     });
 }
 
 void reductionBase(CalcBrutWork& w) {
     w.step("SalBaza_L118", [&] {
-        if (GCf_CuL285 == 0) {
-            w.recExt.set(fSalBazaL118, Value(Currency()));
+        if (w.p.CuL285 == 0) {
+            w.recExt[fields::kSalBazaL118].set(Currency());
             return;
         }
-        Dec base = modGenerals::Rot((dec(w.rec.get(fSalBazaS)) * Dec::integer(75)).shifted(2), 3, Dec::integer(1));
-        const Dec floor600 = dec(w.rec.get(fNorma)) * Dec::integer(600);
+        Dec base = modGenerals::Rot((dec(w.rec.get(fields::kSalBazaS)) * Dec::integer(75)).shifted(2), 3,
+                                    Dec::integer(1));
+        const Dec floor600 = dec(w.rec.get(fields::kNorma)) * Dec::integer(600);
         if (base > Dec::integer(0) && base < floor600) base = floor600;
-        w.recExt.set(fSalBazaL118, Value(money(base)));
+        w.recExt[fields::kSalBazaL118].set(money(base));
     });
 }
 
@@ -242,19 +171,20 @@ void increments(CalcBrutWork& w) {
     w.step("kLeiSpor", [&] { kLeiSpor(w.recExt, 0, 0); });
     w.step("kTotSumSpor", [&] {
         const SporTotals s = kTotSumSpor(w.recExt, 0, 0);
-        w.recExt.set(fSumSpPerm, Value(s.permanent));
-        w.recExt.set(fSumSpNepe, Value(s.nonPermanent));
+        w.recExt[fields::kSumSpPerm].set(s.permanent);
+        w.recExt[fields::kSumSpNepe].set(s.nonPermanent);
     });
     w.step("kTotLeiSpor", [&] {
         const SporTotals l = kTotLeiSpor(w.recExt, 0, 0);
-        w.recExt.set(fLeiSpPerm, Value(l.permanent));
-        w.recExt.set(fLeiSpNepe, Value(l.nonPermanent));
+        w.recExt[fields::kLeiSpPerm].set(l.permanent);
+        w.recExt[fields::kLeiSpNepe].set(l.nonPermanent);
         w.out.T = l.permanent + l.nonPermanent;
     });
 }
 
 void leaveEntitlement(CalcBrutWork& w) {
-    w.step("kZileConc", [&] { w.rec.set(fZConNTot, Value(kZileConc(w.rec, w.recExt, 0, nullptr, -1))); });
+    w.step("kZileConc",
+           [&] { w.rec.set(fields::kZConNTot, Value(kZileConc(w.rec, w.recExt, 0, nullptr, -1))); });
 }
 
 void leaveTaken(CalcBrutWork& w) {
@@ -262,28 +192,28 @@ void leaveTaken(CalcBrutWork& w) {
         if (!ModSQLs::UpdConcEf_12(w.marca))
             w.fail(QStringLiteral("UpdConcEf_12"), 0, QStringLiteral("Zilele de concediu nu au fost salvate"));
     });
-    w.step("kZiConcEf", [&] { w.rec.set(fZConETot, Value(kZiConcEf(w.marca))); });
+    w.step("kZiConcEf", [&] { w.rec.set(fields::kZConETot, Value(kZiConcEf(w.marca))); });
 }
 
 void leavePay(CalcBrutWork& w) {
-    w.step("kBazaConc", [&] { w.rec2.set(fBzConc, Value(kBazaConc(w.rec2, w.recExt, 0, 0))); });
-    w.step("kMedZCo1", [&] { w.rec2.set(fMedZCo1, Value(kMedZCo1(w.rec2, w.recExt, 0, 0))); });
+    w.step("kBazaConc", [&] { w.rec2[fields::kBzConc].set(kBazaConc(w.rec2, w.recExt, 0, 0)); });
+    w.step("kMedZCo1", [&] { w.rec2[fields::kMedZCo1Field].set(kMedZCo1(w.rec2, w.recExt, 0, 0)); });
     w.step("LeiConc", [&] {
-        const Dec days = dec(w.rec.get(fZConc));
-        const Dec average = dec(w.rec.get(fMedZCo1)) + dec(w.rec.get(fMedZCo2));
-        w.rec.set(fLeiConc, Value(wholeDec(days * average)));
+        const Dec days = dec(w.rec.get(fields::kZConc));
+        const Dec average = dec(w.rec.get(fields::kMedZCo1Field)) + dec(w.rec.get(fields::kMedZCo2));
+        w.rec[fields::kLeiConcField].set(wholeDec(days * average));
     });
 }
 
 void advance(CalcBrutWork& w) {
-    w.step("kPrAva", [&] { w.recExt.set(fPrAva, Value(kPrAva(w.recExt, 0, 0))); });
-    w.step("kAvaPlan", [&] { w.recExt.set(fAvaPlan, Value(kAvaPlan(w.rec, w.recExt, 0, 0))); });
+    w.step("kPrAva", [&] { w.recExt.set(fields::kPrAvaField, Value(kPrAva(w.recExt, 0, 0))); });
+    w.step("kAvaPlan", [&] { w.recExt[fields::kAvaPlanField].set(kAvaPlan(w.rec, w.recExt, 0, 0)); });
 }
 
 void output(CalcBrutWork& w) {
     w.step("kLeiReal", [&] {
         kLeiReal(w.rec, w.rec2, w.recExt);
-        w.out.T += w.rec.money(fLeiReal);
+        w.out.T += w.rec.money(fields::kLeiRealField);
     });
 }
 
@@ -301,7 +231,7 @@ void percentRow(CalcBrutWork& w, const PercentFields& row, const Value& cu, cons
         }
         Currency a;
         if (SwitchOn(cuPr)) {
-            a = wholeDec((dec(w.rec.get(fSalBaza)) * dec(w.rec.get(percent))).shifted(2));
+            a = wholeDec((dec(w.rec.get(fields::kSalBaza)) * dec(w.rec.get(percent))).shifted(2));
         } else {
             w.rec.set(percent, Value(0.0));
             a = Whole(w.rec.get(amount));
@@ -340,110 +270,118 @@ void roundRow(CalcBrutWork& w, const NamedStep& row, bool addsToT) {
 }
 
 void switchedGross(CalcBrutWork& w) {
-    percentRow(w, kAdaos, GCf_CuAdaos, GCf_CuPrAdaos, +1);
-    percentRow(w, kDimin, GCf_CuDimin, GCf_CuPrDimin, -1);
-    percentRow(w, kPenal, GCf_CuPenal, GCf_CuPrPenal, -1);
+    percentRow(w, kAdaos, w.p.CuAdaos, w.p.CuPrAdaos, +1);
+    percentRow(w, kDimin, w.p.CuDimin, w.p.CuPrDimin, -1);
+    percentRow(w, kPenal, w.p.CuPenal, w.p.CuPrPenal, -1);
 
-    if (SwitchOn(GCf_CuOreZLib)) {
+    if (SwitchOn(w.p.CuOreZLib)) {
         amountRow(w, "kLeiZlib", true, [&] {
             const Currency a = kLeiZlib(w.rec2, w.recExt, 0, 0);
-            w.rec.set(fLeiZLib, Value(a));
+            w.rec[fields::kLeiZLib].set(a);
             return a;
         });
     } else {
         w.step("OreZLib", [&] {
-            w.rec.set(fOreZLib, Value(0.0));
-            w.rec.set(fLeiZLib, Value(Currency()));
+            w.rec.set(fields::kOreZLib, Value(0.0));
+            w.rec[fields::kLeiZLib].set(Currency());
         });
     }
-    if (SwitchOn(GCf_CuPlCuOra)) {
+    if (SwitchOn(w.p.CuPlCuOra)) {
         amountRow(w, "kLeiCuOra", true, [&] {
-            if (SwitchOn(GCf_BzPlCuOra)) {
+            if (SwitchOn(w.p.BzPlCuOra)) {
                 const Value base = kBzCuOra(w.rec, w.recExt, 0, 0);
-                w.rec.set(fLeiOra, Value(modGenerals::RoundHalfUp(base, GCf_InRon == 0 ? 2 : 4)));
+                w.rec.set(fields::kLeiOra, Value(modGenerals::RoundHalfUp(base, w.p.InRon == 0 ? 2 : 4)));
             }
             const Currency a = kLeiCuOra(w.rec2, w.recExt, 0, 0);
-            w.rec.set(fLeiCuOra, Value(a));
+            w.rec[fields::kLeiCuOraField].set(a);
             return a;
         });
     } else {
         w.step("OreCuOra", [&] {
-            w.rec.set(fOreCuOra, Value(0.0));
-            w.rec.set(fLeiOra, Value(Currency()));
-            w.rec.set(fLeiCuOra, Value(Currency()));
+            w.rec.set(fields::kOreCuOra, Value(0.0));
+            w.rec.set(fields::kLeiOra, Value(Currency()));
+            w.rec[fields::kLeiCuOraField].set(Currency());
         });
     }
-    amountRow(w, "kLeiGarda", SwitchOn(GCf_CuOreGarda), [&] {
+    amountRow(w, "kLeiGarda", SwitchOn(w.p.CuOreGarda), [&] {
         const Currency base = kBzGarda(w.rec, w.recExt);
-        const Currency a = kLeiGarda(w.rec.get(fOreGarda).toInt16(), w.rec.get(fOreGarda2).toInt16(),
-                                     w.rec.get(fOreGarda3).toInt16(), w.rec.get(fOreGarda4).toInt16(),
-                                     w.rec.get(fOreNormat).toInt16(), w.rec.money(fOreZi), base, 0, 0);
-        w.rec.set(fLeiGarda, Value(a));
+        const Currency a =
+            kLeiGarda(w.rec.get(fields::kOreGarda).toInt16(), w.rec.get(fields::kOreGarda2).toInt16(),
+                      w.rec.get(fields::kOreGarda3).toInt16(), w.rec.get(fields::kOreGarda4).toInt16(),
+                      w.rec.get(fields::kOreNormat).toInt16(), w.rec.money(fields::kOreZi), base, 0, 0);
+        w.rec[fields::kLeiGardaField].set(a);
         return a;
     });
-    amountRow(w, "kLeiNoapte", SwitchOn(GCf_CuOreNoapte), [&] {
+    amountRow(w, "kLeiNoapte", SwitchOn(w.p.CuOreNoapte), [&] {
         const Currency a = kLeiNoapte(w.recExt, w.recExt, 0, 0);
-        w.rec.set(fLeiNoapte, Value(a));
+        w.rec[fields::kLeiNoapteField].set(a);
         return a;
     });
-    amountRow(w, "kLeiSupli", SwitchOn(GCf_CuOreSupli), [&] {
-        const Currency a = kLeiSupli(w.rec, w.rec.get(fOreSup0).toSingle(), w.rec.get(fOreSup1).toSingle(),
-                                     w.rec.get(fOreSup2).toSingle(), 0, 0);
-        w.rec.set(fLeiSupli, Value(a));
+    amountRow(w, "kLeiSupli", SwitchOn(w.p.CuOreSupli), [&] {
+        const Currency a =
+            kLeiSupli(w.rec, w.rec.get(fields::kOreSup0).toSingle(), w.rec.get(fields::kOreSup1).toSingle(),
+                      w.rec.get(fields::kOreSup2).toSingle(), 0, 0);
+        w.rec[fields::kLeiSupliField].set(a);
         return a;
     });
-    amountRow(w, "LeiConc", true, [&] { return w.rec.money(fLeiConc); });
-    amountRow(w, "LeiCompConc", SwitchOn(GCf_CuCompConc), [&] { return w.rec.money(fLeiCompConc); });
-    amountRow(w, "kLeiStudii", SwitchOn(GCf_CuStudPl), [&] {
-        if (SwitchOn(GCf_BzStudPl)) w.recExt.set(fLZStudii, kBzStudii(w.rec2, w.recExt, 0, 0));
+    amountRow(w, "LeiConc", true, [&] { return w.rec.money(fields::kLeiConcField); });
+    amountRow(w, "LeiCompConc", SwitchOn(w.p.CuCompConc), [&] { return w.rec.money(fields::kLeiCompConc); });
+    amountRow(w, "kLeiStudii", SwitchOn(w.p.CuStudPl), [&] {
+        if (SwitchOn(w.p.BzStudPl)) w.recExt.set(fields::kLZStudii, kBzStudii(w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiStudii(w.recExt, w.recExt, 0, -1);
-        w.recExt.set(fLeiStudii, Value(a));
+        w.recExt[fields::kLeiStudiiField].set(a);
         return a;
     });
-    amountRow(w, "kLeiDeleg", SwitchOn(GCf_CuDeleg), [&] {
-        if (SwitchOn(GCf_BzDeleg))
-            w.recExt.set(num(GCf_CuDeleg) < 2 ? fLZDeleg : fLODeleg, kBzDeleg(w.rec2, w.recExt, 0, 0));
+    amountRow(w, "kLeiDeleg", SwitchOn(w.p.CuDeleg), [&] {
+        if (SwitchOn(w.p.BzDeleg))
+            w.recExt.set(num(w.p.CuDeleg) < 2 ? fields::kLZDeleg : fields::kLODeleg,
+                         kBzDeleg(w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiDeleg(w.recExt, w.recExt, 0, -1);
-        w.recExt.set(fLeiDeleg, Value(a));
+        w.recExt[fields::kLeiDelegField].set(a);
         return a;
     });
-    amountRow(w, "kLeiOreReduse", GCf_CuOreReduse > 0, [&] {
-        if (SwitchOn(GCf_BzOreReduse)) w.recExt.set(fBzOreReduse, kBzOreReduse(w.rec2, w.recExt, 0, 0));
+    amountRow(w, "kLeiOreReduse", w.p.CuOreReduse > 0, [&] {
+        if (SwitchOn(w.p.BzOreReduse))
+            w.recExt.set(fields::kBzOreReduseField, kBzOreReduse(w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiOreReduse(w.recExt, w.recExt, 0, -1);
-        w.recExt.set(fLeiOreReduse, Value(a));
+        w.recExt[fields::kLeiOreReduseField].set(a);
         return a;
     });
-    dayRow(w, "kLei75", GCf_CuZile75 > 0, GCf_Bz75, fLZ75, kBz75, fLei75, kLei75);
-    dayRow(w, "kLei75Plus", GCf_CuZile75 > 0, GCf_Bz75, fLZ75Plus, kBz75Plus, fLei75Plus, kLei75Plus);
-    dayRow(w, "kLeiTM", GCf_CuTM > 0, GCf_BzTM, fLZTM, kBzTM, fLeiTM, kLeiTM);
-    dayRow(w, "kLeiIB", GCf_CuIB > 0, GCf_BzIB, fLZIB, kBzIB, fLeiIB, kLeiIB);
-    dayRow(w, "kLeiEvFam", SwitchOn(GCf_CuEvFam), GCf_BzEvFam, fLZEvFam, kBzEvFam, fLeiEvFam, kLeiEvFam);
-    dayRow(w, "kLeiOblig", SwitchOn(GCf_CuOblig), GCf_BzOblig, fLZOblig, kBzOblig, fLeiOblig, kLeiOblig);
-    amountRow(w, "kLeiIntre", SwitchOn(GCf_CuIntre), [&] {
+    dayRow(w, "kLei75", w.p.CuZile75 > 0, w.p.Bz75, fields::kLZ75, kBz75, fields::kLei75Field, kLei75);
+    dayRow(w, "kLei75Plus", w.p.CuZile75 > 0, w.p.Bz75, fields::kLZ75Plus, kBz75Plus, fields::kLei75PlusField,
+           kLei75Plus);
+    dayRow(w, "kLeiTM", w.p.CuTM > 0, w.p.BzTM, fields::kLZTM, kBzTM, fields::kLeiTMField, kLeiTM);
+    dayRow(w, "kLeiIB", w.p.CuIB > 0, w.p.BzIB, fields::kLZIB, kBzIB, fields::kLeiib, kLeiIB);
+    dayRow(w, "kLeiEvFam", SwitchOn(w.p.CuEvFam), w.p.BzEvFam, fields::kLZEvFam, kBzEvFam,
+           fields::kLeiEvFamField, kLeiEvFam);
+    dayRow(w, "kLeiOblig", SwitchOn(w.p.CuOblig), w.p.BzOblig, fields::kLZOblig, kBzOblig,
+           fields::kLeiObligField, kLeiOblig);
+    amountRow(w, "kLeiIntre", SwitchOn(w.p.CuIntre), [&] {
         const Currency a = kLeiIntre(w.rec2, w.recExt, 0, 0);
-        w.recExt.set(fLeiIntre, Value(a));
+        w.recExt[fields::kLeiIntreField].set(a);
         return a;
     });
     // The percentage bonus is the amount the other-sums window shows for the
     // percentage typed there; without the switch it is 0.
     w.step("PremProc", [&] {
         Currency a;
-        if (SwitchOn(GCf_CuPremProc))
-            a = wholeDec((dec(w.recExt.get(fPrPremProc)) * dec(w.recExt.get(fBzPremProc))).shifted(2));
-        w.recExt.set(fPremProc, Value(a));
+        if (SwitchOn(w.p.CuPremProc))
+            a = wholeDec(
+                (dec(w.recExt.get(fields::kPrPremProc)) * dec(w.recExt.get(fields::kBzPremProc))).shifted(2));
+        w.recExt[fields::kPremProc].set(a);
         w.out.T += a;
     });
-    const std::pair<const NamedStep*, const Value*> bonuses[] = {{&kPremVac, &GCf_CuPremVac},
-                                                                 {&kPremAn, &GCf_CuPremAn},
-                                                                 {&kPremCon, &GCf_CuPremCon},
-                                                                 {&kComExam, &GCf_CuComExam},
-                                                                 {&kPremCadou, &GCf_CuPremCadou}};
+    const std::pair<const NamedStep*, const Value*> bonuses[] = {{&kPremVac, &w.p.CuPremVac},
+                                                                 {&kPremAn, &w.p.CuPremAn},
+                                                                 {&kPremCon, &w.p.CuPremCon},
+                                                                 {&kComExam, &w.p.CuComExam},
+                                                                 {&kPremCadou, &w.p.CuPremCadou}};
     for (const auto& [row, cu] : bonuses)
         if (SwitchOn(*cu)) roundRow(w, *row, true);
     roundRow(w, kLDCMCAS, false);
     roundRow(w, kLDCMFS, false);
-    if (SwitchOn(GCf_CuAlteFond)) roundRow(w, kAlteFond, false);
-    if (SwitchOn(GCf_CuAlteImpo)) roundRow(w, kAlteImpo, false);
+    if (SwitchOn(w.p.CuAlteFond)) roundRow(w, kAlteFond, false);
+    if (SwitchOn(w.p.CuAlteImpo)) roundRow(w, kAlteImpo, false);
     for (const NamedStep& row : kDifferences) roundRow(w, row, false);
     roundRow(w, kDiferente, true);
 }
@@ -542,16 +480,19 @@ void SetCalcBrutStage(int number, CalcBrutStageFn run) {
         if (s.number == number && number > 15) s.run = run;
 }
 
-void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt, CalcBrutOutcome* outcome) {
+void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt, CalcBrutOutcome* outcome,
+              const MonthParams* month) {
     CalcBrutOutcome own;
     CalcBrutOutcome& out = outcome ? *outcome : own;
     out = CalcBrutOutcome();
-    CalcBrutWork w(rec, rec2, recExt, out);
+    std::optional<MonthParams> current;
+    if (!month) month = &current.emplace(MonthParams::Current());
+    CalcBrutWork w(rec, rec2, recExt, *month, out);
     for (const CalcBrutStage& s : stages()) {
         if (!s.run) continue;
         w.stage = s.number;
         try {
-            if (s.number == 1) w.marca = rec.get(fMarca).toInt32();
+            if (s.number == 1) w.marca = rec.get(fields::kMarca).toInt32();
             s.run(w);
             // A later stage found that the month cannot be right: the rest is not computed.
             if (!out.complete) return;

@@ -18,6 +18,7 @@
 
 #include "pay/PayRecord.h"
 #include "platform/value/Value.h"
+#include "shell/MonthParams.h"
 
 namespace myModSF {
 
@@ -43,15 +44,19 @@ struct CalcBrutOutcome {
     corvalt::Value tipAnga;
 };
 
-// The state of one call, handed to every stage.
+// The state of one call, handed to every stage: the employee's records, the month's
+// parameters (built once for the month: the stages read them here, not from the
+// globals) and the outcome.
 class CalcBrutWork {
 public:
-    CalcBrutWork(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt, CalcBrutOutcome& out)
-        : rec(rec), rec2(rec2), recExt(recExt), out(out) {}
+    CalcBrutWork(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt, const MonthParams& p,
+                 CalcBrutOutcome& out)
+        : rec(rec), rec2(rec2), recExt(recExt), p(p), out(out) {}
 
     const PayRecord& rec;
     const PayRecord& rec2;
     const PayRecord& recExt;
+    const MonthParams& p;
     CalcBrutOutcome& out;
     int stage = 0;
     int32_t marca = 0;
@@ -75,10 +80,12 @@ const std::vector<CalcBrutStage>& CalcBrutStages();
 // Gives stage `number` (16 to 24) its body.
 void SetCalcBrutStage(int number, CalcBrutStageFn run);
 
-// Computes the employee of the record (the three are one record in both callers).
-// Raises 999 when the run must stop; the outcome, when given, is filled in either way.
+// Computes the employee of the record (the three are one record in both callers) with
+// the month's parameters; without them, with the parameters as the initialisation left
+// them, read for the call. Raises 999 when the run must stop; the outcome, when given,
+// is filled in either way.
 void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
-              CalcBrutOutcome* outcome = nullptr);
+              CalcBrutOutcome* outcome = nullptr, const MonthParams* month = nullptr);
 
 // The month key (year x 12 + month) above which April 2026 rules apply, and the one
 // for January 2023.

@@ -21,8 +21,8 @@ using corvalt::Value;
 
 namespace contrib {
 
-bool EmployerFacility() {
-    const double b = Cfg0(GCf_BenefConstructii);
+bool EmployerFacility(const MonthParams& p) {
+    const double b = Cfg0(p.BenefConstructii);
     return b == 1 || b == 2;
 }
 
@@ -56,25 +56,25 @@ double Times(double a, double b) {
 
 Currency DeductibleBenefits(const PayRecord& r, bool nullAsZero) {
     Currency s;
-    for (const FieldName& f : kDeductibleFields) s += nullAsZero ? MoneyNz(r, f) : Money(r, f);
+    for (const FieldName& f : fields::kBenefitDeductibleFields) s += nullAsZero ? MoneyNz(r, f) : Money(r, f);
     return s;
 }
 
 Currency AllBenefits(const PayRecord& r) {
     Currency s;
-    for (const FieldName& f : kBenefitFields) s += Money(r, f);
-    return s + Money(r, fDiurnaStrain);
+    for (const FieldName& f : fields::kBenefitFields) s += Money(r, f);
+    return s + Money(r, fields::kDiurnaStrainTotal);
 }
 
-Currency InKindNullBenefAsZero(const PayRecord& rec, const PayRecord& recExt) {
-    if (!Rules2023()) return Currency();
+Currency InKindNullBenefAsZero(const PayRecord& rec, const PayRecord& recExt, const MonthParams& p) {
+    if (!Rules2023(p)) return Currency();
     Currency v;
     for (int k = 1; k <= 10; ++k) {
-        if (GCf_AlteDedNumerar[size_t(k)] != 0) continue;
-        v += Money(rec, kBenefitFields[k - 1]);
-        if (k == 9) v += Money(rec, fDiurnaStrain);
+        if (p.AlteDedNumerar[size_t(k)] != 0) continue;
+        v += Money(rec, fields::kBenefitFields[k - 1]);
+        if (k == 9) v += Money(rec, fields::kDiurnaStrainTotal);
     }
-    if (Cfg0(GCf_ModCReal) == 99) v -= MoneyNz(recExt, fBenef);
+    if (Cfg0(p.ModCReal) == 99) v -= MoneyNz(recExt, fields::kBenef);
     return v;
 }
 
@@ -116,9 +116,9 @@ bool Step(CalcBrutWork& w, const char* name, const std::function<void()>& body) 
 }
 
 void Qualify(const PayRecord& rec, int benefFC, int scutImpA, int motiv) {
-    rec.set(fBenefFC, Value(int16_t(benefFC)));
-    rec.set(fScutImpA, Value(int16_t(scutImpA)));
-    rec.set(fMotivScutImpA, Value(int16_t(motiv)));
+    rec.set(fields::kBenefFC, Value(int16_t(benefFC)));
+    rec.set(fields::kScutImpA, Value(int16_t(scutImpA)));
+    rec.set(fields::kMotivScutImpA, Value(int16_t(motiv)));
 }
 
 }  // namespace contrib
@@ -131,73 +131,78 @@ namespace {
 
 // The gross of the ceiling test.
 Currency ceilingGross(const CalcBrutWork& w) {
-    Currency g = Money(w.rec, fCastigBrut);
-    if (Cfg0(GCf_BMIncluseInLimita) == 1) g += Money(w.rec, fValTichMasa) + Money(w.rec, fValTichCadou);
+    Currency g = Money(w.rec, fields::kCastigBrut);
+    if (Cfg0(w.p.BMIncluseInLimita) == 1)
+        g += Money(w.rec, fields::kValTichMasa) + Money(w.rec, fields::kValTichCadou);
     for (int i = 0; i < 30; ++i)
-        if (Cfg0(GCf_Sp(kSpPragOUG168, i)) == 0) g -= Money(w.recExt, kLeiSp[i]);
+        if (Cfg0(w.p.Sp(kSpPragOUG168, i)) == 0) g -= Money(w.recExt, fields::kLeiSp[i]);
     return g;
 }
 
 bool qualifiesForDeduction(const CalcBrutWork& w) {
-    if (!Rules2023()) return false;
+    if (!Rules2023(w.p)) return false;
     if (w.out.normRatio != 1) return false;
     if (w.out.tipAnga.toDouble() != 0) return false;
     const Currency g = ceilingGross(w);
-    if (GCf_SalMax != Currency() && g > GCf_SalMax) return false;
-    return Money(w.rec, fSalBaza) == GCf_SalMin.toCurrency();
+    if (w.p.SalMax != Currency() && g > w.p.SalMax) return false;
+    return Money(w.rec, fields::kSalBaza) == w.p.SalMin.toCurrency();
 }
 
-// The days of the month that the deduction is prorated by, capped at GCf_ZiNorm.
-double deductionDays(const PayRecord& r) {
-    double d = Num(r, fZConc) + Num(r, fZEvFam) + Num(r, fZStudii) + Num(r, fZDeleg) + Num(r, fZOblig) +
-               Num(r, fZile75) + Num(r, fZile75Plus) + Num(r, fZileIB) + Num(r, fZBUni) + Num(r, fZBCAS);
-    if (Cfg0(GCf_ModCReal) == 99) d += Num(r, fZSoTeh);
-    const double oreZi = Num(r, fOreZi);
+// The days of the month that the deduction is prorated by, capped at ZiNorm.
+double deductionDays(const PayRecord& r, const MonthParams& p) {
+    double d = Num(r, fields::kZConc) + Num(r, fields::kZEvFam) + Num(r, fields::kZStudii) +
+               Num(r, fields::kZDeleg) + Num(r, fields::kZOblig) + Num(r, fields::kZile75) +
+               Num(r, fields::kZile75Plus) + Num(r, fields::kZileIB) + Num(r, fields::kZBUni) +
+               Num(r, fields::kZBCAS);
+    if (Cfg0(p.ModCReal) == 99) d += Num(r, fields::kZSoTeh);
+    const double oreZi = Num(r, fields::kOreZi);
     if (oreZi == 0) throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
-    const double hours = (GCf_CuAcordRegie == 1 || Cfg0(GCf_CuAcoReg) == 0)
-                             ? Num(r, fOreEfLuc) + Num(r, fOreInvo)
-                             : Num(r, fOreAcord) + Num(r, fOreRegie) + Num(r, fOreInvo);
+    const double hours =
+        (p.CuAcordRegie == 1 || Cfg0(p.CuAcoReg) == 0)
+            ? Num(r, fields::kOreEfLuc) + Num(r, fields::kOreInvo)
+            : Num(r, fields::kOreAcord) + Num(r, fields::kOreRegie) + Num(r, fields::kOreInvo);
     d += Rhu(hours / oreZi);
-    return std::min(d, double(GCf_ZiNorm));
+    return std::min(d, double(p.ZiNorm));
 }
 
-Currency prorated(double days, const Currency& monthly) {
-    if (GCf_ZiNorm == 0)
+Currency prorated(double days, const Currency& monthly, const MonthParams& p) {
+    if (p.ZiNorm == 0)
         throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
-    return Cur(Rhu(days * monthly.toDouble() / GCf_ZiNorm));
+    return Cur(Rhu(days * monthly.toDouble() / p.ZiNorm));
 }
 
 void minimumWageDeductions(CalcBrutWork& w) {
     Step(w, "SumaDed", [&] {
-        for (const FieldName* f : {&fSumaDedCAS, &fSumaDedCASS, &fSumaDedCAM, &fSumaDedIMP})
+        for (const FieldName* f :
+             {&fields::kSumaDedCAS, &fields::kSumaDedCASS, &fields::kSumaDedCAM, &fields::kSumaDedImp})
             w.rec.set(*f, Value(Currency()));
     });
     Step(w, "SumaDedCAS", [&] {
         if (!qualifiesForDeduction(w)) return;
-        const double d = deductionDays(w.rec);
-        const Currency cas = prorated(d, GCf_SumaDedCAS), cass = prorated(d, GCf_SumaDedCASS),
-                       cam = prorated(d, GCf_SumaDedCAM), imp = prorated(d, GCf_SumaDedIMP);
-        w.rec.set(fSumaDedCAS, Value(cas));
-        w.rec.set(fSumaDedCASS, Value(cass));
-        w.rec.set(fSumaDedCAM, Value(cam));
-        w.rec.set(fSumaDedIMP, Value(imp));
+        const double d = deductionDays(w.rec, w.p);
+        const Currency cas = prorated(d, w.p.SumaDedCAS, w.p), cass = prorated(d, w.p.SumaDedCASS, w.p),
+                       cam = prorated(d, w.p.SumaDedCAM, w.p), imp = prorated(d, w.p.SumaDedIMP, w.p);
+        w.rec[fields::kSumaDedCAS].set(cas);
+        w.rec[fields::kSumaDedCASS].set(cass);
+        w.rec[fields::kSumaDedCAM].set(cam);
+        w.rec[fields::kSumaDedImp].set(imp);
     });
 }
 
 // ---- Steps 6 to 10: the health base and contribution ----
 
 void healthBase(CalcBrutWork& w, Currency& b) {
-    Step(w, "kBazaCiAsS", [&] { w.rec.set(fBazaCiAsS, Value(kBazaCiAsS(w.rec, w.recExt))); });
-    if (Rules2023())
+    Step(w, "kBazaCiAsS", [&] { w.rec[fields::kBazaCiAsSField].set(kBazaCiAsS(w.rec, w.recExt)); });
+    if (Rules2023(w.p))
         Step(w, "BeneficiiInNaturaCASS", [&] {
-            Currency v = Money(w.rec, fBazaCiAsS) + InKindNullBenefAsZero(w.rec, w.recExt);
+            Currency v = Money(w.rec, fields::kBazaCiAsSField) + InKindNullBenefAsZero(w.rec, w.recExt, w.p);
             if (v < Currency()) v = Currency();
-            w.rec.set(fBazaCiAsS, Value(v));
+            w.rec[fields::kBazaCiAsSField].set(v);
         });
     Step(w, "PlafonCASS", [&] {
-        Currency v = Money(w.rec, fBazaCiAsS);
-        if (GCf_CASSplaf == 1 || GCf_CASSplaf == 3) {
-            const Currency cap = Cur(GCf_SalMed.toDouble() * GCf_NrSMedASS);
+        Currency v = Money(w.rec, fields::kBazaCiAsSField);
+        if (w.p.CASSplaf == 1 || w.p.CASSplaf == 3) {
+            const Currency cap = Cur(w.p.SalMed.toDouble() * w.p.NrSMedASS);
             if (cap < v) v = cap;
         }
         b = v;
@@ -205,51 +210,52 @@ void healthBase(CalcBrutWork& w, Currency& b) {
 }
 
 void healthContribution(CalcBrutWork& w, const Currency& b) {
-    if (Rules2023()) {
+    if (Rules2023(w.p)) {
         Step(w, "kCiAsSDed", [&] {
-            const Currency e = Money(w.rec, fSumaDedCASS) + DeductibleBenefits(w.rec, false) +
-                               Money(w.rec, fLeiEDUAngajatDed);
-            w.rec.set(fCiAsS, Value(kCiAsSDed(b, e)));
+            const Currency e = Money(w.rec, fields::kSumaDedCASS) + DeductibleBenefits(w.rec, false) +
+                               Money(w.rec, fields::kLeiEDUAngajatDed);
+            w.rec[fields::kCiAsSField].set(kCiAsSDed(b, e));
         });
-        Step(w, "CASSPlUnitate", [&] { w.rec.set(fCASSPlUnitate, Value(Currency())); });
-        if (GCf_ContributiiPlAngajator == 1 && Cfg0(GCf_ModCReal) != 99)
+        Step(w, "CASSPlUnitate", [&] { w.rec[fields::kCASSPlUnitateField].set(Currency()); });
+        if (w.p.ContributiiPlAngajator == 1 && Cfg0(w.p.ModCReal) != 99)
             Step(w, "kCASSPlUnitate", [&] {
                 const Currency t = AllBenefits(w.rec);
                 const int64_t u = DeductionWhole(DeductibleBenefits(w.rec, false));
-                w.rec.set(fCASSPlUnitate, Value(kCASSPlUnitate(t, u)));
+                w.rec[fields::kCASSPlUnitateField].set(kCASSPlUnitate(t, u));
             });
     } else {
-        Step(w, "kCiAsS", [&] { w.rec.set(fCiAsS, Value(kCiAsS(b))); });
+        Step(w, "kCiAsS", [&] { w.rec[fields::kCiAsSField].set(kCiAsS(b)); });
     }
 }
 
 // ---- Steps 12 and 13: guarantee fund and work insurance ----
 
 void guaranteeFund(CalcBrutWork& w) {
-    Step(w, "kBazaFdGar",
-         [&] { w.rec.set(fBazaFdGar, Value(GCf_MkFGar < 1 ? Currency() : kBazaFdGar(w.rec, w.recExt))); });
+    Step(w, "kBazaFdGar", [&] {
+        w.rec[fields::kBazaFdGarField].set(w.p.MkFGar < 1 ? Currency() : kBazaFdGar(w.rec, w.recExt));
+    });
 }
 
 void workInsurance(CalcBrutWork& w) {
-    if (MonthKey() > kDecember2017 && GCf_OUG79 == 1) {
-        Step(w, "kBazaCAsM", [&] { w.rec.set(fBazaCAsM, Value(kBazaCAsM(w.rec, w.recExt))); });
+    if (MonthKey(w.p) > kDecember2017 && w.p.OUG79 == 1) {
+        Step(w, "kBazaCAsM", [&] { w.rec[fields::kBazaCAsMField].set(kBazaCAsM(w.rec, w.recExt)); });
         Step(w, "SumaDedCAM", [&] {
-            const Currency base = Money(w.rec, fBazaCAsM);
+            const Currency base = Money(w.rec, fields::kBazaCAsMField);
             const Currency v = DeductibleBenefits(w.rec, true);
-            if (base < v + Money(w.rec, fSumaDedCAM)) w.rec.set(fSumaDedCAM, Value(base - v));
+            if (base < v + Money(w.rec, fields::kSumaDedCAM)) w.rec.set(fields::kSumaDedCAM, Value(base - v));
         });
     } else {
-        Step(w, "Baza_CAsM", [&] { w.rec.set(fBazaCAsM, Value(Currency())); });
+        Step(w, "Baza_CAsM", [&] { w.rec[fields::kBazaCAsMField].set(Currency()); });
     }
 }
 
 // ---- Step 16: the rule variants ----
 
 void variant(CalcBrutWork& w, const char* name,
-             void (*routine)(const PayRecord&, const PayRecord&, const PayRecord&)) {
+             void (*routine)(const PayRecord&, const PayRecord&, const PayRecord&, const MonthParams&)) {
     const QString n = QLatin1String(name);
     Trace(n + QStringLiteral(" inainte "));
-    Step(w, name, [&] { routine(w.rec, w.rec2, w.recExt); });
+    Step(w, name, [&] { routine(w.rec, w.rec2, w.recExt, w.p); });
     Trace(n + QStringLiteral(" dupa "));
 }
 
@@ -259,11 +265,11 @@ const bool registered = (RegisterContribStages(), true);
 
 void ContributionStage(CalcBrutWork& w) {
     // Step 3: suspension days.
-    Step(w, "kZSuspClc", [&] { w.rec.set(fZSuspClc, Value(kZSuspClc(w.rec))); });
-    Step(w, "kZSuspTot", [&] { w.rec.set(fZSuspTot, Value(kZSuspTot(w.rec))); });
+    Step(w, "kZSuspClc", [&] { w.rec.set(fields::kZSuspClcField, Value(kZSuspClc(w.rec))); });
+    Step(w, "kZSuspTot", [&] { w.rec.set(fields::kZSuspTotField, Value(kZSuspTot(w.rec))); });
     // Step 4: unemployment.
-    Step(w, "kBazaCiSom", [&] { w.rec.set(fBazaCiSom, Value(kBazaCiSom(w.rec, w.recExt))); });
-    Step(w, "kCiSom", [&] { w.rec.set(fCiSom, Value(kCiSom(Money(w.rec, fBazaCiSom)))); });
+    Step(w, "kBazaCiSom", [&] { w.rec[fields::kBazaCiSomField].set(kBazaCiSom(w.rec, w.recExt)); });
+    Step(w, "kCiSom", [&] { w.rec[fields::kCiSomField].set(kCiSom(Money(w.rec, fields::kBazaCiSomField))); });
     // Step 5.
     minimumWageDeductions(w);
     // Steps 6 and 7: the health base, and b capped.
@@ -271,20 +277,20 @@ void ContributionStage(CalcBrutWork& w) {
     healthBase(w, b);
     // Step 8: the 2018-2019 minimum health base.
     Step(w, "BzCAsS_OUG32018", [&] {
-        w.rec.set(fBzCAsSOUG3, Value(Currency()));
-        w.rec.set(fCAsSOUG3, Value(Currency()));
+        w.rec[fields::kBzCAsSOUG32018].set(Currency());
+        w.rec[fields::kCAsSOUG32018].set(Currency());
     });
     Trace(QStringLiteral("kCASSOUG3Din2018 inainte"));
-    Step(w, "kCASSOUG3Din2018", [&] { kCASSOUG3Din2018(w.rec, w.rec2, w.recExt, b); });
+    Step(w, "kCASSOUG3Din2018", [&] { kCASSOUG3Din2018(w.rec, w.rec2, w.recExt, b, w.p); });
     Trace(QStringLiteral("kCASSOUG3Din2018 dupa"));
     // Step 9: the facility (its marks 100 to 500).
-    Step(w, "BenefFC", [&] { w.rec.set(fBenefFC, Value(int16_t(0))); });
+    Step(w, "BenefFC", [&] { w.rec.set(fields::kBenefFC, Value(int16_t(0))); });
     FacilityQualification(w);
     // Step 10.
     healthContribution(w, b);
     Trace(QStringLiteral("kcalcbrut 600"));
     // Step 11.
-    Step(w, "CAsS_OUG32018", [&] { HealthTransfer2018(w.rec); });
+    Step(w, "CAsS_OUG32018", [&] { HealthTransfer2018(w.rec, w.p); });
     // Steps 12 and 13.
     guaranteeFund(w);
     workInsurance(w);
@@ -292,14 +298,14 @@ void ContributionStage(CalcBrutWork& w) {
     // Step 14 (its mark 1000).
     PensionContribution(w);
     // Step 15.
-    Step(w, "CAsSDed_OUG32018", [&] { NetGuarantee2018(w.rec); });
+    Step(w, "CAsSDed_OUG32018", [&] { NetGuarantee2018(w.rec, w.p); });
 }
 
 void RuleVariants(CalcBrutWork& w) {
-    const int k = MonthKey();
-    if (EmployerFacility() && k < kNovember2023)
+    const int k = MonthKey(w.p);
+    if (EmployerFacility(w.p) && k < kNovember2023)
         variant(w, "kCalcConstructiiAgricultura", kCalcConstructiiAgricultura);
-    if (EmployerFacility() && k > kOctober2023)
+    if (EmployerFacility(w.p) && k > kOctober2023)
         variant(w, "kCalcConstructiiAgricultura_202311", kCalcConstructiiAgricultura_202311);
     variant(w, "kCalcOrd16Din2022", kCalcOrd16Din2022);
 }

@@ -1,5 +1,6 @@
 // Stages 16 to 20 of CalcBrut: from the running total T of the switched gross
 // elements to Brut and CastigBrut.
+#include "pay/Fields.h"
 #include "pay/mod_CalcBNNB.h"
 #include "pay/myModSF.h"
 #include "payrun/CalcBrut.h"
@@ -16,16 +17,8 @@ using modGenerals::Dec;
 
 namespace {
 
-int monthKey() {
-    return GCf_A_s * 12 + GCf_L_s;
-}
 double num(const Value& v) {
     return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
-}
-// A field as money, an empty one as 0.
-Currency cur(const PayRecord& r, const FieldName& f) {
-    const Value v = r.get(f);
-    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
 }
 Dec dec(const Value& v) {
     return v.isNull() || v.isEmpty() ? Dec() : Dec::fromValue(v, "CalcBrut");
@@ -38,51 +31,10 @@ Currency quarter(const Currency& a) {
     return money(modGenerals::Rot(Dec::fromCurrency(a) * Dec(25, 2), 0, Dec::integer(1)));
 }
 
-#define F(id, name) const FieldName id(name)
-F(fMkSal, "MkSal");
-F(fTipContr, "TipContr");
-F(fNetNec, "Net_nec");
-F(fBrutR, "Brut_r");
-F(fSumeScutImp, "SumeScutImp");
-F(fLeiSoTeh, "LeiSoTeh");
-F(fPremCadou, "PremCadou");
-F(fBenef, "Benef");
-F(fAlteDrept, "AlteDrept");
-F(fPremNet, "PremNet");
-F(fDifPrem, "DifPrem");
-F(fLBUni, "LB_Uni");
-F(fLDCMFS, "LDCMFS");
-F(fLDCMCAS, "LDCMCAS");
-F(fLBCAS, "LB_CAS");
-F(fValTichCadou, "ValTichCadou");
-F(fAjutNastereFP, "AjutNastereFP");
-F(fAjutDecesFP, "AjutDecesFP");
-F(fStimulent, "stimulent");
-F(fStimulente, "Stimulente");
-F(fAlteFond, "AlteFond");
-F(fPremBrut1, "PremBrut1");
-F(fPremBrut2, "PremBrut2");
-F(fPremVac, "PremVac");
-F(fDiferente, "Diferente");
-F(fValBrutDim, "ValBrutDimL118");
-F(fValCastigBrutDim, "ValCastigBrutDimL118");
-F(fBrut, "Brut");
-F(fCastigBrut, "CastigBrut");
-F(fNorma, "Norma");
-F(fOreZi, "Ore_Zi");
-F(fZSuspTot, "ZSuspTot");
-F(fDiurnaStrain, "DiurnaStrain_total");
-#undef F
-
-// The benefits by their cash flag 1 to 10; flag 9 covers both per diems.
-const FieldName kCashBenefits[] = {FieldName("LeiMobilitate"), FieldName("LeiHrana"),    FieldName("LeiChirie"),
-                                   FieldName("LeiTurism"),     FieldName("LeiPensieLC"), FieldName("LeiSanatateLC"),
-                                   FieldName("LeiTeleMunca"),  FieldName("LeiSportLC"),  FieldName("DiurnaRO_total"),
-                                   FieldName("LeiEduUnitateLC")};
-
 // The gross earnings total.
 Currency earnings(const CalcBrutWork& w) {
-    return w.out.T + cur(w.rec, fLBCAS) + cur(w.rec, fLDCMCAS) + cur(w.rec, fStimulente) + cur(w.rec, fAlteFond);
+    return w.out.T + w.rec[fields::kLBCAS].get() + w.rec[fields::kLDCMCASField].get() +
+           w.rec[fields::kStimulente].get() + w.rec[fields::kAlteFondField].get();
 }
 
 // ---- Stage 16: net salaries ----
@@ -91,21 +43,21 @@ void netSalaries(CalcBrutWork& w) {
     bool stopped = false;
     w.step("kBrutDinNet", [&] {
         const Currency t = w.out.T;
-        if (num(GCf_ModCReal) == 99 && num(w.rec.get(fMkSal)) > 0) {
-            w.rec.set(fNetNec, Value(t));
+        if (num(w.p.ModCReal) == 99 && num(w.rec.get(fields::kMkSal)) > 0) {
+            w.rec[fields::kNetNec].set(t);
             const Currency b =
-                mod_CalcBNNB::kBrutDinNet(t, 0, 0, 0, int16_t(num(w.out.tipAnga)), int16_t(num(w.rec.get(fTipContr))),
-                                          0, 0, 0, Currency());
+                mod_CalcBNNB::kBrutDinNet(t, 0, 0, 0, int16_t(num(w.out.tipAnga)),
+                                          int16_t(num(w.rec.get(fields::kTipContr))), 0, 0, 0, Currency());
             // The search answers 0 only for a net of 0 or when the user stopped it.
             if (b == Currency() && t != Currency()) {
                 stopped = true;
                 return;
             }
-            w.rec.set(fBrutR, Value(b));
+            w.rec[fields::kBrutR].set(b);
             w.out.T = b;  // T + Brut_r - Net_nec
         } else {
-            w.rec.set(fNetNec, Value(Currency()));
-            w.rec.set(fBrutR, Value(t));
+            w.rec[fields::kNetNec].set(Currency());
+            w.rec[fields::kBrutR].set(t);
         }
     });
     if (stopped) {
@@ -118,7 +70,7 @@ void netSalaries(CalcBrutWork& w) {
 
 void certificates(CalcBrutWork& w) {
     w.step("CalcFB", [&] {
-        if (const std::optional<CalcFBFailure> f = CalcFB(w.rec, w.recExt)) {
+        if (const std::optional<CalcFBFailure> f = CalcFB(w.rec, w.recExt, w.p)) {
             w.fail(QStringLiteral("CalcFB"), f->number, f->description);
             w.out.complete = false;
         }
@@ -128,19 +80,21 @@ void certificates(CalcBrutWork& w) {
 // ---- Stage 18: tax-exempt sums and technical unemployment ----
 
 void exemptSums(CalcBrutWork& w) {
-    const bool soTeh = SwitchOn(GCf_CuSoTeh);
-    if (soTeh && num(GCf_SoTehScAjat) == 1)
+    const bool soTeh = SwitchOn(w.p.CuSoTeh);
+    if (soTeh && num(w.p.SoTehScAjat) == 1)
         w.step("SumeScutImp", [&] {
-            w.rec.set(fSumeScutImp, Value(cur(w.rec, fSumeScutImp) + cur(w.rec, fLeiSoTeh)));
+            w.rec[fields::kSumeScutImp].set(w.rec[fields::kSumeScutImp].get() +
+                                            w.rec[fields::kLeiSoTehField].get());
         });
-    if (SwitchOn(GCf_CuPremCadou))
+    if (SwitchOn(w.p.CuPremCadou))
         w.step("PremCadou", [&] {
-            w.rec.set(fSumeScutImp, Value(cur(w.rec, fSumeScutImp) + cur(w.rec, fPremCadou)));
+            w.rec[fields::kSumeScutImp].set(w.rec[fields::kSumeScutImp].get() +
+                                            w.rec[fields::kPremCadouField].get());
         });
     if (soTeh)
         w.step("kLeiSoTeh", [&] {
             const Currency a = kLeiSoTeh(w.rec2, w.recExt, 0, 0);
-            w.rec.set(fLeiSoTeh, Value(a));
+            w.rec[fields::kLeiSoTehField].set(a);
             w.out.T += a;
         });
 }
@@ -148,10 +102,10 @@ void exemptSums(CalcBrutWork& w) {
 // ---- Stage 19: the deductible benefits ----
 
 void benefits(CalcBrutWork& w) {
-    w.step("kDedBeneficii", [&] { kDedBeneficii(w.rec, w.rec2, w.recExt); });
+    w.step("kDedBeneficii", [&] { kDedBeneficii(w.rec, w.rec2, w.recExt, w.p); });
     w.step("Benef", [&] {
-        const Currency b = Whole(w.recExt.get(fBenef));
-        w.recExt.set(fBenef, Value(b));
+        const Currency b = Whole(w.recExt[fields::kBenef].value());
+        w.recExt[fields::kBenef].set(b);
         w.out.T += b;
     });
 }
@@ -159,9 +113,9 @@ void benefits(CalcBrutWork& w) {
 // ---- Stage 20: the remaining items and the totals ----
 
 void bonusesOutside(CalcBrutWork& w) {
-    for (const FieldName* f : {&fPremBrut1, &fPremBrut2}) {
-        const Currency a = Whole(w.rec.get(*f));
-        w.rec.set(*f, Value(a));
+    for (const MoneyColumn* f : {&fields::kPremBrut1, &fields::kPremBrut2}) {
+        const Currency a = Whole(w.rec[*f].value());
+        w.rec[*f].set(a);
         w.out.T += a;
     }
     w.out.C = earnings(w);
@@ -169,28 +123,30 @@ void bonusesOutside(CalcBrutWork& w) {
 
 void reducedTotals(CalcBrutWork& w) {
     const PayRecord& r = w.rec;
-    if (num(r.get(fTipContr)) == 10) {
-        r.set(fBrut, Value(w.out.T));
-        r.set(fCastigBrut, Value(w.out.C));
+    if (num(r.get(fields::kTipContr)) == 10) {
+        r[fields::kBrut].set(w.out.T);
+        r[fields::kCastigBrut].set(w.out.C);
         return;
     }
-    const Currency uni = cur(r, fLBUni), ldcmfs = cur(r, fLDCMFS), premVac = cur(r, fPremVac),
-                   diferente = cur(r, fDiferente);
+    const Currency uni = r[fields::kLBUni].get(), ldcmfs = r[fields::kLDCMFSField].get(),
+                   premVac = r[fields::kPremVacField].get(), diferente = r[fields::kDiferenteField].get();
     Currency rg = w.out.T - uni - ldcmfs;
-    if (GCf_DimBrutL118FaraPrimaVac >= 1) rg -= premVac;
-    if (GCf_DimBrutL118CuDif < 1) rg -= diferente;
+    if (w.p.DimBrutL118FaraPrimaVac >= 1) rg -= premVac;
+    if (w.p.DimBrutL118CuDif < 1) rg -= diferente;
     Currency valBrut = quarter(rg);
-    r.set(fValBrutDim, Value(valBrut));
-    r.set(fBrut, Value(w.out.T - valBrut));
-    r.set(fBrutR, Value(w.out.T - valBrut));
+    r[fields::kValBrutDimL118].set(valBrut);
+    r[fields::kBrut].set(w.out.T - valBrut);
+    r[fields::kBrutR].set(w.out.T - valBrut);
     modApp::WriteExecLog(QStringLiteral("1"));
-    modApp::WriteExecLog([&] { return QStringLiteral("Brut=") + r.get(fBrut).toInvariantString(); });
-    modApp::WriteExecLog([&] { return QStringLiteral("Brut_r=") + r.get(fBrutR).toInvariantString(); });
+    modApp::WriteExecLog(
+        [&] { return QStringLiteral("Brut=") + r[fields::kBrut].value().toInvariantString(); });
+    modApp::WriteExecLog(
+        [&] { return QStringLiteral("Brut_r=") + r[fields::kBrutR].value().toInvariantString(); });
 
-    Currency rc = w.out.C - uni - ldcmfs - cur(r, fLDCMCAS) - cur(r, fLBCAS);
-    if (GCf_DimBrutL118FaraStim >= 1) rc -= cur(r, fStimulente);
-    if (GCf_DimBrutL118FaraPrimaVac >= 1) rc -= premVac;
-    if (GCf_DimBrutL118CuDif < 1) rc -= diferente;
+    Currency rc = w.out.C - uni - ldcmfs - r[fields::kLDCMCASField].get() - r[fields::kLBCAS].get();
+    if (w.p.DimBrutL118FaraStim >= 1) rc -= r[fields::kStimulente].get();
+    if (w.p.DimBrutL118FaraPrimaVac >= 1) rc -= premVac;
+    if (w.p.DimBrutL118CuDif < 1) rc -= diferente;
     Currency valCastig = quarter(rc);
 
     bonusesOutside(w);
@@ -198,12 +154,12 @@ void reducedTotals(CalcBrutWork& w) {
     Currency castig = w.out.C - valCastig;
 
     // The reduction never takes a full month below the minimum wage of the norm.
-    const Currency m = money(dec(r.get(fNorma)) * dec(GCf_SalMin));
+    const Currency m = money(dec(r.get(fields::kNorma)) * dec(w.p.SalMin));
     if (castig < m) {
         const double hours = kOrePont(r, w.rec2, w.rec2, 0, 0);
-        const double oreZi = num(r.get(fOreZi));
-        const double norm = oreZi * double(GCf_ZiNorm);
-        if (hours - oreZi * num(r.get(fZSuspTot)) >= norm) {
+        const double oreZi = num(r.get(fields::kOreZi));
+        const double norm = oreZi * double(w.p.ZiNorm);
+        if (hours - oreZi * num(r.get(fields::kZSuspTotField)) >= norm) {
             Host().logError(QStringLiteral("%1 %2").arg(hours).arg(norm), QString());
             valCastig -= m - castig;
             castig = w.out.C - valCastig;
@@ -211,47 +167,48 @@ void reducedTotals(CalcBrutWork& w) {
             brut = w.out.T - valBrut;
         }
     }
-    r.set(fValBrutDim, Value(valBrut));
-    r.set(fValCastigBrutDim, Value(valCastig));
-    r.set(fBrut, Value(brut));
-    r.set(fCastigBrut, Value(castig));
+    r[fields::kValBrutDimL118].set(valBrut);
+    r[fields::kValCastigBrutDimL118].set(valCastig);
+    r[fields::kBrut].set(brut);
+    r[fields::kCastigBrut].set(castig);
 }
 
 void cashBenefits(CalcBrutWork& w) {
-    if (monthKey() <= kKeyDecember2022 || GCf_2023 == 0) return;
+    if (w.p.monthKey() <= kKeyDecember2022 || w.p.Rules2023 == 0) return;
     Currency cash;
     for (int k = 1; k <= 10; ++k) {
-        if (GCf_AlteDedNumerar[size_t(k)] != 1) continue;
-        cash += cur(w.rec, kCashBenefits[k - 1]);
-        if (k == 9) cash += cur(w.rec, fDiurnaStrain);
+        if (w.p.AlteDedNumerar[size_t(k)] != 1) continue;
+        cash += w.rec[fields::kBenefitFields[k - 1].get()].get();
+        if (k == 9) cash += w.rec[fields::kDiurnaStrainTotal].get();
     }
-    w.rec.set(fBrut, Value(cur(w.rec, fBrut) + cash));
-    w.rec.set(fCastigBrut, Value(cur(w.rec, fCastigBrut) + cash));
+    w.rec[fields::kBrut].set(w.rec[fields::kBrut].get() + cash);
+    w.rec[fields::kCastigBrut].set(w.rec[fields::kCastigBrut].get() + cash);
 }
 
 void totals(CalcBrutWork& w) {
     const PayRecord& r = w.rec;
     w.step("AlteDrept", [&] {
-        const Currency a = Whole(r.get(fAlteDrept));
-        r.set(fAlteDrept, Value(a));
+        const Currency a = Whole(r[fields::kAlteDrept].value());
+        r[fields::kAlteDrept].set(a);
         w.out.T += a;
     });
     w.step("Brut", [&] {
-        w.out.T += cur(r, fPremNet) + cur(r, fDifPrem);
-        w.out.T += cur(r, fLBUni) + cur(r, fLDCMFS);
-        if (GCf_TichCadouContrib == 1) w.out.T += cur(r, fValTichCadou);
-        const Currency aids = cur(r, fAjutNastereFP) + cur(r, fAjutDecesFP) + cur(r, fStimulent);
+        w.out.T += r[fields::kPremNet].get() + r[fields::kDifPrem].get();
+        w.out.T += r[fields::kLBUni].get() + r[fields::kLDCMFSField].get();
+        if (w.p.TichCadouContrib == 1) w.out.T += r[fields::kValTichCadou].get();
+        const Currency aids =
+            r[fields::kAjutNastereFP].get() + r[fields::kAjutDecesFP].get() + r[fields::kStimulent].get();
         w.out.T += aids;
         w.out.C = earnings(w);
-        r.set(fSumeScutImp, Value(cur(r, fSumeScutImp) + aids));
-        r.set(fValBrutDim, Value(Currency()));
-        r.set(fValCastigBrutDim, Value(Currency()));
+        r[fields::kSumeScutImp].set(r[fields::kSumeScutImp].get() + aids);
+        r[fields::kValBrutDimL118].set(Currency());
+        r[fields::kValCastigBrutDimL118].set(Currency());
     });
     w.step("CastigBrut", [&] {
-        if (GCf_DimBrutL118 < 1) {
+        if (w.p.DimBrutL118 < 1) {
             bonusesOutside(w);
-            r.set(fBrut, Value(w.out.T));
-            r.set(fCastigBrut, Value(w.out.C));
+            r[fields::kBrut].set(w.out.T);
+            r[fields::kCastigBrut].set(w.out.C);
         } else {
             reducedTotals(w);
         }

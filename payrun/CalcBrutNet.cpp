@@ -1,4 +1,5 @@
 // Stages 21 and 24 of CalcBrut and the deduction steps of the run.
+#include "pay/Fields.h"
 #include "pay/myModSFNet.h"
 #include "payrun/CalcBrut.h"
 #include "payrun/NetStages.h"
@@ -11,13 +12,11 @@ using corvalt::Value;
 
 namespace {
 
-const FieldName fRealiz("Realiz");
-
 // ---- Stage 21: the planned instalments before the contributions ----
 
 void plannedInstalments(CalcBrutWork& w) {
     w.step("Realiz", [&] {
-        const Value realiz = w.rec.get(fRealiz);
+        const Value realiz = w.rec.get(fields::kRealiz);
         modApp::WriteExecLog([&] { return QStringLiteral("3 Realiz = ") + realiz.toInvariantString(); });
     });
     w.step("kDatorii", [&] { kDatorii(w.rec, w.recExt); });

@@ -12,6 +12,7 @@
 #include "data/DBStatement.h"
 #include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/myModSF.h"
 #include "payrun/GrossStages.h"
 #include "platform/value/Error.h"
@@ -50,12 +51,6 @@ constexpr int kServicii = 4, kMilitar = 7;
 
 const QString kTitle = QStringLiteral("Corvalt");
 
-const FieldName fMarca("Marca"), fTipContr("TipContr"), fBenefFC("BenefFC"), fAnul("Anul"), fLuna("Luna"),
-    fZBCal("ZB_Cal"), fZBLNp("ZB_LNp"), fZBUni("ZB_Uni"), fLBUni("LB_Uni"), fZBCAS("ZB_CAS"), fLBCAS("LB_CAS"),
-    fZBICop("ZB_ICop"), fLBICop("LB_ICop"), fSumeScutImp("SumeScutImp"), fZBcCASFB("zBcCASFB"),
-    fBcCiCASFB("Bc_CiCASFB"), fZCASOug8("zCAS_OUG82018"), fBzCASOug8("BzCAS_OUG82018"),
-    fLBBCCiAsS("LB_BCCiAsS");
-
 double num(const Value& v) {
     return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
 }
@@ -68,15 +63,13 @@ int16_t i16(const Value& v) {
 Currency whole(double v) {
     return Currency::fromDouble(modGenerals::RoundHalfUp(Value(v), 0));
 }
-QString p() {
+QString monthTable() {
     return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
-}
-int monthKey() {
-    return GCf_A_s * 12 + GCf_L_s;
 }
 
 // The employee's certificates of the month: the filter and its four values.
 struct Scope {
+    const MonthParams& p;
     QString table;  // p[Arh]FoiBoala
     std::vector<Value> keys;
     // The run knows the employee has no certificate of the month: every read of them
@@ -122,7 +115,7 @@ void certificateAmounts(const Scope& s) {
     modApp::WriteExecLog(*read);
     if (s.none) return;
     const std::shared_ptr<stravon::DBRecordset> rs = read->Query();
-    const bool external = GCf_CuPontZi > 0 && num(GCf_ModCReal) == 252;
+    const bool external = s.p.CuPontZi > 0 && num(s.p.ModCReal) == 252;
     for (; rs && !rs->Eof(); rs->MoveNext()) {
         const int16_t type = i16(field(rs, "CodBoala"));
         const Value id = field(rs, "Id_FB");
@@ -191,14 +184,16 @@ void certificateAmounts(const Scope& s) {
 // ---- Step 5: the pension contribution on sick-leave days ----
 
 // The certificates a pension-contribution sum counts, by type.
-QString typeFilter() {
-    if (GCf_CuDetFB > 0)
-        return GCf_iCop2DTM > 0 ? QStringLiteral(" AND pfb.CodBoala IN (0,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,"
-                                                 "19,20,21,22,23) AND pfb.Aviz=0")
-                                : QStringLiteral(" AND pfb.CodBoala IN (0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,"
-                                                 "18,19,20,21,22,23) AND pfb.Aviz=0");
-    return GCf_iCop2DTM > 0 ? QStringLiteral(" AND pfb.CodBoala NOT IN (1,6,8,11)")
-                            : QStringLiteral(" AND pfb.CodBoala NOT IN (6,8,11)");
+QString typeFilter(const MonthParams& p) {
+    if (p.CuDetFB > 0)
+        return p.iCop2DTM > 0 ? QStringLiteral(
+                                    " AND pfb.CodBoala IN (0,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,"
+                                    "19,20,21,22,23) AND pfb.Aviz=0")
+                              : QStringLiteral(
+                                    " AND pfb.CodBoala IN (0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,"
+                                    "18,19,20,21,22,23) AND pfb.Aviz=0");
+    return p.iCop2DTM > 0 ? QStringLiteral(" AND pfb.CodBoala NOT IN (1,6,8,11)")
+                          : QStringLiteral(" AND pfb.CodBoala NOT IN (6,8,11)");
 }
 
 // Which rules a certificate keeps: those from July 2018 (October 2018 for the codes
@@ -234,54 +229,58 @@ struct PensionSums {
 };
 
 PensionSums pensionSums(const Scope& s, const QString& rules) {
-    const Sums r = sums(s, QStringLiteral("SELECT SUM(zBU) AS sZBU, SUM(zBA) AS sZBA, ") + kAmounts +
-                            QStringLiteral(" FROM ") + s.table +
-                            QStringLiteral(" pfb WHERE pfb.Cod_Unit=? AND pfb.Anul=? AND pfb.Luna=? AND pfb.Marca=?") +
-                            typeFilter() + rules,
-                        s.keys);
+    const Sums r =
+        sums(s,
+             QStringLiteral("SELECT SUM(zBU) AS sZBU, SUM(zBA) AS sZBA, ") + kAmounts +
+                 QStringLiteral(" FROM ") + s.table +
+                 QStringLiteral(" pfb WHERE pfb.Cod_Unit=? AND pfb.Anul=? AND pfb.Luna=? AND pfb.Marca=?") +
+                 typeFilter(s.p) + rules,
+             s.keys);
     return PensionSums{r.days("sZBU") + r.days("sZBA"), r.money("sLBU") + r.money("sLBA")};
 }
 
 void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
-    if (GCf_FBdAsS < 1) {
-        for (const FieldName* f : {&fZBcCASFB, &fBcCiCASFB, &fZCASOug8, &fBzCASOug8}) rcs.set(*f, Value(int16_t(0)));
+    if (s.p.FBdAsS < 1) {
+        for (const FieldName* f : std::initializer_list<const FieldName*>{
+                 &fields::kZBcCASFB, &fields::kBcCiCASFB, &fields::kZCASOUG82018, &fields::kBzCASOUG82018})
+            rcs.set(*f, Value(int16_t(0)));
         return;
     }
-    rcs.set(fZCASOug8, Value(int16_t(0)));
-    rcs.set(fBzCASOug8, Value(Currency()));
+    rcs.set(fields::kZCASOUG82018, Value(int16_t(0)));
+    rcs[fields::kBzCASOUG82018].set(Currency());
     modApp::WriteExecLog(QStringLiteral("Calcul baza CAS FB"));
-    const bool split = monthKey() >= kKeyJanuary2018 && GCf_OUG8 == 1;
+    const bool split = s.p.monthKey() >= kKeyJanuary2018 && s.p.OUG8 == 1;
     const PensionSums c1 = pensionSums(s, split ? ruleFilter(true) : QString());
     if (modApp::IsTraceOn())
-        modApp::WriteExecLog(GCf_CuDetFB > 0 ? QStringLiteral("2.1") : QStringLiteral("1.1"));
+        modApp::WriteExecLog(s.p.CuDetFB > 0 ? QStringLiteral("2.1") : QStringLiteral("1.1"));
     PensionSums c2;
     if (split) {
         c2 = pensionSums(s, ruleFilter(false));
-        if (GCf_CuDetFB > 0) modApp::WriteExecLog(QStringLiteral("2.2"));
+        if (s.p.CuDetFB > 0) modApp::WriteExecLog(QStringLiteral("2.2"));
     }
     modApp::WriteExecLog(QStringLiteral("2.6"));
 
-    const int contract = int(num(rcs.get(fTipContr)));
+    const int contract = int(num(rcs.get(fields::kTipContr)));
     double days = 0, daysOld = 0;
-    if (monthKey() < kKeyJanuary2011) {
+    if (s.p.monthKey() < kKeyJanuary2011) {
         if (contract != kServicii && contract != kMilitar) days = c1.days;
     } else if (contract != kServicii) {
         days = c1.days;
         daysOld = split ? c2.days : 0;
     }
 
-    const int period = int(num(rcs.get(fAnul))) * 100 + int(num(rcs.get(fLuna)));
-    const double zi = double(GCf_ZiNorm);
+    const int period = int(num(rcs.get(fields::kAnul))) * 100 + int(num(rcs.get(fields::kLuna)));
+    const double zi = double(s.p.ZiNorm);
     Currency base, baseOld;
     if (period < kPeriodJanuary2011) {
-        base = whole(num(GCf_SalMin) * days / zi);
-    } else if (!(GCf_OUG3 == 1 && period >= kPeriodJanuary2018)) {
-        base = whole(num(GCf_SalMed) * 0.01 * num(GCf_PCastigMed) * days / zi);
+        base = whole(num(s.p.SalMin) * days / zi);
+    } else if (!(s.p.OUG3 == 1 && period >= kPeriodJanuary2018)) {
+        base = whole(num(s.p.SalMed) * 0.01 * num(s.p.PCastigMed) * days / zi);
     } else {
         base = days > 0 ? whole(c1.amount.toDouble()) : Currency();
-        if (GCf_OUG8 == 1 && daysOld > 0) {
+        if (s.p.OUG8 == 1 && daysOld > 0) {
             // The certificates under the earlier rules take the cheaper of two bases.
-            const Currency actual = whole(c2.amount.toDouble() * 0.01 * num(GCf_C_CASin));
+            const Currency actual = whole(c2.amount.toDouble() * 0.01 * num(s.p.C_CASin));
             const Currency conv = whole(kConvWage * kConvShare * daysOld / zi);
             const Currency convCas = whole(conv.toDouble() * kConvRate);
             if (actual < convCas) {
@@ -293,33 +292,33 @@ void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
             }
         }
     }
-    rcs.set(fZBcCASFB, Value(int16_t(days)));
-    rcs.set(fZCASOug8, Value(int16_t(daysOld)));
-    rcs.set(fBcCiCASFB, Value(base));
-    rcs.set(fBzCASOug8, Value(baseOld));
+    rcs.set(fields::kZBcCASFB, Value(int16_t(days)));
+    rcs.set(fields::kZCASOUG82018, Value(int16_t(daysOld)));
+    rcs[fields::kBcCiCASFB].set(base);
+    rcs[fields::kBzCASOUG82018].set(baseOld);
 }
 
 // ---- Step 6: the sick pay in the employee's health base ----
 
 // The date of the rule of 2024 as the marker view gives it ('yyyy-mm-dd', quoted or
 // not); anything else is refused rather than put into a statement.
-Value ruleDate() {
-    QString t = GCf_DataOUG34.trimmed();
+Value ruleDate(const MonthParams& p) {
+    QString t = p.DataOUG34.trimmed();
     if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\''))) t = t.mid(1, t.size() - 2);
     corvalt::Date d;
     if (!corvalt::Date::fromIso(t.trimmed(), d))
         throw corvalt::Error(13, QStringLiteral("FN_OUG34Din2024"),
-                             QStringLiteral("Data nu este valida: ") + GCf_DataOUG34);
+                             QStringLiteral("Data nu este valida: ") + p.DataOUG34);
     return Value(d.datePart());
 }
 
 void healthBase(const PayRecord& rcs, const Scope& s) {
-    rcs.set(fLBBCCiAsS, Value(Currency()));
-    if (GCf_CASS_CMOug158 != 1) return;
+    rcs[fields::kLBBCCiAsS].set(Currency());
+    if (s.p.CASS_CMOug158 != 1) return;
     QString filter;
     std::vector<Value> values = s.keys;
-    if (monthKey() >= kKeyApril2024 && GCf_OUG34din2024 != 0) {
-        const Value d = ruleDate();
+    if (s.p.monthKey() >= kKeyApril2024 && s.p.OUG34din2024 != 0) {
+        const Value d = ruleDate(s.p);
         filter = QStringLiteral(" AND (   ( d_sfFB< ? and (CodBoala not in (7,15,6,11,8,16) or Aviz = 0) ) "
                                 "      or ( d_sfFB>= ? and CodBoala in (0,5,17) ) )");
         values.push_back(d);
@@ -330,61 +329,61 @@ void healthBase(const PayRecord& rcs, const Scope& s) {
     const Sums r = sums(s, QStringLiteral("SELECT coalesce(SUM(LBU+LBA+lbu_diferente+lba_diferente), 0)  AS baza FROM ") +
                             s.table + QLatin1String(Scope::kWhere) + filter,
                         values);
-    rcs.set(fLBBCCiAsS, Value(r.money("baza")));
+    rcs[fields::kLBBCCiAsS].set(r.money("baza"));
 }
 
 // ---- The whole computation ----
 
 void compute(const PayRecord& rcs, const Scope& s) {
-    if (GCf_CuDetFB > 0) certificateAmounts(s);
+    if (s.p.CuDetFB > 0) certificateAmounts(s);
 
     const QString sumsOf = QStringLiteral(
                                "SELECT SUM(ZBCal) AS sZBCal, SUM(ZBLNp) as sZBLNp, SUM(ZBU) AS sZBU, SUM(LBU+lbu_diferente) "
                                "AS sLBU, SUM(ZBA) AS sZBA, SUM(LBA+lba_diferente) AS sLBA FROM ") +
                            s.table + QLatin1String(Scope::kWhere);
     const Sums all = sums(s, sumsOf, s.keys);
-    rcs.set(fZBCal, Value(int16_t(all.days("sZBCal"))));
-    rcs.set(fZBLNp, Value(int16_t(all.days("sZBLNp"))));
-    rcs.set(fZBUni, Value(int16_t(all.days("sZBU"))));
-    rcs.set(fLBUni, Value(all.money("sLBU")));
-    rcs.set(fZBCAS, Value(int16_t(all.days("sZBA"))));
-    rcs.set(fLBCAS, Value(all.money("sLBA")));
+    rcs.set(fields::kZBCal, Value(int16_t(all.days("sZBCal"))));
+    rcs.set(fields::kZBLNp, Value(int16_t(all.days("sZBLNp"))));
+    rcs.set(fields::kZBUni, Value(int16_t(all.days("sZBU"))));
+    rcs[fields::kLBUni].set(all.money("sLBU"));
+    rcs.set(fields::kZBCAS, Value(int16_t(all.days("sZBA"))));
+    rcs[fields::kLBCAS].set(all.money("sLBA"));
 
     // Child care. Without such days this month the fields are cleared, so that a
     // certificate deleted since the last run leaves nothing behind.
     const Sums child = sums(s, sumsOf + QStringLiteral(" AND CodBoala = 1"), s.keys);
     const int childDays = int(child.days("sZBU") + child.days("sZBA"));
     if (childDays != 0) {
-        rcs.set(fZBICop, Value(int16_t(childDays)));
-        rcs.set(fLBICop, Value(child.money("sLBU") + child.money("sLBA")));
-        rcs.set(fZBCAS, Value(int16_t(num(rcs.get(fZBCAS)) - childDays)));
+        rcs.set(fields::kZBICop, Value(int16_t(childDays)));
+        rcs[fields::kLBICop].set(child.money("sLBU") + child.money("sLBA"));
+        rcs.set(fields::kZBCAS, Value(int16_t(num(rcs.get(fields::kZBCAS)) - childDays)));
     } else {
-        rcs.set(fZBICop, Value(int16_t(0)));
-        rcs.set(fLBICop, Value(Currency()));
+        rcs.set(fields::kZBICop, Value(int16_t(0)));
+        rcs[fields::kLBICop].set(Currency());
     }
 
     // The sick-leave sums exempt from income tax.
-    Currency exempt = GCf_BoIcScImp > 0 ? cur(rcs.get(fLBICop)) : Currency();
-    const std::pair<int, bool> exemptTypes[] = {{3, GCf_BoSLScImp > 0},
-                                                {2, GCf_BoCbScImp > 0},
-                                                {23, num(GCf_Bo17ScImp) > 0},
-                                                {10, GCf_BoRmScImp > 0}};
+    Currency exempt = s.p.BoIcScImp > 0 ? cur(rcs.get(fields::kLBICop)) : Currency();
+    const std::pair<int, bool> exemptTypes[] = {{3, s.p.BoSLScImp > 0},
+                                                {2, s.p.BoCbScImp > 0},
+                                                {23, num(s.p.Bo17ScImp) > 0},
+                                                {10, s.p.BoRmScImp > 0}};
     for (const auto& [type, on] : exemptTypes) {
         if (!on) continue;
         const Sums r = sums(s, QStringLiteral("SELECT ") + kAmounts + QStringLiteral(" FROM ") + s.table +
                                 QLatin1String(Scope::kWhere) + QStringLiteral(" AND CodBoala=%1").arg(type),
                             s.keys);
         const Currency a = r.money("sLBU") + r.money("sLBA");
-        if (num(GCf_ModDedFB) == 0) {
+        if (num(s.p.ModDedFB) == 0) {
             exempt += a;
             continue;
         }
-        Currency net = a - kCiCAS(a, i16(rcs.get(fBenefFC)));
-        if (monthKey() >= kKeyJanuary2024 && monthKey() <= kKeyMarch2024)
-            net -= whole(0.01 * num(GCf_Ca_AsS) * a.toDouble());
+        Currency net = a - kCiCAS(a, i16(rcs.get(fields::kBenefFC)));
+        if (s.p.monthKey() >= kKeyJanuary2024 && s.p.monthKey() <= kKeyMarch2024)
+            net -= whole(0.01 * num(s.p.Ca_AsS) * a.toDouble());
         exempt += net;
     }
-    rcs.set(fSumeScutImp, Value(exempt));
+    rcs[fields::kSumeScutImp].set(exempt);
 
     pensionOnSickDays(rcs, s);
     healthBase(rcs, s);
@@ -392,21 +391,25 @@ void compute(const PayRecord& rcs, const Scope& s) {
 
 }  // namespace
 
-std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&) {
+std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&, const MonthParams& p) {
     Value marca;
     try {
-        marca = rcs.get(fMarca);
-        const Scope s{p() + QStringLiteral("FoiBoala"),
-                      {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca.toInt32())},
+        marca = rcs.get(fields::kMarca);
+        const Scope s{p,
+                      monthTable() + QStringLiteral("FoiBoala"),
+                      {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca.toInt32())},
                       HasNoRows(EmployeeTable::SickLeave, marca.toInt32())};
         compute(rcs, s);
         return std::nullopt;
     } catch (...) {
         const corvalt::Error e = detail::CurrentError();
         try {
-            for (const FieldName* f : {&fZBCal, &fZBLNp, &fZBUni, &fZBCAS, &fZBICop, &fZBcCASFB, &fZCASOug8})
+            for (const FieldName* f : {&fields::kZBCal, &fields::kZBLNp, &fields::kZBUni, &fields::kZBCAS,
+                                       &fields::kZBICop, &fields::kZBcCASFB, &fields::kZCASOUG82018})
                 rcs.set(*f, Value(int16_t(0)));
-            for (const FieldName* f : {&fLBUni, &fLBCAS, &fLBICop, &fBcCiCASFB, &fBzCASOug8})
+            for (const FieldName* f :
+                 std::initializer_list<const FieldName*>{&fields::kLBUni, &fields::kLBCAS, &fields::kLBICop,
+                                                         &fields::kBcCiCASFB, &fields::kBzCASOUG82018})
                 rcs.set(*f, Value(Currency()));
         } catch (...) {
             // The record itself is unusable: the caller does not store it.

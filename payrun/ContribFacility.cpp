@@ -18,89 +18,91 @@ namespace {
 constexpr double kFirstPart = 0.6521739130434783;
 constexpr double kSecondPart = 0.34782608695652173;
 
-double salMinC() {
-    return GCf_SalMinConstructii.toDouble();
+double salMinC(const MonthParams& p) {
+    return p.SalMinConstructii.toDouble();
 }
-double salMaxC() {
-    return GCf_SalMaxConstructii.toDouble();
+double salMaxC(const MonthParams& p) {
+    return p.SalMaxConstructii.toDouble();
 }
 int16_t type(const PayRecord& r) {
-    return int16_t(Num(r, fTipAsigD112));
+    return int16_t(Num(r, fields::kTipAsigD112));
 }
-// Salar >= Norma x GCf_SalMinConstructii.
-bool salaryAtMinimum(const PayRecord& r) {
-    return Num(r, fSalar) >= Times(Num(r, fNorma), salMinC());
+// Salar >= Norma x SalMinConstructii.
+bool salaryAtMinimum(const PayRecord& r, const MonthParams& p) {
+    return Num(r, fields::kSalar) >= Times(Num(r, fields::kNorma), salMinC(p));
 }
 // The four tests of rule 1.
-bool withinBounds2019(const PayRecord& r) {
-    const double salar = Num(r, fSalar), castig = Num(r, fCastigBrut);
-    return salaryAtMinimum(r) && salar <= salMaxC() && castig >= salMinC() && castig <= salMaxC();
+bool withinBounds2019(const PayRecord& r, const MonthParams& p) {
+    const double salar = Num(r, fields::kSalar), castig = Num(r, fields::kCastigBrut);
+    return salaryAtMinimum(r, p) && salar <= salMaxC(p) && castig >= salMinC(p) && castig <= salMaxC(p);
 }
 // Sets MotivScutImpA to `motiv` only when it is 0.
 void keepMotive(const PayRecord& r, int motiv) {
-    if (Num(r, fMotivScutImpA) == 0) r.set(fMotivScutImpA, Value(int16_t(motiv)));
+    if (Num(r, fields::kMotivScutImpA) == 0) r.set(fields::kMotivScutImpA, Value(int16_t(motiv)));
 }
 bool pillar(const PayRecord& r) {
-    return Num(r, fBifaPilon2) != 0;
+    return Num(r, fields::kBifaPilon2) != 0;
 }
 bool facilityType(int16_t t) {
     return t == 25 || t == 48 || t == 50;
 }
 
 void rule2019(CalcBrutWork& w) {
-    const int k = MonthKey();
-    if (k < kJanuary2019 || k > kJuly2019 || GCf_OUG114 != 1 || Cfg0(GCf_BenefConstructii) != 1) return;
+    const int k = MonthKey(w.p);
+    if (k < kJanuary2019 || k > kJuly2019 || w.p.OUG114 != 1 || Cfg0(w.p.BenefConstructii) != 1) return;
     Step(w, "Facilitate 2019", [&] {
-        if (type(w.rec) == 25 && withinBounds2019(w.rec)) Qualify(w.rec, 1, 1, 7);
+        if (type(w.rec) == 25 && withinBounds2019(w.rec, w.p)) Qualify(w.rec, 1, 1, 7);
     });
 }
 
 void ruleJuly2019(CalcBrutWork& w) {
-    if (MonthKey() != kJuly2019 || GCf_OUG114 != 1 || Cfg0(GCf_BenefConstructii) != 1) return;
+    if (MonthKey(w.p) != kJuly2019 || w.p.OUG114 != 1 || Cfg0(w.p.BenefConstructii) != 1) return;
     const PayRecord& r = w.rec;
     double p1 = 0, p2 = 0;
     bool flag = false;
-    Step(w, "Facilitate 072019 p1", [&] { p1 = Num(r, fCastigBrut) * Num(r, fZL1072019) / 23; });
-    Step(w, "Facilitate 072019 p2", [&] { p2 = Num(r, fCastigBrut) * Num(r, fZL2072019) / 23; });
+    Step(w, "Facilitate 072019 p1",
+         [&] { p1 = Num(r, fields::kCastigBrut) * Num(r, fields::kZL1072019) / 23; });
+    Step(w, "Facilitate 072019 p2",
+         [&] { p2 = Num(r, fields::kCastigBrut) * Num(r, fields::kZL2072019) / 23; });
     Step(w, "Facilitate 072019 (1)", [&] {
-        if (type(r) == 25 && withinBounds2019(r)) {
+        if (type(r) == 25 && withinBounds2019(r, w.p)) {
             Qualify(r, 1, 1, 7);
             flag = true;
         }
     });
     Step(w, "Facilitate 072019 (2)", [&] {
-        if (!flag && type(r) == 25 && salaryAtMinimum(r) && p1 >= salMinC() * kFirstPart &&
-            p1 <= salMaxC() * kFirstPart) {
+        if (!flag && type(r) == 25 && salaryAtMinimum(r, w.p) && p1 >= salMinC(w.p) * kFirstPart &&
+            p1 <= salMaxC(w.p) * kFirstPart) {
             Qualify(r, 1, 1, 7);
             flag = true;
         }
     });
     Step(w, "Facilitate 072019 (3)", [&] {
-        if (!flag && type(r) == 25 && salaryAtMinimum(r) && p2 >= salMinC() * kSecondPart) {
+        if (!flag && type(r) == 25 && salaryAtMinimum(r, w.p) && p2 >= salMinC(w.p) * kSecondPart) {
             Qualify(r, 1, 1, 7);
             flag = true;
         }
     });
     flag = false;
     Step(w, "Facilitate 072019 (4)", [&] {
-        if (type(r) != 25 && Num(r, fCastigBrut) >= salMinC()) {
+        if (type(r) != 25 && Num(r, fields::kCastigBrut) >= salMinC(w.p)) {
             Qualify(r, 2, 1, 7);
             flag = true;
         }
     });
     Step(w, "Facilitate 072019 (5)", [&] {
-        if (!flag && type(r) != 25 && p2 >= salMinC() * kSecondPart) Qualify(r, 2, 1, 7);
+        if (!flag && type(r) != 25 && p2 >= salMinC(w.p) * kSecondPart) Qualify(r, 2, 1, 7);
     });
 }
 
 void ruleConstruction(CalcBrutWork& w) {
-    const int k = MonthKey();
-    if (k <= kJuly2019 || GCf_OUG114 != 1 || Cfg0(GCf_BenefConstructii) != 1) return;
+    const int k = MonthKey(w.p);
+    if (k <= kJuly2019 || w.p.OUG114 != 1 || Cfg0(w.p.BenefConstructii) != 1) return;
     Step(w, "Facilitate constructii", [&] {
         const PayRecord& r = w.rec;
-        if (!(Num(r, fTipAnga) == 0 || k < kNovember2023)) return;
+        if (!(Num(r, fields::kTipAnga) == 0 || k < kNovember2023)) return;
         if (type(r) == 25) {
-            if (salaryAtMinimum(r)) {
+            if (salaryAtMinimum(r, w.p)) {
                 if (k < kJune2022 || !pillar(r))
                     Qualify(r, 1, 1, 7);
                 else
@@ -108,28 +110,28 @@ void ruleConstruction(CalcBrutWork& w) {
             } else {
                 Qualify(r, 2, 1, 7);
             }
-        } else if (Num(r, fCastigBrut) >= Times(Num(r, fNorma), salMinC())) {
-            r.set(fBenefFC, Value(int16_t(2)));
-            r.set(fScutImpA, Value(int16_t(1)));
+        } else if (Num(r, fields::kCastigBrut) >= Times(Num(r, fields::kNorma), salMinC(w.p))) {
+            r.set(fields::kBenefFC, Value(int16_t(2)));
+            r.set(fields::kScutImpA, Value(int16_t(1)));
             keepMotive(r, 7);
         }
     });
 }
 
 void ruleAgriculture(CalcBrutWork& w) {
-    const int k = MonthKey();
-    if (k <= kMay2022 || Cfg0(GCf_BenefConstructii) != 2) return;
+    const int k = MonthKey(w.p);
+    if (k <= kMay2022 || Cfg0(w.p.BenefConstructii) != 2) return;
     Step(w, "Facilitate agricultura", [&] {
         const PayRecord& r = w.rec;
-        if (!(Num(r, fTipAnga) == 0 || k < kNovember2023)) return;
+        if (!(Num(r, fields::kTipAnga) == 0 || k < kNovember2023)) return;
         const int16_t t = type(r);
         if (t == 48 || t == 50) {
-            if (Num(r, fCastigBrut) >= Times(Num(r, fNorma), salMinC())) {
-                r.set(fBenefFC, Value(int16_t(2)));
-                r.set(fScutImpA, Value(int16_t(1)));
+            if (Num(r, fields::kCastigBrut) >= Times(Num(r, fields::kNorma), salMinC(w.p))) {
+                r.set(fields::kBenefFC, Value(int16_t(2)));
+                r.set(fields::kScutImpA, Value(int16_t(1)));
                 keepMotive(r, 9);
             }
-        } else if (salaryAtMinimum(r)) {
+        } else if (salaryAtMinimum(r, w.p)) {
             Qualify(r, pillar(r) ? 3 : 1, 1, 9);
         } else {
             Qualify(r, 2, 1, 9);
@@ -145,78 +147,79 @@ Currency health(const Currency& x) {
 Currency pension(const Currency& x, int16_t facility) {
     return kCiCAS(x, facility);
 }
-// The facility ceiling norma x GCf_SalMaxConstructii, as money.
-Currency ceiling(const PayRecord& r) {
-    return Cur(Times(Num(r, fNorma), salMaxC()));
+// The facility ceiling norma x SalMaxConstructii, as money.
+Currency ceiling(const PayRecord& r, const MonthParams& p) {
+    return Cur(Times(Num(r, fields::kNorma), salMaxC(p)));
 }
 
 void clearSplit(const PayRecord& r) {
-    for (const FieldName* f :
-         {&fBzCassCfc, &fCassCfc, &fBzCassFfc, &fCassFfc, &fBzCasCfc, &fCasCfc, &fBzCasFfc, &fCasFfc})
+    for (const FieldName* f : {&fields::kBzcassCfc, &fields::kCassCfc, &fields::kBzcassFfc, &fields::kCassFfc,
+                               &fields::kBzcasCfc, &fields::kCasCfc, &fields::kBzcasFfc, &fields::kCasFfc})
         r.set(*f, Value(Currency()));
 }
 
 void raiseDeductionCoefficient(const PayRecord& r) {
-    if (Num(r, fCuDeduceri) > 0 && Num(r, fCfDedC) < 1) r.set(fCfDedC, Value(1.0));
+    if (Num(r, fields::kCuDeduceri) > 0 && Num(r, fields::kCfDedC) < 1) r.set(fields::kCfDedC, Value(1.0));
 }
 
-void healthWithFacility(const PayRecord& r) {
-    const Currency c = ceiling(r);
-    const Currency base = Money(r, fBazaCiAsS);
+void healthWithFacility(const PayRecord& r, const MonthParams& p) {
+    const Currency c = ceiling(r, p);
+    const Currency base = Money(r, fields::kBazaCiAsSField);
     if (base > c) {
         const Currency above = base - c;
         const Currency onCeiling = health(c), onAbove = health(above);
-        r.set(fBzCassCfc, Value(c));
-        r.set(fCassCfc, Value(onCeiling));
-        r.set(fBzCassFfc, Value(above));
-        r.set(fCassFfc, Value(onAbove));
-        r.set(fBazaCiAsS, Value(c + above));
-        r.set(fCiAsS, Value(onAbove));
-        r.set(fCAsSDedOUG3, Value(onCeiling));
-        r.set(fBzCAsSOUG3, Value(Currency()));
-        r.set(fCAsSOUG3, Value(Currency()));
+        r[fields::kBzcassCfc].set(c);
+        r[fields::kCassCfc].set(onCeiling);
+        r[fields::kBzcassFfc].set(above);
+        r[fields::kCassFfc].set(onAbove);
+        r[fields::kBazaCiAsSField].set(c + above);
+        r[fields::kCiAsSField].set(onAbove);
+        r[fields::kCAsSDedOUG32018].set(onCeiling);
+        r[fields::kBzCAsSOUG32018].set(Currency());
+        r[fields::kCAsSOUG32018].set(Currency());
     } else {
-        r.set(fBzCassCfc, Value(base));
-        r.set(fCassCfc, Value(Money(r, fCiAsS) + Money(r, fCAsSOUG3) + Money(r, fCAsSDedOUG3)));
-        r.set(fBzCassFfc, Value(Currency()));
-        r.set(fCassFfc, Value(Currency()));
+        r[fields::kBzcassCfc].set(base);
+        r.set(fields::kCassCfc, Value(Money(r, fields::kCiAsSField) + Money(r, fields::kCAsSOUG32018) +
+                                      Money(r, fields::kCAsSDedOUG32018)));
+        r[fields::kBzcassFfc].set(Currency());
+        r[fields::kCassFfc].set(Currency());
     }
 }
 
 void healthWithoutFacility(const PayRecord& r) {
-    r.set(fBzCassFfc, Value(Money(r, fBazaCiAsS)));
-    r.set(fCassFfc, Value(Money(r, fCiAsS) + Money(r, fCAsSOUG3)));
-    r.set(fBzCassCfc, Value(Currency()));
-    r.set(fCassCfc, Value(Currency()));
+    r[fields::kBzcassFfc].set(Money(r, fields::kBazaCiAsSField));
+    r[fields::kCassFfc].set(Money(r, fields::kCiAsSField) + Money(r, fields::kCAsSOUG32018));
+    r[fields::kBzcassCfc].set(Currency());
+    r[fields::kCassCfc].set(Currency());
 }
 
-void pensionWithFacility(const PayRecord& r) {
-    const Currency c = ceiling(r);
-    const Currency base = Money(r, fBazaCiCAS) + Money(r, fBcCiCASFB);
-    if (base + Money(r, fBzCASOUG3) > c) {
+void pensionWithFacility(const PayRecord& r, const MonthParams& p) {
+    const Currency c = ceiling(r, p);
+    const Currency base = Money(r, fields::kBazaCiCAS) + Money(r, fields::kBcCiCASFB);
+    if (base + Money(r, fields::kBzCASOUG32018) > c) {
         const Currency above = base - c;
         const Currency onCeiling = pension(c, 1), onAbove = pension(above, 0);
-        r.set(fBzCasCfc, Value(c));
-        r.set(fCasCfc, Value(onCeiling));
-        r.set(fBzCasFfc, Value(above));
-        r.set(fCasFfc, Value(onAbove));
-        r.set(fBazaCiCAS, Value(c + above));
-        r.set(fCiCAS, Value(onCeiling + onAbove));
-        r.set(fBzCASOUG3, Value(Currency()));
-        r.set(fCASOUG3, Value(Currency()));
+        r[fields::kBzcasCfc].set(c);
+        r[fields::kCasCfc].set(onCeiling);
+        r[fields::kBzcasFfc].set(above);
+        r[fields::kCasFfc].set(onAbove);
+        r[fields::kBazaCiCAS].set(c + above);
+        r[fields::kCiCASField].set(onCeiling + onAbove);
+        r[fields::kBzCASOUG32018].set(Currency());
+        r[fields::kCASOUG32018].set(Currency());
     } else {
-        r.set(fBzCasCfc, Value(base));
-        r.set(fCasCfc, Value(Money(r, fCiCAS) + Money(r, fCASOUG3)));
-        r.set(fBzCasFfc, Value(Currency()));
-        r.set(fCasFfc, Value(Currency()));
+        r[fields::kBzcasCfc].set(base);
+        r[fields::kCasCfc].set(Money(r, fields::kCiCASField) + Money(r, fields::kCASOUG32018));
+        r[fields::kBzcasFfc].set(Currency());
+        r[fields::kCasFfc].set(Currency());
     }
 }
 
 void pensionWithoutFacility(const PayRecord& r) {
-    r.set(fBzCasFfc, Value(Money(r, fBazaCiCAS) + Money(r, fBcCiCASFB)));
-    r.set(fCasFfc, Value(Money(r, fCiCAS) + Money(r, fCASOUG3)));
-    r.set(fBzCasCfc, Value(Currency()));
-    r.set(fCasCfc, Value(Currency()));
+    r[fields::kBzcasFfc].set(Money(r, fields::kBazaCiCAS) + Money(r, fields::kBcCiCASFB));
+    r[fields::kCasFfc].set(Money(r, fields::kCiCASField) + Money(r, fields::kCASOUG32018));
+    r[fields::kBzcasCfc].set(Currency());
+    r[fields::kCasCfc].set(Currency());
 }
 
 }  // namespace
@@ -231,48 +234,51 @@ void FacilityQualification(CalcBrutWork& w) {
     ruleAgriculture(w);
     Step(w, "ScutImpA", [&] {
         const PayRecord& r = w.rec;
-        if (MonthKey() > kDecember2018 && EmployerFacility() && facilityType(type(r)) &&
-            Num(r, fBenefFC) == 0) {
-            r.set(fScutImpA, Value(int16_t(0)));
-            r.set(fMotivScutImpA, Value(int16_t(0)));
+        if (MonthKey(w.p) > kDecember2018 && EmployerFacility(w.p) && facilityType(type(r)) &&
+            Num(r, fields::kBenefFC) == 0) {
+            r.set(fields::kScutImpA, Value(int16_t(0)));
+            r.set(fields::kMotivScutImpA, Value(int16_t(0)));
         }
     });
     Step(w, "SumaDed BenefFC", [&] {
-        const double fc = Num(w.rec, fBenefFC);
+        const double fc = Num(w.rec, fields::kBenefFC);
         if (fc == 1 || fc == 2 || fc == 3)
-            for (const FieldName* f : {&fSumaDedCAS, &fSumaDedCASS, &fSumaDedCAM, &fSumaDedIMP})
+            for (const FieldName* f :
+                 {&fields::kSumaDedCAS, &fields::kSumaDedCASS, &fields::kSumaDedCAM, &fields::kSumaDedImp})
                 w.rec.set(*f, Value(Currency()));
     });
     Trace(QStringLiteral("kcalcbrut 500"));
 }
 
-void kCalcConstructiiAgricultura(const PayRecord& rec, const PayRecord&, const PayRecord&) {
-    const int k = MonthKey();
-    const double fc = Num(rec, fBenefFC);
-    if (k > kDecember2018 && GCf_OUG114 == 1 && (fc == 1 || fc == 3)) {
-        rec.set(fCAsSDedOUG3, Value(Money(rec, fCiAsS) + Money(rec, fCAsSOUG3)));
-        rec.set(fCiAsS, Value(Currency()));
-        rec.set(fBzCAsSOUG3, Value(Currency()));
-        rec.set(fCAsSOUG3, Value(Currency()));
+void kCalcConstructiiAgricultura(const PayRecord& rec, const PayRecord&, const PayRecord&,
+                                 const MonthParams& p) {
+    const int k = MonthKey(p);
+    const double fc = Num(rec, fields::kBenefFC);
+    if (k > kDecember2018 && p.OUG114 == 1 && (fc == 1 || fc == 3)) {
+        rec.set(fields::kCAsSDedOUG32018,
+                Value(Money(rec, fields::kCiAsSField) + Money(rec, fields::kCAsSOUG32018)));
+        rec[fields::kCiAsSField].set(Currency());
+        rec[fields::kBzCAsSOUG32018].set(Currency());
+        rec[fields::kCAsSOUG32018].set(Currency());
     }
     raiseDeductionCoefficient(rec);
     clearSplit(rec);
-    if (GCf_OUG114 != 1 || !EmployerFacility()) return;
+    if (p.OUG114 != 1 || !EmployerFacility(p)) return;
     const int16_t t = type(rec);
     if (k == kJuly2019) {
         if ((fc == 1 || fc == 3) && t == 25) {
-            healthWithFacility(rec);
-            pensionWithFacility(rec);
+            healthWithFacility(rec, p);
+            pensionWithFacility(rec, p);
         } else {
             healthWithoutFacility(rec);
             pensionWithoutFacility(rec);
         }
     } else if (k > kJuly2019) {
         if (fc == 1 && facilityType(t)) {
-            healthWithFacility(rec);
-            pensionWithFacility(rec);
+            healthWithFacility(rec, p);
+            pensionWithFacility(rec, p);
         } else if (fc == 3 && facilityType(t)) {
-            healthWithFacility(rec);
+            healthWithFacility(rec, p);
             pensionWithoutFacility(rec);
         } else {
             healthWithoutFacility(rec);
@@ -281,46 +287,50 @@ void kCalcConstructiiAgricultura(const PayRecord& rec, const PayRecord&, const P
     }
 }
 
-void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord&, const PayRecord&) {
+void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord&, const PayRecord&,
+                                        const MonthParams& p) {
     const Currency d = DeductibleBenefits(rec, false);
-    if (MonthKey() <= kOctober2023 || !EmployerFacility()) return;
+    if (MonthKey(p) <= kOctober2023 || !EmployerFacility(p)) return;
     raiseDeductionCoefficient(rec);
     clearSplit(rec);
-    const double fc = Num(rec, fBenefFC);
+    const double fc = Num(rec, fields::kBenefFC);
     const bool typed = facilityType(type(rec));
 
-    Currency cass = Money(rec, fCiAsS) + Money(rec, fCAsSOUG3);
-    if ((fc == 1 || fc == 3) && typed) cass += Money(rec, fCAsSDedOUG3);
-    rec.set(fBzCassFfc, Value(Money(rec, fBazaCiAsS) - Money(rec, fSumaDedCASS) - d));
-    rec.set(fCassFfc, Value(cass));
-    rec.set(fBzCassCfc, Value(Currency()));
-    rec.set(fCassCfc, Value(Currency()));
+    Currency cass = Money(rec, fields::kCiAsSField) + Money(rec, fields::kCAsSOUG32018);
+    if ((fc == 1 || fc == 3) && typed) cass += Money(rec, fields::kCAsSDedOUG32018);
+    rec.set(fields::kBzcassFfc,
+            Value(Money(rec, fields::kBazaCiAsSField) - Money(rec, fields::kSumaDedCASS) - d));
+    rec[fields::kCassFfc].set(cass);
+    rec[fields::kBzcassCfc].set(Currency());
+    rec[fields::kCassCfc].set(Currency());
 
-    const Currency b = Money(rec, fBazaCiCAS) + Money(rec, fBcCiCASFB) - Money(rec, fSumaDedCAS) - d;
+    const Currency b =
+        Money(rec, fields::kBazaCiCAS) + Money(rec, fields::kBcCiCASFB) - Money(rec, fields::kSumaDedCAS) - d;
     if (fc == 1 && typed) {
-        const double limit = Times(Num(rec, fNorma), salMaxC());
-        if ((b + Money(rec, fBzCASOUG3)).toDouble() > limit) {
+        const double limit = Times(Num(rec, fields::kNorma), salMaxC(p));
+        if ((b + Money(rec, fields::kBzCASOUG32018)).toDouble() > limit) {
             const Currency c = Cur(Rhu(limit));
             const Currency onCeiling = pension(c, 1), onAbove = pension(b - c, 0);
-            rec.set(fBzCasCfc, Value(c));
-            rec.set(fCasCfc, Value(onCeiling));
-            rec.set(fBzCasFfc, Value(b - c));
-            rec.set(fCasFfc, Value(onAbove));
-            rec.set(fBazaCiCAS, Value(c + (b - c)));
-            rec.set(fCiCAS, Value(onCeiling + onAbove));
-            rec.set(fBzCASOUG3, Value(Currency()));
-            rec.set(fCASOUG3, Value(Currency()));
+            rec[fields::kBzcasCfc].set(c);
+            rec[fields::kCasCfc].set(onCeiling);
+            rec[fields::kBzcasFfc].set(b - c);
+            rec[fields::kCasFfc].set(onAbove);
+            rec[fields::kBazaCiCAS].set(c + (b - c));
+            rec[fields::kCiCASField].set(onCeiling + onAbove);
+            rec[fields::kBzCASOUG32018].set(Currency());
+            rec[fields::kCASOUG32018].set(Currency());
         } else {
-            rec.set(fBzCasCfc, Value(b));
-            rec.set(fCasCfc, Value(Money(rec, fCiCAS) + Money(rec, fCASOUG3)));
-            rec.set(fBzCasFfc, Value(Currency()));
-            rec.set(fCasFfc, Value(Currency()));
+            rec[fields::kBzcasCfc].set(b);
+            rec.set(fields::kCasCfc,
+                    Value(Money(rec, fields::kCiCASField) + Money(rec, fields::kCASOUG32018)));
+            rec[fields::kBzcasFfc].set(Currency());
+            rec[fields::kCasFfc].set(Currency());
         }
     } else {
-        rec.set(fBzCasFfc, Value(b));
-        rec.set(fCasFfc, Value(Money(rec, fCiCAS) + Money(rec, fCASOUG3)));
-        rec.set(fBzCasCfc, Value(Currency()));
-        rec.set(fCasCfc, Value(Currency()));
+        rec[fields::kBzcasFfc].set(b);
+        rec[fields::kCasFfc].set(Money(rec, fields::kCiCASField) + Money(rec, fields::kCASOUG32018));
+        rec[fields::kBzcasCfc].set(Currency());
+        rec[fields::kCasCfc].set(Currency());
     }
 }
 

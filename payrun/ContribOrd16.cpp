@@ -31,20 +31,20 @@ QString text(const Value& v) {
 
 // The days of active contract of the employee, `kind` 1 for the pension rule and 2 for
 // the health rule, through the routine (or its override when the database has it).
-int32_t activeContractDays(int32_t marca, int kind) {
+int32_t activeContractDays(int32_t marca, int kind, const MonthParams& p) {
     const QString name = QLatin1String(kZileContractActiv) +
-                         (GCf_ZileContractActivPersonal == 1 ? QStringLiteral("_personal") : QString());
+                         (p.ZileContractActivPersonal == 1 ? QStringLiteral("_personal") : QString());
     debugTrace([&] {
         return QStringLiteral("select dbo.%1(%2, %3, %4,%5, %6) as zile ")
             .arg(name)
             .arg(CCod_Unit)
-            .arg(GCf_A_s)
-            .arg(GCf_L_s)
+            .arg(p.A_s)
+            .arg(p.L_s)
             .arg(marca)
             .arg(kind);
     });
     const Value zile = stravon::CallFunction(
-        DBConn, name, {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca), Value(int16_t(kind))});
+        DBConn, name, {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca), Value(int16_t(kind))});
     if (zile.isNull())
         throw corvalt::Error(94, QStringLiteral("kCalcOrd16Din2022"), QStringLiteral("Invalid use of Null"));
     const int32_t days = zile.toInt32();
@@ -57,66 +57,74 @@ int32_t activeContractDays(int32_t marca, int kind) {
 // of every base, the minimum's comparison included, so the minimum loses it too: a
 // minimum-wage employee with his untaxed part owes no top-up on it. With the unit's
 // "OUG 168 - ORD 16 exclusive" the minimum is lowered by the month's amount instead.
-Currency minimum(int32_t days, const Currency& untaxed) {
-    double m = GCf_SalMin.toDouble();
-    const bool exclusive = Cfg0(GCf_OUG168ORD16_exclusive) != 0;
-    if (exclusive) m -= GCf_SumaDedCAS.toDouble();
-    if (GCf_ZiNorm == 0)
+Currency minimum(int32_t days, const Currency& untaxed, const MonthParams& p) {
+    double m = p.SalMin.toDouble();
+    const bool exclusive = Cfg0(p.OUG168ORD16_exclusive) != 0;
+    if (exclusive) m -= p.SumaDedCAS.toDouble();
+    if (p.ZiNorm == 0)
         throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
-    const Currency prorated = Cur(Rhu(days * m / GCf_ZiNorm));
+    const Currency prorated = Cur(Rhu(days * m / p.ZiNorm));
     return exclusive ? prorated : prorated - untaxed;
 }
 
 }  // namespace
 
-void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&) {
-    for (const FieldName* f : {&fBzCASOrd16, &fBzCASSOrd16, &fCASOrd16, &fCASSOrd16})
+void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&, const MonthParams& p) {
+    for (const FieldName* f : {&fields::kBzCASORD162022, &fields::kBzCASSORD162022, &fields::kCASORD162022,
+                               &fields::kCASSORD162022})
         rec.set(*f, Value(Currency()));
-    const int k = MonthKey();
+    const int k = MonthKey(p);
     debugTrace(
         [&] { return QStringLiteral("kCalcOrd16Din2022: GCf_A_s * 12 + GCf_L_s ") + QString::number(k); });
     debugTrace([&] {
-        return QStringLiteral("kCalcOrd16Din2022: Ordonanta16din2022 ") + QString::number(GCf_Ord16Din2022);
+        return QStringLiteral("kCalcOrd16Din2022: Ordonanta16din2022 ") + QString::number(p.Ord16Din2022);
     });
     debugTrace([&] {
-        return QStringLiteral("kCalcOrd16Din2022: ExceptieOrd162022  ") + text(rec.get(fExceptieOrd162022));
+        return QStringLiteral("kCalcOrd16Din2022: ExceptieOrd162022  ") +
+               text(rec.get(fields::kExceptieOrd162022));
     });
-    if (k <= kJuly2022 || GCf_Ord16Din2022 != 1 || Num(rec, fExceptieOrd162022) != 0) return;
+    if (k <= kJuly2022 || p.Ord16Din2022 != 1 || Num(rec, fields::kExceptieOrd162022) != 0) return;
 
     const Currency ten = DeductibleBenefits(rec, false);
-    const int32_t marca = rec.get(fMarca).toInt32();
+    const int32_t marca = rec.get(fields::kMarca).toInt32();
 
     // Pension.
-    const int32_t pensionDays = activeContractDays(marca, 1);
-    const Currency pensionBase = Money(rec, fBazaCiCAS) - (Money(rec, fSumaDedCAS) + ten);
+    const int32_t pensionDays = activeContractDays(marca, 1, p);
+    const Currency pensionBase = Money(rec, fields::kBazaCiCAS) - (Money(rec, fields::kSumaDedCAS) + ten);
     debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: bazaCAS ") + text(Value(pensionBase)); });
-    const Currency pensionMinimum = minimum(pensionDays, Money(rec, fSumaDedCAS));
-    if (pensionBase < pensionMinimum && pensionDays > 0 && Num(rec, fGrupa) == 3 &&
-        Num(rec, fScutCASA) == 0 && Num(rec, fBenefFC) == 0) {
+    const Currency pensionMinimum = minimum(pensionDays, Money(rec, fields::kSumaDedCAS), p);
+    if (pensionBase < pensionMinimum && pensionDays > 0 && Num(rec, fields::kGrupa) == 3 &&
+        Num(rec, fields::kScutCASA) == 0 && Num(rec, fields::kBenefFC) == 0) {
         const Currency missing = pensionMinimum - pensionBase;
-        rec.set(fBzCASOrd16, Value(missing));
-        rec.set(fCASOrd16, Value(kCiCAS(pensionBase + missing, 0) - kCiCAS(pensionBase, 0)));
+        rec[fields::kBzCASORD162022].set(missing);
+        rec[fields::kCASORD162022].set(kCiCAS(pensionBase + missing, 0) - kCiCAS(pensionBase, 0));
     }
-    debugTrace(
-        [&] { return QStringLiteral("kCalcOrd16Din2022: BzCAS_ORD162022 ") + text(rec.get(fBzCASOrd16)); });
-    debugTrace(
-        [&] { return QStringLiteral("kCalcOrd16Din2022: CAS_ORD162022 ") + text(rec.get(fCASOrd16)); });
+    debugTrace([&] {
+        return QStringLiteral("kCalcOrd16Din2022: BzCAS_ORD162022 ") + text(rec.get(fields::kBzCASORD162022));
+    });
+    debugTrace([&] {
+        return QStringLiteral("kCalcOrd16Din2022: CAS_ORD162022 ") + text(rec.get(fields::kCASORD162022));
+    });
 
     // Health.
-    const Currency healthBase =
-        Money(rec, fBazaCiAsS) - Money(rec, fLBBCCiAsS) - (Money(rec, fSumaDedCAS) + ten);
+    const Currency healthBase = Money(rec, fields::kBazaCiAsSField) - Money(rec, fields::kLBBCCiAsS) -
+                                (Money(rec, fields::kSumaDedCAS) + ten);
     debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: bazaCAS ") + text(Value(healthBase)); });
-    const int32_t healthDays = activeContractDays(marca, 2);
-    const Currency healthMinimum = minimum(healthDays, Money(rec, fSumaDedCAS));
-    if (healthBase < healthMinimum && healthDays > 0 && Num(rec, fScutAsSA) == 0 && Num(rec, fBenefFC) == 0) {
+    const int32_t healthDays = activeContractDays(marca, 2, p);
+    const Currency healthMinimum = minimum(healthDays, Money(rec, fields::kSumaDedCAS), p);
+    if (healthBase < healthMinimum && healthDays > 0 && Num(rec, fields::kScutAsSA) == 0 &&
+        Num(rec, fields::kBenefFC) == 0) {
         const Currency missing = healthMinimum - healthBase;
-        rec.set(fBzCASSOrd16, Value(missing));
-        rec.set(fCASSOrd16, Value(kCiAsS(healthBase + missing) - kCiAsS(healthBase)));
+        rec[fields::kBzCASSORD162022].set(missing);
+        rec[fields::kCASSORD162022].set(kCiAsS(healthBase + missing) - kCiAsS(healthBase));
     }
-    debugTrace(
-        [&] { return QStringLiteral("kCalcOrd16Din2022: BzCASs_ORD162022 ") + text(rec.get(fBzCASSOrd16)); });
-    debugTrace(
-        [&] { return QStringLiteral("kCalcOrd16Din2022: CASs_ORD162022 ") + text(rec.get(fCASSOrd16)); });
+    debugTrace([&] {
+        return QStringLiteral("kCalcOrd16Din2022: BzCASs_ORD162022 ") +
+               text(rec.get(fields::kBzCASSORD162022));
+    });
+    debugTrace([&] {
+        return QStringLiteral("kCalcOrd16Din2022: CASs_ORD162022 ") + text(rec.get(fields::kCASSORD162022));
+    });
 }
 
 }  // namespace myModSF

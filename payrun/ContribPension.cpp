@@ -19,55 +19,56 @@ namespace {
 
 // ---- what the rules share ----
 
-bool inTransferYears() {
-    const int k = MonthKey();
+bool inTransferYears(const MonthParams& p) {
+    const int k = MonthKey(p);
     return k >= kJanuary2018 && k <= kDecember2019;
 }
 
-bool minimumRulesOn() {
-    return inTransferYears() && GCf_Ord42017 == 1 && GCf_OUG79 == 1;
+bool minimumRulesOn(const MonthParams& p) {
+    return inTransferYears(p) && p.Ord42017 == 1 && p.OUG79 == 1;
 }
 
 bool eligible(const PayRecord& r, const FieldName& exemption) {
-    return Num(r, fExceptieOrd42017) == 0 && Num(r, fGrupa) == 3 && Num(r, exemption) == 0;
+    return Num(r, fields::kExceptieOrd42017) == 0 && Num(r, fields::kGrupa) == 3 && Num(r, exemption) == 0;
 }
 
 double perDay(double hours, const PayRecord& r) {
-    const double oreZi = Num(r, fOreZi);
+    const double oreZi = Num(r, fields::kOreZi);
     if (oreZi == 0) throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
     return Rhu(hours / oreZi);
 }
 
 double leaveDays(const PayRecord& r) {
-    return Num(r, fZConc) + Num(r, fZEvFam) + Num(r, fZStudii) + Num(r, fZDeleg);
+    return Num(r, fields::kZConc) + Num(r, fields::kZEvFam) + Num(r, fields::kZStudii) +
+           Num(r, fields::kZDeleg);
 }
 
-// D: the days present, capped at GCf_ZiNorm.
-double daysPresent(const PayRecord& r) {
+// D: the days present, capped at ZiNorm.
+double daysPresent(const PayRecord& r, const MonthParams& p) {
     double worked;
-    if (GCf_CuAcordRegie == 1 || Cfg0(GCf_CuAcoReg) == 0)
-        worked = perDay(Num(r, fOreEfLuc) + Num(r, fOreInvo), r);
-    else if (MonthKey() > kFebruary2018)
-        worked = perDay(Num(r, fOreAcord) + Num(r, fOreRegie) + Num(r, fOreInvo), r);
+    if (p.CuAcordRegie == 1 || Cfg0(p.CuAcoReg) == 0)
+        worked = perDay(Num(r, fields::kOreEfLuc) + Num(r, fields::kOreInvo), r);
+    else if (MonthKey(p) > kFebruary2018)
+        worked = perDay(Num(r, fields::kOreAcord) + Num(r, fields::kOreRegie) + Num(r, fields::kOreInvo), r);
     else
-        worked = perDay(Num(r, fOreAcord) + Num(r, fOreRegie) + Num(r, fOreSup0) + Num(r, fOreSup1) +
-                            Num(r, fOreSup2) + Num(r, fOreInvo),
+        worked = perDay(Num(r, fields::kOreAcord) + Num(r, fields::kOreRegie) + Num(r, fields::kOreSup0) +
+                            Num(r, fields::kOreSup1) + Num(r, fields::kOreSup2) + Num(r, fields::kOreInvo),
                         r);
-    return std::min(worked + leaveDays(r), double(GCf_ZiNorm));
+    return std::min(worked + leaveDays(r), double(p.ZiNorm));
 }
 
 // W: the minimum wage of the employee's type.
-double minimumWage(const PayRecord& r) {
-    if (MonthKey() > kDecember2018 && GCf_OUG114 == 1) {
-        const double t = Num(r, fTipAsigD112);
-        if (t == 25) return GCf_SalMinConstructii.toDouble();
-        if (t == 26) return GCf_SalMinStudiiSuperioare.toDouble();
+double minimumWage(const PayRecord& r, const MonthParams& p) {
+    if (MonthKey(p) > kDecember2018 && p.OUG114 == 1) {
+        const double t = Num(r, fields::kTipAsigD112);
+        if (t == 25) return p.SalMinConstructii.toDouble();
+        if (t == 26) return p.SalMinStudiiSuperioare.toDouble();
     }
-    return GCf_SalMin.toDouble();
+    return p.SalMin.toDouble();
 }
 
-Currency sickPensionBase(const PayRecord& r) {
-    return GCf_FBdAsS > 0 ? Money(r, fBcCiCASFB) : Currency();
+Currency sickPensionBase(const PayRecord& r, const MonthParams& p) {
+    return p.FBdAsS > 0 ? Money(r, fields::kBcCiCASFB) : Currency();
 }
 
 // ---- the pension contribution ----
@@ -76,36 +77,38 @@ Currency sickPensionBase(const PayRecord& r) {
 void pensionBase(CalcBrutWork& w) {
     const PayRecord& r = w.rec;
     Step(w, "Baza_CiCAS", [&] {
-        Currency s = Money(r, fStimulente);
-        if (GCf_DimBrutL118 >= 1 && GCf_DimBrutL118FaraStim == 0)
+        Currency s = Money(r, fields::kStimulente);
+        if (w.p.DimBrutL118 >= 1 && w.p.DimBrutL118FaraStim == 0)
             s = Cur(modGenerals::Rot(Value(75 * s.toDouble() / 100), 0, Value(int16_t(1))));
-        Currency v = Money(r, fBrut) - Money(r, fLBUni);
-        if (Cfg0(GCf_CuDifCM) > 0) v -= Money(r, fLDCMFS);
-        if (Cfg0(GCf_CASComExam) == 0) v -= Money(r, fComExam);
-        if (Cfg0(GCf_CASAltFond) > 0) v += Money(r, fAlteFond);
-        r.set(fBazaCiCAS, Value(v + s));
+        Currency v = Money(r, fields::kBrut) - Money(r, fields::kLBUni);
+        if (Cfg0(w.p.CuDifCM) > 0) v -= Money(r, fields::kLDCMFSField);
+        if (Cfg0(w.p.CASComExam) == 0) v -= Money(r, fields::kComExamField);
+        if (Cfg0(w.p.CASAltFond) > 0) v += Money(r, fields::kAlteFondField);
+        r[fields::kBazaCiCAS].set(v + s);
     });
-    if (Cfg0(GCf_SoTehScAjat) == 1 && Cfg0(GCf_CuSoTeh) > 0)
-        Step(w, "Baza_CiCAS LeiSoTeh",
-             [&] { r.set(fBazaCiCAS, Value(Money(r, fBazaCiCAS) - Money(r, fLeiSoTeh))); });
-    if (MonthKey() == kFebruary2008 && Cfg0(GCf_CuPremSpec) > 0)
+    if (Cfg0(w.p.SoTehScAjat) == 1 && Cfg0(w.p.CuSoTeh) > 0)
+        Step(w, "Baza_CiCAS LeiSoTeh", [&] {
+            r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) - Money(r, fields::kLeiSoTehField));
+        });
+    if (MonthKey(w.p) == kFebruary2008 && Cfg0(w.p.CuPremSpec) > 0)
         Step(w, "Baza_CiCAS PremSpec",
-             [&] { r.set(fBazaCiCAS, Value(Money(r, fBazaCiCAS) + Money(r, fPremSpec))); });
-    if (Cfg0(GCf_CuDifBCCiCAS) > 0)
-        Step(w, "Baza_CiCAS DifBCCiCAS",
-             [&] { r.set(fBazaCiCAS, Value(Money(r, fBazaCiCAS) + Money(r, fDifBCCiCAS))); });
+             [&] { r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) + Money(r, fields::kPremSpec)); });
+    if (Cfg0(w.p.CuDifBCCiCAS) > 0)
+        Step(w, "Baza_CiCAS DifBCCiCAS", [&] {
+            r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) + Money(r, fields::kDifBCCiCAS));
+        });
     Step(w, "Baza_CiCAS PensFacPlus",
-         [&] { r.set(fBazaCiCAS, Value(Money(r, fBazaCiCAS) + Money(r, fPensFacPlus))); });
+         [&] { r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) + Money(r, fields::kPensFacPlus)); });
     Step(w, "Baza_CiCAS RetineCAS", [&] {
-        Currency v = Money(r, fBazaCiCAS);
+        Currency v = Money(r, fields::kBazaCiCAS);
         for (int i = 0; i < 30; ++i)
-            if (Cfg0(GCf_Sp(kSpRetineCAS, i)) == 0) v -= Money(w.recExt, kLeiSp[i]);
-        r.set(fBazaCiCAS, Value(v));
+            if (Cfg0(w.p.Sp(kSpRetineCAS, i)) == 0) v -= Money(w.recExt, fields::kLeiSp[i]);
+        r[fields::kBazaCiCAS].set(v);
     });
-    if (Cfg0(GCf_CuNeimpo) == 1)
+    if (Cfg0(w.p.CuNeimpo) == 1)
         Step(w, "Baza_CiCAS ajutoare", [&] {
-            r.set(fBazaCiCAS,
-                  Value(Money(r, fBazaCiCAS) - Money(r, fAjutNastereFP) - Money(r, fAjutDecesFP)));
+            r.set(fields::kBazaCiCAS, Value(Money(r, fields::kBazaCiCAS) - Money(r, fields::kAjutNastereFP) -
+                                            Money(r, fields::kAjutDecesFP)));
         });
 }
 
@@ -113,34 +116,34 @@ void pensionBase(CalcBrutWork& w) {
 void pension2023(CalcBrutWork& w, const Currency& f) {
     const PayRecord& r = w.rec;
     Step(w, "BeneficiiInNaturaCAS", [&] {
-        Currency v = Money(r, fBazaCiCAS) + kBeneficiiInNatura(r, w.recExt);
+        Currency v = Money(r, fields::kBazaCiCAS) + kBeneficiiInNatura(r, w.recExt);
         if (v < Currency()) v = Currency();
-        r.set(fBazaCiCAS, Value(v));
+        r[fields::kBazaCiCAS].set(v);
     });
     bool it = false, pillar = false;
     Step(w, "IT", [&] {
-        it = Num(r, fTipAsigD112) == 54 && Num(r, fMotivScutImpA) == 2 && Num(r, fScutImpA) == 1 &&
-             Num(r, fTipAnga) == 0;
+        it = Num(r, fields::kTipAsigD112) == 54 && Num(r, fields::kMotivScutImpA) == 2 &&
+             Num(r, fields::kScutImpA) == 1 && Num(r, fields::kTipAnga) == 0;
     });
-    Trace([&] { return QStringLiteral("TipAsigD112 = ") + r.get(fTipAsigD112).toInvariantString(); });
+    Trace([&] { return QStringLiteral("TipAsigD112 = ") + r.get(fields::kTipAsigD112).toInvariantString(); });
     Trace([&] { return QStringLiteral("IT = ") + (it ? QStringLiteral("True") : QStringLiteral("False")); });
-    Step(w, "BifaPilon2", [&] { pillar = Num(r, fBifaPilon2) == 1; });
+    Step(w, "BifaPilon2", [&] { pillar = Num(r, fields::kBifaPilon2) == 1; });
     Step(w, "kCiCASDed", [&] {
-        const int64_t d =
-            DeductionWhole(Money(r, fSumaDedCAS) + DeductibleBenefits(r, false) + Money(r, fLeiEDUAngajatDed));
-        const Currency c = kCiCASDed(Money(r, fBazaCiCAS) + f, 10, int16_t(Num(r, fBenefFC)), d, it, pillar,
-                                     Num(r, fNorma), r);
-        r.set(fCiCAS, Value(Cur(Rhu(c.toDouble()))));
+        const int64_t d = DeductionWhole(Money(r, fields::kSumaDedCAS) + DeductibleBenefits(r, false) +
+                                         Money(r, fields::kLeiEDUAngajatDed));
+        const Currency c = kCiCASDed(Money(r, fields::kBazaCiCAS) + f, 10, int16_t(Num(r, fields::kBenefFC)),
+                                     d, it, pillar, Num(r, fields::kNorma), r);
+        r.set(fields::kCiCASField, Value(Cur(Rhu(c.toDouble()))));
     });
-    Step(w, "CASPlUnitate", [&] { r.set(fCASPlUnitate, Value(Currency())); });
-    if (GCf_ContributiiPlAngajator == 1 && Cfg0(GCf_ModCReal) != 99)
+    Step(w, "CASPlUnitate", [&] { r[fields::kCASPlUnitateField].set(Currency()); });
+    if (w.p.ContributiiPlAngajator == 1 && Cfg0(w.p.ModCReal) != 99)
         Step(w, "kCASPlUnitate", [&] {
             // The benefits above their deductible parts, as in the health twin (step 10
             // of the contribution stage): the ten parts that belong to the benefits of t.
             const Currency t = AllBenefits(r);
             const int64_t u = DeductionWhole(DeductibleBenefits(r, false));
-            const Currency c = kCASPlUnitate(t, 10, int16_t(Num(r, fBenefFC)), u);
-            r.set(fCASPlUnitate, Value(Cur(Rhu(c.toDouble()))));
+            const Currency c = kCASPlUnitate(t, 10, int16_t(Num(r, fields::kBenefFC)), u);
+            r.set(fields::kCASPlUnitateField, Value(Cur(Rhu(c.toDouble()))));
         });
 }
 
@@ -148,77 +151,84 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
 
 // ---- the 2018-2019 rules ----
 
-Currency MinimumBase2018(const PayRecord& rec) {
-    if (GCf_ZiNorm == 0)
+Currency MinimumBase2018(const PayRecord& rec, const MonthParams& p) {
+    if (p.ZiNorm == 0)
         throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
-    return Cur(Rhu(daysPresent(rec) * minimumWage(rec) / GCf_ZiNorm));
+    return Cur(Rhu(daysPresent(rec, p) * minimumWage(rec, p) / p.ZiNorm));
 }
 
-void kCASSOUG3Din2018(const PayRecord& rec, const PayRecord&, const PayRecord&, Currency& b) {
-    if (!minimumRulesOn() || !eligible(rec, fScutAsSA)) return;
-    const Currency m = MinimumBase2018(rec);
+void kCASSOUG3Din2018(const PayRecord& rec, const PayRecord&, const PayRecord&, Currency& b,
+                      const MonthParams& p) {
+    if (!minimumRulesOn(p) || !eligible(rec, fields::kScutAsSA)) return;
+    const Currency m = MinimumBase2018(rec, p);
     if (!(b < m)) return;
-    if (GCf_OUG3 == 1) {
-        rec.set(fBzCAsSOUG3, Value(m - b));
-        rec.set(fBazaCiAsS, Value(b));
+    if (p.OUG3 == 1) {
+        rec[fields::kBzCAsSOUG32018].set(m - b);
+        rec[fields::kBazaCiAsSField].set(b);
     } else {
         b = m;
-        rec.set(fBazaCiAsS, Value(m));
+        rec[fields::kBazaCiAsSField].set(m);
     }
 }
 
-void HealthTransfer2018(const PayRecord& rec) {
-    if (!inTransferYears() || GCf_Ord42017 != 1 || GCf_OUG79 != 1 || GCf_OUG3 != 1) return;
-    rec.set(fCAsSOUG3, Value(kCiAsS(Money(rec, fBazaCiAsS) + Money(rec, fBzCAsSOUG3)) - Money(rec, fCiAsS)));
+void HealthTransfer2018(const PayRecord& rec, const MonthParams& p) {
+    if (!inTransferYears(p) || p.Ord42017 != 1 || p.OUG79 != 1 || p.OUG3 != 1) return;
+    rec.set(fields::kCAsSOUG32018,
+            Value(kCiAsS(Money(rec, fields::kBazaCiAsSField) + Money(rec, fields::kBzCAsSOUG32018)) -
+                  Money(rec, fields::kCiAsSField)));
 }
 
-void MinimumPensionBase2018(const PayRecord& rec) {
-    if (!minimumRulesOn()) return;
-    Trace(GCf_OUG3 == 1 ? QStringLiteral(" OUG3Din2018 = 1") : QStringLiteral(" OUG3Din2018 = 0"));
-    if (!eligible(rec, fScutCASA)) return;
-    const Currency m = MinimumBase2018(rec);
-    const Currency base = Money(rec, fBazaCiCAS);
+void MinimumPensionBase2018(const PayRecord& rec, const MonthParams& p) {
+    if (!minimumRulesOn(p)) return;
+    Trace(p.OUG3 == 1 ? QStringLiteral(" OUG3Din2018 = 1") : QStringLiteral(" OUG3Din2018 = 0"));
+    if (!eligible(rec, fields::kScutCASA)) return;
+    const Currency m = MinimumBase2018(rec, p);
+    const Currency base = Money(rec, fields::kBazaCiCAS);
     if (!(base < m)) return;
-    if (GCf_OUG3 == 1)
-        rec.set(fBzCASOUG3, Value(m - base));
+    if (p.OUG3 == 1)
+        rec[fields::kBzCASOUG32018].set(m - base);
     else
-        rec.set(fBazaCiCAS, Value(m));
+        rec[fields::kBazaCiCAS].set(m);
 }
 
 void PensionTransfer2018(CalcBrutWork& w, const Currency& f) {
-    if (MonthKey() <= kDecember2017 || GCf_Ord42017 != 1 || GCf_OUG79 != 1) return;
+    if (MonthKey(w.p) <= kDecember2017 || w.p.Ord42017 != 1 || w.p.OUG79 != 1) return;
     const PayRecord& r = w.rec;
-    if (GCf_OUG3 == 1)
+    if (w.p.OUG3 == 1)
         Step(w, "CAS_OUG32018", [&] {
-            const Currency all =
-                kCiCAS(Money(r, fBazaCiCAS) + Money(r, fBzCASOUG3) + f, int16_t(Num(r, fBenefFC)));
-            r.set(fCASOUG3, Value(all - Money(r, fCiCAS)));
+            const Currency all = kCiCAS(Money(r, fields::kBazaCiCAS) + Money(r, fields::kBzCASOUG32018) + f,
+                                        int16_t(Num(r, fields::kBenefFC)));
+            r[fields::kCASOUG32018].set(all - Money(r, fields::kCiCASField));
         });
-    if (GCf_OUG8 == 1)
+    if (w.p.OUG8 == 1)
         Step(w, "OUG8Din2018", [&] {
-            const Currency c =
-                kCiCASZec(Money(r, fBazaCiCAS) + Money(r, fBzCASOUG3) + f, 10, int16_t(Num(r, fBenefFC)));
-            if (GCf_ZiNorm == 0)
+            const Currency c = kCiCASZec(Money(r, fields::kBazaCiCAS) + Money(r, fields::kBzCASOUG32018) + f,
+                                         10, int16_t(Num(r, fields::kBenefFC)));
+            if (w.p.ZiNorm == 0)
                 throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
-            const double sick = Num(r, fZCASOUG8) * 1095.85 / GCf_ZiNorm * 0.105;
-            r.set(fCiCAS, Value(Cur(Rhu(c.toDouble() + sick)) - Money(r, fCASOUG3)));
+            const double sick = Num(r, fields::kZCASOUG82018) * 1095.85 / w.p.ZiNorm * 0.105;
+            r[fields::kCiCASField].set(Cur(Rhu(c.toDouble() + sick)) - Money(r, fields::kCASOUG32018));
         });
 }
 
-void NetGuarantee2018(const PayRecord& rec) {
-    rec.set(fCAsSDedOUG3, Value(Currency()));
-    if (MonthKey() <= kDecember2017 || GCf_OUG3 != 1) return;
-    if (!(Num(rec, fSalarNet122017) > 0 && Num(rec, fScutImpA) == 1 && Num(rec, fBenefFC) == 0)) return;
-    const double worked = Cfg0(GCf_CuAcoReg) == 0 ? perDay(Num(rec, fOreEfLuc), rec)
-                                                  : perDay(Num(rec, fOreAcord) + Num(rec, fOreRegie), rec);
+void NetGuarantee2018(const PayRecord& rec, const MonthParams& p) {
+    rec[fields::kCAsSDedOUG32018].set(Currency());
+    if (MonthKey(p) <= kDecember2017 || p.OUG3 != 1) return;
+    if (!(Num(rec, fields::kSalarNet122017) > 0 && Num(rec, fields::kScutImpA) == 1 &&
+          Num(rec, fields::kBenefFC) == 0))
+        return;
+    const double worked = Cfg0(p.CuAcoReg) == 0
+                              ? perDay(Num(rec, fields::kOreEfLuc), rec)
+                              : perDay(Num(rec, fields::kOreAcord) + Num(rec, fields::kOreRegie), rec);
     const double e = worked + leaveDays(rec);
-    if (GCf_ZiNorm == 0)
+    if (p.ZiNorm == 0)
         throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
-    const Currency n = Cur(Rhu(e * Num(rec, fSalarNet122017) / GCf_ZiNorm));
-    const Currency r = n - (Money(rec, fBazaCiAsS) - Money(rec, fCiCAS) - Money(rec, fCiAsS));
+    const Currency n = Cur(Rhu(e * Num(rec, fields::kSalarNet122017) / p.ZiNorm));
+    const Currency r = n - (Money(rec, fields::kBazaCiAsSField) - Money(rec, fields::kCiCASField) -
+                            Money(rec, fields::kCiAsSField));
     if (r > Currency()) {
-        rec.set(fCAsSDedOUG3, Value(r));
-        rec.set(fCiAsS, Value(Money(rec, fCiAsS) - r));
+        rec[fields::kCAsSDedOUG32018].set(r);
+        rec[fields::kCiAsSField].set(Money(rec, fields::kCiAsSField) - r);
     }
 }
 
@@ -229,32 +239,34 @@ void PensionContribution(CalcBrutWork& w) {
     pensionBase(w);
     // Step 8.
     Step(w, "BzCAS_OUG32018", [&] {
-        r.set(fBzCASOUG3, Value(Currency()));
-        r.set(fCASOUG3, Value(Currency()));
+        r[fields::kBzCASOUG32018].set(Currency());
+        r[fields::kCASOUG32018].set(Currency());
     });
-    Step(w, "OUG3Din2018 CAS", [&] { MinimumPensionBase2018(r); });
+    Step(w, "OUG3Din2018 CAS", [&] { MinimumPensionBase2018(r, w.p); });
     // Step 9.
     Currency f;
-    Step(w, "Bc_CiCASFB", [&] { f = sickPensionBase(r); });
-    Step(w, "kCiCAS",
-         [&] { r.set(fCiCAS, Value(kCiCAS(Money(r, fBazaCiCAS) + f, int16_t(Num(r, fBenefFC))))); });
+    Step(w, "Bc_CiCASFB", [&] { f = sickPensionBase(r, w.p); });
+    Step(w, "kCiCAS", [&] {
+        r.set(fields::kCiCASField,
+              Value(kCiCAS(Money(r, fields::kBazaCiCAS) + f, int16_t(Num(r, fields::kBenefFC)))));
+    });
     // Step 10.
     PensionTransfer2018(w, f);
     // Step 11.
-    if (Rules2023()) pension2023(w, f);
+    if (Rules2023(w.p)) pension2023(w, f);
     Trace(QStringLiteral("kcalcbrut 1000"));
     // Step 13.
-    if (MonthKey() < kJanuary2011)
+    if (MonthKey(w.p) < kJanuary2011)
         Step(w, "kBazaPenSupl", [&] {
-            if (Num(r, fTipContr) != 7) return;
-            r.set(fBazaCiCAS, Value(kBazaPenSupl(r, w.recExt)));
-            r.set(fCiCAS, Value(kCiPenSupl(Money(r, fBazaCiCAS))));
+            if (Num(r, fields::kTipContr) != 7) return;
+            r[fields::kBazaCiCAS].set(kBazaPenSupl(r, w.recExt));
+            r[fields::kCiCASField].set(kCiPenSupl(Money(r, fields::kBazaCiCAS)));
         });
     // Step 14.
     Step(w, "ScutCASA", [&] {
-        if (Num(r, fScutCASA) != 1) return;
-        r.set(fBazaCiCAS, Value(Currency()));
-        r.set(fCiCAS, Value(Currency()));
+        if (Num(r, fields::kScutCASA) != 1) return;
+        r[fields::kBazaCiCAS].set(Currency());
+        r[fields::kCiCASField].set(Currency());
     });
 }
 

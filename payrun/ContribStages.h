@@ -43,28 +43,31 @@ void PensionContribution(CalcBrutWork& w);
 
 // ---- the 2018-2019 rules ----
 
-// The minimum base M of the month: the days present, capped at GCf_ZiNorm, times the
-// minimum wage of the employee's type over GCf_ZiNorm, rounded half up.
-corvalt::Currency MinimumBase2018(const PayRecord& rec);
+// The minimum base M of the month: the days present, capped at ZiNorm, times the
+// minimum wage of the employee's type over ZiNorm, rounded half up.
+corvalt::Currency MinimumBase2018(const PayRecord& rec, const MonthParams& p);
 // Rule 1: the minimum health base; `b` is the capped health base of step 7 of the
 // contribution stage and may be raised.
 void kCASSOUG3Din2018(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
-                      corvalt::Currency& b);
+                      corvalt::Currency& b, const MonthParams& p);
 // Rule 2: CAsS_OUG32018 once CiAsS is known.
-void HealthTransfer2018(const PayRecord& rec);
+void HealthTransfer2018(const PayRecord& rec, const MonthParams& p);
 // Rule 3: the minimum pension base (with its trace line " OUG3Din2018 = 0/1").
-void MinimumPensionBase2018(const PayRecord& rec);
+void MinimumPensionBase2018(const PayRecord& rec, const MonthParams& p);
 // Rule 4: CAS_OUG32018 (4.1) and the 2018 correction of CiCAS (4.2) once CiCAS =
 // kCiCAS(Baza_CiCAS + f, BenefFC) is known; each a step of `w`.
 void PensionTransfer2018(CalcBrutWork& w, const corvalt::Currency& f);
 // Rule 5: the net guarantee CAsSDed_OUG32018 (cleared first).
-void NetGuarantee2018(const PayRecord& rec);
+void NetGuarantee2018(const PayRecord& rec, const MonthParams& p);
 
 // ---- the rule variants ----
 
-void kCalcConstructiiAgricultura(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
-void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
-void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
+void kCalcConstructiiAgricultura(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
+                                 const MonthParams& p);
+void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
+                                        const MonthParams& p);
+void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
+                       const MonthParams& p);
 
 // The name of the routine of the active-contract days, registered by
 // the schema library; its override adds "_personal".

@@ -1,6 +1,6 @@
-// What the files of the contribution stage share (stages 22 and 23 of CalcBrut): the record's fields, named
-// once, the month key, the trace, the step runner that also writes a failing step to the trace, and the small
-// number helpers. Internal to payrun/.
+// What the files of the contribution stage share (stages 22 and 23 of CalcBrut): the month key and the 2023
+// rules from the month's parameters, the trace, the step runner that also writes a failing step to the trace,
+// and the small number helpers; the record's columns are those of pay/Fields.h. Internal to payrun/.
 #pragma once
 
 #include <QString>
@@ -8,17 +8,19 @@
 #include <cstdint>
 #include <functional>
 
+#include "pay/Fields.h"
 #include "pay/PayRecord.h"
 #include "payrun/CalcBrut.h"
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 
 namespace myModSF::contrib {
 
 // ---- Month keys ----
 
-inline int MonthKey() {
-    return int(GCf_A_s) * 12 + int(GCf_L_s);
+inline int MonthKey(const MonthParams& p) {
+    return p.monthKey();
 }
 inline constexpr int kJanuary2011 = 24133;
 inline constexpr int kDecember2017 = 24216;
@@ -37,128 +39,16 @@ inline constexpr int kNovember2023 = 24287;
 inline constexpr int kFebruary2008 = 24098;
 
 // The 2023 rules hold: from January 2023 with the server object Configurari2023.
-inline bool Rules2023() {
-    return MonthKey() > kDecember2022 && GCf_2023 != 0;
+inline bool Rules2023(const MonthParams& p) {
+    return MonthKey(p) > kDecember2022 && p.Rules2023 != 0;
 }
 
 // The employer's facility (1 construction, 2 agriculture and food industry).
-bool EmployerFacility();
+bool EmployerFacility(const MonthParams& p);
 
-// ---- Fields of the employee's record ----
+// ---- The bonuses' table ----
 
-#define CORVALT_CONTRIB_FIELD(id, name) inline const FieldName id(name)
-CORVALT_CONTRIB_FIELD(fRealiz, "Realiz");
-CORVALT_CONTRIB_FIELD(fZSuspClc, "zSuspClc");
-CORVALT_CONTRIB_FIELD(fZSuspTot, "zSuspTot");
-CORVALT_CONTRIB_FIELD(fBazaCiSom, "Baza_CiSom");
-CORVALT_CONTRIB_FIELD(fCiSom, "CiSom");
-CORVALT_CONTRIB_FIELD(fSumaDedCAS, "SumaDedCAS");
-CORVALT_CONTRIB_FIELD(fSumaDedCASS, "SumaDedCASS");
-CORVALT_CONTRIB_FIELD(fSumaDedCAM, "SumaDedCAM");
-CORVALT_CONTRIB_FIELD(fSumaDedIMP, "SumaDedIMP");
-CORVALT_CONTRIB_FIELD(fCastigBrut, "CastigBrut");
-CORVALT_CONTRIB_FIELD(fBrut, "Brut");
-CORVALT_CONTRIB_FIELD(fValTichMasa, "ValTichMasa");
-CORVALT_CONTRIB_FIELD(fValTichCadou, "ValTichCadou");
-CORVALT_CONTRIB_FIELD(fSalBaza, "SalBaza");
-CORVALT_CONTRIB_FIELD(fSalar, "Salar");
-CORVALT_CONTRIB_FIELD(fNorma, "Norma");
-CORVALT_CONTRIB_FIELD(fTipAnga, "TipAnga");
-CORVALT_CONTRIB_FIELD(fTipContr, "TipContr");
-CORVALT_CONTRIB_FIELD(fTipAsigD112, "TipAsigD112");
-CORVALT_CONTRIB_FIELD(fZConc, "ZConc");
-CORVALT_CONTRIB_FIELD(fZEvFam, "ZEvFam");
-CORVALT_CONTRIB_FIELD(fZStudii, "zstudii");
-CORVALT_CONTRIB_FIELD(fZDeleg, "zdeleg");
-CORVALT_CONTRIB_FIELD(fZOblig, "ZOblig");
-CORVALT_CONTRIB_FIELD(fZile75, "zile75");
-CORVALT_CONTRIB_FIELD(fZile75Plus, "zile75plus");
-CORVALT_CONTRIB_FIELD(fZileIB, "zileib");
-CORVALT_CONTRIB_FIELD(fZBUni, "ZB_Uni");
-CORVALT_CONTRIB_FIELD(fZBCAS, "ZB_CAS");
-CORVALT_CONTRIB_FIELD(fZSoTeh, "zsoteh");
-CORVALT_CONTRIB_FIELD(fOreEfLuc, "OreEfLuc");
-CORVALT_CONTRIB_FIELD(fOreInvo, "OreInvo");
-CORVALT_CONTRIB_FIELD(fOreAcord, "oreacord");
-CORVALT_CONTRIB_FIELD(fOreRegie, "oreregie");
-CORVALT_CONTRIB_FIELD(fOreSup0, "oresup0");
-CORVALT_CONTRIB_FIELD(fOreSup1, "oresup1");
-CORVALT_CONTRIB_FIELD(fOreSup2, "oresup2");
-CORVALT_CONTRIB_FIELD(fOreZi, "Ore_Zi");
-CORVALT_CONTRIB_FIELD(fBazaCiAsS, "Baza_CiAsS");
-CORVALT_CONTRIB_FIELD(fCiAsS, "CiAsS");
-CORVALT_CONTRIB_FIELD(fBenef, "benef");
-CORVALT_CONTRIB_FIELD(fBzCAsSOUG3, "BzCAsS_OUG32018");
-CORVALT_CONTRIB_FIELD(fCAsSOUG3, "CAsS_OUG32018");
-CORVALT_CONTRIB_FIELD(fBzCASOUG3, "BzCAS_OUG32018");
-CORVALT_CONTRIB_FIELD(fCASOUG3, "CAS_OUG32018");
-CORVALT_CONTRIB_FIELD(fCAsSDedOUG3, "CAsSDed_OUG32018");
-CORVALT_CONTRIB_FIELD(fZCASOUG8, "zCAS_OUG82018");
-CORVALT_CONTRIB_FIELD(fBenefFC, "BenefFC");
-CORVALT_CONTRIB_FIELD(fScutImpA, "ScutImpA");
-CORVALT_CONTRIB_FIELD(fMotivScutImpA, "MotivScutImpA");
-CORVALT_CONTRIB_FIELD(fBifaPilon2, "BifaPilon2");
-CORVALT_CONTRIB_FIELD(fZL1072019, "ZL1_072019");
-CORVALT_CONTRIB_FIELD(fZL2072019, "ZL2_072019");
-CORVALT_CONTRIB_FIELD(fCASSPlUnitate, "CASSPlUnitate");
-CORVALT_CONTRIB_FIELD(fCASPlUnitate, "CASPlUnitate");
-CORVALT_CONTRIB_FIELD(fBazaFdGar, "Baza_FdGar");
-CORVALT_CONTRIB_FIELD(fBazaCAsM, "Baza_CAsM");
-CORVALT_CONTRIB_FIELD(fBazaCiCAS, "Baza_CiCAS");
-CORVALT_CONTRIB_FIELD(fCiCAS, "CiCAS");
-CORVALT_CONTRIB_FIELD(fBcCiCASFB, "Bc_CiCASFB");
-CORVALT_CONTRIB_FIELD(fLBUni, "LB_Uni");
-CORVALT_CONTRIB_FIELD(fLDCMFS, "LDCMFS");
-CORVALT_CONTRIB_FIELD(fComExam, "ComExam");
-CORVALT_CONTRIB_FIELD(fAlteFond, "AlteFond");
-CORVALT_CONTRIB_FIELD(fStimulente, "Stimulente");
-CORVALT_CONTRIB_FIELD(fLeiSoTeh, "LeiSoTeh");
-CORVALT_CONTRIB_FIELD(fPremSpec, "PremSpec");
-CORVALT_CONTRIB_FIELD(fDifBCCiCAS, "DifBCCiCAS");
-CORVALT_CONTRIB_FIELD(fPensFacPlus, "PensFacPlus");
-CORVALT_CONTRIB_FIELD(fAjutNastereFP, "ajutnasterefp");
-CORVALT_CONTRIB_FIELD(fAjutDecesFP, "ajutdecesfp");
-CORVALT_CONTRIB_FIELD(fScutCASA, "ScutCASA");
-CORVALT_CONTRIB_FIELD(fScutAsSA, "ScutAsSA");
-CORVALT_CONTRIB_FIELD(fExceptieOrd42017, "ExceptieOrd42017");
-CORVALT_CONTRIB_FIELD(fGrupa, "grupa");
-CORVALT_CONTRIB_FIELD(fSalarNet122017, "SalarNet122017");
-CORVALT_CONTRIB_FIELD(fCuDeduceri, "CuDeduceri");
-CORVALT_CONTRIB_FIELD(fCfDedC, "CfDedC");
-CORVALT_CONTRIB_FIELD(fBzCasCfc, "bzcas_cfc");
-CORVALT_CONTRIB_FIELD(fCasCfc, "cas_cfc");
-CORVALT_CONTRIB_FIELD(fBzCasFfc, "bzcas_ffc");
-CORVALT_CONTRIB_FIELD(fCasFfc, "cas_ffc");
-CORVALT_CONTRIB_FIELD(fBzCassCfc, "bzcass_cfc");
-CORVALT_CONTRIB_FIELD(fCassCfc, "cass_cfc");
-CORVALT_CONTRIB_FIELD(fBzCassFfc, "bzcass_ffc");
-CORVALT_CONTRIB_FIELD(fCassFfc, "cass_ffc");
-CORVALT_CONTRIB_FIELD(fMarca, "marca");
-CORVALT_CONTRIB_FIELD(fExceptieOrd162022, "ExceptieOrd162022");
-CORVALT_CONTRIB_FIELD(fLBBCCiAsS, "LB_BCCiAsS");
-CORVALT_CONTRIB_FIELD(fBzCASOrd16, "BzCAS_ORD162022");
-CORVALT_CONTRIB_FIELD(fCASOrd16, "CAS_ORD162022");
-CORVALT_CONTRIB_FIELD(fBzCASSOrd16, "BzCASS_ORD162022");
-CORVALT_CONTRIB_FIELD(fCASSOrd16, "CASS_ORD162022");
-CORVALT_CONTRIB_FIELD(fLeiEDUAngajatDed, "LeiEDUAngajatDed");
-#undef CORVALT_CONTRIB_FIELD
-
-// The benefit fields, in the order of their cash flags 1 to 10 (flag 9: both per diems).
-inline const FieldName kBenefitFields[] = {FieldName("LeiMobilitate"),  FieldName("LeiHrana"),
-                                           FieldName("LeiChirie"),      FieldName("LeiTurism"),
-                                           FieldName("LeiPensieLC"),    FieldName("LeiSanatateLC"),
-                                           FieldName("LeiTeleMunca"),   FieldName("LeiSportLC"),
-                                           FieldName("DiurnaRO_total"), FieldName("LeiEDUUnitateLC")};
-inline const FieldName fDiurnaStrain("DiurnaStrain_total");
-// Their ten deductible parts, in the same order.
-inline const FieldName kDeductibleFields[] = {FieldName("LeiMobilitateDedLC"), FieldName("LeiHranaDedLC"),
-                                              FieldName("LeiChirieDedLC"),     FieldName("LeiTurismDedLC"),
-                                              FieldName("LeiPensieDedLC"),     FieldName("LeiSanatateDedLC"),
-                                              FieldName("LeiTeleMuncaDedLC"),  FieldName("LeiSportDedLC"),
-                                              FieldName("DiurnaTotal_ded"),    FieldName("LeiEduUnitateDed")};
-inline const SlotNames kLeiSp("lei_sp");
-
-// The columns of GCf_Sp holding the per-slot flags.
+// The columns of the bonuses' table (MonthParams::Sp) holding the per-slot flags.
 inline constexpr int kSpRetineCAS = 15;
 inline constexpr int kSpPragOUG168 = 21;
 
@@ -193,7 +83,7 @@ corvalt::Currency DeductibleBenefits(const PayRecord& r, bool nullAsZero);
 // The sum of the eleven benefit fields (both per diems), whatever their cash flags.
 corvalt::Currency AllBenefits(const PayRecord& r);
 // The benefit-in-kind addition of 2023  with a Null `benef` as 0.
-corvalt::Currency InKindNullBenefAsZero(const PayRecord& rec, const PayRecord& recExt);
+corvalt::Currency InKindNullBenefAsZero(const PayRecord& rec, const PayRecord& recExt, const MonthParams& p);
 
 // A deduction total as a whole number, rounded half to even. It is carried in a
 // 64-bit integer: deductible benefits above 32767 are an ordinary month, not an

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "pay/PayRecord.h"
+#include "shell/MonthParams.h"
 
 namespace myModSF {
 
@@ -31,13 +32,14 @@ struct CalcFBFailure {
 // to `rcs`. A failure stops the rest, clears the totals, logs, shows "Nu s-au putut
 // calcula foile de boala !" and is returned; the updates of the certificates done
 // before it stay (the caller's transaction decides).
-std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord& rcsExt);
+std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord& rcsExt, const MonthParams& p);
 
 // The deductible parts of the nine benefits of 2023, within their own limits and
-// the overall limit, in the order of GCf_OrdineaAlteDed (ranks 1 to 9); in edition
+// the overall limit, in the order of OrdineaAlteDed (ranks 1 to 9); in edition
 // 99 with the contributions paid by the employer, the non-deductible part as a
 // benefit in kind (Benef) and its net value (PremAva5). Failures reach the caller.
-void kDedBeneficii(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
+void kDedBeneficii(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
+                   const MonthParams& p);
 
 // Puts stages 16 to 20 into CalcBrut's table (done once on loading; callable again).
 void RegisterGrossStages();

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "data/Catalogue.h"
-#include "data/DBCommon.h"
 #include "data/DBBatchDurability.h"
+#include "data/DBCommon.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -19,6 +19,7 @@
 #include "data/ExecutionSeam.h"
 #include "data/provider/Engine.h"
 #include "pay/EmployeeRows.h"
+#include "pay/Fields.h"
 #include "pay/RunOnce.h"
 #include "platform/value/Error.h"
 #include "pluginsdk/IRuleControls.h"
@@ -52,12 +53,19 @@ constexpr int kStopNumber = 999;
 constexpr qint64 kRepaintMs = 100;
 constexpr int kMonthChunkRows = 256;
 
-const myModSF::FieldName fMarca("Marca");
-const myModSF::FieldName fBrut("Brut");
-const myModSF::FieldName fDeRetinut("DeRetinut");
-const myModSF::FieldName fDisponibil("Disponibil");
-const myModSF::FieldName fPremSpec("premspec");
-const myModSF::FieldName fRetineri("Retineri");
+// The month's parameters of a run, built when it starts and dropped when it ends.
+class MonthScope {
+public:
+    explicit MonthScope(std::optional<MonthParams>& month) : month_(month) {
+        month_.emplace(MonthParams::Current());
+    }
+    ~MonthScope() { month_.reset(); }
+    MonthScope(const MonthScope&) = delete;
+    MonthScope& operator=(const MonthScope&) = delete;
+
+private:
+    std::optional<MonthParams>& month_;
+};
 
 // "p" or "pArh" before a month table's name.
 QString p() {
@@ -90,7 +98,6 @@ int64_t repaintNow() {
 bool deferStore() {
     return !stravon::seam::Literal() && !modApp::IsTraceOn() && !TestMode;
 }
-
 
 // What a computation tells the host (its log and its message boxes) goes through
 // `pass`, which says whether the host hears it; a message box the host does not hear
@@ -574,8 +581,10 @@ RunEnd PayRun::Run() {
     zi::SetBusy(true);
     zi::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
-    // The run's statements are prepared once and its month's server values read once.
+    // The run's statements are prepared once and its month's server values read once;
+    // the month's parameters are built once, for every employee's computation.
     const myModSF::RunOnce once(DBConn);
+    const MonthScope month(month_);
     // Which employees have debts or certificates, read for many at a time.
     std::optional<myModSF::EmployeeRowsScope> rows;
     if (!plugin_) {
@@ -643,14 +652,14 @@ RunEnd PayRun::Run() {
             // Every store the server answers later is heard before the group ends.
             CommitGroup group(*this);
             for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
-                const int32_t marca = rec.get(fMarca).toInt32();
+                const int32_t marca = rec.get(myModSF::fields::kMarca).toInt32();
                 pendingMarca = marca;
                 lcdPending = true;
                 if (due()) showPending();
                 ++timing_.employees;
                 group.open();
                 const int storedBefore = timing_.stored;
-                const Value brutAsRead = rec.get(fBrut);
+                const Value brutAsRead = rec.get(myModSF::fields::kBrut);
                 const bool goOn = employee(rec, marca);
                 if (timing_.stored != storedBefore) {
                     group.add(marca);
@@ -699,7 +708,7 @@ RunEnd PayRun::Run() {
 }
 
 EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca,
-                                    corvalt::plugins::IParticCalcBrut* plugin) {
+                                    corvalt::plugins::IParticCalcBrut* plugin, const MonthParams* month) {
     EmployeeComputation c;
     auto list = [&](const myModSF::StepFailure& f, bool stored) {
         c.failures.push_back(RunFailure{marca, f.stage, f.step, f.number, f.text, stored});
@@ -718,7 +727,7 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
 
     myModSF::CalcBrutOutcome out;
     try {
-        myModSF::CalcBrut(rec, rec, rec, &out);
+        myModSF::CalcBrut(rec, rec, rec, &out, month);
     } catch (const corvalt::Error& e) {
         for (const myModSF::StepFailure& f : out.failures) list(f, false);
         if (e.number() == kStopNumber) {
@@ -736,16 +745,18 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
     if (plugin) other("xReCalc", false, [&] { plugin->xReCalc(); });
     const myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
     if (net.CalcDeRetinut)
-        other("CalcDeRetinut", true, [&] { rec.set(fDeRetinut, Value(net.CalcDeRetinut(marca))); });
-    const Value disponibil = rec.get(fDisponibil);
-    const Value premspec = rec.get(fPremSpec);
+        other("CalcDeRetinut", true,
+              [&] { rec.set(myModSF::fields::kDeRetinut, Value(net.CalcDeRetinut(marca))); });
+    const Value disponibil = rec.get(myModSF::fields::kDisponibil);
+    const Value premspec = rec.get(myModSF::fields::kPremSpec);
     modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(Disponibil).Value = "));
     if (modApp::IsTraceOn()) modApp::WriteExecLog(disponibil.toInvariantString());
     modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(premspec).Value = "));
     if (modApp::IsTraceOn()) modApp::WriteExecLog(premspec.toInvariantString());
     if (net.CalcRetineri)
         other("CalcRetineri", true, [&] {
-            rec.set(fRetineri, Value(net.CalcRetineri(marca, disponibil.toCurrency() + premspec.toCurrency())));
+            rec.set(myModSF::fields::kRetineri,
+                    Value(net.CalcRetineri(marca, disponibil.toCurrency() + premspec.toCurrency())));
         });
     if (net.CalcRestPl) other("CalcRestPl", true, [&] { net.CalcRestPl(rec); });
     // A deduction step's failure leaves the whole month unstored, the failures of
@@ -771,7 +782,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         // Guarded, a failed statement undoes itself alone: his unit is a savepoint of his own.
         if (unit->Held()) unit.emplace(*DBConn);
         myModSF::NextEmployee();
-        EmployeeComputation c = ComputeEmployee(rec, marca, plugin_);
+        EmployeeComputation c = ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
         if (journal) journal->end();
         return c;
     }
@@ -821,7 +832,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
             });
         try {
             myModSF::NextEmployee();
-            c = ComputeEmployee(rec, marca, plugin_);
+            c = ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
         } catch (const corvalt::Error&) {
             answered(false);
             if (!bare->Failed()) {
@@ -863,7 +874,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         },
         [](int) {}, hearingStore_);
     myModSF::NextEmployee();
-    return ComputeEmployee(rec, marca, plugin_);
+    return ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
 }
 
 bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {

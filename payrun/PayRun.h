@@ -71,8 +71,11 @@ struct EmployeeComputation {
     bool stopped = false;
     std::vector<RunFailure> failures;
 };
+// `month`: the month's parameters, built once for the run; null, as the initialisation
+// left them.
 EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca,
-                                    corvalt::plugins::IParticCalcBrut* plugin);
+                                    corvalt::plugins::IParticCalcBrut* plugin,
+                                    const MonthParams* month = nullptr);
 
 // A failure as the run's log and the pay sheet's box give it: "Marca <m>: etapa <s>,
 // <step> [<number>] <text>", with " - nesalvat" when the employee was not stored.
@@ -195,6 +198,7 @@ private:
     std::vector<RunFailure> failures_;
     std::vector<DeductionWarning> deductionWarnings_;
     bool keepList_ = false;  // PreSteps ran: Run adds to its list
+    std::optional<MonthParams> month_;  // the month's parameters, built once at the start of Run
     Timing timing_;
 };
 

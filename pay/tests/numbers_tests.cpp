@@ -231,4 +231,50 @@ TEST_F(NumbersTest, ARecordResolvesItsFieldsAgainAfterTheRecordsetIsReopened) {
     EXPECT_THROW(rec.get(myModSF::FieldName("NoSuchColumn")), corvalt::Error);
 }
 
+// A column's typed cell reads a Null value as 0 and converts the others as the record
+// holds them (a text column as a number, a text that is no number failing); writing
+// stores the cell's type.
+TEST_F(NumbersTest, ATypedCellReadsNullAsZeroAndWritesItsType) {
+    auto rs = stravon::DBRecordset::create();
+    rs->Fields()->Append(QStringLiteral("Brut"), stravon::adCurrency);
+    rs->Fields()->Append(QStringLiteral("Norma"), stravon::adDouble);
+    rs->Fields()->Append(QStringLiteral("Obs"), stravon::adVarWChar, 20);
+    rs->OpenRecordset();
+    rs->AddNew();
+    const myModSF::PayRecord rec(rs);
+    const myModSF::MoneyColumn brut("Brut");
+    const myModSF::NumberColumn norma("Norma");
+    const myModSF::NumberColumn obs("Obs");
+    struct Case {
+        const char* name;
+        Value stored;
+        corvalt::Currency money;  // Brut as the money cell reads it
+        double number;            // Norma as the number cell reads it
+    };
+    const Case cases[] = {
+        {"Null", Value::null(), corvalt::Currency(), 0},
+        // money keeps four decimals: 1234.56789 -> 1234.5679
+        {"a double", Value(1234.56789), corvalt::Currency::parse(QStringLiteral("1234.5679")), 1234.56789},
+        {"a whole number", Value(int16_t(8)), corvalt::Currency::fromInt(8), 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec.set(brut, c.stored);
+        rec.set(norma, c.stored);
+        EXPECT_EQ(rec[brut].get(), c.money);
+        EXPECT_EQ(rec[norma].get(), c.number);
+        EXPECT_EQ(rec[norma].value().isNull(), c.stored.isNull());
+    }
+    rec.set(obs, Value(QStringLiteral("2.5")));
+    EXPECT_EQ(rec[obs].get(), 2.5);
+    rec.set(obs, Value(QStringLiteral("opt")));
+    EXPECT_THROW(rec[obs].get(), corvalt::Error);  // 13, type mismatch
+
+    rec[brut].set(corvalt::Currency::fromInt(1500));
+    rec[norma].set(0.5);
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Brut"))->Value().toCurrency(),
+              corvalt::Currency::fromInt(1500));
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Norma"))->Value().toDouble(), 0.5);
+}
+
 }  // namespace

@@ -211,12 +211,14 @@ protected:
 // One stage of CalcBrut run by itself on a record, with the working values of the
 // call as CalcBrut's stage 2 leaves them for a full-time main employment.
 struct StageRun {
-    explicit StageRun(const myModSF::PayRecord& rec, int stage = 22) : w(rec, rec, rec, out) {
+    explicit StageRun(const myModSF::PayRecord& rec, int stage = 22) : w(rec, rec, rec, month, out) {
         w.stage = stage;
         w.marca = rec.get(myModSF::FieldName("Marca")).toInt32();
         out.normRatio = 1;
         out.tipAnga = corvalt::Value(int16_t(0));
     }
     myModSF::CalcBrutOutcome out;
+    // The month's parameters as the fixture set them before the stage runs.
+    const MonthParams month = MonthParams::Current();
     myModSF::CalcBrutWork w;
 };

@@ -670,7 +670,8 @@ TEST_F(ContribRulesTest, FacilitySplit) {
          },
          "", {{"bzcass_cfc", 0}, {"cass_ffc", 0}, {"CiAsS", 1200}, {"CiCAS", 3000}}},
     };
-    runTable(cases, base, [](StageRun& r) { myModSF::kCalcConstructiiAgricultura(r.w.rec, r.w.rec2, r.w.recExt); });
+    runTable(cases, base,
+             [](StageRun& r) { myModSF::kCalcConstructiiAgricultura(r.w.rec, r.w.rec2, r.w.recExt, r.w.p); });
 
     const std::vector<Case> from202311 = {
         {"December 2023, code 1, above the ceiling, net of the deductions", 2023, 12, facility,
@@ -702,8 +703,9 @@ TEST_F(ContribRulesTest, FacilitySplit) {
          },
          "BenefFC=2, TipAsigD112=48", {{"bzcas_cfc", 0}, {"bzcas_ffc", 12000}, {"cas_ffc", 3000}}},
     };
-    runTable(from202311, base,
-             [](StageRun& r) { myModSF::kCalcConstructiiAgricultura_202311(r.w.rec, r.w.rec2, r.w.recExt); });
+    runTable(from202311, base, [](StageRun& r) {
+        myModSF::kCalcConstructiiAgricultura_202311(r.w.rec, r.w.rec2, r.w.recExt, r.w.p);
+    });
 }
 
 TEST_F(ContribRulesTest, NeitherFacilityVariantRunsWithoutTheFacility) {
@@ -789,7 +791,8 @@ TEST_F(ContribRulesTest, MinimumBaseOf2022) {
          },
          "", four(800, 200, 800, 80)},
     };
-    runTable(cases, base, [](StageRun& r) { myModSF::kCalcOrd16Din2022(r.w.rec, r.w.rec2, r.w.recExt); });
+    runTable(cases, base,
+             [](StageRun& r) { myModSF::kCalcOrd16Din2022(r.w.rec, r.w.rec2, r.w.recExt, r.w.p); });
 }
 
 TEST_F(ContribRulesTest, MinimumBaseOf2022ProratedByTheActiveDaysAndOffWithoutThem) {
@@ -804,7 +807,7 @@ TEST_F(ContribRulesTest, MinimumBaseOf2022ProratedByTheActiveDaysAndOffWithoutTh
         exec(QStringLiteral("UPDATE pPerson SET DataUnit='2022-08-16' WHERE Cod_Unit=1 AND Marca=%1").arg(kM));
         auto rec = row(kM);
         set(rec, fields);
-        myModSF::kCalcOrd16Din2022(rec, rec, rec);
+        myModSF::kCalcOrd16Din2022(rec, rec, rec, MonthParams::Current());
         // 12 x 2550 / 22 = 1390.91 -> 1391.
         EXPECT_DOUBLE_EQ(value(rec, "BzCAS_ORD162022"), 391);
         EXPECT_DOUBLE_EQ(value(rec, "BzCASS_ORD162022"), 391);
@@ -817,7 +820,7 @@ TEST_F(ContribRulesTest, MinimumBaseOf2022ProratedByTheActiveDaysAndOffWithoutTh
         exec(QStringLiteral("UPDATE pPerson SET DataUnit='2022-09-01' WHERE Cod_Unit=1 AND Marca=%1").arg(kM));
         auto rec = row(kM);
         set(rec, fields);
-        myModSF::kCalcOrd16Din2022(rec, rec, rec);
+        myModSF::kCalcOrd16Din2022(rec, rec, rec, MonthParams::Current());
         EXPECT_DOUBLE_EQ(value(rec, "BzCAS_ORD162022"), 0);
         EXPECT_DOUBLE_EQ(value(rec, "BzCASS_ORD162022"), 0);
     }
@@ -837,7 +840,7 @@ TEST_F(ContribRulesTest, MinimumBaseOf2022TracesAtTheDebugLevelOnly) {
         logger.setLogLevel(l);
         auto rec = row(kM);
         set(rec, QStringLiteral("Baza_CiCAS=2000, Baza_CiAsS=2000, Grupa=3"));
-        myModSF::kCalcOrd16Din2022(rec, rec, rec);
+        myModSF::kCalcOrd16Din2022(rec, rec, rec, MonthParams::Current());
         const QStringList ours = trace().filter(QStringLiteral("kCalcOrd16Din2022:")) +
                                  trace().filter(QStringLiteral("Corvalt_ZileContractActiv"));
         if (l == 1) {

@@ -31,7 +31,9 @@ protected:
         // 5000 of salary: an overall limit of 1650; 21 days worked.
         put(QStringLiteral("salar=5000, Ore_Zi=8, OreEfLuc=168, OreInvo=0"));
     }
-    static void run(const myModSF::PayRecord& rec) { myModSF::kDedBeneficii(rec, rec, rec); }
+    static void run(const myModSF::PayRecord& rec) {
+        myModSF::kDedBeneficii(rec, rec, rec, MonthParams::Current());
+    }
 };
 
 const char* const kDeductible[] = {"LeiMobilitateDedLC", "LeiHranaDedLC", "LeiChirieDedLC",

@@ -22,7 +22,7 @@ protected:
     // CalcFB on the employee's row, which must succeed.
     myModSF::PayRecord calc() {
         auto rec = row(kM);
-        const auto failure = myModSF::CalcFB(rec, rec);
+        const auto failure = myModSF::CalcFB(rec, rec, MonthParams::Current());
         EXPECT_FALSE(failure) << (failure ? failure->description.toStdString() : std::string());
         return rec;
     }
@@ -222,7 +222,7 @@ TEST_F(SickLeaveTest, PensionDaysAndBaseByPeriod) {
         auto rec = row(kM);
         rec.set(myModSF::FieldName("Anul"), Value(int16_t(c.year)));
         rec.set(myModSF::FieldName("Luna"), Value(int16_t(c.month)));
-        ASSERT_FALSE(myModSF::CalcFB(rec, rec));
+        ASSERT_FALSE(myModSF::CalcFB(rec, rec, MonthParams::Current()));
         EXPECT_DOUBLE_EQ(field(rec, "zBcCASFB"), c.days);
         EXPECT_DOUBLE_EQ(field(rec, "Bc_CiCASFB"), c.base);
         EXPECT_DOUBLE_EQ(field(rec, "zCAS_OUG82018"), 0);
@@ -264,7 +264,7 @@ TEST_F(SickLeaveTest, EarlierRulesTakeTheCheaperBase) {
         auto rec = row(kM);
         rec.set(myModSF::FieldName("Anul"), Value(int16_t(2018)));
         rec.set(myModSF::FieldName("Luna"), Value(int16_t(11)));
-        ASSERT_FALSE(myModSF::CalcFB(rec, rec));
+        ASSERT_FALSE(myModSF::CalcFB(rec, rec, MonthParams::Current()));
         EXPECT_DOUBLE_EQ(field(rec, "zBcCASFB"), c.days);
         EXPECT_DOUBLE_EQ(field(rec, "Bc_CiCASFB"), c.base);
         EXPECT_DOUBLE_EQ(field(rec, "zCAS_OUG82018"), c.daysOld);

@@ -152,6 +152,38 @@ TEST_F(GrossTotalsTest, TotalsByRule) {
     }
 }
 
+// The stages read the month's parameters handed to CalcBrut, not the globals they
+// were built from: the meals paid in cash (cash flag 2) join Brut and CastigBrut only
+// under the 2023 rules, so each side of the table switches them on alone.
+TEST_F(GrossTotalsTest, TheStagesReadTheMonthsParametersTheyAreGiven) {
+    t0 = plainT();
+    struct Rules {
+        const char* name;
+        bool inGlobals;
+        bool inParameters;
+        double brut;  // t0, plus LeiHrana 300 when the parameters pay the meals in cash
+    };
+    const Rules cases[] = {
+        {"on in the parameters alone", false, true, t0 + 300},
+        {"on in the globals alone", true, false, t0},
+    };
+    for (const Rules& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(QStringLiteral("LeiHrana=300"));
+        GCf_2023 = c.inParameters ? 1 : 0;
+        GCf_AlteDedNumerar[2] = c.inParameters ? 1 : 0;
+        const MonthParams month = MonthParams::Current();
+        GCf_2023 = c.inGlobals ? 1 : 0;
+        GCf_AlteDedNumerar[2] = c.inGlobals ? 1 : 0;
+        auto rec = row(kM);
+        myModSF::CalcBrutOutcome out;
+        myModSF::CalcBrut(rec, rec, rec, &out, &month);
+        EXPECT_TRUE(out.complete);
+        EXPECT_DOUBLE_EQ(field(rec, "Brut"), c.brut);
+        EXPECT_DOUBLE_EQ(field(rec, "CastigBrut"), c.brut);
+    }
+}
+
 TEST_F(GrossTotalsTest, FloorIsLoggedAtErrorLevel) {
     t0 = plainT();
     GCf_DimBrutL118 = 1;

@@ -1,0 +1,63 @@
+// The month's parameters as the payroll computation reads them: one object built once
+// for the month from the values the initialisation loaded (the month's row, the unit's
+// settings, InitParamCalcul, InitSporuri, InitFB and the tax tables), handed to every
+// stage of an employee's computation. The windows go on reading the GCf_* globals; the
+// computation reads this object, so that what a stage depends on is a member here and
+// "who reads the minimum wage" is found by the member's uses.
+//
+// Each value is listed once below, under the name of the global it copies (X) or a
+// name of its own (Y: the member, then the global's name) and with the global's type;
+// a new one is one more entry in the list.
+#pragma once
+
+#include <type_traits>
+
+#include "shell/Globals.h"
+
+// clang-format off
+#define CORVALT_MONTH_PARAMS(X, Y)                                                                      \
+    /* the month */                                                                                     \
+    X(A_s) X(L_s) X(ZiNorm) Y(Rules2023, 2023) X(InRon)                                                 \
+    /* wages and caps */                                                                                \
+    X(SalMin) X(SalMed) X(SalMax) X(SalMinConstructii) X(SalMaxConstructii)                             \
+    X(SalMinStudiiSuperioare) X(CASSplaf) X(NrSMedASS) X(ZileContractActivPersonal)                     \
+    /* the acts in force */                                                                             \
+    X(OUG114) X(OUG3) X(OUG79) X(OUG8) X(Ord42017) X(Ord16Din2022) X(OUG168ORD16_exclusive)             \
+    X(BenefConstructii) X(BMIncluseInLimita) X(ContributiiPlAngajator) X(TichCadouContrib)              \
+    X(MkFGar) X(FBdAsS)                                                                                 \
+    /* the limit of the reduced gross and what it leaves out */                                         \
+    X(DimBrutL118) X(DimBrutL118CuDif) X(DimBrutL118FaraPrimaVac) X(DimBrutL118FaraStim)                \
+    /* deductions */                                                                                    \
+    X(SumaDedCAS) X(SumaDedCASS) X(SumaDedCAM) X(SumaDedIMP) X(AlteDedNumerar) X(OrdineaAlteDed)        \
+    /* the calculation switches and bases */                                                            \
+    X(ModCReal) X(CuAcoReg) X(CuAcordRegie) X(Vacant) X(CuSoTeh) X(SoTehScAjat) X(CuPremCadou)          \
+    X(CuZile75) X(Bz75) X(CuDeleg) X(BzDeleg) X(CuEvFam) X(BzEvFam) X(CuIB) X(BzIB) X(BzInvo)           \
+    X(CuOblig) X(BzOblig) X(CuOreReduse) X(BzOreReduse) X(CuPlCuOra) X(BzPlCuOra) X(CuStudPl)           \
+    X(BzStudPl) X(CuTM) X(BzTM) X(CuAdaos) X(CuAlteFond) X(CuAlteImpo) X(CuComExam) X(CuCompConc)       \
+    X(CuDifBCCiCAS) X(CuDifCM) X(CuDimin) X(CuIntre) X(CuL285) X(CuNeimpo) X(CuOreGarda)                \
+    X(CuOreNoapte) X(CuOreSupli) X(CuOreZLib) X(CuPenal) X(CuPrAdaos) X(CuPrDimin) X(CuPrPenal)         \
+    X(CuPremAn) X(CuPremCon) X(CuPremProc) X(CuPremSpec) X(CuPremVac) X(CASAltFond) X(CASComExam)       \
+    /* the sick-leave certificates */                                                                   \
+    X(CuDetFB) X(iCop2DTM) X(CuPontZi) X(C_CASin) X(PCastigMed) X(CASS_CMOug158) X(OUG34din2024)        \
+    X(DataOUG34) X(BoSLScImp) X(BoCbScImp) X(BoIcScImp) X(BoRmScImp) X(Bo17ScImp) X(ModDedFB)           \
+    X(Ca_AsS)                                                                                           \
+    /* the deductible benefits' limits */                                                               \
+    X(PrAlteDed) X(LimDedEduUnitate) X(maxmobilitate) X(maxhrana) X(maxchirie) X(maxpensie)             \
+    X(maxsanatate) X(maxsport) X(maxtelemunca)                                                          \
+    /* the bonuses' table */                                                                            \
+    X(Sp)
+// clang-format on
+
+struct MonthParams {
+#define CORVALT_MONTH_PARAM(name) std::remove_cvref_t<decltype(GCf_##name)> name{};
+#define CORVALT_MONTH_PARAM_AS(member, name) std::remove_cvref_t<decltype(GCf_##name)> member{};
+    CORVALT_MONTH_PARAMS(CORVALT_MONTH_PARAM, CORVALT_MONTH_PARAM_AS)
+#undef CORVALT_MONTH_PARAM
+#undef CORVALT_MONTH_PARAM_AS
+
+    // The month key, year x 12 + month.
+    int monthKey() const { return A_s * 12 + L_s; }
+
+    // The parameters as the initialisation left them.
+    static MonthParams Current();
+};
