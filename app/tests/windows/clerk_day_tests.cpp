@@ -142,6 +142,50 @@ TEST_F(ClerkDayTest, EveryWindowOpenedAndClosedRoundAfterRoundLeavesNothingBehin
 #endif
 }
 
+// A window of the program that asks the clerk as it closes, as one with changes
+// asks whether to keep them.
+class AsksAsItCloses : public wfForm {
+public:
+    int answer = 0;
+
+protected:
+    bool QueryUnload() override {
+        answer = wfCommon::MsgBoxEx(QStringLiteral("Salvati modificarile?"), QString(), 4 + 32);
+        return true;
+    }
+};
+
+// A window that came up a turn after the walk's double click is closed by the walk's
+// second look (closeNewWindows), outside the double click's own calls: what it asks as
+// it closes is answered there as in time, not shown with nobody to answer it (the
+// walk would then wait in the box's loop until its time limit). The box has Da and
+// Nu; the walk answers as Esc does, Nu (7).
+TEST_F(ClerkDayTest, ALateWindowAskingAsItClosesIsAnsweredNotLeftWaiting) {
+    namespace wt = corvalt::widgets::testing;
+    const std::set<QWidget*> before = VisibleForms();
+    // Were the box shown for real, nobody would answer it: closed here with its
+    // text kept, so that the fault fails the test instead of hanging it.
+    QStringList shown;
+    const wt::WindowWatch onScreen([] { return wt::activeModal<wfMsgBox>(); },
+                                   [&shown](QWidget* box) {
+                                       shown << box->windowTitle();
+                                       static_cast<wfMsgBox*>(box)->reject();
+                                   },
+                                   wt::WindowWatch::Each);
+    auto* late = new AsksAsItCloses;
+    late->setObjectName(QStringLiteral("frmC_Intarziat"));
+    late->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<AsksAsItCloses> window(late);
+    late->show();
+    closeNewWindows(before);
+    EXPECT_TRUE(shown.isEmpty()) << "a box was left on screen as the late window closed";
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->answer, 7);
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window) << "the window closed is deleted";
+}
+
 // Copies of this suite started at once (CTest's parts side by side, an engineer's
 // four copies, another suite's windows) share no folder a user's program keeps:
 // each process has its own home, configuration, data, cache, state, runtime and
