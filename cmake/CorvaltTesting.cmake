@@ -1,3 +1,13 @@
+# Every suite's process works in folders of its own (home, configuration, data,
+# cache, runtime, temporary; cmake/TestProcessFolders.cpp), made before its main
+# runs: an object library, so that the linker keeps what makes them.
+function(_corvalt_test_process_folders)
+  if(NOT TARGET corvalt_test_process_folders)
+    add_library(corvalt_test_process_folders OBJECT ${PROJECT_SOURCE_DIR}/cmake/TestProcessFolders.cpp)
+    set_target_properties(corvalt_test_process_folders PROPERTIES UNITY_BUILD OFF)
+  endif()
+endfunction()
+
 # corvalt_add_test(<name> LABELS <label>... SOURCES <file>... LIBS <target>...
 #                   [RESOURCE_LOCK <resource>...])
 # One GoogleTest executable per library or area, registered in CTest under its
@@ -13,14 +23,17 @@
 # (a list of Suite.Case): it runs as a part of its own, after the shares (<name>.7,
 # <name>.8 of a suite of six shares), and the shares run every other case.
 # Suites that share something outside their own process (a fixed file, a port)
-# name it in RESOURCE_LOCK: CTest then never runs two of them at once.
+# name it in RESOURCE_LOCK: CTest then never runs two of them at once. Each
+# process of a suite has home, configuration and temporary folders of its own
+# (above), so that nothing of the user's is shared by accident.
 function(corvalt_add_test name)
   if(NOT CORVALT_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(T "" "" "LABELS;SOURCES;LIBS;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  _corvalt_test_process_folders()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main corvalt_test_process_folders)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY CORVALT_TEST_TARGETS ${name})
   set(shards 1)

@@ -11,7 +11,10 @@
 # The user's own folders are kept out of it the same way: own_user_folders points
 # the configuration, data, cache and state folders of the programs under the pass
 # (XDG_CONFIG_HOME, ...; Qt's file dialogs keep their last folder there) at a
-# temporary folder of the pass, which drop_user_folders removes.
+# temporary folder of the pass, which drop_user_folders removes. Each test process
+# then makes folders of its own inside it (CORVALT_TEST_USER_FOLDERS,
+# cmake/TestProcessFolders.cpp): what a process killed at its time limit leaves
+# goes with the pass's folder.
 checkout_root=$(git -C "$(dirname "${BASH_SOURCE[0]}")/.." rev-parse --show-toplevel 2>/dev/null || true)
 checkout_state=""
 
@@ -48,7 +51,8 @@ checkout_after() {
 own_user_folders() {
   pass_user_folders=$(mktemp -d "${TMPDIR:-/tmp}/corvalt-user.XXXXXX")
   export XDG_CONFIG_HOME="$pass_user_folders/config" XDG_DATA_HOME="$pass_user_folders/data" \
-    XDG_CACHE_HOME="$pass_user_folders/cache" XDG_STATE_HOME="$pass_user_folders/state"
+    XDG_CACHE_HOME="$pass_user_folders/cache" XDG_STATE_HOME="$pass_user_folders/state" \
+    CORVALT_TEST_USER_FOLDERS="$pass_user_folders"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 }
 drop_user_folders() {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <optional>
 #include <set>
 
 #include "platform/host/HostData.h"
@@ -139,30 +140,40 @@ protected:
                 out.window = w->objectName();
                 w->close();
             });
-            const wt::AnswerScope boxes([](const corvalt::widgets::Question& q) -> std::optional<corvalt::widgets::Answer> {
-                if (q.kind != corvalt::widgets::Question::Box || q.boxName != QLatin1String("wfMsgBox"))
-                    return std::nullopt;
-                return corvalt::widgets::Answer{q.escapeButton, {}};
-            });
+            const wt::AnswerScope boxes(walkAnswer);
             DoubleClickItem(ws->findChild<QTreeWidget*>(QStringLiteral("trvMenu")), ws->menuItem(item.id));
             QCoreApplication::sendPostedEvents();
             QApplication::processEvents();
         }
         if (QWidget* w = newForm()) out.window = w->objectName();
         if (QWidget* box = wfCommon::OpenMsgBox()) QTest::keyClick(box, Qt::Key_F10);
-        // A window that came up after the double click's events (its load finished on a
-        // later turn of the loop) is closed here, and what its closing opens modally is
-        // closed from inside that window's own loop, as above.
+        closeNewWindows(before);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (size_t i = boxesBefore; i < recorder.boxes.size(); ++i) out.boxes << recorder.boxes[i].text;
+        out.status = ws->statusText();
+        return out;
+    }
+
+    // What the walk answers the program's own boxes: what Esc answers (the clerk who
+    // only looks closes what asks); other questions are left to the scopes before.
+    static std::optional<corvalt::widgets::Answer> walkAnswer(const corvalt::widgets::Question& q) {
+        if (q.kind != corvalt::widgets::Question::Box || q.boxName != QLatin1String("wfMsgBox")) return std::nullopt;
+        return corvalt::widgets::Answer{q.escapeButton, {}};
+    }
+
+    // Closes the program's windows that came up since `before` and are still open: one
+    // that came up after the double click's events (its load finished on a later turn
+    // of the loop), or that a window opened as it went. What a window asks as it closes
+    // is answered as the walk answers it in time, never left on screen with nobody to
+    // answer it; what its closing opens modally is closed from inside its own loop.
+    static void closeNewWindows(const std::set<QWidget*>& before) {
+        const corvalt::widgets::testing::AnswerScope boxes(walkAnswer);
         for (QWidget* w : VisibleForms())
             if (!before.count(w)) {
                 const QWidget* const closing = w;
                 const NestedModalCloser nested(before, closing);
                 w->close();
             }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (size_t i = boxesBefore; i < recorder.boxes.size(); ++i) out.boxes << recorder.boxes[i].text;
-        out.status = ws->statusText();
-        return out;
     }
 
     HostSession session;

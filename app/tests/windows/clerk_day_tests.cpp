@@ -4,14 +4,19 @@
 // made goes with it: after the first round (which fills the program's one-time
 // caches) the live widgets come back to the same count every round, and the
 // resident memory and the allocator's bytes in use stay within a small margin of
-// their level then.
+// their level then. Copies of the suite started at once share no folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmapCache>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <iostream>
+#include <map>
 #include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -135,6 +140,127 @@ TEST_F(ClerkDayTest, EveryWindowOpenedAndClosedRoundAfterRoundLeavesNothingBehin
         EXPECT_LE(levels[r].inUse, first.inUse + kInUseMarginMb) << "after round " << r + 1;
     }
 #endif
+}
+
+// A window of the program that asks the clerk as it closes, as one with changes
+// asks whether to keep them.
+class AsksAsItCloses : public wfForm {
+public:
+    int answer = 0;
+
+protected:
+    bool QueryUnload() override {
+        answer = wfCommon::MsgBoxEx(QStringLiteral("Salvati modificarile?"), QString(), 4 + 32);
+        return true;
+    }
+};
+
+// A window that came up a turn after the walk's double click is closed by the walk's
+// second look (closeNewWindows), outside the double click's own calls: what it asks as
+// it closes is answered there as in time, not shown with nobody to answer it (the
+// walk would then wait in the box's loop until its time limit). The box has Da and
+// Nu; the walk answers as Esc does, Nu (7).
+TEST_F(ClerkDayTest, ALateWindowAskingAsItClosesIsAnsweredNotLeftWaiting) {
+    namespace wt = corvalt::widgets::testing;
+    const std::set<QWidget*> before = VisibleForms();
+    // Were the box shown for real, nobody would answer it: closed here with its
+    // text kept, so that the fault fails the test instead of hanging it.
+    QStringList shown;
+    const wt::WindowWatch onScreen([] { return wt::activeModal<wfMsgBox>(); },
+                                   [&shown](QWidget* box) {
+                                       shown << box->windowTitle();
+                                       static_cast<wfMsgBox*>(box)->reject();
+                                   },
+                                   wt::WindowWatch::Each);
+    auto* late = new AsksAsItCloses;
+    late->setObjectName(QStringLiteral("frmC_Intarziat"));
+    late->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<AsksAsItCloses> window(late);
+    late->show();
+    closeNewWindows(before);
+    EXPECT_TRUE(shown.isEmpty()) << "a box was left on screen as the late window closed";
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->answer, 7);
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window) << "the window closed is deleted";
+}
+
+// Copies of this suite started at once (CTest's parts side by side, an engineer's
+// four copies, another suite's windows) share no folder a user's program keeps:
+// each process has its own home, configuration, data, cache, state, runtime and
+// temporary folders, made before its main runs and removed when it ends. The walk
+// writes its screen's description and its databases into the temporary folder and
+// Qt and the host keep their settings in the others.
+const char* const kUserFolders[] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                    "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"};
+const char* const kProcessFolder = "CORVALT_TEST_PROCESS_FOLDER";
+
+// Every user folder, and what Qt makes of them, lies in the process's own folder;
+// each is printed ("HOME=/...") for the copies below.
+TEST(ProcessFolders, EveryUserFolderLiesInTheProcessOwn) {
+    for (const char* name : kUserFolders) std::cout << name << "=" << qEnvironmentVariable(name).toStdString() << "\n";
+    const QString own = qEnvironmentVariable(kProcessFolder);
+    ASSERT_FALSE(own.isEmpty()) << "the process has no folder of its own";
+    ASSERT_TRUE(QFileInfo(own).isDir()) << own.toStdString();
+    const QString inside = QDir(own).absolutePath() + QLatin1Char('/');
+    for (const char* name : kUserFolders) {
+        const QString folder = qEnvironmentVariable(name);
+        EXPECT_TRUE(folder.startsWith(inside)) << name << "=" << folder.toStdString();
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << name << "=" << folder.toStdString();
+    }
+    const struct {
+        const char* what;
+        QString path;
+    } derived[] = {
+        {"home", QDir::homePath()},
+        {"temporary", QDir::tempPath()},
+        {"configuration", QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)},
+        {"data (the workspace's default folder)", QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)},
+        {"cache", QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)},
+        {"runtime", QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)},
+    };
+    for (const auto& d : derived) EXPECT_TRUE(d.path.startsWith(inside)) << d.what << ": " << d.path.toStdString();
+}
+
+// Two copies of the suite started at once, as CTest starts them (without this
+// process's folder in their environment): every folder of each is its own, neither
+// this process's nor the other's, and gone once the copy has ended.
+TEST(ProcessFolders, CopiesStartedAtOnceShareNoneAndLeaveNone) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QString::fromLatin1(kProcessFolder));
+    for (const char* sharding : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+        env.remove(QString::fromLatin1(sharding));
+    QProcess copies[2];
+    for (QProcess& copy : copies) {
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=ProcessFolders.EveryUserFolderLiesInTheProcessOwn")});
+    }
+    std::map<std::string, std::string> seen[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(copies[i].waitForFinished(120000)) << "copy " << i + 1 << " did not end";
+        const QString output = QString::fromLocal8Bit(copies[i].readAll());
+        EXPECT_EQ(copies[i].exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copies[i].exitCode(), 0) << output.toStdString();
+        for (const QString& line : output.split(QLatin1Char('\n'))) {
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq > 0) seen[i][line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
+        }
+    }
+    for (const char* name : kUserFolders) {
+        SCOPED_TRACE(name);
+        const std::string mine = qEnvironmentVariable(name).toStdString();
+        const std::string first = seen[0][name], second = seen[1][name];
+        ASSERT_FALSE(first.empty());
+        ASSERT_FALSE(second.empty());
+        EXPECT_NE(first, second) << "the two copies share " << first;
+        EXPECT_NE(first, mine);
+        EXPECT_NE(second, mine);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(first))) << first << " left behind";
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(second))) << second << " left behind";
+    }
 }
 
 }  // namespace
