@@ -160,7 +160,10 @@ void reducedTotals(CalcBrutWork& w) {
         const double oreZi = num(r.get(fields::kOreZi));
         const double norm = oreZi * double(w.p.ZiNorm);
         if (hours - oreZi * num(r.get(fields::kZSuspTotField)) >= norm) {
-            Host().logError(QStringLiteral("%1 %2").arg(hours).arg(norm), QString());
+            // The full norm worked: both totals are raised to the minimum wage. Kept for
+            // the engineer at debug level; a clerk has nothing to do about it.
+            Host().logDebug(QStringLiteral("Brut redus ridicat la salariul minim: ore %1, norma %2").arg(hours).arg(norm),
+                            QStringLiteral("CalcBrut"));
             valCastig -= m - castig;
             castig = w.out.C - valCastig;
             valBrut -= m - brut;

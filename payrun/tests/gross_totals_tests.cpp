@@ -184,7 +184,9 @@ TEST_F(GrossTotalsTest, TheStagesReadTheMonthsParametersTheyAreGiven) {
     }
 }
 
-TEST_F(GrossTotalsTest, FloorIsLoggedAtErrorLevel) {
+// The floor applied is the engineer's: a debug entry naming the hours and the norm
+// (168 hours of 21 days of 8), nothing at the levels a clerk reads.
+TEST_F(GrossTotalsTest, FloorIsLoggedForTheEngineerNotTheClerk) {
     t0 = plainT();
     GCf_DimBrutL118 = 1;
     GCf_SalMin = Value(Currency::fromInt(3050));
@@ -194,9 +196,12 @@ TEST_F(GrossTotalsTest, FloorIsLoggedAtErrorLevel) {
     auto rec = row(kM);
     compute(rec);
     bool logged = false;
-    for (const auto& l : host.logs)
-        if (l.level == HostServices::LogError && l.message == QStringLiteral("168 168") && l.context.isEmpty())
+    for (const auto& l : host.logs) {
+        EXPECT_NE(l.level, HostServices::LogError) << l.message.toStdString();
+        if (l.level == HostServices::LogDebug &&
+            l.message == QStringLiteral("Brut redus ridicat la salariul minim: ore 168, norma 168"))
             logged = true;
+    }
     EXPECT_TRUE(logged);
 }
 
