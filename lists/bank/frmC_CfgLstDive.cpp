@@ -16,6 +16,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "lists/FilterFrame.h"
+#include "lists/bank/BankCodes.h"
 #include "lists/bank/modLsDive.h"
 #include "lists/bank/modLsDiveSql.h"
 #include "platform/host/HostUtilities.h"
@@ -33,6 +34,7 @@
 
 using corvalt::Value;
 namespace cc = setup::controls;
+namespace diveList = modLsDive::diveList;
 
 namespace lists {
 
@@ -386,7 +388,7 @@ void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
         const Value id = tipLista_[0]->ID();
         if (id.isNull() || id.isEmpty()) return;
         const int type = codeOf(id);
-        if (type == 0) {
+        if (type == diveList::MealVouchers) {
             if (GCf_CuTicMasa > 0) {
                 tipLista_[1]->setListItems(MealVoucherItems());
                 tipLista_[1]->setID(Value(int32_t(1)));
@@ -394,7 +396,7 @@ void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
             } else {
                 tipLista_[1]->setVisible(false);
             }
-        } else if (type == 100) {
+        } else if (type == diveList::GiftVouchers) {
             tipLista_[1]->setVisible(false);
         } else {
             tipLista_[1]->setListItems(amounts);
@@ -402,7 +404,7 @@ void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
             tipLista_[1]->setVisible(true);
         }
         for (const char* f : {"fr_Niv", "fr_SaltSemn"}) child<QGroupBox>(QLatin1String(f))->setVisible(true);
-        if (type == 36) {
+        if (type == diveList::BrdCsvExport) {
             banca_->setVisible(true);
             cc::SetEnabled(banca_, true);
             banca_->setID(Value(int32_t(1)));
@@ -415,9 +417,9 @@ void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
     const int type = codeOf(tipLista_[0]->ID());
     const int code = codeOf(sub);
     auto* byFunction = child<QRadioButton>(QStringLiteral("x_Ord(0)"));
-    if ((type == 0 || type == 3) && (code == 0 || code == 1)) {
+    if ((type == diveList::MealVouchers || type == diveList::RaiffeisenOldExport) && (code == 0 || code == 1)) {
         byFunction->setEnabled(true);
-    } else if (type == 3 && code == 2) {
+    } else if (type == diveList::RaiffeisenOldExport && code == 2) {
         if (byFunction->isChecked()) child<QRadioButton>(QStringLiteral("x_Ord(1)"))->setChecked(true);
         byFunction->setEnabled(false);
     }
@@ -439,7 +441,7 @@ void frmC_CfgLstDive::Print() {
     // on the window before the list is built.
     filters_->checkFocused();
     const int type = codeOf(tipLista_[0]->ID());
-    const bool byBank = type == 258 || type == 259;
+    const bool byBank = type == diveList::ExcelByBanks || type == diveList::BrdPaymentOrders;
     if (byBank && !modLsDive::InstalledBankPicker()) {
         wfZorvexInterface::SetTextLCD(QStringLiteral("Lista nu este disponibila: selectia bancilor lipseste ..."));
         return;

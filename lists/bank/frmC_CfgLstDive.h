@@ -38,7 +38,8 @@ public:
 
     // The list type (0) or the amount kind (1) changed.
     void DBcb_TipLista_Change(int index);
-    // Print: the list output window, the bank picker for 258 and 259, the dispatcher.
+    // Print: the list output window, the bank picker for the lists of the banks chosen
+    // (diveList::ExcelByBanks, BrdPaymentOrders), the dispatcher.
     void Print();
 
     // The save dialog of the transfer-file writers.
