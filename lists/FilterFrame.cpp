@@ -98,7 +98,9 @@ void FilterFrame::build(QWidget* frame, QGridLayout* grid, int first, int count)
     const int digit = fm.horizontalAdvance(QLatin1Char('0'));
     for (int i = first; i < last; ++i) {
         const FilterRowDef& r = rows_[size_t(i)];
-        grid->addWidget(NewListControl(ListControl::Label, frame, QLatin1String(r.label), QLatin1String(r.caption)), i, 0);
+        grid->addWidget(
+            NewListControl(ListControl::Label, frame, QLatin1String(r.label), QLatin1String(r.caption)), i,
+            0);
         auto* tick = static_cast<fernholt::DBCheckBox*>(
             NewListControl(ListControl::Check, frame, QLatin1String(r.tick), QString()));
         grid->addWidget(tick, i, 1);
@@ -113,7 +115,8 @@ void FilterFrame::build(QWidget* frame, QGridLayout* grid, int first, int count)
                 // The operator stands before the box where its column does.
                 if (r.second && r.secondCol < r.boxCol) makeOperator();
                 auto* box = cc::NewText(frame, QLatin1String(r.box), r.digitsOnly, r.maxLength);
-                box->setMinimumSize(digit * (r.input == FilterInput::Text ? look_.textDigits : look_.codeDigits), line);
+                box->setMinimumSize(
+                    digit * (r.input == FilterInput::Text ? look_.textDigits : look_.codeDigits), line);
                 if (r.refused) cc::RefuseChars(box, QLatin1String(r.refused));
                 grid->addWidget(box, i, r.boxCol);
                 if (r.second && r.secondCol > r.boxCol) makeOperator();
@@ -232,7 +235,8 @@ void FilterFrame::resetHidden() {
 
 bool FilterFrame::refused(const FilterRowDef& r) const {
     if (r.check == FilterCheck::None) return false;
-    if (r.check == FilterCheck::Chosen) return control<fernholt::DBComboBox>(QLatin1String(r.box))->ID().isNull();
+    if (r.check == FilterCheck::Chosen)
+        return control<fernholt::DBComboBox>(QLatin1String(r.box))->ID().isNull();
     const QString text = control<fernholt::DBTextBox>(QLatin1String(r.box))->Text();
     switch (r.check) {
         case FilterCheck::Code:

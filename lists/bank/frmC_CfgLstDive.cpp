@@ -77,6 +77,7 @@ const DiveControl kDiveTypeControls[] = {
 // The filters: commissions and work places as lists in or out of which the persons
 // are (a code or "0" first, F7 picks one), an employee and a contract type that must
 // be chosen, the hire-date interval, the sub-section.
+// clang-format off
 const FilterRowDef kDiveFilters[] = {
     {.label = "lb_Filt(0)", .caption = "*Comisia de plata :", .tick = "ck_Filt(0)", .input = FilterInput::Text,
      .box = "DBtx_CoSF", .check = FilterCheck::Code, .picker = "RezCoPl", .second = "cb_Op(0)", .refused = "-.",
@@ -93,6 +94,7 @@ const FilterRowDef kDiveFilters[] = {
     {.label = "lb_FiltSubSectia", .caption = "SubSectia:", .tick = "ck_FiltSubSectia", .input = FilterInput::Combo,
      .box = "DBcb_SubSectia"},
 };
+// clang-format on
 // The inputs as wide as the window's other combos and text boxes.
 constexpr FilterLook kDiveFilterLook{.comboDigits = 18, .textDigits = 16};
 
@@ -188,48 +190,49 @@ void frmC_CfgLstDive::buildControls() {
     const QFontMetrics fm(font());
     const int line = std::max(22, fm.height() + 8);
     const int digit = fm.horizontalAdvance(QLatin1Char('0'));
-    const auto place = [&](std::span<const DiveControl> controls) {
-      for (const DiveControl& c : controls) {
-        QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case DiveKind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case DiveKind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
-                if (caption.isEmpty()) w->setFixedWidth(22);
-                break;
-            case DiveKind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case DiveKind::Combo: {
-                auto* combo = cc::NewCombo(parent, name);
-                const int box = digit * 18;
-                if (!caption.isEmpty()) combo->setCaption(caption);
-                combo->setMinimumSize(box + (caption.isEmpty() ? 0 : fm.horizontalAdvance(caption) + 8), line);
-                w = combo;
-                break;
+    const auto makeControls = [&](std::span<const DiveControl> controls) {
+        for (const DiveControl& c : controls) {
+            QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
+            if (!parent) parent = this;
+            const QString name = QLatin1String(c.name);
+            const QString caption = QLatin1String(c.caption);
+            QWidget* w = nullptr;
+            switch (c.kind) {
+                case DiveKind::Label:
+                    w = new QLabel(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case DiveKind::Check:
+                    w = cc::NewCheck(parent, name, caption);
+                    w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
+                    if (caption.isEmpty()) w->setFixedWidth(22);
+                    break;
+                case DiveKind::Option:
+                    w = new QRadioButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case DiveKind::Combo: {
+                    auto* combo = cc::NewCombo(parent, name);
+                    const int box = digit * 18;
+                    if (!caption.isEmpty()) combo->setCaption(caption);
+                    combo->setMinimumSize(box + (caption.isEmpty() ? 0 : fm.horizontalAdvance(caption) + 8),
+                                          line);
+                    w = combo;
+                    break;
+                }
+                case DiveKind::Button:
+                    w = new QPushButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
             }
-            case DiveKind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
+            grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
         }
-        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-      }
     };
-    place(kDiveTypeControls);
+    makeControls(kDiveTypeControls);
     filters_ = new FilterFrame(this, kDiveFilters, kDiveFilterLook);
     filters_->build(frames.value(QStringLiteral("fr_Filt")), grids.value(QStringLiteral("fr_Filt")));
     filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
-    place(kDiveControls);
+    makeControls(kDiveControls);
     // The list choice and the filters, the levels, order and page breaks side by
     // side, the font and page, then the payer account and Print.
     body->addWidget(frames.value(QStringLiteral("fr_TipLista")));

@@ -56,6 +56,7 @@ const ListFrameDef kDatoFrames[] = {
 
 // The filters: the code boxes are checked when left ("0" keeps the commission, the
 // work place and the activity, never the employee) and offer their picker on F7.
+// clang-format off
 const FilterRowDef kDatoFilters[] = {
     {.label = "lb_Filt(0)", .caption = "Comisia de plata :", .tick = "ck_Filt(0)", .input = FilterInput::Code,
      .box = "DBtx_CoSF", .check = FilterCheck::Code, .picker = "RezCoPl"},
@@ -74,6 +75,7 @@ const FilterRowDef kDatoFilters[] = {
     {.label = "Label3", .caption = "Beneficiar datorie:", .tick = "ck_FiltBenDat", .input = FilterInput::Combo,
      .box = "DBcb_BenDat", .highlighted = false},
 };
+// clang-format on
 
 // The controls after the filters, by frame, row and column ("" for the window itself).
 const ListControlDef kDatoControls[] = {

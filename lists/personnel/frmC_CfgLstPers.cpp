@@ -56,6 +56,7 @@ const ListFrameDef kPersFrames[] = {
 
 // The filters: in pay or not, three date ranges, the employee and contract types,
 // the function, the work places in or out of a list (the operator before the codes).
+// clang-format off
 const FilterRowDef kPersFilters[] = {
     {.label = "lb_FiltTipPers", .caption = "Tip personal :", .tick = "ck_FiltTipPers", .input = FilterInput::Status,
      .box = "DBcb_FiltTipPers"},
@@ -74,6 +75,7 @@ const FilterRowDef kPersFilters[] = {
     {.label = "lb_Filt(6)", .caption = "Locul de munca :", .tick = "ck_Filt(6)", .input = FilterInput::Text,
      .box = "DBtx_LocM", .second = "cb_OpLM", .boxCol = 4, .secondCol = 2},
 };
+// clang-format on
 
 // The controls after the filters, by frame, row and column ("" for the window itself).
 const ListControlDef kPersControls[] = {

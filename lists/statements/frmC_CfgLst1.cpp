@@ -87,6 +87,7 @@ const Control kTypeControls[] = {
 // commissions and the work places whole numbers in or out of a list, the employees
 // whole numbers above 0, the foreman any text; an employee or a contract type must
 // be chosen. The code boxes offer their picker on F7; the bank's switch shows no focus.
+// clang-format off
 const FilterRowDef kFilters[] = {
     {.label = "lb_FiltActi", .caption = "Activitatea :", .tick = "ck_FiltActi", .input = FilterInput::Text,
      .box = "DBtx_Acti", .check = FilterCheck::OneCode, .picker = "RezActi", .refused = "-."},
@@ -109,6 +110,7 @@ const FilterRowDef kFilters[] = {
     {.label = "lbMaistru", .caption = "Maistru:", .tick = "ck_FiltMaistru", .input = FilterInput::Text,
      .box = "DBtx_Maistru", .check = FilterCheck::Filled},
 };
+// clang-format on
 // The inputs as wide as the window's other combos and text boxes.
 constexpr FilterLook kFilterLook{.comboDigits = 18, .textDigits = 16};
 
@@ -278,57 +280,58 @@ void frmC_CfgLst1::buildControls() {
     auto* sum = new QGridLayout;
     grids.insert(QStringLiteral("sum"), sum);
 
-    const auto place = [&](std::span<const Control> controls) {
-      for (const Control& c : controls) {
-        const QString place = QLatin1String(c.place);
-        QWidget* parent = frames.value(place == QLatin1String("opt") ? QStringLiteral("fr_Filt") : place, nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case Kind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case Kind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                break;
-            case Kind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case Kind::Combo:
-                w = cc::NewCombo(parent, name);
-                break;
-            case Kind::Text:
-                w = cc::NewText(parent, name, false);
-                break;
-            case Kind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
+    const auto makeControls = [&](std::span<const Control> controls) {
+        for (const Control& c : controls) {
+            const QString place = QLatin1String(c.place);
+            QWidget* parent =
+                frames.value(place == QLatin1String("opt") ? QStringLiteral("fr_Filt") : place, nullptr);
+            if (!parent) parent = this;
+            const QString name = QLatin1String(c.name);
+            const QString caption = QLatin1String(c.caption);
+            QWidget* w = nullptr;
+            switch (c.kind) {
+                case Kind::Label:
+                    w = new QLabel(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case Kind::Check:
+                    w = cc::NewCheck(parent, name, caption);
+                    break;
+                case Kind::Option:
+                    w = new QRadioButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case Kind::Combo:
+                    w = cc::NewCombo(parent, name);
+                    break;
+                case Kind::Text:
+                    w = cc::NewText(parent, name, false);
+                    break;
+                case Kind::Button:
+                    w = new QPushButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
+            }
+            if (QGridLayout* g = grids.value(place, nullptr)) g->addWidget(w, c.row, c.col);
+            // The bound controls place their parts themselves: each asks for the room
+            // of its caption and its box.
+            const QFontMetrics fm(w->font());
+            const int line = std::max(22, fm.height() + 8);
+            if (c.kind == Kind::Check && caption.isEmpty())
+                w->setFixedSize(22, line);
+            else if (c.kind == Kind::Check)
+                w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
+            else if (c.kind == Kind::Combo)
+                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 18, line);
+            else if (c.kind == Kind::Text)
+                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
         }
-        if (QGridLayout* g = grids.value(place, nullptr)) g->addWidget(w, c.row, c.col);
-        // The bound controls place their parts themselves: each asks for the room
-        // of its caption and its box.
-        const QFontMetrics fm(w->font());
-        const int line = std::max(22, fm.height() + 8);
-        if (c.kind == Kind::Check && caption.isEmpty())
-            w->setFixedSize(22, line);
-        else if (c.kind == Kind::Check)
-            w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
-        else if (c.kind == Kind::Combo)
-            w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 18, line);
-        else if (c.kind == Kind::Text)
-            w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
-      }
     };
-    place(kTypeControls);
+    makeControls(kTypeControls);
     filters_ = new FilterFrame(this, kFilters, kFilterLook);
     filters_->build(frames.value(QStringLiteral("fr_Filt")), grids.value(QStringLiteral("fr_Filt")));
     filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
-    place(kControls);
+    makeControls(kControls);
 
     // Frames: the list choice, the filters, then the order beside the levels and
     // the slips per row (one of the two shows), the page breaks beside the summary

@@ -92,6 +92,7 @@ const Control kTypeControls[] = {
 // a commission or a work place may be "0"), an employee type and a sub-section that
 // must be chosen, the contract type, the function. Beside the employee's row stands
 // the range of employees that the period lists take instead.
+// clang-format off
 const FilterRowDef kFilters[] = {
     {.label = "lb_Filt(0)", .caption = "Comisia de plata :", .tick = "ck_Filt(0)", .input = FilterInput::Text,
      .box = "DBtx_CoSF", .check = FilterCheck::Code, .picker = "RezCoPl", .refused = ".-", .maxLength = 4,
@@ -111,6 +112,7 @@ const FilterRowDef kFilters[] = {
     {.label = "lb_FiltFunctia", .caption = "Functia:", .tick = "ck_FiltFunctia", .input = FilterInput::Combo,
      .box = "DBcb_Functia", .highlighted = false},
 };
+// clang-format on
 constexpr int kRowOneEmployee = 5;
 // The inputs as wide as the window's other combos and text boxes.
 constexpr FilterLook kFilterLook{.comboDigits = 24, .textDigits = 10};
@@ -227,72 +229,72 @@ void frmC_CfgLstStatis::buildControls() {
     const QFontMetrics fm(font());
     const int line = std::max(22, fm.height() + 8);
     const int digit = fm.horizontalAdvance(QLatin1Char('0'));
-    const auto place = [&](std::span<const Control> controls) {
-      for (const Control& c : controls) {
-        QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case Kind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case Kind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                if (caption.isEmpty())
-                    w->setFixedSize(22, line);
-                else
-                    w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
-                break;
-            case Kind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case Kind::Combo: {
-                auto* combo = cc::NewCombo(parent, name);
-                if (!caption.isEmpty()) combo->setCaption(caption);
-                combo->setMinimumSize(fm.horizontalAdvance(caption) + digit * 24, line);
-                w = combo;
-                break;
+    const auto makeControls = [&](std::span<const Control> controls) {
+        for (const Control& c : controls) {
+            QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
+            if (!parent) parent = this;
+            const QString name = QLatin1String(c.name);
+            const QString caption = QLatin1String(c.caption);
+            QWidget* w = nullptr;
+            switch (c.kind) {
+                case Kind::Label:
+                    w = new QLabel(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case Kind::Check:
+                    w = cc::NewCheck(parent, name, caption);
+                    if (caption.isEmpty())
+                        w->setFixedSize(22, line);
+                    else
+                        w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
+                    break;
+                case Kind::Option:
+                    w = new QRadioButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case Kind::Combo: {
+                    auto* combo = cc::NewCombo(parent, name);
+                    if (!caption.isEmpty()) combo->setCaption(caption);
+                    combo->setMinimumSize(fm.horizontalAdvance(caption) + digit * 24, line);
+                    w = combo;
+                    break;
+                }
+                case Kind::Text: {
+                    auto* box = cc::NewText(parent, name, c.digits, c.maxLength);
+                    if (!caption.isEmpty()) box->setCaption(caption);
+                    box->setMinimumSize(fm.horizontalAdvance(caption) + digit * 10, line);
+                    w = box;
+                    break;
+                }
+                case Kind::Number:
+                    w = cc::NewNumber(parent, name, c.decimals, c.maxLength);
+                    w->setMinimumSize(digit * 12, line);
+                    break;
+                case Kind::Date: {
+                    auto* date = new QDateEdit(parent);
+                    date->setObjectName(name);
+                    date->setDisplayFormat(QStringLiteral("MM/yyyy"));
+                    w = date;
+                    break;
+                }
+                case Kind::Button:
+                    w = new QPushButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
             }
-            case Kind::Text: {
-                auto* box = cc::NewText(parent, name, c.digits, c.maxLength);
-                if (!caption.isEmpty()) box->setCaption(caption);
-                box->setMinimumSize(fm.horizontalAdvance(caption) + digit * 10, line);
-                w = box;
-                break;
-            }
-            case Kind::Number:
-                w = cc::NewNumber(parent, name, c.decimals, c.maxLength);
-                w->setMinimumSize(digit * 12, line);
-                break;
-            case Kind::Date: {
-                auto* date = new QDateEdit(parent);
-                date->setObjectName(name);
-                date->setDisplayFormat(QStringLiteral("MM/yyyy"));
-                w = date;
-                break;
-            }
-            case Kind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
+            grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
         }
-        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-      }
     };
-    place(kTypeControls);
+    makeControls(kTypeControls);
     filters_ = new FilterFrame(this, kFilters, kFilterLook);
     QWidget* filterFrame = frames.value(QStringLiteral("fr_Filt"));
     QGridLayout* filterGrid = grids.value(QStringLiteral("fr_Filt"));
     filters_->build(filterFrame, filterGrid, 0, kRowOneEmployee + 1);
-    place(kRangeControls);
+    makeControls(kRangeControls);
     filters_->build(filterFrame, filterGrid, kRowOneEmployee + 1);
     for (const char* box : {"DBtx_Marca(0)", "DBtx_Marca(1)"}) filters_->addPickerBox(box, "RezAnga");
     filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
-    place(kControls);
+    makeControls(kControls);
     body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
     body->addWidget(frames.value(QStringLiteral("fr_Filt")));
     auto* orderRow = new QHBoxLayout;

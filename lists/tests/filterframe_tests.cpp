@@ -60,8 +60,8 @@ struct WindowCase {
     const char* workPlace;   // switch of DBtx_LocM
     const char* employee;    // switch of `employeeBox`
     const char* employeeBox;
-    const char* contract;    // switch of DBcb_TipContr
-    int listType;            // -1: as the window opens
+    const char* contract;  // switch of DBcb_TipContr
+    int listType;          // -1: as the window opens
     std::function<QString(QWidget*)> clause;
     // Commission 3, work place 12, employee 7, contract type 1 (Determinat), by the
     // rules of the window's lists, with no access limit (the plain configuration):
@@ -79,8 +79,8 @@ const WindowCase kWindows[] = {
      [](QWidget* w) { return heldClause(modLsDive::fLsDive, w, &modLsDive::GetExtraWhereDive); },
      " AND Ex.CoSF IN (3) AND Ps.Cod_LocM IN (12) AND Ps.TipContr=1"},
     // Statistical lists: one code each, the employee last.
-    {lists::kStatisWindowName, "ck_Filt(0)", "ck_Filt(1)", "ck_xMarca", "DBtx_xMarca", "ck_Filt(3)", 5, statisClause,
-     " AND Ex.CoSF=3 AND Ps.Cod_LocM=12 AND Ps.TipContr=1 AND Ps.Marca=7"},
+    {lists::kStatisWindowName, "ck_Filt(0)", "ck_Filt(1)", "ck_xMarca", "DBtx_xMarca", "ck_Filt(3)", 5,
+     statisClause, " AND Ex.CoSF=3 AND Ps.Cod_LocM=12 AND Ps.TipContr=1 AND Ps.Marca=7"},
     // Timesheet lists: one code each, no employee filter.
     {lists::kPontWindowName, "ck_Filt(0)", "ck_Filt(1)", nullptr, nullptr, "ck_Filt(3)", -1,
      [](QWidget* w) { return heldClause(modLsPont::frmLsPont, w, &modLsPont::GetExtraWherePont); },

@@ -50,6 +50,7 @@ const ListFrameDef kPElFrames[] = {
 
 // The filters: an employee, a work place or a function by its code above 0 (F7 picks
 // the work place and the function), the tracked persons or the others.
+// clang-format off
 const FilterRowDef kPElFilters[] = {
     {.label = "lb_Filt(0)", .caption = "Marca :", .tick = "ck_Filt(0)", .input = FilterInput::Text,
      .box = "DBtx_Marca", .check = FilterCheck::Positive, .maxLength = 9},
@@ -60,6 +61,7 @@ const FilterRowDef kPElFilters[] = {
     {.label = "lb_Filt(3)", .caption = "Urmarire :", .tick = "ck_Filt(3)", .input = FilterInput::Combo,
      .box = "DBcb_Tracked"},
 };
+// clang-format on
 
 // The controls after the filters, by frame, row and column ("" for the window itself).
 const ListControlDef kPElControls[] = {

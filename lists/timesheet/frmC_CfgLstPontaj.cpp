@@ -46,6 +46,7 @@ const ListFrameDef kPontFrames[] = {
 
 // The filters: the code boxes take a code or "0" and offer their picker on F7; an
 // employee type must be chosen, a contract type is not checked.
+// clang-format off
 const FilterRowDef kPontFilters[] = {
     {.label = "lb_FiltActi", .caption = "Activitatea :", .tick = "ck_FiltActi", .input = FilterInput::Text,
      .box = "DBtx_Acti", .check = FilterCheck::Code, .picker = "RezActi", .refused = ".-"},
@@ -60,6 +61,7 @@ const FilterRowDef kPontFilters[] = {
     {.label = "lb_Filt(3)", .caption = "Tip de contract :", .tick = "ck_Filt(3)", .input = FilterInput::Combo,
      .box = "DBcb_TipContr"},
 };
+// clang-format on
 
 // The controls after the filters, by frame and by row and column in it.
 const ListControlDef kPontControls[] = {
