@@ -93,16 +93,20 @@ ListTable ListFormBase::buildTable(std::span<const ListFrameDef> frames, std::sp
         t.frames.insert(QLatin1String(f.name), box);
         t.grids.insert(QLatin1String(f.name), new QGridLayout(box));
     }
+    AddListControls(this, t, controls);
+    return t;
+}
+
+void AddListControls(QWidget* window, ListTable& table, std::span<const ListControlDef> controls) {
     for (const ListControlDef& c : controls) {
-        QWidget* parent = t.frames.value(QLatin1String(c.frame), nullptr);
-        QWidget* w = NewListControl(c.kind, parent ? parent : this, QLatin1String(c.name), QLatin1String(c.caption));
-        QGridLayout*& grid = t.grids[QLatin1String(c.frame)];
+        QWidget* parent = table.frames.value(QLatin1String(c.frame), nullptr);
+        QWidget* w = NewListControl(c.kind, parent ? parent : window, QLatin1String(c.name), QLatin1String(c.caption));
+        QGridLayout*& grid = table.grids[QLatin1String(c.frame)];
         // The window's own rows: a grid the caller places in the window's layout, which
         // then owns it; made only when some control stands there.
         if (!grid) grid = new QGridLayout;
         grid->addWidget(w, c.row, c.col);
     }
-    return t;
 }
 
 QWidget* ListFormBase::ownFocusEvent(QObject* watched, QEvent* event, bool* within) const {

@@ -54,6 +54,14 @@ struct ListControlDef {
     const char* caption;
 };
 
+// The list choice every list window's table begins with: the type, the sub-type and
+// the month at the right of the frame.
+inline constexpr ListControlDef kListChoiceControls[] = {
+    {"fr_TipLista", 0, 0, ListControl::Combo, "DBcb_TipLista(0)", ""},
+    {"fr_TipLista", 0, 1, ListControl::Combo, "DBcb_TipLista(1)", ""},
+    {"fr_TipLista", 0, 2, ListControl::Label, "lb_LunAn", ""},
+};
+
 // The frames of a table with the grid of each; "" the window's own grid, there only
 // when the table has controls outside the frames, for the caller to place in the
 // window's layout.
@@ -61,6 +69,11 @@ struct ListTable {
     QHash<QString, QGroupBox*> frames;
     QHash<QString, QGridLayout*> grids;
 };
+
+// More controls of a window's table, placed in the frames `table` holds: a window
+// whose filter frame (FilterFrame) stands between its controls makes those before it
+// with buildTable, then the frame, then these.
+void AddListControls(QWidget* window, ListTable& table, std::span<const ListControlDef> controls);
 
 class ListFormBase : public wfForm {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "lists/bank/BankExportLists.h"
 
+#include "lists/bank/BankCodes.h"
 #include "lists/bank/PaymentListLayout.h"
 #include "lists/bank/modExBanci.h"
 #include "lists/bank/modLsDive.h"
@@ -51,33 +52,34 @@ void bankList(const char* suffix, Rows (*records)(const QString&, const QString&
 }  // namespace
 
 Rows RcsExpBancPost(const QString& amount, const QString& condition) {
-    return bankRows("RcsExpBancPost", 1, amount, condition);
+    return bankRows("RcsExpBancPost", bank::BancPost, amount, condition);
 }
 
 Rows RcsExpBCR(const QString& amount, const QString& condition) {
-    return bankRows("RcsExpBCR", 2, amount, condition);
+    return bankRows("RcsExpBCR", bank::Bcr, amount, condition);
 }
 
 Rows RcsExpReiffesen(const QString& amount, const QString& condition) {
-    return bankRows("RcsExpReiffesen", 3, amount, condition);
+    return bankRows("RcsExpReiffesen", bank::Raiffeisen, amount, condition);
 }
 
 Rows RcsExpUnicredit(const QString& amount, const QString& condition) {
-    return FetchListRows(bankStatement(10, amount, condition),
+    return FetchListRows(bankStatement(bank::Unicredit, amount, condition),
                          QStringLiteral("Eroare la obtinerea recordsetului RcsExpUnicredit - ["),
                          QStringLiteral("Eroare la obtinerea recordsetului GetRcsDiveExpUnicredit !"));
 }
 
 Rows RcsExpING(const QString& amount, const QString& condition) {
-    return bankRows("RcsExpING", 6, amount, condition);
+    return bankRows("RcsExpING", bank::Ing, amount, condition);
 }
 
 Rows RcsExpBancaRomaneasca(const QString& amount, const QString& condition) {
-    return bankRows("RcsExpBancaRomaneasca", 19, amount, condition);
+    return bankRows("RcsExpBancaRomaneasca", bank::BancaRomaneasca, amount, condition);
 }
 
 Rows RcsExpBTransilvania(const QString& amount, const QString& account, const QString& condition) {
-    QString sql = selectList(amount, account) + modExBanci::MonthRows(true) + QStringLiteral(" AND Pn.CodBanca=11 AND ") +
+    QString sql = selectList(amount, account) + modExBanci::MonthRows(true) +
+                  QStringLiteral(" AND Pn.CodBanca=%1 AND ").arg(bank::Transilvania) +
                   modExBanci::PaidRows(amount, condition);
     if (account.trimmed().compare(QLatin1String("Pn.ContPers"), Qt::CaseInsensitive) == 0)
         sql += QStringLiteral(" AND TRIM(COALESCE(Pn.ContPers,''))<>'' ");

@@ -40,7 +40,8 @@ void LsExpING();
 void LsExpBancaRomaneasca();
 void LsExpBTransilvania();
 
-// BRD: code 8, code 88 (its VISA cards), both; the payment orders every code but 8 and 0.
+// BRD: bank::Brd, bank::BrdVisa (its VISA cards), both; the payment orders every bank
+// but BRD and none.
 Rows RcsExpBRD(const QString& amount, const QString& condition);
 Rows RcsExpBRDVisa(const QString& amount, const QString& condition);
 Rows RcsExpBRDSiVisa(const QString& amount, const QString& condition);
@@ -63,15 +64,17 @@ struct Payer {
 };
 Payer PayerOf(bool chosen, const QString& itemText);
 
-// The month's payments by bank code: one code's persons; 258 and 259 the banks of
-// CodBanciSel; 30 the sums per bank; 8 every person with a bank and an account.
+// The month's payments by bank code (BankCodes.h): one bank's persons; for
+// diveList::ExcelByBanks and BrdPaymentOrders the banks of CodBanciSel; for
+// diveList::BanksSummary the sums per bank; for bank::Brd every person with a bank and
+// an account.
 Rows RcsDiveBanci(int16_t code, const QString& field, const QString& condition);
 // The short bank name of the record sets by bank, as a CASE over Pn.CodBanca.
 QString BankNameCase();
 
 // The plain payment list of one bank (its code), with the Patria Bank CSV file after
-// the Patria Bank list; 10 hands over to the UniCredit export list and 259 to the BRD
-// payment orders once the banks chosen have rows.
+// the Patria Bank list; bank::Unicredit hands over to the UniCredit export list and
+// diveList::BrdPaymentOrders to the BRD payment orders once the banks chosen have rows.
 void LsDiveBanci(int16_t code);
 
 // The sums of the month per bank (list type 30), and those paid without a card: mode

@@ -164,7 +164,7 @@ Rows RcsDiveFaraBsiNeg(const QString& field, const QString& condition, int16_t m
 
 void LsDiveFaraBsiNeg(int16_t mode) {
     BankListPlan plan;
-    plan.noCard = true;
+    plan.columns = NoCardColumns();
     plan.title = QStringLiteral("Lista ") + GetTitluSuma().toText() +
                  (mode == -1 ? QStringLiteral(" pt. angajatii fara card si cu rest plata > 0")
                              : QStringLiteral(" pt. angajatii fara card sau cu rest plata <= 0"));

@@ -1,6 +1,7 @@
 #include "lists/bank/BankExportLists.h"
 
 #include "data/DBRecordset.h"
+#include "lists/bank/BankCodes.h"
 #include "lists/ListWindow.h"
 #include "lists/bank/PaymentListLayout.h"
 #include "lists/bank/modExBanci.h"
@@ -15,10 +16,10 @@ const QString kTxtQuestion = QStringLiteral("Doriti sa salvati lista in fisier T
 const QString kDbfQuestion = QStringLiteral("Doriti sa salvati lista in fisier DBF ?");
 const QString kBrdSuffix = QStringLiteral(" pt. B.R.D");
 
-QString brdStatement(bool archivePerson, const char* bank, const QString& amount, const QString& condition) {
+QString brdStatement(bool archivePerson, const QString& banks, const QString& amount, const QString& condition) {
     return QStringLiteral("SELECT Pn.Marca,Ps.Nume_Pren,Pn.CNP,Pn.ContPers,") + amount +
            QStringLiteral(" AS RestPlata,Ps.Cod_LocM,Lm.Den_LocM,Ps.Cod_Func,Fu.Den_Func,Ex.zDeleg,Ex.CoSF") +
-           modExBanci::MonthRows(archivePerson) + QLatin1String(bank) + modExBanci::PaidRows(amount, condition) +
+           modExBanci::MonthRows(archivePerson) + banks + modExBanci::PaidRows(amount, condition) +
            GetExtraWhereDive() + GetOrderByDive();
 }
 
@@ -39,25 +40,27 @@ void cardList(Rows (*records)(const QString&, const QString&), const QString& qu
 }  // namespace
 
 Rows RcsExpBRD(const QString& amount, const QString& condition) {
-    return FetchListRows(brdStatement(true, " AND Pn.CodBanca=8 AND ", amount, condition),
+    return FetchListRows(brdStatement(true, QStringLiteral(" AND Pn.CodBanca=%1 AND ").arg(bank::Brd), amount, condition),
                          QStringLiteral("Eroare la obtinerea recordsetului RcsExpBRD  - ["),
                          QStringLiteral("Eroare la obtinerea recordsetului RcsExpBRD !"));
 }
 
 Rows RcsExpBRDVisa(const QString& amount, const QString& condition) {
-    return FetchListRows(brdStatement(true, " AND Pn.CodBanca=88 AND ", amount, condition),
+    return FetchListRows(brdStatement(true, QStringLiteral(" AND Pn.CodBanca=%1 AND ").arg(bank::BrdVisa), amount, condition),
                          QStringLiteral("Eroare la obtinerea recordsetului RcsExpBRD VISA  - ["),
                          QStringLiteral("Eroare la obtinerea recordsetului RcsExpBRD VISA!"));
 }
 
 Rows RcsExpBRDSiVisa(const QString& amount, const QString& condition) {
-    return FetchListRows(brdStatement(true, " AND Pn.CodBanca in (8,88) AND ", amount, condition),
+    return FetchListRows(brdStatement(true, QStringLiteral(" AND Pn.CodBanca in (%1,%2) AND ").arg(bank::Brd).arg(bank::BrdVisa), amount,
+                                      condition),
                          QStringLiteral("Eroare la obtinerea recordsetului RcsExpBRD VISA  - ["),
                          QStringLiteral("Eroare la obtinerea recordsetului RcsExpBRD VISA!"));
 }
 
 Rows RcsExpOrdineBRD(const QString& amount, const QString& condition) {
-    return FetchListRows(brdStatement(false, " AND Pn.CodBanca not in (8, 0) AND ", amount, condition),
+    return FetchListRows(brdStatement(false, QStringLiteral(" AND Pn.CodBanca not in (%1, %2) AND ").arg(bank::Brd).arg(bank::None),
+                                      amount, condition),
                          QStringLiteral("Eroare la obtinerea recordsetului RcsExpOrdineBRD  - ["),
                          QStringLiteral("Eroare la obtinerea recordsetului RcsExpOrdineBRD !"), true);
 }

@@ -1,4 +1,5 @@
 #include "data/DBRecordset.h"
+#include "lists/bank/BankCodes.h"
 #include "lists/bank/BankExportLists.h"
 #include "lists/bank/PaymentListLayout.h"
 #include "lists/bank/frmPreview.h"
@@ -39,15 +40,15 @@ void LsDiveBanci(int16_t code) {
     struct Unload {
         ~Unload() { UnloadListOutput(); }
     } unload;
-    if (code == 258) {
+    if (code == diveList::ExcelByBanks) {
         if (chosenBanksHaveRows(code)) lists::ShowPreviewBanci(rcsLsDive);
         return;
     }
-    if (code == 259) {
+    if (code == diveList::BrdPaymentOrders) {
         if (chosenBanksHaveRows(code)) LsExpOrdineBRD();
         return;
     }
-    if (code == 10) {
+    if (code == bank::Unicredit) {
         rcsLsDive = RcsDiveBanci(code, GetCampSuma(), GetCondSuma());
         if (!rcsLsDive) return;
         if (rcsLsDive->Eof()) {
@@ -61,7 +62,7 @@ void LsDiveBanci(int16_t code) {
     plan.title = QStringLiteral("Lista ") + GetTitluSuma().toText() + QStringLiteral(" pt. ") +
                  modExBanci::GetNumeBanca(code);
     plan.records = [code](const BankListPieces& p) { return RcsDiveBanci(code, p.amount, p.condition); };
-    if (code == 21)
+    if (code == bank::Patria)
         plan.exportStep = [](const BankListPieces& p) {
             if (!ExportOffered() || !AskYes(QStringLiteral("Doriti sa salvati lista in fisier CSV ?"))) return;
             // Never the window's filters; always the user's access limits.

@@ -56,8 +56,10 @@ QString total(Currency sum) {
 // The rows of one list under the two header rows, with the page bookkeeping.
 class BankListLayout {
 public:
-    BankListLayout(Grid* g, int16_t rowsPerPage, bool noCard)
-        : g_(g), rowsPerPage_(rowsPerPage), noCard_(noCard), cols_(noCard ? 7 : 8), amountCol_(noCard ? 6 : 8) {
+    BankListLayout(Grid* g, int16_t rowsPerPage, const std::vector<PaymentColumn>& columns)
+        : g_(g), rowsPerPage_(rowsPerPage), columns_(columns), cols_(int(columns.size())), amountCol_(cols_) {
+        for (int c = 1; c <= cols_; ++c)
+            if (columns_[size_t(c - 1)].cell == PaymentCell::Amount) amountCol_ = c;
         rowsLeft_ = int16_t(rowsPerPage - 2);
         const lists::ListWindow w(fLsDive);
         person_ = w.On(ctl::x_Niv, 0);
@@ -194,18 +196,29 @@ private:
     }
     void personRow(stravon::DBRecordset& rs) {
         const int r = append();
-        text(r, 3, QString::number(number_));
-        text(r, 4, rs.GetFldAsString(QStringLiteral("Nume_Pren")).trimmed());
-        text(r, 5, rs.GetFldAsString(QStringLiteral("Marca")));
-        if (noCard_) {
-            text(r, 6, Value(amountOf(rs)).toString());
-            text(r, 7, QStringLiteral(" _____________"));
-            g_->SetCellAlignment(0, 0, r, 7, 1);
-            return;
+        for (int c = 1; c <= cols_; ++c) {
+            const PaymentColumn& column = columns_[size_t(c - 1)];
+            switch (column.cell) {
+                case PaymentCell::Indent:
+                    break;
+                case PaymentCell::Number:
+                    text(r, c, QString::number(number_));
+                    break;
+                case PaymentCell::Name:
+                    text(r, c, rs.GetFldAsString(QStringLiteral("Nume_Pren")).trimmed());
+                    break;
+                case PaymentCell::Field:
+                    text(r, c, rs.GetFldAsString(QLatin1String(column.field)));
+                    break;
+                case PaymentCell::Amount:
+                    text(r, c, Value(amountOf(rs)).toString());
+                    break;
+                case PaymentCell::Signature:
+                    text(r, c, QStringLiteral(" _____________"));
+                    g_->SetCellAlignment(0, 0, r, c, 1);
+                    break;
+            }
         }
-        text(r, 6, rs.GetFldAsString(QStringLiteral("CNP")));
-        text(r, 7, rs.GetFldAsString(QStringLiteral("ContPers")));
-        text(r, 8, Value(amountOf(rs)).toString());
     }
     void workPlaceTotal() {
         line(row_ - 1, 3, 1);
@@ -229,7 +242,7 @@ private:
 
     Grid* g_;
     int16_t rowsPerPage_;
-    bool noCard_;
+    const std::vector<PaymentColumn>& columns_;
     int cols_;
     int amountCol_;
     int16_t rowsLeft_ = 0;
@@ -262,16 +275,9 @@ void UnloadListOutput() {
 
 int16_t RowsPerPageOverride = 0;
 
-namespace {
-
-struct Column {
-    const char* caption;  // null: under the caption before
-    double width;
-};
-
 // The header of the payment lists: the font, the hidden grid headings, the columns
 // and the two header rows repeated on every page, the captions merged over both rows.
-void header(const std::vector<Column>& columns, std::initializer_list<int> right) {
+void PaymentListHeader(const std::vector<PaymentColumn>& columns) {
     Grid* g = outputGrid();
     const int n = int(columns.size());
     const QFont font = modLsUtils::GetListFont(fLsDive);
@@ -299,32 +305,42 @@ void header(const std::vector<Column>& columns, std::initializer_list<int> right
     }
     for (int c = 1; c <= n; ++c)
         modXSgrFunc::SetColWidth(g, Value(int32_t(c)), charWidth, columns[size_t(c - 1)].width);
-    for (int c : right) g->SetCellAlignment(1, 0, 0, c, 2);
+    for (int c = 1; c <= n; ++c)
+        if (columns[size_t(c - 1)].right) g->SetCellAlignment(1, 0, 0, c, 2);
+}
+
+namespace {
+
+// The first five columns every payment list keeps: the group rows write over them.
+std::vector<PaymentColumn> withPersonColumns(std::initializer_list<PaymentColumn> more) {
+    std::vector<PaymentColumn> columns = {
+        {"Nr. Crt.", 1, PaymentCell::Indent},
+        {nullptr, 1, PaymentCell::Indent},
+        {nullptr, 6, PaymentCell::Number, nullptr, true},
+        {"Nume si prenume", 30, PaymentCell::Name},
+        {"Marca", 5.5, PaymentCell::Field, "Marca", true},
+    };
+    columns.insert(columns.end(), more);
+    return columns;
 }
 
 }  // namespace
 
-void CapLsExpBanca() {
-    header({{"Nr. Crt.", 1},
-            {nullptr, 1},
-            {nullptr, 6},
-            {"Nume si prenume", 30},
-            {"Marca", 5.5},
-            {"CNP", 13.5},
-            {"Cont card", 30},
-            {"Rest plata", 14}},
-           {3, 5, 8});
+const std::vector<PaymentColumn>& CardColumns() {
+    static const std::vector<PaymentColumn> columns = withPersonColumns({
+        {"CNP", 13.5, PaymentCell::Field, "CNP"},
+        {"Cont card", 30, PaymentCell::Field, "ContPers"},
+        {"Rest plata", 14, PaymentCell::Amount, nullptr, true},
+    });
+    return columns;
 }
 
-void CapLsDiveFaraBsiNeg() {
-    header({{"Nr. Crt.", 1},
-            {nullptr, 1},
-            {nullptr, 6},
-            {"Nume si prenume", 30},
-            {"Marca", 5.5},
-            {"Rest plata", 14},
-            {"Semnatura", 15}},
-           {3, 5, 6});
+const std::vector<PaymentColumn>& NoCardColumns() {
+    static const std::vector<PaymentColumn> columns = withPersonColumns({
+        {"Rest plata", 14, PaymentCell::Amount, nullptr, true},
+        {"Semnatura", 15, PaymentCell::Signature},
+    });
+    return columns;
 }
 
 Grid* ListOutputGrid() {
@@ -380,10 +396,7 @@ void RunBankList(const BankListPlan& plan) {
         const QFont font = modLsUtils::GetListFont(fLsDive);
         const ListPage page = MeasureListPage(g);
         rowHeight = page.rowHeight;
-        if (plan.noCard)
-            CapLsDiveFaraBsiNeg();
-        else
-            CapLsExpBanca();
+        PaymentListHeader(plan.columns);
         modLsUtils::SetPageMargins(g);
         modLsUtils::SetListHeader(g, font);
         modLsUtils::ClearListFooter(g, font);
@@ -391,7 +404,7 @@ void RunBankList(const BankListPlan& plan) {
         g->SetHeaderText(6, 2, plan.title.isEmpty() ? BankListTitle(plan.titleSuffix) : plan.title, size, true);
         g->SetHeaderText(7, 2, modLsStPl::amounts::MonthLine(), size, true);
         g->SetPCenter(false, true);
-        BankListLayout layout(g, page.rowsPerPage, plan.noCard);
+        BankListLayout layout(g, page.rowsPerPage, plan.columns);
         layout.walk(rs);
         pages = layout.pages();
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace stravon {
 class DBRecordset;
@@ -29,11 +30,37 @@ struct BankListPieces {
     QString account;    // GetCampCont
 };
 
+// What a column of a payment list shows in a person's row.
+enum class PaymentCell {
+    Indent,     // nothing: room for the group rows' indent
+    Number,     // the person's number in the group
+    Name,       // Nume_Pren, trimmed
+    Field,      // the record set's field `field` as it stands
+    Amount,     // RestPlata; the group totals stand in this column too
+    Signature,  // a line to sign on
+};
+
+// One column of a list: its caption over the two header rows (null: under the caption
+// of the column before), its width in characters, what it shows, right-aligned or not.
+struct PaymentColumn {
+    const char* caption;
+    double width;
+    PaymentCell cell;
+    const char* field = nullptr;
+    bool right = false;
+};
+
+// The columns of the export lists: number, name, employee, CNP, card account, amount.
+// The group rows write their texts over the first five columns (the indents, the
+// number, the name and the employee), which every list keeps.
+const std::vector<PaymentColumn>& CardColumns();
+// The columns of the list of those paid without a card: the amount, then a place to sign.
+const std::vector<PaymentColumn>& NoCardColumns();
+
 // What one bank's list gives the procedure.
 struct BankListPlan {
-    // The export lists' eight columns (CNP and account), or the seven of those paid
-    // without a card (the amount in column 6, then a place to sign).
-    bool noCard = false;
+    // The list's columns; a bank whose list shows one more shows it by one row here.
+    std::vector<PaymentColumn> columns = CardColumns();
     QString titleSuffix;  // " pt. Banca Romaneasca"
     QString title;        // the whole title of line 6 in place of the export list's, when given
     std::function<std::shared_ptr<stravon::DBRecordset>(const BankListPieces&)> records;
@@ -41,10 +68,8 @@ struct BankListPlan {
     std::function<void(const BankListPieces&)> exportStep;
 };
 
-// The eight columns and the two header rows in the list output window's grid.
-void CapLsExpBanca();
-// The seven columns of the list of those paid without a card.
-void CapLsDiveFaraBsiNeg();
+// The columns and the two header rows in the list output window's grid.
+void PaymentListHeader(const std::vector<PaymentColumn>& columns);
 // The list output window's grid, loaded on first use.
 corvalt::print::TabulorGrid* ListOutputGrid();
 // The list's row height and the rows of a printed page (the override when set).

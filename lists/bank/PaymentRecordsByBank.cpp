@@ -1,5 +1,6 @@
 #include <QStringList>
 
+#include "lists/bank/BankCodes.h"
 #include "lists/bank/BankExportLists.h"
 #include "lists/ListClauses.h"
 #include "lists/bank/PaymentListLayout.h"
@@ -49,16 +50,16 @@ Rows RcsDiveBanci(int16_t code, const QString& field, const QString& condition) 
     const QString a = infix();
     const QString year = QString::number(GCf_A_s), month = QString::number(GCf_L_s);
     QString sql;
-    if (code == 258 || code == 259) {
+    if (code == diveList::ExcelByBanks || code == diveList::BrdPaymentOrders) {
         sql = QStringLiteral("SELECT Pn.Marca,Ps.Nume_Pren,Pn.CNP,Pn.ContPers,") + field +
               QStringLiteral(" AS RestPlata, ") + BankNameCase() + monthPay() + QStringLiteral(" AND Pn.CodBanca in (") +
               modLsStPl::CodeList(CodBanciSel) + QStringLiteral(") AND ") + paidRows(field, condition) + GetExtraWhereDive();
-    } else if (code == 30) {
+    } else if (code == diveList::BanksSummary) {
         sql = QStringLiteral("SELECT sum(") + field + QStringLiteral(") AS RestPlata, ") + BankNameCase() + monthPay() +
               QStringLiteral(" AND ") + paidRows(field, condition) + GetExtraWhereDive() +
               // The rows in the order of the codes on either engine.
               QStringLiteral(" group by Pn.CodBanca order by Pn.CodBanca");
-    } else if (code == 8) {
+    } else if (code == bank::Brd) {
         sql = QStringLiteral("SELECT Pn.Marca,Ps.Nume_Pren,Pn.CNP, rtrim(ltrim(coalesce(Pn.ContPers,''))) AS ContPers,") +
               field + QStringLiteral(" AS RestPlata, ") + BankNameCase() +
               QStringLiteral(", Ex.CoSF, Ps.Cod_LocM, Lm.Den_LocM FROM pPerson Pn inner join p") + a +

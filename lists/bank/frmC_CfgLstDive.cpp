@@ -1,8 +1,6 @@
 #include "lists/bank/frmC_CfgLstDive.h"
 
-#include <QApplication>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,16 +10,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
-#include "codes/frmC_RezCoSF.h"
-#include "codes/frmC_RezLocM.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
-#include "controls/text/TextDate.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "lists/FilterFrame.h"
+#include "lists/bank/BankCodes.h"
 #include "lists/bank/modLsDive.h"
 #include "lists/bank/modLsDiveSql.h"
 #include "platform/host/HostUtilities.h"
@@ -39,15 +34,15 @@
 
 using corvalt::Value;
 namespace cc = setup::controls;
+namespace diveList = modLsDive::diveList;
 
 namespace lists {
 
 namespace {
 
 const QString kDiveCaption = QStringLiteral("Configurare liste diverse");
-const QString kEmptyDate = QStringLiteral("0000-00-00");
 
-enum class DiveKind { Label, Check, Option, Combo, Text, Date, Button };
+enum class DiveKind { Label, Check, Option, Combo, Button };
 
 struct DiveFrame {
     const char* name;
@@ -62,8 +57,8 @@ const DiveFrame kDiveFrames[] = {
     {"fr_Font", " Configurare fonturi, spatiere verticala "},
 };
 
-// The controls by frame, row and column ("" for the window itself, "dates" for the
-// hire-date interval in the filter frame); a combo's caption is shown beside its box.
+// The controls by frame, row and column ("" for the window itself); a combo's
+// caption is shown beside its box.
 struct DiveControl {
     const char* frame;
     int row;
@@ -72,32 +67,39 @@ struct DiveControl {
     const char* name;
     const char* caption;
 };
-const DiveControl kDiveControls[] = {
+// The list choice, before the filters.
+const DiveControl kDiveTypeControls[] = {
     {"fr_TipLista", 0, 0, DiveKind::Combo, "DBcb_TipLista(0)", "Tip lista :"},
     {"fr_TipLista", 0, 1, DiveKind::Combo, "DBcb_TipLista(1)", "Subtip :"},
     {"fr_TipLista", 0, 2, DiveKind::Label, "lb_LunAn", ""},
-    {"fr_Filt", 0, 0, DiveKind::Label, "lb_Filt(0)", "*Comisia de plata :"},
-    {"fr_Filt", 0, 1, DiveKind::Check, "ck_Filt(0)", ""},
-    {"fr_Filt", 0, 2, DiveKind::Text, "DBtx_CoSF", ""},
-    {"fr_Filt", 0, 3, DiveKind::Combo, "cb_Op(0)", ""},
-    {"fr_Filt", 1, 0, DiveKind::Label, "lb_Filt(1)", "*Locul de munca :"},
-    {"fr_Filt", 1, 1, DiveKind::Check, "ck_Filt(1)", ""},
-    {"fr_Filt", 1, 2, DiveKind::Text, "DBtx_LocM", ""},
-    {"fr_Filt", 1, 3, DiveKind::Combo, "cb_OpLM(0)", ""},
-    {"fr_Filt", 2, 0, DiveKind::Label, "lb_Filt(2)", "Tip de angajat :"},
-    {"fr_Filt", 2, 1, DiveKind::Check, "ck_Filt(2)", ""},
-    {"fr_Filt", 2, 2, DiveKind::Combo, "DBcb_TipAnga", ""},
-    {"fr_Filt", 3, 0, DiveKind::Label, "lb_Filt(3)", "Data angajarii :"},
-    {"fr_Filt", 3, 1, DiveKind::Check, "ck_Filt(3)", ""},
-    {"dates", 0, 0, DiveKind::Date, "txDt_interv_DA(0)", ""},
-    {"dates", 0, 1, DiveKind::Label, "lb_int(1)", "--"},
-    {"dates", 0, 2, DiveKind::Date, "txDt_interv_DA(1)", ""},
-    {"fr_Filt", 4, 0, DiveKind::Label, "lb_Filt(4)", "Tip contract :"},
-    {"fr_Filt", 4, 1, DiveKind::Check, "ck_Filt(4)", ""},
-    {"fr_Filt", 4, 2, DiveKind::Combo, "DBcb_TipContr", ""},
-    {"fr_Filt", 5, 0, DiveKind::Label, "lb_FiltSubSectia", "SubSectia:"},
-    {"fr_Filt", 5, 1, DiveKind::Check, "ck_FiltSubSectia", ""},
-    {"fr_Filt", 5, 2, DiveKind::Combo, "DBcb_SubSectia", ""},
+};
+
+// The filters: commissions and work places as lists in or out of which the persons
+// are (a code or "0" first, F7 picks one), an employee and a contract type that must
+// be chosen, the hire-date interval, the sub-section.
+// clang-format off
+const FilterRowDef kDiveFilters[] = {
+    {.label = "lb_Filt(0)", .caption = "*Comisia de plata :", .tick = "ck_Filt(0)", .input = FilterInput::Text,
+     .box = "DBtx_CoSF", .check = FilterCheck::Code, .picker = "RezCoPl", .second = "cb_Op(0)", .refused = "-.",
+     .maxLength = 40},
+    {.label = "lb_Filt(1)", .caption = "*Locul de munca :", .tick = "ck_Filt(1)", .input = FilterInput::Text,
+     .box = "DBtx_LocM", .check = FilterCheck::Code, .picker = "RezLocM", .second = "cb_OpLM(0)", .refused = "-.",
+     .maxLength = 40},
+    {.label = "lb_Filt(2)", .caption = "Tip de angajat :", .tick = "ck_Filt(2)", .input = FilterInput::Combo,
+     .box = "DBcb_TipAnga", .check = FilterCheck::Chosen},
+    {.label = "lb_Filt(3)", .caption = "Data angajarii :", .tick = "ck_Filt(3)", .input = FilterInput::Dates,
+     .box = "txDt_interv_DA", .second = "lb_int(1)", .secondCaption = "--"},
+    {.label = "lb_Filt(4)", .caption = "Tip contract :", .tick = "ck_Filt(4)", .input = FilterInput::Combo,
+     .box = "DBcb_TipContr", .check = FilterCheck::Chosen},
+    {.label = "lb_FiltSubSectia", .caption = "SubSectia:", .tick = "ck_FiltSubSectia", .input = FilterInput::Combo,
+     .box = "DBcb_SubSectia"},
+};
+// clang-format on
+// The inputs as wide as the window's other combos and text boxes.
+constexpr FilterLook kDiveFilterLook{.comboDigits = 18, .textDigits = 16};
+
+// The controls after the filters.
+const DiveControl kDiveControls[] = {
     {"fr_Niv", 0, 0, DiveKind::Check, "x_Niv(0)", "Persoana"},
     {"fr_Niv", 1, 0, DiveKind::Check, "x_Niv(1)", "Loc de munca"},
     {"fr_Niv", 2, 0, DiveKind::Check, "x_Niv(2)", "Comisie de plata"},
@@ -117,35 +119,6 @@ const DiveControl kDiveControls[] = {
     {"", 0, 0, DiveKind::Combo, "DBcb_Banca", "Banca din care se face plata:"},
     {"", 0, 1, DiveKind::Button, "Bt_Print", "&Tiparire"},
 };
-
-// The filters: the switch, the fields it opens and how a cleared switch resets them.
-enum class Reset { Text, Combo, Dates };
-struct DiveFilter {
-    const char* tick;
-    const char* input;
-    const char* second;  // the operator combo, the second date box, or null
-    Reset reset;
-};
-const DiveFilter kDiveFilters[] = {
-    {"ck_Filt(0)", "DBtx_CoSF", "cb_Op(0)", Reset::Text},
-    {"ck_Filt(1)", "DBtx_LocM", "cb_OpLM(0)", Reset::Text},
-    {"ck_Filt(2)", "DBcb_TipAnga", nullptr, Reset::Combo},
-    {"ck_Filt(3)", "txDt_interv_DA(0)", "txDt_interv_DA(1)", Reset::Dates},
-    {"ck_Filt(4)", "DBcb_TipContr", nullptr, Reset::Combo},
-    {"ck_FiltSubSectia", "DBcb_SubSectia", nullptr, Reset::Combo},
-};
-constexpr int kSubSectiaRow = 5;
-
-// The code boxes with a picker on F7, the caption the action shows, and the switch
-// their check clears.
-struct DiveCodeBox {
-    const char* input;
-    const char* picker;
-    const char* tick;
-};
-const DiveCodeBox kCodeBoxes[] = {{"DBtx_CoSF", "RezCoPl", "ck_Filt(0)"}, {"DBtx_LocM", "RezLocM", "ck_Filt(1)"}};
-// The combos whose check clears their switch when nothing is chosen.
-const DiveCodeBox kChosenCombos[] = {{"DBcb_TipAnga", nullptr, "ck_Filt(2)"}, {"DBcb_TipContr", nullptr, "ck_Filt(4)"}};
 
 const char* const kListTypes =
     "0-Bonuri de masa;100-Tichete Cadou;1-Export Bancpost;2-Export B.C.R;3-Export Raiff vechi;"
@@ -202,15 +175,6 @@ QString frmC_CfgLstDive::MealVoucherItems() {
     return QStringLiteral("1-Generic;2-La ore lucrate;3-Restransa;4-La ore lucrate (pe card)");
 }
 
-template <class T>
-T* frmC_CfgLstDive::child(const QString& name) const {
-    T* c = findChild<T*>(name);
-    if (!c)
-        throw corvalt::Error(WindowControls::kNoControl, QLatin1String(modLsDive::kDiveWindowName),
-                             QStringLiteral("Control not found: ") + name);
-    return c;
-}
-
 void frmC_CfgLstDive::buildControls() {
     auto* body = new QVBoxLayout(this);
     QHash<QString, QGroupBox*> frames;
@@ -223,58 +187,52 @@ void frmC_CfgLstDive::buildControls() {
     }
     auto* bottom = new QGridLayout;
     grids.insert(QString(), bottom);
-    auto* dates = new QGridLayout;
-    dates->setColumnStretch(3, 1);
-    grids.value(QStringLiteral("fr_Filt"))->addLayout(dates, 3, 2, 1, 2);
-    grids.insert(QStringLiteral("dates"), dates);
     const QFontMetrics fm(font());
     const int line = std::max(22, fm.height() + 8);
     const int digit = fm.horizontalAdvance(QLatin1Char('0'));
-    for (const DiveControl& c : kDiveControls) {
-        const QString frame = QLatin1String(c.frame);
-        QWidget* parent = frames.value(frame == QLatin1String("dates") ? QStringLiteral("fr_Filt") : frame, nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case DiveKind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case DiveKind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
-                if (caption.isEmpty()) w->setFixedWidth(22);
-                break;
-            case DiveKind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case DiveKind::Combo: {
-                auto* combo = cc::NewCombo(parent, name);
-                const int box = digit * 18;
-                if (!caption.isEmpty()) combo->setCaption(caption);
-                combo->setMinimumSize(box + (caption.isEmpty() ? 0 : fm.horizontalAdvance(caption) + 8), line);
-                w = combo;
-                break;
+    const auto makeControls = [&](std::span<const DiveControl> controls) {
+        for (const DiveControl& c : controls) {
+            QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
+            if (!parent) parent = this;
+            const QString name = QLatin1String(c.name);
+            const QString caption = QLatin1String(c.caption);
+            QWidget* w = nullptr;
+            switch (c.kind) {
+                case DiveKind::Label:
+                    w = new QLabel(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case DiveKind::Check:
+                    w = cc::NewCheck(parent, name, caption);
+                    w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
+                    if (caption.isEmpty()) w->setFixedWidth(22);
+                    break;
+                case DiveKind::Option:
+                    w = new QRadioButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case DiveKind::Combo: {
+                    auto* combo = cc::NewCombo(parent, name);
+                    const int box = digit * 18;
+                    if (!caption.isEmpty()) combo->setCaption(caption);
+                    combo->setMinimumSize(box + (caption.isEmpty() ? 0 : fm.horizontalAdvance(caption) + 8),
+                                          line);
+                    w = combo;
+                    break;
+                }
+                case DiveKind::Button:
+                    w = new QPushButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
             }
-            case DiveKind::Text:
-                w = cc::NewText(parent, name, false, 40);
-                w->setMinimumSize(digit * 16, line);
-                break;
-            case DiveKind::Date:
-                w = new zenthor::TextDate(parent);
-                w->setObjectName(name);
-                w->setMinimumSize(digit * 12, line);
-                break;
-            case DiveKind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
+            grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
         }
-        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-    }
+    };
+    makeControls(kDiveTypeControls);
+    filters_ = new FilterFrame(this, kDiveFilters, kDiveFilterLook);
+    filters_->build(frames.value(QStringLiteral("fr_Filt")), grids.value(QStringLiteral("fr_Filt")));
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
+    makeControls(kDiveControls);
     // The list choice and the filters, the levels, order and page breaks side by
     // side, the font and page, then the payer account and Print.
     body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
@@ -317,15 +275,6 @@ void frmC_CfgLstDive::buildControls() {
 
     for (int i = 0; i < 2; ++i)
         connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });
-    for (int row = 0; row < int(std::size(kDiveFilters)); ++row) {
-        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(kDiveFilters[row].tick));
-        if (row == kSubSectiaRow)
-            connect(tick, &fernholt::DBCheckBox::Click, this, [this] { ck_FiltSubSectia_Click(); });
-        else
-            connect(tick, &fernholt::DBCheckBox::Click, this, [this, row] { ck_Filt_Click(row); });
-    }
-    for (const DiveCodeBox& b : kCodeBoxes)
-        cc::RefuseChars(child<fernholt::DBTextBox>(QLatin1String(b.input)), QStringLiteral("-."));
     connect(Bt_Print, &QPushButton::clicked, this, [this] {
         Print();
         corvalt::host::bxActivateWindow(this);
@@ -392,12 +341,7 @@ void frmC_CfgLstDive::InitCfgLstDive() {
     child<QRadioButton>(QStringLiteral("x_Ord(3)"))->setEnabled(false);
     child<QRadioButton>(QStringLiteral("opt_Pag(0)"))->setChecked(true);
     // Every filter off, its fields closed and empty.
-    for (int row = 0; row < int(std::size(kDiveFilters)); ++row) {
-        if (row == kSubSectiaRow)
-            ck_FiltSubSectia_Click();
-        else
-            ck_Filt_Click(row);
-    }
+    filters_->resetAll();
     CommonObjPropHnd::CenterForm(this);
 }
 
@@ -447,7 +391,7 @@ void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
         const Value id = tipLista_[0]->ID();
         if (id.isNull() || id.isEmpty()) return;
         const int type = codeOf(id);
-        if (type == 0) {
+        if (type == diveList::MealVouchers) {
             if (GCf_CuTicMasa > 0) {
                 tipLista_[1]->setListItems(MealVoucherItems());
                 tipLista_[1]->setID(Value(int32_t(1)));
@@ -455,7 +399,7 @@ void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
             } else {
                 tipLista_[1]->setVisible(false);
             }
-        } else if (type == 100) {
+        } else if (type == diveList::GiftVouchers) {
             tipLista_[1]->setVisible(false);
         } else {
             tipLista_[1]->setListItems(amounts);
@@ -463,7 +407,7 @@ void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
             tipLista_[1]->setVisible(true);
         }
         for (const char* f : {"fr_Niv", "fr_SaltSemn"}) child<QGroupBox>(QLatin1String(f))->setVisible(true);
-        if (type == 36) {
+        if (type == diveList::BrdCsvExport) {
             banca_->setVisible(true);
             cc::SetEnabled(banca_, true);
             banca_->setID(Value(int32_t(1)));
@@ -476,54 +420,11 @@ void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
     const int type = codeOf(tipLista_[0]->ID());
     const int code = codeOf(sub);
     auto* byFunction = child<QRadioButton>(QStringLiteral("x_Ord(0)"));
-    if ((type == 0 || type == 3) && (code == 0 || code == 1)) {
+    if ((type == diveList::MealVouchers || type == diveList::RaiffeisenOldExport) && (code == 0 || code == 1)) {
         byFunction->setEnabled(true);
-    } else if (type == 3 && code == 2) {
+    } else if (type == diveList::RaiffeisenOldExport && code == 2) {
         if (byFunction->isChecked()) child<QRadioButton>(QStringLiteral("x_Ord(1)"))->setChecked(true);
         byFunction->setEnabled(false);
-    }
-}
-
-// ---- filters ----
-
-void frmC_CfgLstDive::ck_Filt_Click(int index) {
-    const DiveFilter& f = kDiveFilters[index];
-    const bool on = child<fernholt::DBCheckBox>(QLatin1String(f.tick))->Value() == 1;
-    QWidget* input = child<QWidget>(QLatin1String(f.input));
-    QWidget* second = f.second ? child<QWidget>(QLatin1String(f.second)) : nullptr;
-    cc::SetEnabled(input, on);
-    if (second) cc::SetEnabled(second, on);
-    if (on) return;
-    switch (f.reset) {
-        case Reset::Text:
-            static_cast<fernholt::DBTextBox*>(input)->setText(QString());
-            static_cast<fernholt::DBComboBox*>(second)->setID(Value(int32_t(0)));
-            break;
-        case Reset::Combo:
-            static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
-            break;
-        case Reset::Dates:
-            static_cast<zenthor::TextDate*>(input)->setCDateYMD(kEmptyDate);
-            static_cast<zenthor::TextDate*>(second)->setCDateYMD(kEmptyDate);
-            break;
-    }
-}
-
-void frmC_CfgLstDive::ck_FiltSubSectia_Click() {
-    ck_Filt_Click(kSubSectiaRow);
-}
-
-void frmC_CfgLstDive::checkInput(const QString& input) {
-    for (const DiveCodeBox& b : kCodeBoxes) {
-        if (input != QLatin1String(b.input)) continue;
-        const QString text = child<fernholt::DBTextBox>(input)->Text();
-        if (text.trimmed() != QLatin1String("0") && modGenerals::Val(text) == 0)
-            child<fernholt::DBCheckBox>(QLatin1String(b.tick))->setValue(0);
-    }
-    for (const DiveCodeBox& b : kChosenCombos) {
-        if (input != QLatin1String(b.input)) continue;
-        if (child<fernholt::DBComboBox>(input)->ID().isNull())
-            child<fernholt::DBCheckBox>(QLatin1String(b.tick))->setValue(0);
     }
 }
 
@@ -536,42 +437,14 @@ void frmC_CfgLstDive::setRezumat(const QString& caption, bool visible) {
     action->setVisible(visible);
 }
 
-void frmC_CfgLstDive::ShowRezumat() {
-    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
-    const bool commission = caption == QLatin1String("RezCoPl");
-    if (!commission && caption != QLatin1String("RezLocM")) return;
-    const QString boxName = commission ? QStringLiteral("DBtx_CoSF") : QStringLiteral("DBtx_LocM");
-    auto* box = child<fernholt::DBTextBox>(boxName);
-    std::unique_ptr<codes::RezBase> picker;
-    if (commission)
-        picker = std::make_unique<codes::frmC_RezCoSF>();
-    else
-        picker = std::make_unique<codes::frmC_RezLocM>();
-    const Value code = codes::RezBase::Pick(*picker, this, commission ? QStringLiteral("Cod_CoPl") : QStringLiteral("Cod_LocM"),
-                                            Value(box->Text()));
-    if (!code.isNull() && !code.isEmpty()) {
-        if (commission) Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
-        box->setText(code.toText());
-        if (commission) Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
-        checkInput(boxName);
-    }
-    picker.reset();
-    corvalt::host::bxActivateWindow(this);
-}
-
 // ---- print ----
 
 void frmC_CfgLstDive::Print() {
     // The field being edited is checked first, so that an unusable filter is cleared
     // on the window before the list is built.
-    if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == this) {
-        for (const DiveCodeBox& b : kCodeBoxes)
-            if (QWidget* w = findChild<QWidget*>(QLatin1String(b.input)); w && w->isAncestorOf(focused)) checkInput(QLatin1String(b.input));
-        for (const DiveCodeBox& b : kChosenCombos)
-            if (QWidget* w = findChild<QWidget*>(QLatin1String(b.input)); w && w->isAncestorOf(focused)) checkInput(QLatin1String(b.input));
-    }
+    filters_->checkFocused();
     const int type = codeOf(tipLista_[0]->ID());
-    const bool byBank = type == 258 || type == 259;
+    const bool byBank = type == diveList::ExcelByBanks || type == diveList::BrdPaymentOrders;
     if (byBank && !modLsDive::InstalledBankPicker()) {
         wfZorvexInterface::SetTextLCD(QStringLiteral("Lista nu este disponibila: selectia bancilor lipseste ..."));
         return;
@@ -594,7 +467,7 @@ void frmC_CfgLstDive::Actions_OnExecute(wfAction* action) {
         return;
     }
     if (name == QLatin1String("actRezumat"))
-        ShowRezumat();
+        filters_->pick(action->Caption());
     else if (name == QLatin1String("actDivePrint"))
         Print();
     else if (name == QLatin1String("actHelp"))
@@ -603,39 +476,7 @@ void frmC_CfgLstDive::Actions_OnExecute(wfAction* action) {
 }
 
 bool frmC_CfgLstDive::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type t = event->type();
-    if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && loaded_) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // The focus going to another window (a picker, a box) leaves nothing.
-        const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (w && w->window() == this) {
-            for (const DiveCodeBox& b : kCodeBoxes) {
-                auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(b.input));
-                if (!box || w != box->getTextBox()) continue;
-                if (t == QEvent::FocusIn)
-                    setRezumat(QLatin1String(b.picker), true);
-                else if (within)
-                    setRezumat(QString(), false);
-            }
-            if (t == QEvent::FocusOut && within) {
-                QWidget* next = QApplication::focusWidget();
-                for (const auto* list : {&kCodeBoxes, &kChosenCombos})
-                    for (const DiveCodeBox& b : *list) {
-                        auto* input = findChild<QWidget*>(QLatin1String(b.input));
-                        if (!input || !input->isAncestorOf(w) || (next && input->isAncestorOf(next))) continue;
-                        checkInput(QLatin1String(b.input));
-                    }
-            }
-            // A focused filter switch shows the highlight colour behind it.
-            for (const DiveFilter& f : kDiveFilters) {
-                auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(f.tick));
-                if (!tick || tick->focusProxy() != w) continue;
-                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                            : palette().color(QPalette::Window));
-            }
-        }
-    }
+    if (loaded_) filters_->focusEvent(watched, event);
     return ListFormBase::eventFilter(watched, event);
 }
 

@@ -26,6 +26,8 @@ class DBComboBox;
 
 namespace lists {
 
+class FilterFrame;
+
 class frmC_CfgLstDive : public ListFormBase, public MonthRateHostVars {
     Q_OBJECT
 public:
@@ -36,12 +38,8 @@ public:
 
     // The list type (0) or the amount kind (1) changed.
     void DBcb_TipLista_Change(int index);
-    // A filter switch was ticked or cleared: its fields open, or close and reset.
-    void ck_Filt_Click(int index);
-    void ck_FiltSubSectia_Click();
-    // The picker the F7 action names, on the code box it fills.
-    void ShowRezumat();
-    // Print: the list output window, the bank picker for 258 and 259, the dispatcher.
+    // Print: the list output window, the bank picker for the lists of the banks chosen
+    // (diveList::ExcelByBanks, BrdPaymentOrders), the dispatcher.
     void Print();
 
     // The save dialog of the transfer-file writers.
@@ -63,15 +61,12 @@ private:
     void InitCfgLstDive();
     void fillPayerAccounts();
     void fillSubSections();
-    // The check of an input when it is left: a filter without a usable value is cleared.
-    void checkInput(const QString& input);
     void setRezumat(const QString& caption, bool visible);
-
-    template <class T>
-    T* child(const QString& name) const;
 
     bool loaded_ = false;
     QString designCaption_;
+    // The filters; F7 opens the picker the action names, on the code box it fills.
+    FilterFrame* filters_ = nullptr;
     fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};
     fernholt::DBComboBox* banca_ = nullptr;
     QLabel* lb_LunAn = nullptr;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/DBRecordset.h"
+#include "lists/bank/BankCodes.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -48,26 +49,32 @@ struct Route {
 const std::map<int, Route>& typeRoutes() {
     static const std::map<int, Route> routes = [] {
         std::map<int, Route> r;
-        r[1] = {"LsExpBancPost", {}};
-        r[2] = {"LsExpBCR", {}};
-        r[3] = {"LsExpReiffesen", {}};
-        for (int bank : {4, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 255, 258, 259})
-            r[bank] = {"LsDiveBanci", {Value(int16_t(bank))}};
-        r[8] = {"LsExpBRD", {}};
-        r[11] = {"LsExpBTransilvania", {}};
-        r[30] = {"LsCentralizatorBanci", {}};
-        r[31] = {"LsExpING", {}};
-        r[32] = {"LsExpBRDNou", {}};
-        r[33] = {"LsExpBRDTxt", {}};
-        r[34] = {"LsExpBancaRomaneasca", {}};
-        r[35] = {"LsExpRaifNou", {}};
-        r[36] = {"LsExpBRDCsv", {}};
-        r[37] = {"LsExpBRDVisa", {}};
-        r[38] = {"LsExpBRDSiVisa", {}};
-        r[100] = {"LsDiveTicheteCadou", {}};
-        r[256] = {"LsDiveFaraBsiNeg", {Value(int16_t(0))}};
-        r[257] = {"LsBonMasaGenerSpat", {}};
-        r[260] = {"LsDiveFaraBsiNeg", {Value(int16_t(-1))}};
+        using namespace diveList;
+        r[BancPostExport] = {"LsExpBancPost", {}};
+        r[BcrExport] = {"LsExpBCR", {}};
+        r[RaiffeisenOldExport] = {"LsExpReiffesen", {}};
+        // The plain lists of one bank, by the bank's code, and of the banks chosen.
+        for (int code : std::initializer_list<int>{bank::Mind, bank::Finans, bank::Ing, bank::Tiriac, bank::Rbs,
+                                                   bank::Unicredit, bank::Alpha, bank::Leumi, bank::Romexterra,
+                                                   bank::Garanti, bank::Millennium, bank::SanPaolo, bank::Cec,
+                                                   bank::BancaRomaneasca, bank::Otp, bank::Patria, bank::Libra,
+                                                   bank::FirstBank, bank::Other, ExcelByBanks, BrdPaymentOrders})
+            r[code] = {"LsDiveBanci", {Value(int16_t(code))}};
+        r[BrdExport] = {"LsExpBRD", {}};
+        r[TransilvaniaExport] = {"LsExpBTransilvania", {}};
+        r[BanksSummary] = {"LsCentralizatorBanci", {}};
+        r[IngExport] = {"LsExpING", {}};
+        r[BrdNewExport] = {"LsExpBRDNou", {}};
+        r[BrdTxtExport] = {"LsExpBRDTxt", {}};
+        r[BancaRomaneascaExport] = {"LsExpBancaRomaneasca", {}};
+        r[RaiffeisenOrders] = {"LsExpRaifNou", {}};
+        r[BrdCsvExport] = {"LsExpBRDCsv", {}};
+        r[BrdVisaTxtExport] = {"LsExpBRDVisa", {}};
+        r[BrdAndVisaTxtExport] = {"LsExpBRDSiVisa", {}};
+        r[GiftVouchers] = {"LsDiveTicheteCadou", {}};
+        r[NoCardOrNegative] = {"LsDiveFaraBsiNeg", {Value(int16_t(0))}};
+        r[MealVouchersTest] = {"LsBonMasaGenerSpat", {}};
+        r[NoCardPositive] = {"LsDiveFaraBsiNeg", {Value(int16_t(-1))}};
         return r;
     }();
     return routes;
@@ -110,7 +117,7 @@ int codeOf(const Value& id) {
 void dispatch(QWidget* window) {
     const lists::ListWindow w(window);
     const int type = codeOf(w.ID(ctl::DBcb_TipLista, 0));
-    if (type == 0) {
+    if (type == diveList::MealVouchers) {
         if (GCf_CuTicMasa <= 0) return run({"LsBonMasaGener", {}});
         const auto it = mealRoutes().find(codeOf(w.ID(ctl::DBcb_TipLista, 1)));
         if (it == mealRoutes().end()) return message(kNotBuilt + QStringLiteral("/Bonuri masa"));

@@ -73,7 +73,8 @@ inline constexpr lists::PictureName img{"img"};
 extern QWidget* fLsDive;
 // The record set of the list being built: the builders fill it, SelLsDive releases it.
 extern std::shared_ptr<stravon::DBRecordset> rcsLsDive;
-// The banks chosen in the bank picker (types 258 and 259); kept from one print to the next.
+// The banks chosen in the bank picker (the list types diveList::ExcelByBanks and
+// BrdPaymentOrders, BankCodes.h); kept from one print to the next.
 extern QString CodBanciSel;
 extern bool BanciSelOk;
 
@@ -85,7 +86,7 @@ void RegisterBuilder(const QString& name, Builder builder);
 // The names of the builders SelLsDive routes to.
 QStringList BuilderNames();
 
-// The bank picker that Print shows for the list types 258 and 259, modal over the
+// The bank picker that Print shows for the lists of the banks chosen, modal over the
 // window; it leaves its choice in CodBanciSel and BanciSelOk. The program installs the
 // bank picker window (frmRezBanci) with the lists windows; a test may install its own.
 using BankPicker = std::function<void(QWidget* owner)>;

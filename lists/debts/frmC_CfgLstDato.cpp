@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,15 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
-#include "codes/frmC_RezActi.h"
-#include "codes/frmC_RezAnga.h"
-#include "codes/frmC_RezCoSF.h"
-#include "codes/frmC_RezLocM.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "lists/FilterFrame.h"
 #include "lists/debts/modLsDato.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/print/TabulorGrid.h"
@@ -60,35 +54,31 @@ const ListFrameDef kDatoFrames[] = {
     {"fr_Font", " Configurare fonturi "},
 };
 
-// The controls by frame, row and column ("" for the window itself).
+// The filters: the code boxes are checked when left ("0" keeps the commission, the
+// work place and the activity, never the employee) and offer their picker on F7.
+// clang-format off
+const FilterRowDef kDatoFilters[] = {
+    {.label = "lb_Filt(0)", .caption = "Comisia de plata :", .tick = "ck_Filt(0)", .input = FilterInput::Code,
+     .box = "DBtx_CoSF", .check = FilterCheck::Code, .picker = "RezCoPl"},
+    {.label = "lb_Filt(1)", .caption = "Locul de munca :", .tick = "ck_Filt(1)", .input = FilterInput::Code,
+     .box = "DBtx_LocM", .check = FilterCheck::Code, .picker = "RezLocM"},
+    {.label = "lb_Filt(2)", .caption = "Numai marca :", .tick = "ck_Filt(2)", .input = FilterInput::Code,
+     .box = "DBtx_Marca", .check = FilterCheck::Positive, .picker = "RezAnga"},
+    {.label = "lb_Filt(3)", .caption = "Tip de contract :", .tick = "ck_Filt(3)", .input = FilterInput::Combo,
+     .box = "DBcb_TipContr"},
+    {.label = "lb_FiltActi", .caption = "Activitatea :", .tick = "ck_FiltActi", .input = FilterInput::Code,
+     .box = "DBtx_Acti", .check = FilterCheck::Code, .picker = "RezActi", .refused = "-."},
+    {.label = "lb_FiltSubSectia", .caption = "SubSectia:", .tick = "ck_FiltSubSectia", .input = FilterInput::Combo,
+     .box = "DBcb_SubSectia"},
+    {.label = "Label2", .caption = "Tip datorie:", .tick = "ck_FiltTipDat", .input = FilterInput::Combo,
+     .box = "DBcb_TipDat"},
+    {.label = "Label3", .caption = "Beneficiar datorie:", .tick = "ck_FiltBenDat", .input = FilterInput::Combo,
+     .box = "DBcb_BenDat", .highlighted = false},
+};
+// clang-format on
+
+// The controls after the filters, by frame, row and column ("" for the window itself).
 const ListControlDef kDatoControls[] = {
-    {"fr_TipLista", 0, 0, DatoKind::Combo, "DBcb_TipLista(0)", ""},
-    {"fr_TipLista", 0, 1, DatoKind::Combo, "DBcb_TipLista(1)", ""},
-    {"fr_TipLista", 0, 2, DatoKind::Label, "lb_LunAn", ""},
-    {"fr_Filt", 0, 0, DatoKind::Label, "lb_Filt(0)", "Comisia de plata :"},
-    {"fr_Filt", 0, 1, DatoKind::Check, "ck_Filt(0)", ""},
-    {"fr_Filt", 0, 2, DatoKind::Code, "DBtx_CoSF", ""},
-    {"fr_Filt", 1, 0, DatoKind::Label, "lb_Filt(1)", "Locul de munca :"},
-    {"fr_Filt", 1, 1, DatoKind::Check, "ck_Filt(1)", ""},
-    {"fr_Filt", 1, 2, DatoKind::Code, "DBtx_LocM", ""},
-    {"fr_Filt", 2, 0, DatoKind::Label, "lb_Filt(2)", "Numai marca :"},
-    {"fr_Filt", 2, 1, DatoKind::Check, "ck_Filt(2)", ""},
-    {"fr_Filt", 2, 2, DatoKind::Code, "DBtx_Marca", ""},
-    {"fr_Filt", 3, 0, DatoKind::Label, "lb_Filt(3)", "Tip de contract :"},
-    {"fr_Filt", 3, 1, DatoKind::Check, "ck_Filt(3)", ""},
-    {"fr_Filt", 3, 2, DatoKind::Combo, "DBcb_TipContr", ""},
-    {"fr_Filt", 4, 0, DatoKind::Label, "lb_FiltActi", "Activitatea :"},
-    {"fr_Filt", 4, 1, DatoKind::Check, "ck_FiltActi", ""},
-    {"fr_Filt", 4, 2, DatoKind::Code, "DBtx_Acti", ""},
-    {"fr_Filt", 5, 0, DatoKind::Label, "lb_FiltSubSectia", "SubSectia:"},
-    {"fr_Filt", 5, 1, DatoKind::Check, "ck_FiltSubSectia", ""},
-    {"fr_Filt", 5, 2, DatoKind::Combo, "DBcb_SubSectia", ""},
-    {"fr_Filt", 6, 0, DatoKind::Label, "Label2", "Tip datorie:"},
-    {"fr_Filt", 6, 1, DatoKind::Check, "ck_FiltTipDat", ""},
-    {"fr_Filt", 6, 2, DatoKind::Combo, "DBcb_TipDat", ""},
-    {"fr_Filt", 7, 0, DatoKind::Label, "Label3", "Beneficiar datorie:"},
-    {"fr_Filt", 7, 1, DatoKind::Check, "ck_FiltBenDat", ""},
-    {"fr_Filt", 7, 2, DatoKind::Combo, "DBcb_BenDat", ""},
     {"fr_Filt", 8, 1, DatoKind::Month, "m_DeLa", ""},
     {"fr_Filt", 8, 2, DatoKind::Month, "m_PanaLa", ""},
     {"fr_Ord", 0, 0, DatoKind::Option, "x_Ord(0)", "Functii"},
@@ -110,40 +100,6 @@ const ListControlDef kDatoControls[] = {
     {"", 0, 1, DatoKind::Button, "bt_ShowGrid", "Afisare"},
 };
 
-// The filter switches with their inputs; `code` marks the code boxes checked on
-// leaving them, `zeroKeeps` those for which the code "0" keeps the switch.
-struct DatoFilter {
-    const char* tick;
-    const char* input;
-    bool combo;
-    bool code;
-    bool zeroKeeps;
-    bool highlighted;
-};
-const DatoFilter kDatoFilters[] = {
-    {"ck_Filt(0)", "DBtx_CoSF", false, true, true, true},
-    {"ck_Filt(1)", "DBtx_LocM", false, true, true, true},
-    {"ck_Filt(2)", "DBtx_Marca", false, true, false, true},
-    {"ck_Filt(3)", "DBcb_TipContr", true, false, false, true},
-    {"ck_FiltActi", "DBtx_Acti", false, true, true, true},
-    {"ck_FiltSubSectia", "DBcb_SubSectia", true, false, false, true},
-    {"ck_FiltTipDat", "DBcb_TipDat", true, false, false, true},
-    {"ck_FiltBenDat", "DBcb_BenDat", true, false, false, false},
-};
-
-// The code boxes with a picker on F7: the caption the action shows, the picker's
-// key column and the filter row of the box.
-struct DatoPicker {
-    const char* caption;
-    const char* key;
-    const char* box;
-    int filter;
-};
-const DatoPicker kDatoPickers[] = {{"RezActi", "Cod_Acti", "DBtx_Acti", 4},
-                                   {"RezCoPl", "Cod_CoPl", "DBtx_CoSF", 0},
-                                   {"RezLocM", "Cod_LocM", "DBtx_LocM", 1},
-                                   {"RezAnga", "Marca", "DBtx_Marca", 2}};
-
 // What each list type shows: the captions of x_Niv(1) and x_SaltSemn(0), whether
 // "Loc de munca" is offered and whether the month range is.
 struct DatoTypeView {
@@ -164,11 +120,6 @@ const DatoTypeView kDatoTypeViews[] = {
     {7, "Tip", "Istoric retiner/datorii", false, true},
     {8, "Tip", "Fiecare tip de retinere", false, false},
 };
-
-// A code text as the lists read it: the whole number at its start, 0 for none.
-long long leadingCode(const QString& text) {
-    return static_cast<long long>(modGenerals::Val(text.trimmed()));
-}
 
 QString recordsetDefinition(const QString& sql, const char* code, const char* name) {
     return QStringLiteral("<DBRecordset><SQLStatement>") + sql.toHtmlEscaped() +
@@ -192,18 +143,13 @@ frmC_CfgLstDato::~frmC_CfgLstDato() {
     Host().logWarn(QStringLiteral("frm_CfgLstDato::Form_Terminate"), QString());
 }
 
-template <class T>
-T* frmC_CfgLstDato::child(const QString& name) const {
-    T* c = findChild<T*>(name);
-    if (!c)
-        throw corvalt::Error(WindowControls::kNoControl, QLatin1String(kDatoWindowName),
-                             QStringLiteral("Control not found: ") + name);
-    return c;
-}
-
 void frmC_CfgLstDato::buildControls() {
     auto* body = new QVBoxLayout(this);
-    const ListTable table = buildTable(kDatoFrames, kDatoControls);
+    ListTable table = buildTable(kDatoFrames, kListChoiceControls);
+    filters_ = new FilterFrame(this, kDatoFilters);
+    filters_->build(table, "fr_Filt");
+    AddListControls(this, table, kDatoControls);
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
     const auto& frames = table.frames;
     const auto& grids = table.grids;
     QGridLayout* buttons = grids.value(QString());
@@ -236,12 +182,6 @@ void frmC_CfgLstDato::buildControls() {
     xSgr_Lst1 = NewListSurfaces(this).grid;
 
     connect(tipLista_[0], &fernholt::DBComboBox::Change, this, [this] { DBcb_TipLista_Change(0); });
-    for (int row = 0; row < int(std::size(kDatoFilters)); ++row) {
-        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(kDatoFilters[row].tick));
-        connect(tick, &fernholt::DBCheckBox::Click, this, [this, row] { filterClicked(row); });
-        if (QWidget* inner = tick->focusProxy()) inner->installEventFilter(this);
-    }
-    cc::RefuseChars(child<fernholt::DBTextBox>(QStringLiteral("DBtx_Acti")), QStringLiteral("-."));
     connect(child<QPushButton>(QStringLiteral("Bt_Print")), &QPushButton::clicked, this,
             [] { modLsDato::SelLsDato(); });
     // "Afisare" has no action.
@@ -288,7 +228,7 @@ void frmC_CfgLstDato::FormInit() {
     const QDate month(int(GCf_A_s), int(GCf_L_s), 1);
     for (const char* m : {"m_DeLa", "m_PanaLa"}) child<QDateEdit>(QLatin1String(m))->setDate(month);
     // The window's design: every filter off with its input closed, portrait, by name.
-    for (int row = 0; row < int(std::size(kDatoFilters)); ++row) filterClicked(row);
+    filters_->resetAll();
     child<QRadioButton>(QStringLiteral("opt_Pag(0)"))->setChecked(true);
     setWindowTitle(kDatoCaption + QStringLiteral(" - ") + GCf_DenUnit.toText());
     CommonObjPropHnd::CenterForm(this);
@@ -349,59 +289,11 @@ void frmC_CfgLstDato::DBcb_TipLista_Change(int index) {
     tipLista_[1]->setID(Value(int32_t(0)));
 }
 
-void frmC_CfgLstDato::filterClicked(int row) {
-    const DatoFilter& f = kDatoFilters[row];
-    const bool on = child<fernholt::DBCheckBox>(QLatin1String(f.tick))->Value() == 1;
-    QWidget* input = child<QWidget>(QLatin1String(f.input));
-    cc::SetEnabled(input, on);
-    if (on) return;
-    if (f.combo)
-        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
-    else
-        static_cast<fernholt::DBTextBox*>(input)->setText(QString());
-}
-
-void frmC_CfgLstDato::validateCode(int row) {
-    const DatoFilter& f = kDatoFilters[row];
-    if (!f.code) return;
-    auto* tick = child<fernholt::DBCheckBox>(QLatin1String(f.tick));
-    const QString text = child<fernholt::DBTextBox>(QLatin1String(f.input))->Text().trimmed();
-    const bool zeroKept = f.zeroKeeps && text == QLatin1String("0");
-    if (!zeroKept && leadingCode(text) == 0 && tick->Value() != 0) tick->setValue(0);
-}
-
 void frmC_CfgLstDato::setRezumat(const QString& caption, bool visible) {
     if (!Actions()->Contains(QStringLiteral("actRezumat"))) return;
     auto action = Actions()->Item(QStringLiteral("actRezumat"));
     if (!caption.isEmpty()) action->setCaption(caption);
     action->setVisible(visible);
-}
-
-void frmC_CfgLstDato::RunRezumat() {
-    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
-    for (const DatoPicker& p : kDatoPickers) {
-        if (caption != QLatin1String(p.caption)) continue;
-        auto* box = child<fernholt::DBTextBox>(QLatin1String(p.box));
-        std::unique_ptr<codes::RezBase> picker;
-        if (p.filter == 4)
-            picker = std::make_unique<codes::frmC_RezActi>();
-        else if (p.filter == 0)
-            picker = std::make_unique<codes::frmC_RezCoSF>();
-        else if (p.filter == 1)
-            picker = std::make_unique<codes::frmC_RezLocM>();
-        else
-            picker = std::make_unique<codes::frmC_RezAnga>();
-        const Value code = codes::RezBase::Pick(*picker, this, QLatin1String(p.key), Value(box->Text()));
-        if (!code.isNull() && !code.isEmpty()) {
-            if (p.filter == 0) Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
-            box->setText(code.toText());
-            if (p.filter == 0) Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
-            validateCode(p.filter);
-        }
-        picker.reset();
-        corvalt::host::bxActivateWindow(this);
-        return;
-    }
 }
 
 void frmC_CfgLstDato::OnAfterLoad() {
@@ -416,7 +308,7 @@ void frmC_CfgLstDato::Actions_OnExecute(wfAction* action) {
         modLsDato::SelLsDato();
         corvalt::host::bxActivateWindow(this);
     } else if (name == QLatin1String("actRezumat")) {
-        RunRezumat();
+        filters_->pick(action->Caption());
     } else if (name == QLatin1String("actHelp") || name == QLatin1String("actCancel")) {
         wfForm::Actions_OnExecute(action);
     }
@@ -428,32 +320,7 @@ bool frmC_CfgLstDato::QueryUnload() {
 }
 
 bool frmC_CfgLstDato::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type t = event->type();
-    if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && loaded_) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // The focus going to another window (a picker, a box) leaves nothing.
-        const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (w && w->window() == this) {
-            for (const DatoPicker& p : kDatoPickers) {
-                auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(p.box));
-                if (!box || w != box->getTextBox()) continue;
-                if (t == QEvent::FocusIn) {
-                    setRezumat(QLatin1String(p.caption), true);
-                } else if (within) {
-                    setRezumat(QString(), false);
-                    validateCode(p.filter);
-                }
-            }
-            for (const DatoFilter& f : kDatoFilters) {
-                if (!f.highlighted) continue;
-                auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(f.tick));
-                if (!tick || tick->focusProxy() != w) continue;
-                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                            : palette().color(QPalette::Window));
-            }
-        }
-    }
+    if (loaded_) filters_->focusEvent(watched, event);
     return wfForm::eventFilter(watched, event);
 }
 

@@ -24,6 +24,8 @@ namespace lists {
 
 inline constexpr const char* kDatoWindowName = "frmC_CfgLstDato";
 
+class FilterFrame;
+
 class frmC_CfgLstDato : public ListFormBase {
     Q_OBJECT
 public:
@@ -34,12 +36,6 @@ public:
 
     // The list type changed (index 0; the sub-type's change does nothing).
     void DBcb_TipLista_Change(int index);
-    // A filter switch was ticked or unticked: its input opens, or closes and empties.
-    void filterClicked(int row);
-    // The check of a code box on leaving it: its switch goes off for a code of 0.
-    void validateCode(int row);
-    // F7: the picker of the code box that has, or last had, the focus.
-    void RunRezumat();
     // The page event of the list grid: the signature footer on the pages LsPageRows
     // names.
     void xSgr_Lst1_PagePrinting(int firstRow);
@@ -59,10 +55,9 @@ private:
     void fillCodeCombos();
     void setRezumat(const QString& caption, bool visible);
 
-    template <class T>
-    T* child(const QString& name) const;
-
     bool loaded_ = false;
+    // The filters; F7 opens the picker of the code box that has, or last had, the focus.
+    FilterFrame* filters_ = nullptr;
     fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};
     QLabel* lb_LunAn = nullptr;
     corvalt::print::TabulorGrid* xSgr_Lst1 = nullptr;

@@ -14,7 +14,7 @@
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
-#include "controls/text/TextDate.h"
+#include "lists/FilterFrame.h"
 #include "lists/personnel/modLsPers.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/print/TabulorGrid.h"
@@ -42,7 +42,6 @@ const QString kPersCaption = QStringLiteral(" Configurare liste de personal");
 const QString kPersTypes = QStringLiteral(
     "0-Nume-CNP;1-Date de nastere;2-Acte identitate;3-Adrese;4-In unitate (perioada);5-Meserii-spec.;6-Studii;"
     "7-Carti munca;8-Banci;9-Pe perioada (tip contract);10-Persoane intretinere; 11-Loc munca - Functia");
-const QString kPersEmptyDate = QStringLiteral("0000-00-00");
 
 using PersKind = ListControl;
 
@@ -55,42 +54,31 @@ const ListFrameDef kPersFrames[] = {
     {"fr_Font", " Configurare fonturi "},
 };
 
-// The controls by frame, row and column ("" for the window itself).
+// The filters: in pay or not, three date ranges, the employee and contract types,
+// the function, the work places in or out of a list (the operator before the codes).
+// clang-format off
+const FilterRowDef kPersFilters[] = {
+    {.label = "lb_FiltTipPers", .caption = "Tip personal :", .tick = "ck_FiltTipPers", .input = FilterInput::Status,
+     .box = "DBcb_FiltTipPers"},
+    {.label = "lb_Filt(0)", .caption = "Data nasterii :", .tick = "ck_Filt(0)", .input = FilterInput::Dates,
+     .box = "txDt_interv_DN", .second = "lb_IntervDN", .secondCaption = "-"},
+    {.label = "lb_Filt(1)", .caption = "Data angajarii :", .tick = "ck_Filt(1)", .input = FilterInput::Dates,
+     .box = "txDt_interv_DA", .second = "lb_IntervDA", .secondCaption = "-"},
+    {.label = "lb_Filt(2)", .caption = "Data plecarii :", .tick = "ck_Filt(2)", .input = FilterInput::Dates,
+     .box = "txDt_interv_DP", .second = "lb_IntervDP", .secondCaption = "-"},
+    {.label = "lb_Filt(3)", .caption = "Tip de angajat :", .tick = "ck_Filt(3)", .input = FilterInput::Combo,
+     .box = "DBcb_TipAnga"},
+    {.label = "lb_Filt(4)", .caption = "Tip de contract :", .tick = "ck_Filt(4)", .input = FilterInput::Combo,
+     .box = "DBcb_TipContr"},
+    {.label = "lb_Filt(5)", .caption = "Functia:", .tick = "ck_Filt(5)", .input = FilterInput::Combo,
+     .box = "DBcb_Functia"},
+    {.label = "lb_Filt(6)", .caption = "Locul de munca :", .tick = "ck_Filt(6)", .input = FilterInput::Text,
+     .box = "DBtx_LocM", .second = "cb_OpLM", .boxCol = 4, .secondCol = 2},
+};
+// clang-format on
+
+// The controls after the filters, by frame, row and column ("" for the window itself).
 const ListControlDef kPersControls[] = {
-    {"fr_TipLista", 0, 0, PersKind::Combo, "DBcb_TipLista(0)", ""},
-    {"fr_TipLista", 0, 1, PersKind::Combo, "DBcb_TipLista(1)", ""},
-    {"fr_TipLista", 0, 2, PersKind::Label, "lb_LunAn", ""},
-    {"fr_Filt", 0, 0, PersKind::Label, "lb_FiltTipPers", "Tip personal :"},
-    {"fr_Filt", 0, 1, PersKind::Check, "ck_FiltTipPers", ""},
-    {"fr_Filt", 0, 2, PersKind::Combo, "DBcb_FiltTipPers", ""},
-    {"fr_Filt", 1, 0, PersKind::Label, "lb_Filt(0)", "Data nasterii :"},
-    {"fr_Filt", 1, 1, PersKind::Check, "ck_Filt(0)", ""},
-    {"fr_Filt", 1, 2, PersKind::Date, "txDt_interv_DN(0)", ""},
-    {"fr_Filt", 1, 3, PersKind::Label, "lb_IntervDN", "-"},
-    {"fr_Filt", 1, 4, PersKind::Date, "txDt_interv_DN(1)", ""},
-    {"fr_Filt", 2, 0, PersKind::Label, "lb_Filt(1)", "Data angajarii :"},
-    {"fr_Filt", 2, 1, PersKind::Check, "ck_Filt(1)", ""},
-    {"fr_Filt", 2, 2, PersKind::Date, "txDt_interv_DA(0)", ""},
-    {"fr_Filt", 2, 3, PersKind::Label, "lb_IntervDA", "-"},
-    {"fr_Filt", 2, 4, PersKind::Date, "txDt_interv_DA(1)", ""},
-    {"fr_Filt", 3, 0, PersKind::Label, "lb_Filt(2)", "Data plecarii :"},
-    {"fr_Filt", 3, 1, PersKind::Check, "ck_Filt(2)", ""},
-    {"fr_Filt", 3, 2, PersKind::Date, "txDt_interv_DP(0)", ""},
-    {"fr_Filt", 3, 3, PersKind::Label, "lb_IntervDP", "-"},
-    {"fr_Filt", 3, 4, PersKind::Date, "txDt_interv_DP(1)", ""},
-    {"fr_Filt", 4, 0, PersKind::Label, "lb_Filt(3)", "Tip de angajat :"},
-    {"fr_Filt", 4, 1, PersKind::Check, "ck_Filt(3)", ""},
-    {"fr_Filt", 4, 2, PersKind::Combo, "DBcb_TipAnga", ""},
-    {"fr_Filt", 5, 0, PersKind::Label, "lb_Filt(4)", "Tip de contract :"},
-    {"fr_Filt", 5, 1, PersKind::Check, "ck_Filt(4)", ""},
-    {"fr_Filt", 5, 2, PersKind::Combo, "DBcb_TipContr", ""},
-    {"fr_Filt", 6, 0, PersKind::Label, "lb_Filt(5)", "Functia:"},
-    {"fr_Filt", 6, 1, PersKind::Check, "ck_Filt(5)", ""},
-    {"fr_Filt", 6, 2, PersKind::Combo, "DBcb_Functia", ""},
-    {"fr_Filt", 7, 0, PersKind::Label, "lb_Filt(6)", "Locul de munca :"},
-    {"fr_Filt", 7, 1, PersKind::Check, "ck_Filt(6)", ""},
-    {"fr_Filt", 7, 2, PersKind::Combo, "cb_OpLM", ""},
-    {"fr_Filt", 7, 4, PersKind::Text, "DBtx_LocM", ""},
     {"fr_Ord", 0, 0, PersKind::Option, "x_Ord(0)", "Nume"},
     {"fr_Ord", 1, 0, PersKind::Option, "x_Ord(1)", "Marci"},
     {"fr_Ord", 2, 0, PersKind::Option, "x_Ord(2)", "Cod numeric personal"},
@@ -133,11 +121,6 @@ const PersTypeView kPersTypeViews[] = {
     {11, "0-Neimplementat", false, false, 3, true},
 };
 
-// The date boxes of the ranges of ck_Filt(0) to ck_Filt(2).
-const char* const kPersRanges[] = {"txDt_interv_DN", "txDt_interv_DA", "txDt_interv_DP"};
-// The combos of ck_Filt(3) to ck_Filt(5).
-const char* const kPersTypeCombos[] = {"DBcb_TipAnga", "DBcb_TipContr", "DBcb_Functia"};
-
 QString persElement(const char* array, int i) {
     return WindowControls::ElementName(QLatin1String(array), i);
 }
@@ -157,7 +140,10 @@ frmC_CfgLstPers::~frmC_CfgLstPers() {
 
 void frmC_CfgLstPers::buildControls() {
     auto* body = new QVBoxLayout(this);
-    const ListTable table = buildTable(kPersFrames, kPersControls);
+    ListTable table = buildTable(kPersFrames, kListChoiceControls);
+    filters_ = new FilterFrame(this, kPersFilters);
+    filters_->build(table, "fr_Filt");
+    AddListControls(this, table, kPersControls);
     const auto& frames = table.frames;
     const auto& grids = table.grids;
     QGridLayout* buttons = grids.value(QString());
@@ -187,14 +173,6 @@ void frmC_CfgLstPers::buildControls() {
     xSgr_Lst1 = NewListSurfaces(this).grid;
 
     connect(tipLista_[0], &fernholt::DBComboBox::Change, this, [this] { DBcb_TipLista_Change(0); });
-    for (int i = 0; i <= 6; ++i) {
-        auto* tick = child<fernholt::DBCheckBox>(persElement("ck_Filt", i));
-        connect(tick, &fernholt::DBCheckBox::Click, this, [this, i] { ck_Filt_Click(i); });
-        if (QWidget* inner = tick->focusProxy()) inner->installEventFilter(this);
-    }
-    auto* status = child<fernholt::DBCheckBox>(QStringLiteral("ck_FiltTipPers"));
-    connect(status, &fernholt::DBCheckBox::Click, this, [this] { ck_FiltTipPers_Click(); });
-    if (QWidget* inner = status->focusProxy()) inner->installEventFilter(this);
     connect(child<QPushButton>(QStringLiteral("Bt_Print")), &QPushButton::clicked, this,
             [] { modLsPers::SelLsPers(); });
     // "&Afisare" has no action.
@@ -245,8 +223,7 @@ void frmC_CfgLstPers::InitLsPers() {
                       QStringLiteral(" ") + (InArh ? QStringLiteral("(A) ") : QString()));
     setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
     // The window's design: every filter off, its inputs closed and empty; portrait.
-    for (int i = 0; i <= 6; ++i) ck_Filt_Click(i);
-    ck_FiltTipPers_Click();
+    filters_->resetAll();
     child<QRadioButton>(QStringLiteral("opt_Pag(0)"))->setChecked(true);
     CommonObjPropHnd::CenterForm(this);
 }
@@ -290,42 +267,6 @@ void frmC_CfgLstPers::DBcb_TipLista_Change(int index) {
     }
 }
 
-void frmC_CfgLstPers::ck_Filt_Click(int index) {
-    const bool on = child<fernholt::DBCheckBox>(persElement("ck_Filt", index))->Value() == 1;
-    if (index <= 2) {
-        for (int k = 0; k <= 1; ++k) {
-            auto* box = child<zenthor::TextDate>(persElement(kPersRanges[index], k));
-            cc::SetEnabled(box, on);
-            if (!on) box->setCDateYMD(kPersEmptyDate);
-        }
-    } else if (index <= 5) {
-        auto* combo = child<fernholt::DBComboBox>(QLatin1String(kPersTypeCombos[index - 3]));
-        cc::SetEnabled(combo, on);
-        if (!on) combo->setID(Value(int32_t(-1)));
-    } else {
-        auto* codes = child<fernholt::DBTextBox>(QStringLiteral("DBtx_LocM"));
-        auto* op = child<fernholt::DBComboBox>(QStringLiteral("cb_OpLM"));
-        cc::SetEnabled(codes, on);
-        cc::SetEnabled(op, on);
-        if (!on) {
-            codes->setText(QString());
-            op->setID(Value(int32_t(0)));
-        }
-    }
-}
-
-void frmC_CfgLstPers::ck_FiltTipPers_Click() {
-    const bool on = child<fernholt::DBCheckBox>(QStringLiteral("ck_FiltTipPers"))->Value() == 1;
-    auto* status = child<fernholt::DBComboBox>(QStringLiteral("DBcb_FiltTipPers"));
-    if (on) {
-        cc::SetEnabled(status, true);
-        status->setID(Value(int32_t(0)));
-    } else {
-        status->setID(Value(int32_t(-1)));
-        cc::SetEnabled(status, false);
-    }
-}
-
 void frmC_CfgLstPers::OnAfterLoad() {
     TellHostActive();
     Actions()->show();
@@ -348,13 +289,7 @@ bool frmC_CfgLstPers::QueryUnload() {
 }
 
 bool frmC_CfgLstPers::eventFilter(QObject* watched, QEvent* event) {
-    // A focused filter switch shows the highlight colour behind it.
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        auto* inner = qobject_cast<QWidget*>(watched);
-        auto* tick = inner ? qobject_cast<fernholt::DBCheckBox*>(inner->parentWidget()) : nullptr;
-        if (tick && (tick->objectName().startsWith(QLatin1String("ck_Filt"))))
-            paintFocus(inner, event->type() == QEvent::FocusIn);
-    }
+    if (filters_) filters_->focusEvent(watched, event);
     return wfForm::eventFilter(watched, event);
 }
 

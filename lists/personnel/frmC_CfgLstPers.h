@@ -30,6 +30,8 @@ class TabulorGrid;
 
 namespace lists {
 
+class FilterFrame;
+
 class frmC_CfgLstPers : public ListFormBase {
     Q_OBJECT
 public:
@@ -41,9 +43,6 @@ public:
     // The list type changed: the sub-types, the status filter, the orders and the
     // page option the type offers. The sub-type's change does nothing.
     void DBcb_TipLista_Change(int index);
-    // A filter switch was ticked or unticked: its inputs open, or close and empty.
-    void ck_Filt_Click(int index);
-    void ck_FiltTipPers_Click();
     // The page event of the list grid: the signature footer on the pages LsPageRows
     // names.
     void xSgr_Lst1_PagePrinting(int firstRow);
@@ -63,6 +62,7 @@ private:
     void fillFunctions();
 
     bool loaded_ = false;
+    FilterFrame* filters_ = nullptr;
     QString designCaption_;
     fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};
     QLabel* lb_LunAn = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,18 +9,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "codes/frmC_RezActi.h"
-#include "codes/frmC_RezAnga.h"
-#include "codes/frmC_RezCoSF.h"
-#include "codes/frmC_RezLocM.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "lists/statements/ListCatalogue.h"
+#include "lists/FilterFrame.h"
 #include "lists/ListFormBase.h"
 #include "lists/ListWindow.h"
 #include "lists/statements/StPlDispatch.h"
@@ -81,44 +76,47 @@ struct Control {
     const char* caption;
 };
 
-const Control kControls[] = {
+// The list choice, before the filters.
+const Control kTypeControls[] = {
     {"fr_TipLista", 0, 0, Kind::Combo, "DBcb_TipLista(0)", ""},
     {"fr_TipLista", 0, 1, Kind::Combo, "DBcb_TipLista(1)", ""},
     {"fr_TipLista", 0, 2, Kind::Label, "lb_LunAn", ""},
-    // filter rows: label, switch, input, operator
-    {"fr_Filt", 0, 0, Kind::Label, "lb_FiltActi", "Activitatea :"},
-    {"fr_Filt", 0, 1, Kind::Check, "ck_FiltActi", ""},
-    {"fr_Filt", 0, 2, Kind::Text, "DBtx_Acti", ""},
-    {"fr_Filt", 1, 0, Kind::Label, "lb_Filt(0)", "*Comisia de plata :"},
-    {"fr_Filt", 1, 1, Kind::Check, "ck_Filt(0)", ""},
-    {"fr_Filt", 1, 2, Kind::Text, "DBtx_CoSF", ""},
-    {"fr_Filt", 1, 3, Kind::Combo, "cb_Op(0)", ""},
-    {"fr_Filt", 2, 0, Kind::Label, "lb_Filt(1)", "*Locul de munca :"},
-    {"fr_Filt", 2, 1, Kind::Check, "ck_Filt(1)", ""},
-    {"fr_Filt", 2, 2, Kind::Text, "DBtx_LocM", ""},
-    {"fr_Filt", 2, 3, Kind::Combo, "cb_OpLM(0)", ""},
-    {"fr_Filt", 3, 0, Kind::Label, "lb_Filt(2)", "Tip de angajat :"},
-    {"fr_Filt", 3, 1, Kind::Check, "ck_Filt(2)", ""},
-    {"fr_Filt", 3, 2, Kind::Combo, "DBcb_TipAnga", ""},
-    {"fr_Filt", 4, 0, Kind::Label, "lb_Filt(3)", "Tip de contract :"},
-    {"fr_Filt", 4, 1, Kind::Check, "ck_Filt(3)", ""},
-    {"fr_Filt", 4, 2, Kind::Combo, "DBcb_TipContr", ""},
-    {"fr_Filt", 5, 0, Kind::Label, "lb_FiltMarca", "*Marca :"},
-    {"fr_Filt", 5, 1, Kind::Check, "ck_FiltMarca", ""},
-    {"fr_Filt", 5, 2, Kind::Text, "DBtx_Marca", ""},
+};
+
+// The filter rows (label, switch, input, operator): the activity one code, the
+// commissions and the work places whole numbers in or out of a list, the employees
+// whole numbers above 0, the foreman any text; an employee or a contract type must
+// be chosen. The code boxes offer their picker on F7; the bank's switch shows no focus.
+// clang-format off
+const FilterRowDef kFilters[] = {
+    {.label = "lb_FiltActi", .caption = "Activitatea :", .tick = "ck_FiltActi", .input = FilterInput::Text,
+     .box = "DBtx_Acti", .check = FilterCheck::OneCode, .picker = "RezActi", .refused = "-."},
+    {.label = "lb_Filt(0)", .caption = "*Comisia de plata :", .tick = "ck_Filt(0)", .input = FilterInput::Text,
+     .box = "DBtx_CoSF", .check = FilterCheck::CodeList, .picker = "RezCoPl", .second = "cb_Op(0)", .refused = "-."},
+    {.label = "lb_Filt(1)", .caption = "*Locul de munca :", .tick = "ck_Filt(1)", .input = FilterInput::Text,
+     .box = "DBtx_LocM", .check = FilterCheck::CodeList, .picker = "RezLocM", .second = "cb_OpLM(0)", .refused = "-."},
+    {.label = "lb_Filt(2)", .caption = "Tip de angajat :", .tick = "ck_Filt(2)", .input = FilterInput::Combo,
+     .box = "DBcb_TipAnga", .check = FilterCheck::Chosen},
+    {.label = "lb_Filt(3)", .caption = "Tip de contract :", .tick = "ck_Filt(3)", .input = FilterInput::Combo,
+     .box = "DBcb_TipContr", .check = FilterCheck::Chosen},
+    {.label = "lb_FiltMarca", .caption = "*Marca :", .tick = "ck_FiltMarca", .input = FilterInput::Text,
+     .box = "DBtx_Marca", .check = FilterCheck::Numbers, .picker = "RezAnga", .refused = "-"},
+    {.label = "lb_FiltSubSectia", .caption = "SubSectia:", .tick = "ck_FiltSubSectia", .input = FilterInput::Combo,
+     .box = "DBcb_SubSectia"},
+    {.label = "lb_FiltFunctia", .caption = "Functia:", .tick = "ck_FiltFunctia", .input = FilterInput::Combo,
+     .box = "DBcb_Functia"},
+    {.label = "lb_FiltBanca", .caption = "Banca:", .tick = "ck_FiltBanca", .input = FilterInput::Combo,
+     .box = "DBcb_Banca", .highlighted = false},
+    {.label = "lbMaistru", .caption = "Maistru:", .tick = "ck_FiltMaistru", .input = FilterInput::Text,
+     .box = "DBtx_Maistru", .check = FilterCheck::Filled},
+};
+// clang-format on
+// The inputs as wide as the window's other combos and text boxes.
+constexpr FilterLook kFilterLook{.comboDigits = 18, .textDigits = 16};
+
+// The controls after the filters.
+const Control kControls[] = {
     {"fr_Filt", 5, 3, Kind::Label, "lbOpMarca", "in:"},
-    {"fr_Filt", 6, 0, Kind::Label, "lb_FiltSubSectia", "SubSectia:"},
-    {"fr_Filt", 6, 1, Kind::Check, "ck_FiltSubSectia", ""},
-    {"fr_Filt", 6, 2, Kind::Combo, "DBcb_SubSectia", ""},
-    {"fr_Filt", 7, 0, Kind::Label, "lb_FiltFunctia", "Functia:"},
-    {"fr_Filt", 7, 1, Kind::Check, "ck_FiltFunctia", ""},
-    {"fr_Filt", 7, 2, Kind::Combo, "DBcb_Functia", ""},
-    {"fr_Filt", 8, 0, Kind::Label, "lb_FiltBanca", "Banca:"},
-    {"fr_Filt", 8, 1, Kind::Check, "ck_FiltBanca", ""},
-    {"fr_Filt", 8, 2, Kind::Combo, "DBcb_Banca", ""},
-    {"fr_Filt", 9, 0, Kind::Label, "lbMaistru", "Maistru:"},
-    {"fr_Filt", 9, 1, Kind::Check, "ck_FiltMaistru", ""},
-    {"fr_Filt", 9, 2, Kind::Text, "DBtx_Maistru", ""},
     // list options: a first column of labelled boxes, a second, a third; the
     // net-output boxes share the third column's lower rows with the e-mail boxes
     // of the pay slips (a list shows one pair or the other, never both)
@@ -185,41 +183,6 @@ const Control kControls[] = {
     {"", 0, 0, Kind::Button, "Bt_Print", "&Tiparire"},
 };
 
-// ---- the filters ----
-
-// How an input is checked when it is left.
-enum class Validation { OneCode, CodeList, Numbers, Text, ComboChosen, None };
-
-struct FilterRow {
-    const char* tick;
-    const char* input;
-    const char* op;  // the operator combo, or null
-    Validation check;
-    bool combo;
-};
-
-const FilterRow kFilters[] = {
-    {"ck_FiltActi", "DBtx_Acti", nullptr, Validation::OneCode, false},
-    {"ck_Filt(0)", "DBtx_CoSF", "cb_Op(0)", Validation::CodeList, false},
-    {"ck_Filt(1)", "DBtx_LocM", "cb_OpLM(0)", Validation::CodeList, false},
-    {"ck_Filt(2)", "DBcb_TipAnga", nullptr, Validation::ComboChosen, true},
-    {"ck_Filt(3)", "DBcb_TipContr", nullptr, Validation::ComboChosen, true},
-    {"ck_FiltMarca", "DBtx_Marca", nullptr, Validation::Numbers, false},
-    {"ck_FiltSubSectia", "DBcb_SubSectia", nullptr, Validation::None, true},
-    {"ck_FiltFunctia", "DBcb_Functia", nullptr, Validation::None, true},
-    {"ck_FiltBanca", "DBcb_Banca", nullptr, Validation::None, true},
-    {"ck_FiltMaistru", "DBtx_Maistru", nullptr, Validation::Text, false},
-};
-constexpr int kRowBanca = 8;
-
-// The code boxes with a picker on F7: the caption the action shows.
-struct PickerBox {
-    const char* input;
-    const char* caption;
-};
-const PickerBox kPickerBoxes[] = {
-    {"DBtx_Acti", "RezActi"}, {"DBtx_CoSF", "RezCoPl"}, {"DBtx_LocM", "RezLocM"}, {"DBtx_Marca", "RezAnga"}};
-
 // The options that every change of the list hides and unticks, each with its label.
 const char* const kOptions[] = {
     "ck_ZileSuspMan",     "ck_ZileConcFS",   "ck_OreNemotivate",
@@ -251,24 +214,6 @@ const QString kBanks = QStringLiteral("0-Fara;1-Banc Post;2-B.C.R.;3-Raiffeissen
                        QStringLiteral(";12-Alpha Bank;13-Leumi;14-Romexterra;15-Garanti;16-Millenium;17-SanPaolo") +
                        QStringLiteral(";18-CEC Bank;19-Banca Romaneasca;20-OTP;21-Patria bank") +
                        QStringLiteral(";22-Libra Bank;23-First Bank") + QStringLiteral(";255-Alta");
-
-// The leading number of a text, as the usual text-to-number conversion reads it
-// (blanks before it skipped); 0 without one.
-int64_t leadingNumber(const QString& text) {
-    static const QRegularExpression lead(QStringLiteral("^\\s*([+-]?\\d+)"));
-    const QRegularExpressionMatch m = lead.match(text);
-    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
-}
-
-bool oneWholeNumber(const QString& text) {
-    static const QRegularExpression one(QStringLiteral("^\\s*\\d+\\s*$"));
-    return one.match(text).hasMatch();
-}
-
-bool wholeNumberList(const QString& text) {
-    static const QRegularExpression list(QStringLiteral("^\\s*\\d+\\s*(,\\s*\\d+\\s*)*$"));
-    return list.match(text).hasMatch();
-}
 
 bool isEdition(int code) {
     return !GCf_ModCReal.isNull() && !GCf_ModCReal.isEmpty() && GCf_ModCReal.toInt32() == code;
@@ -335,50 +280,58 @@ void frmC_CfgLst1::buildControls() {
     auto* sum = new QGridLayout;
     grids.insert(QStringLiteral("sum"), sum);
 
-    for (const Control& c : kControls) {
-        const QString place = QLatin1String(c.place);
-        QWidget* parent = frames.value(place == QLatin1String("opt") ? QStringLiteral("fr_Filt") : place, nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case Kind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case Kind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                break;
-            case Kind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case Kind::Combo:
-                w = cc::NewCombo(parent, name);
-                break;
-            case Kind::Text:
-                w = cc::NewText(parent, name, false);
-                break;
-            case Kind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
+    const auto makeControls = [&](std::span<const Control> controls) {
+        for (const Control& c : controls) {
+            const QString place = QLatin1String(c.place);
+            QWidget* parent =
+                frames.value(place == QLatin1String("opt") ? QStringLiteral("fr_Filt") : place, nullptr);
+            if (!parent) parent = this;
+            const QString name = QLatin1String(c.name);
+            const QString caption = QLatin1String(c.caption);
+            QWidget* w = nullptr;
+            switch (c.kind) {
+                case Kind::Label:
+                    w = new QLabel(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case Kind::Check:
+                    w = cc::NewCheck(parent, name, caption);
+                    break;
+                case Kind::Option:
+                    w = new QRadioButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case Kind::Combo:
+                    w = cc::NewCombo(parent, name);
+                    break;
+                case Kind::Text:
+                    w = cc::NewText(parent, name, false);
+                    break;
+                case Kind::Button:
+                    w = new QPushButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
+            }
+            if (QGridLayout* g = grids.value(place, nullptr)) g->addWidget(w, c.row, c.col);
+            // The bound controls place their parts themselves: each asks for the room
+            // of its caption and its box.
+            const QFontMetrics fm(w->font());
+            const int line = std::max(22, fm.height() + 8);
+            if (c.kind == Kind::Check && caption.isEmpty())
+                w->setFixedSize(22, line);
+            else if (c.kind == Kind::Check)
+                w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
+            else if (c.kind == Kind::Combo)
+                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 18, line);
+            else if (c.kind == Kind::Text)
+                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
         }
-        if (QGridLayout* g = grids.value(place, nullptr)) g->addWidget(w, c.row, c.col);
-        // The bound controls place their parts themselves: each asks for the room
-        // of its caption and its box.
-        const QFontMetrics fm(w->font());
-        const int line = std::max(22, fm.height() + 8);
-        if (c.kind == Kind::Check && caption.isEmpty())
-            w->setFixedSize(22, line);
-        else if (c.kind == Kind::Check)
-            w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
-        else if (c.kind == Kind::Combo)
-            w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 18, line);
-        else if (c.kind == Kind::Text)
-            w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
-    }
+    };
+    makeControls(kTypeControls);
+    filters_ = new FilterFrame(this, kFilters, kFilterLook);
+    filters_->build(frames.value(QStringLiteral("fr_Filt")), grids.value(QStringLiteral("fr_Filt")));
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
+    makeControls(kControls);
 
     // Frames: the list choice, the filters, then the order beside the levels and
     // the slips per row (one of the two shows), the page breaks beside the summary
@@ -426,15 +379,6 @@ void frmC_CfgLst1::buildControls() {
     // Behaviour.
     for (int i = 0; i < 2; ++i)
         connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });
-    for (int row = 0; row < int(std::size(kFilters)); ++row) {
-        auto* tick = child<fernholt::DBCheckBox>(kFilters[row].tick);
-        connect(tick, &fernholt::DBCheckBox::Click, this, [this, row] { switchClicked(row); });
-        if (QWidget* inner = tick->focusProxy()) inner->installEventFilter(this);
-    }
-    cc::RefuseChars(child<fernholt::DBTextBox>("DBtx_Acti"), QStringLiteral("-."));
-    cc::RefuseChars(child<fernholt::DBTextBox>("DBtx_CoSF"), QStringLiteral("-."));
-    cc::RefuseChars(child<fernholt::DBTextBox>("DBtx_LocM"), QStringLiteral("-."));
-    cc::RefuseChars(child<fernholt::DBTextBox>("DBtx_Marca"), QStringLiteral("-"));
     auto* withMail = child<fernholt::DBCheckBox>("ck_CeiCuEmail");
     auto* withoutMail = child<fernholt::DBCheckBox>("ck_CeiFaraEmail");
     connect(withMail, &fernholt::DBCheckBox::Click, this, [withMail, withoutMail] {
@@ -517,11 +461,8 @@ void frmC_CfgLst1::InitListWindow() {
     banks->setListItems(kBanks);
     banks->setID(Value(int32_t(0)));
 
-    // Every switch starts unticked, its input closed.
-    for (int row = 0; row < int(std::size(kFilters)); ++row) {
-        cc::SetEnabled(findChild<QWidget*>(QLatin1String(kFilters[row].input)), false);
-        if (kFilters[row].op) cc::SetEnabled(findChild<QWidget*>(QLatin1String(kFilters[row].op)), false);
-    }
+    // Every switch starts unticked, its input closed (the bank's "0-Fara" stays chosen).
+    filters_->closeAll();
 
     setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
     for (int i = 0; i < 4; ++i) child<fernholt::DBCheckBox>("x_Niv", i)->setValue(1);
@@ -765,52 +706,6 @@ void frmC_CfgLst1::subTypeChanged() {
 
 // ---- filters and pickers ----
 
-void frmC_CfgLst1::switchClicked(int row) {
-    const FilterRow& f = kFilters[row];
-    const bool on = child<fernholt::DBCheckBox>(f.tick)->Value() == 1;
-    QWidget* input = child<QWidget>(f.input);
-    cc::SetEnabled(input, on);
-    if (f.op) {
-        auto* op = child<fernholt::DBComboBox>(f.op);
-        cc::SetEnabled(op, on);
-        if (!on) op->setID(Value(int32_t(0)));
-    }
-    if (on) return;
-    if (f.combo)
-        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
-    else
-        static_cast<fernholt::DBTextBox*>(input)->setText(QString());
-}
-
-void frmC_CfgLst1::checkInput(int row) {
-    const FilterRow& f = kFilters[row];
-    auto* tick = child<fernholt::DBCheckBox>(f.tick);
-    bool refused = false;
-    if (f.combo) {
-        if (f.check == Validation::ComboChosen) refused = child<fernholt::DBComboBox>(f.input)->ID().isNull();
-    } else {
-        const QString text = child<fernholt::DBTextBox>(f.input)->Text();
-        const bool zero = text.trimmed() != QLatin1String("0") && leadingNumber(text) == 0;
-        switch (f.check) {
-            case Validation::OneCode:
-                refused = zero || !oneWholeNumber(text);
-                break;
-            case Validation::CodeList:
-                refused = zero || !wholeNumberList(text);
-                break;
-            case Validation::Numbers:
-                refused = leadingNumber(text) == 0 || !wholeNumberList(text);
-                break;
-            case Validation::Text:
-                refused = text.isEmpty();
-                break;
-            default:
-                break;
-        }
-    }
-    if (refused && tick->Value() != 0) tick->setValue(0);
-}
-
 void frmC_CfgLst1::setRezumat(const QString& caption, bool visible) {
     for (BarAction& d : flutInForce_ ? barFlut_ : barStPl_) {
         if (d.name != QLatin1String("actRezumat")) continue;
@@ -823,85 +718,8 @@ void frmC_CfgLst1::setRezumat(const QString& caption, bool visible) {
     action->setVisible(visible);
 }
 
-void frmC_CfgLst1::ShowRezumat() {
-    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
-    struct Picker {
-        const char* caption;
-        const char* key;
-        const char* box;
-        int row;
-    };
-    static const Picker pickers[] = {{"RezActi", "Cod_Acti", "DBtx_Acti", 0},
-                                     {"RezCoPl", "Cod_CoPl", "DBtx_CoSF", 1},
-                                     {"RezLocM", "Cod_LocM", "DBtx_LocM", 2},
-                                     {"RezAnga", "Marca", "DBtx_Marca", 5}};
-    for (const Picker& p : pickers) {
-        if (caption != QLatin1String(p.caption)) continue;
-        auto* box = child<fernholt::DBTextBox>(p.box);
-        std::unique_ptr<codes::RezBase> picker;
-        switch (p.row) {
-            case 0:
-                picker = std::make_unique<codes::frmC_RezActi>();
-                break;
-            case 1:
-                picker = std::make_unique<codes::frmC_RezCoSF>();
-                break;
-            case 2:
-                picker = std::make_unique<codes::frmC_RezLocM>();
-                break;
-            default:
-                picker = std::make_unique<codes::frmC_RezAnga>();
-                break;
-        }
-        const Value code = codes::RezBase::Pick(*picker, this, QLatin1String(p.key), Value(box->Text()));
-        if (!code.isNull() && !code.isEmpty()) {
-            if (p.row == 1) {
-                Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
-                Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
-            }
-            box->setText(code.toText());
-            checkInput(p.row);
-        }
-        picker.reset();
-        corvalt::host::bxActivateWindow(this);
-        return;
-    }
-}
-
 bool frmC_CfgLst1::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type t = event->type();
-    if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && loaded_) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // The focus going to another window (a picker, a box) leaves nothing.
-        const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (w && w->window() == this) {
-            for (const PickerBox& p : kPickerBoxes) {
-                auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(p.input));
-                if (!box || w != box->getTextBox()) continue;
-                if (t == QEvent::FocusIn)
-                    setRezumat(QLatin1String(p.caption), true);
-                else if (within)
-                    setRezumat(QString(), false);
-            }
-            if (t == QEvent::FocusOut && within) {
-                QWidget* next = QApplication::focusWidget();
-                for (int row = 0; row < int(std::size(kFilters)); ++row) {
-                    auto* input = findChild<QWidget*>(QLatin1String(kFilters[row].input));
-                    if (!input || !input->isAncestorOf(w) || (next && input->isAncestorOf(next))) continue;
-                    checkInput(row);
-                }
-            }
-            // The switches show the focus in the highlight colour (the bank's does not).
-            for (int row = 0; row < int(std::size(kFilters)); ++row) {
-                if (row == kRowBanca) continue;
-                auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(kFilters[row].tick));
-                if (!tick || tick->focusProxy() != w) continue;
-                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                            : palette().color(QPalette::Window));
-            }
-        }
-    }
+    if (loaded_) filters_->focusEvent(watched, event);
     return wfForm::eventFilter(watched, event);
 }
 
@@ -913,7 +731,7 @@ void frmC_CfgLst1::Actions_OnExecute(wfAction* action) {
         if (name == QLatin1String("actF1"))
             FlutF1();
         else if (name == QLatin1String("actRezumat"))
-            ShowRezumat();
+            filters_->pick(action->Caption());
         else if (name == QLatin1String("actF10"))
             FlutF10();
         else if (name == QLatin1String("actM1"))
@@ -926,7 +744,7 @@ void frmC_CfgLst1::Actions_OnExecute(wfAction* action) {
         return;
     }
     if (name == QLatin1String("actRezumat"))
-        ShowRezumat();
+        filters_->pick(action->Caption());
     else if (name == QLatin1String("actStPl_Tip"))
         print();
     corvalt::host::bxActivateWindow(this);

@@ -34,6 +34,8 @@ class TabulorGrid;
 
 namespace lists {
 
+class FilterFrame;
+
 class frmC_CfgLst1 : public wfForm {
     Q_OBJECT
 public:
@@ -47,8 +49,6 @@ public:
     // The list type (0) or the sub-type (1) changed: the sub-types, the options
     // shown, their captions and the bar in force follow.
     void DBcb_TipLista_Change(int index);
-    // The picker whose name the F7 action shows, on the box it fills.
-    void ShowRezumat();
     // The grid pay slips of a model (11, 252, 253) for the window's filters.
     void MakeFlut(int16_t model);
     void FlutF1();
@@ -88,9 +88,6 @@ private:
     void subTypeChanged();
     void setRezumat(const QString& caption, bool visible);
 
-    // Filters: what a switch does, and the check when an input is left.
-    void switchClicked(int row);
-    void checkInput(int row);
     // The pay slips of the model chosen in the list (the grid models on their own window).
     void printSlips();
     // The button "Fluturas".
@@ -114,6 +111,8 @@ private:
     bool offer304_ = false;
     bool loaded_ = false;
     QString designCaption_;
+    // The filters; F7 opens the picker whose name the action shows, on the box it fills.
+    FilterFrame* filters_ = nullptr;
 
     fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};
     QLabel* lb_LunAn = nullptr;

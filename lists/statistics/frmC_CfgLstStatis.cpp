@@ -1,8 +1,6 @@
 #include "lists/statistics/frmC_CfgLstStatis.h"
 
-#include <QApplication>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,18 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include <memory>
-
-#include "codes/frmC_RezAnga.h"
-#include "codes/frmC_RezCoSF.h"
-#include "codes/frmC_RezLocM.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextNrFormat.h"
+#include "lists/FilterFrame.h"
 #include "lists/statistics/modLsStatis.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
@@ -76,7 +69,8 @@ struct Control {
     int decimals = 0;
     bool digits = false;
 };
-const Control kControls[] = {
+// The list choice and its options, before the filters.
+const Control kTypeControls[] = {
     {"fr_TipLista", 0, 0, Kind::Combo, "DBcb_TipLista(0)", "Tip lista :"},
     {"fr_TipLista", 0, 1, Kind::Combo, "DBcb_TipLista(1)", "/ :"},
     {"fr_TipLista", 0, 3, Kind::Label, "lb_LunAn", ""},
@@ -92,30 +86,46 @@ const Control kControls[] = {
     {"fr_TipLista", 5, 1, Kind::Number, "TxFm_SumaFixa", "", 9, 0},
     {"fr_TipLista", 6, 0, Kind::Label, "lb_ProcNet", "% calc. net din brut acordat:"},
     {"fr_TipLista", 6, 1, Kind::Number, "TxFm_ProcNet", "", 6, 2},
-    {"fr_Filt", 0, 0, Kind::Label, "lb_Filt(0)", "Comisia de plata :"},
-    {"fr_Filt", 0, 1, Kind::Check, "ck_Filt(0)", ""},
-    {"fr_Filt", 0, 2, Kind::Text, "DBtx_CoSF", "", 4, 0, true},
-    {"fr_Filt", 1, 0, Kind::Label, "lb_Filt(1)", "Locul de munca :"},
-    {"fr_Filt", 1, 1, Kind::Check, "ck_Filt(1)", ""},
-    {"fr_Filt", 1, 2, Kind::Text, "DBtx_LocM", "", 5, 0, true},
-    {"fr_Filt", 2, 0, Kind::Label, "lb_Filt(2)", "Tip de angajat :"},
-    {"fr_Filt", 2, 1, Kind::Check, "ck_Filt(2)", ""},
-    {"fr_Filt", 2, 2, Kind::Combo, "DBcb_TipAnga", ""},
-    {"fr_Filt", 3, 0, Kind::Label, "lb_Filt(3)", "Tip de contract :"},
-    {"fr_Filt", 3, 1, Kind::Check, "ck_Filt(3)", ""},
-    {"fr_Filt", 3, 2, Kind::Combo, "DBcb_TipContr", ""},
-    {"fr_Filt", 4, 0, Kind::Label, "lb_Filt(4)", "Sub sectii :"},
-    {"fr_Filt", 4, 1, Kind::Check, "ck_Filt(4)", ""},
-    {"fr_Filt", 4, 2, Kind::Combo, "DBcb_SSect", ""},
-    {"fr_Filt", 5, 0, Kind::Label, "lb_xMarca", "Marca :"},
-    {"fr_Filt", 5, 1, Kind::Check, "ck_xMarca", ""},
-    {"fr_Filt", 5, 2, Kind::Text, "DBtx_xMarca", "", 5, 0, true},
+};
+
+// The filters: a commission, a work place or one employee by its code (F7 picks it;
+// a commission or a work place may be "0"), an employee type and a sub-section that
+// must be chosen, the contract type, the function. Beside the employee's row stands
+// the range of employees that the period lists take instead.
+// clang-format off
+const FilterRowDef kFilters[] = {
+    {.label = "lb_Filt(0)", .caption = "Comisia de plata :", .tick = "ck_Filt(0)", .input = FilterInput::Text,
+     .box = "DBtx_CoSF", .check = FilterCheck::Code, .picker = "RezCoPl", .refused = ".-", .maxLength = 4,
+     .digitsOnly = true},
+    {.label = "lb_Filt(1)", .caption = "Locul de munca :", .tick = "ck_Filt(1)", .input = FilterInput::Text,
+     .box = "DBtx_LocM", .check = FilterCheck::Code, .picker = "RezLocM", .refused = ".-", .maxLength = 5,
+     .digitsOnly = true},
+    {.label = "lb_Filt(2)", .caption = "Tip de angajat :", .tick = "ck_Filt(2)", .input = FilterInput::Combo,
+     .box = "DBcb_TipAnga", .check = FilterCheck::Chosen},
+    {.label = "lb_Filt(3)", .caption = "Tip de contract :", .tick = "ck_Filt(3)", .input = FilterInput::Combo,
+     .box = "DBcb_TipContr"},
+    {.label = "lb_Filt(4)", .caption = "Sub sectii :", .tick = "ck_Filt(4)", .input = FilterInput::Combo,
+     .box = "DBcb_SSect", .check = FilterCheck::Chosen},
+    {.label = "lb_xMarca", .caption = "Marca :", .tick = "ck_xMarca", .input = FilterInput::Text,
+     .box = "DBtx_xMarca", .check = FilterCheck::Positive, .picker = "RezAnga", .refused = ".-", .maxLength = 5,
+     .digitsOnly = true},
+    {.label = "lb_FiltFunctia", .caption = "Functia:", .tick = "ck_FiltFunctia", .input = FilterInput::Combo,
+     .box = "DBcb_Functia", .highlighted = false},
+};
+// clang-format on
+constexpr int kRowOneEmployee = 5;
+// The inputs as wide as the window's other combos and text boxes.
+constexpr FilterLook kFilterLook{.comboDigits = 24, .textDigits = 10};
+
+// The range of employees, on the row of the one employee.
+const Control kRangeControls[] = {
     {"fr_Filt", 5, 3, Kind::Text, "DBtx_Marca(0)", "", 5, 0, true},
     {"fr_Filt", 5, 4, Kind::Label, "lb_Marca", "-"},
     {"fr_Filt", 5, 5, Kind::Text, "DBtx_Marca(1)", "", 5, 0, true},
-    {"fr_Filt", 6, 0, Kind::Label, "lb_FiltFunctia", "Functia:"},
-    {"fr_Filt", 6, 1, Kind::Check, "ck_FiltFunctia", ""},
-    {"fr_Filt", 6, 2, Kind::Combo, "DBcb_Functia", ""},
+};
+
+// The controls after the filters.
+const Control kControls[] = {
     {"fr_Ord", 0, 0, Kind::Option, "x_Ord(0)", "Functii"},
     {"fr_Ord", 1, 0, Kind::Option, "x_Ord(1)", "Nume"},
     {"fr_Ord", 2, 0, Kind::Option, "x_Ord(2)", "Marci"},
@@ -138,34 +148,6 @@ const Control kControls[] = {
     {"fr_Font", 2, 3, Kind::Text, "dbtx_margJ", "", 4},
     {"", 0, 0, Kind::Button, "Bt_Print", "&Tiparire"},
 };
-
-// The filter rows: the switch, its input (a combo or a text box), the row's
-// controls that show and hide together.
-struct FilterRow {
-    const char* check;
-    const char* input;
-    bool combo;
-    const char* label;
-};
-const FilterRow kFilters[] = {
-    {"ck_Filt(0)", "DBtx_CoSF", false, "lb_Filt(0)"},     {"ck_Filt(1)", "DBtx_LocM", false, "lb_Filt(1)"},
-    {"ck_Filt(2)", "DBcb_TipAnga", true, "lb_Filt(2)"},   {"ck_Filt(3)", "DBcb_TipContr", true, "lb_Filt(3)"},
-    {"ck_Filt(4)", "DBcb_SSect", true, "lb_Filt(4)"},     {"ck_xMarca", "DBtx_xMarca", false, nullptr},
-    {"ck_FiltFunctia", "DBcb_Functia", true, "lb_FiltFunctia"},
-};
-constexpr int kRowSSect = 4;
-constexpr int kRowFunctia = 6;
-
-// The fields with a picker on F7: the caption the action takes.
-struct PickerField {
-    const char* input;
-    const char* caption;
-};
-const PickerField kPickerFields[] = {{"DBtx_CoSF", "RezCoPl"},
-                                     {"DBtx_LocM", "RezLocM"},
-                                     {"DBtx_Marca(0)", "RezAnga"},
-                                     {"DBtx_Marca(1)", "RezAnga"},
-                                     {"DBtx_xMarca", "RezAnga"}};
 
 const char* const kWorkPlaceRow[] = {"lb_Filt(1)", "ck_Filt(1)", "DBtx_LocM", nullptr};
 const char* const kTipAngaRow[] = {"lb_Filt(2)", "ck_Filt(2)", "DBcb_TipAnga", nullptr};
@@ -220,13 +202,6 @@ int codeOf(const Value& v) {
     return ok ? code : -1;
 }
 
-// The leading number of a text (blanks skipped), 0 without one.
-double leadingValue(const QString& text) {
-    static const QRegularExpression lead(QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+))"));
-    const QRegularExpressionMatch m = lead.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
-
 }  // namespace
 
 frmC_CfgLstStatis::frmC_CfgLstStatis(QWidget* parent) : ListFormBase(parent) {
@@ -237,15 +212,6 @@ frmC_CfgLstStatis::frmC_CfgLstStatis(QWidget* parent) : ListFormBase(parent) {
 
 frmC_CfgLstStatis::~frmC_CfgLstStatis() {
     Host().logWarn(QStringLiteral("frm_CfgLstStatis:Form_Terminate"), QString());
-}
-
-template <class T>
-T* frmC_CfgLstStatis::child(const QString& name) const {
-    T* c = findChild<T*>(name);
-    if (!c)
-        throw corvalt::Error(WindowControls::kNoControl, QLatin1String(kStatisWindowName),
-                             QStringLiteral("Control not found: ") + name);
-    return c;
 }
 
 void frmC_CfgLstStatis::buildControls() {
@@ -263,60 +229,72 @@ void frmC_CfgLstStatis::buildControls() {
     const QFontMetrics fm(font());
     const int line = std::max(22, fm.height() + 8);
     const int digit = fm.horizontalAdvance(QLatin1Char('0'));
-    for (const Control& c : kControls) {
-        QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
-        if (!parent) parent = this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case Kind::Label:
-                w = new QLabel(caption, parent);
-                w->setObjectName(name);
-                break;
-            case Kind::Check:
-                w = cc::NewCheck(parent, name, caption);
-                if (caption.isEmpty())
-                    w->setFixedSize(22, line);
-                else
-                    w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
-                break;
-            case Kind::Option:
-                w = new QRadioButton(caption, parent);
-                w->setObjectName(name);
-                break;
-            case Kind::Combo: {
-                auto* combo = cc::NewCombo(parent, name);
-                if (!caption.isEmpty()) combo->setCaption(caption);
-                combo->setMinimumSize(fm.horizontalAdvance(caption) + digit * 24, line);
-                w = combo;
-                break;
+    const auto makeControls = [&](std::span<const Control> controls) {
+        for (const Control& c : controls) {
+            QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
+            if (!parent) parent = this;
+            const QString name = QLatin1String(c.name);
+            const QString caption = QLatin1String(c.caption);
+            QWidget* w = nullptr;
+            switch (c.kind) {
+                case Kind::Label:
+                    w = new QLabel(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case Kind::Check:
+                    w = cc::NewCheck(parent, name, caption);
+                    if (caption.isEmpty())
+                        w->setFixedSize(22, line);
+                    else
+                        w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
+                    break;
+                case Kind::Option:
+                    w = new QRadioButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
+                case Kind::Combo: {
+                    auto* combo = cc::NewCombo(parent, name);
+                    if (!caption.isEmpty()) combo->setCaption(caption);
+                    combo->setMinimumSize(fm.horizontalAdvance(caption) + digit * 24, line);
+                    w = combo;
+                    break;
+                }
+                case Kind::Text: {
+                    auto* box = cc::NewText(parent, name, c.digits, c.maxLength);
+                    if (!caption.isEmpty()) box->setCaption(caption);
+                    box->setMinimumSize(fm.horizontalAdvance(caption) + digit * 10, line);
+                    w = box;
+                    break;
+                }
+                case Kind::Number:
+                    w = cc::NewNumber(parent, name, c.decimals, c.maxLength);
+                    w->setMinimumSize(digit * 12, line);
+                    break;
+                case Kind::Date: {
+                    auto* date = new QDateEdit(parent);
+                    date->setObjectName(name);
+                    date->setDisplayFormat(QStringLiteral("MM/yyyy"));
+                    w = date;
+                    break;
+                }
+                case Kind::Button:
+                    w = new QPushButton(caption, parent);
+                    w->setObjectName(name);
+                    break;
             }
-            case Kind::Text: {
-                auto* box = cc::NewText(parent, name, c.digits, c.maxLength);
-                if (!caption.isEmpty()) box->setCaption(caption);
-                box->setMinimumSize(fm.horizontalAdvance(caption) + digit * 10, line);
-                w = box;
-                break;
-            }
-            case Kind::Number:
-                w = cc::NewNumber(parent, name, c.decimals, c.maxLength);
-                w->setMinimumSize(digit * 12, line);
-                break;
-            case Kind::Date: {
-                auto* date = new QDateEdit(parent);
-                date->setObjectName(name);
-                date->setDisplayFormat(QStringLiteral("MM/yyyy"));
-                w = date;
-                break;
-            }
-            case Kind::Button:
-                w = new QPushButton(caption, parent);
-                w->setObjectName(name);
-                break;
+            grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
         }
-        grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-    }
+    };
+    makeControls(kTypeControls);
+    filters_ = new FilterFrame(this, kFilters, kFilterLook);
+    QWidget* filterFrame = frames.value(QStringLiteral("fr_Filt"));
+    QGridLayout* filterGrid = grids.value(QStringLiteral("fr_Filt"));
+    filters_->build(filterFrame, filterGrid, 0, kRowOneEmployee + 1);
+    makeControls(kRangeControls);
+    filters_->build(filterFrame, filterGrid, kRowOneEmployee + 1);
+    for (const char* box : {"DBtx_Marca(0)", "DBtx_Marca(1)"}) filters_->addPickerBox(box, "RezAnga");
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
+    makeControls(kControls);
     body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
     body->addWidget(frames.value(QStringLiteral("fr_Filt")));
     auto* orderRow = new QHBoxLayout;
@@ -342,16 +320,12 @@ void frmC_CfgLstStatis::buildControls() {
 
     for (int i = 0; i < 2; ++i)
         connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });
-    for (int row = 0; row < int(std::size(kFilters)); ++row) {
-        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(kFilters[row].check));
-        connect(tick, &fernholt::DBCheckBox::Click, this, [this, row] { FilterClick(row); });
-    }
-    // The code and number fields take no "." and no "-".
-    for (const char* n : {"DBtx_CoSF", "DBtx_LocM", "DBtx_Marca(0)", "DBtx_Marca(1)", "DBtx_xMarca"})
+    // The range's fields take no "." and no "-", as the code fields.
+    for (const char* n : {"DBtx_Marca(0)", "DBtx_Marca(1)"})
         cc::RefuseChars(child<fernholt::DBTextBox>(QLatin1String(n)), QStringLiteral(".-"));
     child<fernholt::DBTextBox>(QStringLiteral("DBtx_LuniCum"))->setSelectOnEntry(true);
-    for (const PickerField& p : kPickerFields)
-        child<fernholt::DBTextBox>(QLatin1String(p.input))->setSelectOnEntry(true);
+    for (const char* n : {"DBtx_CoSF", "DBtx_LocM", "DBtx_Marca(0)", "DBtx_Marca(1)"})
+        child<fernholt::DBTextBox>(QLatin1String(n))->setSelectOnEntry(true);
     // The one-employee field keeps its text on entry.
     child<fernholt::DBTextBox>(QStringLiteral("DBtx_xMarca"))->setSelectOnEntry(false);
     connect(child<QPushButton>(QStringLiteral("Bt_Print")), &QPushButton::clicked, this, [this] { Print(); });
@@ -469,10 +443,7 @@ void frmC_CfgLstStatis::InitControls() {
 
     // The design: every filter switch off with its input closed and empty; the
     // employee range open.
-    for (int row = 0; row < int(std::size(kFilters)); ++row) {
-        child<fernholt::DBCheckBox>(QLatin1String(kFilters[row].check))->setValue(0);
-        FilterClick(row);
-    }
+    filters_->resetAll();
     CommonObjPropHnd::CenterForm(this);
 }
 
@@ -578,49 +549,9 @@ void frmC_CfgLstStatis::applyType(int type) {
 }
 
 void frmC_CfgLstStatis::clearHiddenFilters() {
-    for (int row = 0; row < int(std::size(kFilters)); ++row) {
-        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(kFilters[row].check));
-        if (!tick->isHidden()) continue;
-        tick->setValue(0);
-        FilterClick(row);
-    }
+    filters_->resetHidden();
     if (child<QWidget>(QStringLiteral("DBtx_Marca(0)"))->isHidden())
         for (int i = 0; i < 2; ++i) child<fernholt::DBTextBox>(element("DBtx_Marca", i))->setText(QString());
-}
-
-void frmC_CfgLstStatis::FilterClick(int row) {
-    const FilterRow& f = kFilters[row];
-    const bool on = child<fernholt::DBCheckBox>(QLatin1String(f.check))->Value() == 1;
-    QWidget* input = child<QWidget>(QLatin1String(f.input));
-    cc::SetEnabled(input, on);
-    if (on) return;
-    if (f.combo)
-        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
-    else
-        static_cast<fernholt::DBTextBox*>(input)->setText(QString());
-}
-
-void frmC_CfgLstStatis::ValidateInput(const QString& control) {
-    const auto clear = [this](const char* check) {
-        auto* tick = child<fernholt::DBCheckBox>(QLatin1String(check));
-        if (tick->Value() != 0) tick->setValue(0);
-    };
-    const auto text = [this](const char* box) { return child<fernholt::DBTextBox>(QLatin1String(box))->Text(); };
-    const auto none = [this](const char* combo) {
-        return child<fernholt::DBComboBox>(QLatin1String(combo))->ID().isNull();
-    };
-    if (control == QLatin1String("DBtx_CoSF") || control == QLatin1String("DBtx_LocM")) {
-        const QString t = text(control == QLatin1String("DBtx_CoSF") ? "DBtx_CoSF" : "DBtx_LocM");
-        if (t.trimmed() != QLatin1String("0") && leadingValue(t) == 0)
-            clear(control == QLatin1String("DBtx_CoSF") ? "ck_Filt(0)" : "ck_Filt(1)");
-    } else if (control == QLatin1String("DBcb_TipAnga")) {
-        if (none("DBcb_TipAnga")) clear("ck_Filt(2)");
-    } else if (control == QLatin1String("DBcb_SSect")) {
-        if (none("DBcb_SSect")) clear("ck_Filt(4)");
-    } else if (control == QLatin1String("DBtx_xMarca")) {
-        if (leadingValue(text("DBtx_xMarca")) == 0) clear("ck_xMarca");
-    }
-    // Leaving the employee range touches no other filter.
 }
 
 void frmC_CfgLstStatis::setRezumat(const QString& caption, bool visible) {
@@ -630,52 +561,9 @@ void frmC_CfgLstStatis::setRezumat(const QString& caption, bool visible) {
     action->setVisible(visible);
 }
 
-void frmC_CfgLstStatis::OpenRezumat() {
-    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
-    std::unique_ptr<codes::RezBase> picker;
-    QString target;
-    QString key;
-    if (caption == QLatin1String("RezCoPl")) {
-        picker = std::make_unique<codes::frmC_RezCoSF>();
-        target = QStringLiteral("DBtx_CoSF");
-        key = QStringLiteral("Cod_CoPl");
-    } else if (caption == QLatin1String("RezLocM")) {
-        picker = std::make_unique<codes::frmC_RezLocM>();
-        target = QStringLiteral("DBtx_LocM");
-        key = QStringLiteral("Cod_LocM");
-    } else if (caption == QLatin1String("RezAnga")) {
-        picker = std::make_unique<codes::frmC_RezAnga>();
-        target = pickerInput_;
-        key = QStringLiteral("Marca");
-    } else {
-        return;
-    }
-    if (target.isEmpty()) return;
-    auto* box = child<fernholt::DBTextBox>(target);
-    const Value code = codes::RezBase::Pick(*picker, this, key, Value(box->Text()));
-    if (!code.isNull() && !code.isEmpty()) {
-        if (caption == QLatin1String("RezCoPl")) {
-            Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
-            Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
-        }
-        box->setText(code.toText().trimmed());
-        if (caption != QLatin1String("RezAnga")) ValidateInput(target);
-    }
-    picker.reset();
-    corvalt::host::bxActivateWindow(this);
-}
-
 void frmC_CfgLstStatis::Print() {
     // The focused input is checked first, as leaving it would.
-    if (QWidget* focused = QApplication::focusWidget()) {
-        if (focused->window() == this) {
-            for (QWidget* w = focused; w && w != this; w = w->parentWidget())
-                if (!w->objectName().isEmpty() && cc::Owner(w) == w) {
-                    ValidateInput(w->objectName());
-                    break;
-                }
-        }
-    }
+    filters_->checkFocused();
     if (!frm_Tabulor) frm_Tabulor = new frmC_Tabulor();
     modLsStatis::SelLsStatis(this);
     if (frmC_Tabulor* out = frm_Tabulor.data()) {
@@ -700,47 +588,14 @@ void frmC_CfgLstStatis::Actions_OnExecute(wfAction* action) {
     if (name == QLatin1String("actHelp"))
         wfZorvexInterface::ShowHelp(HelpTopic());
     else if (name == QLatin1String("actRezumat"))
-        OpenRezumat();
+        filters_->pick(action->Caption());
     else if (name == QLatin1String("actStatis_Tip"))
         Print();
     corvalt::host::bxActivateWindow(this);
 }
 
 bool frmC_CfgLstStatis::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type t = event->type();
-    if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && loaded_) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // The focus going to another window (a picker, a box) leaves nothing.
-        const bool within = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (w && w->window() == this) {
-            for (const PickerField& p : kPickerFields) {
-                auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(p.input));
-                if (!box || w != box->getTextBox()) continue;
-                if (t == QEvent::FocusIn) {
-                    pickerInput_ = QLatin1String(p.input);
-                    setRezumat(QLatin1String(p.caption), true);
-                } else if (within) {
-                    setRezumat(QString(), false);
-                }
-            }
-            if (t == QEvent::FocusOut && within) {
-                QWidget* next = QApplication::focusWidget();
-                for (const char* n : {"DBtx_CoSF", "DBtx_LocM", "DBcb_TipAnga", "DBcb_SSect", "DBtx_xMarca"}) {
-                    auto* input = findChild<QWidget*>(QLatin1String(n));
-                    if (!input || !input->isAncestorOf(w) || (next && input->isAncestorOf(next))) continue;
-                    ValidateInput(QLatin1String(n));
-                }
-            }
-            // The focused switch shows the highlight colour.
-            for (const char* n : {"ck_Filt(0)", "ck_Filt(1)", "ck_Filt(2)", "ck_Filt(3)", "ck_Filt(4)", "ck_xMarca"}) {
-                auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(n));
-                if (!tick || tick->focusProxy() != w) continue;
-                cc::SetBackColor(tick, t == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                            : palette().color(QPalette::Window));
-            }
-        }
-    }
+    if (loaded_) filters_->focusEvent(watched, event);
     return ListFormBase::eventFilter(watched, event);
 }
 

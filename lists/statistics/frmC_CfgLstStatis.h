@@ -25,6 +25,8 @@ namespace lists {
 
 inline constexpr const char* kStatisWindowName = "frmC_CfgLstStatis";
 
+class FilterFrame;
+
 class frmC_CfgLstStatis : public ListFormBase, public MonthRateHostVars {
     Q_OBJECT
 public:
@@ -35,12 +37,6 @@ public:
 
     // The list type (0) or the sub-type (1) changed.
     void DBcb_TipLista_Change(int index);
-    // A filter switch: ck_Filt(0..4) by index, 5 ck_xMarca, 6 ck_FiltFunctia.
-    void FilterClick(int row);
-    // The check of a filter input when it is left (the window's Validate).
-    void ValidateInput(const QString& control);
-    // The picker named by the F7 action's caption, on the field it fills.
-    void OpenRezumat();
     // Validates the focused control, makes the list output window, runs the list
     // and unloads the output window.
     void Print();
@@ -64,13 +60,10 @@ private:
     void showControl(const char* name, bool on);
     void showRow(const char* const* names, bool on);
 
-    template <class T>
-    T* child(const QString& name) const;
-
     bool loaded_ = false;
     QString typeList_;
-    // The input whose picker the F7 action names.
-    QString pickerInput_;
+    // The filters; F7 opens the picker the action names, on the field that offered it.
+    FilterFrame* filters_ = nullptr;
     fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};
     QLabel* lb_LunAn = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "lists/timesheet/frmC_CfgLstPEl.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -17,6 +16,7 @@
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "lists/FilterFrame.h"
 #include "lists/timesheet/modLsPEl.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
@@ -48,23 +48,23 @@ const ListFrameDef kPElFrames[] = {
     {"fr_Font", " Configurare "},
 };
 
-// The controls by frame, row and column ("" for the window itself).
+// The filters: an employee, a work place or a function by its code above 0 (F7 picks
+// the work place and the function), the tracked persons or the others.
+// clang-format off
+const FilterRowDef kPElFilters[] = {
+    {.label = "lb_Filt(0)", .caption = "Marca :", .tick = "ck_Filt(0)", .input = FilterInput::Text,
+     .box = "DBtx_Marca", .check = FilterCheck::Positive, .maxLength = 9},
+    {.label = "lb_Filt(1)", .caption = "Locul de munca :", .tick = "ck_Filt(1)", .input = FilterInput::Text,
+     .box = "DBtx_LocM", .check = FilterCheck::Positive, .picker = "RezLocM", .maxLength = 9},
+    {.label = "lb_Filt(2)", .caption = "Functia :", .tick = "ck_Filt(2)", .input = FilterInput::Text,
+     .box = "DBtx_Func", .check = FilterCheck::Positive, .picker = "RezFunc", .maxLength = 9},
+    {.label = "lb_Filt(3)", .caption = "Urmarire :", .tick = "ck_Filt(3)", .input = FilterInput::Combo,
+     .box = "DBcb_Tracked"},
+};
+// clang-format on
+
+// The controls after the filters, by frame, row and column ("" for the window itself).
 const ListControlDef kPElControls[] = {
-    {"fr_TipLista", 0, 0, PElKind::Combo, "DBcb_TipLista(0)", ""},
-    {"fr_TipLista", 0, 1, PElKind::Combo, "DBcb_TipLista(1)", ""},
-    {"fr_TipLista", 0, 2, PElKind::Label, "lb_LunAn", ""},
-    {"fr_Filt", 0, 0, PElKind::Label, "lb_Filt(0)", "Marca :"},
-    {"fr_Filt", 0, 1, PElKind::Check, "ck_Filt(0)", ""},
-    {"fr_Filt", 0, 2, PElKind::Text, "DBtx_Marca", ""},
-    {"fr_Filt", 1, 0, PElKind::Label, "lb_Filt(1)", "Locul de munca :"},
-    {"fr_Filt", 1, 1, PElKind::Check, "ck_Filt(1)", ""},
-    {"fr_Filt", 1, 2, PElKind::Text, "DBtx_LocM", ""},
-    {"fr_Filt", 2, 0, PElKind::Label, "lb_Filt(2)", "Functia :"},
-    {"fr_Filt", 2, 1, PElKind::Check, "ck_Filt(2)", ""},
-    {"fr_Filt", 2, 2, PElKind::Text, "DBtx_Func", ""},
-    {"fr_Filt", 3, 0, PElKind::Label, "lb_Filt(3)", "Urmarire :"},
-    {"fr_Filt", 3, 1, PElKind::Check, "ck_Filt(3)", ""},
-    {"fr_Filt", 3, 2, PElKind::Combo, "DBcb_Tracked", ""},
     {"fr_Ord", 0, 0, PElKind::Option, "x_Ord(0)", "Nume"},
     {"fr_Ord", 1, 0, PElKind::Option, "x_Ord(1)", "Marca"},
     {"fr_Font", 0, 0, PElKind::Combo, "DBcb_Font", ""},
@@ -88,14 +88,6 @@ const PElType kPElTypes_[] = {
     {1, "0-Imperecheate;1-Neimperecheate;2-Neprocesate;3-Nealocate", true, true},
     {2, "0-Neimplementat", false, false},
 };
-
-// The filter rows: the switch's input, and whether it is a combo.
-struct PElFilter {
-    const char* input;
-    bool combo;
-};
-const PElFilter kPElFilters[] = {
-    {"DBtx_Marca", false}, {"DBtx_LocM", false}, {"DBtx_Func", false}, {"DBcb_Tracked", true}};
 
 QString pelElement(const char* array, int i) {
     return WindowControls::ElementName(QLatin1String(array), i);
@@ -121,7 +113,11 @@ frmC_CfgLstPEl::~frmC_CfgLstPEl() {
 
 void frmC_CfgLstPEl::buildControls() {
     auto* body = new QVBoxLayout(this);
-    const ListTable table = buildTable(kPElFrames, kPElControls);
+    ListTable table = buildTable(kPElFrames, kListChoiceControls);
+    filters_ = new FilterFrame(this, kPElFilters);
+    filters_->build(table, "fr_Filt");
+    AddListControls(this, table, kPElControls);
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezSel(caption, visible); });
     for (const ListFrameDef& f : kPElFrames) body->addWidget(table.frames.value(QLatin1String(f.name)));
     body->addLayout(table.grids.value(QString()));
     const auto& grids = table.grids;
@@ -131,8 +127,6 @@ void frmC_CfgLstPEl::buildControls() {
     // The month sits at the right edge of its frame.
     lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grids.value(QStringLiteral("fr_TipLista"))->setColumnStretch(2, 1);
-    for (const char* box : {"DBtx_Marca", "DBtx_LocM", "DBtx_Func"})
-        child<fernholt::DBTextBox>(QLatin1String(box))->setMaxLength(9);
 
     // The measuring surface of the lists' text is not shown.
     auto* img = new QLabel(this);
@@ -141,10 +135,6 @@ void frmC_CfgLstPEl::buildControls() {
 
     for (int i = 0; i < 2; ++i)
         connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });
-    for (int k = 0; k < 4; ++k) {
-        auto* tick = child<fernholt::DBCheckBox>(pelElement("ck_Filt", k));
-        connect(tick, &fernholt::DBCheckBox::Click, this, [this, k] { ck_Filt_Click(k); });
-    }
     connect(child<QPushButton>(QStringLiteral("Bt_Print")), &QPushButton::clicked, this, [this] { Print(); });
 }
 
@@ -173,7 +163,7 @@ void frmC_CfgLstPEl::InitLsPEl() {
     modLsUtils::InitFontCombos(this);
     modLsUtils::InitSpacingCombo(this);
     // The window's design: every filter off, its input closed and empty; by name.
-    for (int k = 0; k < 4; ++k) ck_Filt_Click(k);
+    filters_->resetAll();
     child<QRadioButton>(QStringLiteral("x_Ord(0)"))->setChecked(true);
     tipLista_[0]->setListItems(kPElTypes);
     tipLista_[0]->setID(Value(int32_t(0)));
@@ -225,32 +215,10 @@ void frmC_CfgLstPEl::SetFiltLsPEl() {
     const bool unallocated = codeOf(tipLista_[0]->ID()) == 1 && codeOf(tipLista_[1]->ID()) == 3;
     for (int k = 0; k < 4; ++k) {
         child<QWidget>(pelElement("ck_Filt", k))->setVisible(!unallocated);
-        child<QWidget>(QLatin1String(kPElFilters[k].input))->setVisible(!unallocated);
+        child<QWidget>(QLatin1String(kPElFilters[k].box))->setVisible(!unallocated);
     }
     child<QRadioButton>(QStringLiteral("x_Ord(0)"))->setText(unallocated ? QStringLiteral("Card acces") : QStringLiteral("Nume"));
     child<QRadioButton>(QStringLiteral("x_Ord(1)"))->setText(unallocated ? QStringLiteral("Data, ora") : QStringLiteral("Marca"));
-}
-
-void frmC_CfgLstPEl::ck_Filt_Click(int k) {
-    const bool on = child<fernholt::DBCheckBox>(pelElement("ck_Filt", k))->Value() == 1;
-    const PElFilter& f = kPElFilters[k];
-    QWidget* input = child<QWidget>(QLatin1String(f.input));
-    cc::SetEnabled(input, on);
-    if (on) return;
-    if (f.combo)
-        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
-    else
-        static_cast<fernholt::DBTextBox*>(input)->setText(QString());
-}
-
-void frmC_CfgLstPEl::ValidateFilter(int k) {
-    auto* box = child<fernholt::DBTextBox>(QLatin1String(kPElFilters[k].input));
-    if (modLsPEl::LeadingNumber(box->Text()) != 0) return;
-    auto* tick = child<fernholt::DBCheckBox>(pelElement("ck_Filt", k));
-    if (tick->Value() != 0)
-        tick->setValue(0);  // its click empties and closes the input
-    else
-        ck_Filt_Click(k);
 }
 
 void frmC_CfgLstPEl::setRezSel(const QString& caption, bool visible) {
@@ -328,27 +296,10 @@ bool frmC_CfgLstPEl::eventFilter(QObject* watched, QEvent* event) {
     bool within = false;
     QWidget* w = loaded_ ? ownFocusEvent(watched, event, &within) : nullptr;
     if (w) {
-        const bool in = event->type() == QEvent::FocusIn;
-        int filter = -1;
-        for (int k = 0; k < 3; ++k) {
-            auto* box = findChild<fernholt::DBTextBox*>(QLatin1String(kPElFilters[k].input));
-            if (box && w == box->getTextBox()) filter = k;
-        }
-        if (in) {
-            // F7 is offered while the work place or the function box has the focus.
-            if (filter == 1 || filter == 2)
-                setRezSel(filter == 1 ? QStringLiteral("RezLocM") : QStringLiteral("RezFunc"), true);
-            else
-                setRezSel(QString(), false);
-        } else if (within && filter >= 0) {
-            if (filter > 0) setRezSel(QString(), false);
-            ValidateFilter(filter);
-        }
-        // A focused switch shows the highlight colour behind it.
-        for (const char* name : {"ck_Filt(0)", "ck_Filt(1)", "ck_Filt(2)", "ck_Filt(3)", "Ck_Salt"}) {
-            auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(name));
-            if (tick && tick->focusProxy() == w) paintFocus(w, in);
-        }
+        filters_->focusEvent(watched, event);
+        // The new page per person shows the focus as the filter switches do.
+        auto* newPage = findChild<fernholt::DBCheckBox*>(QStringLiteral("Ck_Salt"));
+        if (newPage && newPage->focusProxy() == w) paintFocus(w, event->type() == QEvent::FocusIn);
     }
     return ListFormBase::eventFilter(watched, event);
 }

@@ -22,6 +22,8 @@ namespace lists {
 
 inline constexpr const char* kPElWindowName = "frmC_CfgLstPEl";
 
+class FilterFrame;
+
 class frmC_CfgLstPEl : public ListFormBase {
     Q_OBJECT
 public:
@@ -34,10 +36,6 @@ public:
     void DBcb_TipLista_Change(int index);
     // What the chosen list offers of the filters and the order captions.
     void SetFiltLsPEl();
-    // A filter switch was ticked or unticked: its input opens, or closes and empties.
-    void ck_Filt_Click(int k);
-    // The check of a filter input as it is left: no number at its start unticks it.
-    void ValidateFilter(int k);
     // The picker of the input that has the focus (by the caption of actRezSel).
     void RezSel();
     // Tabs on (the pending check of the focused input runs), then prints.
@@ -56,6 +54,7 @@ private:
 
     bool loaded_ = false;
     QString designCaption_;
+    FilterFrame* filters_ = nullptr;
     fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};
     QLabel* lb_LunAn = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "lists/timesheet/frmC_CfgLstPontaj.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,15 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
-#include "codes/frmC_RezActi.h"
-#include "codes/frmC_RezCoSF.h"
-#include "codes/frmC_RezLocM.h"
-#include "codes/frmC_RezSSec.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "lists/FilterFrame.h"
 #include "lists/timesheet/modLsPEl.h"
 #include "lists/timesheet/modLsPontaj.h"
 #include "platform/host/HostUtilities.h"
@@ -51,29 +44,27 @@ const ListFrameDef kPontFrames[] = {
     {"fr_Font", " Configurare fonturi "},
 };
 
-// The controls by frame and by row and column in it.
+// The filters: the code boxes take a code or "0" and offer their picker on F7; an
+// employee type must be chosen, a contract type is not checked.
+// clang-format off
+const FilterRowDef kPontFilters[] = {
+    {.label = "lb_FiltActi", .caption = "Activitatea :", .tick = "ck_FiltActi", .input = FilterInput::Text,
+     .box = "DBtx_Acti", .check = FilterCheck::Code, .picker = "RezActi", .refused = ".-"},
+    {.label = "lbSubsectii(1)", .caption = "Subsectie:", .tick = "ck_Subsectie", .input = FilterInput::Text,
+     .box = "DBtx_SubSectii", .check = FilterCheck::Code, .picker = "RezSubSect", .refused = ".-"},
+    {.label = "lb_Filt(0)", .caption = "Comisia de plata :", .tick = "ck_Filt(0)", .input = FilterInput::Text,
+     .box = "DBtx_CoSF", .check = FilterCheck::Code, .picker = "RezCoPl", .refused = ".-"},
+    {.label = "lb_Filt(1)", .caption = "Locul de munca :", .tick = "ck_Filt(1)", .input = FilterInput::Text,
+     .box = "DBtx_LocM", .check = FilterCheck::Code, .picker = "RezLocM", .refused = ".-"},
+    {.label = "lb_Filt(2)", .caption = "Tip de angajat :", .tick = "ck_Filt(2)", .input = FilterInput::Combo,
+     .box = "DBcb_TipAnga", .check = FilterCheck::Chosen},
+    {.label = "lb_Filt(3)", .caption = "Tip de contract :", .tick = "ck_Filt(3)", .input = FilterInput::Combo,
+     .box = "DBcb_TipContr"},
+};
+// clang-format on
+
+// The controls after the filters, by frame and by row and column in it.
 const ListControlDef kPontControls[] = {
-    {"fr_TipLista", 0, 0, ListControl::Combo, "DBcb_TipLista(0)", ""},
-    {"fr_TipLista", 0, 1, ListControl::Combo, "DBcb_TipLista(1)", ""},
-    {"fr_TipLista", 0, 2, ListControl::Label, "lb_LunAn", ""},
-    {"fr_Filt", 0, 0, ListControl::Label, "lb_FiltActi", "Activitatea :"},
-    {"fr_Filt", 0, 1, ListControl::Check, "ck_FiltActi", ""},
-    {"fr_Filt", 0, 2, ListControl::Text, "DBtx_Acti", ""},
-    {"fr_Filt", 1, 0, ListControl::Label, "lbSubsectii(1)", "Subsectie:"},
-    {"fr_Filt", 1, 1, ListControl::Check, "ck_Subsectie", ""},
-    {"fr_Filt", 1, 2, ListControl::Text, "DBtx_SubSectii", ""},
-    {"fr_Filt", 2, 0, ListControl::Label, "lb_Filt(0)", "Comisia de plata :"},
-    {"fr_Filt", 2, 1, ListControl::Check, "ck_Filt(0)", ""},
-    {"fr_Filt", 2, 2, ListControl::Text, "DBtx_CoSF", ""},
-    {"fr_Filt", 3, 0, ListControl::Label, "lb_Filt(1)", "Locul de munca :"},
-    {"fr_Filt", 3, 1, ListControl::Check, "ck_Filt(1)", ""},
-    {"fr_Filt", 3, 2, ListControl::Text, "DBtx_LocM", ""},
-    {"fr_Filt", 4, 0, ListControl::Label, "lb_Filt(2)", "Tip de angajat :"},
-    {"fr_Filt", 4, 1, ListControl::Check, "ck_Filt(2)", ""},
-    {"fr_Filt", 4, 2, ListControl::Combo, "DBcb_TipAnga", ""},
-    {"fr_Filt", 5, 0, ListControl::Label, "lb_Filt(3)", "Tip de contract :"},
-    {"fr_Filt", 5, 1, ListControl::Check, "ck_Filt(3)", ""},
-    {"fr_Filt", 5, 2, ListControl::Combo, "DBcb_TipContr", ""},
     // Boxes 0 and 3 on one row, 1 and 2 on the next.
     {"fr_Filt", 6, 0, ListControl::Label, "lbPontajIncompl(0)", "Fara ore lucrate"},
     {"fr_Filt", 6, 1, ListControl::Check, "ck_PontajIncomplet(0)", ""},
@@ -100,25 +91,6 @@ const ListControlDef kPontControls[] = {
     {"fr_Font", 1, 1, ListControl::Combo, "DBcb_DimFont", ""},
     {"fr_Font", 1, 2, ListControl::Combo, "DBcb_Spat", ""},
 };
-
-// The filter rows: switch, input, whether the input is a combo, and for the code
-// boxes the picker's caption and key.
-struct PontFilter {
-    const char* check;
-    const char* input;
-    bool combo;
-    const char* picker;
-    const char* key;
-};
-const PontFilter kPontFilters[] = {
-    {"ck_FiltActi", "DBtx_Acti", false, "RezActi", "Cod_Acti"},
-    {"ck_Subsectie", "DBtx_SubSectii", false, "RezSubSect", "Cod_SSec"},
-    {"ck_Filt(0)", "DBtx_CoSF", false, "RezCoPl", "Cod_CoPl"},
-    {"ck_Filt(1)", "DBtx_LocM", false, "RezLocM", "Cod_LocM"},
-    {"ck_Filt(2)", "DBcb_TipAnga", true, nullptr, nullptr},
-    {"ck_Filt(3)", "DBcb_TipContr", true, nullptr, nullptr},
-};
-constexpr int kRowTipAnga = 4;
 
 QString pontElement(const char* array, int i) {
     return WindowControls::ElementName(QLatin1String(array), i);
@@ -167,7 +139,11 @@ frmC_CfgLstPon::~frmC_CfgLstPon() {
 
 void frmC_CfgLstPon::buildControls() {
     auto* body = new QVBoxLayout(this);
-    const ListTable table = buildTable(kPontFrames, kPontControls);
+    ListTable table = buildTable(kPontFrames, kListChoiceControls);
+    filters_ = new FilterFrame(this, kPontFilters);
+    filters_->build(table, "fr_Filt");
+    AddListControls(this, table, kPontControls);
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
     const auto& frames = table.frames;
     const auto& grids = table.grids;
     // The order and the detail levels side by side, the page breaks and the font below.
@@ -185,8 +161,6 @@ void frmC_CfgLstPon::buildControls() {
     lb_LunAn = child<QLabel>(QStringLiteral("lb_LunAn"));
     lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grids.value(QStringLiteral("fr_TipLista"))->setColumnStretch(2, 1);
-    for (int row = 0; row < 4; ++row)
-        cc::RefuseChars(child<fernholt::DBTextBox>(QLatin1String(kPontFilters[row].input)), QStringLiteral(".-"));
 
     // The print button holds no room: its access key and its click are used.
     auto* print = new QPushButton(QStringLiteral("&Tiparire"), this);
@@ -200,9 +174,6 @@ void frmC_CfgLstPon::buildControls() {
 
     for (int i = 0; i < 2; ++i)
         connect(tipLista_[i], &fernholt::DBComboBox::Change, this, [this, i] { DBcb_TipLista_Change(i); });
-    for (int row = 0; row < int(std::size(kPontFilters)); ++row)
-        connect(child<fernholt::DBCheckBox>(QLatin1String(kPontFilters[row].check)), &fernholt::DBCheckBox::Click, this,
-                [this, row] { FilterClicked(row); });
     for (int k = 0; k < 4; ++k)
         connect(child<fernholt::DBCheckBox>(pontElement("ck_PontajIncomplet", k)), &fernholt::DBCheckBox::Click, this,
                 [this, k] { PontajIncomplet_Click(k); });
@@ -250,7 +221,7 @@ void frmC_CfgLstPon::InitLsPont() {
     modLsUtils::InitFontCombos(this);
     modLsUtils::InitSpacingCombo(this);
     // The design: every filter off, its input closed and empty.
-    for (int row = 0; row < int(std::size(kPontFilters)); ++row) FilterClicked(row);
+    filters_->resetAll();
     tipLista_[0]->setListItems(kPontTypes);
     tipLista_[0]->setID(Value(int32_t(0)));
     auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
@@ -313,36 +284,6 @@ void frmC_CfgLstPon::DBcb_TipLista_Change(int index) {
         child<QWidget>(QStringLiteral("x_Ord(0)"))->setEnabled(true);
 }
 
-void frmC_CfgLstPon::FilterClicked(int row) {
-    const PontFilter& f = kPontFilters[row];
-    const bool on = child<fernholt::DBCheckBox>(QLatin1String(f.check))->Value() == 1;
-    QWidget* input = child<QWidget>(QLatin1String(f.input));
-    cc::SetEnabled(input, on);
-    if (on) return;
-    if (f.combo)
-        static_cast<fernholt::DBComboBox*>(input)->setID(Value(int32_t(-1)));
-    else
-        static_cast<fernholt::DBTextBox*>(input)->setText(QString());
-}
-
-void frmC_CfgLstPon::ValidateFilter(int row) {
-    const PontFilter& f = kPontFilters[row];
-    bool refused = false;
-    if (f.combo) {
-        if (row != kRowTipAnga) return;  // the contract type has no check of its own
-        refused = child<fernholt::DBComboBox>(QLatin1String(f.input))->ID().isNull();
-    } else {
-        const QString text = child<fernholt::DBTextBox>(QLatin1String(f.input))->Text();
-        refused = text.trimmed() != QLatin1String("0") && modLsPEl::LeadingNumber(text) == 0;
-    }
-    if (!refused) return;
-    auto* tick = child<fernholt::DBCheckBox>(QLatin1String(f.check));
-    if (tick->Value() != 0)
-        tick->setValue(0);  // its click empties and closes the input
-    else
-        FilterClicked(row);
-}
-
 void frmC_CfgLstPon::PontajIncomplet_Click(int k) {
     if (k == 0) return;  // "Fara ore lucrate" goes with any of the others
     if (child<fernholt::DBCheckBox>(pontElement("ck_PontajIncomplet", k))->Value() != 1) return;
@@ -362,42 +303,6 @@ void frmC_CfgLstPon::setRezumat(const QString& caption, bool visible) {
     action->setVisible(visible);
 }
 
-void frmC_CfgLstPon::RezSelLsPont() {
-    const QString caption = Actions()->Item(QStringLiteral("actRezumat"))->Caption();
-    for (int row = 0; row < 4; ++row) {
-        const PontFilter& f = kPontFilters[row];
-        if (caption != QLatin1String(f.picker)) continue;
-        std::unique_ptr<codes::RezBase> picker;
-        switch (row) {
-            case 0:
-                picker = std::make_unique<codes::frmC_RezActi>();
-                break;
-            case 1:
-                picker = std::make_unique<codes::frmC_RezSSec>();
-                break;
-            case 2:
-                picker = std::make_unique<codes::frmC_RezCoSF>();
-                break;
-            default:
-                picker = std::make_unique<codes::frmC_RezLocM>();
-                break;
-        }
-        auto* box = child<fernholt::DBTextBox>(QLatin1String(f.input));
-        const Value code = codes::RezBase::Pick(*picker, this, QLatin1String(f.key), Value(box->Text()));
-        if (!code.isNull() && !code.isEmpty()) {
-            if (row == 2) {
-                Host().logDebug(QStringLiteral("frmRez.RetCod<>Null"));
-                Host().logDebug(QStringLiteral("Tx_Cod=") + code.toText());
-            }
-            box->setText(code.toText());
-            ValidateFilter(row);
-        }
-        picker.reset();
-        corvalt::host::bxActivateWindow(this);
-        return;
-    }
-}
-
 void frmC_CfgLstPon::OnAfterLoad() {
     TellHostActive();
     Actions()->show();
@@ -415,7 +320,7 @@ void frmC_CfgLstPon::Actions_OnExecute(wfAction* action) {
         modLsPont::SelLsPont();
         corvalt::host::bxActivateWindow(this);
     } else if (name == QLatin1String("actRezumat")) {
-        RezSelLsPont();
+        filters_->pick(action->Caption());
     } else if (name == QLatin1String("actPont_F1") || name == QLatin1String("actSave")) {
         // No effect.
     } else {
@@ -424,36 +329,7 @@ void frmC_CfgLstPon::Actions_OnExecute(wfAction* action) {
 }
 
 bool frmC_CfgLstPon::eventFilter(QObject* watched, QEvent* event) {
-    bool within = false;
-    QWidget* w = loaded_ ? ownFocusEvent(watched, event, &within) : nullptr;
-    if (w) {
-        const bool in = event->type() == QEvent::FocusIn;
-        int row = -1;
-        for (int r = 0; r < int(std::size(kPontFilters)); ++r) {
-            QWidget* input = findChild<QWidget*>(QLatin1String(kPontFilters[r].input));
-            if (input && (input == w || input->isAncestorOf(w))) row = r;
-        }
-        if (in) {
-            // F7 is offered while a code box has the focus.
-            if (row >= 0 && row < 4)
-                setRezumat(QLatin1String(kPontFilters[row].picker), true);
-            else
-                setRezumat(QString(), false);
-        } else if (within && row >= 0) {
-            // Leaving the input, not moving inside it (a combo's own parts).
-            QWidget* next = QApplication::focusWidget();
-            QWidget* input = findChild<QWidget*>(QLatin1String(kPontFilters[row].input));
-            if (!(next && input->isAncestorOf(next))) {
-                if (row < 4) setRezumat(QString(), false);
-                ValidateFilter(row);
-            }
-        }
-        // A focused filter switch shows the highlight colour behind it.
-        for (const PontFilter& f : kPontFilters) {
-            auto* tick = findChild<fernholt::DBCheckBox*>(QLatin1String(f.check));
-            if (tick && tick->focusProxy() == w) paintFocus(w, in);
-        }
-    }
+    if (loaded_) filters_->focusEvent(watched, event);
     return ListFormBase::eventFilter(watched, event);
 }
 

@@ -33,6 +33,8 @@ namespace lists {
 
 inline constexpr const char* kPontWindowName = "frmC_CfgLstPon";
 
+class FilterFrame;
+
 class frmC_CfgLstPon : public ListFormBase {
     Q_OBJECT
 public:
@@ -47,14 +49,8 @@ public:
     void DBcb_TipLista_Change(int index);
     // The rows of the filter frame: without activities the activity row goes.
     void ArrangeFiltLsPont();
-    // A filter switch: its input opens, or closes and empties.
-    void FilterClicked(int row);
-    // The check of a code box or of the employee-type combo as it is left.
-    void ValidateFilter(int row);
     // One of the timesheet-state boxes was clicked.
     void PontajIncomplet_Click(int k);
-    // The picker of the code box that has the focus (by the caption of actRezumat).
-    void RezSelLsPont();
     void xSgr_Lst1_PagePrinting(int firstRow);
 
     bool ListSetInForce() const { return listSet_; }
@@ -84,6 +80,8 @@ private:
     bool listSet_ = false;
     bool loaded_ = false;
     QString designCaption_;
+    // The filters; F7 opens the picker of the code box that has the focus.
+    FilterFrame* filters_ = nullptr;
     fernholt::DBComboBox* tipLista_[2] = {nullptr, nullptr};
     QLabel* lb_LunAn = nullptr;
     corvalt::print::TabulorGrid* xSgr_Lst1 = nullptr;

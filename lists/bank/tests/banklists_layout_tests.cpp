@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lists/bank/BankCodes.h"
 #include "lists/bank/tests/banklists_support.h"
 
 namespace banklisttest {
@@ -316,6 +317,57 @@ TEST_F(BankListsTest, ThePatriaBankListLaysOutItsPersons) {
     ASSERT_EQ(s.previews, 1);
     EXPECT_EQ(s.cells, golden("patria_persons"));
     EXPECT_EQ(s.questions, QStringList{QStringLiteral("Doriti sa salvati lista in fisier CSV ?")});
+}
+
+// A column of one bank's list is one row of its plan: the export list's columns with
+// the work place's name after the CNP. Patria Bank (21) for 1 Popescu Ion (3510) and
+// 7 Dobre Elena (1755), both of work place 1 "Atelier" (golden/BANKLISTS.md), persons
+// and the general total, by name. The new column stands at 7 with its caption over
+// rows 1-2; the account moves to 8 and the amount to 9, right-aligned, where the total
+// 1755 + 3510 = 5265 stands too; the total's text still covers columns 1 to 5.
+TEST_F(BankListsTest, AColumnOfOneBanksListIsOneRowOfItsPlan) {
+    noBanks();
+    for (int m : {1, 7}) bank(m, 21, QStringLiteral("RO21%1").arg(m, 4, 10, QLatin1Char('0')).toLatin1());
+    state().type(21, 1);
+    for (int i = 0; i < 4; ++i) state().level(i, i == 0 || i == 3);
+    for (int k = 0; k < 4; ++k) state().tick(QStringLiteral("x_Ord(%1)").arg(k), k == 1);
+    modLsDive::BankListPlan plan;
+    plan.title = QStringLiteral("Lista de proba");
+    plan.columns.insert(plan.columns.begin() + 6,
+                        {"Loc de munca", 20, modLsDive::PaymentCell::Field, "Den_LocM"});
+    plan.records = [](const modLsDive::BankListPieces& p) {
+        return modLsDive::RcsDiveBanci(modLsDive::bank::Patria, p.amount, p.condition);
+    };
+    const Shown s = print(QString(), false, [&plan] { modLsDive::RunBankList(plan); });
+    ASSERT_EQ(s.previews, 1);
+    EXPECT_EQ(s.cells, QStringLiteral("R1 C1 R1C1:R2C3 L - |Nr. Crt.|\n"
+                                      "R1 C4 R1C4:R2C4 L - |Nume si prenume|\n"
+                                      "R1 C5 R1C5:R2C5 R - |Marca|\n"
+                                      "R1 C6 R1C6:R2C6 L - |CNP|\n"
+                                      "R1 C7 R1C7:R2C7 L - |Loc de munca|\n"
+                                      "R1 C8 R1C8:R2C8 L - |Cont card|\n"
+                                      "R1 C9 R1C9:R2C9 R - |Rest plata|\n"
+                                      "R3 C3 - R - |1|\n"
+                                      "R3 C4 - L - |Dobre Elena|\n"
+                                      "R3 C5 - R - |7|\n"
+                                      "R3 C6 - L - |2880707400077|\n"
+                                      "R3 C7 - L - |Atelier|\n"
+                                      "R3 C8 - L - |RO210007|\n"
+                                      "R3 C9 - R - |1755|\n"
+                                      "R4 C3 - R - |2|\n"
+                                      "R4 C4 - L - |Popescu Ion|\n"
+                                      "R4 C5 - R - |1|\n"
+                                      "R4 C6 - L - |1800101400011|\n"
+                                      "R4 C7 - L - |Atelier|\n"
+                                      "R4 C8 - L - |RO210001|\n"
+                                      "R4 C9 - R - |3510|\n"
+                                      "R5 C1 R5C1:R5C5 L - |TOTAL General : |\n"
+                                      "R5 C9 - R - |5265|\n"
+                                      "H1.3 |Data: <data>|\n"
+                                      "H2.3 |Pagina: $P/$N|\n"
+                                      "H6.2 |Lista de proba|\n"
+                                      "H7.2 |luna : 05.2024|\n"));
+    EXPECT_TRUE(s.outputGone);
 }
 
 // The lists by bank and their hand-overs, byte for byte (golden/BANKLISTS.md derives
