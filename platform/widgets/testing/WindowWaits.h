@@ -24,10 +24,12 @@ inline constexpr int kWaitMs = 30000;
 // The step of the polls.
 inline constexpr int kPollMs = 5;
 
-// The modal widget on top when it is a T, or null.
+// The modal widget on top when it is a T and, when `name` is given, has that object
+// name; or null.
 template <class T = QWidget>
-T* activeModal() {
-    return qobject_cast<T*>(QApplication::activeModalWidget());
+T* activeModal(const QString& name = QString()) {
+    T* t = qobject_cast<T*>(QApplication::activeModalWidget());
+    return t && (name.isEmpty() || t->objectName() == name) ? t : nullptr;
 }
 
 // The first visible top-level widget that is a T and, when `name` is given, has that
