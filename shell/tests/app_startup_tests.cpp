@@ -23,6 +23,7 @@
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
@@ -189,14 +190,13 @@ TEST_F(StartupTest, FixtureUnitReachesTheReadyStateWithMenusEnabled) {
 // one without the host.
 TEST_F(StartupTest, NoHostIsSetWhenTheWorkspaceDoesNotAnswer) {
     NoHost = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QLatin1String(kHalmereMessageBoxName)) w->close();
-    });
-    closer.start(10);
+    // The host's box, closed (its escape button) where it asks.
+    const corvalt::widgets::testing::EveryBox boxes(
+        [](const corvalt::widgets::Question&) { return -1; },
+        corvalt::widgets::testing::EveryBox::named(QString::fromLatin1(kHalmereMessageBoxName)));
     ZorvexObjects = std::make_shared<wfZorvexObjects>();
     ZorvexObjects->CreateObject();
+    EXPECT_FALSE(boxes.asked.empty()) << "no box said that the workspace did not answer";
     EXPECT_TRUE(NoHost);
     NoHost = false;
 }

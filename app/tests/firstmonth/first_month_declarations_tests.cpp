@@ -29,6 +29,7 @@
 #include <set>
 
 #include "app/ProgramWindows.h"
+#include "app/tests/firstmonth/ClerkAnswers.h"
 #include "app/tests/firstmonth/ClerkKeys.h"
 #include "app/tests/firstmonth/DbfRecords.h"
 #include "app/tests/windows/ProgramTest.h"
@@ -177,44 +178,8 @@ void buildMonth(stravon::DBConnection& conn, bool inDays) {
     }
 }
 
-QWidget* openBox() {
-    if (QWidget* box = wfCommon::OpenMsgBox()) return box->isVisible() ? box : nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String(kHalmereMessageBoxName)) return w;
-    return nullptr;
-}
-
-// Every message box is recorded and answered Yes (else OK, else its first button).
-struct Boxes {
-    QStringList seen;
-    std::unique_ptr<wt::WindowWatch> watch;
-    void start() {
-        watch = std::make_unique<wt::WindowWatch>(openBox, [this](QWidget* box) { answer(box); }, wt::WindowWatch::Each);
-    }
-    void answer(QWidget* box) {
-        seen << clerk::boxText(box);
-        if (auto* m = qobject_cast<QMessageBox*>(box)) {
-            QAbstractButton* pick = nullptr;
-            for (QAbstractButton* c : m->buttons()) {
-                const int a = c->property("answer").isValid() ? c->property("answer").toInt() : 0;
-                const auto sb = m->standardButton(c);
-                if (a == 6 || sb == QMessageBox::Yes || ((a == 1 || sb == QMessageBox::Ok) && !pick)) pick = c;
-            }
-            if (!pick) pick = m->defaultButton();
-            if (pick) QTest::mouseClick(pick, Qt::LeftButton, Qt::NoModifier, pick->rect().center());
-            return;
-        }
-        QPushButton* pick = nullptr;
-        const auto all = box->findChildren<QPushButton*>(QStringLiteral("cmdBox"));
-        for (QPushButton* b : all) {
-            const int tag = b->property("tag").toString().toInt();
-            if (!pick && (tag == 6 || tag == 1)) pick = b;
-        }
-        if (!pick && !all.isEmpty()) pick = all.first();
-        if (pick) QTest::mouseClick(pick, Qt::LeftButton, Qt::NoModifier, pick->rect().center());
-    }
-    QString all() const { return seen.join(QLatin1Char('|')); }
-};
+// Every message box is recorded and answered Yes (else OK, else its default button).
+using Boxes = firstmonth::BoxClerk;
 
 using firstmonth::gWindow;
 using firstmonth::key;
@@ -284,7 +249,7 @@ protected:
         ASSERT_EQ(GCf_A_s * 12 + GCf_L_s, kYear * 12 + kMonth);
     }
     void TearDown() override {
-        boxes.watch.reset();
+        boxes.stop();
         end();
     }
 
@@ -386,20 +351,7 @@ protected:
     }
 
     // Every save dialog answered with the name it proposes, in the files' folder.
-    std::unique_ptr<wt::WindowWatch> saver() {
-        return std::make_unique<wt::WindowWatch>(
-            [] { return wt::activeModal<QFileDialog>(); },
-            [this](QWidget* d) {
-                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!name) return;
-                const QString file = QFileInfo(name->text()).fileName();
-                clerk::click(name);
-                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(name, QDir(files()).filePath(file));
-                QTest::keyClick(name, Qt::Key_Return);
-            },
-            wt::WindowWatch::Each);
-    }
+    std::unique_ptr<firstmonth::FileClerk> saver() { return std::make_unique<firstmonth::FileClerk>(files()); }
 
     // The certificate of the third, typed in "Foi de boala": an ordinary illness from
     // Wednesday 9 to Friday 11 December, 3 calendar days; F4 "BazeCAS", six months of 21

@@ -202,7 +202,7 @@ protected:
         }
     }
     void TearDown() override {
-        boxes.watch.reset();
+        boxes.stop();
         end();
     }
 
@@ -319,54 +319,17 @@ protected:
         return driven;
     }
 
-    // A save or open dialog answered with the whole path typed into its name box.
-    static std::unique_ptr<wt::WindowWatch> fileDialog(const QString& path) {
-        return std::make_unique<wt::WindowWatch>(
-            [] { return wt::activeModal<QFileDialog>(); },
-            [path](QWidget* d) {
-                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (name) {
-                    click(name);
-                    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(name, path);
-                    QTest::keyClick(name, Qt::Key_Return);
-                }
-            });
+    // A save or open dialog answered with the whole path, where the program asks it;
+    // a second one fails the test.
+    static std::unique_ptr<FileClerk> fileDialog(const QString& path) {
+        return std::make_unique<FileClerk>(QString(), QStringList{path}, false);
     }
 
-    // Every save dialog while it lives answered with the name it proposes (else the
-    // next of `names`) in the month's files folder; their titles kept. Of savers
+    // Every save dialog while it lives answered with the next of `names` (else the
+    // name it proposes) in the month's files folder; their titles kept. Of savers
     // alive at once the last made answers.
-    struct Saver {
-        QStringList titles;
-        QStringList names;
-        std::unique_ptr<wt::WindowWatch> watch;
-        static std::vector<Saver*>& alive() {
-            static std::vector<Saver*> savers;
-            return savers;
-        }
-        Saver(const Saver&) = delete;
-        Saver& operator=(const Saver&) = delete;
-        ~Saver() { std::erase(alive(), this); }
-        explicit Saver(QStringList fallback = {}) : names(std::move(fallback)) {
-            alive().push_back(this);
-            watch = std::make_unique<wt::WindowWatch>(
-                [this]() -> QWidget* { return alive().back() == this ? wt::activeModal<QFileDialog>() : nullptr; },
-                [this](QWidget* d) {
-                    titles << d->windowTitle();
-                    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    if (!name) return;
-                    QString file = QFileInfo(name->text()).fileName();
-                    if (!names.isEmpty()) file = names.takeFirst();
-                    if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG"))
-                        qInfo() << "save dialog" << d->windowTitle() << "proposes" << name->text() << "->" << file;
-                    click(name);
-                    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(name, QDir(filesFolder()).filePath(file));
-                    QTest::keyClick(name, Qt::Key_Return);
-                },
-                wt::WindowWatch::Each);
-        }
+    struct Saver : FileClerk {
+        explicit Saver(QStringList fallback = {}) : FileClerk(filesFolder(), std::move(fallback)) {}
     };
 
     // The list's preview that `open` brings up, exported to each of `files` in the
@@ -375,7 +338,7 @@ protected:
         const QString file = files.value(0);
         bool previewed = false;
         wt::WindowWatch watch(
-            [] { return wt::shownWindow<corvalt::print::PreviewDialog>(); },
+            [] { return wt::activeModal<corvalt::print::PreviewDialog>(); },
             [&](QWidget* p) {
                 previewed = true;
                 QApplication::setActiveWindow(p);
