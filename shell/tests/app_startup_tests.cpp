@@ -135,7 +135,7 @@ TEST_F(StartupTest, FailuresShowTheirMessageAndEndCleanly) {
         startHost();
         boxes.texts.clear();
         // A unit without a row shows the initialisation window: close it unanswered.
-        const wt::WindowWatch initialisation([] { return wt::shownWindow(QStringLiteral("frmC_InitUnit")); },
+        const wt::WindowWatch initialisation([] { return wt::activeModal(QStringLiteral("frmC_InitUnit")); },
                                              [](QWidget* w) { w->close(); });
         EXPECT_FALSE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
         EXPECT_TRUE(boxes.shown(QString::fromLatin1(c.message))) << boxes.texts.join('|').toStdString();
@@ -205,7 +205,7 @@ TEST_F(StartupTest, MissingUnitRowRunsTheUnitInitialisation) {
     writeSettings(stravon::testing::testConnectionString());
     startHost();
     const wt::WindowWatch initialisation(
-        [] { return wt::shownWindow<frmC_InitUnitBasic>(); },
+        [] { return wt::activeModal<frmC_InitUnitBasic>(); },
         [](QWidget* w) {
             auto* f = static_cast<frmC_InitUnitBasic*>(w);
             f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))->setText(QStringLiteral("SC Test SRL"));
@@ -240,7 +240,7 @@ TEST_F(StartupTest, LeavingTheFirstUnitWindowAsksToGoBackToIt) {
         // The first showing is closed unanswered; the second creates the unit.
         int shown = 0;
         const wt::WindowWatch initialisation(
-            [] { return wt::shownWindow<frmC_InitUnitBasic>(); },
+            [] { return wt::activeModal<frmC_InitUnitBasic>(); },
             [&shown](QWidget* w) {
                 if (++shown == 1) {
                     w->close();
@@ -304,7 +304,7 @@ TEST_F(StartupTest, NewDatabaseIsBuiltWithTheWorkspaceDrawnAndTheStepsCounted) {
     });
     watch.start(0);
     const wt::WindowWatch initialisation(
-        [] { return wt::shownWindow<frmC_InitUnitBasic>(); },
+        [] { return wt::activeModal<frmC_InitUnitBasic>(); },
         [](QWidget* w) {
             auto* f = static_cast<frmC_InitUnitBasic*>(w);
             f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))->setText(QStringLiteral("SC Test SRL"));

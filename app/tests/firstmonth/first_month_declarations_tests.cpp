@@ -276,13 +276,11 @@ protected:
         return number(QStringLiteral("SELECT SUM(%1) FROM pCorvalt WHERE %2").arg(QLatin1String(column), monthWhere()));
     }
 
-    // Works the window that `find` finds once `open` has run, as `drive` says; false
-    // when none came up.
-    static bool working(const std::function<QWidget*()>& find, const std::function<void()>& open,
+    // Works the window that `is` takes once `open` brings it up (modal or not, as
+    // actOnOpened takes it), as `drive` says; false when none came up.
+    static bool working(const std::function<bool(QWidget*)>& is, const std::function<void()>& open,
                         const std::function<void(QWidget*)>& drive, const QString& what) {
-        bool driven = false;
-        wt::WindowWatch watch(find, [&](QWidget* w) {
-            driven = true;
+        const bool driven = wt::actOnOpened(is, open, [&](QWidget* w) {
             QApplication::setActiveWindow(w);
             const QPointer<QWidget> outer = gWindow;
             gWindow = w;
@@ -290,8 +288,6 @@ protected:
             gWindow = outer;
             if (outer && outer->isVisible()) QApplication::setActiveWindow(outer);
         });
-        open();
-        if (!driven) (void)watch.waitActed();
         EXPECT_TRUE(driven) << what.toStdString() << " did not open";
         return driven;
     }
@@ -305,11 +301,7 @@ protected:
         EXPECT_TRUE(tree && item) << id.toStdString() << " is not on the menu";
         if (!tree || !item) return false;
         return working(
-            [&]() -> QWidget* {
-                for (QWidget* w : VisibleForms())
-                    if (!before.count(w) && w->objectName() == window) return w;
-                return nullptr;
-            },
+            [&](QWidget* w) { return qobject_cast<wfForm*>(w) && !before.count(w) && w->objectName() == window; },
             [&] {
                 tree->scrollToItem(item);
                 const QRect r = tree->visualItemRect(item);
@@ -321,13 +313,7 @@ protected:
     // The window named `window` that `open` brings up, modal or not.
     static bool inWindow(const QString& window, const std::function<void()>& open,
                          const std::function<void(QWidget*)>& drive) {
-        return working(
-            [&]() -> QWidget* {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->isVisible() && w->objectName() == window) return w;
-                return nullptr;
-            },
-            open, drive, window);
+        return working([&](QWidget* w) { return w->objectName() == window; }, open, drive, window);
     }
 
     // The consistency checks of the window: every rule ticked runs (F9) and none finds

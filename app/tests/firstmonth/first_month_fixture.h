@@ -209,19 +209,25 @@ protected:
     WorkspaceWindow* workspace() const { return host->window(); }
 
     // The clerk runs the menu item, and `drive` works the window named
-    // `window` that it opens, modal or not; false when no such window came up.
+    // `window` that it opens, modal (once it is the active modal window) or not (once
+    // the menu's click has returned); false when no such window came up.
     bool fromMenu(const QString& id, const QString& window, const std::function<void(QWidget*)>& drive) {
         const std::set<QWidget*> before = visibleForms();
-        bool driven = false;
-        wt::WindowWatch watch(
-            [&]() -> QWidget* {
-                for (QWidget* w : visibleForms())
-                    if (!before.count(w) && (window.isEmpty() || w->objectName() == window)) return w;
-                return nullptr;
+        auto* tree = workspace()->findChild<QTreeWidget*>(QStringLiteral("trvMenu"));
+        QTreeWidgetItem* item = workspace()->menuItem(id);
+        EXPECT_TRUE(tree && item) << id.toStdString() << " is not on the menu";
+        if (!tree || !item) return false;
+        const bool driven = wt::actOnOpened(
+            [&](QWidget* w) {
+                return qobject_cast<wfForm*>(w) && !before.count(w) && (window.isEmpty() || w->objectName() == window);
+            },
+            [&] {
+                tree->scrollToItem(item);
+                const QRect r = tree->visualItemRect(item);
+                status0 = host->statusText();
+                chooseOnMenu(tree, r);
             },
             [&](QWidget* w) {
-                driven = true;
-                const QPointer<QWidget> guard(w);
                 QApplication::setActiveWindow(w);
                 const QPointer<QWidget> outer = gWindow;
                 gWindow = w;
@@ -229,15 +235,6 @@ protected:
                 drive(w);
                 gWindow = outer;
             });
-        auto* tree = workspace()->findChild<QTreeWidget*>(QStringLiteral("trvMenu"));
-        QTreeWidgetItem* item = workspace()->menuItem(id);
-        EXPECT_TRUE(tree && item) << id.toStdString() << " is not on the menu";
-        if (!tree || !item) return false;
-        tree->scrollToItem(item);
-        const QRect r = tree->visualItemRect(item);
-        status0 = host->statusText();
-        chooseOnMenu(tree, r);
-        if (!driven) (void)watch.waitActed();
         EXPECT_TRUE(driven) << id.toStdString() << " did not open " << window.toStdString()
                             << "; the status line says \"" << host->statusText().toStdString() << "\"";
         return driven;
@@ -292,19 +289,13 @@ protected:
         return QString();
     }
 
-    // Works the window named `window` that `open` brings up (modal or not) as the
-    // clerk works it; false when none came up.
+    // Works the window named `window` that `open` brings up (modal or not, as
+    // actOnOpened takes it) as the clerk works it; false when none came up.
     static bool inWindow(const QString& window, const std::function<void()>& open,
                          const std::function<void(QWidget*)>& drive) {
-        bool driven = false;
-        wt::WindowWatch watch(
-            [&]() -> QWidget* {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->isVisible() && w->objectName() == window) return w;
-                return nullptr;
-            },
+        const bool driven = wt::actOnOpened(
+            [&](QWidget* w) { return w->objectName() == window; }, open,
             [&](QWidget* w) {
-                driven = true;
                 QApplication::setActiveWindow(w);
                 const QPointer<QWidget> outer = gWindow;
                 gWindow = w;
@@ -313,8 +304,6 @@ protected:
                 gWindow = outer;
                 if (outer && outer->isVisible()) QApplication::setActiveWindow(outer);
             });
-        open();
-        if (!driven) (void)watch.waitActed();
         EXPECT_TRUE(driven) << window.toStdString() << " did not open";
         return driven;
     }
@@ -387,7 +376,7 @@ protected:
         bool unitShown = false;
         {
             const wt::WindowWatch initialisation(
-                [] { return wt::shownWindow(QStringLiteral("frmC_InitUnit")); },
+                [] { return wt::activeModal(QStringLiteral("frmC_InitUnit")); },
                 [&](QWidget* w) {
                     unitShown = true;
                     QApplication::setActiveWindow(w);
@@ -869,7 +858,7 @@ protected:
         {
             const int16_t year = GCf_A_s, month = GCf_L_s;
             // The next month's calendar comes up for the clerk: confirmed as proposed (F9).
-            const wt::WindowWatch calendar([] { return wt::shownWindow(QStringLiteral("frmC_InitLuna")); },
+            const wt::WindowWatch calendar([] { return wt::activeModal(QStringLiteral("frmC_InitLuna")); },
                                            [](QWidget* w) {
                                                QApplication::setActiveWindow(w);
                                                picture(w, QStringLiteral("idArhLuna-calendar"));

@@ -115,6 +115,28 @@ private:
     int acted_ = 0;
 };
 
+// Runs `open`, which brings up a window, and `act` on the first window that `is`
+// takes: a modal one once it is the active modal window (from inside its loop), one
+// that is not modal once `open` has returned, when it is shown. False when none came
+// up within the wait.
+inline bool actOnOpened(const std::function<bool(QWidget*)>& is, const std::function<void()>& open,
+                        const std::function<void(QWidget*)>& act) {
+    bool returned = false;
+    WindowWatch watch(
+        [&]() -> QWidget* {
+            if (QWidget* m = activeModal(); m && is(m)) return m;
+            if (!returned) return nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && is(w)) return w;
+            return nullptr;
+        },
+        act);
+    open();
+    returned = true;
+    if (watch.acted() == 0) (void)watch.waitActed();
+    return watch.acted() > 0;
+}
+
 // Runs `open`, which shows a window modally and returns once it has closed; `drive`
 // works the window (the one `find` returns) from inside its loop once it is on
 // screen, and a window `drive` leaves open is then closed, so that the test never
