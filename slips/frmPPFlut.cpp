@@ -24,6 +24,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "platform/print/PrintDialogs.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/DBUtils.h"
@@ -484,7 +485,7 @@ bool frmPPFlut::printThroughDialog(int16_t from, int16_t to, const std::function
     printer.setPageLayout(flut_->mPP().DocumentLayout());
     QPrintDialog dialog(&printer, this);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!corvalt::print::ExecPrintDialog(dialog, printer)) return false;
     printer.setFullPage(true);
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         corvalt::widgets::RememberFolder(corvalt::widgets::FileKind::Slips, printer.outputFileName());

@@ -191,12 +191,10 @@ TEST_F(CodePickerTest, TheWindowTakesThePickersChoice) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w, corvalt::widgets::testing::kWaitMs));
     QApplication::processEvents();
     bool seen = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* p = qobject_cast<codes::CodePicker*>(top);
-            if (!p || !p->isVisible() || seen) continue;
+    // The picker once it is the active modal window.
+    corvalt::widgets::testing::WindowWatch watch(
+        [] { return corvalt::widgets::testing::activeModal<codes::CodePicker>(); }, [&](QWidget* top) {
+            auto* p = static_cast<codes::CodePicker*>(top);
             seen = true;
             auto rs = p->recordset();
             for (rs->MoveFirst(); !rs->Eof() && rs->GetFldAsLong(QStringLiteral("Cod_LocM")) != 2;
@@ -205,9 +203,7 @@ TEST_F(CodePickerTest, TheWindowTakesThePickersChoice) {
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus && focus->window() == p ? focus : p, Qt::Key_F9);
             if (p->isVisible()) p->close();  // never leave the test waiting
-        }
-    });
-    poll.start();
+        });
     press(Qt::Key_F7, w);
     EXPECT_TRUE(seen);
     EXPECT_EQ(w->codeBox()->Text(), QStringLiteral("2"));

@@ -36,28 +36,9 @@ using corvalt::Value;
 using declarations::frmC_DeclAsS2;
 using declarations::frmC_DeclCM2;
 
-// The program's boxes while it lives: their texts and details; Yes clicked while `yes`
-// holds and the box has it, else closed (No).
-struct Answers {
-    bool yes = true;
-    QStringList texts;
-    QStringList details;
-    corvalt::widgets::testing::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
-                                                 [this](QWidget* box) {
-                                                     if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblMsg")))
-                                                         texts << l->text();
-                                                     if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblDescriere")))
-                                                         details << l->text();
-                                                     for (auto* b : box->findChildren<QPushButton*>())
-                                                         if (yes && b->property("tag").toString() == QLatin1String("6")) {
-                                                             b->click();
-                                                             return;
-                                                         }
-                                                     box->close();
-                                                 },
-                                                 corvalt::widgets::testing::WindowWatch::Each};
-    QString all() const { return texts.join(QLatin1Char('|')); }
-};
+// The program's boxes while it lives: their texts and details; Yes while `yes` holds
+// and the box has it, else closed (No).
+using Answers = decltest::Answers;
 
 // 101 POPA ANA with two co-insured persons and two certificates; 102 IONESCU DAN with
 // neither; both have calculation bases (ass_support.h: days Z_Con i, Z_PSan 10 + i,
@@ -565,11 +546,9 @@ TEST_F(AssCoInsTest, F2AndF3OfTheInsuredWindowOpenTheWindowsOfItsCurrentRow) {
     QStringList seen;
     corvalt::widgets::testing::WindowWatch watch{
         [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && (w->objectName() == QLatin1String("frmC_DeclAsS2") ||
-                                       w->objectName() == QLatin1String("frmC_DeclCM2")))
-                    return w;
-            return static_cast<QWidget*>(nullptr);
+            namespace wt = corvalt::widgets::testing;
+            QWidget* w = wt::activeModal(QStringLiteral("frmC_DeclAsS2"));
+            return w ? w : wt::activeModal(QStringLiteral("frmC_DeclCM2"));
         },
         [&seen](QWidget* w) {
             for (const char* label : {"lb_CoAsLa", "lb_CMLa"})

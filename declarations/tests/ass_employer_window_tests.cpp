@@ -381,11 +381,7 @@ TEST_F(EmployerWindowTest, ListsAndExportAnswerWithTheFundCode) {
 TEST_F(EmployerWindowTest, LeavingTheInsuredPersonsOpensIt) {
     int seen = 0;
     corvalt::widgets::testing::WindowWatch watch{
-        [] {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->objectName() == QLatin1String("frmC_DeclAsS3")) return t;
-            return static_cast<QWidget*>(nullptr);
-        },
+        [] { return corvalt::widgets::testing::activeModal(QStringLiteral("frmC_DeclAsS3")); },
         [&](QWidget* t) {
             ++seen;
             EXPECT_TRUE(static_cast<frmC_DeclAsS3*>(t)->total());

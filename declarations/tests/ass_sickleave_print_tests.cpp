@@ -264,19 +264,14 @@ protected:
     void printRefund() { printEntry(QStringLiteral("Cerere restituire ")); }
 
     decltest::Boxes boxes;
-    // The host's own boxes: their texts, closed.
+    // The host's own boxes: their texts, closed (their escape button).
     QStringList hostTexts;
-    corvalt::widgets::testing::WindowWatch hostWatch{
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->objectName() == QLatin1String(corvalt::host::kHalmereMessageBoxName)) return w;
-            return static_cast<QWidget*>(nullptr);
+    corvalt::widgets::testing::EveryBox hostAnswers{
+        [this](const corvalt::widgets::Question& q) {
+            hostTexts << q.text;
+            return -1;
         },
-        [this](QWidget* box) {
-            if (auto* m = qobject_cast<QMessageBox*>(box)) hostTexts << m->text();
-            box->close();
-        },
-        corvalt::widgets::testing::WindowWatch::Each};
+        corvalt::widgets::testing::EveryBox::named(QString::fromLatin1(corvalt::host::kHalmereMessageBoxName))};
     QTemporaryDir out;
     std::vector<Printed> printed;
     int shots = 0;

@@ -26,6 +26,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "schema/testing/Fixture.h"
 #include "shell/modApp.h"
@@ -39,45 +40,17 @@ using asstest::text;
 using corvalt::Value;
 using declarations::frmC_DeclAsS1;
 
-// The program's boxes while it lives: their texts and details; Yes clicked when `yes`
-// holds and the box has it, else closed (No).
-struct Answers {
-    bool yes = true;
-    QStringList texts;
-    QStringList details;
-    corvalt::widgets::testing::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
-                                                 [this](QWidget* box) {
-                                                     if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblMsg")))
-                                                         texts << l->text();
-                                                     if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblDescriere")))
-                                                         details << l->text();
-                                                     for (auto* b : box->findChildren<QPushButton*>())
-                                                         if (yes && b->property("tag").toString() == QLatin1String("6")) {
-                                                             b->click();
-                                                             return;
-                                                         }
-                                                     box->close();
-                                                 },
-                                                 corvalt::widgets::testing::WindowWatch::Each};
+// The program's boxes while it lives: their texts and details; Yes when `yes` holds
+// and the box has it, else closed (its escape button: No).
+struct Answers : decltest::Answers {
     // The host's own box (the take-over's question): Yes or No.
     QStringList hostTexts;
-    corvalt::widgets::testing::WindowWatch hostWatch{
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->objectName() == QLatin1String(corvalt::host::kHalmereMessageBoxName)) return w;
-            return static_cast<QWidget*>(nullptr);
+    corvalt::widgets::testing::EveryBox hostAnswers{
+        [this](const corvalt::widgets::Question& q) {
+            hostTexts << q.text;
+            return corvalt::widgets::testing::EveryBox::buttonOf(q, yes ? QStringLiteral("Da") : QStringLiteral("Nu"));
         },
-        [this](QWidget* box) {
-            auto* m = qobject_cast<QMessageBox*>(box);
-            if (m) hostTexts << m->text();
-            for (auto* b : box->findChildren<QPushButton*>())
-                if (b->text() == (yes ? QStringLiteral("&Da") : QStringLiteral("&Nu"))) {
-                    b->click();
-                    return;
-                }
-            box->close();
-        },
-        corvalt::widgets::testing::WindowWatch::Each};
+        corvalt::widgets::testing::EveryBox::named(QString::fromLatin1(corvalt::host::kHalmereMessageBoxName))};
 };
 
 class AssWindowTest : public asstest::AssTest {
@@ -296,11 +269,7 @@ TEST_F(AssWindowTest, F10LeavesThroughTheEmployerWindow) {
     QPointer<QWidget> employer;
     QString shownCaption;
     corvalt::widgets::testing::WindowWatch clerk(
-        [] {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->objectName() == QLatin1String("frmC_DeclAsS3")) return t;
-            return static_cast<QWidget*>(nullptr);
-        },
+        [] { return corvalt::widgets::testing::activeModal(QStringLiteral("frmC_DeclAsS3")); },
         [&](QWidget* t) {
             employer = t;
             if (auto* form = qobject_cast<wfForm*>(t); form && form->Actions()->Contains(QStringLiteral("actCancel")))

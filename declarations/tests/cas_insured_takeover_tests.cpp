@@ -210,14 +210,15 @@ TEST_F(CasTakeOverTest, AFailedInsertLeavesTheEarlierRowsAndIsToldAfterTheRollba
     boxes_.reset();
     int rowsWhenTold = -1;
     bool inTransactionWhenTold = true;
-    corvalt::widgets::testing::WindowWatch watch([] { return wfCommon::OpenMsgBox(); },
-                                                 [&](QWidget* box) {
-                                                     rowsWhenTold = monthRows();
-                                                     inTransactionWhenTold = DBConn->InTransaction();
-                                                     box->close();
-                                                 });
+    corvalt::widgets::testing::EveryBox watch(
+        [&](const corvalt::widgets::Question&) {
+            rowsWhenTold = monthRows();
+            inTransactionWhenTold = DBConn->InTransaction();
+            return -1;
+        },
+        corvalt::widgets::testing::EveryBox::named(QStringLiteral("wfMsgBox")));
     EXPECT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Failed);
-    EXPECT_EQ(watch.acted(), 1);
+    EXPECT_EQ(watch.asked.size(), 1u);
     EXPECT_EQ(rowsWhenTold, 1);
     EXPECT_FALSE(inTransactionWhenTold);
     EXPECT_EQ(column(500, "NN"), QStringLiteral("5"));

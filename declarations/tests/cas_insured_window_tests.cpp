@@ -457,10 +457,9 @@ TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItE
     EXPECT_FALSE(dialog.gridSetCurrent());
     EXPECT_EQ(dialog.grid()->hFlex()->TextMatrix(row, 3), QStringLiteral("23"));
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2030 AND ZiNorm=23")), 1);
-    // F5: the grid asks before the row goes; Yes deletes it.
+    // F5: the grid asks before the row goes, inside the key; Yes deletes it.
     decltest::GridQuestions questions;
     press(Qt::Key_F5);
-    EXPECT_TRUE(questions.watch.waitActed());
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Confirmari stergerea articolului curent ? ")});
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1")), before);
     dialog.close();

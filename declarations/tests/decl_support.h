@@ -1,6 +1,6 @@
 // What the declaration tests share: the shared test database with the working days of
-// a few months, the program-wide declaration values reset, and a watch that reads and
-// closes the program's message boxes as they come up.
+// a few months, the program-wide declaration values reset, and answerers that read and
+// answer the program's message boxes where the program asks them.
 #pragma once
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
@@ -46,17 +47,16 @@ inline QLineEdit* cellEditor(lattora::DBGrid* grid) {
 // The grid's own questions (a deletion's) while it lives: their texts, answered Yes.
 struct GridQuestions {
     QStringList asked;
-    corvalt::widgets::testing::WindowWatch watch{
-        [] { return corvalt::widgets::testing::activeModal<QMessageBox>(); },
-        [this](QWidget* box) {
-            auto* m = static_cast<QMessageBox*>(box);
-            asked << m->text();
-            m->button(QMessageBox::Yes)->click();
+    corvalt::widgets::testing::EveryBox answers{
+        [this](const corvalt::widgets::Question& q) {
+            asked << q.text;
+            return q.agreeButton;
         },
-        corvalt::widgets::testing::WindowWatch::Each};
+        corvalt::widgets::testing::EveryBox::named(QStringLiteral("askQuestion"))};
 };
 
-// Every message box of the program shown while it lives: its texts, then closed.
+// Every message box of the program asked while it lives: its texts, then closed (its
+// escape button).
 struct Boxes {
     struct Box {
         QString text;
@@ -64,19 +64,12 @@ struct Boxes {
         QString title;
     };
     std::vector<Box> shown;
-    corvalt::widgets::testing::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
-                                                 [this](QWidget* box) {
-                                                     Box b;
-                                                     if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblMsg")))
-                                                         b.text = l->text();
-                                                     if (auto* l =
-                                                             box->findChild<QLabel*>(QStringLiteral("lblDescriere")))
-                                                         b.detail = l->text();
-                                                     b.title = box->windowTitle();
-                                                     shown.push_back(b);
-                                                     box->close();
-                                                 },
-                                                 corvalt::widgets::testing::WindowWatch::Each};
+    corvalt::widgets::testing::EveryBox answers{
+        [this](const corvalt::widgets::Question& q) {
+            shown.push_back(Box{q.text, q.detail, q.title});
+            return -1;
+        },
+        corvalt::widgets::testing::EveryBox::named(QStringLiteral("wfMsgBox"))};
     QStringList texts() const {
         QStringList t;
         for (const Box& b : shown) t << b.text;
@@ -84,23 +77,21 @@ struct Boxes {
     }
 };
 
-// Every message box while it lives: its text, answered Yes when `yes` holds and the box
-// has a Yes button, else closed.
+// Every message box of the program while it lives: its text and second text,
+// answered Yes when `yes` holds and the box has a Yes button, else closed (its escape
+// button: No).
 struct Answers {
     bool yes = true;
     QStringList texts;
-    corvalt::widgets::testing::WindowWatch watch{[] { return wfCommon::OpenMsgBox(); },
-                                                 [this](QWidget* box) {
-                                                     if (auto* l = box->findChild<QLabel*>(QStringLiteral("lblMsg")))
-                                                         texts << l->text();
-                                                     for (auto* b : box->findChildren<QPushButton*>())
-                                                         if (yes && b->property("tag").toString() == QLatin1String("6")) {
-                                                             b->click();
-                                                             return;
-                                                         }
-                                                     box->close();
-                                                 },
-                                                 corvalt::widgets::testing::WindowWatch::Each};
+    QStringList details;
+    corvalt::widgets::testing::EveryBox answers{
+        [this](const corvalt::widgets::Question& q) {
+            texts << q.text;
+            details << q.detail;
+            return yes ? corvalt::widgets::testing::EveryBox::buttonOf(q, QStringLiteral("Da")) : -1;
+        },
+        corvalt::widgets::testing::EveryBox::named(QStringLiteral("wfMsgBox"))};
+    QString all() const { return texts.join(QLatin1Char('|')); }
 };
 
 class DeclTest : public FixtureTest {

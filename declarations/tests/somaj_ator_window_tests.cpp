@@ -336,7 +336,7 @@ TEST_F(SomAtorWindowTest, AmountKeysAndTheConsistencyChecksInModifyMode) {
     modDeclaratii::DeclValidSet = 1;
     ASSERT_TRUE(corvalt::widgets::testing::driveModal(
         [&] { w->MainM3(); }, [](QWidget* checks) { checks->close(); },
-        [] { return corvalt::widgets::testing::shownWindow<declarations::frmC_DeclValidari>(); }));
+        [] { return corvalt::widgets::testing::activeModal<declarations::frmC_DeclValidari>(); }));
     EXPECT_EQ(modDeclaratii::DeclValidSet, 0);
     EXPECT_TRUE(w->Actions()->Contains(QStringLiteral("actValid")));
     EXPECT_EQ(w->mode(), 2);
@@ -360,7 +360,7 @@ TEST_F(SomAtorWindowTest, EmployerChapterOpensTheWindowModallyOverTheInsuredWind
             fs1 = static_cast<frmC_DecSom2*>(employer)->text(QStringLiteral("DBtx_FS1"));
             employer->close();
         },
-        [] { return corvalt::widgets::testing::shownWindow<frmC_DecSom2>(); }));
+        [] { return corvalt::widgets::testing::activeModal<frmC_DecSom2>(); }));
     // The totals of chapter 1 were written before the window read them.
     EXPECT_EQ(fs1, QStringLiteral("4500"));
     modDecSom::ShowEmployerWindow = nullptr;
@@ -386,13 +386,10 @@ TEST_F(SomAtorWindowTest, ExportAndListActionsOpenTheirWindows) {
         QString caption;
         bool modal = false;
         corvalt::widgets::testing::WindowWatch watch(
-            [] {
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if ((qobject_cast<declarations::frmC_ExDecSom*>(top) ||
-                         qobject_cast<declarations::frmC_LsDeclSom*>(top)) &&
-                        top->isVisible())
-                        return top;
-                return static_cast<QWidget*>(nullptr);
+            []() -> QWidget* {
+                namespace wt = corvalt::widgets::testing;
+                if (auto* e = wt::activeModal<declarations::frmC_ExDecSom>()) return e;
+                return wt::activeModal<declarations::frmC_LsDeclSom>();
             },
             [&](QWidget* exp) {
                 caption = exp->windowTitle();

@@ -53,7 +53,7 @@ TEST_F(SomDispatchTest, OpensModallyWithTheReadRightAndMakesTheEmployerRow) {
     bool escapeKeptItOpen = false;
     QString caption;
     corvalt::widgets::testing::WindowWatch watch(
-        [] { return corvalt::widgets::testing::shownWindow<declarations::frmC_DeclSom1>(); },
+        [] { return corvalt::widgets::testing::activeModal<declarations::frmC_DeclSom1>(); },
         [&](QWidget* w) {
             wasModal = w->isModal() || w->windowModality() != Qt::NonModal;
             caption = w->windowTitle();

@@ -380,8 +380,9 @@ TEST_F(SomExportTest, WindowWritesBothFilesIntoTheChosenFolder) {
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Nu ati selectat nici un fisier pentru export ...\nTrebuie "
                                                        "bifata cel putin o optiune.")});
     EXPECT_TRUE(dialogs.isEmpty());
-    // Esc closes the window.
-    QTest::keyClick(w.get(), Qt::Key_Escape);
+    // Esc, where the focus is, closes the window.
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == w.get() ? focus : static_cast<QWidget*>(w.get()), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
 }
 

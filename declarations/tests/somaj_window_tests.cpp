@@ -166,10 +166,9 @@ TEST_F(SomWindowTest, AddedRowGetsTheEmployerDefaultsItsKeyAndTheWarningOfAnInva
     key(w, Qt::Key_F9);
     EXPECT_EQ(number("BC", "pXA1"), QStringLiteral("2500"));
     EXPECT_EQ(total(w, "txtBC"), QStringLiteral("2.500"));
-    // F5: the editing grid asks before the row goes; Yes deletes it.
+    // F5: the editing grid asks before the row goes, inside the key; Yes deletes it.
     decltest::GridQuestions questions;
     key(w, Qt::Key_F5);
-    EXPECT_TRUE(questions.watch.waitActed());
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Confirmari stergerea articolului curent ? ")});
     EXPECT_EQ(rows("pXA1"), 0);
     EXPECT_EQ(total(w, "txtBC"), QStringLiteral("0"));

@@ -2,7 +2,9 @@
 
 #include "platform/print/Fonts.h"
 #include "platform/print/PageRenderer.h"
+#include "platform/print/PrintDialogs.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/widgets/Answering.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/UiServices.h"
 
@@ -11,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -69,6 +72,44 @@ void PreviewDialog::showEvent(QShowEvent* e) {
     if (announced_) return;
     announced_ = true;
     QTimer::singleShot(0, this, [this] { emit grid_->previewOpened(this); });
+}
+
+void PreviewDialog::done(int r) {
+    closed_ = true;
+    QDialog::done(r);
+}
+
+void PreviewDialog::run() {
+    const QPointer<PreviewDialog> self(this);
+    if (widgets::HasAnswerer() && answered()) return;
+    // The host may have closed it while it was announced.
+    if (self && !closed_) exec();
+}
+
+bool PreviewDialog::answered() {
+    const QPointer<PreviewDialog> self(this);
+    announced_ = true;
+    emit grid_->previewOpened(this);
+    while (self && !closed_) {
+        std::vector<QPushButton*> buttons;
+        widgets::Question q;
+        q.kind = widgets::Question::Preview;
+        q.title = windowTitle();
+        q.text = pageLabel_->text();
+        q.pages = pageCount();
+        for (int i = 0; i < bar_->count(); ++i) {
+            auto* b = qobject_cast<QPushButton*>(bar_->itemAt(i)->widget());
+            if (!b || !b->isEnabled()) continue;
+            if (b == close_) q.defaultButton = q.escapeButton = int(buttons.size());
+            q.buttons << widgets::PlainCaption(b->text());
+            buttons.push_back(b);
+        }
+        const std::optional<widgets::Answer> answer = widgets::AnswerOf(q);
+        if (!self) return true;
+        if (!answer) return false;
+        buttons[size_t(answer->button)]->click();
+    }
+    return true;
 }
 
 QImage PreviewDialog::renderPage(int page, double zoom) {
@@ -146,7 +187,7 @@ void PreviewDialog::print() {
     QPrintDialog dlg(&printer, this);
     dlg.setMinMax(1, std::max(1, pageCount()));
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dlg.exec() != QDialog::Accepted) return;
+    if (!ExecPrintDialog(dlg, printer, pageCount())) return;
     int from = 0, to = pageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         from = printer.fromPage() - 1;

@@ -1,6 +1,7 @@
 // The modal print preview: exactly the printed pages (the page event applied
 // to each page as it is drawn), page navigation and zoom, printing through the
-// print dialog, and export to PDF, XLSX and CSV.
+// print dialog, and export to PDF, XLSX and CSV. It asks where the program asks
+// (platform/widgets/Answering.h), so that a test can work it in the clerk's place.
 #pragma once
 
 #include "platform/print/PageLayout.h"
@@ -28,6 +29,13 @@ class PreviewDialog : public QDialog {
 public:
     PreviewDialog(TabulorGrid* grid, QWidget* parent = nullptr);
 
+    // Shows the preview modally and returns once it has closed. While an answerer is
+    // installed, the preview is announced (the host adds its commands) and asked
+    // what the clerk does: each answer presses one of the bar's buttons, and the
+    // preview is asked again until one closed it; it is shown only when the answerer
+    // leaves it to the clerk. The preview may be deleted once it returns.
+    void run();
+
     int pageCount() const { return layout_.pageCount(); }
     int currentPage() const { return page_; }
     const PageLayout& pageLayout() const { return layout_; }
@@ -52,15 +60,19 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void done(int r) override;
 
 private:
     void refresh();
+    // Worked by the answerer: false when it leaves the preview to the clerk.
+    bool answered();
 
     TabulorGrid* grid_;
     PageLayout layout_;
     int page_ = 0;
     double zoom_ = 1.0;
     bool announced_ = false;
+    bool closed_ = false;
     QScrollArea* area_ = nullptr;
     QLabel* pageView_ = nullptr;
     QLabel* pageLabel_ = nullptr;

@@ -609,7 +609,7 @@ void TabulorGrid::PrintPreview(int mode, const QString& title) {
         dlg->setWindowTitle(title.trimmed());
         exportTitle_ = title.trimmed();
     }
-    dlg->exec();
+    dlg->run();
     delete dlg.data();
 }
 

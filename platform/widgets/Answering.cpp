@@ -17,12 +17,16 @@ Answerer SetAnswerer(Answerer answerer) {
     return before;
 }
 
+bool HasAnswerer() {
+    return bool(installed());
+}
+
 std::optional<Answer> AnswerOf(const Question& question) {
     if (!installed()) return std::nullopt;
     // A copy: the answerer may install another while it answers.
     const Answerer ask = installed();
     std::optional<Answer> answer = ask(question);
-    if (answer && question.kind == Question::Box &&
+    if (answer && (question.kind == Question::Box || question.kind == Question::Preview) &&
         (answer->button < 0 || answer->button >= question.buttons.size()))
         answer->button = question.escapeButton;
     return answer;

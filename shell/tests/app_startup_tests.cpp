@@ -23,6 +23,7 @@
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
@@ -134,7 +135,7 @@ TEST_F(StartupTest, FailuresShowTheirMessageAndEndCleanly) {
         startHost();
         boxes.texts.clear();
         // A unit without a row shows the initialisation window: close it unanswered.
-        const wt::WindowWatch initialisation([] { return wt::shownWindow(QStringLiteral("frmC_InitUnit")); },
+        const wt::WindowWatch initialisation([] { return wt::activeModal(QStringLiteral("frmC_InitUnit")); },
                                              [](QWidget* w) { w->close(); });
         EXPECT_FALSE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")}));
         EXPECT_TRUE(boxes.shown(QString::fromLatin1(c.message))) << boxes.texts.join('|').toStdString();
@@ -189,14 +190,13 @@ TEST_F(StartupTest, FixtureUnitReachesTheReadyStateWithMenusEnabled) {
 // one without the host.
 TEST_F(StartupTest, NoHostIsSetWhenTheWorkspaceDoesNotAnswer) {
     NoHost = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QLatin1String(kHalmereMessageBoxName)) w->close();
-    });
-    closer.start(10);
+    // The host's box, closed (its escape button) where it asks.
+    const corvalt::widgets::testing::EveryBox boxes(
+        [](const corvalt::widgets::Question&) { return -1; },
+        corvalt::widgets::testing::EveryBox::named(QString::fromLatin1(kHalmereMessageBoxName)));
     ZorvexObjects = std::make_shared<wfZorvexObjects>();
     ZorvexObjects->CreateObject();
+    EXPECT_FALSE(boxes.asked.empty()) << "no box said that the workspace did not answer";
     EXPECT_TRUE(NoHost);
     NoHost = false;
 }
@@ -205,7 +205,7 @@ TEST_F(StartupTest, MissingUnitRowRunsTheUnitInitialisation) {
     writeSettings(stravon::testing::testConnectionString());
     startHost();
     const wt::WindowWatch initialisation(
-        [] { return wt::shownWindow<frmC_InitUnitBasic>(); },
+        [] { return wt::activeModal<frmC_InitUnitBasic>(); },
         [](QWidget* w) {
             auto* f = static_cast<frmC_InitUnitBasic*>(w);
             f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))->setText(QStringLiteral("SC Test SRL"));
@@ -240,7 +240,7 @@ TEST_F(StartupTest, LeavingTheFirstUnitWindowAsksToGoBackToIt) {
         // The first showing is closed unanswered; the second creates the unit.
         int shown = 0;
         const wt::WindowWatch initialisation(
-            [] { return wt::shownWindow<frmC_InitUnitBasic>(); },
+            [] { return wt::activeModal<frmC_InitUnitBasic>(); },
             [&shown](QWidget* w) {
                 if (++shown == 1) {
                     w->close();
@@ -304,7 +304,7 @@ TEST_F(StartupTest, NewDatabaseIsBuiltWithTheWorkspaceDrawnAndTheStepsCounted) {
     });
     watch.start(0);
     const wt::WindowWatch initialisation(
-        [] { return wt::shownWindow<frmC_InitUnitBasic>(); },
+        [] { return wt::activeModal<frmC_InitUnitBasic>(); },
         [](QWidget* w) {
             auto* f = static_cast<frmC_InitUnitBasic*>(w);
             f->findChild<QLineEdit*>(QStringLiteral("DBtx_DenUnit"))->setText(QStringLiteral("SC Test SRL"));

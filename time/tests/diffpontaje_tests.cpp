@@ -19,6 +19,7 @@
 #include "payrun/frmC_ProgBar.h"
 #include "platform/print/GridView.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "schema/StepsTimeDiff.h"
 #include "shell/Globals.h"
 #include "time/TimeWindows.h"
@@ -71,22 +72,18 @@ protected:
     // while it is open, then it is closed with F10.
     bool check(const std::function<void(frmC_DiffPontaje*)>& inside = {}) {
         opened = 0;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<frmC_DiffPontaje*>(w); d && d->isVisible()) {
-                    poll.stop();
-                    ++opened;
-                    if (inside) inside(d);
-                    QTest::keyClick(d, Qt::Key_F10);
-                    if (d->isVisible()) d->close();
-                }
-        });
-        poll.start(20);
+        // The window once it is the active modal one; the next showing is another.
+        corvalt::widgets::testing::WindowWatch watch(
+            [] { return corvalt::widgets::testing::activeModal<frmC_DiffPontaje>(); },
+            [&](QWidget* w) {
+                auto* d = static_cast<frmC_DiffPontaje*>(w);
+                ++opened;
+                if (inside) inside(d);
+                QTest::keyClick(d, Qt::Key_F10);
+                if (d->isVisible()) d->close();
+            });
         frmC_ProgBar bar;
-        const bool answer = bar.CheckDiffPontaje();
-        poll.stop();
-        return answer;
+        return bar.CheckDiffPontaje();
     }
     int opened = 0;
 };

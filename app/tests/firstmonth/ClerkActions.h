@@ -1,6 +1,7 @@
 // What the clerk sees and does in the first-month tests: the pictures of the windows,
-// the message boxes answered, and the clicks and keys on the workspace's controls as
-// the clerk gives them, where he sees them.
+// the message boxes and file dialogs answered where the program asks them
+// (ClerkAnswers.h), and the clicks and keys on the workspace's controls as the clerk
+// gives them, where he sees them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "app/tests/firstmonth/ClerkAnswers.h"
 #include "app/tests/firstmonth/ClerkKeys.h"
 #include "shell/wfActions.h"
 #include "shell/tests/ClerkHands.h"
@@ -46,15 +48,6 @@ void picture(QWidget* w, const QString& name) {
     if (!w || !QApplication::allWidgets().contains(w)) return;
     QApplication::processEvents();
     w->grab().save(picturePath(name));
-}
-
-using clerk::boxText;
-
-QWidget* openBox() {
-    if (QWidget* box = wfCommon::OpenMsgBox()) return box->isVisible() ? box : nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String(kHalmereMessageBoxName)) return w;
-    return nullptr;
 }
 
 // The window's close box, as the window system asks the window to close.
@@ -184,58 +177,7 @@ void chooseGroup(QWidget* w, const QString& name) {
     QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier, groups->visualItemRect(found.first()).center());
 }
 
-// The message boxes of the whole run: each is recorded and answered by a click on the
-// button that `choose` names from its text (Yes, else OK, when it names none).
-struct BoxClerk {
-    QStringList seen;
-    std::function<int(const QString&)> choose;  // the answer code to click, 0: the default
-    std::unique_ptr<wt::WindowWatch> watch;
-
-    void start() {
-        watch = std::make_unique<wt::WindowWatch>(openBox, [this](QWidget* box) { answer(box); },
-                                                  wt::WindowWatch::Each);
-    }
-    bool shown(const QString& part) const {
-        for (const QString& t : seen)
-            if (t.contains(part)) return true;
-        return false;
-    }
-    void answer(QWidget* box) {
-        const QString text = boxText(box);
-        seen << text;
-        if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG")) qInfo().noquote() << "box:" << text;
-        picture(box, QStringLiteral("box-%1").arg(seen.size(), 2, 10, QLatin1Char('0')));
-        const int wanted = choose ? choose(text) : 0;
-        if (auto* m = qobject_cast<QMessageBox*>(box)) {
-            QAbstractButton* b = nullptr;
-            for (QAbstractButton* c : m->buttons()) {
-                // The host's boxes name each button by the answer it gives.
-                if (c->property("answer").isValid()) {
-                    const int answer = c->property("answer").toInt();
-                    if (wanted == 0 ? (answer == 6 || (answer == 1 && !b)) : answer == wanted) b = c;
-                    continue;
-                }
-                const auto sb = m->standardButton(c);
-                if ((wanted == 7 && sb == QMessageBox::No) || (wanted == 2 && sb == QMessageBox::Cancel) ||
-                    (wanted == 0 && (sb == QMessageBox::Yes || sb == QMessageBox::Ok)) ||
-                    (wanted == 6 && sb == QMessageBox::Yes) || (wanted == 1 && sb == QMessageBox::Ok))
-                    b = c;
-            }
-            if (!b) b = m->defaultButton();
-            if (b) QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-            return;
-        }
-        QPushButton* pick = nullptr;
-        for (QPushButton* b : box->findChildren<QPushButton*>(QStringLiteral("cmdBox"))) {
-            const int tag = b->property("tag").toString().toInt();
-            if ((wanted != 0 && tag == wanted) || (wanted == 0 && !pick && (tag == 6 || tag == 1))) pick = b;
-        }
-        if (!pick) {
-            const auto all = box->findChildren<QPushButton*>(QStringLiteral("cmdBox"));
-            if (!all.isEmpty()) pick = all.first();
-        }
-        if (pick) QTest::mouseClick(pick, Qt::LeftButton, Qt::NoModifier, pick->rect().center());
-    }
-};
+using firstmonth::BoxClerk;
+using firstmonth::FileClerk;
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <set>
 
 #include "app/ProgramWindows.h"
+#include "app/tests/firstmonth/ClerkAnswers.h"
 #include "app/tests/firstmonth/ClerkKeys.h"
 #include "app/tests/firstmonth/DbfRecords.h"
 #include "app/tests/windows/ProgramTest.h"
@@ -177,44 +178,8 @@ void buildMonth(stravon::DBConnection& conn, bool inDays) {
     }
 }
 
-QWidget* openBox() {
-    if (QWidget* box = wfCommon::OpenMsgBox()) return box->isVisible() ? box : nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String(kHalmereMessageBoxName)) return w;
-    return nullptr;
-}
-
-// Every message box is recorded and answered Yes (else OK, else its first button).
-struct Boxes {
-    QStringList seen;
-    std::unique_ptr<wt::WindowWatch> watch;
-    void start() {
-        watch = std::make_unique<wt::WindowWatch>(openBox, [this](QWidget* box) { answer(box); }, wt::WindowWatch::Each);
-    }
-    void answer(QWidget* box) {
-        seen << clerk::boxText(box);
-        if (auto* m = qobject_cast<QMessageBox*>(box)) {
-            QAbstractButton* pick = nullptr;
-            for (QAbstractButton* c : m->buttons()) {
-                const int a = c->property("answer").isValid() ? c->property("answer").toInt() : 0;
-                const auto sb = m->standardButton(c);
-                if (a == 6 || sb == QMessageBox::Yes || ((a == 1 || sb == QMessageBox::Ok) && !pick)) pick = c;
-            }
-            if (!pick) pick = m->defaultButton();
-            if (pick) QTest::mouseClick(pick, Qt::LeftButton, Qt::NoModifier, pick->rect().center());
-            return;
-        }
-        QPushButton* pick = nullptr;
-        const auto all = box->findChildren<QPushButton*>(QStringLiteral("cmdBox"));
-        for (QPushButton* b : all) {
-            const int tag = b->property("tag").toString().toInt();
-            if (!pick && (tag == 6 || tag == 1)) pick = b;
-        }
-        if (!pick && !all.isEmpty()) pick = all.first();
-        if (pick) QTest::mouseClick(pick, Qt::LeftButton, Qt::NoModifier, pick->rect().center());
-    }
-    QString all() const { return seen.join(QLatin1Char('|')); }
-};
+// Every message box is recorded and answered Yes (else OK, else its default button).
+using Boxes = firstmonth::BoxClerk;
 
 using firstmonth::gWindow;
 using firstmonth::key;
@@ -284,7 +249,7 @@ protected:
         ASSERT_EQ(GCf_A_s * 12 + GCf_L_s, kYear * 12 + kMonth);
     }
     void TearDown() override {
-        boxes.watch.reset();
+        boxes.stop();
         end();
     }
 
@@ -311,13 +276,11 @@ protected:
         return number(QStringLiteral("SELECT SUM(%1) FROM pCorvalt WHERE %2").arg(QLatin1String(column), monthWhere()));
     }
 
-    // Works the window that `find` finds once `open` has run, as `drive` says; false
-    // when none came up.
-    static bool working(const std::function<QWidget*()>& find, const std::function<void()>& open,
+    // Works the window that `is` takes once `open` brings it up (modal or not, as
+    // actOnOpened takes it), as `drive` says; false when none came up.
+    static bool working(const std::function<bool(QWidget*)>& is, const std::function<void()>& open,
                         const std::function<void(QWidget*)>& drive, const QString& what) {
-        bool driven = false;
-        wt::WindowWatch watch(find, [&](QWidget* w) {
-            driven = true;
+        const bool driven = wt::actOnOpened(is, open, [&](QWidget* w) {
             QApplication::setActiveWindow(w);
             const QPointer<QWidget> outer = gWindow;
             gWindow = w;
@@ -325,8 +288,6 @@ protected:
             gWindow = outer;
             if (outer && outer->isVisible()) QApplication::setActiveWindow(outer);
         });
-        open();
-        if (!driven) (void)watch.waitActed();
         EXPECT_TRUE(driven) << what.toStdString() << " did not open";
         return driven;
     }
@@ -340,11 +301,7 @@ protected:
         EXPECT_TRUE(tree && item) << id.toStdString() << " is not on the menu";
         if (!tree || !item) return false;
         return working(
-            [&]() -> QWidget* {
-                for (QWidget* w : VisibleForms())
-                    if (!before.count(w) && w->objectName() == window) return w;
-                return nullptr;
-            },
+            [&](QWidget* w) { return qobject_cast<wfForm*>(w) && !before.count(w) && w->objectName() == window; },
             [&] {
                 tree->scrollToItem(item);
                 const QRect r = tree->visualItemRect(item);
@@ -356,13 +313,7 @@ protected:
     // The window named `window` that `open` brings up, modal or not.
     static bool inWindow(const QString& window, const std::function<void()>& open,
                          const std::function<void(QWidget*)>& drive) {
-        return working(
-            [&]() -> QWidget* {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->isVisible() && w->objectName() == window) return w;
-                return nullptr;
-            },
-            open, drive, window);
+        return working([&](QWidget* w) { return w->objectName() == window; }, open, drive, window);
     }
 
     // The consistency checks of the window: every rule ticked runs (F9) and none finds
@@ -386,20 +337,7 @@ protected:
     }
 
     // Every save dialog answered with the name it proposes, in the files' folder.
-    std::unique_ptr<wt::WindowWatch> saver() {
-        return std::make_unique<wt::WindowWatch>(
-            [] { return wt::activeModal<QFileDialog>(); },
-            [this](QWidget* d) {
-                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!name) return;
-                const QString file = QFileInfo(name->text()).fileName();
-                clerk::click(name);
-                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(name, QDir(files()).filePath(file));
-                QTest::keyClick(name, Qt::Key_Return);
-            },
-            wt::WindowWatch::Each);
-    }
+    std::unique_ptr<firstmonth::FileClerk> saver() { return std::make_unique<firstmonth::FileClerk>(files()); }
 
     // The certificate of the third, typed in "Foi de boala": an ordinary illness from
     // Wednesday 9 to Friday 11 December, 3 calendar days; F4 "BazeCAS", six months of 21

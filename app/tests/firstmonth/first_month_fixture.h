@@ -202,26 +202,32 @@ protected:
         }
     }
     void TearDown() override {
-        boxes.watch.reset();
+        boxes.stop();
         end();
     }
 
     WorkspaceWindow* workspace() const { return host->window(); }
 
     // The clerk runs the menu item, and `drive` works the window named
-    // `window` that it opens, modal or not; false when no such window came up.
+    // `window` that it opens, modal (once it is the active modal window) or not (once
+    // the menu's click has returned); false when no such window came up.
     bool fromMenu(const QString& id, const QString& window, const std::function<void(QWidget*)>& drive) {
         const std::set<QWidget*> before = visibleForms();
-        bool driven = false;
-        wt::WindowWatch watch(
-            [&]() -> QWidget* {
-                for (QWidget* w : visibleForms())
-                    if (!before.count(w) && (window.isEmpty() || w->objectName() == window)) return w;
-                return nullptr;
+        auto* tree = workspace()->findChild<QTreeWidget*>(QStringLiteral("trvMenu"));
+        QTreeWidgetItem* item = workspace()->menuItem(id);
+        EXPECT_TRUE(tree && item) << id.toStdString() << " is not on the menu";
+        if (!tree || !item) return false;
+        const bool driven = wt::actOnOpened(
+            [&](QWidget* w) {
+                return qobject_cast<wfForm*>(w) && !before.count(w) && (window.isEmpty() || w->objectName() == window);
+            },
+            [&] {
+                tree->scrollToItem(item);
+                const QRect r = tree->visualItemRect(item);
+                status0 = host->statusText();
+                chooseOnMenu(tree, r);
             },
             [&](QWidget* w) {
-                driven = true;
-                const QPointer<QWidget> guard(w);
                 QApplication::setActiveWindow(w);
                 const QPointer<QWidget> outer = gWindow;
                 gWindow = w;
@@ -229,15 +235,6 @@ protected:
                 drive(w);
                 gWindow = outer;
             });
-        auto* tree = workspace()->findChild<QTreeWidget*>(QStringLiteral("trvMenu"));
-        QTreeWidgetItem* item = workspace()->menuItem(id);
-        EXPECT_TRUE(tree && item) << id.toStdString() << " is not on the menu";
-        if (!tree || !item) return false;
-        tree->scrollToItem(item);
-        const QRect r = tree->visualItemRect(item);
-        status0 = host->statusText();
-        chooseOnMenu(tree, r);
-        if (!driven) (void)watch.waitActed();
         EXPECT_TRUE(driven) << id.toStdString() << " did not open " << window.toStdString()
                             << "; the status line says \"" << host->statusText().toStdString() << "\"";
         return driven;
@@ -292,19 +289,13 @@ protected:
         return QString();
     }
 
-    // Works the window named `window` that `open` brings up (modal or not) as the
-    // clerk works it; false when none came up.
+    // Works the window named `window` that `open` brings up (modal or not, as
+    // actOnOpened takes it) as the clerk works it; false when none came up.
     static bool inWindow(const QString& window, const std::function<void()>& open,
                          const std::function<void(QWidget*)>& drive) {
-        bool driven = false;
-        wt::WindowWatch watch(
-            [&]() -> QWidget* {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->isVisible() && w->objectName() == window) return w;
-                return nullptr;
-            },
+        const bool driven = wt::actOnOpened(
+            [&](QWidget* w) { return w->objectName() == window; }, open,
             [&](QWidget* w) {
-                driven = true;
                 QApplication::setActiveWindow(w);
                 const QPointer<QWidget> outer = gWindow;
                 gWindow = w;
@@ -313,60 +304,21 @@ protected:
                 gWindow = outer;
                 if (outer && outer->isVisible()) QApplication::setActiveWindow(outer);
             });
-        open();
-        if (!driven) (void)watch.waitActed();
         EXPECT_TRUE(driven) << window.toStdString() << " did not open";
         return driven;
     }
 
-    // A save or open dialog answered with the whole path typed into its name box.
-    static std::unique_ptr<wt::WindowWatch> fileDialog(const QString& path) {
-        return std::make_unique<wt::WindowWatch>(
-            [] { return wt::activeModal<QFileDialog>(); },
-            [path](QWidget* d) {
-                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (name) {
-                    click(name);
-                    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(name, path);
-                    QTest::keyClick(name, Qt::Key_Return);
-                }
-            });
+    // A save or open dialog answered with the whole path, where the program asks it;
+    // a second one fails the test.
+    static std::unique_ptr<FileClerk> fileDialog(const QString& path) {
+        return std::make_unique<FileClerk>(QString(), QStringList{path}, false);
     }
 
-    // Every save dialog while it lives answered with the name it proposes (else the
-    // next of `names`) in the month's files folder; their titles kept. Of savers
+    // Every save dialog while it lives answered with the next of `names` (else the
+    // name it proposes) in the month's files folder; their titles kept. Of savers
     // alive at once the last made answers.
-    struct Saver {
-        QStringList titles;
-        QStringList names;
-        std::unique_ptr<wt::WindowWatch> watch;
-        static std::vector<Saver*>& alive() {
-            static std::vector<Saver*> savers;
-            return savers;
-        }
-        Saver(const Saver&) = delete;
-        Saver& operator=(const Saver&) = delete;
-        ~Saver() { std::erase(alive(), this); }
-        explicit Saver(QStringList fallback = {}) : names(std::move(fallback)) {
-            alive().push_back(this);
-            watch = std::make_unique<wt::WindowWatch>(
-                [this]() -> QWidget* { return alive().back() == this ? wt::activeModal<QFileDialog>() : nullptr; },
-                [this](QWidget* d) {
-                    titles << d->windowTitle();
-                    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    if (!name) return;
-                    QString file = QFileInfo(name->text()).fileName();
-                    if (!names.isEmpty()) file = names.takeFirst();
-                    if (qEnvironmentVariableIsSet("FIRST_MONTH_DEBUG"))
-                        qInfo() << "save dialog" << d->windowTitle() << "proposes" << name->text() << "->" << file;
-                    click(name);
-                    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(name, QDir(filesFolder()).filePath(file));
-                    QTest::keyClick(name, Qt::Key_Return);
-                },
-                wt::WindowWatch::Each);
-        }
+    struct Saver : FileClerk {
+        explicit Saver(QStringList fallback = {}) : FileClerk(filesFolder(), std::move(fallback)) {}
     };
 
     // The list's preview that `open` brings up, exported to each of `files` in the
@@ -375,7 +327,7 @@ protected:
         const QString file = files.value(0);
         bool previewed = false;
         wt::WindowWatch watch(
-            [] { return wt::shownWindow<corvalt::print::PreviewDialog>(); },
+            [] { return wt::activeModal<corvalt::print::PreviewDialog>(); },
             [&](QWidget* p) {
                 previewed = true;
                 QApplication::setActiveWindow(p);
@@ -424,7 +376,7 @@ protected:
         bool unitShown = false;
         {
             const wt::WindowWatch initialisation(
-                [] { return wt::shownWindow(QStringLiteral("frmC_InitUnit")); },
+                [] { return wt::activeModal(QStringLiteral("frmC_InitUnit")); },
                 [&](QWidget* w) {
                     unitShown = true;
                     QApplication::setActiveWindow(w);
@@ -906,7 +858,7 @@ protected:
         {
             const int16_t year = GCf_A_s, month = GCf_L_s;
             // The next month's calendar comes up for the clerk: confirmed as proposed (F9).
-            const wt::WindowWatch calendar([] { return wt::shownWindow(QStringLiteral("frmC_InitLuna")); },
+            const wt::WindowWatch calendar([] { return wt::activeModal(QStringLiteral("frmC_InitLuna")); },
                                            [](QWidget* w) {
                                                QApplication::setActiveWindow(w);
                                                picture(w, QStringLiteral("idArhLuna-calendar"));

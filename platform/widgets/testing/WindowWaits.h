@@ -24,10 +24,12 @@ inline constexpr int kWaitMs = 30000;
 // The step of the polls.
 inline constexpr int kPollMs = 5;
 
-// The modal widget on top when it is a T, or null.
+// The modal widget on top when it is a T and, when `name` is given, has that object
+// name; or null.
 template <class T = QWidget>
-T* activeModal() {
-    return qobject_cast<T*>(QApplication::activeModalWidget());
+T* activeModal(const QString& name = QString()) {
+    T* t = qobject_cast<T*>(QApplication::activeModalWidget());
+    return t && (name.isEmpty() || t->objectName() == name) ? t : nullptr;
 }
 
 // The first visible top-level widget that is a T and, when `name` is given, has that
@@ -112,6 +114,28 @@ private:
     QPointer<QWidget> last_;
     int acted_ = 0;
 };
+
+// Runs `open`, which brings up a window, and `act` on the first window that `is`
+// takes: a modal one once it is the active modal window (from inside its loop), one
+// that is not modal once `open` has returned, when it is shown. False when none came
+// up within the wait.
+inline bool actOnOpened(const std::function<bool(QWidget*)>& is, const std::function<void()>& open,
+                        const std::function<void(QWidget*)>& act) {
+    bool returned = false;
+    WindowWatch watch(
+        [&]() -> QWidget* {
+            if (QWidget* m = activeModal(); m && is(m)) return m;
+            if (!returned) return nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && is(w)) return w;
+            return nullptr;
+        },
+        act);
+    open();
+    returned = true;
+    if (watch.acted() == 0) (void)watch.waitActed();
+    return watch.acted() > 0;
+}
 
 // Runs `open`, which shows a window modally and returns once it has closed; `drive`
 // works the window (the one `find` returns) from inside its loop once it is on

@@ -174,6 +174,56 @@ TEST(UiServices, AMessageIsAskedWhereTheProgramAsks) {
     EXPECT_EQ(answers.boxes, QStringList{QStringLiteral("Valoare invalida")});
 }
 
+// Boxes answered by what they say: only the boxes of the name taken (the rest go on
+// to the answerer started before), -1 is the escape button, and the newest answers
+// first while it lives.
+TEST(EveryBox, AnswersTheBoxesItTakesAndLeavesTheRest) {
+    namespace w = corvalt::widgets;
+    namespace wt = corvalt::widgets::testing;
+    const auto box = [](const char* name, const char* text) {
+        w::Question q;
+        q.boxName = QLatin1String(name);
+        q.text = QLatin1String(text);
+        q.buttons = {QStringLiteral("Da"), QStringLiteral("Nu")};
+        q.agreeButton = 0;
+        q.escapeButton = 1;
+        return q;
+    };
+    wt::EveryBox older([](const w::Question&) { return 0; });
+    std::optional<wt::EveryBox> newer;
+    newer.emplace([](const w::Question& q) { return q.text == QLatin1String("Stergeti?") ? -1 : wt::EveryBox::buttonOf(q, QStringLiteral("Da")); },
+                  wt::EveryBox::named(QStringLiteral("wfMsgBox")));
+    w::Question file;
+    file.kind = w::Question::SaveFile;
+    struct Case {
+        w::Question q;
+        std::optional<int> button;  // nothing: no answer (the dialog is shown)
+        int olderAsked, newerAsked;
+    };
+    const Case cases[] = {
+        // Taken by the newer: -1 gives the escape button Nu (1), else Da (0).
+        {box("wfMsgBox", "Stergeti?"), 1, 0, 1},
+        {box("wfMsgBox", "Continuati?"), 0, 0, 2},
+        // Another name goes on to the older one, which takes every box.
+        {box("HalmereMessageBox", "Preluati?"), 0, 1, 2},
+        // A file dialog is no box: nobody answers it.
+        {file, std::nullopt, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q.text.toStdString());
+        const std::optional<w::Answer> a = w::AnswerOf(c.q);
+        EXPECT_EQ(a ? std::optional<int>(a->button) : std::nullopt, c.button);
+        EXPECT_EQ(int(older.asked.size()), c.olderAsked);
+        EXPECT_EQ(int(newer->asked.size()), c.newerAsked);
+    }
+    // Once the newer has ended, the older takes its boxes too.
+    newer.reset();
+    const std::optional<w::Answer> a = w::AnswerOf(box("wfMsgBox", "Stergeti?"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->button, 0);
+    EXPECT_EQ(older.asked.size(), 2u);
+}
+
 // A plain combo box of the program (the unit list of the workspace, a preview's
 // zoom) under the program's style, and one given the style by itself: its list
 // opens below it, every other answer of the style is the application's.
