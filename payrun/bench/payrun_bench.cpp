@@ -8,6 +8,8 @@
 // digest of the month's results, every cell of the run's tables: the traced run
 // stores employee by employee, the untraced one a group at a time where the engine
 // can (PostgreSQL), and a traced digest other than the untraced one fails the case;
+// the literal mode (every statement sent as its text, answered as it runs) runs the
+// month again, traced and untraced, and must store the same results too.
 // groups_redone counts the groups whose statement failed and were stored one
 // employee at a time. A smoke run (BenchmarkRun.h) has 100 employees.
 //
@@ -158,8 +160,9 @@ double resultsDigest() {
     return double(v & ((uint64_t(1) << 52) - 1));
 }
 
-void runMonth(benchmark::State& state, bool traced) {
+void runMonth(benchmark::State& state, bool traced, bool literal = false) {
     prepare();
+    payrun::PayRun::SetLiteralMode(literal);
     QTemporaryDir dir;
     TraceFile = traced ? dir.filePath(QStringLiteral("trace.sql")) : QString();
     payrun::PayRun::Timing timing;
@@ -198,19 +201,22 @@ void runMonth(benchmark::State& state, bool traced) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
     // The traced run stores employee by employee, the untraced one its groups at once
-    // where the engine can: the results are the same, cell by cell.
+    // where the engine can, the literal mode every statement as its text: the results
+    // are the same, cell by cell, as the untraced run's.
     static double untracedDigest = -1;
     const double digest = resultsDigest();
     state.counters["results_digest"] = digest;
-    if (!traced) untracedDigest = digest;
-    if (traced && untracedDigest >= 0 && digest != untracedDigest)
-        state.SkipWithError("the traced run stored other results than the untraced one");
+    if (!traced && !literal) untracedDigest = digest;
+    if ((traced || literal) && untracedDigest >= 0 && digest != untracedDigest)
+        state.SkipWithError(traced ? "the traced run stored other results than the untraced one"
+                                   : "the literal mode stored other results than the untraced run");
     if (employees > 0) {
         state.counters["statements_per_employee"] = double(sent.executions + sent.textStatements) / employees;
         state.counters["prepares"] = double(sent.prepares);
         if (traced) state.counters["traced_statements_per_employee"] = double(statementsIn(TraceFile)) / employees;
     }
     TraceFile.clear();
+    payrun::PayRun::SetLiteralMode(false);
     DBConn.reset();
 }
 
@@ -220,8 +226,16 @@ void BM_PayRunMonth(benchmark::State& state) {
 void BM_PayRunMonthTraced(benchmark::State& state) {
     runMonth(state, true);
 }
+void BM_PayRunMonthLiteral(benchmark::State& state) {
+    runMonth(state, false, true);
+}
+void BM_PayRunMonthLiteralTraced(benchmark::State& state) {
+    runMonth(state, true, true);
+}
 BENCHMARK(BM_PayRunMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PayRunMonthTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PayRunMonthLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PayRunMonthLiteralTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One employee's write of one table: the columns that changed and their values.
 struct Write {
