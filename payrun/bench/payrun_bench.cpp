@@ -213,6 +213,8 @@ void runMonth(benchmark::State& state, bool traced, bool literal = false) {
     if (employees > 0) {
         state.counters["statements_per_employee"] = double(sent.executions + sent.textStatements) / employees;
         state.counters["prepares"] = double(sent.prepares);
+        // Statements written out with their values: the trace's, and none untraced.
+        state.counters["composed_texts_per_employee"] = double(sent.composedTexts) / employees;
         if (traced) state.counters["traced_statements_per_employee"] = double(statementsIn(TraceFile)) / employees;
     }
     TraceFile.clear();
