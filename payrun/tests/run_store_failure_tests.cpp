@@ -224,23 +224,31 @@ TEST_F(RunStoreFailureTest, TheRefusedEmployeesKeepTheirRowsAndAreListedOnceWhic
 
 // One employee refused in the middle of a group. On PostgreSQL the stores of a group
 // run as one statement per table, which fails: the group is done again employee by
-// employee. Whichever way, the refused employee keeps every row he had, his leave
-// profile too (the computation's write goes with his store), is listed and reported
-// once, and the others of his group and of the run are stored as without him.
+// employee. Traced, his store goes in his own unit and its failure is heard at the
+// unit's release (on PostgreSQL), which undoes the unit. Whichever way, the refused
+// employee keeps every row he had, his leave profile too (the computation's write goes
+// with his store), is listed and reported once, and the others of his group and of the
+// run are stored as without him.
 TEST_F(RunStoreFailureTest, ARefusedEmployeeOfAGroupKeepsHisWholeMonthAndTheOthersAreStored) {
     const Outcome reference = runWith({}, Way::Own);
     ASSERT_TRUE(reference.failures.isEmpty()) << reference.failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(reference.groupsRedone, 0);
     ASSERT_NE(reference.before.at(12)[kLeaveProfile], reference.rows.at(12)[kLeaveProfile])
         << "the run must write the refused employee's leave profile";
-    for (const auto& [wayName, way] : {std::pair{"the run's own groups", Way::Own},
-                                       std::pair{"in the caller's transaction", Way::CallersTransaction}}) {
-        SCOPED_TRACE(wayName);
-        const Outcome out = runWith({12}, way);
+    struct WayCase {
+        const char* name;
+        Way way;
+        bool grouped;  // on PostgreSQL, the group's stores as one statement per table
+    };
+    for (const WayCase& w : {WayCase{"the run's own groups", Way::Own, true},
+                             WayCase{"in the caller's transaction", Way::CallersTransaction, true},
+                             WayCase{"traced", Way::Traced, false}}) {
+        SCOPED_TRACE(w.name);
+        const Outcome out = runWith({12}, w.way);
         EXPECT_EQ(out.failures, QStringList{QStringLiteral("12 UpdCalcBrut unstored")});
         EXPECT_EQ(out.stored, kEmployees.size() - 1);
         // Done again one by one: the refused employee's group alone.
-        EXPECT_EQ(out.groupsRedone, stravon::testing::onPostgres() ? 1 : 0);
+        EXPECT_EQ(out.groupsRedone, w.grouped && stravon::testing::onPostgres() ? 1 : 0);
         for (int m : kEmployees)
             EXPECT_EQ(out.rows.at(m), m == 12 ? reference.before.at(m) : reference.rows.at(m)) << m;
         EXPECT_EQ(host.boxes.size(), size_t(1));
