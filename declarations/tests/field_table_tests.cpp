@@ -1,0 +1,209 @@
+// The declarations' tables of fields (schema/DeclarationFields.h) and what is derived
+// from them: the places of the file and of the grid are each a run 1, 2, ... N; the
+// released schema step makes from the rows exactly the columns it made before; and a
+// field added by one row reaches the step's columns, the take-over, the duplicate
+// sums, the empty rows, the file and the grid, while the released texts stay as they
+// were.
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
+#include "data/Catalogue.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "declarations/DeclarationFieldLists.h"
+#include "schema/DeclarationFields.h"
+#include "schema/Schema.h"
+#include "schema/testing/Fixture.h"
+
+namespace field_table_tests {
+
+using corvalt::schema::DeclField;
+using corvalt::schema::DeclSql;
+using corvalt::schema::TakeOverWhen;
+
+struct NamedTable {
+    const char* name;
+    std::span<const DeclField> fields;
+};
+
+const NamedTable kTables[] = {
+    {"insured pension", corvalt::schema::kInsuredPension},
+    {"employer pension", corvalt::schema::kEmployerPension},
+};
+
+std::vector<int> sorted(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::vector<int> run(int n) {
+    std::vector<int> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) v[size_t(i)] = i + 1;
+    return v;
+}
+
+// A place given twice or skipped would put two fields in one place of the file (or
+// leave a hole the reader takes for a field): the places are 1 to N, each once.
+TEST(DeclarationFieldTable, FileAndGridPlacesRunFromOneWithoutGaps) {
+    for (const NamedTable& t : kTables) {
+        SCOPED_TRACE(t.name);
+        std::vector<int> file, grid;
+        QSet<QString> columns;
+        for (const DeclField& f : t.fields) {
+            EXPECT_FALSE(columns.contains(QString::fromLatin1(f.column).toLower())) << f.column;
+            columns.insert(QString::fromLatin1(f.column).toLower());
+            if (f.file.pos > 0) {
+                file.push_back(f.file.pos);
+                EXPECT_TRUE(f.file.type == 'N' || f.file.type == 'C') << f.column;
+                EXPECT_GT(f.file.width, 0) << f.column;
+                EXPECT_TRUE(f.file.source && *f.file.source) << f.column;
+            }
+            if (f.grid.pos > 0) grid.push_back(f.grid.pos);
+            // A field of the grid alone is computed from the table's columns.
+            if (f.sql.kind == DeclSql::None) {
+                EXPECT_GT(f.grid.pos, 0) << f.column;
+                EXPECT_TRUE(*f.grid.expr) << f.column;
+                EXPECT_EQ(f.file.pos, 0) << f.column;
+            }
+            if (f.takeOver != TakeOverWhen::Never) EXPECT_TRUE(*f.takeOverSource) << f.column;
+            // A figure is summed and compared with 0: a number that defaults to 0.
+            if (f.figure)
+                EXPECT_TRUE(f.sql.kind == DeclSql::Int0 || f.sql.kind == DeclSql::Money0) << f.column;
+        }
+        EXPECT_EQ(sorted(file), run(int(file.size())));
+        EXPECT_EQ(sorted(grid), run(int(grid.size())));
+    }
+    // The files as they are handed in: 38 fields of the insured, 100 of the employer.
+    EXPECT_EQ(declarations::FileLayout(corvalt::schema::kInsuredPension).size(), 38u);
+    EXPECT_EQ(declarations::FileLayout(corvalt::schema::kEmployerPension).size(), 100u);
+}
+
+QStringList columnsOf(const corvalt::schema::Table& t) {
+    QStringList out;
+    for (const auto& c : t.columns) out << c.name;
+    return out;
+}
+
+// The released step made these columns, in this order (the insured rows: the identity,
+// the month's key, the person, the contract marks, the days, the amounts, the
+// employer's CNPA and the rectification's columns; the employer row: the month's key,
+// the identification, the figures, the signatory, the address and the banks). A row
+// given to the first step later would change what a new database gets against one
+// that ran the step before it.
+TEST(DeclarationFieldTable, TheFirstStepMakesTheColumnsItWasReleasedWith) {
+    const QStringList insured = QStringLiteral(
+        "ID Cod_Unit AN LN Marca CF RJ RN RA Nume CNP CM CV PE SOM Norma NN DD SS PP PPD PPS PPT TT PPBASS PPCAS "
+        "PPFAAMBP NrZ_CFP Ind_CS TV TVN TVD TVS CASAT CASTOT BASS FAAMBP AjutDeces CNPA TIPD TIPR NumeAnt CNPAnt")
+                                    .split(QLatin1Char(' '));
+    const QStringList employer = QStringLiteral(
+        "Cod_Unit AN LN Den CF CNPA Rj Rn Ra AngPersFiz Accept_NrM Accept145 NrM FS FSN FSD FSS TBASS TBASS_N "
+        "TBASS_D TBASS_S CASS CASAn CASAn_CM CASTotAsig BASSAsig AjutDeces BASS CASS145 CASVir CAAMBP NrCazBoala "
+        "NrZPBoala NrCazAMBP NrZPAMBP NrCazPI NrZPPI NrCazSL NrZPSL NrCazIC NrZPIC NrCazCC NrZPCC NrCazAD NrCazRM "
+        "NrZPRM SumaBoala SumaAMBP SumaPI SumaSL SumaIC SumaCC SumaAD SumaRM TipD SNume SPrenume SFunc TPP TPPA "
+        "PCAMBP CASS145A PFAAMBP NrCazIT NrPPIT NrCazTT NrPPTT NrCazRT NrPPRT NrCazCurs NrPPCC TSumaIT SumaIT "
+        "TSumaTT SumaTT TSumaRT SumaRT TSumaCC SumaCurs FAMBPV Datorat Contr_CM A_Loca A_Str A_Nr A_Bl A_Sc A_Et "
+        "A_Ap Telefon A_Sect E_mail NrF A_Jud CodCaen DCZZ DCLL DCAA B1 F1 C1 B2 F2 C2 B3 F3 C3 B4 F4 C4")
+                                     .split(QLatin1Char(' '));
+    corvalt::schema::Table a, b;
+    corvalt::schema::AddDeclColumns(a, corvalt::schema::kInsuredPension, 1);
+    corvalt::schema::AddDeclColumns(b, corvalt::schema::kEmployerPension, 1);
+    EXPECT_EQ(columnsOf(a), insured);
+    EXPECT_EQ(columnsOf(b), employer);
+    // No row belongs to a step that has not been written.
+    for (const NamedTable& t : kTables)
+        for (const DeclField& f : t.fields) EXPECT_EQ(f.since, 1) << t.name << " " << f.column;
+}
+
+// The insured rows with one field more, as a new field of the declaration is added:
+// "Ind_Nou", a day count of the month, added by the area's second step, the 39th field
+// of the file, taken over from the template's column of the same name, summed over a
+// person's rows, the 43rd column of the grid.
+std::vector<DeclField> withNewField() {
+    std::vector<DeclField> v(std::begin(corvalt::schema::kInsuredPension), std::end(corvalt::schema::kInsuredPension));
+    v.push_back({"Ind_Nou", {DeclSql::Int0}, 2, {39, "", 'N', 2, 0, "COALESCE(Ind_Nou,0)"}, TakeOverWhen::Always,
+                 "COALESCE(Ind_Nou,0)", true, {43, "", "", "Zile noi", "", true, 600, 2}});
+    return v;
+}
+
+TEST(DeclarationFieldTable, ANewFieldIsOneRow) {
+    const std::vector<DeclField> fields = withNewField();
+
+    // The schema: the released step's columns are those it had; the second step adds
+    // the new one alone.
+    corvalt::schema::Table first, second;
+    corvalt::schema::AddDeclColumns(first, fields, 1);
+    corvalt::schema::AddDeclColumns(second, fields, 2);
+    corvalt::schema::Table released;
+    corvalt::schema::AddDeclColumns(released, corvalt::schema::kInsuredPension, 1);
+    EXPECT_EQ(columnsOf(first), columnsOf(released));
+    EXPECT_EQ(columnsOf(second), QStringList{QStringLiteral("Ind_Nou")});
+
+    // The take-over writes it in every month, beside the columns it wrote before: the 34
+    // of a month before 2007 with the budget's benefit days (the 36 columns with a
+    // take-over source less PPCAS and NrZ_CFP), and the new one.
+    const declarations::TakeOverMonth month2006{false, false};
+    const QString insert = declarations::TakeOverInsert(fields, QStringLiteral("pXA11"), QStringLiteral("T"), month2006);
+    EXPECT_TRUE(insert.contains(QLatin1String(", CNPA, Ind_Nou) SELECT "))) << insert.toStdString();
+    EXPECT_TRUE(insert.endsWith(QLatin1String(", CNPA, COALESCE(Ind_Nou,0) FROM (T) t"))) << insert.toStdString();
+    EXPECT_EQ(declarations::TakeOverFields(fields, month2006).size(), 35u);
+
+    // The rows of one personal code add it up, and it counts in the empty row's test.
+    EXPECT_EQ(declarations::Figures(fields).last(), QStringLiteral("Ind_Nou"));
+    EXPECT_TRUE(declarations::AllFiguresZero(fields).endsWith(QLatin1String(" AND AjutDeces=0 AND Ind_Nou=0")));
+
+    // The file: the 39th field, after NrZ_CFP.
+    const modDBF::DBFLayout layout = declarations::FileLayout(fields);
+    ASSERT_EQ(layout.size(), 39u);
+    EXPECT_EQ(layout[37].Name, QStringLiteral("NrZ_CFP"));
+    EXPECT_EQ(layout[38].Name, QStringLiteral("Ind_Nou"));
+    EXPECT_EQ(layout[38].Type, QStringLiteral("N"));
+    EXPECT_EQ(layout[38].Length, 2);
+    const QString select = declarations::FileSelectList(fields, declarations::FileEdition::Ordinary,
+                                                        [](const QString& s) { return s; });
+    EXPECT_TRUE(select.endsWith(QLatin1String("COALESCE(NrZ_CFP,0) AS NrZ_CFP,COALESCE(Ind_Nou,0) AS Ind_Nou")));
+
+    // The grid: the text of the fields up to the second step shows it last; the text of
+    // the released fields is the one the released step wrote.
+    const QString grid = corvalt::schema::DeclGridDefinition(fields, 2, QStringLiteral("@pXA11"));
+    EXPECT_TRUE(grid.contains(QLatin1String("@pXA11.CNPAnt, @pXA11.Ind_Nou FROM @pXA11 WHERE")));
+    EXPECT_TRUE(grid.contains(QLatin1String("\t<Field Name='Ind_Nou'>\r\n\t\t<Caption><![CDATA[Zile noi]]></Caption>")));
+    EXPECT_EQ(corvalt::schema::DeclGridDefinition(fields, 1, QStringLiteral("@pXA11")),
+              corvalt::schema::DeclGridDefinition(corvalt::schema::kInsuredPension, 1, QStringLiteral("@pXA11")));
+}
+
+// The new field's step on a database that has the released table: the column is there
+// after it, beside the released ones, on both editions' tables of the month.
+TEST(DeclarationFieldTable, ANewFieldsStepAddsItsColumnToADatabaseInUse) {
+    auto db = corvalt::fixture::CreateEmptyDatabase();
+    const std::vector<DeclField> fields = withNewField();
+    {
+        corvalt::schema::StepContext step(*db);
+        for (const char* name : {"pXA11", "pXA11ST"}) {
+            corvalt::schema::Table t;
+            t.name = QLatin1String(name);
+            t.archiveName = corvalt::schema::ArchiveNameOf(t.name);
+            corvalt::schema::AddDeclColumns(t, fields, 2);
+            for (const auto& c : t.columns) step.ensureColumn(t, c);
+        }
+        step.flush();
+    }
+    stravon::CatalogueSnapshot::Of(*db)->Refresh();
+    for (const char* name : {"pXA11", "pArhXA11", "pXA11ST", "pArhXA11ST"}) {
+        SCOPED_TRACE(name);
+        auto rs = db->Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(name)));
+        QStringList cols;
+        for (const auto& f : *rs->Fields()) cols << f->Name().toLower();
+        // 43 released columns and the new one, last.
+        ASSERT_EQ(cols.size(), 44);
+        EXPECT_EQ(cols.last(), QStringLiteral("ind_nou"));
+        EXPECT_EQ(cols.at(42), QStringLiteral("cnpant"));
+    }
+}
+
+}  // namespace field_table_tests
