@@ -48,11 +48,7 @@ QString AllFiguresZero(std::span<const DeclField> fields) {
 }
 
 std::vector<const DeclField*> FileFields(std::span<const DeclField> fields) {
-    std::vector<const DeclField*> out;
-    for (const DeclField& f : fields)
-        if (f.file.pos > 0) out.push_back(&f);
-    std::stable_sort(out.begin(), out.end(), [](const DeclField* a, const DeclField* b) { return a->file.pos < b->file.pos; });
-    return out;
+    return corvalt::schema::DeclOrdered(fields, [](const DeclField& f) { return f.file.pos; });
 }
 
 namespace {
@@ -86,6 +82,20 @@ QString FileSelectList(std::span<const DeclField> fields, FileEdition edition,
         columns << fill(QLatin1String(sourceOf(*f, edition))) + QStringLiteral(" AS ") + alias;
     }
     return columns.join(QLatin1Char(','));
+}
+
+QStringList UnemploymentTakeOverColumns(std::span<const corvalt::schema::UnemploymentField> fields, int era) {
+    QStringList out;
+    for (const auto* f : corvalt::schema::DeclOrdered(
+             fields, [era](const corvalt::schema::UnemploymentField& r) { return r.takeOverPlace[era]; }))
+        out << QLatin1String(f->column);
+    return out;
+}
+
+std::vector<const corvalt::schema::UnemploymentField*> UnemploymentFileFields(
+    std::span<const corvalt::schema::UnemploymentField> fields, int format) {
+    return corvalt::schema::DeclOrdered(
+        fields, [format](const corvalt::schema::UnemploymentField& r) { return r.filePlace[format]; });
 }
 
 }  // namespace declarations

@@ -49,4 +49,14 @@ enum class FileEdition { Ordinary, TechUnemployment, Professional };
 QString FileSelectList(std::span<const DeclField> fields, FileEdition edition,
                        const std::function<QString(const QString&)>& fill);
 
+// ---- The unemployment declaration's insured rows
+
+// The columns of the take-over's INSERT for the templates of `era` (0 before 2007, 1
+// from 2007-01, 2 from 2009-03, 3 from 2010-07), in the order of the template's SELECT.
+QStringList UnemploymentTakeOverColumns(std::span<const corvalt::schema::UnemploymentField> fields, int era);
+
+// The fields of the file in the format `format` (0 2004-01 ... 4 2010-07), in its order.
+std::vector<const corvalt::schema::UnemploymentField*> UnemploymentFileFields(
+    std::span<const corvalt::schema::UnemploymentField> fields, int format);
+
 }  // namespace declarations

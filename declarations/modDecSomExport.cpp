@@ -1,6 +1,7 @@
 #include "declarations/modDecSomExport.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include "data/Dialect.h"
 #include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
+#include "schema/DeclarationFields.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
 #include "shell/wfActions.h"
@@ -36,22 +38,18 @@ struct FieldRow {
     const char* column = nullptr;
 };
 
-// Chapter 1, formats 2004-01, 2004-08, 2007-01, 2009-03, 2010-07. The columns that
-// differ by format are composed by cap1Column.
-const FieldRow kCap1[] = {
-    {"LD", 'N', 2, {1, 1, 1, 1, 1}},        {"AD", 'N', 4, {2, 2, 2, 2, 2}},
-    {"CF", 'N', 10, {3, 3, 3, 3, 3}},       {"CNPA", 'N', 13, {4, 4, 4, 4, 4}},
-    {"NUME", 'C', 30, {5, 5, 5, 5, 5}, "Nume"}, {"CNP", 'N', 13, {6, 6, 6, 6, 6}},
-    {"CNPAnt", 'N', 13, {0, 7, 7, 7, 7}},   {"TC", 'C', 2, {7, 8, 8, 8, 8}},
-    {"NON", 'N', 2, {8, 9, 0, 0, 0}},       {"NZN", 'N', 2, {9, 0, 0, 0, 0}},
-    {"NZL", 'N', 2, {0, 10, 0, 0, 0}},      {"NZS", 'N', 2, {0, 11, 0, 0, 0}},
-    {"NOL", 'N', 3, {0, 0, 9, 9, 9}},       {"NOEL", 'N', 3, {0, 0, 10, 10, 10}},
-    {"NOS", 'N', 3, {0, 0, 11, 11, 11}},    {"BC", 'N', 10, {10, 12, 12, 12, 12}},
-    {"CID", 'N', 8, {11, 13, 13, 13, 13}},  {"CIV", 'C', 8, {12, 0, 0, 0, 0}},
-    {"TA", 'N', 1, {0, 0, 14, 14, 14}},     {"Rec", 'C', 1, {0, 14, 15, 15, 15}},
-    {"NOSST", 'N', 3, {0, 0, 0, 16, 16}},   {"NZSST", 'N', 2, {0, 0, 0, 17, 17}},
-    {"SB", 'N', 4, {0, 0, 0, 18, 18}},      {"TASCA", 'N', 1, {0, 0, 0, 0, 19}},
-};
+// Chapter 1, formats 2004-01, 2004-08, 2007-01, 2009-03, 2010-07: the fields of the
+// insured rows' table. The columns that differ by format are composed by cap1Column.
+const std::vector<FieldRow> kCap1 = [] {
+    std::vector<FieldRow> rows;
+    for (const corvalt::schema::UnemploymentField& f : corvalt::schema::kInsuredUnemployment) {
+        if (std::all_of(std::begin(f.filePlace), std::end(f.filePlace), [](int p) { return p == 0; })) continue;
+        FieldRow row{*f.fileName ? f.fileName : f.column, f.fileType, f.fileWidth, {}, *f.fileName ? f.column : nullptr};
+        std::copy(std::begin(f.filePlace), std::end(f.filePlace), row.place);
+        rows.push_back(row);
+    }
+    return rows;
+}();
 
 // Chapter 2, formats 2004-01, 2004-08, 2006-01, 2007-01, 2007-06, 2009-03, 2010-07,
 // 2010-09; a field whose width changed has one row per width.
@@ -136,8 +134,7 @@ const FieldRow kCap2[] = {
 };
 
 // The rows of one format in file order.
-template <size_t N>
-std::vector<const FieldRow*> fieldsOf(const FieldRow (&table)[N], int format) {
+std::vector<const FieldRow*> fieldsOf(std::span<const FieldRow> table, int format) {
     std::vector<const FieldRow*> rows;
     for (const FieldRow& f : table)
         if (f.place[format] > 0) rows.push_back(&f);
@@ -146,8 +143,7 @@ std::vector<const FieldRow*> fieldsOf(const FieldRow (&table)[N], int format) {
     return rows;
 }
 
-template <size_t N>
-DBFLayout layoutOf(const FieldRow (&table)[N], int format) {
+DBFLayout layoutOf(std::span<const FieldRow> table, int format) {
     DBFLayout layout;
     for (const FieldRow* f : fieldsOf(table, format))
         layout.push_back({QLatin1String(f->name), QString(QLatin1Char(f->type)), f->width, 0});

@@ -257,9 +257,76 @@ inline constexpr DeclField kEmployerPension[] = {
 };
 // clang-format on
 
+// ---- The unemployment declaration's insured rows, p[Arh]XA1: a file (chapter 1) and a
+// grid whose fields change with the declaration's format, a take-over whose INSERT
+// changes with the template's period.
+struct UnemploymentField {
+    const char* column;
+    DeclType sql;
+    int since;  // the unemployment area's step that added the column
+    // The file: the field's place in the formats 2004-01, 2004-08, 2007-01, 2009-03 and
+    // 2010-07 (0: not in that format), its name (empty: the column), type and width.
+    int filePlace[5];
+    const char* fileName;
+    char fileType;
+    int fileWidth;
+    // The take-over: the column's place in the INSERT of the templates before 2007,
+    // from 2007-01, from 2009-03 and from 2010-07 (0: not written), the template's
+    // SELECT giving the values in that order.
+    int takeOverPlace[4];
+    // The grid: its place, the text computed from the table's column (empty: the
+    // column), the caption and format, whether the grid shows it in the formats before
+    // 2007, from 2007-01 and from 2009-03, the editor's limit (0: none), and the choice
+    // list before 2009-03 and from it (empty: none).
+    int gridPos;
+    const char* gridExpr;
+    const char* caption;
+    const char* format;
+    int inGrid[3];
+    int fieldSize;
+    const char* choice;
+    const char* choice2009;
+};
+
+// clang-format off
+inline constexpr UnemploymentField kInsuredUnemployment[] = {
+    // column    sql                   since file places       name    type width  take-over      grid
+    {"Id",       {DeclSql::Identity},  1, {0, 0, 0, 0, 0},    "",     'N', 0,  {0, 0, 0, 0},      1,  "", "", "", {0, 0, 0}, 0, "", ""},
+    {"Cod_Unit", {DeclSql::Key},       1, {0, 0, 0, 0, 0},    "",     'N', 0,  {1, 1, 1, 1},      2,  "", "", "", {0, 0, 0}, 0, "", ""},
+    {"AD",       {DeclSql::Key},       1, {2, 2, 2, 2, 2},    "",     'N', 4,  {3, 3, 3, 3},      3,  "", "", "", {0, 0, 0}, 0, "", ""},
+    {"LD",       {DeclSql::Key},       1, {1, 1, 1, 1, 1},    "",     'N', 2,  {4, 4, 4, 4},      4,  "", "", "", {0, 0, 0}, 0, "", ""},
+    {"Marca",    {DeclSql::Int0},      1, {0, 0, 0, 0, 0},    "",     'N', 0,  {2, 2, 2, 2},      5,  "", "", "", {0, 0, 0}, 0, "", ""},
+    {"MarcaStr", {DeclSql::None},      1, {0, 0, 0, 0, 0},    "",     'N', 0,  {0, 0, 0, 0},      6,  "CAST(Marca AS VARCHAR(10))", "Marca", "", {1, 1, 1}, 0, "", ""},
+    {"CF",       {DeclSql::BigInt0},   1, {3, 3, 3, 3, 3},    "",     'N', 10, {5, 5, 5, 5},      7,  "", "CUI (Cod Fiscal) sau CNP", "", {0, 0, 0}, 0, "", ""},
+    {"CNPA",     {DeclSql::BigInt0},   1, {4, 4, 4, 4, 4},    "",     'N', 13, {6, 6, 6, 6},      8,  "", "", "", {0, 0, 0}, 0, "", ""},
+    {"Nume",     {DeclSql::Text, 61},  1, {5, 5, 5, 5, 5},    "NUME", 'C', 30, {7, 7, 7, 7},      9,  "", "Nume si prenume asigurat", "", {1, 1, 1}, 0, "", ""},
+    {"CNP",      {DeclSql::BigInt},    1, {6, 6, 6, 6, 6},    "",     'N', 13, {8, 8, 8, 8},      10, "", "", "", {0, 0, 0}, 0, "", ""},
+    {"CNPStr",   {DeclSql::None},      1, {0, 0, 0, 0, 0},    "",     'N', 0,  {0, 0, 0, 0},      11, "CAST(CNP AS VARCHAR(13))", "Cod numeric personal asigurat", "", {1, 1, 1}, 0, "", ""},
+    {"CNPAnt",   {DeclSql::BigInt},    1, {0, 7, 7, 7, 7},    "",     'N', 13, {0, 0, 0, 0},      12, "", "", "", {0, 0, 0}, 0, "", ""},
+    {"CNPAntStr",{DeclSql::None},      1, {0, 0, 0, 0, 0},    "",     'N', 0,  {0, 0, 0, 0},      13, "CAST(CNPAnt AS VARCHAR(13))", "CNP anterior asigurat", "", {0, 1, 1}, 0, "", ""},
+    {"CID",      {DeclSql::Money0},    1, {11, 13, 13, 13, 13}, "",   'N', 8,  {9, 9, 9, 9},      15, "", "Contr. ind. dator. (CID)", "#0", {1, 1, 1}, 10, "", ""},
+    {"CIV",      {DeclSql::Money0},    1, {12, 0, 0, 0, 0},   "",     'C', 8,  {10, 10, 10, 10},  16, "", "CIV", "#0", {1, 0, 0}, 10, "", ""},
+    {"BC",       {DeclSql::Money0},    1, {10, 12, 12, 12, 12}, "",   'N', 10, {11, 11, 11, 11},  14, "", "Baza de calcul (BC)", "#0", {1, 1, 1}, 10, "", ""},
+    {"NOL",      {DeclSql::Int0},      1, {0, 0, 9, 9, 9},    "",     'N', 3,  {0, 12, 12, 12},   17, "", "NOL", "", {0, 1, 1}, 0, "", ""},
+    {"NOEL",     {DeclSql::Int0},      1, {0, 0, 10, 10, 10}, "",     'N', 3,  {0, 13, 13, 13},   18, "", "NOEL", "", {0, 1, 1}, 0, "", ""},
+    {"NOS",      {DeclSql::Int0},      1, {0, 0, 11, 11, 11}, "",     'N', 3,  {0, 14, 14, 14},   19, "", "NOS", "", {0, 1, 1}, 0, "", ""},
+    {"TC",       {DeclSql::Text, 2},   1, {7, 8, 8, 8, 8},    "",     'C', 2,  {16, 15, 15, 15},  20, "", "Tip contr.", "", {1, 1, 1}, 0, "", ""},
+    {"TA",       {DeclSql::Int0},      1, {0, 0, 14, 14, 14}, "",     'N', 1,  {0, 16, 16, 16},   21, "", "Tip ang.", "", {0, 1, 1}, 0, "", ""},
+    {"REC",      {DeclSql::Text, 1},   1, {0, 14, 15, 15, 15}, "Rec", 'C', 1,  {0, 0, 0, 0},      22, "", "Rec.", "", {0, 1, 1}, 0, "0-0;1-1;2-2;3-3;4-4", " - ;M-M;C-C;A-A;S-S"},
+    {"NON",      {DeclSql::Int0},      1, {8, 9, 0, 0, 0},    "",     'N', 2,  {14, 0, 0, 0},     23, "", "NON", "", {1, 0, 0}, 3, "", ""},
+    {"NZN",      {DeclSql::Int0},      1, {9, 0, 0, 0, 0},    "",     'N', 2,  {12, 0, 0, 0},     24, "", "NZN", "", {1, 0, 0}, 2, "", ""},
+    {"NZL",      {DeclSql::Int0},      1, {0, 10, 0, 0, 0},   "",     'N', 2,  {13, 0, 0, 0},     25, "", "NZL", "", {1, 0, 0}, 0, "", ""},
+    {"NZS",      {DeclSql::Int0},      1, {0, 11, 0, 0, 0},   "",     'N', 2,  {15, 0, 0, 0},     26, "", "NZS", "", {1, 0, 0}, 0, "", ""},
+    {"NOSST",    {DeclSql::Int0},      1, {0, 0, 0, 16, 16},  "",     'N', 3,  {0, 0, 17, 17},    27, "", "NO SST", "", {0, 0, 1}, 0, "", ""},
+    {"NZSST",    {DeclSql::Int0},      1, {0, 0, 0, 17, 17},  "",     'N', 2,  {0, 0, 18, 18},    28, "", "NZ SST", "", {0, 0, 1}, 0, "", ""},
+    {"SB",       {DeclSql::Int0},      1, {0, 0, 0, 18, 18},  "",     'N', 4,  {0, 0, 19, 19},    29, "", "SB", "", {0, 0, 1}, 0, "", ""},
+    {"TASCA",    {DeclSql::Int0},      1, {0, 0, 0, 0, 19},   "",     'N', 1,  {0, 0, 0, 20},     30, "", "TASCA", "", {0, 0, 1}, 0, "", ""},
+};
+// clang-format on
+
 // ---- Derived for the schema
 
-// The column of a row; a grid's field has none (its kind None).
+// The column of a row (of any of the tables); a grid's field has none (its kind None).
 template <typename Row>
 Column DeclColumn(const Row& f, const QString& identity = QString()) {
     const QString n = QLatin1String(f.column);
@@ -287,13 +354,19 @@ void AddDeclColumns(Table& t, const Rows& fields, int step, const QString& ident
         if (f.sql.kind != DeclSql::None && f.since == step) t.add(DeclColumn(f, identity));
 }
 
+// The rows that have a place by `place` (0: none), in the order of their places.
+template <typename Row, typename Place>
+std::vector<const Row*> DeclOrdered(std::span<const Row> fields, Place place) {
+    std::vector<const Row*> out;
+    for (const Row& f : fields)
+        if (place(f) > 0) out.push_back(&f);
+    std::stable_sort(out.begin(), out.end(), [&place](const Row* a, const Row* b) { return place(*a) < place(*b); });
+    return out;
+}
+
 // The rows of the grid (of the fields added up to the step `upTo`), in its order.
 inline std::vector<const DeclField*> DeclGridFields(std::span<const DeclField> fields, int upTo) {
-    std::vector<const DeclField*> out;
-    for (const DeclField& f : fields)
-        if (f.grid.pos > 0 && f.since <= upTo) out.push_back(&f);
-    std::stable_sort(out.begin(), out.end(), [](const DeclField* a, const DeclField* b) { return a->grid.pos < b->grid.pos; });
-    return out;
+    return DeclOrdered(fields, [upTo](const DeclField& f) { return f.since <= upTo ? f.grid.pos : 0; });
 }
 
 inline QString DeclGridName(const DeclField& f) {
@@ -340,6 +413,43 @@ inline QString DeclGridDefinition(std::span<const DeclField> fields, int upTo, c
     return DeclRecordsetXml(QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                                 table + QStringLiteral(" WHERE %1.cod_unit=@CodUnit AND %1.AN=@AN AND %1.LN=@LN {ORDER}")
                                             .arg(table),
+                            xml);
+}
+
+// ---- The unemployment declaration's insured grid: the stored definition of the grid in
+// the format `format` (0 before 2007, 1 from 2007-01, 2 from 2009-03), of the fields
+// added up to the step `upTo`.
+inline QString UnemploymentGridFieldXml(const UnemploymentField& f, int format) {
+    const char* choice = format == 2 ? f.choice2009 : f.choice;
+    QString x = QStringLiteral("\t<Field Name='") + QLatin1String(f.column) + QStringLiteral("'>\r\n");
+    if (*f.caption) x += QStringLiteral("\t\t<Caption><![CDATA[") + QLatin1String(f.caption) + QStringLiteral("]]></Caption>\r\n");
+    if (*f.format) x += QStringLiteral("\t\t<FormatString>") + QLatin1String(f.format) + QStringLiteral("</FormatString>\r\n");
+    if (*choice)
+        x += QStringLiteral("\t\t<Style>2</Style>\r\n\t\t<StyleData><![CDATA[") + QLatin1String(choice) +
+             QStringLiteral("]]></StyleData>\r\n");
+    x += QStringLiteral("\t\t<Properties>\r\n");
+    auto property = [&x](const char* name, int value) {
+        x += QStringLiteral("\t\t\t<Property>\r\n\t\t\t\t<Name>") + QLatin1String(name) +
+             QStringLiteral("</Name>\r\n\t\t\t\t<Value>") + QString::number(value) +
+             QStringLiteral("</Value>\r\n\t\t\t</Property>\r\n");
+    };
+    property("InGrid", f.inGrid[format]);
+    if (f.fieldSize > 0) property("FieldSize", f.fieldSize);
+    x += QStringLiteral("\t\t</Properties>\r\n\t</Field>\r\n");
+    return x;
+}
+
+inline QString UnemploymentGridDefinition(std::span<const UnemploymentField> fields, int format, int upTo) {
+    const auto shown = DeclOrdered(fields, [upTo](const UnemploymentField& f) { return f.since <= upTo ? f.gridPos : 0; });
+    QStringList select;
+    QString xml;
+    for (const UnemploymentField* f : shown) {
+        select << (*f->gridExpr ? QLatin1String(f->gridExpr) + QStringLiteral(" AS ") + QLatin1String(f->column)
+                                : QLatin1String(f->column));
+        xml += UnemploymentGridFieldXml(*f, format);
+    }
+    return DeclRecordsetXml(QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM @pXA1 WHERE Cod_Unit=@CodUnit AND AD=@AN AND LD=@LN {ORDER}"),
                             xml);
 }
 

@@ -1,9 +1,9 @@
 // The declarations' tables of fields (schema/DeclarationFields.h) and what is derived
-// from them: the places of the file and of the grid are each a run 1, 2, ... N; the
-// released schema step makes from the rows exactly the columns it made before; and a
-// field added by one row reaches the step's columns, the take-over, the duplicate
-// sums, the empty rows, the file and the grid, while the released texts stay as they
-// were.
+// from them: the places of the file, of the take-over and of the grid are each a run
+// 1, 2, ... N; the released schema step makes from the rows exactly the columns it
+// made before; and a field added by one row reaches the step's columns, the take-over,
+// the duplicate sums, the empty rows, the file and the grid, while the released texts
+// stay as they were.
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -26,6 +26,7 @@ namespace field_table_tests {
 using corvalt::schema::DeclField;
 using corvalt::schema::DeclSql;
 using corvalt::schema::TakeOverWhen;
+using corvalt::schema::UnemploymentField;
 
 struct NamedTable {
     const char* name;
@@ -204,6 +205,88 @@ TEST(DeclarationFieldTable, ANewFieldsStepAddsItsColumnToADatabaseInUse) {
         EXPECT_EQ(cols.last(), QStringLiteral("ind_nou"));
         EXPECT_EQ(cols.at(42), QStringLiteral("cnpant"));
     }
+}
+
+// ---- The unemployment declaration's insured rows: the file, the take-over and the grid
+// change with the format.
+
+// The file's fields of each format, as the formats list them: 2004-01 LD AD CF CNPA NUME
+// CNP TC NON NZN BC CID CIV (12); 2004-08 drops NZN and CIV for CNPAnt, NZL, NZS and Rec
+// (14); 2007-01 drops NON, NZL, NZS for NOL, NOEL, NOS and TA (15); 2009-03 adds NOSST,
+// NZSST, SB (18); 2010-07 adds TASCA (19). The take-over's INSERT: 16 columns before
+// 2007 (the key, the person, CID CIV BC, NZN NZL NON NZS, TC) and from 2007 (NOL NOEL NOS
+// TC TA for the five), 19 from 2009-03, 20 from 2010-07.
+TEST(DeclarationFieldTable, UnemploymentPlacesRunFromOneInEveryFormat) {
+    const std::span<const UnemploymentField> fields = corvalt::schema::kInsuredUnemployment;
+    const int fileFields[] = {12, 14, 15, 18, 19};
+    for (int format = 0; format < 5; ++format) {
+        SCOPED_TRACE(format);
+        std::vector<int> places;
+        for (const UnemploymentField& f : fields)
+            if (f.filePlace[format] > 0) places.push_back(f.filePlace[format]);
+        EXPECT_EQ(sorted(places), run(fileFields[format]));
+    }
+    const int takenOver[] = {16, 16, 19, 20};
+    for (int era = 0; era < 4; ++era) {
+        SCOPED_TRACE(era);
+        std::vector<int> places;
+        for (const UnemploymentField& f : fields)
+            if (f.takeOverPlace[era] > 0) places.push_back(f.takeOverPlace[era]);
+        EXPECT_EQ(sorted(places), run(takenOver[era]));
+    }
+    std::vector<int> grid;
+    for (const UnemploymentField& f : fields) {
+        if (f.gridPos > 0) grid.push_back(f.gridPos);
+        if (f.sql.kind == DeclSql::None) EXPECT_TRUE(*f.gridExpr) << f.column;
+        EXPECT_EQ(f.since, 1) << f.column;
+    }
+    EXPECT_EQ(sorted(grid), run(int(grid.size())));
+}
+
+TEST(DeclarationFieldTable, TheUnemploymentStepMakesTheColumnsItWasReleasedWith) {
+    const QStringList released = QStringLiteral(
+        "Id Cod_Unit AD LD Marca CF CNPA Nume CNP CNPAnt CID CIV BC NOL NOEL NOS TC TA REC NON NZN NZL NZS NOSST "
+        "NZSST SB TASCA")
+                                     .split(QLatin1Char(' '));
+    corvalt::schema::Table t;
+    corvalt::schema::AddDeclColumns(t, corvalt::schema::kInsuredUnemployment, 1);
+    EXPECT_EQ(columnsOf(t), released);
+}
+
+// One field more: "NZC", a day count added by the area's second step, the 20th field of
+// the 2010-07 file, the 21st column of that period's take-over, shown by the grid of
+// the 2009-03 format as its 31st column.
+TEST(DeclarationFieldTable, ANewUnemploymentFieldIsOneRow) {
+    std::vector<UnemploymentField> fields(std::begin(corvalt::schema::kInsuredUnemployment),
+                                          std::end(corvalt::schema::kInsuredUnemployment));
+    fields.push_back({"NZC", {DeclSql::Int0}, 2, {0, 0, 0, 0, 20}, "", 'N', 2, {0, 0, 0, 21}, 31, "", "NZC", "",
+                      {0, 0, 1}, 0, "", ""});
+
+    corvalt::schema::Table second;
+    corvalt::schema::AddDeclColumns(second, fields, 2);
+    EXPECT_EQ(columnsOf(second), QStringList{QStringLiteral("NZC")});
+
+    const QStringList from2010 = declarations::UnemploymentTakeOverColumns(fields, 3);
+    ASSERT_EQ(from2010.size(), 21);
+    EXPECT_EQ(from2010.mid(17), (QStringList{QStringLiteral("NZSST"), QStringLiteral("SB"), QStringLiteral("TASCA"),
+                                             QStringLiteral("NZC")}));
+    // The earlier periods' templates give no such column.
+    EXPECT_FALSE(declarations::UnemploymentTakeOverColumns(fields, 2).contains(QStringLiteral("NZC")));
+
+    const auto file = declarations::UnemploymentFileFields(fields, 4);
+    ASSERT_EQ(file.size(), 20u);
+    EXPECT_STREQ(file[18]->column, "TASCA");
+    EXPECT_STREQ(file[19]->column, "NZC");
+    EXPECT_EQ(declarations::UnemploymentFileFields(fields, 3).size(), 18u);
+
+    const QString grid = corvalt::schema::UnemploymentGridDefinition(fields, 2, 2);
+    EXPECT_TRUE(grid.contains(QLatin1String(", SB, TASCA, NZC FROM @pXA1 WHERE")));
+    EXPECT_TRUE(grid.contains(QLatin1String("\t<Field Name='NZC'>\r\n\t\t<Caption><![CDATA[NZC]]></Caption>\r\n"
+                                            "\t\t<Properties>\r\n\t\t\t<Property>\r\n\t\t\t\t<Name>InGrid</Name>\r\n"
+                                            "\t\t\t\t<Value>1</Value>")));
+    for (int format = 0; format < 3; ++format)
+        EXPECT_EQ(corvalt::schema::UnemploymentGridDefinition(fields, format, 1),
+                  corvalt::schema::UnemploymentGridDefinition(corvalt::schema::kInsuredUnemployment, format, 1));
 }
 
 }  // namespace field_table_tests
