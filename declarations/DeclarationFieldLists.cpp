@@ -98,4 +98,18 @@ std::vector<const corvalt::schema::UnemploymentField*> UnemploymentFileFields(
         fields, [format](const corvalt::schema::UnemploymentField& r) { return r.filePlace[format]; });
 }
 
+std::vector<LineItem> InspectorateLine(std::span<const corvalt::schema::InspectorateField> fields) {
+    std::vector<LineItem> line;
+    for (const auto* f : corvalt::schema::DeclOrdered(
+             fields, [](const corvalt::schema::InspectorateField& r) { return r.linePlace; })) {
+        if (f->form == corvalt::schema::LineValue::Date) {
+            for (const auto part : {LineItem::Part::Day, LineItem::Part::Month, LineItem::Part::Year})
+                line.push_back({f, part});
+        } else {
+            line.push_back({f, LineItem::Part::Whole});
+        }
+    }
+    return line;
+}
+
 }  // namespace declarations

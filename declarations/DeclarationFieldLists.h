@@ -59,4 +59,15 @@ QStringList UnemploymentTakeOverColumns(std::span<const corvalt::schema::Unemplo
 std::vector<const corvalt::schema::UnemploymentField*> UnemploymentFileFields(
     std::span<const corvalt::schema::UnemploymentField> fields, int format);
 
+// ---- The labour-inspectorate row
+
+// One value of the line: the field and, for a date, which of its three parts.
+struct LineItem {
+    const corvalt::schema::InspectorateField* field;
+    enum class Part { Whole, Day, Month, Year } part;
+};
+
+// The values of the line in their order.
+std::vector<LineItem> InspectorateLine(std::span<const corvalt::schema::InspectorateField> fields);
+
 }  // namespace declarations

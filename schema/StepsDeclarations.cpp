@@ -31,26 +31,6 @@ namespace {
 
 const QString kZero = QStringLiteral("0");
 
-QStringList names(const char* list) {
-    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-Table declarationTable(const char* name, const char* year, const char* month) {
-    Table t;
-    t.name = QLatin1String(name);
-    t.archiveName = ArchiveNameOf(t.name);
-    for (const char* k : {"Cod_Unit", year, month}) t.add(Int(QLatin1String(k)).required());
-    return t;
-}
-
-void zeroInts(Table& t, const char* list) {
-    for (const QString& n : names(list)) t.add(Int(n).byDefault(kZero));
-}
-
-void zeroMoneys(Table& t, const char* list) {
-    for (const QString& n : names(list)) t.add(Money(n).byDefault(kZero));
-}
-
 // The insured rows, one per person and month; the two editions share the columns,
 // those of the table's rows this step adds.
 Table insured(const char* name, const char* identity) {
@@ -74,31 +54,11 @@ Table employer(const char* name) {
 
 // The labour-inspectorate row of the month, with the widths the window lets a clerk type.
 Table inspectorate() {
-    Table t = declarationTable("pXITM", "An", "Ln");
+    Table t;
+    t.name = QStringLiteral("pXITM");
+    t.archiveName = ArchiveNameOf(t.name);
     t.primaryKey = {QStringLiteral("Cod_Unit"), QStringLiteral("An"), QStringLiteral("Ln")};
-    t.add(BigInt(QStringLiteral("CF")).byDefault(kZero)).add(BigInt(QStringLiteral("CNPA")).byDefault(kZero));
-    t.add(Int(QStringLiteral("Pref")).byDefault(kZero))
-        .add(Text(QStringLiteral("Den"), 50))
-        .add(Int(QStringLiteral("Suf")).byDefault(kZero))
-        .add(Int(QStringLiteral("CodJud")).byDefault(kZero))
-        .add(Text(QStringLiteral("Loc"), 30))
-        .add(Int(QStringLiteral("Sect")).byDefault(kZero))
-        .add(Text(QStringLiteral("Str"), 30));
-    for (const char* n : {"Nr", "Bl", "Sc", "Ap", "CP", "Tel"}) t.add(Text(QLatin1String(n), 10));
-    t.add(Text(QStringLiteral("Banca"), 30)).add(Text(QStringLiteral("IBAN"), 24)).add(Text(QStringLiteral("eMail"), 50));
-    zeroInts(t, "CodProc Rectif NrAng");
-    zeroMoneys(t, "FS ComDat ComAch ComDatIni ComAchIni");
-    for (const char* n : {"NRep", "PRep", "FRep"}) t.add(Text(QLatin1String(n), 20));
-    t.add(Int(QStringLiteral("Falim")).byDefault(kZero))
-        .add(DateCol(QStringLiteral("DataIncL")))
-        .add(BigInt(QStringLiteral("CFL")).byDefault(kZero))
-        .add(Text(QStringLiteral("DenL"), 50))
-        .add(Int(QStringLiteral("CodJudL")).byDefault(kZero))
-        .add(Text(QStringLiteral("LocL"), 30))
-        .add(Int(QStringLiteral("SectL")).byDefault(kZero))
-        .add(Text(QStringLiteral("StrL"), 30));
-    for (const char* n : {"NrL", "BlL", "ScL", "ApL", "CPL", "TelL"}) t.add(Text(QLatin1String(n), 10));
-    t.add(Text(QStringLiteral("eMailL"), 50));
+    AddDeclColumns(t, kInspectorate, 1);
     return t;
 }
 

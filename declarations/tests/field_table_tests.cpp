@@ -91,31 +91,46 @@ QStringList columnsOf(const corvalt::schema::Table& t) {
     return out;
 }
 
-// The released step made these columns, in this order (the insured rows: the identity,
-// the month's key, the person, the contract marks, the days, the amounts, the
-// employer's CNPA and the rectification's columns; the employer row: the month's key,
-// the identification, the figures, the signatory, the address and the banks). A row
-// given to the first step later would change what a new database gets against one
-// that ran the step before it.
-TEST(DeclarationFieldTable, TheFirstStepMakesTheColumnsItWasReleasedWith) {
-    const QStringList insured = QStringLiteral(
-        "ID Cod_Unit AN LN Marca CF RJ RN RA Nume CNP CM CV PE SOM Norma NN DD SS PP PPD PPS PPT TT PPBASS PPCAS "
-        "PPFAAMBP NrZ_CFP Ind_CS TV TVN TVD TVS CASAT CASTOT BASS FAAMBP AjutDeces CNPA TIPD TIPR NumeAnt CNPAnt")
-                                    .split(QLatin1Char(' '));
-    const QStringList employer = QStringLiteral(
-        "Cod_Unit AN LN Den CF CNPA Rj Rn Ra AngPersFiz Accept_NrM Accept145 NrM FS FSN FSD FSS TBASS TBASS_N "
-        "TBASS_D TBASS_S CASS CASAn CASAn_CM CASTotAsig BASSAsig AjutDeces BASS CASS145 CASVir CAAMBP NrCazBoala "
-        "NrZPBoala NrCazAMBP NrZPAMBP NrCazPI NrZPPI NrCazSL NrZPSL NrCazIC NrZPIC NrCazCC NrZPCC NrCazAD NrCazRM "
-        "NrZPRM SumaBoala SumaAMBP SumaPI SumaSL SumaIC SumaCC SumaAD SumaRM TipD SNume SPrenume SFunc TPP TPPA "
-        "PCAMBP CASS145A PFAAMBP NrCazIT NrPPIT NrCazTT NrPPTT NrCazRT NrPPRT NrCazCurs NrPPCC TSumaIT SumaIT "
-        "TSumaTT SumaTT TSumaRT SumaRT TSumaCC SumaCurs FAMBPV Datorat Contr_CM A_Loca A_Str A_Nr A_Bl A_Sc A_Et "
-        "A_Ap Telefon A_Sect E_mail NrF A_Jud CodCaen DCZZ DCLL DCAA B1 F1 C1 B2 F2 C2 B3 F3 C3 B4 F4 C4")
-                                     .split(QLatin1Char(' '));
-    corvalt::schema::Table a, b;
-    corvalt::schema::AddDeclColumns(a, corvalt::schema::kInsuredPension, 1);
-    corvalt::schema::AddDeclColumns(b, corvalt::schema::kEmployerPension, 1);
-    EXPECT_EQ(columnsOf(a), insured);
-    EXPECT_EQ(columnsOf(b), employer);
+template <typename Rows>
+QStringList firstStepColumns(const Rows& fields) {
+    corvalt::schema::Table t;
+    corvalt::schema::AddDeclColumns(t, fields, 1);
+    return columnsOf(t);
+}
+
+// The released steps made these columns, in this order. A row given to a first step
+// later would change what a new database gets against one that ran the step before.
+TEST(DeclarationFieldTable, TheFirstStepsMakeTheColumnsTheyWereReleasedWith) {
+    const struct {
+        const char* table;
+        QStringList columns;
+        const char* released;
+    } cases[] = {
+        // The identity, the month's key, the person, the contract marks, the days, the
+        // amounts, the employer's CNPA and the rectification's columns.
+        {"pXA11", firstStepColumns(corvalt::schema::kInsuredPension),
+         "ID Cod_Unit AN LN Marca CF RJ RN RA Nume CNP CM CV PE SOM Norma NN DD SS PP PPD PPS PPT TT PPBASS PPCAS "
+         "PPFAAMBP NrZ_CFP Ind_CS TV TVN TVD TVS CASAT CASTOT BASS FAAMBP AjutDeces CNPA TIPD TIPR NumeAnt CNPAnt"},
+        // The month's key, the identification, the figures, the signatory, the address
+        // and the banks.
+        {"pXA12", firstStepColumns(corvalt::schema::kEmployerPension),
+         "Cod_Unit AN LN Den CF CNPA Rj Rn Ra AngPersFiz Accept_NrM Accept145 NrM FS FSN FSD FSS TBASS TBASS_N "
+         "TBASS_D TBASS_S CASS CASAn CASAn_CM CASTotAsig BASSAsig AjutDeces BASS CASS145 CASVir CAAMBP NrCazBoala "
+         "NrZPBoala NrCazAMBP NrZPAMBP NrCazPI NrZPPI NrCazSL NrZPSL NrCazIC NrZPIC NrCazCC NrZPCC NrCazAD NrCazRM "
+         "NrZPRM SumaBoala SumaAMBP SumaPI SumaSL SumaIC SumaCC SumaAD SumaRM TipD SNume SPrenume SFunc TPP TPPA "
+         "PCAMBP CASS145A PFAAMBP NrCazIT NrPPIT NrCazTT NrPPTT NrCazRT NrPPRT NrCazCurs NrPPCC TSumaIT SumaIT "
+         "TSumaTT SumaTT TSumaRT SumaRT TSumaCC SumaCurs FAMBPV Datorat Contr_CM A_Loca A_Str A_Nr A_Bl A_Sc A_Et "
+         "A_Ap Telefon A_Sect E_mail NrF A_Jud CodCaen DCZZ DCLL DCAA B1 F1 C1 B2 F2 C2 B3 F3 C3 B4 F4 C4"},
+        {"pXA1", firstStepColumns(corvalt::schema::kInsuredUnemployment),
+         "Id Cod_Unit AD LD Marca CF CNPA Nume CNP CNPAnt CID CIV BC NOL NOEL NOS TC TA REC NON NZN NZL NZS NOSST "
+         "NZSST SB TASCA"},
+        {"pXITM", firstStepColumns(corvalt::schema::kInspectorate),
+         "Cod_Unit An Ln CF CNPA Pref Den Suf CodJud Loc Sect Str Nr Bl Sc Ap CP Tel Banca IBAN eMail CodProc Rectif "
+         "NrAng FS ComDat ComAch ComDatIni ComAchIni NRep PRep FRep Falim DataIncL CFL DenL CodJudL LocL SectL StrL "
+         "NrL BlL ScL ApL CPL TelL eMailL"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.columns, QString::fromLatin1(c.released).split(QLatin1Char(' '))) << c.table;
     // No row belongs to a step that has not been written.
     for (const NamedTable& t : kTables)
         for (const DeclField& f : t.fields) EXPECT_EQ(f.since, 1) << t.name << " " << f.column;
@@ -243,16 +258,6 @@ TEST(DeclarationFieldTable, UnemploymentPlacesRunFromOneInEveryFormat) {
     EXPECT_EQ(sorted(grid), run(int(grid.size())));
 }
 
-TEST(DeclarationFieldTable, TheUnemploymentStepMakesTheColumnsItWasReleasedWith) {
-    const QStringList released = QStringLiteral(
-        "Id Cod_Unit AD LD Marca CF CNPA Nume CNP CNPAnt CID CIV BC NOL NOEL NOS TC TA REC NON NZN NZL NZS NOSST "
-        "NZSST SB TASCA")
-                                     .split(QLatin1Char(' '));
-    corvalt::schema::Table t;
-    corvalt::schema::AddDeclColumns(t, corvalt::schema::kInsuredUnemployment, 1);
-    EXPECT_EQ(columnsOf(t), released);
-}
-
 // One field more: "NZC", a day count added by the area's second step, the 20th field of
 // the 2010-07 file, the 21st column of that period's take-over, shown by the grid of
 // the 2009-03 format as its 31st column.
@@ -287,6 +292,49 @@ TEST(DeclarationFieldTable, ANewUnemploymentFieldIsOneRow) {
     for (int format = 0; format < 3; ++format)
         EXPECT_EQ(corvalt::schema::UnemploymentGridDefinition(fields, format, 1),
                   corvalt::schema::UnemploymentGridDefinition(corvalt::schema::kInsuredUnemployment, format, 1));
+}
+
+// ---- The labour-inspectorate row: one line of 47 values
+
+// The line's places run 1 to 45, the date of the liquidation last, giving the values 45
+// to 47 (day, month, year): 44 fields and the date's three. The CNPA is no place of its
+// own (the third value is it for an employer who is a person), nor the unit.
+TEST(DeclarationFieldTable, InspectorateLinePlacesRunFromOne) {
+    std::vector<int> places;
+    int dates = 0;
+    for (const corvalt::schema::InspectorateField& f : corvalt::schema::kInspectorate) {
+        if (f.linePlace > 0) places.push_back(f.linePlace);
+        if (f.form == corvalt::schema::LineValue::Date) {
+            ++dates;
+            EXPECT_EQ(f.linePlace, 45) << f.column;
+        }
+        // The unit's texts go into text columns.
+        if (*f.unitSource) EXPECT_EQ(f.sql.kind, DeclSql::Text) << f.column;
+        EXPECT_EQ(f.since, 1) << f.column;
+    }
+    EXPECT_EQ(sorted(places), run(45));
+    EXPECT_EQ(dates, 1);
+}
+
+// One field more: "NrAngNoi", a count added by the area's fourth step, the line's value
+// after the date's year (place 46, value 48).
+TEST(DeclarationFieldTable, ANewInspectorateFieldIsOneRow) {
+    std::vector<corvalt::schema::InspectorateField> fields(std::begin(corvalt::schema::kInspectorate),
+                                                           std::end(corvalt::schema::kInspectorate));
+    fields.push_back({"NrAngNoi", {DeclSql::Int0}, 4, 46, corvalt::schema::LineValue::Number, false, ""});
+
+    corvalt::schema::Table fourth;
+    corvalt::schema::AddDeclColumns(fourth, fields, 4);
+    EXPECT_EQ(columnsOf(fourth), QStringList{QStringLiteral("NrAngNoi")});
+
+    // 47 values before, the new one the 48th.
+    EXPECT_EQ(declarations::InspectorateLine(corvalt::schema::kInspectorate).size(), 47u);
+    const auto line = declarations::InspectorateLine(fields);
+    ASSERT_EQ(line.size(), 48u);
+    EXPECT_STREQ(line[46].field->column, "DataIncL");
+    EXPECT_EQ(line[46].part, declarations::LineItem::Part::Year);
+    EXPECT_STREQ(line[47].field->column, "NrAngNoi");
+    EXPECT_EQ(line[47].part, declarations::LineItem::Part::Whole);
 }
 
 }  // namespace field_table_tests
