@@ -402,6 +402,118 @@ inline constexpr InspectorateField kInspectorate[] = {
 };
 // clang-format on
 
+// ---- The unemployment declaration's employer row, p[Arh]XA2, and its file (chapter 2),
+// whose fields change with the format. A field an earlier format carried in another
+// name or width is a row of its own after its column's, of the file alone (its kind
+// None), filled from the column.
+struct UnemploymentEmployerField {
+    const char* column;  // a field of the file alone: its name
+    DeclType sql;
+    int since;  // the unemployment area's step that added the column
+    // The field's place in the formats 2004-01, 2004-08, 2006-01, 2007-01, 2007-06,
+    // 2009-03, 2010-07 and 2010-09 (0: not in that format), its name (empty: the
+    // column), type and width, and the statement's expression (empty: the column).
+    int filePlace[8];
+    const char* fileName;
+    char fileType;
+    int fileWidth;
+    const char* fileSource;
+};
+
+// clang-format off
+inline constexpr UnemploymentEmployerField kEmployerUnemployment[] = {
+    {"Cod_Unit", {DeclSql::Key}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"AD", {DeclSql::Key}, 1, {2, 2, 2, 2, 2, 2, 2, 2}, "", 'N', 4, ""},
+    {"LD", {DeclSql::Key}, 1, {1, 1, 1, 1, 1, 1, 1, 1}, "", 'N', 2, ""},
+    {"CF", {DeclSql::BigInt0}, 1, {4, 4, 4, 4, 4, 4, 4, 4}, "", 'N', 10, ""},
+    {"CNPA", {DeclSql::BigInt0}, 1, {5, 6, 6, 6, 6, 6, 6, 6}, "", 'N', 13, ""},
+    {"Den", {DeclSql::Text, 100}, 1, {3, 3, 3, 3, 3, 3, 3, 3}, "DEN", 'C', 30, ""},
+    {"CAEN", {DeclSql::Text, 4}, 1, {0, 0, 0, 8, 8, 8, 8, 8}, "", 'C', 4, ""},
+    {"Rj", {DeclSql::Text, 10}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"Rn", {DeclSql::Int0}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"Ra", {DeclSql::Int0}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"FS", {DeclSql::Money0}, 1, {18, 20, 20, 0, 0, 0, 0, 0}, "", 'N', 15, ""},
+    {"FS1", {DeclSql::Money0}, 1, {0, 0, 0, 24, 24, 25, 25, 25}, "", 'N', 15, ""},
+    {"FS2", {DeclSql::Money0}, 1, {0, 0, 0, 25, 25, 26, 26, 26}, "", 'N', 15, ""},
+    {"CAD1", {DeclSql::Money0}, 1, {0, 0, 0, 26, 26, 27, 27, 27}, "", 'N', 10, ""},
+    {"CAD2", {DeclSql::Money0}, 1, {0, 0, 0, 27, 27, 28, 28, 28}, "", 'N', 10, ""},
+    {"TCAD", {DeclSql::Money0}, 1, {0, 0, 0, 28, 28, 29, 29, 29}, "", 'N', 10, ""},
+    {"CAD", {DeclSql::None}, 1, {0, 0, 21, 0, 0, 0, 0, 0}, "", 'N', 10, "TCAD"},
+    {"TCID", {DeclSql::Money0}, 1, {0, 0, 22, 29, 29, 30, 30, 30}, "", 'N', 10, ""},
+    {"SSRR", {DeclSql::Money0}, 1, {0, 0, 23, 30, 30, 31, 31, 31}, "", 'N', 10, ""},
+    {"RP", {DeclSql::Money0}, 1, {0, 0, 0, 31, 31, 32, 32, 32}, "", 'N', 10, ""},
+    {"RI", {DeclSql::Money0}, 1, {0, 0, 0, 32, 32, 33, 33, 33}, "", 'N', 10, ""},
+    {"RPI", {DeclSql::Money0}, 1, {0, 0, 24, 0, 0, 0, 0, 0}, "", 'N', 10, ""},
+    {"NI", {DeclSql::Money0}, 1, {0, 0, 26, 34, 34, 35, 35, 35}, "", 'N', 6, ""},
+    {"NA", {DeclSql::Money0}, 1, {0, 0, 25, 33, 33, 34, 34, 34}, "", 'N', 6, ""},
+    {"NTA", {DeclSql::Money0}, 1, {0, 0, 0, 35, 35, 36, 36, 36}, "", 'N', 6, ""},
+    {"NTASCA", {DeclSql::Money0}, 1, {0, 0, 0, 0, 0, 0, 62, 62}, "", 'N', 6, ""},
+    {"SCA", {DeclSql::Money0}, 1, {0, 0, 0, 0, 0, 0, 61, 61}, "", 'N', 10, ""},
+    {"TCIDACC", {DeclSql::Money0}, 1, {0, 0, 0, 0, 0, 0, 0, 63}, "", 'N', 6, ""},
+    {"Sub80Rec", {DeclSql::Money0}, 1, {0, 0, 27, 36, 36, 37, 37, 37}, "", 'N', 10, ""},
+    {"Sub80Res", {DeclSql::Money0}, 1, {0, 0, 28, 37, 37, 38, 38, 38}, "", 'N', 10, ""},
+    {"Sc80144Rec", {DeclSql::Money0}, 1, {0, 0, 29, 38, 38, 39, 39, 39}, "", 'N', 10, ""},
+    {"Sc80144Res", {DeclSql::Money0}, 1, {0, 0, 30, 39, 39, 40, 40, 40}, "", 'N', 10, ""},
+    {"Sub85Rec", {DeclSql::Money0}, 1, {0, 0, 31, 40, 40, 41, 41, 41}, "", 'N', 10, ""},
+    {"Sub85Res", {DeclSql::Money0}, 1, {0, 0, 32, 41, 41, 42, 42, 42}, "", 'N', 10, ""},
+    {"Sc85144Rec", {DeclSql::Money0}, 1, {0, 0, 33, 42, 42, 43, 43, 43}, "", 'N', 10, ""},
+    {"Sc85144Res", {DeclSql::Money0}, 1, {0, 0, 34, 43, 43, 44, 44, 44}, "", 'N', 10, ""},
+    {"Sub58Rec", {DeclSql::Money0}, 1, {0, 0, 35, 44, 44, 45, 45, 45}, "", 'N', 10, ""},
+    {"Sub58Res", {DeclSql::Money0}, 1, {0, 0, 36, 45, 45, 46, 46, 46}, "", 'N', 10, ""},
+    {"Sub116Rec", {DeclSql::Money0}, 1, {0, 0, 37, 46, 46, 47, 47, 47}, "", 'N', 10, ""},
+    {"Sub116Res", {DeclSql::Money0}, 1, {0, 0, 38, 47, 47, 48, 48, 48}, "", 'N', 10, ""},
+    {"Red9394Rec", {DeclSql::Money0}, 1, {27, 29, 39, 48, 48, 49, 49, 49}, "", 'N', 10, ""},
+    {"Red9394Res", {DeclSql::Money0}, 1, {28, 30, 40, 49, 49, 50, 50, 50}, "", 'N', 10, ""},
+    {"Sub17ARec", {DeclSql::Money0}, 1, {0, 0, 41, 50, 50, 51, 51, 51}, "", 'N', 10, ""},
+    {"Sub17ARes", {DeclSql::Money0}, 1, {0, 0, 42, 51, 51, 52, 52, 52}, "", 'N', 10, ""},
+    {"Sub17BRec", {DeclSql::Money0}, 1, {0, 0, 43, 52, 52, 53, 53, 53}, "", 'N', 10, ""},
+    {"Sub17BRes", {DeclSql::Money0}, 1, {0, 0, 44, 53, 53, 54, 54, 54}, "", 'N', 10, ""},
+    {"Sub172Rec", {DeclSql::Money0}, 1, {0, 0, 0, 0, 54, 55, 55, 55}, "", 'N', 10, ""},
+    {"Sub172Res", {DeclSql::Money0}, 1, {0, 0, 0, 0, 55, 56, 56, 56}, "", 'N', 10, ""},
+    {"Ded80Rec", {DeclSql::Money0}, 1, {19, 21, 0, 0, 0, 0, 0, 0}, "", 'N', 10, ""},
+    {"Ded80Res", {DeclSql::Money0}, 1, {20, 22, 0, 0, 0, 0, 0, 0}, "", 'N', 10, ""},
+    {"Ded85Rec", {DeclSql::Money0}, 1, {21, 23, 0, 0, 0, 0, 0, 0}, "", 'N', 10, ""},
+    {"Ded85Res", {DeclSql::Money0}, 1, {22, 24, 0, 0, 0, 0, 0, 0}, "", 'N', 10, ""},
+    {"Ded58Rec", {DeclSql::Money0}, 1, {23, 25, 0, 0, 0, 0, 0, 0}, "", 'N', 10, ""},
+    {"Ded58Res", {DeclSql::Money0}, 1, {24, 26, 0, 0, 0, 0, 0, 0}, "", 'N', 10, ""},
+    {"Ded116Rec", {DeclSql::Money0}, 1, {25, 27, 0, 0, 0, 0, 0, 0}, "", 'N', 10, ""},
+    {"Ded116Res", {DeclSql::Money0}, 1, {26, 28, 0, 0, 0, 0, 0, 0}, "", 'N', 10, ""},
+    {"NumeA", {DeclSql::Text, 15}, 1, {29, 31, 45, 54, 56, 57, 57, 57}, "", 'C', 15, ""},
+    {"PrenA", {DeclSql::Text, 15}, 1, {30, 32, 46, 55, 57, 58, 58, 58}, "PreA", 'C', 15, ""},
+    {"FuncA", {DeclSql::Text, 15}, 1, {31, 33, 47, 56, 58, 59, 59, 59}, "FunctA", 'C', 15, ""},
+    {"Sup", {DeclSql::Int0}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"NrD", {DeclSql::Int0}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"DataD", {DeclSql::Date}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"Banca", {DeclSql::Text, 30}, 1, {0, 0, 0, 23, 23, 24, 24, 24}, "", 'C', 30, ""},
+    {"IBAN", {DeclSql::Text, 24}, 1, {0, 0, 0, 22, 22, 23, 23, 23}, "", 'C', 24, ""},
+    {"Rec", {DeclSql::Int0}, 1, {32, 34, 48, 57, 59, 60, 60, 60}, "", 'C', 1, "CASE Rec WHEN 0 THEN ' ' WHEN 1 THEN 'M' WHEN 2 THEN 'C' ELSE NULL END AS xRec"},
+    {"CFAnt", {DeclSql::BigInt0}, 1, {0, 5, 5, 5, 5, 5, 5, 5}, "", 'N', 10, ""},
+    {"CNPAnt", {DeclSql::BigInt0}, 1, {0, 7, 7, 7, 7, 7, 7, 7}, "CNPAAnt", 'N', 13, ""},
+    {"Loc", {DeclSql::Text, 30}, 1, {6, 8, 8, 9, 9, 10, 10, 10}, "", 'C', 30, ""},
+    {"Str", {DeclSql::Text, 30}, 1, {7, 9, 9, 10, 10, 11, 11, 11}, "", 'C', 30, ""},
+    {"NrA", {DeclSql::Text, 10}, 1, {8, 10, 10, 11, 11, 12, 12, 12}, "", 'C', 10, ""},
+    {"Bl", {DeclSql::Text, 10}, 1, {9, 11, 11, 12, 12, 13, 13, 13}, "BL", 'C', 10, ""},
+    {"Sc", {DeclSql::Text, 4}, 1, {10, 12, 12, 13, 13, 14, 14, 14}, "", 'C', 4, ""},
+    {"Et", {DeclSql::Text, 2}, 1, {11, 13, 13, 14, 14, 15, 15, 15}, "", 'C', 2, ""},
+    {"Ap", {DeclSql::Text, 4}, 1, {12, 14, 14, 15, 15, 16, 16, 16}, "", 'C', 4, ""},
+    {"Sect", {DeclSql::Int0}, 1, {13, 15, 15, 16, 16, 17, 17, 17}, "", 'N', 1, ""},
+    {"Jud", {DeclSql::Text, 15}, 1, {14, 16, 16, 17, 17, 18, 18, 18}, "", 'C', 15, ""},
+    {"Tel", {DeclSql::Text, 15}, 1, {0, 0, 0, 0, 0, 19, 19, 19}, "", 'N', 10, ""},
+    {"Tel", {DeclSql::None}, 1, {15, 17, 17, 18, 18, 0, 0, 0}, "", 'N', 9, ""},
+    {"Fax", {DeclSql::Text, 15}, 1, {0, 0, 0, 0, 0, 20, 20, 20}, "", 'N', 10, ""},
+    {"Fax", {DeclSql::None}, 1, {16, 18, 18, 19, 19, 0, 0, 0}, "", 'N', 9, ""},
+    {"Mail", {DeclSql::Text, 50}, 1, {0, 0, 0, 0, 0, 21, 21, 21}, "", 'C', 50, ""},
+    {"Mail", {DeclSql::None}, 1, {17, 19, 19, 20, 20, 0, 0, 0}, "", 'C', 30, ""},
+    {"CPost", {DeclSql::Text, 6}, 1, {0, 0, 0, 21, 21, 22, 22, 22}, "", 'C', 6, ""},
+    {"Tara", {DeclSql::Text, 2}, 1, {0, 0, 0, 0, 0, 9, 9, 9}, "", 'C', 2, ""},
+    {"TCAV", {DeclSql::Money0}, 3, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"TCAN", {DeclSql::Money0}, 3, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"TCIV", {DeclSql::Money0}, 3, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"TCIN", {DeclSql::Money0}, 3, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"Ded", {DeclSql::Money0}, 3, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+};
+// clang-format on
+
 // ---- Derived for the schema
 
 // The column of a row (of any of the tables); a grid's field has none (its kind None).

@@ -44,41 +44,8 @@ Table insuredRows() {
 
 Table employerRows() {
     Table t = keyed("pXA2");
-    for (const char* k : {"Cod_Unit", "AD", "LD"}) {
-        t.add(Int(QLatin1String(k)).required());
-        t.primaryKey << QLatin1String(k);
-    }
-    t.add(BigInt(QStringLiteral("CF")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("CNPA")).byDefault(kZero))
-        .add(Text(QStringLiteral("Den"), 100))
-        .add(Text(QStringLiteral("CAEN"), 4))
-        .add(Text(QStringLiteral("Rj"), 10))
-        .add(Int(QStringLiteral("Rn")).byDefault(kZero))
-        .add(Int(QStringLiteral("Ra")).byDefault(kZero));
-    for (const QString& n : somNames("FS FS1 FS2 CAD1 CAD2 TCAD TCID SSRR RP RI RPI NI NA NTA NTASCA SCA TCIDACC"))
-        t.add(Money(n).byDefault(kZero));
-    for (const char* pair : {"Sub80", "Sc80144", "Sub85", "Sc85144", "Sub58", "Sub116", "Red9394", "Sub17A",
-                             "Sub17B", "Sub172", "Ded80", "Ded85", "Ded58", "Ded116"})
-        for (const char* end : {"Rec", "Res"}) t.add(Money(QLatin1String(pair) + QLatin1String(end)).byDefault(kZero));
-    for (const char* n : {"NumeA", "PrenA", "FuncA"}) t.add(Text(QLatin1String(n), 15));
-    t.add(Int(QStringLiteral("Sup")).byDefault(kZero))
-        .add(Int(QStringLiteral("NrD")).byDefault(kZero))
-        .add(DateCol(QStringLiteral("DataD")))
-        .add(Text(QStringLiteral("Banca"), 30))
-        .add(Text(QStringLiteral("IBAN"), 24))
-        .add(Int(QStringLiteral("Rec")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("CFAnt")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("CNPAnt")).byDefault(kZero));
-    for (const auto& [n, size] : std::initializer_list<std::pair<const char*, int>>{
-             {"Loc", 30}, {"Str", 30}, {"NrA", 10}, {"Bl", 10}, {"Sc", 4}, {"Et", 2}, {"Ap", 4}})
-        t.add(Text(QLatin1String(n), size));
-    t.add(Int(QStringLiteral("Sect")).byDefault(kZero))
-        .add(Text(QStringLiteral("Jud"), 15))
-        .add(Text(QStringLiteral("Tel"), 15))
-        .add(Text(QStringLiteral("Fax"), 15))
-        .add(Text(QStringLiteral("Mail"), 50))
-        .add(Text(QStringLiteral("CPost"), 6))
-        .add(Text(QStringLiteral("Tara"), 2));
+    t.primaryKey = {QStringLiteral("Cod_Unit"), QStringLiteral("AD"), QStringLiteral("LD")};
+    AddDeclColumns(t, kEmployerUnemployment, 1);
     return t;
 }
 
@@ -318,15 +285,18 @@ const StepRegistration somaj2{"declarations-somaj", 2, "Declaratia de somaj: for
 // The employer row's figures of the declarations before 2007 that the payroll summary
 // prints: the contributions paid and unpaid by the employer and by the insured, and
 // the deductions' total.
+Table earlyTotals() {
+    Table t = keyed("pXA2");
+    AddDeclColumns(t, kEmployerUnemployment, 3);
+    return t;
+}
 void somEarlyTotals(StepContext& step) {
-    const Table employer = employerRows();
-    for (const char* n : {"TCAV", "TCAN", "TCIV", "TCIN", "Ded"})
-        step.ensureColumn(employer, Money(QLatin1String(n)).byDefault(kZero));
+    const Table employer = earlyTotals();
+    for (const Column& c : employer.columns) step.ensureColumn(employer, c);
 }
 void somEarlyTotalsSpellings() {
-    for (const char* n : {"TCAV", "TCAN", "TCIV", "TCIN", "Ded"})
-        if (stravon::engine::registeredSpelling(QLatin1String(n)).isEmpty())
-            stravon::engine::registerSpelling(QLatin1String(n));
+    for (const Column& c : earlyTotals().columns)
+        if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);
 }
 const StepRegistration somaj3{"declarations-somaj", 3, "Declaratia de somaj: totalurile de dinainte de 2007",
                               somEarlyTotals, somEarlyTotalsSpellings};

@@ -121,6 +121,15 @@ TEST(DeclarationFieldTable, TheFirstStepsMakeTheColumnsTheyWereReleasedWith) {
          "PCAMBP CASS145A PFAAMBP NrCazIT NrPPIT NrCazTT NrPPTT NrCazRT NrPPRT NrCazCurs NrPPCC TSumaIT SumaIT "
          "TSumaTT SumaTT TSumaRT SumaRT TSumaCC SumaCurs FAMBPV Datorat Contr_CM A_Loca A_Str A_Nr A_Bl A_Sc A_Et "
          "A_Ap Telefon A_Sect E_mail NrF A_Jud CodCaen DCZZ DCLL DCAA B1 F1 C1 B2 F2 C2 B3 F3 C3 B4 F4 C4"},
+        // The month's key, the identification, the funds and the contributions, the
+        // deductions and the subsidies (recovered, returned), the signatory, the
+        // rectification, the address.
+        {"pXA2", firstStepColumns(corvalt::schema::kEmployerUnemployment),
+         "Cod_Unit AD LD CF CNPA Den CAEN Rj Rn Ra FS FS1 FS2 CAD1 CAD2 TCAD TCID SSRR RP RI RPI NI NA NTA NTASCA "
+         "SCA TCIDACC Sub80Rec Sub80Res Sc80144Rec Sc80144Res Sub85Rec Sub85Res Sc85144Rec Sc85144Res Sub58Rec "
+         "Sub58Res Sub116Rec Sub116Res Red9394Rec Red9394Res Sub17ARec Sub17ARes Sub17BRec Sub17BRes Sub172Rec "
+         "Sub172Res Ded80Rec Ded80Res Ded85Rec Ded85Res Ded58Rec Ded58Res Ded116Rec Ded116Res NumeA PrenA FuncA Sup "
+         "NrD DataD Banca IBAN Rec CFAnt CNPAnt Loc Str NrA Bl Sc Et Ap Sect Jud Tel Fax Mail CPost Tara"},
         {"pXA1", firstStepColumns(corvalt::schema::kInsuredUnemployment),
          "Id Cod_Unit AD LD Marca CF CNPA Nume CNP CNPAnt CID CIV BC NOL NOEL NOS TC TA REC NON NZN NZL NZS NOSST "
          "NZSST SB TASCA"},
@@ -131,6 +140,10 @@ TEST(DeclarationFieldTable, TheFirstStepsMakeTheColumnsTheyWereReleasedWith) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.columns, QString::fromLatin1(c.released).split(QLatin1Char(' '))) << c.table;
+    // The employer row's totals of the declarations before 2007, the area's third step.
+    corvalt::schema::Table third;
+    corvalt::schema::AddDeclColumns(third, corvalt::schema::kEmployerUnemployment, 3);
+    EXPECT_EQ(columnsOf(third), QStringLiteral("TCAV TCAN TCIV TCIN Ded").split(QLatin1Char(' ')));
     // No row belongs to a step that has not been written.
     for (const NamedTable& t : kTables)
         for (const DeclField& f : t.fields) EXPECT_EQ(f.since, 1) << t.name << " " << f.column;
@@ -292,6 +305,39 @@ TEST(DeclarationFieldTable, ANewUnemploymentFieldIsOneRow) {
     for (int format = 0; format < 3; ++format)
         EXPECT_EQ(corvalt::schema::UnemploymentGridDefinition(fields, format, 1),
                   corvalt::schema::UnemploymentGridDefinition(corvalt::schema::kInsuredUnemployment, format, 1));
+}
+
+// The employer's file of each format: 2004-01 has 32 fields, 2004-08 34, 2006-01 48,
+// 2007-01 57, 2007-06 59, 2009-03 60, 2010-07 62 and 2010-09 63, the rectification mark
+// the last field up to the format of 2009-03. A field of the file alone (an earlier width or name of
+// a column) stands after its column and is in no format its column is in.
+TEST(DeclarationFieldTable, UnemploymentEmployerFilePlacesRunFromOneInEveryFormat) {
+    const std::span<const corvalt::schema::UnemploymentEmployerField> fields = corvalt::schema::kEmployerUnemployment;
+    const int fileFields[] = {32, 34, 48, 57, 59, 60, 62, 63};
+    for (int format = 0; format < 8; ++format) {
+        SCOPED_TRACE(format);
+        std::vector<int> places;
+        QSet<QString> names;
+        for (const auto& f : fields)
+            if (f.filePlace[format] > 0) {
+                places.push_back(f.filePlace[format]);
+                const QString name = QString::fromLatin1(*f.fileName ? f.fileName : f.column).toLower();
+                EXPECT_FALSE(names.contains(name)) << f.column;
+                names.insert(name);
+                EXPECT_GT(f.fileWidth, 0) << f.column;
+            }
+        EXPECT_EQ(sorted(places), run(fileFields[format]));
+    }
+    const corvalt::schema::UnemploymentEmployerField* column = nullptr;
+    for (const auto& f : fields) {
+        if (f.sql.kind != DeclSql::None) {
+            column = &f;
+            continue;
+        }
+        ASSERT_TRUE(column) << f.column;
+        for (int format = 0; format < 8; ++format)
+            EXPECT_FALSE(f.filePlace[format] > 0 && column->filePlace[format] > 0) << f.column << " " << format;
+    }
 }
 
 // ---- The labour-inspectorate row: one line of 47 values
