@@ -9,6 +9,7 @@
 #include "data/DBSavepoint.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "declarations/DeclarationFieldLists.h"
 #include "declarations/modDecCASProcedures.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/ZorvexWorkSpace.h"
@@ -42,10 +43,6 @@ stravon::RoutineArgs monthArgs() {
 
 QString monthArgsText() {
     return QStringLiteral("%1, %2, %3, %4").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s).arg(InArh ? 1 : 0);
-}
-
-QString benefitDays() {
-    return GCf_FBdAsS == 0 ? QStringLiteral("PPBASS") : QStringLiteral("PPCAS");
 }
 
 void fail(const corvalt::Error& e, const QString& message, const QString& routine) {
@@ -111,21 +108,10 @@ std::optional<QString> PrelGenTemplate() {
 }
 
 QString PrelGenInsert(const QString& tmpl) {
-    const bool cfp = period() > 24084;
-    const QString days = benefitDays();
-    return QStringLiteral("INSERT INTO ") + MonthTable("XA11") +
-           QStringLiteral(
-               " (cod_unit, marca, AN, LN, CF, RJ, RN, RA, Nume, CNP, CM, CV, PE, SOM, TT, NN, DD, SS, PPT, "
-               "PP, PPD, PPS, ") +
-           days + QStringLiteral(", PPFAAMBP, TV, TVN, TVD, TVS, CASAT, CASTOT, BASS, FAAMBP, CNPA, Norma") +
-           (cfp ? QStringLiteral(",NrZ_CFP") : QString()) +
-           QStringLiteral(
-               ") SELECT cod_unit, marca, AN, LN, CF, RJ, coalesce(RN, 0) RN, coalesce(RA, 0) RA, "
-               "SUBSTR(NUME, 1, 29), CNP, CM, CV, PE, SOM, COALESCE(TT,0) TT, COALESCE(NN,0) NN, DD, SS, "
-               "PPT, PP, PPD, PPS, ") +
-           days + QStringLiteral(", PPFAAMBP, TV, TVN, TVD, TVS, CASAT, CASTOT, BASS, FAAMBP, CNPA, NORMA") +
-           (cfp ? QStringLiteral(",NrZ_CFP") : QString()) + QStringLiteral(" FROM (") + tmpl +
-           QStringLiteral(") t");
+    declarations::TakeOverMonth month;
+    month.from2007 = period() > 24084;
+    month.casDays = GCf_FBdAsS != 0;
+    return declarations::TakeOverInsert(corvalt::schema::kInsuredPension, MonthTable("XA11"), tmpl, month);
 }
 
 TakeOverResult TakeOver() {
@@ -162,10 +148,7 @@ TakeOverResult TakeOver() {
             DBConn->Execute(PrelGenInsert(*tmpl));
             DBConn->Execute(
                 QStringLiteral("DELETE FROM ") + table + MonthWhere() +
-                QStringLiteral(" AND TT=0 AND NN=0 AND DD=0 AND SS=0 AND PP=0 AND TV=0 AND TVN=0 AND TVD=0 "
-                               "AND TVS=0 AND CASAT=0 AND CASTOT=0 AND BASS=0 AND AjutDeces=0 AND PPT=0 AND "
-                               "PPS=0 AND PPD=0 AND PPBASS=0 AND PPFAAMBP=0 AND FAAMBP=0 AND PPCAS=0 AND "
-                               "NrZ_CFP=0"));
+                declarations::AllFiguresZero(corvalt::schema::kInsuredPension));
             // The month's rows were all written again: the server plans the duplicate
             // removal and the recomputations after it on statistics that count them
             // (ANALYZE counts the transaction's own rows).

@@ -1,5 +1,6 @@
 #include "declarations/modDecCASProcedures.h"
 
+#include "declarations/DeclarationFieldLists.h"
 #include "declarations/modDecCASArgs.h"
 
 #include <QStringList>
@@ -39,10 +40,6 @@ Month monthOf(const RoutineArgs& a, const char* name) {
     return m;
 }
 
-const char* const kSummed[] = {"NN",  "DD",  "SS",  "PP",     "PPD",  "PPS",    "PPT",    "TT",
-                               "PPBASS", "PPCAS", "PPFAAMBP", "NrZ_CFP", "TV", "TVN", "TVD", "TVS",
-                               "CASAT", "CASTOT", "BASS", "FAAMBP", "AjutDeces"};
-
 std::shared_ptr<stravon::DBRecordset> eliminareDuplicate(stravon::DBConnection& conn, RoutineArgs& a) {
     Count(a, 4, kEliminareDuplicate);
     const Month m = monthOf(a, kEliminareDuplicate);
@@ -54,9 +51,9 @@ std::shared_ptr<stravon::DBRecordset> eliminareDuplicate(stravon::DBConnection& 
     // costed so high that the server compiles the statement before running it, which
     // takes far longer than running it.
     QStringList sets, sums;
-    for (const char* c : kSummed) {
-        sets << QStringLiteral("%1=d.%1").arg(QLatin1String(c));
-        sums << QStringLiteral("SUM(COALESCE(%1,0)) AS %1").arg(QLatin1String(c));
+    for (const QString& c : declarations::Figures(corvalt::schema::kInsuredPension)) {
+        sets << QStringLiteral("%1=d.%1").arg(c);
+        sums << QStringLiteral("SUM(COALESCE(%1,0)) AS %1").arg(c);
     }
     conn.Execute(QStringLiteral("UPDATE %1 SET %2 FROM (SELECT MIN(ID) AS ID, %3 FROM %1 WHERE %4 AND CNP IS NOT "
                                 "NULL GROUP BY CNP HAVING COUNT(*)>1) d WHERE %1.ID=d.ID")

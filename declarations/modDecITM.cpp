@@ -9,6 +9,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "declarations/DeclarationFieldLists.h"
 #include "platform/host/Logger.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/CodePage.h"
@@ -125,14 +126,13 @@ bool SolveRecXITM(const QString& infix) {
                       QString::number(countyCode) + QStringLiteral(",Sect=") +
                       (sectorIsNumber ? QString::number(qint64(sector.toDouble())) : QStringLiteral("0"));
         std::vector<Value> values;
-        const std::pair<const char*, const char*> texts[] = {
-            {"Den", "DenUnit"}, {"Loc", "AdrLoc"}, {"Str", "AdrStr"}, {"Nr", "AdrNr"},     {"Bl", "AdrBl"},
-            {"Sc", "AdrSc"},    {"Ap", "AdrAp"},   {"CP", "AdrCP"},   {"Tel", "Telefon"}, {"Banca", "Banca"},
-            {"IBAN", "ContBancar"}, {"eMail", "Email"}};
-        for (const auto& [col, source] : texts) {
-            QString t = textOf(u(source));
-            if (QLatin1String(col) == QLatin1String("IBAN")) t = t.left(24);
-            sql += QLatin1Char(',') + QLatin1String(col) + QStringLiteral("=?");
+        // The texts the unit row gives, the account cut to the row's width.
+        for (const corvalt::schema::InspectorateField& f : corvalt::schema::kInspectorate) {
+            if (!*f.unitSource) continue;
+            const QString col = QLatin1String(f.column);
+            QString t = textOf(u(f.unitSource));
+            if (col == QLatin1String("IBAN")) t = t.left(f.sql.size);
+            sql += QLatin1Char(',') + col + QStringLiteral("=?");
             values.push_back(Value(t));
         }
         stravon::DBStatement st(DBConn, sql + MonthCondition());
@@ -199,24 +199,30 @@ struct ExportValue {
     bool commaAllowed = false;
 };
 
-// The 47 values of the line in their order; value 3 is CF or CNPA by the unit.
-const ExportValue kLine[] = {
-    {"Ln", Form::Month},           {"An", Form::Month},         {"CF", Form::Number},
-    {"Pref", Form::Number},        {"Den", Form::AsStored},     {"Suf", Form::Number},
-    {"CodJud", Form::County},      {"Loc", Form::AsStored},     {"Sect", Form::Number},
-    {"Str", Form::AsStored},       {"Nr", Form::AsStored},      {"Bl", Form::BlankIfEmpty},
-    {"Sc", Form::BlankIfEmpty},    {"Ap", Form::BlankIfEmpty},  {"CP", Form::BlankIfEmpty},
-    {"Tel", Form::BlankIfEmpty},   {"eMail", Form::BlankIfEmpty}, {"Banca", Form::AsStored},
-    {"IBAN", Form::AsStored},      {"Rectif", Form::Number},    {"CodProc", Form::Number},
-    {"NrAng", Form::Number},       {"FS", Form::Number},        {"ComDat", Form::Number},
-    {"ComAch", Form::Number},      {"ComDatIni", Form::Number}, {"ComAchIni", Form::Number},
-    {"NRep", Form::AsStored, true}, {"PRep", Form::AsStored, true}, {"FRep", Form::AsStored, true},
-    {"Falim", Form::Number},       {"CFL", Form::Number},       {"DenL", Form::BlankIfEmpty},
-    {"CodJudL", Form::LiqCounty},  {"LocL", Form::BlankIfEmpty}, {"SectL", Form::Number},
-    {"StrL", Form::BlankIfEmpty},  {"NrL", Form::BlankIfEmpty}, {"BlL", Form::BlankIfEmpty},
-    {"ScL", Form::BlankIfEmpty},   {"ApL", Form::BlankIfEmpty}, {"CPL", Form::BlankIfEmpty},
-    {"eMailL", Form::BlankIfEmpty}, {"TelL", Form::BlankIfEmpty}, {"DataIncL", Form::Day},
-    {"DataIncL", Form::MonthOfDate}, {"DataIncL", Form::Year}};
+// The 47 values of the line in their order, from the row's fields (a date gives three);
+// value 3 is CF or CNPA by the unit.
+const std::vector<ExportValue> kLine = [] {
+    using corvalt::schema::LineValue;
+    using Part = declarations::LineItem::Part;
+    std::vector<ExportValue> line;
+    for (const declarations::LineItem& v : declarations::InspectorateLine(corvalt::schema::kInspectorate)) {
+        const corvalt::schema::InspectorateField& f = *v.field;
+        Form form = Form::Number;
+        switch (f.form) {
+        case LineValue::Month: form = Form::Month; break;
+        case LineValue::Number: form = Form::Number; break;
+        case LineValue::AsStored: form = Form::AsStored; break;
+        case LineValue::BlankIfEmpty: form = Form::BlankIfEmpty; break;
+        case LineValue::County: form = Form::County; break;
+        case LineValue::LiqCounty: form = Form::LiqCounty; break;
+        case LineValue::Date:
+            form = v.part == Part::Day ? Form::Day : v.part == Part::Month ? Form::MonthOfDate : Form::Year;
+            break;
+        }
+        line.push_back({f.column, form, f.commaAllowed});
+    }
+    return line;
+}();
 
 QString quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');

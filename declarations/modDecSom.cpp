@@ -10,6 +10,7 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
+#include "declarations/DeclarationFieldLists.h"
 #include "declarations/modDecCASArgs.h"
 #include "platform/value/Decimal.h"
 #include "shell/Decimal.h"
@@ -222,11 +223,11 @@ bool SolveRecXA2(const QString& infix) {
 
 QString PrelGenColumns() {
     const int32_t p = Period();
-    const QString from2007 = QStringLiteral(" (Cod_Unit,marca,AD,LD,CF,CNPA,Nume,CNP,CID,CIV,BC,NOL,NOEL,NOS,TC,TA");
-    if (p >= 24127) return from2007 + QStringLiteral(",NOSST,NZSST, SB, TASCA) ");
-    if (p >= 24111) return from2007 + QStringLiteral(",NOSST,NZSST,SB) ");
-    if (p >= 24085) return from2007 + QStringLiteral(") ");
-    return QStringLiteral(" (Cod_Unit,marca,AD,LD,CF,CNPA,Nume,CNP,CID,CIV,BC,NZN,NZL,NON,NZS,TC) ");
+    // The templates before 2007, from 2007-01, from 2009-03 and from 2010-07.
+    const int era = p >= 24127 ? 3 : p >= 24111 ? 2 : p >= 24085 ? 1 : 0;
+    return QStringLiteral(" (") +
+           declarations::UnemploymentTakeOverColumns(corvalt::schema::kInsuredUnemployment, era).join(QLatin1Char(',')) +
+           QStringLiteral(") ");
 }
 
 QString PrelGenCondition() {

@@ -1,6 +1,7 @@
 #include "declarations/modDecSomExport.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include "data/Dialect.h"
 #include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
+#include "schema/DeclarationFields.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
 #include "shell/wfActions.h"
@@ -36,108 +38,36 @@ struct FieldRow {
     const char* column = nullptr;
 };
 
-// Chapter 1, formats 2004-01, 2004-08, 2007-01, 2009-03, 2010-07. The columns that
-// differ by format are composed by cap1Column.
-const FieldRow kCap1[] = {
-    {"LD", 'N', 2, {1, 1, 1, 1, 1}},        {"AD", 'N', 4, {2, 2, 2, 2, 2}},
-    {"CF", 'N', 10, {3, 3, 3, 3, 3}},       {"CNPA", 'N', 13, {4, 4, 4, 4, 4}},
-    {"NUME", 'C', 30, {5, 5, 5, 5, 5}, "Nume"}, {"CNP", 'N', 13, {6, 6, 6, 6, 6}},
-    {"CNPAnt", 'N', 13, {0, 7, 7, 7, 7}},   {"TC", 'C', 2, {7, 8, 8, 8, 8}},
-    {"NON", 'N', 2, {8, 9, 0, 0, 0}},       {"NZN", 'N', 2, {9, 0, 0, 0, 0}},
-    {"NZL", 'N', 2, {0, 10, 0, 0, 0}},      {"NZS", 'N', 2, {0, 11, 0, 0, 0}},
-    {"NOL", 'N', 3, {0, 0, 9, 9, 9}},       {"NOEL", 'N', 3, {0, 0, 10, 10, 10}},
-    {"NOS", 'N', 3, {0, 0, 11, 11, 11}},    {"BC", 'N', 10, {10, 12, 12, 12, 12}},
-    {"CID", 'N', 8, {11, 13, 13, 13, 13}},  {"CIV", 'C', 8, {12, 0, 0, 0, 0}},
-    {"TA", 'N', 1, {0, 0, 14, 14, 14}},     {"Rec", 'C', 1, {0, 14, 15, 15, 15}},
-    {"NOSST", 'N', 3, {0, 0, 0, 16, 16}},   {"NZSST", 'N', 2, {0, 0, 0, 17, 17}},
-    {"SB", 'N', 4, {0, 0, 0, 18, 18}},      {"TASCA", 'N', 1, {0, 0, 0, 0, 19}},
-};
+// Chapter 1, formats 2004-01, 2004-08, 2007-01, 2009-03, 2010-07: the fields of the
+// insured rows' table. The columns that differ by format are composed by cap1Column.
+const std::vector<FieldRow> kCap1 = [] {
+    std::vector<FieldRow> rows;
+    for (const corvalt::schema::UnemploymentField& f : corvalt::schema::kInsuredUnemployment) {
+        if (std::all_of(std::begin(f.filePlace), std::end(f.filePlace), [](int p) { return p == 0; })) continue;
+        FieldRow row{*f.fileName ? f.fileName : f.column, f.fileType, f.fileWidth, {}, *f.fileName ? f.column : nullptr};
+        std::copy(std::begin(f.filePlace), std::end(f.filePlace), row.place);
+        rows.push_back(row);
+    }
+    return rows;
+}();
 
 // Chapter 2, formats 2004-01, 2004-08, 2006-01, 2007-01, 2007-06, 2009-03, 2010-07,
-// 2010-09; a field whose width changed has one row per width.
-const FieldRow kCap2[] = {
-    {"LD", 'N', 2, {1, 1, 1, 1, 1, 1, 1, 1}},
-    {"AD", 'N', 4, {2, 2, 2, 2, 2, 2, 2, 2}},
-    {"DEN", 'C', 30, {3, 3, 3, 3, 3, 3, 3, 3}, "Den"},
-    {"CF", 'N', 10, {4, 4, 4, 4, 4, 4, 4, 4}},
-    {"CFAnt", 'N', 10, {0, 5, 5, 5, 5, 5, 5, 5}},
-    {"CNPA", 'N', 13, {5, 6, 6, 6, 6, 6, 6, 6}},
-    {"CNPAAnt", 'N', 13, {0, 7, 7, 7, 7, 7, 7, 7}, "CNPAnt"},
-    {"CAEN", 'C', 4, {0, 0, 0, 8, 8, 8, 8, 8}},
-    {"Tara", 'C', 2, {0, 0, 0, 0, 0, 9, 9, 9}},
-    {"Loc", 'C', 30, {6, 8, 8, 9, 9, 10, 10, 10}},
-    {"Str", 'C', 30, {7, 9, 9, 10, 10, 11, 11, 11}},
-    {"NrA", 'C', 10, {8, 10, 10, 11, 11, 12, 12, 12}},
-    {"BL", 'C', 10, {9, 11, 11, 12, 12, 13, 13, 13}, "Bl"},
-    {"Sc", 'C', 4, {10, 12, 12, 13, 13, 14, 14, 14}},
-    {"Et", 'C', 2, {11, 13, 13, 14, 14, 15, 15, 15}},
-    {"Ap", 'C', 4, {12, 14, 14, 15, 15, 16, 16, 16}},
-    {"Sect", 'N', 1, {13, 15, 15, 16, 16, 17, 17, 17}},
-    {"Jud", 'C', 15, {14, 16, 16, 17, 17, 18, 18, 18}},
-    {"Tel", 'N', 9, {15, 17, 17, 18, 18, 0, 0, 0}},
-    {"Tel", 'N', 10, {0, 0, 0, 0, 0, 19, 19, 19}},
-    {"Fax", 'N', 9, {16, 18, 18, 19, 19, 0, 0, 0}},
-    {"Fax", 'N', 10, {0, 0, 0, 0, 0, 20, 20, 20}},
-    {"Mail", 'C', 30, {17, 19, 19, 20, 20, 0, 0, 0}},
-    {"Mail", 'C', 50, {0, 0, 0, 0, 0, 21, 21, 21}},
-    {"CPost", 'C', 6, {0, 0, 0, 21, 21, 22, 22, 22}},
-    {"IBAN", 'C', 24, {0, 0, 0, 22, 22, 23, 23, 23}},
-    {"Banca", 'C', 30, {0, 0, 0, 23, 23, 24, 24, 24}},
-    {"FS", 'N', 15, {18, 20, 20, 0, 0, 0, 0, 0}},
-    {"FS1", 'N', 15, {0, 0, 0, 24, 24, 25, 25, 25}},
-    {"FS2", 'N', 15, {0, 0, 0, 25, 25, 26, 26, 26}},
-    {"CAD", 'N', 10, {0, 0, 21, 0, 0, 0, 0, 0}, "TCAD"},
-    {"CAD1", 'N', 10, {0, 0, 0, 26, 26, 27, 27, 27}},
-    {"CAD2", 'N', 10, {0, 0, 0, 27, 27, 28, 28, 28}},
-    {"TCAD", 'N', 10, {0, 0, 0, 28, 28, 29, 29, 29}},
-    {"TCID", 'N', 10, {0, 0, 22, 29, 29, 30, 30, 30}},
-    {"SSRR", 'N', 10, {0, 0, 23, 30, 30, 31, 31, 31}},
-    {"RPI", 'N', 10, {0, 0, 24, 0, 0, 0, 0, 0}},
-    {"RP", 'N', 10, {0, 0, 0, 31, 31, 32, 32, 32}},
-    {"RI", 'N', 10, {0, 0, 0, 32, 32, 33, 33, 33}},
-    {"NA", 'N', 6, {0, 0, 25, 33, 33, 34, 34, 34}},
-    {"NI", 'N', 6, {0, 0, 26, 34, 34, 35, 35, 35}},
-    {"NTA", 'N', 6, {0, 0, 0, 35, 35, 36, 36, 36}},
-    {"Ded80Rec", 'N', 10, {19, 21, 0, 0, 0, 0, 0, 0}},
-    {"Ded80Res", 'N', 10, {20, 22, 0, 0, 0, 0, 0, 0}},
-    {"Ded85Rec", 'N', 10, {21, 23, 0, 0, 0, 0, 0, 0}},
-    {"Ded85Res", 'N', 10, {22, 24, 0, 0, 0, 0, 0, 0}},
-    {"Ded58Rec", 'N', 10, {23, 25, 0, 0, 0, 0, 0, 0}},
-    {"Ded58Res", 'N', 10, {24, 26, 0, 0, 0, 0, 0, 0}},
-    {"Ded116Rec", 'N', 10, {25, 27, 0, 0, 0, 0, 0, 0}},
-    {"Ded116Res", 'N', 10, {26, 28, 0, 0, 0, 0, 0, 0}},
-    {"Sub80Rec", 'N', 10, {0, 0, 27, 36, 36, 37, 37, 37}},
-    {"Sub80Res", 'N', 10, {0, 0, 28, 37, 37, 38, 38, 38}},
-    {"Sc80144Rec", 'N', 10, {0, 0, 29, 38, 38, 39, 39, 39}},
-    {"Sc80144Res", 'N', 10, {0, 0, 30, 39, 39, 40, 40, 40}},
-    {"Sub85Rec", 'N', 10, {0, 0, 31, 40, 40, 41, 41, 41}},
-    {"Sub85Res", 'N', 10, {0, 0, 32, 41, 41, 42, 42, 42}},
-    {"Sc85144Rec", 'N', 10, {0, 0, 33, 42, 42, 43, 43, 43}},
-    {"Sc85144Res", 'N', 10, {0, 0, 34, 43, 43, 44, 44, 44}},
-    {"Sub58Rec", 'N', 10, {0, 0, 35, 44, 44, 45, 45, 45}},
-    {"Sub58Res", 'N', 10, {0, 0, 36, 45, 45, 46, 46, 46}},
-    {"Sub116Rec", 'N', 10, {0, 0, 37, 46, 46, 47, 47, 47}},
-    {"Sub116Res", 'N', 10, {0, 0, 38, 47, 47, 48, 48, 48}},
-    {"Red9394Rec", 'N', 10, {27, 29, 39, 48, 48, 49, 49, 49}},
-    {"Red9394Res", 'N', 10, {28, 30, 40, 49, 49, 50, 50, 50}},
-    {"Sub17ARec", 'N', 10, {0, 0, 41, 50, 50, 51, 51, 51}},
-    {"Sub17ARes", 'N', 10, {0, 0, 42, 51, 51, 52, 52, 52}},
-    {"Sub17BRec", 'N', 10, {0, 0, 43, 52, 52, 53, 53, 53}},
-    {"Sub17BRes", 'N', 10, {0, 0, 44, 53, 53, 54, 54, 54}},
-    {"Sub172Rec", 'N', 10, {0, 0, 0, 0, 54, 55, 55, 55}},
-    {"Sub172Res", 'N', 10, {0, 0, 0, 0, 55, 56, 56, 56}},
-    {"NumeA", 'C', 15, {29, 31, 45, 54, 56, 57, 57, 57}},
-    {"PreA", 'C', 15, {30, 32, 46, 55, 57, 58, 58, 58}, "PrenA"},
-    {"FunctA", 'C', 15, {31, 33, 47, 56, 58, 59, 59, 59}, "FuncA"},
-    {"Rec", 'C', 1, {32, 34, 48, 57, 59, 60, 60, 60}, "CASE Rec WHEN 0 THEN ' ' WHEN 1 THEN 'M' WHEN 2 THEN 'C' ELSE NULL END AS xRec"},
-    {"SCA", 'N', 10, {0, 0, 0, 0, 0, 0, 61, 61}},
-    {"NTASCA", 'N', 6, {0, 0, 0, 0, 0, 0, 62, 62}},
-    {"TCIDACC", 'N', 6, {0, 0, 0, 0, 0, 0, 0, 63}},
-};
+// 2010-09: the fields of the employer row's table; a field whose width changed has one
+// row per width.
+const std::vector<FieldRow> kCap2 = [] {
+    std::vector<FieldRow> rows;
+    for (const corvalt::schema::UnemploymentEmployerField& f : corvalt::schema::kEmployerUnemployment) {
+        if (std::all_of(std::begin(f.filePlace), std::end(f.filePlace), [](int p) { return p == 0; })) continue;
+        const char* source = *f.fileSource ? f.fileSource : *f.fileName ? f.column : nullptr;
+        FieldRow row{*f.fileName ? f.fileName : f.column, f.fileType, f.fileWidth, {}, source};
+        std::copy(std::begin(f.filePlace), std::end(f.filePlace), row.place);
+        rows.push_back(row);
+    }
+    return rows;
+}();
 
 // The rows of one format in file order.
-template <size_t N>
-std::vector<const FieldRow*> fieldsOf(const FieldRow (&table)[N], int format) {
+std::vector<const FieldRow*> fieldsOf(std::span<const FieldRow> table, int format) {
     std::vector<const FieldRow*> rows;
     for (const FieldRow& f : table)
         if (f.place[format] > 0) rows.push_back(&f);
@@ -146,8 +76,7 @@ std::vector<const FieldRow*> fieldsOf(const FieldRow (&table)[N], int format) {
     return rows;
 }
 
-template <size_t N>
-DBFLayout layoutOf(const FieldRow (&table)[N], int format) {
+DBFLayout layoutOf(std::span<const FieldRow> table, int format) {
     DBFLayout layout;
     for (const FieldRow* f : fieldsOf(table, format))
         layout.push_back({QLatin1String(f->name), QString(QLatin1Char(f->type)), f->width, 0});

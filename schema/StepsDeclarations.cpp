@@ -21,6 +21,7 @@
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
 #include "schema/CodesAsText.h"
+#include "schema/DeclarationFields.h"
 #include "schema/DeclarationRules.h"
 #include "schema/Schema.h"
 
@@ -30,127 +31,34 @@ namespace {
 
 const QString kZero = QStringLiteral("0");
 
-QStringList names(const char* list) {
-    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-Table declarationTable(const char* name, const char* year, const char* month) {
-    Table t;
-    t.name = QLatin1String(name);
-    t.archiveName = ArchiveNameOf(t.name);
-    for (const char* k : {"Cod_Unit", year, month}) t.add(Int(QLatin1String(k)).required());
-    return t;
-}
-
-void zeroInts(Table& t, const char* list) {
-    for (const QString& n : names(list)) t.add(Int(n).byDefault(kZero));
-}
-
-void zeroMoneys(Table& t, const char* list) {
-    for (const QString& n : names(list)) t.add(Money(n).byDefault(kZero));
-}
-
-// The insured rows, one per person and month; the two editions share the columns.
+// The insured rows, one per person and month; the two editions share the columns,
+// those of the table's rows this step adds.
 Table insured(const char* name, const char* identity) {
     Table t;
     t.name = QLatin1String(name);
     t.archiveName = ArchiveNameOf(t.name);
-    t.add(Identity(QLatin1String(identity)));
-    for (const char* k : {"Cod_Unit", "AN", "LN"}) t.add(Int(QLatin1String(k)).required());
-    t.add(Int(QStringLiteral("Marca")));
-    t.add(BigInt(QStringLiteral("CF")).byDefault(kZero))
-        .add(Text(QStringLiteral("RJ"), 3))
-        .add(Int(QStringLiteral("RN")).byDefault(kZero))
-        .add(Int(QStringLiteral("RA")).byDefault(kZero))
-        .add(Text(QStringLiteral("Nume"), 29))
-        .add(BigInt(QStringLiteral("CNP")));
-    zeroInts(t, "CM CV PE SOM Norma NN DD SS PP PPD PPS PPT TT PPBASS PPCAS PPFAAMBP NrZ_CFP Ind_CS");
-    zeroMoneys(t, "TV TVN TVD TVS CASAT CASTOT BASS FAAMBP AjutDeces");
-    t.add(BigInt(QStringLiteral("CNPA")).byDefault(kZero))
-        .add(Text(QStringLiteral("TIPD"), 1))
-        .add(Text(QStringLiteral("TIPR"), 1))
-        .add(Text(QStringLiteral("NumeAnt"), 29))
-        .add(BigInt(QStringLiteral("CNPAnt")));
+    AddDeclColumns(t, kInsuredPension, 1, QLatin1String(identity));
     return t;
 }
 
 // The employer row of the month; the technical-unemployment edition carries the same
 // columns, because its printed annex reads them.
 Table employer(const char* name) {
-    Table t = declarationTable(name, "AN", "LN");
+    Table t;
+    t.name = QLatin1String(name);
+    t.archiveName = ArchiveNameOf(t.name);
     t.primaryKey = {QStringLiteral("Cod_Unit"), QStringLiteral("AN"), QStringLiteral("LN")};
-    // The name as the unit row gives it at creation (30 characters); the export cuts it.
-    t.add(Text(QStringLiteral("Den"), 30))
-        .add(BigInt(QStringLiteral("CF")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("CNPA")).byDefault(kZero))
-        .add(Text(QStringLiteral("Rj"), 3))
-        .add(Int(QStringLiteral("Rn")).byDefault(kZero))
-        .add(Int(QStringLiteral("Ra")).byDefault(kZero))
-        .add(Int(QStringLiteral("AngPersFiz")))
-        .add(Int(QStringLiteral("Accept_NrM")).byDefault(kZero))
-        .add(Int(QStringLiteral("Accept145")).byDefault(kZero))
-        .add(Numeric(QStringLiteral("NrM"), 10, 2).byDefault(kZero));
-    zeroMoneys(t, "FS FSN FSD FSS TBASS TBASS_N TBASS_D TBASS_S CASS CASAn CASAn_CM CASTotAsig BASSAsig AjutDeces "
-                  "BASS CASS145 CASVir CAAMBP");
-    zeroInts(t, "NrCazBoala NrZPBoala NrCazAMBP NrZPAMBP NrCazPI NrZPPI NrCazSL NrZPSL NrCazIC NrZPIC NrCazCC NrZPCC "
-                "NrCazAD NrCazRM NrZPRM");
-    zeroMoneys(t, "SumaBoala SumaAMBP SumaPI SumaSL SumaIC SumaCC SumaAD SumaRM");
-    t.add(Text(QStringLiteral("TipD"), 1));
-    for (const QString& n : names("SNume SPrenume SFunc")) t.add(Text(n, 50));
-    zeroInts(t, "TPP TPPA");
-    t.add(Numeric(QStringLiteral("PCAMBP"), 18, 4).byDefault(kZero));
-    zeroMoneys(t, "CASS145A PFAAMBP");
-    zeroInts(t, "NrCazIT NrPPIT NrCazTT NrPPTT NrCazRT NrPPRT NrCazCurs NrPPCC");
-    zeroMoneys(t, "TSumaIT SumaIT TSumaTT SumaTT TSumaRT SumaRT TSumaCC SumaCurs FAMBPV");
-    t.add(Int(QStringLiteral("Datorat")).byDefault(kZero));
-    zeroMoneys(t, "Contr_CM");
-    for (const auto& [n, size] : std::initializer_list<std::pair<const char*, int>>{
-             {"A_Loca", 21}, {"A_Str", 21}, {"A_Nr", 7}, {"A_Bl", 5}, {"A_Sc", 4}, {"A_Et", 2}, {"A_Ap", 4}})
-        t.add(Text(QLatin1String(n), size));
-    // The telephone as the unit row keeps it, a text: its leading zero is part of it.
-    t.add(Text(QStringLiteral("Telefon"), 15))
-        .add(Int(QStringLiteral("A_Sect")).byDefault(kZero))
-        .add(Text(QStringLiteral("E_mail"), 45))
-        .add(Int(QStringLiteral("NrF")).byDefault(kZero))
-        .add(Text(QStringLiteral("A_Jud"), 3))
-        .add(Text(QStringLiteral("CodCaen"), 4));
-    // DCZZ 0: the recomputation makes it the 10th.
-    zeroInts(t, "DCZZ DCLL DCAA");
-    for (int i = 1; i <= 4; ++i) {
-        t.add(Text(QStringLiteral("B%1").arg(i), 16));
-        t.add(Text(QStringLiteral("F%1").arg(i), 16));
-        t.add(Text(QStringLiteral("C%1").arg(i), 35));
-    }
+    AddDeclColumns(t, kEmployerPension, 1);
     return t;
 }
 
 // The labour-inspectorate row of the month, with the widths the window lets a clerk type.
 Table inspectorate() {
-    Table t = declarationTable("pXITM", "An", "Ln");
+    Table t;
+    t.name = QStringLiteral("pXITM");
+    t.archiveName = ArchiveNameOf(t.name);
     t.primaryKey = {QStringLiteral("Cod_Unit"), QStringLiteral("An"), QStringLiteral("Ln")};
-    t.add(BigInt(QStringLiteral("CF")).byDefault(kZero)).add(BigInt(QStringLiteral("CNPA")).byDefault(kZero));
-    t.add(Int(QStringLiteral("Pref")).byDefault(kZero))
-        .add(Text(QStringLiteral("Den"), 50))
-        .add(Int(QStringLiteral("Suf")).byDefault(kZero))
-        .add(Int(QStringLiteral("CodJud")).byDefault(kZero))
-        .add(Text(QStringLiteral("Loc"), 30))
-        .add(Int(QStringLiteral("Sect")).byDefault(kZero))
-        .add(Text(QStringLiteral("Str"), 30));
-    for (const char* n : {"Nr", "Bl", "Sc", "Ap", "CP", "Tel"}) t.add(Text(QLatin1String(n), 10));
-    t.add(Text(QStringLiteral("Banca"), 30)).add(Text(QStringLiteral("IBAN"), 24)).add(Text(QStringLiteral("eMail"), 50));
-    zeroInts(t, "CodProc Rectif NrAng");
-    zeroMoneys(t, "FS ComDat ComAch ComDatIni ComAchIni");
-    for (const char* n : {"NRep", "PRep", "FRep"}) t.add(Text(QLatin1String(n), 20));
-    t.add(Int(QStringLiteral("Falim")).byDefault(kZero))
-        .add(DateCol(QStringLiteral("DataIncL")))
-        .add(BigInt(QStringLiteral("CFL")).byDefault(kZero))
-        .add(Text(QStringLiteral("DenL"), 50))
-        .add(Int(QStringLiteral("CodJudL")).byDefault(kZero))
-        .add(Text(QStringLiteral("LocL"), 30))
-        .add(Int(QStringLiteral("SectL")).byDefault(kZero))
-        .add(Text(QStringLiteral("StrL"), 30));
-    for (const char* n : {"NrL", "BlL", "ScL", "ApL", "CPL", "TelL"}) t.add(Text(QLatin1String(n), 10));
-    t.add(Text(QStringLiteral("eMailL"), 50));
+    AddDeclColumns(t, kInspectorate, 1);
     return t;
 }
 

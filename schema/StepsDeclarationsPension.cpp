@@ -8,110 +8,17 @@
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
 #include "schema/DeclarationDays.h"
+#include "schema/DeclarationFields.h"
 #include "schema/Schema.h"
 
 namespace corvalt::schema {
 
 namespace {
 
-struct GridField {
-    const char* name;
-    const char* caption;  // empty: the name
-    const char* format;   // empty: none
-    bool shown;
-    int width;      // twips, 0: the grid's own
-    int maxLength;  // the in-grid editor's limit, 0: none
-};
-
-// clang-format off
-constexpr GridField kInsuredFields[] = {
-    {"ID",       "",                  "",        false, 0,    0},
-    {"cod_unit", "",                  "",        false, 0,    0},
-    {"AN",       "",                  "",        false, 0,    0},
-    {"LN",       "",                  "",        false, 0,    0},
-    {"marca",    "",                  "",        false, 0,    0},
-    {"MarcaStr", "Marca",             "",        true,  700,  0},
-    {"CF",       "",                  "",        false, 0,    0},
-    {"RJ",       "",                  "",        false, 0,    0},
-    {"RN",       "",                  "",        false, 0,    0},
-    {"RA",       "",                  "",        false, 0,    0},
-    {"NUME",     "Nume si prenume",   "",        true,  2800, 0},
-    {"CNP",      "",                  "",        false, 0,    0},
-    {"CNPStr",   "CNP",               "",        true,  1500, 13},
-    {"CM",       "CM",                "",        true,  600,  0},
-    {"CV",       "CV",                "",        true,  600,  1},
-    {"PE",       "PE",                "",        true,  600,  1},
-    {"SOM",      "SOM",               "",        true,  600,  1},
-    {"Norma",    "Norma",             "",        true,  600,  1},
-    {"TT",       "Total zile",        "",        false, 0,    0},
-    {"NN",       "",                  "",        false, 0,    0},
-    {"DD",       "",                  "",        false, 0,    0},
-    {"SS",       "",                  "",        false, 0,    0},
-    {"PP",       "",                  "",        false, 0,    0},
-    {"PPD",      "",                  "",        false, 0,    0},
-    {"PPS",      "",                  "",        false, 0,    0},
-    {"PPT",      "",                  "",        false, 0,    0},
-    {"PPBASS",   "",                  "",        false, 0,    0},
-    {"PPCAS",    "",                  "",        false, 0,    0},
-    {"PPFAAMBP", "",                  "",        false, 0,    0},
-    {"NrZ_CFP",  "",                  "",        false, 0,    0},
-    {"TV",       "",                  "",        false, 0,    0},
-    {"TVN",      "",                  "",        false, 0,    0},
-    {"TVD",      "",                  "",        false, 0,    0},
-    {"TVS",      "",                  "",        false, 0,    0},
-    {"CASAT",    "CASAT",             "#0",      true,  1000, 10},
-    {"CASTOT",   "CASTOT",            "#0",      true,  1000, 10},
-    {"BASS",     "BASS",              "#0",      true,  1000, 10},
-    {"FAAMBP",   "",                  "",        false, 0,    0},
-    {"TIPD",     "",                  "",        false, 0,    0},
-    {"TIPR",     "TipR",              "",        true,  600,  0},
-    {"NumeAnt",  "Nume anterior",     "",        true,  2000, 0},
-    {"CNPAnt",   "CNP anterior",      "",        true,  1500, 0},
-};
-// clang-format on
-
-QString fieldXml(const GridField& f) {
-    QString x = QStringLiteral("\t<Field Name='") + QLatin1String(f.name) + QStringLiteral("'>\r\n");
-    if (*f.caption)
-        x += QStringLiteral("\t\t<Caption><![CDATA[") + QLatin1String(f.caption) + QStringLiteral("]]></Caption>\r\n");
-    if (*f.format)
-        x += QStringLiteral("\t\t<FormatString>") + QLatin1String(f.format) + QStringLiteral("</FormatString>\r\n");
-    if (!f.shown) x += QStringLiteral("\t\t<Visible>0</Visible>\r\n");
-    QString properties;
-    auto property = [&properties](const char* name, int value) {
-        properties += QStringLiteral("\t\t\t<Property>\r\n\t\t\t\t<Name>") + QLatin1String(name) +
-                      QStringLiteral("</Name>\r\n\t\t\t\t<Value>") + QString::number(value) +
-                      QStringLiteral("</Value>\r\n\t\t\t</Property>\r\n");
-    };
-    if (f.width > 0) property("DisplayWidth", f.width);
-    if (f.maxLength > 0) property("MaxLength", f.maxLength);
-    if (!properties.isEmpty())
-        x += QStringLiteral("\t\t<Properties>\r\n") + properties + QStringLiteral("\t\t</Properties>\r\n");
-    return x + QStringLiteral("\t</Field>\r\n");
-}
-
-QString definition(const QString& sql, const QString& fields) {
-    return QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
-           QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n") + fields + QStringLiteral("</Fields>\r\n</DBRecordset>");
-}
-
 // The grid of the insured rows: every column of the month's rows, the employee
-// number and the personal code also as text; "{ORDER}" after the month's WHERE.
-QString insuredGrid() {
-    QString fields;
-    for (const GridField& f : kInsuredFields) fields += fieldXml(f);
-    return definition(
-        QStringLiteral("SELECT @pXA11.ID, @pXA11.cod_unit, @pXA11.AN, @pXA11.LN, @pXA11.marca, "
-                       "CAST(@pXA11.marca AS VARCHAR(10)) AS MarcaStr, @pXA11.CF, @pXA11.RJ, @pXA11.RN, @pXA11.RA, "
-                       "@pXA11.NUME, @pXA11.CNP, CAST(@pXA11.CNP AS VARCHAR(13)) AS CNPStr, @pXA11.CM, @pXA11.CV, "
-                       "@pXA11.PE, @pXA11.SOM, @pXA11.Norma, @pXA11.TT, @pXA11.NN, @pXA11.DD, @pXA11.SS, "
-                       "@pXA11.PP, @pXA11.PPD, @pXA11.PPS, @pXA11.PPT, @pXA11.PPBASS, @pXA11.PPCAS, "
-                       "@pXA11.PPFAAMBP, @pXA11.NrZ_CFP, @pXA11.TV, @pXA11.TVN, @pXA11.TVD, @pXA11.TVS, "
-                       "@pXA11.CASAT, @pXA11.CASTOT, @pXA11.BASS, @pXA11.FAAMBP, @pXA11.TIPD, @pXA11.TIPR, "
-                       "@pXA11.NumeAnt, @pXA11.CNPAnt FROM @pXA11 "
-                       "WHERE @pXA11.cod_unit=@CodUnit AND @pXA11.AN=@AN AND @pXA11.LN=@LN {ORDER}"),
-        fields);
-}
+// number and the personal code also as text; "{ORDER}" after the month's WHERE. The
+// text of the fields this step's release had, the declarations' first step's.
+QString insuredGrid() { return DeclGridDefinition(kInsuredPension, 1, QStringLiteral("@pXA11")); }
 
 // ---- The take-over: one row per insured person of the month, columns by name
 //
@@ -210,13 +117,13 @@ QString takeOver(bool from2007, const QString& days = DeclaredDaysSql(QStringLit
 }
 
 QString workingDays() {
-    const GridField fields[] = {{"Cod_Unit", "", "", false, 0, 0},
-                                {"An", "Anul", "", true, 800, 0},
-                                {"Ln", "Luna", "", true, 800, 0},
-                                {"ZiNorm", "Zile lucratoare", "", true, 1500, 0}};
+    const std::pair<const char*, DeclGrid> fields[] = {{"Cod_Unit", {1, "", "", "", "", false, 0, 0}},
+                                                       {"An", {2, "", "", "Anul", "", true, 800, 0}},
+                                                       {"Ln", {3, "", "", "Luna", "", true, 800, 0}},
+                                                       {"ZiNorm", {4, "", "", "Zile lucratoare", "", true, 1500, 0}}};
     QString xml;
-    for (const GridField& f : fields) xml += fieldXml(f);
-    return definition(QStringLiteral("SELECT Cod_Unit, An, Ln, ZiNorm FROM pZileLuna{WHERE} ORDER BY An, Ln"), xml);
+    for (const auto& [name, grid] : fields) xml += DeclGridFieldXml(QLatin1String(name), grid);
+    return DeclRecordsetXml(QStringLiteral("SELECT Cod_Unit, An, Ln, ZiNorm FROM pZileLuna{WHERE} ORDER BY An, Ln"), xml);
 }
 
 void insertTemplate(StepContext& step, const char* key, const char* start, const char* end, const QString& text) {

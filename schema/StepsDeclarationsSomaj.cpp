@@ -15,6 +15,7 @@
 #include "data/provider/Engine.h"
 #include "schema/CodesAsText.h"
 #include "schema/DeclarationDays.h"
+#include "schema/DeclarationFields.h"
 #include "schema/DeclarationRules.h"
 #include "schema/Schema.h"
 
@@ -37,60 +38,14 @@ Table keyed(const char* name) {
 
 Table insuredRows() {
     Table t = keyed("pXA1");
-    t.add(Identity(QStringLiteral("Id")));
-    for (const char* k : {"Cod_Unit", "AD", "LD"}) t.add(Int(QLatin1String(k)).required());
-    t.add(Int(QStringLiteral("Marca")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("CF")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("CNPA")).byDefault(kZero))
-        .add(Text(QStringLiteral("Nume"), 61))
-        .add(BigInt(QStringLiteral("CNP")))
-        .add(BigInt(QStringLiteral("CNPAnt")));
-    for (const QString& n : somNames("CID CIV BC")) t.add(Money(n).byDefault(kZero));
-    for (const QString& n : somNames("NOL NOEL NOS")) t.add(Int(n).byDefault(kZero));
-    t.add(Text(QStringLiteral("TC"), 2));
-    t.add(Int(QStringLiteral("TA")).byDefault(kZero));
-    t.add(Text(QStringLiteral("REC"), 1));
-    for (const QString& n : somNames("NON NZN NZL NZS NOSST NZSST SB TASCA")) t.add(Int(n).byDefault(kZero));
+    AddDeclColumns(t, kInsuredUnemployment, 1);
     return t;
 }
 
 Table employerRows() {
     Table t = keyed("pXA2");
-    for (const char* k : {"Cod_Unit", "AD", "LD"}) {
-        t.add(Int(QLatin1String(k)).required());
-        t.primaryKey << QLatin1String(k);
-    }
-    t.add(BigInt(QStringLiteral("CF")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("CNPA")).byDefault(kZero))
-        .add(Text(QStringLiteral("Den"), 100))
-        .add(Text(QStringLiteral("CAEN"), 4))
-        .add(Text(QStringLiteral("Rj"), 10))
-        .add(Int(QStringLiteral("Rn")).byDefault(kZero))
-        .add(Int(QStringLiteral("Ra")).byDefault(kZero));
-    for (const QString& n : somNames("FS FS1 FS2 CAD1 CAD2 TCAD TCID SSRR RP RI RPI NI NA NTA NTASCA SCA TCIDACC"))
-        t.add(Money(n).byDefault(kZero));
-    for (const char* pair : {"Sub80", "Sc80144", "Sub85", "Sc85144", "Sub58", "Sub116", "Red9394", "Sub17A",
-                             "Sub17B", "Sub172", "Ded80", "Ded85", "Ded58", "Ded116"})
-        for (const char* end : {"Rec", "Res"}) t.add(Money(QLatin1String(pair) + QLatin1String(end)).byDefault(kZero));
-    for (const char* n : {"NumeA", "PrenA", "FuncA"}) t.add(Text(QLatin1String(n), 15));
-    t.add(Int(QStringLiteral("Sup")).byDefault(kZero))
-        .add(Int(QStringLiteral("NrD")).byDefault(kZero))
-        .add(DateCol(QStringLiteral("DataD")))
-        .add(Text(QStringLiteral("Banca"), 30))
-        .add(Text(QStringLiteral("IBAN"), 24))
-        .add(Int(QStringLiteral("Rec")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("CFAnt")).byDefault(kZero))
-        .add(BigInt(QStringLiteral("CNPAnt")).byDefault(kZero));
-    for (const auto& [n, size] : std::initializer_list<std::pair<const char*, int>>{
-             {"Loc", 30}, {"Str", 30}, {"NrA", 10}, {"Bl", 10}, {"Sc", 4}, {"Et", 2}, {"Ap", 4}})
-        t.add(Text(QLatin1String(n), size));
-    t.add(Int(QStringLiteral("Sect")).byDefault(kZero))
-        .add(Text(QStringLiteral("Jud"), 15))
-        .add(Text(QStringLiteral("Tel"), 15))
-        .add(Text(QStringLiteral("Fax"), 15))
-        .add(Text(QStringLiteral("Mail"), 50))
-        .add(Text(QStringLiteral("CPost"), 6))
-        .add(Text(QStringLiteral("Tara"), 2));
+    t.primaryKey = {QStringLiteral("Cod_Unit"), QStringLiteral("AD"), QStringLiteral("LD")};
+    AddDeclColumns(t, kEmployerUnemployment, 1);
     return t;
 }
 
@@ -110,84 +65,13 @@ std::vector<Table> somTables() {
 
 // ---- The insured grid: one recordset definition per declaration format
 
-struct GridField {
-    const char* name;
-    const char* caption;
-    const char* format;  // empty: none
-    int inGrid;
-    int fieldSize;  // 0: none
-    const char* choice;  // the choice list, or null
-};
-
-QString fieldXml(const GridField& f) {
-    QString x = QStringLiteral("\t<Field Name='") + QLatin1String(f.name) + QStringLiteral("'>\r\n");
-    if (*f.caption) x += QStringLiteral("\t\t<Caption><![CDATA[") + QLatin1String(f.caption) + QStringLiteral("]]></Caption>\r\n");
-    if (*f.format) x += QStringLiteral("\t\t<FormatString>") + QLatin1String(f.format) + QStringLiteral("</FormatString>\r\n");
-    if (f.choice)
-        x += QStringLiteral("\t\t<Style>2</Style>\r\n\t\t<StyleData><![CDATA[") + QLatin1String(f.choice) +
-             QStringLiteral("]]></StyleData>\r\n");
-    x += QStringLiteral("\t\t<Properties>\r\n");
-    auto property = [&x](const char* name, int value) {
-        x += QStringLiteral("\t\t\t<Property>\r\n\t\t\t\t<Name>") + QLatin1String(name) +
-             QStringLiteral("</Name>\r\n\t\t\t\t<Value>") + QString::number(value) +
-             QStringLiteral("</Value>\r\n\t\t\t</Property>\r\n");
-    };
-    property("InGrid", f.inGrid);
-    if (f.fieldSize > 0) property("FieldSize", f.fieldSize);
-    x += QStringLiteral("\t\t</Properties>\r\n\t</Field>\r\n");
-    return x;
-}
-
 enum class Format { Before2007, From2007, From2009 };
 
 // The columns of the grid in the order the printed annex lists them; the text forms of
-// the employee number and of the codes are the ones the grid edits.
+// the employee number and of the codes are the ones the grid edits. The fields of the
+// rows of the area's first step, the text its release wrote.
 QString insuredGridDefinition(Format format) {
-    const bool old = format == Format::Before2007;
-    const char* rec = format == Format::From2009 ? " - ;M-M;C-C;A-A;S-S" : "0-0;1-1;2-2;3-3;4-4";
-    const int newer = old ? 0 : 1;
-    const int from2009 = format == Format::From2009 ? 1 : 0;
-    const std::vector<GridField> fields = {
-        {"Id", "", "", 0, 0, nullptr},
-        {"Cod_Unit", "", "", 0, 0, nullptr},
-        {"AD", "", "", 0, 0, nullptr},
-        {"LD", "", "", 0, 0, nullptr},
-        {"Marca", "", "", 0, 0, nullptr},
-        {"MarcaStr", "Marca", "", 1, 0, nullptr},
-        {"CF", "CUI (Cod Fiscal) sau CNP", "", 0, 0, nullptr},
-        {"CNPA", "", "", 0, 0, nullptr},
-        {"Nume", "Nume si prenume asigurat", "", 1, 0, nullptr},
-        {"CNP", "", "", 0, 0, nullptr},
-        {"CNPStr", "Cod numeric personal asigurat", "", 1, 0, nullptr},
-        {"CNPAnt", "", "", 0, 0, nullptr},
-        {"CNPAntStr", "CNP anterior asigurat", "", newer, 0, nullptr},
-        {"BC", "Baza de calcul (BC)", "#0", 1, 10, nullptr},
-        {"CID", "Contr. ind. dator. (CID)", "#0", 1, 10, nullptr},
-        {"CIV", "CIV", "#0", old ? 1 : 0, 10, nullptr},
-        {"NOL", "NOL", "", newer, 0, nullptr},
-        {"NOEL", "NOEL", "", newer, 0, nullptr},
-        {"NOS", "NOS", "", newer, 0, nullptr},
-        {"TC", "Tip contr.", "", 1, 0, nullptr},
-        {"TA", "Tip ang.", "", newer, 0, nullptr},
-        {"REC", "Rec.", "", newer, 0, rec},
-        {"NON", "NON", "", old ? 1 : 0, 3, nullptr},
-        {"NZN", "NZN", "", old ? 1 : 0, 2, nullptr},
-        {"NZL", "NZL", "", old ? 1 : 0, 0, nullptr},
-        {"NZS", "NZS", "", old ? 1 : 0, 0, nullptr},
-        {"NOSST", "NO SST", "", from2009, 0, nullptr},
-        {"NZSST", "NZ SST", "", from2009, 0, nullptr},
-        {"SB", "SB", "", from2009, 0, nullptr},
-        {"TASCA", "TASCA", "", from2009, 0, nullptr},
-    };
-    const QString sql = QStringLiteral(
-        "SELECT Id, Cod_Unit, AD, LD, Marca, CAST(Marca AS VARCHAR(10)) AS MarcaStr, CF, CNPA, Nume, CNP, "
-        "CAST(CNP AS VARCHAR(13)) AS CNPStr, CNPAnt, CAST(CNPAnt AS VARCHAR(13)) AS CNPAntStr, BC, CID, CIV, NOL, "
-        "NOEL, NOS, TC, TA, REC, NON, NZN, NZL, NZS, NOSST, NZSST, SB, TASCA FROM @pXA1 "
-        "WHERE Cod_Unit=@CodUnit AND AD=@AN AND LD=@LN {ORDER}");
-    QString xml = QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
-                  QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n");
-    for (const GridField& f : fields) xml += fieldXml(f);
-    return xml + QStringLiteral("</Fields>\r\n</DBRecordset>");
+    return UnemploymentGridDefinition(kInsuredUnemployment, int(format), 1);
 }
 
 // ---- The take-over: one SELECT per INSERT column list, ending inside its WHERE
@@ -401,15 +285,18 @@ const StepRegistration somaj2{"declarations-somaj", 2, "Declaratia de somaj: for
 // The employer row's figures of the declarations before 2007 that the payroll summary
 // prints: the contributions paid and unpaid by the employer and by the insured, and
 // the deductions' total.
+Table earlyTotals() {
+    Table t = keyed("pXA2");
+    AddDeclColumns(t, kEmployerUnemployment, 3);
+    return t;
+}
 void somEarlyTotals(StepContext& step) {
-    const Table employer = employerRows();
-    for (const char* n : {"TCAV", "TCAN", "TCIV", "TCIN", "Ded"})
-        step.ensureColumn(employer, Money(QLatin1String(n)).byDefault(kZero));
+    const Table employer = earlyTotals();
+    for (const Column& c : employer.columns) step.ensureColumn(employer, c);
 }
 void somEarlyTotalsSpellings() {
-    for (const char* n : {"TCAV", "TCAN", "TCIV", "TCIN", "Ded"})
-        if (stravon::engine::registeredSpelling(QLatin1String(n)).isEmpty())
-            stravon::engine::registerSpelling(QLatin1String(n));
+    for (const Column& c : earlyTotals().columns)
+        if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);
 }
 const StepRegistration somaj3{"declarations-somaj", 3, "Declaratia de somaj: totalurile de dinainte de 2007",
                               somEarlyTotals, somEarlyTotalsSpellings};

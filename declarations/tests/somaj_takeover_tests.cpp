@@ -37,8 +37,9 @@ protected:
 };
 
 TEST_F(SomTakeOverTest, ColumnListAndConditionByPeriod) {
-    const QString from2007 = QStringLiteral(" (Cod_Unit,marca,AD,LD,CF,CNPA,Nume,CNP,CID,CIV,BC,NOL,NOEL,NOS,TC,TA");
-    const QString old = QStringLiteral(" (Cod_Unit,marca,AD,LD,CF,CNPA,Nume,CNP,CID,CIV,BC,NZN,NZL,NON,NZS,TC) ");
+    // The INSERT's columns in the order of the period's template SELECT.
+    const QString from2007 = QStringLiteral(" (Cod_Unit,Marca,AD,LD,CF,CNPA,Nume,CNP,CID,CIV,BC,NOL,NOEL,NOS,TC,TA");
+    const QString old = QStringLiteral(" (Cod_Unit,Marca,AD,LD,CF,CNPA,Nume,CNP,CID,CIV,BC,NZN,NZL,NON,NZS,TC) ");
     const struct {
         int year, month;
         QString columns;
@@ -49,8 +50,8 @@ TEST_F(SomTakeOverTest, ColumnListAndConditionByPeriod) {
         {2006, 12, old, " AND Baza_CiSom <> 0", 6},
         {2009, 2, from2007 + QStringLiteral(") "), " AND ScutSomA = 0", 6},
         {2010, 6, from2007 + QStringLiteral(",NOSST,NZSST,SB) "), " AND ScutSomA = 0", 6},
-        {2010, 7, from2007 + QStringLiteral(",NOSST,NZSST, SB, TASCA) "), " AND ScutSomA = 0", 6},
-        {2010, 9, from2007 + QStringLiteral(",NOSST,NZSST, SB, TASCA) "), " AND ScutSomA = 0", 6},
+        {2010, 7, from2007 + QStringLiteral(",NOSST,NZSST,SB,TASCA) "), " AND ScutSomA = 0", 6},
+        {2010, 9, from2007 + QStringLiteral(",NOSST,NZSST,SB,TASCA) "), " AND ScutSomA = 0", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year * 100 + c.month);

@@ -1,0 +1,386 @@
+// The declarations' tables of fields (schema/DeclarationFields.h) and what is derived
+// from them: the places of the file, of the take-over and of the grid are each a run
+// 1, 2, ... N; the released schema step makes from the rows exactly the columns it
+// made before; and a field added by one row reaches the step's columns, the take-over,
+// the duplicate sums, the empty rows, the file and the grid, while the released texts
+// stay as they were.
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
+#include "data/Catalogue.h"
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "declarations/DeclarationFieldLists.h"
+#include "schema/DeclarationFields.h"
+#include "schema/Schema.h"
+#include "schema/testing/Fixture.h"
+
+namespace field_table_tests {
+
+using corvalt::schema::DeclField;
+using corvalt::schema::DeclSql;
+using corvalt::schema::TakeOverWhen;
+using corvalt::schema::UnemploymentField;
+
+struct NamedTable {
+    const char* name;
+    std::span<const DeclField> fields;
+};
+
+const NamedTable kTables[] = {
+    {"insured pension", corvalt::schema::kInsuredPension},
+    {"employer pension", corvalt::schema::kEmployerPension},
+};
+
+std::vector<int> sorted(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::vector<int> run(int n) {
+    std::vector<int> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) v[size_t(i)] = i + 1;
+    return v;
+}
+
+// A place given twice or skipped would put two fields in one place of the file (or
+// leave a hole the reader takes for a field): the places are 1 to N, each once.
+TEST(DeclarationFieldTable, FileAndGridPlacesRunFromOneWithoutGaps) {
+    for (const NamedTable& t : kTables) {
+        SCOPED_TRACE(t.name);
+        std::vector<int> file, grid;
+        QSet<QString> columns;
+        for (const DeclField& f : t.fields) {
+            EXPECT_FALSE(columns.contains(QString::fromLatin1(f.column).toLower())) << f.column;
+            columns.insert(QString::fromLatin1(f.column).toLower());
+            if (f.file.pos > 0) {
+                file.push_back(f.file.pos);
+                EXPECT_TRUE(f.file.type == 'N' || f.file.type == 'C') << f.column;
+                EXPECT_GT(f.file.width, 0) << f.column;
+                EXPECT_TRUE(f.file.source && *f.file.source) << f.column;
+            }
+            if (f.grid.pos > 0) grid.push_back(f.grid.pos);
+            // A field of the grid alone is computed from the table's columns.
+            if (f.sql.kind == DeclSql::None) {
+                EXPECT_GT(f.grid.pos, 0) << f.column;
+                EXPECT_TRUE(*f.grid.expr) << f.column;
+                EXPECT_EQ(f.file.pos, 0) << f.column;
+            }
+            if (f.takeOver != TakeOverWhen::Never) EXPECT_TRUE(*f.takeOverSource) << f.column;
+            // A figure is summed and compared with 0: a number that defaults to 0.
+            if (f.figure)
+                EXPECT_TRUE(f.sql.kind == DeclSql::Int0 || f.sql.kind == DeclSql::Money0) << f.column;
+        }
+        EXPECT_EQ(sorted(file), run(int(file.size())));
+        EXPECT_EQ(sorted(grid), run(int(grid.size())));
+    }
+    // The files as they are handed in: 38 fields of the insured, 100 of the employer.
+    EXPECT_EQ(declarations::FileLayout(corvalt::schema::kInsuredPension).size(), 38u);
+    EXPECT_EQ(declarations::FileLayout(corvalt::schema::kEmployerPension).size(), 100u);
+}
+
+QStringList columnsOf(const corvalt::schema::Table& t) {
+    QStringList out;
+    for (const auto& c : t.columns) out << c.name;
+    return out;
+}
+
+template <typename Rows>
+QStringList firstStepColumns(const Rows& fields) {
+    corvalt::schema::Table t;
+    corvalt::schema::AddDeclColumns(t, fields, 1);
+    return columnsOf(t);
+}
+
+// The released steps made these columns, in this order. A row given to a first step
+// later would change what a new database gets against one that ran the step before.
+TEST(DeclarationFieldTable, TheFirstStepsMakeTheColumnsTheyWereReleasedWith) {
+    const struct {
+        const char* table;
+        QStringList columns;
+        const char* released;
+    } cases[] = {
+        // The identity, the month's key, the person, the contract marks, the days, the
+        // amounts, the employer's CNPA and the rectification's columns.
+        {"pXA11", firstStepColumns(corvalt::schema::kInsuredPension),
+         "ID Cod_Unit AN LN Marca CF RJ RN RA Nume CNP CM CV PE SOM Norma NN DD SS PP PPD PPS PPT TT PPBASS PPCAS "
+         "PPFAAMBP NrZ_CFP Ind_CS TV TVN TVD TVS CASAT CASTOT BASS FAAMBP AjutDeces CNPA TIPD TIPR NumeAnt CNPAnt"},
+        // The month's key, the identification, the figures, the signatory, the address
+        // and the banks.
+        {"pXA12", firstStepColumns(corvalt::schema::kEmployerPension),
+         "Cod_Unit AN LN Den CF CNPA Rj Rn Ra AngPersFiz Accept_NrM Accept145 NrM FS FSN FSD FSS TBASS TBASS_N "
+         "TBASS_D TBASS_S CASS CASAn CASAn_CM CASTotAsig BASSAsig AjutDeces BASS CASS145 CASVir CAAMBP NrCazBoala "
+         "NrZPBoala NrCazAMBP NrZPAMBP NrCazPI NrZPPI NrCazSL NrZPSL NrCazIC NrZPIC NrCazCC NrZPCC NrCazAD NrCazRM "
+         "NrZPRM SumaBoala SumaAMBP SumaPI SumaSL SumaIC SumaCC SumaAD SumaRM TipD SNume SPrenume SFunc TPP TPPA "
+         "PCAMBP CASS145A PFAAMBP NrCazIT NrPPIT NrCazTT NrPPTT NrCazRT NrPPRT NrCazCurs NrPPCC TSumaIT SumaIT "
+         "TSumaTT SumaTT TSumaRT SumaRT TSumaCC SumaCurs FAMBPV Datorat Contr_CM A_Loca A_Str A_Nr A_Bl A_Sc A_Et "
+         "A_Ap Telefon A_Sect E_mail NrF A_Jud CodCaen DCZZ DCLL DCAA B1 F1 C1 B2 F2 C2 B3 F3 C3 B4 F4 C4"},
+        // The month's key, the identification, the funds and the contributions, the
+        // deductions and the subsidies (recovered, returned), the signatory, the
+        // rectification, the address.
+        {"pXA2", firstStepColumns(corvalt::schema::kEmployerUnemployment),
+         "Cod_Unit AD LD CF CNPA Den CAEN Rj Rn Ra FS FS1 FS2 CAD1 CAD2 TCAD TCID SSRR RP RI RPI NI NA NTA NTASCA "
+         "SCA TCIDACC Sub80Rec Sub80Res Sc80144Rec Sc80144Res Sub85Rec Sub85Res Sc85144Rec Sc85144Res Sub58Rec "
+         "Sub58Res Sub116Rec Sub116Res Red9394Rec Red9394Res Sub17ARec Sub17ARes Sub17BRec Sub17BRes Sub172Rec "
+         "Sub172Res Ded80Rec Ded80Res Ded85Rec Ded85Res Ded58Rec Ded58Res Ded116Rec Ded116Res NumeA PrenA FuncA Sup "
+         "NrD DataD Banca IBAN Rec CFAnt CNPAnt Loc Str NrA Bl Sc Et Ap Sect Jud Tel Fax Mail CPost Tara"},
+        {"pXA1", firstStepColumns(corvalt::schema::kInsuredUnemployment),
+         "Id Cod_Unit AD LD Marca CF CNPA Nume CNP CNPAnt CID CIV BC NOL NOEL NOS TC TA REC NON NZN NZL NZS NOSST "
+         "NZSST SB TASCA"},
+        {"pXITM", firstStepColumns(corvalt::schema::kInspectorate),
+         "Cod_Unit An Ln CF CNPA Pref Den Suf CodJud Loc Sect Str Nr Bl Sc Ap CP Tel Banca IBAN eMail CodProc Rectif "
+         "NrAng FS ComDat ComAch ComDatIni ComAchIni NRep PRep FRep Falim DataIncL CFL DenL CodJudL LocL SectL StrL "
+         "NrL BlL ScL ApL CPL TelL eMailL"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.columns, QString::fromLatin1(c.released).split(QLatin1Char(' '))) << c.table;
+    // The employer row's totals of the declarations before 2007, the area's third step.
+    corvalt::schema::Table third;
+    corvalt::schema::AddDeclColumns(third, corvalt::schema::kEmployerUnemployment, 3);
+    EXPECT_EQ(columnsOf(third), QStringLiteral("TCAV TCAN TCIV TCIN Ded").split(QLatin1Char(' ')));
+    // No row belongs to a step that has not been written.
+    for (const NamedTable& t : kTables)
+        for (const DeclField& f : t.fields) EXPECT_EQ(f.since, 1) << t.name << " " << f.column;
+}
+
+// The insured rows with one field more, as a new field of the declaration is added:
+// "Ind_Nou", a day count of the month, added by the area's second step, the 39th field
+// of the file, taken over from the template's column of the same name, summed over a
+// person's rows, the 43rd column of the grid.
+std::vector<DeclField> withNewField() {
+    std::vector<DeclField> v(std::begin(corvalt::schema::kInsuredPension), std::end(corvalt::schema::kInsuredPension));
+    v.push_back({"Ind_Nou", {DeclSql::Int0}, 2, {39, "", 'N', 2, 0, "COALESCE(Ind_Nou,0)"}, TakeOverWhen::Always,
+                 "COALESCE(Ind_Nou,0)", true, {43, "", "", "Zile noi", "", true, 600, 2}});
+    return v;
+}
+
+TEST(DeclarationFieldTable, ANewFieldIsOneRow) {
+    const std::vector<DeclField> fields = withNewField();
+
+    // The schema: the released step's columns are those it had; the second step adds
+    // the new one alone.
+    corvalt::schema::Table first, second;
+    corvalt::schema::AddDeclColumns(first, fields, 1);
+    corvalt::schema::AddDeclColumns(second, fields, 2);
+    corvalt::schema::Table released;
+    corvalt::schema::AddDeclColumns(released, corvalt::schema::kInsuredPension, 1);
+    EXPECT_EQ(columnsOf(first), columnsOf(released));
+    EXPECT_EQ(columnsOf(second), QStringList{QStringLiteral("Ind_Nou")});
+
+    // The take-over writes it in every month, beside the columns it wrote before: the 34
+    // of a month before 2007 with the budget's benefit days (the 36 columns with a
+    // take-over source less PPCAS and NrZ_CFP), and the new one.
+    const declarations::TakeOverMonth month2006{false, false};
+    const QString insert = declarations::TakeOverInsert(fields, QStringLiteral("pXA11"), QStringLiteral("T"), month2006);
+    EXPECT_TRUE(insert.contains(QLatin1String(", CNPA, Ind_Nou) SELECT "))) << insert.toStdString();
+    EXPECT_TRUE(insert.endsWith(QLatin1String(", CNPA, COALESCE(Ind_Nou,0) FROM (T) t"))) << insert.toStdString();
+    EXPECT_EQ(declarations::TakeOverFields(fields, month2006).size(), 35u);
+
+    // The rows of one personal code add it up, and it counts in the empty row's test.
+    EXPECT_EQ(declarations::Figures(fields).last(), QStringLiteral("Ind_Nou"));
+    EXPECT_TRUE(declarations::AllFiguresZero(fields).endsWith(QLatin1String(" AND AjutDeces=0 AND Ind_Nou=0")));
+
+    // The file: the 39th field, after NrZ_CFP.
+    const modDBF::DBFLayout layout = declarations::FileLayout(fields);
+    ASSERT_EQ(layout.size(), 39u);
+    EXPECT_EQ(layout[37].Name, QStringLiteral("NrZ_CFP"));
+    EXPECT_EQ(layout[38].Name, QStringLiteral("Ind_Nou"));
+    EXPECT_EQ(layout[38].Type, QStringLiteral("N"));
+    EXPECT_EQ(layout[38].Length, 2);
+    const QString select = declarations::FileSelectList(fields, declarations::FileEdition::Ordinary,
+                                                        [](const QString& s) { return s; });
+    EXPECT_TRUE(select.endsWith(QLatin1String("COALESCE(NrZ_CFP,0) AS NrZ_CFP,COALESCE(Ind_Nou,0) AS Ind_Nou")));
+
+    // The grid: the text of the fields up to the second step shows it last; the text of
+    // the released fields is the one the released step wrote.
+    const QString grid = corvalt::schema::DeclGridDefinition(fields, 2, QStringLiteral("@pXA11"));
+    EXPECT_TRUE(grid.contains(QLatin1String("@pXA11.CNPAnt, @pXA11.Ind_Nou FROM @pXA11 WHERE")));
+    EXPECT_TRUE(grid.contains(QLatin1String("\t<Field Name='Ind_Nou'>\r\n\t\t<Caption><![CDATA[Zile noi]]></Caption>")));
+    EXPECT_EQ(corvalt::schema::DeclGridDefinition(fields, 1, QStringLiteral("@pXA11")),
+              corvalt::schema::DeclGridDefinition(corvalt::schema::kInsuredPension, 1, QStringLiteral("@pXA11")));
+}
+
+// The new field's step on a database that has the released table: the column is there
+// after it, beside the released ones, on both editions' tables of the month.
+TEST(DeclarationFieldTable, ANewFieldsStepAddsItsColumnToADatabaseInUse) {
+    auto db = corvalt::fixture::CreateEmptyDatabase();
+    const std::vector<DeclField> fields = withNewField();
+    {
+        corvalt::schema::StepContext step(*db);
+        for (const char* name : {"pXA11", "pXA11ST"}) {
+            corvalt::schema::Table t;
+            t.name = QLatin1String(name);
+            t.archiveName = corvalt::schema::ArchiveNameOf(t.name);
+            corvalt::schema::AddDeclColumns(t, fields, 2);
+            for (const auto& c : t.columns) step.ensureColumn(t, c);
+        }
+        step.flush();
+    }
+    stravon::CatalogueSnapshot::Of(*db)->Refresh();
+    for (const char* name : {"pXA11", "pArhXA11", "pXA11ST", "pArhXA11ST"}) {
+        SCOPED_TRACE(name);
+        auto rs = db->Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(name)));
+        QStringList cols;
+        for (const auto& f : *rs->Fields()) cols << f->Name().toLower();
+        // 43 released columns and the new one, last.
+        ASSERT_EQ(cols.size(), 44);
+        EXPECT_EQ(cols.last(), QStringLiteral("ind_nou"));
+        EXPECT_EQ(cols.at(42), QStringLiteral("cnpant"));
+    }
+}
+
+// ---- The unemployment declaration's insured rows: the file, the take-over and the grid
+// change with the format.
+
+// The file's fields of each format, as the formats list them: 2004-01 LD AD CF CNPA NUME
+// CNP TC NON NZN BC CID CIV (12); 2004-08 drops NZN and CIV for CNPAnt, NZL, NZS and Rec
+// (14); 2007-01 drops NON, NZL, NZS for NOL, NOEL, NOS and TA (15); 2009-03 adds NOSST,
+// NZSST, SB (18); 2010-07 adds TASCA (19). The take-over's INSERT: 16 columns before
+// 2007 (the key, the person, CID CIV BC, NZN NZL NON NZS, TC) and from 2007 (NOL NOEL NOS
+// TC TA for the five), 19 from 2009-03, 20 from 2010-07.
+TEST(DeclarationFieldTable, UnemploymentPlacesRunFromOneInEveryFormat) {
+    const std::span<const UnemploymentField> fields = corvalt::schema::kInsuredUnemployment;
+    const int fileFields[] = {12, 14, 15, 18, 19};
+    for (int format = 0; format < 5; ++format) {
+        SCOPED_TRACE(format);
+        std::vector<int> places;
+        for (const UnemploymentField& f : fields)
+            if (f.filePlace[format] > 0) places.push_back(f.filePlace[format]);
+        EXPECT_EQ(sorted(places), run(fileFields[format]));
+    }
+    const int takenOver[] = {16, 16, 19, 20};
+    for (int era = 0; era < 4; ++era) {
+        SCOPED_TRACE(era);
+        std::vector<int> places;
+        for (const UnemploymentField& f : fields)
+            if (f.takeOverPlace[era] > 0) places.push_back(f.takeOverPlace[era]);
+        EXPECT_EQ(sorted(places), run(takenOver[era]));
+    }
+    std::vector<int> grid;
+    for (const UnemploymentField& f : fields) {
+        if (f.gridPos > 0) grid.push_back(f.gridPos);
+        if (f.sql.kind == DeclSql::None) EXPECT_TRUE(*f.gridExpr) << f.column;
+        EXPECT_EQ(f.since, 1) << f.column;
+    }
+    EXPECT_EQ(sorted(grid), run(int(grid.size())));
+}
+
+// One field more: "NZC", a day count added by the area's second step, the 20th field of
+// the 2010-07 file, the 21st column of that period's take-over, shown by the grid of
+// the 2009-03 format as its 31st column.
+TEST(DeclarationFieldTable, ANewUnemploymentFieldIsOneRow) {
+    std::vector<UnemploymentField> fields(std::begin(corvalt::schema::kInsuredUnemployment),
+                                          std::end(corvalt::schema::kInsuredUnemployment));
+    fields.push_back({"NZC", {DeclSql::Int0}, 2, {0, 0, 0, 0, 20}, "", 'N', 2, {0, 0, 0, 21}, 31, "", "NZC", "",
+                      {0, 0, 1}, 0, "", ""});
+
+    corvalt::schema::Table second;
+    corvalt::schema::AddDeclColumns(second, fields, 2);
+    EXPECT_EQ(columnsOf(second), QStringList{QStringLiteral("NZC")});
+
+    const QStringList from2010 = declarations::UnemploymentTakeOverColumns(fields, 3);
+    ASSERT_EQ(from2010.size(), 21);
+    EXPECT_EQ(from2010.mid(17), (QStringList{QStringLiteral("NZSST"), QStringLiteral("SB"), QStringLiteral("TASCA"),
+                                             QStringLiteral("NZC")}));
+    // The earlier periods' templates give no such column.
+    EXPECT_FALSE(declarations::UnemploymentTakeOverColumns(fields, 2).contains(QStringLiteral("NZC")));
+
+    const auto file = declarations::UnemploymentFileFields(fields, 4);
+    ASSERT_EQ(file.size(), 20u);
+    EXPECT_STREQ(file[18]->column, "TASCA");
+    EXPECT_STREQ(file[19]->column, "NZC");
+    EXPECT_EQ(declarations::UnemploymentFileFields(fields, 3).size(), 18u);
+
+    const QString grid = corvalt::schema::UnemploymentGridDefinition(fields, 2, 2);
+    EXPECT_TRUE(grid.contains(QLatin1String(", SB, TASCA, NZC FROM @pXA1 WHERE")));
+    EXPECT_TRUE(grid.contains(QLatin1String("\t<Field Name='NZC'>\r\n\t\t<Caption><![CDATA[NZC]]></Caption>\r\n"
+                                            "\t\t<Properties>\r\n\t\t\t<Property>\r\n\t\t\t\t<Name>InGrid</Name>\r\n"
+                                            "\t\t\t\t<Value>1</Value>")));
+    for (int format = 0; format < 3; ++format)
+        EXPECT_EQ(corvalt::schema::UnemploymentGridDefinition(fields, format, 1),
+                  corvalt::schema::UnemploymentGridDefinition(corvalt::schema::kInsuredUnemployment, format, 1));
+}
+
+// The employer's file of each format: 2004-01 has 32 fields, 2004-08 34, 2006-01 48,
+// 2007-01 57, 2007-06 59, 2009-03 60, 2010-07 62 and 2010-09 63, the rectification mark
+// the last field up to the format of 2009-03. A field of the file alone (an earlier width or name of
+// a column) stands after its column and is in no format its column is in.
+TEST(DeclarationFieldTable, UnemploymentEmployerFilePlacesRunFromOneInEveryFormat) {
+    const std::span<const corvalt::schema::UnemploymentEmployerField> fields = corvalt::schema::kEmployerUnemployment;
+    const int fileFields[] = {32, 34, 48, 57, 59, 60, 62, 63};
+    for (int format = 0; format < 8; ++format) {
+        SCOPED_TRACE(format);
+        std::vector<int> places;
+        QSet<QString> names;
+        for (const auto& f : fields)
+            if (f.filePlace[format] > 0) {
+                places.push_back(f.filePlace[format]);
+                const QString name = QString::fromLatin1(*f.fileName ? f.fileName : f.column).toLower();
+                EXPECT_FALSE(names.contains(name)) << f.column;
+                names.insert(name);
+                EXPECT_GT(f.fileWidth, 0) << f.column;
+            }
+        EXPECT_EQ(sorted(places), run(fileFields[format]));
+    }
+    const corvalt::schema::UnemploymentEmployerField* column = nullptr;
+    for (const auto& f : fields) {
+        if (f.sql.kind != DeclSql::None) {
+            column = &f;
+            continue;
+        }
+        ASSERT_TRUE(column) << f.column;
+        for (int format = 0; format < 8; ++format)
+            EXPECT_FALSE(f.filePlace[format] > 0 && column->filePlace[format] > 0) << f.column << " " << format;
+    }
+}
+
+// ---- The labour-inspectorate row: one line of 47 values
+
+// The line's places run 1 to 45, the date of the liquidation last, giving the values 45
+// to 47 (day, month, year): 44 fields and the date's three. The CNPA is no place of its
+// own (the third value is it for an employer who is a person), nor the unit.
+TEST(DeclarationFieldTable, InspectorateLinePlacesRunFromOne) {
+    std::vector<int> places;
+    int dates = 0;
+    for (const corvalt::schema::InspectorateField& f : corvalt::schema::kInspectorate) {
+        if (f.linePlace > 0) places.push_back(f.linePlace);
+        if (f.form == corvalt::schema::LineValue::Date) {
+            ++dates;
+            EXPECT_EQ(f.linePlace, 45) << f.column;
+        }
+        // The unit's texts go into text columns.
+        if (*f.unitSource) EXPECT_EQ(f.sql.kind, DeclSql::Text) << f.column;
+        EXPECT_EQ(f.since, 1) << f.column;
+    }
+    EXPECT_EQ(sorted(places), run(45));
+    EXPECT_EQ(dates, 1);
+}
+
+// One field more: "NrAngNoi", a count added by the area's fourth step, the line's value
+// after the date's year (place 46, value 48).
+TEST(DeclarationFieldTable, ANewInspectorateFieldIsOneRow) {
+    std::vector<corvalt::schema::InspectorateField> fields(std::begin(corvalt::schema::kInspectorate),
+                                                           std::end(corvalt::schema::kInspectorate));
+    fields.push_back({"NrAngNoi", {DeclSql::Int0}, 4, 46, corvalt::schema::LineValue::Number, false, ""});
+
+    corvalt::schema::Table fourth;
+    corvalt::schema::AddDeclColumns(fourth, fields, 4);
+    EXPECT_EQ(columnsOf(fourth), QStringList{QStringLiteral("NrAngNoi")});
+
+    // 47 values before, the new one the 48th.
+    EXPECT_EQ(declarations::InspectorateLine(corvalt::schema::kInspectorate).size(), 47u);
+    const auto line = declarations::InspectorateLine(fields);
+    ASSERT_EQ(line.size(), 48u);
+    EXPECT_STREQ(line[46].field->column, "DataIncL");
+    EXPECT_EQ(line[46].part, declarations::LineItem::Part::Year);
+    EXPECT_STREQ(line[47].field->column, "NrAngNoi");
+    EXPECT_EQ(line[47].part, declarations::LineItem::Part::Whole);
+}
+
+}  // namespace field_table_tests
