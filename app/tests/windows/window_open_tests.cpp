@@ -95,6 +95,37 @@ TEST_F(WindowOpenTest, ThePayrollListsOpenAfterAMonthResetAndADayOfWindows) {
     }
 }
 
+// Notes every window of the program that comes on the screen before it has its owner:
+// shown by its own load, ahead of the opener that owns and places it. The opener's
+// re-parenting takes it off the screen again and shows it once more, which a window
+// manager still framing the first showing can leave unmapped, its keys on the bar.
+class EarlyShowings : public QObject {
+public:
+    EarlyShowings() { qApp->installEventFilter(this); }
+    ~EarlyShowings() override { qApp->removeEventFilter(this); }
+    QStringList early;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            auto* w = qobject_cast<wfForm*>(watched);
+            if (w && w->isWindow() && !w->parentWidget() && !early.contains(w->objectName())) early << w->objectName();
+        }
+        return false;
+    }
+};
+
+TEST_F(WindowOpenTest, EveryWindowOfTheMenuIsShownOnlyOnceItHasItsOwner) {
+    ASSERT_FALSE(HasFatalFailure());
+    EarlyShowings showings;
+    for (const MenuEntry& item : WorkspaceMenu()) {
+        if (item.group || item.id == QLatin1String("idInitLuna") || item.id == QLatin1String("idArhLuna")) continue;
+        (void)choose(item);
+    }
+    EXPECT_TRUE(showings.early.isEmpty()) << "shown before their owner: "
+                                          << showings.early.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(WindowOpenTest, TheBarShowsTheKeysOfTheWindowThatHasTheFocusOnly) {
     ASSERT_FALSE(HasFatalFailure());
     // A window made and prepared but not shown puts no key on the bar.
