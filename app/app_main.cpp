@@ -15,6 +15,7 @@
 #include "platform/host/HostSettings.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/ComboLists.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/wfApplication.h"
@@ -40,6 +41,8 @@ int corvaltMain(int argc, char** argv) {
     // program goes on.
     wfApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Corvalt"));
+    // Every combo box of the program opens its list below its box.
+    QApplication::setStyle(corvalt::widgets::NewListsBelowStyle());
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

@@ -582,6 +582,19 @@ QString GetStrJudete() {
     return list;
 }
 
+std::vector<HealthFund> KnownHealthFunds() {
+    std::vector<HealthFund> funds;
+    for (const QString& item : GetStrJudete().split(QLatin1Char(';'))) {
+        const int number = item.section(QLatin1Char('-'), 0, 0).toInt();
+        const County* c = countyByNumber(number);
+        if (!c || number == 0) continue;
+        funds.push_back({int16_t(number), QStringLiteral("CAS ") + QString::fromLatin1(c->name), QString::fromLatin1(c->code)});
+    }
+    funds.push_back({50, QStringLiteral("CASAOPSNAJ"), QStringLiteral("_A")});
+    funds.push_back({51, QStringLiteral("CASMTCT"), QStringLiteral("_T")});
+    return funds;
+}
+
 QString GetJudet_Den(int16_t number) {
     const County* c = countyByNumber(number);
     return c ? QString::fromLatin1(c->name) : QStringLiteral("- ??? -");

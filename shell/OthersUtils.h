@@ -89,4 +89,16 @@ QString GetJudetCod2(QString& name);
 QString GetJudetByCod2(QString& code);
 QString NormJudet(QString& name);
 
+// A health-insurance fund the program knows, as a row of the code table of the funds.
+struct HealthFund {
+    int16_t code;   // Cod_CAsS
+    QString name;   // Den_CAsS, at most 20 characters
+    QString codif;  // Codif, the fund's two-character code of the declarations
+};
+// The funds of the counties' two-letter codes: one for each county (its number as the
+// fund's code), Bucharest's ("_B"), and the two national ones of the defence and
+// public-order institutions ("_A", code 50) and of the transport ministry ("_T",
+// code 51); in the order of the names' list.
+std::vector<HealthFund> KnownHealthFunds();
+
 }  // namespace OthersUtils

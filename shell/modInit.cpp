@@ -1307,6 +1307,35 @@ bool InitSSectii() {
     return codeZeroRow("SSectii", "SSec", "Subsectiilor", "Subsectiilor", false);
 }
 
+bool InitHealthFunds() {
+    if (InArh) return true;
+    const QString table = DBUtils::MonthTable(QStringLiteral("CaseAsS"));
+    try {
+        auto rs = execute(QStringLiteral("SELECT COUNT(*) FROM ") + table + DBUtils::MonthWhere() +
+                          QStringLiteral(" AND Cod_CAsS<>0"));
+        if (rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0) return true;
+        QStringList rows;
+        for (const OthersUtils::HealthFund& f : OthersUtils::KnownHealthFunds())
+            rows << QStringLiteral("(%1,%2,%3,%4,'%5','%6')")
+                        .arg(CCod_Unit)
+                        .arg(GCf_A_s)
+                        .arg(GCf_L_s)
+                        .arg(f.code)
+                        .arg(DBUtils::QuoteSql(f.name), DBUtils::QuoteSql(f.codif));
+        execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES ") +
+                rows.join(QLatin1Char(',')));
+        Host().logInfo(QStringLiteral("Casele de sanatate cunoscute adaugate in luna ") +
+                       modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
+        return true;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare la initializarea caselor de sanatate"),
+                        e.description() + QStringLiteral(" - ") + QString::number(e.number()));
+        Host().messageBox(QStringLiteral("Eroare la initializarea caselor de sanatate ...") + kCr + kCr + numberDash(e),
+                          kTitle, 16);
+        return false;
+    }
+}
+
 bool InitCodeZeroRows() {
     bool ok = InitActivitati();
     ok = InitCaseAsS() && ok;

@@ -24,27 +24,32 @@ using namespace corvalt::host;
 namespace {
 
 struct ButtonDef {
-    const char* caption;
+    const char* caption;  // with the letter of its access key marked, as the host's box
     int32_t result;
     int32_t key;
 };
 
-// The button sets, left to right: caption, result, key.
+// The button sets, left to right: caption, result, key. Alt and the marked letter
+// press a button as its function key does.
 std::vector<ButtonDef> buttonSet(int set) {
     switch (set) {
         case 1:
-            return {{"OK", 1, 120}, {"Renunt", 2, 121}};
+            return {{"OK", 1, 120}, {"&Renunt", 2, 121}};
         case 2:
-            return {{"Abandonez", 3, 121}, {"Reincerc", 4, 120}, {"Ignora", 5, 119}};
+            return {{"&Abandonez", 3, 121}, {"Rein&cerc", 4, 120}, {"&Ignora", 5, 119}};
         case 3:
-            return {{"Da", 6, 120}, {"Nu", 7, 119}, {"Renunt", 2, 121}};
+            return {{"&Da", 6, 120}, {"&Nu", 7, 119}, {"&Renunt", 2, 121}};
         case 4:
-            return {{"Da", 6, 120}, {"Nu", 7, 121}};
+            return {{"&Da", 6, 120}, {"&Nu", 7, 121}};
         case 5:
-            return {{"Reincerc", 4, 120}, {"Renunt", 2, 121}};
+            return {{"Rein&cerc", 4, 120}, {"&Renunt", 2, 121}};
         default:
             return {{"OK", 1, 121}};
     }
+}
+
+QString caption(const ButtonDef& d) {
+    return corvalt::widgets::PlainCaption(QString::fromLatin1(d.caption));
 }
 
 QPointer<wfMsgBox> gOpenBox;
@@ -73,7 +78,7 @@ corvalt::widgets::Question questionOf(const QString& Msg, const QString& Descrie
     const int wanted = (Buttons & 0x100) ? 1 : (Buttons & 0x200) ? 2 : 0;
     q.defaultButton = wanted < int(defs.size()) ? wanted : -1;
     for (size_t i = 0; i < defs.size(); ++i) {
-        q.buttons << QString::fromLatin1(defs[i].caption);
+        q.buttons << caption(defs[i]);
         if (defs[i].key == 120) q.agreeButton = int(i);
         if (defs[i].key == 121) q.escapeButton = int(i);
     }
@@ -148,8 +153,8 @@ void wfMsgBox::Init(const QString& Msg, const QString& Descriere, int32_t Button
         b->resize(bw, bh);
         connect(b, &QPushButton::clicked, this, [this, i] { click(int(i)); });
         buttons_.push_back(b);
-        actions_->Append(QStringLiteral("act_") + QString::number(i), defs[i].key,
-                         QString::fromLatin1(defs[i].caption), false, true, true);
+        actions_->Append(QStringLiteral("act_") + QString::number(i), defs[i].key, caption(defs[i]), false, true,
+                         true);
     }
     // Closing the box without a button, and Esc, answer what its F10 button answers.
     for (size_t i = 0; i < defs.size(); ++i)

@@ -310,7 +310,9 @@ bool frmPPFlut::Init() {
         currentPage_ = 1;
         DBConnFlut = stravon::DBConnection::create();
         RstFlutLines = stravon::DBRecordset::create();
-        const QString model = w.Value(WindowControls::ElementName(QStringLiteral("DBcb_TipLista"), 1)).toText();
+        const QString model = !model_.isEmpty()
+                                  ? model_
+                                  : w.Value(WindowControls::ElementName(QStringLiteral("DBcb_TipLista"), 1)).toText();
         flut_ = LayoutFor(model, typeWord_);
         if (!flut_) {
             wfCommon::MsgBoxEx(QStringLiteral("Modelul de fluturas \"") + model +

@@ -40,6 +40,9 @@ public:
     // Opening: false (after its message) when there is no list window or its model
     // has no layout, or the slips cannot be prepared.
     bool Init() override;
+    // The model whose slips the window shows, set before it opens; without one, the
+    // model chosen in the list window.
+    void setModel(const QString& model) { model_ = model; }
 
     static QString GetHtmlString(int care);
     // The filters of the list window, each " AND ..."; the work-place restriction and
@@ -103,6 +106,7 @@ private:
     QString proposedPdf() const;
 
     std::unique_ptr<FlutLayout> flut_;
+    QString model_;
     bool portrait_ = true;
     int16_t currentPage_ = 1;
     bool loaded_ = false;

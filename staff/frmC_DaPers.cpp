@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -234,6 +235,7 @@ void frmC_DaPers::buildControls() {
     grids.value(QStringLiteral("fr_Id"))->addWidget(lb_LunAn_, 0, 4, Qt::AlignRight);
 
     QMap<QString, int> rows, cols;
+    QMap<QString, QWidget*> lastOfFrame;
     for (const Def& d : kControls) {
         const QString name = QLatin1String(d.name);
         const QString frame = QLatin1String(d.frame);
@@ -265,8 +267,28 @@ void frmC_DaPers::buildControls() {
         w->setObjectName(name);
         controls_.insert(name, w);
         frameControls_[frame] << name;
-        // Two label-control pairs to a row.
         QGridLayout* grid = grids.value(frame);
+        QWidget* before = lastOfFrame.value(frame);
+        lastOfFrame.insert(frame, w);
+        if (d.kind == Kind::Display) w->setEnabled(false);
+        if (!*d.caption && before) {
+            // A box without a caption of its own (a village's name) stands beside the
+            // control before it (the "Sat :" tick that opens it), in the same cell:
+            // under the locality it would read as a second locality box.
+            int r = 0, c = 0, rowSpan = 0, colSpan = 0;
+            grid->getItemPosition(grid->indexOf(before), &r, &c, &rowSpan, &colSpan);
+            grid->removeWidget(before);
+            auto* pair = new QHBoxLayout;
+            pair->setContentsMargins(0, 0, 0, 0);
+            before->setMinimumWidth(QFontMetrics(font()).height() + 8);
+            pair->addWidget(before, 0);
+            pair->addWidget(w, 1, Qt::AlignVCenter);
+            grid->addLayout(pair, r, c);
+            continue;
+        }
+        // Two label-control pairs to a row; each box level with its caption, where
+        // the clerk clicks it, however tall its row is (a tick fills its cell and
+        // shows its square in the cell's middle).
         int& row = rows[frame];
         int& col = cols[frame];
         auto* label = new QLabel(QString::fromUtf8(d.caption), parentBox);
@@ -274,13 +296,15 @@ void frmC_DaPers::buildControls() {
         label->setBuddy(editorOf(name));
         captions_.push_back(label);
         grid->addWidget(label, row + 1, col * 2);
-        grid->addWidget(w, row + 1, col * 2 + 1);
+        grid->addWidget(w, row + 1, col * 2 + 1, d.kind == Kind::Check ? Qt::Alignment() : Qt::AlignVCenter);
         if (++col == 2) {
             col = 0;
             ++row;
         }
-        if (d.kind == Kind::Display) w->setEnabled(false);
     }
+    // A frame taller than its rows keeps them together at its top.
+    for (auto it = grids.constBegin(); it != grids.constEnd(); ++it)
+        it.value()->setRowStretch(rows.value(it.key()) + 2, 1);
     // The card box shows in the client edition only.
     const bool card = edition() == 252;
     controls_.value(QStringLiteral("DBtx_CardAcc"))->setVisible(card);

@@ -32,6 +32,7 @@
 #include "shell/OthersUtils.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
+#include "shell/modInit.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -472,6 +473,9 @@ bool frmC_DaSupli::readRow(const QString& marca) {
 
 // The pick lists of the trades, specialities and health funds of the month.
 void frmC_DaSupli::fillLists() {
+    // A new unit's table of funds holds only the undefined one: it gets those the
+    // program knows, which the list then offers.
+    modInit::InitHealthFunds();
     const QString where = DBUtils::MonthWhere();
     const std::tuple<const char*, const char*, const char*, const char*, const char*> lists[] = {
         {"DBcb_Mese", "Meserii", "Cod_Mese", "Den_Mese", "Cod_Mese"},

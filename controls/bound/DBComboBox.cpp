@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 
@@ -12,6 +14,7 @@
 #include "controls/bound/IgnoredError.h"
 #include "controls/bound/RstUtils.h"
 #include "data/Dialect.h"
+#include "platform/widgets/ComboLists.h"
 #include "platform/widgets/Keys.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/TypingLimit.h"
@@ -30,19 +33,46 @@ DropDownGridFactory& gridFactory() {
     return f;
 }
 
-// The hidden list control: a combo box that is never shown itself, only its list.
+// The hidden list control: a combo box that is never shown itself, only its list,
+// which opens below the control.
 class ListControl : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit ListControl(QWidget* parent) : QComboBox(parent) { OpenListBelow(this); }
     void showPopup() override {
         dropped = true;
+        // The list takes the mouse as it opens: the button of the press that opened
+        // it comes up over the control, outside the list, where it would close it.
+        swallowRelease_ = openingPress;
         QComboBox::showPopup();
+        if (QWidget* frame = view()->parentWidget(); frame && frame != watched_) {
+            frame->installEventFilter(this);
+            watched_ = frame;
+        }
     }
     void hidePopup() override {
         QComboBox::hidePopup();
         dropped = false;
+        swallowRelease_ = false;
     }
     bool dropped = false;
+    // Set while a mouse press on the control opens the list.
+    bool openingPress = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == watched_) {
+            if (event->type() == QEvent::MouseButtonPress) swallowRelease_ = false;
+            if (event->type() == QEvent::MouseButtonRelease && swallowRelease_) {
+                swallowRelease_ = false;
+                return true;
+            }
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+
+private:
+    bool swallowRelease_ = false;
+    QPointer<QWidget> watched_;
 };
 
 Qt::Alignment qtAlignment(int16_t a) {
@@ -769,27 +799,41 @@ void DBComboBox::keyReleaseEvent(QKeyEvent* e) {
 bool DBComboBox::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type == QEvent::MouseButtonPress) {
+        auto* list = static_cast<ListControl*>(cmbList_);
+        struct Opening {
+            ListControl* list;
+            ~Opening() { list->openingPress = false; }
+        };
         if (watched == imgBut_) {
             if (isEnabled()) {
-                if (IsDropDown())
+                if (IsDropDown()) {
                     RollUpDropDown();
-                else
+                } else {
+                    const Opening opening{list};
+                    list->openingPress = true;
                     RollDown();
+                }
             }
             return true;
         }
         if (watched == lblValue_) {
+            // The control takes the focus first: the list that opens takes it from
+            // there, so that its keys (Esc, Enter, the arrows) are the list's, not
+            // those of the window's actions.
+            setFocus(Qt::MouseFocusReason);
             try {
                 if (isEnabled()) {
-                    if (IsDropDown())
+                    if (IsDropDown()) {
                         RollUpDropDown();
-                    else
+                    } else {
+                        const Opening opening{list};
+                        list->openingPress = true;
                         RollDown();
+                    }
                 }
             } catch (const corvalt::Error& e) {
                 fernholt::LogIgnored(e, QStringLiteral("DBComboBox::eventFilter"));
             }
-            setFocus(Qt::MouseFocusReason);
             return true;
         }
         if (watched == lblCaption_) {
@@ -804,7 +848,18 @@ bool DBComboBox::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == txtValue_ || watched == cmbList_->view()) &&
         (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        const bool tab = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+        if (watched == cmbList_->view() && type == QEvent::KeyPress &&
+            (tab || (ke->key() >= Qt::Key_F1 && ke->key() <= Qt::Key_F35))) {
+            // Tab and the function keys leave the open list (which takes every key while
+            // it is open): it closes, and the key goes on as from the control, to the
+            // next control or to the window's actions.
+            RollUpDropDown();
+            QKeyEvent onward(ke->type(), ke->key(), ke->modifiers(), ke->text(), ke->isAutoRepeat(), ke->count());
+            QCoreApplication::sendEvent(this, &onward);
+            return true;
+        }
+        if (tab) return false;
         if (type == QEvent::KeyRelease) {
             keyReleaseEvent(ke);
             return watched != txtValue_;
@@ -871,7 +926,7 @@ void DBComboBox::mousePressEvent(QMouseEvent* e) {
 
 void DBComboBox::hideEvent(QHideEvent* e) {
     Control::hideEvent(e);
-    if (!gridMode() && IsDropDown()) QMetaObject::invokeMethod(cmbList_, "hidePopup", Qt::QueuedConnection);
+    if (!gridMode() && IsDropDown()) QTimer::singleShot(0, cmbList_, [list = cmbList_] { list->hidePopup(); });
 }
 
 // ---------------------------------------------------------------- look and layout

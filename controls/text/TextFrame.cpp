@@ -291,14 +291,22 @@ bool TextFrame::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             case QEvent::MouseButtonPress: {
-                // The edit takes the focus and places its caret; the control then
-                // gives the box what its entry gives it.
+                // The edit takes the focus and places its caret; once the button is up
+                // (the hand that clicks moves a little meanwhile, and the edit would
+                // select what it passed over), the control gives the box what a click
+                // gives it.
                 const bool entered = clickEntered_ == i;
                 clickEntered_ = -1;
                 static_cast<QObject*>(boxes_[size_t(i)])->event(event);
-                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                    boxes_[size_t(i)]->hasFocus())
-                    boxClicked(i, entered);
+                pressedBox_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton ? i : -1;
+                pressEntered_ = entered;
+                return true;
+            }
+            case QEvent::MouseButtonRelease: {
+                static_cast<QObject*>(boxes_[size_t(i)])->event(event);
+                const bool clicked = pressedBox_ == i && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+                pressedBox_ = -1;
+                if (clicked && boxes_[size_t(i)]->hasFocus()) boxClicked(i, pressEntered_);
                 return true;
             }
             default:

@@ -114,9 +114,10 @@ protected:
     virtual void boxFocusIn(int i, Qt::FocusReason reason) {}
     virtual void boxFocusOut(int i) {}
     virtual void boxTextChanged(int i) {}
-    // A click in box i, after the box has placed its caret; `entered` when the click
-    // gave it the focus. The parts of fixed length (date, time) are typed over whole:
-    // a click selects the part's text, as entering it does.
+    // A click in box i, once its button is up, after the box has placed its caret;
+    // `entered` when the click gave it the focus. The parts of fixed length (date,
+    // time) are typed over whole: a click selects the part's text, as entering it
+    // does. The number keeps the caret where the click put it.
     virtual void boxClicked(int i, bool entered);
     // The focus entering the control from outside, and leaving it.
     virtual void controlEntered() {}
@@ -165,6 +166,10 @@ private:
 
     // The box that a click is giving the focus, until the press reaches it.
     int clickEntered_ = -1;
+    // The box the left button went down in (-1: none), and whether that press entered
+    // the control; the click is the box's once the button comes up in it.
+    int pressedBox_ = -1;
+    bool pressEntered_ = false;
     std::vector<QLineEdit*> boxes_;
     std::vector<QLabel*> marks_;
     std::vector<corvalt::widgets::LineShape*> lines_;

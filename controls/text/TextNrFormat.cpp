@@ -236,6 +236,7 @@ void TextNrFormat::controlLeft() {
 }
 
 void TextNrFormat::boxFocusIn(int i, Qt::FocusReason) {
+    freshPart_ = i;
     const bool navigated = lastNavKey_ == vk::End || lastNavKey_ == vk::Home || lastNavKey_ == vk::Left ||
                            lastNavKey_ == vk::Right || lastNavKey_ == vk::Delete || lastNavKey_ == vk::Back;
     // A part that holds 0 is selected too, so that typing replaces the 0.
@@ -258,15 +259,12 @@ void TextNrFormat::boxFocusOut(int i) {
     if (decimalPlaces_ > 0) restoreDecimalColors();
 }
 
-void TextNrFormat::boxClicked(int i, bool entered) {
-    QLineEdit* b = box(i);
-    // A part that holds 0 is typed over, wherever the click put the caret; a click
-    // that enters a box selecting on entry leaves it selected, as the Tab key does.
-    if (numericValue(b->text()) == 0 || (entered && selectOnEntry_ && isEnabled())) {
-        b->selectAll();
-        return;
-    }
-    if (i == 0 && selectOnEntry_ && decimalPlaces_ > 0 && onEntry_) restoreDecimalColors();
+void TextNrFormat::boxClicked(int i, bool) {
+    // The click leaves the caret where it landed, nothing selected, whatever the
+    // entry selected: the clerk edits the number there, and its decimals stay (a part
+    // holding only zeros is still typed over by the first digit, wherever the caret).
+    freshPart_ = i;
+    if (decimalPlaces_ > 0 && onEntry_) restoreDecimalColors();
 }
 
 bool TextNrFormat::acceptChar(int i, int16_t ascii) {
@@ -389,7 +387,13 @@ bool TextNrFormat::boxKeyPress(int i, QKeyEvent* e) {
         if (decimalsShown()) selectBox(1);
         return true;
     }
-    return !acceptChar(i, ascii);
+    if (!acceptChar(i, ascii)) return true;
+    const bool fresh = freshPart_ == i;
+    freshPart_ = -1;
+    if (fresh && ascii >= '0' && ascii <= '9' && !b->hasSelectedText() && !b->text().isEmpty() &&
+        b->text().count(QLatin1Char('0')) == b->text().size())
+        b->selectAll();
+    return false;
 }
 
 bool TextNrFormat::boxKeyRelease(int i, QKeyEvent* e) {

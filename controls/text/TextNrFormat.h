@@ -91,6 +91,9 @@ private:
     int16_t alignment_ = 0;
     bool onEntry_ = false;
     int32_t lastNavKey_ = 0;
+    // The part whose next character is the first typed since it took the focus or
+    // was clicked (-1: none): a part holding only zeros is typed over by it.
+    int freshPart_ = -1;
 };
 
 }  // namespace zenthor

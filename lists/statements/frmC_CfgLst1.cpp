@@ -444,7 +444,7 @@ void frmC_CfgLst1::buildControls() {
         if (withoutMail->Value() == 1) withMail->setValue(0);
     });
     connect(Bt_Print, &QPushButton::clicked, this, [this] { print(); });
-    connect(Bt_Flut, &QPushButton::clicked, this, [this] { printSlips(); });
+    connect(Bt_Flut, &QPushButton::clicked, this, [this] { Bt_Flut_Click(); });
     connect(xSgr_Lst1, &corvalt::print::TabulorGrid::pagePrinting, this,
             [this](int, int firstRow, int) { xSgr_Lst1_PagePrinting(firstRow); });
 }
@@ -944,10 +944,28 @@ void frmC_CfgLst1::printSlips() {
         MakeFlut(int16_t(model));
         return;
     }
+    showSlipPreview(QString());
+}
+
+void frmC_CfgLst1::Bt_Flut_Click() {
+    // The button prints pay slips whatever list is chosen: the pay-slip model chosen,
+    // or, while another list is chosen (whose models are no pay slips), the month's
+    // own slip, "Lichidare" (the first grid model in the edition that has only those).
+    if (codeOf(tipLista_[0]->ID()) == 3) {
+        printSlips();
+    } else if (isEdition(99)) {
+        MakeFlut(252);
+    } else {
+        showSlipPreview(QStringLiteral("Lichidare"));
+    }
+}
+
+void frmC_CfgLst1::showSlipPreview(const QString& model) {
     // The window is released here once its modal showing has ended, never by its
     // own closing: it may close while one of its handlers still runs.
     auto* preview = new slips::frmPPFlut();
     preview->setAttribute(Qt::WA_DeleteOnClose, false);
+    preview->setModel(model);
     QPointer<slips::frmPPFlut> guard(preview);
     if (preview->Init()) preview->ShowModal(this);
     if (guard) guard->deleteLater();

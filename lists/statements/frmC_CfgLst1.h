@@ -91,7 +91,12 @@ private:
     // Filters: what a switch does, and the check when an input is left.
     void switchClicked(int row);
     void checkInput(int row);
+    // The pay slips of the model chosen in the list (the grid models on their own window).
     void printSlips();
+    // The button "Fluturas".
+    void Bt_Flut_Click();
+    // The preview of the slips of `model`, or of the model chosen when it is empty.
+    void showSlipPreview(const QString& model);
     void print();
 
     template <class T>

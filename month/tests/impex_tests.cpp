@@ -3,11 +3,13 @@
 // the export and import window and the choice of a closed month, driven by their keys.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +22,7 @@
 #include "month/modImpEx.h"
 #include "month/tests/impex_support.h"
 #include "month/tests/month_support.h"
+#include "platform/widgets/testing/WindowClicks.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
 #include "shell/modApp.h"
@@ -400,6 +403,45 @@ protected:
         press(w, Qt::Key_F9);
     }
 };
+
+// The clerk opens the month list with a click, wherever the window stands on the
+// screen, and clicks its last line: that is December, and F9 asks for that month
+// (no line of the list is a choice of nothing, "Perioada invalida ...").
+TEST_F(SelLunaTest, TheLastLineOfTheMonthListIsDecember) {
+    QPointer<frmC_SelLuna> w = consult();
+    ASSERT_TRUE(w);
+    auto* months = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_Luna"));
+    ASSERT_TRUE(months);
+    const int year = w->findChild<QLineEdit*>(QStringLiteral("DBtx_Anul"))->text().toInt();
+    for (bool low : {false, true}) {
+        SCOPED_TRACE(low ? "the window at the screen's bottom" : "the window at the screen's top");
+        const QRect screen = w->screen()->availableGeometry();
+        w->move(w->x(), low ? screen.bottom() - w->frameGeometry().height() : screen.top());
+        QApplication::processEvents();
+        auto* value = months->findChild<QLabel*>(QStringLiteral("lblValue"));
+        corvalt::widgets::testing::windowClick(value, value->rect().center());
+        ASSERT_TRUE(months->IsDropDown());
+        auto* view = months->GetComboBox()->view();
+        QWidget* list = QApplication::activePopupWidget();
+        ASSERT_TRUE(list);
+        // Nothing in the list but its months and its frame: no strip above or below them.
+        EXPECT_LE(list->height() - view->height(), 4);
+        EXPECT_EQ(view->model()->rowCount(), 12);
+        // The last line the list shows, scrolled to its end as the clerk's wheel does.
+        view->scrollToBottom();
+        QApplication::processEvents();
+        corvalt::widgets::testing::windowClick(
+            view->viewport(), QPoint(view->viewport()->width() / 2, view->viewport()->height() - 3));
+        EXPECT_FALSE(months->IsDropDown());
+        EXPECT_EQ(months->Value(), QStringLiteral("Decembrie"));
+        EXPECT_EQ(months->ID().toText(), QStringLiteral("11"));
+        host.clear();
+        press(w, Qt::Key_F9);
+        EXPECT_FALSE(host.boxed(QStringLiteral("Perioada invalida ...")));
+        EXPECT_TRUE(host.boxed(QStringLiteral("Nu exista date pentru luna 12.%1").arg(year)));
+        months->setListIndex(-1);
+    }
+}
 
 TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
     QPointer<frmC_SelLuna> w = consult();

@@ -2,9 +2,11 @@
 // on the fixture's database, driven by its keys: the month label, the warning list,
 // the actions, the run on F9 and the plug-in the unit names. A picture of the window
 // is saved beside the test program (to look at, not a check).
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -228,6 +230,52 @@ TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAn
         EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), a.norma);
         EXPECT_EQ(!window.isNull() && window->isVisible(), a.open)
             << (window.isNull() ? std::string() : gridRows().join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// The run's question answered from the keyboard as the clerk reads its buttons:
+// Alt+N keeps the month as it is, Alt+D computes it.
+TEST_F(ProgBarTest, TheRunsQuestionTakesTheAccessKeysOfItsButtons) {
+    put(QStringLiteral("OreEfLuc=0, ZileEfLuc=0"), 2);
+    struct Answer {
+        const char* name;
+        Qt::Key letter;
+        double norma;  // computed: 8 / 8 hours
+        bool open;
+    };
+    for (const Answer& a : {Answer{"Alt+N", Qt::Key_N, 0.33, true}, Answer{"Alt+D", Qt::Key_D, 1.0, false}}) {
+        SCOPED_TRACE(a.name);
+        if (window.isNull()) ASSERT_NE(open(), nullptr);
+        // The window the clerk presses F9 in is the active one (the activation asked
+        // for has come), so that none comes after the box.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, wt::kWaitMs));
+        QString asked;
+        bool answered = true;
+        {
+            wt::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
+                                [&](QWidget* b) {
+                                    for (QLabel* l : b->findChildren<QLabel*>()) asked += l->text() + QLatin1Char('|');
+                                    // The box the program brought forward takes the keys (as the
+                                    // modal windows of driveModal, it is made the active one).
+                                    QApplication::setActiveWindow(b);
+                                    EXPECT_TRUE(QTest::qWaitForWindowActive(b, wt::kWaitMs));
+                                    QWidget* f = QApplication::focusWidget();
+                                    QTest::keyClick(f && f->window() == b ? f : b, a.letter, Qt::AltModifier);
+                                    // The button answers once it has shown itself pressed; a
+                                    // box the key has not answered by then is closed.
+                                    const QPointer<QWidget> shown(b);
+                                    answered = QTest::qWaitFor([&shown] { return !shown || !shown->isVisible(); },
+                                                               wt::kWaitMs);
+                                    if (!answered && shown) shown->close();
+                                });
+            press(Qt::Key_F9);
+            EXPECT_EQ(box.acted(), 1);
+            EXPECT_TRUE(answered) << "the key answered nothing";
+        }
+        EXPECT_TRUE(asked.contains(QStringLiteral("Se calculeaza totusi ?"))) << asked.toStdString();
+        EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), a.norma);
+        EXPECT_EQ(!window.isNull() && window->isVisible(), a.open);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/print/RichText.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
@@ -595,14 +596,21 @@ void TabulorGrid::PrintPreview(int mode, const QString& title) {
         qCWarning(lcPrint) << "PrintPreview needs a GUI application";
         return;
     }
-    QWidget* parent = QApplication::activeWindow();
-    if (!parent) parent = window() != this ? window() : nullptr;
-    PreviewDialog dlg(this, parent);
+    // The preview belongs to the window in front, or to the grid's own window; not to
+    // one that is closing (hidden, waiting to be deleted), which may go while the
+    // preview runs. The dialog lives on the heap and is watched, so that a parent
+    // deleted in the preview's loop takes it along instead of freeing what it does not
+    // own.
+    const auto usable = [](QWidget* w) { return w && w->isVisible() ? w : nullptr; };
+    QWidget* parent = usable(QApplication::activeWindow());
+    if (!parent) parent = usable(window() != this ? window() : nullptr);
+    QPointer<PreviewDialog> dlg = new PreviewDialog(this, parent);
     if (!title.trimmed().isEmpty()) {
-        dlg.setWindowTitle(title.trimmed());
+        dlg->setWindowTitle(title.trimmed());
         exportTitle_ = title.trimmed();
     }
-    dlg.exec();
+    dlg->exec();
+    delete dlg.data();
 }
 
 void TabulorGrid::EnableCommand(int item, bool on) {

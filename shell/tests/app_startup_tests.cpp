@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -526,6 +527,8 @@ TEST_F(StartupTest, TheKeyBarShowsNoInternalCaption) {
     EXPECT_FALSE(f5) << captions.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(captions.join(QLatin1Char(' ')).contains(QLatin1String("ActiveControl")));
     EXPECT_TRUE(captions.filter(QStringLiteral("F9 -")).size() == 1) << "the buttons' keys are shown";
+    EXPECT_FALSE(captions.join(QLatin1Char(' ')).contains(QLatin1Char('&')))
+        << "the access keys' marks on the key bar: " << captions.join(QStringLiteral(", ")).toStdString();
     EXPECT_NE(titleAfterF5, titleBefore) << "F5 still names the focused control";
 }
 
@@ -561,6 +564,47 @@ TEST_F(StartupTest, EscAnswersTheProgramBoxAsItsCancelButton) {
         EXPECT_EQ(answer, c.answer) << "buttons " << c.buttons;
     }
     EXPECT_EQ(taken, 0);
+}
+
+// Alt and the marked letter of a button press it, as the host's own box has them;
+// the key bar shows the captions without the mark.
+TEST_F(StartupTest, MsgBoxExAnswersByTheAccessKeysOfItsButtons) {
+    struct Case {
+        int32_t buttons;
+        Qt::Key letter;
+        int16_t answer;
+    };
+    const Case cases[] = {
+        {292, Qt::Key_D, 6}, {292, Qt::Key_N, 7}, {4, Qt::Key_D, 6},  {3, Qt::Key_D, 6}, {3, Qt::Key_N, 7},
+        {3, Qt::Key_R, 2},   {1, Qt::Key_R, 2},   {2, Qt::Key_A, 3},  {2, Qt::Key_C, 4}, {2, Qt::Key_I, 5},
+        {5, Qt::Key_C, 4},   {5, Qt::Key_R, 2},
+    };
+    for (const Case& c : cases) {
+        QStringList shown;
+        bool unanswered = false;
+        const wt::WindowWatch answer([] { return qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox()); },
+                                     [&shown, &unanswered, letter = c.letter](QWidget* box) {
+                                         for (QPushButton* b : box->findChildren<QPushButton*>(QStringLiteral("cmdBox")))
+                                             shown << b->text();
+                                         // The box the program brought forward takes the keys (as
+                                         // the modal windows of driveModal, it is made the active one).
+                                         QApplication::setActiveWindow(box);
+                                         EXPECT_TRUE(QTest::qWaitForWindowActive(box, wt::kWaitMs));
+                                         QWidget* f = QApplication::focusWidget();
+                                         QTest::keyClick(f && f->window() == box ? f : box, letter, Qt::AltModifier);
+                                         // The button answers once it has shown itself pressed; a
+                                         // box the key has not answered by then is closed.
+                                         QTimer::singleShot(wt::kWaitMs, box, [box, &unanswered] {
+                                             unanswered = true;
+                                             box->close();
+                                         });
+                                     });
+        EXPECT_EQ(wfCommon::MsgBoxEx(QStringLiteral("Se calculeaza totusi ?"), QString(), c.buttons), c.answer)
+            << c.buttons << " Alt+" << QKeySequence(c.letter).toString().toStdString() << " on "
+            << shown.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(unanswered) << c.buttons << " the key answered nothing";
+        EXPECT_EQ(wfCommon::OpenMsgBox(), nullptr);
+    }
 }
 
 TEST_F(StartupTest, MsgBoxExAnswersByItsKeys) {

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,16 +133,15 @@ TEST_F(FileDialogFolders, OpenInTheExportFolderThenWhereTheLastFileOfTheirKindWe
 }
 
 // What Qt's file dialog remembers (its last folder, its history: "QtProject.conf")
-// goes to the workspace's own folder, beside its settings, and the user's
-// configuration folder is left as it was.
+// goes to the workspace's own folder, beside its settings, and never to the user's
+// configuration folder. That folder is shared with the other tests running at the
+// same time (what it holds may change under the test), so the check is where Qt's
+// own settings file is while the workspace runs.
 TEST_F(FileDialogFolders, QtsOwnDialogSettingsAreKeptInTheWorkspacesFolder) {
     const auto read = [](const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     };
-    const QString configHome =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
-    const QByteArray before = read(configHome);
     QTemporaryDir workspace;
     ASSERT_TRUE(workspace.isValid());
     {
@@ -150,10 +150,13 @@ TEST_F(FileDialogFolders, QtsOwnDialogSettingsAreKeptInTheWorkspacesFolder) {
         options.settingsFile = workspace.filePath(QStringLiteral("corvalt-host.ini"));
         corvalt::host::ZorvexHost host(options);
         exportFromPreview(QDir(other).filePath(QStringLiteral("stat.pdf")));
+        const QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));  // as the dialogs open it
+        EXPECT_EQ(QFileInfo(qt.fileName()).absoluteFilePath(),
+                  QFileInfo(workspace.filePath(QStringLiteral("QtProject.conf"))).absoluteFilePath());
     }
     ASSERT_TRUE(QFileInfo::exists(QDir(other).filePath(QStringLiteral("stat.pdf")))) << "the export was not written";
-    EXPECT_TRUE(read(workspace.filePath(QStringLiteral("QtProject.conf"))).contains("[FileDialog]"));
-    EXPECT_EQ(read(configHome), before) << configHome.toStdString();
+    const QByteArray kept = read(workspace.filePath(QStringLiteral("QtProject.conf")));
+    EXPECT_TRUE(kept.contains("[FileDialog]")) << kept.toStdString();
 }
 
 TEST_F(FileDialogFolders, OpenInTheHomeWithoutAUsableExportFolder) {

@@ -564,6 +564,52 @@ TEST_F(ModInitTest, CodeZeroRowsOfANewMonth) {
     EXPECT_EQ(zeroRows("pArh"), 10);
 }
 
+// A new unit's month holds only the undefined fund: it gets the funds the program
+// knows, one for each county of the county table (numbers 1 to 41, Bucharest's the
+// 41st, and Ilfov's 47: 42) under the county's number and two-letter code, and the
+// two national ones, 44 in all; a month that holds a fund of its own, and an archived
+// month, are left alone.
+TEST_F(ModInitTest, AMonthWithoutFundsGetsTheFundsTheProgramKnows) {
+    GCf_L_s = 6;
+    ASSERT_TRUE(modInit::InitCodeZeroRows());
+    ASSERT_EQ(count(QStringLiteral("pCaseAsS WHERE Luna=6")), 1);
+    ASSERT_TRUE(modInit::InitHealthFunds());
+    EXPECT_EQ(count(QStringLiteral("pCaseAsS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6 AND Cod_CAsS<>0")), 44);
+    struct Fund {
+        int code;
+        const char* name;
+        const char* codif;
+    };
+    // From the county table: Alba 1 AB, Cluj 12 CJ, Bucuresti 41 _B, Ilfov 47 IF,
+    // Bistrita-Nasaud 6 BN (the longest name, 19 characters with "CAS ").
+    for (const Fund& f : {Fund{1, "CAS Alba", "AB"}, Fund{12, "CAS Cluj", "CJ"}, Fund{41, "CAS Bucuresti", "_B"},
+                          Fund{47, "CAS Ilfov", "IF"}, Fund{6, "CAS Bistrita-Nasaud", "BN"},
+                          Fund{50, "CASAOPSNAJ", "_A"}, Fund{51, "CASMTCT", "_T"}}) {
+        const QString where = QStringLiteral(" FROM pCaseAsS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6 AND Cod_CAsS=%1")
+                                  .arg(f.code);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Den_CAsS") + where).toText().trimmed(), QLatin1String(f.name)) << f.code;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Codif") + where).toText().trimmed(), QLatin1String(f.codif)) << f.code;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Den_CAsS FROM pCaseAsS WHERE Luna=6 AND Cod_CAsS=0")).toText().trimmed(),
+              QStringLiteral("-nedefinit"));
+
+    // Once there, or with a fund of the clerk's own: nothing more.
+    ASSERT_TRUE(modInit::InitHealthFunds());
+    EXPECT_EQ(count(QStringLiteral("pCaseAsS WHERE Luna=6")), 45);
+    exec(QStringLiteral("DELETE FROM pCaseAsS WHERE Luna=6 AND Cod_CAsS NOT IN (0, 12)"));
+    ASSERT_TRUE(modInit::InitHealthFunds());
+    EXPECT_EQ(count(QStringLiteral("pCaseAsS WHERE Luna=6")), 2);
+
+    // An archived month is read, never written.
+    exec(QStringLiteral("DELETE FROM pArhCaseAsS WHERE Cod_CAsS<>0"));
+    enterArchive();
+    const int archived = count(QStringLiteral("pArhCaseAsS"));
+    ASSERT_TRUE(modInit::InitHealthFunds());
+    EXPECT_EQ(count(QStringLiteral("pArhCaseAsS")), archived);
+    leaveArchive();
+    EXPECT_TRUE(host.boxes.empty());
+}
+
 TEST_F(ModInitTest, OneFailingCodeTableDoesNotStopTheOthers) {
     // The views that read the table depend on it (PostgreSQL refuses otherwise).
     exec(QStringLiteral("DROP VIEW V_CorvaltPrinting_AllpMeserii"));

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "platform/widgets/testing/WindowWaits.h"
+#include "platform/widgets/testing/WindowClicks.h"
 #include "staff/tests/PersonTestSupport.h"
 
 namespace staff_test {
@@ -184,6 +186,66 @@ TEST_F(PersonControls, EveryBoxTakesAClickAndItsValueGoesToItsOwnColumn) {
     EXPECT_EQ(iso(marca, "DataVen"), QStringLiteral("2020-03-01"));
     EXPECT_EQ(saved(marca, "Adr_eMail"), QString()) << "the address typed over and cleared";
     EXPECT_EQ(saved(marca, "AI_Nr"), QStringLiteral("123456"));
+}
+
+// The clerk reads a box's caption and clicks the box level with it, as his screen
+// shows the window (1600 x 1000 and 1366 x 768, the window filling it): every box of
+// an addition takes the focus, also in a row that a tick beside it makes taller (the
+// birth place's "Localitate"), and a village's box stands beside its tick.
+TEST_F(PersonControls, EveryBoxTakesAClickLevelWithItsCaption) {
+    open();
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->mode(), staff::frmC_DaPers::Adding);
+    tick(QStringLiteral("DBck_LNSat"), true);
+    tick(QStringLiteral("DBck_AdrSat"), true);
+    control(QStringLiteral("DBtx_LNSat"))->setEnabled(true);
+    control(QStringLiteral("DBtx_AdrSat"))->setEnabled(true);
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"));
+    for (const QSize size : {QSize(1600, 1000), QSize(1366, 768)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        window->resize(size);
+        QApplication::processEvents();
+        int clicked = 0;
+        for (const QString& name : kKeyOrder + QStringList{"DBtx_LNSat", "DBtx_AdrSat"}) {
+            QWidget* c = control(name);
+            ASSERT_TRUE(c) << name.toStdString();
+            if (name.startsWith(QLatin1String("DBck_")) || !c->isEnabled() || c->isHidden()) continue;
+            QWidget* aim = c;
+            if (auto* t = qobject_cast<fernholt::DBTextBox*>(c)) aim = t->getTextBox();
+            if (scroll) scroll->ensureWidgetVisible(aim);
+            QApplication::processEvents();
+            // Level with the caption; a box without one (a village's) in its middle.
+            auto* caption = window->findChild<QLabel*>(QStringLiteral("lb_") + name);
+            const int y = caption ? caption->mapTo(window, caption->rect().center()).y()
+                                  : aim->mapTo(window, aim->rect().center()).y();
+            const QPoint at(aim->mapTo(window, aim->rect().center()).x(), y);
+            // A click activates the window it lands in (a combo's list that closed
+            // leaves none active offscreen).
+            if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+            corvalt::widgets::testing::windowClick(window, at);
+            EXPECT_EQ(focusOwner(), name) << "a click level with the caption of " << name.toStdString();
+            // A combo's click opened its list: Esc closes it (the list goes once it has
+            // flashed its item).
+            if (auto* combo = qobject_cast<fernholt::DBComboBox*>(c); combo && combo->IsDropDown()) {
+                press(Qt::Key_Escape);
+                QWidget* list = combo->GetComboBox()->view()->window();
+                EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, corvalt::widgets::testing::kWaitMs))
+                    << name.toStdString();
+            }
+            ++clicked;
+        }
+        EXPECT_GE(clicked, 40);
+        // The villages: each beside its tick, in the tick's row.
+        for (const char* pair : {"LN", "Adr"}) {
+            QWidget* village = control(QStringLiteral("DBtx_%1Sat").arg(QLatin1String(pair)));
+            QWidget* tick = control(QStringLiteral("DBck_%1Sat").arg(QLatin1String(pair)));
+            const QRect v(village->mapTo(window, QPoint(0, 0)), village->size());
+            const QRect t(tick->mapTo(window, QPoint(0, 0)), tick->size());
+            EXPECT_GT(v.left(), t.right()) << pair;
+            EXPECT_TRUE(v.top() <= t.center().y() && t.center().y() <= v.bottom()) << pair;
+        }
+    }
+    window->grab().save(QDir::temp().filePath(QStringLiteral("dapers_clicked_level_with_captions.png")));
 }
 
 TEST_F(PersonControls, TabAndEnterGoThroughTheBoxesInTheirOrder) {

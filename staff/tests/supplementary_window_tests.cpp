@@ -4,6 +4,8 @@
 // with its cell and row checks and the new row's key read back.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+
 #include "controls/grid/Column.h"
 #include "controls/grid/DBGrid.h"
 #include "data/DBField.h"
@@ -12,6 +14,7 @@
 #include "shell/WindowControls.h"
 #include "shell/wfActions.h"
 #include "staff/frmC_DaSupli.h"
+#include "platform/widgets/testing/WindowClicks.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
 namespace staff_test {
@@ -161,6 +164,43 @@ TEST_F(SupplementaryWindow, EmptyBoxesAreStoredAsBlanksOrNullAndTextsIntact) {
     for (const auto& [c, v] : expected) EXPECT_EQ(stored(1, c), QLatin1String(v)) << c;
     EXPECT_EQ(shown(QStringLiteral("DBtx_Natio")), QStringLiteral("Coasta d'Ivoire"));
     GCf_CuTicMasa = 0;
+}
+
+// A new unit's table of funds holds only the undefined one: the clerk opens the
+// health fund list of an employee with a click and finds the funds, picks Cluj's with
+// another click, and F9 stores its code (12, Cluj's county number) for him.
+TEST_F(SupplementaryWindow, ANewUnitsFundListOffersTheFunds) {
+    exec(QStringLiteral("DELETE FROM pCaseAsS WHERE Cod_CAsS<>0"));
+    exec(QStringLiteral("UPDATE pPerson SET CodCasaSan=0 WHERE Cod_Unit=1 AND Marca=1"));
+    openSupli(1);
+    key(Qt::Key_F6);
+    ASSERT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying);
+    auto* funds = qobject_cast<fernholt::DBComboBox*>(box(QStringLiteral("DBcb_CAsS")));
+    ASSERT_TRUE(funds);
+    // The undefined fund, the 42 counties' (Bucharest's among them) and the two national ones.
+    EXPECT_EQ(funds->ListCount(), 45);
+    EXPECT_EQ(funds->Value(), QStringLiteral("-nedefinit"));
+    auto* value = funds->findChild<QLabel*>(QStringLiteral("lblValue"));
+    corvalt::widgets::testing::windowClick(value, value->rect().center());
+    ASSERT_TRUE(funds->IsDropDown());
+    auto* view = funds->GetComboBox()->view();
+    int cluj = -1;
+    for (int i = 0; i < view->model()->rowCount(); ++i)
+        if (view->model()->index(i, 0).data().toString() == QLatin1String("CAS Cluj")) cluj = i;
+    ASSERT_GE(cluj, 0) << "no fund of Cluj in the list";
+    view->scrollTo(view->model()->index(cluj, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(cluj, 0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(funds->Value(), QStringLiteral("CAS Cluj"));
+    QApplication::setActiveWindow(supli);
+    key(Qt::Key_F9);
+    ASSERT_EQ(supli->mode(), staff::frmC_DaSupli::View) << shownBoxes();
+    EXPECT_EQ(stored(1, "CodCasaSan"), QStringLiteral("12"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Codif FROM pCaseAsS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+                                    "Cod_CAsS=12"))
+                  .toText(),
+              QStringLiteral("CJ"));
 }
 
 TEST_F(SupplementaryWindow, TheClientEditionSavesTheRouteRow) {

@@ -7,10 +7,6 @@
 // days, head counts and bases in the files are held to the hand derivation in
 // first_month_declarations_derivation.md beside this file. Every declaration is made a
 // second time from the same month kept in days (the timesheet's day box filled).
-//
-// The bases are held to what the month's pay holds (the base each contribution was
-// computed on), the derivation says which column, so that the test stays right
-// whatever the pay of the sick days comes to.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -76,17 +72,26 @@ struct Employee {
     const char* prenume;
     const char* cnp;
     int salar;
-    int hours;      // hours worked, 8 a day
-    int leave;      // days of rest leave
-    int benefit;    // paid days of the certificate (all the unit's), its first day unpaid
-    int declared;   // days worked + paid leave: NN of the CAS declaration
-    double base;    // the contributions' base where the sick leave does not reach it, else NaN
+    int hours;       // hours worked, 8 a day
+    int leave;       // days of rest leave
+    int benefit;     // paid days of the certificate (all the unit's), its first day unpaid
+    int declared;    // days worked + paid leave: NN of the CAS declaration
+    double brut;     // the gross, with the unit's sick pay
+    double casBase;  // the CAS base: the gross without the sick pay
+    double cas;      // CAS 25 %
+    double cass;     // CASS 10 % of the same base
+    double camBase;  // the work-insurance base: the gross without the fund's sick pay
 };
 const Employee kStaff[] = {
-    {201, "Popa", "Ion", "1850312400012", 4050, 152, 2, 0, 21, 4050},
-    {202, "Dinu", "Ana", "2900715400020", 5000, 168, 0, 0, 21, 5000},
-    {203, "Stoica", "Dan", "1781102400035", 10000, 144, 0, 2, 18, std::nan("")},
+    {201, "Popa", "Ion", "1850312400012", 4050, 152, 2, 0, 21, 4050, 4050, 1013, 405, 4050},
+    {202, "Dinu", "Ana", "2900715400020", 5000, 168, 0, 0, 21, 5000, 5000, 1250, 500, 5000},
+    {203, "Stoica", "Dan", "1781102400035", 10000, 144, 0, 2, 18, 9095, 8571, 2143, 857, 9095},
 };
+// The certificate's sick pay, the unit's: 2 days × 476.19 × 55 % = 523.809 -> 524.
+constexpr double kSickPayUnit = 524;
+// The employer's totals: the CAS bases 4050 + 5000 + 8571, the work-insurance bases and
+// the gross 4050 + 5000 + 9095, the CASS 405 + 500 + 857.
+constexpr double kCasBases = 17621, kCamBases = 18145, kGross = 18145, kCass = 1762;
 
 QString monthWhere() { return QStringLiteral("Cod_Unit=1 AND Anul=%1 AND Luna=%2").arg(kYear).arg(kMonth); }
 
@@ -148,6 +153,9 @@ void buildMonth(stravon::DBConnection& conn, bool inDays) {
                        .arg(corvalt::fixture::kYear)
                        .arg(corvalt::fixture::kMonth));
     }
+    // An ordinary illness paid by the episode's length, as the law has it from August
+    // 2025: 55 % up to 7 days, 65 % for 8 to 14, 75 % from 15.
+    exec(conn, QStringLiteral("UPDATE pCfgFB SET PrFB_ob3=55, PrFB_ob2=65, PrFB_ob=75 WHERE ") + monthWhere());
     for (const Employee& e : kStaff) {
         const QString k = key + QStringLiteral(", %1").arg(e.marca);
         exec(conn, QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume, CNP, DataNast, DataUnit) VALUES "
@@ -394,7 +402,8 @@ protected:
     }
 
     // The certificate of the third, typed in "Foi de boala": an ordinary illness from
-    // Wednesday 9 to Friday 11 December, 3 calendar days, F6 to count its days, F9.
+    // Wednesday 9 to Friday 11 December, 3 calendar days; F4 "BazeCAS", six months of 21
+    // days and 10000 lei (F6, the months, F9, F7 "Depune"); F6 to count its days, F9.
     void sickLeaveCertificate() {
         const auto date = [](QWidget* w, const char* name, const QString& ddmmyyyy) {
             auto* box = w->findChild<zenthor::TextDate*>(QLatin1String(name));
@@ -422,8 +431,17 @@ protected:
             date(w, "TxDt_FB(0)", QStringLiteral("09122026"));
             date(w, "TxDt_FB(1)", QStringLiteral("11122026"));
             date(w, "TxDt_Acordarii", QStringLiteral("09122026"));
-            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_zBCal")), QStringLiteral("3"));
-            key(Qt::Key_Tab);
+            inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
+                fkey(6);
+                for (int i = 0; i < 6; ++i) {
+                    fill(b->findChild<QWidget*>(QStringLiteral("DBtx_zcCAS(%1)").arg(i)), QStringLiteral("21"));
+                    fill(b->findChild<QWidget*>(QStringLiteral("DBtx_zLu(%1)").arg(i)), QStringLiteral("21"));
+                    fill(b->findChild<QWidget*>(QStringLiteral("DBtx_BzCASi(%1)").arg(i)), QStringLiteral("10000"));
+                }
+                key(Qt::Key_Tab);
+                fkey(9);
+                fkey(7);
+            });
             fkey(6);
             fkey(9);
             fkey(10);
@@ -439,6 +457,9 @@ protected:
         EXPECT_EQ(number(QStringLiteral("SELECT zBLNp") + where), 1);
         EXPECT_EQ(number(QStringLiteral("SELECT zBu") + where), 2);
         EXPECT_EQ(number(QStringLiteral("SELECT zBa") + where), 0);
+        // 60000 / 126 days = 476.1905, to 0.01; an episode of 3 days is paid 55 %.
+        EXPECT_NEAR(number(QStringLiteral("SELECT BazaZil") + where), 476.19, 0.005);
+        EXPECT_EQ(number(QStringLiteral("SELECT PrClcFB") + where), 55);
     }
 
     void payrollRun() {
@@ -447,6 +468,11 @@ protected:
             if (QApplication::allWidgets().contains(w) && w->isVisible()) fkey(10);
         });
         ASSERT_GT(paySum("CastigBrut"), 0) << "the run computed nothing; boxes " << boxes.all().toStdString();
+        // The certificate's amount, the unit's: 2 × 476.19 × 55 / 100 = 523.809 -> 524.
+        EXPECT_EQ(number(QStringLiteral("SELECT LBu FROM pFoiBoala WHERE %1 AND Marca=203").arg(monthWhere())),
+                  kSickPayUnit);
+        EXPECT_EQ(pay("LB_Uni", 203), kSickPayUnit);
+        for (const Employee& e : kStaff) EXPECT_EQ(pay("CastigBrut", e.marca), e.brut) << e.marca;
         if (dumping())
             for (const Employee& e : kStaff) {
                 QStringList row;
@@ -496,11 +522,10 @@ protected:
             // first day of the certificate.
             EXPECT_EQ(dbfNumber(r, "TT"), e.declared + e.benefit);
             EXPECT_LE(e.declared + e.benefit, kNorm);
-            // The pension contribution's base as the pay computed it, all in normal conditions.
-            EXPECT_EQ(dbfNumber(r, "TVN"), pay("Baza_CiCAS", e.marca));
-            EXPECT_EQ(dbfNumber(r, "TV"), pay("Baza_CiCAS", e.marca));
-            EXPECT_EQ(dbfNumber(r, "CASAT"), pay("CiCAS", e.marca));
-            if (!std::isnan(e.base)) EXPECT_EQ(dbfNumber(r, "TV"), e.base);
+            // The pension contribution's base, all in normal conditions, and the contribution.
+            EXPECT_EQ(dbfNumber(r, "TVN"), e.casBase);
+            EXPECT_EQ(dbfNumber(r, "TV"), e.casBase);
+            EXPECT_EQ(dbfNumber(r, "CASAT"), e.cas);
             days += e.declared;
         }
         const auto employer = dbfRecords(written(QStringLiteral("A12.DBF")));
@@ -509,8 +534,8 @@ protected:
         EXPECT_DOUBLE_EQ(dbfNumber(&employer.front(), "NRM"), std::round(days / kNorm * 100) / 100)
             << shown(employer).toStdString();
         EXPECT_EQ(dbfNumber(&employer.front(), "NRM"), 2.86);
-        EXPECT_EQ(dbfNumber(&employer.front(), "FSN"), paySum("Baza_CiCAS")) << shown(employer).toStdString();
-        EXPECT_EQ(dbfNumber(&employer.front(), "FS"), paySum("Baza_CiCAS"));
+        EXPECT_EQ(dbfNumber(&employer.front(), "FSN"), kCasBases) << shown(employer).toStdString();
+        EXPECT_EQ(dbfNumber(&employer.front(), "FS"), kCasBases);
         EXPECT_EQ(dbfNumber(&employer.front(), "FSD"), 0);
         EXPECT_EQ(dbfNumber(&employer.front(), "FSS"), 0);
 
@@ -550,15 +575,13 @@ protected:
             EXPECT_EQ(dbfNumber(r, "NOL"), e.hours) << shown(insured).toStdString();
             EXPECT_EQ(dbfNumber(r, "NOS"), 0);
             // The base the work-insurance contribution was computed on.
-            EXPECT_EQ(dbfNumber(r, "BC"), pay("Baza_CAsM", e.marca)) << shown(insured).toStdString();
-            if (!std::isnan(e.base)) EXPECT_EQ(dbfNumber(r, "BC"), e.base);
+            EXPECT_EQ(dbfNumber(r, "BC"), e.camBase) << shown(insured).toStdString();
         }
         const auto employer = dbfRecords(written(QStringLiteral("CAP2.DBF")));
         ASSERT_EQ(employer.size(), 1u) << shown(employer).toStdString();
         EXPECT_EQ(dbfNumber(&employer.front(), "NA"), 3) << shown(employer).toStdString();
         EXPECT_EQ(dbfNumber(&employer.front(), "NTA"), 3);
-        EXPECT_EQ(dbfNumber(&employer.front(), "FS2"), paySum("Baza_CAsM"))
-            << shown(employer).toStdString();
+        EXPECT_EQ(dbfNumber(&employer.front(), "FS2"), kCamBases) << shown(employer).toStdString();
         EXPECT_EQ(dbfNumber(&employer.front(), "FS1"), 0);
     }
 
@@ -581,14 +604,13 @@ protected:
             SCOPED_TRACE(e.marca);
             const Record* r = recordWith(insured, "CNP", QLatin1String(e.cnp));
             ASSERT_TRUE(r) << shown(insured).toStdString();
-            EXPECT_EQ(dbfNumber(r, "SDL"), pay("CiAsS", e.marca)) << shown(insured).toStdString();
-            EXPECT_EQ(dbfNumber(r, "SVL"), pay("CiAsS", e.marca));
-            if (!std::isnan(e.base)) EXPECT_EQ(dbfNumber(r, "SDL"), e.base / 10);
+            EXPECT_EQ(dbfNumber(r, "SDL"), e.cass) << shown(insured).toStdString();
+            EXPECT_EQ(dbfNumber(r, "SVL"), e.cass);
         }
         EXPECT_TRUE(dbfRecords(written(QStringLiteral("1B") + suffix)).empty());
         const auto employer = dbfRecords(written(QStringLiteral("1C") + suffix));
         ASSERT_EQ(employer.size(), 1u);
-        EXPECT_EQ(dbfNumber(&employer.front(), "SDL_ASIG"), paySum("CiAsS")) << shown(employer).toStdString();
+        EXPECT_EQ(dbfNumber(&employer.front(), "SDL_ASIG"), kCass) << shown(employer).toStdString();
         const auto sickEmployer = dbfRecords(written(QStringLiteral("A1") + suffix));
         ASSERT_EQ(sickEmployer.size(), 1u);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "NR_ANGAJ"), 3) << shown(sickEmployer).toStdString();
@@ -597,7 +619,7 @@ protected:
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "ZI_PRE_G1"), 2);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_ZI_PRE"), 2);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "ZI_FN_G1"), 0);
-        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_SAL_BR"), paySum("Brut"));
+        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_SAL_BR"), kGross) << shown(sickEmployer).toStdString();
         const auto certificates = dbfRecords(written(QStringLiteral("A2") + suffix));
         ASSERT_EQ(certificates.size(), 1u) << shown(certificates).toStdString();
         const Record& c = certificates.front();
@@ -608,9 +630,8 @@ protected:
         EXPECT_EQ(dbfNumber(&c, "ZI_PRE"), 2);
         EXPECT_EQ(dbfNumber(&c, "ZI_FN"), 0);
         EXPECT_EQ(dbfNumber(&c, "ZI_PRE_ANG"), 2);
-        // The unit's part of the sick pay as the month holds it.
-        EXPECT_EQ(dbfNumber(&c, "SUM_ANG"),
-                  number(QStringLiteral("SELECT LBu FROM pFoiBoala WHERE %1 AND Marca=203").arg(monthWhere())));
+        // The unit's part of the sick pay.
+        EXPECT_EQ(dbfNumber(&c, "SUM_ANG"), kSickPayUnit) << shown(certificates).toStdString();
     }
 
     void itmDeclaration() {
@@ -627,7 +648,7 @@ protected:
         const QStringList v = lines.front().split(QLatin1Char(','));
         ASSERT_EQ(v.size(), 47) << lines.front().toStdString();
         EXPECT_EQ(v[21], QStringLiteral("3")) << "the employees: " << lines.front().toStdString();
-        EXPECT_EQ(v[22], QString::number(paySum("Brut"))) << "the gross pay fund: " << lines.front().toStdString();
+        EXPECT_EQ(v[22], QString::number(kGross)) << "the gross pay fund: " << lines.front().toStdString();
     }
 
     QString cf() const {

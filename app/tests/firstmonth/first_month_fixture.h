@@ -14,6 +14,7 @@
 //   addressAndEmail          "Date personale": the address and the e-mail address
 //   bankAccounts             "Date personale", F3 "Date suplimentare": the ING account of each
 //   salaryData               "Date de salarizare": work place, function, salary
+//   newHiresDeduct           "Date de salarizare": each new hire with "Cu deduceri" ticked
 //   timesheets               "Pontaj lunar": the hours worked, two days of leave
 //   payrollRun               "Recalcul salarii", F9
 //   paySheets                "Fisa de salarizare": the figures derived by hand
@@ -400,6 +401,11 @@ protected:
     QString status0;
     // The employees the steps hire, pay and time.
     std::vector<Employee> staff{std::begin(kStaff), std::end(kStaff)};
+    // The unit's first working month, in which every employee is hired on the 1st.
+    int startYear = 2025, startMonth = 3;
+    QString hireDate() const {
+        return QStringLiteral("01%1%2").arg(startMonth, 2, 10, QLatin1Char('0')).arg(startYear, 4, 10, QLatin1Char('0'));
+    }
     QObject debugTimerOwner;
 
     // ---- the steps of the month ----
@@ -426,8 +432,8 @@ protected:
                     fill(control(w, QStringLiteral("DBtx_CF")), QStringLiteral("14186770"));
                     // The unit's own account, at ING: the bank file is paid from it.
                     fill(control(w, QStringLiteral("DBtx_Banca(2)")), QLatin1String(kUnitIban));
-                    fill(control(w, QStringLiteral("DBtx_Start(0)")), QStringLiteral("2025"));
-                    fill(control(w, QStringLiteral("DBtx_Start(1)")), QStringLiteral("3"));
+                    fill(control(w, QStringLiteral("DBtx_Start(0)")), QString::number(startYear));
+                    fill(control(w, QStringLiteral("DBtx_Start(1)")), QString::number(startMonth));
                     picture(w, QStringLiteral("idAngajator-new"));
                     fkey(9);
                 });
@@ -436,8 +442,8 @@ protected:
         }
         ASSERT_TRUE(unitShown);
         ASSERT_TRUE(UnitLoaded);
-        EXPECT_EQ(GCf_A_s, 2025);
-        EXPECT_EQ(GCf_L_s, 3);
+        EXPECT_EQ(GCf_A_s, startYear);
+        EXPECT_EQ(GCf_L_s, startMonth);
         picture(host->window(), QStringLiteral("workspace"));
     }
 
@@ -543,7 +549,7 @@ protected:
                 // "Accept data nasterii din CNP" is ticked for a new employee: left so. The
                 // hire date typed from its day part on, the parts following one another.
                 auto* hire = control<zenthor::TextDate>(w, QStringLiteral("TxDt_DataUnit"));
-                if (hire) fill(hire->box(0), QStringLiteral("01032025"));
+                if (hire) fill(hire->box(0), hireDate());
                 key(Qt::Key_Tab);
                 picture(w, QStringLiteral("idDaPers-typed-%1").arg(e.marca));
                 fkey(9);
@@ -582,7 +588,7 @@ protected:
             EXPECT_NEAR(number(QStringLiteral("SELECT Salar FROM pCorvalt WHERE Marca=%1").arg(e.marca)),
                         double(e.salar), 1e-6);
             EXPECT_EQ(number(QStringLiteral("SELECT Cod_LocM FROM pCorvalt WHERE Marca=%1").arg(e.marca)), 1);
-            // A new hire of 2025 owes the work-insurance contribution.
+            // A new hire owes the work-insurance contribution.
             EXPECT_EQ(number(QStringLiteral("SELECT CuCAsM FROM pCorvalt WHERE Marca=%1").arg(e.marca)), 1);
         }
     }
@@ -610,8 +616,9 @@ protected:
         for (const Employee& e : staff) {
             SCOPED_TRACE(e.marca);
             EXPECT_EQ(number(QStringLiteral("SELECT OreEfLuc FROM pCorvalt WHERE Marca=%1").arg(e.marca)), e.ore);
-            if (e.zConc > 0)
+            if (e.zConc > 0) {
                 EXPECT_EQ(number(QStringLiteral("SELECT ZConc FROM pExtensii WHERE Marca=%1").arg(e.marca)), e.zConc);
+            }
         }
     }
 
@@ -637,6 +644,7 @@ protected:
                 picture(w, QStringLiteral("idFisaSal-%1").arg(p.marca));
                 EXPECT_EQ(shownAmount(w, "DBtx_CiCAS"), p.cas);
                 EXPECT_EQ(shownAmount(w, "DBtx_CiAsS"), p.cass);
+                EXPECT_EQ(shownAmount(w, "DBtx_DedPersBz"), p.dedPers);
                 EXPECT_EQ(shownAmount(w, "DBtx_ImpozitLC"), p.impozit);
                 EXPECT_EQ(shownAmount(w, "DBtx_RestPlata"), p.restPlata);
             }
@@ -692,7 +700,12 @@ protected:
     static QString lineAmount(const QStringList& lines, const QString& explanation) {
         for (const QString& line : lines) {
             QStringList cells = line.split(line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(','));
-            for (QString& c : cells) c = c.trimmed();
+            // A cell whose text ends in a blank is written in quotes.
+            for (QString& c : cells) {
+                c = c.trimmed();
+                if (c.size() >= 2 && c.startsWith(QLatin1Char('"')) && c.endsWith(QLatin1Char('"')))
+                    c = c.mid(1, c.size() - 2).trimmed();
+            }
             cells.removeAll(QString());
             if (cells.contains(explanation)) return cells.last();
         }
@@ -1017,16 +1030,52 @@ protected:
                 << "the deduction row of " << dependants << " was not stored";
     }
 
-    // A check box of the window ticked as the clerk ticks it, a click or else the space
-    // bar; true when it ends ticked.
-    static bool tickBox(QWidget* w, const QString& name) {
+    // A check box of the window ticked (or unticked) as the clerk does it, a click or
+    // else the space bar; true when it ends so.
+    static bool setTick(QWidget* w, const QString& name, bool on) {
         auto* box = control(w, name);
         auto* tick = box ? box->findChild<QCheckBox*>() : nullptr;
-        if (tick && !tick->isChecked()) {
+        if (tick && tick->isChecked() != on) {
             click(tick);
-            if (!tick->isChecked()) key(Qt::Key_Space);
+            if (tick->isChecked() != on) key(Qt::Key_Space);
         }
+        return tick && tick->isChecked() == on;
+    }
+    static bool tickBox(QWidget* w, const QString& name) { return setTick(w, name, true); }
+    // Whether the window's check box shows ticked.
+    static bool ticked(QWidget* w, const QString& name) {
+        auto* box = control(w, name);
+        auto* tick = box ? box->findChild<QCheckBox*>() : nullptr;
         return tick && tick->isChecked();
+    }
+
+    // Each employee's month row allows the personal deduction.
+    void expectDeductionsStored() const {
+        for (const Employee& e : staff)
+            EXPECT_EQ(number(QStringLiteral("SELECT CuDeduceri FROM pCorvalt WHERE Anul=%1 AND Luna=%2 AND Marca=%3")
+                                 .arg(GCf_A_s)
+                                 .arg(GCf_L_s)
+                                 .arg(e.marca)),
+                      1)
+                << e.marca;
+    }
+
+    // A new hire comes with the personal deduction allowed: "Date de salarizare", the
+    // number, Enter, "Cu deduceri" and "Preluare din Pers. in Intretinere" ticked
+    // without the clerk touching them.
+    void newHiresDeduct() {
+        fromMenu(QStringLiteral("idDaSal"), QStringLiteral("frmC_DaSal"), [&](QWidget* w) {
+            for (const Employee& e : staff) {
+                fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(e.marca));
+                key(Qt::Key_Return);
+                EXPECT_TRUE(ticked(w, QStringLiteral("DBck_CuDeduceri"))) << e.marca << ": \"Cu deduceri\" not ticked";
+                EXPECT_TRUE(ticked(w, QStringLiteral("DBck_DedDinPIn")))
+                    << e.marca << ": \"Preluare din Pers. in Intretinere\" not ticked";
+                picture(w, QStringLiteral("idDaSal-new-hire-%1").arg(e.marca));
+            }
+            fkey(10);
+        });
+        expectDeductionsStored();
     }
 
     // The personal deduction allowed for each employee: "Date de salarizare", the
@@ -1048,19 +1097,14 @@ protected:
             }
             fkey(10);
         });
-        for (const Employee& e : staff)
-            EXPECT_EQ(number(QStringLiteral("SELECT CuDeduceri FROM pCorvalt WHERE Anul=%1 AND Luna=%2 AND Marca=%3")
-                                 .arg(GCf_A_s)
-                                 .arg(GCf_L_s)
-                                 .arg(e.marca)),
-                      1)
-                << e.marca;
+        expectDeductionsStored();
     }
 
     void nextMonth() {
         // ---- the next month as the law of 2023 has it: the degressive personal deduction
-        // (general parameters and the deduction table), the deduction ticked for each
-        // employee, the run, and this month's figures read from the pay sheet ----
+        // typed over what the closing carried (general parameters and the deduction
+        // table), the deduction ticked for each employee (ticked since the hiring), the
+        // run, and this month's figures read from the pay sheet ----
         ASSERT_EQ(GCf_A_s * 12 + GCf_L_s, 2025 * 12 + 4) << "April 2025 is the working month";
         EXPECT_EQ(GCf_ZiNorm, 20) << "April 2025: 22 weekdays less Good Friday 18 and Easter Monday 21 April";
         degressiveDeduction({{0, 20}});
@@ -1120,7 +1164,7 @@ protected:
         // ---- each employee's address and e-mail: "Date personale", the number, Enter,
         // F6, the boxes of "Adresa actuala", F9 ----
         fromMenu(QStringLiteral("idDaPers"), QStringLiteral("frmC_DaPers"), [&](QWidget* w) {
-            for (const Employee& e : kStaff) {
+            for (const Employee& e : staff) {
                 fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(e.marca));
                 key(Qt::Key_Return);
                 fkey(6);
@@ -1140,7 +1184,7 @@ protected:
             }
             fkey(10);
         });
-        for (const Employee& e : kStaff) {
+        for (const Employee& e : staff) {
             SCOPED_TRACE(e.marca);
             const QString where = QStringLiteral(" FROM pPerson WHERE Marca=%1").arg(e.marca);
             EXPECT_EQ(text(QStringLiteral("SELECT Adr_Loc") + where), QStringLiteral("Cluj-Napoca"));
@@ -1331,8 +1375,7 @@ protected:
             typeDate(w, "TxDt_FB(0)", QStringLiteral("07042025"));
             typeDate(w, "TxDt_FB(1)", QStringLiteral("11042025"));
             typeDate(w, "TxDt_Acordarii", QStringLiteral("07042025"));
-            fill(control(w, QStringLiteral("DBtx_zBCal")), QStringLiteral("5"));
-            key(Qt::Key_Tab);
+            // The days: the calendar days from the dates, the paid ones by F6.
             fkey(6);
             picture(w, QStringLiteral("idFoiBoala-typed"));
             fkey(9);
@@ -1394,6 +1437,7 @@ inline const std::vector<FirstMonthTest::Step>& FirstMonthTest::steps() {
         {"addressAndEmail", &T::addressAndEmail, false},
         {"bankAccounts", &T::bankAccounts, false},
         {"salaryData", &T::salaryData, false},
+        {"newHiresDeduct", &T::newHiresDeduct, false},
         {"timesheets", &T::timesheets, false},
         {"payrollRun", &T::payrollRun, false},
         {"paySheets", &T::paySheets, false},

@@ -1,39 +1,87 @@
 // A new unit's first month as the law of that month has it, from an empty database:
-// the unit created as the README says, then only the month's working days, the
-// employees, their salaries and timesheets typed, one of them with a three-day
-// certificate of ordinary illness, another with a dependant typed in "Coasigurati";
-// the pay sheets and the summary's contribution lines against the figures derived by
-// hand in first_month_derivation.md beside this file ("A new unit's real month").
+// the unit created for December 2026 as the README says, then only the month's working
+// days, the employees, their salaries and timesheets typed, one of them with a three-day
+// certificate of ordinary illness paid at the percentage the clerk types over the law's,
+// another with a dependant typed in "Coasigurati", a third on the minimum wage with its
+// untaxed part; the pay sheets, the summary's lines and the sick employee's slip against
+// the figures derived by hand in first_month_derivation.md beside this file ("A new
+// unit's real month").
 #include "app/tests/firstmonth/first_month_fixture.h"
 
 
 namespace {
 
-// March 2025 (21 working days of 8 hours, minimum wage 4050): the employees of the
-// month. The third is ill from Monday 10 to Wednesday 12 March (3 working days), so
-// he works 18 days. The fourth has one dependant, his daughter.
+// December 2026: 23 weekdays less 1 December (a Tuesday) and 25 December (a Friday), 21
+// working days of 8 hours; minimum wage 4325. The third is ill from Wednesday 9 to
+// Friday 11 December (3 working days), so he works 18 days. The fourth has one
+// dependant, his daughter; the fifth is paid the minimum wage.
 const Employee kRealStaff[] = {
     {1, "Popescu", "Ion", "1850312400012", 5000, "RO29INGB0000999900000001"},
     {2, "Ionescu", "Maria", "2900715400020", 4600, "RO02INGB0000999900000002"},
     {3, "Stan", "Vasile", "1781102400035", 10000, "RO72INGB0000999900000003", 144},
     {4, "Dobre", "Mihai", "1880205400040", 4500, "RO45INGB0000999900000004"},
+    {5, "Marin", "Elena", "2920410400057", 4325, "RO18INGB0000999900000005"},
 };
 
-// The pay sheets, derived by hand in first_month_derivation.md.
+// The pay sheets, derived by hand in first_month_derivation.md: the pay of the hours
+// worked, the certificate's days (unpaid first day, the employer's) and sick pay, the
+// gross, the CAS and CASS with their bases, the untaxed part of the minimum wage, the
+// personal deduction, the taxable income, the tax, the net, the CAM base and CAM.
 struct RealPay {
     int marca;
-    double salary, sickDaysUnit, sickPayUnit, brut, cas, cass, dedPers, impozit, restPlata, bcCam, cam;
+    double hoursPay, sickDaysUnpaid, sickDaysUnit, sickPayUnit, brut, casBase, cas, cassBase, cass, untaxed, dedPers,
+        taxable, impozit, restPlata, bcCam, cam;
 };
-const RealPay kRealMarch[] = {
-    {1, 5000, 0, 0, 5000, 1250, 500, 425, 283, 2967, 5000, 113},
-    {2, 4600, 0, 0, 4600, 1150, 460, 587, 240, 2750, 4600, 104},
-    {3, 8571, 3, 1071, 9642, 2143, 857, 0, 664, 5978, 9642, 217},
-    {4, 4500, 0, 0, 4500, 1125, 450, 830, 210, 2715, 4500, 101},
+const RealPay kRealDecember[] = {
+    {1, 5000, 0, 0, 0, 5000, 5000, 1250, 5000, 500, 0, 562, 2688, 269, 2981, 5000, 113},
+    {2, 4600, 0, 0, 0, 4600, 4600, 1150, 4600, 460, 0, 735, 2255, 226, 2764, 4600, 104},
+    {3, 8571, 1, 2, 714, 9285, 9285, 2321, 9285, 929, 0, 0, 6035, 604, 5431, 9285, 209},
+    {4, 4500, 0, 0, 0, 4500, 4500, 1125, 4500, 450, 0, 995, 1930, 193, 2732, 4500, 101},
+    {5, 4325, 0, 0, 0, 4325, 4325, 1031, 4325, 413, 200, 865, 1816, 182, 2699, 4325, 93},
 };
 
 class RealMonthTest : public FirstMonthTest {
 protected:
-    RealMonthTest() { staff.assign(std::begin(kRealStaff), std::end(kRealStaff)); }
+    RealMonthTest() {
+        staff.assign(std::begin(kRealStaff), std::end(kRealStaff));
+        startYear = 2026;
+        startMonth = 12;
+    }
+
+    QString monthWhere() const { return QStringLiteral(" WHERE Anul=%1 AND Luna=%2").arg(startYear).arg(startMonth); }
+
+    // ---- what the new unit starts with, the premises of the derivation: the law of
+    // December 2026 (minimum wage and the deduction's limits, the untaxed part, the
+    // sick leave's percentages and payers, the indemnities in the CAS and CASS bases)
+    // and the month's calendar; nothing of it typed ----
+    void lawOfTheMonth() {
+        const QString month = monthWhere();
+        const std::pair<const char*, double> values[] = {
+            {"SalMin FROM pCfgLuna", 4325},      {"C_CASin FROM pCfgLuna", 25},      {"C_CAS3 FROM pCfgLuna", 25},
+            {"Ca_AsS FROM pCfgLuna", 10},        {"pCAsM FROM pCfgLuna", 2.25},      {"SumaDedCAS FROM pCfgLuna", 200},
+            {"SumaDedCASS FROM pCfgLuna", 200},  {"SumaDedIMP FROM pCfgLuna", 200},  {"SumaDedCAM FROM pCfgLuna", 200},
+            {"SalMax FROM pCfgLuna", 4600},      {"ModImp FROM pCfgExt", 1},         {"LimInfDeg FROM pCfgExt", 4325},
+            {"LimSupDeg FROM pCfgExt", 6325},    {"RotDed FROM pCfgExt", 0.5},       {"CASS_CMOug158 FROM pCfgExt", 1},
+            {"FBdAsS FROM pCfgFB", 1},           {"CuDetFB FROM pCfgFB", 1},         {"CuFB_obU FROM pCfgFB", 1},
+            {"CuFB_obA FROM pCfgFB", 1},         {"PrFB_ob FROM pCfgFB", 75},        {"PrFB_ob2 FROM pCfgFB", 65},
+            {"PrFB_ob3 FROM pCfgFB", 55},
+        };
+        for (const auto& [what, value] : values)
+            EXPECT_NEAR(number(QStringLiteral("SELECT ") + QLatin1String(what) + month), value, 1e-6) << what;
+        for (const auto& [persons, percent] : {std::pair{0, 20}, {1, 25}, {2, 30}, {3, 35}, {4, 45}})
+            EXPECT_NEAR(number(QStringLiteral("SELECT DedMax FROM pDeduceri") + month +
+                               QStringLiteral(" AND NrPers=%1").arg(persons)),
+                        percent, 1e-6)
+                << persons << " dependants";
+        // The calendar of the unit's first month, made with the unit: 21 working days,
+        // 1 and 25 December public holidays, 26 December a Saturday.
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pCaLun") + month + QStringLiteral(" AND TipZ<>0")), 21)
+            << "the month has no calendar of its 21 working days";
+        for (const auto& [day, working] : {std::pair{1, 0}, {9, 1}, {10, 1}, {11, 1}, {25, 0}, {26, 0}, {31, 1}})
+            EXPECT_EQ(number(QStringLiteral("SELECT TipZ FROM pCaLun") + month + QStringLiteral(" AND Ziua=%1").arg(day)),
+                      working)
+                << day << " December";
+    }
 
     // ---- the month's working days, which no law gives: "Parametrii lunii", F6, the
     // working days and their mean, F9 ----
@@ -51,22 +99,25 @@ protected:
     }
 
     // ---- employee 3's certificate: "Foi de boala", the number, Enter, F8, the type,
-    // series and number, the days 10 to 12 March, the grant date, F4 "BazeCAS" with six
-    // months of 21 days and 10000 lei (F6, the months, F9, F7 "Depune"), F6
-    // "CalcZile", F9 ----
+    // the indemnity code, series and number, the days 9 to 11 December, the grant date,
+    // F4 "BazeCAS" with six months of 21 days and 10000 lei (F6, the months, F9, F7
+    // "Depune"), F6 "CalcZile"; the law's percentage unticked and 75 typed over it, F6
+    // again, F9 ----
     void certificate() {
         fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
             fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("3"));
             key(Qt::Key_Return);
             fkey(8);
             chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
+            fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
+            key(Qt::Key_Tab);
             fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
             key(Qt::Key_Return);
             fill(control(w, QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("7654321"));
             key(Qt::Key_Return);
-            typeDate(w, "TxDt_FB(0)", QStringLiteral("10032025"));
-            typeDate(w, "TxDt_FB(1)", QStringLiteral("12032025"));
-            typeDate(w, "TxDt_Acordarii", QStringLiteral("10032025"));
+            typeDate(w, "TxDt_FB(0)", QStringLiteral("09122026"));
+            typeDate(w, "TxDt_FB(1)", QStringLiteral("11122026"));
+            typeDate(w, "TxDt_Acordarii", QStringLiteral("09122026"));
             inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
                 fkey(6);
                 for (int i = 0; i < 6; ++i) {
@@ -79,26 +130,44 @@ protected:
                 picture(b, QStringLiteral("idBzCAS-typed"));
                 fkey(7);
             });
+            // The days the certificate pays, counted by the window from the calendar.
             fkey(6);
-            // The days the employer pays, as the clerk reads them off the certificate.
-            fill(control(w, QStringLiteral("DBtx_zBU")), QStringLiteral("3"));
+            picture(w, QStringLiteral("idFoiBoala-real-days"));
+            // The law's percentage of an episode of up to 7 days, which the clerk
+            // replaces: "the percentage follows the type" unticked, 75 typed.
+            EXPECT_EQ(shownAmount(w, "DBtx_PrClcFB"), 55) << "the law's percentage of a 3-day ordinary illness";
+            EXPECT_TRUE(setTick(w, QStringLiteral("DBck_RecalcProcFB"), false))
+                << "\"the percentage follows the type\" not unticked";
+            auto* percent = control(w, QStringLiteral("DBtx_PrClcFB"));
+            EXPECT_TRUE(percent && percent->isEnabled()) << "the percentage stays greyed with its switch unticked";
+            fill(percent, QStringLiteral("75"));
             key(Qt::Key_Tab);
+            fkey(6);
             picture(w, QStringLiteral("idFoiBoala-real-typed"));
             fkey(9);
             fkey(10);
         });
-        const QString where = QStringLiteral(" FROM pFoiBoala WHERE Anul=2025 AND Luna=3 AND Marca=3");
+        const QString where = QStringLiteral(" FROM pFoiBoala") + monthWhere() + QStringLiteral(" AND Marca=3");
         ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*)") + where), 1) << "the certificate was not saved";
+        EXPECT_EQ(text(QStringLiteral("SELECT CodIAS") + where), QStringLiteral("01"));
+        EXPECT_EQ(day(QStringLiteral("SELECT D_InFB") + where), QStringLiteral("2026-12-09"));
+        EXPECT_EQ(day(QStringLiteral("SELECT D_SfFB") + where), QStringLiteral("2026-12-11"));
+        // 3 calendar days, all working days: the first unpaid (granted after 1 February
+        // 2026), the other 2 within the employer's days 2 to 6 of an ordinary illness.
         EXPECT_EQ(number(QStringLiteral("SELECT ZBCal") + where), 3);
-        EXPECT_EQ(number(QStringLiteral("SELECT zBu") + where), 3);
+        EXPECT_EQ(number(QStringLiteral("SELECT ZBLNp") + where), 1);
+        EXPECT_EQ(number(QStringLiteral("SELECT zBu") + where), 2);
         EXPECT_EQ(number(QStringLiteral("SELECT zBa") + where), 0);
+        // 6 × 10000 over 6 × 21 days: 60000 / 126 = 476.1905, to 0.01.
         EXPECT_NEAR(number(QStringLiteral("SELECT BazaZil") + where), 476.19, 0.005);
         EXPECT_EQ(number(QStringLiteral("SELECT PrClcFB") + where), 75);
+        EXPECT_EQ(number(QStringLiteral("SELECT RecalculProcFB") + where), 0);
     }
 
     // ---- employee 4's daughter: "Date personale", the number, Enter, F4 "Coasig", F8,
     // the name, Enter, the first name, Enter, the personal code, F9, F10; then in "Date
-    // salariale" F6, "Preluare din Pers. in Intretinere" ticked, F9 ----
+    // salariale" F6, "Preluare din Pers. in Intretinere" ticked (as his hiring left
+    // it), F9 ----
     void dependant() {
         fromMenu(QStringLiteral("idDaPers"), QStringLiteral("frmC_DaPers"), [&](QWidget* w) {
             fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("4"));
@@ -145,21 +214,22 @@ protected:
             fkey(10);
         });
         EXPECT_EQ(number(QStringLiteral("SELECT DedDinPIn FROM pCorvalt WHERE Marca=4")), 1);
-        // The new unit's deduction for one dependant.
-        EXPECT_NEAR(number(QStringLiteral("SELECT DedMax FROM pDeduceri WHERE Anul=2025 AND Luna=3 AND NrPers=1")), 25,
-                    1e-6);
     }
 
     void realPaySheets() {
         fromMenu(QStringLiteral("idFisaSal"), QStringLiteral("frmC_FisaSal"), [&](QWidget* w) {
-            for (const RealPay& p : kRealMarch) {
+            for (const RealPay& p : kRealDecember) {
                 SCOPED_TRACE(p.marca);
                 fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(p.marca));
                 key(Qt::Key_Return);
                 picture(w, QStringLiteral("idFisaSal-real-%1").arg(p.marca));
+                EXPECT_EQ(shownAmount(w, "DBtx_ZileBoalUni"), p.sickDaysUnit);
+                EXPECT_EQ(shownAmount(w, "DBtx_LeiBoalUni"), p.sickPayUnit);
                 EXPECT_EQ(shownAmount(w, "DBtx_CiCAS"), p.cas);
+                EXPECT_EQ(shownAmount(w, "DBtx_BCCiAsS"), p.cassBase);
                 EXPECT_EQ(shownAmount(w, "DBtx_CiAsS"), p.cass);
                 EXPECT_EQ(shownAmount(w, "DBtx_DedPersBz"), p.dedPers);
+                EXPECT_EQ(shownAmount(w, "DBtx_VenitBC"), p.taxable);
                 EXPECT_EQ(shownAmount(w, "DBtx_ImpozitLC"), p.impozit);
                 EXPECT_EQ(shownAmount(w, "DBtx_RestPlata"), p.restPlata);
                 EXPECT_EQ(shownAmount(w, "DBtx_BCCAM"), p.bcCam);
@@ -167,26 +237,44 @@ protected:
             }
             fkey(10);
         });
-        for (const RealPay& p : kRealMarch) {
+        for (const RealPay& p : kRealDecember) {
             SCOPED_TRACE(p.marca);
-            const QString where = QStringLiteral(" FROM pCorvalt WHERE Marca=%1").arg(p.marca);
-            EXPECT_NEAR(number(QStringLiteral("SELECT ZB_Uni") + where), p.sickDaysUnit, 0.005);
-            EXPECT_NEAR(number(QStringLiteral("SELECT LB_Uni") + where), p.sickPayUnit, 0.005);
-            EXPECT_NEAR(number(QStringLiteral("SELECT CastigBrut") + where), p.brut, 0.005);
-            EXPECT_NEAR(number(QStringLiteral("SELECT CiCAS") + where), p.cas, 0.005);
-            EXPECT_NEAR(number(QStringLiteral("SELECT CiAsS") + where), p.cass, 0.005);
-            EXPECT_NEAR(number(QStringLiteral("SELECT DedPersBz") + where), p.dedPers, 0.005)
-                << "CuDeduceri " << number(QStringLiteral("SELECT CuDeduceri") + where) << " DedPersMax "
-                << number(QStringLiteral("SELECT DedPersMax") + where);
-            EXPECT_NEAR(number(QStringLiteral("SELECT ImpozitLC") + where), p.impozit, 0.005)
-                << "taxable " << number(QStringLiteral("SELECT VenitBC") + where);
-            EXPECT_NEAR(number(QStringLiteral("SELECT RestPlata") + where), p.restPlata, 0.005);
-            EXPECT_NEAR(number(QStringLiteral("SELECT Baza_CAsM") + where), p.bcCam, 0.005);
+            const QString where = QStringLiteral(" FROM pCorvalt") + monthWhere() + QStringLiteral(" AND Marca=%1").arg(p.marca);
+            const auto column = [&](const char* c) { return number(QStringLiteral("SELECT ") + QLatin1String(c) + where); };
+            // The CAS base is the pay without the sick pay plus the certificates' base.
+            const std::pair<const char*, double> expected[] = {
+                {"SalEfLuc", p.hoursPay},
+                {"ZB_LNp", p.sickDaysUnpaid},
+                {"ZB_Uni", p.sickDaysUnit},
+                {"LB_Uni", p.sickPayUnit},
+                {"LB_CAS", 0},
+                {"CastigBrut", p.brut},
+                {"Baza_CiCAS", p.casBase - p.sickPayUnit},
+                {"Bc_CiCASFB", p.sickPayUnit},
+                {"CiCAS", p.cas},
+                {"LB_BCCiAsS", p.sickPayUnit},
+                {"Baza_CiAsS", p.cassBase},
+                {"CiAsS", p.cass},
+                {"SumaDedCAS", p.untaxed},
+                {"SumaDedCASS", p.untaxed},
+                {"SumaDedImp", p.untaxed},
+                {"SumaDedCAM", p.untaxed},
+                {"BzCAS_ORD162022", 0},
+                {"CAS_ORD162022", 0},
+                {"BzCASS_ORD162022", 0},
+                {"CASS_ORD162022", 0},
+                {"DedPersBz", p.dedPers},
+                {"VenitBC", p.taxable},
+                {"ImpozitLC", p.impozit},
+                {"RestPlata", p.restPlata},
+                {"Baza_CAsM", p.bcCam},
+            };
+            for (const auto& [c, value] : expected) EXPECT_NEAR(column(c), value, 0.005) << c;
         }
     }
 
     // ---- the summary: "Liste de salarizare", "State de plata", "Centralizator", F13,
-    // exported as a table; its sick-leave, contribution and employer lines ----
+    // exported as a table; its gross, sick-leave, contribution, tax and employer lines ----
     void summary() {
         fromMenu(QStringLiteral("idLsSal"), QStringLiteral("frmC_CfgLst1"), [&](QWidget* w) {
             chooseIn(control(w, QStringLiteral("DBcb_TipLista(0)")), QStringLiteral("State de plata"));
@@ -196,12 +284,23 @@ protected:
         });
         const QStringList lines = tableLines(QStringLiteral("centralizator-real.csv"));
         ASSERT_FALSE(lines.isEmpty()) << "the summary was not exported as a table";
+        // Derived in first_month_derivation.md ("The summary").
         const std::pair<const char*, const char*> totals[] = {
-            {"Foi de boala platite de angajator", "1071"},
-            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "5668"},
-            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "2267"},
-            {"Contributia asiguratorie pentru munca 2.25%", "534"},
-            {"Total CAS angajator de virat", "5668"},
+            {"Brut", "27710"},                                                         // 5000 + 4600 + 9285 + 4500 + 4325
+            {"Foi de boala platite de angajator", "714"},                             // employee 3's 2 days
+            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "6877"},  // 1250 + 1150 + 2321 + 1125 + 1031
+            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "2752"},  // 500 + 460 + 929 + 450 + 413
+            // Nobody's base is below the minimum wage but by the untaxed part, which owes
+            // no CAS or CASS: the employer pays none in his employees' name.
+            {"Contributie CAS angajator platita in numele angajatului ORD 16/2022 (25.00%)", "0"},
+            {"Contributia AsS angajator platita in numele angajatilor ORD 16/2022 (10.00%)", "0"},
+            {"Contributia datorata de angajati la fondul CAS (25.00%)", "6877"},
+            {"Contributia datorata de angajati la fondul AsS (10.00%)", "2752"},
+            {"Impozit calculat si retinut", "1474"},                                  // 269 + 226 + 604 + 193 + 182
+            {"Baza calcul contributie asiguratorie pentru munca", "27710"},           // the CAM bases
+            {"Baza calcul contributie asiguratorie pentru munca - deductibila", "200"},  // employee 5's untaxed part
+            {"Contributia asiguratorie pentru munca 2.25%", "619"},                   // 27510 × 2.25 % = 618.975
+            {"Total CAS angajator de virat", "6877"},                                 // 0 % of its own + what it withheld
         };
         for (const auto& [explanation, total] : totals)
             EXPECT_EQ(lineAmount(lines, QLatin1String(explanation)), QLatin1String(total)) << explanation;
@@ -214,19 +313,20 @@ protected:
     void slip() {
         slipsToPdfAndMail();
         const QString three = slips[3];
-        EXPECT_TRUE(three.contains(QRegularExpression(QStringLiteral("\\b1[.,]?071([.,]00)?\\b"))))
-            << "the slip of employee 3 shows no sick pay of 1071";
+        EXPECT_TRUE(three.contains(QRegularExpression(QStringLiteral("\\b714([.,]00)?\\b"))))
+            << "the slip of employee 3 shows no sick pay of 714";
     }
 
     void realMonth() {
         const std::pair<const char*, void (RealMonthTest::*)()> all[] = {
             {"unit", &RealMonthTest::unit},
+            {"lawOfTheMonth", &RealMonthTest::lawOfTheMonth},
             {"workingDays", &RealMonthTest::workingDays},
             {"workPlaceAndFunction", &RealMonthTest::workPlaceAndFunction},
             {"employees", &RealMonthTest::employees},
             {"addressAndEmail", &RealMonthTest::addressAndEmail},
             {"salaryData", &RealMonthTest::salaryData},
-            {"allowDeductions", &RealMonthTest::allowDeductions},
+            {"newHiresDeduct", &RealMonthTest::newHiresDeduct},
             {"dependant", &RealMonthTest::dependant},
             {"timesheets", &RealMonthTest::timesheets},
             {"certificate", &RealMonthTest::certificate},

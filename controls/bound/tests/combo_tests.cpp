@@ -315,6 +315,64 @@ TEST_F(ComboTest, AltDownOpensAndClosesTheList) {
     EXPECT_FALSE(combo->IsDropDown());
 }
 
+// The clerk's click on the box, through the window system as his mouse sends it:
+// the open list takes the mouse, so that the button comes up in the list, not in
+// the box. Its list opens beside the box, never over it: the item under the click
+// is not taken, the chosen item stays, and a second click takes the item clicked.
+TEST_F(ComboTest, AClickOpensTheListBesideTheBoxAndTheNextClickTakesAnItem) {
+    struct Case {
+        const char* where;
+        bool roomBelow;  // the box near the top of the screen, or on its last line
+    };
+    for (const Case& c : {Case{"room below", true}, Case{"at the screen's bottom", false}}) {
+        SCOPED_TRACE(c.where);
+        combo->setListItems("1-Unu;2-Doi;3-Trei;4-Patru;5-Cinci");
+        combo->setID(Value(QStringLiteral("3")));
+        const QRect screen = window.screen()->availableGeometry();
+        const int boxBottom = combo->mapTo(&window, combo->rect().bottomLeft()).y();
+        window.move(screen.left(), c.roomBelow ? screen.top() : screen.bottom() - boxBottom - 2);
+        QCoreApplication::processEvents();
+        auto* value = combo->findChild<QLabel*>(QStringLiteral("lblValue"));
+        ASSERT_TRUE(value);
+        corvalt::widgets::testing::windowClick(value, value->rect().center());
+        EXPECT_TRUE(combo->IsDropDown()) << "the click's own release closed the list";
+        QWidget* list = QApplication::activePopupWidget();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(combo->Value(), "Trei");
+        const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        const QRect shown = list->frameGeometry();
+        EXPECT_FALSE(shown.intersects(box)) << "list " << shown.y() << "-" << shown.bottom() << ", box " << box.y()
+                                            << "-" << box.bottom();
+        EXPECT_EQ(c.roomBelow, shown.top() > box.bottom());
+
+        auto* view = combo->GetComboBox()->view();
+        const QRect fourth = view->visualRect(view->model()->index(3, 0));
+        ASSERT_TRUE(view->viewport()->rect().contains(fourth.center())) << "the list does not show its items";
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, fourth.center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(combo->Value(), "Patru");
+        EXPECT_FALSE(combo->IsDropDown());
+    }
+}
+
+// The open list takes every key (the window system gives them to it): Tab closes it
+// and goes on to the next box, as from the closed box, the item chosen with the
+// arrows kept.
+TEST_F(ComboTest, TabLeavesTheOpenListForTheNextBox) {
+    combo->setListItems("1-Unu;2-Doi;3-Trei");
+    auto* value = combo->findChild<QLabel*>(QStringLiteral("lblValue"));
+    corvalt::widgets::testing::windowClick(value, value->rect().center());
+    ASSERT_TRUE(combo->IsDropDown());
+    QWidget* list = combo->GetComboBox()->view();
+    ASSERT_TRUE(list->isAncestorOf(focused()) || focused() == list) << "the open list has not the keys";
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(combo->IsDropDown());
+    EXPECT_EQ(focused(), window.after);
+    EXPECT_EQ(combo->Value(), "Doi");
+}
+
 TEST_F(ComboTest, SearchAsTheUserTypes) {
     combo->setSpeedSearch(true);
     combo->setListItems("1-Popescu;2-Pop Ana;3-Ionescu;4-Iordache");

@@ -841,9 +841,12 @@ TEST_F(NumberTest, WhatIsTypedAfterAClickIsTheValue) {
         {3, false, true, "0.000", 0, At::Middle, "7,5", "7.500"},
         // Entering the number starts at its integer part, also from a click on the decimals.
         {2, false, false, "0.00", 1, At::Middle, "5", "5.00"},
-        // A box that selects its number on entry keeps it selected after the click.
-        {2, true, false, "1500.50", 0, At::Middle, "4050", "4050.00"},
-        {2, true, true, "1500.50", 0, At::Left, "20,92", "20.92"},
+        // A box that selects its number on entry: a click still leaves the caret
+        // where it landed (AClickLeavesTheCaretWhereItLands); its 0 is typed over.
+        {2, true, false, "0.00", 0, At::Middle, "4050", "4050.00"},
+        {2, true, true, "0.00", 0, At::Left, "20,92", "20.92"},
+        // Decimals holding 0 are typed over by the first digit only: the second follows it.
+        {2, false, false, "7.00", 0, At::Right, ".05", "7.05"},
         // Ctrl+A selects the whole number, whatever it holds and wherever the caret stands.
         {2, false, false, "1500.50", 0, At::Middle, "^A4050", "4050.00"},
         {2, false, true, "1500.50", 1, At::Middle, "^A20,92", "20.92"},
@@ -863,6 +866,52 @@ TEST_F(NumberTest, WhatIsTypedAfterAClickIsTheValue) {
         typeKeys(c.keys);
         tabOut(ctrl);
         EXPECT_EQ(ctrl->Text(), QString::fromLatin1(c.text)) << what;
+    }
+}
+
+// The click as the clerk's hand makes it, through the window system: the button
+// goes down, the pointer moves a pixel, the button comes up. The caret stands where
+// the click landed (where the edit puts it for that point), nothing selected, also in
+// a box that selects its number on entry; what is typed goes in there, and the
+// decimals stay as they were.
+TEST_F(NumberTest, AClickLeavesTheCaretWhereItLands) {
+    struct Case {
+        bool selectOnEntry;
+        bool focused;  // the box already has the focus
+        int clicked;   // 0 the integer part, 1 the decimals
+        At at;
+    };
+    const Case cases[] = {
+        {false, false, 0, At::Middle}, {true, false, 0, At::Middle}, {true, false, 0, At::Left},
+        {true, false, 0, At::Right},   {true, true, 0, At::Middle},  {false, true, 0, At::Left},
+    };
+    window.resize(ctrl->width() + 40, 260);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.selectOnEntry ? "selecting on entry" : "plain") +
+                     (c.focused ? ", focused" : ", entered") + " at " + std::to_string(int(c.at)));
+        ctrl->setMaxLength(12);
+        ctrl->setDecimalPlaces(2);
+        ctrl->setSelectOnEntry(c.selectOnEntry);
+        ctrl->setText("123456.50");
+        if (c.focused) {
+            focusBox(c.clicked);
+            box(c.clicked)->deselect();
+        } else {
+            window.before->setFocus(Qt::TabFocusReason);
+        }
+        QCoreApplication::processEvents();
+        QLineEdit* b = box(c.clicked);
+        const QPoint inBox = pointIn(b, c.at);
+        const int caret = b->cursorPositionAt(inBox);
+        corvalt::widgets::testing::windowClick(b, inBox, QPoint(1, 0));
+        ASSERT_EQ(focused(), b);
+        EXPECT_FALSE(b->hasSelectedText()) << b->selectedText().toStdString();
+        EXPECT_EQ(b->cursorPosition(), caret);
+        typeKeys(QStringLiteral("7"));
+        tabOut(ctrl);
+        // "123456" with 7 at the caret, the decimals 50 kept.
+        const QString integer = QStringLiteral("123456").insert(caret, QLatin1Char('7'));
+        EXPECT_EQ(ctrl->Text(), integer + QStringLiteral(".50"));
     }
 }
 
@@ -908,6 +957,28 @@ TEST_F(DateTest, WhatIsTypedAfterAClickIsTheDate) {
         typeKeys(c.keys);
         tabOut(ctrl);
         EXPECT_EQ(ctrl->GetCDateYMD(), QString::fromLatin1(c.date)) << what;
+    }
+}
+
+// A part of a date clicked as the clerk's hand clicks (the pointer moving a pixel
+// while the button is down) is selected whole, and what is typed replaces it.
+TEST_F(DateTest, APartClickedWithAMovingHandIsTypedOverWhole) {
+    for (int part : {0, 1, 2}) {
+        for (At at : {At::Left, At::Right}) {
+            SCOPED_TRACE(std::to_string(part) + " at " + std::to_string(int(at)));
+            ctrl->setCDateYMD("2023-12-15");
+            window.before->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            QLineEdit* b = box(part);
+            corvalt::widgets::testing::windowClick(b, pointIn(b, at), QPoint(at == At::Left ? 1 : -1, 0));
+            ASSERT_EQ(focused(), b);
+            EXPECT_EQ(b->selectedText(), b->text());
+            // 15/12/2023 with the day 01, the month 06 or the year 2026 typed over it.
+            typeKeys(QLatin1String(part == 0 ? "01" : part == 1 ? "06" : "2026"));
+            tabOut(ctrl);
+            EXPECT_EQ(ctrl->GetCDateYMD(),
+                      QLatin1String(part == 0 ? "2023-12-01" : part == 1 ? "2023-06-15" : "2026-12-15"));
+        }
     }
 }
 

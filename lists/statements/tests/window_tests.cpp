@@ -4,10 +4,23 @@
 // and the configuration; every control the lists and the pay slips read.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
+#include <memory>
+#include <typeinfo>
+
+#include "lists/statements/ListCatalogue.h"
+#include "platform/host/ZorvexHost.h"
+#include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
+#include "slips/FlutLayout.h"
+#include "slips/frmC_Flut.h"
 #include "slips/tests/slips_support.h"
 #include "lists/tests/lists_support.h"
 
@@ -216,6 +229,140 @@ TEST_F(ListWindowOpenTest, TheWindowOffersEveryNameTheListsAndThePaySlipsRead) {
         }
     }
     modApp::RegisterInstance(real->objectName(), real);
+}
+
+// The clerk's first click on the statement models opens their list below the box,
+// through the window system as his mouse sends it: the model chosen stays as it
+// was, and the next click takes the model he clicks.
+TEST_F(ListWindowOpenTest, TheModelsListOpensBelowItsBoxAndTheFirstClickPicksNothing) {
+    open();
+    chooseType(0);
+    fernholt::DBComboBox* models = subType();
+    const QString before = models->Value();
+    ASSERT_FALSE(before.isEmpty());
+    auto* value = models->findChild<QLabel*>(QStringLiteral("lblValue"));
+    ASSERT_TRUE(value);
+    corvalt::widgets::testing::windowClick(value, value->rect().center());
+    ASSERT_TRUE(models->IsDropDown());
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->frameGeometry().top(), models->mapToGlobal(models->rect().bottomLeft()).y());
+    EXPECT_EQ(models->Value(), before);
+    auto* view = models->GetComboBox()->view();
+    const int next = models->ListIndex() + 1;
+    ASSERT_LT(next, models->ListCount());
+    view->scrollTo(view->model()->index(next, 0));
+    const QRect item = view->visualRect(view->model()->index(next, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QApplication::processEvents();
+    EXPECT_FALSE(models->IsDropDown());
+    EXPECT_EQ(models->ListIndex(), next);
+
+    // The list opened again with a click, and a key pressed in it.
+    const auto reopenAndPress = [&](Qt::Key k) {
+        QApplication::setActiveWindow(window);
+        corvalt::widgets::testing::windowClick(value, value->rect().center());
+        EXPECT_TRUE(models->IsDropDown());
+        QTest::keyClick(QApplication::focusWidget(), k);
+    };
+    // Esc closes the list and nothing else: the window (whose F10, which Esc stands
+    // for, closes it) stays, with the model chosen.
+    reopenAndPress(Qt::Key_Escape);
+    QWidget* shown = view->window();
+    EXPECT_TRUE(QTest::qWaitFor([shown] { return !shown->isVisible(); }, corvalt::widgets::testing::kWaitMs));
+    EXPECT_FALSE(models->IsDropDown());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(models->ListIndex(), next);
+
+    // A function key pressed in the open list closes it and is the window's: F10
+    // ("Iesire") closes the window.
+    reopenAndPress(Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window || !window->isVisible(); }, corvalt::widgets::testing::kWaitMs))
+        << "F10 in the open list did not reach the window";
+}
+
+// The clerk's click on "Fluturas" with each model the list offers: the pay slips
+// of the model chosen among the pay slips (the grid models on their window of
+// their own), and with any other list chosen, whose models are no pay slips, the
+// month's own slip; never "Modelul de fluturas ... nu poate fi afisat".
+TEST_F(ListWindowOpenTest, FluturasPrintsTheSlipsOfEveryModelTheListOffers) {
+    // Employees with an amount to be paid: the grid models show no others.
+    exec(QStringLiteral("UPDATE pCorvalt SET RestPlata=1500"));
+    exec(QStringLiteral("UPDATE pExtensii SET RestPlCard=0"));
+    // The grid models' header picture, in the folder of the host's installation.
+    QTemporaryDir hostDir;
+    ASSERT_TRUE(hostDir.isValid());
+    corvalt::host::HostOptions options;
+    options.hostFolder = hostDir.path();
+    options.settingsFile = hostDir.filePath(QStringLiteral("corvalt-host.ini"));
+    const auto workspace = std::make_unique<corvalt::host::ZorvexHost>(options);
+    ASSERT_TRUE(QDir(hostDir.path()).mkpath(QStringLiteral("Antet")));
+    QImage header(8, 4, QImage::Format_RGB32);
+    header.fill(Qt::blue);
+    ASSERT_TRUE(header.save(hostDir.filePath(QStringLiteral("Antet/Antet_fluturas.bmp")), "BMP"));
+    for (int32_t edition : {0, 255, 99}) {
+        SCOPED_TRACE(edition);
+        GCf_ModCReal = Value(edition);
+        open();
+        auto* button = child<QPushButton>(QStringLiteral("Bt_Flut"));
+        ASSERT_TRUE(button);
+        const QStringList types = lists::catalogue::TypeItems().split(QLatin1Char(';'));
+        for (const QString& typeItem : types) {
+            const int type = typeItem.section(QLatin1Char('-'), 0, 0).toInt();
+            chooseType(type);
+            const QStringList subs = subType()->ListItems().split(QLatin1Char(';'));
+            // Every pay-slip model; of the other lists the first model (the button
+            // reads no model of theirs).
+            for (int i = 0; i < (type == 3 ? subs.size() : 1); ++i) {
+                const int code = subs[i].section(QLatin1Char('-'), 0, 0).trimmed().toInt();
+                const QString text = subs[i].section(QLatin1Char('-'), 1);
+                SCOPED_TRACE((typeItem + QStringLiteral(" / ") + subs[i]).toStdString());
+                subType()->setListIndex(int16_t(i));
+                const bool grid = type == 3 ? code == 11 || code == 252 || code == 253 : edition == 99;
+                // The layout the slips of the model are laid out by.
+                QString typeWord;
+                const auto layout = slips::frmPPFlut::LayoutFor(type == 3 ? text : QStringLiteral("Lichidare"), typeWord);
+                // Each window the click brings up, closed as it shows: the preview of
+                // the slips, or the grid window and the preview of its sheet.
+                QStringList shown;
+                bool sameLayout = false;
+                boxes.texts.clear();
+                {
+                    corvalt::widgets::testing::WindowWatch watch(
+                        [] {
+                            QWidget* m = corvalt::widgets::testing::activeModal();
+                            return qobject_cast<slips::frmPPFlut*>(m) || qobject_cast<slips::frmC_Flut*>(m) ||
+                                           qobject_cast<corvalt::print::PreviewDialog*>(m)
+                                       ? m
+                                       : nullptr;
+                        },
+                        [&](QWidget* w) {
+                            shown << w->objectName();
+                            if (auto* p = qobject_cast<slips::frmPPFlut*>(w))
+                                sameLayout = layout && p->flut() && typeid(*p->flut()) == typeid(*layout);
+                            const QPointer<QWidget> guard(w);
+                            QTimer::singleShot(0, w, [guard] {
+                                if (guard && guard->isVisible()) guard->close();
+                            });
+                        },
+                        corvalt::widgets::testing::WindowWatch::Each);
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+                const bool opened = !shown.isEmpty();
+                EXPECT_TRUE(opened) << boxes.texts.join(QLatin1Char('|')).toStdString();
+                EXPECT_FALSE(boxed(QStringLiteral("nu poate fi afisat"))) << boxes.texts.join(QLatin1Char('|')).toStdString();
+                if (grid) {
+                    EXPECT_TRUE(shown.contains(QStringLiteral("frmC_Flut"))) << shown.join(QLatin1Char(' ')).toStdString();
+                } else {
+                    EXPECT_EQ(shown, QStringList{QStringLiteral("frmPPFlut")});
+                    EXPECT_TRUE(sameLayout);
+                }
+            }
+        }
+        delete window.data();
+        QApplication::processEvents();
+    }
 }
 
 // A picture of the window for each list type.

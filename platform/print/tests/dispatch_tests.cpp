@@ -162,5 +162,33 @@ TEST(Dispatch, EscClosesThePreview) {
     EXPECT_TRUE(closed);
 }
 
+// A window that closed and waits to be deleted can still be the active one when a
+// preview opens: the preview does not belong to it, and the window's deletion
+// while the preview is up (from the preview's own event loop) leaves it standing.
+TEST(Dispatch, APreviewOutlivesAClosedWindowThatWasStillActive) {
+    auto* closed = new QWidget;
+    closed->show();
+    QApplication::setActiveWindow(closed);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(closed));
+    closed->hide();
+    QApplication::setActiveWindow(closed);  // still the active one, as it was
+    TabulorGrid g;
+    run(g, {{2, {1, 1}}, {1, {1, 3}}});
+    QWidget* owner = reinterpret_cast<QWidget*>(1);
+    bool shownAfter = false;
+    QObject::connect(&g, &TabulorGrid::previewOpened, [&](PreviewDialog* d) {
+        owner = d->parentWidget();
+        closed->deleteLater();
+        QTimer::singleShot(0, d, [&, d] {
+            shownAfter = d->isVisible();
+            d->accept();
+        });
+    });
+    QVariantList a{0, 1, "", "", ""};
+    g.invoke(44, a);  // returns once the preview is closed
+    EXPECT_NE(owner, closed);
+    EXPECT_TRUE(shownAfter);
+}
+
 }  // namespace
 }  // namespace corvalt::print

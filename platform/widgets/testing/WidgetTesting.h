@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/widgets/UiServices.h"
+#include "platform/widgets/testing/WindowClicks.h"
 #include "platform/widgets/testing/WindowWaits.h"
 
 namespace corvalt::widgets::testing {

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 
 #include "platform/value/Error.h"
+#include "platform/widgets/ComboLists.h"
 #include "platform/widgets/ControlFactory.h"
 #include "platform/widgets/Keys.h"
 #include "platform/widgets/PropertyBag.h"
@@ -165,6 +172,42 @@ TEST(UiServices, AMessageIsAskedWhereTheProgramAsks) {
     corvalt::widgets::showMessage(nullptr, QStringLiteral("Valoare invalida"), QStringLiteral("Corvalt"),
                                   corvalt::widgets::MessageIcon::Exclamation);
     EXPECT_EQ(answers.boxes, QStringList{QStringLiteral("Valoare invalida")});
+}
+
+// A plain combo box of the program (the unit list of the workspace, a preview's
+// zoom) under the program's style, and one given the style by itself: its list
+// opens below it, every other answer of the style is the application's.
+TEST(ComboLists, APlainComboBoxOpensItsListBelowIt) {
+    const std::unique_ptr<QStyle> style(NewListsBelowStyle());
+    QStyleOptionComboBox option;
+    option.editable = false;
+    EXPECT_EQ(style->styleHint(QStyle::SH_ComboBox_Popup, &option), 0);
+    for (QStyle::StyleHint other : {QStyle::SH_ComboBox_ListMouseTracking, QStyle::SH_ItemView_ActivateItemOnSingleClick,
+                                    QStyle::SH_Menu_SubMenuPopupDelay})
+        EXPECT_EQ(style->styleHint(other, &option), QApplication::style()->styleHint(other, &option)) << other;
+
+    for (bool byItself : {false, true}) {
+        SCOPED_TRACE(byItself ? "given the style by itself" : "under the program's style");
+        QWidget window;
+        window.resize(300, 200);
+        auto* combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("Unu"), QStringLiteral("Doi"), QStringLiteral("Trei")});
+        combo->setGeometry(10, 10, 200, 24);
+        combo->setCurrentIndex(2);
+        if (byItself)
+            OpenListBelow(combo);
+        else
+            combo->setStyle(style.get());
+        EXPECT_TRUE(OpensListBelow(combo));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        combo->showPopup();
+        QWidget* list = combo->view()->window();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_GE(list->frameGeometry().top(), combo->mapToGlobal(combo->rect().bottomLeft()).y());
+        combo->hidePopup();
+        combo->setStyle(nullptr);
+    }
 }
 
 int main(int argc, char** argv) {
