@@ -16,10 +16,12 @@ namespace wt = corvalt::widgets::testing;
 
 namespace {
 
-// The captions of F1 to F10 on the bar, "" for a key not shown.
+// The captions of every key on the bar (F1 to F10 and the three after them, 21 to 23),
+// "" for a key not shown.
 QStringList barKeys(WorkspaceWindow* ws) {
     QStringList keys;
-    for (int fx = 1; fx <= 10; ++fx) keys << (ws->hotKeyVisible(fx) ? ws->hotKeyCaption(fx) : QString());
+    for (int fx : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23})
+        keys << (ws->hotKeyVisible(fx) ? ws->hotKeyCaption(fx) : QString());
     return keys;
 }
 
@@ -150,6 +152,8 @@ TEST_F(WindowOpenTest, TheBarShowsTheKeysOfTheWindowThatHasTheFocusOnly) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(lists));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ws->hotKeyVisible(8); }, wt::kWaitMs))
         << "the work places' F8 is on the lists' bar: " << barKeys(ws).join(QLatin1Char('|')).toStdString();
+    // The lists print from the first key after F10 (21, "Tiparire").
+    EXPECT_TRUE(ws->hotKeyVisible(21)) << barKeys(ws).join(QLatin1Char('|')).toStdString();
     lists->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::setActiveWindow(places);
