@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -342,6 +343,11 @@ void wfForm::FitToScreen() {
         // Too big for the screen: the content moves into a scrolled area, the
         // controls the window places itself where they were.
         const QList<QWidget*> own = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        // The control the clerk is in keeps the focus as it moves (a panel shown while
+        // the window is up made it too big).
+        const QPointer<QWidget> focused = QApplication::focusWidget() && QApplication::focusWidget()->window() == this
+                                              ? QApplication::focusWidget()
+                                              : nullptr;
         // The content is the window's own from the start: a control that moves into it
         // while the window is up (losing the focus as it goes) is still found by name
         // from the window's code.
@@ -374,6 +380,8 @@ void wfForm::FitToScreen() {
         // made it too big, or it was maximised on a smaller screen).
         scroll->setVisible(true);
         scrolls_ = true;
+        if (focused && QApplication::focusWidget() != focused && focused->isVisible() && focused->window() == this)
+            focused->setFocus(Qt::OtherFocusReason);
     }
     if (scrolls_) {
         // The scrolled content keeps at least its own size; the window takes what
@@ -398,20 +406,21 @@ void wfForm::FitToScreen() {
     if (minimumWidth() > fitted.width() || minimumHeight() > fitted.height())
         setMinimumSize(minimumSize().boundedTo(fitted));
     if (whole) {
+        holdToRoom(room, QSize(0, 0));
         keepClearOfKeys();
         return;
     }
-    if (maximumWidth() < fitted.width() || maximumHeight() < fitted.height())
-        setMaximumSize(maximumSize().expandedTo(fitted));
-    holdToRoom(room);
+    holdToRoom(room, fitted);
     fittedSize_ = fitted;
     resize(fitted);
     placeWindow(this, area, true);
 }
 
-void wfForm::holdToRoom(const QSize& room) {
-    // The window's own maximum is what it set itself; the one set here follows the room.
+void wfForm::holdToRoom(const QSize& room, const QSize& fitted) {
+    // The window's own maximum is what it set itself (at least the size it is fitted
+    // to); the one set here follows the room of the screen the window is on.
     if (!heldMaximum_.isValid() || maximumSize() != heldMaximum_) ownMaximum_ = maximumSize();
+    ownMaximum_ = ownMaximum_.expandedTo(fitted);
     heldMaximum_ = ownMaximum_.boundedTo(room);
     if (maximumSize() != heldMaximum_) setMaximumSize(heldMaximum_);
 }
@@ -470,7 +479,37 @@ void wfForm::showFitted() {
     bxActivateWindow(this);
 }
 
+bool wfForm::outgrewRoom() const {
+    // Only a window its showing fitted (one shown otherwise keeps the size it was given).
+    if (!fittedSize_.isValid() || !isVisible() || closed_ || isMaximized() || isFullScreen()) return false;
+    QScreen* screen = screenOf(this);
+    if (!screen) return false;
+    if (scrolls_) {
+        // The scrolled content holds the size it was fitted to: a panel shown in it that
+        // asks for more than that is given it.
+        auto* scroll = findChild<QScrollArea*>(QStringLiteral("wfFormScroll"), Qt::FindDirectChildrenOnly);
+        QWidget* inner = scroll ? scroll->widget() : nullptr;
+        if (!inner || !inner->layout()) return false;
+        const QSize need = inner->layout()->totalMinimumSize();
+        return need.width() > inner->minimumWidth() || need.height() > inner->minimumHeight();
+    }
+    // Grown past its room, or grown beyond the size it was fitted to and off the free
+    // area from where it stood (a window the clerk moved there as it was stays there).
+    const QSize room = RoomOnScreen();
+    if (width() > room.width() || height() > room.height()) return true;
+    if (fittedSize_.isValid() && width() <= fittedSize_.width() && height() <= fittedSize_.height()) return false;
+    const QRect outer = geometry().marginsAdded(expectedFrame(this));
+    return !freeArea(screen).contains(outer);
+}
+
 bool wfForm::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        // The layout takes its new size first (a panel shown or hidden); a window it made
+        // larger than its room, or pushed off the screen, is fitted again.
+        const bool done = QWidget::event(event);
+        queueRefitIfOutgrown();
+        return done;
+    }
     switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -499,6 +538,13 @@ bool wfForm::event(QEvent* event) {
         case QEvent::WindowStateChange:
             // Maximised by the clerk, or restored: the strip of the keys stays free.
             queueKeepClear();
+            break;
+        case QEvent::ScreenChangeInternal:
+            // Moved to another screen: held to the room there (a larger screen lets it
+            // grow, a smaller one makes it scroll), once the move is done.
+            if (isVisible() && !closed_)
+                QMetaObject::invokeMethod(
+                    this, [this] { if (isVisible() && !closed_) FitToScreen(); }, Qt::QueuedConnection);
             break;
         default:
             break;
@@ -641,7 +687,26 @@ void wfForm::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
+void wfForm::queueRefitIfOutgrown() {
+    if (refitPending_ || !outgrewRoom()) return;
+    refitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refitPending_ = false;
+            if (outgrewRoom()) FitToScreen();
+        },
+        Qt::QueuedConnection);
+}
+
 bool wfForm::eventFilter(QObject* watched, QEvent* event) {
+    // The scrolled content's layout asks for its new size at the content itself.
+    if (event->type() == QEvent::LayoutRequest) {
+        auto* content = qobject_cast<QWidget*>(watched);
+        if (scrolls_ && content && content->objectName() == QLatin1String("wfFormContent") && content->window() == this)
+            QMetaObject::invokeMethod(this, [this] { queueRefitIfOutgrown(); }, Qt::QueuedConnection);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this || closed_) return false;

@@ -107,13 +107,19 @@ private:
     // Both showings: fitted, shown (a minimised window restored), fitted again and activated.
     void showFitted();
     // The most the window manager may make of the window, maximised too: its room on the
-    // screen, within the window's own maximum.
-    void holdToRoom(const QSize& room);
+    // screen, within the window's own maximum (never under the size it is fitted to).
+    void holdToRoom(const QSize& room, const QSize& fitted);
     // A maximised window keeps its content off the function-key bar's strip: what the
     // window manager gave it under the bar (beyond its maximum) is a margin. Queued
     // after the window manager's changes.
     void keepClearOfKeys();
     void queueKeepClear();
+    // Whether the shown window has grown past its room on the screen or off the free
+    // area, or its scrolled content asks for more than it holds (a panel shown in it).
+    bool outgrewRoom() const;
+    // Fits the window again, once, after the layout's change, where it has outgrown
+    // its room.
+    void queueRefitIfOutgrown();
 
     wfActions* actions_;
     corvalt::Value aCod_;
@@ -141,6 +147,7 @@ private:
     // The margins that keep the content off the key bar, and whether their check is queued.
     QMargins keysMargins_;
     bool clearPending_ = false;
+    bool refitPending_ = false;
 };
 
 // Switches a window's style while it is shown.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -25,6 +26,7 @@
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowClicks.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
@@ -193,6 +195,16 @@ QStringList faultsOf(wfForm* w) {
 
 using WindowSizeTest = ProgramTest;
 
+// The window of the action, opened by the dispatcher with every right, once it is
+// shown (null when it does not come up).
+wfForm* openThroughDispatcher(ZorvexHost* host, const char* id, const char* name) {
+    host->data()->SetRights(host->user().account, QLatin1String(id), 14);
+    modApp::RunAction(corvalt::Value(int32_t(3)), QLatin1String(id), QString(), 14, 0);
+    wfForm* w = nullptr;
+    (void)QTest::qWaitFor([&] { return (w = wt::shownWindow<wfForm>(QLatin1String(name))) != nullptr; }, wt::kWaitMs);
+    return w;
+}
+
 TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
     start();
     ZorvexHost* host = session.host.get();
@@ -346,12 +358,8 @@ TEST_F(WindowSizeTest, ThePaySheetWithEveryRowKeepsItsRightPanelInSight) {
           GCf_CuRegImpo, GCf_CuTM);
     on.values.emplace_back(&GCf_ModCReal, GCf_ModCReal);
     GCf_ModCReal = corvalt::Value(int32_t(255));
-    ZorvexHost* host = session.host.get();
-    host->data()->SetRights(host->user().account, QStringLiteral("idFisaSal"), 14);
-    modApp::RunAction(corvalt::Value(int32_t(3)), QStringLiteral("idFisaSal"), QString(), 14, 0);
-    wfForm* w = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (w = wt::shownWindow<wfForm>(QStringLiteral("frmC_FisaSal"))) != nullptr; },
-                                wt::kWaitMs));
+    wfForm* w = openThroughDispatcher(session.host.get(), "idFisaSal", "frmC_FisaSal");
+    ASSERT_TRUE(w);
     (void)QTest::qWaitFor([&] { return faultsOf(w).isEmpty() && cutPanel(w, QStringLiteral("idFisaSal")).isEmpty(); },
                           2000);
     EXPECT_TRUE(faultsOf(w).isEmpty()) << faultsOf(w).join(QStringLiteral("; ")).toStdString();
@@ -363,6 +371,48 @@ TEST_F(WindowSizeTest, ThePaySheetWithEveryRowKeepsItsRightPanelInSight) {
         ASSERT_TRUE(box) << name;
         EXPECT_TRUE(box->isVisible()) << name << " is not shown";
     }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The general parameters with each group of "Selectie grup" chosen as a clerk does, by
+// a click on its entry: the window stays on the screen of 1366 x 768 and shows every
+// control of the group, directly or by scrolling. The sick-leave percentages
+// ("Procente foi boala", 18 rows of a box and two ticks) are taller than the screen's
+// room above the key bar: the window that grew with them scrolls.
+TEST_F(WindowSizeTest, TheGeneralParametersFitOrScrollWhicheverGroupIsChosen) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    wfForm* w = openThroughDispatcher(session.host.get(), "idCfgPG", "frmC_CfgPG");
+    ASSERT_TRUE(w);
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("ls_SelPG"));
+    ASSERT_TRUE(list);
+    bool sickLeaveSeen = false;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        SCOPED_TRACE(item->text().toStdString());
+        // The entry in sight (the list scrolled to it, the window to the list), then clicked.
+        list->scrollToItem(item);
+        QPoint at = list->visualItemRect(item).center();
+        if (auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"))) {
+            const QPoint inContent = list->viewport()->mapTo(scroll->widget(), at);
+            scroll->ensureVisible(inContent.x(), inContent.y());
+            QApplication::processEvents();
+        }
+        wt::windowClick(list->viewport(), at);
+        ASSERT_EQ(list->currentRow(), row) << "the click did not choose the entry";
+        auto* group = w->findChild<QWidget*>(QStringLiteral("frm_CfgPG(%1)").arg(row));
+        ASSERT_TRUE(group);
+        EXPECT_TRUE(group->isVisible());
+        (void)QTest::qWaitFor([&] { return faultsOf(w).isEmpty(); }, 2000);
+        EXPECT_TRUE(faultsOf(w).isEmpty()) << faultsOf(w).join(QStringLiteral("; ")).toStdString();
+        if (item->text() == QLatin1String("Procente foi boala")) {
+            sickLeaveSeen = true;
+            EXPECT_TRUE(w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"))) << "taller than the screen, not scrolled";
+            w->grab().save(picturePath(QStringLiteral("idCfgPG-procente")));
+        }
+    }
+    EXPECT_TRUE(sickLeaveSeen);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
