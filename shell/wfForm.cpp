@@ -772,7 +772,8 @@ void CenterForm(QWidget* form) {
 QString ShownTitle(const QWidget* w) {
     const QString title = w->windowTitle();
     // The title bar puts the program's name after the window's own title, as the
-    // platform's windows do (not after a title that ends with it already).
+    // platform's windows do (not after a title that ends with it already; BarTitle
+    // gives a window no title that begins with it).
     const QString program = QGuiApplication::applicationDisplayName();
     if (program.isEmpty() || title.endsWith(program)) return title;
     return title.isEmpty() ? program : title + QStringLiteral(" \u2014 ") + program;

@@ -17,6 +17,13 @@ namespace corvalt::host {
 // the active window. False for a null window.
 bool bxActivateWindow(QWidget* window);
 
+// The title a window puts on its title bar. The platform puts the program's name
+// (the application's display name) after every title that does not end with it; a
+// title that begins with the name ("Corvalt - Atentionari") gives the rest only, so
+// that the bar names the program once ("Atentionari \u2014 Corvalt"). Any other title
+// is given as it is.
+QString BarTitle(const QString& title);
+
 // What of a window's client area (on the screen) lies under a strip along the top or
 // the bottom of the screen (the function-key bar), as margins at that edge: none when
 // the two do not meet.
