@@ -165,6 +165,8 @@ void CodeTableForm::FormLoad() {
                       QStringLiteral(" ") + (InArh ? QStringLiteral("(A) ") : QString()));
     setWindowTitle(table_.caption + QStringLiteral(" - ") + GCf_DenUnit.toText());
     adjustSize();
+    // The title names the table and the unit: it is read whole in the title bar.
+    KeepWidth(CommonObjPropHnd::TitleRoom(this, true));
     if (table_.centred) CommonObjPropHnd::CenterForm(this);
     FitToScreen();
     FinishLoad(table_.loadedText);

@@ -17,7 +17,6 @@
 #include "controls/text/TextDate.h"
 #include "setup/CfgControls.h"
 
-#include "platform/host/HostUtilities.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
 #include "shell/frmC_Tabulor.h"
@@ -128,8 +127,8 @@ void ListFormBase::paintFocus(QWidget* inner, bool focused) const {
 }
 
 void ListFormBase::completeLoad(const QString& loadedText) {
-    corvalt::host::bxActivateWindow(this);
-    TellHostActive();
+    // Not shown nor made active here: the load runs before the opener owns and places
+    // the window, which it then shows and activates; the host hears of it after the load.
     Host().logDebug(QStringLiteral("Form load. [") + modApp::OpeningAction() + QStringLiteral("]") + objectName());
     FinishLoad(loadedText);
 }

@@ -100,8 +100,8 @@ protected:
     // when it leaves.
     void paintFocus(QWidget* inner, bool focused) const;
 
-    // Brings the window forward, tells the host it is the active one, logs the load
-    // with the opening action and finishes it with the status text.
+    // Logs the load with the opening action and finishes it with the status text (the
+    // opener shows the window and brings it forward; it tells the host after the load).
     void completeLoad(const QString& loadedText = QString());
     // The footer of the page that starts at firstRow: the signatures on the pages
     // LsPageRows names, in the window's list font; empty on every other page.

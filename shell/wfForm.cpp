@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -182,16 +183,10 @@ QSize contentSize(QWidget* w) {
     return size;
 }
 
-// The width the window's title needs in its title bar: the text whole, with room for
-// the bar's icon and its buttons (the title's own font is the desktop's, so the
-// window's font stands for it, a little wider).
+// The width the window's title needs in its title bar (CommonObjPropHnd::TitleRoom),
+// the title as the window names it.
 int titleRoom(const QWidget* w) {
-    const QString title = w->windowTitle();
-    if (title.isEmpty()) return 0;
-    QFont font = w->font();
-    font.setBold(true);
-    const int bar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
-    return QFontMetrics(font).horizontalAdvance(title) + 5 * std::max(bar, 24);
+    return CommonObjPropHnd::TitleRoom(w, false);
 }
 
 // The room a frame takes around the client area (none before the window has one).
@@ -232,6 +227,21 @@ QPoint placeOn(const QRect& area, const QSize& outer, const QPoint& centre) {
     x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
     y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
     return {x, y};
+}
+
+// Places the window wholly on the area with the frame it will have: at the area's
+// centre, or where it was (keepPlace, once it was placed). A window on the platform
+// whose frame is not drawn yet is placed by its client area, which goes inside the
+// frame to come.
+void placeWindow(QWidget* w, const QRect& area, bool keepPlace) {
+    const QMargins frame = expectedFrame(w);
+    const bool byClient = w->testAttribute(Qt::WA_WState_Created) && frameExtra(w).isEmpty();
+    QPoint centre = area.center();
+    if (keepPlace && w->testAttribute(Qt::WA_Moved))
+        centre = byClient ? w->geometry().marginsAdded(frame).center() : w->frameGeometry().center();
+    QPoint at = placeOn(area, w->size().grownBy(frame), centre);
+    if (byClient) at += QPoint(frame.left(), frame.top());
+    w->move(at);
 }
 
 // The key bar shows the keys of the window that has the focus: after a window has
@@ -297,19 +307,33 @@ void wfForm::unhook() {
     hooked_ = false;
 }
 
+QSize wfForm::RoomOnScreen() const {
+    QScreen* screen = screenOf(this);
+    if (!screen) return QSize();
+    const QRect area = freeArea(screen);
+    const QMargins frame = expectedFrame(this);
+    return QSize(std::max(1, area.width() - frame.left() - frame.right()),
+                 std::max(1, area.height() - frame.top() - frame.bottom()));
+}
+
+void wfForm::KeepWidth(int width) {
+    const QSize room = RoomOnScreen();
+    if (room.isValid()) width = std::min(width, room.width());
+    if (width > minimumWidth()) setMinimumWidth(std::min(width, maximumWidth()));
+}
+
 void wfForm::FitToScreen() {
     QScreen* screen = screenOf(this);
     if (!screen) return;
     const QRect area = freeArea(screen);
-    const QMargins frame = expectedFrame(this);
-    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
     fittedFrame_ = frameExtra(this);
     // Maximised (or on the whole screen), the window's size and place are the window
     // manager's: it is only kept from asking for more than the screen.
     const bool whole = isMaximized() || isFullScreen();
-    const QSize room(std::max(1, area.width() - extra.width()), std::max(1, area.height() - extra.height()));
+    const QSize room = RoomOnScreen();
     QSize wanted = whole ? QSize(0, 0) : size();
-    const QSize content = contentSize(this);
+    // The strip kept free of the key bar is no room the content asks for.
+    const QSize content = contentSize(this) - QSize(0, keysMargins_.top() + keysMargins_.bottom());
     if (content.isValid()) wanted = wanted.expandedTo(content);
     wanted = wanted.expandedTo(minimumSize());
     // The title is read whole as well.
@@ -319,6 +343,11 @@ void wfForm::FitToScreen() {
         // Too big for the screen: the content moves into a scrolled area, the
         // controls the window places itself where they were.
         const QList<QWidget*> own = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        // The control the clerk is in keeps the focus as it moves (a panel shown while
+        // the window is up made it too big).
+        const QPointer<QWidget> focused = QApplication::focusWidget() && QApplication::focusWidget()->window() == this
+                                              ? QApplication::focusWidget()
+                                              : nullptr;
         // The content is the window's own from the start: a control that moves into it
         // while the window is up (losing the focus as it goes) is still found by name
         // from the window's code.
@@ -351,6 +380,8 @@ void wfForm::FitToScreen() {
         // made it too big, or it was maximised on a smaller screen).
         scroll->setVisible(true);
         scrolls_ = true;
+        if (focused && QApplication::focusWidget() != focused && focused->isVisible() && focused->window() == this)
+            focused->setFocus(Qt::OtherFocusReason);
     }
     if (scrolls_) {
         // The scrolled content keeps at least its own size; the window takes what
@@ -374,13 +405,45 @@ void wfForm::FitToScreen() {
     const QSize fitted = wanted.boundedTo(room);
     if (minimumWidth() > fitted.width() || minimumHeight() > fitted.height())
         setMinimumSize(minimumSize().boundedTo(fitted));
-    if (whole) return;
-    if (maximumWidth() < fitted.width() || maximumHeight() < fitted.height())
-        setMaximumSize(maximumSize().expandedTo(fitted));
+    if (whole) {
+        holdToRoom(room, QSize(0, 0));
+        keepClearOfKeys();
+        return;
+    }
+    holdToRoom(room, fitted);
+    fittedSize_ = fitted;
     resize(fitted);
-    const QSize outerSize = fitted + extra;
-    const QPoint centre = testAttribute(Qt::WA_Moved) ? frameGeometry().center() : area.center();
-    move(placeOn(area, outerSize, centre));
+    placeWindow(this, area, true);
+}
+
+void wfForm::holdToRoom(const QSize& room, const QSize& fitted) {
+    // The window's own maximum is what it set itself (at least the size it is fitted
+    // to); the one set here follows the room of the screen the window is on.
+    if (!heldMaximum_.isValid() || maximumSize() != heldMaximum_) ownMaximum_ = maximumSize();
+    ownMaximum_ = ownMaximum_.expandedTo(fitted);
+    heldMaximum_ = ownMaximum_.boundedTo(room);
+    if (maximumSize() != heldMaximum_) setMaximumSize(heldMaximum_);
+}
+
+void wfForm::keepClearOfKeys() {
+    clearPending_ = false;
+    // What of the window lies under the bar: the strip is kept free of its content.
+    QMargins under;
+    if (isVisible() && !closed_ && (isMaximized() || isFullScreen())) {
+        QRect keys;
+        wfZorvexInterface::Wrk().GetKeyBarArea(keys);
+        under = MarginsUnderStrip(QRect(mapToGlobal(QPoint(0, 0)), size()), keys);
+    }
+    if (under == keysMargins_) return;
+    const QMargins own = contentsMargins() - keysMargins_;
+    keysMargins_ = under;
+    setContentsMargins(own + keysMargins_);
+}
+
+void wfForm::queueKeepClear() {
+    if (clearPending_ || (!isMaximized() && !isFullScreen() && keysMargins_.isNull())) return;
+    clearPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { keepClearOfKeys(); }, Qt::QueuedConnection);
 }
 
 void wfForm::ShowModeless(QWidget* owner) {
@@ -400,18 +463,53 @@ void wfForm::ShowModal(QWidget* owner) {
 
 void wfForm::showFitted() {
     FitToScreen();
-    // A window left minimised comes back as it was; a hidden one is shown.
+    // A window left minimised comes back as it was; a hidden one is shown, fitted
+    // once more as it goes on the screen (showEvent).
+    fitOnShow_ = true;
     if (isMinimized()) showNormal();
     show();
-    // Fitted again once shown (a window's frame, where the platform knows it at once);
-    // the window manager may draw its frame only later, and the window is fitted again
-    // when it has (event()).
-    FitToScreen();
+    fitOnShow_ = false;
+    // The window manager may draw its frame only later: the window is fitted again when
+    // it has (event()).
     framePending_ = true;
+    // Until the window manager has answered with the size the window was fitted to, a
+    // size it answers with for an earlier request (the window as it was mapped) is
+    // fitted again.
+    settleTries_ = 2;
     bxActivateWindow(this);
 }
 
+bool wfForm::outgrewRoom() const {
+    // Only a window its showing fitted (one shown otherwise keeps the size it was given).
+    if (!fittedSize_.isValid() || !isVisible() || closed_ || isMaximized() || isFullScreen()) return false;
+    QScreen* screen = screenOf(this);
+    if (!screen) return false;
+    if (scrolls_) {
+        // The scrolled content holds the size it was fitted to: a panel shown in it that
+        // asks for more than that is given it.
+        auto* scroll = findChild<QScrollArea*>(QStringLiteral("wfFormScroll"), Qt::FindDirectChildrenOnly);
+        QWidget* inner = scroll ? scroll->widget() : nullptr;
+        if (!inner || !inner->layout()) return false;
+        const QSize need = inner->layout()->totalMinimumSize();
+        return need.width() > inner->minimumWidth() || need.height() > inner->minimumHeight();
+    }
+    // Grown past its room, or grown beyond the size it was fitted to and off the free
+    // area from where it stood (a window the clerk moved there as it was stays there).
+    const QSize room = RoomOnScreen();
+    if (width() > room.width() || height() > room.height()) return true;
+    if (fittedSize_.isValid() && width() <= fittedSize_.width() && height() <= fittedSize_.height()) return false;
+    const QRect outer = geometry().marginsAdded(expectedFrame(this));
+    return !freeArea(screen).contains(outer);
+}
+
 bool wfForm::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        // The layout takes its new size first (a panel shown or hidden); a window it made
+        // larger than its room, or pushed off the screen, is fitted again.
+        const bool done = QWidget::event(event);
+        queueRefitIfOutgrown();
+        return done;
+    }
     switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -424,6 +522,29 @@ bool wfForm::event(QEvent* event) {
                     QMetaObject::invokeMethod(
                         this, [this] { if (isVisible() && !closed_) FitToScreen(); }, Qt::QueuedConnection);
             }
+            if (event->type() == QEvent::Resize && event->spontaneous() && settleTries_ > 0 && !isMaximized() &&
+                !isFullScreen() && isVisible() && !closed_) {
+                if (size() == fittedSize_) {
+                    settleTries_ = 0;
+                } else {
+                    --settleTries_;
+                    QMetaObject::invokeMethod(
+                        this, [this] { if (isVisible() && !closed_ && !isMaximized()) FitToScreen(); },
+                        Qt::QueuedConnection);
+                }
+            }
+            if (event->type() != QEvent::WindowActivate) queueKeepClear();
+            break;
+        case QEvent::WindowStateChange:
+            // Maximised by the clerk, or restored: the strip of the keys stays free.
+            queueKeepClear();
+            break;
+        case QEvent::ScreenChangeInternal:
+            // Moved to another screen: held to the room there (a larger screen lets it
+            // grow, a smaller one makes it scroll), once the move is done.
+            if (isVisible() && !closed_)
+                QMetaObject::invokeMethod(
+                    this, [this] { if (isVisible() && !closed_) FitToScreen(); }, Qt::QueuedConnection);
             break;
         default:
             break;
@@ -524,6 +645,13 @@ void wfForm::showEvent(QShowEvent* event) {
         setProperty("captionsGiven", true);
         giveCaptionsTheirBoxes(this);
     }
+    // The controls are shown and laid out now, and the window has loaded: it is fitted
+    // before the window manager maps it, which answers a change asked while it maps the
+    // window with the size and place it mapped.
+    if (fitOnShow_ && !event->spontaneous()) {
+        fitOnShow_ = false;
+        FitToScreen();
+    }
 }
 
 void wfForm::hideEvent(QHideEvent* event) {
@@ -559,7 +687,26 @@ void wfForm::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
+void wfForm::queueRefitIfOutgrown() {
+    if (refitPending_ || !outgrewRoom()) return;
+    refitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refitPending_ = false;
+            if (outgrewRoom()) FitToScreen();
+        },
+        Qt::QueuedConnection);
+}
+
 bool wfForm::eventFilter(QObject* watched, QEvent* event) {
+    // The scrolled content's layout asks for its new size at the content itself.
+    if (event->type() == QEvent::LayoutRequest) {
+        auto* content = qobject_cast<QWidget*>(watched);
+        if (scrolls_ && content && content->objectName() == QLatin1String("wfFormContent") && content->window() == this)
+            QMetaObject::invokeMethod(this, [this] { queueRefitIfOutgrown(); }, Qt::QueuedConnection);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this || closed_) return false;
@@ -619,8 +766,29 @@ void CenterForm(QWidget* form) {
     if (!form) return;
     QScreen* screen = screenOf(form);
     if (!screen) return;
-    const QRect area = freeArea(screen);
-    form->move(placeOn(area, form->size() + frameExtra(form), area.center()));
+    placeWindow(form, freeArea(screen), false);
+}
+
+QString ShownTitle(const QWidget* w) {
+    const QString title = w->windowTitle();
+    // The title bar puts the program's name after the window's own title, as the
+    // platform's windows do (not after a title that ends with it already; BarTitle
+    // gives a window no title that begins with it).
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (program.isEmpty() || title.endsWith(program)) return title;
+    return title.isEmpty() ? program : title + QStringLiteral(" \u2014 ") + program;
+}
+
+int TitleRoom(const QWidget* w, bool withProgramName) {
+    const QString title = withProgramName ? ShownTitle(w) : w->windowTitle();
+    if (title.isEmpty()) return 0;
+    // The title bar's font is the desktop's: the window's own, bold, stands for it. The
+    // bar holds the window's icon and its three buttons beside the text, each a square
+    // as high as the bar, and a square's room is left between them.
+    QFont font = w->font();
+    font.setBold(true);
+    const int bar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    return QFontMetrics(font).horizontalAdvance(title) + 5 * std::max(bar, 24);
 }
 
 int TextBoxChars(const QLineEdit* box) {

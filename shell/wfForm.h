@@ -55,6 +55,12 @@ public:
     // wider than that scrolls), centred there unless it was placed, and wholly
     // there. Both showings do it.
     void FitToScreen();
+    // The room of the window's client area on its screen: the free area less the
+    // function-key bar's strip and the frame the window manager draws around it.
+    QSize RoomOnScreen() const;
+    // Keeps the window at least `width` wide (a title or columns read whole), as far
+    // as its room on the screen and its own maximum allow.
+    void KeepWidth(int width);
 
     int32_t MsgResponse() override;
     void setMsgResponse(int32_t value) override { msgResponse_ = value; }
@@ -100,6 +106,20 @@ private:
     void unhook();
     // Both showings: fitted, shown (a minimised window restored), fitted again and activated.
     void showFitted();
+    // The most the window manager may make of the window, maximised too: its room on the
+    // screen, within the window's own maximum (never under the size it is fitted to).
+    void holdToRoom(const QSize& room, const QSize& fitted);
+    // A maximised window keeps its content off the function-key bar's strip: what the
+    // window manager gave it under the bar (beyond its maximum) is a margin. Queued
+    // after the window manager's changes.
+    void keepClearOfKeys();
+    void queueKeepClear();
+    // Whether the shown window has grown past its room on the screen or off the free
+    // area, or its scrolled content asks for more than it holds (a panel shown in it).
+    bool outgrewRoom() const;
+    // Fits the window again, once, after the layout's change, where it has outgrown
+    // its room.
+    void queueRefitIfOutgrown();
 
     wfActions* actions_;
     corvalt::Value aCod_;
@@ -115,6 +135,19 @@ private:
     // to come after the window was shown.
     QSize fittedFrame_;
     bool framePending_ = false;
+    // The window is being shown by showFitted: fitted again as it goes on the screen.
+    bool fitOnShow_ = false;
+    // The size the last fitting gave the window, and how many more times a different
+    // size the window manager answers with after the showing is fitted again.
+    QSize fittedSize_;
+    int settleTries_ = 0;
+    // The maximum the window set itself, and the one held to its room.
+    QSize ownMaximum_;
+    QSize heldMaximum_;
+    // The margins that keep the content off the key bar, and whether their check is queued.
+    QMargins keysMargins_;
+    bool clearPending_ = false;
+    bool refitPending_ = false;
 };
 
 // Switches a window's style while it is shown.
@@ -138,6 +171,12 @@ void SetBackColor(QWidget* control, bool flag);
 // In the middle of the screen's free area (less the host's function-key bar), and
 // wholly on it.
 void CenterForm(QWidget* form);
+// The window's title as its title bar shows it: the program's name after it.
+QString ShownTitle(const QWidget* w);
+// The width the title bar needs to show the window's title whole, with its icon and
+// its buttons: the title as the window names it, or with the program's name after
+// it (withProgramName) as the title bar shows it.
+int TitleRoom(const QWidget* w, bool withProgramName);
 // The characters a text box of a layout is given room for: its length, at most 30
 // (a longer text scrolls in it), or 10 when it has no length of its own.
 int TextBoxChars(const QLineEdit* box);

@@ -126,7 +126,7 @@ void wfMsgBox::hook(bool on) {
 
 void wfMsgBox::Init(const QString& Msg, const QString& Descriere, int32_t Buttons, const QString& Title,
                     int32_t HelpCtx) {
-    setWindowTitle(Title.isEmpty() ? QApplication::applicationDisplayName() : Title);
+    setWindowTitle(Title.isEmpty() ? QApplication::applicationDisplayName() : corvalt::host::BarTitle(Title));
     const int inner = width();
     const int left = 900 / kTwips;
     lblMsg_->setText(lines(Msg));

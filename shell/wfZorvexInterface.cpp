@@ -50,7 +50,8 @@ void ShowHotKeyCaption(int fx, const QString& caption) {
 }
 
 void HideHotKeys(bool) {
-    for (int fx = 1; fx <= 10; ++fx) Wrk().HideHotKey(ModuleCode, fx);
+    // Every key of the bar: F1 to F10 and the three after them (21 to 23, F13 to F15).
+    for (int fx : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23}) Wrk().HideHotKey(ModuleCode, fx);
     Wrk().SetHotKeyFlag(ModuleCode, 0);
 }
 

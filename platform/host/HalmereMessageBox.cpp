@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "platform/host/HostUtilities.h"
 #include "platform/widgets/Answering.h"
 
 namespace corvalt::host {
@@ -128,7 +129,7 @@ int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t fla
     box.setObjectName(QString::fromLatin1(kHalmereMessageBoxName));
     box.setTextFormat(Qt::PlainText);
     box.setText(body);
-    box.setWindowTitle(q.title);
+    box.setWindowTitle(BarTitle(q.title));
     box.setIcon(iconOf(flags));
 
     std::vector<QPushButton*> buttons;

@@ -23,6 +23,23 @@ bool bxActivateWindow(QWidget* window) {
     return true;
 }
 
+QMargins MarginsUnderStrip(const QRect& client, const QRect& strip) {
+    if (!client.isValid() || !strip.isValid() || !client.intersects(strip)) return QMargins();
+    // A strip below the middle of the window holds its lower edge, one above it the upper.
+    if (strip.center().y() >= client.center().y()) return QMargins(0, 0, 0, client.bottom() - strip.top() + 1);
+    return QMargins(0, strip.bottom() - client.top() + 1, 0, 0);
+}
+
+QString BarTitle(const QString& title) {
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (program.isEmpty()) return title;
+    for (const QString& dash : {QStringLiteral(" - "), QStringLiteral(" \u2014 ")}) {
+        const QString lead = program + dash;
+        if (title.startsWith(lead) && title.size() > lead.size()) return title.mid(lead.size()).trimmed();
+    }
+    return title;
+}
+
 bool bxIsInstanceRunning(const QString& instanceName) {
     static QMap<QString, std::shared_ptr<QLockFile>> held;
     QString name = instanceName;

@@ -3,6 +3,8 @@
 // modifier key.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +16,18 @@ namespace corvalt::host {
 // Brings the window to the front: shown, restored when minimised, raised and made
 // the active window. False for a null window.
 bool bxActivateWindow(QWidget* window);
+
+// The title a window puts on its title bar. The platform puts the program's name
+// (the application's display name) after every title that does not end with it; a
+// title that begins with the name ("Corvalt - Atentionari") gives the rest only, so
+// that the bar names the program once ("Atentionari \u2014 Corvalt"). Any other title
+// is given as it is.
+QString BarTitle(const QString& title);
+
+// What of a window's client area (on the screen) lies under a strip along the top or
+// the bottom of the screen (the function-key bar), as margins at that edge: none when
+// the two do not meet.
+QMargins MarginsUnderStrip(const QRect& client, const QRect& strip);
 
 // True when another live process already runs under this instance name. The first
 // call of a process with a name takes the name for the rest of the process (later

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/host/HostData.h"
+#include "platform/host/HostUtilities.h"
 #include "platform/host/Logger.h"
 #include "platform/host/WorkspaceMenu.h"
 
@@ -483,6 +484,7 @@ void WorkspaceWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     placeKeyBar();
     keyBar_->show();
+    keepContentOffKeys();
 }
 
 void WorkspaceWindow::hideEvent(QHideEvent* event) {
@@ -496,6 +498,26 @@ void WorkspaceWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     // Moved to another screen, the keys follow it.
     if (keyBar_->isVisible()) placeKeyBar();
+    keepContentOffKeys();
+}
+
+void WorkspaceWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    keepContentOffKeys();
+}
+
+void WorkspaceWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) keepContentOffKeys();
+}
+
+void WorkspaceWindow::keepContentOffKeys() {
+    // Maximised, the window manager gives the workspace the whole free area, the strip
+    // of its own keys too: the status line stays above them.
+    const bool whole = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QMargins under =
+        whole && isVisible() ? MarginsUnderStrip(QRect(mapToGlobal(QPoint(0, 0)), size()), keyBarArea()) : QMargins();
+    if (under != contentsMargins()) setContentsMargins(under);
 }
 
 void WorkspaceWindow::keyPressEvent(QKeyEvent* event) {

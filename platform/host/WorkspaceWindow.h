@@ -139,6 +139,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -150,6 +152,8 @@ private:
     void buildMenu();
     void buildToolbar();
     void placeKeyBar();
+    // Maximised, what of the window lies under the key bar's strip is a margin.
+    void keepContentOffKeys();
     void refreshEventLogView();
     QTreeWidgetItem* addEventRow(const EventLogLine& line);
     void refreshItemLook(QTreeWidgetItem* item);

@@ -532,6 +532,24 @@ TEST_F(StartupTest, TheKeyBarShowsNoInternalCaption) {
     EXPECT_NE(titleAfterF5, titleBefore) << "F5 still names the focused control";
 }
 
+// The program's box leaves out of its own title the program's name it begins with:
+// the title bar puts the name after it ("Atentionari \u2014 Corvalt"), once.
+TEST_F(StartupTest, TheProgramBoxTitleNamesTheProgramOnce) {
+    writeSettings(stravon::testing::testConnectionString());
+    startHost();
+    ZorvexObjects = std::make_shared<wfZorvexObjects>();
+    ZorvexObjects->CreateObject();
+    QString title;
+    const wt::WindowWatch look([] { return qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox()); },
+                               [&](QWidget* box) {
+                                   title = box->windowTitle();
+                                   QWidget* f = QApplication::focusWidget();
+                                   QTest::keyClick(f ? f : box, Qt::Key_F10);
+                               });
+    wfCommon::MsgBoxEx(QStringLiteral("Intrebare"), QString(), 292, QStringLiteral("Corvalt - Atentionari"));
+    EXPECT_EQ(title, QStringLiteral("Atentionari"));
+}
+
 // Esc answers the box as its cancel button does, or where it has none as its
 // declining one (No of Yes/No, Abort of Abort/Retry/Ignore, the only OK): the F10
 // button. The key is the box's even where a window under it takes Esc as an

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -189,9 +190,11 @@ TEST_F(PersonControls, EveryBoxTakesAClickAndItsValueGoesToItsOwnColumn) {
 }
 
 // The clerk reads a box's caption and clicks the box level with it, as his screen
-// shows the window (1600 x 1000 and 1366 x 768, the window filling it): every box of
-// an addition takes the focus, also in a row that a tick beside it makes taller (the
-// birth place's "Localitate"), and a village's box stands beside its tick.
+// shows the window (1600 x 1000 and 1366 x 768, the window moved there and filling
+// it): every box of an addition takes the focus, also in a row that a tick beside it
+// makes taller (the birth place's "Localitate"), and a village's box stands beside its
+// tick. The window is held to the room of the screen it is on: moved to a larger one,
+// it may fill that.
 TEST_F(PersonControls, EveryBoxTakesAClickLevelWithItsCaption) {
     open();
     press(Qt::Key_F8);
@@ -203,8 +206,20 @@ TEST_F(PersonControls, EveryBoxTakesAClickLevelWithItsCaption) {
     auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"));
     for (const QSize size : {QSize(1600, 1000), QSize(1366, 768)}) {
         SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        QScreen* screen = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->size() == size) screen = s;
+        ASSERT_TRUE(screen) << "no screen of that size";
+        window->setScreen(screen);
+        window->move(screen->availableGeometry().topLeft());
+        // Held to its room there once it has followed the move (the frame, as on the
+        // first screen, around it).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() == screen && window->maximumSize() == window->RoomOnScreen(); },
+                                    corvalt::widgets::testing::kWaitMs))
+            << "held to " << window->maximumWidth() << "x" << window->maximumHeight();
         window->resize(size);
         QApplication::processEvents();
+        ASSERT_EQ(window->size(), window->RoomOnScreen()) << "the window fills its screen";
         int clicked = 0;
         for (const QString& name : kKeyOrder + QStringList{"DBtx_LNSat", "DBtx_AdrSat"}) {
             QWidget* c = control(name);

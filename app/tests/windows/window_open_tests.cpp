@@ -16,10 +16,12 @@ namespace wt = corvalt::widgets::testing;
 
 namespace {
 
-// The captions of F1 to F10 on the bar, "" for a key not shown.
+// The captions of every key on the bar (F1 to F10 and the three after them, 21 to 23),
+// "" for a key not shown.
 QStringList barKeys(WorkspaceWindow* ws) {
     QStringList keys;
-    for (int fx = 1; fx <= 10; ++fx) keys << (ws->hotKeyVisible(fx) ? ws->hotKeyCaption(fx) : QString());
+    for (int fx : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23})
+        keys << (ws->hotKeyVisible(fx) ? ws->hotKeyCaption(fx) : QString());
     return keys;
 }
 
@@ -95,6 +97,37 @@ TEST_F(WindowOpenTest, ThePayrollListsOpenAfterAMonthResetAndADayOfWindows) {
     }
 }
 
+// Notes every window of the program that comes on the screen before it has its owner:
+// shown by its own load, ahead of the opener that owns and places it. The opener's
+// re-parenting takes it off the screen again and shows it once more, which a window
+// manager still framing the first showing can leave unmapped, its keys on the bar.
+class EarlyShowings : public QObject {
+public:
+    EarlyShowings() { qApp->installEventFilter(this); }
+    ~EarlyShowings() override { qApp->removeEventFilter(this); }
+    QStringList early;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            auto* w = qobject_cast<wfForm*>(watched);
+            if (w && w->isWindow() && !w->parentWidget() && !early.contains(w->objectName())) early << w->objectName();
+        }
+        return false;
+    }
+};
+
+TEST_F(WindowOpenTest, EveryWindowOfTheMenuIsShownOnlyOnceItHasItsOwner) {
+    ASSERT_FALSE(HasFatalFailure());
+    EarlyShowings showings;
+    for (const MenuEntry& item : WorkspaceMenu()) {
+        if (item.group || item.id == QLatin1String("idInitLuna") || item.id == QLatin1String("idArhLuna")) continue;
+        (void)choose(item);
+    }
+    EXPECT_TRUE(showings.early.isEmpty()) << "shown before their owner: "
+                                          << showings.early.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(WindowOpenTest, TheBarShowsTheKeysOfTheWindowThatHasTheFocusOnly) {
     ASSERT_FALSE(HasFatalFailure());
     // A window made and prepared but not shown puts no key on the bar.
@@ -119,6 +152,8 @@ TEST_F(WindowOpenTest, TheBarShowsTheKeysOfTheWindowThatHasTheFocusOnly) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(lists));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ws->hotKeyVisible(8); }, wt::kWaitMs))
         << "the work places' F8 is on the lists' bar: " << barKeys(ws).join(QLatin1Char('|')).toStdString();
+    // The lists print from the first key after F10 (21, "Tiparire").
+    EXPECT_TRUE(ws->hotKeyVisible(21)) << barKeys(ws).join(QLatin1Char('|')).toStdString();
     lists->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::setActiveWindow(places);

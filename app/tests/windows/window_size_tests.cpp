@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -25,6 +26,7 @@
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/WindowClicks.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
@@ -121,6 +123,12 @@ QString cutPanel(wfForm* w, const QString& id) {
     return QString();
 }
 
+// Where the window's content lies on the screen: its client area less its margins.
+QRect contentOnScreen(const QWidget* w) {
+    const QRect inside = w->contentsRect();
+    return QRect(w->mapToGlobal(inside.topLeft()), inside.size());
+}
+
 // What is wrong with the window's size and place, one line a fault.
 QStringList faultsOf(wfForm* w) {
     QStringList faults;
@@ -166,7 +174,9 @@ QStringList faultsOf(wfForm* w) {
         // Controls inside the scrolled content are seen by scrolling to them.
         QWidget* frameOf = content && content->isAncestorOf(c) ? content : static_cast<QWidget*>(w);
         const QRect r(c->mapTo(frameOf, QPoint(0, 0)), c->size());
-        if (!frameOf->rect().contains(r))
+        // The window's own margins (the strip of a maximised window under the key bar)
+        // show nothing of it.
+        if (!(frameOf == w ? w->contentsRect() : frameOf->rect()).contains(r))
             faults << QStringLiteral("%1 (%2) at %3,%4 %5x%6 outside the window")
                           .arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()))
                           .arg(r.x())
@@ -184,6 +194,16 @@ QStringList faultsOf(wfForm* w) {
 }
 
 using WindowSizeTest = ProgramTest;
+
+// The window of the action, opened by the dispatcher with every right, once it is
+// shown (null when it does not come up).
+wfForm* openThroughDispatcher(ZorvexHost* host, const char* id, const char* name) {
+    host->data()->SetRights(host->user().account, QLatin1String(id), 14);
+    modApp::RunAction(corvalt::Value(int32_t(3)), QLatin1String(id), QString(), 14, 0);
+    wfForm* w = nullptr;
+    (void)QTest::qWaitFor([&] { return (w = wt::shownWindow<wfForm>(QLatin1String(name))) != nullptr; }, wt::kWaitMs);
+    return w;
+}
 
 TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
     start();
@@ -203,6 +223,9 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
         const auto look = [&](QWidget* w) {
             seen = qobject_cast<wfForm*>(w);
             QApplication::processEvents();
+            // On a display with a window manager, the window is looked at once the window
+            // manager has answered its fitting (offscreen, at once).
+            (void)QTest::qWaitFor([&] { return faultsOf(seen).isEmpty(); }, 2000);
             const QStringList faults = faultsOf(seen);
             EXPECT_TRUE(faults.isEmpty()) << seen->objectName().toStdString() << ": "
                                           << faults.join(QStringLiteral("; ")).toStdString();
@@ -222,21 +245,43 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
                          .arg(seen->height())
                          .arg(scrolls ? QStringLiteral(" scrolls") : QString())
                          .arg(seen->windowTitle().trimmed());
-            // Maximised: the window takes the screen's free area, and keeps it when it
-            // fits itself again (a panel shown or hidden), its controls still in sight.
-            // (A window held to less by its own maximum takes what it may.)
-            const QSize screen = seen->screen()->availableGeometry().size();
-            const QSize whole = screen.boundedTo(seen->maximumSize() + (seen->frameGeometry().size() - seen->size()));
+            // Maximised: the window takes the screen's free area above the key bar (the
+            // window manager holds it above the bar, or what it gives of the bar's strip
+            // stays empty), and keeps it when it fits itself again (a panel shown or
+            // hidden), its controls still in sight. (A window held to less by its own
+            // maximum takes what it may.)
+            const QRect screen = seen->screen()->availableGeometry();
+            const QRect bar = keyBarArea();
+            ASSERT_TRUE(bar.isValid());
+            // The room above the bar, less the frame, is the content's.
+            const auto takesItsRoom = [&] {
+                const QRect content = contentOnScreen(seen);
+                const QSize room = seen->RoomOnScreen().boundedTo(seen->maximumSize());
+                return seen->isMaximized() && screen.contains(content) && !content.intersects(bar) &&
+                       content.width() >= room.width() && content.height() >= room.height();
+            };
             seen->showMaximized();
-            (void)QTest::qWaitFor([&] { return seen->frameGeometry().size() == whole; }, 2000);
-            seen->FitToScreen();
+            // The platform's answer first: a window as large as its room takes it already.
             QApplication::processEvents();
+            EXPECT_TRUE(QTest::qWaitFor(takesItsRoom, wt::kWaitMs)) << "maximised, the content does not take its room";
+            seen->FitToScreen();
+            const bool tookItsRoom = QTest::qWaitFor(takesItsRoom, wt::kWaitMs);
             EXPECT_TRUE(seen->isMaximized()) << "no longer maximised";
-            EXPECT_EQ(seen->frameGeometry().size(), whole)
-                << "maximised at " << seen->frameGeometry().width() << "x" << seen->frameGeometry().height();
+            // (A window manager may leave a maximised window's border just off the screen.)
+            const QRect content = contentOnScreen(seen);
+            EXPECT_TRUE(screen.contains(content)) << "maximised at " << content.x() << "," << content.y() << " "
+                                                  << content.width() << "x" << content.height();
+            EXPECT_TRUE(tookItsRoom) << "maximised, the content is " << content.width() << "x"
+                                        << content.height() << " and reaches " << content.bottom()
+                                        << ", the key bar begins at " << bar.top();
             for (const QString& fault : faultsOf(seen))
                 if (fault.contains(QLatin1String("outside the window")) || fault.contains(QLatin1String("under the hint")))
                     ADD_FAILURE() << "maximised: " << fault.toStdString();
+            // Restored, it shows its content to its lower edge again.
+            seen->showNormal();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !seen->isMaximized() && seen->contentsRect() == seen->rect(); },
+                                        wt::kWaitMs))
+                << "restored with margins " << seen->contentsMargins().top() << "/" << seen->contentsMargins().bottom();
             seen->close();
         };
         // A modal window is looked at from inside its own loop; a modeless one is on
@@ -277,6 +322,99 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
                            "idCompIndx", "idDatoAnga", "idRealSF", "idAlteUti", "idLsSal", "idDeclITM",
                            "idLsStruct", "idLsPart", "idLsPers", "idLsDive"})
         EXPECT_TRUE(opened.contains(QLatin1String(id))) << id << " did not open";
+}
+
+// The pay sheet of a unit that uses every optional row (every allowance, bonus and
+// difference of its configuration on): the sheet's two columns and the identification
+// panel beside them stay in sight, directly or by scrolling, the panel whole in the
+// window, as on the screen of 1366 x 768.
+TEST_F(WindowSizeTest, ThePaySheetWithEveryRowKeepsItsRightPanelInSight) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    struct On {
+        std::vector<std::pair<corvalt::Value*, corvalt::Value>> values;
+        std::vector<std::pair<int16_t*, int16_t>> shorts;
+        void operator()(corvalt::Value& v) {
+            values.emplace_back(&v, v);
+            v = corvalt::Value(int32_t(1));
+        }
+        void operator()(int16_t& v) {
+            shorts.emplace_back(&v, v);
+            v = 1;
+        }
+        ~On() {
+            for (auto& [v, was] : values) *v = was;
+            for (auto& [v, was] : shorts) *v = was;
+        }
+    } on;
+    // Every row switch, whichever type it has.
+    const auto allOn = [&on](auto&... v) { (on(v), ...); };
+    allOn(GCf_CuAcoReg, GCf_CuAdaos, GCf_CuAlteFond, GCf_CuComExam, GCf_CuCompConc, GCf_CuDeleg, GCf_CuDifCM,
+          GCf_CuDimin, GCf_CuEvFam, GCf_CuIB, GCf_CuIntre, GCf_CuNeimpo, GCf_CuOblig, GCf_CuOreGarda, GCf_CuOreGreva,
+          GCf_CuOreNoapte, GCf_CuOreReduse, GCf_CuOreSupli, GCf_CuOreZLib, GCf_CuPenal, GCf_CuPlCuOra, GCf_CuPrReal,
+          GCf_CuPremAn, GCf_CuPremCadou, GCf_CuPremSpec, GCf_CuPremVac, GCf_CuRealiz, GCf_CuSoTeh, GCf_CuStimul,
+          GCf_CuStudPl, GCf_CuZile75, GCf_PremAnImpSep, GCf_PremVacImpSep, GCf_CuAlteImpo, GCf_CuAvaCon, GCf_CuAvans,
+          GCf_CuDifBCCiAsS, GCf_CuDifBCCiCAS, GCf_CuDifBCCiSom, GCf_CuDifBCImpozit, GCf_CuDifConImp, GCf_CuDifRestPl,
+          GCf_CuRegImpo, GCf_CuTM);
+    on.values.emplace_back(&GCf_ModCReal, GCf_ModCReal);
+    GCf_ModCReal = corvalt::Value(int32_t(255));
+    wfForm* w = openThroughDispatcher(session.host.get(), "idFisaSal", "frmC_FisaSal");
+    ASSERT_TRUE(w);
+    (void)QTest::qWaitFor([&] { return faultsOf(w).isEmpty() && cutPanel(w, QStringLiteral("idFisaSal")).isEmpty(); },
+                          2000);
+    EXPECT_TRUE(faultsOf(w).isEmpty()) << faultsOf(w).join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(cutPanel(w, QStringLiteral("idFisaSal")).isEmpty()) << cutPanel(w, QStringLiteral("idFisaSal")).toStdString();
+    w->grab().save(picturePath(QStringLiteral("idFisaSal-every-row")));
+    // The last rows of the right column are there, in sight or scrolled to.
+    for (const char* name : {"DBtx_RestPlata", "DBtx_RestPlCard", "DBtx_DifRestPl", "DBtx_Neimpo"}) {
+        auto* box = w->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_TRUE(box) << name;
+        EXPECT_TRUE(box->isVisible()) << name << " is not shown";
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The general parameters with each group of "Selectie grup" chosen as a clerk does, by
+// a click on its entry: the window stays on the screen of 1366 x 768 and shows every
+// control of the group, directly or by scrolling. The sick-leave percentages
+// ("Procente foi boala", 18 rows of a box and two ticks) are taller than the screen's
+// room above the key bar: the window that grew with them scrolls.
+TEST_F(WindowSizeTest, TheGeneralParametersFitOrScrollWhicheverGroupIsChosen) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    wfForm* w = openThroughDispatcher(session.host.get(), "idCfgPG", "frmC_CfgPG");
+    ASSERT_TRUE(w);
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("ls_SelPG"));
+    ASSERT_TRUE(list);
+    bool sickLeaveSeen = false;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        SCOPED_TRACE(item->text().toStdString());
+        // The entry in sight (the list scrolled to it, the window to the list), then clicked.
+        list->scrollToItem(item);
+        QPoint at = list->visualItemRect(item).center();
+        if (auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"))) {
+            const QPoint inContent = list->viewport()->mapTo(scroll->widget(), at);
+            scroll->ensureVisible(inContent.x(), inContent.y());
+            QApplication::processEvents();
+        }
+        wt::windowClick(list->viewport(), at);
+        ASSERT_EQ(list->currentRow(), row) << "the click did not choose the entry";
+        auto* group = w->findChild<QWidget*>(QStringLiteral("frm_CfgPG(%1)").arg(row));
+        ASSERT_TRUE(group);
+        EXPECT_TRUE(group->isVisible());
+        (void)QTest::qWaitFor([&] { return faultsOf(w).isEmpty(); }, 2000);
+        EXPECT_TRUE(faultsOf(w).isEmpty()) << faultsOf(w).join(QStringLiteral("; ")).toStdString();
+        if (item->text() == QLatin1String("Procente foi boala")) {
+            sickLeaveSeen = true;
+            EXPECT_TRUE(w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"))) << "taller than the screen, not scrolled";
+            w->grab().save(picturePath(QStringLiteral("idCfgPG-procente")));
+        }
+    }
+    EXPECT_TRUE(sickLeaveSeen);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

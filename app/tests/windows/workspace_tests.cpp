@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 
 #include <functional>
@@ -147,6 +148,28 @@ TEST_F(WorkspaceTest, KeepsItsMaximisedStateAcrossARestart) {
         QSettings s(settingsFile(), QSettings::IniFormat);
         EXPECT_FALSE(s.value(QStringLiteral("Workspace/maximized")).toBool()) << "closed not maximised";
     }
+}
+
+TEST_F(WorkspaceTest, MaximisedItsStatusLineStaysAboveTheKeys) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    WorkspaceWindow* ws = session.host->window();
+    QWidget* status = ws->findChild<QStatusBar*>();
+    ASSERT_TRUE(status);
+    const QRect keys = ws->keyBarArea();
+    ASSERT_TRUE(keys.isValid());
+    const auto statusOnScreen = [&] { return QRect(status->mapToGlobal(QPoint(0, 0)), status->size()); };
+    // The window manager gives a maximised window the whole free area, the keys' strip
+    // along its bottom too: the status line ends right above the strip.
+    ws->showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ws->isMaximized() && ws->frameGeometry().bottom() >= keys.top() && !statusOnScreen().intersects(keys); },
+        wt::kWaitMs))
+        << "the status line reaches " << statusOnScreen().bottom() << ", the keys begin at " << keys.top();
+    EXPECT_EQ(statusOnScreen().bottom(), keys.top() - 1);
+    // Brought back, the window has all of itself again.
+    ws->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ws->isMaximized() && ws->contentsRect() == ws->rect(); }, wt::kWaitMs));
 }
 
 TEST_F(WorkspaceTest, SettingsWithoutAUsableSizeOpenAtTheDefault) {

@@ -146,6 +146,34 @@ TEST(HalmereMessageBox, ClosingWithoutAButtonAnswersTheCancelLikeButton) {
     }
 }
 
+// The title bar puts the program's name (the display name, "Corvalt") after a title
+// that does not end with it: the box's own title leaves out a name it begins with, so
+// that the bar names the program once; the title the answerers read stays as given.
+TEST(HalmereMessageBox, TheTitleBarNamesTheProgramOnce) {
+    const struct {
+        const char* given;
+        const char* own;  // the box's window title; the bar shows it + " — Corvalt" unless it ends so
+    } cases[] = {
+        // "Corvalt - " left out: the bar reads "Atentionari — Corvalt".
+        {"Corvalt - Atentionari", "Atentionari"},
+        // The rest of the title whole, its own dashes kept: "Coduri pontaj - SC A SRL — Corvalt".
+        {"Corvalt - Coduri pontaj - SC A SRL", "Coduri pontaj - SC A SRL"},
+        // Ends with the name: the bar adds nothing, "Eroare initializare Corvalt".
+        {"Eroare initializare Corvalt", "Eroare initializare Corvalt"},
+        // The name alone is the title, once.
+        {"Corvalt", "Corvalt"},
+        // The name inside a word is no lead: "Arhivare CFGCorvalt - SC A SRL — Corvalt".
+        {"Arhivare CFGCorvalt - SC A SRL", "Arhivare CFGCorvalt - SC A SRL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        Seen seen;
+        driveBox(QStringLiteral("t"), QLatin1String(c.given), 16, seen,
+                 [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        EXPECT_EQ(seen.title, QLatin1String(c.own));
+    }
+}
+
 TEST(HalmereMessageBox, ShowsLinesPlainAndTheProgramTitleWhenNoneIsGiven) {
     Seen seen;
     driveBox(QStringLiteral("Eroare initializare modul !\r\rInit 4 <b>x</b>\r\ny"), QString(), 16, seen,
