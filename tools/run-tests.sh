@@ -3,7 +3,8 @@
 # again on PostgreSQL. The PostgreSQL server is the one named by CORVALT_TEST_PG (a libpq
 # conninfo), or else a throw-away cluster started here on loopback for the run (one
 # server for the whole pass). The second word runs one pass alone: sqlite or postgres.
-# CTest runs as many tests at a time as there are cores (CORVALT_TEST_JOBS to change).
+# CTest runs as many tests at a time as there are cores (CORVALT_TEST_JOBS to change);
+# CORVALT_CTEST_ARGS gives both passes further CTest arguments ("-R schema_tests").
 set -euo pipefail
 build=${1:-build}
 pass=${2:-all}
@@ -37,7 +38,9 @@ run_ctest() {
   shift
   log=$(mktemp /tmp/corvalt-ctest.XXXXXX)
   begin=$(date +%s)
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" | tee "$log" || rc=$?
+  local extra=()
+  read -r -a extra <<< "${CORVALT_CTEST_ARGS:-}"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" "${extra[@]}" | tee "$log" || rc=$?
   slowest "$log"
   sum=$(sed -nE 's/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: [^ ]+ .* ([0-9]+\.[0-9]+) sec$/\1/p' "$log" |
     awk '{ s += $1 } END { printf "%.0f", s }')

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -18,6 +20,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "data/SqlFunctions.h"
 #include "data/testing/TestDatabase.h"
 #include "schema/Schema.h"
 #include "schema/SchemaModel.h"
@@ -322,29 +325,95 @@ Lines schemaOf(stravon::DBConnection& conn) {
     return stravon::testing::onPostgres() ? postgresCatalogue(conn) : catalogue(conn);
 }
 
-TEST(AddColumnTest, NewDatabaseIsTheOneBuiltStepByStep) {
-    // The fast way: columns held back and added together, empty SQLite tables rebuilt,
-    // a new SQLite database in one transaction; step by step: an ALTER TABLE for every
-    // column the moment the step gives it, a transaction for every step.
-    auto fast = fixture::OpenBlankDatabase();
-    PrepareDatabase(*fast);
-    auto stepByStep = fixture::OpenBlankDatabase();
+// The fast way: columns held back and added together, empty SQLite tables rebuilt, a
+// new SQLite database in one transaction; step by step: an ALTER TABLE for every column
+// the moment the step gives it, a transaction for every step. Done for every step at
+// once, the step-by-step build costs more than the rest of its pass (SQLite reads its
+// whole schema again after every ALTER TABLE), so the steps are taken a group of areas
+// at a time: the areas before the group the fast way, the group step by step, the areas
+// after it the fast way again; what comes out must be the new database, object by
+// object and row by row. A group starts at its area in kAreaOrder and ends where the
+// next begins, so that every area, one added too, falls in exactly one group. Each group
+// runs as a CTest part of its own (CORVALT_TEST_ALONE_schema_tests names them).
+namespace {
+
+const char* const kGroupStarts[] = {"core", "staff", "pay", "output"};
+
+int rankOf(const QString& area) {
+    const QString base = area.section(QLatin1Char('-'), 0, 0);
+    for (size_t i = 0; i < std::size(kAreaOrder); ++i)
+        if (base == QLatin1String(kAreaOrder[i])) return static_cast<int>(i);
+    return -1;
+}
+
+// The ranks [first, last) of the areas of the group that starts at `start`.
+std::pair<int, int> groupRanks(const char* start) {
+    const auto* it = std::find_if(std::begin(kGroupStarts), std::end(kGroupStarts),
+                                  [&](const char* s) { return std::string(s) == start; });
+    const auto* next = std::next(it);
+    return {rankOf(QLatin1String(start)),
+            next == std::end(kGroupStarts) ? static_cast<int>(std::size(kAreaOrder)) : rankOf(QLatin1String(*next))};
+}
+
+// The program's steps up to the end of the areas of rank below `rank`.
+std::vector<Step> stepsBefore(int rank) {
+    std::vector<Step> out;
+    for (const Step& s : Steps())
+        if (rankOf(s.area) < rank) out.push_back(s);
+    return out;
+}
+
+class StepGroupTest : public testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST(AddColumnTest, StepGroupsStartAtAreasInTheirOrder) {
+    // Each start an area, after the one before it: the groups then cover every area once.
+    int before = -1;
+    for (const char* start : kGroupStarts) {
+        SCOPED_TRACE(start);
+        EXPECT_GT(rankOf(QLatin1String(start)), before);
+        before = rankOf(QLatin1String(start));
+    }
+    EXPECT_EQ(std::string(kGroupStarts[0]), kAreaOrder[0]);
+}
+
+TEST_P(StepGroupTest, NewDatabaseIsTheOneBuiltStepByStep) {
+    const auto [first, last] = groupRanks(GetParam());
+    const std::vector<Step> upToGroup = stepsBefore(last);
+    ASSERT_GT(upToGroup.size(), stepsBefore(first).size()) << "a group without steps";
+
+    // The program's own new database, made as the test databases of the pass are.
+    auto fast = fixture::CreateEmptyDatabase();
+    auto mixed = fixture::OpenBlankDatabase();
+    RegisterSpellings();
+    stravon::CreateSqlFunctions(*mixed);
+    if (first > 0) Upgrade(*mixed, stepsBefore(first));
     {
         const AlwaysAlter plain;
-        PrepareDatabase(*stepByStep);
+        const UpgradeResult group = Upgrade(*mixed, upToGroup);
+        EXPECT_EQ(group.applied.size(), upToGroup.size() - stepsBefore(first).size());
     }
-    const Lines expected = schemaOf(*stepByStep);
-    const Lines actual = schemaOf(*fast);
+    PrepareDatabase(*mixed);
+    EXPECT_EQ(AppliedSteps(*mixed).size(), static_cast<qsizetype>(Steps().size()));
+
+    const Lines expected = schemaOf(*fast);
+    const Lines actual = schemaOf(*mixed);
     ASSERT_GT(expected.size(), 300u);
     EXPECT_EQ(actual.size(), expected.size());
     // One object at a time: a whole schema does not read as one message.
     for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
         ASSERT_EQ(actual[i], expected[i]) << "object " << i;
     // The rows the steps write: settings, codes, the steps themselves.
-    EXPECT_EQ(contents(*fast), contents(*stepByStep));
-    if (!stravon::testing::onPostgres())
-        EXPECT_EQ(lines(rowsOf(*fast, QStringLiteral("PRAGMA integrity_check"))), Lines{"ok"});
+    EXPECT_EQ(contents(*mixed), contents(*fast));
+    if (!stravon::testing::onPostgres()) {
+        for (auto* conn : {fast.get(), mixed.get()})
+            EXPECT_EQ(lines(rowsOf(*conn, QStringLiteral("PRAGMA integrity_check"))), Lines{"ok"});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Areas, StepGroupTest, testing::ValuesIn(kGroupStarts),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The probes read a table again whenever it may have changed: a step's own SQL
 // between two probes, a change rolled back, a table made anew under its name.
