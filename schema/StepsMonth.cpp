@@ -1,8 +1,9 @@
 // The tables of the month closing ("month" steps).
 //
-// Step month.1: the month calendar p[Arh]CaLun, the network codes p[Arh]Retea and
-// the entry/exit pairs p_PontajPerechi/p_ArhPontajPerechi (owned here, each with its
-// twin), and, ensured on tables that other areas own, the columns the archive copies
+// Step month.1: the network codes p[Arh]Retea and the entry/exit pairs
+// p_PontajPerechi/p_ArhPontajPerechi (owned here, each with its twin), and, ensured
+// on tables that other areas own, the columns of the month calendar p[Arh]CaLun
+// (time-daily's) that the month initialisation writes, the columns the archive copies
 // and the month initialisation write or read: who archived the unit's row and when,
 // the operator and deletion flags of the deductions, tranches and debts, the working
 // days and meal tickets of the month's parameters, and the month inputs of the pay
@@ -153,7 +154,6 @@ void spellings() {
 }
 
 void apply(StepContext& step) {
-    step.ensureTable(monthCalendar());
     for (const Column& c : monthCalendar().columns) step.ensureColumn(monthCalendar(), c);
     step.ensureTable(network());
     const Table pairs = punchPairs();

@@ -1,7 +1,7 @@
 // The columns of the employee's dependants that the dependants count of the tax reads
-// (unit, month, employee and the tax flag). The rows and the rest of their layout come
-// with the employee's personal data; the table is made here only where that is not
-// there yet, and a column another step has already added is left as it is.
+// (unit, month, employee and the tax flag). The table, its rows and the rest of their
+// layout come with the employee's personal data (staff-person.1, which runs first); a
+// column another step has already added is left as it is.
 #include <utility>
 #include <vector>
 
@@ -31,7 +31,6 @@ Table persIn() {
 
 void apply(StepContext& step) {
     const Table table = persIn();
-    step.ensureTable(table);
     for (const Column& c : columns()) step.ensureColumn(table, c);
 }
 

@@ -5,8 +5,9 @@
 // and their archive pArhDPontZi (owned here), both indexed by unit, month, employee
 // and date;
 // and, ensured because the re-initialisation reads them, the day and day type of the
-// month calendar pCaLun. A table made earlier without the generated key (the personal
-// data's first step made a stub of it) is rebuilt with its rows.
+// month calendar pCaLun (time-daily's). A table made earlier without the generated key
+// (the personal data's first step made a stub of it in databases of earlier versions)
+// is rebuilt with its rows.
 #include "schema/StepsPresence.h"
 
 #include <QDate>
@@ -107,8 +108,6 @@ void apply(StepContext& step) {
         step.ensureIndex(t, t.name + QStringLiteral("_Marca"), indexed);
     }
     Table calendar = MonthlyTable(QStringLiteral("pCaLun"), {Int(QStringLiteral("Ziua"))});
-    calendar.add(calendarColumns());
-    step.ensureTable(calendar);
     for (const Column& c : calendarColumns()) step.ensureColumn(calendar, c);
 }
 

@@ -1,7 +1,9 @@
 // The personal record of the employees: every column the personal-data window
 // shows, its archive twin pArhPerson keyed by month, the dependants and co-insured
-// persons (pPersIn and its twin), the county and locality nomenclatures the address
-// is picked from, and the daily presence register's columns the saving checks read.
+// persons (pPersIn and its twin) and the county and locality nomenclatures the address
+// is picked from. The daily presence register that the saving checks read is
+// time-presence's (databases of earlier versions got a stub of it here, which that
+// step rebuilds).
 #include <QStringList>
 
 #include "data/provider/Engine.h"
@@ -132,18 +134,11 @@ Table localities() {
     return t;
 }
 
-// The presence register of the days: the columns the saving checks read.
-Table dailyPresence() {
-    Table t = MonthlyTable(QStringLiteral("pDPontZi"), {Int(QStringLiteral("Marca")), DateCol(QStringLiteral("Data"))});
-    return t;
-}
-
 void spellings() {
     for (const auto& group : {personColumns(), persIn().columns, counties().columns, localities().columns})
         for (const Column& c : group)
             if (stravon::engine::registeredSpelling(c.name).isEmpty()) stravon::engine::registerSpelling(c.name);
-    for (const char* n : {"pArhPerson", "pPersIn", "pArhPersIn", "pITMJudete", "pitmLocalitati", "pDPontZi",
-                          "pArhDPontZi", "PersInId", "Data"})
+    for (const char* n : {"pArhPerson", "pPersIn", "pArhPersIn", "pITMJudete", "pitmLocalitati", "PersInId"})
         if (stravon::engine::registeredSpelling(QLatin1String(n)).isEmpty())
             stravon::engine::registerSpelling(QLatin1String(n));
 }
@@ -153,9 +148,6 @@ void apply(StepContext& step) {
     const Table both = person();
     for (const Column& c : personColumns()) step.ensureColumn(both, c);
     for (const Table& t : {persIn(), counties(), localities()}) step.ensureTable(t);
-    const Table presence = dailyPresence();
-    step.ensureTable(presence);
-    for (const Column& c : presence.columns) step.ensureColumn(presence, c);
 }
 
 const StepRegistration staffPerson{"staff-person", 1, "Date personale, coasigurati, localitati", apply, spellings};

@@ -3,8 +3,9 @@
 //
 // Step time-ext252.1: the sick follow-up register pEvidentaBolnavi (owned here, the
 // same rows in every month), and, ensured because this edition reads and writes
-// them, the daily timesheet row pPontZi, the month calendar pCaLun, the month
-// columns that the centralisation writes and the work places' timesheet restriction.
+// them, the columns of the daily timesheet row pPontZi and of the month calendar
+// pCaLun (both time-daily's), the month columns that the centralisation writes and
+// the work places' timesheet restriction.
 //
 // Step time-ext252.2: the permits pExcPon (exits during working hours, owned here,
 // with the twin the month closing fills), keyed by the Id_Perm the database gives;
@@ -157,8 +158,10 @@ void spellings() {
 
 void apply(StepContext& step) {
     step.ensureTable(sickFollowUp());
-    step.ensureTable(dailyRow());
-    step.ensureTable(monthCalendar());
+    // The daily row and the calendar are time-daily's: only the columns read here.
+    for (const Table& t : {dailyRow(), monthCalendar()})
+        for (const Column& c : t.columns)
+            if (!t.primaryKey.contains(c.name)) step.ensureColumn(t, c);
     for (const auto& [t, c] : monthColumns()) step.ensureColumn(t, c);
     // The timesheet restriction of a work place, which picks the follow-up codes.
     step.ensureColumn(named("pLocMunca", true), Int(QStringLiteral("CodPontRestrictie")).requiredDefault(kZero));

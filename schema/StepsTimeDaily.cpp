@@ -1,10 +1,10 @@
 // The daily timesheet of daily mode 1 ("time-daily" steps) and its server
 // initialisation.
 //
-// Step time-daily.1: the daily timesheet row pPontZi (owned here: a text cell a
-// day, empty by default, the lock Lkd and the author Oper), and, ensured because
-// the marking of a row reads them, the columns of the month calendar pCaLun and of
-// the suspended contracts pContracteSuspendate.
+// Step time-daily.1: the daily timesheet row pPontZi and the month calendar pCaLun
+// (both owned here: a text cell a day, empty by default, the lock Lkd and the author
+// Oper; the day, its type and its notes), and, ensured because the marking of a row
+// reads them, the columns of the suspended contracts pContracteSuspendate (staff-sat's).
 #include "schema/StepsTimeDaily.h"
 
 #include <QDate>
@@ -79,7 +79,6 @@ void apply(StepContext& step) {
     calendar.add(calendarColumns());
     step.ensureTable(calendar);
     for (const Column& c : calendarColumns()) step.ensureColumn(named("pCaLun", true), c);
-    step.ensureTable(suspensions());
     step.ensureColumn(named("pContracteSuspendate", true), DateCol(QStringLiteral("DataStart")));
     for (const Column& c : suspensionColumns()) step.ensureColumn(named("pContracteSuspendate", true), c);
 }

@@ -3,8 +3,8 @@
 // the tables belong to the statement builders: the header and worked time, the
 // meal tickets, the absences and suspension days, the day items kept in the pay
 // row, the two part-month day counts of July 2019, the increments by slot, the
-// guard hours and every item of the extension row. The daily timesheet row gets
-// the four key columns that the timesheet's daily mode 1 inserts.
+// guard hours and every item of the extension row. The daily timesheet row that the
+// timesheet's daily mode 1 inserts is time-daily's, which runs first.
 #include <QStringList>
 
 #include <utility>
@@ -60,8 +60,6 @@ Added columns() {
 }
 
 void apply(StepContext& step) {
-    // The daily row's key (unit, year, month, employee), whichever area lands first.
-    step.ensureTable(MonthlyTable(QStringLiteral("pPontZi"), {Int(QStringLiteral("Marca"))}));
     // The two month tables are wide: their columns are read once, and only a column
     // missing from a table or its twin is ensured (with its own probe).
     stravon::CatalogueSnapshot catalogue(step.connection());

@@ -1,7 +1,7 @@
-// Step time-sick.1: the sick-leave certificates p[Arh]FoiBoala with every column the
-// certificate window reads and writes (the statement builders may have created the
-// table first: what is missing is added), the view of the certificates of every
-// month, and the columns of the month calendar that the working-day count reads.
+// Step time-sick.1: every column the certificate window reads and writes of the
+// sick-leave certificates p[Arh]FoiBoala (the pay sheet's table, staff-record.1, which
+// runs first: what is missing is added), the view of the certificates of every month,
+// and the columns of the month calendar (time-daily's) that the working-day count reads.
 #include <QStringList>
 
 #include "data/provider/Engine.h"
@@ -67,10 +67,8 @@ void spellings() {
 
 void apply(StepContext& step) {
     const Table t = certificates();
-    step.ensureTable(t);
     for (const Column& c : t.columns) step.ensureColumn(t, c);
     const Table cal = calendar();
-    step.ensureTable(cal);
     for (const Column& c : cal.columns) step.ensureColumn(cal, c);
     step.setObject(kView);
     step.execute(QStringLiteral("DROP VIEW IF EXISTS ") + kView);
