@@ -453,6 +453,10 @@ void wfForm::ShowModeless(QWidget* owner) {
 
 void wfForm::ShowModal(QWidget* owner) {
     if (owner && parentWidget() != owner) setParent(owner, windowFlags() | Qt::Window);
+    // A window that its loading already put on screen (a pick list activates itself)
+    // would take its modality only at its next showing: it is hidden first, so that it
+    // blocks the other windows while it is up.
+    if (isVisible() && windowModality() != Qt::ApplicationModal) hide();
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(this, &wfForm::closed, &loop, &QEventLoop::quit);

@@ -865,7 +865,7 @@ TEST_F(DebtsWindowTest, ADebtChosenInTheSummaryShowsItsCodeAndLine) {
     bool picked = false;
     namespace wt = corvalt::widgets::testing;
     const wt::WindowWatch watch(
-        [] { return wt::shownWindow<codes::frmC_RezDato>(); },
+        [] { return wt::activeModal<codes::frmC_RezDato>(); },
         [&picked](QWidget* w) {
             auto* picker = static_cast<codes::frmC_RezDato*>(w);
             QApplication::processEvents();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,14 +44,6 @@ using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
 namespace {
-
-// The visible top-level window of the class, or null.
-template <class W>
-W* shown() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<W*>(w); f && f->isVisible()) return f;
-    return nullptr;
-}
 
 // Each key goes where the focus is when it is typed.
 void keys(const QString& text) {
@@ -97,11 +90,11 @@ protected:
         writeSettings(connectionString);
         HostSession::startHost();
     }
-    // Runs `step` once the window of class W is shown (polling inside modal loops);
-    // the watch ends with the test.
+    // Runs `step` once the window of class W, shown modally, is the active modal window
+    // (from inside its own loop); the watch ends with the test.
     template <class W>
     void whenShown(std::function<void(W*)> step) {
-        auto* watch = new wt::WindowWatch([] { return shown<W>(); },
+        auto* watch = new wt::WindowWatch([] { return wt::activeModal<W>(); },
                                           [step](QWidget* w) {
                                               QApplication::processEvents();
                                               step(static_cast<W*>(w));
@@ -175,8 +168,10 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
 
     // The month's parameters: shown, changed and saved by keys.
     host->data()->SetRights(host->user().account, QStringLiteral("idCfgPL"), 14);
+    QPointer<setup::frmC_CfgPL> cfg;
     bool cfgShown = false;
     whenShown<setup::frmC_CfgPL>([&](setup::frmC_CfgPL* w) {
+        cfg = w;
         cfgShown = true;
         EXPECT_TRUE(w->windowTitle().contains(QStringLiteral(" - FABRICA NOUA"))) << w->windowTitle().toStdString();
         w->grab().save(setup::testing::PicturePath(QStringLiteral("firstrun-4-cfgpl-view")));
@@ -192,7 +187,7 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
         QTest::keyClick(w, Qt::Key_Escape);
     });
     host->sendMenuCommand(QStringLiteral("idCfgPL"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cfgShown && !shown<setup::frmC_CfgPL>(); }, wt::kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cfgShown && (!cfg || !cfg->isVisible()); }, wt::kWaitMs));
     EXPECT_EQ(GCf_ZiNorm, 21);
     EXPECT_EQ(scalar(QStringLiteral("SELECT ZiNorm FROM pCfgLuna WHERE Cod_Unit=%1 AND Anul=2025 AND Luna=3")
                          .arg(unit))

@@ -43,19 +43,10 @@ QString namesDefinition(const QString& where = QString()) {
                "</Fields>\r\n</DBRecordset>");
 }
 
-// The modal window on screen: the active modal widget, or a visible modal top level.
-QWidget* shownModal() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowModality() != Qt::NonModal) return w;
-    return nullptr;
-}
-
-// Runs `open` (which shows a modal window) and drives the window from the event loop;
-// a window the driver leaves open is closed so that the test never hangs.
-void driveModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
-    corvalt::widgets::testing::driveModal(open, drive, shownModal);
-}
+// Runs `open` (which shows a modal window) and drives the window from inside its own
+// loop once it is the active modal window; a window the driver leaves open is closed
+// so that the test never hangs.
+using corvalt::widgets::testing::driveModal;
 
 // A key typed while `target` has the focus; it goes where the focus went (the data
 // grid hands it to its inner grid).

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <QScrollArea>
 
 #include <memory>
@@ -291,6 +293,26 @@ TEST(WindowFitTest, AWindowThatOutgrowsTheScreenWhileUpShowsItsScrolledContent) 
     scroll->ensureWidgetVisible(box);
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->visibleRegion().isEmpty());
+}
+
+// Shown modally, a window is the active modal window while it is up, also when its
+// loading had already put it on screen (as a pick list does): a window on screen takes
+// no modality that is set while it is up.
+TEST(WindowModalTest, AWindowShownModallyIsTheActiveModalOneWhetherOrNotItWasUpBefore) {
+    for (const bool upBefore : {false, true}) {
+        SCOPED_TRACE(upBefore);
+        wfForm form;
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        if (upBefore) form.show();
+        QWidget* modal = nullptr;
+        // Posted before the window's loop starts, run from inside it.
+        QTimer::singleShot(0, &form, [&] {
+            modal = QApplication::activeModalWidget();
+            form.close();
+        });
+        form.ShowModal(nullptr);
+        EXPECT_EQ(modal, &form);
+    }
 }
 
 }  // namespace

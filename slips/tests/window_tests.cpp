@@ -149,7 +149,7 @@ TEST_F(SlipWindow, ShownModallyTheWindowKeepsThePagesSize) {
                                            shown = d->size();
                                            wrapped = d->findChild<QWidget*>(QStringLiteral("wfFormScroll")) != nullptr;
                                        },
-                                       [] { return wt::shownWindow<frmPPFlut>(); });
+                                       [] { return wt::activeModal<frmPPFlut>(); });
     ASSERT_TRUE(opened);
     EXPECT_EQ(shown, prepared);
     EXPECT_FALSE(wrapped);
@@ -172,7 +172,7 @@ TEST_F(SlipWindow, EscClosesThePreviewFromAnyOfItsControls) {
                                                QTest::keyClick(target, Qt::Key_Escape);
                                                closedByEsc = !d->isVisible();
                                            },
-                                           [] { return wt::shownWindow<frmPPFlut>(); });
+                                           [] { return wt::activeModal<frmPPFlut>(); });
         ASSERT_TRUE(opened);
         EXPECT_TRUE(closedByEsc);
     }

@@ -65,6 +65,15 @@ inline std::set<QWidget*> VisibleForms() {
     return out;
 }
 
+// The program's window that is the active modal window and was not on screen
+// before; null while there is none.
+inline corvalt::widgets::testing::WindowWatch::Find NewModalForm(const std::set<QWidget*>& before) {
+    return [&before]() -> QWidget* {
+        QWidget* w = corvalt::widgets::testing::activeModal<wfForm>();
+        return w && !before.count(w) ? w : nullptr;
+    };
+}
+
 // A double click on the item, as the clerk chooses it in the menu tree.
 inline void DoubleClickItem(QTreeWidget* tree, QTreeWidgetItem* item) {
     tree->scrollToItem(item);
@@ -135,7 +144,9 @@ protected:
         {
             const QWidget* first = nullptr;
             const NestedModalCloser nested(before, first);
-            const wt::WindowWatch modal(newForm, [&out, &first](QWidget* w) {
+            // A modal window is closed from inside its own loop once it is the active
+            // modal window; one that is not modal is taken once the click has returned.
+            const wt::WindowWatch modal(NewModalForm(before), [&out, &first](QWidget* w) {
                 first = w;
                 out.window = w->objectName();
                 w->close();

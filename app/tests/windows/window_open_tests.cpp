@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -39,14 +40,18 @@ protected:
         ADD_FAILURE() << id << " is not on the menu";
         return WorkspaceMenu().front();
     }
-    // The item double-clicked in the menu tree; the window named `name` that comes up
-    // (null when none does).
+    // The item double-clicked in the menu tree; the window named `name` that it opens,
+    // not modal: the one its opener registers, once it is on screen (the command
+    // reaches the module on a later turn of the loop); null when none comes up.
     wfForm* open(const char* id, const QString& name) {
         session.host->data()->SetRights(session.host->user().account, QLatin1String(id), 14);
         DoubleClickItem(ws->findChild<QTreeWidget*>(QStringLiteral("trvMenu")), ws->menuItem(QLatin1String(id)));
-        wfForm* shown = nullptr;
-        (void)QTest::qWaitFor([&] { return (shown = wt::shownWindow<wfForm>(name)) != nullptr; }, wt::kWaitMs);
-        return shown;
+        const auto opened = [&name]() -> wfForm* {
+            wfForm* w = modApp::WindowInstance(name);
+            return w && w->isVisible() && !w->IsClosed() ? w : nullptr;
+        };
+        (void)QTest::qWaitFor([&] { return opened() != nullptr; }, wt::kWaitMs);
+        return opened();
     }
     WorkspaceWindow* ws = nullptr;
 };
@@ -56,15 +61,19 @@ TEST_F(WindowOpenTest, ThePayrollListsOpenAfterAMonthResetAndADayOfWindows) {
     // The month reset: both questions answered yes, the calendar confirmed with F9.
     {
         recorder.answer = 6;
-        wt::WindowWatch calendar([] { return wt::shownWindow(QStringLiteral("frmC_InitLuna")); },
-                                 [](QWidget* w) {
+        // The calendar is modal: confirmed from inside its own loop, and gone when the
+        // double click returns.
+        QPointer<QWidget> shownCalendar;
+        wt::WindowWatch calendar([] { return wt::activeModal(QStringLiteral("frmC_InitLuna")); },
+                                 [&shownCalendar](QWidget* w) {
+                                     shownCalendar = w;
                                      QWidget* f = QApplication::focusWidget();
                                      QTest::keyClick(f && f->window() == w ? f : w, Qt::Key_F9);
                                  });
         session.host->data()->SetRights(session.host->user().account, QStringLiteral("idInitLuna"), 14);
         DoubleClickItem(ws->findChild<QTreeWidget*>(QStringLiteral("trvMenu")), ws->menuItem(QStringLiteral("idInitLuna")));
         ASSERT_TRUE(calendar.waitActed()) << "the month's calendar did not come up";
-        ASSERT_TRUE(QTest::qWaitFor([] { return !wt::shownWindow(QStringLiteral("frmC_InitLuna")); }, wt::kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shownCalendar || !shownCalendar->isVisible(); }, wt::kWaitMs));
         recorder.answer = 7;
         EXPECT_TRUE(recorder.boxed(QStringLiteral("S-a incheiat initializarea lunii"))) << "the month was not reset";
     }

@@ -49,13 +49,6 @@ QString picturePath(const QString& name) {
     return corvalt::testing::testFolder("CORVALT_SHELL_ARTEFACTS", "/size-") + name + QStringLiteral(".png");
 }
 
-std::set<QWidget*> visibleForms() {
-    std::set<QWidget*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<wfForm*>(w) && w->isVisible()) out.insert(w);
-    return out;
-}
-
 // Whether the control sits in a layout of its parent (not placed by the window).
 bool inLayout(const QWidget* c) {
     const QWidget* p = c->parentWidget();
@@ -213,10 +206,10 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
     for (const QString& id : modApp::ActionIdentifiers()) {
         SCOPED_TRACE(id.toStdString());
         host->data()->SetRights(host->user().account, id, 14);
-        const std::set<QWidget*> before = visibleForms();
+        const std::set<QWidget*> before = VisibleForms();
         QPointer<wfForm> seen;
         const auto newForm = [&before]() -> QWidget* {
-            for (QWidget* w : visibleForms())
+            for (QWidget* w : VisibleForms())
                 if (!before.count(w)) return w;
             return nullptr;
         };
@@ -284,23 +277,28 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
                 << "restored with margins " << seen->contentsMargins().top() << "/" << seen->contentsMargins().bottom();
             seen->close();
         };
-        // A modal window is looked at from inside its own loop; a modeless one is on
-        // the screen when the command (and what it posted) has run.
+        // A modal window is looked at from inside its own loop, once it is the active
+        // modal window; a modeless one is on the screen when the command (and what it
+        // posted) has run. What a window opens modally as it closes is closed from
+        // inside its own loop.
         {
             const QWidget* first = nullptr;
             const NestedModalCloser nested(before, first);
-            const wt::WindowWatch modal(newForm, [&look, &first](QWidget* w) {
+            const wt::WindowWatch modal(NewModalForm(before), [&look, &first](QWidget* w) {
                 first = w;
                 look(w);
             });
-            // The program's own boxes (a window asking at its close) are answered with F10.
-            const wt::WindowWatch boxes([] { return wfCommon::OpenMsgBox(); },
-                                        [](QWidget* box) { QTest::keyClick(box, Qt::Key_F10); }, wt::WindowWatch::Each);
+            // The program's own boxes (a window asking at its close) are answered as the
+            // walk answers them: as Esc and F10 answer them.
+            const wt::AnswerScope boxes(walkAnswer);
             modApp::RunAction(corvalt::Value(int32_t(3)), id, QString(), 14, 0);
             QApplication::processEvents();
+            if (!seen)
+                if (QWidget* w = newForm()) {
+                    first = w;
+                    look(w);
+                }
         }
-        if (!seen)
-            if (QWidget* w = newForm()) look(w);
         if (QWidget* box = wfCommon::OpenMsgBox()) {
             // The message box's keys: its internal aid on F5 is no caption of the bar.
             for (int fx = 1; fx <= 10; ++fx)
@@ -309,8 +307,7 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
                         << host->window()->hotKeyCaption(fx).toStdString();
             QTest::keyClick(box, Qt::Key_F10);
         }
-        for (QWidget* w : visibleForms())
-            if (!before.count(w)) w->close();
+        closeNewWindows(before);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::cout << "The windows on a screen of " << QGuiApplication::primaryScreen()->size().width() << "x"

@@ -202,7 +202,7 @@ TEST_F(PaySlipLaunchTest, TheGridModelOpensTheGridSlipsWithTheWindowsChoices) {
                                            tip = flut->iTip;
                                            rest = flut->iCuRestDePlata;
                                        },
-                                       [] { return wt::shownWindow<slips::frmC_Flut>(); });
+                                       [] { return wt::activeModal<slips::frmC_Flut>(); });
     ASSERT_TRUE(opened) << boxes.texts.join(QLatin1Char('/')).toStdString() << " "
                         << workspace()->statusText().toStdString() << trace().toStdString();
     EXPECT_EQ(tip, 252);
@@ -242,7 +242,7 @@ TEST_P(PreviewLaunchTest, TheOtherModelsOpenThePreviewOnItsFirstPage) {
             page = preview->CurrentPage();
             filter = slips::frmPPFlut::GetExtraWhere(window);
         },
-        [] { return wt::shownWindow<slips::frmPPFlut>(); });
+        [] { return wt::activeModal<slips::frmPPFlut>(); });
     EXPECT_TRUE(opened);
     EXPECT_EQ(page, 1);
     // the employee typed in the window is the preview's filter
@@ -263,7 +263,7 @@ TEST_F(PaySlipLaunchTest, ThePaySlipButtonSendsTheGridModelsToTheirOwnWindow) {
     const wt::WindowWatch previews([] { return wt::activeModal<corvalt::print::PreviewDialog>(); },
                                    [](QWidget* p) { static_cast<QDialog*>(p)->reject(); }, wt::WindowWatch::Each);
     const bool opened = wt::driveModal([this] { QTest::mouseClick(child(QStringLiteral("Bt_Flut")), Qt::LeftButton); },
-                                       [](QWidget*) {}, [] { return wt::shownWindow<slips::frmC_Flut>(); });
+                                       [](QWidget*) {}, [] { return wt::activeModal<slips::frmC_Flut>(); });
     EXPECT_TRUE(opened);
     EXPECT_FALSE(boxed(QStringLiteral("nu poate fi afisat")));
 }

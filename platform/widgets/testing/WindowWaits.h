@@ -33,7 +33,9 @@ T* activeModal(const QString& name = QString()) {
 }
 
 // The first visible top-level widget that is a T and, when `name` is given, has that
-// object name; or null.
+// object name; or null. A single look, for what is or is not on screen once the call
+// that opens or closes it has returned: a test waits for a modal window to be the
+// active modal one (activeModal), never for this.
 template <class T = QWidget>
 T* shownWindow(const QString& name = QString()) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
