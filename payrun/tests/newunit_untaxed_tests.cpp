@@ -9,6 +9,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "payrun/PayRun.h"
+#include "payrun/tests/NewUnitSupport.h"
 #include "setup/UnitData.h"
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -36,20 +37,8 @@ protected:
     }
     // The unit made for the month, its employee at the minimum wage for the whole month.
     static void newUnit(int year, int month) {
-        ResetUnitConfiguration();
-        DBConn = corvalt::fixture::CreateEmptyDatabase();
-        CCod_Unit = kUnit;
-        InArh = false;
-        CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-        setup::UnitInput in;
-        in.startYear = QString::number(year);
-        in.startMonth = QString::number(month);
-        in.cf = QStringLiteral("14186770");
-        in.den = QStringLiteral("Salar Minim SRL");
-        QString error;
-        ASSERT_TRUE(setup::CreateUnit(*DBConn, kUnit, in, QStringLiteral("operator"),
-                                      QStringLiteral("2026-12-01 09:00:00"), &error))
-            << error.toStdString();
+        payruntest::MakeNewUnit(kUnit, year, month, QStringLiteral("Salar Minim SRL"));
+        if (HasFatalFailure()) return;
         const QString where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(kUnit).arg(year).arg(month);
         const int days = int(number(QStringLiteral("SELECT COUNT(*) FROM pCaLun") + where + QStringLiteral(" AND TipZ=1")));
         ASSERT_GT(days, 15);

@@ -60,6 +60,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "payrun/PayRun.h"
+#include "payrun/tests/NewUnitSupport.h"
 #include "schema/PublicHolidays.h"
 #include "setup/UnitData.h"
 #include "shell/WindowControls.h"
@@ -186,20 +187,8 @@ class SickKindsTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        ResetUnitConfiguration();
-        DBConn = corvalt::fixture::CreateEmptyDatabase();
-        CCod_Unit = kUnit;
-        InArh = false;
-        CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-        setup::UnitInput in;
-        in.startYear = QString::number(kYear);
-        in.startMonth = QString::number(kMonth);
-        in.cf = QStringLiteral("14186770");
-        in.den = QStringLiteral("Toate Felurile SRL");
-        QString error;
-        ASSERT_TRUE(setup::CreateUnit(*DBConn, kUnit, in, QStringLiteral("operator"),
-                                      QStringLiteral("2026-12-01 09:00:00"), &error))
-            << error.toStdString();
+        payruntest::MakeNewUnit(kUnit, kYear, kMonth, QStringLiteral("Toate Felurile SRL"));
+        if (HasFatalFailure()) return;
         // What the clerk types: the month's working days (no law gives them), a work
         // place and a function.
         exec(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=21, NMZL=21") + month());
