@@ -169,7 +169,13 @@ protected:
     // only looks closes what asks); other questions are left to the scopes before.
     static std::optional<corvalt::widgets::Answer> walkAnswer(const corvalt::widgets::Question& q) {
         if (q.kind != corvalt::widgets::Question::Box || q.boxName != QLatin1String("wfMsgBox")) return std::nullopt;
+        walkAnswered() << q.text;
         return corvalt::widgets::Answer{q.escapeButton, {}};
+    }
+    // The texts of the boxes the walk answered, in order, for the process's life.
+    static QStringList& walkAnswered() {
+        static QStringList texts;
+        return texts;
     }
 
     // Closes the program's windows that came up since `before` and are still open: one

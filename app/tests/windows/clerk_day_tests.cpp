@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmapCache>
 #include <QProcess>
 #include <QStandardPaths>
@@ -182,6 +183,46 @@ TEST_F(ClerkDayTest, ALateWindowAskingAsItClosesIsAnsweredNotLeftWaiting) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->answer, 7);
     EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window) << "the window closed is deleted";
+}
+
+// The same with the program's own window. A unit on the Quervana edition of the
+// production output (edition 254) has its production window (idRealiz), which is not
+// modal, ask "Doriti sa recalculati realizarile ?" as it closes; the walk (which opens
+// the standard edition) closes such a window in its second look, and with the second
+// look's answers missing the box waited for a clerk until the walk's time limit. Its
+// loading tells that the unit has no list of units of measure (a box of one button,
+// answered as the walk answers it); its closing is answered Nu, so nothing is
+// recalculated.
+TEST_F(ClerkDayTest, TheQuervanaProductionWindowClosedInTheSecondLookIsAnsweredNotLeftWaiting) {
+    namespace wt = corvalt::widgets::testing;
+    const QString kAsksAsItCloses = QStringLiteral("Doriti sa recalculati realizarile ?");
+    GCf_ModCReal = corvalt::Value(int32_t(254));
+    ZorvexHost* host = session.host.get();
+    host->data()->SetRights(host->user().account, QStringLiteral("idRealiz"), 14);
+    const std::set<QWidget*> before = VisibleForms();
+    QStringList shown;
+    const wt::WindowWatch onScreen([] { return wt::activeModal<wfMsgBox>(); },
+                                   [&shown](QWidget* box) {
+                                       shown << box->findChild<QLabel*>(QStringLiteral("lblMsg"))->text();
+                                       static_cast<wfMsgBox*>(box)->reject();
+                                   },
+                                   wt::WindowWatch::Each);
+    {
+        const wt::AnswerScope loading(walkAnswer);
+        ASSERT_TRUE(host->window()->chooseMenuItem(QStringLiteral("idRealiz")));
+        QCoreApplication::sendPostedEvents();
+    }
+    const QPointer<wfForm> window = wt::shownWindow<wfForm>(QStringLiteral("frmC_RealQuervana"));
+    ASSERT_TRUE(window) << "the Quervana edition's window did not come up";
+    ASSERT_FALSE(window->isModal());
+    const qsizetype answeredBefore = walkAnswered().size();
+    closeNewWindows(before);
+    EXPECT_TRUE(shown.isEmpty()) << "left on screen as the window closed: "
+                                 << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(walkAnswered().mid(answeredBefore).contains(kAsksAsItCloses));
+    EXPECT_TRUE(VisibleForms().empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window) << "the window closed is deleted";
 }
