@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +58,50 @@ public:
 
 private:
     corvalt::widgets::testing::WindowWatch watch_;
+};
+
+// Whatever the walk is left waiting in for one menu item (the loop of a window whose
+// close was refused, of a box or a dialog that nobody answers), it waits at most
+// `limitMs`: the test then fails naming the modal window it waits in (a box by its
+// text) and ends that window's loop, so that the walk goes on to fail rather than
+// wait until its time limit. It looks from whatever loop runs, as a window watch does.
+class WalkWatchdog : public QObject {
+public:
+    WalkWatchdog(const QString& item, int limitMs) : item_(item), limitMs_(limitMs) {
+        started_.start();
+        timer_.setInterval(corvalt::widgets::testing::kPollMs);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        timer_.start();
+    }
+
+private:
+    static QString describe(QWidget* w) {
+        QString text = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        if (!w->windowTitle().isEmpty()) text += QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"');
+        if (auto* message = w->findChild<QLabel*>(QStringLiteral("lblMsg")))
+            text += QStringLiteral(": ") + message->text();
+        return text;
+    }
+    void look() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || started_.elapsed() < limitMs_) return;
+        ADD_FAILURE() << item_.toStdString() << ": the walk waited over " << limitMs_ / 1000
+                      << " s in the loop of " << describe(w).toStdString() << ", with nobody to end it";
+        started_.restart();
+        // A window whose close is refused again would keep the walk in its loop: it is
+        // hidden and its loop ended as its closing ends it.
+        if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            dialog->reject();
+        } else if (!w->close()) {
+            w->hide();
+            if (auto* form = qobject_cast<wfForm*>(w)) emit form->closed();
+        }
+    }
+
+    QString item_;
+    int limitMs_;
+    QElapsedTimer started_;
+    QTimer timer_;
 };
 
 // The program's windows on screen.
@@ -131,6 +178,7 @@ protected:
         namespace wt = corvalt::widgets::testing;
         corvalt::host::ZorvexHost* host = session.host.get();
         corvalt::host::WorkspaceWindow* ws = host->window();
+        const WalkWatchdog watchdog(item.id, walkWaitMs);
         host->data()->SetRights(host->user().account, item.id, 14);
         ws->setStatusText(QString());
         const size_t boxesBefore = recorder.boxes.size();
@@ -193,6 +241,8 @@ protected:
             }
     }
 
+    // How long the walk may wait for one menu item before it fails (WalkWatchdog).
+    int walkWaitMs = corvalt::widgets::testing::kWaitMs;
     HostSession session;
     HostRecorder recorder;
 };

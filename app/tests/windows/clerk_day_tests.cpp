@@ -6,6 +6,7 @@
 // resident memory and the allocator's bytes in use stay within a small margin of
 // their level then. Copies of the suite started at once share no folder.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #endif
 
 #include "app/tests/windows/ProgramTest.h"
+#include "shell/modDeclaratii.h"
 
 using namespace corvalt::host;
 
@@ -225,6 +227,33 @@ TEST_F(ClerkDayTest, TheQuervanaProductionWindowClosedInTheSecondLookIsAnsweredN
     EXPECT_TRUE(VisibleForms().empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window) << "the window closed is deleted";
+}
+
+// A window that refuses to close keeps the walk in its loop, since the walk closes a
+// modal window once: the health insurance declaration's window (idDeclSom, modal)
+// refuses while a grid of the declarations is being edited (a flag the declarations'
+// windows share, here left set as a window that went while editing would leave it).
+// The walk fails naming the window once it has waited its bound (two seconds here),
+// and goes on, instead of waiting in the window's loop until its time limit.
+TEST_F(ClerkDayTest, AWindowThatRefusesToCloseFailsTheWalkInsteadOfKeepingItWaiting) {
+    const MenuEntry* declaration = nullptr;
+    for (const MenuEntry& item : WorkspaceMenu())
+        if (item.id == QLatin1String("idDeclSom")) declaration = &item;
+    ASSERT_TRUE(declaration);
+    walkWaitMs = 2000;
+    modDeclaratii::GridEditing = 1;
+    MenuOutcome out;
+    EXPECT_NONFATAL_FAILURE(out = choose(*declaration),
+                            "idDeclSom: the walk waited over 2 s in the loop of declarations::frmC_DeclSom1");
+    EXPECT_EQ(out.window, QStringLiteral("frmC_DeclSom1"));
+    EXPECT_TRUE(VisibleForms().empty());
+    // The grid's edit ended: a window its opener kept closes now.
+    modDeclaratii::GridEditing = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmC_DeclSom1")) {
+            EXPECT_TRUE(w->close());
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Copies of this suite started at once (CTest's parts side by side, an engineer's
