@@ -104,7 +104,11 @@ std::optional<QString> PrelGenTemplate() {
     // Before 2006 the sick-leave detail option stays in the text.
     if (period() >= 2006 * 12 + 1) names << QStringLiteral("@CuDetFB");
     names << QStringLiteral("@pCorvalt") << QStringLiteral("@CfgCorvalt") << QStringLiteral("@InArh");
-    return modDeclaratii::Substitute(*text, modDeclaratii::MonthReplacements(names));
+    modDeclaratii::Replacements replacements = modDeclaratii::MonthReplacements(names);
+    // Whether the sick leave is paid from the health fund: the pay run's CiCAS then holds
+    // the contribution on the sick-leave base.
+    replacements.append({QStringLiteral("@FBdAsS"), QString::number(GCf_FBdAsS > 0 ? 1 : 0)});
+    return modDeclaratii::Substitute(*text, replacements);
 }
 
 QString PrelGenInsert(const QString& tmpl) {
