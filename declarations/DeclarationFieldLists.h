@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "schema/DeclarationFields.h"
+#include "data/DBFields.h"
 #include "shell/modDBF.h"
 
 namespace declarations {
@@ -58,6 +59,43 @@ QStringList UnemploymentTakeOverColumns(std::span<const corvalt::schema::Unemplo
 // The fields of the file in the format `format` (0 2004-01 ... 4 2010-07), in its order.
 std::vector<const corvalt::schema::UnemploymentField*> UnemploymentFileFields(
     std::span<const corvalt::schema::UnemploymentField> fields, int format);
+
+// ---- The health-insurance and sick-leave declarations' tables
+
+using corvalt::schema::HealthField;
+
+// A source with its constants written in: each "$NAME" (capitals and digits) that
+// `constants` names by "NAME" gives way to its text, in one pass (a constant's text is
+// never read again); the others stay.
+QString FillConstants(const QString& source, std::span<const std::pair<const char*, QString>> constants);
+
+// The take-over's INSERT column list and the SELECT's values in the same order, each
+// joined by commas, of the month `period` (year x 12 + month); `fill` turns a source
+// into its SQL (the "$" constants).
+struct HealthTakeOverLists {
+    QString columns;
+    QString values;
+};
+HealthTakeOverLists HealthTakeOver(std::span<const HealthField> fields, int period,
+                                   const std::function<QString(const QString&)>& fill);
+
+// The columns the rows of one personal code add up, in the rows' order.
+QStringList HealthSummed(std::span<const HealthField> fields);
+
+// The file's fields in the form `form`, in the file's order.
+std::vector<const HealthField*> HealthFileFields(std::span<const HealthField> fields, int form);
+modDBF::DBFLayout HealthFileLayout(std::span<const HealthField> fields, int form);
+// The statement's items in the file's order, joined by commas.
+QString HealthFileSelectList(std::span<const HealthField> fields, int form,
+                             const std::function<QString(const QString&)>& fill);
+
+// The window's rows: the fields in the grid's order, and the statement's items over the
+// table read as `alias` (empty: by the columns' names alone), joined by commas.
+std::vector<const HealthField*> HealthGridFields(std::span<const HealthField> fields);
+QString HealthGridSelectList(std::span<const HealthField> fields, const QString& alias);
+// Gives the rows' fields the grid's look: shown or not, caption, format, input mask,
+// choice list, width, and the editor's flags.
+void ApplyHealthGrid(stravon::DBFields& rows, std::span<const HealthField> fields);
 
 // ---- The labour-inspectorate row
 
