@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "data/DBField.h"
+#include "declarations/modDecCASArgs.h"
+#include "platform/value/Error.h"
+#include "shell/DBUtils.h"
+#include "shell/OthersUtils.h"
+#include "shell/modDeclaratii.h"
 
 namespace declarations {
 
@@ -84,6 +89,74 @@ QString FileSelectList(std::span<const DeclField> fields, FileEdition edition,
         columns << fill(QLatin1String(sourceOf(*f, edition))) + QStringLiteral(" AS ") + alias;
     }
     return columns.join(QLatin1Char(','));
+}
+
+namespace {
+
+QString textOf(const corvalt::Value& v) {
+    return v.isNull() || v.isEmpty() ? QString() : v.toText();
+}
+
+QString quotedSql(const QString& text) {
+    return QLatin1Char('\'') + DBUtils::QuoteSql(text) + QLatin1Char('\'');
+}
+
+}  // namespace
+
+QString UnitValueSql(const corvalt::schema::DeclUnit& how, const UnitData& data, const char* routine) {
+    using corvalt::schema::UnitValue;
+    const auto value = [&] { return data.value(how.source); };
+    const auto person = [&] {
+        const corvalt::Value p = data.value("PersFiz");
+        return modDecCASArgs::Given(p) && p.toDouble() > 0;
+    };
+    switch (how.form) {
+    case UnitValue::None: break;
+    case UnitValue::Unit: return QString::number(data.unit);
+    case UnitValue::Year: return QString::number(data.year);
+    case UnitValue::Month: return QString::number(data.month);
+    case UnitValue::FiscalCode:
+        return person() ? QStringLiteral("0") : modDeclaratii::FiscalCodeDigits(textOf(value()));
+    case UnitValue::PersonCnpa:
+        return person() ? modDeclaratii::FiscalCodeDigits(textOf(value())) : QStringLiteral("0");
+    case UnitValue::Trimmed: {
+        const QString t = textOf(value()).trimmed();
+        return quotedSql(how.cut > 0 ? t.left(how.cut) : t);
+    }
+    case UnitValue::AsKept: return quotedSql(textOf(value()));
+    case UnitValue::BlankIfEmpty: {
+        const QString t = textOf(value());
+        return quotedSql(t.isEmpty() ? QStringLiteral(" ") : t);
+    }
+    case UnitValue::TextOrNull: {
+        const QString t = textOf(value()).trimmed();
+        return t.isEmpty() ? QStringLiteral("NULL") : quotedSql(t);
+    }
+    case UnitValue::Whole: {
+        bool ok = false;
+        const qlonglong n = textOf(value()).trimmed().toLongLong(&ok);
+        return QString::number(ok ? n : 0);
+    }
+    case UnitValue::Number: {
+        const corvalt::Value v = value();
+        if (!modDecCASArgs::Given(v)) return QStringLiteral("0");
+        if (!v.isString()) return QString::number(qlonglong(v.toDouble()));
+        bool ok = false;
+        const qlonglong n = v.toText().trimmed().toLongLong(&ok);
+        if (!ok)
+            throw corvalt::Error(13, QLatin1String(routine),
+                                 QStringLiteral("Valoare nenumerica in campul ") + QLatin1String(how.source));
+        return QString::number(n);
+    }
+    case UnitValue::County: {
+        QString county = textOf(value());
+        return quotedSql(OthersUtils::NormJudet(county));
+    }
+    case UnitValue::Mail:
+        return quotedSql(textOf(value()).left(data.year * 12 + data.month > 24110 ? 45 : 30));
+    case UnitValue::Constant: return QLatin1String(how.source);
+    }
+    return QString();
 }
 
 QStringList UnemploymentTakeOverColumns(std::span<const corvalt::schema::UnemploymentField> fields, int era) {

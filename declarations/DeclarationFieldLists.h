@@ -13,6 +13,7 @@
 
 #include "schema/DeclarationFields.h"
 #include "data/DBFields.h"
+#include "platform/value/Value.h"
 #include "shell/modDBF.h"
 
 namespace declarations {
@@ -49,6 +50,29 @@ enum class FileEdition { Ordinary, TechUnemployment, Professional };
 // ("E-mail" as "E_mail"); `fill` turns a source into its SQL (the "$" constants).
 QString FileSelectList(std::span<const DeclField> fields, FileEdition edition,
                        const std::function<QString(const QString&)>& fill);
+
+// ---- The employer's rows written from the unit's data
+
+// The unit row of the month and the month's key.
+struct UnitData {
+    std::function<corvalt::Value(const char*)> value;  // the unit row's column of that name
+    int unit = 0, year = 0, month = 0;
+};
+
+// The SQL value the unit's data give a column written `how`; raises 13 for a text
+// that is not the number it must be (the routine `routine` named in the error).
+QString UnitValueSql(const corvalt::schema::DeclUnit& how, const UnitData& data, const char* routine);
+
+// The columns the unit's data write and their SQL values, in the rows' order.
+template <typename Rows>
+std::vector<std::pair<QString, QString>> UnitAssignments(const Rows& fields, const UnitData& data,
+                                                         const char* routine) {
+    std::vector<std::pair<QString, QString>> out;
+    for (const auto& f : fields)
+        if (f.sql.kind != corvalt::schema::DeclSql::None && f.unit.form != corvalt::schema::UnitValue::None)
+            out.emplace_back(QLatin1String(f.column), UnitValueSql(f.unit, data, routine));
+    return out;
+}
 
 // ---- The unemployment declaration's insured rows
 

@@ -6,7 +6,7 @@
 // Everything that spells the fields is derived from the rows: the schema step's
 // columns, the take-over's INSERT, the duplicate codes' sums and the empty rows' test,
 // the file's layout and the statement that fills it, the grid's stored recordset
-// definition. The rows sit here, below the schema steps and the declarations both
+// definition, and the employer's row a month without one gets from the unit's data. The rows sit here, below the schema steps and the declarations both
 // read them.
 //
 // A new field is one row. Give it the number of the schema step that adds its column
@@ -68,6 +68,32 @@ struct DeclGrid {
     int maxLength;  // the in-grid editor's limit, 0: none
 };
 
+// How an employer's row is written from the unit's data (the unit row of the month):
+// the value the column takes from the unit's column `source`.
+enum class UnitValue {
+    None,          // not from the unit's data
+    Unit,          // the month's key: the unit, the year, the month
+    Year,
+    Month,
+    FiscalCode,    // the code's digits; 0 for an employer who is a person
+    PersonCnpa,    // the CNPA's digits for an employer who is a person; else 0
+    Trimmed,       // the text trimmed (cut to `cut` characters when given)
+    AsKept,        // the text as the unit keeps it
+    BlankIfEmpty,  // the text as kept; one blank when empty
+    TextOrNull,    // the text trimmed; NULL when empty (a telephone: a leading 0 stays)
+    Whole,         // a whole number; 0 when missing or not one
+    Number,        // a whole number; 0 when missing; a text that is not one is an error
+    County,        // the county's code as the declarations write it
+    Mail,          // the address, cut at 45 characters from 2009-03, at 30 before
+    Constant,      // `source` itself, a number
+};
+
+struct DeclUnit {
+    UnitValue form = UnitValue::None;
+    const char* source = "";
+    int cut = 0;
+};
+
 struct DeclField {
     const char* column;
     DeclType sql;
@@ -79,6 +105,7 @@ struct DeclField {
     // row whose figures are all 0 is empty.
     bool figure;
     DeclGrid grid;
+    DeclUnit unit = {};  // the employer's row: the value the unit's data give it
 };
 
 // ---- The pension declaration's insured rows, p[Arh]XA11 and the technical-unemployment
@@ -141,26 +168,27 @@ inline constexpr DeclField kInsuredPension[] = {
 // ---- The pension declaration's employer row, p[Arh]XA12 and the technical-unemployment
 // edition p[Arh]XA12ST, with the employer's file. "pXA11." in the file's sources
 // names the summary of the month's insured rows, "$PCAMBP" the month's work-accident
-// rate, "$TELEFON" the telephone's digits. The window shows the row in boxes of its own.
+// rate, "$TELEFON" the telephone's digits. The window shows the row in boxes of its own;
+// a month without the row gets it from the unit's data (each row's `unit`).
 // clang-format off
 inline constexpr DeclField kEmployerPension[] = {
-    {"Cod_Unit", {DeclSql::Key}, 1, {0}, TakeOverWhen::Never, "", false, {0}},
-    {"AN", {DeclSql::Key}, 1, {1, "", 'N', 4, 0, "pXA12.AN"}, TakeOverWhen::Never, "", false, {0}},
-    {"LN", {DeclSql::Key}, 1, {2, "", 'N', 2, 0, "pXA12.LN"}, TakeOverWhen::Never, "", false, {0}},
-    {"Den", {DeclSql::Text, 30}, 1, {6, "", 'C', 29, 0, "pXA12.DEN"}, TakeOverWhen::Never, "", false, {0}},
-    {"CF", {DeclSql::BigInt0}, 1, {7, "", 'N', 10, 0, "pXA12.CF"}, TakeOverWhen::Never, "", false, {0}},
-    {"CNPA", {DeclSql::BigInt0}, 1, {34, "", 'N', 13, 0, "pXA12.CNPA"}, TakeOverWhen::Never, "", false, {0}},
-    {"Rj", {DeclSql::Text, 3}, 1, {8, "RJ", 'C', 3, 0, "pXA12.RJ", "", "'$'"}, TakeOverWhen::Never, "", false, {0}},
-    {"Rn", {DeclSql::Int0}, 1, {9, "RN", 'N', 5, 0, "pXA12.RN"}, TakeOverWhen::Never, "", false, {0}},
-    {"Ra", {DeclSql::Int0}, 1, {10, "RA", 'N', 4, 0, "pXA12.RA"}, TakeOverWhen::Never, "", false, {0}},
+    {"Cod_Unit", {DeclSql::Key}, 1, {0}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Unit}},
+    {"AN", {DeclSql::Key}, 1, {1, "", 'N', 4, 0, "pXA12.AN"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Year}},
+    {"LN", {DeclSql::Key}, 1, {2, "", 'N', 2, 0, "pXA12.LN"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Month}},
+    {"Den", {DeclSql::Text, 30}, 1, {6, "", 'C', 29, 0, "pXA12.DEN"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "DenUnit", 30}},
+    {"CF", {DeclSql::BigInt0}, 1, {7, "", 'N', 10, 0, "pXA12.CF"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::FiscalCode, "CodFiscal"}},
+    {"CNPA", {DeclSql::BigInt0}, 1, {34, "", 'N', 13, 0, "pXA12.CNPA"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::PersonCnpa, "CNPA"}},
+    {"Rj", {DeclSql::Text, 3}, 1, {8, "RJ", 'C', 3, 0, "pXA12.RJ", "", "'$'"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "Rj"}},
+    {"Rn", {DeclSql::Int0}, 1, {9, "RN", 'N', 5, 0, "pXA12.RN"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Whole, "Rn"}},
+    {"Ra", {DeclSql::Int0}, 1, {10, "RA", 'N', 4, 0, "pXA12.RA"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Whole, "Ra"}},
     {"AngPersFiz", {DeclSql::Int}, 1, {0}, TakeOverWhen::Never, "", false, {0}},
-    {"Accept_NrM", {DeclSql::Int0}, 1, {0}, TakeOverWhen::Never, "", false, {0}},
-    {"Accept145", {DeclSql::Int0}, 1, {0}, TakeOverWhen::Never, "", false, {0}},
-    {"NrM", {DeclSql::Numeric0, 10, 2}, 1, {11, "", 'N', 8, 2, "pXA11.NRM", "pXA12.NRM", ""}, TakeOverWhen::Never, "", false, {0}},
-    {"FS", {DeclSql::Money0}, 1, {12, "", 'N', 13, 0, "pXA11.TV", "pXA12.FS", ""}, TakeOverWhen::Never, "", false, {0}},
-    {"FSN", {DeclSql::Money0}, 1, {13, "", 'N', 13, 0, "pXA11.TVN", "pXA12.FSN", ""}, TakeOverWhen::Never, "", false, {0}},
-    {"FSD", {DeclSql::Money0}, 1, {14, "", 'N', 13, 0, "pXA11.TVD", "pXA12.FSD", ""}, TakeOverWhen::Never, "", false, {0}},
-    {"FSS", {DeclSql::Money0}, 1, {15, "", 'N', 13, 0, "pXA11.TVS", "pXA12.FSS", ""}, TakeOverWhen::Never, "", false, {0}},
+    {"Accept_NrM", {DeclSql::Int0}, 1, {0}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Constant, "1"}},
+    {"Accept145", {DeclSql::Int0}, 1, {0}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Constant, "0"}},
+    {"NrM", {DeclSql::Numeric0, 10, 2}, 1, {11, "", 'N', 8, 2, "pXA11.NRM", "pXA12.NRM", ""}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Constant, "0"}},
+    {"FS", {DeclSql::Money0}, 1, {12, "", 'N', 13, 0, "pXA11.TV", "pXA12.FS", ""}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Constant, "0"}},
+    {"FSN", {DeclSql::Money0}, 1, {13, "", 'N', 13, 0, "pXA11.TVN", "pXA12.FSN", ""}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Constant, "0"}},
+    {"FSD", {DeclSql::Money0}, 1, {14, "", 'N', 13, 0, "pXA11.TVD", "pXA12.FSD", ""}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Constant, "0"}},
+    {"FSS", {DeclSql::Money0}, 1, {15, "", 'N', 13, 0, "pXA11.TVS", "pXA12.FSS", ""}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Constant, "0"}},
     {"TBASS", {DeclSql::Money0}, 1, {95, "", 'N', 13, 0, "pXA12.TBASS", "", "0"}, TakeOverWhen::Never, "", false, {0}},
     {"TBASS_N", {DeclSql::Money0}, 1, {96, "", 'N', 13, 0, "pXA12.TBASS_N", "", "0"}, TakeOverWhen::Never, "", false, {0}},
     {"TBASS_D", {DeclSql::Money0}, 1, {97, "", 'N', 13, 0, "pXA12.TBASS_D", "", "0"}, TakeOverWhen::Never, "", false, {0}},
@@ -172,8 +200,8 @@ inline constexpr DeclField kEmployerPension[] = {
     {"BASSAsig", {DeclSql::Money0}, 1, {0}, TakeOverWhen::Never, "", false, {0}},
     {"AjutDeces", {DeclSql::Money0}, 1, {0}, TakeOverWhen::Never, "", false, {0}},
     {"BASS", {DeclSql::Money0}, 1, {18, "", 'N', 13, 0, "pXA12.BASS", "", "0"}, TakeOverWhen::Never, "", false, {0}},
-    {"CASS145", {DeclSql::Money0}, 1, {19, "", 'N', 13, 0, "pXA12.CASS145", "", "0"}, TakeOverWhen::Never, "", false, {0}},
-    {"CASVir", {DeclSql::Money0}, 1, {20, "CASVIR", 'N', 13, 0, "pXA12.CASVIR", "", "0"}, TakeOverWhen::Never, "", false, {0}},
+    {"CASS145", {DeclSql::Money0}, 1, {19, "", 'N', 13, 0, "pXA12.CASS145", "", "0"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Constant, "0"}},
+    {"CASVir", {DeclSql::Money0}, 1, {20, "CASVIR", 'N', 13, 0, "pXA12.CASVIR", "", "0"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Constant, "0"}},
     {"CAAMBP", {DeclSql::Money0}, 1, {35, "", 'N', 13, 0, "pXA12.CAAMBP", "", "0"}, TakeOverWhen::Never, "", false, {0}},
     {"NrCazBoala", {DeclSql::Int0}, 1, {48, "NrCazB", 'N', 5, 0, "pXA12.NrCazBOALA", "", "0"}, TakeOverWhen::Never, "", false, {0}},
     {"NrZPBoala", {DeclSql::Int0}, 1, {56, "NrPpB", 'N', 6, 0, "pXA12.NrZPBOALA", "", "0"}, TakeOverWhen::Never, "", false, {0}},
@@ -226,18 +254,18 @@ inline constexpr DeclField kEmployerPension[] = {
     {"FAMBPV", {DeclSql::Money0}, 1, {89, "", 'N', 13, 0, "pXA12.FAMBPV", "", "0"}, TakeOverWhen::Never, "", false, {0}},
     {"Datorat", {DeclSql::Int0}, 1, {90, "", 'N', 1, 0, "1", "0", "0"}, TakeOverWhen::Never, "", false, {0}},
     {"Contr_CM", {DeclSql::Money0}, 1, {100, "CONTR_CM", 'N', 13, 0, "pXA12.CONTR_CM", "", "0"}, TakeOverWhen::Never, "", false, {0}},
-    {"A_Loca", {DeclSql::Text, 21}, 1, {36, "", 'C', 21, 0, "pXA12.A_LOCA"}, TakeOverWhen::Never, "", false, {0}},
-    {"A_Str", {DeclSql::Text, 21}, 1, {37, "", 'C', 21, 0, "pXA12.A_STR"}, TakeOverWhen::Never, "", false, {0}},
-    {"A_Nr", {DeclSql::Text, 7}, 1, {38, "", 'C', 7, 0, "pXA12.A_NR"}, TakeOverWhen::Never, "", false, {0}},
-    {"A_Bl", {DeclSql::Text, 5}, 1, {39, "", 'C', 5, 0, "pXA12.A_BL"}, TakeOverWhen::Never, "", false, {0}},
-    {"A_Sc", {DeclSql::Text, 4}, 1, {40, "", 'C', 4, 0, "pXA12.A_SC"}, TakeOverWhen::Never, "", false, {0}},
-    {"A_Et", {DeclSql::Text, 2}, 1, {41, "", 'C', 2, 0, "pXA12.A_ET"}, TakeOverWhen::Never, "", false, {0}},
-    {"A_Ap", {DeclSql::Text, 4}, 1, {42, "", 'C', 4, 0, "pXA12.A_AP"}, TakeOverWhen::Never, "", false, {0}},
-    {"Telefon", {DeclSql::Text, 15}, 1, {43, "", 'N', 10, 0, "$TELEFON"}, TakeOverWhen::Never, "", false, {0}},
-    {"A_Sect", {DeclSql::Int0}, 1, {45, "", 'N', 2, 0, "pXA12.A_SECT"}, TakeOverWhen::Never, "", false, {0}},
-    {"E_mail", {DeclSql::Text, 45}, 1, {46, "E-mail", 'C', 45, 0, "pXA12.E_MAIL"}, TakeOverWhen::Never, "", false, {0}},
+    {"A_Loca", {DeclSql::Text, 21}, 1, {36, "", 'C', 21, 0, "pXA12.A_LOCA"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "AdrLoc"}},
+    {"A_Str", {DeclSql::Text, 21}, 1, {37, "", 'C', 21, 0, "pXA12.A_STR"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "AdrStr"}},
+    {"A_Nr", {DeclSql::Text, 7}, 1, {38, "", 'C', 7, 0, "pXA12.A_NR"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "AdrNr"}},
+    {"A_Bl", {DeclSql::Text, 5}, 1, {39, "", 'C', 5, 0, "pXA12.A_BL"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "AdrBl"}},
+    {"A_Sc", {DeclSql::Text, 4}, 1, {40, "", 'C', 4, 0, "pXA12.A_SC"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "AdrSc"}},
+    {"A_Et", {DeclSql::Text, 2}, 1, {41, "", 'C', 2, 0, "pXA12.A_ET"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "AdrEt"}},
+    {"A_Ap", {DeclSql::Text, 4}, 1, {42, "", 'C', 4, 0, "pXA12.A_AP"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "AdrAp"}},
+    {"Telefon", {DeclSql::Text, 15}, 1, {43, "", 'N', 10, 0, "$TELEFON"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::TextOrNull, "Telefon"}},
+    {"A_Sect", {DeclSql::Int0}, 1, {45, "", 'N', 2, 0, "pXA12.A_SECT"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Whole, "AdrSect"}},
+    {"E_mail", {DeclSql::Text, 45}, 1, {46, "E-mail", 'C', 45, 0, "pXA12.E_MAIL"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "Email"}},
     {"NrF", {DeclSql::Int0}, 1, {21, "", 'N', 3, 0, "pXA12.NRF"}, TakeOverWhen::Never, "", false, {0}},
-    {"A_Jud", {DeclSql::Text, 3}, 1, {44, "", 'C', 3, 0, "pXA12.A_JUD"}, TakeOverWhen::Never, "", false, {0}},
+    {"A_Jud", {DeclSql::Text, 3}, 1, {44, "", 'C', 3, 0, "pXA12.A_JUD"}, TakeOverWhen::Never, "", false, {0}, {UnitValue::Trimmed, "CodJud"}},
     {"CodCaen", {DeclSql::Text, 4}, 1, {71, "CodCAEN", 'C', 4, 0, "pXA12.CODCAEN"}, TakeOverWhen::Never, "", false, {0}},
     {"DCZZ", {DeclSql::Int0}, 1, {3, "DcZZ", 'N', 2, 0, "pXA12.DCZZ"}, TakeOverWhen::Never, "", false, {0}},
     {"DCLL", {DeclSql::Int0}, 1, {4, "DcLL", 'N', 2, 0, "pXA12.DCLL"}, TakeOverWhen::Never, "", false, {0}},
@@ -405,7 +433,8 @@ inline constexpr InspectorateField kInspectorate[] = {
 // ---- The unemployment declaration's employer row, p[Arh]XA2, and its file (chapter 2),
 // whose fields change with the format. A field an earlier format carried in another
 // name or width is a row of its own after its column's, of the file alone (its kind
-// None), filled from the column.
+// None), filled from the column. A month without the row gets the employer's columns
+// from the unit's data (each row's `unit`).
 struct UnemploymentEmployerField {
     const char* column;  // a field of the file alone: its name
     DeclType sql;
@@ -418,6 +447,7 @@ struct UnemploymentEmployerField {
     char fileType;
     int fileWidth;
     const char* fileSource;
+    DeclUnit unit = {};  // the value the unit's data give the column
 };
 
 // clang-format off
@@ -425,13 +455,13 @@ inline constexpr UnemploymentEmployerField kEmployerUnemployment[] = {
     {"Cod_Unit", {DeclSql::Key}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
     {"AD", {DeclSql::Key}, 1, {2, 2, 2, 2, 2, 2, 2, 2}, "", 'N', 4, ""},
     {"LD", {DeclSql::Key}, 1, {1, 1, 1, 1, 1, 1, 1, 1}, "", 'N', 2, ""},
-    {"CF", {DeclSql::BigInt0}, 1, {4, 4, 4, 4, 4, 4, 4, 4}, "", 'N', 10, ""},
-    {"CNPA", {DeclSql::BigInt0}, 1, {5, 6, 6, 6, 6, 6, 6, 6}, "", 'N', 13, ""},
-    {"Den", {DeclSql::Text, 100}, 1, {3, 3, 3, 3, 3, 3, 3, 3}, "DEN", 'C', 30, ""},
+    {"CF", {DeclSql::BigInt0}, 1, {4, 4, 4, 4, 4, 4, 4, 4}, "", 'N', 10, "", {UnitValue::FiscalCode, "CodFiscal"}},
+    {"CNPA", {DeclSql::BigInt0}, 1, {5, 6, 6, 6, 6, 6, 6, 6}, "", 'N', 13, "", {UnitValue::PersonCnpa, "CNPA"}},
+    {"Den", {DeclSql::Text, 100}, 1, {3, 3, 3, 3, 3, 3, 3, 3}, "DEN", 'C', 30, "", {UnitValue::AsKept, "DenUnit"}},
     {"CAEN", {DeclSql::Text, 4}, 1, {0, 0, 0, 8, 8, 8, 8, 8}, "", 'C', 4, ""},
-    {"Rj", {DeclSql::Text, 10}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
-    {"Rn", {DeclSql::Int0}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
-    {"Ra", {DeclSql::Int0}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
+    {"Rj", {DeclSql::Text, 10}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, "", {UnitValue::BlankIfEmpty, "Rj"}},
+    {"Rn", {DeclSql::Int0}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, "", {UnitValue::Number, "Rn"}},
+    {"Ra", {DeclSql::Int0}, 1, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, "", {UnitValue::Number, "Ra"}},
     {"FS", {DeclSql::Money0}, 1, {18, 20, 20, 0, 0, 0, 0, 0}, "", 'N', 15, ""},
     {"FS1", {DeclSql::Money0}, 1, {0, 0, 0, 24, 24, 25, 25, 25}, "", 'N', 15, ""},
     {"FS2", {DeclSql::Money0}, 1, {0, 0, 0, 25, 25, 26, 26, 26}, "", 'N', 15, ""},
@@ -489,22 +519,22 @@ inline constexpr UnemploymentEmployerField kEmployerUnemployment[] = {
     {"Rec", {DeclSql::Int0}, 1, {32, 34, 48, 57, 59, 60, 60, 60}, "", 'C', 1, "CASE Rec WHEN 0 THEN ' ' WHEN 1 THEN 'M' WHEN 2 THEN 'C' ELSE NULL END AS xRec"},
     {"CFAnt", {DeclSql::BigInt0}, 1, {0, 5, 5, 5, 5, 5, 5, 5}, "", 'N', 10, ""},
     {"CNPAnt", {DeclSql::BigInt0}, 1, {0, 7, 7, 7, 7, 7, 7, 7}, "CNPAAnt", 'N', 13, ""},
-    {"Loc", {DeclSql::Text, 30}, 1, {6, 8, 8, 9, 9, 10, 10, 10}, "", 'C', 30, ""},
-    {"Str", {DeclSql::Text, 30}, 1, {7, 9, 9, 10, 10, 11, 11, 11}, "", 'C', 30, ""},
-    {"NrA", {DeclSql::Text, 10}, 1, {8, 10, 10, 11, 11, 12, 12, 12}, "", 'C', 10, ""},
-    {"Bl", {DeclSql::Text, 10}, 1, {9, 11, 11, 12, 12, 13, 13, 13}, "BL", 'C', 10, ""},
-    {"Sc", {DeclSql::Text, 4}, 1, {10, 12, 12, 13, 13, 14, 14, 14}, "", 'C', 4, ""},
-    {"Et", {DeclSql::Text, 2}, 1, {11, 13, 13, 14, 14, 15, 15, 15}, "", 'C', 2, ""},
-    {"Ap", {DeclSql::Text, 4}, 1, {12, 14, 14, 15, 15, 16, 16, 16}, "", 'C', 4, ""},
-    {"Sect", {DeclSql::Int0}, 1, {13, 15, 15, 16, 16, 17, 17, 17}, "", 'N', 1, ""},
-    {"Jud", {DeclSql::Text, 15}, 1, {14, 16, 16, 17, 17, 18, 18, 18}, "", 'C', 15, ""},
-    {"Tel", {DeclSql::Text, 15}, 1, {0, 0, 0, 0, 0, 19, 19, 19}, "", 'N', 10, ""},
+    {"Loc", {DeclSql::Text, 30}, 1, {6, 8, 8, 9, 9, 10, 10, 10}, "", 'C', 30, "", {UnitValue::AsKept, "AdrLoc"}},
+    {"Str", {DeclSql::Text, 30}, 1, {7, 9, 9, 10, 10, 11, 11, 11}, "", 'C', 30, "", {UnitValue::AsKept, "AdrStr"}},
+    {"NrA", {DeclSql::Text, 10}, 1, {8, 10, 10, 11, 11, 12, 12, 12}, "", 'C', 10, "", {UnitValue::AsKept, "AdrNr"}},
+    {"Bl", {DeclSql::Text, 10}, 1, {9, 11, 11, 12, 12, 13, 13, 13}, "BL", 'C', 10, "", {UnitValue::AsKept, "AdrBL"}},
+    {"Sc", {DeclSql::Text, 4}, 1, {10, 12, 12, 13, 13, 14, 14, 14}, "", 'C', 4, "", {UnitValue::AsKept, "AdrSc"}},
+    {"Et", {DeclSql::Text, 2}, 1, {11, 13, 13, 14, 14, 15, 15, 15}, "", 'C', 2, "", {UnitValue::AsKept, "AdrEt"}},
+    {"Ap", {DeclSql::Text, 4}, 1, {12, 14, 14, 15, 15, 16, 16, 16}, "", 'C', 4, "", {UnitValue::AsKept, "AdrAp"}},
+    {"Sect", {DeclSql::Int0}, 1, {13, 15, 15, 16, 16, 17, 17, 17}, "", 'N', 1, "", {UnitValue::Number, "AdrSect"}},
+    {"Jud", {DeclSql::Text, 15}, 1, {14, 16, 16, 17, 17, 18, 18, 18}, "", 'C', 15, "", {UnitValue::County, "AdrJud"}},
+    {"Tel", {DeclSql::Text, 15}, 1, {0, 0, 0, 0, 0, 19, 19, 19}, "", 'N', 10, "", {UnitValue::TextOrNull, "Telefon"}},
     {"Tel", {DeclSql::None}, 1, {15, 17, 17, 18, 18, 0, 0, 0}, "", 'N', 9, ""},
-    {"Fax", {DeclSql::Text, 15}, 1, {0, 0, 0, 0, 0, 20, 20, 20}, "", 'N', 10, ""},
+    {"Fax", {DeclSql::Text, 15}, 1, {0, 0, 0, 0, 0, 20, 20, 20}, "", 'N', 10, "", {UnitValue::TextOrNull, "Fax"}},
     {"Fax", {DeclSql::None}, 1, {16, 18, 18, 19, 19, 0, 0, 0}, "", 'N', 9, ""},
-    {"Mail", {DeclSql::Text, 50}, 1, {0, 0, 0, 0, 0, 21, 21, 21}, "", 'C', 50, ""},
+    {"Mail", {DeclSql::Text, 50}, 1, {0, 0, 0, 0, 0, 21, 21, 21}, "", 'C', 50, "", {UnitValue::Mail, "Email"}},
     {"Mail", {DeclSql::None}, 1, {17, 19, 19, 20, 20, 0, 0, 0}, "", 'C', 30, ""},
-    {"CPost", {DeclSql::Text, 6}, 1, {0, 0, 0, 21, 21, 22, 22, 22}, "", 'C', 6, ""},
+    {"CPost", {DeclSql::Text, 6}, 1, {0, 0, 0, 21, 21, 22, 22, 22}, "", 'C', 6, "", {UnitValue::TextOrNull, "AdrCP"}},
     {"Tara", {DeclSql::Text, 2}, 1, {0, 0, 0, 0, 0, 9, 9, 9}, "", 'C', 2, ""},
     {"TCAV", {DeclSql::Money0}, 3, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},
     {"TCAN", {DeclSql::Money0}, 3, {0, 0, 0, 0, 0, 0, 0, 0}, "", 'N', 0, ""},

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "data/Catalogue.h"
@@ -19,6 +20,7 @@
 #include "declarations/DeclarationFieldLists.h"
 #include "schema/DeclarationFields.h"
 #include "schema/Schema.h"
+#include "platform/value/Error.h"
 #include "schema/testing/Fixture.h"
 
 namespace field_table_tests {
@@ -629,5 +631,142 @@ TEST(HealthFieldTable, ANewFieldsStepGivesANewAndAnUpgradedDatabaseTheSameColumn
 }
 
 }  // namespace health
+
+
+// ---- The employer's rows written from the unit's data
+
+namespace unit_data {
+
+using corvalt::schema::UnitValue;
+
+// A unit row of the given columns (the others null), of the month `month` of 2009.
+declarations::UnitData unitRow(const std::map<std::string, corvalt::Value>& columns, int month = 5) {
+    declarations::UnitData d;
+    d.value = [columns](const char* name) {
+        const auto it = columns.find(name);
+        return it == columns.end() ? corvalt::Value() : it->second;
+    };
+    d.unit = 7;
+    d.year = 2009;
+    d.month = month;
+    return d;
+}
+
+std::map<QString, QString> assignments(const std::vector<std::pair<QString, QString>>& list) {
+    std::map<QString, QString> out;
+    for (const auto& [c, v] : list) out[c] = v;
+    return out;
+}
+
+corvalt::Value text(const char* t) {
+    return corvalt::Value(QString::fromLatin1(t));
+}
+
+// The pension declaration's employer row of a month with none: the month's key, the
+// identification and the address from the unit, the acceptance 1 and the figures 0.
+// By hand, for a company (PersFiz 0) and a person (PersFiz 1):
+//   CF      RO0001234567 -> its digits without the leading zeros, 1234567; a person 0
+//   CNPA    0; a person the digits of his CNPA
+//   Den     trimmed and cut to the column's 30: "O'BRIEN ..." keeps its first 30
+//   Rj      trimmed; Rn " 12" -> 12; Ra "x" -> 0 (not a number)
+//   Telefon " 0212 " -> '0212' (a leading 0 stays); none -> NULL
+TEST(EmployerUnitData, ThePensionEmployerRowTakesEachColumnFromItsRow) {
+    const std::map<std::string, corvalt::Value> company = {
+        {"PersFiz", corvalt::Value(int32_t(0))},
+        {"CodFiscal", text("RO0001234567")},
+        {"CNPA", text("1800101400011")},
+        {"DenUnit", text("  O'BRIEN PRODUCTIE SI COMERT SRL BUCURESTI  ")},
+        {"Rj", text(" J40 ")},
+        {"Rn", text(" 12")},
+        {"Ra", text("x")},
+        {"Telefon", text(" 0212 ")},
+        {"AdrLoc", text(" Bucuresti ")},
+        {"CodJud", text("B")},
+    };
+    const auto row = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerPension,
+                                                               unitRow(company), "test"));
+    const std::pair<const char*, const char*> expected[] = {
+        {"Cod_Unit", "7"}, {"AN", "2009"}, {"LN", "5"}, {"CF", "1234567"}, {"CNPA", "0"},
+        {"Den", "'O''BRIEN PRODUCTIE SI COMERT SR'"}, {"Rj", "'J40'"}, {"Rn", "12"}, {"Ra", "0"},
+        {"Accept_NrM", "1"}, {"Accept145", "0"}, {"NrM", "0"}, {"FS", "0"}, {"FSN", "0"}, {"FSD", "0"},
+        {"FSS", "0"}, {"CASS145", "0"}, {"CASVir", "0"}, {"A_Loca", "'Bucuresti'"}, {"A_Str", "''"},
+        {"A_Nr", "''"}, {"A_Bl", "''"}, {"A_Sc", "''"}, {"A_Et", "''"}, {"A_Ap", "''"}, {"Telefon", "'0212'"},
+        {"A_Sect", "0"}, {"E_mail", "''"}, {"A_Jud", "'B'"},
+    };
+    EXPECT_EQ(row.size(), std::size(expected));
+    for (const auto& [column, value] : expected) EXPECT_EQ(row.at(QLatin1String(column)), QLatin1String(value)) << column;
+
+    std::map<std::string, corvalt::Value> person = company;
+    person["PersFiz"] = corvalt::Value(int32_t(1));
+    person.erase("Telefon");
+    const auto natural = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerPension,
+                                                                   unitRow(person), "test"));
+    EXPECT_EQ(natural.at(QStringLiteral("CF")), QStringLiteral("0"));
+    EXPECT_EQ(natural.at(QStringLiteral("CNPA")), QStringLiteral("1800101400011"));
+    EXPECT_EQ(natural.at(QStringLiteral("Telefon")), QStringLiteral("NULL"));
+}
+
+// The unemployment declaration's employer row: the texts as the unit keeps them, the
+// trade register one blank when empty, numbers that must be numbers, the county as the
+// declarations write it (none: XX), the address cut at 30 characters up to 2009-02 and
+// at 45 from 2009-03.
+TEST(EmployerUnitData, TheUnemploymentEmployerRowTakesEachColumnFromItsRow) {
+    const std::map<std::string, corvalt::Value> unit = {
+        {"PersFiz", corvalt::Value(int32_t(0))},
+        {"CodFiscal", text("RO1234567")},
+        {"DenUnit", text(" O'BRIEN SRL ")},
+        {"Rj", text("")},
+        {"Rn", text(" 77")},
+        {"Ra", corvalt::Value(int32_t(2001))},
+        {"AdrBL", text("B1")},
+        {"Fax", text("  ")},
+        {"Email", text("salarii.declaratii@exemplu-productie-nordv.ro")},  // 45 characters
+    };
+    const auto may = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerUnemployment,
+                                                               unitRow(unit), "test"));
+    const std::pair<const char*, const char*> expected[] = {
+        {"CF", "1234567"}, {"CNPA", "0"}, {"Den", "' O''BRIEN SRL '"}, {"Rj", "' '"}, {"Rn", "77"}, {"Ra", "2001"},
+        {"Loc", "''"}, {"Str", "''"}, {"NrA", "''"}, {"Bl", "'B1'"}, {"Sc", "''"}, {"Et", "''"}, {"Ap", "''"},
+        {"Sect", "0"}, {"Jud", "'XX'"}, {"Tel", "NULL"}, {"Fax", "NULL"}, {"CPost", "NULL"},
+        {"Mail", "'salarii.declaratii@exemplu-productie-nordv.ro'"},
+    };
+    EXPECT_EQ(may.size(), std::size(expected));
+    for (const auto& [column, value] : expected) EXPECT_EQ(may.at(QLatin1String(column)), QLatin1String(value)) << column;
+    // 2009-02: the first 30 characters of the address; 2009-03 all 45.
+    const auto february = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerUnemployment,
+                                                                    unitRow(unit, 2), "test"));
+    EXPECT_EQ(february.at(QStringLiteral("Mail")), QStringLiteral("'salarii.declaratii@exemplu-pro'"));
+    const auto march = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerUnemployment,
+                                                                 unitRow(unit, 3), "test"));
+    EXPECT_EQ(march.at(QStringLiteral("Mail")), QStringLiteral("'salarii.declaratii@exemplu-productie-nordv.ro'"));
+    // A register number that is not one stops the row, naming the unit's column.
+    std::map<std::string, corvalt::Value> wrong = unit;
+    wrong["Rn"] = text("12x");
+    try {
+        declarations::UnitAssignments(corvalt::schema::kEmployerUnemployment, unitRow(wrong), "modDecSom::SolveRecXA2");
+        ADD_FAILURE() << "no error";
+    } catch (const corvalt::Error& e) {
+        EXPECT_EQ(e.number(), 13);
+        EXPECT_EQ(e.description(), QStringLiteral("Valoare nenumerica in campul Rn"));
+    }
+}
+
+// A column more that the unit's data fill is one row: the post code of the pension
+// declaration's employer, added by the area's fourth step, from the unit's AdrCP.
+TEST(EmployerUnitData, ANewColumnFromTheUnitIsOneRow) {
+    std::vector<DeclField> fields(std::begin(corvalt::schema::kEmployerPension), std::end(corvalt::schema::kEmployerPension));
+    fields.push_back({"A_CP", {DeclSql::Text, 6}, 4, {0}, TakeOverWhen::Never, "", false, {0},
+                      {UnitValue::TextOrNull, "AdrCP"}});
+    const auto list = declarations::UnitAssignments(std::span<const DeclField>(fields),
+                                                    unitRow({{"AdrCP", text("010011")}}), "test");
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back(), (std::pair<QString, QString>{QStringLiteral("A_CP"), QStringLiteral("'010011'")}));
+    EXPECT_EQ(list.size(), declarations::UnitAssignments(corvalt::schema::kEmployerPension, unitRow({}), "test").size() + 1);
+    corvalt::schema::Table fourth;
+    corvalt::schema::AddDeclColumns(fourth, fields, 4);
+    EXPECT_EQ(columnsOf(fourth), QStringList{QStringLiteral("A_CP")});
+}
+
+}  // namespace unit_data
 
 }  // namespace field_table_tests
