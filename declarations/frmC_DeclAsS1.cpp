@@ -1,6 +1,7 @@
 #include "declarations/frmC_DeclAsS1.h"
 
 #include "declarations/GridEditKeys.h"
+#include "declarations/DeclarationFieldLists.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,37 +73,6 @@ QString categories(int period) {
     return QString();
 }
 
-// The grid's fields: name, caption, format, width, shown, default.
-struct FieldSpec {
-    const char* name;
-    const char* caption;
-    const char* format;
-    int width;
-    bool shown;
-};
-
-// clang-format off
-constexpr FieldSpec kFields[] = {
-    {"Id",       nullptr,        nullptr,          0,    false},
-    {"Cod_Unit", nullptr,        nullptr,          0,    false},
-    {"An",       nullptr,        nullptr,          550,  false},
-    {"Ln",       nullptr,        nullptr,          0,    false},
-    {"xMarca",   nullptr,        "####0",          650,  true},
-    {"Marca",    nullptr,        "####0",          650,  true},
-    {"CNP",      nullptr,        "############0",  1500, true},
-    {"Nume",     nullptr,        nullptr,          2500, true},
-    {"Prenume",  nullptr,        nullptr,          2500, true},
-    {"Cod_CAsS", "CodCasa",      nullptr,          950,  false},
-    {"Codif",    "Codif",        nullptr,          650,  true},
-    {"CtgAs",    "CtgAsig",      nullptr,          2200, true},
-    {"Ang",      "Angajat la",   "dd/MM/yyyy",     1100, true},
-    {"Pl",       "Plecat la",    "dd/MM/yyyy",     1100, true},
-    {"SDT",      "Datorat tot.", "###########0",   0,    true},
-    {"SDL",      "Datorat LC",   "###########0",   0,    true},
-    {"SVT",      "Virat tot.",   "###########0",   0,    true},
-    {"SVL",      "Virat LC",     "###########0",   0,    true},
-};
-// clang-format on
 
 QString trimmed(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
     const Value v = rs->Fields()->Item(QLatin1String(name))->Value();
@@ -190,9 +160,9 @@ bool frmC_DeclAsS1::FormLoad() {
 std::shared_ptr<stravon::DBRecordset> frmC_DeclAsS1::GetRcsAsigAsS() {
     const QString infix = modDeclAsS::Infix();
     const QString sql =
-        QStringLiteral("SELECT X3A.Id,X3A.Cod_Unit,X3A.An,X3A.Ln,X3A.Marca AS xMarca,X3A.Marca,X3A.CNP,X3A.Nume,"
-                       "X3A.Prenume,X3A.Cod_CAsS,CAsS.Codif,X3A.CtgAs,X3A.Ang,X3A.Pl,X3A.SDT,X3A.SDL,X3A.SVT,X3A.SVL "
-                       "FROM p%1XAs3a X3A LEFT JOIN p%1CaseAsS CAsS ON CAsS.Cod_Unit=X3A.Cod_Unit AND "
+        QStringLiteral("SELECT ") +
+        declarations::HealthGridSelectList(corvalt::schema::kHealthInsured, QStringLiteral("X3A")) +
+        QStringLiteral(" FROM p%1XAs3a X3A LEFT JOIN p%1CaseAsS CAsS ON CAsS.Cod_Unit=X3A.Cod_Unit AND "
                        "CAsS.Anul=X3A.An AND CAsS.Luna=X3A.Ln AND CAsS.Cod_CAsS=X3A.Cod_CAsS")
             .arg(infix) +
         modDeclAsS::MonthCondition(QStringLiteral("X3A")) + QStringLiteral(" ORDER BY X3A.Marca");
@@ -221,13 +191,7 @@ bool frmC_DeclAsS1::loadGrid() {
 void frmC_DeclAsS1::setFieldProperties() {
     auto fields = persons_->Fields();
     const int period = modDeclAsS::Period();
-    for (const FieldSpec& s : kFields) {
-        auto f = fields->Item(QLatin1String(s.name));
-        f->setVisible(s.shown);
-        if (s.caption) f->setCaption(QLatin1String(s.caption));
-        if (s.format) f->setFormatString(QLatin1String(s.format));
-        if (s.width > 0) f->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(s.width)));
-    }
+    declarations::ApplyHealthGrid(*fields, corvalt::schema::kHealthInsured);
     const auto f = [&](const char* n) { return fields->Item(QLatin1String(n)); };
     f("Id")->setisPk(true);
     f("Id")->setAutoincrement(true);
@@ -245,7 +209,6 @@ void frmC_DeclAsS1::setFieldProperties() {
     f("CNP")->setDefaultValue(Value(QStringLiteral("0000000000000")));
     f("Nume")->setDefaultValue(Value(QStringLiteral("NUME")));
     f("Prenume")->setDefaultValue(Value(QStringLiteral("PRENUME")));
-    for (const char* n : {"Nume", "Prenume"}) f(n)->AddProperty(QStringLiteral("EditUppercase"), Value(true));
     f("Cod_CAsS")->setDefaultValue(Value(int32_t(0)));
     f("CtgAs")->setDefaultValue(Value(int32_t(0)));
     f("CtgAs")->AddProperty(QStringLiteral("Alignment"), Value(int32_t(9)));

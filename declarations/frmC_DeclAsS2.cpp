@@ -1,6 +1,7 @@
 #include "declarations/frmC_DeclAsS2.h"
 
 #include "declarations/GridEditKeys.h"
+#include "declarations/DeclarationFieldLists.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -37,23 +38,6 @@ constexpr corvalt::widgets::OleColor rgb(int r, int g, int b) {
     return corvalt::widgets::OleColor(r | (g << 8) | (b << 16));
 }
 
-// The grid's fields: name, caption (null for the field's own), width, format.
-struct FieldSpec {
-    const char* name;
-    const char* caption;
-    int width;
-    const char* format;
-    bool capitals;
-};
-
-// clang-format off
-constexpr FieldSpec kShown[] = {
-    {"CNPC",     nullptr,              1500, "############0", false},
-    {"NumeC",    "Nume si",            3000, nullptr,         true},
-    {"PrenumeC", "Prenume coasigurat", 3000, nullptr,         true},
-    {"TipCoAs",  nullptr,              1200, nullptr,         false},
-};
-// clang-format on
 
 }  // namespace
 
@@ -128,8 +112,9 @@ std::shared_ptr<stravon::DBRecordset> frmC_DeclAsS2::GetRcsCoAsig() {
                               ? insured_->Fields()->Item(QStringLiteral("Marca"))->Value().toInvariantString()
                               : QStringLiteral("0");
     try {
-        return DBConn->Execute(QStringLiteral("SELECT IdCoAs,Cod_Unit,An,Ln,Marca,CNPC,NumeC,PrenumeC,TipCoAs FROM p%1XAs3b")
-                                   .arg(modDeclAsS::Infix()) +
+        return DBConn->Execute(QStringLiteral("SELECT ") +
+                               declarations::HealthGridSelectList(corvalt::schema::kHealthCoInsured, QString()) +
+                               QStringLiteral(" FROM p%1XAs3b").arg(modDeclAsS::Infix()) +
                                modDeclAsS::MonthCondition() + QStringLiteral(" AND Marca=") + marca);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la obtinerea recordsetului - frm_Ax3b::GetRcsCoAsig"),
@@ -143,18 +128,10 @@ std::shared_ptr<stravon::DBRecordset> frmC_DeclAsS2::GetRcsCoAsig() {
 void frmC_DeclAsS2::PrepareRcsCoAsig() {
     auto fields = rcs_->Fields();
     const auto f = [&](const char* n) { return fields->Item(QLatin1String(n)); };
-    for (const char* n : {"IdCoAs", "Cod_Unit", "An", "Ln", "Marca"}) f(n)->setVisible(false);
+    declarations::ApplyHealthGrid(*fields, corvalt::schema::kHealthCoInsured);
     f("IdCoAs")->setisPk(true);
     f("IdCoAs")->setAutoincrement(true);
     f("IdCoAs")->setGenerated(1);
-    for (const FieldSpec& s : kShown) {
-        auto field = f(s.name);
-        field->setVisible(true);
-        if (s.caption) field->setCaption(QLatin1String(s.caption));
-        if (s.format) field->setFormatString(QLatin1String(s.format));
-        field->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(s.width)));
-        if (s.capitals) field->AddProperty(QStringLiteral("EditUppercase"), Value(true));
-    }
     f("TipCoAs")->setStyle(stravon::DBFieldStyleChoice);
     f("TipCoAs")->setStyleData(QStringLiteral("0-?;1-Sot/Sotie;2-Parinte"));
 }

@@ -1,5 +1,7 @@
 #include "declarations/frmC_DeclCM2.h"
 
+#include "declarations/DeclarationFieldLists.h"
+
 #include "declarations/GridEditKeys.h"
 
 #include <QApplication>
@@ -46,60 +48,6 @@ const QString kTitle = QStringLiteral("Corvalt");
 constexpr corvalt::widgets::OleColor rgb(int r, int g, int b) {
     return corvalt::widgets::OleColor(r | (g << 8) | (b << 16));
 }
-
-enum : int { Hidden = 1, ReadOnly = 2, MayBeEmpty = 4, Capitals = 8, LeftAligned = 16 };
-
-// The grid's fields: name, caption (null for the field's own), width (0 the default),
-// format, input mask, choice list, flags.
-struct FieldSpec {
-    const char* name;
-    const char* caption;
-    int width;
-    const char* format;
-    const char* mask;
-    const char* list;
-    int flags;
-};
-
-// clang-format off
-constexpr FieldSpec kFields[] = {
-    {"Cod_Unit",      nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"An",            nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"Ln",            nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"Marca",         nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"Id_CM",         nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"TipD",          "TipDec",               850,  nullptr,          nullptr,      "0-Ini;1-Rec", LeftAligned},
-    {"Tip_Rectif",    "TipRec",               850,  nullptr,          nullptr,      " - ;A-A;M-M;S-S", MayBeEmpty},
-    {"Zi_Lucrat",     "zLL",                  400,  "#0",             nullptr,      nullptr, ReadOnly},
-    {"Tot_Zi_Luc",    "zLuc",                 500,  "#0",             nullptr,      nullptr, 0},
-    {"Serie_CCM",     "CCM -Serie",           1200, nullptr,          nullptr,      nullptr, Capitals},
-    {"Numar_CCM",     "/ Numar",              1200, nullptr,          nullptr,      nullptr, Capitals},
-    {"DataI",         "DataIncCM",            1100, "dd/mm/yyyy",     "00/00/0000", nullptr, 0},
-    {"DataS",         "DataSfrCM",            1100, "dd/mm/yyyy",     "00/00/0000", nullptr, 0},
-    {"Zi_Pre",        "zPr",                  450,  "#0",             nullptr,      nullptr, 0},
-    {"Zi_FN",         "zFN",                  500,  "#0",             nullptr,      nullptr, 0},
-    {"Cod_Indemn",    "Cod",                  650,  nullptr,          nullptr,
-     "01-01;05-05;06-06;07-07;08-08;09-09;10-10;11-11;12-12;13-13;14-14;15-15", MayBeEmpty},
-    {"Serie_CCM_",    "CCM -Serie",           1200, nullptr,          nullptr,      nullptr, MayBeEmpty | Capitals},
-    {"Numar_CCM_",    "/ Numar (ini.)",       1200, nullptr,          nullptr,      nullptr, MayBeEmpty | Capitals},
-    {"FN",            "Suma FN",              1000, "#######0",       nullptr,      nullptr, 0},
-    {"Sum_Ang",       "Suma Prest.Ang",       1000, "#######0",       nullptr,      nullptr, 0},
-    {"MedZi",         nullptr,                1400, "######0.0000",   nullptr,      nullptr, 0},
-    {"Cod_Urg",       "CodUrg",               900,  nullptr,          nullptr,      nullptr, MayBeEmpty | Capitals},
-    {"Cod_Contag",    "CodContag",            1100, nullptr,          nullptr,      nullptr, MayBeEmpty | Capitals},
-    {"DataAcordCM",   "Data acord CM",        1100, "dd/mm/yyyy",     "00/00/0000", nullptr, 0},
-    {"LocPrescriere", "Loc prescriere",       2000, nullptr,          nullptr,
-     "0-;1-Medic familie;2-Spital;3-Ambulatoriu;4-CAS", MayBeEmpty},
-    {"CNPCopil",      "CNP Copil Bolnav",     2000, "############0",  nullptr,      nullptr, 0},
-    {"Me_Nr",         "Nr. aviz MedicExpert", 1200, nullptr,          nullptr,      nullptr, MayBeEmpty | Capitals},
-    {"Nume_Asig",     nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"CNP",           nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"Cod_CAsS",      nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"MZBCI",         nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"Zi_Pre_Ang",    nullptr,                0,    nullptr,          nullptr,      nullptr, Hidden},
-    {"Baza_Calc",     nullptr,                0,    nullptr,          nullptr,      nullptr, 0},
-    {"Zi_Baza_Calc",  nullptr,                0,    nullptr,          nullptr,      nullptr, 0},
-};
 
 struct Description {
     const char* field;
@@ -309,12 +257,9 @@ bool frmC_DeclCM2::FormLoad() {
 std::shared_ptr<stravon::DBRecordset> frmC_DeclCM2::GetRcsCoMed() {
     Host().logDebug(QStringLiteral("frm_DeclCM2::GetRcsCoMed()"));
     const QString sql =
-        QStringLiteral("SELECT CMA2.Cod_Unit,CMA2.An,CMA2.Ln,CMA2.Marca,CMA2.Id_CM,CMA2.TipD,CMA2.Tip_Rectif,"
-                       "CMA2.Zi_Lucrat,CMA2.Tot_Zi_Luc,CMA2.Serie_CCM,CMA2.Numar_CCM,CMA2.DataI,CMA2.DataS,CMA2.Zi_Pre,"
-                       "CMA2.Zi_FN,CMA2.Cod_Indemn,CMA2.Serie_CCM_,CMA2.Numar_CCM_,CMA2.FN,CMA2.Sum_Ang,CMA2.MedZi,"
-                       "CMA2.Cod_Urg,CMA2.Cod_Contag,CMA2.DataAcordCM,CMA2.LocPrescriere,CMA2.CNPCopil,CMA2.Me_Nr,"
-                       "CMA2.Nume_Asig,CMA2.CNP,CMA2.Cod_CAsS,CMA2.MZBCI,CMA2.Zi_Pre_Ang,CMA2.Baza_Calc,"
-                       "CMA2.Zi_Baza_Calc FROM p%1XAsCMA2 CMA2")
+        QStringLiteral("SELECT ") +
+        declarations::HealthGridSelectList(corvalt::schema::kHealthCertificates, QStringLiteral("CMA2")) +
+        QStringLiteral(" FROM p%1XAsCMA2 CMA2")
             .arg(modDeclAsS::Infix()) +
         modDeclAsS::MonthCondition(QStringLiteral("CMA2")) + QStringLiteral(" AND CMA2.Marca=") + marca() +
         QStringLiteral(" ORDER BY CMA2.Cod_Indemn");
@@ -331,22 +276,7 @@ std::shared_ptr<stravon::DBRecordset> frmC_DeclCM2::GetRcsCoMed() {
 
 void frmC_DeclCM2::PrepareRcsCoMed() {
     auto fields = rcsCM_->Fields();
-    for (const FieldSpec& s : kFields) {
-        auto f = fields->Item(QLatin1String(s.name));
-        f->setVisible(!(s.flags & Hidden));
-        if (s.caption) f->setCaption(QLatin1String(s.caption));
-        if (s.format) f->setFormatString(QLatin1String(s.format));
-        if (s.mask) f->setInputMask(QLatin1String(s.mask));
-        if (s.list) {
-            f->setStyle(stravon::DBFieldStyleChoice);
-            f->setStyleData(QLatin1String(s.list));
-        }
-        if (s.width > 0) f->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(s.width)));
-        if (s.flags & ReadOnly) f->setReadOnly(true);
-        if (s.flags & MayBeEmpty) f->setAllowNull(true);
-        if (s.flags & Capitals) f->AddProperty(QStringLiteral("EditUppercase"), Value(true));
-        if (s.flags & LeftAligned) f->AddProperty(QStringLiteral("Alignment"), Value(int32_t(0)));
-    }
+    declarations::ApplyHealthGrid(*fields, corvalt::schema::kHealthCertificates);
     auto id = fields->Item(QStringLiteral("Id_CM"));
     id->setisPk(true);
     id->setAutoincrement(true);

@@ -50,29 +50,6 @@ void fail(const corvalt::Error& e, const QString& message, const QString& routin
     modDeclaratii::ShowErr(e, message, kWindow, routine, -1, 16);
 }
 
-// The digits of a code as the number column keeps it; "0" when it has none.
-QString digits(const Value& v) {
-    return modDeclaratii::FiscalCodeDigits(v.isNull() || v.isEmpty() ? QString() : v.toText());
-}
-
-QString wholeOrZero(const Value& v) {
-    bool ok = false;
-    const qlonglong n = (v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed()).toLongLong(&ok);
-    return QString::number(ok ? n : 0);
-}
-
-// A code kept as text (a telephone): as typed, NULL when blank.
-QString textOrNull(const Value& v) {
-    const QString t = v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
-    return t.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + DBUtils::QuoteSql(t) + QLatin1Char('\'');
-}
-
-QString quoted(const Value& v) {
-    return QLatin1Char('\'') +
-           DBUtils::QuoteSql(v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed()) +
-           QLatin1Char('\'');
-}
-
 }  // namespace
 
 QString MonthTable(const char* name) {
@@ -104,7 +81,11 @@ std::optional<QString> PrelGenTemplate() {
     // Before 2006 the sick-leave detail option stays in the text.
     if (period() >= 2006 * 12 + 1) names << QStringLiteral("@CuDetFB");
     names << QStringLiteral("@pCorvalt") << QStringLiteral("@CfgCorvalt") << QStringLiteral("@InArh");
-    return modDeclaratii::Substitute(*text, modDeclaratii::MonthReplacements(names));
+    modDeclaratii::Replacements replacements = modDeclaratii::MonthReplacements(names);
+    // Whether the sick leave is paid from the health fund: the pay run's CiCAS then holds
+    // the contribution on the sick-leave base.
+    replacements.append({QStringLiteral("@FBdAsS"), QString::number(GCf_FBdAsS > 0 ? 1 : 0)});
+    return modDeclaratii::Substitute(*text, replacements);
 }
 
 QString PrelGenInsert(const QString& tmpl) {
@@ -202,41 +183,18 @@ bool EnsureEmployerRow() {
         if (!unit || unit->IsEmpty())
             throw corvalt::Error(91, kWindow, QStringLiteral("Datele angajatorului lipsesc"));
         unit->MoveFirst();
-        auto u = [&unit](const char* name) {
+        declarations::UnitData data;
+        data.value = [&unit](const char* name) {
             return unit->Fields()->Item(Value(QString::fromLatin1(name)))->Value();
         };
-        const Value persFiz = u("PersFiz");
-        const bool natural = !persFiz.isNull() && !persFiz.isEmpty() && persFiz.toDouble() > 0;
-        const Value den = u("DenUnit");
-        const QString name = (den.isNull() || den.isEmpty() ? QString() : den.toText().trimmed()).left(30);
-        QStringList columns{
-            QStringLiteral("Cod_Unit"),   QStringLiteral("AN"),     QStringLiteral("LN"),
-            QStringLiteral("CF"),         QStringLiteral("CNPA"),   QStringLiteral("Den"),
-            QStringLiteral("Rj"),         QStringLiteral("Rn"),     QStringLiteral("Ra"),
-            QStringLiteral("Accept_NrM"), QStringLiteral("A_Sect"), QStringLiteral("Telefon")};
-        QStringList values{QString::number(CCod_Unit),
-                           QString::number(GCf_A_s),
-                           QString::number(GCf_L_s),
-                           natural ? QStringLiteral("0") : digits(u("CodFiscal")),
-                           natural ? digits(u("CNPA")) : QStringLiteral("0"),
-                           QLatin1Char('\'') + DBUtils::QuoteSql(name) + QLatin1Char('\''),
-                           quoted(u("Rj")),
-                           wholeOrZero(u("Rn")),
-                           wholeOrZero(u("Ra")),
-                           QStringLiteral("1"),
-                           wholeOrZero(u("AdrSect")),
-                           textOrNull(u("Telefon"))};
-        for (const char* c : {"CasVir", "CASS145", "Accept145", "FSS", "FSD", "FSN", "FS", "NrM"}) {
-            columns << QLatin1String(c);
-            values << QStringLiteral("0");
-        }
-        const std::pair<const char*, const char*> texts[] = {
-            {"A_Loca", "AdrLoc"}, {"A_Str", "AdrStr"}, {"A_Nr", "AdrNr"},
-            {"A_Bl", "AdrBl"},    {"A_Sc", "AdrSc"},   {"A_Et", "AdrEt"},
-            {"A_Ap", "AdrAp"},    {"A_Jud", "CodJud"}, {"E_mail", "Email"}};
-        for (const auto& [c, source] : texts) {
-            columns << QLatin1String(c);
-            values << quoted(u(source));
+        data.unit = CCod_Unit;
+        data.year = GCf_A_s;
+        data.month = GCf_L_s;
+        QStringList columns, values;
+        for (const auto& [column, value] :
+             declarations::UnitAssignments(corvalt::schema::kEmployerPension, data, "modDecCAS::EnsureEmployerRow")) {
+            columns << column;
+            values << value;
         }
         DBConn->Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
                         columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +

@@ -45,25 +45,6 @@ bool given(const Value& v) {
     return modDecCASArgs::Given(v);
 }
 
-QString textOf(const Value& v) {
-    return v.isNull() || v.isEmpty() ? QString() : v.toText();
-}
-
-// A number of the employer's data as the row writes it: 0 when missing; raises 13 for
-// a text that is not a number.
-QString numberOrZero(const Value& v, const char* field) {
-    if (!given(v)) return QStringLiteral("0");
-    if (v.isString()) {
-        bool ok = false;
-        const qlonglong n = v.toText().trimmed().toLongLong(&ok);
-        if (!ok)
-            throw corvalt::Error(13, QStringLiteral("modDecSom::SolveRecXA2"),
-                                 QStringLiteral("Valoare nenumerica in campul ") + QLatin1String(field));
-        return QString::number(n);
-    }
-    return QString::number(qlonglong(v.toDouble()));
-}
-
 Currency currencyOf(const Value& v) {
     if (v.isNull() || v.isEmpty()) return Currency();
     if (v.type() == Value::Type::Double || v.type() == Value::Type::Single) return Currency::fromDouble(v.toDouble());
@@ -97,11 +78,6 @@ Value getFSBrut(stravon::DBConnection& conn, const stravon::RoutineArgs& a) {
 }
 
 const bool registered = (RegisterDecSomFunctions(), true);
-
-// A text column of an UPDATE as an SQL string.
-QString quoted(const QString& text) {
-    return QLatin1Char('\'') + DBUtils::QuoteSql(text) + QLatin1Char('\'');
-}
 
 void report(const corvalt::Error& e, const QString& message, const QString& routine, int32_t style = 16) {
     modDeclaratii::ShowErr(e, message, kWindow, routine, -1, style);
@@ -174,36 +150,18 @@ bool SolveRecXA2(const QString& infix) {
                         QLatin1Char(',') + QString::number(GCf_A_s) + QLatin1Char(',') + QString::number(GCf_L_s) +
                         QStringLiteral(",0,'','','')"));
 
-        auto u = [&unit](const char* name) { return unit->Fields()->Item(Value(QString::fromLatin1(name)))->Value(); };
-        const Value persFiz = u("PersFiz");
-        const bool natural = given(persFiz) && persFiz.toDouble() > 0;
-        QString jud = textOf(u("AdrJud"));
-        jud = OthersUtils::NormJudet(jud);
-        const QString rj = textOf(u("Rj"));
-        QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Den=") + quoted(textOf(u("DenUnit"))) +
-                      QStringLiteral(",CF=") +
-                      (natural ? QStringLiteral("0") : modDeclaratii::FiscalCodeDigits(textOf(u("CodFiscal")))) +
-                      QStringLiteral(",CNPA=") +
-                      (natural ? modDeclaratii::FiscalCodeDigits(textOf(u("CNPA"))) : QStringLiteral("0")) +
-                      QStringLiteral(",Rj=") + quoted(rj.isEmpty() ? QStringLiteral(" ") : rj) +
-                      QStringLiteral(",Rn=") + numberOrZero(u("Rn"), "Rn") + QStringLiteral(",Ra=") +
-                      numberOrZero(u("Ra"), "Ra");
-        const std::pair<const char*, const char*> texts[] = {{"Loc", "AdrLoc"}, {"Str", "AdrStr"}, {"NrA", "AdrNr"},
-                                                             {"Bl", "AdrBL"},   {"Sc", "AdrSc"},   {"Et", "AdrEt"},
-                                                             {"Ap", "AdrAp"}};
-        for (const auto& [column, source] : texts)
-            sql += QLatin1Char(',') + QLatin1String(column) + QLatin1Char('=') + quoted(textOf(u(source)));
-        const QString mail = textOf(u("Email")).left(Period() > 24110 ? 45 : 30);
-        // The telephone, the fax and the post code as the unit keeps them, texts: a
-        // leading 0 is part of them.
-        const auto textOrNull = [](const QString& t) { return t.isEmpty() ? QStringLiteral("NULL") : quoted(t); };
-        sql += QStringLiteral(",Tel=") + textOrNull(textOf(u("Telefon")).trimmed()) +
-               QStringLiteral(",Fax=") + textOrNull(textOf(u("Fax")).trimmed()) +
-               QStringLiteral(",CPost=") + textOrNull(textOf(u("AdrCP")).trimmed()) +
-               QStringLiteral(",Jud=") +
-               quoted(jud) + QStringLiteral(",Sect=") + numberOrZero(u("AdrSect"), "AdrSect") +
-               QStringLiteral(",Mail=") + quoted(mail) + QStringLiteral(",FS=") + stravon::SqlLiteral(Value(fs)) +
-               QStringLiteral(",TCAD=") + stravon::SqlLiteral(Value(tcad)) + PeriodCondition();
+        declarations::UnitData data;
+        data.value = [&unit](const char* name) { return unit->Fields()->Item(Value(QString::fromLatin1(name)))->Value(); };
+        data.unit = CCod_Unit;
+        data.year = GCf_A_s;
+        data.month = GCf_L_s;
+        QStringList sets;
+        for (const auto& [column, value] :
+             declarations::UnitAssignments(corvalt::schema::kEmployerUnemployment, data, "modDecSom::SolveRecXA2"))
+            sets << column + QLatin1Char('=') + value;
+        QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
+                      QStringLiteral(",FS=") + stravon::SqlLiteral(Value(fs)) + QStringLiteral(",TCAD=") +
+                      stravon::SqlLiteral(Value(tcad)) + PeriodCondition();
         DBConn->Execute(sql);
         CaenFromPensionRow(infix);
 

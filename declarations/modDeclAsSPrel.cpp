@@ -6,6 +6,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/RoutineRegistry.h"
+#include "declarations/DeclarationFieldLists.h"
 #include "declarations/modDeclAsS.h"
 #include "declarations/modDeclAsSRoutines.h"
 #include "platform/host/ZorvexWorkSpace.h"
@@ -110,75 +111,30 @@ void InsAsSCoAs() {
 void InsAsSCMA2(const QString& infix) {
     progress(QStringLiteral("Inserare concedii medicale ..."));
     const int norm = GCf_ZiNorm;
-    QStringList columns{QStringLiteral("Cod_Unit"),   QStringLiteral("An"),         QStringLiteral("Ln"),
-                        QStringLiteral("Marca"),      QStringLiteral("Nume_Asig"),  QStringLiteral("CNP"),
-                        QStringLiteral("Cod_CAsS"),   QStringLiteral("Zi_Lucrat"),  QStringLiteral("Tot_Zi_Luc"),
-                        QStringLiteral("DataI"),      QStringLiteral("DataS"),      QStringLiteral("Serie_CCM"),
-                        QStringLiteral("Numar_CCM"),  QStringLiteral("Zi_Pre"),     QStringLiteral("Zi_FN"),
-                        QStringLiteral("Cod_Indemn"), QStringLiteral("Serie_CCM_"), QStringLiteral("Numar_CCM_"),
-                        QStringLiteral("FN"),         QStringLiteral("MedZi")};
-    QStringList values{QStringLiteral("FB.Cod_Unit"),
-                       QStringLiteral("FB.Anul"),
-                       QStringLiteral("FB.Luna"),
-                       QStringLiteral("FB.Marca"),
-                       QStringLiteral("SUBSTR(TRIM(COALESCE(P.Nume,''))||' '||TRIM(COALESCE(P.Prenume,'')),1,50)"),
-                       QStringLiteral("P.CNP"),
-                       QStringLiteral("COALESCE(P.CodCasaSan,0)"),
-                       QString::number(norm),
-                       modDeclAsSRoutines::ZileLucrateSql(QStringLiteral("Ps"), table(infix, "Extensii"), norm),
-                       QStringLiteral("FB.D_InFB"),
-                       QStringLiteral("FB.D_SfFB"),
-                       QStringLiteral("FB.Se_CCM"),
-                       QStringLiteral("FB.Nr_CCM"),
-                       QStringLiteral("COALESCE(FB.ZBU,0)+COALESCE(FB.ZBA,0)"),
-                       QStringLiteral("COALESCE(FB.ZBA,0)"),
-                       QStringLiteral("FB.CodIAS"),
-                       QStringLiteral("FB.Se_CCMi"),
-                       QStringLiteral("FB.Nr_CCMi"),
-                       QStringLiteral("COALESCE(FB.LBA,0)"),
-                       QStringLiteral("COALESCE(FB.BazaZil,0)")};
-    if (Period() >= k2007L08) {
-        const std::pair<const char*, const char*> later[] = {
-            {"Cod_Urg", "FB.Cod_Urg"},
-            {"Cod_Contag", "FB.Cod_Contag"},
-            {"CNPCopil", "FB.CNPCopil"},
-            {"DataAcordCM", "FB.DataAcordCM"},
-            {"LocPrescriere", "COALESCE(FB.LocPrescriere,0)"},
-            {"Zi_Pre_Ang", "COALESCE(FB.ZBU,0)"},
-            {"Sum_Ang", "COALESCE(FB.LBU,0)"},
-            {"Baza_Calc", "COALESCE(FB.SLuniFB,0)"},
-            {"Zi_Baza_Calc", "COALESCE(FB.zClcFB,0)"},
-            {"MZBCI", "COALESCE(FB.BazaZil,0)"},
-            {"Me_Nr", "FB.NrAvizMedicExp"},
-        };
-        for (const auto& [c, v] : later) {
-            columns << QLatin1String(c);
-            values << QLatin1String(v);
-        }
-    }
+    const declarations::HealthTakeOverLists lists = declarations::HealthTakeOver(
+        corvalt::schema::kHealthCertificates, Period(), [&](const QString& source) {
+            if (source == QLatin1String("$NORM")) return QString::number(norm);
+            if (source == QLatin1String("$WORKED"))
+                return modDeclAsSRoutines::ZileLucrateSql(QStringLiteral("Ps"), table(infix, "Extensii"), norm);
+            return source;
+        });
     DBConn->Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 Ps JOIN pPerson P ON P.Cod_Unit=Ps.Cod_Unit "
                                    "AND P.Marca=Ps.Marca JOIN %5 FB ON FB.Cod_Unit=Ps.Cod_Unit AND FB.Anul=Ps.Anul AND "
                                    "FB.Luna=Ps.Luna AND FB.Marca=Ps.Marca WHERE %6 AND Ps.ScutAsSA=0 AND "
                                    "(FB.CodBoala IN (0,2,3,4,5,9,10,12,13,14) OR (FB.CodBoala IN (17,18) AND "
                                    "COALESCE(FB.Aviz,0)=0)) ORDER BY FB.Marca,FB.D_InFB")
-                        .arg(table(infix, "XAsCMA2"), columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')),
+                        .arg(table(infix, "XAsCMA2"), lists.columns, lists.values,
                              table(infix, "Corvalt"), table(infix, "FoiBoala"), payMonth(QStringLiteral("Ps"))));
 }
 
 QString StagInsertSql(const QString& infix, const QString& condition) {
     const QString days = Period() >= k2007L09 ? QStringLiteral("z_PSan") : QStringLiteral("z_Con");
-    QStringList columns{QStringLiteral("Cod_Unit"), QStringLiteral("Marca"), QStringLiteral("Luna"),
-                        QStringLiteral("Anul")};
-    QStringList values{QStringLiteral("BZ.Cod_Unit"), QStringLiteral("BZ.Marca"), QStringLiteral("BZ.Luna"),
-                       QStringLiteral("BZ.Anul")};
-    for (int i = 1; i <= 12; ++i) {
-        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        columns << QStringLiteral("zCon_") + n << QStringLiteral("Suma_") + n;
-        values << QStringLiteral("COALESCE(BZ.%1%2,0)").arg(days, n) << QStringLiteral("COALESCE(BZ.Bz_PSan%1,0)").arg(n);
-    }
+    const declarations::HealthTakeOverLists lists =
+        declarations::HealthTakeOver(corvalt::schema::kHealthPeriods, Period(), [&](QString source) {
+            return source.replace(QLatin1String("$DAYS"), days);
+        });
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 BZ WHERE %5%6")
-        .arg(table(infix, "XAsCMStag"), columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')),
-             table(infix, "BazeCAS"), payMonth(QStringLiteral("BZ")), condition);
+        .arg(table(infix, "XAsCMStag"), lists.columns, lists.values, table(infix, "BazeCAS"), payMonth(QStringLiteral("BZ")), condition);
 }
 
 void InsAsSStag(const QString& infix) {

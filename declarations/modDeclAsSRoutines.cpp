@@ -12,6 +12,7 @@
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
 #include "data/SqlFunctions.h"
+#include "declarations/DeclarationFieldLists.h"
 #include "schema/DeclarationDays.h"
 #include "pay/modBzClcUnit.h"
 #include "platform/value/Error.h"
@@ -74,20 +75,20 @@ std::shared_ptr<stravon::DBRecordset> prelAsSAsig(stravon::DBConnection& conn, R
     const Month m = tail(a, kPrelAsSAsig);
     const bool totals = m.period() >= k2006L01 && m.period() <= k2007L09;
     const QString total = totals ? QStringLiteral("COALESCE(Ps.CiAsS,0)") : QStringLiteral("0");
+    const declarations::HealthTakeOverLists lists = declarations::HealthTakeOver(
+        corvalt::schema::kHealthInsured, m.period(), [&](const QString& source) {
+            return source == QLatin1String("$TOTAL") ? total : source;
+        });
     conn.Execute(
-        QStringLiteral("INSERT INTO %1 (Cod_Unit,An,Ln,Marca,CNP,Nume,Prenume,Cod_CAsS,CtgAs,Ang,Pl,SDT,SDL,SVT,SVL,"
-                       "Baza,CAS_Asig) "
-                       "SELECT Ps.Cod_Unit,Ps.Anul,Ps.Luna,Ps.Marca,P.CNP,P.Nume,P.Prenume,COALESCE(P.CodCasaSan,0),1,"
-                       "P.DataUnit,P.DataPlec,%2,COALESCE(Ps.CiAsS,0),%2,COALESCE(Ps.CiAsS,0),"
-                       "COALESCE(Ps.Baza_CiAsS,0),C.Codif "
-                       "FROM %3 Ps JOIN %4 Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 "
+                       "FROM %4 Ps JOIN %5 Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
                        "Ex.Marca=Ps.Marca "
                        "LEFT JOIN pPerson P ON P.Cod_Unit=Ps.Cod_Unit AND P.Marca=Ps.Marca "
-                       "LEFT JOIN %5 C ON C.Cod_Unit=Ps.Cod_Unit AND C.Anul=Ps.Anul AND C.Luna=Ps.Luna AND "
+                       "LEFT JOIN %6 C ON C.Cod_Unit=Ps.Cod_Unit AND C.Anul=Ps.Anul AND C.Luna=Ps.Luna AND "
                        "C.Cod_CAsS=P.CodCasaSan "
-                       "WHERE %6 AND Ps.ScutAsSA=0 AND Ps.InAct=0 AND Ps.Marca<=%7 ORDER BY Ps.Marca")
-            .arg(m.table("XAs3a"), total, m.table("Corvalt"), m.table("Extensii"), m.table("CaseAsS"),
-                 m.where(QStringLiteral("Ps"), true), vacantLimit()));
+                       "WHERE %7 AND Ps.ScutAsSA=0 AND Ps.InAct=0 AND Ps.Marca<=%8 ORDER BY Ps.Marca")
+            .arg(m.table("XAs3a"), lists.columns, lists.values, m.table("Corvalt"), m.table("Extensii"),
+                 m.table("CaseAsS"), m.where(QStringLiteral("Ps"), true), vacantLimit()));
     return nullptr;
 }
 
@@ -96,13 +97,15 @@ std::shared_ptr<stravon::DBRecordset> prelAsSAsig(stravon::DBConnection& conn, R
 std::shared_ptr<stravon::DBRecordset> prelAsSCoAs(stravon::DBConnection& conn, RoutineArgs& a) {
     Count(a, 4, kPrelAsSCoAs);
     const Month m = tail(a, kPrelAsSCoAs);
-    conn.Execute(QStringLiteral("INSERT INTO %1 (Cod_Unit,An,Ln,Marca,CNPC,NumeC,PrenumeC,TipCoAs) "
-                                "SELECT PI.Cod_Unit,PI.Anul,PI.Luna,PI.Marca,PI.CNP_PersIn,%2(PI.Nume),%2(PI.Prenume),"
-                                "CASE COALESCE(PI.CtgAsig,0) WHEN 1 THEN 1 WHEN 2 THEN 2 ELSE 0 END "
-                                "FROM %3 PI WHERE %4 AND PI.InDecAsS=1 AND EXISTS (SELECT 1 FROM %5 A WHERE "
+    const declarations::HealthTakeOverLists lists =
+        declarations::HealthTakeOver(corvalt::schema::kHealthCoInsured, m.period(), [](QString source) {
+            return source.replace(QLatin1String("$UPPER"), QLatin1String(kMajuscule));
+        });
+    conn.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 "
+                                "FROM %4 PI WHERE %5 AND PI.InDecAsS=1 AND EXISTS (SELECT 1 FROM %6 A WHERE "
                                 "A.Cod_Unit=PI.Cod_Unit AND A.An=PI.Anul AND A.Ln=PI.Luna AND A.Marca=PI.Marca) "
                                 "ORDER BY PI.Marca, PI.PersInId")
-                     .arg(m.table("XAs3b"), QLatin1String(kMajuscule), m.table("PersIn"),
+                     .arg(m.table("XAs3b"), lists.columns, lists.values, m.table("PersIn"),
                           m.where(QStringLiteral("PI"), true), m.table("XAs3a")));
     return nullptr;
 }
@@ -135,9 +138,9 @@ std::shared_ptr<stravon::DBRecordset> eliminareDuplicate(stravon::DBConnection& 
         for (size_t i = 1; i < g.size(); ++i) others << g[i].id;
         const QString ids = others.join(QLatin1Char(','));
         QStringList sums;
-        for (const char* c : {"SDT", "SDL", "SVT", "SVL", "Baza"})
+        for (const QString& c : declarations::HealthSummed(corvalt::schema::kHealthInsured))
             sums << QStringLiteral("%1=COALESCE(%1,0)+(SELECT COALESCE(SUM(x.%1),0) FROM %2 x WHERE x.Id IN (%3))")
-                        .arg(QLatin1String(c), insured, ids);
+                        .arg(c, insured, ids);
         conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE Id=%3").arg(insured, sums.join(QLatin1Char(',')), kept.id));
         conn.Execute(QStringLiteral("DELETE FROM %1 WHERE Id IN (%2)").arg(insured, ids));
         for (size_t i = 1; i < g.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "declarations/DeclarationFieldLists.h"
 #include "declarations/modDeclAsS.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
@@ -85,6 +86,20 @@ Employer employer(int16_t fund) {
     return e;
 }
 
+// A source of a table of fields with the employer's constants and the month written in.
+QString fill(const Employer& e, const QString& source) {
+    const std::pair<const char*, QString> constants[] = {
+        {"CNPA", e.cnpa}, {"ID13", e.cfText}, {"NREP", e.nrep}, {"PREP", e.prep}, {"CF", e.cf},
+        {"RJ", e.rj},     {"RN", e.rn},       {"RA", e.ra},     {"PERIOD", QString::number(modDeclAsS::Period())},
+    };
+    return declarations::FillConstants(source, constants);
+}
+
+// The forms of the insured persons' file (schema/DeclarationFields.h).
+enum InsuredForm { k3a2006L01 = 0, k3a2007L10 = 1, k3a2007L10Extended = 2 };
+enum CoInsuredForm { k3b2006L01 = 0, k3b2007L10 = 1 };
+enum FundsForm { k3c2006L01 = 0, k3c2007L10 = 1 };
+
 QString monthOf(const QString& alias) {
     return QStringLiteral("%1.Cod_Unit=%2 AND %1.An=%3 AND %1.Ln=%4").arg(alias).arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
 }
@@ -106,18 +121,6 @@ std::shared_ptr<stravon::DBRecordset> query(const char* routine, const char* tag
                            e.numberAndDescription(), 0, QString(), 0);
         return nullptr;
     }
-}
-
-struct Spec {
-    const char* name;
-    char type;
-    int length;
-};
-
-DBFLayout layout(std::initializer_list<Spec> specs) {
-    DBFLayout out;
-    for (const Spec& s : specs) out.push_back(DBFField{QLatin1String(s.name), QString(QLatin1Char(s.type)), s.length, 0});
-    return out;
 }
 
 }  // namespace
@@ -171,11 +174,10 @@ DBFLayout GetStruExpDBF_AsS3c() {
 std::shared_ptr<stravon::DBRecordset> GetRcsExp_AsS3a_2006L01(int16_t aCod_CAsS) {
     return query("GetRcsExp_AsS3a_2006L01", "AsS3a", "2006L01", [&] {
         const Employer e = employer(aCod_CAsS);
-        return QStringLiteral("SELECT A.An,A.Ln,%1,%2,%3,%4,%5,A.CNP,A.Nume,A.Prenume,FN_CORV_GetTipAsig(%6,A.CtgAs),A.Ang,"
-                              "A.Pl,A.SDT,A.SDL,A.SVT,A.SVL,%7,%8 FROM %9 A WHERE ")
-                   .arg(e.cf, e.cnpa, e.rj, e.rn, e.ra)
-                   .arg(modDeclAsS::Period())
-                   .arg(e.nrep, e.prep, table("XAs3a")) +
+        return QStringLiteral("SELECT ") +
+               declarations::HealthFileSelectList(corvalt::schema::kHealthInsured, k3a2006L01,
+                                                  [&](const QString& s) { return fill(e, s); }) +
+               QStringLiteral(" FROM %1 A WHERE ").arg(table("XAs3a")) +
                monthOf(QStringLiteral("A")) + fundFilter(QStringLiteral("A"), aCod_CAsS) +
                QStringLiteral(" ORDER BY A.Nume,A.Prenume,A.CNP");
     });
@@ -184,33 +186,23 @@ std::shared_ptr<stravon::DBRecordset> GetRcsExp_AsS3a_2006L01(int16_t aCod_CAsS)
 std::shared_ptr<stravon::DBRecordset> GetRcsExp_AsS3a_2007L10(int16_t aCod_CAsS, int16_t aExtinsa) {
     return query("GetRcsExp_AsS3a_2007L10", "AsS3a", "2007L10", [&] {
         const Employer e = employer(aCod_CAsS);
-        return QStringLiteral("SELECT A.Ln,A.An,%1,%2,%3,%4,A.CNP,A.Nume,A.Prenume,FN_CORV_GetTipAsig(%5,A.CtgAs),A.Ang,"
-                              "A.Pl,A.SDL,A.SVL,%6,%7%8 FROM %9 A WHERE ")
-                   .arg(e.cfText, e.rj, e.rn, e.ra)
-                   .arg(modDeclAsS::Period())
-                   .arg(e.nrep, e.prep, aExtinsa > 0 ? QStringLiteral(",A.Baza,A.CAS_Asig") : QString(), table("XAs3a")) +
+        return QStringLiteral("SELECT ") +
+               declarations::HealthFileSelectList(corvalt::schema::kHealthInsured,
+                                                  aExtinsa > 0 ? k3a2007L10Extended : k3a2007L10,
+                                                  [&](const QString& s) { return fill(e, s); }) +
+               QStringLiteral(" FROM %1 A WHERE ").arg(table("XAs3a")) +
                monthOf(QStringLiteral("A")) + fundFilter(QStringLiteral("A"), aCod_CAsS) +
                QStringLiteral(" ORDER BY A.Nume,A.Prenume,A.CNP");
     });
 }
 
 DBFLayout GetStruExpDBF_AsS3a_2006L01() {
-    return layout({{"AN", 'N', 4},       {"LN", 'N', 2},    {"CF", 'N', 10},   {"CNPA", 'N', 13}, {"RJ", 'C', 3},
-                   {"RN", 'N', 5},       {"RA", 'N', 4},    {"CNP", 'N', 13},  {"NUME", 'C', 30}, {"PRENUME", 'C', 30},
-                   {"CAT", 'C', 3},      {"ANG", 'D', 8},   {"PL", 'D', 8},    {"SDT", 'N', 12},  {"SDL", 'N', 12},
-                   {"SVT", 'N', 12},     {"SVL", 'N', 12},  {"NREP", 'C', 30}, {"PREP", 'C', 30}});
+    return declarations::HealthFileLayout(corvalt::schema::kHealthInsured, k3a2006L01);
 }
 
 DBFLayout GetStruExpDBF_AsS3a_2007L10(int16_t aExtinsa) {
-    DBFLayout l = layout({{"LN", 'N', 2},      {"AN", 'N', 4},   {"CF", 'C', 13},   {"RJ", 'C', 3},
-                          {"RN", 'N', 5},      {"RA", 'N', 4},   {"CNP", 'N', 13},  {"NUME", 'C', 30},
-                          {"PRENUME", 'C', 30}, {"CAT", 'C', 3},  {"ANG", 'D', 8},   {"PL", 'D', 8},
-                          {"SDL", 'N', 12},    {"SVL", 'N', 12}, {"NREP", 'C', 30}, {"PREP", 'C', 30}});
-    if (aExtinsa > 0) {
-        l.push_back(DBFField{QStringLiteral("BAZA"), QStringLiteral("N"), 12, 0});
-        l.push_back(DBFField{QStringLiteral("CAS_ASIG"), QStringLiteral("C"), 2, 0});
-    }
-    return l;
+    return declarations::HealthFileLayout(corvalt::schema::kHealthInsured,
+                                          aExtinsa > 0 ? k3a2007L10Extended : k3a2007L10);
 }
 
 // ---- Annex b
@@ -218,10 +210,12 @@ DBFLayout GetStruExpDBF_AsS3a_2007L10(int16_t aExtinsa) {
 std::shared_ptr<stravon::DBRecordset> GetRcsExp_AsS3b_2006L01(int16_t aCod_CAsS) {
     return query("GetRcsExp_AsS3b_2006L01", "AsS3b", "2006L01", [&] {
         const Employer e = employer(aCod_CAsS);
-        return QStringLiteral("SELECT A3b.An,A3b.Ln,%1,%2,%3,%4,%5,A3a.CNP,A3b.CNPC,A3b.NumeC,A3b.PrenumeC,A3b.TipCoAs,%6,%7 "
-                              "FROM %8 A3a JOIN %9 A3b ON A3b.Cod_Unit=A3a.Cod_Unit AND A3b.An=A3a.An AND A3b.Ln=A3a.Ln "
+        return QStringLiteral("SELECT ") +
+               declarations::HealthFileSelectList(corvalt::schema::kHealthCoInsured, k3b2006L01,
+                                                  [&](const QString& s) { return fill(e, s); }) +
+               QStringLiteral(" FROM %1 A3a JOIN %2 A3b ON A3b.Cod_Unit=A3a.Cod_Unit AND A3b.An=A3a.An AND A3b.Ln=A3a.Ln "
                               "AND A3b.Marca=A3a.Marca WHERE ")
-                   .arg(e.cf, e.cnpa, e.rj, e.rn, e.ra, e.nrep, e.prep, table("XAs3a"), table("XAs3b")) +
+                   .arg(table("XAs3a"), table("XAs3b")) +
                monthOf(QStringLiteral("A3a")) + fundFilter(QStringLiteral("A3a"), aCod_CAsS) +
                QStringLiteral(" ORDER BY A3a.CNP");
     });
@@ -230,25 +224,23 @@ std::shared_ptr<stravon::DBRecordset> GetRcsExp_AsS3b_2006L01(int16_t aCod_CAsS)
 std::shared_ptr<stravon::DBRecordset> GetRcsExp_AsS3b_2007L10(int16_t aCod_CAsS) {
     return query("GetRcsExp_AsS3b_2007L10", "AsS3b", "2007L10", [&] {
         const Employer e = employer(aCod_CAsS);
-        return QStringLiteral("SELECT A3b.Ln,A3b.An,%1,%2,%3,%4,A3a.CNP,A3b.CNPC,A3b.NumeC,A3b.PrenumeC,"
-                              "FN_CORV_GetTipCoAs(A3b.TipCoAs),%5,%6 FROM %7 A3a JOIN %8 A3b ON A3b.Cod_Unit=A3a.Cod_Unit "
+        return QStringLiteral("SELECT ") +
+               declarations::HealthFileSelectList(corvalt::schema::kHealthCoInsured, k3b2007L10,
+                                                  [&](const QString& s) { return fill(e, s); }) +
+               QStringLiteral(" FROM %1 A3a JOIN %2 A3b ON A3b.Cod_Unit=A3a.Cod_Unit "
                               "AND A3b.An=A3a.An AND A3b.Ln=A3a.Ln AND A3b.Marca=A3a.Marca WHERE ")
-                   .arg(e.cfText, e.rj, e.rn, e.ra, e.nrep, e.prep, table("XAs3a"), table("XAs3b")) +
+                   .arg(table("XAs3a"), table("XAs3b")) +
                monthOf(QStringLiteral("A3a")) + fundFilter(QStringLiteral("A3a"), aCod_CAsS) +
                QStringLiteral(" ORDER BY A3a.CNP");
     });
 }
 
 DBFLayout GetStruExpDBF_AsS3b_2006L01() {
-    return layout({{"AN", 'N', 4},   {"LN", 'N', 2},     {"CF", 'N', 10},    {"CNPA", 'N', 13}, {"RJ", 'C', 3},
-                   {"RN", 'N', 5},   {"RA", 'N', 4},     {"CNP", 'N', 13},   {"CNPC", 'N', 13}, {"NUMEC", 'C', 30},
-                   {"PRENUMEC", 'C', 30}, {"TIPC", 'C', 3}, {"NREP", 'C', 30}, {"PREP", 'C', 30}});
+    return declarations::HealthFileLayout(corvalt::schema::kHealthCoInsured, k3b2006L01);
 }
 
 DBFLayout GetStruExpDBF_AsS3b_2007L10() {
-    return layout({{"LN", 'N', 2},       {"AN", 'N', 4},    {"CF", 'C', 13},    {"RJ", 'C', 3},   {"RN", 'N', 5},
-                   {"RA", 'N', 4},       {"CNP", 'N', 13},  {"CNPC", 'N', 13},  {"NUMEC", 'C', 30},
-                   {"PRENUMEC", 'C', 30}, {"TIPC", 'C', 3}, {"NREP", 'C', 30},  {"PREP", 'C', 30}});
+    return declarations::HealthFileLayout(corvalt::schema::kHealthCoInsured, k3b2007L10);
 }
 
 // ---- Annex c
@@ -256,38 +248,36 @@ DBFLayout GetStruExpDBF_AsS3b_2007L10() {
 std::shared_ptr<stravon::DBRecordset> GetRcsExp_AsS3c_2006L01(int16_t aCod_CAsS) {
     return query("GetRcsExp_AsS3c_2006L01", "AsS3c", "2006L01", [&] {
         const Employer e = employer(aCod_CAsS);
-        return QStringLiteral("SELECT C.An,C.Ln,%1,%2,%3,%4,%5,C.DLich,C.SDTA,C.SDLA,C.SVTA,C.SVLA,C.NRep,C.PRep FROM %6 C "
-                              "WHERE ")
-                   .arg(e.cf, e.cnpa, e.rj, e.rn, e.ra, table("XAs3c")) +
-               monthOf(QStringLiteral("C")) + QStringLiteral(" AND C.Cod_CAsS=%1").arg(aCod_CAsS);
+        return QStringLiteral("SELECT ") +
+               declarations::HealthFileSelectList(corvalt::schema::kHealthFunds, k3c2006L01,
+                                                  [&](const QString& s) { return fill(e, s); }) +
+               QStringLiteral(" FROM %1 A3c WHERE ").arg(table("XAs3c")) + monthOf(QStringLiteral("A3c")) +
+               QStringLiteral(" AND A3c.Cod_CAsS=%1").arg(aCod_CAsS);
     });
 }
 
 std::shared_ptr<stravon::DBRecordset> GetRcsExp_AsS3c_2007L10(int16_t aCod_CAsS) {
     return query("GetRcsExp_AsS3c_2007L10", "AsS3c", "2007L10", [&] {
         const Employer e = employer(aCod_CAsS);
-        return QStringLiteral("SELECT A3c.Ln,A3c.An,%1,%2,%3,%4,CAsS.Codif,A3c.SDLA,A3c.SVTA,COALESCE(SUM(COALESCE(A3a.SDL,0)),0),"
-                              "COALESCE(SUM(COALESCE(A3a.SVL,0)),0),A3c.NRep,A3c.PRep FROM %5 A3c JOIN %6 A3a ON "
+        return QStringLiteral("SELECT ") +
+               declarations::HealthFileSelectList(corvalt::schema::kHealthFunds, k3c2007L10,
+                                                  [&](const QString& s) { return fill(e, s); }) +
+               QStringLiteral(" FROM %1 A3c JOIN %2 A3a ON "
                               "A3a.Cod_Unit=A3c.Cod_Unit AND A3a.An=A3c.An AND A3a.Ln=A3c.Ln AND A3a.Cod_CAsS=A3c.Cod_CAsS "
-                              "JOIN %7 CAsS ON CAsS.Cod_Unit=A3c.Cod_Unit AND CAsS.Anul=A3c.An AND CAsS.Luna=A3c.Ln AND "
+                              "JOIN %3 CAsS ON CAsS.Cod_Unit=A3c.Cod_Unit AND CAsS.Anul=A3c.An AND CAsS.Luna=A3c.Ln AND "
                               "CAsS.Cod_CAsS=A3c.Cod_CAsS WHERE ")
-                   .arg(e.cfText, e.rj, e.rn, e.ra, table("XAs3c"), table("XAs3a"), table("CaseAsS")) +
+                   .arg(table("XAs3c"), table("XAs3a"), table("CaseAsS")) +
                monthOf(QStringLiteral("A3c")) +
                QStringLiteral(" GROUP BY A3c.Ln,A3c.An,A3c.Cod_CAsS,CAsS.Codif,A3c.SDLA,A3c.SVTA,A3c.NRep,A3c.PRep");
     });
 }
 
 DBFLayout GetStruExpDBF_AsS3c_2006L01() {
-    return layout({{"AN", 'N', 4},     {"LN", 'N', 2},    {"CF", 'N', 10},   {"CNPA", 'N', 13}, {"RJ", 'C', 3},
-                   {"RN", 'N', 5},     {"RA", 'N', 4},    {"DLICH", 'D', 8}, {"SDTA", 'N', 12}, {"SDLA", 'N', 12},
-                   {"SVTA", 'N', 12},  {"SVLA", 'N', 12}, {"NREP", 'C', 30}, {"PREP", 'C', 30}});
+    return declarations::HealthFileLayout(corvalt::schema::kHealthFunds, k3c2006L01);
 }
 
 DBFLayout GetStruExpDBF_AsS3c_2007L10() {
-    return layout({{"LN", 'N', 2},        {"AN", 'N', 4},       {"CF", 'C', 13},      {"RJ", 'C', 3},
-                   {"RN", 'N', 5},        {"RA", 'N', 4},       {"CAS_Asig", 'C', 2}, {"SDLA", 'N', 12},
-                   {"SVTA", 'N', 12},     {"SDL_Asig", 'N', 12}, {"SVT_Asig", 'N', 12}, {"NREP", 'C', 30},
-                   {"PREP", 'C', 30}});
+    return declarations::HealthFileLayout(corvalt::schema::kHealthFunds, k3c2007L10);
 }
 
 }  // namespace mod_ExpDecAsS

@@ -55,7 +55,8 @@ QString insuredGrid() { return DeclGridDefinition(kInsuredPension, 1, QStringLit
 //   TVN, TVD, TVS      the CAS base Baza_CiCAS under the work group; TV their sum
 //   CASAT              the insured's contribution CiCAS
 //   CASTOT             CiCAS + the contribution on the sick-leave base,
-//                      Bc_CiCASFB x @CASin / 100 rounded
+//                      Bc_CiCASFB x @CASin / 100 rounded (the released text;
+//                      the third step mends it, see pensionTotal below)
 //   BASS               the certificates' amounts paid from the state budget (LBa),
 //                      but for the work accidents
 //   FAAMBP             the work accidents' amounts LBa
@@ -63,7 +64,23 @@ QString insuredGrid() { return DeclGridDefinition(kInsuredPension, 1, QStringLit
 // for every timesheet kept in hours.
 QString dayBoxOnly() { return QStringLiteral("CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER)"); }
 
-QString takeOver(bool from2007, const QString& days = DeclaredDaysSql(QStringLiteral("Ps"), ExtensionsOfTemplateMonth())) {
+// CASTOT as the first two steps wrote it: the contribution on the sick-leave base added
+// to CiCAS in every month.
+QString releasedTotal() {
+    return QStringLiteral("COALESCE(Ps.CiCAS, 0) + ROUND(COALESCE(Ps.Bc_CiCASFB, 0) * @CASin / 100)");
+}
+
+// CASTOT as the third step writes it. When the sick leave is paid from the health fund
+// (@FBdAsS 1) the pay run works CiCAS out on Baza_CiCAS + Bc_CiCASFB: the contribution on
+// the sick-leave base is in CiCAS already, and adding it again counted it twice. Without
+// the option the pay run leaves it out of CiCAS, and it is added as before.
+QString mendedTotal() {
+    return QStringLiteral(
+        "COALESCE(Ps.CiCAS, 0) + CASE WHEN @FBdAsS > 0 THEN 0 ELSE ROUND(COALESCE(Ps.Bc_CiCASFB, 0) * @CASin / 100) END");
+}
+
+QString takeOver(bool from2007, const QString& days = DeclaredDaysSql(QStringLiteral("Ps"), ExtensionsOfTemplateMonth()),
+                 const QString& total = releasedTotal()) {
     const QString accident = QStringLiteral("FB.CodBoala IN (6, 15)");
     auto byGroup = [](const QString& value, int g) {
         return QStringLiteral("CASE WHEN COALESCE(Ps.Grupa, 3) = %1 THEN %2 ELSE 0 END").arg(g).arg(value);
@@ -91,9 +108,8 @@ QString takeOver(bool from2007, const QString& days = DeclaredDaysSql(QStringLit
     if (from2007) sql += cfp + QStringLiteral(" AS NrZ_CFP, ");
     sql += base + QStringLiteral(" AS TV, ") + byGroup(base, 3) + QStringLiteral(" AS TVN, ") + byGroup(base, 2) +
            QStringLiteral(" AS TVD, ") + byGroup(base, 1) + QStringLiteral(" AS TVS, ");
+    sql += QStringLiteral("COALESCE(Ps.CiCAS, 0) AS CASAT, ") + total + QStringLiteral(" AS CASTOT, ");
     sql += QStringLiteral(
-        "COALESCE(Ps.CiCAS, 0) AS CASAT, "
-        "COALESCE(Ps.CiCAS, 0) + ROUND(COALESCE(Ps.Bc_CiCASFB, 0) * @CASin / 100) AS CASTOT, "
         "COALESCE(F.LBASS, 0) AS BASS, COALESCE(F.LAMBP, 0) AS FAAMBP, "
         "CASE WHEN COALESCE(C.PersFiz, 0) > 0 THEN "
         "CAST(COALESCE(NULLIF(TRIM(C.CNPA), ''), '0') AS BIGINT) ELSE 0 END AS CNPA, 8 AS NORMA "
@@ -190,6 +206,22 @@ void pensionDaysFromHours(StepContext& step) {
 const StepRegistration pension2{"declarations-pension", 2,
                                 "Declaratia CAS: zilele lucrate din ore si concediul platit in preluare",
                                 pensionDaysFromHours};
+
+// The take-over's CASTOT counted the contribution on the sick-leave base twice when the
+// sick leave is paid from the health fund: a row holding the text of the steps before
+// takes the mended total; a template the unit changed stays as it is.
+void pensionTotalOnce(StepContext& step) {
+    step.setObject(QStringLiteral("resParam.Corvalt.DeclCASAsigPrelGen"));
+    const QString days = DeclaredDaysSql(QStringLiteral("Ps"), ExtensionsOfTemplateMonth());
+    for (const bool from2007 : {false, true})
+        step.execute(QStringLiteral("UPDATE resParam SET CData=") + SqlText(takeOver(from2007, days, mendedTotal())) +
+                     QStringLiteral(" WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND CData=") +
+                     SqlText(takeOver(from2007)));
+}
+
+const StepRegistration pension3{"declarations-pension", 3,
+                                "Declaratia CAS: CASTOT fara dublarea contributiei pe baza concediilor medicale",
+                                pensionTotalOnce};
 
 }  // namespace
 

@@ -175,6 +175,48 @@ TEST_F(CasTakeOverTest, TheSickLeaveOptionChoosesTheBenefitDayColumn) {
     EXPECT_EQ(column(2, "PPBASS"), QStringLiteral("0"));
 }
 
+// CASTOT is the insured's contribution with the one on the sick-leave base
+// (Bc_CiCASFB at the individual rate, 9.5 % in the fixture), counted once. With the
+// sick leave paid from the health fund the pay run works CiCAS out on
+// Baza_CiCAS + Bc_CiCASFB, so CiCAS holds it already; without the option the pay run
+// keeps Bc_CiCASFB out of CiCAS (and at 0), and it is added.
+TEST_F(CasTakeOverTest, TheTotalCountsTheSickLeaveContributionOnce) {
+    struct Case {
+        const char* what;
+        int16_t option;
+        const char *cicas, *bcFB, *castot;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // The pay run's figures of marca 2 (Baza_CiCAS 2500):
+        // no option, no sick-leave base: CiCAS 2500 x 9.5 % = 237.5 -> 238; CASTOT 238
+        {"no option, no base",       0, "238", "0",   "238"},
+        // the option, a base of 200: CiCAS (2500 + 200) x 9.5 % = 256.5 -> 257, which holds
+        // 200 x 9.5 % = 19; CASTOT 257, not 257 + 19 = 276
+        {"option, base 200",         1, "257", "200", "257"},
+        // the option, a base of 1000: CiCAS (2500 + 1000) x 9.5 % = 332.5 -> 333;
+        // CASTOT 333, not 333 + 95 = 428
+        {"option, base 1000",        1, "333", "1000", "333"},
+        // the option without a base: CiCAS 238, CASTOT 238
+        {"option, no base",          1, "238", "0",   "238"},
+        // no option and a base left in the pay row: CiCAS 238 without it, and
+        // 200 x 9.5 % = 19 added: 257
+        {"no option, base 200",      0, "238", "200", "257"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GCf_FBdAsS = c.option;
+        exec(QStringLiteral("UPDATE pCorvalt SET CiCAS=%1, Bc_CiCASFB=%2 WHERE Cod_Unit=1 AND Anul=2024 AND "
+                            "Luna=5 AND Marca=2")
+                 .arg(QLatin1String(c.cicas), QLatin1String(c.bcFB)));
+        ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done)
+            << (boxes_->shown.empty() ? std::string() : boxes_->shown.front().detail.toStdString());
+        EXPECT_EQ(column(2, "CASAT"), QLatin1String(c.cicas));
+        EXPECT_EQ(column(2, "CASTOT"), QLatin1String(c.castot));
+    }
+}
+
 TEST_F(CasTakeOverTest, RectificationMarksDoNotSurviveAndNothingToTakeKeepsTheRows) {
     exec(
         QStringLiteral("INSERT INTO pXA11 (Cod_Unit,AN,LN,Marca,Nume,CNP,NN,TIPD,TIPR) VALUES "

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "data/Catalogue.h"
@@ -19,6 +20,7 @@
 #include "declarations/DeclarationFieldLists.h"
 #include "schema/DeclarationFields.h"
 #include "schema/Schema.h"
+#include "platform/value/Error.h"
 #include "schema/testing/Fixture.h"
 
 namespace field_table_tests {
@@ -382,5 +384,389 @@ TEST(DeclarationFieldTable, ANewInspectorateFieldIsOneRow) {
     EXPECT_STREQ(line[47].field->column, "NrAngNoi");
     EXPECT_EQ(line[47].part, declarations::LineItem::Part::Whole);
 }
+
+
+// ---- The health-insurance and sick-leave declarations' tables
+
+namespace health {
+
+using corvalt::schema::HealthField;
+
+struct HealthTable {
+    const char* name;
+    std::span<const HealthField> fields;
+    int forms;  // the file's forms
+    std::vector<int> fileFields;
+};
+
+// The files as the forms list them: the insured 19 fields in 2006-01 (the month, the
+// employer's identification, the person, the category, the dates and the four
+// contributions, the representative), 16 in 2007-10 (the identifier as one text, the
+// two totals gone) and 18 extended (the base and the fund); the dependants 14 and 13;
+// the fund rows 14 and 13 (the fund's code and the persons' totals for the settlement
+// date and two of the fund's totals); the sick-leave summary 51 in 2006-01, 56 in
+// 2007-08 (the work-accident fund, the amounts before and compensated, the settlement
+// date gone) and 58 in 2010-05 (the employer's days and sums); the periods none of
+// their own (written month by month); the certificates 20 in 2006-01, 22 in 2007-08 (the urgency and contagion codes), 33
+// in 2010-05 (the child, the agreement, the employer's days and sums, the place of
+// prescription, the dates, the base and the expert's notice) and 25 in the extended
+// annex of 2007-08 (the dates and the daily rate).
+const HealthTable kHealthTables[] = {
+    {"pXAs3a", corvalt::schema::kHealthInsured, 3, {19, 16, 18}},
+    {"pXAs3b", corvalt::schema::kHealthCoInsured, 2, {14, 13}},
+    {"pXAs3c", corvalt::schema::kHealthFunds, 2, {14, 13}},
+    {"pXAsCMA1", corvalt::schema::kHealthSickLeaveSummary, 3, {51, 56, 58}},
+    {"pXAsCMStag", corvalt::schema::kHealthPeriods, 0, {}},
+    {"pXAsCMA2", corvalt::schema::kHealthCertificates, 4, {20, 22, 33, 25}},
+};
+
+TEST(HealthFieldTable, FileAndGridPlacesRunFromOneInEveryForm) {
+    for (const HealthTable& t : kHealthTables) {
+        SCOPED_TRACE(t.name);
+        QSet<QString> columns;
+        std::vector<int> grid;
+        for (const HealthField& f : t.fields) {
+            const QString column = QString::fromLatin1(f.column).toLower();
+            EXPECT_FALSE(columns.contains(column)) << f.column;
+            columns.insert(column);
+            if (f.grid.pos > 0) grid.push_back(f.grid.pos);
+            // A field of the file or of the grid alone is nothing the take-over writes
+            // or adds up.
+            if (f.sql.kind == DeclSql::None) {
+                EXPECT_FALSE(*f.takeOverSource) << f.column;
+                EXPECT_FALSE(f.summed) << f.column;
+                if (f.grid.pos > 0) EXPECT_TRUE(*f.grid.expr) << f.column;
+            }
+            if (f.summed) EXPECT_TRUE(f.sql.kind == DeclSql::Int0 || f.sql.kind == DeclSql::Money0) << f.column;
+            EXPECT_EQ(f.since, 1) << f.column;
+        }
+        EXPECT_EQ(sorted(grid), run(int(grid.size())));
+        for (int form = 0; form < t.forms; ++form) {
+            SCOPED_TRACE(form);
+            std::vector<int> places;
+            QSet<QString> names;
+            for (const HealthField& f : t.fields) {
+                if (f.file.place[form] <= 0) continue;
+                places.push_back(f.file.place[form]);
+                const QString name = QString::fromLatin1(*f.file.name ? f.file.name : f.column).toLower();
+                EXPECT_FALSE(names.contains(name)) << f.column;
+                names.insert(name);
+                EXPECT_TRUE(f.file.type == 'N' || f.file.type == 'C' || f.file.type == 'D') << f.column;
+                EXPECT_GT(f.file.width, 0) << f.column;
+                EXPECT_TRUE(*f.file.source) << f.column;
+            }
+            EXPECT_EQ(sorted(places), run(t.fileFields[size_t(form)]));
+            EXPECT_EQ(int(declarations::HealthFileLayout(t.fields, form).size()), t.fileFields[size_t(form)]);
+        }
+    }
+}
+
+template <typename Rows>
+QStringList releasedColumns(const Rows& fields) {
+    return firstStepColumns(fields);
+}
+
+// The health area's first step made these columns, in this order, with these types
+// (the identity, the month's key, the person, the dates and the contributions; the
+// dependant; the fund's identification, settlement, bases and representative; the
+// summary's identification, totals, the five groups, the address and the banks; the
+// certificate with the columns of 2007-08 last; the person's twelve months).
+TEST(HealthFieldTable, TheFirstStepMakesTheColumnsItWasReleasedWith) {
+    QString periods = QStringLiteral("Cod_Unit:K Anul:K Luna:K Marca:K");
+    for (int i = 1; i <= 12; ++i) periods += QStringLiteral(" zCon_%1:I0 Suma_%1:M0").arg(i, 2, 10, QLatin1Char('0'));
+    const QByteArray periodsText = periods.toLatin1();
+    const struct {
+        const char* table;
+        std::span<const HealthField> fields;
+        const char* released;
+    } cases[] = {
+        {"pXAs3a", corvalt::schema::kHealthInsured,
+         "Id:I Cod_Unit:K An:K Ln:K Marca:I0 CNP:T13 Nume:T30 Prenume:T30 Cod_CAsS:I0 CtgAs:I0 Ang:D Pl:D SDT:M0 "
+         "SDL:M0 SVT:M0 SVL:M0 Baza:M0 CAS_Asig:T2"},
+        {"pXAs3b", corvalt::schema::kHealthCoInsured,
+         "IdCoAs:I Cod_Unit:K An:K Ln:K Marca:I0 CNPC:T13 NumeC:T30 PrenumeC:T30 TipCoAs:I0"},
+        {"pXAs3c", corvalt::schema::kHealthFunds,
+         "Cod_Unit:K An:K Ln:K Cod_CAsS:K CF:B0 CNPA:B0 Rj:T3 Rn:I0 Ra:I0 DLich:D AccBzAsSU:I0 BzAsSU:M0 SDTA:M0 "
+         "SDLA:M0 SVTA:M0 SVLA:M0 NRep:T30 PRep:T30 FRep:T30"},
+        {"pXAsCMA1", corvalt::schema::kHealthSickLeaveSummary,
+         "Cod_Unit:K An:K Ln:K TipD:I0 Den_Unit:T50 CUI:T20 Reg_Com:T30 Nr_Angaj:I0 Tot_Sal_Br:M0 AccContrib:I0 "
+         "Tot_Contrib:M0 FAAMBP:M0 C_FAAMBP:M0 Fond_Contr:M0 Tot_Cuant_FN:M0 Tot_Anter:M0 Compensat:M0 Tot_Virat:M0 "
+         "Tot_Recup:M0 Blocat:I0 NrF:I0 Caz_G1:I0 Caz_G2:I0 Caz_G3:I0 Caz_G4:I0 Caz_G5:I0 Zi_Pre_G1:I0 Zi_Pre_G2:I0 "
+         "Zi_Pre_G3:I0 Zi_Pre_G4:I0 Zi_Pre_G5:I0 Zi_FN_G1:I0 Zi_FN_G2:I0 Zi_FN_G3:I0 Zi_FN_G4:I0 Zi_FN_G5:I0 "
+         "FN_G1:M0 FN_G2:M0 FN_G3:M0 FN_G4:M0 FN_G5:M0 SumAng_G1:M0 SumAng_G2:M0 SumAng_G3:M0 SumAng_G4:M0 "
+         "SumAng_G5:M0 Tot_Sum:M0 Tot_Zi_Pre:I0 Adr_Loc:T25 Adr_Str:T25 Adr_Nr:T10 Adr_Bl:T10 Adr_Sc:T5 Adr_Et:T2 "
+         "Adr_Ap:T3 Adr_Tel:T15 Adr_Jud:T2 Adr_Sect:I0 E_mail:T50 B1:T30 F1:T30 C1:T35 B2:T30 F2:T30 C2:T35"},
+        {"pXAsCMStag", corvalt::schema::kHealthPeriods, periodsText.constData()},
+        {"pXAsCMA2", corvalt::schema::kHealthCertificates,
+         "Id_CM:I Cod_Unit:K An:K Ln:K Marca:I0 Nr_Crt:I0 TipD:I0 Tip_Rectif:T1 Nume_Asig:T50 CNP:T13 Cod_CAsS:I0 "
+         "Zi_Lucrat:I0 Tot_Zi_Luc:I0 DataI:D DataS:D Serie_CCM:T10 Numar_CCM:T20 Zi_Pre:I0 Zi_FN:I0 Cod_Indemn:T5 "
+         "Serie_CCM_:T10 Numar_CCM_:T20 FN:M0 MedZi:M0 Cod_Urg:T20 Cod_Contag:T20 CNPCopil:T13 DataAcordCM:D "
+         "Zi_Pre_Ang:I0 LocPrescriere:I0 Sum_Ang:M0 Baza_Calc:M0 Zi_Baza_Calc:I0 MZBCI:M0 Me_Nr:T30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        QStringList made;
+        for (const HealthField& f : c.fields) {
+            if (f.sql.kind == DeclSql::None || f.since != 1) continue;
+            QString kind;
+            switch (f.sql.kind) {
+            case DeclSql::Identity: kind = QStringLiteral("I"); break;
+            case DeclSql::Key: kind = QStringLiteral("K"); break;
+            case DeclSql::Int0: kind = QStringLiteral("I0"); break;
+            case DeclSql::Money0: kind = QStringLiteral("M0"); break;
+            case DeclSql::BigInt0: kind = QStringLiteral("B0"); break;
+            case DeclSql::Text: kind = QStringLiteral("T%1").arg(f.sql.size); break;
+            case DeclSql::Date: kind = QStringLiteral("D"); break;
+            default: kind = QStringLiteral("?"); break;
+            }
+            made << QLatin1String(f.column) + QLatin1Char(':') + kind;
+        }
+        EXPECT_EQ(made, QString::fromLatin1(c.released).split(QLatin1Char(' ')));
+        EXPECT_EQ(releasedColumns(c.fields).size(), made.size());
+    }
+}
+
+// The insured rows with one field more: "BazaCM", the base of the sick-leave
+// contribution, added by the health area's second step, the 19th field of the extended
+// file of 2007-10 (in no other form), taken over from the pay row, added up over a
+// person's rows, the 19th field of the window's rows.
+std::vector<HealthField> insuredWithNewField() {
+    std::vector<HealthField> v(std::begin(corvalt::schema::kHealthInsured), std::end(corvalt::schema::kHealthInsured));
+    v.push_back({"BazaCM", {DeclSql::Money0}, 2, {{0, 0, 19}, "BAZACM", 'N', 12, 0, "A.BazaCM"},
+                 "COALESCE(Ps.Baza_CiAsSCM,0)", true, {19, "", "Baza CM", "###########0", 0, true, 0, "", ""}});
+    return v;
+}
+
+TEST(HealthFieldTable, ANewFieldIsOneRow) {
+    const std::vector<HealthField> fields = insuredWithNewField();
+    const auto same = [](const QString& s) { return s; };
+
+    // The schema: the released step's columns as they were; the second step adds the
+    // new one alone.
+    EXPECT_EQ(firstStepColumns(fields), firstStepColumns(corvalt::schema::kHealthInsured));
+    corvalt::schema::Table second;
+    corvalt::schema::AddDeclColumns(second, fields, 2);
+    EXPECT_EQ(columnsOf(second), QStringList{QStringLiteral("BazaCM")});
+
+    // The take-over writes it after the fund's code: 17 columns of the released rows
+    // (the 18 columns less the identity) and the new one.
+    const declarations::HealthTakeOverLists lists = declarations::HealthTakeOver(fields, 2024 * 12 + 5, same);
+    EXPECT_EQ(lists.columns.split(QLatin1Char(',')).size(), 18);
+    EXPECT_TRUE(lists.columns.endsWith(QLatin1String(",Baza,CAS_Asig,BazaCM"))) << lists.columns.toStdString();
+    EXPECT_TRUE(lists.values.endsWith(QLatin1String(",COALESCE(Ps.Baza_CiAsS,0),C.Codif,COALESCE(Ps.Baza_CiAsSCM,0)")))
+        << lists.values.toStdString();
+
+    // The rows of one personal code add it up after the released five.
+    EXPECT_EQ(declarations::HealthSummed(fields),
+              QStringLiteral("SDT SDL SVT SVL Baza BazaCM").split(QLatin1Char(' ')));
+
+    // The file: the 19th field of the extended form, the other forms as they were.
+    const modDBF::DBFLayout extended = declarations::HealthFileLayout(fields, 2);
+    ASSERT_EQ(extended.size(), 19u);
+    EXPECT_EQ(extended[17].Name, QStringLiteral("CAS_ASIG"));
+    EXPECT_EQ(extended[18].Name, QStringLiteral("BAZACM"));
+    EXPECT_EQ(extended[18].Length, 12);
+    EXPECT_EQ(declarations::HealthFileLayout(fields, 0).size(), 19u);
+    EXPECT_EQ(declarations::HealthFileLayout(fields, 1).size(), 16u);
+    EXPECT_TRUE(declarations::HealthFileSelectList(fields, 2, same).endsWith(QLatin1String(",A.CAS_Asig,A.BazaCM")));
+    EXPECT_EQ(declarations::HealthFileSelectList(fields, 1, same),
+              declarations::HealthFileSelectList(corvalt::schema::kHealthInsured, 1, same));
+
+    // The window's rows: read last, with its caption.
+    EXPECT_TRUE(declarations::HealthGridSelectList(fields, QStringLiteral("X3A"))
+                    .endsWith(QLatin1String("X3A.SVT,X3A.SVL,X3A.BazaCM")));
+    EXPECT_STREQ(declarations::HealthGridFields(fields).back()->grid.caption, "Baza CM");
+}
+
+QStringList tableColumns(stravon::DBConnection& db, const char* table) {
+    auto rs = db.Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(table)));
+    QStringList cols;
+    for (const auto& f : *rs->Fields()) cols << f->Name().toLower();
+    return cols;
+}
+
+// The new field's step on a database in use (the released tables, the step adding
+// the column to them) and on a new one (the tables made from the rows of the first step
+// and the second step's column after them): the same columns, the new one last, on the
+// month's table and its archive.
+TEST(HealthFieldTable, ANewFieldsStepGivesANewAndAnUpgradedDatabaseTheSameColumn) {
+    const std::vector<HealthField> fields = insuredWithNewField();
+    const auto table = [](const std::span<const HealthField> rows, int step) {
+        corvalt::schema::Table t;
+        t.name = QStringLiteral("pXAs3a");
+        t.archiveName = corvalt::schema::ArchiveNameOf(t.name);
+        corvalt::schema::AddDeclColumns(t, rows, step);
+        return t;
+    };
+    auto inUse = corvalt::fixture::CreateEmptyDatabase();
+    {
+        corvalt::schema::StepContext step(*inUse);
+        const corvalt::schema::Table t = table(fields, 2);
+        for (const auto& c : t.columns) step.ensureColumn(t, c);
+        step.flush();
+    }
+    stravon::CatalogueSnapshot::Of(*inUse)->Refresh();
+
+    auto fresh = corvalt::fixture::CreateEmptyDatabase();
+    for (const char* t : {"pXAs3a", "pArhXAs3a"}) fresh->Execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+    stravon::CatalogueSnapshot::Of(*fresh)->Refresh();
+    {
+        corvalt::schema::StepContext step(*fresh);
+        step.ensureTable(table(fields, 1));
+        const corvalt::schema::Table t = table(fields, 2);
+        for (const auto& c : t.columns) step.ensureColumn(t, c);
+        step.flush();
+    }
+    stravon::CatalogueSnapshot::Of(*fresh)->Refresh();
+
+    for (const char* name : {"pXAs3a", "pArhXAs3a"}) {
+        SCOPED_TRACE(name);
+        const QStringList upgraded = tableColumns(*inUse, name);
+        // 18 released columns and the new one, last.
+        ASSERT_EQ(upgraded.size(), 19);
+        EXPECT_EQ(upgraded.last(), QStringLiteral("bazacm"));
+        EXPECT_EQ(upgraded.at(17), QStringLiteral("cas_asig"));
+        EXPECT_EQ(tableColumns(*fresh, name), upgraded);
+    }
+}
+
+}  // namespace health
+
+
+// ---- The employer's rows written from the unit's data
+
+namespace unit_data {
+
+using corvalt::schema::UnitValue;
+
+// A unit row of the given columns (the others null), of the month `month` of 2009.
+declarations::UnitData unitRow(const std::map<std::string, corvalt::Value>& columns, int month = 5) {
+    declarations::UnitData d;
+    d.value = [columns](const char* name) {
+        const auto it = columns.find(name);
+        return it == columns.end() ? corvalt::Value() : it->second;
+    };
+    d.unit = 7;
+    d.year = 2009;
+    d.month = month;
+    return d;
+}
+
+std::map<QString, QString> assignments(const std::vector<std::pair<QString, QString>>& list) {
+    std::map<QString, QString> out;
+    for (const auto& [c, v] : list) out[c] = v;
+    return out;
+}
+
+corvalt::Value text(const char* t) {
+    return corvalt::Value(QString::fromLatin1(t));
+}
+
+// The pension declaration's employer row of a month with none: the month's key, the
+// identification and the address from the unit, the acceptance 1 and the figures 0.
+// By hand, for a company (PersFiz 0) and a person (PersFiz 1):
+//   CF      RO0001234567 -> its digits without the leading zeros, 1234567; a person 0
+//   CNPA    0; a person the digits of his CNPA
+//   Den     trimmed and cut to the column's 30: "O'BRIEN ..." keeps its first 30
+//   Rj      trimmed; Rn " 12" -> 12; Ra "x" -> 0 (not a number)
+//   Telefon " 0212 " -> '0212' (a leading 0 stays); none -> NULL
+TEST(EmployerUnitData, ThePensionEmployerRowTakesEachColumnFromItsRow) {
+    const std::map<std::string, corvalt::Value> company = {
+        {"PersFiz", corvalt::Value(int32_t(0))},
+        {"CodFiscal", text("RO0001234567")},
+        {"CNPA", text("1800101400011")},
+        {"DenUnit", text("  O'BRIEN PRODUCTIE SI COMERT SRL BUCURESTI  ")},
+        {"Rj", text(" J40 ")},
+        {"Rn", text(" 12")},
+        {"Ra", text("x")},
+        {"Telefon", text(" 0212 ")},
+        {"AdrLoc", text(" Bucuresti ")},
+        {"CodJud", text("B")},
+    };
+    const auto row = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerPension,
+                                                               unitRow(company), "test"));
+    const std::pair<const char*, const char*> expected[] = {
+        {"Cod_Unit", "7"}, {"AN", "2009"}, {"LN", "5"}, {"CF", "1234567"}, {"CNPA", "0"},
+        {"Den", "'O''BRIEN PRODUCTIE SI COMERT SR'"}, {"Rj", "'J40'"}, {"Rn", "12"}, {"Ra", "0"},
+        {"Accept_NrM", "1"}, {"Accept145", "0"}, {"NrM", "0"}, {"FS", "0"}, {"FSN", "0"}, {"FSD", "0"},
+        {"FSS", "0"}, {"CASS145", "0"}, {"CASVir", "0"}, {"A_Loca", "'Bucuresti'"}, {"A_Str", "''"},
+        {"A_Nr", "''"}, {"A_Bl", "''"}, {"A_Sc", "''"}, {"A_Et", "''"}, {"A_Ap", "''"}, {"Telefon", "'0212'"},
+        {"A_Sect", "0"}, {"E_mail", "''"}, {"A_Jud", "'B'"},
+    };
+    EXPECT_EQ(row.size(), std::size(expected));
+    for (const auto& [column, value] : expected) EXPECT_EQ(row.at(QLatin1String(column)), QLatin1String(value)) << column;
+
+    std::map<std::string, corvalt::Value> person = company;
+    person["PersFiz"] = corvalt::Value(int32_t(1));
+    person.erase("Telefon");
+    const auto natural = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerPension,
+                                                                   unitRow(person), "test"));
+    EXPECT_EQ(natural.at(QStringLiteral("CF")), QStringLiteral("0"));
+    EXPECT_EQ(natural.at(QStringLiteral("CNPA")), QStringLiteral("1800101400011"));
+    EXPECT_EQ(natural.at(QStringLiteral("Telefon")), QStringLiteral("NULL"));
+}
+
+// The unemployment declaration's employer row: the texts as the unit keeps them, the
+// trade register one blank when empty, numbers that must be numbers, the county as the
+// declarations write it (none: XX), the address cut at 30 characters up to 2009-02 and
+// at 45 from 2009-03.
+TEST(EmployerUnitData, TheUnemploymentEmployerRowTakesEachColumnFromItsRow) {
+    const std::map<std::string, corvalt::Value> unit = {
+        {"PersFiz", corvalt::Value(int32_t(0))},
+        {"CodFiscal", text("RO1234567")},
+        {"DenUnit", text(" O'BRIEN SRL ")},
+        {"Rj", text("")},
+        {"Rn", text(" 77")},
+        {"Ra", corvalt::Value(int32_t(2001))},
+        {"AdrBL", text("B1")},
+        {"Fax", text("  ")},
+        {"Email", text("salarii.declaratii@exemplu-productie-nordv.ro")},  // 45 characters
+    };
+    const auto may = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerUnemployment,
+                                                               unitRow(unit), "test"));
+    const std::pair<const char*, const char*> expected[] = {
+        {"CF", "1234567"}, {"CNPA", "0"}, {"Den", "' O''BRIEN SRL '"}, {"Rj", "' '"}, {"Rn", "77"}, {"Ra", "2001"},
+        {"Loc", "''"}, {"Str", "''"}, {"NrA", "''"}, {"Bl", "'B1'"}, {"Sc", "''"}, {"Et", "''"}, {"Ap", "''"},
+        {"Sect", "0"}, {"Jud", "'XX'"}, {"Tel", "NULL"}, {"Fax", "NULL"}, {"CPost", "NULL"},
+        {"Mail", "'salarii.declaratii@exemplu-productie-nordv.ro'"},
+    };
+    EXPECT_EQ(may.size(), std::size(expected));
+    for (const auto& [column, value] : expected) EXPECT_EQ(may.at(QLatin1String(column)), QLatin1String(value)) << column;
+    // 2009-02: the first 30 characters of the address; 2009-03 all 45.
+    const auto february = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerUnemployment,
+                                                                    unitRow(unit, 2), "test"));
+    EXPECT_EQ(february.at(QStringLiteral("Mail")), QStringLiteral("'salarii.declaratii@exemplu-pro'"));
+    const auto march = assignments(declarations::UnitAssignments(corvalt::schema::kEmployerUnemployment,
+                                                                 unitRow(unit, 3), "test"));
+    EXPECT_EQ(march.at(QStringLiteral("Mail")), QStringLiteral("'salarii.declaratii@exemplu-productie-nordv.ro'"));
+    // A register number that is not one stops the row, naming the unit's column.
+    std::map<std::string, corvalt::Value> wrong = unit;
+    wrong["Rn"] = text("12x");
+    try {
+        declarations::UnitAssignments(corvalt::schema::kEmployerUnemployment, unitRow(wrong), "modDecSom::SolveRecXA2");
+        ADD_FAILURE() << "no error";
+    } catch (const corvalt::Error& e) {
+        EXPECT_EQ(e.number(), 13);
+        EXPECT_EQ(e.description(), QStringLiteral("Valoare nenumerica in campul Rn"));
+    }
+}
+
+// A column more that the unit's data fill is one row: the post code of the pension
+// declaration's employer, added by the area's fourth step, from the unit's AdrCP.
+TEST(EmployerUnitData, ANewColumnFromTheUnitIsOneRow) {
+    std::vector<DeclField> fields(std::begin(corvalt::schema::kEmployerPension), std::end(corvalt::schema::kEmployerPension));
+    fields.push_back({"A_CP", {DeclSql::Text, 6}, 4, {0}, TakeOverWhen::Never, "", false, {0},
+                      {UnitValue::TextOrNull, "AdrCP"}});
+    const auto list = declarations::UnitAssignments(std::span<const DeclField>(fields),
+                                                    unitRow({{"AdrCP", text("010011")}}), "test");
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back(), (std::pair<QString, QString>{QStringLiteral("A_CP"), QStringLiteral("'010011'")}));
+    EXPECT_EQ(list.size(), declarations::UnitAssignments(corvalt::schema::kEmployerPension, unitRow({}), "test").size() + 1);
+    corvalt::schema::Table fourth;
+    corvalt::schema::AddDeclColumns(fourth, fields, 4);
+    EXPECT_EQ(columnsOf(fourth), QStringList{QStringLiteral("A_CP")});
+}
+
+}  // namespace unit_data
 
 }  // namespace field_table_tests

@@ -86,7 +86,8 @@ TEST(DeclarationsStep, AgainAndOverAnEarlierTableEndsWithTheSameShape) {
 }
 
 // A database made before the take-overs counted the hours holds their first texts,
-// which read the day box alone (and the unemployment base in every month): the steps
+// which read the day box alone (and the unemployment base in every month, and the
+// pension total with the sick-leave contribution added whatever the option): the steps
 // that follow give it the texts of a new database; a template the unit changed stays.
 TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
     auto conn = corvalt::fixture::CreateEmptyDatabase();
@@ -99,14 +100,17 @@ TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
     };
     using corvalt::schema::DeclaredDaysSql;
     const QString dayBox = QStringLiteral("CAST(ROUND(COALESCE(Ps.ZileEfLuc, 0)) AS INTEGER)");
+    const QString sickLeaveContribution = QStringLiteral("ROUND(COALESCE(Ps.Bc_CiCASFB, 0) * @CASin / 100)");
     const struct {
         const char* key;
-        const char* step;
+        std::vector<const char*> steps;
         std::vector<std::pair<QString, QString>> first;  // what the first text held instead
     } templates[] = {
-        {"Corvalt.DeclCASAsigPrelGen", "declarations-pension.2",
-         {{DeclaredDaysSql(QStringLiteral("Ps"), corvalt::schema::ExtensionsOfTemplateMonth()), dayBox}}},
-        {"Corvalt.DeclSomAsigPrelGen", "declarations-somaj.4",
+        {"Corvalt.DeclCASAsigPrelGen", {"declarations-pension.2", "declarations-pension.3"},
+         {{DeclaredDaysSql(QStringLiteral("Ps"), corvalt::schema::ExtensionsOfTemplateMonth()), dayBox},
+          {QStringLiteral("CASE WHEN @FBdAsS > 0 THEN 0 ELSE ") + sickLeaveContribution + QStringLiteral(" END"),
+           sickLeaveContribution}}},
+        {"Corvalt.DeclSomAsigPrelGen", {"declarations-somaj.4"},
          {{DeclaredDaysSql(QStringLiteral("Ps"), QStringLiteral("@pExtensii")), dayBox},
           {QStringLiteral("CAST(ROUND(") + corvalt::schema::HoursWorkedSql(QStringLiteral("Ps")) +
                QStringLiteral(") AS INTEGER)"),
@@ -137,7 +141,7 @@ TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
             conn->Execute(QStringLiteral("UPDATE resParam SET CData='%1' WHERE ID=%2")
                               .arg(QString(text).replace(QLatin1Char('\''), QStringLiteral("''")), rows[i].first));
         }
-        runStep(*conn, t.step);
+        for (const char* step : t.steps) runStep(*conn, step);
         QStringList expected = current;
         expected.last() = first.last();
         EXPECT_EQ(texts(t.key), expected);
