@@ -1,6 +1,5 @@
 #include "lists/testing/ListFixture.h"
 
-#include <QCryptographicHash>
 #include <QStringList>
 
 #include <functional>
@@ -245,19 +244,9 @@ void configuration(stravon::DBConnection& conn) {
                        .arg(5 + days, 2, 10, QLatin1Char('0')));
 }
 
-// The template's key names the program's steps: processes of one test pass share a
-// template only when they would have built the same one.
-QString templateKey(const QString& name) {
-    QStringList names;
-    for (const corvalt::schema::Step& step : corvalt::schema::Steps()) names << step.name();
-    return name + QLatin1Char('-') +
-           QString::fromLatin1(
-               QCryptographicHash::hash(names.join(QLatin1Char(',')).toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
-}
-
 std::shared_ptr<stravon::DBConnection> fromTemplate(const QString& name,
                                                     const std::function<void(stravon::DBConnection&)>& fill) {
-    const QString cs = stravon::testing::testConnectionStringFromTemplate(templateKey(name), [fill](const QString& source) {
+    const QString cs = stravon::testing::testConnectionStringFromTemplate(corvalt::fixture::TemplateKey(name), [fill](const QString& source) {
         auto conn = stravon::DBConnection::create();
         conn->OpenConnection(source);
         corvalt::schema::PrepareDatabase(*conn);
@@ -374,7 +363,7 @@ bool LoadUnitConfiguration() {
 }
 
 std::shared_ptr<stravon::DBConnection> CreateFirstStartDatabase(int employees) {
-    const QString key = templateKey(QStringLiteral("lists-first-start-%1").arg(employees));
+    const QString key = corvalt::fixture::TemplateKey(QStringLiteral("lists-first-start-%1").arg(employees));
     const auto build = [employees](const QString& source) {
         auto conn = stravon::DBConnection::create();
         conn->OpenConnection(source);

@@ -10,6 +10,7 @@
 
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
+#include "data/SqlFunctions.h"
 #include "data/testing/TestDatabase.h"
 #include "schema/Schema.h"
 
@@ -385,18 +386,6 @@ std::shared_ptr<stravon::DBConnection> OpenBlankDatabase() {
 
 namespace {
 
-// The template's key names the program's steps as well: processes of one test pass
-// share a template only when they would have built the same one.
-QString templateKey(const QString& key) {
-    QStringList names;
-    for (const schema::Step& step : schema::Steps()) names << step.name();
-    return key + QLatin1Char('-') +
-           QString::fromLatin1(QCryptographicHash::hash(names.join(QLatin1Char(',')).toUtf8(),
-                                                        QCryptographicHash::Sha1)
-                                   .toHex()
-                                   .left(12));
-}
-
 // Builds the schema on the database `source` (no rows), then `fill`s it.
 std::function<void(const QString&)> builder(const std::function<void(stravon::DBConnection&)>& fill) {
     return [fill](const QString& source) {
@@ -413,13 +402,13 @@ std::function<void(const QString&)> builder(const std::function<void(stravon::DB
 // when the processes share no template folder). The copy is prepared again, which
 // only makes the names known.
 std::shared_ptr<stravon::DBConnection> fromTemplate(const std::function<void(stravon::DBConnection&)>& fill) {
-    const QString schemaKey = templateKey(QStringLiteral("schema"));
+    const QString schemaKey = TemplateKey(QStringLiteral("schema"));
     QString cs;
     if (!fill) {
         cs = stravon::testing::testConnectionStringFromTemplate(schemaKey, builder(nullptr));
     } else {
         stravon::testing::ensureTestTemplate(schemaKey, builder(nullptr));
-        cs = stravon::testing::testConnectionStringFromTemplate(templateKey(QStringLiteral("fixture")), builder(fill),
+        cs = stravon::testing::testConnectionStringFromTemplate(TemplateKey(QStringLiteral("fixture")), builder(fill),
                                                                 schemaKey);
     }
     auto conn = stravon::DBConnection::create();
@@ -429,6 +418,16 @@ std::shared_ptr<stravon::DBConnection> fromTemplate(const std::function<void(str
 }
 
 }  // namespace
+
+QString TemplateKey(const QString& name) {
+    QStringList steps;
+    for (const schema::Step& step : schema::Steps()) steps << step.name();
+    QStringList functions = stravon::SqlFunctionNames();
+    functions.sort(Qt::CaseInsensitive);
+    const QString made = steps.join(QLatin1Char(',')) + QLatin1Char(';') + functions.join(QLatin1Char(','));
+    return name + QLatin1Char('-') +
+           QString::fromLatin1(QCryptographicHash::hash(made.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+}
 
 std::shared_ptr<stravon::DBConnection> CreateEmptyDatabase() {
     return fromTemplate(nullptr);

@@ -44,6 +44,13 @@ std::shared_ptr<stravon::DBConnection> OpenBlankDatabase();
 // Fills a database that has the schema with the fixture's rows.
 void PopulateFixture(stravon::DBConnection& conn);
 
+// The name a test template of the pass goes by: `name`, then a digest of what makes
+// it: the program's steps and the SQL functions registered in this process (on
+// PostgreSQL a template keeps the functions of the process that built it, and test
+// programs link different areas, so that one with the declarations' functions and one
+// without build different templates).
+QString TemplateKey(const QString& name);
+
 // Runs one statement (a test's own setup).
 void Exec(stravon::DBConnection& conn, const QString& sql);
 

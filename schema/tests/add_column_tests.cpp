@@ -415,6 +415,28 @@ TEST_P(StepGroupTest, NewDatabaseIsTheOneBuiltStepByStep) {
 INSTANTIATE_TEST_SUITE_P(Areas, StepGroupTest, testing::ValuesIn(kGroupStarts),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// The new database above comes from the pass's template, which the first test process
+// to ask for it builds; on PostgreSQL the template keeps the SQL functions of that
+// process. Test programs link different areas (the declarations register three of
+// their own), so that a template built by one with them compared with this program's
+// own database showed three functions too many, now and then, whichever started
+// first. Processes with other functions registered go by another template.
+TEST(AddColumnTest, AProcessWithOtherSqlFunctionsGoesByATemplateOfItsOwn) {
+    const QString before = fixture::TemplateKey(QStringLiteral("schema"));
+    EXPECT_EQ(before, fixture::TemplateKey(QStringLiteral("schema"))) << "one process, one key";
+    EXPECT_TRUE(before.startsWith(QLatin1String("schema-")));
+    stravon::SqlFunction extra;
+    extra.name = QStringLiteral("FN_CORV_ProbaSablon");
+    extra.arity = 1;
+    extra.body = [](const std::vector<corvalt::Value>& args) { return args[0]; };
+    extra.postgresArguments = {{QStringLiteral("p_x"), QStringLiteral("NUMERIC")}};
+    extra.postgresReturns = QStringLiteral("NUMERIC");
+    extra.postgresBody = QStringLiteral("SELECT p_x");
+    extra.postgresLanguage = QStringLiteral("sql");
+    stravon::RegisterSqlFunction(extra);
+    EXPECT_NE(fixture::TemplateKey(QStringLiteral("schema")), before);
+}
+
 // The probes read a table again whenever it may have changed: a step's own SQL
 // between two probes, a change rolled back, a table made anew under its name.
 // The columns a step ensures are held back and added together; what the step then does
