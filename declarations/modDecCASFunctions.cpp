@@ -158,7 +158,7 @@ Value getAjutDeces(stravon::DBConnection&, const RoutineArgs& a) {
     Count(a, 4, kGetAjutDeces);
     const Month m = tailAt(a, 0, kGetAjutDeces);
     requireContextMonth(m, kGetAjutDeces);
-    return Value(modBzClcUnit::Get_AjutDeces(m.prefix(), QString()));
+    return Value(modBzClcUnit::Get_AjutDeces(MonthParams::Current(), m.prefix(), QString()));
 }
 
 double benefitDays(stravon::DBConnection& conn, const Month& m) {
@@ -227,7 +227,8 @@ Value getCAAMBP(stravon::DBConnection&, const RoutineArgs& a) {
     Count(a, 5, kGetCAAMBP);
     const Month m = tailAt(a, 0, kGetCAAMBP);
     requireContextMonth(m, kGetCAAMBP);
-    const Dec base = Dec::fromCurrency(modBzClcUnit::Get_BzCAMBP(m.prefix(), QString()));
+    const Dec base =
+        Dec::fromCurrency(modBzClcUnit::Get_BzCAMBP(MonthParams::Current(), m.prefix(), QString()));
     // Exact: a half stays a half for the caller's rounding.
     return Value((decimal(a[4], kGetCAAMBP) * base).shifted(2).toDouble());
 }
@@ -265,7 +266,7 @@ Value getRepartFB(stravon::DBConnection& conn, const RoutineArgs& a) {
         requireContextMonth(m, kGetRepart_FB_CAS);
         if (item == 1) return Value(DeathGrantCases(m.prefix()));
         if (item == 2) return Value(int32_t(0));
-        return Value(modBzClcUnit::Get_AjutDeces(m.prefix(), QString()));
+        return Value(modBzClcUnit::Get_AjutDeces(MonthParams::Current(), m.prefix(), QString()));
     }
     const int group = lineGroup(line);
     if (group == 0)
@@ -305,8 +306,9 @@ int32_t DeathGrantCases(const QString& prefix) {
     using namespace casfn_detail;
     const auto rs = DBConn->Execute(
         QStringLiteral("SELECT COUNT(*) AS NrCaz") +
-        modBzClcUnit::MonthRows(prefix, QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7 AND Ps.AjutDeces <> 0"),
-                                QString()));
+        modBzClcUnit::MonthRows(
+            MonthParams::Current(), prefix,
+            QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7 AND Ps.AjutDeces <> 0"), QString()));
     return rs && !rs->Eof() ? rs->GetFldAsLong(QStringLiteral("NrCaz")) : 0;
 }
 

@@ -103,7 +103,7 @@ Currency scalarMoney(const QString& sql) {
 // The unit's base as the payroll computes it: the ceiling applies, the minimum-base
 // rule is not skipped.
 Currency unitBase(const QString& infix) {
-    return modBzClcUnit::Get_FSBrutAsS(infix, QString(), -1, 0);
+    return modBzClcUnit::Get_FSBrutAsS(MonthParams::Current(), infix, QString(), -1, 0);
 }
 
 }  // namespace

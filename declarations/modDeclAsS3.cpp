@@ -185,7 +185,7 @@ bool SincroCaseAsS() {
                             currencyOf(rs->Fields()->Item(QStringLiteral("BzAsSU"))->Value())});
         stravon::DBStatement st(DBConn, setAmounts);
         for (const Row& r : rows) {
-            const Currency amount = myModSF::kCuAsS(r.base);
+            const Currency amount = myModSF::kCuAsS(MonthParams::Current(), r.base);
             st.Execute({Value(amount), Value(amount), Value(r.code)});
         }
     } catch (const corvalt::Error& e) {
@@ -363,7 +363,8 @@ FnuassResult CalcFNUASS(const FnuassInput& in) {
     FnuassResult out;
     Currency t = in.contribution;
     if (in.acceptContribution) {
-        t = roundInt(Dec::fromDouble(myModSF::kContrFNUASS(in.salaryFund, in.insured)));
+        t = roundInt(
+            Dec::fromDouble(myModSF::kContrFNUASS(MonthParams::Current(), in.salaryFund, in.insured)));
         out.contribution = t;
     }
     if (in.period < k2006L01) return out;

@@ -213,8 +213,8 @@ Value getTotLeiFBdinFAAMBP(stravon::DBConnection&, const RoutineArgs& a) {
     const int16_t saved = GCf_CuDetFB;
     GCf_CuDetFB = int16_t(detailed);
     try {
-        const corvalt::Currency sum =
-            modBzClcUnit::Get_FAAMBP(m.archived ? QStringLiteral("Arh") : QString(), QString());
+        const corvalt::Currency sum = modBzClcUnit::Get_FAAMBP(
+            MonthParams::Current(), m.archived ? QStringLiteral("Arh") : QString(), QString());
         GCf_CuDetFB = saved;
         return Value(sum);
     } catch (...) {

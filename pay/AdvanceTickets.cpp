@@ -25,31 +25,31 @@ Currency quotient(double a, double b) {
 
 }  // namespace
 
-double kPrAva(const PayRecord& rcsExt, int16_t, int16_t) {
+double kPrAva(const MonthParams& p, const PayRecord& rcsExt, int16_t, int16_t) {
     CallScope scope("kPrAva");
-    if (Num0(GCf_CuPrAvans) <= 0) return 0;
-    if (Num0(GCf_CuPrGenAvans) > 0) return Num0(GCf_PrGenAvans);
+    if (Num0(p.CuPrAvans) <= 0) return 0;
+    if (Num0(p.CuPrGenAvans) > 0) return Num0(p.PrGenAvans);
     return Num0(rcsExt.get(kPrAvaField));
 }
 
-Currency kAvaPlan(const PayRecord& rcs, const PayRecord& rcsExt, int16_t, int16_t) {
+Currency kAvaPlan(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t, int16_t) {
     CallScope scope("kAvaPlan");
-    if (!(Num0(GCf_CuAvans) > 0 && Num0(GCf_CuAvansPlan) > 0)) return Currency();
-    if (Num0(GCf_CuPrAvans) > 0) {
+    if (!(Num0(p.CuAvans) > 0 && Num0(p.CuAvansPlan) > 0)) return Currency();
+    if (Num0(p.CuPrAvans) > 0) {
         const double v = rcsExt.number(kPrAvaField) * rcs.number(kSalBaza) / 100;
-        if (Num0(GCf_RotAvans) > 0 && Num0(GCf_CuRotAvans) > 0)
-            return Currency::fromDouble(Rot(v, 0, Num0(GCf_RotAvans)));
+        if (Num0(p.RotAvans) > 0 && Num0(p.CuRotAvans) > 0)
+            return Currency::fromDouble(Rot(v, 0, Num0(p.RotAvans)));
         return Currency::fromDouble(modGenerals::RoundHalfUp(Value(v), 0));
     }
     return Currency::fromDouble(modGenerals::RoundHalfUp(rcsExt.get(kAvaPlanField), 0));
 }
 
-int16_t kNrTichMasa(int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t) {
+int16_t kNrTichMasa(const MonthParams& p, int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t) {
     CallScope scope("kNrTichMasa");
-    const double z = GCf_ZiNorm;
-    const double n = GCf_NrTicMasa;
+    const double z = p.ZiNorm;
+    const double n = p.NrTicMasa;
     Currency t;
-    switch (GCf_LimTicMasa) {
+    switch (p.LimTicMasa) {
         case 0:
             t = std::min(quotient(aOre, aOreZi), Currency::fromDouble(z));
             break;
@@ -69,8 +69,8 @@ int16_t kNrTichMasa(int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t) {
     }
     if (t < Currency()) t = Currency();
     Value result(t);
-    if (GCf_RotTicMasa >= 0 && GCf_RotTicMasa <= 3)
-        result = Value(modGenerals::Rot(Dec::fromCurrency(t), GCf_RotTicMasa, Dec::integer(1)).toDouble());
+    if (p.RotTicMasa >= 0 && p.RotTicMasa <= 3)
+        result = Value(modGenerals::Rot(Dec::fromCurrency(t), p.RotTicMasa, Dec::integer(1)).toDouble());
     return result.toInt16();
 }
 

@@ -1,4 +1,4 @@
-// Base salary and the included indemnities (the base-salary components of GCf_SBz).
+// Base salary and the included indemnities (the base-salary components of SBz).
 #include "pay/Failure.h"
 #include "pay/Fields.h"
 #include "pay/myModSF.h"
@@ -15,41 +15,41 @@ using corvalt::Value;
 namespace {
 
 constexpr int kSlots = 30;
-// Columns of GCf_SBz.
+// Columns of SBz.
 constexpr int kActiv = 0, kPr = 3, kRapAnt = 4, kTran = 6;
 
-bool active(int i) {
-    return Cfg(GCf_SBz, kActiv, i) > 0;
+bool active(const MonthParams& p, int i) {
+    return Cfg(p.SBz, kActiv, i) > 0;
 }
-bool percent(int i) {
-    return Cfg(GCf_SBz, kPr, i) > 0;
+bool percent(const MonthParams& p, int i) {
+    return Cfg(p.SBz, kPr, i) > 0;
 }
-bool addsToBase(int i) {
-    return Cfg(GCf_SBz, kRapAnt, i) > 0;
+bool addsToBase(const MonthParams& p, int i) {
+    return Cfg(p.SBz, kRapAnt, i) > 0;
 }
 
 // The rounding step of the base salary: 1 when none is configured.
-Dec baseSalaryStep() {
-    const double step = Num0(GCf_SumRotSBz);
-    if (step == 0 || Num0(GCf_SBzRot) == 0) return Dec::integer(1);
-    return Dec::fromValue(GCf_SumRotSBz, "myModSF");
+Dec baseSalaryStep(const MonthParams& p) {
+    const double step = Num0(p.SumRotSBz);
+    if (step == 0 || Num0(p.SBzRot) == 0) return Dec::integer(1);
+    return Dec::fromValue(p.SumRotSBz, "myModSF");
 }
 
-Dec roundBaseSalary(const Dec& total) {
-    if (Num0(GCf_SBzRot) <= 0) return total;
-    return modGenerals::Rot(total, int16_t(Num0(GCf_ModRotSBz)), baseSalaryStep());
+Dec roundBaseSalary(const MonthParams& p, const Dec& total) {
+    if (Num0(p.SBzRot) <= 0) return total;
+    return modGenerals::Rot(total, int16_t(Num0(p.ModRotSBz)), baseSalaryStep(p));
 }
 
 }  // namespace
 
-Dec kSalarBaza(const PayRecord& rec, int16_t onScreen) {
+Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen) {
     CallScope scope("kSalarBaza");
     const bool window = onScreen == -1;
     try {
         const std::unique_ptr<Boxes> boxes =
             window ? std::make_unique<Boxes>(Boxes::Of("frmC_DaSal")) : nullptr;
         double v = 0;
-        if (GCf_CuL285 != 0) {
+        if (p.CuL285 != 0) {
             const double before =
                 window ? boxes->number(QStringLiteral("DBtx_SBz_S")) : rec.number(kSalBazaS);
             const double norma = window ? boxes->number(QStringLiteral("DBtx_Norma")) : rec.number(kNorma);
@@ -62,15 +62,15 @@ Dec kSalarBaza(const PayRecord& rec, int16_t onScreen) {
         double base = v;
         int j = 0;
         for (int i = 0; i < kSlots; ++i) {
-            if (!active(i)) continue;
+            if (!active(p, i)) continue;
             double amount = 0;
-            if (percent(i)) {
+            if (percent(p, i)) {
                 if (window) {
                     amount = Rot(base * boxes->number(Boxes::element("DBtx_PrSbz", j)) / 100, 0, 1);
                     boxes->set(Boxes::element("DBtx_SBz", j), amount);
                 } else {
-                    if (Cfg(GCf_SBz, kTran, i) > 0)
-                        rec.set(kPrSalBz[i], kTransa(GCf_TranseS[size_t(i)], rec.get(kAVec)));
+                    if (Cfg(p.SBz, kTran, i) > 0)
+                        rec.set(kPrSalBz[i], kTransa(p.TranseS[size_t(i)], rec.get(kAVec)));
                     amount = Rot(base * rec.number(kPrSalBz[i]) / 100, 0, 1);
                     rec.set(kSalBz[i], Value(corvalt::Currency::fromDouble(amount)));
                 }
@@ -78,10 +78,10 @@ Dec kSalarBaza(const PayRecord& rec, int16_t onScreen) {
                 amount = window ? boxes->number(Boxes::element("DBtx_SBz", j)) : rec.number(kSalBz[i]);
             }
             v += amount;
-            if (addsToBase(i)) base += amount;
+            if (addsToBase(p, i)) base += amount;
             ++j;
         }
-        return roundBaseSalary(Dec::fromDouble(v));
+        return roundBaseSalary(p, Dec::fromDouble(v));
     } catch (...) {
         const corvalt::Error e = CurrentError();
         const QString detail = QStringLiteral("[%1] - ").arg(e.number()) + e.description();
@@ -95,7 +95,7 @@ Dec kSalarBaza(const PayRecord& rec, int16_t onScreen) {
     }
 }
 
-void kIndemnSBz(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t) {
+void kIndemnSBz(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t) {
     CallScope scope("kIndemnSBz");
     double total = 0;
     if (onScreen == -1) {
@@ -104,9 +104,9 @@ void kIndemnSBz(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_
         double base = total;
         int j = 0;
         for (int i = 0; i < kSlots; ++i) {
-            if (!active(i)) continue;
+            if (!active(p, i)) continue;
             const QString amountBox = Boxes::element("DBtx_SBz", j);
-            if (percent(i)) {
+            if (percent(p, i)) {
                 const QString percentBox = Boxes::element("DBtx_PrSbz", j);
                 const double p = boxes.number(percentBox);
                 if (p == 0) boxes.setText(percentBox, QStringLiteral("0"));
@@ -120,23 +120,23 @@ void kIndemnSBz(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_
             }
             const double amount = boxes.number(amountBox);
             total += amount;
-            if (addsToBase(i)) base += amount;
+            if (addsToBase(p, i)) base += amount;
             ++j;
         }
     } else {
         total = Rot(rec.number(kSalar), 0, 1);
         double base = total;
         for (int i = 0; i < kSlots; ++i) {
-            if (!active(i)) continue;
-            const double amount = percent(i) ? Rot(rec.number(kPrSalBz[i]) * base / 100, 0, 1)
-                                             : Rot(rec.number(kSalBz[i]), 0, 1);
+            if (!active(p, i)) continue;
+            const double amount = percent(p, i) ? Rot(rec.number(kPrSalBz[i]) * base / 100, 0, 1)
+                                                : Rot(rec.number(kSalBz[i]), 0, 1);
             rec.set(kSalBz[i], Value(corvalt::Currency::fromDouble(amount)));
             total += amount;
-            if (addsToBase(i)) base += amount;
+            if (addsToBase(p, i)) base += amount;
         }
     }
-    if (Num0(GCf_SumRotSBz) > 0 && Num0(GCf_SBzRot) > 0)
-        total = Rot(total, int(Num0(GCf_ModRotSBz)), Num0(GCf_SumRotSBz));
+    if (Num0(p.SumRotSBz) > 0 && Num0(p.SBzRot) > 0)
+        total = Rot(total, int(Num0(p.ModRotSBz)), Num0(p.SumRotSBz));
     const Dec salBaza = Dec::fromDouble(total);
     if (onScreen == -1)
         Boxes::Of("frmC_DaSal").setText(QStringLiteral("DBtx_SalBaza"), salBaza.text());
@@ -144,7 +144,7 @@ void kIndemnSBz(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_
         rec.set(kSalBaza, Value(corvalt::Currency::parse(salBaza.text())));
 }
 
-Dec kSalarBazaSF(const PayRecord& rcs, int16_t onScreen, QWidget* aWindow) {
+Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen, QWidget* aWindow) {
     CallScope scope("kSalarBazaSF");
     const bool window = onScreen == -1;
     const std::unique_ptr<Boxes> own = window ? std::make_unique<Boxes>(aWindow) : nullptr;
@@ -154,11 +154,11 @@ Dec kSalarBazaSF(const PayRecord& rcs, int16_t onScreen, QWidget* aWindow) {
     Dec base;
     bool first = true;
     for (int j = 0; j < kSlots; ++j) {
-        if (!active(j)) continue;
+        if (!active(p, j)) continue;
         if (first) base = total;
         first = false;
         Dec amount;
-        if (percent(j)) {
+        if (percent(p, j)) {
             const Dec p = window ? decimal(own->number(Boxes::element("DBtx_PrSbz", j)))
                                  : Dec::fromValue(rcs.get(kPrSalBz[j]), "myModSF::kSalarBazaSF");
             amount = modGenerals::Rot((p * base).shifted(2), 0, Dec::integer(1));
@@ -171,9 +171,9 @@ Dec kSalarBazaSF(const PayRecord& rcs, int16_t onScreen, QWidget* aWindow) {
                             : Dec::fromValue(rcs.get(kSalBz[j]), "myModSF::kSalarBazaSF");
         }
         total = total + amount;
-        if (addsToBase(j)) base = base + amount;
+        if (addsToBase(p, j)) base = base + amount;
     }
-    return roundBaseSalary(total);
+    return roundBaseSalary(p, total);
 }
 
 }  // namespace myModSF

@@ -22,8 +22,8 @@ using corvalt::Value;
 
 namespace detail {
 
-int16_t DayDecimals() {
-    return GCf_InRon == 0 ? 2 : 4;
+int16_t DayDecimals(const MonthParams& p) {
+    return p.InRon == 0 ? 2 : 4;
 }
 
 double Rhu(double value, int decimals) {
@@ -58,11 +58,11 @@ Value typed(const PayRecord& rec, const FieldName& field, int16_t onScreen) {
     return rec.get(field);
 }
 
-// (SalBaza + increments) / GCf_ZiNorm, rounded to the day decimals.
-double perDay(const PayRecord& rec, double increments) {
-    if (GCf_ZiNorm == 0)
+// (SalBaza + increments) / ZiNorm, rounded to the day decimals.
+double perDay(const MonthParams& p, const PayRecord& rec, double increments) {
+    if (p.ZiNorm == 0)
         throw corvalt::Error(11, QStringLiteral("myModSF"), QStringLiteral("Division by zero"));
-    return Rhu((rec.number(kSalBaza) + increments) / double(GCf_ZiNorm), DayDecimals());
+    return Rhu((rec.number(kSalBaza) + increments) / double(p.ZiNorm), DayDecimals(p));
 }
 
 double hourly(const PayRecord& rec, int mode) {
@@ -78,7 +78,7 @@ double hourly(const PayRecord& rec, int mode) {
 
 // P of obligation mode 5: the full-month amounts of the increments that are active,
 // not paid by the hour and not granted in full.
-double obligationIncrements(const PayRecord& rec) {
+double obligationIncrements(const MonthParams& p, const PayRecord& rec) {
     QString sql = QStringLiteral("select");
     for (int i = 0; i < 30; ++i) {
         if (i > 0) sql += QLatin1Char('+');
@@ -90,7 +90,7 @@ double obligationIncrements(const PayRecord& rec) {
            QStringLiteral(" cfg  on pe.cod_unit=cfg.Cod_Unit and pe.anul=cfg.anul and pe.luna=cfg.luna") +
            QStringLiteral(" WHERE pe.Cod_Unit = ? AND pe.Anul = ? AND pe.Luna = ? AND Marca = ?");
     const auto statement = stravon::Kept(DBConn, sql);
-    statement->BindAll({Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)),
+    statement->BindAll({Value(int32_t(CCod_Unit)), Value(int32_t(p.A_s)), Value(int32_t(p.L_s)),
                         Value(rec.get(kMarca).toInt32())});
     Host().execLog([&] { return statement->Text(); });
     const auto rs = statement->Query();
@@ -116,12 +116,13 @@ Value withHandler(const char* function, const QString& sentence, const QString& 
     }
 }
 
-Value base75(const char* function, const PayRecord& rec, const FieldName& typedField, int16_t onScreen,
-             int16_t showMsg) {
+Value base75(const MonthParams& p, const char* function, const PayRecord& rec, const FieldName& typedField,
+             int16_t onScreen, int16_t showMsg) {
     return withHandler(
-        function, QStringLiteral("Eroare la calculul bazei zilelor conform legea 19/2020 sau eroare netratata ..."),
+        function,
+        QStringLiteral("Eroare la calculul bazei zilelor conform legea 19/2020 sau eroare netratata ..."),
         QStringLiteral("Eroare zile platite conform legea 19/2020"), [&](const CallScope& scope) {
-            const int mode = int(Num0(GCf_Bz75));
+            const int mode = int(Num0(p.Bz75));
             switch (mode) {
                 case 0:
                 case 10:
@@ -132,10 +133,11 @@ Value base75(const char* function, const PayRecord& rec, const FieldName& typedF
                 case 11:
                 case 12:
                 case 13:
-                    return Value(Rhu(0.75 * Times(rec.number(kOreZi), hourly(rec, mode % 10)), DayDecimals()));
+                    return Value(
+                        Rhu(0.75 * Times(rec.number(kOreZi), hourly(rec, mode % 10)), DayDecimals(p)));
                 case 4:
                 case 14:
-                    return Value(perDay(rec, rec.number(kSumSpPerm)));
+                    return Value(perDay(p, rec, rec.number(kSumSpPerm)));
                 case 99:
                     return Value(int16_t(0));
                 default:
@@ -147,13 +149,14 @@ Value base75(const char* function, const PayRecord& rec, const FieldName& typedF
 
 }  // namespace
 
-Value kBzOblig(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
+Value kBzOblig(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+               int16_t showMsg) {
     return withHandler(
         "kBzOblig",
         QStringLiteral("Eroare la calculul platii zilelor de obligatii/drepturi platite  sau eroare netratata ..."),
         QString(), [&](const CallScope& scope) {
             Host().execLog(QStringLiteral("kBzOblig 1"));
-            const int mode = int(Num0(GCf_BzOblig));
+            const int mode = int(Num0(p.BzOblig));
             switch (mode) {
                 case 0:
                     return typed(recExt, fields::kLZOblig, onScreen);
@@ -162,9 +165,9 @@ Value kBzOblig(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, 
                 case 3:
                     return Value(Times(rec.number(kOreZi), hourly(rec, mode)));
                 case 4:
-                    return Value(perDay(rec, rec.number(kSumSpPerm)));
+                    return Value(perDay(p, rec, rec.number(kSumSpPerm)));
                 case 5:
-                    return Value(perDay(rec, obligationIncrements(rec)));
+                    return Value(perDay(p, rec, obligationIncrements(p, rec)));
                 default:
                     UnlistedMode("kBzOblig", false, showMsg, scope);
                     return Value(int16_t(0));
@@ -172,36 +175,39 @@ Value kBzOblig(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, 
         });
 }
 
-Value kBz75(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return base75("kBz75", rec, fields::kLZ75, onScreen, showMsg);
+Value kBz75(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    return base75(p, "kBz75", rec, fields::kLZ75, onScreen, showMsg);
 }
 
-Value kBz75Plus(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return base75("kBz75Plus", rec, fields::kLZ75Plus, onScreen, showMsg);
+Value kBz75Plus(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t onScreen,
+                int16_t showMsg) {
+    return base75(p, "kBz75Plus", rec, fields::kLZ75Plus, onScreen, showMsg);
 }
 
-Value kBzDeleg(const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return withHandler("kBzDeleg", QStringLiteral("Eroare la calculul bazei zilelor de delegatii sau eroare netratata ..."),
-                       QStringLiteral(""), [&](const CallScope& scope) {
-                           const bool hours = Num0(GCf_CuDeleg) >= 2;
-                           const int mode = int(Num0(GCf_BzDeleg));
-                           switch (mode) {
-                               case 0:
-                                   return typed(rec, hours ? fields::kLODeleg : fields::kLZDeleg, onScreen);
-                               case 1:
-                               case 2:
-                               case 3:
-                                   return Value(hours ? hourly(rec, mode) : Times(rec.number(kOreZi), hourly(rec, mode)));
-                               case 4:
-                                   if (!hours) return Value(perDay(rec, rec.number(kSumSpPerm)));
-                                   return Value(Rhu((rec.number(kSalBaza) + rec.number(kSumSpPerm)) /
-                                                        double(GCf_ZiNorm) / rec.number(kOreZi),
-                                                    4));
-                               default:
-                                   UnlistedMode("kBzDeleg", true, showMsg, scope, kLf2);
-                                   return Value(int16_t(0));
-                           }
-                       });
+Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t onScreen,
+               int16_t showMsg) {
+    return withHandler(
+        "kBzDeleg", QStringLiteral("Eroare la calculul bazei zilelor de delegatii sau eroare netratata ..."),
+        QStringLiteral(""), [&](const CallScope& scope) {
+            const bool hours = Num0(p.CuDeleg) >= 2;
+            const int mode = int(Num0(p.BzDeleg));
+            switch (mode) {
+                case 0:
+                    return typed(rec, hours ? fields::kLODeleg : fields::kLZDeleg, onScreen);
+                case 1:
+                case 2:
+                case 3:
+                    return Value(hours ? hourly(rec, mode) : Times(rec.number(kOreZi), hourly(rec, mode)));
+                case 4:
+                    if (!hours) return Value(perDay(p, rec, rec.number(kSumSpPerm)));
+                    return Value(Rhu((rec.number(kSalBaza) + rec.number(kSumSpPerm)) / double(p.ZiNorm) /
+                                         rec.number(kOreZi),
+                                     4));
+                default:
+                    UnlistedMode("kBzDeleg", true, showMsg, scope, kLf2);
+                    return Value(int16_t(0));
+            }
+        });
 }
 
 }  // namespace myModSF

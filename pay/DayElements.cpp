@@ -31,12 +31,12 @@ Value typedBase(const PayRecord& rec, const FieldName& field, const char* box, i
 
 // The base of the modes shared by the day elements; `rounded` rounds the hourly
 // products to the day decimals (telework, IB days), `quiet99` makes 99 a silent 0.
-Value dayBase(const char* function, const PayRecord& rcs, int mode, const Value& typed, bool rounded,
-              bool quiet99, bool heading, int16_t showMsg) {
+Value dayBase(const MonthParams& p, const char* function, const PayRecord& rcs, int mode, const Value& typed,
+              bool rounded, bool quiet99, bool heading, int16_t showMsg) {
     CallScope scope(function);
     auto product = [&](const FieldName& rate) {
         const double v = Times(rcs.number(kOreZi), rcs.number(rate));
-        return Value(rounded ? Rhu(v, DayDecimals()) : v);
+        return Value(rounded ? Rhu(v, DayDecimals(p)) : v);
     };
     switch (mode) {
         case 0:
@@ -48,10 +48,11 @@ Value dayBase(const char* function, const PayRecord& rcs, int mode, const Value&
         case 3:
             return product(kTOLun);
         case 4:
-            if (GCf_ZiNorm == 0)
+            if (p.ZiNorm == 0)
                 throw corvalt::Error(11, QStringLiteral("myModSF::") + QLatin1String(function),
                                      QStringLiteral("Division by zero"));
-            return Value(Rhu((rcs.number(kSalBaza) + rcs.number(kSumSpPerm)) / double(GCf_ZiNorm), DayDecimals()));
+            return Value(
+                Rhu((rcs.number(kSalBaza) + rcs.number(kSumSpPerm)) / double(p.ZiNorm), DayDecimals(p)));
         default:
             if (mode == 99 && quiet99) return Value(int16_t(0));
             UnlistedMode(function, heading, showMsg, scope);
@@ -64,100 +65,111 @@ Currency byDays(const Currency& days, const Value& base) {
     return RoundedAmount(Dec::fromCurrency(days) * Dec::fromValue(base, "myModSF"));
 }
 
-// round(days times base), capped at round(0.75 times days times GCf_SalMed / GCf_ZiNorm).
-Currency capped75(const Currency& days, const Value& base) {
+// round(days times base), capped at round(0.75 times days times SalMed / ZiNorm).
+Currency capped75(const MonthParams& p, const Currency& days, const Value& base) {
     const Currency a = byDays(days, base);
-    if (GCf_ZiNorm == 0)
+    if (p.ZiNorm == 0)
         throw corvalt::Error(11, QStringLiteral("myModSF::kLei75"), QStringLiteral("Division by zero"));
     const Currency cap =
-        Currency::fromDouble(Rhu(0.75 * days.toDouble() * Num0(GCf_SalMed) / double(GCf_ZiNorm), 0));
+        Currency::fromDouble(Rhu(0.75 * days.toDouble() * Num0(p.SalMed) / double(p.ZiNorm), 0));
     return a > cap ? cap : a;
 }
 
 }  // namespace
 
-Value kBzStudii(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return dayBase("kBzStudii", rcs, int(Num0(GCf_BzStudPl)),
+Value kBzStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen,
+                int16_t showMsg) {
+    return dayBase(p, "kBzStudii", rcs, int(Num0(p.BzStudPl)),
                    typedBase(rcs, fields::kLZStudii, "DBtx_LZStudii", onScreen), false, false, true, showMsg);
 }
 
-Currency kLeiStudii(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                    int16_t showMsg) {
     CallScope scope("kLeiStudii");
-    const Value base = kBzStudii(rcs, rcsExt, onScreen, showMsg);
+    const Value base = kBzStudii(p, rcs, rcsExt, onScreen, showMsg);
     return byDays(quantity(rcs, fields::kZStudii, "DBtx_ZStud", onScreen), base);
 }
 
-Value kBzEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
-    return dayBase("kBzEvFam", rcs, int(Num0(GCf_BzEvFam)),
+Value kBzEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+               int16_t showMsg) {
+    return dayBase(p, "kBzEvFam", rcs, int(Num0(p.BzEvFam)),
                    typedBase(rcsExt, fields::kLZEvFam, "DBtx_LZEvFam", onScreen), false, false, false,
                    showMsg);
 }
 
-Currency kLeiEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                   int16_t showMsg) {
     CallScope scope("kLeiEvFam");
-    const Value base = kBzEvFam(rcs, rcsExt, onScreen, showMsg);
+    const Value base = kBzEvFam(p, rcs, rcsExt, onScreen, showMsg);
     return byDays(quantity(rcsExt, fields::kZEvFam, "DBtx_ZEvFam", onScreen), base);
 }
 
-Currency kLeiOblig(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiOblig(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                   int16_t showMsg) {
     CallScope scope("kLeiOblig");
-    const Value base = kBzOblig(rcs, rcsExt, onScreen, showMsg);
+    const Value base = kBzOblig(p, rcs, rcsExt, onScreen, showMsg);
     return byDays(quantity(rcsExt, fields::kZOblig, "DBtx_ZOblig", onScreen), base);
 }
 
-Currency kLeiDeleg(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiDeleg(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                   int16_t showMsg) {
     CallScope scope("kLeiDeleg");
-    const Value base = kBzDeleg(rcs, rcsExt, onScreen, showMsg);
-    const bool hours = Num0(GCf_CuDeleg) >= 2;
+    const Value base = kBzDeleg(p, rcs, rcsExt, onScreen, showMsg);
+    const bool hours = Num0(p.CuDeleg) >= 2;
     return byDays(hours ? quantity(rcs, fields::kODeleg, "DBtx_ODeleg", onScreen)
                         : quantity(rcs, fields::kZDeleg, "DBtx_ZDeleg", onScreen),
                   base);
 }
 
-Currency kLei75(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLei75(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                int16_t showMsg) {
     CallScope scope("kLei75");
-    const Value base = kBz75(rcs, rcsExt, onScreen, showMsg);
-    return capped75(quantity(rcs, fields::kZile75, "DBtx_Zile75", onScreen), base);
+    const Value base = kBz75(p, rcs, rcsExt, onScreen, showMsg);
+    return capped75(p, quantity(rcs, fields::kZile75, "DBtx_Zile75", onScreen), base);
 }
 
-Currency kLei75Plus(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLei75Plus(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                    int16_t showMsg) {
     CallScope scope("kLei75Plus");
-    const Value base = kBz75Plus(rcs, rcsExt, onScreen, showMsg);
-    return capped75(quantity(rcs, fields::kZile75Plus, "DBtx_Zile75Plus", onScreen), base);
+    const Value base = kBz75Plus(p, rcs, rcsExt, onScreen, showMsg);
+    return capped75(p, quantity(rcs, fields::kZile75Plus, "DBtx_Zile75Plus", onScreen), base);
 }
 
-Value kBzTM(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return dayBase("kBzTM", rcs, int(Num0(GCf_BzTM)), typedBase(rcs, fields::kLZTM, "DBtx_LZTM", onScreen),
+Value kBzTM(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    return dayBase(p, "kBzTM", rcs, int(Num0(p.BzTM)), typedBase(rcs, fields::kLZTM, "DBtx_LZTM", onScreen),
                    true, true, true, showMsg);
 }
 
-Currency kLeiTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiTM(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                int16_t showMsg) {
     CallScope scope("kLeiTM");
-    const Value base = kBzTM(rcs, rcsExt, onScreen, showMsg);
+    const Value base = kBzTM(p, rcs, rcsExt, onScreen, showMsg);
     return byDays(quantity(rcs, kZileTM, "DBtx_ZileTM", onScreen), base);
 }
 
-Value kBzIB(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return dayBase("kBzIB", rcs, int(Num0(GCf_BzIB)), typedBase(rcs, fields::kLZIB, "DBtx_LZIB", onScreen),
+Value kBzIB(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+    return dayBase(p, "kBzIB", rcs, int(Num0(p.BzIB)), typedBase(rcs, fields::kLZIB, "DBtx_LZIB", onScreen),
                    true, true, true, showMsg);
 }
 
-Currency kLeiIB(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiIB(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                int16_t showMsg) {
     CallScope scope("kLeiIB");
-    const Value base = kBzIB(rcs, rcsExt, onScreen, showMsg);
+    const Value base = kBzIB(p, rcs, rcsExt, onScreen, showMsg);
     return byDays(quantity(rcs, fields::kZileIB, "DBtx_ZileIB", onScreen), base);
 }
 
-Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                   int16_t showMsg) {
     CallScope scope("kLeiSoTeh");
     double h = 0;
-    if (Num0(GCf_ModCReal) == 99) {
-        const double hours = rcs.number(kOreZi) * double(GCf_ZiNorm);
+    if (Num0(p.ModCReal) == 99) {
+        const double hours = rcs.number(kOreZi) * double(p.ZiNorm);
         if (hours == 0)
             throw corvalt::Error(11, QStringLiteral("myModSF::kLeiSoTeh"), QStringLiteral("Division by zero"));
         h = rcs.number(kSalBaza) / hours;
     } else {
-        switch (int(Num0(GCf_BzSoTeh))) {
+        switch (int(Num0(p.BzSoTeh))) {
             case 0:
                 h = rcs.number(kTarifOrar);
                 break;
@@ -177,12 +189,12 @@ Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScre
     }
     const Currency z = quantity(rcsExt, fields::kZSoTeh, "DBtx_ZSoTeh", onScreen);
     const Currency m = Currency::fromDouble((Dec::fromValue(rcs.get(kOreZi), "myModSF") * Dec::fromCurrency(z)).toDouble());
-    Currency a = Currency::fromDouble(Rhu(m.toDouble() * h * Num0(GCf_PrSoTeh) / 100, 0));
-    if (Num0(GCf_SoTehPlafonat) == 1) {
-        if (GCf_ZiNorm == 0)
+    Currency a = Currency::fromDouble(Rhu(m.toDouble() * h * Num0(p.PrSoTeh) / 100, 0));
+    if (Num0(p.SoTehPlafonat) == 1) {
+        if (p.ZiNorm == 0)
             throw corvalt::Error(11, QStringLiteral("myModSF::kLeiSoTeh"), QStringLiteral("Division by zero"));
         const Currency cap =
-            Currency::fromDouble(Rhu(0.75 * Num0(GCf_SalMed) * z.toDouble() / double(GCf_ZiNorm), 0));
+            Currency::fromDouble(Rhu(0.75 * Num0(p.SalMed) * z.toDouble() / double(p.ZiNorm), 0));
         if (cap < a) {
             Host().logDebug(QStringLiteral("kleisoteh 3"), Value(a).toText());
             a = cap;

@@ -31,8 +31,8 @@ struct MonthContext {
     bool operator==(const MonthContext&) const = default;
 };
 
-MonthContext currentMonth() {
-    return {InArh, CCod_Unit, GCf_A_s, GCf_L_s};
+MonthContext currentMonth(const MonthParams& p) {
+    return {InArh, CCod_Unit, p.A_s, p.L_s};
 }
 
 // What is known of one table: the employees with rows among those from `from` to
@@ -92,7 +92,7 @@ QString tableOf(EmployeeTable t) {
     return QString();
 }
 
-void read(Known& k, const QString& table, const MonthContext& context, int32_t marca) {
+void read(const MonthParams& p, Known& k, const QString& table, const MonthContext& context, int32_t marca) {
     State& s = state();
     k.context = context;
     k.marcas.clear();
@@ -104,7 +104,7 @@ void read(Known& k, const QString& table, const MonthContext& context, int32_t m
                         .arg(s.stretch));
     std::vector<int32_t> marcas;
     int rows = 0;
-    for (auto rs = st->Query({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)}); rs && !rs->Eof();
+    for (auto rs = st->Query({Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca)}); rs && !rs->Eof();
          rs->MoveNext()) {
         ++rows;
         marcas.push_back(rs->Fields()->Item(0)->Value().toInt32());
@@ -190,16 +190,16 @@ uint64_t CurrentScope() {
     return state().scope;
 }
 
-bool HasNoRows(EmployeeTable table, int32_t marca) {
+bool HasNoRows(const MonthParams& p, EmployeeTable table, int32_t marca) {
     State& s = state();
     if (!EmployeeRowsKept()) return false;
     Known& k = s.known[int(table)];
     if (k.unusable) return false;
-    const MonthContext context = currentMonth();
+    const MonthContext context = currentMonth(p);
     if (k.context != context || marca < k.from || marca > k.to) {
         const QString name = tableOf(table);
         try {
-            read(k, name, context, marca);
+            read(p, k, name, context, marca);
         } catch (const corvalt::Error& e) {
             // The employees' own statements will meet the same failure and report it.
             k.unusable = true;
@@ -212,8 +212,8 @@ bool HasNoRows(EmployeeTable table, int32_t marca) {
     return !std::binary_search(k.marcas.begin(), k.marcas.end(), marca);
 }
 
-std::optional<int32_t> LastWithRows(EmployeeTable table, int32_t marca, int count) {
-    if (count < 1 || HasNoRows(table, marca) || !EmployeeRowsKept()) return std::nullopt;
+std::optional<int32_t> LastWithRows(const MonthParams& p, EmployeeTable table, int32_t marca, int count) {
+    if (count < 1 || HasNoRows(p, table, marca) || !EmployeeRowsKept()) return std::nullopt;
     const Known& k = state().known[int(table)];
     if (k.unusable || marca < k.from || marca > k.to) return std::nullopt;
     const auto first = std::lower_bound(k.marcas.begin(), k.marcas.end(), marca);
@@ -312,22 +312,19 @@ const LeaveRead& leaveRead() {
     return InArh ? archive : month;
 }
 
-std::vector<Value> leaveKeys() {
-    return {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)};
-}
-
 }  // namespace
 
-std::optional<std::vector<Value>> LeaveProfile(int32_t marca) {
+std::optional<std::vector<Value>> LeaveProfile(const std::vector<Value>& month, int32_t marca) {
     if (!EmployeeRowsKept()) return std::nullopt;
     const LeaveRead& r = leaveRead();
-    return EmployeeValues(r.expressions, r.table, r.where, leaveKeys(), marca);
+    return EmployeeValues(r.expressions, r.table, r.where, month, marca);
 }
 
-void KeepLeaveProfile(int32_t marca, const Value& zConc, const QString& coEf) {
+void KeepLeaveProfile(const std::vector<Value>& month, int32_t marca, const Value& zConc,
+                      const QString& coEf) {
     if (!EmployeeRowsKept()) return;
     const LeaveRead& r = leaveRead();
-    KeepEmployeeValues(r.expressions, r.table, r.where, leaveKeys(), marca, {zConc, Value(coEf)});
+    KeepEmployeeValues(r.expressions, r.table, r.where, month, marca, {zConc, Value(coEf)});
 }
 
 }  // namespace myModSF

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include "platform/value/Value.h"
+#include "shell/MonthParams.h"
 
 namespace stravon {
 class DBConnection;
@@ -41,12 +42,12 @@ public:
 // (p<Table> or pArh<Table> as the month context says); false when he has, when it
 // does not know, or outside a scope. Reads the stretch of employees from `marca` on
 // when `marca` lies outside what was read.
-bool HasNoRows(EmployeeTable table, int32_t marca);
+bool HasNoRows(const MonthParams& p, EmployeeTable table, int32_t marca);
 
 // The last of the first `count` employees with rows in the table from `marca` on, as
 // far as the stretch HasNoRows read tells: the employees with rows between `marca` and
 // it are those it names. nullopt where nothing is known or `marca` has no rows.
-std::optional<int32_t> LastWithRows(EmployeeTable table, int32_t marca, int count);
+std::optional<int32_t> LastWithRows(const MonthParams& p, EmployeeTable table, int32_t marca, int count);
 
 // The value of `expression` on the employee's row of `table` (a table of at most one
 // row per employee and keys), its rows chosen by `where` ("Cod_Unit=?", markers for
@@ -73,9 +74,12 @@ void KeepEmployeeValues(const QStringList& expressions, const QString& table, co
 
 // The employee's leave days of the month and leave profile of the year (zConc of
 // p<Extensii>, CoEf of p<ConcStat>), as EmployeeValues reads them; KeepLeaveProfile:
-// the run has stored `coEf` as his profile.
-std::optional<std::vector<corvalt::Value>> LeaveProfile(int32_t marca);
-void KeepLeaveProfile(int32_t marca, const corvalt::Value& zConc, const QString& coEf);
+// the run has stored `coEf` as his profile. `month`: the unit, the year and the month
+// of the rows, as the statement of the caller binds them.
+std::optional<std::vector<corvalt::Value>> LeaveProfile(const std::vector<corvalt::Value>& month,
+                                                        int32_t marca);
+void KeepLeaveProfile(const std::vector<corvalt::Value>& month, int32_t marca, const corvalt::Value& zConc,
+                      const QString& coEf);
 
 // True while a scope is open on the connection in use, outside the literal mode: the
 // run's routines may then keep what they read of the current employee's rows until

@@ -5,6 +5,7 @@
 
 #include "pay/myModSF.h"
 #include "platform/value/Error.h"
+#include "shell/MonthParams.h"
 #include "shell/WindowControls.h"
 
 class ValueMatrix;
@@ -53,8 +54,8 @@ double Num0(const corvalt::Value& v);
 // Rot of a double: the value enters the decimal with its 15 significant digits.
 double Rot(double value, int mode, double step);
 
-// Decimals of the salary-derived daily bases: 2 in old lei (GCf_InRon = 0), else 4.
-int16_t DayDecimals();
+// Decimals of the salary-derived daily bases: 2 in old lei (InRon = 0), else 4.
+int16_t DayDecimals(const MonthParams& p);
 // RoundHalfUp of a double to `decimals` places.
 double Rhu(double value, int decimals);
 // a x b on their decimal digits, as a double.

@@ -7,11 +7,12 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "pay/Failure.h"
+#include "pay/Fields.h"
+#include "pay/Notices.h"
 #include "pay/myModSF.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
-#include "pay/Notices.h"
 
 namespace myModSF {
 
@@ -34,7 +35,7 @@ Dec roundHalfEven(const Dec& value, int decimals) {
 
 }  // namespace
 
-Dec kProdus(const Value& aFactor1, const Value& aFactor2, const Value& aRound) {
+Dec kProdus(const MonthParams& p, const Value& aFactor1, const Value& aFactor2, const Value& aRound) {
     CallScope scope("kProdus");
     try {
         const Dec product =
@@ -44,7 +45,7 @@ Dec kProdus(const Value& aFactor1, const Value& aFactor2, const Value& aRound) {
         if (decimals < 0 || decimals > 20)
             throw corvalt::Error(5, QStringLiteral("myModSF::kProdus"),
                                  QStringLiteral("Invalid procedure call or argument"));
-        if (GCf_InRon != 0) return modGenerals::RoundHalfUp(product, int16_t(decimals));
+        if (p.InRon != 0) return modGenerals::RoundHalfUp(product, int16_t(decimals));
         return roundHalfEven(product, decimals);
     } catch (...) {
         const corvalt::Error e = CurrentError();
@@ -59,8 +60,8 @@ Dec kProdus(const Value& aFactor1, const Value& aFactor2, const Value& aRound) {
     }
 }
 
-Dec kProdus0(int16_t aInteger, double aReal) {
-    return kProdus(Value(aInteger), Value(aReal), Value(int16_t(0)));
+Dec kProdus0(const MonthParams& p, int16_t aInteger, double aReal) {
+    return kProdus(p, Value(aInteger), Value(aReal), Value(int16_t(0)));
 }
 
 Value kTransa(const Value& aTable, const Value& aValue) {
@@ -104,14 +105,15 @@ double kTarifPeOra(double aSalarBaza, float aOreCalcul, int16_t showMsg) {
     return rate;
 }
 
-int16_t GetOreZi(int32_t aMarca) {
+int16_t GetOreZi(const MonthParams& p, int32_t aMarca) {
     CallScope scope("GetOreZi");
     try {
         const auto st = stravon::Kept(
-            DBConn, QStringLiteral("SELECT Ore_Zi FROM ") + DBUtils::MonthTable(QStringLiteral("Corvalt")) +
+            DBConn, QStringLiteral("SELECT ") + fields::kOreZi.name() + QStringLiteral(" FROM ") +
+                        DBUtils::MonthTable(QStringLiteral("Corvalt")) +
                         QStringLiteral(" WHERE Cod_Unit=? AND Anul = ? AND Luna = ? AND Marca=?"));
-        const auto rs = st->Query({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(aMarca)});
-        return rs->Fields()->Item(QStringLiteral("Ore_Zi"))->Value().toInt16();
+        const auto rs = st->Query({Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(aMarca)});
+        return rs->Fields()->Item(fields::kOreZi.name())->Value().toInt16();
     } catch (...) {
         const corvalt::Error e = CurrentError();
         Host().logError(QStringLiteral("Eroare la obtinerea Ore program zilnic - myModSF::GetOreZi()..."),

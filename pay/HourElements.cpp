@@ -69,52 +69,57 @@ double hours(const PayRecord& rec, const FieldName& field, int16_t onScreen) {
     return Num0(rec.get(field));
 }
 
-QString guardList() {
-    return GCf_BzGarda.isNull() || GCf_BzGarda.isEmpty() ? QString() : GCf_BzGarda.toText();
+QString guardList(const MonthParams& p) {
+    return p.BzGarda.isNull() || p.BzGarda.isEmpty() ? QString() : p.BzGarda.toText();
 }
 
 // The tokens of the guard-base list, compared as whole tokens without regard to case.
-QStringList guardTokens() {
+QStringList guardTokens(const MonthParams& p) {
     QStringList tokens;
-    for (const QString& t : guardList().split(QLatin1Char('+')))
+    for (const QString& t : guardList(p).split(QLatin1Char('+')))
         if (!t.trimmed().isEmpty()) tokens << t.trimmed().toLower();
     return tokens;
 }
 
 }  // namespace
 
-Currency kLeiNoapte(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiNoapte(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                    int16_t showMsg) {
     CallScope scope("kLeiNoapte");
-    const double h = kBzNoapte(rcs, rcsExt, showMsg).toDouble();
+    const double h = kBzNoapte(p, rcs, rcsExt, showMsg).toDouble();
     const double n = hours(rcsExt, kOreNoapte, onScreen);
     if (n < 0) {
         negative(QStringLiteral("Numarul orelor de noapte nu poate fi negativ ..."), 64, showMsg, scope);
         return Currency();
     }
-    return handled(scope, QStringLiteral("[Eroare - kLeiNoapte %1]"),
-                   [&] { return QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n); },
-                   QStringLiteral("Eroare la calculul sporului de noapte sau eroare netratata ..."),
-                   [&] { return rounded(h * n * double(GCf_PrSpNoapte) / 100); });
+    return handled(
+        scope, QStringLiteral("[Eroare - kLeiNoapte %1]"),
+        [&] { return QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n); },
+        QStringLiteral("Eroare la calculul sporului de noapte sau eroare netratata ..."),
+        [&] { return rounded(h * n * double(p.PrSpNoapte) / 100); });
 }
 
-Currency kLeiZlib(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiZlib(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                  int16_t showMsg) {
     CallScope scope("kLeiZlib");
-    const double h = kBzZLib(rcs, rcsExt, showMsg).toDouble();
+    const double h = kBzZLib(p, rcs, rcsExt, showMsg).toDouble();
     const double n = hours(rcsExt, fields::kOreZLib, onScreen);
     if (n < 0) {
         negative(QStringLiteral("Numarul orelor lucrate in zile libere nu poate fi negativ ..."), kWarningIcon,
                  showMsg, scope);
         return Currency();
     }
-    return handled(scope, QStringLiteral("[Eroare kLeiZlib - %1]"),
-                   [&] { return QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n); },
-                   QStringLiteral("Eroare la calculul sumei pentru ore lucrate in zile libere sau eroare netratata ..."),
-                   [&] { return rounded(h * n * Num0(GCf_PrSpZLib) / 100); });
+    return handled(
+        scope, QStringLiteral("[Eroare kLeiZlib - %1]"),
+        [&] { return QStringLiteral(" - TarifOra=") + Num(h) + QStringLiteral("OreCalcul=") + Num(n); },
+        QStringLiteral("Eroare la calculul sumei pentru ore lucrate in zile libere sau eroare netratata ..."),
+        [&] { return rounded(h * n * Num0(p.PrSpZLib) / 100); });
 }
 
-Value kBzCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Value kBzCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+               int16_t showMsg) {
     CallScope scope("kBzCuOra");
-    switch (int(Num0(GCf_BzPlCuOra))) {
+    switch (int(Num0(p.BzPlCuOra))) {
         case 0:
             if (onScreen == -1) return Value(pontaj().text(QStringLiteral("DBtx_LeiOra")));
             return rcsExt.get(fields::kLeiOra);
@@ -127,19 +132,20 @@ Value kBzCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, 
         case 4:
             return rcs.get(fields::kTOMedRef);
         case 5:
-            return Value(divide(rcs.number(kSalar), rcs.number(kOreZi) * double(GCf_NMZL), "kBzCuOra"));
+            return Value(divide(rcs.number(kSalar), rcs.number(kOreZi) * double(p.NMZL), "kBzCuOra"));
         case 6:
             return Value(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm),
-                                rcs.number(kOreZi) * double(GCf_ZiNorm), "kBzCuOra"));
+                                rcs.number(kOreZi) * double(p.ZiNorm), "kBzCuOra"));
         default:
             UnlistedMode("kBzCuOra", true, showMsg, scope);
             return Value(int16_t(0));
     }
 }
 
-Currency kLeiCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                   int16_t showMsg) {
     CallScope scope("kLeiCuOra");
-    const Value h = kBzCuOra(rcs, rcsExt, onScreen, showMsg);
+    const Value h = kBzCuOra(p, rcs, rcsExt, onScreen, showMsg);
     const Currency n = onScreen == -1 ? Value(pontaj().text(QStringLiteral("DBtx_OreCuOra"))).toCurrency()
                                       : rcsExt.money(fields::kOreCuOra);
     if (n < Currency()) {
@@ -156,31 +162,34 @@ Currency kLeiCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScre
                    [&] { return RoundedAmount(Dec::fromCurrency(n) * Dec::fromValue(h, "myModSF::kLeiCuOra")); });
 }
 
-Currency kLeiGarda(int16_t aOre1, int16_t aOre2, int16_t aOre3, int16_t aOre4, int16_t, const Currency& aOreZi,
-                   const Currency& aBazaGarda, int16_t, int16_t showMsg) {
+Currency kLeiGarda(const MonthParams& p, int16_t aOre1, int16_t aOre2, int16_t aOre3, int16_t aOre4, int16_t,
+                   const Currency& aOreZi, const Currency& aBazaGarda, int16_t, int16_t showMsg) {
     CallScope scope("kLeiGarda");
-    const bool average = guardList().contains(QLatin1String("OMed"), Qt::CaseInsensitive);
-    const double r = average ? divide(aBazaGarda.toDouble(), aOreZi.toDouble() * double(GCf_NMZL), "kLeiGarda")
-                             : divide(aBazaGarda.toDouble(), double(GCf_ZiNorm) * aOreZi.toDouble(), "kLeiGarda");
+    const bool average = guardList(p).contains(QLatin1String("OMed"), Qt::CaseInsensitive);
+    const double r = average
+                         ? divide(aBazaGarda.toDouble(), aOreZi.toDouble() * double(p.NMZL), "kLeiGarda")
+                         : divide(aBazaGarda.toDouble(), double(p.ZiNorm) * aOreZi.toDouble(), "kLeiGarda");
     if (aOre1 < 0 || aOre2 < 0) {
         negative(QStringLiteral("Numarul orelor de garda nu poate fi negativ ..."), kWarningIcon, showMsg, scope);
         return Currency();
     }
-    return handled(scope, QStringLiteral("[Eroare kLeiGarda - %1]"),
-                   [&] {
-                       return QStringLiteral(" - TarifOra=") + Num(r) + QStringLiteral(", OreCalcul=") +
-                              QString::number(aOre1);
-                   },
-                   QStringLiteral("Eroare la calculul sumei pentru ore de garda sau eroare netratata ..."), [&] {
-                       const double sum = Num0(GCf_PrGarda) * aOre1 + Num0(GCf_PrGarda2) * aOre2 +
-                                          Num0(GCf_PrGarda3) * aOre3 + Num0(GCf_PrGarda4) * aOre4;
-                       return rounded(sum * r / 100);
-                   });
+    return handled(
+        scope, QStringLiteral("[Eroare kLeiGarda - %1]"),
+        [&] {
+            return QStringLiteral(" - TarifOra=") + Num(r) + QStringLiteral(", OreCalcul=") +
+                   QString::number(aOre1);
+        },
+        QStringLiteral("Eroare la calculul sumei pentru ore de garda sau eroare netratata ..."),
+        [&] {
+            const double sum = Num0(p.PrGarda) * aOre1 + Num0(p.PrGarda2) * aOre2 + Num0(p.PrGarda3) * aOre3 +
+                               Num0(p.PrGarda4) * aOre4;
+            return rounded(sum * r / 100);
+        });
 }
 
-Value kBzSupli(const PayRecord& rcs, int16_t showMsg) {
+Value kBzSupli(const MonthParams& p, const PayRecord& rcs, int16_t showMsg) {
     CallScope scope("kBzSupli");
-    switch (int(Num0(GCf_BzOreSup))) {
+    switch (int(Num0(p.BzOreSup))) {
         case 0:
             return rcs.get(kTarifOrar);
         case 1:
@@ -188,7 +197,7 @@ Value kBzSupli(const PayRecord& rcs, int16_t showMsg) {
         case 2:
             return rcs.get(kTOLun);
         case 3:
-            return Value(divide(rcs.number(kSalar), rcs.number(kOreZi) * double(GCf_NMZL), "kBzSupli"));
+            return Value(divide(rcs.number(kSalar), rcs.number(kOreZi) * double(p.NMZL), "kBzSupli"));
         default: {
             const QString sentence = QStringLiteral("Mod baza calcul ore suplimentare nedefinit ...");
             if (showMsg == -1)
@@ -199,9 +208,10 @@ Value kBzSupli(const PayRecord& rcs, int16_t showMsg) {
     }
 }
 
-Currency kLeiSupli(const PayRecord& rcs, float aOreSup0, float aOreSup1, float aOreSup2, int16_t, int16_t showMsg) {
+Currency kLeiSupli(const MonthParams& p, const PayRecord& rcs, float aOreSup0, float aOreSup1, float aOreSup2,
+                   int16_t, int16_t showMsg) {
     CallScope scope("kLeiSupli");
-    const Value base = kBzSupli(rcs, showMsg);
+    const Value base = kBzSupli(p, rcs, showMsg);
     double h = 0;
     return handled(scope, QStringLiteral("[Eroare - %1]"),
                    [&] {
@@ -211,18 +221,19 @@ Currency kLeiSupli(const PayRecord& rcs, float aOreSup0, float aOreSup1, float a
                    },
                    QStringLiteral("Eroare la calculul platii orelor suplimentare sau eroare netratata ..."), [&] {
                        h = base.toDouble();
-                       const double p0 = Num0(GCf_PrOreSup[0]) / 100, p1 = Num0(GCf_PrOreSup[1]) / 100,
-                                    p2 = Num0(GCf_PrOreSup[2]) / 100;
-                       if (Num0(GCf_TipKOreSup) == 0)
+                       const double p0 = Num0(p.PrOreSup[0]) / 100, p1 = Num0(p.PrOreSup[1]) / 100,
+                                    p2 = Num0(p.PrOreSup[2]) / 100;
+                       if (Num0(p.TipKOreSup) == 0)
                            return rounded(h * (double(aOreSup0) * p0 + double(aOreSup1) * p1 + double(aOreSup2) * p2));
                        return rounded(h * (double(aOreSup0) * (1 + p0) + double(aOreSup1) * (1 + p1) +
                                            double(aOreSup2) * (1 + p2)));
                    });
 }
 
-Value kBzOreReduse(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+Value kBzOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen,
+                   int16_t showMsg) {
     CallScope scope("kBzOreReduse");
-    switch (int(Num0(GCf_BzOreReduse))) {
+    switch (int(Num0(p.BzOreReduse))) {
         case 0:
             if (onScreen == -1) return Value(pontaj().number(QStringLiteral("DBtx_BzOreReduse")));
             return rcs.get(fields::kBzOreReduseField);
@@ -233,7 +244,7 @@ Value kBzOreReduse(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int
         case 3:
             return rcs.get(kTOLun);
         case 4:
-            return Value(Rhu(divide(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm), double(GCf_ZiNorm),
+            return Value(Rhu(divide(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm), double(p.ZiNorm),
                                            "kBzOreReduse"),
                                     rcs.number(kOreZi), "kBzOreReduse"),
                              4));
@@ -243,20 +254,22 @@ Value kBzOreReduse(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int
     }
 }
 
-Currency kLeiOreReduse(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg) {
+Currency kLeiOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                       int16_t showMsg) {
     CallScope scope("kLeiOreReduse");
-    const Value h = kBzOreReduse(rcs, rcsExt, onScreen, showMsg);
+    const Value h = kBzOreReduse(p, rcs, rcsExt, onScreen, showMsg);
     const Currency n = onScreen == -1
                            ? Currency::fromDouble(pontaj().number(QStringLiteral("DBtx_OreReduse")))
                            : rcs.money(fields::kOreReduse);
     return RoundedAmount(Dec::fromCurrency(n) * Dec::fromValue(h, "myModSF::kLeiOreReduse"));
 }
 
-Currency kLeiIntre(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
+Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen,
+                   int16_t showMsg) {
     CallScope scope("kLeiIntre");
     try {
         double h = 0;
-        switch (int(Num0(GCf_BzIntre))) {
+        switch (int(Num0(p.BzIntre))) {
             case 0:
                 h = rcs.number(kTarifOrar);
                 break;
@@ -267,7 +280,8 @@ Currency kLeiIntre(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int
                 h = rcs.number(kTOLun);
                 break;
             case 3:
-                h = Rhu(divide(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm), double(GCf_ZiNorm), "kLeiIntre"),
+                h = Rhu(divide(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm), double(p.ZiNorm),
+                                      "kLeiIntre"),
                                rcs.number(kOreZi), "kLeiIntre"),
                         4);
                 break;
@@ -293,49 +307,49 @@ Currency kLeiIntre(const PayRecord& rcs, const PayRecord&, int16_t onScreen, int
         }
         const double n =
             onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_OreIntre")) : rcs.number(fields::kOreIntre);
-        double p = 0;
-        if (Num0(GCf_CuPrGenIntre) > 0)
-            p = Num0(GCf_PrGenIntre);
+        double percent = 0;
+        if (Num0(p.CuPrGenIntre) > 0)
+            percent = Num0(p.PrGenIntre);
         else
-            p = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_PrIntre"))
-                               : rcs.number(fields::kPrIntre);
-        return rounded(n * h * p / 100);
+            percent = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_PrIntre"))
+                                     : rcs.number(fields::kPrIntre);
+        return rounded(n * h * percent / 100);
     } catch (...) {
         scope.fail(CurrentError());
         throw;
     }
 }
 
-Currency kBzGarda(const PayRecord& rec, const PayRecord& recExt) {
+Currency kBzGarda(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt) {
     CallScope scope("kBzGarda");
-    if (Num0(GCf_CuExcGarda) > 0 && Num0(recExt.get(fields::kExcGarda)) > 0)
+    if (Num0(p.CuExcGarda) > 0 && Num0(recExt.get(fields::kExcGarda)) > 0)
         return recExt.money(fields::kBazaGarda);
-    const QStringList tokens = guardTokens();
+    const QStringList tokens = guardTokens(p);
     auto selected = [&](const char* stem, int slot) {
         return tokens.contains(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(slot + 1).toLower());
     };
     double increments = 0;
     for (int i = 0; i < kSlots; ++i)
-        if (Cfg(GCf_Sp, kActivSp, i) > 0 && selected("Spor", i)) increments += recExt.number(kSumSp[i]);
+        if (Cfg(p.Sp, kActivSp, i) > 0 && selected("Spor", i)) increments += recExt.number(kSumSp[i]);
     if (!tokens.contains(QStringLiteral("salar"))) {
-        if (Num0(GCf_CuExcGarda) > 0) return Currency::fromDouble(rec.number(kSalBaza) + increments);
+        if (Num0(p.CuExcGarda) > 0) return Currency::fromDouble(rec.number(kSalBaza) + increments);
         return rec.money(kSalBaza);
     }
     double w = 0, u = increments;
     for (int i = 0; i < kSlots; ++i) {
-        if (Cfg(GCf_SBz, kActivSBz, i) <= 0) continue;
-        if (Cfg(GCf_SBz, kPrSBz, i) > 0) {
+        if (Cfg(p.SBz, kActivSBz, i) <= 0) continue;
+        if (Cfg(p.SBz, kPrSBz, i) > 0) {
             if (selected("ProcInd", i)) w += recExt.number(kPrSalBz[i]);
         } else if (selected("Indemn", i)) {
             u += recExt.number(kSalBz[i]);
         }
     }
     double b = Rhu(u + rec.number(kSalar) * (1 + w / 100), 0);
-    if (GCf_CuL285 != 0 && !(GCf_CuL285_OUG19 != 0 && GCf_CuL285_OUG19_74 != 0)) {
+    if (p.CuL285 != 0 && !(p.CuL285_OUG19 != 0 && p.CuL285_OUG19_74 != 0)) {
         b = Rot(b * 75 / 100, 3, 1);
         b = Rot(115 * b / 100, 3, 1);
-        if (GCf_CuL285_OUG19 != 0) b = Rot(108 * b / 100, 3, 1);
-        if (GCf_CuL285_OUG19_74 != 0) b = Rot(b * 107.4 / 100, 3, 1);
+        if (p.CuL285_OUG19 != 0) b = Rot(108 * b / 100, 3, 1);
+        if (p.CuL285_OUG19_74 != 0) b = Rot(b * 107.4 / 100, 3, 1);
     }
     return Currency::fromDouble(b);
 }

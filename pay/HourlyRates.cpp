@@ -27,21 +27,21 @@ void setDouble(const PayRecord& rec, const FieldName& f, double v) {
 
 }  // namespace
 
-void kTarifeOrare(const PayRecord& rec) {
+void kTarifeOrare(const MonthParams& p, const PayRecord& rec) {
     CallScope scope("kTarifeOrare");
     double reference = 0;
-    if (Num0(GCf_ModKSpor) == 4) {
+    if (Num0(p.ModKSpor) == 4) {
         reference = rec.number(kSalar);
         for (int i = 0; i < kSlots; ++i)
-            if (Cfg(GCf_SBz, kActivSBz, i) > 0 && Cfg(GCf_SBz, kInSporSBz, i) > 0)
+            if (Cfg(p.SBz, kActivSBz, i) > 0 && Cfg(p.SBz, kInSporSBz, i) > 0)
                 reference += rec.number(kSalBz[i]);
     }
     const double oreZi = rec.number(kOreZi);
-    const float averageHours = float(oreZi * double(GCf_NMZL));
-    const float monthHours = float(oreZi * GCf_ZiNorm);
+    const float averageHours = float(oreZi * double(p.NMZL));
+    const float monthHours = float(oreZi * p.ZiNorm);
     const int retea = rec.get(kRetea).toInt32();
     const bool odd = std::abs(retea) % 2 == 1;
-    if (Num0(GCf_ModCReal) == kNegotiated) {
+    if (Num0(p.ModCReal) == kNegotiated) {
         const int mkSal = rec.get(kMkSal).toInt32();
         const double base = mkSal > 0 ? rec.number(kSalNeg) : rec.number(kSalBaza);
         const double med = kTarifPeOra(base, averageHours, -1);
@@ -70,18 +70,18 @@ void kTarifeOrare(const PayRecord& rec) {
         setDouble(rec, kTarifOrarRef, odd ? medRef : lunRef);
     }
     rec.set(kSalLuna,
-            Value(corvalt::Currency::fromDouble(Rot(oreZi * GCf_ZiNorm * rec.number(kTarifOrar), 0, 1))));
+            Value(corvalt::Currency::fromDouble(Rot(oreZi * p.ZiNorm * rec.number(kTarifOrar), 0, 1))));
 
     double l285 = 0;
-    if (GCf_CuL285 != 0) {
+    if (p.CuL285 != 0) {
         const double salar = rec.number(kSalar);
-        if (GCf_CuL285_OUG19 != 0 && GCf_CuL285_OUG19_74 != 0) {
+        if (p.CuL285_OUG19 != 0 && p.CuL285_OUG19_74 != 0) {
             l285 = kTarifPeOra(salar, averageHours, -1);
         } else {
             const double s = Rot(115 * Rot(75 * salar / 100, 3, 1) / 100, 3, 1);
             l285 = kTarifPeOra(s, averageHours, -1);
-            if (GCf_CuL285_OUG19 != 0) l285 = kTarifPeOra(Rot(108 * s / 100, 3, 1), averageHours, -1);
-            if (GCf_CuL285_OUG19_74 != 0)
+            if (p.CuL285_OUG19 != 0) l285 = kTarifPeOra(Rot(108 * s / 100, 3, 1), averageHours, -1);
+            if (p.CuL285_OUG19_74 != 0)
                 l285 = kTarifPeOra(Rot(107.4 * Rot(108 * s / 100, 3, 1) / 100, 3, 1), averageHours, -1);
         }
     }
@@ -93,9 +93,9 @@ namespace {
 // The hourly base chosen by mode m; `read` gives a field's value as the selector
 // returns it.
 template <class Read>
-Value hourlyBase(const char* function, const PayRecord& rec, int m, int16_t showMsg,
+Value hourlyBase(const MonthParams& p, const char* function, const PayRecord& rec, int m, int16_t showMsg,
                  const FieldName& zeroWhen, Read read, const CallScope& scope) {
-    const bool reference = Num0(GCf_ModKSpor) == 4;
+    const bool reference = Num0(p.ModKSpor) == 4;
     auto perHour = [&](double days) {
         if (Num0(read(zeroWhen)) == 0) return Value(0.0);
         const double hours = Num0(read(kOreZi)) * days;
@@ -113,9 +113,9 @@ Value hourlyBase(const char* function, const PayRecord& rec, int m, int16_t show
             if (reference) return read(kTOrarL285);
             break;
         case 4:
-            return perHour(GCf_ZiNorm);
+            return perHour(p.ZiNorm);
         case 5:
-            return perHour(double(GCf_NMZL));
+            return perHour(double(p.NMZL));
         default:
             break;
     }
@@ -128,7 +128,7 @@ Value hourlyBase(const char* function, const PayRecord& rec, int m, int16_t show
 
 }  // namespace
 
-Value kBzNoapte(const PayRecord& rec, const PayRecord&, int16_t showMsg) {
+Value kBzNoapte(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t showMsg) {
     CallScope scope("kBzNoapte");
     Value result;
     try {
@@ -136,7 +136,7 @@ Value kBzNoapte(const PayRecord& rec, const PayRecord&, int16_t showMsg) {
             Value v = rec.get(f);
             return modGenerals::NzZero(v);
         };
-        result = hourlyBase("kBzNoapte", rec, int(Num0(GCf_BzSpNoapte)), showMsg, kOreNoapte, read, scope);
+        result = hourlyBase(p, "kBzNoapte", rec, int(Num0(p.BzSpNoapte)), showMsg, kOreNoapte, read, scope);
         return result;
     } catch (...) {
         const corvalt::Error e = CurrentError();
@@ -151,12 +151,12 @@ Value kBzNoapte(const PayRecord& rec, const PayRecord&, int16_t showMsg) {
     }
 }
 
-Value kBzZLib(const PayRecord& rec, const PayRecord&, int16_t showMsg) {
+Value kBzZLib(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t showMsg) {
     CallScope scope("kBzZLib");
     Value result;
     try {
         auto read = [&](const FieldName& f) { return rec.get(f); };
-        result = hourlyBase("kBzZLib", rec, int(Num0(GCf_BzSpZLib)), showMsg, kOreZi, read, scope);
+        result = hourlyBase(p, "kBzZLib", rec, int(Num0(p.BzSpZLib)), showMsg, kOreZi, read, scope);
         return result;
     } catch (...) {
         const corvalt::Error e = CurrentError();

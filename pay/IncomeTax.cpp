@@ -26,12 +26,12 @@ constexpr int kDecember2017 = 24216, kDecember2022 = 24276;
 constexpr int kLimInf = 0, kLimSup = 1, kParteFixa = 2, kProcent = 3, kPlafon = 4;
 constexpr int kNrPers = 0, kDedMax = 1;
 
-int monthKey() {
-    return GCf_A_s * 12 + GCf_L_s;
+int monthKey(const MonthParams& p) {
+    return p.A_s * 12 + p.L_s;
 }
 
-bool rulesOf2023() {
-    return monthKey() > kDecember2022 && GCf_2023 != 0;
+bool rulesOf2023(const MonthParams& p) {
+    return monthKey(p) > kDecember2022 && p.Rules2023 != 0;
 }
 
 Currency money(double v) {
@@ -58,27 +58,29 @@ double halfEven(double v, int decimals) {
 }
 
 // The started steps of 50 above the lower limit of the degressive deduction.
-double startedSteps(double t) {
-    return Rot((t - Num0(GCf_LimInfDeg)) / 50, 3, 1);
+double startedSteps(const MonthParams& p, double t) {
+    return Rot((t - Num0(p.LimInfDeg)) / 50, 3, 1);
 }
 
-void traceIncome(const QString& first, const Currency& vbls, const Currency& valTichete, const Currency& dedMax) {
+void traceIncome(const MonthParams& p, const QString& first, const Currency& vbls, const Currency& valTichete,
+                 const Currency& dedMax) {
     if (!modApp::IsTraceOn()) return;
-    modApp::WriteExecLogLater([first, vbls, valTichete, dedMax, inf = Num0(GCf_LimInfDeg), sup = Num0(GCf_LimSupDeg)] {
+    modApp::WriteExecLogLater([first, vbls, valTichete, dedMax, inf = Num0(p.LimInfDeg),
+                               sup = Num0(p.LimSupDeg)] {
         return first + num(vbls) + QStringLiteral("aValTichete=") + num(valTichete) +
                QStringLiteral("GCf_LimInfDeg=") + Num(inf) + QStringLiteral("GCf_LimSupDeg=") + Num(sup) +
                QStringLiteral("aDedMax=") + num(dedMax);
     });
 }
 
-void lowerByTechnicalUnemployment(Currency& vbls, const Currency& valSoTeh) {
-    if (Num0(GCf_SoTehCalcDedPers) == 0) vbls -= valSoTeh;
+void lowerByTechnicalUnemployment(const MonthParams& p, Currency& vbls, const Currency& valSoTeh) {
+    if (Num0(p.SoTehCalcDedPers) == 0) vbls -= valSoTeh;
 }
 
-Currency dedMaxLookup(int16_t n) {
+Currency dedMaxLookup(const MonthParams& p, int16_t n) {
     try {
         if (n < 0) return Currency();
-        const ValueMatrix& table = GCf_Deduceri;
+        const ValueMatrix& table = p.Deduceri;
         if (table.cols() == 0)
             throw corvalt::Error(9, QStringLiteral("myModSF"), QStringLiteral("Subscript out of range"));
         for (int c = 0; c < table.cols(); ++c)
@@ -97,22 +99,22 @@ Currency dedMaxLookup(int16_t n) {
 
 }  // namespace
 
-Currency kImpozit(Currency& amount, int16_t tab) {
+Currency kImpozit(const MonthParams& p, Currency& amount, int16_t tab) {
     try {
         if (amount <= Currency()) return Currency();
-        if (Num0(GCf_ImpRot) <= 0) {
+        if (Num0(p.ImpRot) <= 0) {
             amount = money(Rot(amount.toDouble(), 0, 1));
         } else {
-            const double step = Num0(GCf_SumImpRot) > 0 ? Num0(GCf_SumImpRot) : 1000;
-            amount = money(Rot(amount.toDouble(), int(Num0(GCf_ModRotImp)), step));
+            const double step = Num0(p.SumImpRot) > 0 ? Num0(p.SumImpRot) : 1000;
+            amount = money(Rot(amount.toDouble(), int(Num0(p.ModRotImp)), step));
         }
-        const ValueMatrix& table = tab == 0 ? GCf_Impo0 : GCf_Impo1;
+        const ValueMatrix& table = tab == 0 ? p.Impo0 : p.Impo1;
         const double v = amount.toDouble();
         for (int c = 0; c < table.cols(); ++c) {
             if (Num0(table(kLimInf, c)) <= v && v <= Num0(table(kLimSup, c))) {
                 const double tax = Num0(table(kParteFixa, c)) +
                                    (v - Num0(table(kPlafon, c))) * Num0(table(kProcent, c)) / 100;
-                return money(modGenerals::RoundInt(Value(tax), Num0(GCf_MajImpoLa1) != 0));
+                return money(modGenerals::RoundInt(Value(tax), Num0(p.MajImpoLa1) != 0));
             }
         }
         Tell(QStringLiteral("Venitul BC :") + num(amount) +
@@ -130,33 +132,34 @@ Currency kImpozit(Currency& amount, int16_t tab) {
     }
 }
 
-Currency GetDedMax(int16_t n) {
-    if (rulesOf2023()) return GetDedMax_202301(n);
-    return dedMaxLookup(n);
+Currency GetDedMax(const MonthParams& p, int16_t n) {
+    if (rulesOf2023(p)) return GetDedMax_202301(p, n);
+    return dedMaxLookup(p, n);
 }
 
-Currency GetDedMax_202301(int16_t n) {
-    return dedMaxLookup(n);
+Currency GetDedMax_202301(const MonthParams& p, int16_t n) {
+    return dedMaxLookup(p, n);
 }
 
-double kCoefDeducere(double coefficient) {
+double kCoefDeducere(const MonthParams& p, double coefficient) {
     const double c = coefficient < 1 ? 1.0 : coefficient;
-    const double ceiling = GCf_PlfCDC.isNull() || GCf_PlfCDC.isEmpty() ? 0.0 : GCf_PlfCDC.toDouble();
+    const double ceiling = p.PlfCDC.isNull() || p.PlfCDC.isEmpty() ? 0.0 : p.PlfCDC.toDouble();
     return ceiling >= 1 && c > ceiling ? ceiling : c;
 }
 
-Currency kDedPersBazaCuv(int16_t n, const Currency& dedMax, Currency& vbls, const Currency& valTichete,
-                         const Currency& valSoTeh, int16_t zSoTeh) {
-    if (rulesOf2023()) return kDedPersBazaCuv_202301(n, dedMax, vbls, valTichete, valSoTeh, zSoTeh);
-    lowerByTechnicalUnemployment(vbls, valSoTeh);
-    traceIncome(QStringLiteral("aVBLS="), vbls, valTichete, dedMax);
+Currency kDedPersBazaCuv(const MonthParams& p, int16_t n, const Currency& dedMax, Currency& vbls,
+                         const Currency& valTichete, const Currency& valSoTeh, int16_t zSoTeh) {
+    if (rulesOf2023(p)) return kDedPersBazaCuv_202301(p, n, dedMax, vbls, valTichete, valSoTeh, zSoTeh);
+    lowerByTechnicalUnemployment(p, vbls, valSoTeh);
+    traceIncome(p, QStringLiteral("aVBLS="), vbls, valTichete, dedMax);
     const double t = (vbls + valTichete).toDouble();
-    const double lower = Num0(GCf_LimInfDeg), upper = Num0(GCf_LimSupDeg);
+    const double lower = Num0(p.LimInfDeg), upper = Num0(p.LimSupDeg);
     if (t <= lower) return dedMax;
     if (t > upper) return Currency();
-    traceIncome(QStringLiteral("222 aVBLS="), vbls, valTichete, dedMax);
-    const double step = Num0(GCf_RotDed);
-    if (monthKey() > kDecember2017 && GCf_OUG79 != 0) return money(dedMax.toDouble() - step * startedSteps(t));
+    traceIncome(p, QStringLiteral("222 aVBLS="), vbls, valTichete, dedMax);
+    const double step = Num0(p.RotDed);
+    if (monthKey(p) > kDecember2017 && p.OUG79 != 0)
+        return money(dedMax.toDouble() - step * startedSteps(p, t));
     double v = dedMax.toDouble() * (1 - (t - lower) / (upper - lower));
     if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("tDedCuv=") + Num(v));
     if (step != 0 && modApp::IsTraceOn())
@@ -169,56 +172,56 @@ Currency kDedPersBazaCuv(int16_t n, const Currency& dedMax, Currency& vbls, cons
     return money(v);
 }
 
-Currency kDedPersBazaCuv_202301(int16_t, const Currency& dedMax, Currency& vbls, const Currency& valTichete,
-                                const Currency& valSoTeh, int16_t) {
-    lowerByTechnicalUnemployment(vbls, valSoTeh);
-    traceIncome(QStringLiteral("kDedPersBazaCuv_202301 1: aVBLS="), vbls, valTichete, dedMax);
+Currency kDedPersBazaCuv_202301(const MonthParams& p, int16_t, const Currency& dedMax, Currency& vbls,
+                                const Currency& valTichete, const Currency& valSoTeh, int16_t) {
+    lowerByTechnicalUnemployment(p, vbls, valSoTeh);
+    traceIncome(p, QStringLiteral("kDedPersBazaCuv_202301 1: aVBLS="), vbls, valTichete, dedMax);
     const double t = (vbls + valTichete).toDouble();
-    const double salMin = GCf_SalMin.toDouble();
-    if (t <= Num0(GCf_LimInfDeg)) return money(halfUp(salMin * dedMax.toDouble() / 100, 0));
-    if (t > Num0(GCf_LimSupDeg)) return Currency();
-    traceIncome(QStringLiteral("kDedCuv_202301 2: aVBLS="), vbls, valTichete, dedMax);
-    const double percent = dedMax.toDouble() - Num0(GCf_RotDed) * startedSteps(t);
+    const double salMin = p.SalMin.toDouble();
+    if (t <= Num0(p.LimInfDeg)) return money(halfUp(salMin * dedMax.toDouble() / 100, 0));
+    if (t > Num0(p.LimSupDeg)) return Currency();
+    traceIncome(p, QStringLiteral("kDedCuv_202301 2: aVBLS="), vbls, valTichete, dedMax);
+    const double percent = dedMax.toDouble() - Num0(p.RotDed) * startedSteps(p, t);
     return money(halfUp(salMin * percent / 100, 0));
 }
 
-Currency kDedSupli_202301(int16_t children, int16_t ageMonths, Currency& vbls, const Currency& valTichete,
-                          const Currency& valSoTeh) {
-    const double salMin = GCf_SalMin.toDouble();
+Currency kDedSupli_202301(const MonthParams& p, int16_t children, int16_t ageMonths, Currency& vbls,
+                          const Currency& valTichete, const Currency& valSoTeh) {
+    const double salMin = p.SalMin.toDouble();
     if (modApp::IsTraceOn()) {
         // Written out on the trace's thread: each line's number as it is now. A count
         // is written as Num writes a whole number.
         const std::pair<const char*, double> traces[] = {
-            {"GCf_SumaDedSupli = ", GCf_SumaDedSupli.toDouble()},
-            {"GCf_VarstaDedSupli = ", GCf_VarstaDedSupli.toDouble()},
-            {"GCf_PrDedSupli = ", GCf_PrDedSupli.toDouble()},
+            {"GCf_SumaDedSupli = ", p.SumaDedSupli.toDouble()},
+            {"GCf_VarstaDedSupli = ", p.VarstaDedSupli.toDouble()},
+            {"GCf_PrDedSupli = ", p.PrDedSupli.toDouble()},
             {"GCf_SalMin = ", salMin},
             {"iNrCopii = ", double(children)},
             {"iVarsta = ", double(ageMonths)},
             {"aVBLS = ", vbls.toDouble()},
             {"aValTichete = ", valTichete.toDouble()},
             {"aValSoTeh = ", valSoTeh.toDouble()},
-            {"GCf_LimSupDeg = ", Num0(GCf_LimSupDeg)}};
+            {"GCf_LimSupDeg = ", Num0(p.LimSupDeg)}};
         for (const auto& [text, value] : traces)
             modApp::WriteExecLogLater([text, value] { return QLatin1String(text) + Num(value); });
     }
-    lowerByTechnicalUnemployment(vbls, valSoTeh);
+    lowerByTechnicalUnemployment(p, vbls, valSoTeh);
     double d = 0;
-    if ((vbls + valTichete).toDouble() <= Num0(GCf_LimSupDeg) &&
-        ageMonths <= 12 * GCf_VarstaDedSupli.toDouble()) {
+    if ((vbls + valTichete).toDouble() <= Num0(p.LimSupDeg) &&
+        ageMonths <= 12 * p.VarstaDedSupli.toDouble()) {
         modApp::WriteExecLog(QStringLiteral("kDedSupli_202301 dupa varsta"));
-        d = halfUp(salMin * GCf_PrDedSupli.toDouble() / 100, 0);
+        d = halfUp(salMin * p.PrDedSupli.toDouble() / 100, 0);
         if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("tDedSupli = ") + Num(d));
     }
-    return money(halfEven(d + children * GCf_SumaDedSupli.toDouble(), 0));
+    return money(halfEven(d + children * p.SumaDedSupli.toDouble(), 0));
 }
 
-int16_t GetPersIn(int32_t marca) {
+int16_t GetPersIn(const MonthParams& p, int32_t marca) {
     try {
         // Within the run, an employee known to have no dependant in the month counts 0
         // without asking: the working table holds its own month alone, the archive's
         // rows are those of the month asked. Traced, the statement is written all the same.
-        const bool none = HasNoRows(EmployeeTable::Dependants, marca);
+        const bool none = HasNoRows(p, EmployeeTable::Dependants, marca);
         if (none && !modApp::IsTraceOn()) return 0;
         QString sql = QStringLiteral("SELECT COUNT(*) AS NrPersIn FROM p") + (InArh ? QStringLiteral("Arh") : QString()) +
                       QStringLiteral("PersIn WHERE Cod_Unit=? AND Marca=?");
@@ -226,8 +229,8 @@ int16_t GetPersIn(int32_t marca) {
         if (InArh) {
             // The archive holds every month; the working month's table only its own.
             sql += QStringLiteral(" AND Anul=? AND Luna=?");
-            values.emplace_back(GCf_A_s);
-            values.emplace_back(GCf_L_s);
+            values.emplace_back(p.A_s);
+            values.emplace_back(p.L_s);
         }
         sql += QStringLiteral(" AND InFisFis > 0");
         const auto statement = stravon::Kept(DBConn, sql);
@@ -249,15 +252,15 @@ int16_t GetPersIn(int32_t marca) {
     }
 }
 
-Currency kAlteDedEf(const Currency& dedPersBz, const Currency& dedSupli, const Currency& pension,
-                    const Currency& venNet, const Currency& pensionCum, const Currency& premium,
-                    const Currency& premiumCum) {
+Currency kAlteDedEf(const MonthParams& p, const Currency& dedPersBz, const Currency& dedSupli,
+                    const Currency& pension, const Currency& venNet, const Currency& pensionCum,
+                    const Currency& premium, const Currency& premiumCum) {
     const double room = (venNet - dedPersBz - dedSupli).toDouble();
-    const bool inEuro = Num0(GCf_PlafonarePensSanInEuro) != 0;
-    const double rateRef = GCf_CursRef.toDouble();
-    const double limPension = Num0(GCf_LimDedPPriv), limPremium = Num0(GCf_LimDedPS);
+    const bool inEuro = Num0(p.PlafonarePensSanInEuro) != 0;
+    const double rateRef = p.CursRef.toDouble();
+    const double limPension = Num0(p.LimDedPPriv), limPremium = Num0(p.LimDedPS);
     double v = pension.toDouble();
-    if (GCf_A_s < 2008) {
+    if (p.A_s < 2008) {
         v = room < 0 ? 0 : std::min(v, room);
     } else if (room < 0 || pensionCum.toDouble() >= limPension) {
         v = 0;

@@ -18,16 +18,16 @@ using corvalt::Value;
 namespace {
 
 constexpr int kSlots = 30;
-// Columns of GCf_Sp.
+// Columns of Sp.
 constexpr int kActiv = 0, kPerm = 1, kPeOre = 4, kPr = 6, kTran = 7, kSFL = 8, kSFZ = 9, kNeacN = 10,
               kNeacP = 11, kAcInt = 12, kInPon = 13, kAcordatTM = 14;
-// Columns of GCf_SBz.
+// Columns of SBz.
 constexpr int kActivSBz = 0, kInSporSBz = 5;
 // November 2023 as year * 12 + month: from then on a not-granted increment leaves the totals.
 constexpr int kNotGrantedFrom = 2023 * 12 + 11;
 
-double sp(int column, int i) {
-    return Cfg(GCf_Sp, column, i);
+double sp(const MonthParams& p, int column, int i) {
+    return Cfg(p.Sp, column, i);
 }
 
 void setMoney(const PayRecord& rec, const FieldName& field, double v) {
@@ -47,20 +47,20 @@ void clear(const PayRecord& rec, std::initializer_list<const SlotNames*> fields,
 // The base of the percent increments; `salar`, `salBaza` and `component(j)` come
 // from the row or from the window.
 template <class Read>
-double incrementBase(double salar, double salBaza, Read component) {
+double incrementBase(const MonthParams& p, double salar, double salBaza, Read component) {
     double v = salar;
-    const bool cut = GCf_CuL285 != 0 && !(GCf_CuL285_OUG19 != 0 && GCf_CuL285_OUG19_74 != 0);
+    const bool cut = p.CuL285 != 0 && !(p.CuL285_OUG19 != 0 && p.CuL285_OUG19_74 != 0);
     if (cut) {
         v = Rot(salar * 75 / 100, 0, 1);
         v = Rot(115 * v / 100, 0, 1);
-        if (GCf_CuL285_OUG19 != 0) v = Rot(108 * v / 100, 0, 1);
-        if (GCf_CuL285_OUG19_74 != 0) v = Rot(v * 107.4 / 100, 0, 1);
+        if (p.CuL285_OUG19 != 0) v = Rot(108 * v / 100, 0, 1);
+        if (p.CuL285_OUG19_74 != 0) v = Rot(v * 107.4 / 100, 0, 1);
     }
-    if (Num0(GCf_ModKSpor) != 4) return salBaza;
+    if (Num0(p.ModKSpor) != 4) return salBaza;
     int j = 0;
     for (int i = 0; i < kSlots; ++i) {
-        if (Cfg(GCf_SBz, kActivSBz, i) <= 0) continue;
-        if (Cfg(GCf_SBz, kInSporSBz, i) > 0) v += component(i, j);
+        if (Cfg(p.SBz, kActivSBz, i) <= 0) continue;
+        if (Cfg(p.SBz, kInSporSBz, i) > 0) v += component(i, j);
         ++j;
     }
     return v;
@@ -75,12 +75,12 @@ void notImplemented(const char* window, int16_t showMsg, const CallScope& scope)
 // Calls fn(i, k, "DBtx_PrSp(k)", "DBtx_SumSp(k)") for each active percent increment i,
 // k counting every active increment.
 template <class Fn>
-void forEachPercentBox(Fn fn) {
+void forEachPercentBox(const MonthParams& p, Fn fn) {
     int k = -1;
     for (int i = 0; i < kSlots; ++i) {
-        if (sp(kActiv, i) <= 0) continue;
+        if (sp(p, kActiv, i) <= 0) continue;
         ++k;
-        if (sp(kPr, i) > 0) fn(i, k, Boxes::element("DBtx_PrSp", k), Boxes::element("DBtx_SumSp", k));
+        if (sp(p, kPr, i) > 0) fn(i, k, Boxes::element("DBtx_PrSp", k), Boxes::element("DBtx_SumSp", k));
     }
 }
 
@@ -92,15 +92,15 @@ void trace(int mark, double percent) {
 
 }  // namespace
 
-void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
+void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
     CallScope scope("kSumSpor");
     if (onScreen == -1) {
         const Boxes boxes = Boxes::Of("frmC_DaSal");
-        double v = incrementBase(boxes.number(QStringLiteral("DBtx_Salar")),
+        double v = incrementBase(p, boxes.number(QStringLiteral("DBtx_Salar")),
                                  boxes.number(QStringLiteral("DBtx_SalBaza")),
                                  [&](int, int j) { return boxes.number(Boxes::element("DBtx_SBz", j)); });
-        forEachPercentBox([&](int i, int k, const QString& prBox, const QString& sumBox) {
-            const int kind = int(sp(kTran, i));
+        forEachPercentBox(p, [&](int i, int k, const QString& prBox, const QString& sumBox) {
+            const int kind = int(sp(p, kTran, i));
             if (kind > 0) {
                 if (kind > 4) {
                     if (showMsg == -1)
@@ -123,17 +123,17 @@ void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
                 else if (kind == 2)
                     x = Value(OthersUtils::GetAniStab(marca, false, true));
                 else
-                    x = Value(sp(kPeOre, i) == 0 ? OthersUtils::GetOreEfLuc(marca, false, true)
-                                                 : OthersUtils::GetOreSp(marca, int16_t(i), false, true));
-                const double p = Num0(kTransa(GCf_TranseS[size_t(i)], x));
-                boxes.set(prBox, p);
+                    x = Value(sp(p, kPeOre, i) == 0 ? OthersUtils::GetOreEfLuc(marca, false, true)
+                                                    : OthersUtils::GetOreSp(marca, int16_t(i), false, true));
+                const double pct = Num0(kTransa(p.TranseS[size_t(i)], x));
+                boxes.set(prBox, pct);
                 if (kind == 2) v = boxes.number(QStringLiteral("DBtx_SalBaza"));
-                boxes.set(sumBox, Rot(p * v / 100, 0, 1));
+                boxes.set(sumBox, Rot(pct * v / 100, 0, 1));
                 if (kind == 3) Tell(QStringLiteral("Fa transe pt. ore !"), kTitle, 64);
-            } else if (sp(kSFL, i) > 0) {
+            } else if (sp(p, kSFL, i) > 0) {
                 const QString sfBox = Boxes::element("DBtx_SfSp", k);
-                if (sp(kSFL, i) != 1)
-                    boxes.set(sfBox, Rot(Num0(GCf_VRSp) * boxes.number(QStringLiteral("DBtx_OreZi")) /
+                if (sp(p, kSFL, i) != 1)
+                    boxes.set(sfBox, Rot(Num0(p.VRSp) * boxes.number(QStringLiteral("DBtx_OreZi")) /
                                              boxes.number(QStringLiteral("DBtx_OreNormZi")),
                                          0, 1));
                 boxes.set(sumBox, Rot(boxes.number(prBox) * boxes.number(sfBox) / 100, 0, 1));
@@ -145,23 +145,23 @@ void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
     }
 
     const PayRecord& rec = recExt;
-    double v = incrementBase(rec.number(kSalar), rec.number(kSalBaza),
+    double v = incrementBase(p, rec.number(kSalar), rec.number(kSalBaza),
                              [&](int i, int) { return rec.number(kSalBz[i]); });
     for (int i = 0; i < kSlots; ++i) {
-        if (sp(kActiv, i) <= 0) {
+        if (sp(p, kActiv, i) <= 0) {
             clear(rec, {&kOreSp, &kPrSp, &kSumSp, &kSflSp, &kSfzSp}, i);
             continue;
         }
         const bool notGranted = rec.number(kNeacSp[i]) != 0;
-        if (sp(kPr, i) > 0) {
-            const int kind = int(sp(kTran, i));
-            const double sfl = sp(kSFL, i);
+        if (sp(p, kPr, i) > 0) {
+            const int kind = int(sp(p, kTran, i));
+            const double sfl = sp(p, kSFL, i);
             if (kind > 0 && sfl == 0) {
                 if (notGranted) {
                     clear(rec, {&kPrSp, &kSumSp}, i);
                     continue;
                 }
-                const bool byHours = sp(kPeOre, i) != 0;
+                const bool byHours = sp(p, kPeOre, i) != 0;
                 Value x;
                 int mark = 0;
                 switch (kind) {
@@ -186,11 +186,11 @@ void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
                         notImplemented("Neimplementat in Calcul sporuri !", showMsg, scope);
                         continue;
                 }
-                const Value p = kTransa(GCf_TranseS[size_t(i)], x);
-                rec.set(kPrSp[i], p);
-                trace(mark, Num0(p));
+                const Value pct = kTransa(p.TranseS[size_t(i)], x);
+                rec.set(kPrSp[i], pct);
+                trace(mark, Num0(pct));
                 if (kind == 2) v = rec.number(kSalBaza);
-                setMoney(rec, kSumSp[i], Rot(Num0(p) * v / 100, 0, 1));
+                setMoney(rec, kSumSp[i], Rot(Num0(pct) * v / 100, 0, 1));
             } else if (kind == 0 && sfl == 0) {
                 if (notGranted)
                     clear(rec, {&kPrSp, &kSumSp}, i);
@@ -202,48 +202,48 @@ void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
                 } else {
                     if (sfl != 1)
                         setMoney(rec, kSflSp[i],
-                                 Rot(Num0(GCf_VRSp) * rec.number(kOreZi) / rec.number(kOreNormat), 0, 1));
+                                 Rot(Num0(p.VRSp) * rec.number(kOreZi) / rec.number(kOreNormat), 0, 1));
                     setMoney(rec, kSumSp[i], Rot(rec.number(kSflSp[i]) * rec.number(kPrSp[i]) / 100, 0, 1));
                 }
             }
-        } else if (sp(kSFZ, i) > 0) {
+        } else if (sp(p, kSFZ, i) > 0) {
             if (notGranted)
                 clear(rec, {&kPrSp, &kSfzSp, &kSumSp}, i);
             else
-                setMoney(rec, kSumSp[i], Rot(rec.number(kSfzSp[i]) * GCf_ZiNorm, 0, 1));
+                setMoney(rec, kSumSp[i], Rot(rec.number(kSfzSp[i]) * p.ZiNorm, 0, 1));
         }
     }
 }
 
-void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t) {
+void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, int16_t) {
     CallScope scope("kLeiSpor");
     if (onScreen == -1) return;
     const PayRecord& rec = recExt;
-    const int mode = int(Num0(GCf_ModKSpor));
-    const int rounding = int(Num0(GCf_ModRotSpor));
+    const int mode = int(Num0(p.ModKSpor));
+    const int rounding = int(Num0(p.ModRotSpor));
     auto R = [rounding](double x) { return Rot(x, rounding, 1); };
-    const double bzInvo = Num0(GCf_BzInvo);
+    const double bzInvo = Num0(p.BzInvo);
     for (int i = 0; i < kSlots; ++i) {
-        if (sp(kActiv, i) <= 0 || rec.number(kNeacSp[i]) != 0) {
+        if (sp(p, kActiv, i) <= 0 || rec.number(kNeacSp[i]) != 0) {
             setMoney(rec, kLeiSp[i], 0);
             continue;
         }
         const double sum = rec.number(kSumSp[i]);
-        const bool ofSalary = sp(kPr, i) > 0 && sp(kSFL, i) == 0 && sp(kSFZ, i) == 0;
-        const bool permanent = sp(kPerm, i) > 0;
+        const bool ofSalary = sp(p, kPr, i) > 0 && sp(p, kSFL, i) == 0 && sp(p, kSFZ, i) == 0;
+        const bool permanent = sp(p, kPerm, i) > 0;
         const bool invo = !(bzInvo == 0 || (bzInvo == 1 && !permanent));
         const double hours = rec.number(kOreEfLuc) + (invo ? rec.number(kOreInvo) : 0);
-        const bool tm = sp(kAcordatTM, i) > 0;
+        const bool tm = sp(p, kAcordatTM, i) > 0;
         const double oreZi = rec.number(kOreZi);
-        const double tran = sp(kTran, i);
+        const double tran = sp(p, kTran, i);
         std::optional<double> lei;
         auto byTime = [&] {
-            return R((hours + (tm ? rec.number(kZileTM) * oreZi : 0)) / (GCf_ZiNorm * oreZi) * sum);
+            return R((hours + (tm ? rec.number(kZileTM) * oreZi : 0)) / (p.ZiNorm * oreZi) * sum);
         };
         auto byPay = [&] {
             return R((rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTMField) : 0)) / rec.number(kSalBaza) * sum);
         };
-        if (sp(kPeOre, i) == 0) {
+        if (sp(p, kPeOre, i) == 0) {
             if (rec.number(kSalBaza) <= 0) {
                 lei = 0;
             } else if (ofSalary) {
@@ -260,8 +260,8 @@ void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t) {
                                 (rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTMField) : 0)) / 100);
                         break;
                     case 4:
-                        if (tran != 2 && GCf_CuL285 != 0)
-                            lei = R(sum * worked / (GCf_ZiNorm * oreZi));
+                        if (tran != 2 && p.CuL285 != 0)
+                            lei = R(sum * worked / (p.ZiNorm * oreZi));
                         else
                             lei = R(rec.number(kPrSp[i]) *
                                     rec.number(tran != 2 ? kTarifOrarRef : kTarifOrar) * worked / 100);
@@ -275,7 +275,7 @@ void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t) {
                 lei = byTime();
             }
         } else {
-            const double days = sp(kPeOre, i) == 2 ? Num0(GCf_ZiNormAnt) : double(GCf_ZiNorm);
+            const double days = sp(p, kPeOre, i) == 2 ? Num0(p.ZiNormAnt) : double(p.ZiNorm);
             const double oreSp = rec.number(kOreSp[i]);
             const double salBaza = rec.number(kSalBaza);
             // A share of the salary for the hours; none when there is no salary to share.
@@ -286,10 +286,10 @@ void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t) {
             if (ofSalary && tran == 4) {
                 switch (mode) {
                     case 0:
-                        lei = share(hours, GCf_ZiNorm);
+                        lei = share(hours, p.ZiNorm);
                         break;
                     case 1:
-                        lei = R(hours / (GCf_ZiNorm * oreZi) * sum);
+                        lei = R(hours / (p.ZiNorm * oreZi) * sum);
                         break;
                     case 3:
                         lei = R(hours * rec.number(kPrSp[i]) * rec.number(kTarifOrar) / 100);
@@ -317,30 +317,30 @@ void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t) {
                 }
             }
         }
-        if (sp(kAcInt, i) > 0) {
+        if (sp(p, kAcInt, i) > 0) {
             lei = sum;
-            if (sp(kInPon, i) > 0 && sp(kPeOre, i) > 0) lei = rec.number(kOreSp[i]) != 0 ? sum : 0;
+            if (sp(p, kInPon, i) > 0 && sp(p, kPeOre, i) > 0) lei = rec.number(kOreSp[i]) != 0 ? sum : 0;
         }
         const double nemot = rec.number(kOreNemot);
-        const int neacN = int(sp(kNeacN, i));
+        const int neacN = int(sp(p, kNeacN, i));
         if ((neacN == 1 && nemot > 0) || (neacN == 2 && nemot > oreZi) ||
-            (sp(kNeacP, i) > 0 && rec.number(kPenal) > 0))
+            (sp(p, kNeacP, i) > 0 && rec.number(kPenal) > 0))
             lei = 0;
         if (lei) setMoney(rec, kLeiSp[i], *lei);
     }
 }
 
-void kSumSporAct(const PayRecord& rec, int16_t onScreen, QWidget* aWindow, int16_t) {
+void kSumSporAct(const MonthParams& p, const PayRecord& rec, int16_t onScreen, QWidget* aWindow, int16_t) {
     CallScope scope("kSumSporAct");
     if (onScreen == -1) {
         const Boxes boxes(aWindow);
         const double b = boxes.number(QStringLiteral("DBtx_SalBaza"));
-        forEachPercentBox([&](int i, int k, const QString& prBox, const QString& sumBox) {
-            if (sp(kTran, i) > 0) {
-                const double p =
-                    Num0(kTransa(GCf_TranseS[size_t(i)], Value(boxes.number(QStringLiteral("DBtx_Vec")))));
-                boxes.set(prBox, p);
-                boxes.set(sumBox, Rot(p * b / 100, 0, 1));
+        forEachPercentBox(p, [&](int i, int k, const QString& prBox, const QString& sumBox) {
+            if (sp(p, kTran, i) > 0) {
+                const double pct =
+                    Num0(kTransa(p.TranseS[size_t(i)], Value(boxes.number(QStringLiteral("DBtx_Vec")))));
+                boxes.set(prBox, pct);
+                boxes.set(sumBox, Rot(pct * b / 100, 0, 1));
             }
             // A percentage of a fixed monthly sum keeps its amount on the window.
         });
@@ -348,39 +348,39 @@ void kSumSporAct(const PayRecord& rec, int16_t onScreen, QWidget* aWindow, int16
     }
     const double b = rec.number(kSalBaza);
     for (int i = 0; i < kSlots; ++i) {
-        if (sp(kActiv, i) <= 0) {
+        if (sp(p, kActiv, i) <= 0) {
             clear(rec, {&kOreSp, &kPrSp, &kSumSp, &kSflSp, &kSfzSp}, i);
             continue;
         }
-        const bool tranche = sp(kTran, i) > 0;
-        const bool fixedBase = sp(kSFL, i) > 0;
-        if (sp(kPr, i) > 0) {
+        const bool tranche = sp(p, kTran, i) > 0;
+        const bool fixedBase = sp(p, kSFL, i) > 0;
+        if (sp(p, kPr, i) > 0) {
             if (tranche && !fixedBase) {
-                const Value p = kTransa(GCf_TranseS[size_t(i)], rec.get(kAVec));
-                rec.set(kPrSp[i], p);
-                trace(11, Num0(p));
-                setMoney(rec, kSumSp[i], Rot(Num0(p) * b / 100, 0, 1));
+                const Value pct = kTransa(p.TranseS[size_t(i)], rec.get(kAVec));
+                rec.set(kPrSp[i], pct);
+                trace(11, Num0(pct));
+                setMoney(rec, kSumSp[i], Rot(Num0(pct) * b / 100, 0, 1));
             } else if (!tranche && !fixedBase) {
                 setMoney(rec, kSumSp[i], Rot(rec.number(kPrSp[i]) * b / 100, 0, 1));
             } else if (!tranche) {
                 setMoney(rec, kSumSp[i], Rot(rec.number(kSflSp[i]) * rec.number(kPrSp[i]) / 100, 0, 1));
             }
-        } else if (sp(kSFZ, i) > 0) {
-            setMoney(rec, kSumSp[i], Rot(rec.number(kSfzSp[i]) * GCf_ZiNorm, 0, 1));
+        } else if (sp(p, kSFZ, i) > 0) {
+            setMoney(rec, kSumSp[i], Rot(rec.number(kSfzSp[i]) * p.ZiNorm, 0, 1));
         }
     }
 }
 
 namespace {
 
-SporTotals totals(const PayRecord& rec, const SlotNames& amounts, bool skipNotGranted) {
+SporTotals totals(const MonthParams& p, const PayRecord& rec, const SlotNames& amounts, bool skipNotGranted) {
     SporTotals t;
-    const bool notGrantedCounts = !skipNotGranted || GCf_A_s * 12 + GCf_L_s < kNotGrantedFrom;
+    const bool notGrantedCounts = !skipNotGranted || p.A_s * 12 + p.L_s < kNotGrantedFrom;
     for (int i = 0; i < kSlots; ++i) {
-        if (sp(kActiv, i) <= 0) continue;
+        if (sp(p, kActiv, i) <= 0) continue;
         if (!notGrantedCounts && rec.number(kNeacSp[i]) != 0) continue;
         const Currency amount = rec.money(amounts[i]);
-        if (sp(kPerm, i) > 0)
+        if (sp(p, kPerm, i) > 0)
             t.permanent += amount;
         else
             t.nonPermanent += amount;
@@ -390,16 +390,16 @@ SporTotals totals(const PayRecord& rec, const SlotNames& amounts, bool skipNotGr
 
 }  // namespace
 
-SporTotals kTotSumSpor(const PayRecord& rcsExt, int16_t onScreen, int16_t) {
+SporTotals kTotSumSpor(const MonthParams& p, const PayRecord& rcsExt, int16_t onScreen, int16_t) {
     CallScope scope("kTotSumSpor");
     if (onScreen == -1) return {};
-    return totals(rcsExt, kSumSp, true);
+    return totals(p, rcsExt, kSumSp, true);
 }
 
-SporTotals kTotLeiSpor(const PayRecord& rcsExt, int16_t onScreen, int16_t) {
+SporTotals kTotLeiSpor(const MonthParams& p, const PayRecord& rcsExt, int16_t onScreen, int16_t) {
     CallScope scope("kTotLeiSpor");
     if (onScreen == -1) return {};
-    return totals(rcsExt, kLeiSp, false);
+    return totals(p, rcsExt, kLeiSp, false);
 }
 
 }  // namespace myModSF

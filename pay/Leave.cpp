@@ -34,14 +34,15 @@ int monthDays(const QString& coef, int month) {
 
 }  // namespace
 
-int16_t kZiConcEf(int32_t aMarca) {
+int16_t kZiConcEf(const MonthParams& p, int32_t aMarca) {
     CallScope scope("kZiConcEf");
     int16_t days = 0;
     try {
         // Within the run, the row as read for a stretch of employees and as the run has
         // stored it since; else, or when the stretch does not hold it, the statement's.
         Value coefValue, zConc;
-        if (const auto kept = LeaveProfile(aMarca); kept && kept->size() == 2) {
+        if (const auto kept = LeaveProfile({Value(CCod_Unit), Value(p.A_s), Value(p.L_s)}, aMarca);
+            kept && kept->size() == 2) {
             zConc = (*kept)[0];
             coefValue = (*kept)[1];
         } else {
@@ -53,12 +54,12 @@ int16_t kZiConcEf(int32_t aMarca) {
                                "CS.Luna=? AND CS.Marca=? AND CS.Cod_Unit=Ex.Cod_Unit AND CS.Anul=Ex.Anul AND "
                                "CS.Luna=Ex.Luna AND CS.Marca=Ex.Marca")
                     .arg(concStat, extensii));
-            const auto rs = st->Query({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(aMarca)});
+            const auto rs = st->Query({Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(aMarca)});
             coefValue = rs->Fields()->Item(QStringLiteral("CoEf"))->Value();
             zConc = rs->Fields()->Item(QStringLiteral("zConc"))->Value();
         }
         const QString coef = coefValue.isNull() ? QString() : coefValue.toText();
-        for (int k = 1; k < GCf_L_s; ++k) days = Value(int32_t(days) + monthDays(coef, k)).toInt16();
+        for (int k = 1; k < p.L_s; ++k) days = Value(int32_t(days) + monthDays(coef, k)).toInt16();
         days = Value(corvalt::Currency::fromInt(days) + zConc.toCurrency()).toInt16();
     } catch (...) {
         const corvalt::Error e = CurrentError();
@@ -74,7 +75,8 @@ int16_t kZiConcEf(int32_t aMarca) {
     return days;
 }
 
-int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, QWidget* aWindow, int16_t) {
+int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                  QWidget* aWindow, int16_t) {
     CallScope scope("kZileConc");
     // The server keeps the leave days itself when it has the procedure (looked up once a run).
     static const QString key = QStringLiteral("Leave.exists.SP_CalculConcediuAnual");
@@ -85,11 +87,11 @@ int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScree
                    })
             .toBool())
         return rcs.get(fields::kZConNTot).toInt16();
-    if (Num0(GCf_CuVechSpor) <= 0) return rcs.get(fields::kZConNTot).toInt16();
+    if (Num0(p.CuVechSpor) <= 0) return rcs.get(fields::kZConNTot).toInt16();
     const bool window = onScreen == -1 && aWindow;
     const Value seniority =
         window ? Value(modGenerals::ValRegional(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec")))) : rcs.get(fields::kAVec);
-    const int tables = int(Num0(GCf_NrTConc));
+    const int tables = int(Num0(p.NrTConc));
     int t = 1;
     if (tables > 1) {
         t = int(window ? Num0(WindowControls(aWindow).Get(QStringLiteral("DBcb_NrTbCon"),
@@ -108,9 +110,9 @@ int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScree
     } else if (tables != 1) {
         return rcs.get(fields::kZConNTot).toInt16();
     }
-    if (size_t(t) > GCf_TranseC.size())
+    if (size_t(t) > p.TranseC.size())
         throw corvalt::Error(9, QStringLiteral("myModSF::kZileConc"), QStringLiteral("Subscript out of range"));
-    return kTransa(GCf_TranseC[size_t(t - 1)], seniority).toInt16();
+    return kTransa(p.TranseC[size_t(t - 1)], seniority).toInt16();
 }
 
 Currency kLeiConc(const PayRecord&, const PayRecord& rcsExt, int16_t onScreen, int16_t) {

@@ -28,8 +28,8 @@ namespace {
 const QString kKeyWhere = QStringLiteral(" WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?");
 
 // The rounding step of the bases: whole units in old lei, else 0.0001.
-double baseStep() {
-    return GCf_InRon == 0 ? 1 : 0.0001;
+double baseStep(const MonthParams& p) {
+    return p.InRon == 0 ? 1 : 0.0001;
 }
 
 Currency money(double v) {
@@ -41,8 +41,8 @@ Currency money(const Dec& v) {
 }
 
 // The unit, year and month of the month context and the employee, bound in this order.
-std::vector<Value> keyOf(int32_t aMarca) {
-    return {Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)), Value(aMarca)};
+std::vector<Value> keyOf(const MonthParams& p, int32_t aMarca) {
+    return {Value(int32_t(CCod_Unit)), Value(int32_t(p.A_s)), Value(int32_t(p.L_s)), Value(aMarca)};
 }
 
 // A statement with the program's numbers bound, traced as the text it composes.
@@ -64,16 +64,17 @@ QString concStat() {
     return DBUtils::MonthTable(QStringLiteral("ConcStat"));
 }
 
-std::shared_ptr<stravon::DBRecordset> concStatRow(const QString& columns, int32_t aMarca) {
+std::shared_ptr<stravon::DBRecordset> concStatRow(const MonthParams& p, const QString& columns,
+                                                  int32_t aMarca) {
     return query(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + concStat() + kKeyWhere,
-                 keyOf(aMarca));
+                 keyOf(p, aMarca));
 }
 
 // The employee's leave statistics row of the month, with its key alone.
-void insertKeyRow(int32_t aMarca) {
+void insertKeyRow(const MonthParams& p, int32_t aMarca) {
     execute(QStringLiteral("INSERT INTO ") + concStat() +
                 QStringLiteral(" (Cod_Unit,Anul,Luna,Marca) VALUES (?,?,?,?)"),
-            keyOf(aMarca));
+            keyOf(p, aMarca));
 }
 
 Value cell(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& column) {
@@ -126,27 +127,28 @@ QString boxOf(const char* tag, const QString& marca, bool spaced) {
 
 // factor x (amount1 + amount2 + amount3) / (count1 + count2 + count3) of the row's
 // columns, rounded to the base step; a missing row is inserted and gives 0.
-Currency averageOf3(int32_t aMarca, const char* amount, const char* count, const Dec& factor) {
+Currency averageOf3(const MonthParams& p, int32_t aMarca, const char* amount, const char* count,
+                    const Dec& factor) {
     QStringList columns;
     for (int m = 1; m <= 3; ++m)
         columns << QLatin1String(amount) + QString::number(m) << QLatin1String(count) + QString::number(m);
-    const auto rs = concStatRow(columns.join(QLatin1Char(',')), aMarca);
+    const auto rs = concStatRow(p, columns.join(QLatin1Char(',')), aMarca);
     if (rs->Eof()) {
-        insertKeyRow(aMarca);
+        insertKeyRow(p, aMarca);
         return Currency();
     }
     const Dec amounts = sumOf3(rs, amount);
     const int16_t n = count16(sumOf3(rs, count));
     if (n <= 0) return Currency();
-    return money(Rot((factor * amounts).toDouble() / n, 0, baseStep()));
+    return money(Rot((factor * amounts).toDouble() / n, 0, baseStep(p)));
 }
 
-Currency threeMonths(const char* function, const char* tag, bool spacedLog, bool spacedBox,
-                     const char* amount, int32_t aMarca) {
+Currency threeMonths(const MonthParams& p, const char* function, const char* tag, bool spacedLog,
+                     bool spacedBox, const char* amount, int32_t aMarca) {
     CallScope scope(function);
     const QString marca = QString::number(aMarca);
     return handled(scope, logOf(function, marca, spacedLog), boxOf(tag, marca, spacedBox),
-                   [&] { return averageOf3(aMarca, amount, "ZL", Dec::integer(GCf_ZiNorm)); });
+                   [&] { return averageOf3(p, aMarca, amount, "ZL", Dec::integer(p.ZiNorm)); });
 }
 
 // max(a, b) of the leave modes: b when it is greater, else a.
@@ -159,9 +161,9 @@ Currency reduced(const Currency& amount) {
     return money(amount.toDouble() * 3.5 / 4);
 }
 
-int leaveMode(const PayRecord& recExt) {
-    const int unitMode = int(Num0(GCf_ParticConc));
-    if (Num0(GCf_KConcIndiv) == 0) return unitMode;
+int leaveMode(const MonthParams& p, const PayRecord& recExt) {
+    const int unitMode = int(Num0(p.ParticConc));
+    if (Num0(p.KConcIndiv) == 0) return unitMode;
     const int own = int(Num0(recExt.get(kModKConc)));
     return own == -1 ? unitMode : own;
 }
@@ -178,51 +180,51 @@ QString marcaText(const PayRecord& rcs) {
     }
 }
 
-bool percentIncrement(int slot) {
-    return Cfg(GCf_Sp, 0, slot) > 0 && Cfg(GCf_Sp, 6, slot) > 0;
+bool percentIncrement(const MonthParams& p, int slot) {
+    return Cfg(p.Sp, 0, slot) > 0 && Cfg(p.Sp, 6, slot) > 0;
 }
 
 }  // namespace
 
-Currency kBazaConcMed3LSbSP(int32_t aMarca, int16_t, int16_t) {
-    return threeMonths("kBazaConcMed3LSbSP", "Med3LSbSP", false, true, "SbSP", aMarca);
+Currency kBazaConcMed3LSbSP(const MonthParams& p, int32_t aMarca, int16_t, int16_t) {
+    return threeMonths(p, "kBazaConcMed3LSbSP", "Med3LSbSP", false, true, "SbSP", aMarca);
 }
 
-Currency kBazaConcMed3LVenBr(int32_t aMarca, int16_t, int16_t) {
-    return threeMonths("kBazaConcMed3LVenBr", "Med3LVenBr", true, false, "VenBr", aMarca);
+Currency kBazaConcMed3LVenBr(const MonthParams& p, int32_t aMarca, int16_t, int16_t) {
+    return threeMonths(p, "kBazaConcMed3LVenBr", "Med3LVenBr", true, false, "VenBr", aMarca);
 }
 
-Currency kBazaConcMed3LVenBr71(int32_t aMarca, int16_t, int16_t) {
-    return threeMonths("kBazaConcMed3LVenBr71", "Med3LCastigBrut-Premii", true, false, "VenBr", aMarca);
+Currency kBazaConcMed3LVenBr71(const MonthParams& p, int32_t aMarca, int16_t, int16_t) {
+    return threeMonths(p, "kBazaConcMed3LVenBr71", "Med3LCastigBrut-Premii", true, false, "VenBr", aMarca);
 }
 
-Currency kBazaConcMed3LVenBr72(int32_t aMarca, int16_t, int16_t) {
-    return threeMonths("kBazaConcMed3LVenBr72", "Med3LCastigBrut-SporNeperm-LeiRealAcordati", true, false,
+Currency kBazaConcMed3LVenBr72(const MonthParams& p, int32_t aMarca, int16_t, int16_t) {
+    return threeMonths(p, "kBazaConcMed3LVenBr72", "Med3LCastigBrut-SporNeperm-LeiRealAcordati", true, false,
                        "VenBr", aMarca);
 }
 
-Currency kBazaConcMed3LVenBr73(int32_t aMarca, int16_t, int16_t) {
-    return threeMonths("kBazaConcMed3LVenBr73", "kBazaConcMed3LVenBr73", true, false, "VenBr", aMarca);
+Currency kBazaConcMed3LVenBr73(const MonthParams& p, int32_t aMarca, int16_t, int16_t) {
+    return threeMonths(p, "kBazaConcMed3LVenBr73", "kBazaConcMed3LVenBr73", true, false, "VenBr", aMarca);
 }
 
-Currency kBazaConcMed3LVenNt(int32_t aMarca, int16_t, int16_t) {
-    return threeMonths("kBazaConcMed3LVenNt", "Med3LVenNt", true, true, "VenNt", aMarca);
+Currency kBazaConcMed3LVenNt(const MonthParams& p, int32_t aMarca, int16_t, int16_t) {
+    return threeMonths(p, "kBazaConcMed3LVenNt", "Med3LVenNt", true, true, "VenNt", aMarca);
 }
 
-Currency kBazaConcTervald(int32_t aMarca, int16_t aOreZi, int16_t, int16_t) {
+Currency kBazaConcTervald(const MonthParams& p, int32_t aMarca, int16_t aOreZi, int16_t, int16_t) {
     CallScope scope("kBazaConcTervald");
     const QString marca = QString::number(aMarca);
     return handled(scope, logOf("kBazaConcTervald", marca), boxOf("Tervald", marca, false), [&] {
-        return averageOf3(aMarca, "BCc", "BTc", Dec::integer(GCf_ZiNorm) * Dec::integer(aOreZi));
+        return averageOf3(p, aMarca, "BCc", "BTc", Dec::integer(p.ZiNorm) * Dec::integer(aOreZi));
     });
 }
 
-Currency kBazaConcMed3LSb(int32_t aMarca, int16_t, int16_t, int16_t aReduce) {
+Currency kBazaConcMed3LSb(const MonthParams& p, int32_t aMarca, int16_t, int16_t, int16_t aReduce) {
     CallScope scope("kBazaConcMed3LSb");
     const QString marca = QString::number(aMarca);
     return handled(scope, logOf("kBazaConcMed3LSb", marca, false), boxOf("Med3LSbSP", marca, true), [&] {
         // The base salaries of the three archived months before the month.
-        const int32_t y12m = int32_t(GCf_A_s) * 12 + GCf_L_s;
+        const int32_t y12m = int32_t(p.A_s) * 12 + p.L_s;
         const auto salaries =
             query(QStringLiteral(
                       "SELECT coalesce(sum(salbaza),0) SumSalBaza FROM pArhCorvalt  WHERE Cod_Unit=? AND "
@@ -233,30 +235,30 @@ Currency kBazaConcMed3LSb(int32_t aMarca, int16_t, int16_t, int16_t aReduce) {
             const Value v = cell(salaries, QStringLiteral("SumSalBaza"));
             if (!v.isNull()) sum = v.toInt32();
         }
-        const auto days = concStatRow(QStringLiteral("ZL1,ZL2,ZL3"), aMarca);
+        const auto days = concStatRow(p, QStringLiteral("ZL1,ZL2,ZL3"), aMarca);
         double base = 0;
         if (days->Eof()) {
             Host().logError(QStringLiteral("------------pasul 2.0"), QString());
-            insertKeyRow(aMarca);
+            insertKeyRow(p, aMarca);
         } else {
             const int16_t z = count16(sumOf3(days, "ZL"));
             const QString traced = QStringLiteral(" calculat tBcTimp =") + QString::number(z);
             Host().execLog(traced);
             if (z > 0) {
                 Host().execLog(traced);
-                base = Rot(double(sum) / z * GCf_ZiNorm, 0, baseStep());
+                base = Rot(double(sum) / z * p.ZiNorm, 0, baseStep(p));
             }
         }
-        if (aReduce == -1) base = Rot(base * 3.5 / 4, 0, baseStep());
+        if (aReduce == -1) base = Rot(base * 3.5 / 4, 0, baseStep(p));
         return money(base);
     });
 }
 
-Currency kBazaConcDravello(int32_t aMarca, int16_t, int16_t) {
+Currency kBazaConcDravello(const MonthParams& p, int32_t aMarca, int16_t, int16_t) {
     CallScope scope("kBazaConcDravello");
     // A failure of this first read reaches the caller.
-    if (concStatRow(QStringLiteral("CoefLu_1,CoefLu_2,CoefLu_3,Coef_Con"), aMarca)->Eof()) {
-        insertKeyRow(aMarca);
+    if (concStatRow(p, QStringLiteral("CoefLu_1,CoefLu_2,CoefLu_3,Coef_Con"), aMarca)->Eof()) {
+        insertKeyRow(p, aMarca);
         return Currency();
     }
     const QString marca = QString::number(aMarca);
@@ -274,7 +276,7 @@ Currency kBazaConcDravello(int32_t aMarca, int16_t, int16_t) {
                     "AND "
                     "Cs.Cod_Unit=Ps.Cod_Unit AND Cs.Anul=Ps.Anul AND Cs.Luna=Ps.Luna AND Cs.Marca=Ps.Marca")
                     .arg(ps, ex, concStat()),
-                keyOf(aMarca));
+                keyOf(p, aMarca));
             if (rs->Eof())
                 throw corvalt::Error(
                     3021, QStringLiteral("myModSF::kBazaConcDravello"),
@@ -285,7 +287,7 @@ Currency kBazaConcDravello(int32_t aMarca, int16_t, int16_t) {
             if (stored.isNull() || stored.toDouble() != c) {
                 if (c < 0) c = 0;
                 std::vector<Value> values{Value(c)};
-                for (const Value& v : keyOf(aMarca)) values.push_back(v);
+                for (const Value& v : keyOf(p, aMarca)) values.push_back(v);
                 execute(
                     QStringLiteral("UPDATE ") + concStat() + QStringLiteral(" SET Coef_Con=?") + kKeyWhere,
                     values);
@@ -293,29 +295,29 @@ Currency kBazaConcDravello(int32_t aMarca, int16_t, int16_t) {
             if (c <= 0) return Currency();
             const Dec pay =
                 decimal(cell(rs, QStringLiteral("SalBaza"))) + decimal(cell(rs, QStringLiteral("Sum_Sp0")));
-            return money(modGenerals::Rot(Dec::fromDouble(c) * pay, 0, Dec::fromDouble(baseStep())));
+            return money(modGenerals::Rot(Dec::fromDouble(c) * pay, 0, Dec::fromDouble(baseStep(p))));
         });
 }
 
-Currency kBazaConcHarnwick(const PayRecord& rcs, int16_t, int16_t) {
+Currency kBazaConcHarnwick(const MonthParams& p, const PayRecord& rcs, int16_t, int16_t) {
     CallScope scope("kBazaConcHarnwick");
     const QString marca = marcaText(rcs);
     return handled(scope, logOf("kBazaConcHarnwick", marca), boxOf("Harnwick", marca, true), [&] {
         Dec percent;
         for (int i = 1; i < 30; ++i)
-            if (i != 6 && percentIncrement(i)) percent = percent + field(rcs, kPrSp[i]);
+            if (i != 6 && percentIncrement(p, i)) percent = percent + field(rcs, kPrSp[i]);
         const Dec cap = Dec::integer(10);
         if (percent > cap) percent = cap;
         const Dec salary = field(rcs, kSalBaza);
         Dec base = salary;
-        if (percentIncrement(0)) base = base + field(rcs, fields::kSumSp0);
+        if (percentIncrement(p, 0)) base = base + field(rcs, fields::kSumSp0);
         return money(modGenerals::RoundHalfUp((percent * salary).shifted(2), 0) + base);
     });
 }
 
-Currency kBazaConc(const PayRecord& rec, const PayRecord& recExt, int16_t, int16_t) {
+Currency kBazaConc(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t, int16_t) {
     CallScope scope("kBazaConc");
-    const int mode = leaveMode(recExt);
+    const int mode = leaveMode(p, recExt);
     const auto marca = [&] { return rec.get(kMarca).toInt32(); };
     const auto salary = [&] { return rec.money(kSalBaza); };
     const auto permanent = [&] { return rec.money(kSalBaza) + rec.money(kSumSpPerm); };
@@ -325,70 +327,70 @@ Currency kBazaConc(const PayRecord& rec, const PayRecord& recExt, int16_t, int16
             return salary();
         case 2:
             return money(modGenerals::Rot(
-                Dec::integer(GCf_ZiNorm) * field(rec, kOreZi) * field(rec, kTarifOrar), 0, Dec::integer(1)));
+                Dec::integer(p.ZiNorm) * field(rec, kOreZi) * field(rec, kTarifOrar), 0, Dec::integer(1)));
         case 3:
             return permanent();
         case 4:
             return permanent() + rec.money(kSumSpNepe);
         case 5:
-            return kBazaConcMed3LSbSP(marca(), 0, -1);
+            return kBazaConcMed3LSbSP(p, marca(), 0, -1);
         case 6:
-            return atLeast(kBazaConcMed3LSbSP(marca(), 0, -1), permanent());
+            return atLeast(kBazaConcMed3LSbSP(p, marca(), 0, -1), permanent());
         case 7:
-            return kBazaConcMed3LVenBr(marca(), 0, -1);
+            return kBazaConcMed3LVenBr(p, marca(), 0, -1);
         case 8:
-            return atLeast(kBazaConcMed3LVenBr(marca(), 0, -1), permanent());
+            return atLeast(kBazaConcMed3LVenBr(p, marca(), 0, -1), permanent());
         case 10:
-            return kBazaConcTervald(marca(), rec.get(kOreZi).toInt16(), 0, -1);
+            return kBazaConcTervald(p, marca(), rec.get(kOreZi).toInt16(), 0, -1);
         case 71:
-            return kBazaConcMed3LVenBr71(marca(), 0, -1);
+            return kBazaConcMed3LVenBr71(p, marca(), 0, -1);
         case 72:
-            return kBazaConcMed3LVenBr72(marca(), 0, -1);
+            return kBazaConcMed3LVenBr72(p, marca(), 0, -1);
         case 73:
-            return kBazaConcMed3LVenBr73(marca(), 0, -1);
+            return kBazaConcMed3LVenBr73(p, marca(), 0, -1);
         case 80:
-            return kBazaConcMed3LVenNt(marca(), 0, -1);
+            return kBazaConcMed3LVenNt(p, marca(), 0, -1);
         case 81:
         case 82:
-            return atLeast(kBazaConcMed3LVenNt(marca(), 0, -1), rec.money(kSalNeg));
+            return atLeast(kBazaConcMed3LVenNt(p, marca(), 0, -1), rec.money(kSalNeg));
         case 99:
-            return kBazaConcDravello(marca(), 0, -1);
+            return kBazaConcDravello(p, marca(), 0, -1);
         case 100:
-            return kBazaConcHarnwick(rec, 0, -1);
+            return kBazaConcHarnwick(p, rec, 0, -1);
         case 101:
             return reduced(permanent());
         case 102:
             return reduced(salary());
         case 103:
-            return reduced(kBazaConcMed3LSbSP(marca(), 0, -1));
+            return reduced(kBazaConcMed3LSbSP(p, marca(), 0, -1));
         case 104:
-            return kBazaConcMed3LSb(marca(), 0, -1, -1);
+            return kBazaConcMed3LSb(p, marca(), 0, -1, -1);
         case 105:
-            return kBazaConcMed3LSb(marca(), 0, -1, 0);
+            return kBazaConcMed3LSb(p, marca(), 0, -1, 0);
         case 106:
-            return atLeast(kBazaConcMed3LSb(marca(), 0, -1, 0), salary());
+            return atLeast(kBazaConcMed3LSb(p, marca(), 0, -1, 0), salary());
         case 255:
-            return money(Dec::integer(GCf_ZiNorm) * field(rec, kMedZCo1Field));
+            return money(Dec::integer(p.ZiNorm) * field(rec, kMedZCo1Field));
         default:
             return Currency();
     }
 }
 
-Currency kMedZCo1(const PayRecord& rec, const PayRecord& recExt, int16_t, int16_t) {
+Currency kMedZCo1(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t, int16_t) {
     CallScope scope("kMedZCo1");
-    const double step = GCf_InRon == 0 ? 0.01 : 0.0001;
+    const double step = p.InRon == 0 ? 0.01 : 0.0001;
     const auto daily = [&](const PayRecord& from, double days) {
         if (days == 0)
             throw corvalt::Error(11, QStringLiteral("myModSF::kMedZCo1"), QStringLiteral("Division by zero"));
         return money(Rot(from.number(kBzConc) / days, 0, step));
     };
-    const int mode = leaveMode(recExt);
+    const int mode = leaveMode(p, recExt);
     switch (mode) {
         case 0:
-            return daily(recExt, GCf_ZiNorm);
+            return daily(recExt, p.ZiNorm);
         case 1:
             // The average month as the single it is kept in: 21.17, not 21.1700000763.
-            return daily(recExt, Dec::fromDouble(double(GCf_NMZL), 7).toDouble());
+            return daily(recExt, Dec::fromDouble(double(p.NMZL), 7).toDouble());
         case 255:
             return recExt.money(kMedZCo1Field);
         default:
@@ -396,7 +398,7 @@ Currency kMedZCo1(const PayRecord& rec, const PayRecord& recExt, int16_t, int16_
     }
     const bool averaged = (mode >= 2 && mode <= 8) || mode == 10 || (mode >= 71 && mode <= 73) ||
                           (mode >= 80 && mode <= 82) || (mode >= 99 && mode <= 106);
-    return averaged ? daily(rec, GCf_ZiNorm) : Currency();
+    return averaged ? daily(rec, p.ZiNorm) : Currency();
 }
 
 }  // namespace myModSF

@@ -18,16 +18,17 @@ constexpr int kNeverRecomputed = 4;
 
 }  // namespace
 
-void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t) {
+void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+               int16_t) {
     CallScope scope("kTichMasa");
     const bool window = onScreen == -1;
     const std::optional<Boxes> boxes = window ? std::optional<Boxes>(Boxes::Of("frmC_Pontaj")) : std::nullopt;
-    const bool inUse = GCf_CuTicMasa >= 1;
+    const bool inUse = p.CuTicMasa >= 1;
     bool entitled = false, exception = false;
     Currency number;
     if (inUse) {
-        const bool eligible = Num0(rec.get(fields::kInAct)) == 0 && rec.number(kMarca) <= Num0(GCf_Vacant);
-        switch (GCf_DauTicMasa) {
+        const bool eligible = Num0(rec.get(fields::kInAct)) == 0 && rec.number(kMarca) <= Num0(p.Vacant);
+        switch (p.DauTicMasa) {
             case 0:
                 entitled = eligible;
                 break;
@@ -48,18 +49,18 @@ void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, 
                            : Num0(rec.get(fields::kExcTichMasa)) != 0;
         const double worked = window ? Rhu(boxes->number(QStringLiteral("DBtx_OreEfLuc")), 0) : rec.number(kOreEfLuc);
         const double delegation = window ? boxes->number(QStringLiteral("DBtx_ZDeleg"))
-                                         : (Num0(GCf_CuDeleg) > 0 ? Num0(recExt.get(fields::kZDeleg)) : 0);
+                                         : (Num0(p.CuDeleg) > 0 ? Num0(recExt.get(fields::kZDeleg)) : 0);
         number = window ? Currency::fromDouble(boxes->number(QStringLiteral("DBtx_NrTichMasa")))
                         : rec.money(fields::kNrTichMasaField);
         if (!entitled) {
             exception = false;
             number = Currency();
-        } else if (!exception && GCf_RotTicMasa != kNeverRecomputed) {
+        } else if (!exception && p.RotTicMasa != kNeverRecomputed) {
             if (Host().traceOn())
                 Host().execLog(QStringLiteral("11. DBtx_NrTichMasa.text=") + Value(number).toText());
-            number = Currency::fromInt(kNrTichMasa(Value(worked).toInt16(), Value(rec.get(kOreZi)).toInt16(),
-                                                   Value(rec.get(kOreNormat)).toInt16(),
-                                                   Value(delegation).toInt16()));
+            number = Currency::fromInt(
+                kNrTichMasa(p, Value(worked).toInt16(), Value(rec.get(kOreZi)).toInt16(),
+                            Value(rec.get(kOreNormat)).toInt16(), Value(delegation).toInt16()));
             if (Host().traceOn())
                 Host().execLog(QStringLiteral("12. DBtx_NrTichMasa.text=") + Value(number).toText());
         }
@@ -70,19 +71,18 @@ void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, 
         boxes->setValue(QStringLiteral("ck_ExcTichMasa"), Value(int16_t(exception ? 1 : 0)));
         boxes->setText(QStringLiteral("DBtx_NrTichMasa"), Value(number).toText());
         if (inUse)
-            boxes->setText(QStringLiteral("DBtx_ValTichMasa"),
-                           Num(Num0(GCf_PretTichMasa) * number.toDouble()));
+            boxes->setText(QStringLiteral("DBtx_ValTichMasa"), Num(Num0(p.PretTichMasa) * number.toDouble()));
         return;
     }
     rec.set(fields::kCuTichMasa, flag);
     rec.set(fields::kExcTichMasa, Value(int16_t(exception ? 1 : 0)));
     rec.set(fields::kNrTichMasaField, Value(number));
     if (inUse) {
-        const Dec step = Dec::integer(1).shifted(GCf_ZecValTichMasa);
+        const Dec step = Dec::integer(1).shifted(p.ZecValTichMasa);
         rec.set(fields::kValTichMasa,
                 Value(modGenerals::Rot(
-                          Dec::fromValue(GCf_PretTichMasa, "myModSF::kTichMasa") * Dec::fromCurrency(number),
-                          GCf_TipRotTichMasa, step)
+                          Dec::fromValue(p.PretTichMasa, "myModSF::kTichMasa") * Dec::fromCurrency(number),
+                          p.TipRotTichMasa, step)
                           .toDouble()));
     }
 }

@@ -11,6 +11,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "pay/Fields.h"
 #include "platform/value/Error.h"
 #include "schema/LegalValues.h"
 #include "shell/Globals.h"
@@ -75,37 +76,48 @@ struct Employee {
     double tax = 0;
 };
 
-std::vector<Employee> employees(int32_t marca) {
-    const QString p = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
+std::vector<Employee> employees(const MonthParams& p, int32_t marca) {
+    const QString prefix = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
+    using namespace fields;
+    // A column of the month row (Ps) or of its extension (Ex), and the same with Null as 0.
+    const auto ps = [](const FieldName& f) { return QStringLiteral("Ps.") + f.name(); };
+    const auto nz = [](const char* alias, const FieldName& f) {
+        return QStringLiteral("COALESCE(%1.%2,0)").arg(QLatin1String(alias), f.name());
+    };
+    const QString worked = nz("Ps", kOreEfLuc) + QStringLiteral(" + ") + nz("Ps", kZileEfLuc);
+    const QString sick = nz("Ps", kZBUni) + QStringLiteral(" + ") + nz("Ps", kZBCAS);
+    const QString leave = nz("Ex", kZConc);
     QString sql =
-        QStringLiteral("SELECT Ps.Marca, Ps.CuDeduceri, Ps.TipAnga, Ps.ImpozitTab, Ps.InAct, Ps.ImpozitLC, "
-                       "COALESCE(Ps.OreEfLuc,0) + COALESCE(Ps.ZileEfLuc,0) + COALESCE(Ps.ZB_Uni,0) + "
-                       "COALESCE(Ps.ZB_CAS,0) + COALESCE(Ex.ZConc,0) AS Timp, COALESCE(Ps.OreEfLuc,0) + "
-                       "COALESCE(Ps.ZileEfLuc,0) AS Lucrat, COALESCE(Ps.ZB_Uni,0) + COALESCE(Ps.ZB_CAS,0) AS Boala, "
-                       "COALESCE(Ex.ZConc,0) AS Concediu, Ps.Grupa FROM ") +
-        p + QStringLiteral("Corvalt Ps LEFT JOIN ") + p +
-        QStringLiteral("Extensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
-                       "Ex.Marca=Ps.Marca WHERE Ps.Cod_Unit=%1 AND Ps.Anul=%2 AND Ps.Luna=%3")
+        QStringLiteral("SELECT ") +
+        QStringList{ps(kMarca), ps(kCuDeduceri), ps(kTipAnga), ps(kImpozitTab), ps(kInAct), ps(kImpozitLC)}
+            .join(QStringLiteral(", ")) +
+        QStringLiteral(", %1 + %2 + %3 AS Timp, %1 AS Lucrat, %2 AS Boala, %3 AS Concediu, %4 FROM ")
+            .arg(worked, sick, leave, ps(kGrupa)) +
+        prefix + QStringLiteral("Corvalt Ps LEFT JOIN ") + prefix +
+        QStringLiteral(
+            "Extensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
+            "Ex.Marca=Ps.Marca WHERE Ps.Cod_Unit=%1 AND Ps.Anul=%2 AND Ps.Luna=%3")
             .arg(CCod_Unit)
-            .arg(GCf_A_s)
-            .arg(GCf_L_s);
+            .arg(p.A_s)
+            .arg(p.L_s);
     if (marca > 0) sql += QStringLiteral(" AND Ps.Marca=%1").arg(marca);
     sql += QStringLiteral(" ORDER BY Ps.Marca");
     std::vector<Employee> out;
     auto rs = DBConn->Execute(sql);
     for (; rs && !rs->Eof(); rs->MoveNext()) {
-        auto f = [&rs](const char* name) { return rs->Fields()->Item(QLatin1String(name))->Value(); };
+        auto f = [&rs](const QString& name) { return rs->Fields()->Item(name)->Value(); };
+        auto sum = [&rs](const char* alias) { return rs->Fields()->Item(QLatin1String(alias))->Value(); };
         Employee e;
-        e.marca = int32_t(number(f("Marca")));
-        e.active = number(f("InAct")) == 0;
-        e.deductions = number(f("CuDeduceri")) > 0 && number(f("TipAnga")) == 0;
-        e.secondTable = number(f("ImpozitTab")) != 0;
-        e.noTime = number(f("Timp")) == 0;
-        e.worked = number(f("Lucrat"));
-        e.sickDays = number(f("Boala"));
-        e.leaveDays = number(f("Concediu"));
-        e.group = int(number(f("Grupa")));
-        e.tax = number(f("ImpozitLC"));
+        e.marca = int32_t(number(f(kMarca.name())));
+        e.active = number(f(kInAct.name())) == 0;
+        e.deductions = number(f(kCuDeduceri.name())) > 0 && number(f(kTipAnga.name())) == 0;
+        e.secondTable = number(f(kImpozitTab.name())) != 0;
+        e.noTime = number(sum("Timp")) == 0;
+        e.worked = number(sum("Lucrat"));
+        e.sickDays = number(sum("Boala"));
+        e.leaveDays = number(sum("Concediu"));
+        e.group = int(number(f(kGrupa.name())));
+        e.tax = number(f(kImpozitLC.name()));
         out.push_back(e);
     }
     return out;
@@ -120,11 +132,16 @@ struct Certificate {
     bool percentOfKind = false;  // the percentage follows the kind (RecalculProcFB), not typed
 };
 
-std::vector<Certificate> certificates(int32_t marca) {
-    const QString p = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
-    QString sql = QStringLiteral("SELECT Marca, Se_CCM, Nr_CCM, CodIAS, zBu, zBa, LBu, LBa, PrClcFB, BazaZil, "
-                                 "ZBCalTotale, RecalculProcFB FROM ") +
-                  p + QStringLiteral("FoiBoala WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
+std::vector<Certificate> certificates(const MonthParams& p, int32_t marca) {
+    const QString prefix = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
+    QString sql = QStringLiteral(
+                      "SELECT Marca, Se_CCM, Nr_CCM, CodIAS, zBu, zBa, LBu, LBa, PrClcFB, BazaZil, "
+                      "ZBCalTotale, RecalculProcFB FROM ") +
+                  prefix +
+                  QStringLiteral("FoiBoala WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
+                      .arg(CCod_Unit)
+                      .arg(p.A_s)
+                      .arg(p.L_s);
     if (marca > 0) sql += QStringLiteral(" AND Marca=%1").arg(marca);
     sql += QStringLiteral(" ORDER BY Marca, Se_CCM, Nr_CCM");
     std::vector<Certificate> out;
@@ -158,8 +175,8 @@ QString certificateName(const Certificate& c) {
 
 // dd.mm.yyyy of an ISO date.
 QString dayText(const QString& iso) {
-    const QStringList p = iso.split(QLatin1Char('-'));
-    return p.size() == 3 ? p[2] + QLatin1Char('.') + p[1] + QLatin1Char('.') + p[0] : iso;
+    const QStringList parts = iso.split(QLatin1Char('-'));
+    return parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : iso;
 }
 
 // The values of the month's parameters that the law set for a term, with their
@@ -167,18 +184,18 @@ QString dayText(const QString& iso) {
 struct TermedValue {
     const char* column;
     const char* caption;
-    const corvalt::Currency* value;
+    corvalt::Currency MonthParams::*value;
 };
-const TermedValue kTermed[] = {{"SumaDedCAS", "Suma max deductibila din CAS", &GCf_SumaDedCAS},
-                               {"SumaDedCASS", "Suma max deductibila din CASS", &GCf_SumaDedCASS},
-                               {"SumaDedIMP", "Suma max deductibila din Impozit", &GCf_SumaDedIMP},
-                               {"SumaDedCAM", "Suma max deductibila din CAM", &GCf_SumaDedCAM},
-                               {"SalMax", "Venit brut max pentru deducere", &GCf_SalMax}};
+const TermedValue kTermed[] = {{"SumaDedCAS", "Suma max deductibila din CAS", &MonthParams::SumaDedCAS},
+                               {"SumaDedCASS", "Suma max deductibila din CASS", &MonthParams::SumaDedCASS},
+                               {"SumaDedIMP", "Suma max deductibila din Impozit", &MonthParams::SumaDedIMP},
+                               {"SumaDedCAM", "Suma max deductibila din CAM", &MonthParams::SumaDedCAM},
+                               {"SalMax", "Venit brut max pentru deducere", &MonthParams::SalMax}};
 
 // A month past the end of a value the law set for a term: the program knows no later
 // value, so the month is named (once an act and end), and a value the month still
 // holds is named as carried past its term.
-void lapsedTerms(const std::function<void(const QString&, int32_t)>& add,
+void lapsedTerms(const MonthParams& p, const std::function<void(const QString&, int32_t)>& add,
                  const std::vector<corvalt::schema::LegalValue>& law, const QString& month) {
     QStringList ends;  // "act|until", in the table's order
     QHash<QString, QStringList> captions;
@@ -192,9 +209,9 @@ void lapsedTerms(const std::function<void(const QString&, int32_t)>& add,
         const QString key = v.act + QLatin1Char('|') + v.until;
         if (!ends.contains(key)) ends << key;
         captions[key] << caption;
-        if (known && known->value->toDouble() != 0)
+        if (known && (p.*known->value).toDouble() != 0)
             add(QStringLiteral("Parametrii lunii: %1 : %2, dupa %3, data pana la care legea a stabilit-o")
-                    .arg(caption, shown(known->value->toDouble()), dayText(v.until)),
+                    .arg(caption, shown((p.*known->value).toDouble()), dayText(v.until)),
                 0);
     }
     for (const QString& key : ends) {
@@ -210,16 +227,16 @@ void lapsedTerms(const std::function<void(const QString&, int32_t)>& add,
 
 // What contradicts the month's law or another value of the month, each under the
 // caption and window it is typed in.
-void contradictions(const std::function<void(const QString&, int32_t)>& add, const std::vector<Employee>& staff,
-                    bool anyDeduction, bool rules2018, bool rules2023) {
+void contradictions(const MonthParams& p, const std::function<void(const QString&, int32_t)>& add,
+                    const std::vector<Employee>& staff, bool anyDeduction, bool rules2018, bool rules2023) {
     std::vector<corvalt::schema::LegalValue> law;
     try {
-        law = corvalt::schema::LegalValuesInForce(*DBConn, GCf_A_s, GCf_L_s);
+        law = corvalt::schema::LegalValuesInForce(*DBConn, p.A_s, p.L_s);
     } catch (const corvalt::Error& e) {
         add(QStringLiteral("Valorile legale ale lunii nu s-au putut citi: ") + e.numberAndDescription(), 0);
     }
-    const QString month = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
-    lapsedTerms(add, law, month);
+    const QString month = modGenerals::LunAn(p.L_s, p.A_s, QStringLiteral("."));
+    lapsedTerms(p, add, law, month);
     const auto legal = [&law](const char* table, const char* column, int row = 0) {
         return corvalt::schema::FindLegalValue(law, QLatin1String(table), QLatin1String(column), row);
     };
@@ -230,29 +247,30 @@ void contradictions(const std::function<void(const QString&, int32_t)>& add, con
         int group;
         const char* column;
         const char* caption;
-        Value* rate;
-    } kShares[] = {{3, "C_CAS3", "C.A.S. pentru conditii (%) / normale :", &GCf_C_CAS3},
-                   {2, "C_CAS2", "C.A.S. pentru conditii (%) / deosebite :", &GCf_C_CAS2},
-                   {1, "C_CAS1", "C.A.S. pentru conditii (%) / speciale :", &GCf_C_CAS1}};
+        Value MonthParams::*rate;
+    } kShares[] = {{3, "C_CAS3", "C.A.S. pentru conditii (%) / normale :", &MonthParams::C_CAS3},
+                   {2, "C_CAS2", "C.A.S. pentru conditii (%) / deosebite :", &MonthParams::C_CAS2},
+                   {1, "C_CAS1", "C.A.S. pentru conditii (%) / speciale :", &MonthParams::C_CAS1}};
     for (const auto& share : kShares) {
         const bool used = share.group == 3 || std::any_of(staff.begin(), staff.end(), [&share](const Employee& e) {
                               return e.active && e.group == share.group;
                           });
         if (!used) continue;
-        if (share.rate->isNull()) {
+        if ((p.*share.rate).isNull()) {
             // Before 2018 the month's own check names the normal conditions' rate.
-            if (rules2018 || share.group != 3) add(missing(share.caption, *share.rate), 0);
+            if (rules2018 || share.group != 3) add(missing(share.caption, p.*share.rate), 0);
             continue;
         }
-        if (GCf_C_CASin.isNull()) continue;
-        const double employer = number(*share.rate) - number(GCf_C_CASin);
+        if (p.C_CASin.isNull()) continue;
+        const double employer = number(p.*share.rate) - number(p.C_CASin);
         if (employer >= 0) continue;
         const auto* own = legal("CfgLuna", share.column);
         const auto* employee = legal("CfgLuna", "C_CASin");
-        QString text = QStringLiteral("Parametrii lunii: ") + QLatin1String(share.caption) + QLatin1Char(' ') +
-                       shown(number(*share.rate)) +
-                       QStringLiteral(" este sub Procent C.A.S. individual (%) : %1: cota angajatorului ar fi %2 %")
-                           .arg(shown(number(GCf_C_CASin)), shown(employer));
+        QString text =
+            QStringLiteral("Parametrii lunii: ") + QLatin1String(share.caption) + QLatin1Char(' ') +
+            shown(number(p.*share.rate)) +
+            QStringLiteral(" este sub Procent C.A.S. individual (%) : %1: cota angajatorului ar fi %2 %")
+                .arg(shown(number(p.C_CASin)), shown(employer));
         if (own && employee)
             text += QStringLiteral(" (legea lunii: %1 = %2 al angajatului + %3 al angajatorului)")
                         .arg(shown(own->value), shown(employee->value), shown(own->value - employee->value));
@@ -260,20 +278,21 @@ void contradictions(const std::function<void(const QString&, int32_t)>& add, con
     }
 
     // The personal deduction of 2023: its step and its limits, and its table.
-    if (anyDeduction && rules2023 && number(GCf_ModImp) != 0) {
-        if (const auto* step = legal("CfgExt", "RotDed"); step && differs(number(GCf_RotDed), step->value))
-            add(QStringLiteral("Parametri generali: Rotunjirea deducerii (fav. angaj.) la : %1, iar legea lunii %2 "
-                               "scade deducerea cu %3 puncte pentru fiecare 50 lei inceputi peste limita de jos")
-                    .arg(shown(number(GCf_RotDed)), month, shown(step->value)),
+    if (anyDeduction && rules2023 && number(p.ModImp) != 0) {
+        if (const auto* step = legal("CfgExt", "RotDed"); step && differs(number(p.RotDed), step->value))
+            add(QStringLiteral(
+                    "Parametri generali: Rotunjirea deducerii (fav. angaj.) la : %1, iar legea lunii %2 "
+                    "scade deducerea cu %3 puncte pentru fiecare 50 lei inceputi peste limita de jos")
+                    .arg(shown(number(p.RotDed)), month, shown(step->value)),
                 0);
-        const double wage = number(GCf_SalMin), lower = number(GCf_LimInfDeg), upper = number(GCf_LimSupDeg);
+        const double wage = number(p.SalMin), lower = number(p.LimInfDeg), upper = number(p.LimSupDeg);
         if (legal("CfgExt", "LimInfDeg") && wage > 0 && lower > 0 && upper > 0 &&
             (differs(lower, wage) || differs(upper, wage + 2000)))
             add(QStringLiteral("Parametri generali: Limite de degresie : %1 / %2, iar legea lunii le cere egale cu "
                                "salarul minim si cu 2000 lei peste el: %3 / %4 (Parametrii lunii: Salar minim: %3)")
                     .arg(shown(lower), shown(upper), shown(wage), shown(wage + 2000)),
                 0);
-        const ValueMatrix& table = GCf_Deduceri;
+        const ValueMatrix& table = p.Deduceri;
         for (int c = 0; c < table.cols(); ++c) {
             const int persons = int(number(table(0, c)));
             const auto* percent = legal("Deduceri", "DedMax", persons);
@@ -288,7 +307,7 @@ void contradictions(const std::function<void(const QString&, int32_t)>& add, con
 
     // The tax: every band at the law's rate.
     if (const auto* rate = legal("Impozite", "Procent", 1)) {
-        const ValueMatrix& bands = GCf_Impo0;
+        const ValueMatrix& bands = p.Impo0;
         for (int c = 0; c < bands.cols(); ++c)
             if (differs(number(bands(3, c)), rate->value)) {
                 add(QStringLiteral("Transe: Impozit - Lunar (1): transa %1 - %2 are %3 %, iar legea lunii impoziteaza "
@@ -303,34 +322,35 @@ void contradictions(const std::function<void(const QString&, int32_t)>& add, con
 
 }  // namespace
 
-std::vector<MonthGap> MonthGaps(int32_t marca) {
+std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
     std::vector<MonthGap> gaps;
     const auto add = [&gaps](const QString& text, int32_t m = 0) { gaps.push_back({text, m}); };
-    const int key = int(GCf_A_s) * 12 + GCf_L_s;
-    const bool rules2018 = key > kDecember2017 && GCf_OUG79 == 1;
-    const bool rules2023 = key > kDecember2022 && GCf_2023 != 0;
+    const int key = int(p.A_s) * 12 + p.L_s;
+    const bool rules2018 = key > kDecember2017 && p.OUG79 == 1;
+    const bool rules2023 = key > kDecember2022 && p.Rules2023 != 0;
 
-    if (GCf_ZiNorm <= 0) add(missing("Numar zile lucratoare:"));
-    if (!(GCf_NMZL > 0)) add(missing("Numar mediu zile lucratoare:"));
-    if (number(GCf_SalMin) <= 0 && key > kJuly2022) add(missing("Salar minim:", GCf_SalMin));
-    if (number(GCf_C_CASin) <= 0) add(missing("Procent C.A.S. individual (%) :", GCf_C_CASin));
-    if (number(GCf_Ca_AsS) <= 0)
-        add(missing("Contributia angajatului la fondul de asigurari de sanatate (%) :", GCf_Ca_AsS));
+    if (p.ZiNorm <= 0) add(missing("Numar zile lucratoare:"));
+    if (!(p.NMZL > 0)) add(missing("Numar mediu zile lucratoare:"));
+    if (number(p.SalMin) <= 0 && key > kJuly2022) add(missing("Salar minim:", p.SalMin));
+    if (number(p.C_CASin) <= 0) add(missing("Procent C.A.S. individual (%) :", p.C_CASin));
+    if (number(p.Ca_AsS) <= 0)
+        add(missing("Contributia angajatului la fondul de asigurari de sanatate (%) :", p.Ca_AsS));
     if (rules2018) {
-        if (number(GCf_pCAsM) <= 0) add(missing("Contributia asig. pentru munca (%) :", GCf_pCAsM));
+        if (number(p.pCAsM) <= 0) add(missing("Contributia asig. pentru munca (%) :", p.pCAsM));
         // 0 is the law's unemployment rate of the employee from 2018; a month whose
         // parameters were never saved holds none at all, and the run cannot compute it.
-        if (GCf_Ca_Som.isNull())
+        if (p.Ca_Som.isNull())
             add(QStringLiteral("Lipseste in Parametrii lunii: Contributia angajatului la fondul de somaj (%) :"));
     } else {
-        if (number(GCf_C_CAS3) <= 0) add(missing("C.A.S. pentru conditii (%) / normale :", GCf_C_CAS3));
-        if (number(GCf_Ca_Som) <= 0) add(missing("Contributia angajatului la fondul de somaj (%) :", GCf_Ca_Som));
-        if (number(GCf_Cu_AsS) <= 0) add(missing("Contributia unitatii la fondul de asigurari de sanatate (%) :", GCf_Cu_AsS));
+        if (number(p.C_CAS3) <= 0) add(missing("C.A.S. pentru conditii (%) / normale :", p.C_CAS3));
+        if (number(p.Ca_Som) <= 0) add(missing("Contributia angajatului la fondul de somaj (%) :", p.Ca_Som));
+        if (number(p.Cu_AsS) <= 0)
+            add(missing("Contributia unitatii la fondul de asigurari de sanatate (%) :", p.Cu_AsS));
     }
 
     std::vector<Employee> staff;
     try {
-        staff = employees(marca);
+        staff = employees(p, marca);
     } catch (const corvalt::Error& e) {
         add(QStringLiteral("Angajatii lunii nu s-au putut citi: ") + e.numberAndDescription());
     }
@@ -344,44 +364,47 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
         anyTax = anyTax || e.tax != 0;
     }
 
-    if (noRows(GCf_Impo0)) add(QStringLiteral("Lipseste in Transe: Impozit - Lunar (1)"));
-    if (anySecondTable && number(GCf_NrTImpo) > 0 && noRows(GCf_Impo1))
+    if (noRows(p.Impo0)) add(QStringLiteral("Lipseste in Transe: Impozit - Lunar (1)"));
+    if (anySecondTable && number(p.NrTImpo) > 0 && noRows(p.Impo1))
         add(QStringLiteral("Lipseste in Transe: Impozit - Lunar (2)"));
-    if (number(GCf_curecalculimpozit) == 0 && !anyTax)
+    if (number(p.curecalculimpozit) == 0 && !anyTax)
         add(QStringLiteral("Parametrii lunii: Se recalculeaza impozitul: NU, iar luna nu are impozit calculat"));
 
     if (anyDeduction) {
-        if (number(GCf_ModImp) == 0) {
+        if (number(p.ModImp) == 0) {
             // The base personal deduction and its coefficient, the regime before the
             // degressive deductions.
             if (rules2023)
                 add(QStringLiteral("Parametri generali: Impozarea se face prin deduceri degresive : NU, iar "
                                    "deducerea personala a lunii scade cu venitul brut"));
-            if (number(GCf_DedPersBz) <= 0) add(missing("Deducerea personala de baza :", GCf_DedPersBz));
-            if (number(GCf_PlfCDC) <= 0) add(missing("Plafonul coeficientului de deducere calculat :", GCf_PlfCDC));
+            if (number(p.DedPersBz) <= 0) add(missing("Deducerea personala de baza :", p.DedPersBz));
+            if (number(p.PlfCDC) <= 0)
+                add(missing("Plafonul coeficientului de deducere calculat :", p.PlfCDC));
         } else {
-            if (noRows(GCf_Deduceri) || allZero(GCf_Deduceri, 1))
+            if (noRows(p.Deduceri) || allZero(p.Deduceri, 1))
                 add(QStringLiteral("Lipseste in Transe: Impozit - Deduceri degresive"));
-            if (number(GCf_LimInfDeg) <= 0 || number(GCf_LimSupDeg) <= 0)
+            if (number(p.LimInfDeg) <= 0 || number(p.LimSupDeg) <= 0)
                 add(missingGeneral("Limite de degresie :"));
         }
     }
 
     // Employee numbers above the threshold are vacant posts: a threshold below every
     // employee of the month leaves nobody on the statements.
-    if (lowest > 0 && number(GCf_Vacant) < lowest)
+    if (lowest > 0 && number(p.Vacant) < lowest)
         add(missingGeneral("Marca peste care posturile sunt vacante :"));
 
     for (const Employee& e : staff)
-        if (e.active && e.noTime && e.marca <= number(GCf_Vacant))
+        if (e.active && e.noTime && e.marca <= number(p.Vacant))
             add(QStringLiteral("Fara ore si zile in pontaj: marca %1").arg(e.marca), e.marca);
 
     const size_t missingCount = gaps.size();
-    contradictions([&add](const QString& text, int32_t m) { add(text, m); }, staff, anyDeduction, rules2018, rules2023);
+    contradictions(
+        p, [&add](const QString& text, int32_t m) { add(text, m); }, staff, anyDeduction, rules2018,
+        rules2023);
 
     // Employees whose month holds sick or leave days and no time worked.
     for (const Employee& e : staff)
-        if (e.active && !e.noTime && e.worked == 0 && e.marca <= number(GCf_Vacant))
+        if (e.active && !e.noTime && e.worked == 0 && e.marca <= number(p.Vacant))
             add(QStringLiteral("Doar zile de boala (%1) si de concediu de odihna (%2) in pontaj, fara timp lucrat: "
                                "marca %3")
                     .arg(shown(e.sickDays), shown(e.leaveDays))
@@ -392,7 +415,7 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
     // that the law pays by the episode's length.
     std::vector<Certificate> sick;
     try {
-        sick = certificates(marca);
+        sick = certificates(p, marca);
     } catch (const corvalt::Error& e) {
         add(QStringLiteral("Foile de boala ale lunii nu s-au putut citi: ") + e.numberAndDescription());
     }
@@ -404,7 +427,7 @@ std::vector<MonthGap> MonthGaps(int32_t marca) {
             // At the detailed level the run computes the amounts from the base and the
             // percentage; it pays nothing only where either is 0.
             QString why;
-            if (GCf_CuDetFB < 1)
+            if (p.CuDetFB < 1)
                 why = QStringLiteral("Parametri generali: Foile de boala se detaliaza : NU, iar suma nu se calculeaza");
             else if (c.base <= 0)
                 why = QStringLiteral("baza zilnica 0");

@@ -15,7 +15,9 @@
 #include <QString>
 
 #include <cstdint>
+
 #include <vector>
+#include "shell/MonthParams.h"
 
 namespace myModSF {
 
@@ -29,7 +31,6 @@ struct MonthGap {
 
 // The gaps of the open month (working or archived) for all its employees, or for one
 // (`marca` > 0). A failing query is a gap of its own, never a silent pass.
-std::vector<MonthGap> MonthGaps(int32_t marca = 0);
-
+std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca = 0);
 
 }  // namespace myModSF

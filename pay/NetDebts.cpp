@@ -48,11 +48,11 @@ Currency whole(const Currency& c) {
     return money(Rot(c.toDouble(), 0, 1));
 }
 
-QString p() {
+QString prefix() {
     return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
 }
-std::vector<Value> monthKeys() {
-    return {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)};
+std::vector<Value> monthKeys(const MonthParams& p) {
+    return {Value(CCod_Unit), Value(p.A_s), Value(p.L_s)};
 }
 
 // The archive's rows of a debt are told apart by their month too: the month closing
@@ -60,10 +60,10 @@ std::vector<Value> monthKeys() {
 QString rowCondition() {
     return InArh ? QStringLiteral(" WHERE IdDato=? AND Cod_Unit=? AND Anul=? AND Luna=?") : QStringLiteral(" WHERE IdDato=?");
 }
-std::vector<Value> rowKeys(const Value& id, const Value& value) {
+std::vector<Value> rowKeys(const MonthParams& p, const Value& id, const Value& value) {
     std::vector<Value> v{value, id};
     if (InArh)
-        for (const Value& k : monthKeys()) v.push_back(k);
+        for (const Value& k : monthKeys(p)) v.push_back(k);
     return v;
 }
 
@@ -99,9 +99,10 @@ QString foodAllowanceField() {
 }
 
 // The planned instalment of one debt row; none for a mode beyond the list.
-std::optional<Currency> plan(const PayRecord& rec, int mode, const Dec& P, const Currency& rataPlan, const QString& food) {
-    const bool newLei = GCf_InRon != 0;
-    const bool reduced = newLei && GCf_DimBrutL118 != 0;
+std::optional<Currency> plan(const MonthParams& p, const PayRecord& rec, int mode, const Dec& P,
+                             const Currency& rataPlan, const QString& food) {
+    const bool newLei = p.InRon != 0;
+    const bool reduced = newLei && p.DimBrutL118 != 0;
     Currency r;
     switch (mode) {
         case 0: r = whole(rataPlan); break;
@@ -125,7 +126,7 @@ std::optional<Currency> plan(const PayRecord& rec, int mode, const Dec& P, const
             r = percentOf(P, dec(rec, fields::kCastigBrut) - dec(rec, fields::kSumeScutImp));
             break;
         case 6: {
-            const double z = Num0(GCf_CuStudPl) > 0 ? num(rec, fields::kZStudii) : 0;
+            const double z = Num0(p.CuStudPl) > 0 ? num(rec, fields::kZStudii) : 0;
             const double days = num(rec, fields::kZConc) + num(rec, fields::kZEvFam) +
                                 num(rec, fields::kZOblig) + num(rec, fields::kZDeleg) +
                                 num(rec, fields::kZile75) + z;
@@ -256,13 +257,13 @@ struct DuesKind {
 
 // True when the run knows the employee has no debt of the month: his statements over
 // them would find no row.
-bool noDebts(const Value& marca) {
-    return marca.isNumeric() && HasNoRows(EmployeeTable::Debts, marca.toInt32());
+bool noDebts(const MonthParams& p, const Value& marca) {
+    return marca.isNumeric() && HasNoRows(p, EmployeeTable::Debts, marca.toInt32());
 }
 // No debts, and nothing of the routine's statement to trace (`traced`: it traces its
 // text): the statement need not even be composed.
-bool nothingToAsk(const Value& marca, bool traced) {
-    return !(traced && modApp::IsTraceOn()) && noDebts(marca);
+bool nothingToAsk(const MonthParams& p, const Value& marca, bool traced) {
+    return !(traced && modApp::IsTraceOn()) && noDebts(p, marca);
 }
 
 // One debt row with what the deduction routines read of it.
@@ -333,9 +334,10 @@ const QString& debtColumns() {
 }
 
 QString debtsFrom() {
-    return p() + QStringLiteral("Datorii Da LEFT JOIN ") + p() +
-           QStringLiteral("CodDat CD ON CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
-                          "CD.Cod_Dato=Da.Cod_Dato WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND ");
+    return prefix() + QStringLiteral("Datorii Da LEFT JOIN ") + prefix() +
+           QStringLiteral(
+               "CodDat CD ON CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
+               "CD.Cod_Dato=Da.Cod_Dato WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND ");
 }
 
 // One row of the statement's fields from `first` on; false when its IdDato is no number.
@@ -348,29 +350,29 @@ bool readDebtRow(stravon::DBFields& f, int first, DebtRow& r) {
     return r.idDato.isNumeric();
 }
 
-QString copyContext() {
-    return p() + QStringLiteral("|%1|%2|%3|").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s) +
+QString copyContext(const MonthParams& p) {
+    return prefix() + QStringLiteral("|%1|%2|%3|").arg(CCod_Unit).arg(p.A_s).arg(p.L_s) +
            QString::number(quintptr(DBConn.get()));
 }
 
 // The employee's rows from the stretch read with those of the employees after him, in
 // his own statement's order; false where the stretch does not hold them (not read, a
 // row whose IdDato is no number, handed out before), and his own statement reads them.
-bool stretchRows(int32_t marca, const QString& context, std::vector<DebtRow>& rows) {
+bool stretchRows(const MonthParams& p, int32_t marca, const QString& context, std::vector<DebtRow>& rows) {
     DebtsStretch& s = debtsStretch();
     const QString within = context + QStringLiteral("|%1").arg(CurrentScope());
     if (s.context == within && s.unusable) return false;
     if (s.context != within || marca < s.from || marca > s.to) {
         s = DebtsStretch();
         s.context = within;
-        const std::optional<int32_t> last = LastWithRows(EmployeeTable::Debts, marca, kDebtsStretch);
+        const std::optional<int32_t> last = LastWithRows(p, EmployeeTable::Debts, marca, kDebtsStretch);
         if (!last) return false;
         try {
             const auto st = stravon::Kept(
                 DBConn, QStringLiteral("SELECT Da.Marca,") + debtColumns() + QStringLiteral(" FROM ") + debtsFrom() +
                             QStringLiteral("Da.Marca>=? AND Da.Marca<=? ORDER BY Da.Marca,Da.Secv,Da.Cod_Dato,"
                                            "Da.Cod_Bene,Da.IdDato"));
-            std::vector<Value> values = monthKeys();
+            std::vector<Value> values = monthKeys(p);
             values.emplace_back(marca);
             values.emplace_back(*last);
             std::vector<int32_t> refused;
@@ -398,11 +400,11 @@ bool stretchRows(int32_t marca, const QString& context, std::vector<DebtRow>& ro
     return true;
 }
 
-std::vector<DebtRow>* keptDebts(const Value& marcaValue) {
+std::vector<DebtRow>* keptDebts(const MonthParams& p, const Value& marcaValue) {
     if (!marcaValue.isNumeric() || !EmployeeRowsKept()) return nullptr;
     const int32_t marca = marcaValue.toInt32();
     DebtsCopy& c = debtsCopy();
-    const QString context = copyContext();
+    const QString context = copyContext(p);
     if (c.marca == marca && c.employee == CurrentEmployee() && c.context == context)
         return c.held ? &c.rows : nullptr;
     c = DebtsCopy();
@@ -412,11 +414,11 @@ std::vector<DebtRow>* keptDebts(const Value& marcaValue) {
     c.refused = true;
     try {
         std::vector<DebtRow> rows;
-        if (!stretchRows(marca, context, rows)) {
+        if (!stretchRows(p, marca, context, rows)) {
             const auto st = stravon::Kept(
                 DBConn, QStringLiteral("SELECT ") + debtColumns() + QStringLiteral(" FROM ") + debtsFrom() +
                             QStringLiteral("Da.Marca=? ORDER BY Da.Secv,Da.Cod_Dato,Da.Cod_Bene,Da.IdDato"));
-            std::vector<Value> values = monthKeys();
+            std::vector<Value> values = monthKeys(p);
             values.emplace_back(marca);
             for (auto rs = st->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
                 DebtRow r;
@@ -472,25 +474,27 @@ private:
     bool kept_ = false;
 };
 
-Currency dues(const PayRecord& rec, const DuesKind& k) {
+Currency dues(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
     CallScope scope(k.function);
     Value marca;
     try {
         marca = rec.get(fields::kMarca);
-        if (nothingToAsk(marca, k.traced)) return Currency();
+        if (nothingToAsk(p, marca, k.traced)) return Currency();
         const QString sql = QStringLiteral("SELECT SUM(Da.") + QLatin1String(k.column) +
-                            QStringLiteral(") as SRataPlan FROM ") + p() + QStringLiteral("Datorii Da,") + p() +
-                            QStringLiteral("CodDat CD WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND "
-                                           "Da.Cod_Unit=CD.Cod_Unit AND Da.Anul=CD.Anul AND Da.Luna=CD.Luna AND "
-                                           "Da.Cod_Dato=CD.Cod_Dato AND CD.Se_Ded=? AND Marca=?");
+                            QStringLiteral(") as SRataPlan FROM ") + prefix() +
+                            QStringLiteral("Datorii Da,") + prefix() +
+                            QStringLiteral(
+                                "CodDat CD WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND "
+                                "Da.Cod_Unit=CD.Cod_Unit AND Da.Anul=CD.Anul AND Da.Luna=CD.Luna AND "
+                                "Da.Cod_Dato=CD.Cod_Dato AND CD.Se_Ded=? AND Marca=?");
         const auto st = stravon::Kept(DBConn, sql);
-        std::vector<Value> values = monthKeys();
+        std::vector<Value> values = monthKeys(p);
         values.emplace_back(int16_t(k.seDed));
         values.push_back(marca);
         st->BindAll(values);
         if (k.traced) modApp::WriteExecLog(*st);
-        if (noDebts(marca)) return Currency();
-        if (const std::vector<DebtRow>* kept = keptDebts(marca)) {
+        if (noDebts(p, marca)) return Currency();
+        if (const std::vector<DebtRow>* kept = keptDebts(p, marca)) {
             // SUM over the coded rows of the kind; Null (0) when none has a value.
             Currency sum;
             for (const DebtRow& r : *kept) {
@@ -525,29 +529,29 @@ Currency dues(const PayRecord& rec, const DuesKind& k) {
 
 }  // namespace
 
-void kDatorii(const PayRecord& rec, const PayRecord&) {
+void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
     CallScope scope("kDatorii");
     Value marca;
     SentUpdates sent;
     try {
         marca = rec.get(fields::kMarca);
         const QString food = foodAllowanceField();
-        if (nothingToAsk(marca, true)) return;
+        if (nothingToAsk(p, marca, true)) return;
         const auto debts = stravon::Kept(
             DBConn,
-            QStringLiteral("SELECT CD.Cod_Dato,Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan FROM ") + p() +
-                QStringLiteral("CodDat CD,") + p() +
+            QStringLiteral("SELECT CD.Cod_Dato,Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan FROM ") +
+                prefix() + QStringLiteral("CodDat CD,") + prefix() +
                 QStringLiteral(
                     "Datorii Da WHERE CD.Cod_Unit=? AND CD.Anul=? AND CD.Luna=? AND "
                     "CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
                     "CD.Cod_Dato=Da.Cod_Dato AND Da.Mod_Calc>=0 AND Da.Marca=? ORDER BY Da.IdDato"));
-        std::vector<Value> values = monthKeys();
+        std::vector<Value> values = monthKeys(p);
         values.push_back(marca);
         debts->BindAll(values);
         modApp::WriteExecLog(*debts);
-        if (noDebts(marca)) return;
+        if (noDebts(p, marca)) return;
         std::optional<DebtRows> rows;
-        if (std::vector<DebtRow>* kept = keptDebts(marca)) {
+        if (std::vector<DebtRow>* kept = keptDebts(p, marca)) {
             // The coded rows of a mode not below 0, by IdDato.
             std::vector<DebtRow*> chosen;
             for (DebtRow& r : *kept)
@@ -567,7 +571,7 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
             const Dec P = proc.isNull() || proc.isEmpty() ? Dec() : Dec::fromValue(proc, "kDatorii");
             const Value rataPlan = rows->get(QStringLiteral("Rata_Plan"));
             const std::optional<Currency> r =
-                plan(rec, mode, P, rataPlan.isNull() ? Currency() : rataPlan.toCurrency(), food);
+                plan(p, rec, mode, P, rataPlan.isNull() ? Currency() : rataPlan.toCurrency(), food);
             if (!r) continue;
             DebtRow* k = rows->kept();
             // The instalment an earlier routine of the employee stored as it is now needs
@@ -576,9 +580,9 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
             if (stored && !modApp::IsTraceOn()) continue;
             if (!update)
                 update =
-                    stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
+                    stravon::Kept(DBConn, QStringLiteral("UPDATE ") + prefix() +
                                               QStringLiteral("Datorii SET Rata_Plan=?") + rowCondition());
-            update->BindAll(rowKeys(id, Value(*r)));
+            update->BindAll(rowKeys(p, id, Value(*r)));
             if (stored) {
                 sent.unsent(*update, QStringLiteral("kDatorii: "));
                 continue;
@@ -601,40 +605,44 @@ void kDatorii(const PayRecord& rec, const PayRecord&) {
     }
 }
 
-Currency CalcSind(const PayRecord& rec) {
-    return dues(rec, {1, "Rata_Plat", "CalcSind", "Eroare de calcul - MyModSF::CalcSind - Marca - ",
-                      "Eroare la calculul cotizatiei sindicale - Marca - ", false});
+Currency CalcSind(const MonthParams& p, const PayRecord& rec) {
+    return dues(p, rec,
+                {1, "Rata_Plat", "CalcSind", "Eroare de calcul - MyModSF::CalcSind - Marca - ",
+                 "Eroare la calculul cotizatiei sindicale - Marca - ", false});
 }
 
-Currency CalcAsPr(const PayRecord& rec) {
-    return dues(rec, {2, "Rata_Plat", "CalcAsPr", "Eroare de calcul - MyModSF::CalcAsPr - Marca - ",
-                      "Eroare la calculul cotizatiei as. prof. - Marca - ", false});
+Currency CalcAsPr(const MonthParams& p, const PayRecord& rec) {
+    return dues(p, rec,
+                {2, "Rata_Plat", "CalcAsPr", "Eroare de calcul - MyModSF::CalcAsPr - Marca - ",
+                 "Eroare la calculul cotizatiei as. prof. - Marca - ", false});
 }
 
-Currency CalcPenP(const PayRecord& rec) {
-    if (Num0(GCf_CuAlteDed) == 0) return Currency();
-    return dues(rec, {3, "Rata_Plan", "CalcPenP", "Eroare de calcul <-- MyModSF::CalcPenP - Marca - ",
-                      "Eroare la calculul deducerii PP - Marca - ", true});
+Currency CalcPenP(const MonthParams& p, const PayRecord& rec) {
+    if (Num0(p.CuAlteDed) == 0) return Currency();
+    return dues(p, rec,
+                {3, "Rata_Plan", "CalcPenP", "Eroare de calcul <-- MyModSF::CalcPenP - Marca - ",
+                 "Eroare la calculul deducerii PP - Marca - ", true});
 }
 
-Currency CalcPenS(const PayRecord& rec) {
-    return dues(rec, {4, "Rata_Plat", "CalcPenS", "Eroare de calcul <-- MyModSF::CalcPenS - Marca - ",
-                      "Eroare la calculul deducerii SP - Marca - ", false});
+Currency CalcPenS(const MonthParams& p, const PayRecord& rec) {
+    return dues(p, rec,
+                {4, "Rata_Plat", "CalcPenS", "Eroare de calcul <-- MyModSF::CalcPenS - Marca - ",
+                 "Eroare la calculul deducerii SP - Marca - ", false});
 }
 
-Currency CalcDeRetinut(int32_t marca) {
+Currency CalcDeRetinut(const MonthParams& p, int32_t marca) {
     try {
-        if (noDebts(Value(marca))) return Currency();
+        if (noDebts(p, Value(marca))) return Currency();
         const auto st = stravon::Kept(
             DBConn, QStringLiteral("SELECT SUM(case when Rata_Max>0 and Rata_Plan>Rata_Max then "
                                    "Rata_Max else Rata_Plan end) AS xRP FROM ") +
-                        p() +
+                        prefix() +
                         QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
                                        "Marca = ?"));
-        std::vector<Value> values = monthKeys();
+        std::vector<Value> values = monthKeys(p);
         values.emplace_back(marca);
         st->BindAll(values);
-        if (const std::vector<DebtRow>* kept = keptDebts(Value(marca))) {
+        if (const std::vector<DebtRow>* kept = keptDebts(p, Value(marca))) {
             // The instalment, or its ceiling when it has one above 0 that the instalment passes.
             Currency sum;
             for (const DebtRow& r : *kept) {
@@ -655,19 +663,19 @@ Currency CalcDeRetinut(int32_t marca) {
     }
 }
 
-Currency CalcRetineri(int32_t marca, Currency available) {
+Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
     SentUpdates sent;
     try {
-        if (noDebts(Value(marca))) return Currency();
+        if (noDebts(p, Value(marca))) return Currency();
         const auto st =
-            stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + p() +
+            stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + prefix() +
                                       QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
                                                      "Marca=? ORDER BY Secv,Cod_Dato,Cod_Bene,IdDato"));
-        std::vector<Value> values = monthKeys();
+        std::vector<Value> values = monthKeys(p);
         values.emplace_back(marca);
         st->BindAll(values);
         std::optional<DebtRows> rows;
-        if (std::vector<DebtRow>* kept = keptDebts(Value(marca))) {
+        if (std::vector<DebtRow>* kept = keptDebts(p, Value(marca))) {
             std::vector<DebtRow*> all;
             for (DebtRow& r : *kept) all.push_back(&r);
             rows.emplace(std::move(all));
@@ -676,10 +684,10 @@ Currency CalcRetineri(int32_t marca, Currency available) {
         }
         if (rows->eof()) return Currency();
         const auto update =
-            stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
+            stravon::Kept(DBConn, QStringLiteral("UPDATE ") + prefix() +
                                       QStringLiteral("Datorii SET Rata_Plat=?") + rowCondition());
         const auto pay = [&](const Value& id, const Currency& paid, bool traced) {
-            update->BindAll(rowKeys(id, Value(paid)));
+            update->BindAll(rowKeys(p, id, Value(paid)));
             sent.send(*update, traced);
             if (DebtRow* k = rows->kept()) k->rataPlat = Value(paid);
         };
@@ -732,7 +740,7 @@ Currency CalcRetineri(int32_t marca, Currency available) {
     }
 }
 
-void CalcRestPl(const PayRecord& rec) {
+void CalcRestPl(const MonthParams& p, const PayRecord& rec) {
     Value marca;
     try {
         marca = rec.get(fields::kMarca);
@@ -741,15 +749,15 @@ void CalcRestPl(const PayRecord& rec) {
                         nz(rec, fields::kDifRestPl) + nz(rec, fields::kDifRestPl2) +
                         nz(rec, fields::kNeimpo) + nz(rec, fields::kCheltuieliProf) +
                         nz(rec, fields::kDobanda1) + nz(rec, fields::kDobanda2) + nz(rec, fields::kAlteimpo);
-        if (GCf_TichCadouContrib == 1) rest -= nz(rec, fields::kValTichCadou);
-        if (Num0(GCf_ModCReal) != 99) rest -= nz(rec, fields::kBenef);
-        if (GCf_TipAcoTichMasa == 1) rest += nz(rec, fields::kValTichMasa);
-        rec.set(fields::kRestPlata, Value(rest));
-        if (Num0(GCf_CuRestPlCard) > 0 && rest > Currency() && Num0(rec.get(fields::kCodBanca)) > 0) {
-            rec.set(fields::kRestPlCard, Value(rest));
-            rec.set(fields::kRestPlata, Value(Currency()));
+        if (p.TichCadouContrib == 1) rest -= nz(rec, fields::kValTichCadou);
+        if (Num0(p.ModCReal) != 99) rest -= nz(rec, fields::kBenef);
+        if (p.TipAcoTichMasa == 1) rest += nz(rec, fields::kValTichMasa);
+        rec[fields::kRestPlata].set(rest);
+        if (Num0(p.CuRestPlCard) > 0 && rest > Currency() && Num0(rec.get(fields::kCodBanca)) > 0) {
+            rec[fields::kRestPlCard].set(rest);
+            rec[fields::kRestPlata].set(Currency());
         } else {
-            rec.set(fields::kRestPlCard, Value(Currency()));
+            rec[fields::kRestPlCard].set(Currency());
         }
     } catch (...) {
         const corvalt::Error e = CurrentError();

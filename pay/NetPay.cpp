@@ -35,8 +35,8 @@ namespace {
 constexpr int kFebruary2014 = 24170, kJanuary2008 = 24097, kJanuary2023 = 24277, kAugust2026 = 24320;
 constexpr int kRetineImp = 17, kDeducere = 20;  // the bonus table's flags RetineIMP and Deducere
 
-int monthKey() {
-    return GCf_A_s * 12 + GCf_L_s;
+int monthKey(const MonthParams& p) {
+    return p.A_s * 12 + p.L_s;
 }
 
 Currency money(double v) {
@@ -69,7 +69,7 @@ const std::array<std::reference_wrapper<const FieldName>, 12> kDeductible{
     fields::kLeiTeleMuncaDedLC,  fields::kLeiSportDedLC,    fields::kLeiSportAngajatDedLC,
     fields::kDiurnaTotalDed,     fields::kLeiEDUAngajatDed, fields::kLeiEduUnitateDed};
 
-QString p() {
+QString prefix() {
     return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
 }
 
@@ -89,30 +89,29 @@ Value single(const std::function<QString()>& sql, const std::vector<Value>& valu
 }
 
 // Step 9: the dependants counted from the table, stored on their own.
-void dependants(const PayRecord& rec, int32_t marca) {
+void dependants(const MonthParams& p, const PayRecord& rec, int32_t marca) {
     if (n0(rec, fields::kDedDinPIn) <= 0) return;
-    const int16_t n = n0(rec, fields::kTipAnga) == 0 ? GetPersIn(marca) : int16_t(0);
+    const int16_t n = n0(rec, fields::kTipAnga) == 0 ? GetPersIn(p, marca) : int16_t(0);
     const Value stored = rec.get(fields::kNrPrsIntr);
     if (!stored.isNull() && !stored.isEmpty() && stored.toDouble() == n) return;
     const auto st =
-        stravon::Kept(DBConn, QStringLiteral("UPDATE ") + p() +
+        stravon::Kept(DBConn, QStringLiteral("UPDATE ") + prefix() +
                                   QStringLiteral("Corvalt SET NrPrsIntr=? WHERE Cod_Unit=? AND Anul=? AND "
                                                  "Luna=? AND Marca=?"));
-    st->BindAll({Value(n), Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)});
+    st->BindAll({Value(n), Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca)});
     modApp::WriteExecLog(*st);
     st->Execute();
     rec.set(fields::kNrPrsIntr, Value(n));
 }
 
 // Step 11: the gift-voucher switch of the database's function, 0 without it.
-int16_t giftVoucherSwitch() {
+int16_t giftVoucherSwitch(const MonthParams& p) {
     const QString name = QStringLiteral("Corvalt_ScadeTichetCadouDinBrut");
     return OncePerRun(
                name,
-               [&name]() -> Value {
+               [&name, &p]() -> Value {
                    if (!stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(name)) return Value(int16_t(0));
-                   return Value(
-                       stravon::CallFunction(DBConn, name, {Value(GCf_A_s), Value(GCf_L_s)}).toInt16());
+                   return Value(stravon::CallFunction(DBConn, name, {Value(p.A_s), Value(p.L_s)}).toInt16());
                })
         .toInt16();
 }
@@ -126,14 +125,14 @@ struct BonusFlags {
     std::array<bool, kBonusSlots> untaxed{};
     std::array<bool, kBonusSlots> deducted{};
 };
-std::shared_ptr<const BonusFlags> bonusFlags() {
+std::shared_ptr<const BonusFlags> bonusFlags(const MonthParams& p) {
     static const QString key = QStringLiteral("NetPay.bonusFlags");
     try {
-        return OncePerRunObject<BonusFlags>(key, [] {
+        return OncePerRunObject<BonusFlags>(key, [&p] {
             BonusFlags f;
             for (int b = 0; b < kBonusSlots; ++b) {
-                f.untaxed[size_t(b)] = Cfg(GCf_Sp, kRetineImp, b) == 0;
-                f.deducted[size_t(b)] = Cfg(GCf_Sp, kDeducere, b) == 0;
+                f.untaxed[size_t(b)] = Cfg(p.Sp, kRetineImp, b) == 0;
+                f.deducted[size_t(b)] = Cfg(p.Sp, kDeducere, b) == 0;
             }
             return f;
         });
@@ -143,8 +142,8 @@ std::shared_ptr<const BonusFlags> bonusFlags() {
 }
 
 // The difference of the tax base that counts with the income (d of step 13).
-Currency baseDifference(const PayRecord& rec) {
-    return Num0(GCf_CuDifBCImpozit) != 0 ? cur(rec, fields::kDifBCImpozit) : Currency();
+Currency baseDifference(const MonthParams& p, const PayRecord& rec) {
+    return Num0(p.CuDifBCImpozit) != 0 ? cur(rec, fields::kDifBCImpozit) : Currency();
 }
 
 // Step 18: the dependants of the supplementary deduction and the employee's age, in
@@ -153,21 +152,22 @@ struct Counts {
     int16_t children = 0;
     int16_t age = 0;
 };
-Counts supplementaryCounts(int32_t marca) {
+Counts supplementaryCounts(const MonthParams& p, int32_t marca) {
     // The texts depend on the month and the engine alone: composed once a run.
-    auto lastDay = [] {
-        return stravon::Dialect::AddDays(*DBConn, NextMonthLiteral(GCf_A_s, GCf_L_s), QStringLiteral("-1"));
+    auto lastDay = [&p] {
+        return stravon::Dialect::AddDays(*DBConn, NextMonthLiteral(p.A_s, p.L_s), QStringLiteral("-1"));
     };
     const auto childSql = [&] {
         static const QString key = QStringLiteral("NetPay.childSql.p"), archiveKey = QStringLiteral("NetPay.childSql.pArh");
-        return OncePerRun(InArh ? archiveKey : key, [&] {
-                   return Value(QStringLiteral("SELECT COUNT(*) AS nCount FROM ") + p() +
-                                QStringLiteral("PersIn WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-                                               "Marca=? AND PtDedPersSupli = 1 AND ") +
-                                stravon::Dialect::MonthsBetween(*DBConn, QStringLiteral("DataNastere_PersIn"),
-                                                                lastDay()) +
-                                QStringLiteral(" <= (18*12)"));
-               })
+        return OncePerRun(InArh ? archiveKey : key,
+                          [&] {
+                              return Value(QStringLiteral("SELECT COUNT(*) AS nCount FROM ") + prefix() +
+                                           QStringLiteral("PersIn WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
+                                                          "Marca=? AND PtDedPersSupli = 1 AND ") +
+                                           stravon::Dialect::MonthsBetween(
+                                               *DBConn, QStringLiteral("DataNastere_PersIn"), lastDay()) +
+                                           QStringLiteral(" <= (18*12)"));
+                          })
             .toText();
     };
     static const QString ageKey = QStringLiteral("NetPay.age");
@@ -179,10 +179,12 @@ Counts supplementaryCounts(int32_t marca) {
     };
     Counts c;
     // Counted over no dependant: 0.
-    const std::optional<Value> none =
-        HasNoRows(EmployeeTable::Dependants, marca) ? std::optional<Value>(Value(int32_t(0))) : std::nullopt;
+    const std::optional<Value> none = HasNoRows(p, EmployeeTable::Dependants, marca)
+                                          ? std::optional<Value>(Value(int32_t(0)))
+                                          : std::nullopt;
     c.children =
-        single(childSql, {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca)}, "nCount", none).toInt16();
+        single(childSql, {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca)}, "nCount", none)
+            .toInt16();
     // An employee without a birth date has no age: Null, which a count cannot hold.
     c.age = single(ageSql, {Value(CCod_Unit), Value(marca)}, "nCount",
                    EmployeeValue(age, QStringLiteral("pPerson"), QStringLiteral("Cod_Unit=?"), {Value(CCod_Unit)}, marca))
@@ -195,11 +197,11 @@ Counts supplementaryCounts(int32_t marca) {
 }
 
 // Steps 3 to 8: the regime before the current one.
-void oldRegime(const PayRecord& rec, NetWork& w) {
+void oldRegime(const MonthParams& p, const PayRecord& rec, NetWork& w) {
     const bool ded = n0(rec, fields::kCuDeduceri) > 0;
-    const Currency dedPersBz = ded ? money(Num0(GCf_DedPersBz)) : Currency();
+    const Currency dedPersBz = ded ? money(Num0(p.DedPersBz)) : Currency();
     put(rec, fields::kDedPersBz, dedPersBz);
-    put(rec, fields::kCheltProf, ded ? rounded(Num0(GCf_Pr_ChProf) * Num0(GCf_DedPersBz) / 100) : Currency());
+    put(rec, fields::kCheltProf, ded ? rounded(Num0(p.Pr_ChProf) * Num0(p.DedPersBz) / 100) : Currency());
     w.tVenFaraCi = cur(rec, fields::kCastigBrut) - cur(rec, fields::kCiSomField) -
                    cur(rec, fields::kDifCiSom) - cur(rec, fields::kCiAsSField) - cur(rec, fields::kDifCiAsS) -
                    cur(rec, fields::kCiCASField) - cur(rec, fields::kDifCiCAS);
@@ -217,27 +219,27 @@ void oldRegime(const PayRecord& rec, NetWork& w) {
 }
 
 // Step 20: the other deductions of an eligible employee.
-void otherDeductions(const PayRecord& rec, const NetWork& w, bool ded) {
+void otherDeductions(const MonthParams& p, const PayRecord& rec, const NetWork& w, bool ded) {
     const Currency dedPersBz = cur(rec, fields::kDedPersBz), dedSupli = cur(rec, fields::kDedSupli);
-    if (monthKey() < kJanuary2008) {
+    if (monthKey(p) < kJanuary2008) {
         put(rec, fields::kAlteDedSP, Currency());
         put(rec, fields::kPrimaSanDedLCSP, Currency());
         put(rec, fields::kAlteDedEfField,
-            ded ? kAlteDedEf(dedPersBz, dedSupli, cur(rec, fields::kAlteDed), w.tVenNet, Currency(),
+            ded ? kAlteDedEf(p, dedPersBz, dedSupli, cur(rec, fields::kAlteDed), w.tVenNet, Currency(),
                              cur(rec, fields::kPrimaSanDedLC), cur(rec, fields::kPrimaSanDedTOT))
                 : Currency());
     } else {
-        put(rec, fields::kAlteDedSP, CalcPenP(rec));
-        put(rec, fields::kPrimaSanDedLCSP, CalcPenS(rec));
+        put(rec, fields::kAlteDedSP, CalcPenP(p, rec));
+        put(rec, fields::kPrimaSanDedLCSP, CalcPenS(p, rec));
         const Currency pension = cur(rec, fields::kAlteDed) + cur(rec, fields::kAlteDedSP);
         const Currency t =
-            kAlteDedEf(dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fields::kAlteDedEfCum),
+            kAlteDedEf(p, dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fields::kAlteDedEfCum),
                        cur(rec, fields::kPrimaSanDedLC) + cur(rec, fields::kPrimaSanDedLCSP),
                        cur(rec, fields::kPrimaSanDedTOT));
         put(rec, fields::kPrimaSanDedLCEf, ded ? t : Currency());
-        put(rec, fields::kPrimaSanDedLCSP, CalcPenS(rec));
+        put(rec, fields::kPrimaSanDedLCSP, CalcPenS(p, rec));
         put(rec, fields::kAlteDedEfField,
-            ded ? kAlteDedEf(dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fields::kAlteDedEfCum),
+            ded ? kAlteDedEf(p, dedPersBz, dedSupli, pension, w.tVenNet, cur(rec, fields::kAlteDedEfCum),
                              Currency(), Currency())
                 : Currency());
         trace("kcalcdisp AlteDedEf = ", cur(rec, fields::kAlteDedEfField));
@@ -247,8 +249,7 @@ void otherDeductions(const PayRecord& rec, const NetWork& w, bool ded) {
 
     // The employee's sport subscription: a yearly limit less what was granted before.
     put(rec, fields::kLeiSportAngajatDedLC, Currency());
-    const Currency sportLimit = GCf_limdedsportangajat,
-                   sportBefore = cur(rec, fields::kLeiSportAngajatDedTOT),
+    const Currency sportLimit = p.limdedsportangajat, sportBefore = cur(rec, fields::kLeiSportAngajatDedTOT),
                    sport = cur(rec, fields::kLeiSportAngajatLC);
     Currency t = sportBefore + sport >= sportLimit ? positive(sportLimit - sportBefore) : sport;
     if (t > Currency()) {
@@ -258,7 +259,7 @@ void otherDeductions(const PayRecord& rec, const NetWork& w, bool ded) {
     }
     // The employee's education expenses: a monthly limit.
     put(rec, fields::kLeiEDUAngajatDed, Currency());
-    const Currency eduLimit = GCf_limdededuangajat, edu = cur(rec, fields::kLeiEDUAngajatLC);
+    const Currency eduLimit = p.limdededuangajat, edu = cur(rec, fields::kLeiEDUAngajatLC);
     t = edu >= eduLimit ? positive(eduLimit) : edu;
     if (t > Currency()) {
         put(rec, fields::kLeiEDUAngajatDed, t);
@@ -268,43 +269,43 @@ void otherDeductions(const PayRecord& rec, const NetWork& w, bool ded) {
 }
 
 // Steps 9 to 23: the current regime.
-void currentRegime(const PayRecord& rec, NetWork& w) {
+void currentRegime(const MonthParams& p, const PayRecord& rec, NetWork& w) {
     const int32_t marca = rec.get(fields::kMarca).toInt32();
     const bool ded = n0(rec, fields::kCuDeduceri) > 0;
     const bool main = n0(rec, fields::kTipAnga) == 0;
-    dependants(rec, marca);
+    dependants(p, rec, marca);
     put(rec, fields::kDedPersMax,
-        ded && main ? GetDedMax(rec.get(fields::kNrPrsIntr).toInt16()) : Currency());
-    const int16_t s = giftVoucherSwitch();
+        ded && main ? GetDedMax(p, rec.get(fields::kNrPrsIntr).toInt16()) : Currency());
+    const int16_t s = giftVoucherSwitch(p);
 
     // Step 12: the bonuses the tax leaves out, and those that count for the deduction.
     Currency sume = cur(rec, fields::kSumeScutImp);
     Currency sumSpDed;
-    const std::shared_ptr<const BonusFlags> flags = bonusFlags();
+    const std::shared_ptr<const BonusFlags> flags = bonusFlags(p);
     for (int b = 0; b < kBonusSlots; ++b) {
         const Currency lei = cur(rec, fields::kLeiSp[b]);
-        if (flags ? flags->untaxed[size_t(b)] : Cfg(GCf_Sp, kRetineImp, b) == 0) sume += lei;
-        if (flags ? flags->deducted[size_t(b)] : Cfg(GCf_Sp, kDeducere, b) == 0)
+        if (flags ? flags->untaxed[size_t(b)] : Cfg(p.Sp, kRetineImp, b) == 0) sume += lei;
+        if (flags ? flags->deducted[size_t(b)] : Cfg(p.Sp, kDeducere, b) == 0)
             sumSpDed = (sumSpDed + lei).roundHalfEven(0);
     }
     put(rec, fields::kSumeScutImp, sume);
 
     // Step 13: the personal deduction due, by the degressive test.
-    const Currency d = baseDifference(rec);
+    const Currency d = baseDifference(p, rec);
     const Currency masa = cur(rec, fields::kValTichMasa), cadou = cur(rec, fields::kValTichCadou);
-    const Currency g = GCf_TichCadouContrib == 1 && s == 0 ? Currency() : cadou;
+    const Currency g = p.TichCadouContrib == 1 && s == 0 ? Currency() : cadou;
     Currency x;
-    if (GCf_TichMasaImpoz < 1)
-        x = GCf_TichCadouImpoz < 1 ? d : d + cadou;
-    else if (monthKey() < kFebruary2014)
-        x = GCf_TichCadouImpoz < 1 ? masa : masa + cadou;
+    if (p.TichMasaImpoz < 1)
+        x = p.TichCadouImpoz < 1 ? d : d + cadou;
+    else if (monthKey(p) < kFebruary2014)
+        x = p.TichCadouImpoz < 1 ? masa : masa + cadou;
     else
-        x = d + roundInt(masa) + (GCf_TichCadouImpoz < 1 ? Currency() : g);
+        x = d + roundInt(masa) + (p.TichCadouImpoz < 1 ? Currency() : g);
     const Currency leiSoTeh = cur(rec, fields::kLeiSoTehField);
     if (ded) {
         Currency vbls = cur(rec, fields::kCastigBrut) - sume - sumSpDed;
         put(rec, fields::kDedPersBz,
-            kDedPersBazaCuv(rec.get(fields::kNrPrsIntr).toInt16(), cur(rec, fields::kDedPersMax), vbls, x,
+            kDedPersBazaCuv(p, rec.get(fields::kNrPrsIntr).toInt16(), cur(rec, fields::kDedPersMax), vbls, x,
                             leiSoTeh, rec.get(fields::kZSoTeh).toInt16()));
     } else {
         put(rec, fields::kDedPersBz, Currency());
@@ -320,19 +321,19 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
                    cur(rec, fields::kCASPlUnitateField) + cur(rec, fields::kCASSPlUnitateField);
     trace(" kcalcdisp tVenFaraCi = ", w.tVenFaraCi);
     trace(" kcalcdisp SumeScutImp = ", sume);
-    put(rec, fields::kCotSind, CalcSind(rec));
-    put(rec, fields::kCotAsPr, CalcAsPr(rec));
+    put(rec, fields::kCotSind, CalcSind(p, rec));
+    put(rec, fields::kCotAsPr, CalcAsPr(p, rec));
     w.tVenNet = (n0(rec, fields::kImpozitMod) == 0 ? w.tVenFaraCi : castig) - sume;
     trace("kcalcdisp 1 tVenNet = ", w.tVenNet);
-    if (Num0(GCf_SoTehAplicDedPers) == 0) {
-        w.tVenNet = w.tVenNet - leiSoTeh + kCiCAS(leiSoTeh, 0) + kCiAsS(leiSoTeh);
+    if (Num0(p.SoTehAplicDedPers) == 0) {
+        w.tVenNet = w.tVenNet - leiSoTeh + kCiCAS(p, leiSoTeh, 0) + kCiAsS(p, leiSoTeh);
         trace("kcalcdisp 2 tVenNet = ", w.tVenNet);
     }
-    const double bz75 = Num0(GCf_Bz75);
+    const double bz75 = Num0(p.Bz75);
     const bool by75 = bz75 >= 10 && bz75 <= 14;
     if (by75) {
         const Currency lei75 = cur(rec, fields::kLei75Field);
-        w.tVenNet = w.tVenNet - lei75 + kCiCAS(lei75, 0) + kCiAsS(lei75);
+        w.tVenNet = w.tVenNet - lei75 + kCiCAS(p, lei75, 0) + kCiAsS(p, lei75);
         trace(" kcalcdisp 3 tVenNet = ", w.tVenNet);
     }
     put(rec, fields::kVenitNet, positive(w.tVenNet));
@@ -340,18 +341,17 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
 
     // Step 17: the personal deduction the net allows.
     const Currency dedPersBz = cur(rec, fields::kDedPersBz);
-    const Currency v17 =
-        monthKey() < kJanuary2023 && Num0(GCf_ModCReal) == 99 ? w.tVenNet + masa : w.tVenNet;
+    const Currency v17 = monthKey(p) < kJanuary2023 && Num0(p.ModCReal) == 99 ? w.tVenNet + masa : w.tVenNet;
     put(rec, fields::kDedPersBzEf, ded ? kDedBzEf(dedPersBz, v17) : Currency());
 
     // Step 18: the supplementary personal deduction of 2023.
     modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli begin"));
     put(rec, fields::kDedPersSupli, Currency());
-    if (ded && monthKey() >= kJanuary2023 && GCf_2023 != 0) {
-        const Counts c = supplementaryCounts(marca);
-        const Currency v = monthKey() < kAugust2026 ? d : d + masa;
+    if (ded && monthKey(p) >= kJanuary2023 && p.Rules2023 != 0) {
+        const Counts c = supplementaryCounts(p, marca);
+        const Currency v = monthKey(p) < kAugust2026 ? d : d + masa;
         Currency vbls = castig - sume;
-        put(rec, fields::kDedPersSupli, kDedSupli_202301(c.children, c.age, vbls, v, leiSoTeh));
+        put(rec, fields::kDedPersSupli, kDedSupli_202301(p, c.children, c.age, vbls, v, leiSoTeh));
     }
     put(rec, fields::kDedPersSupliEfField,
         ded ? kDedPersSupliEf(dedPersBz, cur(rec, fields::kDedPersSupli), w.tVenNet) : Currency());
@@ -359,13 +359,13 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
 
     // Step 19: the dues deduction.
     modApp::WriteExecLog(QStringLiteral("kcalcdisp DedSupli begin"));
-    const double alteDedLa = Num0(GCf_AlteDedLa);
+    const double alteDedLa = Num0(p.AlteDedLa);
     const bool eligible = (alteDedLa == 1 && main) || (alteDedLa == 0 && ded);
     const double b = (castig - sume).toDouble();
     if (eligible)
         put(rec, fields::kDedSupli,
-            smaller(cur(rec, fields::kCotSind), rounded(b * Num0(GCf_Pr_DedSindi) / 100)) +
-                smaller(cur(rec, fields::kCotAsPr), rounded(b * Num0(GCf_Pr_DedAsPro) / 100)));
+            smaller(cur(rec, fields::kCotSind), rounded(b * Num0(p.Pr_DedSindi) / 100)) +
+                smaller(cur(rec, fields::kCotAsPr), rounded(b * Num0(p.Pr_DedAsPro) / 100)));
     else
         put(rec, fields::kDedSupli, Currency());
     trace("kcalcdisp DedSupli =", cur(rec, fields::kDedSupli));
@@ -377,12 +377,12 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
     modApp::WriteExecLog(QStringLiteral("kcalcdisp DedSupli end"));
 
     // Step 20: the other deductions.
-    if (Num0(GCf_CuAlteDed) > 0) {
+    if (Num0(p.CuAlteDed) > 0) {
         if (!eligible) {
             put(rec, fields::kAlteDedSP, Currency());
             put(rec, fields::kAlteDed, Currency());
         } else {
-            otherDeductions(rec, w, ded);
+            otherDeductions(p, rec, w, ded);
         }
     }
 
@@ -396,9 +396,9 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
     trace("kcalcdisp .Fields(SumaDedImp).Value = ", cur(rec, fields::kSumaDedImp));
 
     // Step 22: the benefits in kind and their deductible parts.
-    if (GCf_2023 != 0 && Num0(GCf_ModCReal) != 99) {
+    if (p.Rules2023 != 0 && Num0(p.ModCReal) != 99) {
         for (int k = 1; k <= 10; ++k) {
-            if (GCf_AlteDedNumerar[size_t(k)] != 0) continue;
+            if (p.AlteDedNumerar[size_t(k)] != 0) continue;
             w.tVenBC += nz(rec, fields::kBenefitFields[k - 1]);
             if (k == 9) w.tVenBC += nz(rec, fields::kDiurnaStrainTotal);
         }
@@ -410,21 +410,22 @@ void currentRegime(const PayRecord& rec, NetWork& w) {
     // Step 23: the allowances, the vouchers and the differences.
     trace("kcalcdisp 5 tVenBC = ", w.tVenBC);
     const auto netOfContributions = [&](const Currency& a, const char* bc, const char* net) {
-        const Currency n = a - kCiCAS(a, 0) - kCiAsS(a);
+        const Currency n = a - kCiCAS(p, a, 0) - kCiAsS(p, a);
         w.tVenNet += n;
         put(rec, fields::kVenitNet, positive(w.tVenNet));
         w.tVenBC += n;
         trace(bc, w.tVenBC);
         trace(net, w.tVenNet);
     };
-    if (Num0(GCf_SoTehAplicDedPers) == 0) netOfContributions(leiSoTeh, "kcalcdisp 6 tVenBC = ", "kcalcdisp 6 tVenNet = ");
+    if (Num0(p.SoTehAplicDedPers) == 0)
+        netOfContributions(leiSoTeh, "kcalcdisp 6 tVenBC = ", "kcalcdisp 6 tVenNet = ");
     if (by75)
         netOfContributions(cur(rec, fields::kLei75Field), "kcalcdisp 7 tVenBC = ", "kcalcdisp 7 tVenNet = ");
-    if (GCf_TichMasaImpoz > 0) w.tVenBC += monthKey() < kFebruary2014 ? masa : roundInt(masa);
-    if (GCf_TichCadouImpoz > 0 && GCf_TichCadouContrib != 1) w.tVenBC += cadou;
+    if (p.TichMasaImpoz > 0) w.tVenBC += monthKey(p) < kFebruary2014 ? masa : roundInt(masa);
+    if (p.TichCadouImpoz > 0 && p.TichCadouContrib != 1) w.tVenBC += cadou;
     trace("kcalcdisp 8 tVenBC = ", w.tVenBC);
     trace("kcalcdisp 8 tVenNet = ", w.tVenNet);
-    if (Num0(GCf_CuDifBCImpozit) > 0) {
+    if (Num0(p.CuDifBCImpozit) > 0) {
         w.tVenBC += cur(rec, fields::kDifBCImpozit) + cur(rec, fields::kDifBCImpozitFDed);
         trace("kcalcdisp 9 tVenBC = ", w.tVenBC);
         trace("kcalcdisp 9 tVenNet = ", w.tVenNet);
@@ -460,13 +461,13 @@ QString NextMonthLiteral(int year, int month) {
     return QStringLiteral("'%1-%2-01'").arg(year, 4, 10, QLatin1Char('0')).arg(month + 1, 2, 10, QLatin1Char('0'));
 }
 
-void CalcDisp(const PayRecord& rec, const PayRecord&, const PayRecord&) {
+void CalcDisp(const MonthParams& p, const PayRecord& rec, const PayRecord&, const PayRecord&) {
     NetWork w;
-    if (Num0(GCf_ModImp) == 0)
-        oldRegime(rec, w);
+    if (Num0(p.ModImp) == 0)
+        oldRegime(p, rec, w);
     else
-        currentRegime(rec, w);
-    CalcDispTax(rec, w);
+        currentRegime(p, rec, w);
+    CalcDispTax(p, rec, w);
 }
 
 }  // namespace myModSF

@@ -21,8 +21,8 @@ constexpr int kFebruary2014 = 24170, kDecember2018 = 24228, kJune2019 = 24234, k
 // The insured-person type of employees in IT, and their reason of the exemption.
 constexpr int kTipAsigIT = 54, kMotivIT = 2;
 
-int monthKey() {
-    return GCf_A_s * 12 + GCf_L_s;
+int monthKey(const MonthParams& p) {
+    return p.A_s * 12 + p.L_s;
 }
 Currency money(double v) {
     return Currency::fromDouble(v);
@@ -47,23 +47,23 @@ const std::array<std::reference_wrapper<const FieldName>, 9> kTaxedDeductible{
     fields::kLeiTeleMuncaDedLC,  fields::kLeiSportDedLC,  fields::kLeiEduUnitateDed};
 
 // kImpozit of an amount that stays as it is.
-Currency tax(Currency amount, int16_t tab) {
-    return kImpozit(amount, tab);
+Currency tax(const MonthParams& p, Currency amount, int16_t tab) {
+    return kImpozit(p, amount, tab);
 }
 
 // The gross that the ceilings of the exemption are measured on.
-Currency ceilingGross(const PayRecord& rec) {
+Currency ceilingGross(const MonthParams& p, const PayRecord& rec) {
     Currency g = cur(rec, fields::kCastigBrut);
-    if (GCf_TichMasaImpoz > 0) g += money(modGenerals::RoundInt(rec.get(fields::kValTichMasa), false));
-    if (GCf_TichCadouImpoz > 0 && GCf_TichCadouContrib != 1) g += cur(rec, fields::kValTichCadou);
-    if (Num0(GCf_CuDifBCImpozit) > 0)
+    if (p.TichMasaImpoz > 0) g += money(modGenerals::RoundInt(rec.get(fields::kValTichMasa), false));
+    if (p.TichCadouImpoz > 0 && p.TichCadouContrib != 1) g += cur(rec, fields::kValTichCadou);
+    if (Num0(p.CuDifBCImpozit) > 0)
         g += cur(rec, fields::kDifBCImpozit) + cur(rec, fields::kDifBCImpozitFDed);
     return g;
 }
 
 // Only the part of the gross up to `ceiling` per unit of the norm is exempt.
-void exemptUpTo(const PayRecord& rec, double ceiling) {
-    const double g = ceilingGross(rec).toDouble();
+void exemptUpTo(const MonthParams& p, const PayRecord& rec, double ceiling) {
+    const double g = ceilingGross(p, rec).toDouble();
     const double norma = n0(rec, fields::kNorma);
     const Currency impozitLC = cur(rec, fields::kImpozitLC), venitBC = cur(rec, fields::kVenitBC);
     if (g > norma * ceiling) {
@@ -75,8 +75,8 @@ void exemptUpTo(const PayRecord& rec, double ceiling) {
     }
 }
 
-void taxBlock(const PayRecord& rec, const NetWork& w) {
-    const int key = monthKey();
+void taxBlock(const MonthParams& p, const PayRecord& rec, const NetWork& w) {
+    const int key = monthKey(p);
     const int16_t tab = rec.get(fields::kImpozitTab).toInt16();
     put(rec, fields::kVenitBC, positive(w.tVenBC));
     put(rec, fields::kImpozitScutit, Currency());
@@ -84,10 +84,10 @@ void taxBlock(const PayRecord& rec, const NetWork& w) {
     const double scutImpA = n0(rec, fields::kScutImpA);
     if (scutImpA > 0) {
         put(rec, fields::kSumeScutImp, venitBC);
-        if (GCf_TichMasaImpoz < 1 || GCf_TichMasaImpozSiScut < 1) {
+        if (p.TichMasaImpoz < 1 || p.TichMasaImpozSiScut < 1) {
             put(rec, fields::kImpozitLC, Currency());
             if (key > kJune2019) {
-                put(rec, fields::kImpozitLC, tax(venitBC, tab));
+                put(rec, fields::kImpozitLC, tax(p, venitBC, tab));
                 put(rec, fields::kImpozitScutit, cur(rec, fields::kImpozitLC));
             }
         } else {
@@ -95,39 +95,39 @@ void taxBlock(const PayRecord& rec, const NetWork& w) {
             const Currency masa = cur(rec, fields::kValTichMasa);
             const Currency v = key < kFebruary2014 ? masa : money(modGenerals::RoundInt(Value(masa), false));
             if (key > kNovember2023) {
-                put(rec, fields::kImpozitLC, tax(venitBC, tab));
-                put(rec, fields::kImpozitScutit, tax(venitBC - v, tab));
+                put(rec, fields::kImpozitLC, tax(p, venitBC, tab));
+                put(rec, fields::kImpozitScutit, tax(p, venitBC - v, tab));
             } else {
-                put(rec, fields::kImpozitLC, tax(v, tab));
+                put(rec, fields::kImpozitLC, tax(p, v, tab));
             }
         }
         // The ceiling of the exemption of employees in IT.
-        const double ceilingIT = Num0(GCf_SalMaxBenef) > 0 ? Num0(GCf_SalMaxBenef) : 10000;
+        const double ceilingIT = Num0(p.SalMaxBenef) > 0 ? Num0(p.SalMaxBenef) : 10000;
         if (key >= kNovember2023 && n0(rec, fields::kTipAsigD112) == kTipAsigIT &&
             n0(rec, fields::kMotivScutImpA) == kMotivIT && scutImpA == 1 && n0(rec, fields::kTipAnga) == 0)
-            exemptUpTo(rec, ceilingIT);
+            exemptUpTo(p, rec, ceilingIT);
     } else {
-        put(rec, fields::kImpozitLC, tax(venitBC, tab));
+        put(rec, fields::kImpozitLC, tax(p, venitBC, tab));
     }
 
     // The tax the employer pays on the benefits above their deductible parts.
     put(rec, fields::kImpPLUnitate, Currency());
-    if (GCf_ContributiiPlAngajator == 1 && GCf_2023 != 0 && Num0(GCf_ModCReal) != 99) {
+    if (p.ContributiiPlAngajator == 1 && p.Rules2023 != 0 && Num0(p.ModCReal) != 99) {
         Currency b;
         for (const FieldName& f : kTaxedBenefits) b += nz(rec, f);
         for (const FieldName& f : kTaxedDeductible) b -= nz(rec, f);
-        put(rec, fields::kImpPLUnitate, tax(b, tab));
+        put(rec, fields::kImpPLUnitate, tax(p, b, tab));
         put(rec, fields::kVenitNet, cur(rec, fields::kVenitNet) + cur(rec, fields::kImpPLUnitate));
     }
 
     // The construction and agriculture facility.
-    const double motiv = n0(rec, fields::kMotivScutImpA), facility = Num0(GCf_BenefConstructii);
+    const double motiv = n0(rec, fields::kMotivScutImpA), facility = Num0(p.BenefConstructii);
     if ((motiv == 7 || motiv == 9) && n0(rec, fields::kBenefFC) >= 1 && (facility == 1 || facility == 2) &&
-        key > kDecember2018 && GCf_OUG114 == 1) {
+        key > kDecember2018 && p.OUG114 == 1) {
         if (key <= kJuly2019)
             put(rec, fields::kImpozitScutit, cur(rec, fields::kImpozitLC));
         else
-            exemptUpTo(rec, Num0(GCf_SalMaxConstructii));
+            exemptUpTo(p, rec, Num0(p.SalMaxConstructii));
     }
     put(rec, fields::kImpozitField,
         cur(rec, fields::kImpozitLC) - cur(rec, fields::kImpozitScutit) + cur(rec, fields::kDifImp));
@@ -135,16 +135,16 @@ void taxBlock(const PayRecord& rec, const NetWork& w) {
 
 }  // namespace
 
-void CalcDispTax(const PayRecord& rec, const NetWork& w) {
-    if (Num0(GCf_curecalculimpozit) >= 1) taxBlock(rec, w);
+void CalcDispTax(const MonthParams& p, const PayRecord& rec, const NetWork& w) {
+    if (Num0(p.curecalculimpozit) >= 1) taxBlock(p, rec, w);
 
     // The advances, each rounded to a whole amount.
-    const FieldName* advances[] = {&fields::kPremAva1,   &fields::kPremAva2,   &fields::kPremAva3,
-                                   &fields::kPremAva4,   &fields::kPremAva5,   &fields::kPremAva6,
-                                   &fields::kStimAva,    &fields::kAvans,      &fields::kAlteAvans,
-                                   &fields::kPremConNet, &fields::kPremVacAva, &fields::kPremAnAva,
-                                   &fields::kAvaCon};
-    for (const FieldName* f : advances) put(rec, *f, money(Rot(cur(rec, *f).toDouble(), 0, 1)));
+    const MoneyColumn* advances[] = {&fields::kPremAva1,   &fields::kPremAva2,   &fields::kPremAva3,
+                                     &fields::kPremAva4,   &fields::kPremAva5,   &fields::kPremAva6,
+                                     &fields::kStimAva,    &fields::kAvans,      &fields::kAlteAvans,
+                                     &fields::kPremConNet, &fields::kPremVacAva, &fields::kPremAnAva,
+                                     &fields::kAvaCon};
+    for (const MoneyColumn* f : advances) put(rec, *f, money(Rot(cur(rec, *f).toDouble(), 0, 1)));
     put(rec, fields::kAltePlati,
         cur(rec, fields::kAlteAvans) + cur(rec, fields::kPremAva1) + cur(rec, fields::kPremAva2) +
             cur(rec, fields::kPremAva3) + cur(rec, fields::kPremAva4) + cur(rec, fields::kPremAva5) +
@@ -152,16 +152,16 @@ void CalcDispTax(const PayRecord& rec, const NetWork& w) {
 
     // The benefits paid with the advance.
     Currency inAdvance;
-    if (monthKey() > kDecember2022 && GCf_2023 != 0) {
+    if (monthKey(p) > kDecember2022 && p.Rules2023 != 0) {
         for (int k = 1; k <= 10; ++k) {
-            if (GCf_AlteDedNumerar[size_t(k)] != 1 || GCf_AlteDedAvans[size_t(k)] != 1) continue;
+            if (p.AlteDedNumerar[size_t(k)] != 1 || p.AlteDedAvans[size_t(k)] != 1) continue;
             inAdvance += nz(rec, fields::kBenefitFields[k - 1]);
             if (k == 9) inAdvance += nz(rec, fields::kDiurnaStrainTotal);
         }
     }
     put(rec, fields::kAvantajeInAvans, inAdvance);
 
-    const Currency c = Num0(GCf_tichetcadounumerar) == 1 ? cur(rec, fields::kValTichCadou) : Currency();
+    const Currency c = Num0(p.tichetcadounumerar) == 1 ? cur(rec, fields::kValTichCadou) : Currency();
     Currency disponibil = w.tVenFaraCi + cur(rec, fields::kAjutDeces) - cur(rec, fields::kImpozitField) +
                           cur(rec, fields::kImpPLUnitate);
     for (const FieldName* f : advances) disponibil -= cur(rec, *f);

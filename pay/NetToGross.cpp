@@ -37,30 +37,31 @@ Currency roundedWhole(const Currency& c) {
 
 // The flags and amounts of one gross-up, and the net of a gross under them.
 struct NetOfGross {
+    const MonthParams& p;
     int16_t scutSom, scutAsS, asSLaSalMin, tipAnga, tipContr, scutImp, cuDeduc, persIntr;
     Currency alteDed;
     Currency base;  // the taxable base of the previous try, kept by an unlisted employment type
 
     Currency operator()(const Currency& b) {
-        const Currency som = scutSom != 0 || tipContr == kConsilii ? Currency() : myModSF::kCiSom(b);
+        const Currency som = scutSom != 0 || tipContr == kConsilii ? Currency() : myModSF::kCiSom(p, b);
         Currency cas;
         if (tipContr == kMilitar)
-            cas = myModSF::kCiPenSupl(b);
+            cas = myModSF::kCiPenSupl(p, b);
         else if (tipContr != kServicii && tipContr != kConsilii)
-            cas = myModSF::kCiCAS(b, 0);
+            cas = myModSF::kCiCAS(p, b, 0);
         Currency ass;
         if (scutAsS == 0 && tipContr != kConsilii)
-            ass = myModSF::kCiAsS(asSLaSalMin < 1 ? b : GCf_SalMin.toCurrency());
+            ass = myModSF::kCiAsS(p, asSLaSalMin < 1 ? b : p.SalMin.toCurrency());
         const Currency contributions = som + cas + ass;
         Currency venitNet = roundedWhole(b - contributions);
         if (venitNet < Currency()) venitNet = Currency();
 
         Currency ded, alte;
         if (cuDeduc >= 1) {
-            const Currency max = myModSF::GetDedMax(persIntr);
+            const Currency max = myModSF::GetDedMax(p, persIntr);
             const Currency allowed = tipAnga == 0 ? max : Currency();
             Currency vbls = b;
-            ded = myModSF::kDedPersBazaCuv(persIntr, allowed, vbls, Currency(), Currency(), 0);
+            ded = myModSF::kDedPersBazaCuv(p, persIntr, allowed, vbls, Currency(), Currency(), 0);
             if (venitNet < ded) ded = venitNet;
             alte = venitNet < ded + alteDed ? venitNet - ded : alteDed;
         }
@@ -82,31 +83,31 @@ struct NetOfGross {
         if (scutImp != 0)
             base = Currency();
         else
-            tax = myModSF::kImpozit(base, 0);
+            tax = myModSF::kImpozit(p, base, 0);
         return b - contributions - tax;
     }
 };
 
 }  // namespace
 
-Currency kBrutGros(const Currency& aNet, int16_t aScutSom, int16_t aScutAsS, int16_t aAsSLaSalMin,
-                   int16_t aTipContrCAS) {
+Currency kBrutGros(const MonthParams& p, const Currency& aNet, int16_t aScutSom, int16_t aScutAsS,
+                   int16_t aAsSLaSalMin, int16_t aTipContrCAS) {
     modApp::WriteExecLog(QStringLiteral("kBrutGros: aTipContrCAS = "));
     if (modApp::IsTraceOn()) modApp::WriteExecLog(QString::number(aTipContrCAS));
     // The coefficient is held with four decimals at every step.
     Currency coef = Currency::fromInt(1);
     auto less = [&coef](double share) { coef = money(coef.toDouble() - share); };
     if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 1: tCoef = ") + num(coef));
-    if (aScutSom == 0 && aTipContrCAS != kConsilii) less(GCf_Ca_Som.toDouble() / 100);
+    if (aScutSom == 0 && aTipContrCAS != kConsilii) less(p.Ca_Som.toDouble() / 100);
     if (aScutAsS == 0 && aTipContrCAS != kConsilii) {
         if (aAsSLaSalMin <= 0)
-            less(GCf_Ca_AsS.toDouble() / 100);
+            less(p.Ca_AsS.toDouble() / 100);
         else if (aNet != Currency())
-            less(GCf_SalMin.toDouble() * GCf_Ca_AsS.toDouble() / (100 * aNet.toDouble()));
+            less(p.SalMin.toDouble() * p.Ca_AsS.toDouble() / (100 * aNet.toDouble()));
     }
     if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 2: tCoef = ") + num(coef));
     if (aTipContrCAS != kServicii && aTipContrCAS != kConsilii)
-        less((aTipContrCAS == kMilitar ? GCf_Ca_Pen : GCf_C_CASin).toDouble() / 100);
+        less((aTipContrCAS == kMilitar ? p.Ca_Pen : p.C_CASin).toDouble() / 100);
     if (modApp::IsTraceOn()) modApp::WriteExecLog(QStringLiteral("kBrutGros 1: tCoef = ") + num(coef));
     // Rates of 100 % or more leave no share of the gross: the search then starts from the net.
     const Currency result = coef <= Currency() ? aNet : money(aNet.toDouble() / coef.toDouble());
@@ -114,13 +115,13 @@ Currency kBrutGros(const Currency& aNet, int16_t aScutSom, int16_t aScutAsS, int
     return result;
 }
 
-Currency kBrutDinNet(const Currency& aNet, int16_t aScutSom, int16_t aScutAsS, int16_t aAsSLaSalMin,
-                     int16_t aTipAnga, int16_t aTipContrCAS, int16_t aScutImp, int16_t aCuDeduc, int16_t aPersIntr,
-                     const Currency& aAlteDed) {
-    NetOfGross netOf{aScutSom, aScutAsS, aAsSLaSalMin, aTipAnga, aTipContrCAS, aScutImp, aCuDeduc, aPersIntr,
-                     aAlteDed, Currency()};
+Currency kBrutDinNet(const MonthParams& p, const Currency& aNet, int16_t aScutSom, int16_t aScutAsS,
+                     int16_t aAsSLaSalMin, int16_t aTipAnga, int16_t aTipContrCAS, int16_t aScutImp,
+                     int16_t aCuDeduc, int16_t aPersIntr, const Currency& aAlteDed) {
+    NetOfGross netOf{p,        aScutSom, aScutAsS,  aAsSLaSalMin, aTipAnga,  aTipContrCAS,
+                     aScutImp, aCuDeduc, aPersIntr, aAlteDed,     Currency()};
     // The estimate leaves the exemptions to the tries.
-    Currency b = kBrutGros(aNet, 0, 0, 0, aTipContrCAS);
+    Currency b = kBrutGros(p, aNet, 0, 0, 0, aTipContrCAS);
     Currency last;
     int counter = 0;
     while (last != aNet) {

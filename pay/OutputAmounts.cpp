@@ -27,8 +27,8 @@ struct Counted {
     int source;  // 0 rec, 1 rec2, 2 recExt
 };
 
-bool hoursDelegation() {
-    return Num0(GCf_CuDeleg) >= 2;
+bool hoursDelegation(const MonthParams& p) {
+    return Num0(p.CuDeleg) >= 2;
 }
 
 // The field of a counted quantity, named once for the whole run.
@@ -49,26 +49,27 @@ Currency read(const Counted& c, const PayRecord* recs[3], const std::optional<Bo
 
 }  // namespace
 
-int16_t kOrePont(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt, int16_t onScreen, int16_t) {
+int16_t kOrePont(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
+                 int16_t onScreen, int16_t) {
     CallScope scope("kOrePont");
     const bool window = onScreen == -1;
     const std::optional<Boxes> boxes = window ? std::optional<Boxes>(Boxes::Of("frmC_Pontaj")) : std::nullopt;
     const PayRecord* recs[3] = {&rec, &rec2, &recExt};
-    const double garda = Num0(GCf_CuOreGarda);
+    const double garda = Num0(p.CuOreGarda);
     const Counted hours[] = {
         {"OreEfLuc", "DBtx_OreEfLuc", true, 0},
-        {"OreCuOra", "DBtx_OreCuOra", Num0(GCf_CuPlCuOra) > 0, 2},
+        {"OreCuOra", "DBtx_OreCuOra", Num0(p.CuPlCuOra) > 0, 2},
         {"OreGarda", "DBtx_OreGarda(0)", garda > 0, 2},
         {"OreGarda2", "DBtx_OreGarda(1)", garda > 1, 2},
         {"OreGarda3", "", garda > 2, 2},
         {"OreGarda4", "", garda > 3, 2},
-        {"OreSup0", "DBtx_OreSup(0)", Num0(GCf_CuOreSupli) > 0, 2},
-        {"OreSup1", "DBtx_OreSup(1)", Num0(GCf_CuOreSupli) > 0, 2},
-        {"OreSup2", "DBtx_OreSup(2)", Num0(GCf_CuOreSupli) > 0, 2},
-        {"OreIntre", "DBtx_OreIntre", Num0(GCf_CuIntre) > 0, 2},
-        {"ODeleg", "DBtx_ODeleg", hoursDelegation(), 2},
-        {"OreReduse", "DBtx_OreReduse", GCf_CuOreReduse > 0, 2},
-        {"OreGreva", "DBtx_OreGreva", Num0(GCf_CuOreGreva) > 0, 2},
+        {"OreSup0", "DBtx_OreSup(0)", Num0(p.CuOreSupli) > 0, 2},
+        {"OreSup1", "DBtx_OreSup(1)", Num0(p.CuOreSupli) > 0, 2},
+        {"OreSup2", "DBtx_OreSup(2)", Num0(p.CuOreSupli) > 0, 2},
+        {"OreIntre", "DBtx_OreIntre", Num0(p.CuIntre) > 0, 2},
+        {"ODeleg", "DBtx_ODeleg", hoursDelegation(p), 2},
+        {"OreReduse", "DBtx_OreReduse", p.CuOreReduse > 0, 2},
+        {"OreGreva", "DBtx_OreGreva", Num0(p.CuOreGreva) > 0, 2},
         {"OreInvo", "DBtx_OreInvo", true, 0},
         {"OreNemot", "DBtx_OreNemot", true, 0},
     };
@@ -81,13 +82,13 @@ int16_t kOrePont(const PayRecord& rec, const PayRecord& rec2, const PayRecord& r
         {"ZB_Uni", nullptr, true, 0},
         {"ZB_CAS", nullptr, true, 0},
         {"ZB_ICop", "DBtx_ZBICop", true, 0},
-        {"ZEvFam", "DBtx_ZEvFam", Num0(GCf_CuEvFam) > 0, 2},
-        {"ZOblig", "DBtx_ZOblig", Num0(GCf_CuOblig) > 0, 2},
-        {"ZSoTeh", "DBtx_ZSoTeh", Num0(GCf_CuSoTeh) > 0, 2},
-        {"ZDeleg", "DBtx_ZDeleg", Num0(GCf_CuDeleg) > 0 && !hoursDelegation(), 2},
-        {"Zile75", "DBtx_Zile75", GCf_CuZile75 > 0, 1},
-        {"ZileTM", "DBtx_ZileTM", GCf_CuTM > 0, 1},
-        {"ZileIB", "DBtx_ZileIB", GCf_CuIB > 0, 1},
+        {"ZEvFam", "DBtx_ZEvFam", Num0(p.CuEvFam) > 0, 2},
+        {"ZOblig", "DBtx_ZOblig", Num0(p.CuOblig) > 0, 2},
+        {"ZSoTeh", "DBtx_ZSoTeh", Num0(p.CuSoTeh) > 0, 2},
+        {"ZDeleg", "DBtx_ZDeleg", Num0(p.CuDeleg) > 0 && !hoursDelegation(p), 2},
+        {"Zile75", "DBtx_Zile75", p.CuZile75 > 0, 1},
+        {"ZileTM", "DBtx_ZileTM", p.CuTM > 0, 1},
+        {"ZileIB", "DBtx_ZileIB", p.CuIB > 0, 1},
     };
     Value h(int16_t(0));
     Currency windowHours;
@@ -110,11 +111,11 @@ int16_t kOrePont(const PayRecord& rec, const PayRecord& rec2, const PayRecord& r
     return result;
 }
 
-void kLeiReal(const PayRecord& rec, const PayRecord&, const PayRecord& recExt) {
+void kLeiReal(const MonthParams& p, const PayRecord& rec, const PayRecord&, const PayRecord& recExt) {
     CallScope scope("kLeiReal");
     auto rhu = [](double v) { return Value(Currency::fromDouble(Rhu(v, 0))); };
-    if (Num0(GCf_CuAcoReg) > 0) {
-        const int edition = int(Num0(GCf_ModCReal));
+    if (Num0(p.CuAcoReg) > 0) {
+        const int edition = int(Num0(p.ModCReal));
         const double rate = rec.number(kTarifOrar);
         if (edition != 200) recExt.set(fields::kLeiAcord, rhu(Times(rate, recExt.number(fields::kOreAcord))));
         recExt.set(fields::kLeiRegie, rhu(Times(rate, recExt.number(fields::kOreRegie))));
@@ -159,7 +160,7 @@ void kLeiReal(const PayRecord& rec, const PayRecord&, const PayRecord& recExt) {
         }
         return;
     }
-    if (Num0(GCf_CuPrReal) > 0) {
+    if (Num0(p.CuPrReal) > 0) {
         recExt.set(fields::kRealBN, rec.get(kSalEfLuc));
         recExt.set(fields::kRealiz, recExt.get(fields::kRealBN));
         recExt.set(fields::kLeiRealField,

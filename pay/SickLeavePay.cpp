@@ -31,13 +31,13 @@ Currency proportion(Currency a, Currency b, Currency c) {
 
 }  // namespace
 
-SumeFB kSumeFB(int16_t aCodBoala, int16_t aPrClcFB, int16_t aAccBzZClc, Currency aBazaZil, Currency aBzZClc,
-               int16_t aZBU, int16_t aZBUMaj, int16_t aZBA, int16_t aZBAMaj, int16_t aProcMaj,
-               Currency aLBU_diferente, Currency aLBA_diferente) {
+SumeFB kSumeFB(const MonthParams& p, int16_t aCodBoala, int16_t aPrClcFB, int16_t aAccBzZClc,
+               Currency aBazaZil, Currency aBzZClc, int16_t aZBU, int16_t aZBUMaj, int16_t aZBA,
+               int16_t aZBAMaj, int16_t aProcMaj, Currency aLBU_diferente, Currency aLBA_diferente) {
     SumeFB s;
-    if (GCf_iCop2DTM > 0 && aCodBoala == 1) return s;
+    if (p.iCop2DTM > 0 && aCodBoala == 1) return s;
     const Dec percent(Dec::int128(1), 2);  // 0.01
-    const Dec f = (GCf_CuDetFB < 1 || aAccBzZClc > 0)
+    const Dec f = (p.CuDetFB < 1 || aAccBzZClc > 0)
                       ? Dec::integer(aPrClcFB) * percent * Dec::fromCurrency(aBazaZil)
                       : Dec::fromCurrency(aBzZClc);
     const Dec one = Dec::integer(1);
@@ -52,8 +52,9 @@ SumeFB kSumeFB(int16_t aCodBoala, int16_t aPrClcFB, int16_t aAccBzZClc, Currency
     s.LBU_diferente = aLBU_diferente;
     s.LBA_diferente = aLBA_diferente;
     s.LBDifTot = aLBU_diferente + aLBA_diferente;
-    if (GCf_RotFB > Currency() && s.LBTot > Currency()) {
-        const Currency t = toCurrency(modGenerals::Rot(Dec::fromCurrency(s.LBTot), 3, Dec::fromCurrency(GCf_RotFB)));
+    if (p.RotFB > Currency() && s.LBTot > Currency()) {
+        const Currency t =
+            toCurrency(modGenerals::Rot(Dec::fromCurrency(s.LBTot), 3, Dec::fromCurrency(p.RotFB)));
         s.LBU = proportion(t, s.LBU, s.LBTot);
         s.LBTot = t;
         s.LBA = t - s.LBU;

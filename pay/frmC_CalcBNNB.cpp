@@ -367,17 +367,17 @@ void frmC_CalcBNNB::Recalcul() {
 void frmC_CalcBNNB::CalcBrutNet() {
     const Currency g = Currency::fromDouble(number("DBtx_Brut"));
     const int16_t tipContr = code("DBcb_TipContr"), tipAnga = code("DBcb_TipAnga");
-    const Currency som = ticked("ck_ScutSom(0)") ? Currency() : myModSF::kCiSom(g);
+    const Currency som = ticked("ck_ScutSom(0)") ? Currency() : myModSF::kCiSom(MonthParams::Current(), g);
     write("DBtx_SomAjat", som.toDouble());
     Currency cas;
     if (tipContr == kMilitar)
-        cas = myModSF::kCiPenSupl(g);
+        cas = myModSF::kCiPenSupl(MonthParams::Current(), g);
     else if (tipContr != kServicii)
-        cas = myModSF::kCiCAS(g, 0);
+        cas = myModSF::kCiCAS(MonthParams::Current(), g, 0);
     write("DBtx_CASin", cas.toDouble());
     Currency ass;
     if (!ticked("ck_ScutAsS(0)"))
-        ass = myModSF::kCiAsS(ticked("ck_AsSLaSalMin") ? GCf_SalMin.toCurrency() : g);
+        ass = myModSF::kCiAsS(MonthParams::Current(), ticked("ck_AsSLaSalMin") ? GCf_SalMin.toCurrency() : g);
     write("DBtx_AsSAjat", ass.toDouble());
     const double gross = g.toDouble(), contributions = (som + cas + ass).toDouble();
     const double venitNet = std::max(0.0, gross - contributions - number("DBtx_CheltProf"));
@@ -388,9 +388,11 @@ void frmC_CalcBNNB::CalcBrutNet() {
         write("DBtx_AlteDed", 0);
     } else {
         const int16_t persIntr = int16_t(number("DBtx_PersIntr"));
-        const Currency max = tipAnga == 0 ? myModSF::GetDedMax(persIntr) : Currency();
+        const Currency max = tipAnga == 0 ? myModSF::GetDedMax(MonthParams::Current(), persIntr) : Currency();
         Currency vbls = g;
-        double ded = myModSF::kDedPersBazaCuv(persIntr, max, vbls, Currency(), Currency(), 0).toDouble();
+        double ded =
+            myModSF::kDedPersBazaCuv(MonthParams::Current(), persIntr, max, vbls, Currency(), Currency(), 0)
+                .toDouble();
         if (venitNet < ded) ded = venitNet;
         write("DBtx_Ded", ded);
         if (venitNet < ded + number("DBtx_AlteDed")) write("DBtx_AlteDed", venitNet - ded);
@@ -417,7 +419,7 @@ void frmC_CalcBNNB::CalcBrutNet() {
         write("DBtx_VenitBC", 0);
     } else {
         Currency base = Currency::fromDouble(number("DBtx_VenitBC"));
-        tax = myModSF::kImpozit(base, 0);
+        tax = myModSF::kImpozit(MonthParams::Current(), base, 0);
     }
     write("DBtx_Impo", tax.toDouble());
     write("DBtx_Net", (g - som - cas - ass - tax).toDouble());
@@ -425,10 +427,10 @@ void frmC_CalcBNNB::CalcBrutNet() {
 
 void frmC_CalcBNNB::CalcNetBrut() {
     const Currency gross = mod_CalcBNNB::kBrutDinNet(
-        Currency::fromDouble(number("DBtx_Net")), int16_t(ticked("ck_ScutSom(0)")), int16_t(ticked("ck_ScutAsS(0)")),
-        int16_t(ticked("ck_AsSLaSalMin")), code("DBcb_TipAnga"), code("DBcb_TipContr"),
-        int16_t(ticked("ck_ScutImp(0)")), int16_t(ticked("ck_CuDeduc")), int16_t(number("DBtx_PersIntr")),
-        Currency::fromDouble(number("DBtx_AlteDed")));
+        MonthParams::Current(), Currency::fromDouble(number("DBtx_Net")), int16_t(ticked("ck_ScutSom(0)")),
+        int16_t(ticked("ck_ScutAsS(0)")), int16_t(ticked("ck_AsSLaSalMin")), code("DBcb_TipAnga"),
+        code("DBcb_TipContr"), int16_t(ticked("ck_ScutImp(0)")), int16_t(ticked("ck_CuDeduc")),
+        int16_t(number("DBtx_PersIntr")), Currency::fromDouble(number("DBtx_AlteDed")));
     write("DBtx_Brut", gross.toDouble());
     CalcBrutNet();
 }

@@ -28,12 +28,12 @@ constexpr int ym(int year, int month) {
 }
 
 // Year x 12 + month of the loaded month.
-int loaded() {
-    return ym(GCf_A_s, GCf_L_s);
+int loaded(const MonthParams& p) {
+    return ym(p.A_s, p.L_s);
 }
 
-bool from(int year, int month) {
-    return loaded() >= ym(year, month);
+bool from(const MonthParams& p, int year, int month) {
+    return loaded(p) >= ym(year, month);
 }
 
 double num(const Value& v) {
@@ -54,16 +54,16 @@ QString table(const QString& Prefix, const char* name) {
     return QStringLiteral("p") + Prefix + QLatin1String(name);
 }
 
-QString monthOf(const char* alias) {
+QString monthOf(const MonthParams& p, const char* alias) {
     return QStringLiteral(" %1.Cod_unit = %2 AND %1.Anul = %3 AND %1.Luna = %4")
         .arg(QLatin1String(alias))
         .arg(CCod_Unit)
-        .arg(GCf_A_s)
-        .arg(GCf_L_s);
+        .arg(p.A_s)
+        .arg(p.L_s);
 }
 
-QString common() {
-    return QStringLiteral(" AND Ps.Marca <= ") + sqlNumber(GCf_Vacant) + QStringLiteral(" AND Ps.InAct = 0");
+QString common(const MonthParams& p) {
+    return QStringLiteral(" AND Ps.Marca <= ") + sqlNumber(p.Vacant) + QStringLiteral(" AND Ps.InAct = 0");
 }
 
 Currency money(const Value& v) {
@@ -98,10 +98,10 @@ Currency traced(const QString& sql, const QString& entry = QString()) {
     return sumOf(sql);
 }
 
-QString sumSql(const QString& expression, const char* alias, const QString& Prefix, const QString& own,
-               const QString& ExtraWhere) {
+QString sumSql(const MonthParams& p, const QString& expression, const char* alias, const QString& Prefix,
+               const QString& own, const QString& ExtraWhere) {
     return QStringLiteral("SELECT COALESCE(SUM(") + expression + QStringLiteral("),0) AS ") +
-           QLatin1String(alias) + MonthRows(Prefix, own, ExtraWhere);
+           QLatin1String(alias) + MonthRows(p, Prefix, own, ExtraWhere);
 }
 
 // Terms added up, each counting 0 when it is Null: "+a", "-b".
@@ -122,23 +122,23 @@ QString groupCondition(int16_t aGroup) {
     return aGroup >= 1 && aGroup <= 3 ? QStringLiteral(" AND Ps.Grupa = %1").arg(aGroup) : QString();
 }
 
-bool transfers2018() {
-    return from(2018, 1) && GCf_OUG3 == 1;
+bool transfers2018(const MonthParams& p) {
+    return from(p, 2018, 1) && p.OUG3 == 1;
 }
 
-bool contributions2022() {
-    return from(2022, 8) && GCf_Ord16Din2022 == 1;
+bool contributions2022(const MonthParams& p) {
+    return from(p, 2022, 8) && p.Ord16Din2022 == 1;
 }
 
-bool constructionMonth() {
-    const int benefit = int(num(GCf_BenefConstructii));
-    return loaded() == ym(2019, 1) && GCf_OUG114 == 1 && (benefit == 1 || benefit == 2);
+bool constructionMonth(const MonthParams& p) {
+    const int benefit = int(num(p.BenefConstructii));
+    return loaded(p) == ym(2019, 1) && p.OUG114 == 1 && (benefit == 1 || benefit == 2);
 }
 
 // ---- The minimum base of part-time work, 2017-08 to 2019-12 ----
 
-bool minimumBaseMonth() {
-    return from(2017, 8) && loaded() <= ym(2019, 12) && GCf_Ord42017 == 1;
+bool minimumBaseMonth(const MonthParams& p) {
+    return from(p, 2017, 8) && loaded(p) <= ym(2019, 12) && p.Ord42017 == 1;
 }
 
 // Days worked by the row's hours: hours / Ore_Zi rounded, none without daily hours.
@@ -148,23 +148,22 @@ QString hourDays(const QString& hours) {
 }
 
 // The days D a row has worked.
-QString workedDays() {
-    if (num(GCf_CuAcoReg) == 0)
+QString workedDays(const MonthParams& p) {
+    if (num(p.CuAcoReg) == 0)
         return QStringLiteral("(") + hourDays(QStringLiteral("Ps.OreEfLuc+Ps.OreInvo+Ex.ODeleg")) +
                QStringLiteral("+Ex.ZConc+Ex.ZEvFam+Ps.ZStudii+Ex.ZDeleg)");
     const QString e = QStringLiteral("(") +
                       hourDays(QStringLiteral("Ex.OreAcord+Ex.OreRegie+Ex.OreSup0+Ex.OreSup1+Ex.OreSup2")) +
                       QStringLiteral("+") + hourDays(QStringLiteral("Ps.OreInvo")) +
                       QStringLiteral("+Ex.ZConc+Ex.ZEvFam)");
-    const QString limit = QString::number(GCf_ZiNorm) + QStringLiteral("-Ps.zSuspTot");
+    const QString limit = QString::number(p.ZiNorm) + QStringLiteral("-Ps.zSuspTot");
     return QStringLiteral("(CASE WHEN ") + e + QStringLiteral(" > ") + limit + QStringLiteral(" THEN ") +
            limit + QStringLiteral(" ELSE ") + e + QStringLiteral(" END)");
 }
 
-// GCf_SalMin x D / GCf_ZiNorm.
-QString minimumOf(const QString& days) {
-    return sqlNumber(GCf_SalMin) + QStringLiteral("*") + days + QStringLiteral("/") +
-           QString::number(GCf_ZiNorm);
+// SalMin x D / ZiNorm.
+QString minimumOf(const MonthParams& p, const QString& days) {
+    return sqlNumber(p.SalMin) + QStringLiteral("*") + days + QStringLiteral("/") + QString::number(p.ZiNorm);
 }
 
 QString certificate(const QString& Prefix) {
@@ -176,18 +175,19 @@ QString certificate(const QString& Prefix) {
 
 // " select coalesce((A),0) + coalesce((B),0) as <alias> ": A the member's sum over the
 // rows that keep their own base, B the minimum base of the others.
-QString withMinimumBase(const QString& expression, const char* alias, const QString& Prefix,
-                        const QString& own, const QString& group, const QString& ExtraWhere) {
-    const QString d = workedDays();
-    const QString minimum = minimumOf(d);
+QString withMinimumBase(const MonthParams& p, const QString& expression, const char* alias,
+                        const QString& Prefix, const QString& own, const QString& group,
+                        const QString& ExtraWhere) {
+    const QString d = workedDays(p);
+    const QString minimum = minimumOf(p, d);
     const QString a =
-        sumSql(expression, alias, Prefix,
+        sumSql(p, expression, alias, Prefix,
                own + group + QStringLiteral(" AND (Ps.Grupa <> 3 OR Ps.ExceptieOrd42017 = 1 OR Ps.Brut >= ") +
                    minimum + QStringLiteral(" OR ") + d + QStringLiteral(" = 0 OR ") + certificate(Prefix) +
                    QStringLiteral(")"),
                ExtraWhere);
     const QString b =
-        sumSql(QStringLiteral("round(") + minimum + QStringLiteral(", 0)"), alias, Prefix,
+        sumSql(p, QStringLiteral("round(") + minimum + QStringLiteral(", 0)"), alias, Prefix,
                QStringLiteral(" AND Ps.ScutCASU = 0 AND Ps.Grupa = 3 AND Ps.ExceptieOrd42017 = 0 AND ") + d +
                    QStringLiteral(" > 0 AND Ps.Brut < ") + minimum + QStringLiteral(" AND NOT ") +
                    certificate(Prefix) + group,
@@ -198,13 +198,14 @@ QString withMinimumBase(const QString& expression, const char* alias, const QStr
 
 }  // namespace
 
-QString MonthRows(const QString& Prefix, const QString& own, const QString& ExtraWhere) {
+QString MonthRows(const MonthParams& p, const QString& Prefix, const QString& own,
+                  const QString& ExtraWhere) {
     return QStringLiteral(" FROM ") + table(Prefix, "Corvalt") + QStringLiteral(" Ps, ") +
-           table(Prefix, "Extensii") + QStringLiteral(" Ex WHERE") + monthOf("Ps") +
+           table(Prefix, "Extensii") + QStringLiteral(" Ex WHERE") + monthOf(p, "Ps") +
            QStringLiteral(
                " AND Ps.Cod_Unit = Ex.Cod_Unit AND Ps.Anul = Ex.Anul AND Ps.Luna = Ex.Luna AND Ps.Marca = "
                "Ex.Marca") +
-           own + common() + ExtraWhere;
+           own + common(p) + ExtraWhere;
 }
 
 // ---- Single sums ----
@@ -213,52 +214,52 @@ namespace {
 
 // A sum of one column under a month-and-switch guard, traced (after its entry text, when
 // it has one); exempt: only the rows without the health exemption.
-Currency guardedSum(bool guard, const char* column, const char* alias, bool exempt, const QString& Prefix,
-                    const QString& ExtraWhere, const char* entry = nullptr) {
+Currency guardedSum(const MonthParams& p, bool guard, const char* column, const char* alias, bool exempt,
+                    const QString& Prefix, const QString& ExtraWhere, const char* entry = nullptr) {
     if (!guard) return Currency();
     const QString own = exempt ? QStringLiteral(" AND Ps.ScutAsSU = 0") : QString();
-    return traced(sumSql(QLatin1String(column), alias, Prefix, own, ExtraWhere),
+    return traced(sumSql(p, QLatin1String(column), alias, Prefix, own, ExtraWhere),
                   entry ? QLatin1String(entry) : QString());
 }
 
 }  // namespace
 
-Currency Get_BzCAsSU_Oug3din2018(const QString& Prefix, const QString& ExtraWhere) {
-    return guardedSum(transfers2018(), "Ps.BzCAsS_Oug32018", "baza_cass", true, Prefix, ExtraWhere);
+Currency Get_BzCAsSU_Oug3din2018(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(p, transfers2018(p), "Ps.BzCAsS_Oug32018", "baza_cass", true, Prefix, ExtraWhere);
 }
 
-Currency Get_CAsSU_Oug3din2018(const QString& Prefix, const QString& ExtraWhere) {
-    return guardedSum(transfers2018(), "Ps.CAsS_Oug32018", "cass", true, Prefix, ExtraWhere);
+Currency Get_CAsSU_Oug3din2018(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(p, transfers2018(p), "Ps.CAsS_Oug32018", "cass", true, Prefix, ExtraWhere);
 }
 
-Currency Get_BzCASU_Oug3din2018(const QString& Prefix, const QString& ExtraWhere) {
-    return guardedSum(transfers2018(), "Ps.BzCAS_Oug32018", "baza_cas", true, Prefix, ExtraWhere);
+Currency Get_BzCASU_Oug3din2018(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(p, transfers2018(p), "Ps.BzCAS_Oug32018", "baza_cas", true, Prefix, ExtraWhere);
 }
 
-Currency Get_CASU_Oug3din2018(const QString& Prefix, const QString& ExtraWhere) {
-    return guardedSum(transfers2018(), "Ps.CAS_Oug32018", "cas", false, Prefix, ExtraWhere,
+Currency Get_CASU_Oug3din2018(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(p, transfers2018(p), "Ps.CAS_Oug32018", "cas", false, Prefix, ExtraWhere,
                       "Get_CASU_Oug3din2018");
 }
 
-Currency Get_CAsSU_Ord16din2022(const QString& Prefix, const QString& ExtraWhere) {
-    return guardedSum(contributions2022(), "Ps.CAsS_Ord162022", "cass", true, Prefix, ExtraWhere,
+Currency Get_CAsSU_Ord16din2022(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(p, contributions2022(p), "Ps.CAsS_Ord162022", "cass", true, Prefix, ExtraWhere,
                       "Get_CAsSU_Ord16din2022 intrarre");
 }
 
-Currency Get_CAsSU_Ord16din2022_2023(const QString& Prefix, const QString& ExtraWhere) {
-    return guardedSum(contributions2022(), "Ps.CASSPlUnitate", "cass", true, Prefix, ExtraWhere,
+Currency Get_CAsSU_Ord16din2022_2023(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(p, contributions2022(p), "Ps.CASSPlUnitate", "cass", true, Prefix, ExtraWhere,
                       "Get_CAsSU_Ord16din2022_2023 intrarre");
 }
 
-Currency Get_CASU_Ord16din2022(const QString& Prefix, const QString& ExtraWhere) {
-    return guardedSum(contributions2022(), "Ps.CAS_Ord162022", "cas", true, Prefix, ExtraWhere);
+Currency Get_CASU_Ord16din2022(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(p, contributions2022(p), "Ps.CAS_Ord162022", "cas", true, Prefix, ExtraWhere);
 }
 
-Currency Get_CASU_Ord16din2022_2023(const QString& Prefix, const QString& ExtraWhere) {
-    return guardedSum(contributions2022(), "Ps.CASPlUnitate", "cas", true, Prefix, ExtraWhere);
+Currency Get_CASU_Ord16din2022_2023(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return guardedSum(p, contributions2022(p), "Ps.CASPlUnitate", "cas", true, Prefix, ExtraWhere);
 }
 
-Currency Get_CASU(const QString& Prefix, const QString& ExtraWhere, int16_t mode) {
+Currency Get_CASU(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere, int16_t mode) {
     QString own;
     switch (mode) {
         case 0:
@@ -272,82 +273,82 @@ Currency Get_CASU(const QString& Prefix, const QString& ExtraWhere, int16_t mode
         default:
             return Currency();
     }
-    return traced(sumSql(QStringLiteral("Ps.CiCAS"), "cas", Prefix, own, ExtraWhere),
+    return traced(sumSql(p, QStringLiteral("Ps.CiCAS"), "cas", Prefix, own, ExtraWhere),
                   QStringLiteral("Get_CASU"));
 }
 
-Currency Get_BC_SomU(const QString& Prefix, int16_t aFlag, const QString& ExtraWhere) {
+Currency Get_BC_SomU(const MonthParams& p, const QString& Prefix, int16_t aFlag, const QString& ExtraWhere) {
     QString own = QStringLiteral(" AND Ps.ScutSomU = 0");
-    if (from(2007, 1))
+    if (from(p, 2007, 1))
         own += aFlag != 0 ? QStringLiteral(" AND Ps.CuFGarS > 0") : QStringLiteral(" AND Ps.CuFGarS = 0");
-    return sumOf(sumSql(from(2008, 1) ? QStringLiteral("Ps.Baza_CiSom") : QStringLiteral("Ps.Brut"),
+    return sumOf(sumSql(p, from(p, 2008, 1) ? QStringLiteral("Ps.Baza_CiSom") : QStringLiteral("Ps.Brut"),
                         "BC_SomU", Prefix, own, ExtraWhere));
 }
 
-Currency Get_BC_FGarU(const QString& Prefix, const QString& ExtraWhere) {
+Currency Get_BC_FGarU(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
     QString expression;
     QString own = QStringLiteral(" AND Ps.CuFGarS > 0");
-    if (!from(2009, 5)) {
-        expression = from(2008, 1) ? QStringLiteral("Ps.Baza_CiSom") : QStringLiteral("Ps.Brut");
+    if (!from(p, 2009, 5)) {
+        expression = from(p, 2008, 1) ? QStringLiteral("Ps.Baza_CiSom") : QStringLiteral("Ps.Brut");
         own += QStringLiteral(" AND Ps.ScutSomU = 0");
     } else {
-        expression = GCf_MkFGar == 1 ? QStringLiteral("Ps.Baza_FdGar") : QStringLiteral("Ps.Baza_CiSom");
+        expression = p.MkFGar == 1 ? QStringLiteral("Ps.Baza_FdGar") : QStringLiteral("Ps.Baza_CiSom");
     }
-    return sumOf(sumSql(expression, "BC_FGarU", Prefix, own, ExtraWhere));
+    return sumOf(sumSql(p, expression, "BC_FGarU", Prefix, own, ExtraWhere));
 }
 
-Currency Get_BC_CAsMU(const QString& Prefix, const QString& ExtraWhere) {
+Currency Get_BC_CAsMU(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
     QString own = QStringLiteral(" AND Ps.CuCAsM > 0");
-    if (constructionMonth()) own += QStringLiteral(" AND Ps.BenefFC = 0");
+    if (constructionMonth(p)) own += QStringLiteral(" AND Ps.BenefFC = 0");
     if (Host().traceOn())
-        Host().execLog(QStringLiteral("GCf_BenefConstructii = ") + GCf_BenefConstructii.toText());
-    if (Host().traceOn()) Host().execLog(QStringLiteral("OUG114Din2018 = ") + QString::number(GCf_OUG114));
-    return traced(sumSql(QStringLiteral("Ps.Baza_CAsM"), "BC_CAsM", Prefix, own, ExtraWhere));
+        Host().execLog(QStringLiteral("GCf_BenefConstructii = ") + p.BenefConstructii.toText());
+    if (Host().traceOn()) Host().execLog(QStringLiteral("OUG114Din2018 = ") + QString::number(p.OUG114));
+    return traced(sumSql(p, QStringLiteral("Ps.Baza_CAsM"), "BC_CAsM", Prefix, own, ExtraWhere));
 }
 
-Currency Get_BC_CAsMConstructii(const QString& Prefix, const QString& ExtraWhere) {
-    if (!constructionMonth()) return Currency();
-    return traced(sumSql(QStringLiteral("Ps.Baza_CAsM"), "BC_CAsM", Prefix,
+Currency Get_BC_CAsMConstructii(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    if (!constructionMonth(p)) return Currency();
+    return traced(sumSql(p, QStringLiteral("Ps.Baza_CAsM"), "BC_CAsM", Prefix,
                          QStringLiteral(" AND Ps.CuCAsM > 0 AND Ps.BenefFC IN (1,3)"), ExtraWhere));
 }
 
-Currency Get_BC_CAsMDed(const QString& Prefix, const QString& ExtraWhere) {
+Currency Get_BC_CAsMDed(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
     const QString expression =
         terms({"+Ps.SumaDedCAM", "+Ps.LeiMobilitateDedLC", "+Ps.LeiHranaDedLC", "+Ps.LeiChirieDedLC",
                "+Ps.LeiTurismDedLC", "+Ps.LeiPensieDedLC", "+Ps.LeiSanatateDedLC", "+Ps.LeiTeleMuncaDedLC",
                "+Ps.LeiSportDedLC", "+Ps.LeiEDUAngajatDed", "+Ps.DiurnaTotal_ded", "+Ps.LeiEduUnitateDed"});
-    return traced(sumSql(expression, "BC_CAsM", Prefix,
+    return traced(sumSql(p, expression, "BC_CAsM", Prefix,
                          QStringLiteral(" AND Ps.CuCAsM > 0 AND Ps.BenefFC = 0"), ExtraWhere));
 }
 
-Currency Get_FSBrutBaza(const QString& Prefix, const QString& ExtraWhere) {
-    return sumOf(sumSql(QStringLiteral("Ps.Brut"), "FSBrut", Prefix,
+Currency Get_FSBrutBaza(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return sumOf(sumSql(p, QStringLiteral("Ps.Brut"), "FSBrut", Prefix,
                         QStringLiteral(" AND Ps.TipAnga = 0 AND Ps.TipContr NOT IN (4,5,9)"), ExtraWhere));
 }
 
-Currency Get_ComExamU(const QString& Prefix, const QString& ExtraWhere) {
-    return traced(sumSql(QStringLiteral("Ex.ComExam"), "comexam", Prefix,
+Currency Get_ComExamU(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return traced(sumSql(p, QStringLiteral("Ex.ComExam"), "comexam", Prefix,
                          QStringLiteral(" AND Ps.ScutCASU = 0"), ExtraWhere));
 }
 
-Currency Get_AjutDeces(const QString& Prefix, const QString& ExtraWhere) {
-    return sumOf(sumSql(QStringLiteral("Ps.AjutDeces"), "AjutDeces", Prefix,
+Currency Get_AjutDeces(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return sumOf(sumSql(p, QStringLiteral("Ps.AjutDeces"), "AjutDeces", Prefix,
                         QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7"), ExtraWhere));
 }
 
-Currency Get_SalMin(const QString&, const QString&) {
-    return money(GCf_SalMin);
+Currency Get_SalMin(const MonthParams& p, const QString&, const QString&) {
+    return money(p.SalMin);
 }
 
 // ---- Benefit settings ----
 
 namespace {
 
-QString benefitWhere() {
+QString benefitWhere(const MonthParams& p) {
     return QStringLiteral(" WHERE codnod = %1 AND An = %2 AND Luna = %3")
         .arg(CCod_Unit)
-        .arg(GCf_A_s)
-        .arg(GCf_L_s);
+        .arg(p.A_s)
+        .arg(p.L_s);
 }
 
 Value benefitValue(const char* member, const QString& sql) {
@@ -358,24 +359,24 @@ Value benefitValue(const char* member, const QString& sql) {
 
 }  // namespace
 
-int16_t Get_BeneficiuInAvans_1(int16_t n, const QString&) {
+int16_t Get_BeneficiuInAvans_1(const MonthParams& p, int16_t n, const QString&) {
     const Value v = benefitValue(
         "Get_BeneficiuInAvans_1",
-        QStringLiteral("SELECT inavans%1 AS inavans FROM hr_beneficiicfg ").arg(n) + benefitWhere());
+        QStringLiteral("SELECT inavans%1 AS inavans FROM hr_beneficiicfg ").arg(n) + benefitWhere(p));
     return v.isNull() ? int16_t(0) : v.toInt16();
 }
 
-QString Get_BeneficiuInAvans_2(int16_t n, const QString&) {
+QString Get_BeneficiuInAvans_2(const MonthParams& p, int16_t n, const QString&) {
     return benefitValue(
                "Get_BeneficiuInAvans_2",
-               QStringLiteral("SELECT denumire%1 AS denumire FROM hr_beneficiicfg ").arg(n) + benefitWhere())
+               QStringLiteral("SELECT denumire%1 AS denumire FROM hr_beneficiicfg ").arg(n) + benefitWhere(p))
         .toText();
 }
 
-Currency Get_BeneficiuInAvans_3(int16_t n, const QString&) {
+Currency Get_BeneficiuInAvans_3(const MonthParams& p, int16_t n, const QString&) {
     return money(benefitValue(
         "Get_BeneficiuInAvans_3",
-        QStringLiteral("SELECT sum(beneficiu%1) AS suma FROM hr_beneficii ").arg(n) + benefitWhere()));
+        QStringLiteral("SELECT sum(beneficiu%1) AS suma FROM hr_beneficii ").arg(n) + benefitWhere(p)));
 }
 
 // ---- Gross funds and contribution bases ----
@@ -383,139 +384,142 @@ Currency Get_BeneficiuInAvans_3(int16_t n, const QString&) {
 namespace {
 
 // The health ceiling: N persons with an employee health contribution (ExtraWhere not
-// applied) x GCf_SalMed x GCf_NrSMedASS, when 0 < GCf_CASSplaf < 3.
-Currency healthCeiling(const QString& Prefix, const Currency& amount) {
-    if (!(GCf_CASSplaf > 0 && GCf_CASSplaf < 3)) return amount;
+// applied) x SalMed x NrSMedASS, when 0 < CASSplaf < 3.
+Currency healthCeiling(const MonthParams& p, const QString& Prefix, const Currency& amount) {
+    if (!(p.CASSplaf > 0 && p.CASSplaf < 3)) return amount;
     const QString sql = QStringLiteral("SELECT count(*) NrAngajati FROM ") + table(Prefix, "Corvalt") +
                         QStringLiteral(" Ps WHERE  ciass<>0 and Cod_Unit = %1 AND Anul = %2 AND Luna = %3")
                             .arg(CCod_Unit)
-                            .arg(GCf_A_s)
-                            .arg(GCf_L_s) +
-                        QStringLiteral(" AND InAct = 0 AND Ps.Marca <= ") + sqlNumber(GCf_Vacant);
+                            .arg(p.A_s)
+                            .arg(p.L_s) +
+                        QStringLiteral(" AND InAct = 0 AND Ps.Marca <= ") + sqlNumber(p.Vacant);
     const Value n = first(sql);
     const Currency ceiling = money(Dec::integer(n.isNull() ? 0 : n.toInt32()) *
-                                   Dec::fromValue(GCf_SalMed, "modBzClcUnit") * Dec::integer(GCf_NrSMedASS));
+                                   Dec::fromValue(p.SalMed, "modBzClcUnit") * Dec::integer(p.NrSMedASS));
     return std::min(amount, ceiling);
 }
 
-// At most GCf_SalMin x GCf_NrSMin x the insured persons, when GCf_BzPSPlaf is set and
+// At most SalMin x NrSMin x the insured persons, when BzPSPlaf is set and
 // the period is after 2006-10.
-Currency insuredCeiling(const QString& Prefix, const QString& ExtraWhere, const Currency& amount) {
-    if (num(GCf_BzPSPlaf) == 0) return amount;
-    const int period = InArh ? loaded() : modGenerals::GetAnXLnCFG(CCod_Unit);
+Currency insuredCeiling(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere,
+                        const Currency& amount) {
+    if (num(p.BzPSPlaf) == 0) return amount;
+    const int period = InArh ? loaded(p) : modGenerals::GetAnXLnCFG(CCod_Unit);
     if (period <= ym(2006, 10)) return amount;
     const Currency ceiling =
-        money(Dec::fromValue(GCf_SalMin, "modBzClcUnit") * Dec::fromValue(GCf_NrSMin, "modBzClcUnit") *
+        money(Dec::fromValue(p.SalMin, "modBzClcUnit") * Dec::fromValue(p.NrSMin, "modBzClcUnit") *
               Dec::integer(modDeclAsS::GetNrAsigAsS(Prefix, ExtraWhere)));
     return std::min(amount, ceiling);
 }
 
 }  // namespace
 
-Currency Get_FSBrut(const QString& Prefix, const QString& ExtraWhere) {
+Currency Get_FSBrut(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
     QStringList parts{"+Ps.Brut", "+Ex.DifBCCiAsS", "+Ps.ValBrutDimL118", "-Ps.Diferente"};
-    if (GCf_FUSAltFond > 0) parts << QStringLiteral("+Ex.AlteFond");
+    if (p.FUSAltFond > 0) parts << QStringLiteral("+Ex.AlteFond");
     const Currency sum =
-        sumOf(sumSql(terms(parts), "FSBrut", Prefix,
+        sumOf(sumSql(p, terms(parts), "FSBrut", Prefix,
                      QStringLiteral(" AND Ps.ScutAsSU = 0 AND Ps.TipContr <> 7"), ExtraWhere));
-    return healthCeiling(Prefix, sum);
+    return healthCeiling(p, Prefix, sum);
 }
 
-Currency Get_FSBrutPlafonat(const QString& Prefix, const QString& ExtraWhere) {
-    return insuredCeiling(Prefix, ExtraWhere, Get_FSBrut(Prefix, ExtraWhere));
+Currency Get_FSBrutPlafonat(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return insuredCeiling(p, Prefix, ExtraWhere, Get_FSBrut(p, Prefix, ExtraWhere));
 }
 
-Currency Get_FSBrutAsS(const QString& Prefix, const QString& ExtraWhere, int16_t aCeiling,
-                       int16_t aSkipMinimum) {
+Currency Get_FSBrutAsS(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere,
+                       int16_t aCeiling, int16_t aSkipMinimum) {
     QString expression = terms({"+Ps.Brut", "+Ex.DifBCCiAsS"});
-    if (num(GCf_CuComExam) > 0 && num(GCf_AssComExam) == 0)
+    if (num(p.CuComExam) > 0 && num(p.AssComExam) == 0)
         expression += QStringLiteral(" - COALESCE(Ex.ComExam,0)");
-    if (GCf_FUSAltFond > 0) {
-        if (GCf_DimBrutL118 > 0 && GCf_DimBrutL118FaraStim <= 0)
+    if (p.FUSAltFond > 0) {
+        if (p.DimBrutL118 > 0 && p.DimBrutL118FaraStim <= 0)
             expression += QStringLiteral(" + (0.75 * COALESCE(Ex.Stimulente,0)) + COALESCE(Ex.AlteFond,0)");
         else
             expression += QStringLiteral(" + COALESCE(Ex.Stimulente,0) + COALESCE(Ex.AlteFond,0)");
     }
-    if (num(GCf_SoTehScAtor) > 0) expression += QStringLiteral(" - COALESCE(Ex.LeiSoTeh,0)");
+    if (num(p.SoTehScAtor) > 0) expression += QStringLiteral(" - COALESCE(Ex.LeiSoTeh,0)");
     expression += QStringLiteral(
         " - COALESCE(Ex.AjutNastereFP,0) - COALESCE(Ex.AjutDecesFP,0) - COALESCE(Ex.Stimulent,0)");
     const QString own = QStringLiteral(" AND Ps.ScutAsSU = 0");
-    const QString sql = minimumBaseMonth() && aSkipMinimum == 0
-                            ? withMinimumBase(expression, "FSBrut", Prefix, own, QString(), ExtraWhere)
-                            : sumSql(expression, "FSBrut", Prefix, own, ExtraWhere);
+    const QString sql = minimumBaseMonth(p) && aSkipMinimum == 0
+                            ? withMinimumBase(p, expression, "FSBrut", Prefix, own, QString(), ExtraWhere)
+                            : sumSql(p, expression, "FSBrut", Prefix, own, ExtraWhere);
     const Currency sum = sumOf(sql);
-    return aCeiling == -1 ? healthCeiling(Prefix, sum) : sum;
+    return aCeiling == -1 ? healthCeiling(p, Prefix, sum) : sum;
 }
 
-Currency Get_AjutorFP(const QString& Prefix, const QString& ExtraWhere) {
-    return insuredCeiling(Prefix, ExtraWhere, Get_FSBrutAsS(Prefix, ExtraWhere, 0, -1));
+Currency Get_AjutorFP(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return insuredCeiling(p, Prefix, ExtraWhere, Get_FSBrutAsS(p, Prefix, ExtraWhere, 0, -1));
 }
 
-Currency Get_BC_CAS(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+Currency Get_BC_CAS(const MonthParams& p, const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
     const QString expression =
         terms({"+Ps.Brut", "+Ps.ValBrutDimL118", "-Ps.LB_Uni", "-Ex.LDCMFS", "-Ex.ComExam", "+Ex.AlteFond",
                "+Ex.Stimulente", "+Ex.DifBCCiCAS", "-Ps.Diferente"});
     // Every month tests the pension exemption as the months from 2011-01 do.
-    return sumOf(sumSql(expression, "BC_CAS", Prefix,
+    return sumOf(sumSql(p, expression, "BC_CAS", Prefix,
                         QStringLiteral(" AND Ps.ScutCASU = 0") + groupCondition(aGroup), ExtraWhere));
 }
 
-Currency Get_BC_CASGrupa(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+Currency Get_BC_CASGrupa(const MonthParams& p, const QString& Prefix, int16_t aGroup,
+                         const QString& ExtraWhere) {
     const QString own = QStringLiteral(" AND Ps.ScutCASU = 0");
-    const QString sql = minimumBaseMonth() ? withMinimumBase(QStringLiteral("Ps.Baza_CiCAS"), "BC_CAS",
-                                                             Prefix, own, groupCondition(aGroup), ExtraWhere)
-                                           : sumSql(QStringLiteral("Ps.Baza_CiCAS"), "BC_CAS", Prefix,
-                                                    own + groupCondition(aGroup), ExtraWhere);
+    const QString sql = minimumBaseMonth(p) ? withMinimumBase(p, QStringLiteral("Ps.Baza_CiCAS"), "BC_CAS",
+                                                              Prefix, own, groupCondition(aGroup), ExtraWhere)
+                                            : sumSql(p, QStringLiteral("Ps.Baza_CiCAS"), "BC_CAS", Prefix,
+                                                     own + groupCondition(aGroup), ExtraWhere);
     return traced(sql);
 }
 
-Currency Get_BzCiCASU(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+Currency Get_BzCiCASU(const MonthParams& p, const QString& Prefix, int16_t aGroup,
+                      const QString& ExtraWhere) {
     QString own = QStringLiteral(" AND (Ps.ScutCASU = 0 OR (Ps.ScutCASU = 1 AND Ps.MotivScutCASU = 3))");
-    if (from(2011, 1)) own += QStringLiteral(" AND Ps.TipContr NOT IN (11,12)");
-    return sumOf(
-        sumSql(QStringLiteral("Ps.Baza_CiCAS"), "BC_CAS", Prefix, own + groupCondition(aGroup), ExtraWhere));
+    if (from(p, 2011, 1)) own += QStringLiteral(" AND Ps.TipContr NOT IN (11,12)");
+    return sumOf(sumSql(p, QStringLiteral("Ps.Baza_CiCAS"), "BC_CAS", Prefix, own + groupCondition(aGroup),
+                        ExtraWhere));
 }
 
 namespace {
 
-Currency accidentContribution(const Dec& base) {
-    const Dec rate = Dec::fromValue(GCf_C_CASamBp, "modBzClcUnit");
-    return money(modGenerals::RoundInt((rate * base).shifted(2), GCf_MajContLa1 != 0));
+Currency accidentContribution(const MonthParams& p, const Dec& base) {
+    const Dec rate = Dec::fromValue(p.C_CASamBp, "modBzClcUnit");
+    return money(modGenerals::RoundInt((rate * base).shifted(2), p.MajContLa1 != 0));
 }
 
 }  // namespace
 
-Currency Get_BzCAMBP(const QString& Prefix, const QString& ExtraWhere) {
+Currency Get_BzCAMBP(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
     const QString w = ExtraWhere + QStringLiteral(" and Ps.TipContr<>7 and Ps.TipContr<>12 ");
-    Currency base = Get_BzCiCASU(Prefix, 0, w);
-    if (from(2011, 1))
-        base += Get_BC_CASFBMin(Prefix, 0, ExtraWhere);
-    else if (from(2008, 1))
-        base += Get_BC_CASFB(Prefix, 0, ExtraWhere);
-    if (num(GCf_CuComExam) > 0 && num(GCf_CASComExam) == 1 && num(GCf_AccComExam) == 0)
-        base -= Get_ComExamU(Prefix, w);
+    Currency base = Get_BzCiCASU(p, Prefix, 0, w);
+    if (from(p, 2011, 1))
+        base += Get_BC_CASFBMin(p, Prefix, 0, ExtraWhere);
+    else if (from(p, 2008, 1))
+        base += Get_BC_CASFB(p, Prefix, 0, ExtraWhere);
+    if (num(p.CuComExam) > 0 && num(p.CASComExam) == 1 && num(p.AccComExam) == 0)
+        base -= Get_ComExamU(p, Prefix, w);
     return base;
 }
 
-Currency Get_CAMBP(const QString& Prefix, const QString& ExtraWhere) {
-    return accidentContribution(Dec::fromCurrency(Get_BzCAMBP(Prefix, ExtraWhere)));
+Currency Get_CAMBP(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return accidentContribution(p, Dec::fromCurrency(Get_BzCAMBP(p, Prefix, ExtraWhere)));
 }
 
-Currency Get_CAMBPRedus(const QString& Prefix, const QString& ExtraWhere) {
-    return accidentContribution(Dec(25, 2) * Dec::fromCurrency(Get_BC_CAS(Prefix, 0, ExtraWhere)));
+Currency Get_CAMBPRedus(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return accidentContribution(p, Dec(25, 2) * Dec::fromCurrency(Get_BC_CAS(p, Prefix, 0, ExtraWhere)));
 }
 
 namespace {
 
 // Each row's earnings rounded to whole units, added up; for the unemployment base only
 // the rows with ScutSomA = 0, each with its DifBCCiSom.
-Currency fromEarnings(const QString& Prefix, const QString& own, const QString& ExtraWhere,
-                      bool unemployment) {
+Currency fromEarnings(const MonthParams& p, const QString& Prefix, const QString& own,
+                      const QString& ExtraWhere, bool unemployment) {
     const QString sql =
         QStringLiteral(
             "SELECT Ps.ScutSomA, Ps.CastigBrut, Ps.ValCastigBrutDimL118, Ps.LB_CAS, Ps.Diferente, "
             "Ex.LDCMCAS, Ex.LeiDeleg, Ex.DifBCCiSom") +
-        MonthRows(Prefix, own, ExtraWhere);
+        MonthRows(p, Prefix, own, ExtraWhere);
     const auto rs = DBConn->Execute(sql);
     const auto field = [&](const char* name) {
         return Dec::fromCurrency(money(rs->Fields()->Item(QLatin1String(name))->Value()));
@@ -525,8 +529,8 @@ Currency fromEarnings(const QString& Prefix, const QString& own, const QString& 
         if (!unemployment || num(rs->Fields()->Item(QStringLiteral("ScutSomA"))->Value()) == 0) {
             Dec amount =
                 field("CastigBrut") + field("ValCastigBrutDimL118") - field("LB_CAS") - field("Diferente");
-            if (num(GCf_CuDifCM) > 0) amount = amount - field("LDCMCAS");
-            if (num(GCf_CuDeleg) > 0) amount = amount - field("LeiDeleg");
+            if (num(p.CuDifCM) > 0) amount = amount - field("LDCMCAS");
+            if (num(p.CuDeleg) > 0) amount = amount - field("LeiDeleg");
             total = total + modGenerals::Rot(amount, 0, Dec::integer(1));
             if (unemployment) total = total + field("DifBCCiSom");
         }
@@ -537,17 +541,17 @@ Currency fromEarnings(const QString& Prefix, const QString& own, const QString& 
 
 }  // namespace
 
-Currency Get_BC_SomUFGarS(const QString& Prefix, int16_t aFlag, QString& ExtraWhere) {
+Currency Get_BC_SomUFGarS(const MonthParams& p, const QString& Prefix, int16_t aFlag, QString& ExtraWhere) {
     ExtraWhere += aFlag != 0 ? QStringLiteral(" AND Ps.CuFGarS>0") : QStringLiteral(" AND Ps.CuFGarS=0");
-    return kBC_SomDinCastig(Prefix, aFlag, ExtraWhere);
+    return kBC_SomDinCastig(p, Prefix, aFlag, ExtraWhere);
 }
 
-Currency kBC_SomDinCastig(const QString& Prefix, int16_t, const QString& ExtraWhere) {
-    return fromEarnings(Prefix, QStringLiteral(" AND Ps.ScutSomU = 0"), ExtraWhere, true);
+Currency kBC_SomDinCastig(const MonthParams& p, const QString& Prefix, int16_t, const QString& ExtraWhere) {
+    return fromEarnings(p, Prefix, QStringLiteral(" AND Ps.ScutSomU = 0"), ExtraWhere, true);
 }
 
-Currency Get_BC_FGarDinCastig(const QString& Prefix, const QString& ExtraWhere) {
-    return fromEarnings(Prefix, QStringLiteral(" AND Ps.CuFGarS > 0"), ExtraWhere, false);
+Currency Get_BC_FGarDinCastig(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    return fromEarnings(p, Prefix, QStringLiteral(" AND Ps.CuFGarS > 0"), ExtraWhere, false);
 }
 
 // ---- Sick-leave sums ----
@@ -565,39 +569,40 @@ QString extraAfterBlank(const QString& ExtraWhere) {
 }
 
 // The month's employee rows with their certificates of the given types.
-QString withCertificates(const QString& Prefix, const QString& types, const QString& own,
-                         const QString& ExtraWhere) {
+QString withCertificates(const MonthParams& p, const QString& Prefix, const QString& types,
+                         const QString& own, const QString& ExtraWhere) {
     return QStringLiteral(" FROM ") + table(Prefix, "Corvalt") + QStringLiteral(" Ps,") +
            table(Prefix, "Extensii") + QStringLiteral(" Ex,") + table(Prefix, "FoiBoala") +
-           QStringLiteral(" FB WHERE") + monthOf("Ps") +
+           QStringLiteral(" FB WHERE") + monthOf(p, "Ps") +
            QStringLiteral(
                " AND Ps.Cod_Unit = Ex.Cod_Unit AND Ps.Anul = Ex.Anul AND Ps.Luna = Ex.Luna AND Ps.Marca = "
                "Ex.Marca AND FB.Cod_Unit = Ps.Cod_Unit AND FB.Anul = Ps.Anul AND FB.Luna = Ps.Luna AND "
                "FB.Marca = Ps.Marca AND FB.CodBoala IN (") +
-           types + QStringLiteral(")") + own + common() + extraAfterBlank(ExtraWhere);
+           types + QStringLiteral(")") + own + common(p) + extraAfterBlank(ExtraWhere);
 }
 
 // The employees' per-employee total of a certificate amount (a derived table X of
 // Marca and <alias>), joined to the month's rows.
-QString perEmployee(const QString& Prefix, const QString& amount, const char* alias, const QString& types,
-                    const QString& certificateOwn, const QString& own, const QString& ExtraWhere) {
+QString perEmployee(const MonthParams& p, const QString& Prefix, const QString& amount, const char* alias,
+                    const QString& types, const QString& certificateOwn, const QString& own,
+                    const QString& ExtraWhere) {
     return QStringLiteral(" FROM ") + table(Prefix, "Corvalt") + QStringLiteral(" Ps,") +
            table(Prefix, "Extensii") + QStringLiteral(" Ex,(SELECT FB.Marca,SUM(") + amount +
            QStringLiteral(") AS ") + QLatin1String(alias) + QStringLiteral(" FROM ") +
-           table(Prefix, "FoiBoala") + QStringLiteral(" FB WHERE") + monthOf("FB") +
+           table(Prefix, "FoiBoala") + QStringLiteral(" FB WHERE") + monthOf(p, "FB") +
            QStringLiteral(" AND FB.CodBoala IN (") + types + QStringLiteral(")") + certificateOwn +
-           QStringLiteral(" GROUP BY FB.Marca) X WHERE") + monthOf("Ps") +
+           QStringLiteral(" GROUP BY FB.Marca) X WHERE") + monthOf(p, "Ps") +
            QStringLiteral(
                " AND Ps.Cod_Unit = Ex.Cod_Unit AND Ps.Anul = Ex.Anul AND Ps.Luna = Ex.Luna AND Ps.Marca = "
                "Ex.Marca AND Ps.Marca = X.Marca") +
-           own + common() + extraAfterBlank(ExtraWhere);
+           own + common(p) + extraAfterBlank(ExtraWhere);
 }
 
-double sickDays(const QString& Prefix, const char* types, const QString& certificateOwn, const QString& own,
-                const QString& ExtraWhere, bool traceIt) {
+double sickDays(const MonthParams& p, const QString& Prefix, const char* types, const QString& certificateOwn,
+                const QString& own, const QString& ExtraWhere, bool traceIt) {
     const QString sql = QStringLiteral("SELECT COALESCE(SUM(X.ZBcalcul),0) AS ZB_Clc") +
-                        perEmployee(Prefix, QStringLiteral("FB.ZBU+FB.ZBA"), "ZBcalcul", QLatin1String(types),
-                                    certificateOwn, own, ExtraWhere);
+                        perEmployee(p, Prefix, QStringLiteral("FB.ZBU+FB.ZBA"), "ZBcalcul",
+                                    QLatin1String(types), certificateOwn, own, ExtraWhere);
     if (traceIt) Host().execLog(sql);
     return num(first(sql));
 }
@@ -610,16 +615,16 @@ struct TypeSets {
 };
 
 // The group's share of the total by the sick-leave days of the groups.
-Currency groupShare(const Currency& total, int16_t aGroup, const QString& Prefix, const TypeSets& sets,
-                    const QString& ExtraWhere) {
+Currency groupShare(const MonthParams& p, const Currency& total, int16_t aGroup, const QString& Prefix,
+                    const TypeSets& sets, const QString& ExtraWhere) {
     if (aGroup == 0) return total;
     if (aGroup < 0 || aGroup > 3) return Currency();
     double d[3];
     for (int g = 0; g < 3; ++g)
         d[g] =
-            sickDays(Prefix, sets.first, QString(),
+            sickDays(p, Prefix, sets.first, QString(),
                      sets.daysOwn + QStringLiteral(" AND Ps.Grupa = %1").arg(g + 1), ExtraWhere, sets.traced);
-    d[2] += sickDays(Prefix, sets.second, QStringLiteral(" AND FB.Aviz = 0"), sets.daysOwn, ExtraWhere,
+    d[2] += sickDays(p, Prefix, sets.second, QStringLiteral(" AND FB.Aviz = 0"), sets.daysOwn, ExtraWhere,
                      sets.traced);
     const double n = d[0] + d[1] + d[2];
     if (n == 0) return Currency();
@@ -639,47 +644,50 @@ Currency groupShare(const Currency& total, int16_t aGroup, const QString& Prefix
     return aGroup == 1 ? s1 : aGroup == 2 ? s2 : s3;
 }
 
-QString leaveBaseContracts() {
-    return from(2011, 1) ? QStringLiteral(" AND Ps.TipContr <> 4")
-                         : QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7");
+QString leaveBaseContracts(const MonthParams& p) {
+    return from(p, 2011, 1) ? QStringLiteral(" AND Ps.TipContr <> 4")
+                            : QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7");
 }
 
 }  // namespace
 
-Currency Get_BcCASFBGrupa(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
-    const Currency total =
-        sumOf(sumSql(QStringLiteral("Ps.Bc_CiCASFB"), "BcCASFB", Prefix, leaveBaseContracts(), ExtraWhere));
+Currency Get_BcCASFBGrupa(const MonthParams& p, const QString& Prefix, int16_t aGroup,
+                          const QString& ExtraWhere) {
+    const Currency total = sumOf(
+        sumSql(p, QStringLiteral("Ps.Bc_CiCASFB"), "BcCASFB", Prefix, leaveBaseContracts(p), ExtraWhere));
     return groupShare(
-        total, aGroup, Prefix,
+        p, total, aGroup, Prefix,
         {kFirstTypes, kSecondTypes, QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7")},
         ExtraWhere);
 }
 
-Currency Get_BC_CASFB(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
-    if (!from(2018, 1)) {
+Currency Get_BC_CASFB(const MonthParams& p, const QString& Prefix, int16_t aGroup,
+                      const QString& ExtraWhere) {
+    if (!from(p, 2018, 1)) {
         const QString sql =
-            sumSql(QStringLiteral("Ps.Bc_CiCASFB"), "BcCASFB", Prefix, leaveBaseContracts(), ExtraWhere);
+            sumSql(p, QStringLiteral("Ps.Bc_CiCASFB"), "BcCASFB", Prefix, leaveBaseContracts(p), ExtraWhere);
         const Currency total = traced(sql);
         return groupShare(
-            total, aGroup, Prefix,
+            p, total, aGroup, Prefix,
             {kFirstTypesBefore2018, kSecondTypesBefore2018, QStringLiteral(" AND Ps.TipContr <> 4"), true},
             ExtraWhere);
     }
     if (aGroup == 3) return Currency();
     return traced(QStringLiteral("SELECT COALESCE(SUM(COALESCE(X.BCalcul,0)),0) AS BCalcul") +
-                  perEmployee(Prefix, QStringLiteral("FB.LBU+FB.LBA"), "BCalcul",
+                  perEmployee(p, Prefix, QStringLiteral("FB.LBU+FB.LBA"), "BCalcul",
                               QLatin1String(kFirstTypesBefore2018), QString(),
                               QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.Grupa = %1").arg(aGroup),
                               ExtraWhere));
 }
 
-Currency Get_BC_CASFBMin(const QString& Prefix, int16_t aGroup, const QString& ExtraWhere) {
+Currency Get_BC_CASFBMin(const MonthParams& p, const QString& Prefix, int16_t aGroup,
+                         const QString& ExtraWhere) {
     const QString contracts = QStringLiteral(" AND Ps.TipContr NOT IN (4,7,12)");
     const QString expression = QStringLiteral("Round( cast(Ps.zBcCASFB as decimal(20, 2)) * 1.0 / ") +
-                               QString::number(GCf_ZiNorm) + QStringLiteral(" * ") + sqlNumber(GCf_SalMin) +
+                               QString::number(p.ZiNorm) + QStringLiteral(" * ") + sqlNumber(p.SalMin) +
                                QStringLiteral(", 0)");
-    const Currency total = sumOf(sumSql(expression, "BcCASFB", Prefix, contracts, ExtraWhere));
-    return groupShare(total, aGroup, Prefix, {kFirstTypes, kSecondTypes, contracts}, ExtraWhere);
+    const Currency total = sumOf(sumSql(p, expression, "BcCASFB", Prefix, contracts, ExtraWhere));
+    return groupShare(p, total, aGroup, Prefix, {kFirstTypes, kSecondTypes, contracts}, ExtraWhere);
 }
 
 namespace {
@@ -688,11 +696,11 @@ QString accidentContracts() {
     return QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7");
 }
 
-Dec accidentSum(const QString& Prefix, const QString& amount, const char* alias, const char* types,
-                const QString& own, const QString& ExtraWhere) {
+Dec accidentSum(const MonthParams& p, const QString& Prefix, const QString& amount, const char* alias,
+                const char* types, const QString& own, const QString& ExtraWhere) {
     return Dec::fromCurrency(sumOf(
         QStringLiteral("SELECT COALESCE(SUM(") + amount + QStringLiteral("),0) AS ") + QLatin1String(alias) +
-        withCertificates(Prefix, QLatin1String(types), own + accidentContracts(), ExtraWhere)));
+        withCertificates(p, Prefix, QLatin1String(types), own + accidentContracts(), ExtraWhere)));
 }
 
 Currency percentOf(const Value& rate, const Dec& amount) {
@@ -701,33 +709,34 @@ Currency percentOf(const Value& rate, const Dec& amount) {
 
 }  // namespace
 
-Currency Get_FAAMBP(const QString& Prefix, const QString& ExtraWhere) {
-    if (!from(2006, 1)) return Currency();
-    Dec sum = accidentSum(Prefix, QStringLiteral("FB.LBA"), "FAAMBP", kAccidentTypes, QString(), ExtraWhere);
-    if (GCf_CuDetFB > 0)
-        sum = sum + accidentSum(Prefix, QStringLiteral("FB.LBA"), "FAAMBP", "17,18",
+Currency Get_FAAMBP(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    if (!from(p, 2006, 1)) return Currency();
+    Dec sum =
+        accidentSum(p, Prefix, QStringLiteral("FB.LBA"), "FAAMBP", kAccidentTypes, QString(), ExtraWhere);
+    if (p.CuDetFB > 0)
+        sum = sum + accidentSum(p, Prefix, QStringLiteral("FB.LBA"), "FAAMBP", "17,18",
                                 QStringLiteral(" AND FB.Aviz > 0"), ExtraWhere);
     return money(sum);
 }
 
-Currency Get_BC_CASS145A(const QString& Prefix, const QString& ExtraWhere) {
-    if (!from(2006, 1) || from(2018, 1)) return Currency();
-    const Dec rate = Dec::fromValue(GCf_Ca_AsS, "modBzClcUnit");
-    if (!from(2006, 6)) {
-        const Dec days = accidentSum(Prefix, QStringLiteral("FB.ZBU+FB.ZBA"), "BC_CASS145A", kAccidentTypes,
-                                     QString(), ExtraWhere);
-        const Dec product = rate * days * Dec::integer(2) * Dec::fromValue(GCf_SalMin, "modBzClcUnit");
-        return money(modGenerals::RoundHalfUp(Value(product.shifted(2).toDouble() / GCf_ZiNorm), 0));
+Currency Get_BC_CASS145A(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    if (!from(p, 2006, 1) || from(p, 2018, 1)) return Currency();
+    const Dec rate = Dec::fromValue(p.Ca_AsS, "modBzClcUnit");
+    if (!from(p, 2006, 6)) {
+        const Dec days = accidentSum(p, Prefix, QStringLiteral("FB.ZBU+FB.ZBA"), "BC_CASS145A",
+                                     kAccidentTypes, QString(), ExtraWhere);
+        const Dec product = rate * days * Dec::integer(2) * Dec::fromValue(p.SalMin, "modBzClcUnit");
+        return money(modGenerals::RoundHalfUp(Value(product.shifted(2).toDouble() / p.ZiNorm), 0));
     }
-    const QString amount = from(2008, 8) ? QStringLiteral("FB.LBA") : QStringLiteral("FB.LBU+FB.LBA");
-    return percentOf(GCf_Ca_AsS,
-                     accidentSum(Prefix, amount, "BC_CASS145A", kAccidentTypes, QString(), ExtraWhere));
+    const QString amount = from(p, 2008, 8) ? QStringLiteral("FB.LBA") : QStringLiteral("FB.LBU+FB.LBA");
+    return percentOf(p.Ca_AsS,
+                     accidentSum(p, Prefix, amount, "BC_CASS145A", kAccidentTypes, QString(), ExtraWhere));
 }
 
-Currency Get_BC_Contr_CM(const QString& Prefix, const QString& ExtraWhere) {
-    if (!from(2006, 11)) return Currency();
-    return percentOf(GCf_pFUSan, accidentSum(Prefix, QStringLiteral("FB.LBA"), "BC_Contr_CM", kAccidentTypes,
-                                             QString(), ExtraWhere));
+Currency Get_BC_Contr_CM(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
+    if (!from(p, 2006, 11)) return Currency();
+    return percentOf(p.pFUSan, accidentSum(p, Prefix, QStringLiteral("FB.LBA"), "BC_Contr_CM", kAccidentTypes,
+                                           QString(), ExtraWhere));
 }
 
 }  // namespace modBzClcUnit

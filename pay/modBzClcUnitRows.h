@@ -6,11 +6,13 @@
 
 #include <QString>
 
+#include "shell/MonthParams.h"
+
 namespace modBzClcUnit {
 
 // " FROM p<Prefix>Corvalt Ps, p<Prefix>Extensii Ex WHERE <the month, the join>"
-// + own + " AND Ps.Marca <= <GCf_Vacant> AND Ps.InAct = 0" + ExtraWhere: the rows
+// + own + " AND Ps.Marca <= <Vacant> AND Ps.InAct = 0" + ExtraWhere: the rows
 // every member counts. Prefix is "Arh" or empty (any other text raises error 5).
-QString MonthRows(const QString& Prefix, const QString& own, const QString& ExtraWhere);
+QString MonthRows(const MonthParams& p, const QString& Prefix, const QString& own, const QString& ExtraWhere);
 
 }  // namespace modBzClcUnit

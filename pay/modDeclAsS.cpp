@@ -12,7 +12,8 @@ namespace modDeclAsS {
 
 int32_t GetNrAsigAsS(const QString& Prefix, const QString& ExtraWhere) {
     const QString sql = QStringLiteral("SELECT COUNT(*) AS NrAsigAsS") +
-                        modBzClcUnit::MonthRows(Prefix, QStringLiteral(" AND ScutAsSA = 0"), ExtraWhere);
+                        modBzClcUnit::MonthRows(MonthParams::Current(), Prefix,
+                                                QStringLiteral(" AND ScutAsSA = 0"), ExtraWhere);
     const auto rs = DBConn->Execute(sql);
     if (!rs || rs->Eof()) return 0;
     return rs->Fields()->Item(QStringLiteral("NrAsigAsS"))->Value().toInt32();

@@ -5,18 +5,20 @@
 #include <cstdint>
 
 #include "platform/value/Value.h"
+#include "shell/MonthParams.h"
 
 namespace mod_CalcBNNB {
 
 // A one-step estimate of the gross of aNet by the employee's contribution rates.
-corvalt::Currency kBrutGros(const corvalt::Currency& aNet, int16_t aScutSom, int16_t aScutAsS, int16_t aAsSLaSalMin,
-                            int16_t aTipContrCAS);
+corvalt::Currency kBrutGros(const MonthParams& p, const corvalt::Currency& aNet, int16_t aScutSom,
+                            int16_t aScutAsS, int16_t aAsSLaSalMin, int16_t aTipContrCAS);
 
 // The gross whose net is exactly aNet, found by correcting the estimate until the
 // net computed from it matches. After every 100 tries the user is asked whether to
 // go on; No gives 0.
-corvalt::Currency kBrutDinNet(const corvalt::Currency& aNet, int16_t aScutSom, int16_t aScutAsS,
-                              int16_t aAsSLaSalMin, int16_t aTipAnga, int16_t aTipContrCAS, int16_t aScutImp,
-                              int16_t aCuDeduc, int16_t aPersIntr, const corvalt::Currency& aAlteDed);
+corvalt::Currency kBrutDinNet(const MonthParams& p, const corvalt::Currency& aNet, int16_t aScutSom,
+                              int16_t aScutAsS, int16_t aAsSLaSalMin, int16_t aTipAnga, int16_t aTipContrCAS,
+                              int16_t aScutImp, int16_t aCuDeduc, int16_t aPersIntr,
+                              const corvalt::Currency& aAlteDed);
 
 }  // namespace mod_CalcBNNB

@@ -32,9 +32,9 @@ using myModSF::detail::kWarningIcon;
 
 const QString kCr = QStringLiteral("\r");
 constexpr int kComputedComponents = 10, kSlots = 30;
-// Columns of GCf_SBz.
+// Columns of SBz.
 constexpr int kActivSBz = 0, kDenRepSBz = 2, kPrSBz = 3, kRapAntSBz = 4;
-// Columns of GCf_Sp.
+// Columns of Sp.
 constexpr int kActivSp = 0, kDenRepSp = 3, kPeOreSp = 4, kPrSp = 6, kTranSp = 7, kSflSp = 8, kSfzSp = 9;
 // The edition of the production-output windows that rates negotiated salaries.
 constexpr int kNegotiated = 252;
@@ -43,22 +43,22 @@ constexpr int kNegotiated = 252;
 // {D} (working days), {H} (average working days), {V} (last employee number that is
 // no vacant post), {R} (reference value of the base sums), {N} (fixed number of meal
 // tickets) and a few step-owned names; each mark becomes a bound value in order.
-Value vacantLimit() {
+Value vacantLimit(const MonthParams& p) {
     // Without a configured limit no employee number is a vacant post.
-    if (!GCf_Vacant.isNumeric()) return Value(std::numeric_limits<int32_t>::max());
-    return Value(GCf_Vacant.toInt32());
+    if (!p.Vacant.isNumeric()) return Value(std::numeric_limits<int32_t>::max());
+    return Value(p.Vacant.toInt32());
 }
 
-QMap<QString, Value> programNumbers() {
+QMap<QString, Value> programNumbers(const MonthParams& p) {
     return {{QStringLiteral("U"), Value(int32_t(CCod_Unit))},
-            {QStringLiteral("Y"), Value(int32_t(GCf_A_s))},
-            {QStringLiteral("M"), Value(int32_t(GCf_L_s))},
-            {QStringLiteral("D"), Value(int32_t(GCf_ZiNorm))},
+            {QStringLiteral("Y"), Value(int32_t(p.A_s))},
+            {QStringLiteral("M"), Value(int32_t(p.L_s))},
+            {QStringLiteral("D"), Value(int32_t(p.ZiNorm))},
             // The float's own digits ("21.17"), not its binary expansion.
-            {QStringLiteral("H"), Value(QString::number(double(GCf_NMZL), 'g', 7).toDouble())},
-            {QStringLiteral("V"), vacantLimit()},
-            {QStringLiteral("R"), Value(Num0(GCf_VRSp))},
-            {QStringLiteral("N"), Value(int32_t(GCf_NrTicMasa))}};
+            {QStringLiteral("H"), Value(QString::number(double(p.NMZL), 'g', 7).toDouble())},
+            {QStringLiteral("V"), vacantLimit(p)},
+            {QStringLiteral("R"), Value(Num0(p.VRSp))},
+            {QStringLiteral("N"), Value(int32_t(p.NrTicMasa))}};
 }
 
 struct Bound {
@@ -66,8 +66,8 @@ struct Bound {
     std::vector<Value> values;
 };
 
-Bound bind(const QString& text, const QMap<QString, Value>& extra = {}) {
-    const QMap<QString, Value> numbers = programNumbers();
+Bound bind(const MonthParams& p, const QString& text, const QMap<QString, Value>& extra = {}) {
+    const QMap<QString, Value> numbers = programNumbers(p);
     Bound b;
     b.sql.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -104,16 +104,16 @@ QString onlyChanges(const QString& text) {
     return text + QStringLiteral(" AND (") + differs.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
-void run(const QString& text, const QMap<QString, Value>& extra = {}) {
-    const Bound b = bind(onlyChanges(text), extra);
+void run(const MonthParams& p, const QString& text, const QMap<QString, Value>& extra = {}) {
+    const Bound b = bind(p, onlyChanges(text), extra);
     stravon::DBStatement statement(DBConn, b.sql);
     statement.BindAll(b.values);
     Host().execLog([&statement] { return statement.Text(); });
     statement.Execute();
 }
 
-int32_t count(const QString& text) {
-    const Bound b = bind(text);
+int32_t count(const MonthParams& p, const QString& text) {
+    const Bound b = bind(p, text);
     stravon::DBStatement statement(DBConn, b.sql);
     statement.BindAll(b.values);
     Host().execLog([&statement] { return statement.Text(); });
@@ -153,45 +153,45 @@ QString rateStatement(const QString& assignments, const QString& fields, const Q
     return sql.replace(QStringLiteral("{@tFlds}"), fields);
 }
 
-bool componentInUse(int k) {
-    return Cfg(GCf_SBz, kActivSBz, k) > 0;
+bool componentInUse(const MonthParams& p, int k) {
+    return Cfg(p.SBz, kActivSBz, k) > 0;
 }
-QString componentName(int j) {
-    return GCf_SBz(kDenRepSBz, j).toText().trimmed();
+QString componentName(const MonthParams& p, int j) {
+    return p.SBz(kDenRepSBz, j).toText().trimmed();
 }
-double sp(int column, int i) {
-    return Cfg(GCf_Sp, column, i);
+double sp(const MonthParams& p, int column, int i) {
+    return Cfg(p.Sp, column, i);
 }
-QString slotName(int i) {
-    return GCf_Sp(kDenRepSp, i).toText().trimmed();
+QString slotName(const MonthParams& p, int i) {
+    return p.Sp(kDenRepSp, i).toText().trimmed();
 }
 
 }  // namespace
 
-void kT_CalcTurbo() {
-    kT_Norma();
+void kT_CalcTurbo(const MonthParams& p) {
+    kT_Norma(p);
     for (int16_t j = 0; j < kComputedComponents; ++j)
-        if (!kT_IndemnSBz(j)) break;
-    kT_SalBaza();
-    kT_Tar_OLunOMed();
-    kT_TarifOrar();
-    kT_SalLuna();
-    kT_OreEfLucVacant();
-    kT_SalEfLuc();
-    kT_TichMasa();
+        if (!kT_IndemnSBz(p, j)) break;
+    kT_SalBaza(p);
+    kT_Tar_OLunOMed(p);
+    kT_TarifOrar(p);
+    kT_SalLuna(p);
+    kT_OreEfLucVacant(p);
+    kT_SalEfLuc(p);
+    kT_TichMasa(p);
     for (int16_t i = 0; i < kSlots; ++i)
-        if (!kT_PrSpor(i)) break;
+        if (!kT_PrSpor(p, i)) break;
     for (int16_t i = 0; i < kSlots; ++i)
-        if (!kT_SumSpor(i)) break;
+        if (!kT_SumSpor(p, i)) break;
     for (int16_t i = 0; i < kSlots; ++i)
         if (!kT_LeiSpor(i)) break;
 }
 
-bool kT_Norma() {
+bool kT_Norma(const MonthParams& p) {
     try {
-        run(QStringLiteral(
-                "UPDATE pCorvalt SET Norma=ROUND((CAST(Ore_Zi AS DECIMAL(4,2))+0.00)/Ore_normat,2)") +
-            kW + QStringLiteral(" AND Ore_normat<>0"));
+        run(p, QStringLiteral(
+                   "UPDATE pCorvalt SET Norma=ROUND((CAST(Ore_Zi AS DECIMAL(4,2))+0.00)/Ore_normat,2)") +
+                   kW + QStringLiteral(" AND Ore_normat<>0"));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la actualizarea normei mod_CT::kT_Norma"),
@@ -199,51 +199,53 @@ bool kT_Norma() {
     }
 }
 
-bool kT_IndemnSBz(int16_t j) {
+bool kT_IndemnSBz(const MonthParams& p, int16_t j) {
     const QString n = QString::number(j);
     try {
-        if (!componentInUse(j)) {
-            run(QStringLiteral("UPDATE pExtensii SET Pr_SalBz%1=0,SalBz%1=0").arg(n) + kW);
-        } else if (Cfg(GCf_SBz, kPrSBz, j) > 0) {
+        if (!componentInUse(p, j)) {
+            run(p, QStringLiteral("UPDATE pExtensii SET Pr_SalBz%1=0,SalBz%1=0").arg(n) + kW);
+        } else if (Cfg(p.SBz, kPrSBz, j) > 0) {
             QString base = QStringLiteral("(Ps.Salar");
             for (int k = 0; k < j; ++k)
-                if (componentInUse(k) && Cfg(GCf_SBz, kRapAntSBz, k) > 0)
+                if (componentInUse(p, k) && Cfg(p.SBz, kRapAntSBz, k) > 0)
                     base += QStringLiteral("+Ex.SalBz%1").arg(k);
             base += QLatin1Char(')');
-            run(QStringLiteral("UPDATE pExtensii SET SalBz%1=t.SBi FROM ").arg(n) + kCr +
-                QStringLiteral("(SELECT ") + kKeyColumns +
-                QStringLiteral(",ROUND(CAST(%1*Ex.Pr_SalBz%2/100.00 AS NUMERIC), 0) AS SBi").arg(base, n) +
-                kBothRows + QStringLiteral(") AS t") + kCr + kKeyMatch);
+            run(p, QStringLiteral("UPDATE pExtensii SET SalBz%1=t.SBi FROM ").arg(n) + kCr +
+                       QStringLiteral("(SELECT ") + kKeyColumns +
+                       QStringLiteral(",ROUND(CAST(%1*Ex.Pr_SalBz%2/100.00 AS NUMERIC), 0) AS SBi")
+                           .arg(base, n) +
+                       kBothRows + QStringLiteral(") AS t") + kCr + kKeyMatch);
         } else {
-            run(QStringLiteral("UPDATE pExtensii SET Pr_SalBz%1=t.Pr,SalBz%1=t.SBi FROM ").arg(n) + kCr +
-                QStringLiteral("(SELECT ") + kKeyColumns +
-                QStringLiteral(",0 AS Pr,ROUND(CAST(Ex.SalBz%1 AS NUMERIC),0) AS SBi FROM pExtensii Ex WHERE "
-                               "Ex.Cod_Unit={U} AND Ex.Anul={Y} AND Ex.Luna={M}) AS t")
-                    .arg(n) +
-                kCr + kKeyMatch);
+            run(p, QStringLiteral("UPDATE pExtensii SET Pr_SalBz%1=t.Pr,SalBz%1=t.SBi FROM ").arg(n) + kCr +
+                       QStringLiteral("(SELECT ") + kKeyColumns +
+                       QStringLiteral(
+                           ",0 AS Pr,ROUND(CAST(Ex.SalBz%1 AS NUMERIC),0) AS SBi FROM pExtensii Ex WHERE "
+                           "Ex.Cod_Unit={U} AND Ex.Anul={Y} AND Ex.Luna={M}) AS t")
+                           .arg(n) +
+                       kCr + kKeyMatch);
         }
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la actualizarea indemnizatiei %1 mod_CT::kT_IndemnSBz").arg(j),
-                      QStringLiteral("Eroare la actualizarea indemnizatiei %1 ...").arg(componentName(j)));
+                      QStringLiteral("Eroare la actualizarea indemnizatiei %1 ...").arg(componentName(p, j)));
     }
 }
 
-bool kT_SalBaza() {
+bool kT_SalBaza(const MonthParams& p) {
     bool rounding = false;
     try {
         QString sum = QStringLiteral("(Ps.Salar");
         for (int k = 0; k < kSlots; ++k)
-            if (componentInUse(k)) sum += QStringLiteral("+Ex.SalBz%1").arg(k);
+            if (componentInUse(p, k)) sum += QStringLiteral("+Ex.SalBz%1").arg(k);
         sum += QLatin1Char(')');
-        run(QStringLiteral("UPDATE pCorvalt SET SalBaza=t.SBz FROM ") + kCr + QStringLiteral("(SELECT ") +
-            kKeyColumns + QStringLiteral(",Ps.SalBaza,") + sum + QStringLiteral(" AS SBz") + kBothRows +
-            QStringLiteral(") AS t") + kCr + kKeyMatch);
-        if (Num0(GCf_SBzRot) > 0) {
+        run(p, QStringLiteral("UPDATE pCorvalt SET SalBaza=t.SBz FROM ") + kCr + QStringLiteral("(SELECT ") +
+                   kKeyColumns + QStringLiteral(",Ps.SalBaza,") + sum + QStringLiteral(" AS SBz") +
+                   kBothRows + QStringLiteral(") AS t") + kCr + kKeyMatch);
+        if (Num0(p.SBzRot) > 0) {
             rounding = true;
-            const double step = Num0(GCf_SumRotSBz) == 0 ? 1.0 : Num0(GCf_SumRotSBz);
-            run(QStringLiteral("UPDATE pCorvalt SET SalBaza=F_Rot(SalBaza,{mode},{step})") + kW,
-                {{QStringLiteral("mode"), Value(int32_t(Num0(GCf_ModRotSBz)))},
+            const double step = Num0(p.SumRotSBz) == 0 ? 1.0 : Num0(p.SumRotSBz);
+            run(p, QStringLiteral("UPDATE pCorvalt SET SalBaza=F_Rot(SalBaza,{mode},{step})") + kW,
+                {{QStringLiteral("mode"), Value(int32_t(Num0(p.ModRotSBz)))},
                  {QStringLiteral("step"), Value(step)}});
         }
         return true;
@@ -269,16 +271,16 @@ QString ratesOf(const QString& salary) {
 
 }  // namespace
 
-bool kT_Tar_OLunOMed() {
+bool kT_Tar_OLunOMed(const MonthParams& p) {
     const QString assignments = QStringLiteral("TOMed=t.xTOMed,TOLun=t.xTOLun");
     try {
-        if (Num0(GCf_ModCReal) == kNegotiated) {
-            run(rateStatement(assignments, ratesOf(QStringLiteral("SalNeg")), QString(),
-                              QStringLiteral(" AND Ps.MkSal>0")));
-            run(rateStatement(assignments, ratesOf(QStringLiteral("SalBaza")), QString(),
-                              QStringLiteral(" AND Ps.MkSal=0")));
+        if (Num0(p.ModCReal) == kNegotiated) {
+            run(p, rateStatement(assignments, ratesOf(QStringLiteral("SalNeg")), QString(),
+                                 QStringLiteral(" AND Ps.MkSal>0")));
+            run(p, rateStatement(assignments, ratesOf(QStringLiteral("SalBaza")), QString(),
+                                 QStringLiteral(" AND Ps.MkSal=0")));
         } else {
-            run(rateStatement(assignments, ratesOf(QStringLiteral("SalBaza"))));
+            run(p, rateStatement(assignments, ratesOf(QStringLiteral("SalBaza"))));
         }
         return true;
     } catch (...) {
@@ -287,14 +289,14 @@ bool kT_Tar_OLunOMed() {
     }
 }
 
-bool kT_TarifOrar() {
+bool kT_TarifOrar(const MonthParams& p) {
     const QString columns = QStringLiteral(",Ps.Retea,{@tFlds}");
     const QString assignment = QStringLiteral("TarifOrar=t.xTarifOrar");
     try {
-        run(rateStatement(assignment, QStringLiteral("Ps.TarifOrar,Ps.TOLun AS xTarifOrar"), columns,
-                          QString(), QStringLiteral(" AND (t.Retea%2)=0")));
-        run(rateStatement(assignment, QStringLiteral("Ps.TarifOrar,Ps.TOMed AS xTarifOrar"), columns,
-                          QString(), QStringLiteral(" AND (t.Retea%2)<>0")));
+        run(p, rateStatement(assignment, QStringLiteral("Ps.TarifOrar,Ps.TOLun AS xTarifOrar"), columns,
+                             QString(), QStringLiteral(" AND (t.Retea%2)=0")));
+        run(p, rateStatement(assignment, QStringLiteral("Ps.TarifOrar,Ps.TOMed AS xTarifOrar"), columns,
+                             QString(), QStringLiteral(" AND (t.Retea%2)<>0")));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul TarifOrar - mod_CT::kT_TarifOrar"),
@@ -302,9 +304,10 @@ bool kT_TarifOrar() {
     }
 }
 
-bool kT_SalLuna() {
+bool kT_SalLuna(const MonthParams& p) {
     try {
-        run(rateStatement(QStringLiteral("SalLuna=t.xSalLuna"),
+        run(p,
+            rateStatement(QStringLiteral("SalLuna=t.xSalLuna"),
                           QStringLiteral("ROUND(CAST(Ps.TarifOrar*Ps.Ore_zi*{D} AS NUMERIC),0) AS xSalLuna"),
                           QStringLiteral(",Ps.TarifOrar,Ps.Ore_zi,Ps.SalLuna,{@tFlds}")));
         return true;
@@ -314,11 +317,11 @@ bool kT_SalLuna() {
     }
 }
 
-bool kT_OreEfLucVacant() {
+bool kT_OreEfLucVacant(const MonthParams& p) {
     try {
-        run(rateStatement(QStringLiteral("OreEfLuc=t.xOreEfLuc"),
-                          QStringLiteral("Ps.OreEfLuc,(Ps.Ore_Zi*{D}) AS xOreEfLuc"), QString(),
-                          QStringLiteral(" AND Ps.Marca>{V}")));
+        run(p, rateStatement(QStringLiteral("OreEfLuc=t.xOreEfLuc"),
+                             QStringLiteral("Ps.OreEfLuc,(Ps.Ore_Zi*{D}) AS xOreEfLuc"), QString(),
+                             QStringLiteral(" AND Ps.Marca>{V}")));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul OreEfLucVacant - mod_CT::kT_OreEfLucVacant"),
@@ -326,11 +329,12 @@ bool kT_OreEfLucVacant() {
     }
 }
 
-bool kT_SalEfLuc() {
+bool kT_SalEfLuc(const MonthParams& p) {
     try {
-        run(rateStatement(
-            QStringLiteral("SalEfLuc=t.xSalEfLuc"),
-            QStringLiteral("Ps.SalEfLuc,ROUND(CAST(Ps.OreEfLuc*Ps.TarifOrar AS NUMERIC),0) AS xSalEfLuc")));
+        run(p, rateStatement(
+                   QStringLiteral("SalEfLuc=t.xSalEfLuc"),
+                   QStringLiteral(
+                       "Ps.SalEfLuc,ROUND(CAST(Ps.OreEfLuc*Ps.TarifOrar AS NUMERIC),0) AS xSalEfLuc")));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul SalEfLuc - mod_CT::kT_SalEfLuc"),
@@ -341,9 +345,9 @@ bool kT_SalEfLuc() {
 namespace {
 
 // The number of tickets by the unit's limit, capped and never below 0.
-QString ticketCount() {
+QString ticketCount(const MonthParams& p) {
     QString base, cap;
-    switch (GCf_LimTicMasa) {
+    switch (p.LimTicMasa) {
         case 0:
             base = QStringLiteral("((Ps.OreEfLuc+0.00)/Ps.Ore_Zi)");
             cap = QStringLiteral("{D}");
@@ -367,8 +371,8 @@ QString ticketCount() {
 }
 
 // Who gets tickets, by the unit's rule; empty for a rule the step does not know.
-QString ticketFilter() {
-    switch (GCf_DauTicMasa) {
+QString ticketFilter(const MonthParams& p) {
+    switch (p.DauTicMasa) {
         case 0:
             return QStringLiteral(" AND InAct=0");
         case 1:
@@ -386,23 +390,24 @@ constexpr int kTypedTickets = 4;
 
 }  // namespace
 
-bool kT_TichMasa() {
+bool kT_TichMasa(const MonthParams& p) {
     try {
-        if (GCf_CuTicMasa < 1) {
-            run(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=0,ExcTichMasa=0,NrTichMasa=0") + kW);
+        if (p.CuTicMasa < 1) {
+            run(p, QStringLiteral("UPDATE pCorvalt SET CuTichMasa=0,ExcTichMasa=0,NrTichMasa=0") + kW);
             return true;
         }
-        const QString filter = ticketFilter();
+        const QString filter = ticketFilter(p);
         if (!filter.isNull()) {
-            run(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=1") + kW + QStringLiteral(" AND Marca<={V}") +
-                filter);
-            run(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=0") + kW +
-                QStringLiteral(" AND Marca NOT IN (SELECT Marca FROM pCorvalt") + kW +
-                QStringLiteral(" AND Marca<={V}") + filter + QLatin1Char(')'));
+            run(p, QStringLiteral("UPDATE pCorvalt SET CuTichMasa=1") + kW +
+                       QStringLiteral(" AND Marca<={V}") + filter);
+            run(p, QStringLiteral("UPDATE pCorvalt SET CuTichMasa=0") + kW +
+                       QStringLiteral(" AND Marca NOT IN (SELECT Marca FROM pCorvalt") + kW +
+                       QStringLiteral(" AND Marca<={V}") + filter + QLatin1Char(')'));
         }
-        const QString number = ticketCount();
-        if (!number.isEmpty() && GCf_RotTicMasa != kTypedTickets) {
-            run(QStringLiteral("UPDATE pCorvalt SET NrTichMasa=x.xNrTich FROM ") + kCr +
+        const QString number = ticketCount(p);
+        if (!number.isEmpty() && p.RotTicMasa != kTypedTickets) {
+            run(p,
+                QStringLiteral("UPDATE pCorvalt SET NrTichMasa=x.xNrTich FROM ") + kCr +
                     QStringLiteral(
                         "(SELECT t.CU,t.An,t.Lu,t.Mr,F_Rot(t.NrTich,{rounding},1) AS xNrTich FROM ") +
                     kCr +
@@ -416,10 +421,10 @@ bool kT_TichMasa() {
                         "Ps.Ore_normat<>0) AS t") +
                     kCr + QStringLiteral(") AS x") + kCr +
                     QStringLiteral(" WHERE Cod_Unit=x.CU AND Anul=x.An AND Luna=x.Lu AND Marca=x.Mr"),
-                {{QStringLiteral("rounding"), Value(int32_t(GCf_RotTicMasa))}});
+                {{QStringLiteral("rounding"), Value(int32_t(p.RotTicMasa))}});
         }
-        run(QStringLiteral("UPDATE pCorvalt SET ExcTichMasa=0,NrTichMasa=0") + kW +
-            QStringLiteral(" AND CuTichMasa=0"));
+        run(p, QStringLiteral("UPDATE pCorvalt SET ExcTichMasa=0,NrTichMasa=0") + kW +
+                   QStringLiteral(" AND CuTichMasa=0"));
         return true;
     } catch (...) {
         return failed(QStringLiteral("Eroare la calcul Tichete masa - mod_CT::kT_TichMasa"),
@@ -431,7 +436,7 @@ namespace {
 
 // The bracket value of every employee of the month for whom slot i is active and
 // whose key falls in a bracket of the slot: the query "(SELECT ... ) AS t".
-QString bracketQuery(int i, int mode) {
+QString bracketQuery(const MonthParams& p, int i, int mode) {
     const QString n = QString::number(i);
     const QString person =
         QStringLiteral(" AND Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca AND Ex.NeAc_Sp%1=0").arg(n);
@@ -458,7 +463,7 @@ QString bracketQuery(int i, int mode) {
                    .arg(n);
     }
     QString key;
-    if (sp(kPeOreSp, i) != 0)
+    if (sp(p, kPeOreSp, i) != 0)
         key = QStringLiteral("Ex.Ore_Sp%1").arg(n);
     else
         key = mode == 1 ? QStringLiteral("Ps.A_vec") : QStringLiteral("Ps.OreEfLuc");
@@ -481,31 +486,33 @@ const QString kMonthOfPs = QStringLiteral(" WHERE Ps.Cod_Unit={U} AND Ps.Anul={Y
 
 }  // namespace
 
-bool kT_PrSpor(int16_t i) {
+bool kT_PrSpor(const MonthParams& p, int16_t i) {
     const QString n = QString::number(i);
     try {
-        if (sp(kActivSp, i) <= 0) {
-            run(QStringLiteral(
+        if (sp(p, kActivSp, i) <= 0) {
+            run(p,
+                QStringLiteral(
                     "UPDATE pExtensii SET Ore_Sp%1=0,Pr_Sp%1=0,Sum_Sp%1=0,SFL_Sp%1=0,SFZ_Sp%1=0,Lei_Sp%1=0")
-                    .arg(n) +
-                kW);
+                        .arg(n) +
+                    kW);
             return true;
         }
-        const int mode = int(sp(kTranSp, i));
-        if (!(sp(kPrSp, i) > 0 && mode > 0 && sp(kSflSp, i) == 0)) return true;
+        const int mode = int(sp(p, kTranSp, i));
+        if (!(sp(p, kPrSp, i) > 0 && mode > 0 && sp(p, kSflSp, i) == 0)) return true;
         if (mode > 4) {
             Host().logError(QStringLiteral("Neimplementat in kT_PrSpor"),
                             QStringLiteral("mod calcul permis 0, 1, 4"));
             myModSF::Tell(QStringLiteral("Neimplementat in kT Calcul % sporuri !"), kTitle, kWarningIcon);
             return true;
         }
-        const QString t = bracketQuery(i, mode);
-        run(QStringLiteral("UPDATE pExtensii SET Pr_Sp%1=t.xVl FROM").arg(n) + t + kKeyMatch);
+        const QString t = bracketQuery(p, i, mode);
+        run(p, QStringLiteral("UPDATE pExtensii SET Pr_Sp%1=t.xVl FROM").arg(n) + t + kKeyMatch);
         // Those for whom the slot is inactive are cleared below, not counted here.
         const int32_t outside =
-            count(QStringLiteral("SELECT COUNT(*) AS NrRec FROM pCorvalt Ps, pExtensii Ex") + kMonthOfPs +
-                  kJoin + QStringLiteral(" AND Ex.NeAc_Sp%1=0 AND Ps.Marca NOT IN (SELECT t.Mr FROM").arg(n) +
-                  t + QLatin1Char(')'));
+            count(p, QStringLiteral("SELECT COUNT(*) AS NrRec FROM pCorvalt Ps, pExtensii Ex") + kMonthOfPs +
+                         kJoin +
+                         QStringLiteral(" AND Ex.NeAc_Sp%1=0 AND Ps.Marca NOT IN (SELECT t.Mr FROM").arg(n) +
+                         t + QLatin1Char(')'));
         if (outside > 0) {
             const QString who = mode == 2
                                     ? QStringLiteral(
@@ -513,23 +520,25 @@ bool kT_PrSpor(int16_t i) {
                                           "incadreaza in nicio transa ...")
                                     : QStringLiteral("angajati care nu se incadreaza in nicio transa ...");
             myModSF::Tell(QStringLiteral("Sunt %1 ").arg(outside) + who + myModSF::detail::kLf2 +
-                                  QStringLiteral("Pocent ") + slotName(i) +
-                                  QStringLiteral(" se pune pe 0 pentru acestia."),
-                              kTitle, kWarningIcon);
-            run(QStringLiteral(
+                              QStringLiteral("Pocent ") + slotName(p, i) +
+                              QStringLiteral(" se pune pe 0 pentru acestia."),
+                          kTitle, kWarningIcon);
+            run(p,
+                QStringLiteral(
                     "UPDATE pExtensii SET Pr_Sp%1=x.xVl FROM (SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,"
                     "Ps.Luna AS Lu,Ps.Marca AS Mr,Ps.A_vec,0 AS xVl FROM pCorvalt Ps")
-                    .arg(n) +
-                kMonthOfPs + QStringLiteral(" AND Ps.Marca NOT IN (SELECT t.Mr FROM") + t +
-                QStringLiteral(")) AS x WHERE Cod_Unit=x.CU AND Anul=x.An AND Luna=x.Lu AND Marca=x.Mr"));
+                        .arg(n) +
+                    kMonthOfPs + QStringLiteral(" AND Ps.Marca NOT IN (SELECT t.Mr FROM") + t +
+                    QStringLiteral(")) AS x WHERE Cod_Unit=x.CU AND Anul=x.An AND Luna=x.Lu AND Marca=x.Mr"));
         }
-        run(QStringLiteral("UPDATE pExtensii SET Pr_Sp%1=0,Sum_Sp%1=0").arg(n) + kW +
-            QStringLiteral(" AND NeAc_Sp%1>0").arg(n));
+        run(p, QStringLiteral("UPDATE pExtensii SET Pr_Sp%1=0,Sum_Sp%1=0").arg(n) + kW +
+                   QStringLiteral(" AND NeAc_Sp%1>0").arg(n));
         return true;
     } catch (...) {
         return failed(
             QStringLiteral("Eroare la calcul PrSpor - mod_CT::kT_PrSpor(%1)").arg(i),
-            QStringLiteral("Eroare la calculul procent spor ") + slotName(i) + QStringLiteral(" ..."), true);
+            QStringLiteral("Eroare la calculul procent spor ") + slotName(p, i) + QStringLiteral(" ..."),
+            true);
     }
 }
 
@@ -537,63 +546,64 @@ namespace {
 
 // "UPDATE pExtensii SET <column>=t.<value> FROM" the employees of the month for whom
 // slot i is active, with `fields` computed for each.
-void updateSlot(int i, const QString& column, const QString& value, const QString& fields,
-                const QString& condition = QString()) {
-    run(QStringLiteral("UPDATE pExtensii SET %1%2=t.%3 FROM").arg(column).arg(i).arg(value) +
-        QStringLiteral("(SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,Ps.Luna AS Lu,Ps.Marca AS Mr,") + fields +
-        QStringLiteral(" FROM pCorvalt Ps, pExtensii Ex") + kMonthOfPs + kJoin +
-        QStringLiteral(" AND Ex.NeAc_Sp%1=0").arg(i) + condition + QStringLiteral(") AS t") + kKeyMatch);
+void updateSlot(const MonthParams& p, int i, const QString& column, const QString& value,
+                const QString& fields, const QString& condition = QString()) {
+    run(p, QStringLiteral("UPDATE pExtensii SET %1%2=t.%3 FROM").arg(column).arg(i).arg(value) +
+               QStringLiteral("(SELECT Ps.Cod_Unit AS CU,Ps.Anul AS An,Ps.Luna AS Lu,Ps.Marca AS Mr,") +
+               fields + QStringLiteral(" FROM pCorvalt Ps, pExtensii Ex") + kMonthOfPs + kJoin +
+               QStringLiteral(" AND Ex.NeAc_Sp%1=0").arg(i) + condition + QStringLiteral(") AS t") +
+               kKeyMatch);
 }
 
-void clearInactive(int i, const QString& columns) {
+void clearInactive(const MonthParams& p, int i, const QString& columns) {
     QString assignments;
     for (const QString& c : columns.split(QLatin1Char(',')))
         assignments += (assignments.isEmpty() ? QString() : QStringLiteral(",")) + c + QString::number(i) +
                        QStringLiteral("=0");
-    run(QStringLiteral("UPDATE pExtensii SET ") + assignments + kW +
-        QStringLiteral(" AND NeAc_Sp%1>0").arg(i));
+    run(p, QStringLiteral("UPDATE pExtensii SET ") + assignments + kW +
+               QStringLiteral(" AND NeAc_Sp%1>0").arg(i));
 }
 
 }  // namespace
 
-bool kT_SumSpor(int16_t i) {
+bool kT_SumSpor(const MonthParams& p, int16_t i) {
     const QString n = QString::number(i);
     try {
-        if (sp(kActivSp, i) <= 0) return true;
-        if (sp(kPrSp, i) > 0) {
-            if (sp(kSflSp, i) == 0) {
+        if (sp(p, kActivSp, i) <= 0) return true;
+        if (sp(p, kPrSp, i) > 0) {
+            if (sp(p, kSflSp, i) == 0) {
                 updateSlot(
-                    i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
+                    p, i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
                     QStringLiteral("Ex.Sum_Sp%1,ROUND(CAST(Ex.Pr_Sp%1*Ps.SalBaza/100.00 AS NUMERIC),0) AS "
                                    "xSum_Sp")
                         .arg(n));
-                clearInactive(i, QStringLiteral("Pr_Sp,Sum_Sp"));
-            } else if (sp(kTranSp, i) == 0) {
-                if (sp(kSflSp, i) == 2)
-                    updateSlot(i, QStringLiteral("SFL_Sp"), QStringLiteral("xSFL_Sp"),
+                clearInactive(p, i, QStringLiteral("Pr_Sp,Sum_Sp"));
+            } else if (sp(p, kTranSp, i) == 0) {
+                if (sp(p, kSflSp, i) == 2)
+                    updateSlot(p, i, QStringLiteral("SFL_Sp"), QStringLiteral("xSFL_Sp"),
                                QStringLiteral(
                                    "Ex.SFL_Sp%1,ROUND(CAST((Ps.Ore_Zi+0.00)/Ps.Ore_normat*{R} AS NUMERIC),0) "
                                    "AS xSFL_Sp")
                                    .arg(n),
                                QStringLiteral(" AND Ps.Ore_normat<>0"));
                 updateSlot(
-                    i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
+                    p, i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
                     QStringLiteral("Ex.Sum_Sp%1,ROUND(CAST(Ex.Pr_Sp%1*Ex.SFL_Sp%1/100.00 AS NUMERIC),0) AS "
                                    "xSum_Sp")
                         .arg(n));
-                clearInactive(i, QStringLiteral("Pr_Sp,SFL_Sp,Sum_Sp"));
+                clearInactive(p, i, QStringLiteral("Pr_Sp,SFL_Sp,Sum_Sp"));
             }
-        } else if (sp(kSfzSp, i) > 0) {
+        } else if (sp(p, kSfzSp, i) > 0) {
             updateSlot(
-                i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
+                p, i, QStringLiteral("Sum_Sp"), QStringLiteral("xSum_Sp"),
                 QStringLiteral("Ex.Sum_Sp%1,ROUND(CAST(Ex.SFZ_Sp%1*{D} AS NUMERIC),0) AS xSum_Sp").arg(n));
-            clearInactive(i, QStringLiteral("Pr_Sp,SFZ_Sp,Sum_Sp"));
+            clearInactive(p, i, QStringLiteral("Pr_Sp,SFZ_Sp,Sum_Sp"));
         }
         return true;
     } catch (...) {
         return failed(
             QStringLiteral("Eroare la calcul SumSpor - mod_CT::kT_SumSpor(%1)").arg(i),
-            QStringLiteral("Eroare la calculul sporului lunar ") + slotName(i) + QStringLiteral(" ..."),
+            QStringLiteral("Eroare la calculul sporului lunar ") + slotName(p, i) + QStringLiteral(" ..."),
             true);
     }
 }

@@ -18,37 +18,39 @@
 
 #include <cstdint>
 
+#include "shell/MonthParams.h"
+
 namespace mod_CalcTurbo {
 
 // Every step below, in order; the slot loops stop at the first slot that fails, a
 // failed step does not stop the later ones.
-void kT_CalcTurbo();
+void kT_CalcTurbo(const MonthParams& p);
 
-bool kT_Norma();
+bool kT_Norma(const MonthParams& p);
 // Component j (0 to 9): cleared when not in use, else its amount from its percent of
 // the salary and of the earlier components that join the base, or its fixed amount
 // rounded.
-bool kT_IndemnSBz(int16_t j);
+bool kT_IndemnSBz(const MonthParams& p, int16_t j);
 // Salar plus the components in use, rounded by F_Rot when the base-salary rounding
 // is on.
-bool kT_SalBaza();
-bool kT_Tar_OLunOMed();
+bool kT_SalBaza(const MonthParams& p);
+bool kT_Tar_OLunOMed(const MonthParams& p);
 // TOLun for an even network (Retea), TOMed for an odd one.
-bool kT_TarifOrar();
-bool kT_SalLuna();
-bool kT_OreEfLucVacant();
-bool kT_SalEfLuc();
+bool kT_TarifOrar(const MonthParams& p);
+bool kT_SalLuna(const MonthParams& p);
+bool kT_OreEfLucVacant(const MonthParams& p);
+bool kT_SalEfLuc(const MonthParams& p);
 // CuTichMasa by the unit's rule of who gets tickets; NrTichMasa of those marked and
 // not excepted (left as typed under the manual rounding); the unmarked lose the
 // exception and the number.
-bool kT_TichMasa();
+bool kT_TichMasa(const MonthParams& p);
 // The bracket percent of slot i (0 to 29); an inactive slot is cleared. Employees
 // for whom the slot is active and who match no bracket are counted in one warning
 // and get 0.
-bool kT_PrSpor(int16_t i);
+bool kT_PrSpor(const MonthParams& p, int16_t i);
 // The monthly sum of slot i from its percent of the base salary or of its base sum,
 // or from its sum per working day.
-bool kT_SumSpor(int16_t i);
+bool kT_SumSpor(const MonthParams& p, int16_t i);
 // The amounts Lei_Sp<i> are computed per employee in the payroll run: nothing to do.
 bool kT_LeiSpor(int16_t i);
 

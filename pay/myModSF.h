@@ -11,6 +11,11 @@
 // unlisted-mode boxes; any other value keeps them quiet. Boxes of failures caught by
 // a function's own handler are shown regardless.
 //
+// The month's parameters. A function that depends on the month's settings takes them
+// as its first argument, `p` (shell/MonthParams.h), and reads no global: the payroll
+// run hands in the object it built once for the month, a window or list
+// MonthParams::Current() built at the call.
+//
 // Failures. A function with its own handler logs, shows its box and returns 0; one
 // without lets the error reach its caller. Either way a failure that the function
 // swallows (its handler, a data error, an unlisted mode) leaves a failure record,
@@ -30,6 +35,7 @@
 #include "pay/PayRecord.h"
 #include "platform/value/Value.h"
 #include "shell/Decimal.h"
+#include "shell/MonthParams.h"
 
 class QWidget;
 
@@ -51,11 +57,12 @@ using modGenerals::Dec;
 // ---- General helpers ----
 
 // The product of two numbers rounded to aRound decimals, as an exact decimal: half
-// up (GCf_InRon <> 0) or half to even (GCf_InRon = 0). A failure gives 0 after its
+// up (InRon <> 0) or half to even (InRon = 0). A failure gives 0 after its
 // logged error and box.
-Dec kProdus(const corvalt::Value& aFactor1, const corvalt::Value& aFactor2, const corvalt::Value& aRound);
+Dec kProdus(const MonthParams& p, const corvalt::Value& aFactor1, const corvalt::Value& aFactor2,
+            const corvalt::Value& aRound);
 // kProdus(aInteger, aReal, 0).
-Dec kProdus0(int16_t aInteger, double aReal);
+Dec kProdus0(const MonthParams& p, int16_t aInteger, double aReal);
 
 // The value of the first band of a tranche table (a ValueMatrix of rows lower bound,
 // upper bound, value; one column per band) with lower <= aValue <= upper; 0 when none
@@ -64,35 +71,37 @@ corvalt::Value kTransa(const corvalt::Value& aTable, const corvalt::Value& aValu
 
 // Ore_Zi of the employee's month row; a failure is logged and raised again with
 // source "myModSF::GetOreZi()".
-int16_t GetOreZi(int32_t aMarca);
+int16_t GetOreZi(const MonthParams& p, int32_t aMarca);
 // Called before the one-employee recalculation; does nothing.
 void PreCalcBrut(int32_t aMarca);
 
 // ---- Base salary and its components ----
 
 // The base salary: Salar (or the salary-law cut of SalBaza_S) plus the components of
-// GCf_SBz, percent ones written into SalBz<i> (window mode: frmC_DaSal's boxes),
+// SBz, percent ones written into SalBz<i> (window mode: frmC_DaSal's boxes),
 // rounded by the base-salary rounding. A failure gives 0 after its log line (and, in
 // window mode, its box).
-Dec kSalarBaza(const PayRecord& rec, int16_t onScreen);
+Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen);
 // Writes the component amounts SalBz<i> and their total SalBaza (window mode: the
 // boxes of frmC_DaSal). Failures reach the caller.
-void kIndemnSBz(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+void kIndemnSBz(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+                int16_t showMsg);
 // Salar plus the components, percent ones written into SalBz<j>; in window mode from
 // frmC_DaSal's DBtx_Salar and aWindow's DBtx_PrSbz(j) / DBtx_SBz(j). Failures reach
 // the caller.
-Dec kSalarBazaSF(const PayRecord& rcs, int16_t onScreen, QWidget* aWindow);
+Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen, QWidget* aWindow);
 
 // ---- Increments ----
 
 // The full-month amounts Sum_Sp<i> (and tranche percents Pr_Sp<i>) of every increment;
 // window mode fills frmC_DaSal's boxes. Failures reach the caller.
-void kSumSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
 // The amounts due Lei_Sp<i> in proportion to the time worked; window mode does
 // nothing. Failures reach the caller.
-void kLeiSpor(const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
 // The reduced kSumSpor of the per-activity window (window mode: aWindow's boxes).
-void kSumSporAct(const PayRecord& rec, int16_t onScreen, QWidget* aWindow, int16_t showMsg);
+void kSumSporAct(const MonthParams& p, const PayRecord& rec, int16_t onScreen, QWidget* aWindow,
+                 int16_t showMsg);
 
 struct SporTotals {
     corvalt::Currency permanent;
@@ -100,47 +109,49 @@ struct SporTotals {
 };
 // Sum_Sp<i> of the active increments (from November 2023 only those granted), split
 // by Perm_Sp; zeros in window mode.
-SporTotals kTotSumSpor(const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+SporTotals kTotSumSpor(const MonthParams& p, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
 // The same over Lei_Sp<i>.
-SporTotals kTotLeiSpor(const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+SporTotals kTotLeiSpor(const MonthParams& p, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
 
 // ---- Hourly rates ----
 
 // Writes TOMed, TOLun, TOMedRef, TOLunRef, TarifOrar, TarifOrarRef, SalLuna and
 // TOrarL285. Failures reach the caller.
-void kTarifeOrare(const PayRecord& rec);
-// The hourly base of night work, by GCf_BzSpNoapte; an unlisted mode gives 0 (with
+void kTarifeOrare(const MonthParams& p, const PayRecord& rec);
+// The hourly base of night work, by BzSpNoapte; an unlisted mode gives 0 (with
 // its box when showMsg = -1), a failure 0 after its log line and box.
-corvalt::Value kBzNoapte(const PayRecord& rec, const PayRecord& rec2, int16_t showMsg);
-// The hourly base of hours worked on free days, by GCf_BzSpZLib.
-corvalt::Value kBzZLib(const PayRecord& rec, const PayRecord& rec2, int16_t showMsg);
+corvalt::Value kBzNoapte(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2, int16_t showMsg);
+// The hourly base of hours worked on free days, by BzSpZLib.
+corvalt::Value kBzZLib(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2, int16_t showMsg);
 
 // ---- Planned advance and meal tickets ----
 
-// The advance percent: GCf_PrGenAvans, or the employee's PrAva, or 0.
-double kPrAva(const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-// The planned advance: PrAva of SalBaza rounded (to GCf_RotAvans when set), or the
+// The advance percent: PrGenAvans, or the employee's PrAva, or 0.
+double kPrAva(const MonthParams& p, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+// The planned advance: PrAva of SalBaza rounded (to RotAvans when set), or the
 // typed AvaPlan rounded; 0 without the planned advance.
-corvalt::Currency kAvaPlan(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-// The meal tickets due for aOre hours worked, by GCf_LimTicMasa and GCf_RotTicMasa.
+corvalt::Currency kAvaPlan(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                           int16_t onScreen, int16_t showMsg);
+// The meal tickets due for aOre hours worked, by LimTicMasa and RotTicMasa.
 // Failures (daily or norm hours 0, more than 32767 tickets) reach the caller.
-int16_t kNrTichMasa(int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t aZDeleg);
+int16_t kNrTichMasa(const MonthParams& p, int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t aZDeleg);
 
 // The meal tickets of the month: writes CuTichMasa, ExcTichMasa, NrTichMasa and, with
 // tickets in use, ValTichMasa (window mode: frmC_Pontaj's ck_CuTichMasa,
 // ck_ExcTichMasa, DBtx_NrTichMasa, DBtx_ValTichMasa). The number is recomputed by
-// kNrTichMasa unless excepted or GCf_RotTicMasa = 4. Failures reach the caller.
-void kTichMasa(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+// kNrTichMasa unless excepted or RotTicMasa = 4. Failures reach the caller.
+void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+               int16_t showMsg);
 
 // ---- Timesheet hour total and output amount ----
 // Every hour and day of the timesheet as hours: Ore_Zi x days + hours, rounded half
 // to even to a 16-bit integer (window mode: frmC_Pontaj's boxes). Traced as
 // "kOrePont = <n>". Failures (beyond 32767) reach the caller.
-int16_t kOrePont(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt, int16_t onScreen,
-                 int16_t showMsg);
+int16_t kOrePont(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
+                 int16_t onScreen, int16_t showMsg);
 // The output amount LeiReal (with LeiAcord, LeiRegie, RealBN, Realiz) by the
-// production-output edition GCf_ModCReal. Failures reach the caller.
-void kLeiReal(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
+// production-output edition ModCReal. Failures reach the caller.
+void kLeiReal(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
 
 // aSalarBaza / aOreCalcul in double. Hours 0 or negative give 0, with the stop box
 // "Numarul de ore de calcul trebuie sa fie pozitiv ..." when showMsg = -1; a
@@ -152,21 +163,34 @@ double kTarifPeOra(double aSalarBaza, float aOreCalcul, int16_t showMsg);
 // elements. Each amount calls its base first with its own arguments. With onScreen =
 // -1 the days and typed bases are read from frmC_Pontaj's boxes. An unlisted base
 // mode gives 0 (with its box when showMsg = -1); other failures reach the caller.
-corvalt::Value kBzStudii(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLeiStudii(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Value kBzEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLeiEvFam(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLeiOblig(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLeiDeleg(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-// Capped at round(0.75 x days x GCf_SalMed / GCf_ZiNorm).
-corvalt::Currency kLei75(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLei75Plus(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Value kBzTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLeiTM(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Value kBzIB(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLeiIB(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-// Technical unemployment: base and amount in one, capped when GCf_SoTehPlafonat = 1.
-corvalt::Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                         int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                             int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                        int16_t showMsg);
+corvalt::Currency kLeiEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                            int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiOblig(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                            int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiDeleg(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                            int16_t onScreen, int16_t showMsg);
+// Capped at round(0.75 x days x SalMed / ZiNorm).
+corvalt::Currency kLei75(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                         int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLei75Plus(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                             int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzTM(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                     int16_t showMsg);
+corvalt::Currency kLeiTM(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                         int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzIB(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                     int16_t showMsg);
+corvalt::Currency kLeiIB(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                         int16_t onScreen, int16_t showMsg);
+// Technical unemployment: base and amount in one, capped when SoTehPlafonat = 1.
+corvalt::Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                            int16_t onScreen, int16_t showMsg);
 
 // ---- Daily bases of special days and the guard base ----
 // The daily base of obligation days (typed LZOblig of rec2), of the two kinds of days
@@ -174,93 +198,115 @@ corvalt::Currency kLeiSoTeh(const PayRecord& rcs, const PayRecord& rcsExt, int16
 // the hour (LODeleg). onScreen <> 0 reads the typed base from frmC_Pontaj. A failure
 // gives 0 after its log line and box; an unlisted mode 0 (box when showMsg = -1).
 // Mode 5 of kBzOblig reads the employee's increments with one bound statement.
-corvalt::Value kBzOblig(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
-corvalt::Value kBz75(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
-corvalt::Value kBz75Plus(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
-corvalt::Value kBzDeleg(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzOblig(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+                        int16_t showMsg);
+corvalt::Value kBz75(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+                     int16_t showMsg);
+corvalt::Value kBz75Plus(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt,
+                         int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+                        int16_t showMsg);
 
 // ---- Elements paid by the hour ----
 // Amounts rounded half up to whole units. Negative night, free-day, by-the-hour and
 // first two guard counts give 0 (with the data-error box when showMsg = -1). The
 // handled step's failure is logged and boxed and gives 0; other failures reach the
 // caller.
-corvalt::Currency kLeiNoapte(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLeiZlib(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-// The hourly base of hours paid by the hour, by GCf_BzPlCuOra (mode 0 in window mode:
+corvalt::Currency kLeiNoapte(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                             int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiZlib(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                           int16_t onScreen, int16_t showMsg);
+// The hourly base of hours paid by the hour, by BzPlCuOra (mode 0 in window mode:
 // the text of DBtx_LeiOra).
-corvalt::Value kBzCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLeiCuOra(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-// Guard duty: the four counts at GCf_PrGarda..4 percent of the hourly rate of
-// aBazaGarda (over the average month when GCf_BzGarda holds "OMed").
-corvalt::Currency kLeiGarda(int16_t aOre1, int16_t aOre2, int16_t aOre3, int16_t aOre4, int16_t aOreNormat,
-                            const corvalt::Currency& aOreZi, const corvalt::Currency& aBazaGarda, int16_t onScreen,
-                            int16_t showMsg);
-// The hourly base of overtime, by GCf_BzOreSup.
-corvalt::Value kBzSupli(const PayRecord& rcs, int16_t showMsg);
-// Overtime: the increment only (GCf_TipKOreSup = 0) or the hours and their increment.
-corvalt::Currency kLeiSupli(const PayRecord& rcs, float aOreSup0, float aOreSup1, float aOreSup2, int16_t onScreen,
-                            int16_t showMsg);
-corvalt::Value kBzOreReduse(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-corvalt::Currency kLeiOreReduse(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-// Interruptions: hours x base (by GCf_BzIntre) x percent / 100. Mode 4 asks the
+corvalt::Value kBzCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                        int16_t showMsg);
+corvalt::Currency kLeiCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                            int16_t onScreen, int16_t showMsg);
+// Guard duty: the four counts at PrGarda..4 percent of the hourly rate of
+// aBazaGarda (over the average month when BzGarda holds "OMed").
+corvalt::Currency kLeiGarda(const MonthParams& p, int16_t aOre1, int16_t aOre2, int16_t aOre3, int16_t aOre4,
+                            int16_t aOreNormat, const corvalt::Currency& aOreZi,
+                            const corvalt::Currency& aBazaGarda, int16_t onScreen, int16_t showMsg);
+// The hourly base of overtime, by BzOreSup.
+corvalt::Value kBzSupli(const MonthParams& p, const PayRecord& rcs, int16_t showMsg);
+// Overtime: the increment only (TipKOreSup = 0) or the hours and their increment.
+corvalt::Currency kLeiSupli(const MonthParams& p, const PayRecord& rcs, float aOreSup0, float aOreSup1,
+                            float aOreSup2, int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                            int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                                int16_t onScreen, int16_t showMsg);
+// Interruptions: hours x base (by BzIntre) x percent / 100. Mode 4 asks the
 // database function Corvalt_BazaLeiIntreruperi; its failure reaches the caller with
 // the failure record set.
-corvalt::Currency kLeiIntre(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
-// The guard-duty base: the typed BazaGarda, or the parts listed in GCf_BzGarda
+corvalt::Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
+                            int16_t onScreen, int16_t showMsg);
+// The guard-duty base: the typed BazaGarda, or the parts listed in BzGarda
 // ("+" before each whole token: Salar, ProcInd<n>, Indemn<n>, Spor<n>).
-corvalt::Currency kBzGarda(const PayRecord& rec, const PayRecord& recExt);
+corvalt::Currency kBzGarda(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt);
 
 // ---- Annual leave ----
 
 // Leave days taken in the year up to and including the working month: the days of
 // months 1 to month-1 kept two characters each in pConcStat.CoEf, plus the month's
 // pExtensii.zConc. A failure is logged and boxed and gives the days summed until it.
-int16_t kZiConcEf(int32_t aMarca);
+int16_t kZiConcEf(const MonthParams& p, int32_t aMarca);
 // Leave days due in the year: the stored zCon_NTot when the database has
 // SP_CalculConcediuAnual (asked of the catalogue snapshot) or no seniority rule,
-// else the seniority's band of the leave tranche table (GCf_TranseC; the employee's
+// else the seniority's band of the leave tranche table (TranseC; the employee's
 // CoNrTransa with several tables: below 1 boxes and raises 9999). Window mode reads
 // aWindow's DBtx_Vec and DBcb_NrTbCon. Failures reach the caller.
-int16_t kZileConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, QWidget* aWindow,
-                  int16_t showMsg);
+int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                  QWidget* aWindow, int16_t showMsg);
 // The leave amount: Rot(ZConc x (MedZCo1 + MedZCo2), 0, 1); window mode frmC_Pontaj's
 // DBtx_ZCon (whole days, half to even), DBtx_MedZCo1, DBtx_MedZCo2.
 corvalt::Currency kLeiConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
 
 // ---- Leave pay bases ----
-// Both by the leave-pay mode: GCf_ParticConc, or with GCf_KConcIndiv set the
+// Both by the leave-pay mode: ParticConc, or with KConcIndiv set the
 // employee's ModKConc (of recExt) unless it is -1; a mode without a formula gives 0.
 // The monthly leave base BzConc; the fields of the month come from rec. Failures
 // reach the caller.
-corvalt::Currency kBazaConc(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kBazaConc(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt,
+                            int16_t onScreen, int16_t showMsg);
 // The daily leave average MedZCo1 from the stored BzConc (modes 0 and 1: of recExt;
 // the others: of rec), or the typed MedZCo1 in mode 255. Failures reach the caller.
-corvalt::Currency kMedZCo1(const PayRecord& rec, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+corvalt::Currency kMedZCo1(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt,
+                           int16_t onScreen, int16_t showMsg);
 
 // The leave bases of the three months kept in the employee's p[Arh]ConcStat row of
 // the month. A missing row is inserted (key only) and gives 0; three months without
 // working days give 0. A failure is logged and boxed and gives 0. The two 16-bit
 // values after the employee number are not read.
-// GCf_ZiNorm x (SbSP1 + SbSP2 + SbSP3) / (ZL1 + ZL2 + ZL3).
-corvalt::Currency kBazaConcMed3LSbSP(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+// ZiNorm x (SbSP1 + SbSP2 + SbSP3) / (ZL1 + ZL2 + ZL3).
+corvalt::Currency kBazaConcMed3LSbSP(const MonthParams& p, int32_t aMarca, int16_t aUnused1,
+                                     int16_t aUnused2);
 // The base salaries of the three archived months before the month, per working day
-// of the three months, times GCf_ZiNorm; aReduce = -1 takes 3.5 / 4 of it.
-corvalt::Currency kBazaConcMed3LSb(int32_t aMarca, int16_t aUnused1, int16_t aUnused2, int16_t aReduce);
+// of the three months, times ZiNorm; aReduce = -1 takes 3.5 / 4 of it.
+corvalt::Currency kBazaConcMed3LSb(const MonthParams& p, int32_t aMarca, int16_t aUnused1, int16_t aUnused2,
+                                   int16_t aReduce);
 // The same average over VenBr1..3; the four differ only in their messages.
-corvalt::Currency kBazaConcMed3LVenBr(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
-corvalt::Currency kBazaConcMed3LVenBr71(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
-corvalt::Currency kBazaConcMed3LVenBr72(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
-corvalt::Currency kBazaConcMed3LVenBr73(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+corvalt::Currency kBazaConcMed3LVenBr(const MonthParams& p, int32_t aMarca, int16_t aUnused1,
+                                      int16_t aUnused2);
+corvalt::Currency kBazaConcMed3LVenBr71(const MonthParams& p, int32_t aMarca, int16_t aUnused1,
+                                        int16_t aUnused2);
+corvalt::Currency kBazaConcMed3LVenBr72(const MonthParams& p, int32_t aMarca, int16_t aUnused1,
+                                        int16_t aUnused2);
+corvalt::Currency kBazaConcMed3LVenBr73(const MonthParams& p, int32_t aMarca, int16_t aUnused1,
+                                        int16_t aUnused2);
 // The same average over VenNt1..3.
-corvalt::Currency kBazaConcMed3LVenNt(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+corvalt::Currency kBazaConcMed3LVenNt(const MonthParams& p, int32_t aMarca, int16_t aUnused1,
+                                      int16_t aUnused2);
 // The average of CoefLu_1..3 (to 0.001, kept in Coef_Con, written only when it
 // changes) times SalBaza + Sum_Sp0. A failure of the first read reaches the caller.
-corvalt::Currency kBazaConcDravello(int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
-// GCf_ZiNorm x aOreZi x (BCc1 + BCc2 + BCc3) / (BTc1 + BTc2 + BTc3).
-corvalt::Currency kBazaConcTervald(int32_t aMarca, int16_t aOreZi, int16_t aUnused1, int16_t aUnused2);
+corvalt::Currency kBazaConcDravello(const MonthParams& p, int32_t aMarca, int16_t aUnused1, int16_t aUnused2);
+// ZiNorm x aOreZi x (BCc1 + BCc2 + BCc3) / (BTc1 + BTc2 + BTc3).
+corvalt::Currency kBazaConcTervald(const MonthParams& p, int32_t aMarca, int16_t aOreZi, int16_t aUnused1,
+                                   int16_t aUnused2);
 // From the row: SalBaza (plus Sum_Sp0 when increment 0 is a percent one) plus the
 // percents of the other percent increments but 6, at most 10, of SalBaza.
-corvalt::Currency kBazaConcHarnwick(const PayRecord& rcs, int16_t aUnused1, int16_t aUnused2);
+corvalt::Currency kBazaConcHarnwick(const MonthParams& p, const PayRecord& rcs, int16_t aUnused1,
+                                    int16_t aUnused2);
 
 // ---- Sick-leave certificate pay ----
 
@@ -272,12 +318,13 @@ struct SumeFB {
     corvalt::Currency LBU_diferente, LBA_diferente, LBDifTot;  // the corrections as passed, their sum
 };
 // The daily rate is aPrClcFB % of aBazaZil at the simple level or with aAccBzZClc > 0,
-// else aBzZClc; each part is rounded half up to whole units; GCf_iCop2DTM > 0 makes a
-// type-1 certificate all 0; GCf_RotFB > 0 rounds a positive total up to its step and
+// else aBzZClc; each part is rounded half up to whole units; iCop2DTM > 0 makes a
+// type-1 certificate all 0; RotFB > 0 rounds a positive total up to its step and
 // splits it in proportion. No database access.
-SumeFB kSumeFB(int16_t aCodBoala, int16_t aPrClcFB, int16_t aAccBzZClc, corvalt::Currency aBazaZil,
-               corvalt::Currency aBzZClc, int16_t aZBU, int16_t aZBUMaj, int16_t aZBA, int16_t aZBAMaj,
-               int16_t aProcMaj, corvalt::Currency aLBU_diferente, corvalt::Currency aLBA_diferente);
+SumeFB kSumeFB(const MonthParams& p, int16_t aCodBoala, int16_t aPrClcFB, int16_t aAccBzZClc,
+               corvalt::Currency aBazaZil, corvalt::Currency aBzZClc, int16_t aZBU, int16_t aZBUMaj,
+               int16_t aZBA, int16_t aZBAMaj, int16_t aProcMaj, corvalt::Currency aLBU_diferente,
+               corvalt::Currency aLBA_diferente);
 
 }  // namespace myModSF
 

@@ -22,6 +22,7 @@
 #include "pay/Failure.h"
 #include "pay/PayRecord.h"
 #include "platform/value/Value.h"
+#include "shell/MonthParams.h"
 
 namespace myModSF {
 
@@ -41,33 +42,33 @@ corvalt::Currency kDedPersSupliEf(const corvalt::Currency& p, const corvalt::Cur
 QString NextMonthLiteral(int year, int month);
 
 // The net pay of the employee of the record: writes the
-// deductions, VenitNet, the tax fields (with GCf_curecalculimpozit >= 1), the rounded
+// deductions, VenitNet, the tax fields (with curecalculimpozit >= 1), the rounded
 // advances, AltePlati, AvantajeInAvans and Disponibil; stores NrPrsIntr itself when
 // the dependants' count changed it. Failures reach the caller.
-void CalcDisp(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
+void CalcDisp(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
 
 // The planned instalment Rata_Plan of each of the employee's debts of the month (mode
 // >= 0), stored row by row. A failure stops the remaining rows (those updated keep
 // their plan), is logged and boxed, and leaves a failure record.
-void kDatorii(const PayRecord& rec, const PayRecord& recExt);
+void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt);
 
 // The month's total of one deduction kind of the employee's debts: union dues
 // (Rata_Plat of Se_Ded 1), professional-association dues (2), private pension (the
-// plans Rata_Plan of 3; 0 with GCf_CuAlteDed = 0) and health premiums (Rata_Plat of
+// plans Rata_Plan of 3; 0 with CuAlteDed = 0) and health premiums (Rata_Plat of
 // 4). No debt of the kind: 0. A failure is logged and boxed and gives 0.
-corvalt::Currency CalcSind(const PayRecord& rec);
-corvalt::Currency CalcAsPr(const PayRecord& rec);
-corvalt::Currency CalcPenP(const PayRecord& rec);
-corvalt::Currency CalcPenS(const PayRecord& rec);
+corvalt::Currency CalcSind(const MonthParams& p, const PayRecord& rec);
+corvalt::Currency CalcAsPr(const MonthParams& p, const PayRecord& rec);
+corvalt::Currency CalcPenP(const MonthParams& p, const PayRecord& rec);
+corvalt::Currency CalcPenS(const MonthParams& p, const PayRecord& rec);
 
 // The planned deductions: every debt row of the employee at its plan, capped by
 // Rata_Max when that is positive.
-corvalt::Currency CalcDeRetinut(int32_t marca);
+corvalt::Currency CalcDeRetinut(const MonthParams& p, int32_t marca);
 // Distributes `available` over the employee's debts in the order Secv, Cod_Dato,
 // Cod_Bene, writing Rata_Plat of every row; the total deducted.
-corvalt::Currency CalcRetineri(int32_t marca, corvalt::Currency available);
+corvalt::Currency CalcRetineri(const MonthParams& p, int32_t marca, corvalt::Currency available);
 // RestPlata and RestPlCard of the record.
-void CalcRestPl(const PayRecord& rec);
+void CalcRestPl(const MonthParams& p, const PayRecord& rec);
 
 namespace detail {
 
@@ -79,7 +80,7 @@ struct NetWork {
 };
 
 // The second half of CalcDisp: tax, advances, Disponibil.
-void CalcDispTax(const PayRecord& rec, const NetWork& w);
+void CalcDispTax(const MonthParams& p, const PayRecord& rec, const NetWork& w);
 
 // A field as money; Null raises 94, as in the arithmetic of the original.
 inline corvalt::Currency cur(const PayRecord& r, const FieldName& f) {
@@ -93,8 +94,9 @@ inline corvalt::Currency nz(const PayRecord& r, const FieldName& f) {
 inline double n0(const PayRecord& r, const FieldName& f) {
     return Num0(r.get(f));
 }
-inline void put(const PayRecord& r, const FieldName& f, const corvalt::Currency& c) {
-    r.set(f, corvalt::Value(c));
+// An amount written through the column's typed cell.
+inline void put(const PayRecord& r, const MoneyColumn& f, const corvalt::Currency& c) {
+    r[f].set(c);
 }
 
 }  // namespace detail

@@ -79,7 +79,7 @@ const NamedStep kDifferences[] = {
 // ---- Opening stages ----
 
 void includedIndemnities(CalcBrutWork& w) {
-    w.step("kIndemnSBz", [&] { kIndemnSBz(w.rec, w.recExt, 0, 0); });
+    w.step("kIndemnSBz", [&] { kIndemnSBz(w.p, w.rec, w.recExt, 0, 0); });
 }
 
 void norm(CalcBrutWork& w) {
@@ -95,11 +95,11 @@ void norm(CalcBrutWork& w) {
 }
 
 void baseSalary(CalcBrutWork& w) {
-    w.step("kSalarBaza", [&] { w.rec[fields::kSalBaza].set(money(kSalarBaza(w.rec, 0))); });
+    w.step("kSalarBaza", [&] { w.rec[fields::kSalBaza].set(money(kSalarBaza(w.p, w.rec, 0))); });
 }
 
 void hourlyRates(CalcBrutWork& w) {
-    w.step("kTarifeOrare", [&] { kTarifeOrare(w.rec); });
+    w.step("kTarifeOrare", [&] { kTarifeOrare(w.p, w.rec); });
 }
 
 // The hours of a vacant post are always the month's norm; the statement names the
@@ -163,19 +163,19 @@ void reductionBase(CalcBrutWork& w) {
 }
 
 void mealTickets(CalcBrutWork& w) {
-    w.step("kTichMasa", [&] { kTichMasa(w.rec, w.recExt, 0, 0); });
+    w.step("kTichMasa", [&] { kTichMasa(w.p, w.rec, w.recExt, 0, 0); });
 }
 
 void increments(CalcBrutWork& w) {
-    w.step("kSumSpor", [&] { kSumSpor(w.recExt, 0, 0); });
-    w.step("kLeiSpor", [&] { kLeiSpor(w.recExt, 0, 0); });
+    w.step("kSumSpor", [&] { kSumSpor(w.p, w.recExt, 0, 0); });
+    w.step("kLeiSpor", [&] { kLeiSpor(w.p, w.recExt, 0, 0); });
     w.step("kTotSumSpor", [&] {
-        const SporTotals s = kTotSumSpor(w.recExt, 0, 0);
+        const SporTotals s = kTotSumSpor(w.p, w.recExt, 0, 0);
         w.recExt[fields::kSumSpPerm].set(s.permanent);
         w.recExt[fields::kSumSpNepe].set(s.nonPermanent);
     });
     w.step("kTotLeiSpor", [&] {
-        const SporTotals l = kTotLeiSpor(w.recExt, 0, 0);
+        const SporTotals l = kTotLeiSpor(w.p, w.recExt, 0, 0);
         w.recExt[fields::kLeiSpPerm].set(l.permanent);
         w.recExt[fields::kLeiSpNepe].set(l.nonPermanent);
         w.out.T = l.permanent + l.nonPermanent;
@@ -184,7 +184,7 @@ void increments(CalcBrutWork& w) {
 
 void leaveEntitlement(CalcBrutWork& w) {
     w.step("kZileConc",
-           [&] { w.rec.set(fields::kZConNTot, Value(kZileConc(w.rec, w.recExt, 0, nullptr, -1))); });
+           [&] { w.rec.set(fields::kZConNTot, Value(kZileConc(w.p, w.rec, w.recExt, 0, nullptr, -1))); });
 }
 
 void leaveTaken(CalcBrutWork& w) {
@@ -192,12 +192,12 @@ void leaveTaken(CalcBrutWork& w) {
         if (!ModSQLs::UpdConcEf_12(w.marca))
             w.fail(QStringLiteral("UpdConcEf_12"), 0, QStringLiteral("Zilele de concediu nu au fost salvate"));
     });
-    w.step("kZiConcEf", [&] { w.rec.set(fields::kZConETot, Value(kZiConcEf(w.marca))); });
+    w.step("kZiConcEf", [&] { w.rec.set(fields::kZConETot, Value(kZiConcEf(w.p, w.marca))); });
 }
 
 void leavePay(CalcBrutWork& w) {
-    w.step("kBazaConc", [&] { w.rec2[fields::kBzConc].set(kBazaConc(w.rec2, w.recExt, 0, 0)); });
-    w.step("kMedZCo1", [&] { w.rec2[fields::kMedZCo1Field].set(kMedZCo1(w.rec2, w.recExt, 0, 0)); });
+    w.step("kBazaConc", [&] { w.rec2[fields::kBzConc].set(kBazaConc(w.p, w.rec2, w.recExt, 0, 0)); });
+    w.step("kMedZCo1", [&] { w.rec2[fields::kMedZCo1Field].set(kMedZCo1(w.p, w.rec2, w.recExt, 0, 0)); });
     w.step("LeiConc", [&] {
         const Dec days = dec(w.rec.get(fields::kZConc));
         const Dec average = dec(w.rec.get(fields::kMedZCo1Field)) + dec(w.rec.get(fields::kMedZCo2));
@@ -206,13 +206,13 @@ void leavePay(CalcBrutWork& w) {
 }
 
 void advance(CalcBrutWork& w) {
-    w.step("kPrAva", [&] { w.recExt.set(fields::kPrAvaField, Value(kPrAva(w.recExt, 0, 0))); });
-    w.step("kAvaPlan", [&] { w.recExt[fields::kAvaPlanField].set(kAvaPlan(w.rec, w.recExt, 0, 0)); });
+    w.step("kPrAva", [&] { w.recExt.set(fields::kPrAvaField, Value(kPrAva(w.p, w.recExt, 0, 0))); });
+    w.step("kAvaPlan", [&] { w.recExt[fields::kAvaPlanField].set(kAvaPlan(w.p, w.rec, w.recExt, 0, 0)); });
 }
 
 void output(CalcBrutWork& w) {
     w.step("kLeiReal", [&] {
-        kLeiReal(w.rec, w.rec2, w.recExt);
+        kLeiReal(w.p, w.rec, w.rec2, w.recExt);
         w.out.T += w.rec.money(fields::kLeiRealField);
     });
 }
@@ -249,11 +249,12 @@ void amountRow(CalcBrutWork& w, const char* name, bool on, const std::function<C
 
 // A paid-day kind: its base (with the base switch on) then its amount.
 void dayRow(CalcBrutWork& w, const char* name, bool cu, const Value& bz, const FieldName& baseField,
-            Value (*base)(const PayRecord&, const PayRecord&, int16_t, int16_t), const FieldName& amountField,
-            Currency (*amount)(const PayRecord&, const PayRecord&, int16_t, int16_t)) {
+            Value (*base)(const MonthParams&, const PayRecord&, const PayRecord&, int16_t, int16_t),
+            const FieldName& amountField,
+            Currency (*amount)(const MonthParams&, const PayRecord&, const PayRecord&, int16_t, int16_t)) {
     amountRow(w, name, cu, [&] {
-        if (SwitchOn(bz)) w.recExt.set(baseField, base(w.rec2, w.recExt, 0, 0));
-        const Currency a = amount(w.rec2, w.recExt, 0, 0);
+        if (SwitchOn(bz)) w.recExt.set(baseField, base(w.p, w.rec2, w.recExt, 0, 0));
+        const Currency a = amount(w.p, w.rec2, w.recExt, 0, 0);
         w.recExt.set(amountField, Value(a));
         return a;
     });
@@ -276,7 +277,7 @@ void switchedGross(CalcBrutWork& w) {
 
     if (SwitchOn(w.p.CuOreZLib)) {
         amountRow(w, "kLeiZlib", true, [&] {
-            const Currency a = kLeiZlib(w.rec2, w.recExt, 0, 0);
+            const Currency a = kLeiZlib(w.p, w.rec2, w.recExt, 0, 0);
             w.rec[fields::kLeiZLib].set(a);
             return a;
         });
@@ -289,10 +290,10 @@ void switchedGross(CalcBrutWork& w) {
     if (SwitchOn(w.p.CuPlCuOra)) {
         amountRow(w, "kLeiCuOra", true, [&] {
             if (SwitchOn(w.p.BzPlCuOra)) {
-                const Value base = kBzCuOra(w.rec, w.recExt, 0, 0);
+                const Value base = kBzCuOra(w.p, w.rec, w.recExt, 0, 0);
                 w.rec.set(fields::kLeiOra, Value(modGenerals::RoundHalfUp(base, w.p.InRon == 0 ? 2 : 4)));
             }
-            const Currency a = kLeiCuOra(w.rec2, w.recExt, 0, 0);
+            const Currency a = kLeiCuOra(w.p, w.rec2, w.recExt, 0, 0);
             w.rec[fields::kLeiCuOraField].set(a);
             return a;
         });
@@ -304,46 +305,46 @@ void switchedGross(CalcBrutWork& w) {
         });
     }
     amountRow(w, "kLeiGarda", SwitchOn(w.p.CuOreGarda), [&] {
-        const Currency base = kBzGarda(w.rec, w.recExt);
+        const Currency base = kBzGarda(w.p, w.rec, w.recExt);
         const Currency a =
-            kLeiGarda(w.rec.get(fields::kOreGarda).toInt16(), w.rec.get(fields::kOreGarda2).toInt16(),
+            kLeiGarda(w.p, w.rec.get(fields::kOreGarda).toInt16(), w.rec.get(fields::kOreGarda2).toInt16(),
                       w.rec.get(fields::kOreGarda3).toInt16(), w.rec.get(fields::kOreGarda4).toInt16(),
                       w.rec.get(fields::kOreNormat).toInt16(), w.rec.money(fields::kOreZi), base, 0, 0);
         w.rec[fields::kLeiGardaField].set(a);
         return a;
     });
     amountRow(w, "kLeiNoapte", SwitchOn(w.p.CuOreNoapte), [&] {
-        const Currency a = kLeiNoapte(w.recExt, w.recExt, 0, 0);
+        const Currency a = kLeiNoapte(w.p, w.recExt, w.recExt, 0, 0);
         w.rec[fields::kLeiNoapteField].set(a);
         return a;
     });
     amountRow(w, "kLeiSupli", SwitchOn(w.p.CuOreSupli), [&] {
         const Currency a =
-            kLeiSupli(w.rec, w.rec.get(fields::kOreSup0).toSingle(), w.rec.get(fields::kOreSup1).toSingle(),
-                      w.rec.get(fields::kOreSup2).toSingle(), 0, 0);
+            kLeiSupli(w.p, w.rec, w.rec.get(fields::kOreSup0).toSingle(),
+                      w.rec.get(fields::kOreSup1).toSingle(), w.rec.get(fields::kOreSup2).toSingle(), 0, 0);
         w.rec[fields::kLeiSupliField].set(a);
         return a;
     });
     amountRow(w, "LeiConc", true, [&] { return w.rec.money(fields::kLeiConcField); });
     amountRow(w, "LeiCompConc", SwitchOn(w.p.CuCompConc), [&] { return w.rec.money(fields::kLeiCompConc); });
     amountRow(w, "kLeiStudii", SwitchOn(w.p.CuStudPl), [&] {
-        if (SwitchOn(w.p.BzStudPl)) w.recExt.set(fields::kLZStudii, kBzStudii(w.rec2, w.recExt, 0, 0));
-        const Currency a = kLeiStudii(w.recExt, w.recExt, 0, -1);
+        if (SwitchOn(w.p.BzStudPl)) w.recExt.set(fields::kLZStudii, kBzStudii(w.p, w.rec2, w.recExt, 0, 0));
+        const Currency a = kLeiStudii(w.p, w.recExt, w.recExt, 0, -1);
         w.recExt[fields::kLeiStudiiField].set(a);
         return a;
     });
     amountRow(w, "kLeiDeleg", SwitchOn(w.p.CuDeleg), [&] {
         if (SwitchOn(w.p.BzDeleg))
             w.recExt.set(num(w.p.CuDeleg) < 2 ? fields::kLZDeleg : fields::kLODeleg,
-                         kBzDeleg(w.rec2, w.recExt, 0, 0));
-        const Currency a = kLeiDeleg(w.recExt, w.recExt, 0, -1);
+                         kBzDeleg(w.p, w.rec2, w.recExt, 0, 0));
+        const Currency a = kLeiDeleg(w.p, w.recExt, w.recExt, 0, -1);
         w.recExt[fields::kLeiDelegField].set(a);
         return a;
     });
     amountRow(w, "kLeiOreReduse", w.p.CuOreReduse > 0, [&] {
         if (SwitchOn(w.p.BzOreReduse))
-            w.recExt.set(fields::kBzOreReduseField, kBzOreReduse(w.rec2, w.recExt, 0, 0));
-        const Currency a = kLeiOreReduse(w.recExt, w.recExt, 0, -1);
+            w.recExt.set(fields::kBzOreReduseField, kBzOreReduse(w.p, w.rec2, w.recExt, 0, 0));
+        const Currency a = kLeiOreReduse(w.p, w.recExt, w.recExt, 0, -1);
         w.recExt[fields::kLeiOreReduseField].set(a);
         return a;
     });
@@ -357,7 +358,7 @@ void switchedGross(CalcBrutWork& w) {
     dayRow(w, "kLeiOblig", SwitchOn(w.p.CuOblig), w.p.BzOblig, fields::kLZOblig, kBzOblig,
            fields::kLeiObligField, kLeiOblig);
     amountRow(w, "kLeiIntre", SwitchOn(w.p.CuIntre), [&] {
-        const Currency a = kLeiIntre(w.rec2, w.recExt, 0, 0);
+        const Currency a = kLeiIntre(w.p, w.rec2, w.recExt, 0, 0);
         w.recExt[fields::kLeiIntreField].set(a);
         return a;
     });

@@ -192,7 +192,7 @@ void minimumWageDeductions(CalcBrutWork& w) {
 // ---- Steps 6 to 10: the health base and contribution ----
 
 void healthBase(CalcBrutWork& w, Currency& b) {
-    Step(w, "kBazaCiAsS", [&] { w.rec[fields::kBazaCiAsSField].set(kBazaCiAsS(w.rec, w.recExt)); });
+    Step(w, "kBazaCiAsS", [&] { w.rec[fields::kBazaCiAsSField].set(kBazaCiAsS(w.p, w.rec, w.recExt)); });
     if (Rules2023(w.p))
         Step(w, "BeneficiiInNaturaCASS", [&] {
             Currency v = Money(w.rec, fields::kBazaCiAsSField) + InKindNullBenefAsZero(w.rec, w.recExt, w.p);
@@ -214,17 +214,17 @@ void healthContribution(CalcBrutWork& w, const Currency& b) {
         Step(w, "kCiAsSDed", [&] {
             const Currency e = Money(w.rec, fields::kSumaDedCASS) + DeductibleBenefits(w.rec, false) +
                                Money(w.rec, fields::kLeiEDUAngajatDed);
-            w.rec[fields::kCiAsSField].set(kCiAsSDed(b, e));
+            w.rec[fields::kCiAsSField].set(kCiAsSDed(w.p, b, e));
         });
         Step(w, "CASSPlUnitate", [&] { w.rec[fields::kCASSPlUnitateField].set(Currency()); });
         if (w.p.ContributiiPlAngajator == 1 && Cfg0(w.p.ModCReal) != 99)
             Step(w, "kCASSPlUnitate", [&] {
                 const Currency t = AllBenefits(w.rec);
                 const int64_t u = DeductionWhole(DeductibleBenefits(w.rec, false));
-                w.rec[fields::kCASSPlUnitateField].set(kCASSPlUnitate(t, u));
+                w.rec[fields::kCASSPlUnitateField].set(kCASSPlUnitate(w.p, t, u));
             });
     } else {
-        Step(w, "kCiAsS", [&] { w.rec[fields::kCiAsSField].set(kCiAsS(b)); });
+        Step(w, "kCiAsS", [&] { w.rec[fields::kCiAsSField].set(kCiAsS(w.p, b)); });
     }
 }
 
@@ -232,13 +232,13 @@ void healthContribution(CalcBrutWork& w, const Currency& b) {
 
 void guaranteeFund(CalcBrutWork& w) {
     Step(w, "kBazaFdGar", [&] {
-        w.rec[fields::kBazaFdGarField].set(w.p.MkFGar < 1 ? Currency() : kBazaFdGar(w.rec, w.recExt));
+        w.rec[fields::kBazaFdGarField].set(w.p.MkFGar < 1 ? Currency() : kBazaFdGar(w.p, w.rec, w.recExt));
     });
 }
 
 void workInsurance(CalcBrutWork& w) {
     if (MonthKey(w.p) > kDecember2017 && w.p.OUG79 == 1) {
-        Step(w, "kBazaCAsM", [&] { w.rec[fields::kBazaCAsMField].set(kBazaCAsM(w.rec, w.recExt)); });
+        Step(w, "kBazaCAsM", [&] { w.rec[fields::kBazaCAsMField].set(kBazaCAsM(w.p, w.rec, w.recExt)); });
         Step(w, "SumaDedCAM", [&] {
             const Currency base = Money(w.rec, fields::kBazaCAsMField);
             const Currency v = DeductibleBenefits(w.rec, true);
@@ -265,11 +265,12 @@ const bool registered = (RegisterContribStages(), true);
 
 void ContributionStage(CalcBrutWork& w) {
     // Step 3: suspension days.
-    Step(w, "kZSuspClc", [&] { w.rec.set(fields::kZSuspClcField, Value(kZSuspClc(w.rec))); });
-    Step(w, "kZSuspTot", [&] { w.rec.set(fields::kZSuspTotField, Value(kZSuspTot(w.rec))); });
+    Step(w, "kZSuspClc", [&] { w.rec.set(fields::kZSuspClcField, Value(kZSuspClc(w.p, w.rec))); });
+    Step(w, "kZSuspTot", [&] { w.rec.set(fields::kZSuspTotField, Value(kZSuspTot(w.p, w.rec))); });
     // Step 4: unemployment.
-    Step(w, "kBazaCiSom", [&] { w.rec[fields::kBazaCiSomField].set(kBazaCiSom(w.rec, w.recExt)); });
-    Step(w, "kCiSom", [&] { w.rec[fields::kCiSomField].set(kCiSom(Money(w.rec, fields::kBazaCiSomField))); });
+    Step(w, "kBazaCiSom", [&] { w.rec[fields::kBazaCiSomField].set(kBazaCiSom(w.p, w.rec, w.recExt)); });
+    Step(w, "kCiSom",
+         [&] { w.rec[fields::kCiSomField].set(kCiSom(w.p, Money(w.rec, fields::kBazaCiSomField))); });
     // Step 5.
     minimumWageDeductions(w);
     // Steps 6 and 7: the health base, and b capped.

@@ -46,7 +46,7 @@ void netSalaries(CalcBrutWork& w) {
         if (num(w.p.ModCReal) == 99 && num(w.rec.get(fields::kMkSal)) > 0) {
             w.rec[fields::kNetNec].set(t);
             const Currency b =
-                mod_CalcBNNB::kBrutDinNet(t, 0, 0, 0, int16_t(num(w.out.tipAnga)),
+                mod_CalcBNNB::kBrutDinNet(w.p, t, 0, 0, 0, int16_t(num(w.out.tipAnga)),
                                           int16_t(num(w.rec.get(fields::kTipContr))), 0, 0, 0, Currency());
             // The search answers 0 only for a net of 0 or when the user stopped it.
             if (b == Currency() && t != Currency()) {
@@ -93,7 +93,7 @@ void exemptSums(CalcBrutWork& w) {
         });
     if (soTeh)
         w.step("kLeiSoTeh", [&] {
-            const Currency a = kLeiSoTeh(w.rec2, w.recExt, 0, 0);
+            const Currency a = kLeiSoTeh(w.p, w.rec2, w.recExt, 0, 0);
             w.rec[fields::kLeiSoTehField].set(a);
             w.out.T += a;
         });
@@ -156,7 +156,7 @@ void reducedTotals(CalcBrutWork& w) {
     // The reduction never takes a full month below the minimum wage of the norm.
     const Currency m = money(dec(r.get(fields::kNorma)) * dec(w.p.SalMin));
     if (castig < m) {
-        const double hours = kOrePont(r, w.rec2, w.rec2, 0, 0);
+        const double hours = kOrePont(w.p, r, w.rec2, w.rec2, 0, 0);
         const double oreZi = num(r.get(fields::kOreZi));
         const double norm = oreZi * double(w.p.ZiNorm);
         if (hours - oreZi * num(r.get(fields::kZSuspTotField)) >= norm) {

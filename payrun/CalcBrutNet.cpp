@@ -19,15 +19,15 @@ void plannedInstalments(CalcBrutWork& w) {
         const Value realiz = w.rec.get(fields::kRealiz);
         modApp::WriteExecLog([&] { return QStringLiteral("3 Realiz = ") + realiz.toInvariantString(); });
     });
-    w.step("kDatorii", [&] { kDatorii(w.rec, w.recExt); });
+    w.step("kDatorii", [&] { kDatorii(w.p, w.rec, w.recExt); });
 }
 
 // ---- Stage 24: the net pay between two runs of the instalments ----
 
 void netPay(CalcBrutWork& w) {
-    w.step("kDatorii", [&] { kDatorii(w.rec, w.recExt); });
-    w.step("CalcDisp", [&] { CalcDisp(w.rec, w.rec2, w.recExt); });
-    w.step("kDatorii", [&] { kDatorii(w.rec, w.recExt); });
+    w.step("kDatorii", [&] { kDatorii(w.p, w.rec, w.recExt); });
+    w.step("CalcDisp", [&] { CalcDisp(w.p, w.rec, w.rec2, w.recExt); });
+    w.step("kDatorii", [&] { kDatorii(w.p, w.rec, w.recExt); });
 }
 
 const bool registered = (RegisterNetStages(), true);

@@ -153,8 +153,8 @@ void certificateAmounts(const Scope& s) {
                 bzZClc = Currency::parse(
                     modGenerals::Rot(Dec::fromCurrency(bazaZil) * Dec::integer(percent) * Dec(1, 2), 0, Dec(1, 4))
                         .text());
-            const SumeFB a = kSumeFB(type, percent, acc, bazaZil, bzZClc, zbu, i16(field(rs, "ZBUMaj")), zba,
-                                     i16(field(rs, "ZBAMaj")), i16(field(rs, "ProcMaj")),
+            const SumeFB a = kSumeFB(s.p, type, percent, acc, bazaZil, bzZClc, zbu, i16(field(rs, "ZBUMaj")),
+                                     zba, i16(field(rs, "ZBAMaj")), i16(field(rs, "ProcMaj")),
                                      cur(field(rs, "LBU_diferente")), cur(field(rs, "LBA_diferente")));
             // A code typed on the certificate stays; only an empty one comes from the type.
             add("CodIAS=?", Value(stored));
@@ -378,7 +378,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
             exempt += a;
             continue;
         }
-        Currency net = a - kCiCAS(a, i16(rcs.get(fields::kBenefFC)));
+        Currency net = a - kCiCAS(s.p, a, i16(rcs.get(fields::kBenefFC)));
         if (s.p.monthKey() >= kKeyJanuary2024 && s.p.monthKey() <= kKeyMarch2024)
             net -= whole(0.01 * num(s.p.Ca_AsS) * a.toDouble());
         exempt += net;
@@ -398,7 +398,7 @@ std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&, cons
         const Scope s{p,
                       monthTable() + QStringLiteral("FoiBoala"),
                       {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca.toInt32())},
-                      HasNoRows(EmployeeTable::SickLeave, marca.toInt32())};
+                      HasNoRows(p, EmployeeTable::SickLeave, marca.toInt32())};
         compute(rcs, s);
         return std::nullopt;
     } catch (...) {

@@ -141,11 +141,11 @@ void ruleAgriculture(CalcBrutWork& w) {
 
 // ---- the facility split ----
 
-Currency health(const Currency& x) {
-    return kCiAsS(x);
+Currency health(const Currency& x, const MonthParams& p) {
+    return kCiAsS(p, x);
 }
-Currency pension(const Currency& x, int16_t facility) {
-    return kCiCAS(x, facility);
+Currency pension(const Currency& x, int16_t facility, const MonthParams& p) {
+    return kCiCAS(p, x, facility);
 }
 // The facility ceiling norma x SalMaxConstructii, as money.
 Currency ceiling(const PayRecord& r, const MonthParams& p) {
@@ -167,7 +167,7 @@ void healthWithFacility(const PayRecord& r, const MonthParams& p) {
     const Currency base = Money(r, fields::kBazaCiAsSField);
     if (base > c) {
         const Currency above = base - c;
-        const Currency onCeiling = health(c), onAbove = health(above);
+        const Currency onCeiling = health(c, p), onAbove = health(above, p);
         r[fields::kBzcassCfc].set(c);
         r[fields::kCassCfc].set(onCeiling);
         r[fields::kBzcassFfc].set(above);
@@ -198,7 +198,7 @@ void pensionWithFacility(const PayRecord& r, const MonthParams& p) {
     const Currency base = Money(r, fields::kBazaCiCAS) + Money(r, fields::kBcCiCASFB);
     if (base + Money(r, fields::kBzCASOUG32018) > c) {
         const Currency above = base - c;
-        const Currency onCeiling = pension(c, 1), onAbove = pension(above, 0);
+        const Currency onCeiling = pension(c, 1, p), onAbove = pension(above, 0, p);
         r[fields::kBzcasCfc].set(c);
         r[fields::kCasCfc].set(onCeiling);
         r[fields::kBzcasFfc].set(above);
@@ -310,7 +310,7 @@ void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord&, 
         const double limit = Times(Num(rec, fields::kNorma), salMaxC(p));
         if ((b + Money(rec, fields::kBzCASOUG32018)).toDouble() > limit) {
             const Currency c = Cur(Rhu(limit));
-            const Currency onCeiling = pension(c, 1), onAbove = pension(b - c, 0);
+            const Currency onCeiling = pension(c, 1, p), onAbove = pension(b - c, 0, p);
             rec[fields::kBzcasCfc].set(c);
             rec[fields::kCasCfc].set(onCeiling);
             rec[fields::kBzcasFfc].set(b - c);

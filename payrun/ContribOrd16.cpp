@@ -97,7 +97,7 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
         Num(rec, fields::kScutCASA) == 0 && Num(rec, fields::kBenefFC) == 0) {
         const Currency missing = pensionMinimum - pensionBase;
         rec[fields::kBzCASORD162022].set(missing);
-        rec[fields::kCASORD162022].set(kCiCAS(pensionBase + missing, 0) - kCiCAS(pensionBase, 0));
+        rec[fields::kCASORD162022].set(kCiCAS(p, pensionBase + missing, 0) - kCiCAS(p, pensionBase, 0));
     }
     debugTrace([&] {
         return QStringLiteral("kCalcOrd16Din2022: BzCAS_ORD162022 ") + text(rec.get(fields::kBzCASORD162022));
@@ -116,7 +116,7 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
         Num(rec, fields::kBenefFC) == 0) {
         const Currency missing = healthMinimum - healthBase;
         rec[fields::kBzCASSORD162022].set(missing);
-        rec[fields::kCASSORD162022].set(kCiAsS(healthBase + missing) - kCiAsS(healthBase));
+        rec[fields::kCASSORD162022].set(kCiAsS(p, healthBase + missing) - kCiAsS(p, healthBase));
     }
     debugTrace([&] {
         return QStringLiteral("kCalcOrd16Din2022: BzCASs_ORD162022 ") +

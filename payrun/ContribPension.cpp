@@ -116,7 +116,7 @@ void pensionBase(CalcBrutWork& w) {
 void pension2023(CalcBrutWork& w, const Currency& f) {
     const PayRecord& r = w.rec;
     Step(w, "BeneficiiInNaturaCAS", [&] {
-        Currency v = Money(r, fields::kBazaCiCAS) + kBeneficiiInNatura(r, w.recExt);
+        Currency v = Money(r, fields::kBazaCiCAS) + kBeneficiiInNatura(w.p, r, w.recExt);
         if (v < Currency()) v = Currency();
         r[fields::kBazaCiCAS].set(v);
     });
@@ -131,8 +131,9 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
     Step(w, "kCiCASDed", [&] {
         const int64_t d = DeductionWhole(Money(r, fields::kSumaDedCAS) + DeductibleBenefits(r, false) +
                                          Money(r, fields::kLeiEDUAngajatDed));
-        const Currency c = kCiCASDed(Money(r, fields::kBazaCiCAS) + f, 10, int16_t(Num(r, fields::kBenefFC)),
-                                     d, it, pillar, Num(r, fields::kNorma), r);
+        const Currency c =
+            kCiCASDed(w.p, Money(r, fields::kBazaCiCAS) + f, 10, int16_t(Num(r, fields::kBenefFC)), d, it,
+                      pillar, Num(r, fields::kNorma), r);
         r.set(fields::kCiCASField, Value(Cur(Rhu(c.toDouble()))));
     });
     Step(w, "CASPlUnitate", [&] { r[fields::kCASPlUnitateField].set(Currency()); });
@@ -142,7 +143,7 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
             // of the contribution stage): the ten parts that belong to the benefits of t.
             const Currency t = AllBenefits(r);
             const int64_t u = DeductionWhole(DeductibleBenefits(r, false));
-            const Currency c = kCASPlUnitate(t, 10, int16_t(Num(r, fields::kBenefFC)), u);
+            const Currency c = kCASPlUnitate(w.p, t, 10, int16_t(Num(r, fields::kBenefFC)), u);
             r.set(fields::kCASPlUnitateField, Value(Cur(Rhu(c.toDouble()))));
         });
 }
@@ -174,7 +175,7 @@ void kCASSOUG3Din2018(const PayRecord& rec, const PayRecord&, const PayRecord&, 
 void HealthTransfer2018(const PayRecord& rec, const MonthParams& p) {
     if (!inTransferYears(p) || p.Ord42017 != 1 || p.OUG79 != 1 || p.OUG3 != 1) return;
     rec.set(fields::kCAsSOUG32018,
-            Value(kCiAsS(Money(rec, fields::kBazaCiAsSField) + Money(rec, fields::kBzCAsSOUG32018)) -
+            Value(kCiAsS(p, Money(rec, fields::kBazaCiAsSField) + Money(rec, fields::kBzCAsSOUG32018)) -
                   Money(rec, fields::kCiAsSField)));
 }
 
@@ -196,14 +197,16 @@ void PensionTransfer2018(CalcBrutWork& w, const Currency& f) {
     const PayRecord& r = w.rec;
     if (w.p.OUG3 == 1)
         Step(w, "CAS_OUG32018", [&] {
-            const Currency all = kCiCAS(Money(r, fields::kBazaCiCAS) + Money(r, fields::kBzCASOUG32018) + f,
-                                        int16_t(Num(r, fields::kBenefFC)));
+            const Currency all =
+                kCiCAS(w.p, Money(r, fields::kBazaCiCAS) + Money(r, fields::kBzCASOUG32018) + f,
+                       int16_t(Num(r, fields::kBenefFC)));
             r[fields::kCASOUG32018].set(all - Money(r, fields::kCiCASField));
         });
     if (w.p.OUG8 == 1)
         Step(w, "OUG8Din2018", [&] {
-            const Currency c = kCiCASZec(Money(r, fields::kBazaCiCAS) + Money(r, fields::kBzCASOUG32018) + f,
-                                         10, int16_t(Num(r, fields::kBenefFC)));
+            const Currency c =
+                kCiCASZec(w.p, Money(r, fields::kBazaCiCAS) + Money(r, fields::kBzCASOUG32018) + f, 10,
+                          int16_t(Num(r, fields::kBenefFC)));
             if (w.p.ZiNorm == 0)
                 throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Division by zero"));
             const double sick = Num(r, fields::kZCASOUG82018) * 1095.85 / w.p.ZiNorm * 0.105;
@@ -248,7 +251,7 @@ void PensionContribution(CalcBrutWork& w) {
     Step(w, "Bc_CiCASFB", [&] { f = sickPensionBase(r, w.p); });
     Step(w, "kCiCAS", [&] {
         r.set(fields::kCiCASField,
-              Value(kCiCAS(Money(r, fields::kBazaCiCAS) + f, int16_t(Num(r, fields::kBenefFC)))));
+              Value(kCiCAS(w.p, Money(r, fields::kBazaCiCAS) + f, int16_t(Num(r, fields::kBenefFC)))));
     });
     // Step 10.
     PensionTransfer2018(w, f);
@@ -259,8 +262,8 @@ void PensionContribution(CalcBrutWork& w) {
     if (MonthKey(w.p) < kJanuary2011)
         Step(w, "kBazaPenSupl", [&] {
             if (Num(r, fields::kTipContr) != 7) return;
-            r[fields::kBazaCiCAS].set(kBazaPenSupl(r, w.recExt));
-            r[fields::kCiCASField].set(kCiPenSupl(Money(r, fields::kBazaCiCAS)));
+            r[fields::kBazaCiCAS].set(kBazaPenSupl(w.p, r, w.recExt));
+            r[fields::kCiCASField].set(kCiPenSupl(w.p, Money(r, fields::kBazaCiCAS)));
         });
     // Step 14.
     Step(w, "ScutCASA", [&] {

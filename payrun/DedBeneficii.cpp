@@ -157,12 +157,12 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
          cur(rec, fields::kDiurnaTotalDed);
     recExt[fields::kBenef].set(t);
     trace(".Fields(Benef).Value=", t);
-    const Currency cas = kCiCASDed(t, 10, 0, 0, false, false, num(rec.get(fields::kNorma)), rec);
+    const Currency cas = kCiCASDed(p, t, 10, 0, 0, false, false, num(rec.get(fields::kNorma)), rec);
     trace("tCAS", cas);
-    const Currency cass = kCiAsSDed(t, Currency());
+    const Currency cass = kCiAsSDed(p, t, Currency());
     trace("tCASS", cass);
     Currency taxed = t - cas - cass;
-    const Currency tax = kImpozit(taxed, int16_t(num(rec.get(fields::kImpozitTab))));
+    const Currency tax = kImpozit(p, taxed, int16_t(num(rec.get(fields::kImpozitTab))));
     trace("tImpozit", tax);
     const Currency net = t - cas - cass - tax;
     recExt[fields::kPremAva5].set(net);

@@ -698,7 +698,7 @@ RunEnd PayRun::Run() {
         expl(1, QStringLiteral("Calcul finalizat"));
         rcsCalcSal->CloseRecordset();
         rcsCalcSal.reset();
-        deductionWarnings_ = EmployeesWithoutDeduction();
+        deductionWarnings_ = EmployeesWithoutDeduction(*month_);
         for (const DeductionWarning& w : deductionWarnings_)
             Host().logWarn(QStringLiteral("Recalcul - ") + w.text, QStringLiteral("PayRun::Run"));
     }
@@ -710,6 +710,8 @@ RunEnd PayRun::Run() {
 EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca,
                                     corvalt::plugins::IParticCalcBrut* plugin, const MonthParams* month) {
     EmployeeComputation c;
+    std::optional<MonthParams> current;
+    const MonthParams& p = month ? *month : current.emplace(MonthParams::Current());
     auto list = [&](const myModSF::StepFailure& f, bool stored) {
         c.failures.push_back(RunFailure{marca, f.stage, f.step, f.number, f.text, stored});
     };
@@ -727,7 +729,7 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
 
     myModSF::CalcBrutOutcome out;
     try {
-        myModSF::CalcBrut(rec, rec, rec, &out, month);
+        myModSF::CalcBrut(rec, rec, rec, &out, &p);
     } catch (const corvalt::Error& e) {
         for (const myModSF::StepFailure& f : out.failures) list(f, false);
         if (e.number() == kStopNumber) {
@@ -746,7 +748,7 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
     const myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
     if (net.CalcDeRetinut)
         other("CalcDeRetinut", true,
-              [&] { rec.set(myModSF::fields::kDeRetinut, Value(net.CalcDeRetinut(marca))); });
+              [&] { rec.set(myModSF::fields::kDeRetinut, Value(net.CalcDeRetinut(p, marca))); });
     const Value disponibil = rec.get(myModSF::fields::kDisponibil);
     const Value premspec = rec.get(myModSF::fields::kPremSpec);
     modApp::WriteExecLog(QStringLiteral("rcsCalcSal.Fields(Disponibil).Value = "));
@@ -756,9 +758,9 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
     if (net.CalcRetineri)
         other("CalcRetineri", true, [&] {
             rec.set(myModSF::fields::kRetineri,
-                    Value(net.CalcRetineri(marca, disponibil.toCurrency() + premspec.toCurrency())));
+                    Value(net.CalcRetineri(p, marca, disponibil.toCurrency() + premspec.toCurrency())));
         });
-    if (net.CalcRestPl) other("CalcRestPl", true, [&] { net.CalcRestPl(rec); });
+    if (net.CalcRestPl) other("CalcRestPl", true, [&] { net.CalcRestPl(p, rec); });
     // A deduction step's failure leaves the whole month unstored, the failures of
     // CalcBrut's later stages listed before it with it.
     if (!c.complete)

@@ -38,9 +38,10 @@ namespace myModSF {
 // The deduction routines of the run, filled in by the net pay. A routine left empty
 // is not called and its field keeps its value.
 struct RunDeductionSteps {
-    std::function<corvalt::Currency(int32_t marca)> CalcDeRetinut;
-    std::function<corvalt::Currency(int32_t marca, corvalt::Currency amount)> CalcRetineri;
-    std::function<void(const PayRecord& rcs)> CalcRestPl;
+    std::function<corvalt::Currency(const MonthParams& p, int32_t marca)> CalcDeRetinut;
+    std::function<corvalt::Currency(const MonthParams& p, int32_t marca, corvalt::Currency amount)>
+        CalcRetineri;
+    std::function<void(const MonthParams& p, const PayRecord& rcs)> CalcRestPl;
 };
 RunDeductionSteps& DeductionSteps();
 

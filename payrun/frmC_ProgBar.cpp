@@ -188,7 +188,7 @@ QString frmC_ProgBar::WarningSql() {
 // The warnings: first what the month lacks for its computation, then the
 // certificates whose percent changes, each row with what it warns of.
 void frmC_ProgBar::fillWarnings() {
-    gaps_ = myModSF::MonthGaps();
+    gaps_ = myModSF::MonthGaps(MonthParams::Current());
     auto rs = stravon::DBRecordset::create();
     rs->Fields()->Append(QStringLiteral("Atentionare"), stravon::dbsVarChar, 500);
     rs->Fields()->Append(QStringLiteral("Tip CM"), stravon::dbsVarChar, 40);
@@ -235,7 +235,7 @@ Value frmC_ProgBar::GetValue(const QString& VarName) {
 
 bool frmC_ProgBar::confirm() {
     // What the month lacks now (a parameter typed since the window opened counts).
-    gaps_ = myModSF::MonthGaps();
+    gaps_ = myModSF::MonthGaps(MonthParams::Current());
     if (!myModSF::ComputeDespiteGaps(gaps_)) {
         fillWarnings();
         return false;
@@ -314,7 +314,7 @@ void frmC_ProgBar::Actions_OnExecute(wfAction* action) {
         return;
     }
     if (name == QLatin1String("actTurbo")) {
-        mod_CalcTurbo::kT_CalcTurbo();
+        mod_CalcTurbo::kT_CalcTurbo(MonthParams::Current());
         corvalt::host::bxActivateWindow(this);
         return;
     }

@@ -92,7 +92,7 @@ void frmC_RealSF::CalcDeduceri() {
         if (GCf_ModImp.toInt32() != 0) return;
         const double bz = GCf_DedPersBz.isNull() || GCf_DedPersBz.isEmpty() ? 0.0 : GCf_DedPersBz.toDouble();
         set("DBtx_DedPersBz", text(bz));
-        const double c = myModSF::kCoefDeducere(coef ? realsf::BoxNumber(coef) : 1.0);
+        const double c = myModSF::kCoefDeducere(MonthParams::Current(), coef ? realsf::BoxNumber(coef) : 1.0);
         const double tot = rot1(bz * c);
         set("DBtx_DedTot", text(tot));
         set("DBtx_DedSupli", text(tot - bz));
@@ -128,7 +128,7 @@ void frmC_RealSF::BoxLeft(const QString& box) {
     } else if (box == QLatin1String("DBtx_Grupa")) {
         if (v != 1 && v != 2 && v != 3) e->setText(QStringLiteral("3"));
     } else if (box == QLatin1String("DBtx_Vec")) {
-        myModSF::kSumSporAct(myModSF::PayRecord(nullptr), -1, this, 0);
+        myModSF::kSumSporAct(MonthParams::Current(), myModSF::PayRecord(nullptr), -1, this, 0);
         if (GCf_NrTConc.toInt32() == 1 && !GCf_TranseC.empty())
             set("DBtx_ZConc(0)", myModSF::kTransa(GCf_TranseC[0], Value(v)).toText());
         BoxLeft(QStringLiteral("DBtx_ZConc(0)"));

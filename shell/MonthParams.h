@@ -44,6 +44,31 @@
     /* the deductible benefits' limits */                                                               \
     X(PrAlteDed) X(LimDedEduUnitate) X(maxmobilitate) X(maxhrana) X(maxchirie) X(maxpensie)             \
     X(maxsanatate) X(maxsport) X(maxtelemunca)                                                          \
+    /* the contribution rates and their bases */                                                        \
+    X(AccComExam) X(AssComExam) X(BoIcScAsS) X(BoIcScSom) X(BzPSPlaf) X(CASplaf) X(CAsMComExam)         \
+    X(C_CAS1) X(C_CAS2) X(C_CAS3) X(C_CASamBp) X(C_CASinConstructii) X(Ca_Pen) X(Ca_Som) X(Cu_AsS)      \
+    X(FUSAltFond) X(GarComExam) X(MajContLa1) X(ModKSom) X(NrSMed) X(NrSMin) X(SalMaxBenef)             \
+    X(SomComExam) X(TichMasaContrib) X(pCAsM) X(pCAsMConstructii) X(pFUSan)                             \
+    /* the income tax and the personal deductions */                                                    \
+    X(AlteDedAvans) X(AlteDedLa) X(CuAlteDed) X(CuDifBCImpozit) X(CursRef) X(DedPersBz) X(Deduceri)     \
+    X(ImpRot) X(Impo0) X(Impo1) X(LimDedPPriv) X(LimDedPS) X(LimInfDeg) X(LimSupDeg) X(MajImpoLa1)      \
+    X(ModImp) X(ModRotImp) X(NrTImpo) X(PlafonarePensSanInEuro) X(PlfCDC) X(PrDedSupli) X(Pr_ChProf)    \
+    X(Pr_DedAsPro) X(Pr_DedSindi) X(RotDed) X(SoTehAplicDedPers) X(SoTehCalcDedPers)                    \
+    X(SoTehPlafonat) X(SoTehScAtor) X(SumImpRot) X(SumaDedSupli) X(TichCadouImpoz) X(TichMasaImpoz)     \
+    X(TichMasaImpozSiScut) X(VarstaDedSupli) X(curecalculimpozit) X(limdededuangajat)                   \
+    X(limdedsportangajat) X(tichetcadounumerar)                                                         \
+    /* the advance and the meal tickets */                                                              \
+    X(CuAvans) X(CuAvansPlan) X(CuPrAvans) X(CuPrGenAvans) X(CuRotAvans) X(CuTicMasa) X(DauTicMasa)     \
+    X(LimTicMasa) X(NrTicMasa) X(PrGenAvans) X(PretTichMasa) X(RotAvans) X(RotTicMasa)                  \
+    X(TipAcoTichMasa) X(TipRotTichMasa) X(ZecValTichMasa)                                               \
+    /* the hour and day elements */                                                                     \
+    X(BzGarda) X(BzIntre) X(BzOreSup) X(BzSoTeh) X(BzSpNoapte) X(BzSpZLib) X(CuExcGarda)                \
+    X(CuL285_OUG19) X(CuL285_OUG19_74) X(CuOreGreva) X(CuPrGenIntre) X(CuPrReal) X(CuRestPlCard)        \
+    X(CuStimul) X(NMZL) X(PrGarda) X(PrGarda2) X(PrGarda3) X(PrGarda4) X(PrGenIntre) X(PrOreSup)        \
+    X(PrSoTeh) X(PrSpNoapte) X(PrSpZLib) X(TipKOreSup) X(ZiNormAnt)                                     \
+    /* the base salary, the increments and the leave */                                                 \
+    X(CuVechSpor) X(KConcIndiv) X(ModKSpor) X(ModRotSBz) X(ModRotSpor) X(NrTConc) X(ParticConc)         \
+    X(RotFB) X(SBz) X(SBzRot) X(SumRotSBz) X(TranseC) X(TranseS) X(VRSp)                                \
     /* the bonuses' table */                                                                            \
     X(Sp)
 // clang-format on

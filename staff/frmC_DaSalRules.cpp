@@ -174,7 +174,7 @@ void frmC_DaSal::CalcSalBaza_L118() {
 }
 
 void frmC_DaSal::CalcSpor() {
-    myModSF::kSumSpor(myModSF::PayRecord(rcsExtensii_), -1, -1);
+    myModSF::kSumSpor(MonthParams::Current(), myModSF::PayRecord(rcsExtensii_), -1, -1);
 }
 
 // ---- working time, group, seniority and leave days ----
@@ -319,7 +319,7 @@ void frmC_DaSal::dependantsBoxes() {
         setText(nr, QStringLiteral("0"));
     } else if (ticked(din)) {
         enable(nr, false);
-        setNum(nr, myModSF::GetPersIn(marcaNumber()));
+        setNum(nr, myModSF::GetPersIn(MonthParams::Current(), marcaNumber()));
     } else {
         enable(nr, true);
         setText(nr, plainValue(field(rcsCorvalt_, QStringLiteral("NrPrsIntr"))));
@@ -350,7 +350,7 @@ void frmC_DaSal::CalcDeduceri() {
     if (ticked(QStringLiteral("DBck_CuDeduceri"))) {
         if (num0(GCf_ModImp) != 0) return;
         setNum(QStringLiteral("DBtx_DedPersBz"), num0(GCf_DedPersBz));
-        const double c = myModSF::kCoefDeducere(num(cf));
+        const double c = myModSF::kCoefDeducere(MonthParams::Current(), num(cf));
         const double total = rot(num(QStringLiteral("DBtx_DedPersBz")) * c, 0, 1);
         setNum(QStringLiteral("DBtx_DedTot"), total);
         setNum(QStringLiteral("DBtx_DedSupli"), total - num(QStringLiteral("DBtx_DedPersBz")));

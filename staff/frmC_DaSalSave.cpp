@@ -113,13 +113,14 @@ bool frmC_DaSal::ValDaSal() {
     if (GCf_CuL285 != 0) CalcSalBaza_L118();
     CalcSalBz();
     try {
-        setText(QStringLiteral("DBtx_SalBaza"), myModSF::kSalarBaza(myModSF::PayRecord(rcsCorvalt_), -1).text());
+        setText(QStringLiteral("DBtx_SalBaza"),
+                myModSF::kSalarBaza(MonthParams::Current(), myModSF::PayRecord(rcsCorvalt_), -1).text());
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - kSalarBaza"), e.numberAndDescription());
     }
     CalcTichMasa(true);
     try {
-        myModSF::kSumSpor(myModSF::PayRecord(rcsExtensii_), -1, -1);
+        myModSF::kSumSpor(MonthParams::Current(), myModSF::PayRecord(rcsExtensii_), -1, -1);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - kSumSpor"), e.numberAndDescription());
     }

@@ -198,7 +198,7 @@ void frmC_DaSal::recountDependants() {
     int n = 0;
     if (num0(field(rcsCorvalt_, QStringLiteral("TipAnga"))) == 0) {
         try {
-            n = myModSF::GetPersIn(m);
+            n = myModSF::GetPersIn(MonthParams::Current(), m);
         } catch (const corvalt::Error&) {
             n = 0;
         }

@@ -723,8 +723,9 @@ void frmC_FisaSal::fillValues(int16_t aHow) {
         QString brut = QStringLiteral("0");
         try {
             const corvalt::Currency g = mod_CalcBNNB::kBrutDinNet(
-                Value(total).toCurrency(), 0, 0, 0, int16_t(num(QStringLiteral("tipanga"))),
-                int16_t(num(QStringLiteral("TipContr"))), 0, 0, 0, Value(0.0).toCurrency());
+                MonthParams::Current(), Value(total).toCurrency(), 0, 0, 0,
+                int16_t(num(QStringLiteral("tipanga"))), int16_t(num(QStringLiteral("TipContr"))), 0, 0, 0,
+                Value(0.0).toCurrency());
             brut = plain(Value(g).toDouble());
         } catch (const corvalt::Error& e) {
             Host().logError(QStringLiteral("frmC_FisaSal::RefreshValues"), e.numberAndDescription());
@@ -767,8 +768,9 @@ void frmC_FisaSal::fillValues(int16_t aHow) {
     try {
         const double deductible = from2023() ? num(QStringLiteral("sumadedcam")) + b : 0.0;
         setText(QStringLiteral("DBtx_CAM"),
-                plain(Value(myModSF::kCAsM(Value(num(QStringLiteral("Baza_CAsM"))).toCurrency(),
-                                           Value(deductible).toCurrency(), int16_t(num(QStringLiteral("BenefFC")))))
+                plain(Value(myModSF::kCAsM(
+                                MonthParams::Current(), Value(num(QStringLiteral("Baza_CAsM"))).toCurrency(),
+                                Value(deductible).toCurrency(), int16_t(num(QStringLiteral("BenefFC")))))
                           .toDouble()));
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_FisaSal::RefreshValues"), e.numberAndDescription());

@@ -504,7 +504,7 @@ void frmC_FisaSal::Recalcul() {
     } off{this};
     const int32_t marca = int32_t(num(QStringLiteral("Marca")));
     // A month that lacks a value of the computation computes only when the clerk says so.
-    if (!myModSF::ComputeDespiteGaps(myModSF::MonthGaps(marca))) return;
+    if (!myModSF::ComputeDespiteGaps(myModSF::MonthGaps(MonthParams::Current(), marca))) return;
     progress(true, QStringLiteral("Recalcul pentru marca %1 ...").arg(marca));
     // What the computation writes and the month rows commit together or not at all;
     // an incomplete month leaves the sheet with the values read before.

@@ -11,6 +11,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "pay/Fields.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -24,7 +25,10 @@ using namespace internal;
 
 namespace {
 
-using Columns = std::initializer_list<const char*>;
+using myModSF::FieldName;
+using myModSF::SlotNames;
+using namespace myModSF::fields;
+using Columns = std::initializer_list<std::reference_wrapper<const FieldName>>;
 
 // Where a marker's value comes from: the recordset's field of the column's name,
 // the negotiated salary (the salary when it is 0), or the month context's keys.
@@ -54,23 +58,26 @@ struct Plan {
         markers.push_back({source, column});
     }
     void fields(Columns columns) {
-        for (const char* c : columns) set(QLatin1String(c));
+        for (const FieldName& c : columns) set(c.name());
     }
     // " WHERE <a>=? AND <b>=?..." with the keys in the order given.
-    void where(std::initializer_list<std::pair<const char*, Source>> keys) {
+    void where(std::initializer_list<std::pair<std::reference_wrapper<const FieldName>, Source>> keys) {
         QString w = QStringLiteral(" WHERE ");
         bool first = true;
         for (const auto& [column, source] : keys) {
             if (!first) w += QStringLiteral(" AND ");
             first = false;
-            w += QLatin1String(column) + QStringLiteral("=?");
+            w += column.get().name() + QStringLiteral("=?");
             markers.push_back({source, QString()});
         }
         sql = u.finish(w);
     }
     // Unit, year, month and employee of the month context.
     void monthWhere() {
-        where({{"Cod_Unit", Source::Unit}, {"Anul", Source::Year}, {"Luna", Source::Month}, {"Marca", Source::Marca}});
+        where({{kCodUnit, Source::Unit},
+               {kAnul, Source::Year},
+               {kLuna, Source::Month},
+               {kMarca, Source::Marca}});
     }
 };
 
@@ -85,53 +92,41 @@ corvalt::Value numberOf(const corvalt::Value& v, const QString& field) {
 
 Plan corvaltResults(const QString& table, bool modImp, bool dimBrut) {
     Plan u(table);
-    u.fields({"Norma", "zCon_Ntot", "zCon_Etot", "CfDedC"});
-    if (modImp) u.fields({"DedPersMax"});
-    u.fields({"CheltProf", "CheltProfEf", "DedPersBz", "DedPersBzEf", "DedPersSupli", "DedPersSupliEf",
-              "DedSupli", "DedSupliEf", "Salar"});
+    u.fields({kNorma, kZConNTot, kZConETot, kCfDedC});
+    if (modImp) u.fields({kDedPersMax});
+    u.fields({kCheltProf, kCheltProfEfField, kDedPersBz, kDedPersBzEf, kDedPersSupli, kDedPersSupliEfField,
+              kDedSupli, kDedSupliEfField, kSalar});
     // A negotiated salary of 0 takes the salary.
-    u.set(QStringLiteral("SalNeg"), Source::SalNeg);
-    u.fields({"SalBaza",   "TarifOrar",  "TOMed",       "TOLun",      "SalLuna",     "OreEfLuc",  "ZileEfLuc",
-              "SalEfLuc",  "CuTichMasa", "ExcTichMasa", "NrTichMasa", "ValTichMasa", "SumSpPerm", "SumSpNepe",
-              "LeiSpPerm", "LeiSpNepe",  "Diferente",   "LZStudii",   "LeiStudii",   "zSuspClc",  "zSuspMan",
-              "zSuspTot",  "ZB_Cal",     "ZB_LNp",      "ZB_Uni",     "LB_Uni",      "ZB_CAS",    "LB_CAS",
-              "ZB_ICop",   "LB_ICop",    "Brut_r",      "Brut",       "CastigBrut"});
-    if (dimBrut) u.fields({"ValBrutDimL118", "ValCastigBrutDimL118"});
-    u.fields({"Baza_CiSom",       "CiSom",
-              "Baza_CiAsS",       "CiAsS",
-              "Baza_FdGar",       "Baza_CAsM",
-              "Baza_CiCAS",       "zBcCASFB",
-              "Bc_CiCASFB",       "CiCAS",
-              "VenitNet",         "VenitBC",
-              "ImpozitLC",        "Impozit",
-              "ImpozitScutit",    "AltePlati",
-              "Disponibil",       "DeRetinut",
-              "Retineri",         "RestPlata",
-              "BzCAS_Oug32018",   "BzCAsS_Oug32018",
-              "CAS_Oug32018",     "CAsS_Oug32018",
-              "CAsSDed_Oug32018", "BzCAS_Oug82018",
-              "zCAS_Oug82018",    "BenefFC",
-              "ScutImpA",         "MotivScutImpA",
-              "BzCASS_CFC",       "CASS_CFC",
-              "BzCAS_CFC",        "CAS_CFC",
-              "BzCASS_FFC",       "CASS_FFC",
-              "BzCAS_FFC",        "CAS_FFC",
-              "LB_BCCiAsS",       "BzCAS_ORD162022",
-              "CAS_ORD162022",    "BzCASS_ORD162022",
-              "CASS_ORD162022"});
+    u.set(kSalNeg.name(), Source::SalNeg);
+    u.fields({kSalBaza,        kTarifOrar,     kTOMed,      kTOLun,         kSalLuna,         kOreEfLuc,
+              kZileEfLuc,      kSalEfLuc,      kCuTichMasa, kExcTichMasa,   kNrTichMasaField, kValTichMasa,
+              kSumSpPerm,      kSumSpNepe,     kLeiSpPerm,  kLeiSpNepe,     kDiferenteField,  kLZStudii,
+              kLeiStudiiField, kZSuspClcField, kZSuspMan,   kZSuspTotField, kZBCal,           kZBLNp,
+              kZBUni,          kLBUni,         kZBCAS,      kLBCAS,         kZBICop,          kLBICop,
+              kBrutR,          kBrut,          kCastigBrut});
+    if (dimBrut) u.fields({kValBrutDimL118, kValCastigBrutDimL118});
+    u.fields({kBazaCiSomField, kCiSomField,      kBazaCiAsSField, kCiAsSField,   kBazaFdGarField,
+              kBazaCAsMField,  kBazaCiCAS,       kZBcCASFB,       kBcCiCASFB,    kCiCASField,
+              kVenitNet,       kVenitBC,         kImpozitLC,      kImpozitField, kImpozitScutit,
+              kAltePlati,      kDisponibil,      kDeRetinut,      kRetineri,     kRestPlata,
+              kBzCASOUG32018,  kBzCAsSOUG32018,  kCASOUG32018,    kCAsSOUG32018, kCAsSDedOUG32018,
+              kBzCASOUG82018,  kZCASOUG82018,    kBenefFC,        kScutImpA,     kMotivScutImpA,
+              kBzcassCfc,      kCassCfc,         kBzcasCfc,       kCasCfc,       kBzcassFfc,
+              kCassFfc,        kBzcasFfc,        kCasFfc,         kLBBCCiAsS,    kBzCASORD162022,
+              kCASORD162022,   kBzCASSORD162022, kCASSORD162022});
     u.monthWhere();
     return u;
 }
 
 Plan corvaltDeductions(const QString& table) {
     Plan u(table);
-    u.fields({"SumaDedCAS",         "SumaDedCASS",          "SumaDedImp",         "SumaDedCAM",
-              "LeiMobilitateDedLC", "LeiHranaDedLC",        "LeiChirieDedLC",     "LeiTurismDedLC",
-              "LeiPensieDedLC",     "LeiSanatateDedLC",     "LeiTeleMuncaDedLC",  "LeiSportDedLC",
-              "LeiEduUnitateDed",   "LeiSportAngajatDedLC", "LeiEDUAngajatDed",   "CASPlUnitate",
-              "CASSPlUnitate",      "ImpPLUnitate",         "DiurnaRO_zile",      "DiurnaRO_total",
-              "DiurnaRO_ded",       "DiurnaStrain_zile",    "DiurnaStrain_total", "DiurnaStrain_ded",
-              "DiurnaTotal_ded"});
+    u.fields({kSumaDedCAS,         kSumaDedCASS,          kSumaDedImp,        kSumaDedCAM,
+              kLeiMobilitateDedLC, kLeiHranaDedLC,        kLeiChirieDedLC,    kLeiTurismDedLC,
+              kLeiPensieDedLC,     kLeiSanatateDedLC,     kLeiTeleMuncaDedLC, kLeiSportDedLC,
+              kLeiEduUnitateDed,   kLeiSportAngajatDedLC, kLeiEDUAngajatDed,  kCASPlUnitateField,
+              kCASSPlUnitateField, kImpPLUnitate,         kDiurnaROZile,      kDiurnaROTotal,
+              kDiurnaRODed,        kDiurnaStrainZile,     kDiurnaStrainTotal, kDiurnaStrainDed,
+              kDiurnaTotalDed});
     u.monthWhere();
     return u;
 }
@@ -139,33 +134,108 @@ Plan corvaltDeductions(const QString& table) {
 Plan extensiiSlots(const QString& table) {
     Plan u(table);
     for (int n = 0; n < 10; ++n)
-        for (const char* stem : {"Pr_SalBz", "SalBz"}) u.set(QLatin1String(stem) + QString::number(n));
+        for (const SlotNames* stem : {&kPrSalBz, &kSalBz}) u.set((*stem)[n].name());
     for (int n = 0; n < 30; ++n)
-        for (const char* stem : {"Ore_Sp", "Pr_Sp", "Sum_Sp", "SFL_Sp", "SFZ_Sp", "Lei_Sp"})
-            u.set(QLatin1String(stem) + QString::number(n));
-    u.where({{"Marca", Source::Marca}, {"Cod_Unit", Source::Unit}, {"Anul", Source::Year}, {"Luna", Source::Month}});
+        for (const SlotNames* stem : {&kOreSp, &kPrSp, &kSumSp, &kSflSp, &kSfzSp, &kLeiSp})
+            u.set((*stem)[n].name());
+    u.where(
+        {{kMarca, Source::Marca}, {kCodUnit, Source::Unit}, {kAnul, Source::Year}, {kLuna, Source::Month}});
     return u;
 }
 
 Plan extensiiResults(const QString& table, bool modImp) {
     Plan u(table);
-    u.fields({"PrAva",      "AvaPlan",    "OreZLib",    "LeiZLib",    "OreCuOra",    "LeiOra",       "LeiCuOra",
-              "OreNoapte",  "PremAva5",   "LeiNoapte",  "OreGarda",   "OreGarda2",   "OreGarda3",    "OreGarda4",
-              "LeiGarda",   "OreSup0",    "OreSup1",    "OreSup2",    "LeiSupli",    "OreAcord",     "LeiAcord",
-              "OreRegie",   "LeiRegie",   "RealBN",     "Realiz",     "ProcReal",    "LeiReal",      "ZEvFam",
-              "LZEvFam",    "LeiEvFam",   "ZOblig",     "LZOblig",    "LeiOblig",    "OreIntre",     "PrIntre",
-              "LeiIntre",   "ZSoTeh",     "LeiSoTeh",   "Zile75",     "LZ75",        "Lei_75",       "Zile75Plus",
-              "LZ75Plus",   "Lei_75Plus", "ZileTM",     "LZTM",       "LeiTM",       "ZDeleg",       "LZDeleg",
-              "ODeleg",     "LODeleg",    "LeiDeleg",   "OreReduse",  "BzOreReduse", "LeiOreReduse", "OreGreva",
-              "ProcAdaos",  "Adaos",      "ProcDimin",  "Dimin",      "ProcPenal",   "Penal",        "PremBrut1",
-              "PremAva1",   "PremBrut2",  "PremAva2",   "PremNet",    "DifPrem",     "BzConc",       "ZConc",
-              "MedZCo1",    "MedZCo2",    "LeiConc",    "Stimulente", "PremProc",    "PremVac",      "VBCPremVac",
-              "ImpPremVac", "PremCon",    "PremConNet", "PremAn",     "VBCPremAn",   "ImpPremAn",    "Benef",
-              "VBCBenef",   "ImpBenef",   "SumeScutImp"});
+    u.fields({kPrAvaField,
+              kAvaPlanField,
+              kOreZLib,
+              kLeiZLib,
+              kOreCuOra,
+              kLeiOra,
+              kLeiCuOraField,
+              kOreNoapte,
+              kPremAva5,
+              kLeiNoapteField,
+              kOreGarda,
+              kOreGarda2,
+              kOreGarda3,
+              kOreGarda4,
+              kLeiGardaField,
+              kOreSup0,
+              kOreSup1,
+              kOreSup2,
+              kLeiSupliField,
+              kOreAcord,
+              kLeiAcord,
+              kOreRegie,
+              kLeiRegie,
+              kRealBN,
+              kRealiz,
+              kProcReal,
+              kLeiRealField,
+              kZEvFam,
+              kLZEvFam,
+              kLeiEvFamField,
+              kZOblig,
+              kLZOblig,
+              kLeiObligField,
+              kOreIntre,
+              kPrIntre,
+              kLeiIntreField,
+              kZSoTeh,
+              kLeiSoTehField,
+              kZile75,
+              kLZ75,
+              kLei75Field,
+              kZile75Plus,
+              kLZ75Plus,
+              kLei75PlusField,
+              kZileTM,
+              kLZTM,
+              kLeiTMField,
+              kZDeleg,
+              kLZDeleg,
+              kODeleg,
+              kLODeleg,
+              kLeiDelegField,
+              kOreReduse,
+              kBzOreReduseField,
+              kLeiOreReduseField,
+              kOreGreva,
+              kProcAdaos,
+              kAdaosField,
+              kProcDimin,
+              kDiminField,
+              kProcPenal,
+              kPenal,
+              kPremBrut1,
+              kPremAva1,
+              kPremBrut2,
+              kPremAva2,
+              kPremNet,
+              kDifPrem,
+              kBzConc,
+              kZConc,
+              kMedZCo1Field,
+              kMedZCo2,
+              kLeiConcField,
+              kStimulente,
+              kPremProc,
+              kPremVacField,
+              kVBCPremVac,
+              kImpPremVac,
+              kPremConField,
+              kPremConNet,
+              kPremAnField,
+              kVBCPremAn,
+              kImpPremAn,
+              kBenef,
+              kVBCBenef,
+              kImpBenef,
+              kSumeScutImp});
     if (modImp)
-        u.fields({"AlteDed", "PrimaSanDedLC", "AlteDedSP", "AlteDedEf", "PrimaSanDedLCEf", "PrimaSanDedLCSP",
-                  "CotSind"});
-    u.fields({"RestPlCard", "SalBaza_L118", "Net_nec"});
+        u.fields({kAlteDed, kPrimaSanDedLC, kAlteDedSP, kAlteDedEfField, kPrimaSanDedLCEf, kPrimaSanDedLCSP,
+                  kCotSind});
+    u.fields({kRestPlCard, kSalBazaL118, kNetNec});
     u.monthWhere();
     return u;
 }
@@ -293,8 +363,7 @@ void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value
             case Source::SalNeg: {
                 const corvalt::Value salNeg = numberOf(field(plan.handles[i], m.field).Value(), m.field);
                 values.push_back(salNeg.toDouble() == 0
-                                     ? numberOf(field(plan.salar, QStringLiteral("Salar")).Value(),
-                                                QStringLiteral("Salar"))
+                                     ? numberOf(field(plan.salar, kSalar.name()).Value(), kSalar.name())
                                      : salNeg);
                 if (flag) *flag++ = '1';
                 anyWritten = true;
@@ -405,7 +474,7 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
     try {
         if (!DBConn)
             throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
-        const corvalt::Value marcaCell = rcs.Fields()->Item(QStringLiteral("Marca"))->Value();
+        const corvalt::Value marcaCell = rcs.Fields()->Item(kMarca.name())->Value();
         marca = marcaCell.toText();
         const std::vector<Plan>& shapedPlans = plans();
         // Inside the run's unit with nothing traced or dumped, each table's two statements
@@ -413,7 +482,7 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         // go as one too, the four being what the trace lists (below).
         const bool joinedTables = !ownUnit && !TestMode && !modApp::IsTraceOn();
         // Every value is read before anything is run: a Null field stores nothing.
-        const corvalt::Value marcaValue(numberOf(marcaCell, QStringLiteral("Marca")).toInt32());
+        const corvalt::Value marcaValue(numberOf(marcaCell, kMarca.name()).toInt32());
         // The four statements' values, or the two joined ones'; with the record as read,
         // the flags of the columns written.
         std::vector<corvalt::Value> values[4];
@@ -491,10 +560,10 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::V
     try {
         if (!DBConn)
             throw corvalt::Error(91, QStringLiteral("UpdCalcBrut"), QStringLiteral("Conexiune inexistenta"));
-        const corvalt::Value marcaCell = rcs.Fields()->Item(QStringLiteral("Marca"))->Value();
+        const corvalt::Value marcaCell = rcs.Fields()->Item(kMarca.name())->Value();
         marca = marcaCell.toText();
         const std::vector<Plan>& shapedPlans = plans();
-        const corvalt::Value marcaValue(numberOf(marcaCell, QStringLiteral("Marca")).toInt32());
+        const corvalt::Value marcaValue(numberOf(marcaCell, kMarca.name()).toInt32());
         for (const int t : {0, 1})
             take(shapedPlans[size_t(4 + t)], rcs, marcaValue, Take::Written, &asRead, staged.values[t],
                  &staged.columns[t]);

@@ -32,7 +32,8 @@ bool UpdConcEf_12(int32_t marca) {
         // Within the run, the row as read for a stretch of employees; else, or when the
         // stretch does not hold it, the statement's.
         corvalt::Value zConc, coEf;
-        if (const auto kept = myModSF::LeaveProfile(marca); kept && kept->size() == 2) {
+        if (const auto kept = myModSF::LeaveProfile({keys[0], keys[1], keys[2]}, marca);
+            kept && kept->size() == 2) {
             zConc = (*kept)[0];
             coEf = (*kept)[1];
         } else {
@@ -79,7 +80,7 @@ bool UpdConcEf_12(int32_t marca) {
         } else {
             write->Execute(values);
         }
-        myModSF::KeepLeaveProfile(marca, zConc, profile);
+        myModSF::KeepLeaveProfile({keys[0], keys[1], keys[2]}, marca, zConc, profile);
         return true;
     } catch (const corvalt::Error& e) {
         Host().logError(

@@ -49,7 +49,8 @@ QString UpdPontaj(QWidget* window) {
             u.set(QStringLiteral("ExcTichMasa"), f.flag(QStringLiteral("ck_ExcTichMasa")));
             sameName(u, f, {"NrTichMasa", "ValTichMasa"});
         }
-        u.set(QStringLiteral("zCon_ETot"), number(int32_t(myModSF::kZiConcEf(marca))));
+        u.set(QStringLiteral("zCon_ETot"),
+              number(int32_t(myModSF::kZiConcEf(MonthParams::Current(), marca))));
         sameName(u, f,
                  {"OreInvo", "ZCFS_CV", "ZStudii", "LZStudii", "LeiStudii", "OreNemot", "ZCFS_FV", "ZLipsa"});
         amounts(u, f,

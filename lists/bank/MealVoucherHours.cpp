@@ -105,7 +105,8 @@ int16_t CalculatedVouchers(double hoursWorked, double hoursPerDay, double normHo
     // The rule divides by these; an employee without them is given none.
     if (perDay == 0 || norm == 0) return 0;
     if (GCf_LimTicMasa == 3 && GCf_NrTicMasa > 0 && GCf_ZiNorm == 0) return 0;
-    return myModSF::kNrTichMasa(Value(hoursWorked).toInt16(), perDay, norm, Value(delegationDays).toInt16());
+    return myModSF::kNrTichMasa(MonthParams::Current(), Value(hoursWorked).toInt16(), perDay, norm,
+                                Value(delegationDays).toInt16());
 }
 
 VoucherRows RcsBonMasaOreLuc() {

@@ -215,13 +215,13 @@ QStringList SporCaptions(int16_t n) {
 SporEstimate EstimateSpor(const Currency& amount, int32_t tipContr, int16_t benefFC, int32_t scutAsSA, int32_t mcCiAsS,
                           int32_t scutImpA) {
     SporEstimate e;
-    if (tipContr != 4 && tipContr != 7) e.cas = myModSF::kCiCAS(amount, benefFC);
+    if (tipContr != 4 && tipContr != 7) e.cas = myModSF::kCiCAS(MonthParams::Current(), amount, benefFC);
     if (scutAsSA == 0 && mcCiAsS == 0)
         e.asS = Currency::fromDouble(
             modGenerals::RoundInt(Value(amount.toDouble() * (rateOf(GCf_Ca_AsS) / 100)), GCf_MajContLa1 > 0));
     if (scutImpA == 0) {
         Currency taxable = amount - e.cas - e.asS;
-        e.impozit = myModSF::kImpozit(taxable, 0);
+        e.impozit = myModSF::kImpozit(MonthParams::Current(), taxable, 0);
     }
     e.net = amount - e.cas - e.asS - e.impozit;
     return e;

@@ -448,14 +448,14 @@ BonusNet ComputeBonusNet(BonusKind kind, const Currency& gross, const BonusPerso
         n.base = gross;
     }
     const Currency& a = n.base;
-    if (BonusWithSomaj() && person.scutSomA <= 0) n.somaj = myModSF::kCiSom(a);
+    if (BonusWithSomaj() && person.scutSomA <= 0) n.somaj = myModSF::kCiSom(MonthParams::Current(), a);
     const bool noPension = person.tipContr == 4 || person.tipContr == 7 || (stim && GCf_CASAltFond < 1);
-    if (!noPension) n.cas = myModSF::kCiCAS(a, person.benefFC);
+    if (!noPension) n.cas = myModSF::kCiCAS(MonthParams::Current(), a, person.benefFC);
     if (person.scutAsSA == 0 && person.mcCiAsS == 0)
         n.asS = whole(rateOf(GCf_Ca_AsS) / 100 * a.toDouble(), GCf_MajContLa1 > 0);
     if (person.scutImpA == 0) {
         Currency taxable = a - n.somaj - n.cas - n.asS;
-        n.impozit = myModSF::kImpozit(taxable, 0);
+        n.impozit = myModSF::kImpozit(MonthParams::Current(), taxable, 0);
     }
     n.net = a - n.somaj - n.cas - n.asS - n.impozit;
     return n;

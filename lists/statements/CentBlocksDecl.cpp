@@ -66,7 +66,7 @@ void PutCent_AngajatorBuget(CentCursor& c) {
     const bool minOne = GCf_MajContLa1 != 0;
     for (int16_t f = 0; f < 2; ++f) {
         QString tail = tailNow();
-        const double b = Quarter(modBzClcUnit::Get_BC_SomUFGarS(infix, f, tail));
+        const double b = Quarter(modBzClcUnit::Get_BC_SomUFGarS(MonthParams::Current(), infix, f, tail));
         if (b == 0) continue;
         const double u = rateOf(OthersUtils::GetProcSom(f));
         const QString who = f == 1 ? QStringLiteral("contractuali ") : QStringLiteral("necontractuali ");
@@ -74,14 +74,15 @@ void PutCent_AngajatorBuget(CentCursor& c) {
         c.put(QStringLiteral("Contributie angajator fond somaj ") + who + Pct(u) + QStringLiteral("%"),
               Whole(u * b / 100.0, true));
     }
-    const double k = Quarter(modBzClcUnit::Get_BC_FGarDinCastig(infix, tailNow()));
+    const double k = Quarter(modBzClcUnit::Get_BC_FGarDinCastig(MonthParams::Current(), infix, tailNow()));
     if (k != 0) {
         c.put(QStringLiteral("Baza calcul fond garantare salarii "), Whole(k));
         c.put(QStringLiteral("Contributie angajator fond garantare salarii ") + Pct(GCf_pFGarS) + QStringLiteral("%"),
               Whole(rateOf(GCf_pFGarS) * k / 100.0, true));
     }
     double t[4];
-    for (int16_t g = 0; g < 4; ++g) t[g] = Quarter(modBzClcUnit::Get_BC_CAS(infix, g, tailNow()));
+    for (int16_t g = 0; g < 4; ++g)
+        t[g] = Quarter(modBzClcUnit::Get_BC_CAS(MonthParams::Current(), infix, g, tailNow()));
     double r[4] = {0, 0, 0, 0};
     for (int16_t g = 1; g < 4; ++g) r[g] = rateOf(OthersUtils::GetProcCASAngajator(g));
     c.put(QStringLiteral("Total baza calcul CAS") + (t[0] != 0 ? QStringLiteral(", din care ") : QString()),
@@ -93,13 +94,13 @@ void PutCent_AngajatorBuget(CentCursor& c) {
     c.put(QStringLiteral("Total CAS angajator de virat"),
           Whole(R4(r[1] / 100) * t[1] + R4(r[2] / 100) * t[2] + R4(r[3] / 100) * t[3], minOne));
     c.put(QStringLiteral("Contr. de asig. pt. AccM si BProf de virat"),
-          modBzClcUnit::Get_CAMBPRedus(infix, tailNow()));
-    const double ba = Quarter(modBzClcUnit::Get_FSBrut(infix, tailNow()));
+          modBzClcUnit::Get_CAMBPRedus(MonthParams::Current(), infix, tailNow()));
+    const double ba = Quarter(modBzClcUnit::Get_FSBrut(MonthParams::Current(), infix, tailNow()));
     c.put(QStringLiteral("Baza de calcul a contr. angajatorului la AsS"), money(ba));
     c.put(QStringLiteral("Contributia angajatorului la AsS ") + Pct(GCf_Cu_AsS) + QStringLiteral("%"),
           money(modGenerals::Rot(Value(rateOf(GCf_Cu_AsS) * ba / 100.0), 0, Value(int32_t(1)))));
     if (rateOf(GCf_pFUSan) != 0) {
-        const double fp = Quarter(modBzClcUnit::Get_FSBrutPlafonat(infix, tailNow()));
+        const double fp = Quarter(modBzClcUnit::Get_FSBrutPlafonat(MonthParams::Current(), infix, tailNow()));
         c.put(QStringLiteral("Contr. FNUASS (calculata) ") + Pct(GCf_pFUSan) + QStringLiteral("%"),
               AtLeastOne(rateOf(GCf_pFUSan) * fp / 100.0));
     }
@@ -204,14 +205,14 @@ void PutCent_DeclSomaj(CentCursor& c) {
 }
 
 void PutCent_FNUASS(CentCursor& c, const QString& infix) {
-    const double b = modBzClcUnit::Get_AjutorFP(infix, QString()).toDouble();
+    const double b = modBzClcUnit::Get_AjutorFP(MonthParams::Current(), infix, QString()).toDouble();
     PutCentRow(c.grid, c.row, c.textCol, c.nr, c.rowHeight,
                QStringLiteral("Contr. FNUASS (calculata) ") + Pct(GCf_pFUSan) + QStringLiteral("%"),
                AtLeastOne(b * rateOf(GCf_pFUSan) / 100.0));
 }
 
 void PutCent_ITM(CentCursor& c, const QString& infix) {
-    const Currency b = modBzClcUnit::Get_FSBrutBaza(infix, QString());
+    const Currency b = modBzClcUnit::Get_FSBrutBaza(MonthParams::Current(), infix, QString());
     title(c, QStringLiteral("DATE PENTRU INSPECTORATUL DE MUNCA"));
     // Every row checks the page, as the declaration blocks do.
     c.put(QStringLiteral("Baza de calcul a comisionului pentru camera de munca"), b);

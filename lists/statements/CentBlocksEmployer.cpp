@@ -50,10 +50,10 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     const bool minOne = GCf_MajContLa1 != 0;
 
     // The 2022 transfers, read once.
-    const Currency cas16 = modBzClcUnit::Get_CASU_Ord16din2022(infix, tail());
-    const Currency cas16b = modBzClcUnit::Get_CASU_Ord16din2022_2023(infix, tail());
-    const Currency ass16 = modBzClcUnit::Get_CAsSU_Ord16din2022(infix, tail());
-    const Currency ass16b = modBzClcUnit::Get_CAsSU_Ord16din2022_2023(infix, tail());
+    const Currency cas16 = modBzClcUnit::Get_CASU_Ord16din2022(MonthParams::Current(), infix, tail());
+    const Currency cas16b = modBzClcUnit::Get_CASU_Ord16din2022_2023(MonthParams::Current(), infix, tail());
+    const Currency ass16 = modBzClcUnit::Get_CAsSU_Ord16din2022(MonthParams::Current(), infix, tail());
+    const Currency ass16b = modBzClcUnit::Get_CAsSU_Ord16din2022_2023(MonthParams::Current(), infix, tail());
 
     c.check();
     c.closingLine(c.textCol, 1);
@@ -62,7 +62,7 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     c.closingLine(c.textCol, 1);
 
     for (int16_t f = 0; f < 2; ++f) {
-        const Currency b = modBzClcUnit::Get_BC_SomU(infix, f, tail());
+        const Currency b = modBzClcUnit::Get_BC_SomU(MonthParams::Current(), infix, f, tail());
         const double u = rateOf(OthersUtils::GetProcSom(f));
         if (b == Currency() || !(GCf_OUG79 == 0 || !from2018 || u != 0)) continue;
         const QString who = f == 1 ? QStringLiteral("contractuali ") : QStringLiteral("necontractuali ");
@@ -71,7 +71,7 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
               Whole(u * b.toDouble() / 100.0, true));
     }
     if (GCf_OUG79 == 0 || !from2018 || rateOf(GCf_pFGarS) != 0) {
-        const Currency k = modBzClcUnit::Get_BC_FGarU(infix, tail());
+        const Currency k = modBzClcUnit::Get_BC_FGarU(MonthParams::Current(), infix, tail());
         if (k != Currency()) {
             c.put(QStringLiteral("Baza calcul fond garantare salarii "), Whole(k.toDouble()));
             c.put(QStringLiteral("Contributie angajator fond garantare salarii ") + Pct(GCf_pFGarS) +
@@ -113,7 +113,8 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     double r[4] = {0, 0, 0, 0};
     for (int16_t g = 1; g < 4; ++g) r[g] = rateOf(OthersUtils::GetProcCASAngajator(g));
     double gb[4];
-    for (int16_t g = 0; g < 4; ++g) gb[g] = modBzClcUnit::Get_BC_CASGrupa(infix, g, tail()).toDouble();
+    for (int16_t g = 0; g < 4; ++g)
+        gb[g] = modBzClcUnit::Get_BC_CASGrupa(MonthParams::Current(), infix, g, tail()).toDouble();
     modApp::WriteExecLog(QStringLiteral("tBzCASu_N= ") + QString::number(gb[3]));
     const QString special = t("     - pentru cond. speciale (", "     - for special conditions (");
     const QString unusual = t("     - pentru cond. deosebite (", "     - for unusual conditions (");
@@ -143,7 +144,8 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
         c.put(QStringLiteral("Contributie CAS angajator (exceptand CAS pt. FB) "), cx);
     }
     double hb[4];
-    for (int16_t g = 0; g < 4; ++g) hb[g] = modBzClcUnit::Get_BC_CASFB(infix, g, tail()).toDouble();
+    for (int16_t g = 0; g < 4; ++g)
+        hb[g] = modBzClcUnit::Get_BC_CASFB(MonthParams::Current(), infix, g, tail()).toDouble();
     const QString totalFB = QStringLiteral("Total baza calcul CAS angajator pentru FB");
     if (rule79) {
         const double h = r[3] == 0 ? hb[1] + hb[2] : hb[0];
@@ -159,7 +161,7 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
         cf = Whole(weighted(hb[1], hb[2], hb[3]), minOne);
         c.put(QStringLiteral("Contributie CAS angajator (pt. FB cf. OUG 158) "), cf);
     }
-    const Currency o3 = modBzClcUnit::Get_CASU_Oug3din2018(infix, tail());
+    const Currency o3 = modBzClcUnit::Get_CASU_Oug3din2018(MonthParams::Current(), infix, tail());
     const QString casIn = Pct(GCf_C_CASin) + QStringLiteral("%)");
     if (from2018 && GCf_OUG3 == 1)
         c.put(QString(t("Contributia CAS angajator platita in numele angajatului OUG 3/2018 (",
@@ -173,7 +175,7 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
         c.put(QString(t("Contributie CAS angajator platita in numele angajatului pentru beneficii (",
                         "Employer CAS contribution paid on behalf of the employees for benefits (")) + casIn,
               cas16b);
-    const Currency death = modBzClcUnit::Get_AjutDeces(infix, tail());
+    const Currency death = modBzClcUnit::Get_AjutDeces(MonthParams::Current(), infix, tail());
     if (!from2018 || death > Currency())
         c.put(t("Ajutoare de deces din BASS", "Death grants from social security"), death);
     Currency tc;
@@ -190,7 +192,7 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     if (GCf_OUG3 == 1 && from2018) tc = tc + o3;
     // From 2018 the pension contribution is the employee's: what the employer pays over
     // is the contribution it withheld as well as its own.
-    if (from2018) tc = tc + modBzClcUnit::Get_CASU(infix, tail(), 2);
+    if (from2018) tc = tc + modBzClcUnit::Get_CASU(MonthParams::Current(), infix, tail(), 2);
     // The employer's pension contribution on the difference up to the minimum wage is
     // paid over with the rest, as the row above it shows (0 before 2022-08 and without
     // the rule). The part it pays for the benefits is already in the employees' own.
@@ -198,13 +200,13 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     if (tc != Currency() || !from2018 || GCf_OUG79 == 0)
         c.put(t("Total CAS angajator de virat", "Total employer CAS to be transferred"), tc);
 
-    const Currency cb = modBzClcUnit::Get_CAMBP(infix, tail());
+    const Currency cb = modBzClcUnit::Get_CAMBP(MonthParams::Current(), infix, tail());
     if (shown(cb)) c.put(QStringLiteral("Contrib. asig. acc. m-ca si b. prof."), cb);
-    const Currency fa = modBzClcUnit::Get_FAAMBP(infix, tail());
+    const Currency fa = modBzClcUnit::Get_FAAMBP(MonthParams::Current(), infix, tail());
     c.put(t("Cuant. prest suportate din FAAMBP, (exc. ajut. deces)", "Benefits supported by FAAMBP"), fa);
-    const Currency sa = modBzClcUnit::Get_BC_CASS145A(infix, tail());
+    const Currency sa = modBzClcUnit::Get_BC_CASS145A(MonthParams::Current(), infix, tail());
     if (shown(sa)) c.put(QStringLiteral("Contr. de sanatate afer. conc. med. pt. AccM si BProf"), sa);
-    const Currency cm = modBzClcUnit::Get_BC_Contr_CM(infix, tail());
+    const Currency cm = modBzClcUnit::Get_BC_Contr_CM(MonthParams::Current(), infix, tail());
     if (shown(cm))
         c.put(t("Contr. pt. conc. si indemn. sup. din FAAMBP", "Contributions for allowances incurred from FAAMBP"), cm);
     const Currency due = cb - fa - sa - cm;
@@ -213,7 +215,7 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
                 "Insurance contribution for accidents at work and occupational diseases to be transferred"),
               due);
     if (GCf_OUG79 == 0 || !from2018 || rateOf(GCf_Cu_AsS) != 0) {
-        const Currency ba = modBzClcUnit::Get_FSBrutAsS(infix, tail(), -1, 0);
+        const Currency ba = modBzClcUnit::Get_FSBrutAsS(MonthParams::Current(), infix, tail(), -1, 0);
         c.put(QStringLiteral("Baza de calcul a contr. angajatorului la AsS"), ba);
         c.put(QStringLiteral("Contributia angajatorului la AsS ") + Pct(GCf_Cu_AsS) + QStringLiteral("%"),
               money(rot1(rateOf(GCf_Cu_AsS) * ba.toDouble() / 100.0)));
@@ -221,9 +223,10 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     const QString assIn = Pct(GCf_Ca_AsS) + QStringLiteral("%)");
     if (from2018 && GCf_OUG3 == 1)
         c.put(QString(t("Contributia AsS angajator platita in numele angajatului OUG 3/2018 (",
-                        "AsS employer contribution paid on behalf of the employees OUG3/2018 (")) + assIn +
-                  QLatin1Char(' '),
-              money(rot1(modBzClcUnit::Get_CAsSU_Oug3din2018(infix, tail()).toDouble())));
+                        "AsS employer contribution paid on behalf of the employees OUG3/2018 (")) +
+                  assIn + QLatin1Char(' '),
+              money(rot1(
+                  modBzClcUnit::Get_CAsSU_Oug3din2018(MonthParams::Current(), infix, tail()).toDouble())));
     if (pi >= 24272 && GCf_Ord16Din2022 == 1)
         c.put(QString(t("Contributie AsS angajator platita in numele angajatului ORD 16/2022 (",
                         "AsS employer contribution paid on behalf of the employees ORD16/2022 (")) + assIn,
@@ -233,9 +236,10 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
                         "AsS employer contribution paid on behalf of employees for benefits (")) + assIn,
               ass16b);
     if (rateOf(GCf_pFUSan) != 0) {
-        const double f = modBzClcUnit::Get_AjutorFP(
-                             infix, tail() + QStringLiteral(" and tipasigd112 not in (4, 13,15,20,5) "))
-                             .toDouble();
+        const double f =
+            modBzClcUnit::Get_AjutorFP(MonthParams::Current(), infix,
+                                       tail() + QStringLiteral(" and tipasigd112 not in (4, 13,15,20,5) "))
+                .toDouble();
         c.put(QStringLiteral("Contr. FNUASS (calculata) ") + Pct(GCf_pFUSan) + QStringLiteral("%"),
               AtLeastOne(rateOf(GCf_pFUSan) * f / 100.0));
     }

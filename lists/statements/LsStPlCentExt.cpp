@@ -178,14 +178,16 @@ void Block::body2017(int R) {
     trace("linia 2");
     int r = R + 3;
     cell(r, Persons, QStringLiteral("Salar negociat"), S(QStringLiteral("SUM(COALESCE(Ps.SalBaza,0))")));
-    const Currency casU = grouped([&](int16_t k) { return Get_BC_CASGrupa(infix_, k, tail()); }, 3);
+    const Currency casU =
+        grouped([&](int16_t k) { return Get_BC_CASGrupa(MonthParams::Current(), infix_, k, tail()); }, 3);
     cell(r, Employer, QStringLiteral("CAS unitate "), casU);
     cell(r, Pay, QStringLiteral("Impozit"), tax);
 
     trace("linia3");
     r = R + 4;
     cell(r, Persons, QStringLiteral("Venit brut"), S(QStringLiteral("SUM(COALESCE(Ps.CastigBrut,0))")));
-    const Currency casFB = grouped([&](int16_t k) { return Get_BC_CASFB(infix_, k, tail()); }, 3);
+    const Currency casFB =
+        grouped([&](int16_t k) { return Get_BC_CASFB(MonthParams::Current(), infix_, k, tail()); }, 3);
     cell(r, Employer, QStringLiteral("CAS unit. cf. OUG 158/2005"), casFB);
     cell(r, Pay, QStringLiteral("CAS unitate"), casU + casFB);
 
@@ -193,7 +195,8 @@ void Block::body2017(int R) {
     r = R + 5;
     cell(r, Persons, QStringLiteral("d. c. foi de boala F.S."),
          S(QStringLiteral("SUM(COALESCE(Ps.LB_Uni,0))+SUM(COALESCE(Ex.LDCMFS,0))")));
-    Value healthV(GCf_Cu_AsS.toDouble() * Get_FSBrutAsS(infix_, tail(), -1, 0).toDouble() / 100);
+    Value healthV(GCf_Cu_AsS.toDouble() *
+                  Get_FSBrutAsS(MonthParams::Current(), infix_, tail(), -1, 0).toDouble() / 100);
     const Currency health = cur(modGenerals::Rot(modGenerals::NzZero(healthV), 0, Value(int32_t(1))));
     cell(r, Employer, QStringLiteral("Asig. sanatate ") + rate(GCf_Cu_AsS), health);
     cell(r, Pay, QStringLiteral("CAS individual "), casInd);
@@ -202,47 +205,52 @@ void Block::body2017(int R) {
     r = R + 6;
     cell(r, Persons, QStringLiteral("d. c. foi boala FNUASS"),
          S(QStringLiteral("SUM(COALESCE(Ex.LDCMCAS,0))")) + SFB(QStringLiteral("SUM(COALESCE(FB.LBA,0))"), kHealthFund2017));
-    const Currency cass145 = Get_BC_CASS145A(infix_, tail());
+    const Currency cass145 = Get_BC_CASS145A(MonthParams::Current(), infix_, tail());
     cell(r, Employer, QStringLiteral("Asig. san. din FAAMBP ") + rate(GCf_Ca_AsS), cass145);
     cell(r, Pay, QStringLiteral("CASS "), health + cassInd);
 
     trace("linia 6");
     r = R + 7;
     cell(r, Persons, QStringLiteral("d. c. foi boala FAAMBP"), SFB(QStringLiteral("SUM(COALESCE(FB.LBA,0))"), kAccidentFund));
-    const Currency somC =
-        atLeast1(OthersUtils::GetProcSom(1).toDouble() * Get_BC_SomU(infix_, 1, tail()).toDouble() / 100);
+    const Currency somC = atLeast1(OthersUtils::GetProcSom(1).toDouble() *
+                                   Get_BC_SomU(MonthParams::Current(), infix_, 1, tail()).toDouble() / 100);
     cell(r, Employer, QStringLiteral("Somaj. contr. ") + rate(GCf_Cu_Som), somC);
     cell(r, Pay, QStringLiteral("Somaj "), somInd + somC);
 
     trace("linia 7");
     r = R + 8;
     cell(r, Persons, QStringLiteral("Somaj ") + rate(GCf_Ca_Som), somInd);
-    const Currency somN =
-        atLeast1(OthersUtils::GetProcSom(0).toDouble() * Get_BC_SomU(infix_, 0, tail()).toDouble() / 100);
+    const Currency somN = atLeast1(OthersUtils::GetProcSom(0).toDouble() *
+                                   Get_BC_SomU(MonthParams::Current(), infix_, 0, tail()).toDouble() / 100);
     cell(r, Employer, QStringLiteral("Somaj. necontr. ") + rate(GCf_Cu_SomN), somN);
     blank(r, Pay);
 
     trace("linia 8");
     r = R + 9;
     cell(r, Persons, QStringLiteral("CAS indiv. ") + rate(GCf_C_CASin), casInd);
-    const Currency itm = atLeast1(GCf_Cu_ITM.toDouble() * Get_FSBrutBaza(infix_, tail()).toDouble() / 100);
+    const Currency itm = atLeast1(GCf_Cu_ITM.toDouble() *
+                                  Get_FSBrutBaza(MonthParams::Current(), infix_, tail()).toDouble() / 100);
     cell(r, Employer, QStringLiteral("Comision cam. m-ca ") + rate(GCf_Cu_ITM), itm);
     cell(r, Pay, QStringLiteral("Comision cam. m-ca "), itm);
 
     trace("linia 9");
     r = R + 10;
     cell(r, Persons, QStringLiteral("Asig. sanatate ") + rate(GCf_Ca_AsS), cassInd);
-    const Currency accident = Get_CAMBP(infix_, tail());
+    const Currency accident = Get_CAMBP(MonthParams::Current(), infix_, tail());
     // Written whatever it is, 0 and negative included.
     cell(r, Employer, QStringLiteral("Fond accidente ") + rate(GCf_C_CASamBp, "#0.000"), accident);
-    const Currency contrCM = Get_BC_Contr_CM(infix_, tail());
-    cell(r, Pay, QStringLiteral("Fond accidente "), accident - Get_FAAMBP(infix_, tail()) - cass145 - contrCM);
+    const Currency contrCM = Get_BC_Contr_CM(MonthParams::Current(), infix_, tail());
+    cell(r, Pay, QStringLiteral("Fond accidente "),
+         accident - Get_FAAMBP(MonthParams::Current(), infix_, tail()) - cass145 - contrCM);
 
     trace("linia 10");
     r = R + 11;
     cell(r, Persons, QStringLiteral("Impozit salar"), tax);
     const Currency leave = atLeast1(
-        GCf_pFUSan.toDouble() * Get_AjutorFP(infix_, tail(QStringLiteral(" and tipasigd112 not in (4) "))).toDouble() / 100);
+        GCf_pFUSan.toDouble() *
+        Get_AjutorFP(MonthParams::Current(), infix_, tail(QStringLiteral(" and tipasigd112 not in (4) ")))
+            .toDouble() /
+        100);
     const QString leaveLabel = QStringLiteral("Contr. pt. conc. si ind. ") + rate(GCf_pFUSan);
     cell(r, Employer, leaveLabel, leave);
     blank(r, Pay);
@@ -262,7 +270,8 @@ void Block::body2017(int R) {
                  return S(QStringLiteral("SUM(COALESCE(Ps.CastigBrut, 0) - coalesce(LeiSoTeh, 0))"));
              }));
         fgar = soft(QStringLiteral("Fd. garantare"), [&] {
-            return atLeast1(GCf_pFGarS.toDouble() * Get_BC_FGarU(infix_, tail()).toDouble() / 100);
+            return atLeast1(GCf_pFGarS.toDouble() *
+                            Get_BC_FGarU(MonthParams::Current(), infix_, tail()).toDouble() / 100);
         });
         const QString label = QStringLiteral("Fd. garantare ") + rate(GCf_pFGarS);
         cell(r, Employer, label, fgar);
@@ -292,9 +301,11 @@ void Block::body2018(int R) {
                        "+SUM(COALESCE(Ps.CASS_ORD162022,0))"));
     const Currency tax = S(QStringLiteral("SUM(COALESCE(Ps.Impozit,0))"));
     const double r1 = groupRate(1), r2 = groupRate(2);
-    const Currency g2 = Get_BC_CASGrupa(infix_, 2, tail()), g1 = Get_BC_CASGrupa(infix_, 1, tail());
+    const Currency g2 = Get_BC_CASGrupa(MonthParams::Current(), infix_, 2, tail()),
+                   g1 = Get_BC_CASGrupa(MonthParams::Current(), infix_, 1, tail());
     const Currency casU = byFlag(r1 * g1.toDouble() + r2 * g2.toDouble());
-    const Currency fb2 = Get_BC_CASFB(infix_, 2, tail()), fb1 = Get_BC_CASFB(infix_, 1, tail());
+    const Currency fb2 = Get_BC_CASFB(MonthParams::Current(), infix_, 2, tail()),
+                   fb1 = Get_BC_CASFB(MonthParams::Current(), infix_, 1, tail());
     const Currency casFB = byFlag(r1 * fb1.toDouble() + r2 * fb2.toDouble());
     const Currency camBase = S(QStringLiteral(
         "SUM(ps.baza_casm-(ps.sumadedcam+leimobilitatededlc+leihranadedlc+leichiriededlc+leiturismdedlc+"

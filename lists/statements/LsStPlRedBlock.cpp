@@ -145,14 +145,19 @@ void Block::go() {
     int r = H + 1;
     cell(r, Emp, ed99 ? QStringLiteral("Salar BRUT") : QStringLiteral("Salar negociat"),
          S(QStringLiteral("SUM(COALESCE(Ps.SalBaza,0))"), kEmployees));
-    const Currency casEmp = groupedCAS([&](int16_t k) { return Get_BC_CASGrupa(infix_, k, tail(kEmployees)); }) +
+    const Currency casEmp = groupedCAS([&](int16_t k) {
+                                return Get_BC_CASGrupa(MonthParams::Current(), infix_, k, tail(kEmployees));
+                            }) +
                             S(QStringLiteral("SUM(COALESCE(Ps.cas_ord162022,0))"), kEmployees) +
                             S(QStringLiteral("SUM(COALESCE(Ps.casplunitate,0))"), kEmployees);
     cell(r, EmpR, QStringLiteral("CAS unitate "), casEmp);
     blank(r, Col);
-    const Currency casCol = groupedCAS([&](int16_t k) { return Get_BC_CASGrupa(infix_, k, tail(kCollaborators)); }) +
-                            S(QStringLiteral("SUM(COALESCE(Ps.cas_ord162022,0))"), kCollaborators) +
-                            S(QStringLiteral("SUM(COALESCE(Ps.casplunitate,0))"), kCollaboratorsCASU);
+    const Currency casCol =
+        groupedCAS([&](int16_t k) {
+            return Get_BC_CASGrupa(MonthParams::Current(), infix_, k, tail(kCollaborators));
+        }) +
+        S(QStringLiteral("SUM(COALESCE(Ps.cas_ord162022,0))"), kCollaborators) +
+        S(QStringLiteral("SUM(COALESCE(Ps.casplunitate,0))"), kCollaboratorsCASU);
     cell(r, ColR, QStringLiteral("CAS unitate"), casCol);
     pay(r, QStringLiteral("Impozit"), S(QStringLiteral("SUM(COALESCE(Ps.Impozit,0))")));
 
@@ -160,7 +165,8 @@ void Block::go() {
     trace("linia3");
     r = H + 2;
     cell(r, Emp, QStringLiteral("Venit brut"), S(QStringLiteral("SUM(COALESCE(Ps.CastigBrut,0))"), kEmployees));
-    const Currency casFB = groupedCAS([&](int16_t k) { return Get_BC_CASFB(infix_, k, tail(kEmployees)); });
+    const Currency casFB = groupedCAS(
+        [&](int16_t k) { return Get_BC_CASFB(MonthParams::Current(), infix_, k, tail(kEmployees)); });
     cell(r, EmpR, QStringLiteral("CAS cf. OUG 158/2005"), casFB);
     cell(r, Col, QStringLiteral("Venit brut"), S(QStringLiteral("SUM(COALESCE(Ps.CastigBrut,0))"), kCollaboratorsCounted));
     blank(r, ColR);
@@ -171,13 +177,15 @@ void Block::go() {
     r = H + 3;
     cell(r, Emp, QStringLiteral("d. c. foi de boala F.S."),
          S(QStringLiteral("SUM(COALESCE(Ps.LB_Uni,0))+SUM(COALESCE(Ex.LDCMFS,0))"), kEmployees));
-    const Currency cassEmp = rotPercent(GCf_Cu_AsS, Get_FSBrutAsS(infix_, tail(kEmployees), -1, 0)) +
-                             S(QStringLiteral("SUM(COALESCE(Ps.cass_ord162022,0))"), kEmployees) +
-                             S(QStringLiteral("SUM(COALESCE(Ps.cassplunitate,0))"), kEmployees);
+    const Currency cassEmp =
+        rotPercent(GCf_Cu_AsS, Get_FSBrutAsS(MonthParams::Current(), infix_, tail(kEmployees), -1, 0)) +
+        S(QStringLiteral("SUM(COALESCE(Ps.cass_ord162022,0))"), kEmployees) +
+        S(QStringLiteral("SUM(COALESCE(Ps.cassplunitate,0))"), kEmployees);
     cell(r, EmpR, QStringLiteral("CASS ") + rate(GCf_Cu_AsS), cassEmp);
     blank(r, Col);
-    const Currency cassCol = rotPercent(GCf_Cu_AsS, Get_FSBrutAsS(infix_, tail(kCollaborators), -1, 0)) +
-                             S(QStringLiteral("SUM(COALESCE(Ps.cass_ord162022,0))"), kCollaborators);
+    const Currency cassCol =
+        rotPercent(GCf_Cu_AsS, Get_FSBrutAsS(MonthParams::Current(), infix_, tail(kCollaborators), -1, 0)) +
+        S(QStringLiteral("SUM(COALESCE(Ps.cass_ord162022,0))"), kCollaborators);
     cell(r, ColR, QStringLiteral("CASS "), cassCol);
     pay(r, QStringLiteral("CAS individual "),
         S(QStringLiteral("SUM(COALESCE(Ps.CiCAS,0))+SUM(COALESCE(Ex.DifCiCAS,0))-SUM(COALESCE(Ps.casplunitate,0))")));
@@ -188,7 +196,8 @@ void Block::go() {
     const Currency healthBenefits = S(QStringLiteral("SUM(COALESCE(Ex.LDCMCAS,0))"), kEmployees) +
                                     SFB(QStringLiteral("SUM(COALESCE(FB.LBA,0))"), kEmployees, kHealthFund);
     cell(r, Emp, QStringLiteral("d. c. foi boala FNUASS"), healthBenefits);
-    cell(r, EmpR, QStringLiteral("CASS din FAAMBP ") + rate(GCf_Ca_AsS), Get_BC_CASS145A(infix_, tail(kEmployees)));
+    cell(r, EmpR, QStringLiteral("CASS din FAAMBP ") + rate(GCf_Ca_AsS),
+         Get_BC_CASS145A(MonthParams::Current(), infix_, tail(kEmployees)));
     blank(r, Col);
     blank(r, ColR);
     pay(r, QStringLiteral("CASS unitate"), cassEmp + cassCol);
@@ -199,8 +208,10 @@ void Block::go() {
     cell(r, Emp, QStringLiteral("d. c. foi boala FAAMBP"),
          SFB(QStringLiteral("SUM(COALESCE(FB.LBA,0))"), kEmployees, kAccidentFund));
     const double som1 = OthersUtils::GetProcSom(1).toDouble();
-    const Currency somEmp = roundInt(som1 * Get_BC_SomU(infix_, 1, tail(kEmployees)).toDouble() / 100);
-    const Currency somCol = roundInt(som1 * Get_BC_SomU(infix_, 1, tail(kCollaborators)).toDouble() / 100);
+    const Currency somEmp =
+        roundInt(som1 * Get_BC_SomU(MonthParams::Current(), infix_, 1, tail(kEmployees)).toDouble() / 100);
+    const Currency somCol = roundInt(
+        som1 * Get_BC_SomU(MonthParams::Current(), infix_, 1, tail(kCollaborators)).toDouble() / 100);
     cell(r, EmpR, QStringLiteral("Somaj. contr. ") + rate(GCf_Cu_Som), somEmp);
     blank(r, Col);
     cell(r, ColR, QStringLiteral("Somaj. contr. ") + rate(GCf_Cu_Som), somCol);
@@ -214,10 +225,11 @@ void Block::go() {
     cell(r, Emp, QStringLiteral("Somaj ") + rate(GCf_Ca_Som), S(som, kEmployees));
     const double som0 = OthersUtils::GetProcSom(0).toDouble();
     cell(r, EmpR, QStringLiteral("Somaj. necontr. ") + rate(GCf_Cu_SomN),
-         roundInt(som0 * Get_BC_SomU(infix_, 0, tail(kEmployees)).toDouble() / 100));
+         roundInt(som0 * Get_BC_SomU(MonthParams::Current(), infix_, 0, tail(kEmployees)).toDouble() / 100));
     cell(r, Col, QStringLiteral("Somaj ") + rate(GCf_Ca_Som), S(som, kCollaborators));
     cell(r, ColR, QStringLiteral("Somaj. necontr. ") + rate(GCf_Cu_SomN),
-         roundInt(som0 * Get_BC_SomU(infix_, 0, tail(kCollaborators)).toDouble() / 100));
+         roundInt(som0 * Get_BC_SomU(MonthParams::Current(), infix_, 0, tail(kCollaborators)).toDouble() /
+                  100));
     pay(r, QStringLiteral("Somaj "), S(som) + somEmp + somCol);
 
     // 7
@@ -225,7 +237,9 @@ void Block::go() {
     r = H + 7;
     const QString cas = QStringLiteral("SUM(COALESCE(Ps.CiCAS,0))+SUM(COALESCE(Ex.DifCiCAS,0))-SUM(COALESCE(Ps.casplunitate,0))");
     cell(r, Emp, QStringLiteral("CAS ") + rate(GCf_C_CASin), S(cas, kEmployees));
-    const Currency itm = roundInt(modGenerals::NzZero(GCf_Cu_ITM).toDouble() * Get_FSBrutBaza(infix_, tail(QString())).toDouble() / 100);
+    const Currency itm =
+        roundInt(modGenerals::NzZero(GCf_Cu_ITM).toDouble() *
+                 Get_FSBrutBaza(MonthParams::Current(), infix_, tail(QString())).toDouble() / 100);
     cell(r, EmpR, QStringLiteral("Comision cam. m-ca ") + rate(GCf_Cu_ITM), itm);
     cell(r, Col, QStringLiteral("CAS ") + rate(GCf_C_CASin), S(cas, kCollaborators));
     blank(r, ColR);
@@ -236,20 +250,23 @@ void Block::go() {
     r = H + 8;
     const QString cass = QStringLiteral("SUM(COALESCE(Ps.CiAsS,0))+SUM(COALESCE(Ex.DifCiAsS,0))-SUM(COALESCE(Ps.cassplunitate,0))");
     cell(r, Emp, QStringLiteral("CASS ") + rate(GCf_Ca_AsS), S(cass, kEmployees));
-    const Currency cambp = Get_CAMBP(infix_, tail(kEmployees));
+    const Currency cambp = Get_CAMBP(MonthParams::Current(), infix_, tail(kEmployees));
     cell(r, EmpR, QStringLiteral("Fond accidente ") + rate(GCf_C_CASamBp, "#0.000"),
          cambp > Currency() ? money(cambp) : QString());
     cell(r, Col, QStringLiteral("CASS") + rate(GCf_Ca_AsS), S(cass, kCollaborators));
     blank(r, ColR);
     pay(r, QStringLiteral("Fond accidente "),
-        cambp - Get_FAAMBP(infix_, tail(QString())) - Get_BC_CASS145A(infix_, tail(QString())) -
-            Get_BC_Contr_CM(infix_, tail(QString())));
+        cambp - Get_FAAMBP(MonthParams::Current(), infix_, tail(QString())) -
+            Get_BC_CASS145A(MonthParams::Current(), infix_, tail(QString())) -
+            Get_BC_Contr_CM(MonthParams::Current(), infix_, tail(QString())));
 
     // 9
     trace("linia 10");
     r = H + 9;
     cell(r, Emp, QStringLiteral("Impozit salar"), S(QStringLiteral("SUM(COALESCE(Ps.Impozit,0))"), kEmployees));
-    const Currency leave = roundInt(modGenerals::NzZero(GCf_pFUSan).toDouble() * Get_AjutorFP(infix_, tail(QString())).toDouble() / 100);
+    const Currency leave =
+        roundInt(modGenerals::NzZero(GCf_pFUSan).toDouble() *
+                 Get_AjutorFP(MonthParams::Current(), infix_, tail(QString())).toDouble() / 100);
     cell(r, EmpR, QStringLiteral("Contr. pt. conc. si ind. ") + rate(GCf_pFUSan), leave);
     cell(r, Col, QStringLiteral("Impozit salar"), S(QStringLiteral("SUM(COALESCE(Ps.Impozit,0))"), kCollaborators));
     blank(r, ColR);
@@ -259,7 +276,8 @@ void Block::go() {
     trace("linia 11");
     r = H + 10;
     cell(r, Emp, QStringLiteral("Ajutoare deces BASS"), S(QStringLiteral("SUM(COALESCE(Ps.AjutDeces,0))"), kEmployees));
-    cell(r, EmpR, QStringLiteral(" d.c. CPCI din FAAMBP"), Get_BC_Contr_CM(infix_, tail(QString())));
+    cell(r, EmpR, QStringLiteral(" d.c. CPCI din FAAMBP"),
+         Get_BC_Contr_CM(MonthParams::Current(), infix_, tail(QString())));
     blank(r, Col);
     blank(r, ColR);
     // From here on a failing step counts 0.
@@ -275,7 +293,8 @@ void Block::go() {
                  return S(QStringLiteral("SUM(COALESCE(Ps.CastigBrut, 0) - coalesce(LeiSoTeh, 0))"), kEmployees);
              }));
         const Currency fgar = soft(QStringLiteral("Fd. garantare"), [&] {
-            return roundInt(modGenerals::NzZero(GCf_pFGarS).toDouble() * Get_BC_FGarU(infix_, tail(QString())).toDouble() / 100);
+            return roundInt(modGenerals::NzZero(GCf_pFGarS).toDouble() *
+                            Get_BC_FGarU(MonthParams::Current(), infix_, tail(QString())).toDouble() / 100);
         });
         cell(r, EmpR, QStringLiteral("Fd. garantare ") + rate(GCf_pFGarS), fgar);
         blank(r, Col);

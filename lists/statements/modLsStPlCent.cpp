@@ -546,8 +546,9 @@ void CentRun::exemptAndUnemployment() {
 void CentRun::health() {
     const QString r = rate(GCf_Ca_AsS);
     const bool ord16 = from2022() && GCf_Ord16Din2022 == 1;
-    auto unitTotal = [this](const QString& what, Currency (*f)(const QString&, const QString&)) {
-        return value(what, [&] { return f(infix_, unitTail_); });
+    auto unitTotal = [this](const QString& what,
+                            Currency (*f)(const MonthParams&, const QString&, const QString&)) {
+        return value(what, [&] { return f(MonthParams::Current(), infix_, unitTail_); });
     };
     if (from2019() && GCf_OUG114 == 1) {
         x_ = unitTotal(QStringLiteral("Get_CAsSU_Oug3din2018"), modBzClcUnit::Get_CAsSU_Oug3din2018);
@@ -656,12 +657,17 @@ void CentRun::pension() {
     const bool ord16 = from2022() && GCf_Ord16Din2022 == 1;
     Currency v;
     Currency v2;
-    auto unitTotal = [this](const QString& what, Currency (*f)(const QString&, const QString&)) {
-        return value(what, [&] { return f(infix_, unitTail_); });
+    auto unitTotal = [this](const QString& what,
+                            Currency (*f)(const MonthParams&, const QString&, const QString&)) {
+        return value(what, [&] { return f(MonthParams::Current(), infix_, unitTail_); });
     };
     if (from2019() && GCf_OUG114 == 1) {
-        const Currency c0 = value(QStringLiteral("Get_CASU"), [this] { return modBzClcUnit::Get_CASU(infix_, unitTail_, 0); });
-        const Currency c1 = value(QStringLiteral("Get_CASU"), [this] { return modBzClcUnit::Get_CASU(infix_, unitTail_, 1); });
+        const Currency c0 = value(QStringLiteral("Get_CASU"), [this] {
+            return modBzClcUnit::Get_CASU(MonthParams::Current(), infix_, unitTail_, 0);
+        });
+        const Currency c1 = value(QStringLiteral("Get_CASU"), [this] {
+            return modBzClcUnit::Get_CASU(MonthParams::Current(), infix_, unitTail_, 1);
+        });
         v = unitTotal(QStringLiteral("Get_CASU_Oug3din2018"), modBzClcUnit::Get_CASU_Oug3din2018);
         v2 = unitTotal(QStringLiteral("Get_CASU_Ord16din2022"), modBzClcUnit::Get_CASU_Ord16din2022);
         const Currency u =
@@ -828,11 +834,13 @@ void CentRun::advances() {
         bool inAdvance = false;
         QString name;
         guarded(what, [&] {
-            inAdvance = modBzClcUnit::Get_BeneficiuInAvans_1(j, tail_) == 1;
-            if (inAdvance) name = modBzClcUnit::Get_BeneficiuInAvans_2(j, tail_);
+            inAdvance = modBzClcUnit::Get_BeneficiuInAvans_1(MonthParams::Current(), j, tail_) == 1;
+            if (inAdvance) name = modBzClcUnit::Get_BeneficiuInAvans_2(MonthParams::Current(), j, tail_);
         });
         if (!inAdvance) continue;
-        row(QStringLiteral("   ") + name, [&] { return modBzClcUnit::Get_BeneficiuInAvans_3(j, tail_); },
+        row(
+            QStringLiteral("   ") + name,
+            [&] { return modBzClcUnit::Get_BeneficiuInAvans_3(MonthParams::Current(), j, tail_); },
             Show::NotZero);
     }
     row({QStringLiteral("   Alte avansuri in cursul lunii"), same, "E.sAlteAvans", Show::OrZero});
@@ -943,8 +951,9 @@ void CentRun::declarations() {
         c_.heading(QStringLiteral("DATE PENTRU CASA DE ASIGURARI DE SANATATE"));
         c_.closingLine(c_.textCol, 1);
     });
-    const Currency base = value(QStringLiteral("Get_FSBrutAsS"),
-                                [this] { return modBzClcUnit::Get_FSBrutAsS(infix_, unitTail_, -1, 0); });
+    const Currency base = value(QStringLiteral("Get_FSBrutAsS"), [this] {
+        return modBzClcUnit::Get_FSBrutAsS(MonthParams::Current(), infix_, unitTail_, -1, 0);
+    });
     row(QStringLiteral("Baza de calcul a contr. angajatorului la AsS"), [&] { return base; }, Show::Always);
     row(QStringLiteral("Contributia angajatorului la AsS ") + rate(GCf_Cu_AsS) + QStringLiteral("%"),
         [&] {

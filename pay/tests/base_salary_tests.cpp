@@ -45,10 +45,10 @@ TEST_F(BaseSalaryTest, BaseSalaryFromSalaryAndComponents) {
         update("pCorvalt", QStringLiteral("Salar=3000"));
         update("pExtensii", QStringLiteral("SalBz0=200, Pr_SalBz1=10, SalBz1=0"));
         const myModSF::PayRecord rec = row();
-        EXPECT_EQ(myModSF::kSalarBaza(rec, 0), dec(c.total));
+        EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), rec, 0), dec(c.total));
         EXPECT_EQ(rec.money(kSalBz[1]), Currency::fromInt(c.salBz1));
         const myModSF::PayRecord again = row();
-        EXPECT_EQ(myModSF::kSalarBazaSF(again, 0, nullptr), dec(c.total));
+        EXPECT_EQ(myModSF::kSalarBazaSF(MonthParams::Current(), again, 0, nullptr), dec(c.total));
         EXPECT_EQ(again.money(kSalBz[1]), Currency::fromInt(c.salBz1));
     }
     EXPECT_FALSE(LastFailure());
@@ -71,7 +71,7 @@ TEST_F(BaseSalaryTest, SalaryLawCut) {
         SCOPED_TRACE(c.before);
         update("pCorvalt", QStringLiteral("Salar=5000, Norma=%1").arg(QLatin1String(c.norma)));
         update("pExtensii", QStringLiteral("SalBaza_S=%1").arg(QLatin1String(c.before)));
-        EXPECT_EQ(myModSF::kSalarBaza(row(), 0), dec(c.base));
+        EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), row(), 0), dec(c.base));
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(BaseSalaryTest, SeniorityTrancheSetsThePercentOfAComponent) {
         update("pCorvalt", QStringLiteral("Salar=3000, A_Vec=%1").arg(c.seniority));
         update("pExtensii", QStringLiteral("Pr_SalBz0=99"));
         const myModSF::PayRecord rec = row();
-        EXPECT_EQ(myModSF::kSalarBaza(rec, 0), dec(3000 + c.amount));
+        EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), rec, 0), dec(3000 + c.amount));
         EXPECT_EQ(rec.number(kPrSalBz[0]), c.percent);
         EXPECT_EQ(rec.money(kSalBz[0]), Currency::fromInt(c.amount));
     }
@@ -108,14 +108,14 @@ TEST_F(BaseSalaryTest, BaseSalaryRounding) {
         SCOPED_TRACE(c.salar);
         GCf_ModRotSBz = Value(int16_t(c.mode));
         update("pCorvalt", QStringLiteral("Salar=%1").arg(c.salar));
-        EXPECT_EQ(myModSF::kSalarBaza(row(), 0), dec(c.base));
-        EXPECT_EQ(myModSF::kSalarBazaSF(row(), 0, nullptr), dec(c.base));
+        EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), row(), 0), dec(c.base));
+        EXPECT_EQ(myModSF::kSalarBazaSF(MonthParams::Current(), row(), 0, nullptr), dec(c.base));
     }
 }
 
 TEST_F(BaseSalaryTest, AFailingBaseSalaryIsLoggedAndZero) {
     update("pCorvalt", QStringLiteral("Salar=NULL"));
-    EXPECT_EQ(myModSF::kSalarBaza(row(), 0), Dec());
+    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), row(), 0), Dec());
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].level, HostServices::LogError);
     EXPECT_EQ(host.logs[0].message, QStringLiteral("myModSF::kSalarBaza-Eroare - "));
@@ -125,8 +125,8 @@ TEST_F(BaseSalaryTest, AFailingBaseSalaryIsLoggedAndZero) {
     EXPECT_EQ(LastFailure()->function, QStringLiteral("kSalarBaza"));
     EXPECT_EQ(LastFailure()->number, 94);
     // Kind 2: the same Null reaches the caller of the other two.
-    EXPECT_THROW(myModSF::kSalarBazaSF(row(), 0, nullptr), corvalt::Error);
-    EXPECT_THROW(myModSF::kIndemnSBz(row(), row(), 0, 0), corvalt::Error);
+    EXPECT_THROW(myModSF::kSalarBazaSF(MonthParams::Current(), row(), 0, nullptr), corvalt::Error);
+    EXPECT_THROW(myModSF::kIndemnSBz(MonthParams::Current(), row(), row(), 0, 0), corvalt::Error);
 }
 
 TEST_F(BaseSalaryTest, IncludedIndemnitiesRoundSalaryAndFixedAmounts) {
@@ -136,7 +136,7 @@ TEST_F(BaseSalaryTest, IncludedIndemnitiesRoundSalaryAndFixedAmounts) {
     update("pExtensii", QStringLiteral("SalBz0=199.6, Pr_SalBz1=10, SalBaza_S=9999"));
     GCf_CuL285 = 1;  // neither the cut nor a tranche plays a part here
     const myModSF::PayRecord rec = row();
-    myModSF::kIndemnSBz(rec, rec, 0, 0);
+    myModSF::kIndemnSBz(MonthParams::Current(), rec, rec, 0, 0);
     EXPECT_EQ(rec.money(kSalBz[0]), Currency::fromInt(200));
     EXPECT_EQ(rec.money(kSalBz[1]), Currency::fromInt(320));
     EXPECT_EQ(rec.money(kSalBaza), Currency::fromInt(3520));
@@ -152,12 +152,12 @@ TEST_F(BaseSalaryTest, WindowModeReadsAndWritesTheSalaryDataBoxes) {
     w.type(QStringLiteral("DBtx_SBz(0)"), QStringLiteral("200"));
     w.type(QStringLiteral("DBtx_PrSbz(1)"), QStringLiteral("10"));
     const myModSF::PayRecord rec = row();
-    EXPECT_EQ(myModSF::kSalarBaza(rec, -1), dec(3520));
+    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), rec, -1), dec(3520));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SBz(1)")), QStringLiteral("320"));
 
     w.type(QStringLiteral("DBtx_SBz(0)"), QStringLiteral("199.6"));
     w.type(QStringLiteral("DBtx_PrSbz(1)"), QString());
-    myModSF::kIndemnSBz(rec, rec, -1, -1);
+    myModSF::kIndemnSBz(MonthParams::Current(), rec, rec, -1, -1);
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SBz(0)")), QStringLiteral("200"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_PrSbz(1)")), QStringLiteral("0"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SBz(1)")), QStringLiteral("0"));
@@ -167,7 +167,7 @@ TEST_F(BaseSalaryTest, WindowModeReadsAndWritesTheSalaryDataBoxes) {
     w.type(QStringLiteral("DBtx_SBz_S"), QStringLiteral("1000"));
     w.type(QStringLiteral("DBtx_Norma"), QStringLiteral("1"));
     w.type(QStringLiteral("DBtx_PrSbz(1)"), QStringLiteral("10"));
-    EXPECT_EQ(myModSF::kSalarBaza(rec, -1), dec(863 + 200 + 106));
+    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), rec, -1), dec(863 + 200 + 106));
     EXPECT_FALSE(LastFailure());
 }
 
@@ -182,12 +182,12 @@ TEST_F(BaseSalaryTest, BaseSalaryOfTheGivenWindow) {
     own.array("DBtx_PrSbz", 2).array("DBtx_SBz", 2);
     own.type(QStringLiteral("DBtx_SBz(0)"), QStringLiteral("200"));
     own.type(QStringLiteral("DBtx_PrSbz(1)"), QStringLiteral("10"));
-    EXPECT_EQ(myModSF::kSalarBazaSF(row(), -1, own.widget()), dec(3520));
+    EXPECT_EQ(myModSF::kSalarBazaSF(MonthParams::Current(), row(), -1, own.widget()), dec(3520));
     EXPECT_EQ(own.text(QStringLiteral("DBtx_SBz(1)")), QStringLiteral("320"));
 }
 
 TEST_F(BaseSalaryTest, WindowModeWithoutTheWindowFailsNamingIt) {
-    EXPECT_EQ(myModSF::kSalarBaza(row(), -1), Dec());
+    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), row(), -1), Dec());
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_TRUE(
         host.boxes[0].text.startsWith(QStringLiteral("Eroare la calculul salarului de baza...\r\n\r\n"

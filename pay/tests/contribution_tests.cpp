@@ -24,18 +24,18 @@ TEST_F(ContributionAmountTest, UnemploymentRoundsHalfUpAndRaisesToOneOnlyWithThe
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.base << " flag " << c.majLa1);
         GCf_MajContLa1 = c.majLa1;
-        EXPECT_EQ(myModSF::kCiSom(lei(c.base)), lei(c.expected));
+        EXPECT_EQ(myModSF::kCiSom(MonthParams::Current(), lei(c.base)), lei(c.expected));
     }
 }
 
 TEST_F(ContributionAmountTest, HealthAndSupplementaryPensionOfTheirRates) {
     GCf_Cu_AsS = num(2);
-    EXPECT_EQ(myModSF::kCiAsS(lei(4005)), lei(401));  // 400.5 half up
-    EXPECT_EQ(myModSF::kCuAsS(lei(4005)), lei(80));   // 80.1
-    EXPECT_EQ(myModSF::kCiPenSupl(lei(4005)), lei(401));
-    EXPECT_EQ(myModSF::kCiAsS(lei(3)), lei(0));
+    EXPECT_EQ(myModSF::kCiAsS(MonthParams::Current(), lei(4005)), lei(401));  // 400.5 half up
+    EXPECT_EQ(myModSF::kCuAsS(MonthParams::Current(), lei(4005)), lei(80));   // 80.1
+    EXPECT_EQ(myModSF::kCiPenSupl(MonthParams::Current(), lei(4005)), lei(401));
+    EXPECT_EQ(myModSF::kCiAsS(MonthParams::Current(), lei(3)), lei(0));
     GCf_MajContLa1 = 1;
-    EXPECT_EQ(myModSF::kCiAsS(lei(3)), lei(1));
+    EXPECT_EQ(myModSF::kCiAsS(MonthParams::Current(), lei(3)), lei(1));
 }
 
 TEST_F(ContributionAmountTest, HealthAfterADeductionIsZeroUnlessTheBaseExceedsIt) {
@@ -44,19 +44,20 @@ TEST_F(ContributionAmountTest, HealthAfterADeductionIsZeroUnlessTheBaseExceedsIt
     } cases[] = {{5000, 5000, 0}, {5000, 6000, 0}, {5000, 1000, 400}, {5000, 4999, 0}, {5000, 4990, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deduction);
-        EXPECT_EQ(myModSF::kCiAsSDed(lei(c.base), lei(c.deduction)), lei(c.expected));
-        EXPECT_EQ(myModSF::kCASSPlUnitate(lei(c.base), int16_t(c.deduction)), lei(c.expected));
+        EXPECT_EQ(myModSF::kCiAsSDed(MonthParams::Current(), lei(c.base), lei(c.deduction)), lei(c.expected));
+        EXPECT_EQ(myModSF::kCASSPlUnitate(MonthParams::Current(), lei(c.base), int16_t(c.deduction)),
+                  lei(c.expected));
     }
 }
 
 TEST_F(ContributionAmountTest, PensionBaseIsCappedOnlyWithTheCeilingSwitch) {
     // The ceiling is 5 average salaries of 5000.
     GCf_CASplaf = num(0);
-    EXPECT_EQ(myModSF::kCiCAS(lei(30000), 0), lei(7500));
+    EXPECT_EQ(myModSF::kCiCAS(MonthParams::Current(), lei(30000), 0), lei(7500));
     GCf_CASplaf = num(1);
-    EXPECT_EQ(myModSF::kCiCAS(lei(30000), 0), lei(6250));
-    EXPECT_EQ(myModSF::kCiCAS(lei(20000), 0), lei(5000));
-    EXPECT_EQ(myModSF::kCiCASZec(lei(30000), 2, 0), lei(6250));
+    EXPECT_EQ(myModSF::kCiCAS(MonthParams::Current(), lei(30000), 0), lei(6250));
+    EXPECT_EQ(myModSF::kCiCAS(MonthParams::Current(), lei(20000), 0), lei(5000));
+    EXPECT_EQ(myModSF::kCiCASZec(MonthParams::Current(), lei(30000), 2, 0), lei(6250));
 }
 
 TEST_F(ContributionAmountTest, FacilityRateFromJanuary2019ForCodeOneOfAFacilityEmployer) {
@@ -78,17 +79,17 @@ TEST_F(ContributionAmountTest, FacilityRateFromJanuary2019ForCodeOneOfAFacilityE
                                         << c.code);
         month(c.year, c.month);
         GCf_BenefConstructii = num(c.employer);
-        EXPECT_EQ(myModSF::kCiCAS(lei(4000), c.code), lei(c.expected));
+        EXPECT_EQ(myModSF::kCiCAS(MonthParams::Current(), lei(4000), c.code), lei(c.expected));
     }
     GCf_OUG114 = 0;
     month(2019, 1);
     GCf_BenefConstructii = num(1);
-    EXPECT_EQ(myModSF::kCiCAS(lei(4000), 1), lei(1000));
+    EXPECT_EQ(myModSF::kCiCAS(MonthParams::Current(), lei(4000), 1), lei(1000));
 }
 
 TEST_F(ContributionAmountTest, PensionWithDecimalsRoundsHalfUp) {
-    EXPECT_EQ(myModSF::kCiCASZec(lei(4000.5), 2, 0), lei(1000.13));  // 1000.125
-    EXPECT_EQ(myModSF::kCiCASZec(lei(4000.5), 0, 0), lei(1000));
+    EXPECT_EQ(myModSF::kCiCASZec(MonthParams::Current(), lei(4000.5), 2, 0), lei(1000.13));  // 1000.125
+    EXPECT_EQ(myModSF::kCiCASZec(MonthParams::Current(), lei(4000.5), 0, 0), lei(1000));
 }
 
 TEST_F(ContributionAmountTest, EmployerPensionOnBenefitsIsNeverNegative) {
@@ -104,7 +105,9 @@ TEST_F(ContributionAmountTest, EmployerPensionOnBenefitsIsNeverNegative) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.benefits << " - " << c.deduction << " code " << c.code);
         GCf_BenefConstructii = num(c.employer);
-        EXPECT_EQ(myModSF::kCASPlUnitate(lei(c.benefits), c.decimals, c.code, c.deduction), lei(c.expected));
+        EXPECT_EQ(
+            myModSF::kCASPlUnitate(MonthParams::Current(), lei(c.benefits), c.decimals, c.code, c.deduction),
+            lei(c.expected));
     }
 }
 
@@ -119,13 +122,13 @@ TEST_F(ContributionAmountTest, SickLeaveFundIsCappedOnlyWithTheSwitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.switchValue << " " << c.base << " x" << c.insured);
         GCf_BzPSPlaf = num(c.switchValue);
-        EXPECT_NEAR(myModSF::kContrFNUASS(lei(c.base), c.insured), c.expected, 1e-9);
+        EXPECT_NEAR(myModSF::kContrFNUASS(MonthParams::Current(), lei(c.base), c.insured), c.expected, 1e-9);
     }
 }
 
 TEST_F(ContributionAmountTest, ANullRateReachesTheCaller) {
     GCf_Ca_Som = Value::null();
-    EXPECT_THROW(myModSF::kCiSom(lei(1000)), corvalt::Error);
+    EXPECT_THROW(myModSF::kCiSom(MonthParams::Current(), lei(1000)), corvalt::Error);
 }
 
 // ---- The pension of 2023 with its split fields ----
@@ -158,12 +161,16 @@ TEST_F(PensionSplitTest, FacilityBeneficiaryAboveTheCeilingRoundsEachPartByItsel
     const PayRecord rec = row();
     mark(rec);
     // Norm 0.5: 5000 at 21.25 % is 1062.5 -> 1063; 1002 at 25 % is 250.5 -> 251.
-    EXPECT_EQ(myModSF::kCiCASDed(lei(6002), 0, 1, 0, false, false, 0.5, rec), lei(1314));
+    EXPECT_EQ(myModSF::kCiCASDed(MonthParams::Current(), lei(6002), 0, 1, 0, false, false, 0.5, rec),
+              lei(1314));
     // Norm 1: the whole 11000 under a ceiling of 10000 plus 1000.
-    EXPECT_EQ(myModSF::kCiCASDed(lei(11000), 0, 1, 0, false, false, 1, rec), lei(2375));
-    EXPECT_EQ(myModSF::kCiCASDed(lei(8000), 0, 1, 0, false, false, 1, rec), lei(1700));
-    EXPECT_EQ(myModSF::kCiCASDed(lei(8000), 0, 0, 0, false, false, 1, rec), lei(2000));
-    EXPECT_EQ(myModSF::kCiCASDed(lei(8000), 0, 5, 0, false, false, 1, rec), lei(0));
+    EXPECT_EQ(myModSF::kCiCASDed(MonthParams::Current(), lei(11000), 0, 1, 0, false, false, 1, rec),
+              lei(2375));
+    EXPECT_EQ(myModSF::kCiCASDed(MonthParams::Current(), lei(8000), 0, 1, 0, false, false, 1, rec),
+              lei(1700));
+    EXPECT_EQ(myModSF::kCiCASDed(MonthParams::Current(), lei(8000), 0, 0, 0, false, false, 1, rec),
+              lei(2000));
+    EXPECT_EQ(myModSF::kCiCASDed(MonthParams::Current(), lei(8000), 0, 5, 0, false, false, 1, rec), lei(0));
     EXPECT_EQ(splits(rec), std::vector<double>(8, 77));  // the facility leaves them alone
 }
 
@@ -186,7 +193,8 @@ TEST_F(PensionSplitTest, ITEmployeeAtHalfNormFromNovember2023) {
         month(c.year, c.month);
         const PayRecord rec = row();
         mark(rec);
-        EXPECT_EQ(myModSF::kCiCASDed(lei(c.base), 0, 0, 0, c.it, c.pillar, 0.5, rec), lei(c.expected));
+        EXPECT_EQ(myModSF::kCiCASDed(MonthParams::Current(), lei(c.base), 0, 0, 0, c.it, c.pillar, 0.5, rec),
+                  lei(c.expected));
         EXPECT_EQ(splits(rec), c.fields);
     }
 }
@@ -215,14 +223,16 @@ TEST_F(PensionSplitTest, ANullReducedRateIsReadOnlyByTheBranchesThatChargeIt) {
         const PayRecord rec = row();
         if (c.expected < 0) {
             try {
-                myModSF::kCiCASDed(lei(6300), 0, c.code, 300, c.it, c.pillar, 1, rec);
+                myModSF::kCiCASDed(MonthParams::Current(), lei(6300), 0, c.code, 300, c.it, c.pillar, 1, rec);
                 ADD_FAILURE() << "no failure";
             } catch (const corvalt::Error& e) {
                 EXPECT_EQ(e.number(), 94);
             }
         } else {
             // 25 % of 6300 - 300.
-            EXPECT_EQ(myModSF::kCiCASDed(lei(6300), 0, c.code, 300, c.it, c.pillar, 1, rec), lei(c.expected));
+            EXPECT_EQ(
+                myModSF::kCiCASDed(MonthParams::Current(), lei(6300), 0, c.code, 300, c.it, c.pillar, 1, rec),
+                lei(c.expected));
         }
     }
     GCf_C_CASinConstructii = num(21.25);
@@ -246,7 +256,9 @@ TEST_F(PensionSplitTest, DeductionNotBelowTheBaseGivesZeroInEveryBranch) {
             SCOPED_TRACE(testing::Message() << c.branch << " deduction " << deduction);
             GCf_BenefConstructii = num(c.employer);
             const PayRecord rec = row();
-            EXPECT_EQ(myModSF::kCiCASDed(lei(3000), 0, c.code, deduction, c.it, false, 1, rec), lei(0));
+            EXPECT_EQ(myModSF::kCiCASDed(MonthParams::Current(), lei(3000), 0, c.code, deduction, c.it, false,
+                                         1, rec),
+                      lei(0));
         }
     }
 }
@@ -293,9 +305,9 @@ protected:
     void put(const QString& field, double v) const { rec->set(FieldName(field), Value(v)); }
     void put(const char* field, double v) const { put(QLatin1String(field), v); }
     double get(const char* field) const { return rec->number(FieldName(field)); }
-    Currency unemployment() const { return myModSF::kBazaCiSom(*rec, *rec); }
-    Currency guarantee() const { return myModSF::kBazaFdGar(*rec, *rec); }
-    Currency health() const { return myModSF::kBazaCiAsS(*rec, *rec); }
+    Currency unemployment() const { return myModSF::kBazaCiSom(MonthParams::Current(), *rec, *rec); }
+    Currency guarantee() const { return myModSF::kBazaFdGar(MonthParams::Current(), *rec, *rec); }
+    Currency health() const { return myModSF::kBazaCiAsS(MonthParams::Current(), *rec, *rec); }
 
     std::unique_ptr<PayRecord> rec;
 };
@@ -363,29 +375,29 @@ TEST_F(ContributionBaseTest, BenefitsInKindByTheirCashFlags) {
                             "LeiSanatateLC", "LeiTeleMunca", "LeiSportLC", "DiurnaRO_total", "LeiEDUUnitateLC"};
     for (int k = 1; k <= 10; ++k) put(fields[k - 1], 10 * k);
     put("DiurnaStrain_total", 1000);
-    EXPECT_EQ(myModSF::kBeneficiiInNatura(*rec, *rec), lei(0));
+    EXPECT_EQ(myModSF::kBeneficiiInNatura(MonthParams::Current(), *rec, *rec), lei(0));
     GCf_AlteDedNumerar[3] = 0;
     GCf_AlteDedNumerar[9] = 0;  // both per diems under one flag
-    EXPECT_EQ(myModSF::kBeneficiiInNatura(*rec, *rec), lei(30 + 90 + 1000));
+    EXPECT_EQ(myModSF::kBeneficiiInNatura(MonthParams::Current(), *rec, *rec), lei(30 + 90 + 1000));
     GCf_ModCReal = num(99);
     put("benef", 20);
-    EXPECT_EQ(myModSF::kBeneficiiInNatura(*rec, *rec), lei(1100));
+    EXPECT_EQ(myModSF::kBeneficiiInNatura(MonthParams::Current(), *rec, *rec), lei(1100));
     GCf_2023 = 0;
-    EXPECT_EQ(myModSF::kBeneficiiInNatura(*rec, *rec), lei(0));
+    EXPECT_EQ(myModSF::kBeneficiiInNatura(MonthParams::Current(), *rec, *rec), lei(0));
     GCf_2023 = 1;
     month(2022, 12);
-    EXPECT_EQ(myModSF::kBeneficiiInNatura(*rec, *rec), lei(0));
+    EXPECT_EQ(myModSF::kBeneficiiInNatura(MonthParams::Current(), *rec, *rec), lei(0));
 }
 
 TEST_F(ContributionBaseTest, SuspensionDaysAreCappedAtTheDaysLeft) {
     put("zSuspClc", 15);
     put("ZSuspMan", 10);
     put("ZLipsa", 2);
-    EXPECT_EQ(myModSF::kZSuspTot(*rec), 19);
+    EXPECT_EQ(myModSF::kZSuspTot(MonthParams::Current(), *rec), 19);
     EXPECT_EQ(get("ZSuspMan"), 4);
     put("zSuspClc", 5);
     put("ZSuspMan", 3);
-    EXPECT_EQ(myModSF::kZSuspTot(*rec), 8);
+    EXPECT_EQ(myModSF::kZSuspTot(MonthParams::Current(), *rec), 8);
     EXPECT_EQ(get("ZSuspMan"), 3);
 }
 
@@ -396,14 +408,14 @@ TEST_F(ContributionBaseTest, ComputedSuspensionDaysAreTheWholePart) {
     put("OreNemot", 12);  // a day and a half
     put("zB_LNp", 1);
     put("zB_CAS", 2);
-    EXPECT_EQ(myModSF::kZSuspClc(*rec), 2);  // 1 + 1.5
+    EXPECT_EQ(myModSF::kZSuspClc(MonthParams::Current(), *rec), 2);  // 1 + 1.5
     GCf_SoTehScAjat = GCf_CuSoTeh = num(1);
     GCf_BoIcScSom = 1;
-    EXPECT_EQ(myModSF::kZSuspClc(*rec), 7);  // 2 + 3 + 1 + 1.5
+    EXPECT_EQ(myModSF::kZSuspClc(MonthParams::Current(), *rec), 7);  // 2 + 3 + 1 + 1.5
     GCf_ModKSom = 5;
-    EXPECT_EQ(myModSF::kZSuspClc(*rec), 10);  // 1 + 3 + 2 + 2 + 1 + 1.5
+    EXPECT_EQ(myModSF::kZSuspClc(MonthParams::Current(), *rec), 10);  // 1 + 3 + 2 + 2 + 1 + 1.5
     put("Ore_Zi", 0);
-    EXPECT_THROW(myModSF::kZSuspClc(*rec), corvalt::Error);
+    EXPECT_THROW(myModSF::kZSuspClc(MonthParams::Current(), *rec), corvalt::Error);
 }
 
 TEST_F(ContributionBaseTest, HealthBaseOfTheMinimumWageReplacesTheGross) {
@@ -464,16 +476,16 @@ TEST_F(ContributionBaseTest, WorkInsuranceKeepsTechnicalUnemploymentUnlessTheEmp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.employerSwitch);
         GCf_SoTehScAtor = num(c.employerSwitch);
-        EXPECT_EQ(myModSF::kBazaCAsM(*rec, *rec), lei(c.expected));
+        EXPECT_EQ(myModSF::kBazaCAsM(MonthParams::Current(), *rec, *rec), lei(c.expected));
     }
     put("CuCAsM", 0);
-    EXPECT_EQ(myModSF::kBazaCAsM(*rec, *rec), lei(0));
+    EXPECT_EQ(myModSF::kBazaCAsM(MonthParams::Current(), *rec, *rec), lei(0));
 }
 
 TEST_F(ContributionBaseTest, SupplementaryPensionProratesOnlyThePermanentIncrements) {
     put("SumSpPerm", 420);
     put("ZLipsa", 1);
-    EXPECT_EQ(myModSF::kBazaPenSupl(*rec, *rec), lei(4400));  // 4000 + 420 x 20 / 21
+    EXPECT_EQ(myModSF::kBazaPenSupl(MonthParams::Current(), *rec, *rec), lei(4400));  // 4000 + 420 x 20 / 21
 }
 
 }  // namespace

@@ -51,14 +51,14 @@ TEST_F(DayTest, DailyBaseModes) {
         GCf_InRon = c.inRon;
         GCf_BzStudPl = GCf_BzEvFam = GCf_BzTM = GCf_BzIB = Value(int16_t(c.mode));
         const myModSF::PayRecord rec = row();
-        EXPECT_DOUBLE_EQ(myModSF::kBzStudii(rec, rec, 0, -1).toDouble(), c.studii);
-        EXPECT_DOUBLE_EQ(myModSF::kBzEvFam(rec, rec, 0, -1).toDouble(), c.studii);
-        EXPECT_DOUBLE_EQ(myModSF::kBzTM(rec, rec, 0, -1).toDouble(), c.tm);
-        EXPECT_DOUBLE_EQ(myModSF::kBzIB(rec, rec, 0, -1).toDouble(), c.tm);
-        EXPECT_EQ(myModSF::kLeiStudii(rec, rec, 0, -1), lei(c.leiStudii));
-        EXPECT_EQ(myModSF::kLeiEvFam(rec, rec, 0, -1), lei(c.leiStudii));
-        EXPECT_EQ(myModSF::kLeiTM(rec, rec, 0, -1), lei(c.leiTM));
-        EXPECT_EQ(myModSF::kLeiIB(rec, rec, 0, -1), lei(c.leiTM));
+        EXPECT_DOUBLE_EQ(myModSF::kBzStudii(MonthParams::Current(), rec, rec, 0, -1).toDouble(), c.studii);
+        EXPECT_DOUBLE_EQ(myModSF::kBzEvFam(MonthParams::Current(), rec, rec, 0, -1).toDouble(), c.studii);
+        EXPECT_DOUBLE_EQ(myModSF::kBzTM(MonthParams::Current(), rec, rec, 0, -1).toDouble(), c.tm);
+        EXPECT_DOUBLE_EQ(myModSF::kBzIB(MonthParams::Current(), rec, rec, 0, -1).toDouble(), c.tm);
+        EXPECT_EQ(myModSF::kLeiStudii(MonthParams::Current(), rec, rec, 0, -1), lei(c.leiStudii));
+        EXPECT_EQ(myModSF::kLeiEvFam(MonthParams::Current(), rec, rec, 0, -1), lei(c.leiStudii));
+        EXPECT_EQ(myModSF::kLeiTM(MonthParams::Current(), rec, rec, 0, -1), lei(c.leiTM));
+        EXPECT_EQ(myModSF::kLeiIB(MonthParams::Current(), rec, rec, 0, -1), lei(c.leiTM));
     }
     EXPECT_TRUE(host.boxes.empty());
 }
@@ -68,23 +68,23 @@ TEST_F(DayTest, UnlistedModes) {
     update("pExtensii", QStringLiteral("ZileTM=3, ZEvFam=3"));
     const myModSF::PayRecord rec = row();
     GCf_BzTM = Value(int16_t(99));
-    EXPECT_EQ(myModSF::kLeiTM(rec, rec, 0, -1), Currency());
+    EXPECT_EQ(myModSF::kLeiTM(MonthParams::Current(), rec, rec, 0, -1), Currency());
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_FALSE(LastFailure());
 
     GCf_BzStudPl = Value(int16_t(99));
-    EXPECT_EQ(myModSF::kLeiStudii(rec, rec, 0, 0), Currency());
+    EXPECT_EQ(myModSF::kLeiStudii(MonthParams::Current(), rec, rec, 0, 0), Currency());
     EXPECT_TRUE(host.boxes.empty());
     ASSERT_TRUE(LastFailure());
     EXPECT_EQ(LastFailure()->function, QStringLiteral("kBzStudii"));
-    EXPECT_EQ(myModSF::kLeiStudii(rec, rec, 0, -1), Currency());
+    EXPECT_EQ(myModSF::kLeiStudii(MonthParams::Current(), rec, rec, 0, -1), Currency());
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Neimplementat in kBzStudii ...\r\rEroare"));
     EXPECT_EQ(host.boxes[0].title, QStringLiteral("Corvalt"));
     EXPECT_EQ(host.boxes[0].flags, 48);
 
     GCf_BzEvFam = Value(int16_t(7));
-    EXPECT_EQ(myModSF::kLeiEvFam(rec, rec, 0, -1), Currency());
+    EXPECT_EQ(myModSF::kLeiEvFam(MonthParams::Current(), rec, rec, 0, -1), Currency());
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[1].text, QStringLiteral("Neimplementat in kBzEvFam ..."));
 }
@@ -100,8 +100,8 @@ TEST_F(DayTest, SeventyFivePercentCap) {
         SCOPED_TRACE(c.base);
         update("pExtensii", QStringLiteral("Zile75=10, LZ75=%1, Zile75Plus=10, LZ75Plus=%1").arg(c.base));
         const myModSF::PayRecord rec = row();
-        EXPECT_EQ(myModSF::kLei75(rec, rec, 0, 0), lei(c.amount));
-        EXPECT_EQ(myModSF::kLei75Plus(rec, rec, 0, 0), lei(c.amount));
+        EXPECT_EQ(myModSF::kLei75(MonthParams::Current(), rec, rec, 0, 0), lei(c.amount));
+        EXPECT_EQ(myModSF::kLei75Plus(MonthParams::Current(), rec, rec, 0, 0), lei(c.amount));
     }
 }
 
@@ -109,9 +109,9 @@ TEST_F(DayTest, DelegationByDaysOrHours) {
     update("pExtensii", QStringLiteral("ZDeleg=2, ODeleg=5, LZDeleg=100, LODeleg=10.5"));
     const myModSF::PayRecord rec = row();
     GCf_CuDeleg = Value(int16_t(1));
-    EXPECT_EQ(myModSF::kLeiDeleg(rec, rec, 0, 0), lei(200));
+    EXPECT_EQ(myModSF::kLeiDeleg(MonthParams::Current(), rec, rec, 0, 0), lei(200));
     GCf_CuDeleg = Value(int16_t(2));
-    EXPECT_EQ(myModSF::kLeiDeleg(rec, rec, 0, 0), lei(53));  // 52.5 half up
+    EXPECT_EQ(myModSF::kLeiDeleg(MonthParams::Current(), rec, rec, 0, 0), lei(53));  // 52.5 half up
 }
 
 TEST_F(DayTest, TechnicalUnemployment) {
@@ -133,22 +133,22 @@ TEST_F(DayTest, TechnicalUnemployment) {
         GCf_ModCReal = Value(int16_t(c.edition));
         GCf_SoTehPlafonat = Value(int16_t(c.capped));
         const myModSF::PayRecord rec = row();
-        EXPECT_EQ(myModSF::kLeiSoTeh(rec, rec, 0, -1), lei(c.amount));
+        EXPECT_EQ(myModSF::kLeiSoTeh(MonthParams::Current(), rec, rec, 0, -1), lei(c.amount));
     }
     // A rate of 30 an hour gives 1800, above the cap.
     update("pCorvalt", QStringLiteral("TOLun=30"));
     GCf_ModCReal = Value(int16_t(0));
     GCf_BzSoTeh = Value(int16_t(2));
     GCf_SoTehPlafonat = Value(int16_t(0));
-    EXPECT_EQ(myModSF::kLeiSoTeh(row(), row(), 0, 0), lei(1800));
+    EXPECT_EQ(myModSF::kLeiSoTeh(MonthParams::Current(), row(), row(), 0, 0), lei(1800));
     GCf_SoTehPlafonat = Value(int16_t(1));
     host.clear();
-    EXPECT_EQ(myModSF::kLeiSoTeh(row(), row(), 0, 0), lei(1429));
+    EXPECT_EQ(myModSF::kLeiSoTeh(MonthParams::Current(), row(), row(), 0, 0), lei(1429));
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("kleisoteh 3")));
 
     GCf_BzSoTeh = Value(int16_t(3));
     host.clear();
-    EXPECT_EQ(myModSF::kLeiSoTeh(row(), row(), 0, -1), Currency());
+    EXPECT_EQ(myModSF::kLeiSoTeh(MonthParams::Current(), row(), row(), 0, -1), Currency());
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Neimplementat in kLeiSoTeh ..."));
     EXPECT_EQ(host.boxes[0].title, QStringLiteral("Eroare"));
@@ -158,7 +158,7 @@ TEST_F(DayTest, DivisionByZeroReachesTheCaller) {
     GCf_BzStudPl = Value(int16_t(4));
     GCf_ZiNorm = 0;
     const myModSF::PayRecord rec = row();
-    EXPECT_THROW(myModSF::kLeiStudii(rec, rec, 0, 0), corvalt::Error);
+    EXPECT_THROW(myModSF::kLeiStudii(MonthParams::Current(), rec, rec, 0, 0), corvalt::Error);
 }
 
 TEST_F(DayTest, WindowModeReadsTheTimesheetBoxes) {
@@ -174,12 +174,13 @@ TEST_F(DayTest, WindowModeReadsTheTimesheetBoxes) {
     for (const Case& c : {Case{"abc", 0}, Case{"2.5xy", 250}, Case{"-1", -100}, Case{"", 0}, Case{"2,5", 250}}) {
         SCOPED_TRACE(c.days);
         w.type(QStringLiteral("DBtx_ZStud"), QString::fromLatin1(c.days));
-        EXPECT_EQ(myModSF::kLeiStudii(rec, rec, -1, -1), lei(c.amount));
+        EXPECT_EQ(myModSF::kLeiStudii(MonthParams::Current(), rec, rec, -1, -1), lei(c.amount));
     }
     // The typed daily base of the 75 % days comes from its box too.
     w.type(QStringLiteral("DBtx_LZ75"), QStringLiteral("200"));
     w.type(QStringLiteral("DBtx_Zile75"), QStringLiteral("1"));
-    EXPECT_EQ(myModSF::kLei75(rec, rec, -1, -1), lei(143));  // capped at 0.75 x 4000 / 21
+    EXPECT_EQ(myModSF::kLei75(MonthParams::Current(), rec, rec, -1, -1),
+              lei(143));  // capped at 0.75 x 4000 / 21
 }
 
 // The daily bases of obligation days, 75 % days and delegation.
@@ -208,21 +209,22 @@ TEST_F(DayTest, SpecialDayBases) {
         GCf_InRon = c.inRon;
         GCf_BzOblig = GCf_Bz75 = GCf_BzDeleg = Value(int16_t(c.mode));
         const myModSF::PayRecord rec = row();
-        EXPECT_DOUBLE_EQ(myModSF::kBzOblig(rec, rec, 0, 0).toDouble(), c.oblig);
-        EXPECT_DOUBLE_EQ(myModSF::kBz75(rec, rec, 0, 0).toDouble(), c.b75);
-        EXPECT_DOUBLE_EQ(myModSF::kBz75Plus(rec, rec, 0, 0).toDouble(), c.mode == 0 || c.mode == 10 ? 0 : c.b75);
+        EXPECT_DOUBLE_EQ(myModSF::kBzOblig(MonthParams::Current(), rec, rec, 0, 0).toDouble(), c.oblig);
+        EXPECT_DOUBLE_EQ(myModSF::kBz75(MonthParams::Current(), rec, rec, 0, 0).toDouble(), c.b75);
+        EXPECT_DOUBLE_EQ(myModSF::kBz75Plus(MonthParams::Current(), rec, rec, 0, 0).toDouble(),
+                         c.mode == 0 || c.mode == 10 ? 0 : c.b75);
         GCf_CuDeleg = Value(int16_t(1));
-        EXPECT_DOUBLE_EQ(myModSF::kBzDeleg(rec, rec, 0, 0).toDouble(), c.delegDays);
+        EXPECT_DOUBLE_EQ(myModSF::kBzDeleg(MonthParams::Current(), rec, rec, 0, 0).toDouble(), c.delegDays);
         GCf_CuDeleg = Value(int16_t(2));
-        EXPECT_DOUBLE_EQ(myModSF::kBzDeleg(rec, rec, 0, 0).toDouble(), c.delegHours);
+        EXPECT_DOUBLE_EQ(myModSF::kBzDeleg(MonthParams::Current(), rec, rec, 0, 0).toDouble(), c.delegHours);
     }
     EXPECT_TRUE(host.boxes.empty());
 
     GCf_Bz75 = GCf_BzOblig = GCf_BzDeleg = Value(int16_t(7));
     const myModSF::PayRecord rec = row();
-    myModSF::kBz75(rec, rec, 0, -1);
-    myModSF::kBzOblig(rec, rec, 0, -1);
-    myModSF::kBzDeleg(rec, rec, 0, -1);
+    myModSF::kBz75(MonthParams::Current(), rec, rec, 0, -1);
+    myModSF::kBzOblig(MonthParams::Current(), rec, rec, 0, -1);
+    myModSF::kBzDeleg(MonthParams::Current(), rec, rec, 0, -1);
     ASSERT_EQ(host.boxes.size(), 3u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Neimplementat in kBz75 ...\r\n\r\nEroare"));
     EXPECT_EQ(host.boxes[1].text, QStringLiteral("Neimplementat in kBzOblig ..."));
@@ -239,7 +241,7 @@ TEST_F(DayTest, ObligationBaseWithTheIncrements) {
     update("pExtensii", QStringLiteral("Sum_Sp0=100, Sum_Sp1=1000, Sum_Sp2=1000, Sum_Sp3=95"));
     const myModSF::PayRecord rec = row();
     // (4000 + 195) / 21 = 199.7619..
-    EXPECT_DOUBLE_EQ(myModSF::kBzOblig(rec, rec, 0, 0).toDouble(), 199.7619);
+    EXPECT_DOUBLE_EQ(myModSF::kBzOblig(MonthParams::Current(), rec, rec, 0, 0).toDouble(), 199.7619);
     ASSERT_EQ(host.exec.size(), 2);
     EXPECT_EQ(host.exec[0], QStringLiteral("kBzOblig 1"));
     EXPECT_TRUE(host.exec[1].startsWith(QStringLiteral(
@@ -254,7 +256,7 @@ TEST_F(DayTest, BaseFailureIsHandled) {
     GCf_Bz75 = Value(int16_t(4));
     GCf_ZiNorm = 0;
     const myModSF::PayRecord rec = row();
-    EXPECT_EQ(myModSF::kBz75(rec, rec, 0, 0).toDouble(), 0);
+    EXPECT_EQ(myModSF::kBz75(MonthParams::Current(), rec, rec, 0, 0).toDouble(), 0);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Eroare la calculul bazei zilelor conform legea 19/2020 sau eroare "
                                                  "netratata ...\r\n\r\nEroare zile platite conform legea 19/2020"));

@@ -43,8 +43,8 @@ TEST_F(GrossUpTest, GrossOfANetByConditions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(kBrutDinNet(lei(c.net), c.scutSom, c.scutAsS, c.asSLaSalMin, c.tipAnga, c.tipContr, c.scutImp,
-                              c.cuDeduc, c.persIntr, lei(c.alteDed)),
+        EXPECT_EQ(kBrutDinNet(MonthParams::Current(), lei(c.net), c.scutSom, c.scutAsS, c.asSLaSalMin,
+                              c.tipAnga, c.tipContr, c.scutImp, c.cuDeduc, c.persIntr, lei(c.alteDed)),
                   lei(c.gross));
     }
     EXPECT_TRUE(host.boxes.empty());
@@ -53,10 +53,10 @@ TEST_F(GrossUpTest, GrossOfANetByConditions) {
 TEST_F(GrossUpTest, UnemploymentExemptionIsCorrectedByTheSearch) {
     GCf_Ca_Som = num(1);
     // 5208: unemployment 52, pension 1302, health 521, tax 333 of 3333.
-    EXPECT_EQ(kBrutDinNet(lei(3000), 0, 0, 0, 0, 0, 0, 0, 0, lei(0)), lei(5208));
-    EXPECT_EQ(kBrutDinNet(lei(3000), 1, 0, 0, 0, 0, 0, 0, 0, lei(0)), lei(5128));
+    EXPECT_EQ(kBrutDinNet(MonthParams::Current(), lei(3000), 0, 0, 0, 0, 0, 0, 0, 0, lei(0)), lei(5208));
+    EXPECT_EQ(kBrutDinNet(MonthParams::Current(), lei(3000), 1, 0, 0, 0, 0, 0, 0, 0, lei(0)), lei(5128));
     // Boards and committees pay no unemployment either.
-    EXPECT_EQ(kBrutDinNet(lei(3000), 0, 0, 0, 0, 12, 0, 0, 0, lei(0)), lei(3333));
+    EXPECT_EQ(kBrutDinNet(MonthParams::Current(), lei(3000), 0, 0, 0, 0, 12, 0, 0, 0, lei(0)), lei(3333));
 }
 
 TEST_F(GrossUpTest, TheEstimateSubtractsTheRatesOfTheContract) {
@@ -75,7 +75,9 @@ TEST_F(GrossUpTest, TheEstimateSubtractsTheRatesOfTheContract) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tipContr << " " << c.net);
-        EXPECT_EQ(kBrutGros(lei(c.net), c.scutSom, c.scutAsS, c.asSLaSalMin, c.tipContr), lei(c.estimate));
+        EXPECT_EQ(
+            kBrutGros(MonthParams::Current(), lei(c.net), c.scutSom, c.scutAsS, c.asSLaSalMin, c.tipContr),
+            lei(c.estimate));
     }
 }
 
@@ -83,8 +85,9 @@ TEST_F(GrossUpTest, TheEstimateSubtractsTheRatesOfTheContract) {
 // net itself and the search goes on from there.
 TEST_F(GrossUpTest, RatesOfAHundredPercentEstimateTheNetItself) {
     GCf_Ca_Som = num(65);
-    EXPECT_EQ(kBrutGros(lei(3000), 0, 0, 0, 0), lei(3000));
-    EXPECT_EQ(kBrutGros(lei(3000), 0, 0, 0, 12), lei(3000));  // boards pay none of them
+    EXPECT_EQ(kBrutGros(MonthParams::Current(), lei(3000), 0, 0, 0, 0), lei(3000));
+    EXPECT_EQ(kBrutGros(MonthParams::Current(), lei(3000), 0, 0, 0, 12),
+              lei(3000));  // boards pay none of them
 }
 
 // A tax that falls away above 1000: no gross gives a net between 991 and 1000.
@@ -94,7 +97,9 @@ protected:
         GrossUpTest::SetUp();
         GCf_Impo0 = Brackets({{0, 1000, 10, 0, 0}, {1001, 9999999, 0, 0, 0}});
     }
-    static Currency search() { return kBrutDinNet(lei(995), 0, 0, 0, 0, 12, 0, 0, 0, lei(0)); }
+    static Currency search() {
+        return kBrutDinNet(MonthParams::Current(), lei(995), 0, 0, 0, 0, 12, 0, 0, 0, lei(0));
+    }
 };
 
 TEST_F(UnreachableNetTest, AfterAHundredTriesNoStops) {

@@ -42,8 +42,8 @@ TEST_F(HourTest, NightAndFreeDays) {
         host.clear();
         update("pExtensii", QStringLiteral("OreNoapte=%1, OreZLib=%1").arg(QLatin1String(c.hours)));
         const myModSF::PayRecord rec = row();
-        EXPECT_EQ(myModSF::kLeiNoapte(rec, rec, 0, -1), lei(c.night));
-        EXPECT_EQ(myModSF::kLeiZlib(rec, rec, 0, -1), lei(c.freeDays));
+        EXPECT_EQ(myModSF::kLeiNoapte(MonthParams::Current(), rec, rec, 0, -1), lei(c.night));
+        EXPECT_EQ(myModSF::kLeiZlib(MonthParams::Current(), rec, rec, 0, -1), lei(c.freeDays));
         ASSERT_EQ(host.boxes.size(), c.boxes);
     }
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Numarul orelor de noapte nu poate fi negativ ...\r\rEroare in date"));
@@ -64,8 +64,8 @@ TEST_F(HourTest, PaidByTheHour) {
         SCOPED_TRACE(c.mode);
         GCf_BzPlCuOra = Value(int16_t(c.mode));
         const myModSF::PayRecord rec = row();
-        EXPECT_DOUBLE_EQ(myModSF::kBzCuOra(rec, rec, 0, 0).toDouble(), c.base);
-        EXPECT_EQ(myModSF::kLeiCuOra(rec, rec, 0, 0), lei(c.amount));
+        EXPECT_DOUBLE_EQ(myModSF::kBzCuOra(MonthParams::Current(), rec, rec, 0, 0).toDouble(), c.base);
+        EXPECT_EQ(myModSF::kLeiCuOra(MonthParams::Current(), rec, rec, 0, 0), lei(c.amount));
     }
     // Window mode: the base is the box text itself, the hours a text read as a number.
     TestWindow w(QStringLiteral("frmC_Pontaj"), {"DBtx_LeiOra", "DBtx_OreCuOra"});
@@ -73,10 +73,10 @@ TEST_F(HourTest, PaidByTheHour) {
     w.type(QStringLiteral("DBtx_LeiOra"), QStringLiteral("12.5"));
     w.type(QStringLiteral("DBtx_OreCuOra"), QStringLiteral("3"));
     const myModSF::PayRecord rec = row();
-    EXPECT_EQ(myModSF::kBzCuOra(rec, rec, -1, 0).toText(), QStringLiteral("12.5"));
-    EXPECT_EQ(myModSF::kLeiCuOra(rec, rec, -1, 0), lei(38));
+    EXPECT_EQ(myModSF::kBzCuOra(MonthParams::Current(), rec, rec, -1, 0).toText(), QStringLiteral("12.5"));
+    EXPECT_EQ(myModSF::kLeiCuOra(MonthParams::Current(), rec, rec, -1, 0), lei(38));
     w.type(QStringLiteral("DBtx_OreCuOra"), QStringLiteral("trei"));
-    EXPECT_THROW(myModSF::kLeiCuOra(rec, rec, -1, 0), corvalt::Error);
+    EXPECT_THROW(myModSF::kLeiCuOra(MonthParams::Current(), rec, rec, -1, 0), corvalt::Error);
 }
 
 TEST_F(HourTest, GuardHours) {
@@ -98,10 +98,12 @@ TEST_F(HourTest, GuardHours) {
         SCOPED_TRACE(c.list);
         host.clear();
         GCf_BzGarda = Value(QString::fromLatin1(c.list));
-        EXPECT_EQ(myModSF::kLeiGarda(c.h1, 0, c.h3, 0, 168, lei(8), lei(3200), 0, -1), lei(c.amount));
+        EXPECT_EQ(myModSF::kLeiGarda(MonthParams::Current(), c.h1, 0, c.h3, 0, 168, lei(8), lei(3200), 0, -1),
+                  lei(c.amount));
         EXPECT_EQ(host.boxes.size(), c.boxes);
     }
-    EXPECT_THROW(myModSF::kLeiGarda(1, 0, 0, 0, 168, lei(0), lei(3200), 0, 0), corvalt::Error);
+    EXPECT_THROW(myModSF::kLeiGarda(MonthParams::Current(), 1, 0, 0, 0, 168, lei(0), lei(3200), 0, 0),
+                 corvalt::Error);
 }
 
 TEST_F(HourTest, Overtime) {
@@ -112,12 +114,12 @@ TEST_F(HourTest, Overtime) {
     // 2 h at 75 % of 20: the increment 30, with the hours 70.
     for (const Case& c : {Case{0, 30}, Case{1, 70}}) {
         GCf_TipKOreSup = Value(c.kind);
-        EXPECT_EQ(myModSF::kLeiSupli(row(), 2, 0, 0, 0, 0), lei(c.amount));
+        EXPECT_EQ(myModSF::kLeiSupli(MonthParams::Current(), row(), 2, 0, 0, 0, 0), lei(c.amount));
     }
     GCf_BzOreSup = Value(int16_t(3));
-    EXPECT_DOUBLE_EQ(myModSF::kBzSupli(row(), 0).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(myModSF::kBzSupli(MonthParams::Current(), row(), 0).toDouble(), 20);
     GCf_BzOreSup = Value(int16_t(4));
-    EXPECT_EQ(myModSF::kLeiSupli(row(), 2, 0, 0, 0, -1), Currency());
+    EXPECT_EQ(myModSF::kLeiSupli(MonthParams::Current(), row(), 2, 0, 0, 0, -1), Currency());
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Mod baza calcul ore suplimentare nedefinit ...\r\rEroare in date"));
 }
@@ -135,13 +137,13 @@ TEST_F(HourTest, ReducedHoursAndInterruptions) {
         GCf_BzOreReduse = Value(int16_t(c.mode));
         GCf_BzIntre = Value(int16_t(c.mode == 4 ? 9 : c.mode));
         const myModSF::PayRecord rec = row();
-        EXPECT_EQ(myModSF::kLeiOreReduse(rec, rec, 0, 0), lei(c.reduced));
-        EXPECT_EQ(myModSF::kLeiIntre(rec, rec, 0, 0), lei(c.interruptions));
+        EXPECT_EQ(myModSF::kLeiOreReduse(MonthParams::Current(), rec, rec, 0, 0), lei(c.reduced));
+        EXPECT_EQ(myModSF::kLeiIntre(MonthParams::Current(), rec, rec, 0, 0), lei(c.interruptions));
     }
     GCf_CuPrGenIntre = Value(int16_t(1));
     GCf_PrGenIntre = Value(100.0);
     GCf_BzIntre = Value(int16_t(0));
-    EXPECT_EQ(myModSF::kLeiIntre(row(), row(), 0, 0), lei(200));
+    EXPECT_EQ(myModSF::kLeiIntre(MonthParams::Current(), row(), row(), 0, 0), lei(200));
 }
 
 // The database has no interruption-base function: mode 4 fails to its caller and
@@ -149,7 +151,7 @@ TEST_F(HourTest, ReducedHoursAndInterruptions) {
 TEST_F(HourTest, InterruptionBaseFromTheDatabaseFails) {
     GCf_BzIntre = Value(int16_t(4));
     const myModSF::PayRecord rec = row();
-    EXPECT_THROW(myModSF::kLeiIntre(rec, rec, 0, 0), corvalt::Error);
+    EXPECT_THROW(myModSF::kLeiIntre(MonthParams::Current(), rec, rec, 0, 0), corvalt::Error);
     ASSERT_TRUE(LastFailure());
     EXPECT_EQ(LastFailure()->function, QStringLiteral("kLeiIntre"));
     ASSERT_FALSE(host.exec.isEmpty());
@@ -182,16 +184,16 @@ TEST_F(HourTest, GuardBase) {
         SCOPED_TRACE(c.list);
         GCf_BzGarda = Value(QString::fromLatin1(c.list));
         GCf_CuExcGarda = Value(c.typedAllowed);
-        EXPECT_EQ(myModSF::kBzGarda(row(), row()).toDouble(), c.base);
+        EXPECT_EQ(myModSF::kBzGarda(MonthParams::Current(), row(), row()).toDouble(), c.base);
     }
     update("pExtensii", QStringLiteral("ExcGarda=0"));
     GCf_CuExcGarda = Value(int16_t(1));
     GCf_BzGarda = Value(QStringLiteral("+Spor2"));
-    EXPECT_EQ(myModSF::kBzGarda(row(), row()).toDouble(), 1600);
+    EXPECT_EQ(myModSF::kBzGarda(MonthParams::Current(), row(), row()).toDouble(), 1600);
     // The salary-law cut: 1200 -> 900 -> 1035 -> 1118 (108 %).
     GCf_CuL285 = GCf_CuL285_OUG19 = 1;
     GCf_BzGarda = Value(QStringLiteral("+Salar+ProcInd1+Spor2"));
-    EXPECT_EQ(myModSF::kBzGarda(row(), row()).toDouble(), 1118);
+    EXPECT_EQ(myModSF::kBzGarda(MonthParams::Current(), row(), row()).toDouble(), 1118);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class IncomeTaxTest : public TaxTest {};
 TEST_F(IncomeTaxTest, NothingToTaxStaysUnrounded) {
     for (double v : {0.0, -5.4}) {
         Currency amount = lei(v);
-        EXPECT_EQ(myModSF::kImpozit(amount, 0), lei(0));
+        EXPECT_EQ(myModSF::kImpozit(MonthParams::Current(), amount, 0), lei(0));
         EXPECT_EQ(amount, lei(v));
     }
     EXPECT_TRUE(host.boxes.empty());
@@ -47,7 +47,7 @@ TEST_F(IncomeTaxTest, TheAmountIsRoundedInPlaceByTheTaxRounding) {
         GCf_ModRotImp = num(c.mode);
         GCf_SumImpRot = num(c.step);
         Currency amount = lei(c.amount);
-        EXPECT_EQ(myModSF::kImpozit(amount, 0), lei(c.tax));
+        EXPECT_EQ(myModSF::kImpozit(MonthParams::Current(), amount, 0), lei(c.tax));
         EXPECT_EQ(amount, lei(c.rounded));
     }
 }
@@ -64,7 +64,7 @@ TEST_F(IncomeTaxTest, FirstBracketHoldingTheAmountGivesTheTax) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.amount << " table " << c.tab);
         Currency amount = lei(c.amount);
-        EXPECT_EQ(myModSF::kImpozit(amount, c.tab), lei(c.tax));
+        EXPECT_EQ(myModSF::kImpozit(MonthParams::Current(), amount, c.tab), lei(c.tax));
     }
     EXPECT_TRUE(host.boxes.empty());
 }
@@ -72,7 +72,7 @@ TEST_F(IncomeTaxTest, FirstBracketHoldingTheAmountGivesTheTax) {
 TEST_F(IncomeTaxTest, AnAmountOutsideEveryBracketIsTaxedZeroWithAWarning) {
     GCf_Impo0 = Brackets({{0, 5000, 0, 10, 0}});
     Currency amount = lei(6000.4);
-    EXPECT_EQ(myModSF::kImpozit(amount, 0), lei(0));
+    EXPECT_EQ(myModSF::kImpozit(MonthParams::Current(), amount, 0), lei(0));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Venitul BC :6000 nu s-a putut integra in impozitar !\r\n\r\n"
                                                  "Va rugam sa verificati transele de impozitare..."));
@@ -87,7 +87,7 @@ TEST_F(IncomeTaxTest, TheWarningGoesToTheCallersLogInsteadOfABox) {
     Currency amount = lei(6000.4);
     {
         myModSF::NoticeLog log;
-        EXPECT_EQ(myModSF::kImpozit(amount, 0), lei(0));
+        EXPECT_EQ(myModSF::kImpozit(MonthParams::Current(), amount, 0), lei(0));
         EXPECT_TRUE(host.boxes.empty());
         ASSERT_EQ(log.notices().size(), 1u);
         EXPECT_EQ(log.notices()[0].text, QStringLiteral("Venitul BC :6000 nu s-a putut integra in impozitar !\r\n\r\n"
@@ -97,7 +97,7 @@ TEST_F(IncomeTaxTest, TheWarningGoesToTheCallersLogInsteadOfABox) {
             // An inner log keeps what is said while it lives; the outer one keeps its own.
             myModSF::NoticeLog inner;
             amount = lei(7000);
-            myModSF::kImpozit(amount, 0);
+            myModSF::kImpozit(MonthParams::Current(), amount, 0);
             EXPECT_EQ(inner.notices().size(), 1u);
         }
         EXPECT_EQ(log.notices().size(), 1u);
@@ -107,23 +107,23 @@ TEST_F(IncomeTaxTest, TheWarningGoesToTheCallersLogInsteadOfABox) {
     }
     // Without a log, the box as before.
     amount = lei(6000.4);
-    myModSF::kImpozit(amount, 0);
+    myModSF::kImpozit(MonthParams::Current(), amount, 0);
     EXPECT_EQ(host.boxes.size(), 2u);
 }
 
 TEST_F(IncomeTaxTest, ATaxBelowOneIsRaisedOnlyWithItsSwitch) {
     GCf_Impo0 = Brackets({{0, 99999, 0, 1, 0}});
     Currency amount = lei(40);
-    EXPECT_EQ(myModSF::kImpozit(amount, 0), lei(0));
+    EXPECT_EQ(myModSF::kImpozit(MonthParams::Current(), amount, 0), lei(0));
     GCf_MajImpoLa1 = num(1);
-    EXPECT_EQ(myModSF::kImpozit(amount, 0), lei(1));
+    EXPECT_EQ(myModSF::kImpozit(MonthParams::Current(), amount, 0), lei(1));
 }
 
 TEST_F(IncomeTaxTest, AFailureIsLoggedAndBoxedAndTaxesZero) {
     GCf_Impo0 = Brackets({{0, 99999, 0, 10, 0}});
     GCf_Impo0(3, 0) = Value(QStringLiteral("zece"));
     Currency amount = lei(1000);
-    EXPECT_EQ(myModSF::kImpozit(amount, 0), lei(0));
+    EXPECT_EQ(myModSF::kImpozit(MonthParams::Current(), amount, 0), lei(0));
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].level, HostServices::LogError);
     EXPECT_EQ(host.logs[0].message, QStringLiteral("Eroare la calculul impozitului. Se pune pe 0"));
@@ -144,7 +144,7 @@ TEST_F(IncomeTaxTest, MaximumDeductionByDependants) {
         GCf_2023 = of2023 ? 1 : 0;
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.n << (of2023 ? " from 2023" : ""));
-            EXPECT_EQ(myModSF::GetDedMax(c.n), lei(c.expected));
+            EXPECT_EQ(myModSF::GetDedMax(MonthParams::Current(), c.n), lei(c.expected));
         }
     }
     EXPECT_TRUE(host.boxes.empty());
@@ -152,7 +152,7 @@ TEST_F(IncomeTaxTest, MaximumDeductionByDependants) {
 
 TEST_F(IncomeTaxTest, AMissingDeductionTableGivesZeroWithItsMessages) {
     GCf_Deduceri = ValueMatrix();
-    EXPECT_EQ(myModSF::GetDedMax(1), lei(0));
+    EXPECT_EQ(myModSF::GetDedMax(MonthParams::Current(), 1), lei(0));
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].message, QStringLiteral("Eroare la obtinerea deducerii maxime. Se pune pe 0"));
     EXPECT_EQ(host.logs[0].context, QStringLiteral("9 - Subscript out of range"));
@@ -167,7 +167,8 @@ class PersonalDeductionTest : public TaxTest {
 protected:
     Currency due(double vbls, double dedMax, double tichete = 0, double soTeh = 0) {
         Currency v = lei(vbls);
-        return myModSF::kDedPersBazaCuv(1, lei(dedMax), v, lei(tichete), lei(soTeh), 0);
+        return myModSF::kDedPersBazaCuv(MonthParams::Current(), 1, lei(dedMax), v, lei(tichete), lei(soTeh),
+                                        0);
     }
 };
 
@@ -213,11 +214,13 @@ TEST_F(PersonalDeductionTest, TechnicalUnemploymentIsTakenOutOfTheIncomeByItsSwi
     GCf_RotDed = num(1);
     GCf_SoTehCalcDedPers = num(0);
     Currency vbls = lei(2500);
-    EXPECT_EQ(myModSF::kDedPersBazaCuv(0, lei(300), vbls, lei(0), lei(500), 3), lei(150));
+    EXPECT_EQ(myModSF::kDedPersBazaCuv(MonthParams::Current(), 0, lei(300), vbls, lei(0), lei(500), 3),
+              lei(150));
     EXPECT_EQ(vbls, lei(2000));
     GCf_SoTehCalcDedPers = num(1);
     vbls = lei(2500);
-    EXPECT_EQ(myModSF::kDedPersBazaCuv(0, lei(300), vbls, lei(0), lei(500), 3), lei(75));
+    EXPECT_EQ(myModSF::kDedPersBazaCuv(MonthParams::Current(), 0, lei(300), vbls, lei(0), lei(500), 3),
+              lei(75));
     EXPECT_EQ(vbls, lei(2500));
 }
 
@@ -262,7 +265,9 @@ TEST_F(PersonalDeductionTest, SupplementaryDeductionForChildrenAtAnyIncome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.children << " children, " << c.ageMonths << " months, " << c.income);
         Currency vbls = lei(c.income);
-        EXPECT_EQ(myModSF::kDedSupli_202301(c.children, c.ageMonths, vbls, lei(0), lei(c.soTeh)), lei(c.expected));
+        EXPECT_EQ(myModSF::kDedSupli_202301(MonthParams::Current(), c.children, c.ageMonths, vbls, lei(0),
+                                            lei(c.soTeh)),
+                  lei(c.expected));
         EXPECT_EQ(vbls, lei(c.income - c.soTeh));
     }
 }
@@ -296,8 +301,8 @@ TEST_F(PersonalDeductionTest, PrivatePensionAndHealthPremiumWithinTheirCaps) {
         SCOPED_TRACE(c.what);
         month(c.year, 6);
         GCf_PlafonarePensSanInEuro = num(c.euro);
-        EXPECT_EQ(myModSF::kAlteDedEf(lei(c.dedPers), lei(0), lei(c.pension), lei(c.venNet), lei(c.pensionCum),
-                                      lei(c.premium), lei(c.premiumCum)),
+        EXPECT_EQ(myModSF::kAlteDedEf(MonthParams::Current(), lei(c.dedPers), lei(0), lei(c.pension),
+                                      lei(c.venNet), lei(c.pensionCum), lei(c.premium), lei(c.premiumCum)),
                   lei(c.expected));
     }
 }
@@ -309,9 +314,9 @@ class DependantsTest : public PayTest {};
 TEST_F(DependantsTest, CountsOnlyTheDependantsThatCountForTax) {
     exec(QStringLiteral("INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, InFisFis) VALUES "
                         "(1,2024,5,1,1), (1,2024,5,1,2), (1,2024,5,1,0), (1,2024,5,2,1)"));
-    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 2);
-    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaIonescu), 1);
-    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaVip), 0);
+    EXPECT_EQ(myModSF::GetPersIn(MonthParams::Current(), corvalt::fixture::kMarcaPopescu), 2);
+    EXPECT_EQ(myModSF::GetPersIn(MonthParams::Current(), corvalt::fixture::kMarcaIonescu), 1);
+    EXPECT_EQ(myModSF::GetPersIn(MonthParams::Current(), corvalt::fixture::kMarcaVip), 0);
 }
 
 TEST_F(DependantsTest, AnArchivedMonthCountsOnlyItsOwnRows) {
@@ -320,9 +325,9 @@ TEST_F(DependantsTest, AnArchivedMonthCountsOnlyItsOwnRows) {
                         "(2,2024,4,1,1)"));
     exec(QStringLiteral("INSERT INTO pPersIn (Cod_Unit, Anul, Luna, Marca, InFisFis) VALUES (1,2024,5,1,1)"));
     enterArchive();
-    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 2);
+    EXPECT_EQ(myModSF::GetPersIn(MonthParams::Current(), corvalt::fixture::kMarcaPopescu), 2);
     leaveArchive();
-    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 1);
+    EXPECT_EQ(myModSF::GetPersIn(MonthParams::Current(), corvalt::fixture::kMarcaPopescu), 1);
 }
 
 // Within the payroll run's scope an employee known to have no dependant in the month
@@ -358,9 +363,10 @@ TEST_F(DependantsTest, TheRunCountsAnEmployeeWithoutDependantsWithoutAskingTheSe
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.archive ? "archived" : "working").arg(c.marca).toStdString());
             if (c.archive) enterArchive();
-            myModSF::HasNoRows(myModSF::EmployeeTable::Dependants, c.marca);  // the stretch, read first
+            myModSF::HasNoRows(MonthParams::Current(), myModSF::EmployeeTable::Dependants,
+                               c.marca);  // the stretch, read first
             stravon::seam::Reset();
-            EXPECT_EQ(myModSF::GetPersIn(c.marca), c.count);
+            EXPECT_EQ(myModSF::GetPersIn(MonthParams::Current(), c.marca), c.count);
             EXPECT_EQ(stravon::seam::Read().executions, c.asked ? 1 : 0);
             if (c.archive) leaveArchive();
         }
@@ -377,7 +383,7 @@ TEST_F(DependantsTest, TheRunCountsAnEmployeeWithoutDependantsWithoutAskingTheSe
 TEST_F(DependantsTest, AFailingQueryIsLoggedAndRaisedAgainWithItsSource) {
     exec(QStringLiteral("DROP TABLE pPersIn"));
     try {
-        myModSF::GetPersIn(7);
+        myModSF::GetPersIn(MonthParams::Current(), 7);
         FAIL() << "no error";
     } catch (const corvalt::Error& e) {
         EXPECT_EQ(e.source(), QStringLiteral("myModSF::GetPersIn(7)"));
@@ -408,13 +414,14 @@ TEST_F(DependantsTest, TheStepAddsTheTaxFlagToATableItFindsWithoutIt) {
     step->apply(context);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Nume_PersIn FROM pPersIn WHERE Marca=1")).toText(),
               QStringLiteral("Popescu Ana"));
-    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 0);  // the new flag is 0
+    EXPECT_EQ(myModSF::GetPersIn(MonthParams::Current(), corvalt::fixture::kMarcaPopescu),
+              0);  // the new flag is 0
     exec(QStringLiteral("UPDATE pPersIn SET InFisFis=1"));
-    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 1);
+    EXPECT_EQ(myModSF::GetPersIn(MonthParams::Current(), corvalt::fixture::kMarcaPopescu), 1);
     exec(QStringLiteral("INSERT INTO pArhPersIn (PersInId, Cod_Unit, Anul, Luna, Marca, InFisFis) "
                         "VALUES (1, 1, 2024, 4, 1, 1)"));
     enterArchive();
-    EXPECT_EQ(myModSF::GetPersIn(corvalt::fixture::kMarcaPopescu), 1);
+    EXPECT_EQ(myModSF::GetPersIn(MonthParams::Current(), corvalt::fixture::kMarcaPopescu), 1);
     leaveArchive();
 }
 

@@ -58,7 +58,7 @@ TEST_F(IncrementsTest, FullMonthAmountsByKind) {
                           "Pr_Sp6=3, Sum_Sp6=7, SFL_Sp6=8, SFZ_Sp6=9, Pr_Sp7=5, Sum_Sp7=99, Neac_Sp7=1, "
                           "SFZ_Sp8=10, Sum_Sp8=99, Neac_Sp8=1, Pr_Sp9=4, Sum_Sp9=44"));
     const myModSF::PayRecord rec = row();
-    myModSF::kSumSpor(rec, 0, -1);
+    myModSF::kSumSpor(MonthParams::Current(), rec, 0, -1);
 
     struct Expect {
         int slot;
@@ -95,7 +95,7 @@ TEST_F(IncrementsTest, TranchesByStoredHoursAndYearsInTheUnit) {
     update("pCorvalt", QStringLiteral("Salar=1000, SalBaza=2000, OreEfLuc=168"));
     update("pExtensii", QStringLiteral("Ore_Sp1=12"));
     const myModSF::PayRecord rec = row();
-    myModSF::kSumSpor(rec, 0, 0);
+    myModSF::kSumSpor(MonthParams::Current(), rec, 0, 0);
     EXPECT_EQ(rec.number(kPrSp[0]), 10);
     EXPECT_EQ(rec.money(kSumSp[0]), lei(200));
     EXPECT_EQ(rec.number(kPrSp[1]), 4);
@@ -159,7 +159,7 @@ TEST_F(IncrementsTest, AmountsDueByModeAndLoss) {
         update("pExtensii", QStringLiteral("Sum_Sp0=200, Pr_Sp0=10, Ore_Sp0=40, Neac_Sp0=0, Lei_Sp0=-1, Penal=0"));
         if (*c.ext) update("pExtensii", QLatin1String(c.ext));
         const myModSF::PayRecord rec = row();
-        myModSF::kLeiSpor(rec, 0, 0);
+        myModSF::kLeiSpor(MonthParams::Current(), rec, 0, 0);
         EXPECT_EQ(rec.money(kLeiSp[0]), lei(c.lei));
     }
 }
@@ -170,10 +170,10 @@ TEST_F(IncrementsTest, AnUnlistedModeLeavesTheAmountAndWindowModeChangesNothing)
     update("pCorvalt", QStringLiteral("SalBaza=3000, Ore_Zi=8"));
     update("pExtensii", QStringLiteral("Sum_Sp0=200, Lei_Sp0=77"));
     const myModSF::PayRecord rec = row();
-    myModSF::kLeiSpor(rec, 0, 0);
+    myModSF::kLeiSpor(MonthParams::Current(), rec, 0, 0);
     EXPECT_EQ(rec.money(kLeiSp[0]), lei(77));
     GCf_ModKSpor = Value(int16_t(0));
-    myModSF::kLeiSpor(rec, -1, 0);
+    myModSF::kLeiSpor(MonthParams::Current(), rec, -1, 0);
     EXPECT_EQ(rec.money(kLeiSp[0]), lei(77));
 }
 
@@ -194,18 +194,18 @@ TEST_F(IncrementsTest, TotalsSplitPermanentAndLeaveNotGrantedOutFromNovember2023
         SCOPED_TRACE(c.month);
         GCf_A_s = int16_t(c.year);
         GCf_L_s = int16_t(c.month);
-        const myModSF::SporTotals sums = myModSF::kTotSumSpor(rec, 0, 0);
+        const myModSF::SporTotals sums = myModSF::kTotSumSpor(MonthParams::Current(), rec, 0, 0);
         EXPECT_EQ(sums.permanent, lei(c.sumPerm));
         EXPECT_EQ(sums.nonPermanent, lei(30));
-        const myModSF::SporTotals amounts = myModSF::kTotLeiSpor(rec, 0, 0);
+        const myModSF::SporTotals amounts = myModSF::kTotLeiSpor(MonthParams::Current(), rec, 0, 0);
         EXPECT_EQ(amounts.permanent, lei(130));
         EXPECT_EQ(amounts.nonPermanent, lei(20));
     }
-    const myModSF::SporTotals onScreen = myModSF::kTotSumSpor(rec, -1, 0);
+    const myModSF::SporTotals onScreen = myModSF::kTotSumSpor(MonthParams::Current(), rec, -1, 0);
     EXPECT_EQ(onScreen.permanent, Currency());
-    EXPECT_EQ(myModSF::kTotLeiSpor(rec, -1, 0).nonPermanent, Currency());
+    EXPECT_EQ(myModSF::kTotLeiSpor(MonthParams::Current(), rec, -1, 0).nonPermanent, Currency());
     update("pExtensii", QStringLiteral("Sum_Sp2=NULL"));
-    EXPECT_THROW(myModSF::kTotSumSpor(row(), 0, 0), corvalt::Error);
+    EXPECT_THROW(myModSF::kTotSumSpor(MonthParams::Current(), row(), 0, 0), corvalt::Error);
 }
 
 // Window mode on the salary-data window: k counts the active increments, the
@@ -231,7 +231,7 @@ TEST_F(IncrementsTest, WindowModeFillsTheSalaryDataBoxes) {
     w.tick(QStringLiteral("DBck_NeacSp(2)"), true);
     w.type(QStringLiteral("DBtx_PrSp(3)"), QStringLiteral("10"));
     w.tick(QStringLiteral("DBck_NeacSp(4)"), true);
-    myModSF::kSumSpor(row(), -1, -1);
+    myModSF::kSumSpor(MonthParams::Current(), row(), -1, -1);
     EXPECT_EQ(w.text(QStringLiteral("DBtx_PrSp(0)")), QStringLiteral("10"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(0)")), QStringLiteral("300"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(1)")), QStringLiteral("55"));
@@ -257,7 +257,7 @@ TEST_F(IncrementsTest, WindowModeReadsTheHoursAsTheirFormattedBoxShowsThem) {
     ASSERT_EQ(oreZi->Text(), QStringLiteral("7,5"));
     w.type(QStringLiteral("DBtx_OreNormZi"), QStringLiteral("8"));
     w.type(QStringLiteral("DBtx_PrSp(0)"), QStringLiteral("10"));
-    myModSF::kSumSpor(row(), -1, -1);
+    myModSF::kSumSpor(MonthParams::Current(), row(), -1, -1);
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SfSp(0)")), QStringLiteral("750"));  // 800 x 7.5 / 8
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(0)")), QStringLiteral("75"));
     EXPECT_TRUE(host.boxes.empty());
@@ -271,7 +271,7 @@ TEST_F(IncrementsTest, PerActivityVariant) {
     update("pCorvalt", QStringLiteral("SalBaza=2000, A_Vec=3"));
     update("pExtensii", QStringLiteral("SFL_Sp1=1000, Pr_Sp1=20, SFZ_Sp2=10, Neac_Sp2=1, Sum_Sp3=5"));
     const myModSF::PayRecord rec = row();
-    myModSF::kSumSporAct(rec, 0, nullptr, 0);
+    myModSF::kSumSporAct(MonthParams::Current(), rec, 0, nullptr, 0);
     EXPECT_EQ(rec.number(kPrSp[0]), 5);
     EXPECT_EQ(rec.money(kSumSp[0]), lei(100));
     EXPECT_EQ(rec.money(kSumSp[1]), lei(200));
@@ -284,7 +284,7 @@ TEST_F(IncrementsTest, PerActivityVariant) {
     w.type(QStringLiteral("DBtx_Vec"), QStringLiteral("7"));
     w.type(QStringLiteral("DBtx_PrSp(1)"), QStringLiteral("20"));
     w.type(QStringLiteral("DBtx_SumSp(2)"), QStringLiteral("99"));
-    myModSF::kSumSporAct(rec, -1, w.widget(), 0);
+    myModSF::kSumSporAct(MonthParams::Current(), rec, -1, w.widget(), 0);
     EXPECT_EQ(w.text(QStringLiteral("DBtx_PrSp(0)")), QStringLiteral("10"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(0)")), QStringLiteral("300"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(1)")), QString()) << "a fixed-sum percentage keeps its amount";

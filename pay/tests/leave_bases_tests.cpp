@@ -64,7 +64,7 @@ protected:
     }
     static Currency base() {
         const PayRecord rec = row();
-        return myModSF::kBazaConc(rec, rec, 0, 0);
+        return myModSF::kBazaConc(MonthParams::Current(), rec, rec, 0, 0);
     }
     static int concStatRows(int marca = fixture::kMarcaPopescu) {
         return count(
@@ -150,7 +150,7 @@ TEST_F(LeaveBaseTest, DailyAverageByTheLeaveMode) {
         SCOPED_TRACE(c.mode);
         GCf_ParticConc = Value(int16_t(c.mode));
         GCf_InRon = int16_t(c.inRon);
-        EXPECT_EQ(myModSF::kMedZCo1(rec, recExt, 0, 0), money(c.average));
+        EXPECT_EQ(myModSF::kMedZCo1(MonthParams::Current(), rec, recExt, 0, 0), money(c.average));
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(LeaveBaseTest, DailyAverageOverTheAverageMonth) {
     GCf_NMZL = 21.17f;
     update("pExtensii", QStringLiteral("BzConc=3005"));
     const PayRecord rec = row();
-    EXPECT_EQ(myModSF::kMedZCo1(rec, rec, 0, 0), money("141.9462"));
+    EXPECT_EQ(myModSF::kMedZCo1(MonthParams::Current(), rec, rec, 0, 0), money("141.9462"));
 }
 
 TEST_F(LeaveBaseTest, DailyAverageWithoutWorkingDaysReachesTheCaller) {
@@ -169,7 +169,7 @@ TEST_F(LeaveBaseTest, DailyAverageWithoutWorkingDaysReachesTheCaller) {
     const PayRecord rec = row();
     for (int mode : {0, 5}) {
         GCf_ParticConc = Value(int16_t(mode));
-        EXPECT_THROW(myModSF::kMedZCo1(rec, rec, 0, 0), corvalt::Error);
+        EXPECT_THROW(myModSF::kMedZCo1(MonthParams::Current(), rec, rec, 0, 0), corvalt::Error);
     }
     EXPECT_TRUE(host.boxes.empty());
 }
@@ -186,31 +186,40 @@ struct Variant {
 std::vector<Variant> variants() {
     const int marca = fixture::kMarcaPopescu;
     return {
-        {"kBazaConcMed3LSbSP", [=] { return myModSF::kBazaConcMed3LSbSP(marca, 0, -1); }, "3100",
+        {"kBazaConcMed3LSbSP",
+         [=] { return myModSF::kBazaConcMed3LSbSP(MonthParams::Current(), marca, 0, -1); }, "3100",
          "Eroare  myModSF::kBazaConcMed3LSbSP - se pune pe 0 la marca=1",
          "Eroare la calculul bazei pentru concedii [Med3LSbSP] Marca= 1"},
-        {"kBazaConcMed3LSb", [=] { return myModSF::kBazaConcMed3LSb(marca, 0, -1, 0); }, "2900",
+        {"kBazaConcMed3LSb",
+         [=] { return myModSF::kBazaConcMed3LSb(MonthParams::Current(), marca, 0, -1, 0); }, "2900",
          "Eroare  myModSF::kBazaConcMed3LSb - se pune pe 0 la marca=1",
          "Eroare la calculul bazei pentru concedii [Med3LSbSP] Marca= 1"},
-        {"kBazaConcMed3LVenBr", [=] { return myModSF::kBazaConcMed3LVenBr(marca, 0, -1); }, "4200",
+        {"kBazaConcMed3LVenBr",
+         [=] { return myModSF::kBazaConcMed3LVenBr(MonthParams::Current(), marca, 0, -1); }, "4200",
          "Eroare  myModSF::kBazaConcMed3LVenBr - se pune pe 0 la marca= 1",
          "Eroare la calculul bazei pentru concedii [Med3LVenBr] Marca=1"},
-        {"kBazaConcMed3LVenBr71", [=] { return myModSF::kBazaConcMed3LVenBr71(marca, 0, -1); }, "4200",
+        {"kBazaConcMed3LVenBr71",
+         [=] { return myModSF::kBazaConcMed3LVenBr71(MonthParams::Current(), marca, 0, -1); }, "4200",
          "Eroare  myModSF::kBazaConcMed3LVenBr71 - se pune pe 0 la marca= 1",
          "Eroare la calculul bazei pentru concedii [Med3LCastigBrut-Premii] Marca=1"},
-        {"kBazaConcMed3LVenBr72", [=] { return myModSF::kBazaConcMed3LVenBr72(marca, 0, -1); }, "4200",
+        {"kBazaConcMed3LVenBr72",
+         [=] { return myModSF::kBazaConcMed3LVenBr72(MonthParams::Current(), marca, 0, -1); }, "4200",
          "Eroare  myModSF::kBazaConcMed3LVenBr72 - se pune pe 0 la marca= 1",
          "Eroare la calculul bazei pentru concedii [Med3LCastigBrut-SporNeperm-LeiRealAcordati] Marca=1"},
-        {"kBazaConcMed3LVenBr73", [=] { return myModSF::kBazaConcMed3LVenBr73(marca, 0, -1); }, "4200",
+        {"kBazaConcMed3LVenBr73",
+         [=] { return myModSF::kBazaConcMed3LVenBr73(MonthParams::Current(), marca, 0, -1); }, "4200",
          "Eroare  myModSF::kBazaConcMed3LVenBr73 - se pune pe 0 la marca= 1",
          "Eroare la calculul bazei pentru concedii [kBazaConcMed3LVenBr73] Marca=1"},
-        {"kBazaConcMed3LVenNt", [=] { return myModSF::kBazaConcMed3LVenNt(marca, 0, -1); }, "2170",
+        {"kBazaConcMed3LVenNt",
+         [=] { return myModSF::kBazaConcMed3LVenNt(MonthParams::Current(), marca, 0, -1); }, "2170",
          "Eroare  myModSF::kBazaConcMed3LVenNt - se pune pe 0 la marca= 1",
          "Eroare la calculul bazei pentru concedii [Med3LVenNt] Marca= 1"},
-        {"kBazaConcTervald", [=] { return myModSF::kBazaConcTervald(marca, 8, 0, -1); }, "5250",
+        {"kBazaConcTervald",
+         [=] { return myModSF::kBazaConcTervald(MonthParams::Current(), marca, 8, 0, -1); }, "5250",
          "Eroare  myModSF::kBazaConcTervald - se pune pe 0 la marca= 1",
          "Eroare la calculul bazei pentru concedii [Tervald] Marca=1"},
-        {"kBazaConcDravello", [=] { return myModSF::kBazaConcDravello(marca, 0, -1); }, "3785.6",
+        {"kBazaConcDravello",
+         [=] { return myModSF::kBazaConcDravello(MonthParams::Current(), marca, 0, -1); }, "3785.6",
          "Eroare  myModSF::kBazaConcDravello - se pune pe 0 la marca= 1",
          "Eroare la calculul bazei pentru concedii [Dravello]"},
     };
@@ -222,7 +231,8 @@ TEST_F(LeaveBaseTest, VariantsOfTheThreeMonths) {
         EXPECT_EQ(v.call(), money(v.base));
         EXPECT_FALSE(LastFailure());
     }
-    EXPECT_EQ(myModSF::kBazaConcMed3LSb(fixture::kMarcaPopescu, 0, -1, -1), money("2537.5"));
+    EXPECT_EQ(myModSF::kBazaConcMed3LSb(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1, -1),
+              money("2537.5"));
     EXPECT_TRUE(host.boxes.empty());
 }
 
@@ -246,7 +256,8 @@ TEST_F(LeaveBaseTest, AMissingRowIsInsertedAndGivesZero) {
 
 TEST_F(LeaveBaseTest, TheSalaryVariantLogsTheMissingRow) {
     dropConcStat();
-    EXPECT_EQ(myModSF::kBazaConcMed3LSb(fixture::kMarcaPopescu, 0, -1, -1), Currency());
+    EXPECT_EQ(myModSF::kBazaConcMed3LSb(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1, -1),
+              Currency());
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].level, HostServices::LogError);
     EXPECT_EQ(host.logs[0].message, QStringLiteral("------------pasul 2.0"));
@@ -300,17 +311,17 @@ TEST_F(LeaveBaseTest, TheLeaveBaseReportsTheFailureOfItsVariant) {
 }
 
 TEST_F(LeaveBaseTest, StatementsAreTracedAsComposed) {
-    myModSF::kBazaConcMed3LSbSP(fixture::kMarcaPopescu, 0, -1);
+    myModSF::kBazaConcMed3LSbSP(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1);
     EXPECT_TRUE(
         host.exec.contains(QStringLiteral("SELECT SbSP1,ZL1,SbSP2,ZL2,SbSP3,ZL3 FROM pConcStat WHERE "
                                           "Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")));
     host.clear();
-    myModSF::kBazaConcTervald(fixture::kMarcaPopescu, 8, 0, -1);
+    myModSF::kBazaConcTervald(MonthParams::Current(), fixture::kMarcaPopescu, 8, 0, -1);
     EXPECT_TRUE(
         host.exec.contains(QStringLiteral("SELECT BCc1,BTc1,BCc2,BTc2,BCc3,BTc3 FROM pConcStat WHERE "
                                           "Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")));
     host.clear();
-    myModSF::kBazaConcMed3LSb(fixture::kMarcaPopescu, 0, -1, 0);
+    myModSF::kBazaConcMed3LSb(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1, 0);
     ASSERT_FALSE(host.exec.isEmpty());
     EXPECT_EQ(
         host.exec[0],
@@ -319,7 +330,7 @@ TEST_F(LeaveBaseTest, StatementsAreTracedAsComposed) {
     EXPECT_EQ(host.exec.count(QStringLiteral(" calculat tBcTimp =63")), 2);
     host.clear();
     update("pConcStat", QStringLiteral("ZL1=0, ZL2=0, ZL3=0"));
-    myModSF::kBazaConcMed3LSb(fixture::kMarcaPopescu, 0, -1, 0);
+    myModSF::kBazaConcMed3LSb(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1, 0);
     EXPECT_EQ(host.exec.count(QStringLiteral(" calculat tBcTimp =0")), 1);
 }
 
@@ -330,11 +341,14 @@ TEST_F(LeaveBaseTest, AnArchivedMonthReadsTheArchive) {
         QStringLiteral("UPDATE pArhConcStat SET ZL1=20, ZL2=20, ZL3=20, SbSP1=2000, SbSP2=2000, SbSP3=2000 "
                        "WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4 AND Marca=1"));
     enterArchive();
-    EXPECT_EQ(myModSF::kBazaConcMed3LSbSP(fixture::kMarcaPopescu, 0, -1), money("2100"));
+    EXPECT_EQ(myModSF::kBazaConcMed3LSbSP(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1),
+              money("2100"));
     // January to March: (9999 + 2800 + 2900) / 60 x 21 = 5494.65.
-    EXPECT_EQ(myModSF::kBazaConcMed3LSb(fixture::kMarcaPopescu, 0, -1, 0), money("5494.65"));
+    EXPECT_EQ(myModSF::kBazaConcMed3LSb(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1, 0),
+              money("5494.65"));
     leaveArchive();
-    EXPECT_EQ(myModSF::kBazaConcMed3LSbSP(fixture::kMarcaPopescu, 0, -1), money("3100"));
+    EXPECT_EQ(myModSF::kBazaConcMed3LSbSP(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1),
+              money("3100"));
 }
 
 TEST_F(LeaveBaseTest, OldLeiRoundToWholeUnits) {
@@ -342,11 +356,15 @@ TEST_F(LeaveBaseTest, OldLeiRoundToWholeUnits) {
     // 21 x 9301 / 63 = 3100.33; 1.183 x 3200.5 = 3786.1915.
     update("pConcStat", QStringLiteral("SbSP3=3301"));
     update("pExtensii", QStringLiteral("Sum_Sp0=200.5"));
-    EXPECT_EQ(myModSF::kBazaConcMed3LSbSP(fixture::kMarcaPopescu, 0, -1), money("3100"));
-    EXPECT_EQ(myModSF::kBazaConcDravello(fixture::kMarcaPopescu, 0, -1), money("3786"));
+    EXPECT_EQ(myModSF::kBazaConcMed3LSbSP(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1),
+              money("3100"));
+    EXPECT_EQ(myModSF::kBazaConcDravello(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1),
+              money("3786"));
     GCf_InRon = 1;
-    EXPECT_EQ(myModSF::kBazaConcMed3LSbSP(fixture::kMarcaPopescu, 0, -1), money("3100.3333"));
-    EXPECT_EQ(myModSF::kBazaConcDravello(fixture::kMarcaPopescu, 0, -1), money("3786.1915"));
+    EXPECT_EQ(myModSF::kBazaConcMed3LSbSP(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1),
+              money("3100.3333"));
+    EXPECT_EQ(myModSF::kBazaConcDravello(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1),
+              money("3786.1915"));
 }
 
 class LeaveCoefficientTest : public LeaveBaseTest {
@@ -360,7 +378,9 @@ protected:
         corvalt::Regional::setCurrent(previous_);
         LeaveBaseTest::TearDown();
     }
-    static Currency dravello() { return myModSF::kBazaConcDravello(fixture::kMarcaPopescu, 0, -1); }
+    static Currency dravello() {
+        return myModSF::kBazaConcDravello(MonthParams::Current(), fixture::kMarcaPopescu, 0, -1);
+    }
     static Value stored() {
         return scalar(QStringLiteral(
             "SELECT Coef_Con FROM pConcStat WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
@@ -423,19 +443,19 @@ TEST_F(LeaveBaseTest, HarnwickCapsThePercentsAtTen) {
         SCOPED_TRACE(c.percents);
         update("pExtensii", QLatin1String(c.percents));
         const PayRecord rec = row();
-        EXPECT_EQ(myModSF::kBazaConcHarnwick(rec, 0, -1), money(c.base));
+        EXPECT_EQ(myModSF::kBazaConcHarnwick(MonthParams::Current(), rec, 0, -1), money(c.base));
     }
     // Increment 0 without a percent leaves Sum_Sp0 out.
     cfg(GCf_Sp, 6, 0, 0);
     const PayRecord rec = row();
-    EXPECT_EQ(myModSF::kBazaConcHarnwick(rec, 0, -1), money("3001"));
+    EXPECT_EQ(myModSF::kBazaConcHarnwick(MonthParams::Current(), rec, 0, -1), money("3001"));
 }
 
 // A row without the increment columns: the percents cannot be read.
 TEST_F(LeaveBaseTest, HarnwickFailureIsLoggedBoxedAndGivesZero) {
     const PayRecord rec(DBConn->Execute(QStringLiteral(
         "SELECT Marca, SalBaza FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")));
-    EXPECT_EQ(myModSF::kBazaConcHarnwick(rec, 0, -1), Currency());
+    EXPECT_EQ(myModSF::kBazaConcHarnwick(MonthParams::Current(), rec, 0, -1), Currency());
     ASSERT_TRUE(LastFailure());
     const QString number = QString::number(LastFailure()->number);
     ASSERT_EQ(host.logs.size(), 1u);

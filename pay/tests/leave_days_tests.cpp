@@ -23,7 +23,7 @@ protected:
     }
     static int16_t due() {
         const myModSF::PayRecord rec = row();
-        return myModSF::kZileConc(rec, rec, 0, nullptr, 0);
+        return myModSF::kZileConc(MonthParams::Current(), rec, rec, 0, nullptr, 0);
     }
 };
 

@@ -44,7 +44,7 @@ TEST_F(LeaveDaysTest, SumsTheEarlierMonthsOfTheYearAndTheMonth) {
         GCf_L_s = int16_t(c.month);
         exec(QStringLiteral("UPDATE pConcStat SET Luna=%1 WHERE Cod_Unit=1 AND Marca=1").arg(c.month));
         exec(QStringLiteral("UPDATE pExtensii SET Luna=%1 WHERE Cod_Unit=1 AND Marca=1").arg(c.month));
-        EXPECT_EQ(myModSF::kZiConcEf(fixture::kMarcaPopescu), c.days);
+        EXPECT_EQ(myModSF::kZiConcEf(MonthParams::Current(), fixture::kMarcaPopescu), c.days);
         EXPECT_FALSE(LastFailure());
     }
     EXPECT_TRUE(host.boxes.empty());
@@ -54,13 +54,13 @@ TEST_F(LeaveDaysTest, ReadsTheArchivedMonthWhileItIsConsulted) {
     setDays("'0102'", "4", fixture::kMarcaIonescu, "pArh");
     setDays("'0909'", "9", fixture::kMarcaIonescu);
     enterArchive();
-    EXPECT_EQ(myModSF::kZiConcEf(fixture::kMarcaIonescu), 7);
+    EXPECT_EQ(myModSF::kZiConcEf(MonthParams::Current(), fixture::kMarcaIonescu), 7);
     leaveArchive();
-    EXPECT_EQ(myModSF::kZiConcEf(fixture::kMarcaIonescu), 9 + 9 + 9);
+    EXPECT_EQ(myModSF::kZiConcEf(MonthParams::Current(), fixture::kMarcaIonescu), 9 + 9 + 9);
 }
 
 TEST_F(LeaveDaysTest, AnEmployeeWithoutAMonthRowIsLoggedBoxedAndGivesZero) {
-    EXPECT_EQ(myModSF::kZiConcEf(fixture::kMarcaLeft), 0);
+    EXPECT_EQ(myModSF::kZiConcEf(MonthParams::Current(), fixture::kMarcaLeft), 0);
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].level, HostServices::LogError);
     EXPECT_EQ(host.logs[0].message,
@@ -81,7 +81,7 @@ TEST_F(LeaveDaysTest, ANullMonthKeepsTheDaysSummedBeforeIt) {
     GCf_L_s = 3;
     exec(QStringLiteral("UPDATE pConcStat SET Luna=3 WHERE Cod_Unit=1 AND Marca=1"));
     exec(QStringLiteral("UPDATE pExtensii SET Luna=3 WHERE Cod_Unit=1 AND Marca=1"));
-    EXPECT_EQ(myModSF::kZiConcEf(fixture::kMarcaPopescu), 5);
+    EXPECT_EQ(myModSF::kZiConcEf(MonthParams::Current(), fixture::kMarcaPopescu), 5);
     ASSERT_TRUE(LastFailure());
     EXPECT_EQ(LastFailure()->number, 94);
     EXPECT_EQ(host.boxes.size(), 1u);

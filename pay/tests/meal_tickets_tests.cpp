@@ -34,7 +34,7 @@ protected:
     };
     Out run() {
         const myModSF::PayRecord rec = row();
-        myModSF::kTichMasa(rec, rec, 0, 0);
+        myModSF::kTichMasa(MonthParams::Current(), rec, rec, 0, 0);
         return {rec.get(myModSF::FieldName("CuTichMasa")).toInt32(),
                 rec.get(myModSF::FieldName("ExcTichMasa")).toInt32(),
                 rec.number(myModSF::FieldName("NrTichMasa")), rec.number(myModSF::FieldName("ValTichMasa"))};
@@ -96,14 +96,14 @@ TEST_F(TicketsTest, WindowModeFromTheBoxes) {
     w.type(QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("79.6"));  // 80 hours: 10 tickets
     w.type(QStringLiteral("DBtx_NrTichMasa"), QStringLiteral("3"));
     const myModSF::PayRecord rec = row();
-    myModSF::kTichMasa(rec, rec, -1, -1);
+    myModSF::kTichMasa(MonthParams::Current(), rec, rec, -1, -1);
     EXPECT_EQ(w.text(QStringLiteral("DBtx_NrTichMasa")), QStringLiteral("10"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_ValTichMasa")), QStringLiteral("95.7"));
     EXPECT_TRUE(host.exec.contains(QStringLiteral("11. DBtx_NrTichMasa.text=3")));
     EXPECT_TRUE(host.exec.contains(QStringLiteral("12. DBtx_NrTichMasa.text=10")));
     w.tick(QStringLiteral("ck_ExcTichMasa"), true);
     w.type(QStringLiteral("DBtx_NrTichMasa"), QStringLiteral("4"));
-    myModSF::kTichMasa(rec, rec, -1, -1);
+    myModSF::kTichMasa(MonthParams::Current(), rec, rec, -1, -1);
     EXPECT_EQ(w.text(QStringLiteral("DBtx_NrTichMasa")), QStringLiteral("4"));
     EXPECT_EQ(rec.number(myModSF::FieldName("NrTichMasa")), 5);  // the record is left alone
 }

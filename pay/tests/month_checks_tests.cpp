@@ -63,7 +63,7 @@ protected:
 
     static QStringList texts(int32_t marca = 0) {
         QStringList out;
-        for (const myModSF::MonthGap& g : myModSF::MonthGaps(marca)) out << g.text;
+        for (const myModSF::MonthGap& g : myModSF::MonthGaps(MonthParams::Current(), marca)) out << g.text;
         return out;
     }
 
@@ -299,7 +299,7 @@ TEST_F(MonthChecksTest, OneEmployeesCheckKeepsTheMonthsWarningsAndHisOwn) {
 TEST_F(MonthChecksTest, TheQuestionListsEveryWarningAndDefaultsToNo) {
     GCf_RotDed = Value(1.0);
     GCf_C_CAS3 = Value(0.0);
-    const auto gaps = myModSF::MonthGaps();
+    const auto gaps = myModSF::MonthGaps(MonthParams::Current());
     ASSERT_EQ(gaps.size(), 2u);
     QString asked;
     QString defaultTag;

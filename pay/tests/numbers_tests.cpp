@@ -44,18 +44,19 @@ TEST_F(NumbersTest, ProductRoundsHalfUpInNewLeiAndHalfToEvenOtherwise) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f1.toText().toStdString());
         GCf_InRon = 1;
-        EXPECT_EQ(myModSF::kProdus(c.f1, c.f2, c.round), dec(c.inRon));
+        EXPECT_EQ(myModSF::kProdus(MonthParams::Current(), c.f1, c.f2, c.round), dec(c.inRon));
         GCf_InRon = 0;
-        EXPECT_EQ(myModSF::kProdus(c.f1, c.f2, c.round), dec(c.oldLei));
+        EXPECT_EQ(myModSF::kProdus(MonthParams::Current(), c.f1, c.f2, c.round), dec(c.oldLei));
     }
     EXPECT_FALSE(LastFailure());
     GCf_InRon = 0;
-    EXPECT_EQ(myModSF::kProdus0(3, 2.5), dec("8"));  // 7.5 to even
+    EXPECT_EQ(myModSF::kProdus0(MonthParams::Current(), 3, 2.5), dec("8"));  // 7.5 to even
     EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(NumbersTest, AProductThatFailsIsLoggedBoxedAndZero) {
-    EXPECT_EQ(myModSF::kProdus(Value::null(), Value(int16_t(2)), Value(int16_t(0))), Dec());
+    EXPECT_EQ(myModSF::kProdus(MonthParams::Current(), Value::null(), Value(int16_t(2)), Value(int16_t(0))),
+              Dec());
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].message, QStringLiteral("[Eroare kProdus  - 94]Invalid use of Null"));
     EXPECT_EQ(host.logs[0].context, QStringLiteral(" - aFactor1= aFactor2=2 aRound=0"));
@@ -100,9 +101,9 @@ TEST_F(NumbersTest, TrancheLookupOnSomethingThatIsNoTableReachesTheCaller) {
 
 TEST_F(NumbersTest, DailyHoursComeFromTheMonthRowAndAMissingRowIsRaisedAgain) {
     update("pCorvalt", QStringLiteral("Ore_Zi=6"), fixture::kMarcaIonescu);
-    EXPECT_EQ(myModSF::GetOreZi(fixture::kMarcaIonescu), 6);
+    EXPECT_EQ(myModSF::GetOreZi(MonthParams::Current(), fixture::kMarcaIonescu), 6);
     try {
-        myModSF::GetOreZi(fixture::kMarcaLeft);
+        myModSF::GetOreZi(MonthParams::Current(), fixture::kMarcaLeft);
         FAIL() << "no error";
     } catch (const corvalt::Error& e) {
         EXPECT_EQ(e.source(), QStringLiteral("myModSF::GetOreZi()"));
@@ -123,7 +124,7 @@ TEST_F(NumbersTest, ExactnessOfTheNumberModel) {
     GCf_ZiNorm = 20;
     update("pCorvalt", QStringLiteral("SalBaza=1002.5, Ore_Zi=6, Retea=0"));
     const myModSF::PayRecord rec = row();
-    myModSF::kTarifeOrare(rec);
+    myModSF::kTarifeOrare(MonthParams::Current(), rec);
     EXPECT_LT(6.0 * 20 * rec.number(myModSF::FieldName("TarifOrar")), 1002.5);
     EXPECT_EQ(rec.money(myModSF::FieldName("SalLuna")), corvalt::Currency::fromInt(1003));
 
@@ -134,16 +135,18 @@ TEST_F(NumbersTest, ExactnessOfTheNumberModel) {
     EXPECT_EQ(modGenerals::Rot(Value(-7.5), 0, Value(int16_t(5))), -5.0);
 
     GCf_InRon = 0;
-    EXPECT_EQ(myModSF::kProdus(Value(2.5), Value(int16_t(1)), Value(int16_t(0))), dec("2"));
+    EXPECT_EQ(myModSF::kProdus(MonthParams::Current(), Value(2.5), Value(int16_t(1)), Value(int16_t(0))),
+              dec("2"));
     GCf_InRon = 1;
-    EXPECT_EQ(myModSF::kProdus(Value(2.5), Value(int16_t(1)), Value(int16_t(0))), dec("3"));
+    EXPECT_EQ(myModSF::kProdus(MonthParams::Current(), Value(2.5), Value(int16_t(1)), Value(int16_t(0))),
+              dec("3"));
 
     // min(32767 x 32767 / 1, 32767 x 2 / 1) = 65534 tickets do not fit 16 bits: the count fails.
     GCf_LimTicMasa = 3;
     GCf_NrTicMasa = 32767;
     GCf_ZiNorm = 1;
     try {
-        myModSF::kNrTichMasa(32767, 2, 1, 0);
+        myModSF::kNrTichMasa(MonthParams::Current(), 32767, 2, 1, 0);
         FAIL() << "no overflow";
     } catch (const corvalt::Error& e) {
         EXPECT_EQ(e.number(), 6);

@@ -21,7 +21,7 @@ protected:
     }
     static int16_t total() {
         const myModSF::PayRecord rec = row();
-        return myModSF::kOrePont(rec, rec, rec, 0, 0);
+        return myModSF::kOrePont(MonthParams::Current(), rec, rec, rec, 0, 0);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(OutputTest, HourTotalInWindowMode) {
     w.type(QStringLiteral("DBtx_OreGarda(0)"), QStringLiteral("2"));
     GCf_CuOreGarda = Value(int16_t(4));  // kinds 3 and 4 have no box
     const myModSF::PayRecord rec = row();
-    EXPECT_EQ(myModSF::kOrePont(rec, rec, rec, -1, -1), 90);  // 82.5 -> 82, + 8
+    EXPECT_EQ(myModSF::kOrePont(MonthParams::Current(), rec, rec, rec, -1, -1), 90);  // 82.5 -> 82, + 8
 }
 
 TEST_F(OutputTest, OutputAmount) {
@@ -89,7 +89,7 @@ TEST_F(OutputTest, OutputAmount) {
         GCf_CuPrReal = Value(c.prReal);
         GCf_ModCReal = Value(c.edition);
         const myModSF::PayRecord rec = row();
-        myModSF::kLeiReal(rec, rec, rec);
+        myModSF::kLeiReal(MonthParams::Current(), rec, rec, rec);
         EXPECT_EQ(rec.number(leiReal), c.leiReal);
         EXPECT_EQ(rec.number(realiz), c.realiz);
     }

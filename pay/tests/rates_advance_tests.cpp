@@ -36,7 +36,7 @@ TEST_F(RatesTest, RateByNetworkParity) {
         SCOPED_TRACE(c.retea);
         update("pCorvalt", QStringLiteral("Retea=%1").arg(c.retea));
         const myModSF::PayRecord rec = row();
-        myModSF::kTarifeOrare(rec);
+        myModSF::kTarifeOrare(MonthParams::Current(), rec);
         EXPECT_EQ(rec.number(kTOMed), 21);
         EXPECT_EQ(rec.number(kTOLun), 20);
         EXPECT_EQ(rec.number(kTOMedRef), 21);
@@ -64,7 +64,7 @@ TEST_F(RatesTest, NegotiatedSalaryEdition) {
         SCOPED_TRACE(c.mkSal * 10 + c.retea);
         update("pCorvalt", QStringLiteral("MkSal=%1, Retea=%2").arg(c.mkSal).arg(c.retea));
         const myModSF::PayRecord rec = row();
-        myModSF::kTarifeOrare(rec);
+        myModSF::kTarifeOrare(MonthParams::Current(), rec);
         EXPECT_EQ(rec.number(kTarifOrar), c.rate);
         EXPECT_EQ(rec.number(kTarifOrarRef), c.ref);
         EXPECT_EQ(rec.number(kTOMedRef), 1.5);  // not recomputed
@@ -84,7 +84,7 @@ TEST_F(RatesTest, RateOfTheSalaryLawCut) {
         GCf_CuL285_OUG19 = c.oug19;
         GCf_CuL285_OUG19_74 = c.oug19_74;
         const myModSF::PayRecord rec = row();
-        myModSF::kTarifeOrare(rec);
+        myModSF::kTarifeOrare(MonthParams::Current(), rec);
         EXPECT_EQ(rec.number(kTOrarL285), c.salary / 160.0);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(RatesTest, RateOfTheSalaryLawCut) {
 TEST_F(RatesTest, NoDailyHoursGiveZeroRatesWithTheBoxForEach) {
     update("pCorvalt", QStringLiteral("Ore_Zi=0"));
     const myModSF::PayRecord rec = row();
-    myModSF::kTarifeOrare(rec);
+    myModSF::kTarifeOrare(MonthParams::Current(), rec);
     EXPECT_EQ(rec.number(kTarifOrar), 0);
     EXPECT_EQ(host.boxes.size(), 4u);
     ASSERT_TRUE(LastFailure());
@@ -128,8 +128,8 @@ TEST_F(RatesTest, NightAndFreeDayBasesByMode) {
         GCf_ModKSpor = Value(int16_t(c.modKSpor));
         GCf_BzSpNoapte = Value(int16_t(c.mode));
         GCf_BzSpZLib = Value(int16_t(c.mode));
-        EXPECT_DOUBLE_EQ(myModSF::kBzNoapte(row(), row(), -1).toDouble(), c.base);
-        EXPECT_DOUBLE_EQ(myModSF::kBzZLib(row(), row(), 0).toDouble(), c.base);
+        EXPECT_DOUBLE_EQ(myModSF::kBzNoapte(MonthParams::Current(), row(), row(), -1).toDouble(), c.base);
+        EXPECT_DOUBLE_EQ(myModSF::kBzZLib(MonthParams::Current(), row(), row(), 0).toDouble(), c.base);
         ASSERT_EQ(host.boxes.size(), c.notImplemented ? 1u : 0u);
         if (c.notImplemented) {
             EXPECT_EQ(host.boxes[0].text, QStringLiteral("Neimplementat in kBzNoapte ...\r\n\r\nEroare"));
@@ -144,12 +144,12 @@ TEST_F(RatesTest, NightBaseWithoutNightHoursAndFreeDayBaseWithoutDailyHours) {
     GCf_BzSpNoapte = Value(int16_t(4));
     GCf_BzSpZLib = Value(int16_t(5));
     update("pExtensii", QStringLiteral("orenoapte=0"));
-    EXPECT_EQ(myModSF::kBzNoapte(row(), row(), -1).toDouble(), 0);
+    EXPECT_EQ(myModSF::kBzNoapte(MonthParams::Current(), row(), row(), -1).toDouble(), 0);
     update("pCorvalt", QStringLiteral("Ore_Zi=0"));
-    EXPECT_EQ(myModSF::kBzZLib(row(), row(), -1).toDouble(), 0);
+    EXPECT_EQ(myModSF::kBzZLib(MonthParams::Current(), row(), row(), -1).toDouble(), 0);
     // Night hours without daily hours: the division fails inside the function.
     update("pExtensii", QStringLiteral("orenoapte=5"));
-    EXPECT_EQ(myModSF::kBzNoapte(row(), row(), 0).toDouble(), 0);
+    EXPECT_EQ(myModSF::kBzNoapte(MonthParams::Current(), row(), row(), 0).toDouble(), 0);
     ASSERT_EQ(host.logs.size(), 1u);
     EXPECT_EQ(host.logs[0].message, QStringLiteral("[Eroare - kBzNoapte 11]Division by zero"));
     EXPECT_TRUE(host.logs[0].context.startsWith(QStringLiteral(" - kBzNoapte=")));
@@ -167,22 +167,23 @@ TEST_F(AdvanceTest, AdvancePercentAndPlannedAdvance) {
     update("pCorvalt", QStringLiteral("SalBaza=3333"));
     update("pExtensii", QStringLiteral("PrAva=40, AvaPlan=1000.5"));
     const myModSF::PayRecord rec = row();
-    EXPECT_EQ(myModSF::kPrAva(rec, 0, 0), 0);
-    EXPECT_EQ(myModSF::kAvaPlan(rec, rec, 0, 0), Currency());
+    EXPECT_EQ(myModSF::kPrAva(MonthParams::Current(), rec, 0, 0), 0);
+    EXPECT_EQ(myModSF::kAvaPlan(MonthParams::Current(), rec, rec, 0, 0), Currency());
     GCf_CuAvans = GCf_CuAvansPlan = Value(int16_t(1));
-    EXPECT_EQ(myModSF::kAvaPlan(rec, rec, 0, 0), Currency::fromInt(1001));  // the typed plan, rounded
+    EXPECT_EQ(myModSF::kAvaPlan(MonthParams::Current(), rec, rec, 0, 0),
+              Currency::fromInt(1001));  // the typed plan, rounded
     GCf_CuPrAvans = Value(int16_t(1));
-    EXPECT_EQ(myModSF::kPrAva(rec, 0, 0), 40);
-    EXPECT_EQ(myModSF::kAvaPlan(rec, rec, 0, 0), Currency::fromInt(1333));
+    EXPECT_EQ(myModSF::kPrAva(MonthParams::Current(), rec, 0, 0), 40);
+    EXPECT_EQ(myModSF::kAvaPlan(MonthParams::Current(), rec, rec, 0, 0), Currency::fromInt(1333));
     GCf_CuRotAvans = Value(int16_t(1));
     GCf_RotAvans = Value(int16_t(10));
-    EXPECT_EQ(myModSF::kAvaPlan(rec, rec, 0, 0), Currency::fromInt(1330));
+    EXPECT_EQ(myModSF::kAvaPlan(MonthParams::Current(), rec, rec, 0, 0), Currency::fromInt(1330));
     GCf_CuPrGenAvans = Value(int16_t(1));
     GCf_PrGenAvans = Value(int16_t(25));
-    EXPECT_EQ(myModSF::kPrAva(rec, 0, 0), 25);
+    EXPECT_EQ(myModSF::kPrAva(MonthParams::Current(), rec, 0, 0), 25);
     update("pExtensii", QStringLiteral("PrAva=NULL"));
     GCf_CuPrGenAvans = Value(int16_t(0));
-    EXPECT_EQ(myModSF::kPrAva(row(), 0, 0), 0);
+    EXPECT_EQ(myModSF::kPrAva(MonthParams::Current(), row(), 0, 0), 0);
 }
 
 TEST_F(AdvanceTest, MealTicketsByLimitAndRounding) {
@@ -207,14 +208,14 @@ TEST_F(AdvanceTest, MealTicketsByLimitAndRounding) {
         GCf_RotTicMasa = c.rounding;
         GCf_ZiNorm = c.zinorm;
         GCf_NrTicMasa = c.nr;
-        EXPECT_EQ(myModSF::kNrTichMasa(c.ore, c.oreZi, c.oreNormat, 0), c.tickets);
+        EXPECT_EQ(myModSF::kNrTichMasa(MonthParams::Current(), c.ore, c.oreZi, c.oreNormat, 0), c.tickets);
     }
     GCf_LimTicMasa = 0;
-    EXPECT_THROW(myModSF::kNrTichMasa(168, 0, 8, 0), corvalt::Error);
+    EXPECT_THROW(myModSF::kNrTichMasa(MonthParams::Current(), 168, 0, 8, 0), corvalt::Error);
     GCf_LimTicMasa = 3;
     GCf_NrTicMasa = 10;
     GCf_ZiNorm = 0;
-    EXPECT_THROW(myModSF::kNrTichMasa(168, 8, 8, 0), corvalt::Error);
+    EXPECT_THROW(myModSF::kNrTichMasa(MonthParams::Current(), 168, 8, 8, 0), corvalt::Error);
 }
 
 // Window mode reads the number at the start of a box's text; a box the window lacks
@@ -233,12 +234,12 @@ TEST_F(AdvanceTest, BoxesReadAsTheNumberAtTheStartOfTheirText) {
                           Case{"-0,25 lei", "-0.25"}}) {
         SCOPED_TRACE(c.text);
         w.type(QStringLiteral("DBtx_Salar"), QLatin1String(c.text));
-        myModSF::kIndemnSBz(row(), row(), -1, 0);
+        myModSF::kIndemnSBz(MonthParams::Current(), row(), row(), -1, 0);
         EXPECT_EQ(w.text(QStringLiteral("DBtx_SalBaza")), QLatin1String(c.salary));
     }
     TestWindow bare(QStringLiteral("frmC_DaSal"), {"DBtx_SalBaza"});
     try {
-        myModSF::kIndemnSBz(row(), row(), -1, 0);
+        myModSF::kIndemnSBz(MonthParams::Current(), row(), row(), -1, 0);
         FAIL() << "no error";
     } catch (const corvalt::Error& e) {
         EXPECT_EQ(e.number(), 730);

@@ -201,10 +201,16 @@ struct Member {
     std::function<double(const Person&, int month)> value;
 };
 
-using ByGroup = Currency (*)(const QString&, int16_t, const QString&);
+using ByGroup = Currency (*)(const MonthParams&, const QString&, int16_t, const QString&);
+using ByPrefix = Currency (*)(const MonthParams&, const QString&, const QString&);
 
+// A member with the month's parameters as the initialisation left them, built at the
+// call as the statements' callers build them.
 std::function<Currency(const QString&, const QString&)> ofGroup(ByGroup member, int16_t group) {
-    return [=](const QString& p, const QString& w) { return member(p, group, w); };
+    return [=](const QString& p, const QString& w) { return member(MonthParams::Current(), p, group, w); };
+}
+std::function<Currency(const QString&, const QString&)> now(ByPrefix member) {
+    return [=](const QString& p, const QString& w) { return member(MonthParams::Current(), p, w); };
 }
 
 std::vector<Member> members() {
@@ -254,45 +260,51 @@ std::vector<Member> members() {
         return p.scutSomU == 0 && p.scutSomA == 0 ? earnings(p) + amount(p, "DifBCCiSom") : 0.0;
     };
     return {
-        {"Get_BzCAsSU_Oug3din2018", U::Get_BzCAsSU_Oug3din2018, oug3("BzCAsS_Oug32018", true)},
-        {"Get_CAsSU_Oug3din2018", U::Get_CAsSU_Oug3din2018, oug3("CAsS_Oug32018", true)},
-        {"Get_BzCASU_Oug3din2018", U::Get_BzCASU_Oug3din2018, oug3("BzCAS_Oug32018", true)},
-        {"Get_CASU_Oug3din2018", U::Get_CASU_Oug3din2018, oug3("CAS_Oug32018", false)},
-        {"Get_CAsSU_Ord16din2022", U::Get_CAsSU_Ord16din2022, ord16("CAsS_Ord162022")},
-        {"Get_CAsSU_Ord16din2022_2023", U::Get_CAsSU_Ord16din2022_2023, ord16("CASSPlUnitate")},
-        {"Get_CASU_Ord16din2022", U::Get_CASU_Ord16din2022, ord16("CAS_Ord162022")},
-        {"Get_CASU_Ord16din2022_2023", U::Get_CASU_Ord16din2022_2023, ord16("CASPlUnitate")},
-        {"Get_CASU 0", [](const QString& p, const QString& w) { return U::Get_CASU(p, w, 0); },
+        {"Get_BzCAsSU_Oug3din2018", now(U::Get_BzCAsSU_Oug3din2018), oug3("BzCAsS_Oug32018", true)},
+        {"Get_CAsSU_Oug3din2018", now(U::Get_CAsSU_Oug3din2018), oug3("CAsS_Oug32018", true)},
+        {"Get_BzCASU_Oug3din2018", now(U::Get_BzCASU_Oug3din2018), oug3("BzCAS_Oug32018", true)},
+        {"Get_CASU_Oug3din2018", now(U::Get_CASU_Oug3din2018), oug3("CAS_Oug32018", false)},
+        {"Get_CAsSU_Ord16din2022", now(U::Get_CAsSU_Ord16din2022), ord16("CAsS_Ord162022")},
+        {"Get_CAsSU_Ord16din2022_2023", now(U::Get_CAsSU_Ord16din2022_2023), ord16("CASSPlUnitate")},
+        {"Get_CASU_Ord16din2022", now(U::Get_CASU_Ord16din2022), ord16("CAS_Ord162022")},
+        {"Get_CASU_Ord16din2022_2023", now(U::Get_CASU_Ord16din2022_2023), ord16("CASPlUnitate")},
+        {"Get_CASU 0",
+         [](const QString& p, const QString& w) { return U::Get_CASU(MonthParams::Current(), p, w, 0); },
          [](const Person& p, int) {
              return in(p.benefFC, {1, 3}) ? 0.0 : amount(p, "CiCAS");
          }},
-        {"Get_CASU 1", [](const QString& p, const QString& w) { return U::Get_CASU(p, w, 1); },
+        {"Get_CASU 1",
+         [](const QString& p, const QString& w) { return U::Get_CASU(MonthParams::Current(), p, w, 1); },
          [](const Person& p, int) {
              return in(p.benefFC, {1, 3}) ? amount(p, "CiCAS") : 0.0;
          }},
-        {"Get_CASU 2", [](const QString& p, const QString& w) { return U::Get_CASU(p, w, 2); },
+        {"Get_CASU 2",
+         [](const QString& p, const QString& w) { return U::Get_CASU(MonthParams::Current(), p, w, 2); },
          [](const Person& p, int) { return amount(p, "CiCAS"); }},
-        {"Get_CASU 5", [](const QString& p, const QString& w) { return U::Get_CASU(p, w, 5); },
+        {"Get_CASU 5",
+         [](const QString& p, const QString& w) { return U::Get_CASU(MonthParams::Current(), p, w, 5); },
          [](const Person&, int) { return 0.0; }},
-        {"Get_BC_SomU 1", [](const QString& p, const QString& w) { return U::Get_BC_SomU(p, 1, w); },
+        {"Get_BC_SomU 1",
+         [](const QString& p, const QString& w) { return U::Get_BC_SomU(MonthParams::Current(), p, 1, w); },
          unemployment(1)},
-        {"Get_BC_SomU 0", [](const QString& p, const QString& w) { return U::Get_BC_SomU(p, 0, w); },
+        {"Get_BC_SomU 0",
+         [](const QString& p, const QString& w) { return U::Get_BC_SomU(MonthParams::Current(), p, 0, w); },
          unemployment(0)},
-        {"Get_BC_FGarU", U::Get_BC_FGarU,
+        {"Get_BC_FGarU", now(U::Get_BC_FGarU),
          [](const Person& p, int m) {
              if (p.cuFGarS <= 0) return 0.0;
              if (m >= ym(2009, 5)) return amount(p, "Baza_FdGar");
              return p.scutSomU == 0 ? amount(p, m < ym(2008, 1) ? "Brut" : "Baza_CiSom") : 0.0;
          }},
-        {"Get_BC_CAsMU", U::Get_BC_CAsMU,
+        {"Get_BC_CAsMU", now(U::Get_BC_CAsMU),
          [](const Person& p, int m) {
              return p.cuCAsM > 0 && (m != ym(2019, 1) || p.benefFC == 0) ? amount(p, "Baza_CAsM") : 0.0;
          }},
-        {"Get_BC_CAsMConstructii", U::Get_BC_CAsMConstructii,
+        {"Get_BC_CAsMConstructii", now(U::Get_BC_CAsMConstructii),
          [](const Person& p, int m) {
              return m == ym(2019, 1) && p.cuCAsM > 0 && in(p.benefFC, {1, 3}) ? amount(p, "Baza_CAsM") : 0.0;
          }},
-        {"Get_BC_CAsMDed", U::Get_BC_CAsMDed,
+        {"Get_BC_CAsMDed", now(U::Get_BC_CAsMDed),
          [](const Person& p, int) {
              return p.cuCAsM > 0 && p.benefFC == 0
                         ? sumOf(p,
@@ -301,23 +313,26 @@ std::vector<Member> members() {
                                  "LeiSportDedLC", "LeiEDUAngajatDed", "DiurnaTotal_ded", "LeiEduUnitateDed"})
                         : 0.0;
          }},
-        {"Get_FSBrutBaza", U::Get_FSBrutBaza,
+        {"Get_FSBrutBaza", now(U::Get_FSBrutBaza),
          [](const Person& p, int) {
              return p.tipAnga == 0 && !in(p.tipContr, {4, 5, 9}) ? amount(p, "Brut") : 0.0;
          }},
-        {"Get_ComExamU", U::Get_ComExamU,
+        {"Get_ComExamU", now(U::Get_ComExamU),
          [](const Person& p, int) { return p.scutCASU == 0 ? amount(p, "ComExam") : 0.0; }},
-        {"Get_AjutDeces", U::Get_AjutDeces,
+        {"Get_AjutDeces", now(U::Get_AjutDeces),
          [](const Person& p, int) {
              return in(p.tipContr, {4, 7}) ? 0.0 : amount(p, "AjutDeces");
          }},
-        {"Get_FSBrut", U::Get_FSBrut,
+        {"Get_FSBrut", now(U::Get_FSBrut),
          [](const Person& p, int) {
              return p.scutAsSU == 0 && p.tipContr != 7
                         ? sumOf(p, {"Brut", "DifBCCiAsS", "ValBrutDimL118", "AlteFond"}, {"Diferente"})
                         : 0.0;
          }},
-        {"Get_FSBrutAsS", [](const QString& p, const QString& w) { return U::Get_FSBrutAsS(p, w, -1, 0); },
+        {"Get_FSBrutAsS",
+         [](const QString& p, const QString& w) {
+             return U::Get_FSBrutAsS(MonthParams::Current(), p, w, -1, 0);
+         },
          [](const Person& p, int) {
              return p.scutAsSU == 0
                         ? sumOf(p, {"Brut", "DifBCCiAsS", "Stimulente", "AlteFond"},
@@ -330,21 +345,24 @@ std::vector<Member> members() {
         {"Get_BC_CASGrupa 2", ofGroup(U::Get_BC_CASGrupa, 2), pensionGroup(2)},
         {"Get_BzCiCASU 0", ofGroup(U::Get_BzCiCASU, 0), accidentBase(0)},
         {"Get_BzCiCASU 1", ofGroup(U::Get_BzCiCASU, 1), accidentBase(1)},
-        {"kBC_SomDinCastig", [](const QString& p, const QString& w) { return U::kBC_SomDinCastig(p, 0, w); },
+        {"kBC_SomDinCastig",
+         [](const QString& p, const QString& w) {
+             return U::kBC_SomDinCastig(MonthParams::Current(), p, 0, w);
+         },
          [=](const Person& p, int) { return unemploymentFromEarnings(p); }},
         {"Get_BC_SomUFGarS 1",
          [](const QString& p, const QString& w) {
              QString extra = w;
-             return U::Get_BC_SomUFGarS(p, 1, extra);
+             return U::Get_BC_SomUFGarS(MonthParams::Current(), p, 1, extra);
          },
          [=](const Person& p, int) { return p.cuFGarS > 0 ? unemploymentFromEarnings(p) : 0.0; }},
         {"Get_BC_SomUFGarS 0",
          [](const QString& p, const QString& w) {
              QString extra = w;
-             return U::Get_BC_SomUFGarS(p, 0, extra);
+             return U::Get_BC_SomUFGarS(MonthParams::Current(), p, 0, extra);
          },
          [=](const Person& p, int) { return p.cuFGarS == 0 ? unemploymentFromEarnings(p) : 0.0; }},
-        {"Get_BC_FGarDinCastig", U::Get_BC_FGarDinCastig,
+        {"Get_BC_FGarDinCastig", now(U::Get_BC_FGarDinCastig),
          [=](const Person& p, int) { return p.cuFGarS > 0 ? earnings(p) : 0.0; }},
         {"GetNrAsigAsS",
          [](const QString& p, const QString& w) { return Currency::fromInt(modDeclAsS::GetNrAsigAsS(p, w)); },
@@ -389,9 +407,9 @@ TEST_F(UnitSumsTest, NoActiveEmployeeGivesZeroEverywhere) {
         SCOPED_TRACE(m.name);
         EXPECT_EQ(m.call(QString(), QString()), Currency());
     }
-    EXPECT_EQ(U::Get_CAMBP(QString(), QString()), Currency());
-    EXPECT_EQ(U::Get_BcCASFBGrupa(QString(), 0, QString()), Currency());
-    EXPECT_EQ(U::Get_FAAMBP(QString(), QString()), Currency());
+    EXPECT_EQ(U::Get_CAMBP(MonthParams::Current(), QString(), QString()), Currency());
+    EXPECT_EQ(U::Get_BcCASFBGrupa(MonthParams::Current(), QString(), 0, QString()), Currency());
+    EXPECT_EQ(U::Get_FAAMBP(MonthParams::Current(), QString(), QString()), Currency());
 }
 
 // A guard that gives 0 sends no statement: a condition naming no column would fail.
@@ -403,21 +421,21 @@ TEST_F(UnitSumsTest, GuardsSendNoStatement) {
         std::function<Currency()> call;
     };
     const Case cases[] = {
-        {2017, 12, [&] { return U::Get_BzCAsSU_Oug3din2018(QString(), broken); }},
-        {2017, 12, [&] { return U::Get_CAsSU_Oug3din2018(QString(), broken); }},
-        {2017, 12, [&] { return U::Get_BzCASU_Oug3din2018(QString(), broken); }},
-        {2017, 12, [&] { return U::Get_CASU_Oug3din2018(QString(), broken); }},
-        {2022, 7, [&] { return U::Get_CAsSU_Ord16din2022(QString(), broken); }},
-        {2022, 7, [&] { return U::Get_CAsSU_Ord16din2022_2023(QString(), broken); }},
-        {2022, 7, [&] { return U::Get_CASU_Ord16din2022(QString(), broken); }},
-        {2022, 7, [&] { return U::Get_CASU_Ord16din2022_2023(QString(), broken); }},
-        {2019, 2, [&] { return U::Get_BC_CAsMConstructii(QString(), broken); }},
-        {2024, 5, [&] { return U::Get_CASU(QString(), broken, 3); }},
-        {2024, 5, [&] { return U::Get_BC_CASFB(QString(), 3, broken); }},
-        {2005, 12, [&] { return U::Get_FAAMBP(QString(), broken); }},
-        {2005, 12, [&] { return U::Get_BC_CASS145A(QString(), broken); }},
-        {2018, 1, [&] { return U::Get_BC_CASS145A(QString(), broken); }},
-        {2006, 10, [&] { return U::Get_BC_Contr_CM(QString(), broken); }},
+        {2017, 12, [&] { return U::Get_BzCAsSU_Oug3din2018(MonthParams::Current(), QString(), broken); }},
+        {2017, 12, [&] { return U::Get_CAsSU_Oug3din2018(MonthParams::Current(), QString(), broken); }},
+        {2017, 12, [&] { return U::Get_BzCASU_Oug3din2018(MonthParams::Current(), QString(), broken); }},
+        {2017, 12, [&] { return U::Get_CASU_Oug3din2018(MonthParams::Current(), QString(), broken); }},
+        {2022, 7, [&] { return U::Get_CAsSU_Ord16din2022(MonthParams::Current(), QString(), broken); }},
+        {2022, 7, [&] { return U::Get_CAsSU_Ord16din2022_2023(MonthParams::Current(), QString(), broken); }},
+        {2022, 7, [&] { return U::Get_CASU_Ord16din2022(MonthParams::Current(), QString(), broken); }},
+        {2022, 7, [&] { return U::Get_CASU_Ord16din2022_2023(MonthParams::Current(), QString(), broken); }},
+        {2019, 2, [&] { return U::Get_BC_CAsMConstructii(MonthParams::Current(), QString(), broken); }},
+        {2024, 5, [&] { return U::Get_CASU(MonthParams::Current(), QString(), broken, 3); }},
+        {2024, 5, [&] { return U::Get_BC_CASFB(MonthParams::Current(), QString(), 3, broken); }},
+        {2005, 12, [&] { return U::Get_FAAMBP(MonthParams::Current(), QString(), broken); }},
+        {2005, 12, [&] { return U::Get_BC_CASS145A(MonthParams::Current(), QString(), broken); }},
+        {2018, 1, [&] { return U::Get_BC_CASS145A(MonthParams::Current(), QString(), broken); }},
+        {2006, 10, [&] { return U::Get_BC_Contr_CM(MonthParams::Current(), QString(), broken); }},
     };
     for (const Case& c : cases) {
         GCf_A_s = int16_t(c.year);
@@ -427,15 +445,16 @@ TEST_F(UnitSumsTest, GuardsSendNoStatement) {
     // The switches: without the server objects the transfers are 0 in any month.
     GCf_A_s = 2024;
     GCf_OUG3 = GCf_Ord16Din2022 = 0;
-    EXPECT_EQ(U::Get_CASU_Oug3din2018(QString(), broken), Currency());
-    EXPECT_EQ(U::Get_CASU_Ord16din2022(QString(), broken), Currency());
-    EXPECT_THROW(U::Get_CASU(QString(), broken, 2), corvalt::Error);
+    EXPECT_EQ(U::Get_CASU_Oug3din2018(MonthParams::Current(), QString(), broken), Currency());
+    EXPECT_EQ(U::Get_CASU_Ord16din2022(MonthParams::Current(), QString(), broken), Currency());
+    EXPECT_THROW(U::Get_CASU(MonthParams::Current(), QString(), broken, 2), corvalt::Error);
 }
 
 TEST_F(UnitSumsTest, APrefixOtherThanTheArchiveIsRefused) {
-    EXPECT_THROW(U::Get_FSBrutBaza(QStringLiteral("Corvalt; DROP TABLE pCorvalt; --"), QString()),
+    EXPECT_THROW(U::Get_FSBrutBaza(MonthParams::Current(), QStringLiteral("Corvalt; DROP TABLE pCorvalt; --"),
+                                   QString()),
                  corvalt::Error);
-    EXPECT_EQ(U::Get_FSBrutBaza(QStringLiteral("arh"), QString()), Currency());
+    EXPECT_EQ(U::Get_FSBrutBaza(MonthParams::Current(), QStringLiteral("arh"), QString()), Currency());
 }
 
 // Get_CASU, mode 0, May 2024, GCf_Vacant 9000, list filter " AND Ps.Cod_LocM = 1":
@@ -444,7 +463,7 @@ TEST_F(UnitSumsTest, APrefixOtherThanTheArchiveIsRefused) {
 // the key, the own condition (BenefFC not in (1,3)), "Ps.Marca <= 9000", "InAct = 0",
 // then the filter; traced after the entry text "Get_CASU".
 TEST_F(UnitSumsTest, TheComposedStatementAsTraced) {
-    U::Get_CASU(QString(), QStringLiteral(" AND Ps.Cod_LocM = 1"), 0);
+    U::Get_CASU(MonthParams::Current(), QString(), QStringLiteral(" AND Ps.Cod_LocM = 1"), 0);
     ASSERT_EQ(host.exec.size(), 2);
     EXPECT_EQ(host.exec[0], QStringLiteral("Get_CASU"));
     EXPECT_EQ(host.exec[1],
@@ -456,7 +475,7 @@ TEST_F(UnitSumsTest, TheComposedStatementAsTraced) {
     host.clear();
     GCf_A_s = 2019;
     GCf_L_s = 1;
-    U::Get_BC_CAsMU(QStringLiteral("Arh"), QString());
+    U::Get_BC_CAsMU(MonthParams::Current(), QStringLiteral("Arh"), QString());
     ASSERT_EQ(host.exec.size(), 3);
     EXPECT_EQ(host.exec[0], QStringLiteral("GCf_BenefConstructii = 1"));
     EXPECT_EQ(host.exec[1], QStringLiteral("OUG114Din2018 = 1"));
@@ -495,8 +514,10 @@ TEST_F(UnitSumsTest, HealthCeilingOfTheContributors) {
         SCOPED_TRACE(c.plafond);
         GCf_CASSplaf = int16_t(c.plafond);
         const QString extra = QLatin1String(c.extra);
-        if (c.ceilingFlag == -1) EXPECT_EQ(U::Get_FSBrut(QString(), extra), Currency::fromInt(c.expected));
-        EXPECT_EQ(U::Get_FSBrutAsS(QString(), extra, c.ceilingFlag, 0), Currency::fromInt(c.expected));
+        if (c.ceilingFlag == -1)
+            EXPECT_EQ(U::Get_FSBrut(MonthParams::Current(), QString(), extra), Currency::fromInt(c.expected));
+        EXPECT_EQ(U::Get_FSBrutAsS(MonthParams::Current(), QString(), extra, c.ceilingFlag, 0),
+                  Currency::fromInt(c.expected));
     }
 }
 
@@ -506,21 +527,23 @@ TEST_F(UnitSumsTest, InsuredCeilingAfterOctober2006) {
     GCf_SalMin = Value(Currency::fromInt(100));
     // Insured (ScutAsSA = 0), active, not vacant: 1, 3, 4, 6, 7 -> 5 x 100 = 500.
     const Currency ceiling = Currency::fromInt(500);
-    const Currency fund = U::Get_FSBrut(QString(), QString());
-    EXPECT_EQ(U::Get_FSBrutPlafonat(QString(), QString()), fund);  // GCf_BzPSPlaf 0
+    const Currency fund = U::Get_FSBrut(MonthParams::Current(), QString(), QString());
+    EXPECT_EQ(U::Get_FSBrutPlafonat(MonthParams::Current(), QString(), QString()), fund);  // GCf_BzPSPlaf 0
     GCf_BzPSPlaf = Value(int16_t(1));
-    EXPECT_EQ(U::Get_FSBrutPlafonat(QString(), QString()), std::min(fund, ceiling));
-    EXPECT_EQ(U::Get_AjutorFP(QString(), QString()),
-              std::min(U::Get_FSBrutAsS(QString(), QString(), 0, -1), ceiling));
+    EXPECT_EQ(U::Get_FSBrutPlafonat(MonthParams::Current(), QString(), QString()), std::min(fund, ceiling));
+    EXPECT_EQ(U::Get_AjutorFP(MonthParams::Current(), QString(), QString()),
+              std::min(U::Get_FSBrutAsS(MonthParams::Current(), QString(), QString(), 0, -1), ceiling));
     GCf_SalMin = Value(Currency::fromInt(10));  // 50: below either
-    EXPECT_EQ(U::Get_FSBrutPlafonat(QString(), QString()), Currency::fromInt(50));
-    EXPECT_EQ(U::Get_AjutorFP(QString(), QStringLiteral(" AND Ps.Cod_LocM = 1")), Currency::fromInt(40));
+    EXPECT_EQ(U::Get_FSBrutPlafonat(MonthParams::Current(), QString(), QString()), Currency::fromInt(50));
+    EXPECT_EQ(U::Get_AjutorFP(MonthParams::Current(), QString(), QStringLiteral(" AND Ps.Cod_LocM = 1")),
+              Currency::fromInt(40));
     // An archived month after 2006-10 takes the ceiling as well; one up to it does not.
     storeMonth(2024, 4, true);
-    EXPECT_EQ(U::Get_FSBrutPlafonat(QStringLiteral("Arh"), QString()), Currency::fromInt(50));
+    EXPECT_EQ(U::Get_FSBrutPlafonat(MonthParams::Current(), QStringLiteral("Arh"), QString()),
+              Currency::fromInt(50));
     storeMonth(2006, 10, true);
-    EXPECT_EQ(U::Get_FSBrutPlafonat(QStringLiteral("Arh"), QString()),
-              U::Get_FSBrut(QStringLiteral("Arh"), QString()));
+    EXPECT_EQ(U::Get_FSBrutPlafonat(MonthParams::Current(), QStringLiteral("Arh"), QString()),
+              U::Get_FSBrut(MonthParams::Current(), QStringLiteral("Arh"), QString()));
 }
 
 class MinimumBaseTest : public UnitSumsTest {
@@ -580,9 +603,12 @@ TEST_F(MinimumBaseTest, PartTimeWorkEntersAtTheMinimumWage) {
                      .arg(c.year)
                      .arg(c.month));
         GCf_Ord42017 = int16_t(c.ord42017);
-        EXPECT_EQ(U::Get_FSBrutAsS(QString(), QString(), 0, 0), Currency::fromInt(c.base));
-        EXPECT_EQ(U::Get_BC_CASGrupa(QString(), 0, QString()), Currency::fromInt(c.base));
-        EXPECT_EQ(U::Get_FSBrutAsS(QString(), QString(), 0, -1), Currency::fromInt(4000));  // the skip flag
+        EXPECT_EQ(U::Get_FSBrutAsS(MonthParams::Current(), QString(), QString(), 0, 0),
+                  Currency::fromInt(c.base));
+        EXPECT_EQ(U::Get_BC_CASGrupa(MonthParams::Current(), QString(), 0, QString()),
+                  Currency::fromInt(c.base));
+        EXPECT_EQ(U::Get_FSBrutAsS(MonthParams::Current(), QString(), QString(), 0, -1),
+                  Currency::fromInt(4000));  // the skip flag
     }
 }
 
@@ -604,7 +630,8 @@ TEST_F(MinimumBaseTest, TheRowsThatKeepTheirGross) {
         storeEmployees(2018, 5);
         exec(QStringLiteral("UPDATE pCorvalt SET %1 WHERE Cod_Unit=1 AND Anul=2018 AND Luna=5 AND Marca=1")
                  .arg(QLatin1String(c.change)));
-        EXPECT_EQ(U::Get_BC_CASGrupa(QString(), 3, QString()), Currency::fromInt(c.group3));
+        EXPECT_EQ(U::Get_BC_CASGrupa(MonthParams::Current(), QString(), 3, QString()),
+                  Currency::fromInt(c.group3));
     }
 }
 
@@ -617,7 +644,7 @@ TEST_F(MinimumBaseTest, AccordWorkCountsItsHoursUpToTheNormLessSuspension) {
         "Marca=1"));
     exec(QStringLiteral(
         "UPDATE pCorvalt SET zSuspTot=2 WHERE Cod_Unit=1 AND Anul=2018 AND Luna=5 AND Marca=1"));
-    EXPECT_EQ(U::Get_BC_CASGrupa(QString(), 3, QString()), Currency::fromInt(1719));
+    EXPECT_EQ(U::Get_BC_CASGrupa(MonthParams::Current(), QString(), 3, QString()), Currency::fromInt(1719));
 }
 
 class SickLeaveSumsTest : public UnitSumsTest {
@@ -683,13 +710,14 @@ TEST_F(SickLeaveSumsTest, TheGroupSplitLeavesTheRemainderInTheLastGroupWithDays)
         storeGroups(2016, 5);
         for (const Cert& cert : c.certificates)
             certificate(cert.marca, cert.type, cert.days, 0, 0, cert.aviz);
-        EXPECT_EQ(U::Get_BcCASFBGrupa(QString(), 0, QString()), Currency::fromInt(1000));
+        EXPECT_EQ(U::Get_BcCASFBGrupa(MonthParams::Current(), QString(), 0, QString()),
+                  Currency::fromInt(1000));
         for (int g = 1; g <= 3; ++g)
-            EXPECT_EQ(U::Get_BcCASFBGrupa(QString(), int16_t(g), QString()),
+            EXPECT_EQ(U::Get_BcCASFBGrupa(MonthParams::Current(), QString(), int16_t(g), QString()),
                       Currency::fromInt(c.shares[g - 1]))
                 << "group " << g;
-        EXPECT_EQ(U::Get_BcCASFBGrupa(QString(), 4, QString()), Currency());
-        EXPECT_EQ(U::Get_BC_CASFB(QString(), 0, QString()), Currency::fromInt(1000));
+        EXPECT_EQ(U::Get_BcCASFBGrupa(MonthParams::Current(), QString(), 4, QString()), Currency());
+        EXPECT_EQ(U::Get_BC_CASFB(MonthParams::Current(), QString(), 0, QString()), Currency::fromInt(1000));
     }
 }
 
@@ -701,19 +729,20 @@ TEST_F(SickLeaveSumsTest, SickLeavePayOfAGroupFrom2018) {
     certificate(2, 2, 2, 1000, 1000);  // not of the first set
     exec(QStringLiteral("UPDATE pCorvalt SET Grupa=0 WHERE Cod_Unit=1 AND Anul=2018 AND Luna=5 AND Marca=3"));
     certificate(3, 0, 1, 7, 0);
-    EXPECT_EQ(U::Get_BC_CASFB(QString(), 1, QString()), Currency::fromInt(165));
-    EXPECT_EQ(U::Get_BC_CASFB(QString(), 2, QString()), Currency::fromInt(70));
-    EXPECT_EQ(U::Get_BC_CASFB(QString(), 0, QString()), Currency::fromInt(7));  // only Grupa 0
-    EXPECT_EQ(U::Get_BC_CASFB(QString(), 3, QString()), Currency());
+    EXPECT_EQ(U::Get_BC_CASFB(MonthParams::Current(), QString(), 1, QString()), Currency::fromInt(165));
+    EXPECT_EQ(U::Get_BC_CASFB(MonthParams::Current(), QString(), 2, QString()), Currency::fromInt(70));
+    EXPECT_EQ(U::Get_BC_CASFB(MonthParams::Current(), QString(), 0, QString()),
+              Currency::fromInt(7));  // only Grupa 0
+    EXPECT_EQ(U::Get_BC_CASFB(MonthParams::Current(), QString(), 3, QString()), Currency());
 }
 
 TEST_F(SickLeaveSumsTest, MinimumWageBaseOfSickLeaveDays) {
     storeGroups(2016, 5);
     // round(5 / 21 x 1900) = round(452.38) = 452.
-    EXPECT_EQ(U::Get_BC_CASFBMin(QString(), 0, QString()), Currency::fromInt(452));
+    EXPECT_EQ(U::Get_BC_CASFBMin(MonthParams::Current(), QString(), 0, QString()), Currency::fromInt(452));
     certificate(2, 0, 1, 0, 0);
-    EXPECT_EQ(U::Get_BC_CASFBMin(QString(), 2, QString()), Currency::fromInt(452));
-    EXPECT_EQ(U::Get_BC_CASFBMin(QString(), 1, QString()), Currency());
+    EXPECT_EQ(U::Get_BC_CASFBMin(MonthParams::Current(), QString(), 2, QString()), Currency::fromInt(452));
+    EXPECT_EQ(U::Get_BC_CASFBMin(MonthParams::Current(), QString(), 1, QString()), Currency());
 }
 
 TEST_F(SickLeaveSumsTest, WorkAccidentSums) {
@@ -726,25 +755,28 @@ TEST_F(SickLeaveSumsTest, WorkAccidentSums) {
     GCf_Ca_AsS = Value(5.2);
     GCf_pFUSan = Value(0.85);
     GCf_CuDetFB = 0;
-    EXPECT_EQ(U::Get_FAAMBP(QString(), QString()), Currency::parse(QStringLiteral("500.5")));
+    EXPECT_EQ(U::Get_FAAMBP(MonthParams::Current(), QString(), QString()),
+              Currency::parse(QStringLiteral("500.5")));
     GCf_CuDetFB = 1;
-    EXPECT_EQ(U::Get_FAAMBP(QString(), QString()), Currency::parse(QStringLiteral("540.5")));
-    EXPECT_EQ(U::Get_FAAMBP(QString(), QStringLiteral(" AND Ps.Marca = 1")), Currency::fromInt(200));
+    EXPECT_EQ(U::Get_FAAMBP(MonthParams::Current(), QString(), QString()),
+              Currency::parse(QStringLiteral("540.5")));
+    EXPECT_EQ(U::Get_FAAMBP(MonthParams::Current(), QString(), QStringLiteral(" AND Ps.Marca = 1")),
+              Currency::fromInt(200));
     // 5.2 % of 500.5 = 26.026 -> 26; 0.85 % of 500.5 = 4.25 -> 4.
-    EXPECT_EQ(U::Get_BC_CASS145A(QString(), QString()), Currency::fromInt(26));
-    EXPECT_EQ(U::Get_BC_Contr_CM(QString(), QString()), Currency::fromInt(4));
+    EXPECT_EQ(U::Get_BC_CASS145A(MonthParams::Current(), QString(), QString()), Currency::fromInt(26));
+    EXPECT_EQ(U::Get_BC_Contr_CM(MonthParams::Current(), QString(), QString()), Currency::fromInt(4));
     GCf_A_s = 2007;  // 2006-06 to 2008-07: LBU + LBA: 5.2 % of 650.5 = 33.826 -> 34
     exec(QStringLiteral("UPDATE pCorvalt SET Anul=2007 WHERE Cod_Unit=1 AND Anul=2016 AND Luna=5"));
     exec(QStringLiteral("UPDATE pExtensii SET Anul=2007 WHERE Cod_Unit=1 AND Anul=2016 AND Luna=5"));
     exec(QStringLiteral("UPDATE pFoiBoala SET Anul=2007 WHERE Cod_Unit=1 AND Anul=2016 AND Luna=5"));
-    EXPECT_EQ(U::Get_BC_CASS145A(QString(), QString()), Currency::fromInt(34));
+    EXPECT_EQ(U::Get_BC_CASS145A(MonthParams::Current(), QString(), QString()), Currency::fromInt(34));
     GCf_A_s = 2006;  // up to 2006-05: 6 days x 5.2 x 2 x 1900 / 100 / 21 = 56.457 -> 56
     GCf_L_s = 3;
     exec(QStringLiteral("UPDATE pCorvalt SET Anul=2006, Luna=3 WHERE Cod_Unit=1 AND Anul=2007 AND Luna=5"));
     exec(QStringLiteral("UPDATE pExtensii SET Anul=2006, Luna=3 WHERE Cod_Unit=1 AND Anul=2007 AND Luna=5"));
     exec(QStringLiteral("UPDATE pFoiBoala SET Anul=2006, Luna=3 WHERE Cod_Unit=1 AND Anul=2007 AND Luna=5"));
-    EXPECT_EQ(U::Get_BC_CASS145A(QString(), QString()), Currency::fromInt(56));
-    EXPECT_EQ(U::Get_BC_Contr_CM(QString(), QString()), Currency());
+    EXPECT_EQ(U::Get_BC_CASS145A(MonthParams::Current(), QString(), QString()), Currency::fromInt(56));
+    EXPECT_EQ(U::Get_BC_Contr_CM(MonthParams::Current(), QString(), QString()), Currency());
 }
 
 TEST_F(SickLeaveSumsTest, AccidentInsuranceContribution) {
@@ -756,15 +788,15 @@ TEST_F(SickLeaveSumsTest, AccidentInsuranceContribution) {
         "UPDATE pExtensii SET ComExam=500 WHERE Cod_Unit=1 AND Anul=2016 AND Luna=5 AND Marca=2"));
     GCf_C_CASamBp = Value(0.15);
     // 0.15 % of (10000 + 452 at the minimum wage) = 15.678 -> 16.
-    EXPECT_EQ(U::Get_CAMBP(QString(), QString()), Currency::fromInt(16));
+    EXPECT_EQ(U::Get_CAMBP(MonthParams::Current(), QString(), QString()), Currency::fromInt(16));
     GCf_CASComExam = Value(int16_t(1));  // less the exams: 0.15 % of 9952 = 14.928 -> 15
-    EXPECT_EQ(U::Get_CAMBP(QString(), QString()), Currency::fromInt(15));
+    EXPECT_EQ(U::Get_CAMBP(MonthParams::Current(), QString(), QString()), Currency::fromInt(15));
     // A quarter of the pension base (8000 - 500) x 0.15 % = 2.8125 -> 3.
-    EXPECT_EQ(U::Get_CAMBPRedus(QString(), QString()), Currency::fromInt(3));
+    EXPECT_EQ(U::Get_CAMBPRedus(MonthParams::Current(), QString(), QString()), Currency::fromInt(3));
     GCf_C_CASamBp = Value(0.001);
-    EXPECT_EQ(U::Get_CAMBPRedus(QString(), QString()), Currency());
+    EXPECT_EQ(U::Get_CAMBPRedus(MonthParams::Current(), QString(), QString()), Currency());
     GCf_MajContLa1 = 1;  // a value between 0 and 1 is 1
-    EXPECT_EQ(U::Get_CAMBPRedus(QString(), QString()), Currency::fromInt(1));
+    EXPECT_EQ(U::Get_CAMBPRedus(MonthParams::Current(), QString(), QString()), Currency::fromInt(1));
 }
 
 // The sick-leave part of the accident insurance by period: none before 2008-01, the
@@ -786,7 +818,8 @@ TEST_F(SickLeaveSumsTest, AccidentInsuranceBySickLeavePeriod) {
         exec(QStringLiteral(
                  "UPDATE pCorvalt SET Baza_CiCAS=10000 WHERE Cod_Unit=1 AND Anul=%1 AND Luna=5 AND Marca=2")
                  .arg(c.year));
-        EXPECT_EQ(U::Get_CAMBP(QString(), QString()), Currency::fromInt(c.contribution));
+        EXPECT_EQ(U::Get_CAMBP(MonthParams::Current(), QString(), QString()),
+                  Currency::fromInt(c.contribution));
     }
 }
 
@@ -799,18 +832,18 @@ TEST_F(UnitSumsTest, BenefitSettingsOfTheMonth) {
         "INSERT INTO hr_beneficii (codnod,An,Luna,Marca,beneficiu3) VALUES (1,2024,5,1,100.5)"));
     exec(QStringLiteral("INSERT INTO hr_beneficii (codnod,An,Luna,Marca,beneficiu3) VALUES (1,2024,5,2,20)"));
     exec(QStringLiteral("INSERT INTO hr_beneficii (codnod,An,Luna,Marca,beneficiu3) VALUES (1,2024,4,2,7)"));
-    EXPECT_EQ(U::Get_BeneficiuInAvans_1(3), 1);
-    EXPECT_EQ(U::Get_BeneficiuInAvans_2(3), QStringLiteral("Tichete"));
-    EXPECT_EQ(U::Get_BeneficiuInAvans_3(3), Currency::parse(QStringLiteral("120.5")));
-    EXPECT_EQ(U::Get_BeneficiuInAvans_1(30), 0);
+    EXPECT_EQ(U::Get_BeneficiuInAvans_1(MonthParams::Current(), 3), 1);
+    EXPECT_EQ(U::Get_BeneficiuInAvans_2(MonthParams::Current(), 3), QStringLiteral("Tichete"));
+    EXPECT_EQ(U::Get_BeneficiuInAvans_3(MonthParams::Current(), 3), Currency::parse(QStringLiteral("120.5")));
+    EXPECT_EQ(U::Get_BeneficiuInAvans_1(MonthParams::Current(), 30), 0);
     EXPECT_TRUE(host.exec.contains(QStringLiteral(
         "SELECT inavans3 AS inavans FROM hr_beneficiicfg  WHERE codnod = 1 AND An = 2024 AND Luna = 5")));
     EXPECT_TRUE(host.exec.contains(QStringLiteral("Get_BeneficiuInAvans_3")));
     GCf_L_s = 3;  // a month without settings
-    EXPECT_EQ(U::Get_BeneficiuInAvans_1(3), 0);
-    EXPECT_EQ(U::Get_BeneficiuInAvans_2(3), QString());
-    EXPECT_EQ(U::Get_BeneficiuInAvans_3(3), Currency());
-    EXPECT_EQ(U::Get_SalMin(QString(), QString()), Currency::fromInt(1900));
+    EXPECT_EQ(U::Get_BeneficiuInAvans_1(MonthParams::Current(), 3), 0);
+    EXPECT_EQ(U::Get_BeneficiuInAvans_2(MonthParams::Current(), 3), QString());
+    EXPECT_EQ(U::Get_BeneficiuInAvans_3(MonthParams::Current(), 3), Currency());
+    EXPECT_EQ(U::Get_SalMin(MonthParams::Current(), QString(), QString()), Currency::fromInt(1900));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void BM_TurboPassMonth(benchmark::State& state) {
     };
     for (auto _ : state) {
         statements = 0;
-        mod_CalcTurbo::kT_CalcTurbo();
+        mod_CalcTurbo::kT_CalcTurbo(MonthParams::Current());
     }
     if (failures > 0) state.SkipWithError("a step of the pass failed");
     state.counters["employees"] = employees;

@@ -233,14 +233,15 @@ protected:
         for (; !rs->Eof(); rs->MoveNext()) {
             const int marca = rec.get(kMarca).toInt32();
             try {
-                kIndemnSBz(rec, rec, 0, 0);
+                kIndemnSBz(MonthParams::Current(), rec, rec, 0, 0);
             } catch (...) {
             }
             if (rec.number(kOreNormat) != 0)
                 rec.set(kNorma, corvalt::Value(modGenerals::RoundHalfUp(
                                     corvalt::Value(rec.number(kOreZi) / rec.number(kOreNormat)), 2)));
-            rec.set(kSalBaza, corvalt::Value(corvalt::Currency::fromDouble(kSalarBaza(rec, 0).toDouble())));
-            kTarifeOrare(rec);
+            rec.set(kSalBaza, corvalt::Value(corvalt::Currency::fromDouble(
+                                  kSalarBaza(MonthParams::Current(), rec, 0).toDouble())));
+            kTarifeOrare(MonthParams::Current(), rec);
             if (marca > kVacant) {
                 hoursBefore[marca] = rec.get(kOreEfLuc);
                 const double norm = double(GCf_ZiNorm) * rec.number(kOreZi);
@@ -254,11 +255,11 @@ protected:
                 Dec::fromValue(rec.get(kTarifOrar), "test") * Dec::fromValue(rec.get(kOreEfLuc), "test");
             rec.set(kSalEfLuc, corvalt::Value(modGenerals::Rot(pay, 0, Dec::integer(1)).toDouble()));
             try {
-                kTichMasa(rec, rec, 0, 0);
+                kTichMasa(MonthParams::Current(), rec, rec, 0, 0);
             } catch (...) {
             }
             try {
-                kSumSpor(rec, 0, 0);
+                kSumSpor(MonthParams::Current(), rec, 0, 0);
             } catch (...) {
             }
             Row r;

@@ -28,7 +28,7 @@ protected:
     static QList<int> without(EmployeeTable t, int last) {
         QList<int> out;
         for (int m = 1; m <= last; ++m)
-            if (HasNoRows(t, m)) out << m;
+            if (HasNoRows(MonthParams::Current(), t, m)) out << m;
         return out;
     }
 };
@@ -50,8 +50,8 @@ TEST_F(EmployeeRowsTest, EachEmployeeIsAnsweredFromTheStretchThatHoldsHim) {
         const myModSF::EmployeeRowsScope scope(DBConn, stretch);
         EXPECT_EQ(without(EmployeeTable::Debts, 25), expected);
         // Asked again out of order: the stretch is read again from there.
-        EXPECT_FALSE(HasNoRows(EmployeeTable::Debts, 4));
-        EXPECT_TRUE(HasNoRows(EmployeeTable::Debts, 2));
+        EXPECT_FALSE(HasNoRows(MonthParams::Current(), EmployeeTable::Debts, 4));
+        EXPECT_TRUE(HasNoRows(MonthParams::Current(), EmployeeTable::Debts, 2));
     }
 }
 
@@ -74,20 +74,20 @@ TEST_F(EmployeeRowsTest, TheTablesTheMonthAndTheArchiveAreToldApart) {
 }
 
 TEST_F(EmployeeRowsTest, NothingIsKnownOutsideAScopeInTheLiteralModeOrWithoutTheTable) {
-    EXPECT_FALSE(HasNoRows(EmployeeTable::Debts, 1));
+    EXPECT_FALSE(HasNoRows(MonthParams::Current(), EmployeeTable::Debts, 1));
     {
         const myModSF::EmployeeRowsScope scope(DBConn);
         stravon::seam::SetLiteral(true);
-        EXPECT_FALSE(HasNoRows(EmployeeTable::Debts, 1));
+        EXPECT_FALSE(HasNoRows(MonthParams::Current(), EmployeeTable::Debts, 1));
         stravon::seam::SetLiteral(false);
-        EXPECT_TRUE(HasNoRows(EmployeeTable::Debts, 1));
+        EXPECT_TRUE(HasNoRows(MonthParams::Current(), EmployeeTable::Debts, 1));
     }
-    EXPECT_FALSE(HasNoRows(EmployeeTable::Debts, 1));
+    EXPECT_FALSE(HasNoRows(MonthParams::Current(), EmployeeTable::Debts, 1));
     // A table that cannot be read: every statement is sent, and the reason logged.
     exec(QStringLiteral("ALTER TABLE pFoiBoala RENAME COLUMN Marca TO Marca_x"));
     const myModSF::EmployeeRowsScope scope(DBConn);
-    EXPECT_FALSE(HasNoRows(EmployeeTable::SickLeave, 1));
-    EXPECT_FALSE(HasNoRows(EmployeeTable::SickLeave, 2));
+    EXPECT_FALSE(HasNoRows(MonthParams::Current(), EmployeeTable::SickLeave, 1));
+    EXPECT_FALSE(HasNoRows(MonthParams::Current(), EmployeeTable::SickLeave, 2));
     EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("Randurile angajatilor din pFoiBoala")));
 }
 
@@ -138,7 +138,7 @@ TEST_F(EmployeeRowsTest, AnEmployeesDebtsAreTheRowsHisOwnStatementReads) {
     };
     const auto owed = [](int marca) {
         myModSF::NextEmployee();
-        return myModSF::CalcDeRetinut(marca).toDouble();
+        return myModSF::CalcDeRetinut(MonthParams::Current(), marca).toDouble();
     };
     for (const int stretch : {1, 2, 256}) {
         SCOPED_TRACE(stretch);
@@ -171,7 +171,7 @@ QStringList leaveOfEmployees() {
     for (int m = 1; m <= 4; ++m) {
         myModSF::NextEmployee();
         const bool stored = ModSQLs::UpdConcEf_12(m);
-        const int days = myModSF::kZiConcEf(m);
+        const int days = myModSF::kZiConcEf(MonthParams::Current(), m);
         auto rs = DBConn->Execute(
             QStringLiteral("SELECT CoEf FROM pConcStat WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%1").arg(m));
         out << QStringLiteral("%1:%2:%3:%4")
@@ -219,7 +219,7 @@ TEST_F(EmployeeRowsTest, TheLeaveOfARunIsWhatEachEmployeesOwnStatementsStoreAndR
     exec(QStringLiteral("UPDATE pConcStat SET CoEf=' 7' WHERE Cod_Unit=1 AND Marca=1"));
     exec(QStringLiteral("UPDATE pExtensii SET zConc=1 WHERE Cod_Unit=1 AND Marca=1"));
     EXPECT_TRUE(ModSQLs::UpdConcEf_12(1));
-    EXPECT_EQ(myModSF::kZiConcEf(1), 7 + 0 + 0 + 0 + 1);
+    EXPECT_EQ(myModSF::kZiConcEf(MonthParams::Current(), 1), 7 + 0 + 0 + 0 + 1);
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ TEST_F(SickLeaveTest, AmountsOfOneCertificate) {
         GCf_CuDetFB = c.detailed;
         GCf_iCop2DTM = c.iCop2DTM;
         GCf_RotFB = lei(c.rotFB);
-        const myModSF::SumeFB s = myModSF::kSumeFB(c.type, c.percent, c.acc, lei(c.bazaZil), lei(c.bzZClc), c.zbu,
-                                                   c.zbuMaj, c.zba, c.zbaMaj, c.procMaj, lei(c.difU), lei(c.difA));
+        const myModSF::SumeFB s =
+            myModSF::kSumeFB(MonthParams::Current(), c.type, c.percent, c.acc, lei(c.bazaZil), lei(c.bzZClc),
+                             c.zbu, c.zbuMaj, c.zba, c.zbaMaj, c.procMaj, lei(c.difU), lei(c.difA));
         const Currency got[] = {s.LBU, s.LBUMaj, s.LBA, s.LBAMaj, s.LBTot, s.LBU_diferente, s.LBA_diferente,
                                 s.LBDifTot};
         for (size_t i = 0; i < 8; ++i) EXPECT_EQ(got[i], lei(c.sums[i])) << i;

@@ -243,7 +243,8 @@ TEST_F(NetSalaryTest, NetIsGrossedUpAndLaterItemsGoOnTop) {
     ASSERT_TRUE(out.complete);
     const double net = field(rec, "Net_nec");
     ASSERT_GE(net, 3000);
-    const Currency gross = mod_CalcBNNB::kBrutDinNet(Currency::fromDouble(net), 0, 0, 0, 0, 12, 0, 0, 0, Currency());
+    const Currency gross = mod_CalcBNNB::kBrutDinNet(MonthParams::Current(), Currency::fromDouble(net), 0, 0,
+                                                     0, 0, 12, 0, 0, 0, Currency());
     EXPECT_DOUBLE_EQ(field(rec, "Brut_r"), gross.toDouble());
     EXPECT_GT(gross.toDouble(), net);
     EXPECT_DOUBLE_EQ(field(rec, "Brut"), gross.toDouble() + 100);

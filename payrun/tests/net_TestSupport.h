@@ -128,7 +128,7 @@ protected:
     // The net pay of the employee's stored row, in memory.
     static myModSF::PayRecord disp(int marca = corvalt::fixture::kMarcaPopescu) {
         myModSF::PayRecord r = record(marca);
-        myModSF::CalcDisp(r, r, r);
+        myModSF::CalcDisp(MonthParams::Current(), r, r, r);
         return r;
     }
 

@@ -52,7 +52,7 @@ TEST_F(NetTest, ThePlannedInstalmentOfEachMode) {
     const int negative = debt(nettest::kCodeLoan, QStringLiteral("Mod_Calc=-1, Proc_Dato=10, Rata_Plan=7.77"));
     const int uncoded = debt(99, QStringLiteral("Mod_Calc=4, Proc_Dato=10, Rata_Plan=5"));
     const myModSF::PayRecord r = record();
-    myModSF::kDatorii(r, r);
+    myModSF::kDatorii(MonthParams::Current(), r, r);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_DOUBLE_EQ(debtColumn(ids[i], "Rata_Plan"), cases[i].expected);
@@ -86,7 +86,7 @@ TEST_F(NetTest, TheQuarterReductionOfModesOneAndTwoAndTheOldLei) {
         const int m2 = debt(nettest::kCodeLoan, QStringLiteral("Mod_Calc=2, Proc_Dato=10"));
         const int m4 = debt(nettest::kCodeLoan, QStringLiteral("Mod_Calc=4, Proc_Dato=0.04"));
         const myModSF::PayRecord r = record();
-        myModSF::kDatorii(r, r);
+        myModSF::kDatorii(MonthParams::Current(), r, r);
         EXPECT_DOUBLE_EQ(debtColumn(m1, "Rata_Plan"), c.salar);
         EXPECT_DOUBLE_EQ(debtColumn(m2, "Rata_Plan"), c.salar);
         EXPECT_DOUBLE_EQ(debtColumn(m4, "Rata_Plan"), c.percent4);
@@ -102,7 +102,7 @@ TEST_F(NetTest, ModesTenAndElevenLeaveOutTheFoodAllowanceTheDatabaseNames) {
         [](stravon::DBConnection&, const stravon::RoutineArgs&) { return Value(QStringLiteral("Lei_Sp1")); });
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
     const myModSF::PayRecord r = record();
-    myModSF::kDatorii(r, r);
+    myModSF::kDatorii(MonthParams::Current(), r, r);
     stravon::RoutineRegistry::instance().Remove(QStringLiteral("GetField_IndHrana"));
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
     EXPECT_DOUBLE_EQ(debtColumn(m10, "Rata_Plan"), 80);
@@ -120,7 +120,7 @@ TEST_F(NetTest, AFailingPlanStopsTheRemainingRowsAndIsReported) {
         [](stravon::DBConnection&, const stravon::RoutineArgs&) { return Value(QStringLiteral("NuExista")); });
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
     const myModSF::PayRecord r = record();
-    myModSF::kDatorii(r, r);
+    myModSF::kDatorii(MonthParams::Current(), r, r);
     const std::optional<myModSF::Failure> f = myModSF::LastFailure();
     stravon::RoutineRegistry::instance().Remove(QStringLiteral("GetField_IndHrana"));
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
@@ -138,8 +138,9 @@ TEST_F(NetTest, AFailingPlanStopsTheRemainingRowsAndIsReported) {
 TEST_F(NetTest, TheDuesAndPensionTotalsByKind) {
     const myModSF::PayRecord r = record();
     GCf_CuAlteDed = Value(int16_t(1));
-    EXPECT_EQ(myModSF::CalcSind(r), Currency());  // no debt of the kind: the sum is Null
-    EXPECT_EQ(myModSF::CalcPenP(r), Currency());
+    EXPECT_EQ(myModSF::CalcSind(MonthParams::Current(), r),
+              Currency());  // no debt of the kind: the sum is Null
+    EXPECT_EQ(myModSF::CalcPenP(MonthParams::Current(), r), Currency());
     debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=99, Rata_Plat=30"));
     debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=99, Rata_Plat=20"));
     debt(nettest::kCodeAssoc, QStringLiteral("Rata_Plan=99, Rata_Plat=15"));
@@ -156,10 +157,10 @@ TEST_F(NetTest, TheDuesAndPensionTotalsByKind) {
                           Case{"without them: no pension", 0, 50, 15, 0, 60}}) {
         SCOPED_TRACE(c.name);
         GCf_CuAlteDed = Value(int16_t(c.cuAlteDed));
-        EXPECT_EQ(myModSF::CalcSind(r), Currency::fromDouble(c.sind));
-        EXPECT_EQ(myModSF::CalcAsPr(r), Currency::fromDouble(c.asPr));
-        EXPECT_EQ(myModSF::CalcPenP(r), Currency::fromDouble(c.penP));
-        EXPECT_EQ(myModSF::CalcPenS(r), Currency::fromDouble(c.penS));
+        EXPECT_EQ(myModSF::CalcSind(MonthParams::Current(), r), Currency::fromDouble(c.sind));
+        EXPECT_EQ(myModSF::CalcAsPr(MonthParams::Current(), r), Currency::fromDouble(c.asPr));
+        EXPECT_EQ(myModSF::CalcPenP(MonthParams::Current(), r), Currency::fromDouble(c.penP));
+        EXPECT_EQ(myModSF::CalcPenS(MonthParams::Current(), r), Currency::fromDouble(c.penS));
     }
     EXPECT_TRUE(host.boxes.empty());
 }
@@ -167,7 +168,7 @@ TEST_F(NetTest, TheDuesAndPensionTotalsByKind) {
 TEST_F(NetTest, ADuesTotalThatCannotBeReadIsZeroAfterItsMessage) {
     exec(QStringLiteral("ALTER TABLE pCodDat RENAME COLUMN Se_Ded TO Se_Ded_x"));
     const myModSF::PayRecord r = record();
-    EXPECT_EQ(myModSF::CalcSind(r), Currency());
+    EXPECT_EQ(myModSF::CalcSind(MonthParams::Current(), r), Currency());
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Eroare de calcul - MyModSF::CalcSind - Marca - 1")));
     EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la calculul cotizatiei sindicale - Marca - 1")));
 }
@@ -208,8 +209,9 @@ TEST_F(NetTest, TheDistributionOfTheAvailableAmount) {
                                                        .arg(d.max)));
         double total = 0;
         for (double p : c.paid) total += p;
-        EXPECT_EQ(myModSF::CalcDeRetinut(1), Currency::fromDouble(c.deRetinut));
-        EXPECT_EQ(myModSF::CalcRetineri(1, Currency::fromDouble(c.available)), Currency::fromDouble(total));
+        EXPECT_EQ(myModSF::CalcDeRetinut(MonthParams::Current(), 1), Currency::fromDouble(c.deRetinut));
+        EXPECT_EQ(myModSF::CalcRetineri(MonthParams::Current(), 1, Currency::fromDouble(c.available)),
+                  Currency::fromDouble(total));
         for (size_t i = 0; i < ids.size(); ++i) EXPECT_DOUBLE_EQ(debtColumn(ids[i], "Rata_Plat"), c.paid[i]) << i;
     }
 }
@@ -219,11 +221,13 @@ TEST_F(NetTest, ALoansLastInstalmentIsItsOpenBalance) {
         debt(nettest::kCodeLoan, QStringLiteral("Tip_Dato=2, Tot_Dato=1000, Tot_Plat=950.5, Rata_Plan=100, Secv=1"));
     const int next = debt(nettest::kCodeLoan, QStringLiteral("Tip_Dato=2, Tot_Dato=100, Tot_Plat=95, Rata_Plan=100, "
                                                              "Secv=2"));
-    EXPECT_EQ(myModSF::CalcRetineri(1, Currency::fromInt(500)), Currency::fromInt(150));
+    EXPECT_EQ(myModSF::CalcRetineri(MonthParams::Current(), 1, Currency::fromInt(500)),
+              Currency::fromInt(150));
     EXPECT_DOUBLE_EQ(debtColumn(loan, "Rata_Plat"), 50);  // 49.50 rounded up
     EXPECT_DOUBLE_EQ(debtColumn(loan, "Rata_Plan"), 100);  // the plan stays
     EXPECT_DOUBLE_EQ(debtColumn(next, "Rata_Plat"), 100);  // only the first debt
-    EXPECT_EQ(myModSF::CalcRetineri(2, Currency::fromInt(500)), Currency());  // no debt
+    EXPECT_EQ(myModSF::CalcRetineri(MonthParams::Current(), 2, Currency::fromInt(500)),
+              Currency());  // no debt
 }
 
 TEST_F(NetTest, TheRestToPayAndItsCardPart) {
@@ -247,7 +251,7 @@ TEST_F(NetTest, TheRestToPayAndItsCardPart) {
         r.set(myModSF::FieldName("Disponibil"), Value(Currency::fromInt(2000)));
         r.set(myModSF::FieldName("Retineri"), Value(Currency::fromDouble(c.retineri)));
         r.set(myModSF::FieldName("PremSpec"), Value(Currency::fromInt(100)));
-        myModSF::CalcRestPl(r);
+        myModSF::CalcRestPl(MonthParams::Current(), r);
         EXPECT_DOUBLE_EQ(value(r, "RestPlata"), c.rest);
         EXPECT_DOUBLE_EQ(value(r, "RestPlCard"), c.onCard);
     }
@@ -274,7 +278,7 @@ TEST_F(NetTest, TheRestToPayWithItsVouchersBenefitsAndDifferences) {
         GCf_ModCReal = Value(int16_t(c.modCReal));
         GCf_TipAcoTichMasa = int16_t(c.acoMasa);
         const myModSF::PayRecord r = record();
-        myModSF::CalcRestPl(r);
+        myModSF::CalcRestPl(MonthParams::Current(), r);
         EXPECT_DOUBLE_EQ(value(r, "RestPlata"), c.rest);
     }
 }
@@ -282,10 +286,10 @@ TEST_F(NetTest, TheRestToPayWithItsVouchersBenefitsAndDifferences) {
 TEST_F(NetTest, AFailingDeductionRoutineLogsAndRaises) {
     refuseUpdates("pDatorii", 1);
     debt(nettest::kCodeLoan, QStringLiteral("Rata_Plan=10"));
-    EXPECT_THROW(myModSF::CalcRetineri(1, Currency::fromInt(100)), corvalt::Error);
+    EXPECT_THROW(myModSF::CalcRetineri(MonthParams::Current(), 1, Currency::fromInt(100)), corvalt::Error);
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Nu s-au putut calcula retinerile - Marca:1")));
     exec(QStringLiteral("ALTER TABLE pDatorii RENAME COLUMN Rata_Max TO Rata_Max_x"));
-    EXPECT_THROW(myModSF::CalcDeRetinut(1), corvalt::Error);
+    EXPECT_THROW(myModSF::CalcDeRetinut(MonthParams::Current(), 1), corvalt::Error);
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Nu s-au putut calcula datoriile - Marca:1")));
     EXPECT_TRUE(host.boxes.empty());  // neither shows a box
 }
@@ -332,7 +336,7 @@ TEST_F(NetTest, ARefusedUpdateIsTheLastOneRunAndTraced) {
             stravon::DBSavepoint unit(*DBConn);
             if (c.planned) {
                 const myModSF::PayRecord r = record();
-                myModSF::kDatorii(r, r);
+                myModSF::kDatorii(MonthParams::Current(), r, r);
                 const std::optional<myModSF::Failure> f = myModSF::LastFailure();
                 ASSERT_TRUE(f.has_value());
                 EXPECT_EQ(f->function, QStringLiteral("kDatorii"));
@@ -340,7 +344,7 @@ TEST_F(NetTest, ARefusedUpdateIsTheLastOneRunAndTraced) {
                 EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la calculul retinerilor - Marca:1")));
             } else {
                 try {
-                    myModSF::CalcRetineri(1, Currency::fromInt(100));
+                    myModSF::CalcRetineri(MonthParams::Current(), 1, Currency::fromInt(100));
                     ADD_FAILURE() << "no failure raised";
                 } catch (const corvalt::Error& e) {
                     EXPECT_TRUE(e.description().contains(QStringLiteral("refuzat"))) << e.description().toStdString();

@@ -468,15 +468,17 @@ TEST_F(RunStoreFailureTest, AnEmployeeUndoneAfterStagedMembersOfHisGroupEndsAsIn
     };
     const auto deductionFails = [](int32_t marca) {
         const auto others = myModSF::DeductionSteps().CalcRestPl;
-        myModSF::DeductionSteps().CalcRestPl = [others, marca](const myModSF::PayRecord& rcs) {
+        myModSF::DeductionSteps().CalcRestPl = [others, marca](const MonthParams& p,
+                                                               const myModSF::PayRecord& rcs) {
             if (rcs.get(myModSF::FieldName("Marca")).toInt32() == marca)
                 throw corvalt::Error(5, QStringLiteral("CalcRestPl"), QStringLiteral("retinere"));
-            if (others) others(rcs);
+            if (others) others(p, rcs);
         };
     };
     const auto errorOut = [](int32_t marca) {
-        myModSF::DeductionSteps().CalcRestPl = [marca](const myModSF::PayRecord& rcs) {
-            if (rcs.get(myModSF::FieldName("Marca")).toInt32() == marca) throw std::runtime_error("the deduction failed");
+        myModSF::DeductionSteps().CalcRestPl = [marca](const MonthParams&, const myModSF::PayRecord& rcs) {
+            if (rcs.get(myModSF::FieldName("Marca")).toInt32() == marca)
+                throw std::runtime_error("the deduction failed");
         };
     };
     const char* const refusedProfile = "UpdConcEf_12 stored";

@@ -145,8 +145,10 @@ TEST_F(PayRunTest, TheDeductionsDistributeTheAvailableNetWithTheSpecialBonus) {
     // The net pay of stage 24 makes Disponibil: 1000 of death aid, nothing else.
     put(QStringLiteral("AjutDeces=1000, PremSpec=200"));
     std::vector<std::pair<int32_t, Currency>> calls;
-    myModSF::DeductionSteps().CalcDeRetinut = [](int32_t) { return Currency::fromInt(321); };
-    myModSF::DeductionSteps().CalcRetineri = [&](int32_t marca, Currency amount) {
+    myModSF::DeductionSteps().CalcDeRetinut = [](const MonthParams&, int32_t) {
+        return Currency::fromInt(321);
+    };
+    myModSF::DeductionSteps().CalcRetineri = [&](const MonthParams&, int32_t marca, Currency amount) {
         calls.emplace_back(marca, amount);
         return Currency::fromInt(450);
     };
@@ -202,8 +204,9 @@ TEST_F(PayRunTest, AFailingDeductionStepLeavesTheEmployeeUnstoredAFailingPlugInD
             plugin.failFor = QStringLiteral("2");
             run.setPlugin(&plugin);
         } else {
-            myModSF::DeductionSteps().CalcRetineri = [](int32_t marca, Currency amount) {
-                if (marca == 2) throw corvalt::Error(6, QStringLiteral("CalcRetineri"), QStringLiteral("Overflow"));
+            myModSF::DeductionSteps().CalcRetineri = [](const MonthParams&, int32_t marca, Currency amount) {
+                if (marca == 2)
+                    throw corvalt::Error(6, QStringLiteral("CalcRetineri"), QStringLiteral("Overflow"));
                 return amount;
             };
         }

@@ -39,7 +39,7 @@ TEST_F(TurboTest, TheStatementsOfOneConfigurationAreTheGoldenOnes) {
     cfg(GCf_Sp, 9, 3, 1);
     exec(QStringLiteral("DELETE FROM pTranse"));  // nobody in a bracket: the zeroing statement runs
     host.clear();
-    mod_CalcTurbo::kT_CalcTurbo();
+    mod_CalcTurbo::kT_CalcTurbo(MonthParams::Current());
     QStringList statements;
     for (const QString& s : host.exec)
         statements << QString(s).replace(QLatin1Char('\r'), QStringLiteral("<CR>"));

@@ -139,7 +139,7 @@ TEST_P(TurboEqualityTest, ThePassComputesWhatTheElementFunctionsCompute) {
         }
     }
     host.clear();
-    kT_CalcTurbo();
+    kT_CalcTurbo(MonthParams::Current());
     // Only the warnings of the brackets by years of stability (hire dates missing).
     for (const auto& b : host.boxes)
         EXPECT_TRUE(b.text.startsWith(QStringLiteral("Sunt "))) << b.text.toStdString();
@@ -262,7 +262,7 @@ TEST_F(TurboTest, WhereThePassFollowsItsOwnRule) {
         exec(QStringLiteral("DELETE FROM pTranse"));
         c.setup();
         const double single = Num0(perEmployee().at(1000).value(QLatin1String(c.column)));
-        kT_CalcTurbo();
+        kT_CalcTurbo(MonthParams::Current());
         const char* table =
             std::string_view(c.column).starts_with("SalBz") || std::string_view(c.column).starts_with("Pr_Sp")
                 ? "pExtensii"
@@ -280,11 +280,11 @@ TEST_F(TurboTest, ExactHalvesRoundAwayFromZeroOnBothEngines) {
     for (int m : {1000, 1001})
         put(QStringLiteral("Salar=430.5,Ore_Zi=2,Ore_Normat=8,Retea=0,OreEfLuc=%1").arg(m == 1000 ? 2 : 6),
             m);
-    kT_SalBaza();
-    kT_Tar_OLunOMed();
-    kT_TarifOrar();
-    kT_SalLuna();
-    kT_SalEfLuc();
+    kT_SalBaza(MonthParams::Current());
+    kT_Tar_OLunOMed(MonthParams::Current());
+    kT_TarifOrar(MonthParams::Current());
+    kT_SalLuna(MonthParams::Current());
+    kT_SalEfLuc(MonthParams::Current());
     for (int m : {1000, 1001}) {
         SCOPED_TRACE(m);
         EXPECT_DOUBLE_EQ(stored("pCorvalt", "TarifOrar", m).toDouble(), 10.25);
@@ -310,7 +310,7 @@ TEST_F(TurboTest, TheNetworkChoosesTheRateAndVacantPostsWorkTheNorm) {
     put(QStringLiteral("OreEfLuc=3,Ore_Zi=6"), kVacant + 1);
     put(QStringLiteral("OreEfLuc=3,Ore_Zi=8"), kVacant + 2);
     const double hoursBefore = stored("pCorvalt", "OreEfLuc", 1000).toDouble();
-    kT_CalcTurbo();
+    kT_CalcTurbo(MonthParams::Current());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.retea);
         EXPECT_DOUBLE_EQ(stored("pCorvalt", "TarifOrar", c.marca).toDouble(),
@@ -328,8 +328,8 @@ TEST_F(TurboTest, NegotiatedSalariesRateTheirOwnSalaryUnderEdition252) {
     GCf_ModCReal = Value(int16_t(252));
     put(QStringLiteral("Salar=3360,SalNeg=5040,MkSal=1,Ore_Zi=8"), 1000);
     put(QStringLiteral("Salar=3360,SalNeg=5040,MkSal=0,Ore_Zi=8"), 1001);
-    kT_SalBaza();
-    kT_Tar_OLunOMed();
+    kT_SalBaza(MonthParams::Current());
+    kT_Tar_OLunOMed(MonthParams::Current());
     EXPECT_DOUBLE_EQ(stored("pCorvalt", "TOLun", 1000).toDouble(), 30);
     EXPECT_DOUBLE_EQ(stored("pCorvalt", "TOLun", 1001).toDouble(), 20);
     EXPECT_DOUBLE_EQ(stored("pCorvalt", "TOMed", 1000).toDouble(), 30);
@@ -352,7 +352,7 @@ TEST_F(TurboTest, HoursOfZeroLeaveTheirRowAndFailNothing) {
     cfg(GCf_Sp, 6, 2, 1);
     cfg(GCf_Sp, 8, 2, 2);
     put(QStringLiteral("SFL_Sp2=100,NeAc_Sp2=0"), 1001);
-    kT_CalcTurbo();
+    kT_CalcTurbo(MonthParams::Current());
     EXPECT_TRUE(host.boxes.empty());
     for (const char* rate : {"TOMed", "TOLun", "TarifOrar", "SalLuna"})
         EXPECT_DOUBLE_EQ(stored("pCorvalt", rate, 1000).toDouble(), 0) << rate;
@@ -414,8 +414,8 @@ TEST_F(TurboTest, MealTickets) {
         GCf_DauTicMasa = c.who;
         GCf_LimTicMasa = c.limit;
         GCf_RotTicMasa = c.rounding;
-        kT_Norma();
-        EXPECT_TRUE(kT_TichMasa());
+        kT_Norma(MonthParams::Current());
+        EXPECT_TRUE(kT_TichMasa(MonthParams::Current()));
         for (size_t k = 0; k < 5; ++k) {
             SCOPED_TRACE(employees[k].marca);
             EXPECT_DOUBLE_EQ(stored("pCorvalt", "CuTichMasa", employees[k].marca).toDouble(),
@@ -443,7 +443,7 @@ TEST_F(TurboTest, BracketSlotsWarnOnceAndZeroTheUnmatched) {
     put(QStringLiteral("A_Vec=30,Pr_Sp4=99,NeAc_Sp4=0"), 1002);            // no bracket
     put(QStringLiteral("A_Vec=40,Pr_Sp4=99,NeAc_Sp4=0"), 1003);            // no bracket
     put(QStringLiteral("A_Vec=3,Pr_Sp4=99,Sum_Sp4=50,NeAc_Sp4=1"), 1004);  // inactive: cleared, not counted
-    EXPECT_TRUE(kT_PrSpor(4));
+    EXPECT_TRUE(kT_PrSpor(MonthParams::Current(), 4));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text,
               QStringLiteral("Sunt 2 angajati care nu se incadreaza in nicio transa ...\r\n\r\n"
@@ -463,7 +463,7 @@ TEST_F(TurboTest, BracketSlotsWarnOnceAndZeroTheUnmatched) {
     exec(QStringLiteral(
         "UPDATE pPerson SET DataUnit='2020-06-01',CuPrZiLuc=0,LuniIntrer=2 WHERE Cod_Unit=1 AND "
         "Marca=1002"));  // 47 - 2 - 1 months: 3 years
-    EXPECT_TRUE(kT_PrSpor(4));
+    EXPECT_TRUE(kT_PrSpor(MonthParams::Current(), 4));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral(
         "Sunt 1 angajati cu data angajarii in unitate nula sau care nu se incadreaza in nicio transa ...")));
@@ -474,7 +474,7 @@ TEST_F(TurboTest, BracketSlotsWarnOnceAndZeroTheUnmatched) {
     // An unknown bracket mode: logged and shown, nothing changed, the loop goes on.
     host.clear();
     cfg(GCf_Sp, 7, 4, 6);
-    EXPECT_TRUE(kT_PrSpor(4));
+    EXPECT_TRUE(kT_PrSpor(MonthParams::Current(), 4));
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("Neimplementat in kT_PrSpor")));
     EXPECT_TRUE(host.boxed(QStringLiteral("Neimplementat in kT Calcul % sporuri !")));
     EXPECT_DOUBLE_EQ(stored("pExtensii", "Pr_Sp4", 1000).toDouble(), 10);
@@ -503,8 +503,8 @@ TEST_F(TurboTest, SlotsOffAreClearedAndSumsFollowTheirKind) {
             "NeAc_Sp5=0"),
         1000);
     put(QStringLiteral("Pr_Sp1=12.5,Sum_Sp1=9,NeAc_Sp1=1,Pr_Sp4=3,SFZ_Sp4=10,Sum_Sp4=9,NeAc_Sp4=1"), 1001);
-    for (int16_t i = 0; i < 30; ++i) ASSERT_TRUE(kT_PrSpor(i));
-    for (int16_t i = 0; i < 30; ++i) ASSERT_TRUE(kT_SumSpor(i));
+    for (int16_t i = 0; i < 30; ++i) ASSERT_TRUE(kT_PrSpor(MonthParams::Current(), i));
+    for (int16_t i = 0; i < 30; ++i) ASSERT_TRUE(kT_SumSpor(MonthParams::Current(), i));
     for (int16_t i = 0; i < 30; ++i) ASSERT_TRUE(kT_LeiSpor(i));
     for (const char* c : {"Ore_Sp0", "Pr_Sp0", "Sum_Sp0", "SFL_Sp0", "SFZ_Sp0", "Lei_Sp0"})
         EXPECT_DOUBLE_EQ(stored("pExtensii", c, 1000).toDouble(), 0) << c;
@@ -536,7 +536,7 @@ TEST_F(TurboTest, AFailingStepReportsItselfAndThePassGoesOn) {
     put(QStringLiteral("Salar=3000,Ore_Zi=6,Ore_Normat=8,Norma=0.2"), 1000);
     put(QStringLiteral("Salar=3000,Ore_Zi=6,Ore_Normat=8,Norma=0.2"), 1001);
     refuseUpdates("pExtensii", 1001);
-    kT_CalcTurbo();
+    kT_CalcTurbo(MonthParams::Current());
     QStringList texts;
     for (const auto& b : host.boxes) texts << b.text.section(QLatin1Char('\r'), 0, 0);
     EXPECT_EQ(texts, QStringList({QStringLiteral("Eroare la actualizarea indemnizatiei Comp0 ..."),
@@ -561,10 +561,10 @@ TEST_F(TurboTest, AnUnknownBaseSalaryRoundingGivesWhatRotGives) {
     GCf_ModRotSBz = Value(int16_t(5));
     GCf_SumRotSBz = Value(int16_t(10));
     put(QStringLiteral("Salar=3004"), 1000);
-    EXPECT_TRUE(kT_SalBaza());
+    EXPECT_TRUE(kT_SalBaza(MonthParams::Current()));
     EXPECT_DOUBLE_EQ(stored("pCorvalt", "SalBaza", 1000).toDouble(), -1);
     GCf_ModRotSBz = Value(int16_t(1));
-    EXPECT_TRUE(kT_SalBaza());
+    EXPECT_TRUE(kT_SalBaza(MonthParams::Current()));
     EXPECT_DOUBLE_EQ(stored("pCorvalt", "SalBaza", 1000).toDouble(), 3010);
 }
 

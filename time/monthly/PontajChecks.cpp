@@ -218,18 +218,24 @@ void PontajChecks::showAmount(int amount) {
     };
     switch (amount) {
         case kOutput: host_.CalcLeiReal(); break;
-        case kLeiZLib: rounded("DBtx_LeiZLib", myModSF::kLeiZlib(rec, recExt, -1, -1)); break;
-        case kLeiCuOra: show("DBtx_LeiCuOra", myModSF::kLeiCuOra(rec, recExt, -1, -1)); break;
+        case kLeiZLib:
+            rounded("DBtx_LeiZLib", myModSF::kLeiZlib(MonthParams::Current(), rec, recExt, -1, -1));
+            break;
+        case kLeiCuOra:
+            show("DBtx_LeiCuOra", myModSF::kLeiCuOra(MonthParams::Current(), rec, recExt, -1, -1));
+            break;
         case kLeiGarda: {
             // The shown boxes as whole numbers; the hidden ones do not count.
             const int n = int(Num(GCf_CuOreGarda));
             int16_t h[4] = {0, 0, 0, 0};
             for (int k = 0; k < 4 && k < n; ++k)
                 h[k] = int16_t(std::trunc(host_.val(WindowControls::ElementName(QStringLiteral("DBtx_OreGarda"), k))));
-            const corvalt::Currency bz = myModSF::kBzGarda(rec, recExt);
+            const corvalt::Currency bz = myModSF::kBzGarda(MonthParams::Current(), rec, recExt);
             rounded("DBtx_LeiGarda",
-                    myModSF::kLeiGarda(h[0], h[1], h[2], h[3], int16_t(Num(host_.J(QStringLiteral("Ore_Normat")))),
-                                       corvalt::Currency::fromDouble(Num(host_.J(QStringLiteral("Ore_Zi")))), bz, -1, -1));
+                    myModSF::kLeiGarda(MonthParams::Current(), h[0], h[1], h[2], h[3],
+                                       int16_t(Num(host_.J(QStringLiteral("Ore_Normat")))),
+                                       corvalt::Currency::fromDouble(Num(host_.J(QStringLiteral("Ore_Zi")))),
+                                       bz, -1, -1));
             break;
         }
         case kLeiNoapte: host_.CalcOreNoapte(); break;
@@ -238,7 +244,8 @@ void PontajChecks::showAmount(int amount) {
                 host_.setText(QStringLiteral("DBtx_LeiSupli"), QStringLiteral("0"));
             } else {
                 auto sup = [this](int k) { return float(host_.val(WindowControls::ElementName(QStringLiteral("DBtx_OreSup"), k))); };
-                rounded("DBtx_LeiSupli", myModSF::kLeiSupli(rec, sup(0), sup(1), sup(2), -1, -1));
+                rounded("DBtx_LeiSupli",
+                        myModSF::kLeiSupli(MonthParams::Current(), rec, sup(0), sup(1), sup(2), -1, -1));
             }
             break;
         case kLeiCon: host_.CalcLeiCon(); break;
@@ -246,13 +253,27 @@ void PontajChecks::showAmount(int amount) {
         case kLeiEvFam: host_.CalcLeiEvFam(); break;
         case kLeiOblig: host_.CalcLeiOblig(); break;
         case kLeiIntre: host_.CalcLeiIntre(); break;
-        case kLeiDeleg: show("DBtx_LeiDeleg", myModSF::kLeiDeleg(rec, recExt, -1, -1)); break;
-        case kLei75: show("DBtx_Lei75", myModSF::kLei75(rec, recExt, -1, -1)); break;
-        case kLei75Plus: show("DBtx_Lei75Plus", myModSF::kLei75Plus(rec, recExt, -1, -1)); break;
-        case kLeiTM: show("DBtx_LeiTM", myModSF::kLeiTM(rec, recExt, -1, -1)); break;
-        case kLeiIB: show("DBtx_LeiIB", myModSF::kLeiIB(rec, recExt, -1, -1)); break;
-        case kLeiOreReduse: show("DBtx_LeiOreReduse", myModSF::kLeiOreReduse(rec, recExt, -1, -1)); break;
-        case kLeiSoTeh: rounded("DBtx_LeiSoTeh", myModSF::kLeiSoTeh(rec, recExt, -1, -1)); break;
+        case kLeiDeleg:
+            show("DBtx_LeiDeleg", myModSF::kLeiDeleg(MonthParams::Current(), rec, recExt, -1, -1));
+            break;
+        case kLei75:
+            show("DBtx_Lei75", myModSF::kLei75(MonthParams::Current(), rec, recExt, -1, -1));
+            break;
+        case kLei75Plus:
+            show("DBtx_Lei75Plus", myModSF::kLei75Plus(MonthParams::Current(), rec, recExt, -1, -1));
+            break;
+        case kLeiTM:
+            show("DBtx_LeiTM", myModSF::kLeiTM(MonthParams::Current(), rec, recExt, -1, -1));
+            break;
+        case kLeiIB:
+            show("DBtx_LeiIB", myModSF::kLeiIB(MonthParams::Current(), rec, recExt, -1, -1));
+            break;
+        case kLeiOreReduse:
+            show("DBtx_LeiOreReduse", myModSF::kLeiOreReduse(MonthParams::Current(), rec, recExt, -1, -1));
+            break;
+        case kLeiSoTeh:
+            rounded("DBtx_LeiSoTeh", myModSF::kLeiSoTeh(MonthParams::Current(), rec, recExt, -1, -1));
+            break;
         default: break;
     }
 }
@@ -266,8 +287,8 @@ void PontajChecks::checkIncrement(bool hours, int j) {
         const QString box = WindowControls::ElementName(hours ? QStringLiteral("DBtx_OreSp") : QStringLiteral("DBtx_PrSp"), j);
         host_.setJ((hours ? QStringLiteral("ore_sp") : QStringLiteral("pr_sp")) + QString::number(n), Value(host_.val(box)));
         myModSF::PayRecord rec(host_.rcsPontaj());
-        myModSF::kSumSpor(rec, 0, 0);
-        myModSF::kLeiSpor(rec, 0, 0);
+        myModSF::kSumSpor(MonthParams::Current(), rec, 0, 0);
+        myModSF::kLeiSpor(MonthParams::Current(), rec, 0, 0);
         host_.setNum(WindowControls::ElementName(hours ? QStringLiteral("DBtx_LeiSp") : QStringLiteral("DBtx_LeiSpPr"), j),
                host_.J(QStringLiteral("lei_sp") + QString::number(n)));
     }

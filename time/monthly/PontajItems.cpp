@@ -89,7 +89,7 @@ frmC_Pontaj::Tariffs frmC_Pontaj::CalcTarifeOrare(int32_t marca) {
                    .arg(marca);
         auto rs = DBConn->Execute(sql);
         if (!rs || rs->Eof()) return out;
-        myModSF::kTarifeOrare(myModSF::PayRecord(rs));
+        myModSF::kTarifeOrare(MonthParams::Current(), myModSF::PayRecord(rs));
         out.found = true;
         for (const char* c : {"TOLun", "TOMed", "TarifOrar", "SalLuna", "TarifOrarRef", "TOLunRef", "TOMedRef", "TOrarL285"})
             out.values.emplace_back(QLatin1String(c), rs->Fields()->Item(QLatin1String(c))->Value());
@@ -152,7 +152,8 @@ void frmC_Pontaj::StoreLoad(int32_t marca, const Tariffs& tariffs) {
 }
 
 void frmC_Pontaj::CalcUpd_zCon_Etot() {
-    const auto v = element([&] { return int32_t(myModSF::kZiConcEf(marcaNumber())); });
+    const auto v =
+        element([&] { return int32_t(myModSF::kZiConcEf(MonthParams::Current(), marcaNumber())); });
     if (!v) return;
     storeRow(QStringLiteral("Corvalt"), {{QStringLiteral("zCon_Etot"), *v}});
     setJ(QStringLiteral("zCon_Etot"), *v);
@@ -175,7 +176,7 @@ void frmC_Pontaj::CalcUpd_SalEfLuc() {
     const double t = Num(J(QStringLiteral("TarifOrar")));
     bool failed = false;
     auto pay = [&](int16_t hours) {
-        const double p = myModSF::kProdus0(hours, t).toDouble();
+        const double p = myModSF::kProdus0(MonthParams::Current(), hours, t).toDouble();
         if (myModSF::LastFailure()) failed = true;
         return modGenerals::Rot(Value(p), 0, Value(1.0));
     };
@@ -198,7 +199,7 @@ void frmC_Pontaj::CalcUpd_SalEfLuc() {
 
 void frmC_Pontaj::CalcUpd_TichMasa() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    myModSF::kTichMasa(rec, recExt, 0, 0);
+    myModSF::kTichMasa(MonthParams::Current(), rec, recExt, 0, 0);
     if (myModSF::LastFailure()) return;
     Columns c;
     for (const char* n : {"CuTichMasa", "ExcTichMasa", "NrTichMasa", "ValTichMasa"})
@@ -208,13 +209,16 @@ void frmC_Pontaj::CalcUpd_TichMasa() {
 
 void frmC_Pontaj::CalcUpd_LeiZLib() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    amountItem("LeiZLib", [&] { return Value(myModSF::kLeiZlib(rec, recExt, 0, 0)); });
+    amountItem("LeiZLib",
+               [&] { return Value(myModSF::kLeiZlib(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LeiOra() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    baseItem(false, nullptr, "LeiOra", "LeiCuOra", [&] { return myModSF::kBzCuOra(rec, recExt, 0, 0); },
-             [&] { return Value(myModSF::kLeiCuOra(rec, recExt, 0, 0)); });
+    baseItem(
+        false, nullptr, "LeiOra", "LeiCuOra",
+        [&] { return myModSF::kBzCuOra(MonthParams::Current(), rec, recExt, 0, 0); },
+        [&] { return Value(myModSF::kLeiCuOra(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LeiGarda() {
@@ -223,13 +227,13 @@ void frmC_Pontaj::CalcUpd_LeiGarda() {
     auto hours = [&](const char* col, int from) {
         return int16_t(n >= from ? std::trunc(Num(X(QLatin1String(col)))) : 0);
     };
-    const auto bz = element([&] { return myModSF::kBzGarda(rec, recExt); });
+    const auto bz = element([&] { return myModSF::kBzGarda(MonthParams::Current(), rec, recExt); });
     if (!bz) return;
     const auto v = element([&] {
-        return myModSF::kLeiGarda(hours("OreGarda", 1), hours("OreGarda2", 2), hours("OreGarda3", 3),
-                                  hours("OreGarda4", 4), int16_t(Num(J(QStringLiteral("Ore_normat")))),
-                                  corvalt::Currency::fromDouble(Num(J(QStringLiteral("Ore_zi")))), bz->toCurrency(), 0,
-                                  0);
+        return myModSF::kLeiGarda(
+            MonthParams::Current(), hours("OreGarda", 1), hours("OreGarda2", 2), hours("OreGarda3", 3),
+            hours("OreGarda4", 4), int16_t(Num(J(QStringLiteral("Ore_normat")))),
+            corvalt::Currency::fromDouble(Num(J(QStringLiteral("Ore_zi")))), bz->toCurrency(), 0, 0);
     });
     if (!v) return;
     setX(QStringLiteral("LeiGarda"), *v);
@@ -238,7 +242,8 @@ void frmC_Pontaj::CalcUpd_LeiGarda() {
 
 void frmC_Pontaj::CalcUpd_LeiNoapte() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    amountItem("LeiNoapte", [&] { return Value(myModSF::kLeiNoapte(rec, recExt, 0, 0)); });
+    amountItem("LeiNoapte",
+               [&] { return Value(myModSF::kLeiNoapte(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LeiSupli() {
@@ -248,7 +253,8 @@ void frmC_Pontaj::CalcUpd_LeiSupli() {
     } else {
         myModSF::PayRecord rec(rcsPontaj_);
         v = element([&] {
-            return myModSF::kLeiSupli(rec, float(Num(X(QStringLiteral("OreSup0")))), float(Num(X(QStringLiteral("OreSup1")))),
+            return myModSF::kLeiSupli(MonthParams::Current(), rec, float(Num(X(QStringLiteral("OreSup0")))),
+                                      float(Num(X(QStringLiteral("OreSup1")))),
                                       float(Num(X(QStringLiteral("OreSup2")))), 0, 0);
         });
     }
@@ -259,14 +265,18 @@ void frmC_Pontaj::CalcUpd_LeiSupli() {
 
 void frmC_Pontaj::CalcUpd_LZStudii() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    baseItem(true, nullptr, "LZStudii", "LeiStudii", [&] { return myModSF::kBzStudii(rec, recExt, 0, 0); },
-             [&] { return Value(myModSF::kLeiStudii(rec, recExt, 0, 0)); });
+    baseItem(
+        true, nullptr, "LZStudii", "LeiStudii",
+        [&] { return myModSF::kBzStudii(MonthParams::Current(), rec, recExt, 0, 0); },
+        [&] { return Value(myModSF::kLeiStudii(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LZEvFam() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    baseItem(false, nullptr, "LZEvFam", "LeiEvFam", [&] { return myModSF::kBzEvFam(rec, recExt, 0, 0); },
-             [&] { return Value(myModSF::kLeiEvFam(rec, recExt, 0, 0)); });
+    baseItem(
+        false, nullptr, "LZEvFam", "LeiEvFam",
+        [&] { return myModSF::kBzEvFam(MonthParams::Current(), rec, recExt, 0, 0); },
+        [&] { return Value(myModSF::kLeiEvFam(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
 // An item of one amount kept in the extension row.
@@ -306,35 +316,45 @@ void frmC_Pontaj::baseItem(bool joined, const char* days, const char* bz, const 
 
 void frmC_Pontaj::CalcUpd_LZ75() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    baseItem(true, "Zile75", "LZ75", "Lei_75", [&] { return myModSF::kBz75(rec, recExt, 0, 0); },
-            [&] { return Value(myModSF::kLei75(rec, recExt, 0, 0)); });
+    baseItem(
+        true, "Zile75", "LZ75", "Lei_75",
+        [&] { return myModSF::kBz75(MonthParams::Current(), rec, recExt, 0, 0); },
+        [&] { return Value(myModSF::kLei75(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 void frmC_Pontaj::CalcUpd_LZ75Plus() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    baseItem(true, "Zile75Plus", "LZ75Plus", "Lei_75Plus", [&] { return myModSF::kBz75Plus(rec, recExt, 0, 0); },
-            [&] { return Value(myModSF::kLei75Plus(rec, recExt, 0, 0)); });
+    baseItem(
+        true, "Zile75Plus", "LZ75Plus", "Lei_75Plus",
+        [&] { return myModSF::kBz75Plus(MonthParams::Current(), rec, recExt, 0, 0); },
+        [&] { return Value(myModSF::kLei75Plus(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 void frmC_Pontaj::CalcUpd_ZileTM() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    baseItem(true, "ZileTM", "LZTM", "LeiTM", [&] { return myModSF::kBzTM(rec, recExt, 0, 0); },
-            [&] { return Value(myModSF::kLeiTM(rec, recExt, 0, 0)); }, "tm");
+    baseItem(
+        true, "ZileTM", "LZTM", "LeiTM",
+        [&] { return myModSF::kBzTM(MonthParams::Current(), rec, recExt, 0, 0); },
+        [&] { return Value(myModSF::kLeiTM(MonthParams::Current(), rec, recExt, 0, 0)); }, "tm");
 }
 void frmC_Pontaj::CalcUpd_ZileIB() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    baseItem(true, "ZileIB", "LZIB", "LeiIB", [&] { return myModSF::kBzIB(rec, recExt, 0, 0); },
-            [&] { return Value(myModSF::kLeiIB(rec, recExt, 0, 0)); }, "ib");
+    baseItem(
+        true, "ZileIB", "LZIB", "LeiIB",
+        [&] { return myModSF::kBzIB(MonthParams::Current(), rec, recExt, 0, 0); },
+        [&] { return Value(myModSF::kLeiIB(MonthParams::Current(), rec, recExt, 0, 0)); }, "ib");
 }
 
 void frmC_Pontaj::CalcUpd_LZOblig() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    baseItem(false, nullptr, "LZOblig", "LeiOblig", [&] { return myModSF::kBzOblig(rec, recExt, 0, 0); },
-             [&] { return Value(myModSF::kLeiOblig(rec, recExt, 0, 0)); });
+    baseItem(
+        false, nullptr, "LZOblig", "LeiOblig",
+        [&] { return myModSF::kBzOblig(MonthParams::Current(), rec, recExt, 0, 0); },
+        [&] { return Value(myModSF::kLeiOblig(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
 void frmC_Pontaj::CalcUpd_LeiIntre() {
     if (on(GCf_CuPrGenIntre)) setX(QStringLiteral("PrIntre"), Value(Num(GCf_PrGenIntre)));
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const auto v = element([&] { return myModSF::kLeiIntre(rec, recExt, 0, 0); });
+    const auto v = element([&] { return myModSF::kLeiIntre(MonthParams::Current(), rec, recExt, 0, 0); });
     if (!v) return;
     setX(QStringLiteral("LeiIntre"), *v);
     storeRow(QStringLiteral("Extensii"), {{QStringLiteral("PrIntre"), X(QStringLiteral("PrIntre"))}, {QStringLiteral("LeiIntre"), *v}});
@@ -342,7 +362,8 @@ void frmC_Pontaj::CalcUpd_LeiIntre() {
 
 void frmC_Pontaj::CalcUpd_LeiSoTeh() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    amountItem("LeiSoTeh", [&] { return Value(myModSF::kLeiSoTeh(rec, recExt, 0, 0)); });
+    amountItem("LeiSoTeh",
+               [&] { return Value(myModSF::kLeiSoTeh(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
 // ---- the amounts shown while typing ----
@@ -359,7 +380,7 @@ double frmC_Pontaj::CleanBox(const QString& box) {
 void frmC_Pontaj::CalcOreNoapte() {
     CleanBox(QStringLiteral("DBtx_OreNoapte"));
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const double v = myModSF::kLeiNoapte(rec, recExt, -1, -1).toDouble();
+    const double v = myModSF::kLeiNoapte(MonthParams::Current(), rec, recExt, -1, -1).toDouble();
     setText(QStringLiteral("DBtx_LeiNoapte"), literal(Value(modGenerals::Rot(Value(v), 0, Value(1.0)))));
 }
 
@@ -367,12 +388,16 @@ void frmC_Pontaj::CalcSalEfLuc() {
     const bool days = int(Num(GCf_ModCReal)) == 99 && Num(J(QStringLiteral("Retea"))) == 0;
     const double h = days ? Num(J(QStringLiteral("Ore_Zi"))) * val(QStringLiteral("DBtx_ZileEfLuc")) : val(QStringLiteral("DBtx_OreEfLuc"));
     setText(QStringLiteral("DBtx_SalEfLuc"),
-            literal(Value(myModSF::kProdus0(wholeEven(h), Num(J(QStringLiteral("TarifOrar")))).toDouble())));
+            literal(Value(
+                myModSF::kProdus0(MonthParams::Current(), wholeEven(h), Num(J(QStringLiteral("TarifOrar"))))
+                    .toDouble())));
 }
 
 void frmC_Pontaj::CalcLeiReal() {
     const double r = Num(J(QStringLiteral("TarifOrar")));
-    auto product = [](double a, double b) { return myModSF::kProdus(Value(a), Value(b), Value(int32_t(0))).toDouble(); };
+    auto product = [](double a, double b) {
+        return myModSF::kProdus(MonthParams::Current(), Value(a), Value(b), Value(int32_t(0))).toDouble();
+    };
     const int edition = int(Num(GCf_ModCReal));
     if (on(GCf_CuAcoReg)) {
         if (edition != 200) setText(QStringLiteral("DBtx_LeiAcord"), literal(Value(product(val(QStringLiteral("DBtx_OreAcord")), r))));
@@ -418,20 +443,24 @@ void frmC_Pontaj::CalcLeiCon() {
 }
 void frmC_Pontaj::CalcLeiEvFam() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(QStringLiteral("DBtx_LeiEvFam"), literal(Value(myModSF::kLeiEvFam(rec, recExt, -1, -1))));
+    setText(QStringLiteral("DBtx_LeiEvFam"),
+            literal(Value(myModSF::kLeiEvFam(MonthParams::Current(), rec, recExt, -1, -1))));
 }
 void frmC_Pontaj::CalcLeiOblig() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(QStringLiteral("DBtx_LeiOblig"), literal(Value(myModSF::kLeiOblig(rec, recExt, -1, -1))));
+    setText(QStringLiteral("DBtx_LeiOblig"),
+            literal(Value(myModSF::kLeiOblig(MonthParams::Current(), rec, recExt, -1, -1))));
 }
 void frmC_Pontaj::CalcLeiIntre() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
     setText(QStringLiteral("DBtx_LeiIntre"),
-            literal(Value(modGenerals::Rot(Value(myModSF::kLeiIntre(rec, recExt, -1, -1)), 0, Value(1.0)))));
+            literal(Value(modGenerals::Rot(
+                Value(myModSF::kLeiIntre(MonthParams::Current(), rec, recExt, -1, -1)), 0, Value(1.0)))));
 }
 void frmC_Pontaj::CalcLeiStudii() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(QStringLiteral("DBtx_LeiStudii"), literal(Value(myModSF::kLeiStudii(rec, recExt, -1, -1))));
+    setText(QStringLiteral("DBtx_LeiStudii"),
+            literal(Value(myModSF::kLeiStudii(MonthParams::Current(), rec, recExt, -1, -1))));
 }
 
 }  // namespace timemonthly

@@ -658,7 +658,7 @@ void frmC_Pontaj::CalcOrePont() {
     modApp::WriteExecLog(QStringLiteral("CalcOrePont 1"));
     if (rcsPontaj_ && !rcsPontaj_->Eof()) {
         myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-        const int16_t ore = myModSF::kOrePont(rec, rec, recExt, -1, -1);
+        const int16_t ore = myModSF::kOrePont(MonthParams::Current(), rec, rec, recExt, -1, -1);
         setText(QStringLiteral("DBtx_OrePont(0)"), QString::number(ore));
         setText(QStringLiteral("DBtx_ZiPont(0)"), numText(DaysOfHours(ore, Num(J(QStringLiteral("Ore_Zi"))))));
     }
@@ -714,9 +714,9 @@ void frmC_Pontaj::CalcSpPon() {
     RefreshRcs();
     Host().logDebug(QStringLiteral("CalcSpPon --- 1"));
     myModSF::PayRecord rec(rcsPontaj_);
-    myModSF::kSumSpor(rec, 0, 0);
+    myModSF::kSumSpor(MonthParams::Current(), rec, 0, 0);
     Host().logDebug(QStringLiteral("CalcSpPon --- 2"));
-    myModSF::kLeiSpor(rec, 0, 0);
+    myModSF::kLeiSpor(MonthParams::Current(), rec, 0, 0);
     Host().logDebug(QStringLiteral("CalcSpPon --- 3"));
     for (size_t j = 0; j < slotsPr_.size(); ++j)
         setText(el("DBtx_LeiSpPr", int(j)), J(QStringLiteral("lei_sp%1").arg(slotsPr_[j])).toText());

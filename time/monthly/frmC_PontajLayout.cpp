@@ -914,7 +914,7 @@ void frmC_Pontaj::onExcTichMasa() {
     if (!ck_ExcTichMasa->isChecked()) {
         if (GCf_RotTicMasa == 4 || !rcsPontaj_ || rcsPontaj_->Eof()) return;
         myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-        myModSF::kTichMasa(rec, recExt, -1, 0);
+        myModSF::kTichMasa(MonthParams::Current(), rec, recExt, -1, 0);
         enable(QStringLiteral("DBtx_NrTichMasa"), false);
     } else if (mode_ == 2) {
         enable(QStringLiteral("DBtx_NrTichMasa"), true);

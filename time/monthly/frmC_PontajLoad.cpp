@@ -309,7 +309,7 @@ void frmC_Pontaj::RefreshValues(int a) {
     const double oreZi = Num(J(QStringLiteral("Ore_Zi")));
     {
         myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-        const int16_t ore = myModSF::kOrePont(rec, rec, recExt, 0, 0);
+        const int16_t ore = myModSF::kOrePont(MonthParams::Current(), rec, rec, recExt, 0, 0);
         setText(QStringLiteral("DBtx_OrePont(0)"), QString::number(ore));
         setText(QStringLiteral("DBtx_ZiPont(0)"), numText(DaysOfHours(ore, oreZi)));
     }

@@ -239,13 +239,14 @@ myModSF::SumeFB ClcSumeFB(FoaieBoala& fb) {
     myModSF::SumeFB s;
     if (GCf_CuDetFB <= 0) {
         const int16_t pr = ProcentFB(RandPlataFB(fb));
-        s = myModSF::kSumeFB(fb.CodBoala, pr, 0, fb.BazaZil, Currency(), fb.ZBU, fb.ZBUMaj, fb.ZBA, fb.ZBAMaj,
-                             fb.ProcMaj, fb.LBU_diferente, fb.LBA_diferente);
+        s = myModSF::kSumeFB(MonthParams::Current(), fb.CodBoala, pr, 0, fb.BazaZil, Currency(), fb.ZBU,
+                             fb.ZBUMaj, fb.ZBA, fb.ZBAMaj, fb.ProcMaj, fb.LBU_diferente, fb.LBA_diferente);
     } else {
         ClcBazaZil(fb);
         ClcSumaZil(fb);
-        s = myModSF::kSumeFB(fb.CodBoala, fb.PrClcFB, fb.AccBzZClc, fb.BazaZil, fb.BzZClc, fb.ZBU, fb.ZBUMaj,
-                             fb.ZBA, fb.ZBAMaj, fb.ProcMaj, fb.LBU_diferente, fb.LBA_diferente);
+        s = myModSF::kSumeFB(MonthParams::Current(), fb.CodBoala, fb.PrClcFB, fb.AccBzZClc, fb.BazaZil,
+                             fb.BzZClc, fb.ZBU, fb.ZBUMaj, fb.ZBA, fb.ZBAMaj, fb.ProcMaj, fb.LBU_diferente,
+                             fb.LBA_diferente);
     }
     fb.LBU = s.LBU;
     fb.LBA = s.LBA;

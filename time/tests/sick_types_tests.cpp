@@ -142,8 +142,9 @@ TEST_F(SickTypesTest, CertificateAmounts) {
         GCf_CuDetFB = c.level;
         GCf_iCop2DTM = c.iCop2DTM;
         GCf_RotFB = cur(c.rotFB);
-        const myModSF::SumeFB s = myModSF::kSumeFB(c.tip, c.pr, c.acc, cur(c.baza), cur(c.bzZClc), c.zbu, c.zbuMaj,
-                                                   c.zba, c.zbaMaj, c.procMaj, cur(c.difU), cur(c.difA));
+        const myModSF::SumeFB s =
+            myModSF::kSumeFB(MonthParams::Current(), c.tip, c.pr, c.acc, cur(c.baza), cur(c.bzZClc), c.zbu,
+                             c.zbuMaj, c.zba, c.zbaMaj, c.procMaj, cur(c.difU), cur(c.difA));
         EXPECT_EQ(s.LBU, cur(c.lbu)) << c.what;
         EXPECT_EQ(s.LBUMaj, cur(c.lbuMaj)) << c.what;
         EXPECT_EQ(s.LBA, cur(c.lba)) << c.what;

@@ -135,7 +135,7 @@ protected:
 // deduction of 2023 falling with the gross, 10 % of the rest, the work-insurance base.
 TEST_F(GoldenMonthTest, TheRunStoresTheDerivedMonth) {
     QStringList gaps;
-    for (const myModSF::MonthGap& g : myModSF::MonthGaps()) gaps << g.text;
+    for (const myModSF::MonthGap& g : myModSF::MonthGaps(MonthParams::Current())) gaps << g.text;
     EXPECT_TRUE(gaps.isEmpty()) << gaps.join(QLatin1Char('\n')).toStdString();
     const auto failures = runMonth();
     for (const payrun::RunFailure& f : failures) ADD_FAILURE() << f.marca << " " << f.step.toStdString() << " " << f.text.toStdString();

@@ -213,8 +213,8 @@ TEST_F(CentBlocksTest, UnemploymentDeclarationByPeriodAndItsDeductions) {
 TEST_F(CentBlocksTest, FundAndChamberContributionsOfAFractionShowOne) {
     GCf_BzPSPlaf = Value(0.0);  // the base without the insured's ceiling
     exec(QStringLiteral("UPDATE pCorvalt SET Brut=CastigBrut"));
-    const double fp = modBzClcUnit::Get_AjutorFP(QString(), QString()).toDouble();
-    const double fs = modBzClcUnit::Get_FSBrutBaza(QString(), QString()).toDouble();
+    const double fp = modBzClcUnit::Get_AjutorFP(MonthParams::Current(), QString(), QString()).toDouble();
+    const double fs = modBzClcUnit::Get_FSBrutBaza(MonthParams::Current(), QString(), QString()).toDouble();
     ASSERT_GT(fp, 0);
     ASSERT_GT(fs, 0);
     for (const auto& [x, shown] : std::vector<std::pair<double, QString>>{{0.4, "1"}, {0.0, "0"}, {2.5, "3"}}) {

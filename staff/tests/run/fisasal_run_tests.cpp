@@ -43,11 +43,11 @@ protected:
     // The net-pay stand-ins; `failAt` names the one that raises.
     void netPay(const QString& failAt = QString()) {
         myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
-        net.CalcDeRetinut = [this, failAt](int32_t marca) {
+        net.CalcDeRetinut = [this, failAt](const MonthParams&, int32_t marca) {
             calls << QStringLiteral("CalcDeRetinut %1").arg(marca);
             return Currency::fromDouble(100);
         };
-        net.CalcRetineri = [this, failAt](int32_t marca, Currency amount) {
+        net.CalcRetineri = [this, failAt](const MonthParams&, int32_t marca, Currency amount) {
             calls << QStringLiteral("CalcRetineri %1").arg(marca);
             available = amount.toDouble();
             // The rate paid on a debt is written with the month.
@@ -56,7 +56,7 @@ protected:
                 throw corvalt::Error(13, QStringLiteral("CalcRetineri"), QStringLiteral("Type mismatch"));
             return Currency::fromDouble(80);
         };
-        net.CalcRestPl = [this, failAt](const myModSF::PayRecord& rec) {
+        net.CalcRestPl = [this, failAt](const MonthParams&, const myModSF::PayRecord& rec) {
             calls << QStringLiteral("CalcRestPl");
             if (failAt == QLatin1String("CalcRestPl"))
                 throw corvalt::Error(11, QStringLiteral("CalcRestPl"), QStringLiteral("Division by zero"));
