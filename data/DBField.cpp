@@ -112,6 +112,19 @@ corvalt::Value DBField::OrigValue() const {
 }
 
 void DBField::setValue(const corvalt::Value& v) {
+    // The common write of a computation: a number into a column that keeps it as it
+    // is (a double or numeric column), or an amount into an amount column. It stores
+    // what the conversions below would, without making the value again.
+    if (recordset_ && ((v.isNumeric() && (dataType_ == adDouble || dataType_ == adNumeric)) ||
+                       (v.type() == corvalt::Value::Type::Currency &&
+                        (dataType_ == adCurrency || dataType_ == adDecimal || dataType_ == adVarNumeric)))) {
+        try {
+            recordset_->SetFieldValue(index_, v);
+        } catch (const std::exception&) {
+            raiseInvalidValue();
+        }
+        return;
+    }
     if (v.isNull()) {
         if (!recordset_) RaiseDBError(4004, QStringLiteral("DBRecordset::MatrixValue"));
         if (recordset_->currentCellIsNull(index_)) return;

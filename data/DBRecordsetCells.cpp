@@ -60,7 +60,8 @@ void DBRecordsetCells::store(Cell& c, const Value& v) {
         c.type = uint8_t(t);
         return;
     }
-    release(c);
+    // Only a text or an object has a slot to give back.
+    if (c.type == uint8_t(Type::String) || c.type == uint8_t(Type::Object)) release(c);
     switch (t) {
     case Type::Integer: c.u.i16 = v.toInt16(); break;
     case Type::Long: c.u.i32 = v.toInt32(); break;
