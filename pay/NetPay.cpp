@@ -185,10 +185,12 @@ Counts supplementaryCounts(const MonthParams& p, int32_t marca) {
     c.children =
         single(childSql, {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca)}, "nCount", none)
             .toInt16();
-    // An employee without a birth date has no age: Null, which a count cannot hold.
-    c.age = single(ageSql, {Value(CCod_Unit), Value(marca)}, "nCount",
-                   EmployeeValue(age, QStringLiteral("pPerson"), QStringLiteral("Cod_Unit=?"), {Value(CCod_Unit)}, marca))
-                .toInt16();
+    // A birth date never given (a row written by an import or by hand) counts as the
+    // personal data window's "no birth date", 1900/01/01: the age in months from then.
+    const Value months = single(ageSql, {Value(CCod_Unit), Value(marca)}, "nCount",
+                                EmployeeValue(age, QStringLiteral("pPerson"), QStringLiteral("Cod_Unit=?"),
+                                              {Value(CCod_Unit)}, marca));
+    c.age = months.isNull() || months.isEmpty() ? int16_t((p.A_s - 1900) * 12 + p.L_s - 1) : months.toInt16();
     if (modApp::IsTraceOn())
         modApp::WriteExecLog(QStringLiteral("kcalcdisp DedPersSupli 4: iNrCopii = ") +
                              QString::number(c.children) + QStringLiteral("; iVarsta = ") +

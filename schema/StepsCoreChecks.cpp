@@ -26,6 +26,7 @@
 #include "schema/CodesAsText.h"
 #include "schema/Schema.h"
 #include "schema/Tables.h"
+#include "schema/TextWidth.h"
 
 namespace corvalt::schema {
 
@@ -138,13 +139,27 @@ private:
 // The month counts of sick-leave pay, in months and parts of a month.
 const char* const kMonthCounts[] = {"NrLuniBoOb", "NrLuniBoSp", "NrLuniBoIc", "NrLuniBoRm"};
 
-QString postgresType(stravon::DBConnection& conn, const QString& table, const QString& column) {
+// One attribute of a column in PostgreSQL's catalogue ("data_type"); Null when the
+// column is missing.
+corvalt::Value postgresColumn(stravon::DBConnection& conn, const QString& table, const QString& column,
+                              const char* attribute) {
     const auto found =
-        rows(conn, QStringLiteral("SELECT data_type FROM information_schema.columns"
+        rows(conn, QStringLiteral("SELECT %3 FROM information_schema.columns"
                                   " WHERE table_schema = current_schema() AND lower(table_name) = "
                                   "lower(%1) AND lower(column_name) = lower(%2)")
-                       .arg(SqlText(table), SqlText(column)));
-    return found.empty() ? QString() : found.front()[0].toText();
+                       .arg(SqlText(table), SqlText(column), QLatin1String(attribute)));
+    return found.empty() ? corvalt::Value() : found.front()[0];
+}
+
+QString postgresType(stravon::DBConnection& conn, const QString& table, const QString& column) {
+    const corvalt::Value type = postgresColumn(conn, table, column, "data_type");
+    return type.isNull() ? QString() : type.toText();
+}
+
+// The width of a text column on PostgreSQL; 0 when the column is missing or has none.
+int postgresWidth(stravon::DBConnection& conn, const QString& table, const QString& column) {
+    const corvalt::Value width = postgresColumn(conn, table, column, "character_maximum_length");
+    return width.isNull() ? 0 : width.toInt32();
 }
 
 // In SQLite's definition of the table, each column's declared type matching `from`
@@ -322,6 +337,51 @@ const StepRegistration dailyBases{"core-daybases", 1, "Bazele zilnice ale elemen
                                   decimalDailyBases};
 
 }  // namespace
+
+void WidenText(StepContext& step, const Table& table, const std::vector<Column>& columns) {
+    stravon::DBConnection& conn = step.connection();
+    for (const QString& name : {table.name, table.archiveName}) {
+        if (name.isEmpty()) continue;
+        if (step.kind() == EngineKind::PostgreSQL) {
+            for (const Column& c : columns) {
+                const int width = postgresWidth(conn, name, c.name);
+                if (width == 0 || width >= c.size) continue;
+                step.setObject(name + QLatin1Char('.') + c.name);
+                step.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3")
+                                 .arg(name, c.name, TypeSql(step.kind(), c)));
+            }
+            continue;
+        }
+        std::vector<Column> narrower;
+        for (const SqliteColumn& sc : sqliteColumns(conn, name)) {
+            const Column now = modelColumn(sc);
+            for (const Column& c : columns)
+                if (sc.name.compare(c.name, Qt::CaseInsensitive) == 0 && now.type == ColumnType::Text &&
+                    now.size < c.size)
+                    narrower.push_back(c);
+        }
+        if (narrower.empty()) continue;
+        // The declared type with its collation, and the length check, take the new width.
+        QString definition = definitionOf(conn, name);
+        for (const Column& c : narrower) {
+            const QRegularExpression declared(
+                QStringLiteral("(\\b") + c.name +
+                    QStringLiteral("\\s+)VARCHAR\\s*\\(\\s*\\d+\\s*\\)(?:\\s+COLLATE\\s+\\w+)?"),
+                QRegularExpression::CaseInsensitiveOption);
+            definition.replace(declared, QStringLiteral("\\1") + TypeSql(EngineKind::SQLite, c));
+            const QRegularExpression checked(QStringLiteral("CONSTRAINT\\s+") + CheckName(c) +
+                                                 QStringLiteral("\\s+CHECK\\s*\\(\\s*length\\(rtrim\\(") + c.name +
+                                                 QStringLiteral(",\\s*' '\\)\\)\\s*<=\\s*\\d+\\s*\\)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+            definition.replace(checked, CheckSql(EngineKind::SQLite, c));
+        }
+        DefinitionWriter writer(step);
+        writer.write(name, definition);
+        writer.finish();
+        // A column that had no check gets the one of its new width.
+        addChecks(step, {name});
+    }
+}
 
 void CodesAsText(StepContext& step, const Table& table, const std::vector<Column>& columns) {
     stravon::DBConnection& conn = step.connection();

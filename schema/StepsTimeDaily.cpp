@@ -5,6 +5,10 @@
 // (both owned here: a text cell a day, empty by default, the lock Lkd and the author
 // Oper; the day, its type and its notes), and, ensured because the marking of a row
 // reads them, the columns of the suspended contracts pContracteSuspendate (staff-sat's).
+//
+// Step time-daily.2: the remark of a calendar day (Obs) is 255 characters wide, as
+// the month closing declares it, on both engines: the first step made it 100 wide
+// where it created the calendar, the month closing 255 where it came first.
 #include "schema/StepsTimeDaily.h"
 
 #include <QDate>
@@ -19,6 +23,7 @@
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 #include "schema/Schema.h"
+#include "schema/TextWidth.h"
 
 namespace corvalt::schema::daily {
 
@@ -83,7 +88,15 @@ void apply(StepContext& step) {
     for (const Column& c : suspensionColumns()) step.ensureColumn(named("pContracteSuspendate", true), c);
 }
 
+// The remark's width of the month calendar (step 2); the first step's stays as released.
+void remarkWidth(StepContext& step) {
+    WidenText(step, MonthlyTable(QStringLiteral("pCaLun"), {Int(QStringLiteral("Ziua"))}),
+              {Text(QStringLiteral("Obs"), 255)});
+}
+
 const StepRegistration timeDaily{"time-daily", 1, "Pontajul zilnic pe zile", apply, spellings};
+const StepRegistration timeDailyRemark{"time-daily", 2, "Observatiile calendarului lunar pe 255 de caractere",
+                                       remarkWidth};
 
 Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
     return rs->Fields()->Item(name)->Value();

@@ -662,9 +662,13 @@ void wfForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Hidden by the program (not minimised by the clerk), its keys leave the bar.
     if (!event->spontaneous() && !closed_) {
-        wfZorvexInterface::HideHotKeys(true);
-        keysOfActiveWindow();
+        KeysOfActiveWindow();
     }
+}
+
+void wfForm::KeysOfActiveWindow() {
+    wfZorvexInterface::HideHotKeys(true);
+    keysOfActiveWindow();
 }
 
 void wfForm::closeEvent(QCloseEvent* event) {
@@ -681,8 +685,7 @@ void wfForm::closeEvent(QCloseEvent* event) {
     // none of its watchers.
     endApplicationWatch(this);
     actions_->DisableEvents = true;
-    wfZorvexInterface::HideHotKeys(true);
-    keysOfActiveWindow();
+    KeysOfActiveWindow();
     wfZorvexInterface::SetItemState(aCod_, 2);
     actions_->Clear();
     unhook();

@@ -77,6 +77,9 @@ public:
 
     // The one help topic every window passes to the host.
     static QString HelpTopic() { return QStringLiteral("xx.htm"); }
+    // The key bar loses every key and shows those of the active window, once the
+    // activation has moved on: after a window or a box has gone from the screen.
+    static void KeysOfActiveWindow();
 
 signals:
     // The window has accepted to close.

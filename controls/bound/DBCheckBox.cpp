@@ -51,7 +51,18 @@ QString DBCheckBox::Caption() const {
 
 void DBCheckBox::setCaption(const QString& v) {
     Check1_->setText(v);
+    updateGeometry();
     notifyChanged(QStringLiteral("Caption"));
+}
+
+// As wide as the box and its whole caption; the height stays the layout's to give, as
+// it was before the caption's width was known to it.
+QSize DBCheckBox::sizeHint() const {
+    return QSize(Check1_->sizeHint().width(), BoundControl::sizeHint().height());
+}
+
+QSize DBCheckBox::minimumSizeHint() const {
+    return QSize(Check1_->minimumSizeHint().width(), BoundControl::minimumSizeHint().height());
 }
 
 int16_t DBCheckBox::Alignment() const {
@@ -89,6 +100,7 @@ void DBCheckBox::setEnabled(bool v) {
 void DBCheckBox::setFont(const std::optional<QFont>& f) {
     userFont_ = f;
     Check1_->setFont(f ? *f : QFont());
+    updateGeometry();
 }
 
 int16_t DBCheckBox::Value() const {
@@ -132,6 +144,7 @@ void DBCheckBox::ShowFieldValue() {
 
 void DBCheckBox::showNoSource() {
     Check1_->setText(QString());
+    updateGeometry();
 }
 
 void DBCheckBox::writeBack() {
@@ -183,6 +196,7 @@ void DBCheckBox::layoutControl() {
 
 void DBCheckBox::InitProperties(const QString& containerName) {
     Check1_->setText(containerName);
+    updateGeometry();
     setFont(std::nullopt);
     if (parentWidget()) setWidgetBackColor(Check1_, widgetBackColor(parentWidget()));
 }
@@ -195,6 +209,7 @@ void DBCheckBox::ReadProperties(const PropertyBag& bag) {
         Check1_, OleColor(bag.ReadProperty("ForeColor", corvalt::Value(int32_t(ole::ButtonText))).toInt32()));
     setEnabled(bag.ReadProperty("Enabled", corvalt::Value(true)).toBool());
     Check1_->setText(bag.ReadProperty("Caption", corvalt::Value("DBCheckBox")).toText());
+    updateGeometry();
     setAlignment(bag.ReadProperty("Alignment", corvalt::Value(Alignment())).toInt16());
     Check1_->setCheckState(qtState(bag.ReadProperty("Value", corvalt::Value(int16_t(0))).toInt16()));
     setFont(fontOf(bag.ReadProperty("Font")));

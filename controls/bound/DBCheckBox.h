@@ -50,6 +50,10 @@ public:
 
     QCheckBox* innerBox() const { return Check1_; }
 
+    // The width of the check box and its whole caption, which a layout then gives it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void InitProperties(const QString& containerName) override;
     void ReadProperties(const corvalt::widgets::PropertyBag& bag) override;
     void WriteProperties(corvalt::widgets::PropertyBag& bag) const override;

@@ -23,6 +23,9 @@ protected:
         PayTest::SetUp();
         GCf_Vacant = corvalt::Value(int32_t(9000));
         GCf_ModCReal = corvalt::Value(int16_t(0));
+        // The run's deduction routines are the program's, registered when its library
+        // loaded: the suites run without them, and give them back at the end.
+        programDeductionSteps_ = myModSF::DeductionSteps();
         myModSF::DeductionSteps() = myModSF::RunDeductionSteps();
         for (corvalt::Value* v : switches()) *v = corvalt::Value(int16_t(0));
         GCf_CuZile75 = GCf_CuTM = GCf_CuIB = GCf_CuOreReduse = 0;
@@ -41,7 +44,7 @@ protected:
                 &GCf_CuAlteFond, &GCf_CuAlteImpo, &GCf_BzInvo};
     }
     void TearDown() override {
-        myModSF::DeductionSteps() = myModSF::RunDeductionSteps();
+        myModSF::DeductionSteps() = programDeductionSteps_;
         PayTest::TearDown();
     }
 
@@ -119,6 +122,9 @@ protected:
                                   .arg(in.isEmpty() ? QStringLiteral("-1") : in.join(QLatin1Char(',')));
         exec(QStringLiteral("DELETE FROM pConcStat") + where);
     }
+
+private:
+    myModSF::RunDeductionSteps programDeductionSteps_;
 };
 
 // A rule plug-in standing in for the unit's: records each call with the employee and

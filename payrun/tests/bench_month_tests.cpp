@@ -3,6 +3,7 @@
 // month tables' statistics again, a run over results already stored does not.
 #include "data/ExecutionSeam.h"
 #include "payrun/testing/BenchMonth.h"
+#include "payrun/tests/NewUnitSupport.h"
 #include "payrun/tests/RunTestSupport.h"
 
 namespace {
@@ -81,6 +82,43 @@ TEST_F(BenchMonthTest, OnlyTheMonthsFirstStoreGathersItsStatisticsAgain) {
     EXPECT_EQ(passes[0].analyses, 1);
     EXPECT_EQ(passes[1].firstStores, 3);
     EXPECT_EQ(passes[1].analyses, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A new unit made in the same process after a test that ran the benchmark month
+// starts as it would in a process of its own: the run's routines and the unit's and
+// the month's configuration are its own, whatever the test before left. Its
+// minimum-wage employee of December 2026 (gross 4325, CAS 1031, CASS 413, tax 182,
+// as newunit_untaxed_tests.cpp works them) takes home 4325 - 1031 - 413 - 182 = 2699,
+// all of it the rest to pay (he has no bank card).
+TEST_F(BenchMonthTest, ANewUnitAfterTheBenchMonthStartsWithItsOwnValues) {
+    payrun::testing::FillBenchMonth(*DBConn, {20, 1000});
+    payrun::testing::ApplyBenchConfiguration();
+    {
+        payrun::PayRun run;
+        ASSERT_EQ(run.Run(), payrun::RunEnd::Finished);
+    }
+    // The test ends as every test of the suite does; the next one makes a new unit.
+    TearDown();
+    payruntest::MakeNewUnitWithMinimumWage(1, 2026, 12, 1);
+    if (!HasFatalFailure()) {
+        payrun::PayRun run;
+        run.Run();
+        for (const payrun::RunFailure& f : run.Failures())
+            ADD_FAILURE() << "the run failed at " << f.step.toStdString() << ": " << f.text.toStdString();
+        const QString row = QStringLiteral(" FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2026 AND Luna=12 AND Marca=1");
+        EXPECT_DOUBLE_EQ(payruntest::NumberOf(QStringLiteral("SELECT CiCAS") + row), 1031);
+        EXPECT_DOUBLE_EQ(payruntest::NumberOf(QStringLiteral("SELECT CiAsS") + row), 413);
+        EXPECT_DOUBLE_EQ(payruntest::NumberOf(QStringLiteral("SELECT ImpozitLC") + row), 182);
+        EXPECT_DOUBLE_EQ(payruntest::NumberOf(QStringLiteral("SELECT Disponibil") + row), 2699);
+        EXPECT_DOUBLE_EQ(payruntest::NumberOf(QStringLiteral("SELECT RestPlata") + row), 2699);
+    }
+    // The suite's own state again, for the end of the test.
+    DBConn.reset();
+    SetUp();
 }
 
 }  // namespace

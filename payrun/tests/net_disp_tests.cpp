@@ -190,11 +190,19 @@ TEST_F(NetTest, TheSupplementaryDeductionQueriesTheLastDayOfTheMonth) {
 
 // The age of the employee and of his children in months, as SQL Server's datediff
 // counts them, on the last day of May 2024, on the engine of the run.
+//
+// A birth date the personal data never got (a row written by an import, or by hand):
+// the personal data window stores "no birth date" as 1900/01/01, and a missing one
+// counts the same, as the age of one born then: (2024 - 1900) * 12 + (5 - 1) = 1492
+// months, above 12 * 26 = 312, so no part by age (15 % of 3700 = 555 goes only to
+// the young). The children's part stays, 100 each; a child without a birth date
+// cannot be shown to be 18 or less, and does not count (the test on his age is not
+// true for a missing date, on either engine).
 TEST_F(NetTest, AgeAndChildCountsAtTheirBoundaries) {
     struct Case {
         const char* name;
-        const char* born;
-        const char* child;  // none when empty
+        const char* born;   // "NULL" for none
+        const char* child;  // none when empty; "NULL" for one without a birth date
         int children, months;
         double dedPersSupli;
     };
@@ -205,15 +213,29 @@ TEST_F(NetTest, AgeAndChildCountsAtTheirBoundaries) {
         {"a child of 216 months", "1990-01-01", "2006-05-31", 1, 412, 100},
         {"a child of 217 months", "1990-01-01", "2006-04-30", 0, 412, 0},
         {"young, with a child", "1998-05-15", "2006-05-01", 1, 312, 655},
+        {"no birth date, no child", "NULL", "", 0, 1492, 0},
+        {"no birth date, a child of 10", "NULL", "2014-01-01", 1, 1492, 100},
+        {"born 1900/01/01, as the window stores none", "1900-01-01", "", 0, 1492, 0},
+        {"young, with a child without a birth date", "1998-05-31", "NULL", 0, 312, 555},
     };
+    const auto isNull = [](const char* text) { return QLatin1String(text) == QLatin1String("NULL"); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         GCf_2023 = 1;
         GCf_Deduceri = taxtest::Deductions({{0, 20}, {1, 25}});
-        born(QLatin1String(c.born));
-        if (*c.child) dependant(QLatin1String(c.child), 1, 1);
+        if (isNull(c.born))
+            exec(QStringLiteral("UPDATE pPerson SET DataNast=NULL WHERE Cod_Unit=1 AND Marca=%1")
+                     .arg(corvalt::fixture::kMarcaPopescu));
+        else
+            born(QLatin1String(c.born));
+        if (isNull(c.child))
+            exec(QStringLiteral("INSERT INTO pPersIn (Cod_Unit,Anul,Luna,Marca,InFisFis,PtDedPersSupli,"
+                                "DataNastere_PersIn) VALUES (1,2024,5,%1,1,1,NULL)")
+                     .arg(corvalt::fixture::kMarcaPopescu));
+        else if (*c.child)
+            dependant(QLatin1String(c.child), 1, 1);
         dependant(QStringLiteral("2010-01-01"), 1, 0);  // a dependant not marked for it
         put(QStringLiteral("CastigBrut=4000, CuDeduceri=1"));
         const myModSF::PayRecord r = disp();

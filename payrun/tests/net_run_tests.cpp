@@ -246,6 +246,27 @@ TEST_F(NetRunTest, AMonthWithoutTaxBandsSaysSoForEachEmployee) {
     EXPECT_DOUBLE_EQ(column("VenitBC"), 2950);
 }
 
+// An employee without a birth date in a month of the supplementary deduction: the run
+// computes him (and the others) as it computes one the window saved with no birth
+// date (1900/01/01): the same stored rows, and no part of the deduction by age.
+TEST_F(NetRunTest, AnEmployeeWithoutABirthDateIsComputedAsOneBornIn1900) {
+    GCf_2023 = 1;
+    prepare(false);
+    exec(QStringLiteral("UPDATE pPerson SET DataNast=NULL WHERE Cod_Unit=1 AND Marca=1"));
+    EXPECT_EQ(runOnce().toStdString(), "");
+    EXPECT_DOUBLE_EQ(column("DedPersSupli"), 0);
+    EXPECT_GT(column("RestPlata"), 0);
+    const QString missing = content(1).join(QLatin1Char('\n'));
+
+    TearDown();
+    SetUp();
+    GCf_2023 = 1;
+    prepare(false);
+    born(QStringLiteral("1900-01-01"));
+    EXPECT_EQ(runOnce().toStdString(), "");
+    EXPECT_EQ(content(1).join(QLatin1Char('\n')).toStdString(), missing.toStdString());
+}
+
 // SQL Server's datediff(month, a, b): the month boundaries crossed, whatever the days.
 TEST_F(NetRunTest, TheMonthsBetweenCountOfTheDialect) {
     struct Case {

@@ -4,16 +4,9 @@
 // (from the unit's own calendar), the employee and his hours are typed.
 #include <QApplication>
 
-#include "data/DBField.h"
-#include "data/DBFields.h"
-#include "data/DBRecordset.h"
-#include "data/Dialect.h"
 #include "payrun/PayRun.h"
 #include "payrun/tests/NewUnitSupport.h"
-#include "setup/UnitData.h"
-#include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
-#include "staff/ModSQLs.h"
 
 namespace {
 
@@ -27,47 +20,8 @@ protected:
         DBConn.reset();
         HostTest::TearDown();
     }
-    static Value scalar(const QString& sql) {
-        auto rs = DBConn->Execute(sql);
-        return rs && !rs->Eof() ? rs->Fields()->Item(0)->Value() : Value();
-    }
-    static double number(const QString& sql) {
-        const Value v = scalar(sql);
-        return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
-    }
-    // The unit made for the month, its employee at the minimum wage for the whole month.
-    static void newUnit(int year, int month) {
-        payruntest::MakeNewUnit(kUnit, year, month, QStringLiteral("Salar Minim SRL"));
-        if (HasFatalFailure()) return;
-        const QString where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(kUnit).arg(year).arg(month);
-        const int days = int(number(QStringLiteral("SELECT COUNT(*) FROM pCaLun") + where + QStringLiteral(" AND TipZ=1")));
-        ASSERT_GT(days, 15);
-        DBConn->Execute(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=%1, NMZL=%1").arg(days) + where);
-        DBConn->Execute(QStringLiteral("INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (%1, %2, %3, "
-                                       "1, 'Atelier')")
-                            .arg(kUnit)
-                            .arg(year)
-                            .arg(month));
-        DBConn->Execute(QStringLiteral("INSERT INTO pFunctii (Cod_Unit, Anul, Luna, Cod_Func, Den_Func) VALUES (%1, %2, %3, "
-                                       "1, 'LACATUS')")
-                            .arg(kUnit)
-                            .arg(year)
-                            .arg(month));
-        auto unit = DBConn->Execute(QStringLiteral("SELECT * FROM CfgCorvalt WHERE CodNod=%1 AND Curent>0").arg(kUnit));
-        ASSERT_TRUE(modInit::InitCfgUnit(unit) && modInit::InitCodeZeroRows() && modInit::InitConfig());
-        DBConn->Execute(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume, DataUnit, DataNast) VALUES "
-                                       "(%1, %2, 'POPA', 'ANA', %3, %4)")
-                            .arg(kUnit)
-                            .arg(kMarca)
-                            .arg(stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(2026, 1, 5)),
-                                 stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(1985, 3, 12))));
-        ASSERT_TRUE(ModSQLs::InsCorvaltGol(int16_t(year), int16_t(month), kMarca, QStringLiteral("POPA ANA")));
-        ASSERT_TRUE(ModSQLs::InsExtensiiGol(int16_t(year), int16_t(month), kMarca));
-        ASSERT_TRUE(ModSQLs::InsBazeCASGol(int16_t(year), int16_t(month), kMarca));
-        ASSERT_TRUE(ModSQLs::InsConcStatGol(int16_t(year), int16_t(month), kMarca));
-        DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=1, Cod_Func=1, Salar=4325, OreEfLuc=%1").arg(days * 8) +
-                        where + QStringLiteral(" AND Marca=%1").arg(kMarca));
-    }
+    static double number(const QString& sql) { return payruntest::NumberOf(sql); }
+    static void newUnit(int year, int month) { payruntest::MakeNewUnitWithMinimumWage(kUnit, year, month, kMarca); }
 };
 
 // December 2026: the untaxed 200 lei (gross 4325 up to 4600): CAS 25 % of 4125 =

@@ -18,6 +18,11 @@ const char* const kHalmereMessageBoxName = "HalmereMessageBox";
 
 namespace {
 
+MessageBoxKeysHook& keysHook() {
+    static MessageBoxKeysHook hook;
+    return hook;
+}
+
 struct ButtonDef {
     const char* caption;  // with its letter marked
     int32_t answer;
@@ -145,12 +150,24 @@ int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t fla
     box.setDefaultButton(buttons[defaultIndex]);
     box.setEscapeButton(escapeButton);
 
+    std::function<void()> gone;
+    if (const MessageBoxKeysHook& hook = keysHook()) {
+        std::vector<MessageBoxKey> keys;
+        for (const ButtonDef& def : defs)
+            keys.push_back({int(def.key) - int(Qt::Key_F1) + 1, widgets::PlainCaption(QString::fromLatin1(def.caption))});
+        gone = hook(&box, keys);
+    }
     box.exec();
+    if (gone) gone();
     if (!alive) return escape;
     QAbstractButton* clicked = box.clickedButton();
     const int32_t answer = clicked ? clicked->property("answer").toInt() : escape;
     delete owned;
     return answer;
+}
+
+void SetMessageBoxKeysHook(MessageBoxKeysHook hook) {
+    keysHook() = std::move(hook);
 }
 
 }  // namespace corvalt::host

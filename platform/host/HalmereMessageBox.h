@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -34,6 +36,18 @@ enum MessageBoxAnswer : int32_t {
 // Lines of the text may be separated by CR, LF or CR LF. An empty title shows the
 // application's name. The box is owned by the active window, or by none.
 int32_t HalmereMessageBox(const QString& text, const QString& title, int32_t flags);
+
+// A function key of the box (9 for F9) and the caption of the button it presses.
+struct MessageBoxKey {
+    int fx;
+    QString caption;
+};
+// Told, with the box and its keys, when a box is about to be shown; the function it
+// gives back is called once the box has gone (the box may be deleted by then). The
+// program puts the keys on the host's key bar so, as it does for its own box.
+using MessageBoxKeysHook =
+    std::function<std::function<void()>(QWidget* box, const std::vector<MessageBoxKey>& keys)>;
+void SetMessageBoxKeysHook(MessageBoxKeysHook hook);
 
 // The object name the box carries while it is open ("HalmereMessageBox"), so that a
 // test or a host handler can find it among the top-level widgets.

@@ -486,3 +486,99 @@ TEST(LimitsTest, CodesInNumberColumnsBecomeTextKeepingTheirValues) {
         }
     }
 }
+
+namespace {
+
+// The declared width of a text column: on PostgreSQL its maximum length, on SQLite the
+// n of its VARCHAR(n) and of its length check (0 when either is missing or they differ).
+int textWidth(stravon::DBConnection& conn, const QString& table, const QString& column) {
+    if (stravon::testing::onPostgres())
+        return scalar(conn, QStringLiteral("SELECT character_maximum_length FROM information_schema.columns WHERE "
+                                           "table_schema = current_schema() AND lower(table_name) = lower('%1') AND "
+                                           "lower(column_name) = lower('%2')")
+                                .arg(table, column))
+            .toInt32();
+    const QString sql = scalar(conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(table)).toText();
+    const auto declared = QRegularExpression(QStringLiteral("\\b") + column + QStringLiteral("\\s+VARCHAR\\((\\d+)\\)"),
+                                             QRegularExpression::CaseInsensitiveOption)
+                              .match(sql);
+    const auto checked = QRegularExpression(QStringLiteral("CONSTRAINT\\s+corvalt_len_") + column +
+                                                QStringLiteral("\\s+CHECK\\s*\\(.*<=\\s*(\\d+)\\)"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::InvertedGreedinessOption)
+                             .match(sql);
+    if (!declared.hasMatch() || !checked.hasMatch() || declared.captured(1) != checked.captured(1)) return 0;
+    return declared.captured(1).toInt();
+}
+
+// Gives a text column of the database another width, as an earlier step left it: on
+// PostgreSQL its type, on SQLite its declaration and its length check.
+void asTextWidth(stravon::DBConnection& conn, const QString& table, const QString& column, int size) {
+    if (stravon::testing::onPostgres()) {
+        fixture::Exec(conn, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3)").arg(table, column).arg(size));
+        return;
+    }
+    const QRegularExpression declared(QStringLiteral("\\b(") + column + QStringLiteral("\\s+VARCHAR\\()\\d+\\)"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression checked(QStringLiteral("(CONSTRAINT\\s+corvalt_len_") + column +
+                                         QStringLiteral("\\s+CHECK\\s*\\(\\s*length\\(rtrim\\(") + column +
+                                         QStringLiteral(",\\s*' '\\)\\)\\s*<=\\s*)\\d+"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const int version = scalar(conn, QStringLiteral("PRAGMA schema_version")).toInt32();
+    fixture::Exec(conn, QStringLiteral("PRAGMA writable_schema = ON"));
+    QString sql = scalar(conn, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(table)).toText();
+    sql.replace(declared, QStringLiteral("\\1%1)").arg(size)).replace(checked, QStringLiteral("\\1%1").arg(size));
+    fixture::Exec(conn, QStringLiteral("UPDATE sqlite_master SET sql = %1 WHERE name = '%2'").arg(SqlText(sql), table));
+    fixture::Exec(conn, QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    fixture::Exec(conn, QStringLiteral("PRAGMA writable_schema = OFF"));
+}
+
+}  // namespace
+
+// The remark of a day of the month calendar is one width, 255, on both engines, in a
+// new database and in one upgraded from either width an earlier build gave it (100 by
+// the daily timesheet's calendar, 255 by the month closing's): a remark of 255
+// characters is kept whole, one of 256 refused, and the remarks already written stay.
+TEST(LimitsTest, TheMonthCalendarRemarkIsOneWidthInNewAndUpgradedDatabases) {
+    const QString remark100(100, QLatin1Char('r')), remark255(255, QLatin1Char('R'));
+    for (int earlier : {0, 100, 255}) {
+        SCOPED_TRACE(earlier == 0 ? std::string("a new database") : "upgraded from " + std::to_string(earlier));
+        auto conn = fixture::CreateEmptyDatabase();
+        for (const char* table : {"pCaLun", "pArhCaLun"}) {
+            const QString t = QLatin1String(table);
+            SCOPED_TRACE(table);
+            if (earlier != 0) {
+                asTextWidth(*conn, t, QStringLiteral("Obs"), earlier);
+                EXPECT_EQ(textWidth(*conn, t, QStringLiteral("Obs")), earlier);
+                fixture::Exec(*conn, QStringLiteral("INSERT INTO %1 (Cod_Unit, Anul, Luna, Ziua, Obs) VALUES "
+                                                    "(1, 2024, 5, 1, '%2')")
+                                         .arg(t, remark100));
+            }
+        }
+        if (earlier != 0) {
+            fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'time-daily.2'"));
+            const UpgradeResult result = Upgrade(*conn);
+            EXPECT_EQ(result.applied, QStringList{QStringLiteral("time-daily.2")});
+            EXPECT_TRUE(result.notices.isEmpty()) << result.notices.join(QLatin1Char('\n')).toStdString();
+        }
+        for (const char* table : {"pCaLun", "pArhCaLun"}) {
+            const QString t = QLatin1String(table);
+            SCOPED_TRACE(table);
+            EXPECT_EQ(textWidth(*conn, t, QStringLiteral("Obs")), 255);
+            if (earlier != 0) {
+                EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT Obs FROM %1 WHERE Ziua=1").arg(t)).toText(), remark100);
+            }
+            EXPECT_EQ(stateOf(*conn, QStringLiteral("INSERT INTO %1 (Cod_Unit, Anul, Luna, Ziua, Obs) VALUES "
+                                                    "(1, 2024, 5, 2, '%2')")
+                                         .arg(t, remark255))
+                          .toStdString(),
+                      "");
+            EXPECT_EQ(scalar(*conn, QStringLiteral("SELECT Obs FROM %1 WHERE Ziua=2").arg(t)).toText().size(), 255);
+            EXPECT_EQ(stateOf(*conn, QStringLiteral("INSERT INTO %1 (Cod_Unit, Anul, Luna, Ziua, Obs) VALUES "
+                                                    "(1, 2024, 5, 3, '%2x')")
+                                         .arg(t, remark255))
+                          .toStdString(),
+                      "22001");
+        }
+    }
+}

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include <functional>
@@ -528,6 +529,36 @@ TEST_F(CfgPGWindowTest, DependentOptionsFollowTheirSwitches) {
     check("DBck_CuFBUnit(0)")->setValue(0);
     EXPECT_FALSE(check("DBck_CuFBUnit(16)")->Value() == 1);
     EXPECT_FALSE(check("DBck_CuFBUnit(17)")->Value() == 1);
+}
+
+// Each tick box of each group asks the layout for the room of its caption (its box,
+// the space after it and the text) and gets it: the caption reads whole, with the
+// window as wide as the smaller and the larger clerk's screen (1366 and 1600 pixels)
+// or as narrow as its layout allows.
+TEST_F(CfgPGWindowTest, EveryTickBoxIsWideEnoughForItsCaption) {
+    open();
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"));
+    ASSERT_TRUE(list);
+    for (const QSize screen : {QSize(1366, 768), QSize(1600, 1000), QSize(1, 1)}) {
+        window->resize(std::min(screen.width(), window->maximumWidth()), std::min(screen.height(), window->maximumHeight()));
+        for (int row = 0; row < list->count(); ++row) {
+            SCOPED_TRACE(list->item(row)->text().toStdString() + " at " + std::to_string(screen.width()));
+            list->setCurrentRow(row);
+            QApplication::processEvents();
+            auto* group = window->findChild<QGroupBox*>(QStringLiteral("frm_CfgPG(%1)").arg(row));
+            ASSERT_TRUE(group);
+            for (fernholt::DBCheckBox* box : group->findChildren<fernholt::DBCheckBox*>()) {
+                if (!box->isVisible() || box->Caption().isEmpty()) continue;
+                QCheckBox* inner = box->innerBox();
+                const int need = inner->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, inner) +
+                                 inner->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, inner) +
+                                 QFontMetrics(inner->font()).horizontalAdvance(box->Caption());
+                EXPECT_GE(box->sizeHint().width(), need) << box->objectName().toStdString();
+                EXPECT_GE(box->width(), need) << box->objectName().toStdString() << " \""
+                                              << box->Caption().toStdString() << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(CfgPGWindowTest, SickLeaveRowsByLengthOfLeaveFromAugust2025) {

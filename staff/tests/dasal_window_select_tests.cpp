@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/host/WorkspaceWindow.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/WindowControls.h"
 #include "staff/tests/DaSalTestSupport.h"
@@ -128,6 +129,64 @@ TEST_F(DaSalSelect, TheQuestionToAddAPersonTakesF9AndF10) {
         EXPECT_EQ(clerk.acted(), 1);
         EXPECT_EQ(monthRows(marca, QStringLiteral("pCorvalt")), rows);
         EXPECT_EQ(window->mode(), rows ? staff::frmC_DaSal::Shown : staff::frmC_DaSal::None) << shownBoxes();
+    }
+    Host().onMessageBox = recorded;
+}
+
+// While the question is up the host's key bar shows its keys, F9 "Da" and F10 "Nu",
+// as it shows the keys of the program's own boxes, and a key of the bar answers it;
+// once it is answered the bar shows the window's keys again and no key of the box.
+TEST_F(DaSalSelect, TheQuestionToAddAPersonShowsItsKeysOnTheKeyBarWhileItIsUp) {
+    person(55, QStringLiteral("Ene"), QStringLiteral("Ana"));
+    person(56, QStringLiteral("Ene"), QStringLiteral("Ion"));
+    open();
+    corvalt::host::WorkspaceWindow* bar = zhost->window();
+    const auto keys = [bar] {
+        QStringList shown;
+        for (int fx = 1; fx <= 10; ++fx)
+            if (bar->hotKeyVisible(fx)) shown << bar->hotKeyCaption(fx);
+        return shown;
+    };
+    const auto recorded = Host().onMessageBox;
+    Host().onMessageBox = [&](const QString& t, const QString& title, int flags) {
+        if (!t.contains(QStringLiteral("Adaugati in SALARIZARE ?"))) return recorded(t, title, flags);
+        return int(corvalt::host::HalmereMessageBox(t, title, flags));
+    };
+    const QStringList before = keys();
+    ASSERT_FALSE(before.contains(QStringLiteral("F9 -Da")));
+    // No by the bar's F10, then Yes by its F9.
+    for (const auto& [marca, fx, rows] : {std::tuple{55, 10, 0}, std::tuple{56, 9, 1}}) {
+        SCOPED_TRACE(marca);
+        QStringList whileUp;
+        bool answered = false;
+        wt::WindowWatch clerk(
+            [] {
+                QWidget* box = QApplication::activeModalWidget();
+                return box && box->objectName() == QLatin1String(corvalt::host::kHalmereMessageBoxName) ? box
+                                                                                                       : nullptr;
+            },
+            [&, fx = fx](QWidget* box) {
+                (void)QTest::qWaitFor([&] { return keys().contains(QStringLiteral("F9 -Da")); }, wt::kWaitMs);
+                whileUp = keys();
+                // A key of the bar that is not the box's would reach the window under it.
+                if (whileUp.contains(QStringLiteral("F9 -Da")))
+                    answered = bar->clickHotKey(fx);
+                else
+                    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_F1 + fx - 1);
+            });
+        load(QString::number(marca));
+        EXPECT_EQ(clerk.acted(), 1);
+        EXPECT_TRUE(answered) << "the bar's key was hidden or disabled";
+        EXPECT_EQ(whileUp, (QStringList{QStringLiteral("F9 -Da"), QStringLiteral("F10 -Nu")}))
+            << whileUp.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(monthRows(marca, QStringLiteral("pCorvalt")), rows);
+        const auto boxKeysGone = [&] {
+            const QStringList now = keys();
+            return !now.contains(QStringLiteral("F9 -Da")) && !now.contains(QStringLiteral("F10 -Nu")) &&
+                   (rows != 0 || now == before);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(boxKeysGone, wt::kWaitMs)) << keys().join(QStringLiteral(", ")).toStdString();
+        EXPECT_FALSE(keys().isEmpty()) << "the window's own keys are back";
     }
     Host().onMessageBox = recorded;
 }

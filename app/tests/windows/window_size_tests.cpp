@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
@@ -403,6 +404,10 @@ TEST_F(WindowSizeTest, TheGeneralParametersFitOrScrollWhicheverGroupIsChosen) {
         EXPECT_TRUE(group->isVisible());
         (void)QTest::qWaitFor([&] { return faultsOf(w).isEmpty(); }, 2000);
         EXPECT_TRUE(faultsOf(w).isEmpty()) << faultsOf(w).join(QStringLiteral("; ")).toStdString();
+        // Each tick box of the group shows its caption whole.
+        for (QCheckBox* tick : group->findChildren<QCheckBox*>())
+            if (tick->isVisible() && !tick->text().isEmpty())
+                EXPECT_GE(tick->width(), tick->sizeHint().width()) << tick->text().toStdString();
         if (item->text() == QLatin1String("Procente foi boala")) {
             sickLeaveSeen = true;
             EXPECT_TRUE(w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"))) << "taller than the screen, not scrolled";
