@@ -27,7 +27,7 @@ inline void RegisterProgramWindows() {
     RegisterPickerWindows();
     RegisterTimeWindows();
     RegisterStaffWindows();
-    RegisterSlipsWindows();
+    corvalt::slips::RegisterSlipsWindows();
     RegisterListsWindows();
     RegisterOutputWindows();
     RegisterPayWindows();

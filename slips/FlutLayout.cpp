@@ -25,7 +25,7 @@
 #include "slips/FlutHtml.h"
 #include "slips/SlipGlobals.h"
 
-namespace slips {
+namespace corvalt::slips {
 
 namespace {
 
@@ -792,4 +792,4 @@ void FlutStim::AfterSizing() {
     modApp::WriteExecLog(QStringLiteral("GetCoordonates stimulente --- 2"));
 }
 
-}  // namespace slips
+}  // namespace corvalt::slips

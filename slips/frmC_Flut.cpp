@@ -23,7 +23,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace slips {
+namespace corvalt::slips {
 
 namespace {
 
@@ -458,4 +458,4 @@ QString frmC_Flut::GetOrderBy() {
     return QLatin1String(orders[chosen]);
 }
 
-}  // namespace slips
+}  // namespace corvalt::slips

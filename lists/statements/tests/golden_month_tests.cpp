@@ -269,7 +269,7 @@ TEST_F(GoldenMonthTest, ThePaySlipsShowTheDerivedAmounts) {
             QTest::keyClick(box, Qt::Key_Escape);
         },
         wt::WindowWatch::Each);
-    auto preview = std::make_unique<slips::frmPPFlut>();
+    auto preview = std::make_unique<corvalt::slips::frmPPFlut>();
     ASSERT_TRUE(preview->Init()) << boxes.join(QLatin1Char('\n')).toStdString();
     preview->show();
     QApplication::processEvents();
