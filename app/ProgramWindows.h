@@ -29,10 +29,10 @@ inline void RegisterProgramWindows() {
     RegisterStaffWindows();
     corvalt::slips::RegisterSlipsWindows();
     RegisterListsWindows();
-    RegisterOutputWindows();
+    corvalt::output::RegisterOutputWindows();
     RegisterPayWindows();
-    RegisterPaySumsWindows();
+    corvalt::paysums::RegisterPaySumsWindows();
     RegisterPayRunWindows();
-    RegisterMonthWindows();
+    corvalt::month::RegisterMonthWindows();
     RegisterDeclarationWindows();
 }

@@ -37,6 +37,8 @@
 #include "time/daily/mod_PontZi.h"
 #include "time/daily/mod_PontZiCaLun.h"
 
+namespace corvalt::month {
+
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
@@ -569,7 +571,9 @@ void frmC_InitLuna::OpenFromMonthParameters(QWidget* owner) {
     }
 }
 
-namespace modResetLuna {
+}  // namespace corvalt::month
+
+namespace corvalt::month::modResetLuna {
 
 void ResetareLuna(int16_t& An, int16_t& Ln) {
     const QString M = modGenerals::LunAn(Ln, An, QStringLiteral("."));
@@ -597,4 +601,4 @@ void ResetareLuna(int16_t& An, int16_t& Ln) {
                         QStringLiteral("frmC_InitLuna::Init"), 0, QString());
 }
 
-}  // namespace modResetLuna
+}  // namespace corvalt::month::modResetLuna

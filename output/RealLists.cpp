@@ -10,7 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
-namespace RealLists {
+namespace corvalt::output::RealLists {
 
 namespace {
 
@@ -375,4 +375,4 @@ std::shared_ptr<stravon::DBRecordset> CreateTimeRecords(int32_t marca, const Vie
 
 }  // namespace Quervana
 
-}  // namespace RealLists
+}  // namespace corvalt::output::RealLists

@@ -175,7 +175,7 @@ protected:
                 return m && m->objectName() == QLatin1String("frmC_PrelPrem") ? m : nullptr;
             },
             [&](QWidget* m) {
-                auto* t = static_cast<frmC_PrelPrem*>(m);
+                auto* t = static_cast<corvalt::paysums::frmC_PrelPrem*>(m);
                 TakeOver& r = out.takeOver;
                 ++r.opened;
                 r.atEnd = t->Records() && t->Records()->Eof();

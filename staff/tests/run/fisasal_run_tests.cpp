@@ -132,7 +132,7 @@ TEST_F(FisaSalRun, WithoutTheNetPayRoutinesTheRecalculationIsNotAvailable) {
 // usable.
 TEST_F(FisaSalRun, TheTimesheetTheCertificatesAndTheOtherSumsOpenOnTheEmployeeAndCloseBackToTheSheet) {
     RegisterTimeWindows();
-    RegisterPaySumsWindows();
+    corvalt::paysums::RegisterPaySumsWindows();
     open();
     select(QStringLiteral("1"));
     ASSERT_EQ(sheet->sheetState(), 0) << shownBoxes();
