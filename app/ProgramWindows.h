@@ -22,10 +22,10 @@
 
 inline void RegisterProgramWindows() {
     RegisterShellWindows();
-    RegisterSetupWindows();
-    RegisterCodesWindows();
-    RegisterPickerWindows();
-    RegisterTimeWindows();
+    corvalt::setup::RegisterSetupWindows();
+    corvalt::codes::RegisterCodesWindows();
+    corvalt::codes::RegisterPickerWindows();
+    corvalt::time::RegisterTimeWindows();
     RegisterStaffWindows();
     corvalt::slips::RegisterSlipsWindows();
     RegisterListsWindows();

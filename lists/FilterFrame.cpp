@@ -27,6 +27,9 @@
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 
+namespace codes = corvalt::codes;
+namespace setup = corvalt::setup;
+
 using corvalt::Value;
 namespace cc = setup::controls;
 

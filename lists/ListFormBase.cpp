@@ -23,6 +23,8 @@
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
 
+namespace setup = corvalt::setup;
+
 namespace lists {
 
 ListSurfaces NewListSurfaces(QWidget* window) {

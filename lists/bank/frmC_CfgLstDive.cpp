@@ -32,6 +32,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace setup = corvalt::setup;
+
 using corvalt::Value;
 namespace cc = setup::controls;
 namespace diveList = modLsDive::diveList;

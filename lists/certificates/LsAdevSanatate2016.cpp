@@ -22,6 +22,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/sickleave/mod_FB.h"
 
+namespace mod_FB = corvalt::time::mod_FB;
+
 namespace mod_LsAdev {
 
 namespace {

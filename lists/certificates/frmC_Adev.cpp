@@ -46,6 +46,9 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+namespace setup = corvalt::setup;
+
 using corvalt::Value;
 namespace cc = setup::controls;
 

@@ -31,6 +31,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace setup = corvalt::setup;
+
 using corvalt::Value;
 namespace cc = setup::controls;
 

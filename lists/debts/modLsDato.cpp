@@ -29,6 +29,8 @@
 #include "shell/wfForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 using corvalt::Currency;
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;

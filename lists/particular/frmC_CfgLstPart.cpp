@@ -25,6 +25,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "shell/wfZorvexObjects.h"
 
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 using corvalt::Value;
 
 namespace lists {

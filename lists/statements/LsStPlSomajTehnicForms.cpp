@@ -23,6 +23,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 namespace modLsStPl {
 
 namespace {

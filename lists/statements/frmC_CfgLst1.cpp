@@ -36,6 +36,8 @@
 #include "slips/frmC_Flut.h"
 #include "slips/frmPPFlut.h"
 
+namespace setup = corvalt::setup;
+
 using corvalt::Value;
 namespace cc = setup::controls;
 

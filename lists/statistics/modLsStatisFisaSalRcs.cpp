@@ -21,6 +21,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "codes/EmployeeAccess.h"
 
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 using corvalt::Value;
 
 namespace modLsStatis {

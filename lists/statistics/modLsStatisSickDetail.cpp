@@ -24,6 +24,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/sickleave/mod_FB.h"
 
+namespace mod_FB = corvalt::time::mod_FB;
+
 using corvalt::Value;
 
 namespace modLsStatis {

@@ -24,6 +24,8 @@
 #include "shell/modInit.h"
 #include "staff/ModSQLs.h"
 
+namespace setup = corvalt::setup;
+
 namespace liststesting {
 
 namespace {

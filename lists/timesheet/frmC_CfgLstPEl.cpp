@@ -28,6 +28,9 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
+namespace codes = corvalt::codes;
+namespace setup = corvalt::setup;
+
 using corvalt::Value;
 namespace cc = setup::controls;
 

@@ -33,6 +33,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::setup {
+
 namespace fixture = corvalt::fixture;
 using corvalt::Value;
 
@@ -761,3 +763,5 @@ TEST_F(CfgPGWindowTest, SalaryInForeignCurrencyFollowsTheReferenceRate) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

@@ -20,9 +20,13 @@
 #include "time/monthly/PontajRules.h"
 #include "time/monthly/frmC_Pontaj.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timemonthly {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timemonthly {
 
 namespace {
 
@@ -434,4 +438,4 @@ void frmC_Pontaj::CalcLeiStudii() {
     setText(QStringLiteral("DBtx_LeiStudii"), literal(Value(myModSF::kLeiStudii(rec, recExt, -1, -1))));
 }
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

@@ -11,6 +11,8 @@
 #include "shell/PluginLoader.h"
 #include "time/tests/monthly_support.h"
 
+namespace corvalt::time {
+
 using namespace monthlytest;
 using corvalt::fixture::kMarcaPopescu;
 
@@ -175,3 +177,5 @@ TEST_F(MonthlySavePluginTest, APluginSaveThatRaisesRollsBackTheMonthRow) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -21,6 +21,8 @@
 #include "time/TimeWindows.h"
 #include "time/tests/monthly_support.h"
 
+namespace corvalt::time {
+
 using namespace monthlytest;
 using namespace corvalt::fixture;
 
@@ -418,3 +420,5 @@ TEST_F(MonthlyPluginTest, NoRowOrEmptyIdentifierMeansNoPlugin) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

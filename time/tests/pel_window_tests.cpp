@@ -28,7 +28,7 @@
 #include "shell/wfActions.h"
 #include "time/tests/cards_support.h"
 
-namespace pelwindowtest {
+namespace corvalt::time::pelwindowtest {
 namespace {
 
 using corvalt::Value;
@@ -354,4 +354,4 @@ TEST_F(PElWindowTest, PrintingLeavesTheBoxFirstAndShowsTheListOverTheWindow) {
 }
 
 }  // namespace
-}  // namespace pelwindowtest
+}  // namespace corvalt::time::pelwindowtest

@@ -30,6 +30,8 @@
 #include "lists/testing/ListKit.h"
 #include "time/tests/presence_lists_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 using liststest::kDay;
@@ -535,3 +537,5 @@ TEST_F(ListWindowTest, ADateWithoutPresenceRowsPrintsNothing) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

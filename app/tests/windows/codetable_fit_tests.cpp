@@ -13,6 +13,8 @@
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 
+namespace codes = corvalt::codes;
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 

@@ -119,7 +119,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    codes::testing::ProgramBoxes boxes;
+    corvalt::codes::testing::ProgramBoxes boxes;
     corvalt::Regional regional_;
     std::unique_ptr<stravon::testing::FixedServerNow> server_;
 };

@@ -6,6 +6,8 @@
 #include "lists/bank/BankCodes.h"
 #include "lists/bank/tests/banklists_support.h"
 
+namespace codes = corvalt::codes;
+
 namespace banklisttest {
 namespace {
 

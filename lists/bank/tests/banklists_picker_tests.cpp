@@ -4,6 +4,8 @@
 
 #include "lists/bank/tests/banklists_support.h"
 
+namespace codes = corvalt::codes;
+
 namespace banklisttest {
 namespace {
 

@@ -26,6 +26,8 @@
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace codes = corvalt::codes;
+
 namespace divetest {
 namespace {
 

@@ -37,6 +37,8 @@
 #include "shell/DBUtils.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace codes = corvalt::codes;
+
 namespace datotest {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "lists/statements/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 
+namespace codes = corvalt::codes;
+
 namespace liststest {
 namespace {
 

@@ -50,6 +50,9 @@
 #include "shell/frmC_Tabulor.h"
 #include "shell/modGenerals.h"
 
+namespace codes = corvalt::codes;
+namespace setup = corvalt::setup;
+
 namespace statistest {
 namespace {
 

@@ -29,6 +29,8 @@
 #include "shell/DBUtils.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace codes = corvalt::codes;
+
 namespace pontajtest {
 namespace {
 

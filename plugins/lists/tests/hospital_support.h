@@ -374,7 +374,7 @@ protected:
     std::unique_ptr<TestWorkspace> ws;
     MapHostVars vars;
     std::unique_ptr<quillar821::ListPart> part;
-    codes::testing::ProgramBoxes boxes;
+    corvalt::codes::testing::ProgramBoxes boxes;
 };
 
 }  // namespace hospitaltest

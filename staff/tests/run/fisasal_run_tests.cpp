@@ -131,7 +131,7 @@ TEST_F(FisaSalRun, WithoutTheNetPayRoutinesTheRecalculationIsNotAvailable) {
 // sheet on the employee; closing them with F10 comes back to the sheet, which stays
 // usable.
 TEST_F(FisaSalRun, TheTimesheetTheCertificatesAndTheOtherSumsOpenOnTheEmployeeAndCloseBackToTheSheet) {
-    RegisterTimeWindows();
+    corvalt::time::RegisterTimeWindows();
     corvalt::paysums::RegisterPaySumsWindows();
     open();
     select(QStringLiteral("1"));

@@ -224,7 +224,7 @@ protected:
     MapHostVars vars;
     QTemporaryDir dir;
     std::unique_ptr<quillar929::ListPart> part;
-    codes::testing::ProgramBoxes boxes;
+    corvalt::codes::testing::ProgramBoxes boxes;
 };
 
 // The cells of row r of a cell dump, "C<col>=<text>" joined by blanks.

@@ -94,7 +94,7 @@ protected:
     std::unique_ptr<TestWorkspace> ws;
     hospitaltest::MapHostVars vars;
     std::unique_ptr<quillarstaff::ListPart> part;
-    codes::testing::ProgramBoxes boxes;
+    corvalt::codes::testing::ProgramBoxes boxes;
     // Per preview: the page was landscape.
     std::vector<bool> landscape;
 };

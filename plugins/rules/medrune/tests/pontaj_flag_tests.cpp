@@ -10,7 +10,7 @@
 namespace medrune_pontaj_test {
 namespace {
 
-using namespace monthlytest;
+using namespace corvalt::time::monthlytest;
 using corvalt::fixture::kMarcaPopescu;
 
 class MedrunePontaj : public MonthlySessionTest {

@@ -9,6 +9,10 @@
 #include "shell/wfForm.h"
 #include "time/tests/monthly_support.h"
 
+namespace monthlytest = corvalt::time::monthlytest;
+
+namespace timemonthly = corvalt::time::timemonthly;
+
 namespace {
 
 using namespace tervaldtest;
