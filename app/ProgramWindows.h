@@ -20,6 +20,8 @@
 #include "staff/StaffWindows.h"
 #include "time/TimeWindows.h"
 
+namespace corvalt::app {
+
 inline void RegisterProgramWindows() {
     RegisterShellWindows();
     corvalt::setup::RegisterSetupWindows();
@@ -28,7 +30,7 @@ inline void RegisterProgramWindows() {
     corvalt::time::RegisterTimeWindows();
     RegisterStaffWindows();
     corvalt::slips::RegisterSlipsWindows();
-    RegisterListsWindows();
+    lists::RegisterListsWindows();
     corvalt::output::RegisterOutputWindows();
     RegisterPayWindows();
     corvalt::paysums::RegisterPaySumsWindows();
@@ -36,3 +38,5 @@ inline void RegisterProgramWindows() {
     corvalt::month::RegisterMonthWindows();
     RegisterDeclarationWindows();
 }
+
+}  // namespace corvalt::app

@@ -27,13 +27,15 @@
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 
-namespace codes = corvalt::codes;
-namespace setup = corvalt::setup;
+
+namespace corvalt::lists {
 
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -346,4 +348,4 @@ bool FilterFrame::pick(const QString& caption) {
     return true;
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -14,7 +14,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -232,4 +232,4 @@ void LsBonMasaValori() {
     });
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

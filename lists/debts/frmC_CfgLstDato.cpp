@@ -31,12 +31,15 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace setup = corvalt::setup;
+
+namespace corvalt::lists {
 
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -330,4 +333,4 @@ void frmC_CfgLstDato::xSgr_Lst1_PagePrinting(int firstRow) {
     pageFooter(xSgr_Lst1, firstRow);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -29,6 +29,8 @@
 #include "shell/wfForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
 
 using corvalt::Currency;
@@ -36,7 +38,9 @@ using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
 namespace amounts = modLsStPl::amounts;
 
-namespace modLsDato {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsDato {
 
 QPointer<QWidget> frmLsDato;
 
@@ -1432,4 +1436,4 @@ void SelLsDato() {
     frmLsDato.clear();
 }
 
-}  // namespace modLsDato
+}  // namespace corvalt::lists::modLsDato

@@ -26,12 +26,15 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace setup = corvalt::setup;
+
+namespace corvalt::lists {
 
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -188,4 +191,4 @@ void frmC_CfgLstStru::xSgr_Lst1_PagePrinting(int firstRow) {
     pageFooter(xSgr_Lst1, firstRow);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

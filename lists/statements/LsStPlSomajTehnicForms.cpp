@@ -23,9 +23,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
 
-namespace modLsStPl {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -198,4 +202,4 @@ void LsStPlSomajTehnicAnexa2() {
 void LsStPlSomajTehnicCerere() { fill(kRequest); }
 void LsStPlSomajTehnicDeclaratie() { fill(kDeclaration); }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

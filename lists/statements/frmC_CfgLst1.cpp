@@ -36,12 +36,15 @@
 #include "slips/frmC_Flut.h"
 #include "slips/frmPPFlut.h"
 
-namespace setup = corvalt::setup;
+
+namespace corvalt::lists {
 
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -839,4 +842,4 @@ void frmC_CfgLst1::xSgr_Lst1_PagePrinting(int firstRow) {
         modLsUtils::ClearListFooter(xSgr_Lst1, font);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

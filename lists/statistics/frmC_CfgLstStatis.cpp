@@ -31,12 +31,15 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace setup = corvalt::setup;
+
+namespace corvalt::lists {
 
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -601,4 +604,4 @@ bool frmC_CfgLstStatis::eventFilter(QObject* watched, QEvent* event) {
     return ListFormBase::eventFilter(watched, event);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -25,10 +25,14 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Currency;
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -649,4 +653,4 @@ const Registration kAverage(253, 1, [](int s) { LsStatisPremPer(s); });
 const Registration kFixed(253, 2, [](int s) { LsStatisPremPer(s); });
 }  // namespace
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -24,9 +24,8 @@
 #include "shell/modInit.h"
 #include "staff/ModSQLs.h"
 
-namespace setup = corvalt::setup;
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 namespace {
 
@@ -465,4 +464,4 @@ std::shared_ptr<stravon::DBConnection> CreateFirstStartDatabase(int employees) {
     return conn;
 }
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

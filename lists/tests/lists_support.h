@@ -34,7 +34,7 @@
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 
-namespace liststest {
+namespace corvalt::lists::liststest {
 
 using corvalt::Value;
 
@@ -186,4 +186,4 @@ protected:
     corvalt::host::ZorvexHost* zhost = nullptr;
 };
 
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

@@ -39,8 +39,8 @@ class PElWindowTest : public cardtest::CardsTest {
 protected:
     void SetUp() override {
         CardsTest::SetUp();
-        RegisterListsWindows();
-        peltest::PopulateCards();
+        lists::RegisterListsWindows();
+        lists::peltest::PopulateCards();
     }
     void TearDown() override {
         if (frm_Tabulor) delete frm_Tabulor.data();

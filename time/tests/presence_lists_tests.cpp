@@ -432,7 +432,7 @@ struct Printed {
 // paginates it while the preview is up.
 Printed printList(frmC_LsPontZi* w, bool withPdf) {
     Printed out;
-    const liststesting::Printed p = liststesting::PrintGrid(
+    const lists::liststesting::Printed p = lists::liststesting::PrintGrid(
         w->grid(), withPdf, [w] { mod_DPontZi::SelLsPontZi(w); }, 0,
         [&out](const TabulorGrid& g) { out.text = liststest::listText(g); });
     out.previews = p.previews;

@@ -24,6 +24,8 @@
 
 #include "app/tests/windows/ProgramTest.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 
 namespace {
@@ -264,3 +266,5 @@ TEST(ProcessFolders, CopiesStartedAtOnceShareNoneAndLeaveNone) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -13,6 +13,8 @@
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 
+namespace corvalt::app {
+
 namespace codes = corvalt::codes;
 
 using namespace corvalt::host;
@@ -95,3 +97,5 @@ TEST_F(CodeTableFitTest, EveryCodeTableShowsItsTitleAndItsListsColumns) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -38,6 +38,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "app/tests/windows/ProgramTest.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
@@ -415,3 +417,5 @@ TEST_F(WindowSizeTest, TheGeneralParametersFitOrScrollWhicheverGroupIsChosen) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -22,7 +22,7 @@
 #include "platform/widgets/testing/Answers.h"
 #include "platform/value/Regional.h"
 
-namespace bankfilestest {
+namespace corvalt::lists::bankfilestest {
 
 using corvalt::Value;
 
@@ -124,4 +124,4 @@ protected:
     std::unique_ptr<stravon::testing::FixedServerNow> server_;
 };
 
-}  // namespace bankfilestest
+}  // namespace corvalt::lists::bankfilestest

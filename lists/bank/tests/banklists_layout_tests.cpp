@@ -6,9 +6,8 @@
 #include "lists/bank/BankCodes.h"
 #include "lists/bank/tests/banklists_support.h"
 
-namespace codes = corvalt::codes;
 
-namespace banklisttest {
+namespace corvalt::lists::banklisttest {
 namespace {
 
 // The Banca Romaneasca list of seven persons for the level and page-break choices:
@@ -472,4 +471,4 @@ TEST_F(BankListsTest, TheListsAcrossBanksDrawTheirDumps) {
 }
 
 }  // namespace
-}  // namespace banklisttest
+}  // namespace corvalt::lists::banklisttest

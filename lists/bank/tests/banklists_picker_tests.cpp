@@ -4,9 +4,8 @@
 
 #include "lists/bank/tests/banklists_support.h"
 
-namespace codes = corvalt::codes;
 
-namespace banklisttest {
+namespace corvalt::lists::banklisttest {
 namespace {
 
 // The bank picker, answered with real keys: the banks the unit's employees use (code
@@ -145,4 +144,4 @@ TEST_F(BankListsTest, TheTransferPreviewNeedsAConfirmedPick) {
 }
 
 }  // namespace
-}  // namespace banklisttest
+}  // namespace corvalt::lists::banklisttest

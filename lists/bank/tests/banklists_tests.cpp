@@ -5,9 +5,8 @@
 
 #include "lists/bank/tests/banklists_support.h"
 
-namespace codes = corvalt::codes;
 
-namespace banklisttest {
+namespace corvalt::lists::banklisttest {
 namespace {
 
 // From the table of bank codes: the routine's own names (16 "Millennium" and 10
@@ -447,4 +446,4 @@ TEST_F(BankListsTest, TheBankFileIsSavedFromThePreviewWithoutClosingIt) {
 }
 
 }  // namespace
-}  // namespace banklisttest
+}  // namespace corvalt::lists::banklisttest

@@ -26,9 +26,8 @@
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace codes = corvalt::codes;
 
-namespace divetest {
+namespace corvalt::lists::divetest {
 namespace {
 
 using corvalt::Value;
@@ -911,4 +910,4 @@ TEST_F(DivePiecesTest, ABuilderThatThrowsLeavesNothingHeld) {
 }
 
 }  // namespace
-}  // namespace divetest
+}  // namespace corvalt::lists::divetest

@@ -17,7 +17,7 @@
 #include "lists/statements/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 
-namespace liststest {
+namespace corvalt::lists::liststest {
 namespace {
 
 using corvalt::Value;
@@ -269,4 +269,4 @@ TEST_F(PaySlipLaunchTest, ThePaySlipButtonSendsTheGridModelsToTheirOwnWindow) {
 }
 
 }  // namespace
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

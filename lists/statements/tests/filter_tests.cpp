@@ -12,9 +12,8 @@
 #include "lists/statements/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 
-namespace codes = corvalt::codes;
 
-namespace liststest {
+namespace corvalt::lists::liststest {
 namespace {
 
 using corvalt::Value;
@@ -249,4 +248,4 @@ TEST_F(FilterTest, F7ElsewhereOpensNothing) {
 }
 
 }  // namespace
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

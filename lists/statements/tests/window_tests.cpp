@@ -24,7 +24,7 @@
 #include "slips/tests/slips_support.h"
 #include "lists/tests/lists_support.h"
 
-namespace liststest {
+namespace corvalt::lists::liststest {
 namespace {
 
 using corvalt::Value;
@@ -382,4 +382,4 @@ TEST_F(ListWindowOpenTest, APictureOfEachListType) {
 }
 
 }  // namespace
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

@@ -48,7 +48,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "shell/frmC_Tabulor.h"
 
-namespace periodbonustest {
+namespace corvalt::lists::periodbonustest {
 namespace {
 
 using corvalt::Value;
@@ -886,4 +886,4 @@ TEST_F(TwelveMonthSummaryTest, WrittenToPdf) {
 }
 
 }  // namespace
-}  // namespace periodbonustest
+}  // namespace corvalt::lists::periodbonustest

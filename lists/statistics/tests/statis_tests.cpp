@@ -50,10 +50,8 @@
 #include "shell/frmC_Tabulor.h"
 #include "shell/modGenerals.h"
 
-namespace codes = corvalt::codes;
-namespace setup = corvalt::setup;
 
-namespace statistest {
+namespace corvalt::lists::statistest {
 namespace {
 
 using corvalt::Value;
@@ -1406,4 +1404,4 @@ TEST_F(LeaveListTest, EachLeaveListReadsTheMonthInContextForTheGrantedWorkPlaces
 }
 
 }  // namespace
-}  // namespace statistest
+}  // namespace corvalt::lists::statistest

@@ -9,6 +9,8 @@
 #include "shell/wfForm.h"
 #include "time/tests/monthly_support.h"
 
+namespace corvalt::plugins {
+
 namespace monthlytest = corvalt::time::monthlytest;
 
 namespace timemonthly = corvalt::time::timemonthly;
@@ -171,3 +173,5 @@ TEST_F(TervaldPontaj, ASaveTheDatabaseRefusesLeavesTheMonthAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins
