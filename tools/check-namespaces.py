@@ -248,16 +248,23 @@ def main(argv):
     own_distinct = set()
     for folder in sorted(per_folder):
         names = per_folder[folder]
-        own = {k: v for k, v in names.items() if not is_forward(k)}
+        mine = AREAS.get(folder.split("/")[0])
+        own = {k: v for k, v in names.items() if not is_forward(k) or top_name(k) == mine}
         distinct.update(top_name(k) for k in names)
         own_distinct.update(top_name(k) for k in own)
         if quiet:
             continue
-        listed = ", ".join(f"{k} ({v})" for k, v in sorted(own.items()))
-        forward = ", ".join(sorted(k for k in names if is_forward(k)))
+        tops = {}
+        for k, v in own.items():
+            tops.setdefault(top_name(k), set())
+            if top_name(k) != k:
+                tops[top_name(k)].add(k[len(top_name(k)) + 2:])
+        listed = ", ".join(
+            t + (f" (nested: {', '.join(sorted(n))})" if n else "") for t, n in sorted(tops.items()))
+        forward = ", ".join(sorted({top_name(k) for k in names if is_forward(k)} - set(tops)))
         g = global_files.get(folder, 0)
-        print(f"{folder}: {len(own)} namespace(s): {listed or '-'}"
-              + (f"; forward: {forward}" if forward else "")
+        print(f"{folder}: {len(tops)} top-level namespace(s): {listed or '-'}"
+              + (f"; reopened: {forward}" if forward else "")
               + (f"; {g} file(s) with code at global scope" if g else ""))
     print(f"top-level namespaces: {len(own_distinct)} of the tree's own, "
           f"{len(distinct)} with the lower libraries' reopened ones; "
