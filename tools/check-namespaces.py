@@ -67,6 +67,14 @@ GLOBAL_OK = re.compile(
     r"(Q[A-Z]|std::ostream\s*&\s*\w*\s*,\s*const\s+Q[A-Z]))")
 
 
+
+def is_char_quote(text, i):
+    """A quote that opens a character literal ('x', u'x'), not a digit separator (1'000)."""
+    j = i
+    while j > 0 and (text[j - 1].isalnum() or text[j - 1] == "_"):
+        j -= 1
+    return text[j:i] in ("", "u", "U", "L", "u8")
+
 def scan(text):
     """The top-level items of a C++ source: a list of (kind, name, line), kind being
     "namespace", "anonymous", "alias" or "global" (the first line of a run of code at
@@ -120,7 +128,7 @@ def scan(text):
             if depth == 0:
                 pending += ' "" '
             continue
-        if c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum())):
+        if c == '"' or (c == "'" and is_char_quote(text, i)):
             j = i + 1
             while j < n and text[j] != c:
                 if text[j] == "\\":
