@@ -34,6 +34,11 @@ AREAS = {
     "plugins": "corvalt::plugins",
     "pluginsdk": "corvalt::plugins",
     "codes": "corvalt::codes",
+    # The controls are three libraries, each with the namespace its name gives
+    # (shell/ and the grid's cell editors find their classes by those names).
+    "controls/bound": "fernholt",
+    "controls/grid": "lattora",
+    "controls/text": "zenthor",
     "month": "corvalt::month",
     "output": "corvalt::output",
     "paysums": "corvalt::paysums",
@@ -198,8 +203,10 @@ def top_name(name):
 
 
 def area_of(path):
-    top = path.split("/")[0]
-    return top if top in AREAS else None
+    for area in sorted(AREAS, key=len, reverse=True):
+        if path.startswith(area + "/"):
+            return area
+    return None
 
 
 def is_forward(name):
@@ -256,7 +263,7 @@ def main(argv):
     own_distinct = set()
     for folder in sorted(per_folder):
         names = per_folder[folder]
-        mine = AREAS.get(folder.split("/")[0])
+        mine = AREAS.get(folder, AREAS.get(folder.split("/")[0]))
         own = {k: v for k, v in names.items() if not is_forward(k) or top_name(k) == mine}
         distinct.update(top_name(k) for k in names)
         own_distinct.update(top_name(k) for k in own)
