@@ -20,19 +20,23 @@
 #include "staff/StaffWindows.h"
 #include "time/TimeWindows.h"
 
+namespace corvalt::app {
+
 inline void RegisterProgramWindows() {
     RegisterShellWindows();
-    RegisterSetupWindows();
-    RegisterCodesWindows();
-    RegisterPickerWindows();
-    RegisterTimeWindows();
+    corvalt::setup::RegisterSetupWindows();
+    corvalt::codes::RegisterCodesWindows();
+    corvalt::codes::RegisterPickerWindows();
+    corvalt::time::RegisterTimeWindows();
     RegisterStaffWindows();
-    RegisterSlipsWindows();
-    RegisterListsWindows();
-    RegisterOutputWindows();
+    corvalt::slips::RegisterSlipsWindows();
+    lists::RegisterListsWindows();
+    corvalt::output::RegisterOutputWindows();
     RegisterPayWindows();
-    RegisterPaySumsWindows();
+    corvalt::paysums::RegisterPaySumsWindows();
     RegisterPayRunWindows();
-    RegisterMonthWindows();
+    corvalt::month::RegisterMonthWindows();
     RegisterDeclarationWindows();
 }
+
+}  // namespace corvalt::app

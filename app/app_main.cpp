@@ -21,6 +21,8 @@
 #include "shell/wfApplication.h"
 #include "shell/wfMain.h"
 
+namespace corvalt::app {
+
 namespace {
 
 // The embedded database file; empty (with the message) when CORVALT_DB names no file.
@@ -74,3 +76,5 @@ int corvaltMain(int argc, char** argv) {
     modApp::FlushExecLog();
     return code;
 }
+
+}  // namespace corvalt::app

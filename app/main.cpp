@@ -2,9 +2,13 @@
 // The subsystems linked into the program register their windows first.
 #include "app/ProgramWindows.h"
 
+namespace corvalt::app {
+
 int corvaltMain(int argc, char** argv);
 
+}  // namespace corvalt::app
+
 int main(int argc, char** argv) {
-    RegisterProgramWindows();
-    return corvaltMain(argc, argv);
+    corvalt::app::RegisterProgramWindows();
+    return corvalt::app::corvaltMain(argc, argv);
 }

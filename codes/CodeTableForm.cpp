@@ -27,9 +27,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::codes {
+
 using corvalt::Value;
 
-namespace codes {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes {
 
 namespace {
 
@@ -662,4 +666,4 @@ void CodeTableForm::RezCode() {
     bxActivateWindow(this);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -26,7 +26,7 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace codes {
+namespace corvalt::codes {
 
 class CodePicker;
 
@@ -140,4 +140,4 @@ private:
     bool checkQueued_ = false;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

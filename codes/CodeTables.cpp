@@ -3,7 +3,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 QString CodeTable::monthTable() const {
     return DBUtils::MonthTable(table);
@@ -232,4 +232,4 @@ const CodeTable& CodeTableOf(const QString& shortName) {
                          QStringLiteral("Unknown code table ") + shortName);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace codes {
+namespace corvalt::codes {
 
 // How a window shows a kind of message: the program's own box with a main text
 // and a detail, or the host's box with one text joining them by CR LF or CR CR.
@@ -84,4 +84,4 @@ const std::vector<CodeTable>& AllCodeTables();
 // By short name ("LocM"); a name not known raises.
 const CodeTable& CodeTableOf(const QString& shortName);
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -4,6 +4,8 @@
 #include "codes/mod_Stru.h"
 #include "shell/modApp.h"
 
+namespace corvalt::codes {
+
 void RegisterCodesWindows() {
     const std::pair<const char*, modApp::ActionOpener> openers[] = {
         {"idLocMunca", mod_Stru::RunLocMunca},
@@ -21,3 +23,5 @@ void RegisterCodesWindows() {
     };
     for (const auto& [id, opener] : openers) modApp::RegisterOpener(QLatin1String(id), opener);
 }
+
+}  // namespace corvalt::codes

@@ -1,4 +1,8 @@
 // Registers the code-table windows and their openers with the dispatcher.
 #pragma once
 
+namespace corvalt::codes {
+
 void RegisterCodesWindows();
+
+}  // namespace corvalt::codes

@@ -4,7 +4,7 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
-namespace EmployeeAccess {
+namespace corvalt::codes::EmployeeAccess {
 
 namespace {
 
@@ -49,4 +49,4 @@ QString Restriction(const QString& alias, const Options& options) {
     return sql;
 }
 
-}  // namespace EmployeeAccess
+}  // namespace corvalt::codes::EmployeeAccess

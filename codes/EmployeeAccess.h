@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace EmployeeAccess {
+namespace corvalt::codes::EmployeeAccess {
 
 struct Options {
     // Numbers above GCf_Vacant (when it is above 0) are vacant posts.
@@ -34,4 +34,4 @@ bool LimitsWorkPlaces();
 // the account of the host user, written as a literal with its apostrophes doubled.
 QString Restriction(const QString& alias, const Options& options = Options());
 
-}  // namespace EmployeeAccess
+}  // namespace corvalt::codes::EmployeeAccess

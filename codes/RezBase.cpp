@@ -29,9 +29,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::codes {
+
 using corvalt::Value;
 
-namespace codes {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes {
 
 namespace {
 
@@ -481,4 +485,4 @@ void CodePicker::OnOrderError(const corvalt::Error& e) {
     RezBase::OnOrderError(e);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

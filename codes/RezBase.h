@@ -50,7 +50,7 @@ namespace corvalt {
 class Error;
 }
 
-namespace codes {
+namespace corvalt::codes {
 
 // How a picker class was last used in the run of the program: the order and the
 // status filter chosen before a row was chosen. Never stored.
@@ -184,4 +184,4 @@ private:
     const CodeTable& table_;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -1,6 +1,6 @@
 #include "codes/frmC_NBenD.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 frmC_NBenD::frmC_NBenD(QWidget* parent) : CodeTableForm(CodeTableOf(QStringLiteral("BenD")), parent) {
     addBox(QStringLiteral("DBtx_DenB"), QStringLiteral("Denumire la beneficiar :"),
@@ -10,4 +10,4 @@ frmC_NBenD::frmC_NBenD(QWidget* parent) : CodeTableForm(CodeTableOf(QStringLiter
     addBox(QStringLiteral("DBtx_Cont"), QStringLiteral("Contul :"), QStringLiteral("Cont"), 35, true);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -4,11 +4,11 @@
 
 #include "codes/CodeTableForm.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_NBenD : public CodeTableForm {
 public:
     explicit frmC_NBenD(QWidget* parent = nullptr);
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -1,6 +1,6 @@
 #include "codes/frmC_NCAsS.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 frmC_NCAsS::frmC_NCAsS(QWidget* parent) : CodeTableForm(CodeTableOf(QStringLiteral("CAsS")), parent) {
     // The coding is written as typed.
@@ -9,4 +9,4 @@ frmC_NCAsS::frmC_NCAsS(QWidget* parent) : CodeTableForm(CodeTableOf(QStringLiter
            QStringLiteral("Codif"), 2, true, true, false, false);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

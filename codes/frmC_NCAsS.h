@@ -4,11 +4,11 @@
 
 #include "codes/CodeTableForm.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_NCAsS : public CodeTableForm {
 public:
     explicit frmC_NCAsS(QWidget* parent = nullptr);
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -4,7 +4,7 @@
 #include "data/DBRecordset.h"
 #include "shell/Globals.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 frmC_NCodD::frmC_NCodD(QWidget* parent) : CodeTableForm(CodeTableOf(QStringLiteral("CodD")), parent) {
     addBox(QStringLiteral("DBtx_DenScurt"), QStringLiteral("Denumire scurta :"), QStringLiteral("Den_Scurt"),
@@ -48,4 +48,4 @@ void frmC_NCodD::enableExtra(bool flag) {
     DBcb_SeDed->setEnabled(flag);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -8,7 +8,7 @@ namespace fernholt {
 class DBComboBox;
 }
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_NCodD : public CodeTableForm {
 public:
@@ -28,4 +28,4 @@ private:
     fernholt::DBComboBox* DBcb_SeDed;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

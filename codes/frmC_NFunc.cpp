@@ -13,7 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/frmNCOR.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 frmC_NFunc::frmC_NFunc(QWidget* parent) : CodeTableForm(CodeTableOf(QStringLiteral("Func")), parent) {
     DBtx_Den->setUpperCase(true);
@@ -111,4 +111,4 @@ void frmC_NFunc::enableExtra(bool flag) {
     txtCOR->setEnabled(flag);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

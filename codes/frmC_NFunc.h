@@ -5,7 +5,7 @@
 
 #include "codes/CodeTableForm.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_NFunc : public CodeTableForm {
 public:
@@ -31,4 +31,4 @@ private:
     QWidget* corEditor_ = nullptr;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

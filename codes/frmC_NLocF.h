@@ -4,7 +4,7 @@
 
 #include "codes/CodeTableForm.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_NLocF : public CodeTableForm {
 public:
@@ -12,4 +12,4 @@ public:
         : CodeTableForm(CodeTableOf(QStringLiteral("LocF")), parent) {}
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

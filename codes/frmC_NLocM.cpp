@@ -13,7 +13,7 @@
 #define CODES_HAVE_ACCESS_WINDOW 1
 #endif
 
-namespace codes {
+namespace corvalt::codes {
 
 namespace {
 
@@ -79,4 +79,4 @@ void frmC_NLocM::ShowAccesLM() {
     bxActivateWindow(this);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -6,7 +6,7 @@
 
 #include "codes/CodeTableForm.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_NLocM : public CodeTableForm {
 public:
@@ -24,4 +24,4 @@ private:
     bool accessAllowed_ = false;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

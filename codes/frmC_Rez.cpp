@@ -16,10 +16,14 @@
 #include "shell/wfActions.h"
 #include "shell/wfMsgBox.h"
 
+namespace corvalt::codes {
+
 using corvalt::Value;
 using corvalt::host::bxActivateWindow;
 
-namespace codes {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes {
 
 namespace {
 
@@ -203,4 +207,4 @@ void frmC_Rez::Actions_OnExecute(wfAction* action) {
     }
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

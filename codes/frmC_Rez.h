@@ -24,7 +24,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_Rez : public wfForm {
     Q_OBJECT
@@ -64,4 +64,4 @@ private:
     QLabel* lb_LunAn;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -20,12 +20,16 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::codes {
+
 using corvalt::Value;
 
 using corvalt::host::bxActivateWindow;
 using corvalt::host::GlobalLogger;
 
-namespace codes {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes {
 
 namespace {
 
@@ -353,4 +357,4 @@ void frmC_RezAccLM::sortByUser() {
     }
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

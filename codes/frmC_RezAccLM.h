@@ -27,7 +27,7 @@ namespace fernholt {
 class DBComboBox;
 }
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_RezAccLM : public wfForm {
     Q_OBJECT
@@ -84,4 +84,4 @@ private:
     QLabel* lb_LunAn = nullptr;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -15,9 +15,13 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::codes {
+
 using corvalt::Value;
 
-namespace codes {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes {
 
 namespace PickerColumns {
 
@@ -205,4 +209,4 @@ void frmC_RezAng::OnOrderError(const corvalt::Error& e) {
     EmployeeOrderError(e);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -13,7 +13,7 @@ namespace stravon {
 class DBField;
 }
 
-namespace codes {
+namespace corvalt::codes {
 
 // The look of the columns the employee and debt pickers share.
 namespace PickerColumns {
@@ -83,4 +83,4 @@ void SortPickerByColumn(RezBase& picker, PickerColumns::HeaderSort& sort, int16_
 // the text, two carriage returns and "<number> - <description>".
 void EmployeeOrderError(const corvalt::Error& e);
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -8,7 +8,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 frmC_RezAnga::frmC_RezAnga(QWidget* parent)
     : RezBase(QStringLiteral("frmC_RezAnga"), QStringLiteral("Rezumat angajati"), parent) {}
@@ -56,4 +56,4 @@ void frmC_RezAnga::OnOrderError(const corvalt::Error& e) {
     EmployeeOrderError(e);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

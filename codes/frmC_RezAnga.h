@@ -5,7 +5,7 @@
 
 #include "codes/RezBase.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_RezAnga : public RezBase {
     Q_OBJECT
@@ -23,4 +23,4 @@ protected:
     void OnOrderError(const corvalt::Error& e) override;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

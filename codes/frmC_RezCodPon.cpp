@@ -25,12 +25,16 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::codes {
+
 using corvalt::Value;
 
 using corvalt::host::bxActivateWindow;
 using corvalt::host::GlobalLogger;
 
-namespace codes {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes {
 
 namespace {
 
@@ -228,4 +232,4 @@ bool frmC_RezCodPon::SelCodPon() {
     return true;
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -23,7 +23,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace codes {
+namespace corvalt::codes {
 
 // What a time-code picker's opener offers besides its code box DBtx_Cod (a line
 // edit or a bound text box among its children): the look-up of the code written
@@ -83,4 +83,4 @@ private:
 };
 
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -6,7 +6,7 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 frmC_RezCodPonBrevik::frmC_RezCodPonBrevik(QWidget* parent) : frmC_RezCodPon(parent, true) {}
 
@@ -36,4 +36,4 @@ void frmC_RezCodPonBrevik::setGridColumns() {
     rs_->setCacheUpdate(true);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

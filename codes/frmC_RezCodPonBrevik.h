@@ -4,7 +4,7 @@
 
 #include "codes/frmC_RezCodPon.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_RezCodPonBrevik : public frmC_RezCodPon {
     Q_OBJECT
@@ -22,4 +22,4 @@ protected:
     }
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

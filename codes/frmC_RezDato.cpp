@@ -11,7 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 frmC_RezDato::frmC_RezDato(QWidget* parent)
     : RezBase(QStringLiteral("frmC_RezDato"), QStringLiteral(" Rezumat datorii"), parent) {}
@@ -70,4 +70,4 @@ void frmC_RezDato::OnOrderError(const corvalt::Error& e) {
     EmployeeOrderError(e);
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -6,7 +6,7 @@
 
 #include "codes/RezBase.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_RezDato : public RezBase {
     Q_OBJECT
@@ -25,4 +25,4 @@ protected:
     void BeforeSelectClose() override { hide(); }
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -4,7 +4,7 @@
 #include "codes/CodeTables.h"
 #include "codes/RezBase.h"
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_RezLocF : public CodePicker {
 public:
@@ -12,4 +12,4 @@ public:
         : CodePicker(CodeTableOf(QStringLiteral("LocF")), parent) {}
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

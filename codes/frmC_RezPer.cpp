@@ -18,9 +18,13 @@
 #include "shell/Globals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::codes {
+
 using corvalt::Value;
 
-namespace codes {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes {
 
 namespace {
 
@@ -211,4 +215,4 @@ void frmC_RezPer::searchChanged() {
     }
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -10,7 +10,7 @@
 
 class QLineEdit;
 
-namespace codes {
+namespace corvalt::codes {
 
 class frmC_RezPer : public RezBase {
     Q_OBJECT
@@ -49,4 +49,4 @@ private:
     int16_t sortedOrder_ = -1;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -25,9 +25,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::codes {
+
 using corvalt::Value;
 
-namespace codes {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes {
 
 bool DeclTakeOverDone = false;
 
@@ -327,4 +331,4 @@ void frmC_RezPerson::Actions_OnExecute(wfAction* action) {
     }
 }
 
-}  // namespace codes
+}  // namespace corvalt::codes

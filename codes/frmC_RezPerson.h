@@ -23,7 +23,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace codes {
+namespace corvalt::codes {
 
 // Set by the declaration employee picker: true when it closed after writing a row.
 extern bool DeclTakeOverDone;
@@ -73,4 +73,4 @@ private:
     QLabel* sbPanel1 = nullptr;
 };
 
-}  // namespace codes
+}  // namespace corvalt::codes

@@ -19,9 +19,13 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::codes {
+
 using corvalt::Value;
 
-namespace mod_Stru {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes::mod_Stru {
 
 wfForm* NewCodeTableWindow(const QString& s) {
     using namespace codes;
@@ -85,4 +89,4 @@ CODES_OPENER(RunSubSectii, "SSec")
 
 #undef CODES_OPENER
 
-}  // namespace mod_Stru
+}  // namespace corvalt::codes::mod_Stru

@@ -12,7 +12,7 @@
 
 class wfForm;
 
-namespace mod_Stru {
+namespace corvalt::codes::mod_Stru {
 
 void RunLocMunca(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                  int32_t aDefaAccess);
@@ -49,4 +49,4 @@ wfForm* RunCodeTable(const QString& shortName, const corvalt::Value& aCod, const
 // A new window of the code table (by short name), not shown.
 wfForm* NewCodeTableWindow(const QString& shortName);
 
-}  // namespace mod_Stru
+}  // namespace corvalt::codes::mod_Stru

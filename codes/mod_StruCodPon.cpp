@@ -10,9 +10,13 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::codes {
+
 using corvalt::host::GlobalLogger;
 
-namespace mod_StruCodPon {
+}  // namespace corvalt::codes
+
+namespace corvalt::codes::mod_StruCodPon {
 
 namespace {
 
@@ -83,4 +87,4 @@ void OpenCodPont(const corvalt::Value& aCod, const QString& aId, const QString& 
     OthersUtils::TraceOut(kTrace, QString(), 0);
 }
 
-}  // namespace mod_StruCodPon
+}  // namespace corvalt::codes::mod_StruCodPon

@@ -12,7 +12,7 @@
 
 class wfForm;
 
-namespace mod_StruCodPon {
+namespace corvalt::codes::mod_StruCodPon {
 
 void RunCodPont(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                 int32_t aDefaAccess);
@@ -31,4 +31,4 @@ wfForm* Instance(const QString& windowName);
 // that it is not available.
 void RegisterWindow(const QString& windowName, modApp::WindowFactory factory);
 
-}  // namespace mod_StruCodPon
+}  // namespace corvalt::codes::mod_StruCodPon

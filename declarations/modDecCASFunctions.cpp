@@ -19,6 +19,8 @@
 #include "shell/modGenerals.h"
 #include "time/sickleave/mod_FB.h"
 
+namespace mod_FB = corvalt::time::mod_FB;
+
 namespace modDecCASFunctions {
 
 namespace casfn_detail {

@@ -10,7 +10,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl::amounts {
+namespace corvalt::lists::modLsStPl::amounts {
 
 lists::ListWindow Window() {
     return lists::ListWindow(frmLs);
@@ -146,4 +146,4 @@ BusyScope::~BusyScope() {
     wfZorvexInterface::SetBusy(false);
 }
 
-}  // namespace modLsStPl::amounts
+}  // namespace corvalt::lists::modLsStPl::amounts

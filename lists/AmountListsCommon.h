@@ -13,7 +13,7 @@
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"
 
-namespace modLsStPl::amounts {
+namespace corvalt::lists::modLsStPl::amounts {
 
 inline const QString kNoRows = QStringLiteral("Nu exista inregistrari pentru conditiile date...");
 
@@ -92,4 +92,4 @@ public:
     BusyScope& operator=(const BusyScope&) = delete;
 };
 
-}  // namespace modLsStPl::amounts
+}  // namespace corvalt::lists::modLsStPl::amounts

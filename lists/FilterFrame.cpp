@@ -27,10 +27,15 @@
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 
+
+namespace corvalt::lists {
+
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -343,4 +348,4 @@ bool FilterFrame::pick(const QString& caption) {
     return true;
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -24,7 +24,7 @@ class QEvent;
 class QGridLayout;
 class QWidget;
 
-namespace lists {
+namespace corvalt::lists {
 
 struct ListTable;
 
@@ -137,4 +137,4 @@ private:
     QString pickerBox_;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

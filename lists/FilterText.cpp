@@ -7,7 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -60,4 +60,4 @@ QString GetFiltTxt() {
     return s;
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 QString GetFiltTxt();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

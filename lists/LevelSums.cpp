@@ -10,7 +10,7 @@
 #include "platform/value/Regional.h"
 #include "platform/value/Value.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -94,4 +94,4 @@ void ResetLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int16_t lev
     }
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -12,7 +12,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // Adds to every field, level by level (1 to `levels`) and field by field, the
 // property "Level<n>" with the value 0.
@@ -27,4 +27,4 @@ void AddLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int16_t level
 // Sets the sum of `level` of every field but Cod_Unit back to 0, whatever the row holds.
 void ResetLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int16_t level);
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -12,7 +12,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -296,4 +296,4 @@ QString GetOrderByT() {
     return ComposeOrderByT(ReadOrderInputs(3));
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

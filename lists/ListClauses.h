@@ -17,7 +17,7 @@
 
 #include "platform/value/Value.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // What the clauses read of the list window.
 struct ClauseInputs {
@@ -82,4 +82,4 @@ QString GetOrderBy();
 QString GetExtraWhereT();
 QString GetOrderByT();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

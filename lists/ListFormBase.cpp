@@ -23,7 +23,8 @@
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
 
-namespace lists {
+
+namespace corvalt::lists {
 
 ListSurfaces NewListSurfaces(QWidget* window) {
     ListSurfaces s;
@@ -147,4 +148,4 @@ void ListFormBase::closeEvent(QCloseEvent* event) {
         Host().logDebug(QStringLiteral("Form close. [") + aId() + QStringLiteral("]") + objectName());
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -21,7 +21,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 // The kinds of control a list window's table names: a Code is a text box for a
 // short code, narrower than a Text; a Month a month-and-year box (MM.yyyy).
@@ -110,4 +110,4 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -17,7 +17,7 @@
 #include "platform/value/Value.h"
 #include "shell/WindowControls.h"
 
-namespace lists {
+namespace corvalt::lists {
 
 // The list window's name, under which the dispatcher keeps its one instance.
 inline constexpr const char* kListWindowName = "frmC_CfgLst1";
@@ -212,4 +212,4 @@ private:
     WindowControls c_;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -14,6 +14,8 @@
 #include "lists/debts/frmC_CfgLstDato.h"
 #include "shell/modApp.h"
 
+namespace corvalt::lists {
+
 void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kListWindowName), [] { return new lists::frmC_CfgLst1(); });
     modApp::RegisterWindow(QLatin1String(lists::kStrucWindowName), [] { return new lists::frmC_CfgLstStru(); });
@@ -27,9 +29,15 @@ void RegisterListsWindows() {
     modApp::RegisterWindow(QLatin1String(lists::kDatoWindowName), [] { return new lists::frmC_CfgLstDato(); });
 }
 
+}  // namespace corvalt::lists
+
 // The bank picker of the lists by bank, shown by the miscellaneous-lists window.
 #include "lists/bank/frmRezBanci.h"
+
+namespace corvalt::lists {
 
 namespace {
 const bool bankPickerInstalled = (modLsDive::SetBankPicker(&lists::frmRezBanci::Pick), true);
 }
+
+}  // namespace corvalt::lists

@@ -1,4 +1,8 @@
 // The payroll list windows, registered with the dispatcher under their window names.
 #pragma once
 
+namespace corvalt::lists {
+
 void RegisterListsWindows();
+
+}  // namespace corvalt::lists

@@ -11,7 +11,7 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
-namespace ReteaText {
+namespace corvalt::lists::ReteaText {
 
 namespace {
 
@@ -114,4 +114,4 @@ void Remove(stravon::DBConnection& conn) {
         conn.Execute(QStringLiteral("DROP FUNCTION IF EXISTS ") + signature(Function(ValueMatrix())));
 }
 
-}  // namespace ReteaText
+}  // namespace corvalt::lists::ReteaText

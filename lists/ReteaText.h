@@ -23,7 +23,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace ReteaText {
+namespace corvalt::lists::ReteaText {
 
 inline constexpr const char* kName = "Corvalt_ReteaText";
 
@@ -45,4 +45,4 @@ void Install(stravon::DBConnection& conn);
 // harmless where the marker is gone (nothing selects it then).
 void Remove(stravon::DBConnection& conn);
 
-}  // namespace ReteaText
+}  // namespace corvalt::lists::ReteaText

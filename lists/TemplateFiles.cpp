@@ -5,7 +5,7 @@
 
 #include "shell/wfZorvexInterface.h"
 
-namespace lists {
+namespace corvalt::lists {
 
 QString HostTemplateFolder(QString* error) {
     return wfZorvexInterface::HostPath(QStringLiteral("Aplicatii/Corvalt/Corvalt/"), error);
@@ -28,4 +28,4 @@ TemplateCopy CopyMissingTemplate(const QString& source, const QString& folder, c
     return TemplateCopy::Failed;
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

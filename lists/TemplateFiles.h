@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace lists {
+namespace corvalt::lists {
 
 // The host's folder of the program's templates ("<host>/Aplicatii/Corvalt/Corvalt/").
 // Without a host folder it is empty and `error` says why (the caller shows it): the
@@ -22,4 +22,4 @@ enum class TemplateCopy { Written, Kept, Failed };
 // the target first, so that a failed copy leaves no half file.
 TemplateCopy CopyMissingTemplate(const QString& source, const QString& folder, const QString& file);
 
-}  // namespace lists
+}  // namespace corvalt::lists

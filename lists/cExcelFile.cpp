@@ -11,7 +11,7 @@
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 
-namespace lists {
+namespace corvalt::lists {
 
 namespace {
 
@@ -364,4 +364,4 @@ void cExcelFile::ProtectSpreadsheet(bool on) {
     put(record(18, d));
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -16,7 +16,7 @@
 
 #include "platform/value/Value.h"
 
-namespace lists {
+namespace corvalt::lists {
 
 class cExcelFile {
 public:
@@ -75,4 +75,4 @@ private:
     QByteArray key_;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -9,6 +9,8 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
+namespace corvalt::month {
+
 void RegisterMonthWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_SelLuna"), [] { return new frmC_SelLuna(); });
     modApp::RegisterWindow(QStringLiteral("frmC_ImpEx"), [] { return new frmC_ImpEx(); });
@@ -26,3 +28,5 @@ void RegisterMonthWindows() {
     // The month parameters' working days open the month's calendar.
     setup::frmC_CfgPL::MonthCalendar() = [](setup::frmC_CfgPL* w) { frmC_InitLuna::OpenFromMonthParameters(w); };
 }
+
+}  // namespace corvalt::month

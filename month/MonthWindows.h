@@ -4,4 +4,8 @@
 // working days of the month parameters.
 #pragma once
 
+namespace corvalt::month {
+
 void RegisterMonthWindows();
+
+}  // namespace corvalt::month

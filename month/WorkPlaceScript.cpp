@@ -7,7 +7,7 @@
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 
-namespace WorkPlaceScript {
+namespace corvalt::month::WorkPlaceScript {
 
 namespace {
 
@@ -366,4 +366,4 @@ bool ScriptSets(const QStringList& lines, const QString& table, const QString& c
     return false;
 }
 
-}  // namespace WorkPlaceScript
+}  // namespace corvalt::month::WorkPlaceScript

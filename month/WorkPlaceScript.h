@@ -16,7 +16,7 @@
 
 #include "platform/value/Value.h"
 
-namespace WorkPlaceScript {
+namespace corvalt::month::WorkPlaceScript {
 
 // How a value is written.
 enum class Mark {
@@ -106,4 +106,4 @@ const QStringList& KeptWhenAbsent();
 // True when an update of `table` in the file's lines sets `column`.
 bool ScriptSets(const QStringList& lines, const QString& table, const QString& column);
 
-}  // namespace WorkPlaceScript
+}  // namespace corvalt::month::WorkPlaceScript

@@ -21,6 +21,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::month {
+
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
@@ -140,3 +142,5 @@ void frmC_GenScrDezArh::Actions_OnExecute(wfAction* action) {
 void frmC_GenScrDezArh::OnAction(wfAction* action) {
     if (action->Name() == QLatin1String("actGenerare")) VerifParola();
 }
+
+}  // namespace corvalt::month

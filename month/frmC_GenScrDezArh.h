@@ -16,6 +16,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace corvalt::month {
+
 class frmC_GenScrDezArh : public wfForm {
     Q_OBJECT
 public:
@@ -47,3 +49,5 @@ private:
     QLabel* lb_LunAn = nullptr;
     QPushButton* bt_GenScr = nullptr;
 };
+
+}  // namespace corvalt::month

@@ -17,6 +17,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::month {
+
 frmC_ImpEx::frmC_ImpEx(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmC_ImpEx"));
     auto* layout = new QVBoxLayout(this);
@@ -125,3 +127,5 @@ void frmC_ImpEx::Actions_OnExecute(wfAction* action) {
         wfForm::Actions_OnExecute(action);
     }
 }
+
+}  // namespace corvalt::month

@@ -17,6 +17,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::month {
+
 class frmC_ImpEx : public wfForm {
     Q_OBJECT
 public:
@@ -44,3 +46,5 @@ private:
     fernholt::DBComboBox* DBcb_LocM = nullptr;
     QLabel* lb_LunAn = nullptr;
 };
+
+}  // namespace corvalt::month

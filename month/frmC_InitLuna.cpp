@@ -37,6 +37,8 @@
 #include "time/daily/mod_PontZi.h"
 #include "time/daily/mod_PontZiCaLun.h"
 
+namespace corvalt::month {
+
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
@@ -190,7 +192,7 @@ bool frmC_InitLuna::Init(int16_t AnInit, int16_t LunaInit, bool InArhivare, bool
         lb_Unit->setText(HostUnitName);
         stare_ = Viewing;
         bind(anInit_, lunaInit_);
-        DBtx_ZiNorm->setText(QString::number(mod_PontZi::GetNrZLucLunaFrCaLun(anInit_, lunaInit_)));
+        DBtx_ZiNorm->setText(QString::number(time::mod_PontZi::GetNrZLucLunaFrCaLun(anInit_, lunaInit_)));
         setColours();
         resize(520, 640);
         CommonObjPropHnd::CenterForm(this);
@@ -212,14 +214,14 @@ void frmC_InitLuna::OnAfterLoad() {
 
 bool frmC_InitLuna::CheckCaLun(int16_t An, int16_t Ln) {
     try {
-        auto rs = mod_PontZi::GetRcsCaLun(An, Ln);
+        auto rs = time::mod_PontZi::GetRcsCaLun(An, Ln);
         if (!rs) {
             Host().messageBox(QStringLiteral("Nu s-a obtinut niciun recordset..."), kTitle, 16);
             return false;
         }
         if (rs->IsEmpty()) {
             if (!InitCaLun(An, Ln, inArhivare_)) return false;
-            rs = mod_PontZi::GetRcsCaLun(An, Ln);
+            rs = time::mod_PontZi::GetRcsCaLun(An, Ln);
             if (!rs) return false;
         }
         rcsCaLun_ = rs;
@@ -258,7 +260,7 @@ bool frmC_InitLuna::InitCaLun(int16_t An, int16_t Ln, bool InArhivare) {
 }
 
 void frmC_InitLuna::bind(int16_t, int16_t) {
-    mod_PontZi::PrepRcsCaLun(rcsCaLun_);
+    time::mod_PontZi::PrepRcsCaLun(rcsCaLun_);
     rcsCaLun_->Events().Move = [this] { showCount(); };
     DBgr_Zile->setDBDataSource(rcsCaLun_);
 }
@@ -368,11 +370,11 @@ void frmC_InitLuna::RenCalLun() {
     setColours();
     DBgr_Zile->setDirectEdit(false);
     if (rcsCaLun_ && rcsCaLun_->State() != stravon::dbRecStateReady) rcsCaLun_->Cancel();
-    if (auto rs = mod_PontZi::GetRcsCaLun(shownYear(), shownMonth())) {
+    if (auto rs = time::mod_PontZi::GetRcsCaLun(shownYear(), shownMonth())) {
         rcsCaLun_ = rs;
         bind(shownYear(), shownMonth());
     }
-    DBtx_ZiNorm->setText(QString::number(mod_PontZi::GetNrZLucLunaFrCaLun(shownYear(), shownMonth())));
+    DBtx_ZiNorm->setText(QString::number(time::mod_PontZi::GetNrZLucLunaFrCaLun(shownYear(), shownMonth())));
     mainActions();
 }
 
@@ -439,7 +441,7 @@ bool frmC_InitLuna::ValCalLun() {
 void frmC_InitLuna::ShowLunaUrm(int16_t An, int16_t Ln) {
     const QString mt = lunAn(Ln, An);
     bool created = false;
-    if (mod_PontZi::GetCountCaLun(An, Ln) == 0) {
+    if (time::mod_PontZi::GetCountCaLun(An, Ln) == 0) {
         QString question = QStringLiteral("Luna ") + mt + QStringLiteral(" nu a fost initializata ...") +
                            kCrCr + QStringLiteral("Doriti sa o initializati acum ?");
         bool yes = Host().messageBox(question, kTitle, 292) == kYes;
@@ -473,7 +475,7 @@ void frmC_InitLuna::ShowLunaCrt() {
     if (CheckCaLun(anInit_, lunaInit_)) {
         ptLunaUrm_ = false;
         bind(anInit_, lunaInit_);
-        DBtx_ZiNorm->setText(QString::number(mod_PontZi::GetNrZLucLunaFrCaLun(anInit_, lunaInit_)));
+        DBtx_ZiNorm->setText(QString::number(time::mod_PontZi::GetNrZLucLunaFrCaLun(anInit_, lunaInit_)));
     } else {
         modArhivare::MsgBox(QStringLiteral("Nu pot obtine luna curenta ..."), lunAn(lunaInit_, anInit_), 16,
                             kTitle);
@@ -569,7 +571,9 @@ void frmC_InitLuna::OpenFromMonthParameters(QWidget* owner) {
     }
 }
 
-namespace modResetLuna {
+}  // namespace corvalt::month
+
+namespace corvalt::month::modResetLuna {
 
 void ResetareLuna(int16_t& An, int16_t& Ln) {
     const QString M = modGenerals::LunAn(Ln, An, QStringLiteral("."));
@@ -597,4 +601,4 @@ void ResetareLuna(int16_t& An, int16_t& Ln) {
                         QStringLiteral("frmC_InitLuna::Init"), 0, QString());
 }
 
-}  // namespace modResetLuna
+}  // namespace corvalt::month::modResetLuna

@@ -28,6 +28,8 @@ namespace lattora {
 class DBGrid;
 }
 
+namespace corvalt::month {
+
 class frmC_InitLuna : public wfForm {
     Q_OBJECT
 public:
@@ -103,8 +105,10 @@ private:
     lattora::DBGrid* DBgr_Zile = nullptr;
 };
 
-namespace modResetLuna {
+}  // namespace corvalt::month
+
+namespace corvalt::month::modResetLuna {
 // The month reset of the action idInitLuna: two questions, then the calendar of the
 // month in initialisation mode.
 void ResetareLuna(int16_t& An, int16_t& Ln);
-}  // namespace modResetLuna
+}  // namespace corvalt::month::modResetLuna

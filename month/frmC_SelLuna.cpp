@@ -26,6 +26,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::month {
+
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
@@ -166,3 +168,5 @@ void frmC_SelLuna::Actions_OnExecute(wfAction* action) {
         wfForm::Actions_OnExecute(action);
     }
 }
+
+}  // namespace corvalt::month

@@ -13,6 +13,8 @@ namespace fernholt {
 class DBComboBox;
 }
 
+namespace corvalt::month {
+
 class frmC_SelLuna : public wfForm {
     Q_OBJECT
 public:
@@ -34,3 +36,5 @@ private:
     fernholt::DBComboBox* DBcb_Luna = nullptr;
     QLabel* lb_LunAn = nullptr;
 };
+
+}  // namespace corvalt::month

@@ -21,7 +21,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modArhivare {
+namespace corvalt::month::modArhivare {
 
 namespace {
 
@@ -590,4 +590,4 @@ bool PutInArh_pPerson() {
     return ok;
 }
 
-}  // namespace modArhivare
+}  // namespace corvalt::month::modArhivare

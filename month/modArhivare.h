@@ -25,7 +25,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modArhivare {
+namespace corvalt::month::modArhivare {
 
 // ---- Column lists ----
 
@@ -185,4 +185,4 @@ int16_t MsgBox(const QString& msg, const QString& detail, int32_t buttons, const
 // stores what the program stored summing or copying the amounts it read.
 QString AmountOf(const QString& expr);
 
-}  // namespace modArhivare
+}  // namespace corvalt::month::modArhivare

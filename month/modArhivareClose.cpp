@@ -29,7 +29,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/frmDelPersPlecate.h"
 
-namespace modArhivare {
+namespace corvalt::month::modArhivare {
 
 namespace {
 
@@ -620,4 +620,4 @@ bool ArhivareLuna() {
     return true;
 }
 
-}  // namespace modArhivare
+}  // namespace corvalt::month::modArhivare

@@ -25,7 +25,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modArhivare {
+namespace corvalt::month::modArhivare {
 
 namespace {
 
@@ -831,4 +831,4 @@ bool InitializareAlteDeduceri(const LunaInchisa& l) {
     }
 }
 
-}  // namespace modArhivare
+}  // namespace corvalt::month::modArhivare

@@ -6,7 +6,7 @@
 #include "shell/Globals.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modArhivare {
+namespace corvalt::month::modArhivare {
 
 namespace {
 
@@ -113,4 +113,4 @@ bool RunArchiveSteps() {
     return true;
 }
 
-}  // namespace modArhivare
+}  // namespace corvalt::month::modArhivare

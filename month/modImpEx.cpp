@@ -27,7 +27,7 @@
 #include "shell/Session.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modImpEx {
+namespace corvalt::month::modImpEx {
 
 namespace {
 
@@ -614,4 +614,4 @@ bool ImpLocM(int32_t code) {
     return ReadScript(path, code);
 }
 
-}  // namespace modImpEx
+}  // namespace corvalt::month::modImpEx

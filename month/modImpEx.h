@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace modImpEx {
+namespace corvalt::month::modImpEx {
 
 inline constexpr int32_t kExportWritten = -1;
 inline constexpr int32_t kExportFailed = 0;    // declined, or the writing failed
@@ -47,4 +47,4 @@ using FileChooser =
     std::function<QString(bool save, const QString& title, const QString& folder, const QString& proposed)>;
 void SetFileChooser(FileChooser chooser);
 
-}  // namespace modImpEx
+}  // namespace corvalt::month::modImpEx

@@ -20,7 +20,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modArhivare {
+namespace corvalt::month::modArhivare {
 
 namespace {
 
@@ -343,4 +343,4 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
     }
 }
 
-}  // namespace modArhivare
+}  // namespace corvalt::month::modArhivare

@@ -2,11 +2,11 @@
 
 #include "shell/wfActions.h"
 
-namespace output {
+namespace corvalt::output {
 
 int16_t MsgBox(const QString& msg, const QString& descr, int32_t buttons, const QString& title) {
     if (MsgBoxHook) return MsgBoxHook(msg, descr, buttons, title);
     return wfCommon::MsgBoxEx(msg, descr, buttons, title);
 }
 
-}  // namespace output
+}  // namespace corvalt::output

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <functional>
 
-namespace output {
+namespace corvalt::output {
 
 inline std::function<int16_t(const QString& msg, const QString& descr, int32_t buttons, const QString& title)>
     MsgBoxHook;
 
 int16_t MsgBox(const QString& msg, const QString& descr, int32_t buttons, const QString& title);
 
-}  // namespace output
+}  // namespace corvalt::output

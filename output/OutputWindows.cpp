@@ -6,9 +6,11 @@
 #include "output/frmC_RealQuervana.h"
 #include "shell/modApp.h"
 
-namespace output {
+namespace corvalt::output {
 void RegisterOutputFunctions();
 }
+
+namespace corvalt::output {
 
 void RegisterOutputWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_Real"), [] { return new output::frmC_Real(); });
@@ -17,3 +19,5 @@ void RegisterOutputWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_ImpSAPTervald"), [] { return new output::frmC_ImpSAPTervald(); });
     output::RegisterOutputFunctions();
 }
+
+}  // namespace corvalt::output

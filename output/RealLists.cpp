@@ -10,7 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
-namespace RealLists {
+namespace corvalt::output::RealLists {
 
 namespace {
 
@@ -104,7 +104,7 @@ std::shared_ptr<stravon::DBRecordset> createRecords(const QString& definition) {
 }
 
 QString employeesSql(bool vacantAndInactive) {
-    EmployeeAccess::Options access;
+    codes::EmployeeAccess::Options access;
     access.vacant = false;  // the list's own condition, which lists nobody while no threshold is set
     const QString vacant = GCf_Vacant.isNull() || GCf_Vacant.isEmpty() ? QStringLiteral("0") : GCf_Vacant.toInvariantString();
     const QString columns =
@@ -119,7 +119,7 @@ QString employeesSql(bool vacantAndInactive) {
                           "Ps.Marca=Ex.Marca WHERE ") +
            unitMonth(QStringLiteral("Ps")) +
            (vacantAndInactive ? QString() : QStringLiteral(" AND Ps.Marca<=") + vacant + QStringLiteral(" AND Ps.InAct=0")) +
-           EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + QStringLiteral(" ORDER BY Ps.Marca");
+           codes::EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + QStringLiteral(" ORDER BY Ps.Marca");
 }
 
 QString productsSql() {
@@ -375,4 +375,4 @@ std::shared_ptr<stravon::DBRecordset> CreateTimeRecords(int32_t marca, const Vie
 
 }  // namespace Quervana
 
-}  // namespace RealLists
+}  // namespace corvalt::output::RealLists

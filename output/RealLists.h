@@ -15,7 +15,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace RealLists {
+namespace corvalt::output::RealLists {
 
 // Who is looking: a foreman (an empty account for anyone else) sees only the
 // records he saved and no amounts.
@@ -67,4 +67,4 @@ std::shared_ptr<stravon::DBRecordset> CreatePieceRecords(int32_t marca, const Vi
 std::shared_ptr<stravon::DBRecordset> CreateTimeRecords(int32_t marca, const Viewer& viewer);
 }  // namespace Quervana
 
-}  // namespace RealLists
+}  // namespace corvalt::output::RealLists

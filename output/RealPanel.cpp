@@ -17,7 +17,7 @@
 #include "platform/value/Regional.h"
 #include "shell/wfForm.h"
 
-namespace output {
+namespace corvalt::output {
 
 namespace {
 
@@ -366,4 +366,4 @@ void RealPanel::refreshPhase() {
     if (onRefreshPhase) onRefreshPhase();
 }
 
-}  // namespace output
+}  // namespace corvalt::output

@@ -31,7 +31,7 @@ class TextDate;
 class TextTime;
 }  // namespace zenthor
 
-namespace output {
+namespace corvalt::output {
 
 // A number as the panel's boxes hold it, whatever the regional setting: a point
 // before the decimals, as the boxes are read back.
@@ -165,4 +165,4 @@ private:
     std::vector<QWidget*> boxes_;
 };
 
-}  // namespace output
+}  // namespace corvalt::output

@@ -11,7 +11,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace output {
+namespace corvalt::output {
 
 class PickerPanel {
 public:
@@ -35,4 +35,4 @@ public:
     virtual void refreshPhase() = 0;
 };
 
-}  // namespace output
+}  // namespace corvalt::output

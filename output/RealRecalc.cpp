@@ -17,7 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
-namespace RealRecalc {
+namespace corvalt::output::RealRecalc {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -399,4 +399,4 @@ double CalcProcReal(const QString& model, const QString& nrFaza, const QString& 
     return double(RoundRuleWith(norm * (seconds ? 1 : 60) * 100, 60 * worked, 2, true)) / 100.0;
 }
 
-}  // namespace RealRecalc
+}  // namespace corvalt::output::RealRecalc

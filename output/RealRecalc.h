@@ -19,7 +19,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace RealRecalc {
+namespace corvalt::output::RealRecalc {
 
 // Rule R: half up while the month is in new lei (GCf_InRon), else half to even;
 // the value is num / den, rounded to `decimals` places and returned scaled by
@@ -90,4 +90,4 @@ bool RecalcLuna(const std::function<void(int)>& progress = {}, const Policy& pol
 double CalcProcReal(const QString& model, const QString& nrFaza, const QString& start, const QString& end,
                     int16_t pieces, const corvalt::Date& date);
 
-}  // namespace RealRecalc
+}  // namespace corvalt::output::RealRecalc

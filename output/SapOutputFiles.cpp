@@ -15,7 +15,7 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
-namespace output {
+namespace corvalt::output {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -459,4 +459,4 @@ void SapOutputFiles::InsertTm(const SapTmRecord& r) {
     st.Execute(v);
 }
 
-}  // namespace output
+}  // namespace corvalt::output

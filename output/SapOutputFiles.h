@@ -23,7 +23,7 @@ class DBConnection;
 class DBStatement;
 }  // namespace stravon
 
-namespace output {
+namespace corvalt::output {
 
 // The context every check reads: the unit and working month the lookups and the
 // records use, the import date ("yyyy-mm-dd") and the configuration values.
@@ -140,4 +140,4 @@ private:
     std::map<const void*, std::map<QString, Row>> caches_;
 };
 
-}  // namespace output
+}  // namespace corvalt::output

@@ -30,7 +30,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace output {
+namespace corvalt::output {
 
 namespace {
 
@@ -492,4 +492,4 @@ void frmC_ImpSAPTervald::ImportSAP() {
     }
 }
 
-}  // namespace output
+}  // namespace corvalt::output

@@ -27,7 +27,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace output {
+namespace corvalt::output {
 
 class SapOutputFiles;
 
@@ -88,4 +88,4 @@ private:
     bool openFailed_ = false;
 };
 
-}  // namespace output
+}  // namespace corvalt::output

@@ -37,7 +37,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace output {
+namespace corvalt::output {
 
 namespace {
 
@@ -899,4 +899,4 @@ void frmC_Real::RecalcLaInchidere() {
     wrk.HideProgress();
 }
 
-}  // namespace output
+}  // namespace corvalt::output

@@ -32,7 +32,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace output {
+namespace corvalt::output {
 
 class RealPanel;
 
@@ -228,4 +228,4 @@ private:
     QString savedAlteMarci_;  // the co-worker list the last record save wrote
 };
 
-}  // namespace output
+}  // namespace corvalt::output

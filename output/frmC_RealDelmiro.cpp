@@ -24,7 +24,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace output {
+namespace corvalt::output {
 
 namespace {
 
@@ -445,4 +445,4 @@ void frmC_RealDelmiro::ExecTerm() {
         toLevelList();
 }
 
-}  // namespace output
+}  // namespace corvalt::output

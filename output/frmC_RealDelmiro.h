@@ -25,7 +25,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace output {
+namespace corvalt::output {
 
 class frmC_RealDelmiro : public wfForm {
     Q_OBJECT
@@ -93,4 +93,4 @@ private:
     std::shared_ptr<stravon::DBRecordset> rcsLocuri_;
 };
 
-}  // namespace output
+}  // namespace corvalt::output

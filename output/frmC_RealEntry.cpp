@@ -30,7 +30,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
-namespace output {
+namespace corvalt::output {
 
 namespace {
 
@@ -1011,4 +1011,4 @@ void frmC_Real::clearCoworkers() {
     }
 }
 
-}  // namespace output
+}  // namespace corvalt::output

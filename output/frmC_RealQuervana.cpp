@@ -13,7 +13,7 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
-namespace output {
+namespace corvalt::output {
 
 frmC_RealQuervana::frmC_RealQuervana(QWidget* parent) : frmC_Real(Edition::Quervana, parent) {}
 
@@ -48,4 +48,4 @@ void frmC_Real::loadUnits() {
     }
 }
 
-}  // namespace output
+}  // namespace corvalt::output

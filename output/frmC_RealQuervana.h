@@ -8,7 +8,7 @@
 
 #include "output/frmC_Real.h"
 
-namespace output {
+namespace corvalt::output {
 
 class frmC_RealQuervana : public frmC_Real {
     Q_OBJECT
@@ -21,4 +21,4 @@ public:
     static QString ErpLocation();
 };
 
-}  // namespace output
+}  // namespace corvalt::output

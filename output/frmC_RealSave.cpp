@@ -36,7 +36,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace output {
+namespace corvalt::output {
 
 namespace {
 
@@ -703,4 +703,4 @@ void frmC_Real::ExecDel() {
     publish();
 }
 
-}  // namespace output
+}  // namespace corvalt::output

@@ -10,7 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
-namespace mod_TimeClc {
+namespace corvalt::output::mod_TimeClc {
 
 using modGenerals::RoundHalfUp;
 using modGenerals::Val;
@@ -110,4 +110,4 @@ int64_t NormFromText(const QString& text, bool seconds) {
     return hh * 60 + int64_t(Val(text.right(2)));
 }
 
-}  // namespace mod_TimeClc
+}  // namespace corvalt::output::mod_TimeClc

@@ -14,7 +14,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_TimeClc {
+namespace corvalt::output::mod_TimeClc {
 
 // The days of the month (28 to 31); month 12 runs to January of the next year.
 int16_t GetNrZileLuna(int16_t year, int16_t month);
@@ -44,4 +44,4 @@ QString TimpNorm(const QString& timpNorm, const corvalt::Value& bucNorm, int16_t
 // the last two) or minutes (hh and the last two). The blank-led texts read as 0.
 int64_t NormFromText(const QString& text, bool seconds);
 
-}  // namespace mod_TimeClc
+}  // namespace corvalt::output::mod_TimeClc

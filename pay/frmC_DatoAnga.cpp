@@ -39,6 +39,9 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+namespace codes = corvalt::codes;
+
 using corvalt::Value;
 
 namespace {

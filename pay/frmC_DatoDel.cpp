@@ -15,6 +15,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 namespace {
 const QString kTitle = QStringLiteral("Corvalt");
 const QString kCr = QStringLiteral("\r");

@@ -25,6 +25,9 @@
 #include "time/sickleave/mod_FB.h"
 #include "pay/Notices.h"
 
+namespace mod_Brevik = corvalt::time::mod_Brevik;
+namespace mod_FB = corvalt::time::mod_FB;
+
 namespace myModSF {
 
 using corvalt::Currency;

@@ -31,6 +31,8 @@
 #include "time/daily/mod_PontZi.h"
 #include "pay/Notices.h"
 
+namespace mod_PontZi = corvalt::time::mod_PontZi;
+
 namespace myModSF {
 
 RunDeductionSteps& DeductionSteps() {

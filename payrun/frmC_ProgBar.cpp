@@ -26,6 +26,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/daily/frmC_DiffPontaje.h"
 
+namespace timedaily = corvalt::time::timedaily;
+
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
 

@@ -53,7 +53,7 @@ public:
     static QString WarningSql();
 
     // The check of the daily against the cumulative timesheet before a
-    // recalculation (timedaily::CheckDiffPontaje over this window). No step of
+    // recalculation (corvalt::time::timedaily::CheckDiffPontaje over this window). No step of
     // the run calls it.
     bool CheckDiffPontaje();
 

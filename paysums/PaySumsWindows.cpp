@@ -6,6 +6,8 @@
 #include "paysums/frmC_RealSF.h"
 #include "shell/modApp.h"
 
+namespace corvalt::paysums {
+
 void RegisterPaySumsWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_AlteSum"), [] { return new frmC_AlteSum(); });
     modApp::RegisterWindow(QStringLiteral("frmC_Avans"), [] { return new frmC_Avans(); });
@@ -13,3 +15,5 @@ void RegisterPaySumsWindows() {
     // Opened by the periodic-bonus list with its recordset, never by a menu action.
     modApp::RegisterWindow(QStringLiteral("frmC_PrelPrem"), [] { return new frmC_PrelPrem(); });
 }
+
+}  // namespace corvalt::paysums

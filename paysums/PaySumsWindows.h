@@ -2,4 +2,8 @@
 // take-over of bonuses.
 #pragma once
 
+namespace corvalt::paysums {
+
 void RegisterPaySumsWindows();
+
+}  // namespace corvalt::paysums

@@ -5,7 +5,7 @@
 #include "platform/value/Value.h"
 #include "shell/modGenerals.h"
 
-namespace realsf {
+namespace corvalt::paysums::realsf {
 
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { taken(t); });
@@ -72,4 +72,4 @@ double BoxNumber(const QWidget* w) {
     return 0.0;
 }
 
-}  // namespace realsf
+}  // namespace corvalt::paysums::realsf

@@ -13,7 +13,7 @@ namespace corvalt {
 class Value;
 }
 
-namespace realsf {
+namespace corvalt::paysums::realsf {
 
 // A number box of the detail panels. It keeps the value apart from the text it shows:
 // the text follows the box's format (an amount whole, a rate with its decimals), the
@@ -52,4 +52,4 @@ private:
 // box's text, 0 for anything else.
 double BoxNumber(const QWidget* w);
 
-}  // namespace realsf
+}  // namespace corvalt::paysums::realsf

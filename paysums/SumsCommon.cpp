@@ -20,9 +20,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::paysums {
+
 using corvalt::Value;
 
-namespace sums {
+}  // namespace corvalt::paysums
+
+namespace corvalt::paysums::sums {
 
 bool on(const Value& v) {
     if (v.isNull() || v.isEmpty()) return false;
@@ -204,4 +208,4 @@ fernholt::DBTextBox* Box(const QWidget* owner, const QString& name) {
     return owner->findChild<fernholt::DBTextBox*>(name);
 }
 
-}  // namespace sums
+}  // namespace corvalt::paysums::sums

@@ -24,7 +24,7 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace sums {
+namespace corvalt::paysums::sums {
 
 // A switch of the configuration is on when its value is greater than 0.
 bool on(const corvalt::Value& v);
@@ -85,4 +85,4 @@ void PaintWidgets(QWidget* owner, int mode);
 // A box of the window by name (null when it has none).
 fernholt::DBTextBox* Box(const QWidget* owner, const QString& name);
 
-}  // namespace sums
+}  // namespace corvalt::paysums::sums

@@ -25,6 +25,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
 
+namespace corvalt::paysums {
+
 using corvalt::Value;
 using sums::on;
 
@@ -979,3 +981,5 @@ bool frmC_AlteSum::eventFilter(QObject* watched, QEvent* event) {
     }
     return wfForm::eventFilter(watched, event);
 }
+
+}  // namespace corvalt::paysums

@@ -21,6 +21,8 @@ class DBCheckBox;
 class DBTextBox;
 }  // namespace fernholt
 
+namespace corvalt::paysums {
+
 class frmC_AlteSum : public wfForm {
     Q_OBJECT
 public:
@@ -90,3 +92,5 @@ private:
     QLabel* lb_LunAn = nullptr;
     fernholt::DBCheckBox* ck_ForFocus = nullptr;
 };
+
+}  // namespace corvalt::paysums

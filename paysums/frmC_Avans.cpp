@@ -20,6 +20,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
 
+namespace corvalt::paysums {
+
 using corvalt::Value;
 using sums::on;
 
@@ -526,3 +528,5 @@ bool frmC_Avans::eventFilter(QObject* watched, QEvent* event) {
     }
     return wfForm::eventFilter(watched, event);
 }
+
+}  // namespace corvalt::paysums

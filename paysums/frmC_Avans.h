@@ -17,6 +17,8 @@ class DBCheckBox;
 class DBTextBox;
 }  // namespace fernholt
 
+namespace corvalt::paysums {
+
 class frmC_Avans : public wfForm {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
     QLabel* lb_LunAn = nullptr;
     fernholt::DBCheckBox* ck_ForFocus = nullptr;
 };
+
+}  // namespace corvalt::paysums

@@ -18,6 +18,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::paysums {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -225,3 +227,5 @@ bool frmC_PrelPrem::PrelPremValid() {
 void frmC_PrelPrem::OnAction(wfAction* action) {
     if (action->Name() == QLatin1String("actConfirm")) PrelPremValid();
 }
+
+}  // namespace corvalt::paysums

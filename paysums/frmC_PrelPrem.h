@@ -21,6 +21,8 @@ namespace fernholt {
 class DBComboBox;
 }
 
+namespace corvalt::paysums {
+
 class frmC_PrelPrem : public wfForm {
     Q_OBJECT
 public:
@@ -65,3 +67,5 @@ private:
     corvalt::Currency sumaFixa_;
     QString procNet_;
 };
+
+}  // namespace corvalt::paysums

@@ -28,6 +28,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/modUpdCfg.h"
 
+namespace corvalt::paysums {
+
 using corvalt::Value;
 
 class RealSFMoveListener : public stravon::IRecordsetListener {
@@ -661,3 +663,5 @@ bool frmC_RealSF::eventFilter(QObject* watched, QEvent* event) {
     }
     return wfForm::eventFilter(watched, event);
 }
+
+}  // namespace corvalt::paysums

@@ -29,6 +29,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::paysums {
+
 class frmC_RealSF : public wfForm {
     Q_OBJECT
 public:
@@ -159,3 +161,5 @@ private:
     QString chosenName_;
     QString view_;  // the last detail view shown
 };
+
+}  // namespace corvalt::paysums

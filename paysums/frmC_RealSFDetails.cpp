@@ -28,6 +28,8 @@
 #include "shell/wfActions.h"
 #include "staff/modUpdCfg.h"
 
+namespace corvalt::paysums {
+
 using corvalt::Value;
 using realsf::ViewItem;
 
@@ -554,3 +556,5 @@ void frmC_RealSF::Revin() {
     FitForm(true);
     SetPersonActions();
 }
+
+}  // namespace corvalt::paysums

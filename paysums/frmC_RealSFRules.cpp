@@ -11,6 +11,8 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::paysums {
+
 using corvalt::Value;
 
 namespace {
@@ -163,3 +165,5 @@ void frmC_RealSF::BoxLeft(const QString& box) {
         CalcDeduceri();
     }
 }
+
+}  // namespace corvalt::paysums

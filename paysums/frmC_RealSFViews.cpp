@@ -6,9 +6,13 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::paysums {
+
 using corvalt::Value;
 
-namespace realsf {
+}  // namespace corvalt::paysums
+
+namespace corvalt::paysums::realsf {
 
 namespace {
 
@@ -809,4 +813,4 @@ QStringList SaveDiverSql(const BoxReader& read, int marca, int activity) {
     return statements(c, e, marca, activity);
 }
 
-}  // namespace realsf
+}  // namespace corvalt::paysums::realsf

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace realsf {
+namespace corvalt::paysums::realsf {
 
 // One column of a view: its table alias (DPs for pDCorvalt, DEx for pDExtensii), the
 // box it is shown in, its caption, and whether the view's save writes it.
@@ -112,4 +112,4 @@ BoxFormat FormatOf(const QString& box);
 // as the statements write it.
 QString ShownText(double value, const QString& format);
 
-}  // namespace realsf
+}  // namespace corvalt::paysums::realsf

@@ -10,9 +10,13 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 
-namespace setup::controls {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup::controls {
 
 namespace {
 
@@ -197,4 +201,4 @@ QVector<QPair<QString, QString>> ControlTable(const QWidget* window) {
     return out;
 }
 
-}  // namespace setup::controls
+}  // namespace corvalt::setup::controls

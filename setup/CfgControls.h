@@ -21,7 +21,7 @@ namespace zenthor {
 class TextNrFormat;
 }
 
-namespace setup::controls {
+namespace corvalt::setup::controls {
 
 // A check box with its caption beside it.
 fernholt::DBCheckBox* NewCheck(QWidget* parent, const QString& name, const QString& caption = QString());
@@ -62,4 +62,4 @@ QString KindOf(const QWidget* w);
 // The controls of ours in the window, in creation order: object name and kind.
 QVector<QPair<QString, QString>> ControlTable(const QWidget* window);
 
-}  // namespace setup::controls
+}  // namespace corvalt::setup::controls

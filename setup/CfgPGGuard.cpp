@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace setup::cfgpg {
+namespace corvalt::setup::cfgpg {
 
 namespace {
 
@@ -132,4 +132,4 @@ QString TickPercent(const QString& text, int row, bool ticked) {
     return HasTerm(t, term + QStringLiteral("/100")) ? t : t + term;
 }
 
-}  // namespace setup::cfgpg
+}  // namespace corvalt::setup::cfgpg

@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace setup::cfgpg {
+namespace corvalt::setup::cfgpg {
 
 // True when the text holds the term (letter case ignored); a term ending in a
 // number counts only where no further digit follows it.
@@ -50,4 +50,4 @@ QString PercentTerm(int row);
 QString TickAmount(const QString& text, int row, bool ticked);
 QString TickPercent(const QString& text, int row, bool ticked);
 
-}  // namespace setup::cfgpg
+}  // namespace corvalt::setup::cfgpg

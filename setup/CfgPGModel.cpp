@@ -8,11 +8,15 @@
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 
 corvalt::Value GCf_CodVarnek;
 
-namespace setup::cfgpg {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup::cfgpg {
 
 Slot slotOf(Value& v) {
     return {[&v] { return v; }, [&v](const Value& x) { v = x; }};
@@ -781,4 +785,4 @@ QStringList ClearStatements(const Before& before) {
     return out;
 }
 
-}  // namespace setup::cfgpg
+}  // namespace corvalt::setup::cfgpg

@@ -15,10 +15,14 @@
 
 #include "platform/value/Value.h"
 
+namespace corvalt::setup {
+
 // The unit row's link code to the accounting database (CFGCorvalt.CodVarnek).
 extern corvalt::Value GCf_CodVarnek;
 
-namespace setup::cfgpg {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup::cfgpg {
 
 // Read and write access to one program-wide configuration value.
 struct Slot {
@@ -118,4 +122,4 @@ struct Before {
 // configuration values as the save has set them.
 QStringList ClearStatements(const Before& before);
 
-}  // namespace setup::cfgpg
+}  // namespace corvalt::setup::cfgpg

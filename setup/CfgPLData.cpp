@@ -9,9 +9,13 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 
-namespace setup::cfgpl {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup::cfgpl {
 
 namespace {
 
@@ -435,4 +439,4 @@ bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zil
     }
 }
 
-}  // namespace setup::cfgpl
+}  // namespace corvalt::setup::cfgpl

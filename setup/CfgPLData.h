@@ -16,7 +16,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace setup::cfgpl {
+namespace corvalt::setup::cfgpl {
 
 enum class Kind {
     Number,  // a number box (whole or with decimals)
@@ -102,4 +102,4 @@ void ApplyToGlobals(const Entered& values);
 bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zileNorm, int* errNumber,
                      QString* errDescription);
 
-}  // namespace setup::cfgpl
+}  // namespace corvalt::setup::cfgpl

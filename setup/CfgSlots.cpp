@@ -29,9 +29,13 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/modUpdCfg.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 
-namespace setup {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup {
 
 namespace CfgSlots {
 
@@ -328,4 +332,4 @@ bool frmCfgSlots::WriteSlots(const QStringList& statements, QString* error) {
     return ModSQLs::ExecuteInTransaction(*DBConn, statements, error);
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -25,7 +25,7 @@ class DBTextBox;
 }  // namespace fernholt
 class ValueMatrix;
 
-namespace setup {
+namespace corvalt::setup {
 
 namespace CfgSlots {
 
@@ -150,4 +150,4 @@ private:
     bool editing_ = false;
 };
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -5,7 +5,7 @@
 #include "schema/PublicHolidays.h"
 #include "shell/DBUtils.h"
 
-namespace setup {
+namespace corvalt::setup {
 
 QString CalendarDayValues(const QDate& day) {
     static const char* const names[] = {"Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sambata", "Duminica"};
@@ -34,4 +34,4 @@ QStringList MonthCalendarSql(int32_t unit, int year, int month, const QString& o
     return statements;
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

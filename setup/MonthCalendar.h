@@ -12,7 +12,7 @@
 
 class QDate;
 
-namespace setup {
+namespace corvalt::setup {
 
 // The values of a day's row after its key: ", TipZ, ZiSrb, 'Obs'".
 QString CalendarDayValues(const QDate& day);
@@ -21,4 +21,4 @@ QString CalendarDayValues(const QDate& day);
 // `archive` writes them into pArhCaLun.
 QStringList MonthCalendarSql(int32_t unit, int year, int month, const QString& oper, bool archive = false);
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -9,6 +9,8 @@
 #include "setup/frmC_Transe.h"
 #include "shell/modApp.h"
 
+namespace corvalt::setup {
+
 void RegisterSetupWindows() {
     setup::RegisterTrecRON();
     modApp::RegisterWindow(QStringLiteral("frmC_InitUnit"), [] { return new setup::frmC_InitUnit(); });
@@ -18,3 +20,5 @@ void RegisterSetupWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_CfgSp"), [] { return new setup::frmC_CfgSp(); });
     modApp::RegisterWindow(QStringLiteral("frmC_CfgSBz"), [] { return new setup::frmC_CfgSBz(); });
 }
+
+}  // namespace corvalt::setup

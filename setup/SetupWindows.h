@@ -2,4 +2,8 @@
 // the routines and column names they need; start-up calls it once.
 #pragma once
 
+namespace corvalt::setup {
+
 void RegisterSetupWindows();
+
+}  // namespace corvalt::setup

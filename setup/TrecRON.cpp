@@ -9,7 +9,7 @@
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
 
-namespace setup {
+namespace corvalt::setup {
 
 namespace {
 
@@ -98,4 +98,4 @@ void RegisterTrecRON() {
     stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("SP_CORV_TrecRON"), trecRON);
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -2,7 +2,7 @@
 // one leu), as the stored procedure SP_CORV_TrecRON of the routine registry.
 #pragma once
 
-namespace setup {
+namespace corvalt::setup {
 
 // Registers SP_CORV_TrecRON(CodUnit): in every month of the unit still in old
 // lei (p[Arh]CfgLuna.InRON = 0, up to June 2005), working and archived, the
@@ -11,4 +11,4 @@ namespace setup {
 // inside the caller's transaction; a unit with no month left to convert raises.
 void RegisterTrecRON();
 
-}  // namespace setup
+}  // namespace corvalt::setup

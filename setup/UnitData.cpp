@@ -17,7 +17,7 @@
 #include "shell/Globals.h"
 #include "staff/modUpdCfg.h"
 
-namespace setup {
+namespace corvalt::setup {
 
 namespace {
 
@@ -301,4 +301,4 @@ void ChangeCuPontZi(stravon::DBConnection& conn, int32_t unit, const QString& cu
             .arg(unitText(unit)));
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

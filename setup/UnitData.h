@@ -15,7 +15,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace setup {
+namespace corvalt::setup {
 
 // The texts of the window's boxes, as typed.
 struct UnitInput {
@@ -77,4 +77,4 @@ void ChangeCuPontZi(stravon::DBConnection& conn, int32_t unit, const QString& cu
 int MinStartYear();
 int MaxStartYear();
 
-}  // namespace setup
+}  // namespace corvalt::setup

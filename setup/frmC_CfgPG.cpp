@@ -34,6 +34,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/modUpdCfg.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 using setup::cfgpg::Conv;
 using setup::cfgpg::Kind;
@@ -41,7 +43,9 @@ using setup::cfgpg::Rule;
 using setup::cfgpg::Special;
 using setup::cfgpg::Switch;
 
-namespace setup {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup {
 
 namespace {
 
@@ -1064,4 +1068,4 @@ bool frmC_CfgPG::eventFilter(QObject* watched, QEvent* event) {
     return wfForm::eventFilter(watched, event);
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

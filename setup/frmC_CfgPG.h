@@ -24,7 +24,7 @@ class DBCheckBox;
 class DBTextBox;
 }  // namespace fernholt
 
-namespace setup {
+namespace corvalt::setup {
 
 namespace cfgpg {
 struct Switch;
@@ -119,4 +119,4 @@ private:
     fernholt::DBCheckBox* DBck_Pr = nullptr;
 };
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -27,12 +27,16 @@
 #include "shell/wfMain.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 using setup::cfgpl::Kind;
 using setup::cfgpl::Param;
 using setup::cfgpl::Reformat;
 
-namespace setup {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup {
 
 namespace {
 
@@ -609,4 +613,4 @@ bool frmC_CfgPL::eventFilter(QObject* watched, QEvent* event) {
     return wfForm::eventFilter(watched, event);
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -23,7 +23,7 @@ class DBCheckBox;
 class DBTextBox;
 }  // namespace fernholt
 
-namespace setup {
+namespace corvalt::setup {
 
 class frmC_CfgPL : public wfForm {
     Q_OBJECT
@@ -90,4 +90,4 @@ private:
     QCheckBox* ck_ForFocus = nullptr;
 };
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -8,9 +8,13 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 
-namespace setup {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup {
 
 namespace {
 
@@ -162,4 +166,4 @@ bool frmC_CfgSBz::ValCfgSBz() {
     return true;
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -9,7 +9,7 @@
 
 #include "setup/CfgSlots.h"
 
-namespace setup {
+namespace corvalt::setup {
 
 class frmC_CfgSBz : public frmCfgSlots {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     std::array<std::array<QWidget*, AttrCount>, CfgSlots::kSlots> cells_{};
 };
 
-}  // namespace setup
+}  // namespace corvalt::setup

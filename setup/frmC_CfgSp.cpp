@@ -10,9 +10,13 @@
 #include "shell/Globals.h"
 #include "staff/modUpdCfg.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 
-namespace setup {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup {
 
 namespace {
 
@@ -296,4 +300,4 @@ bool frmC_CfgSp::ValCfgSp() {
     return true;
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -9,7 +9,7 @@
 #include "setup/CfgControls.h"
 #include "setup/CfgSlots.h"
 
-namespace setup {
+namespace corvalt::setup {
 
 class frmC_CfgSp : public frmCfgSlots {
     Q_OBJECT
@@ -76,4 +76,4 @@ private:
     std::array<std::array<QWidget*, AttrCount>, CfgSlots::kSlots> cells_{};
 };
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -33,10 +33,14 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/modUpdCfg.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 using corvalt::host::GlobalLogger;
 
-namespace setup {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup {
 
 namespace {
 
@@ -624,4 +628,4 @@ bool frmC_InitUnit::eventFilter(QObject* watched, QEvent* event) {
     return wfForm::eventFilter(watched, event);
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

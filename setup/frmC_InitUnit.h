@@ -25,7 +25,7 @@ namespace zenthor {
 class TextDate;
 }
 
-namespace setup {
+namespace corvalt::setup {
 
 class frmC_InitUnit : public wfForm {
     Q_OBJECT
@@ -89,4 +89,4 @@ private:
     bool fillingSpec_ = false;
 };
 
-}  // namespace setup
+}  // namespace corvalt::setup

@@ -21,9 +21,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 
-namespace setup {
+}  // namespace corvalt::setup
+
+namespace corvalt::setup {
 
 namespace {
 
@@ -620,4 +624,4 @@ void frmC_Transe::closeEvent(QCloseEvent* event) {
     Host().logInfo(QStringLiteral("frmC_Transe::Terminate"));
 }
 
-}  // namespace setup
+}  // namespace corvalt::setup

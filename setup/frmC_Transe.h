@@ -20,7 +20,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace setup {
+namespace corvalt::setup {
 
 class frmC_Transe : public wfForm {
     Q_OBJECT
@@ -89,4 +89,4 @@ private:
     int32_t editKey_ = 0;
 };
 
-}  // namespace setup
+}  // namespace corvalt::setup

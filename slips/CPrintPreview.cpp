@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace slips {
+namespace corvalt::slips {
 
 namespace {
 
@@ -180,4 +180,4 @@ bool CPrintPreview::EndPrinterPage(QPainter& painter) {
     return painter.end();
 }
 
-}  // namespace slips
+}  // namespace corvalt::slips

@@ -28,7 +28,7 @@
 class QPainter;
 class QPrinter;
 
-namespace slips {
+namespace corvalt::slips {
 
 // Rounds to the nearest whole number, halves to even.
 int32_t RoundHalfEven(double v);
@@ -128,4 +128,4 @@ private:
     int32_t curY_ = 0;
 };
 
-}  // namespace slips
+}  // namespace corvalt::slips

@@ -23,7 +23,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "slips/frmC_Flut.h"
 
-namespace slips {
+namespace corvalt::slips {
 
 namespace {
 
@@ -557,4 +557,4 @@ void frmC_Flut::FlutBonusFidelitate() {
     iLastRow = end;
 }
 
-}  // namespace slips
+}  // namespace corvalt::slips

@@ -1,6 +1,6 @@
 #include "slips/FlutHtml.h"
 
-namespace slips {
+namespace corvalt::slips {
 
 QString GetHtmlString(int care) {
     if (care != 0) return QStringLiteral("   </tbody> ") + QStringLiteral(" </table> ") + QStringLiteral("</body> </html>");
@@ -76,4 +76,4 @@ QString HtmlFileName(int32_t marca) {
     return QStringLiteral("@STX_MARCA=%1@.xhtml").arg(marca);
 }
 
-}  // namespace slips
+}  // namespace corvalt::slips

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace slips {
+namespace corvalt::slips {
 
 // The head (care 0) or the tail (any other value), each one line.
 QString GetHtmlString(int care);
@@ -24,4 +24,4 @@ QString EscapeHtml(const QString& text);
 // "@STX_MARCA=<marca>@.xhtml".
 QString HtmlFileName(int32_t marca);
 
-}  // namespace slips
+}  // namespace corvalt::slips

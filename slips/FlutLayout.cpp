@@ -25,7 +25,7 @@
 #include "slips/FlutHtml.h"
 #include "slips/SlipGlobals.h"
 
-namespace slips {
+namespace corvalt::slips {
 
 namespace {
 
@@ -125,7 +125,7 @@ QString FlutLayout::MonthCall(int32_t instance) const {
 // The VIP rule goes last to every slip procedure: a user who may not see the VIP
 // employees does not get their lines.
 static corvalt::Value vipArg() {
-    return corvalt::Value(int32_t(EmployeeAccess::HidesVip() ? 1 : 0));
+    return corvalt::Value(int32_t(codes::EmployeeAccess::HidesVip() ? 1 : 0));
 }
 
 QString FlutLayout::WorkPlaceCondition() const {
@@ -792,4 +792,4 @@ void FlutStim::AfterSizing() {
     modApp::WriteExecLog(QStringLiteral("GetCoordonates stimulente --- 2"));
 }
 
-}  // namespace slips
+}  // namespace corvalt::slips

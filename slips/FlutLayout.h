@@ -31,7 +31,10 @@ namespace stravon {
 class DBRecordset;
 }  // namespace stravon
 
-namespace slips {
+namespace corvalt::slips {
+
+// The filter's values live beside the slips' statements in the schema.
+using ::slips::SlipFilter;
 
 // One slip of the placement table; an end marker has every field -1.
 struct SlipPlacement {
@@ -325,4 +328,4 @@ protected:
     bool TracesMeasure(size_t group) const override { return group == 0; }
 };
 
-}  // namespace slips
+}  // namespace corvalt::slips

@@ -5,7 +5,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 
-namespace slips {
+namespace corvalt::slips {
 
 std::shared_ptr<stravon::DBConnection> DBConnFlut;
 std::shared_ptr<stravon::DBRecordset> RstFlutLines;
@@ -22,4 +22,4 @@ int32_t GetInstanceNumber() {
     return int32_t(QCoreApplication::applicationPid() & 0x7fffffff);
 }
 
-}  // namespace slips
+}  // namespace corvalt::slips

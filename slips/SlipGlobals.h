@@ -16,7 +16,7 @@ class DBConnection;
 class DBRecordset;
 }  // namespace stravon
 
-namespace slips {
+namespace corvalt::slips {
 
 // The slip connection: a second connection to the program's database.
 extern std::shared_ptr<stravon::DBConnection> DBConnFlut;
@@ -34,4 +34,4 @@ extern QMap<QString, int32_t> FlutExportedFiles;
 extern std::function<int32_t()> InstanceNumberSource;
 int32_t GetInstanceNumber();
 
-}  // namespace slips
+}  // namespace corvalt::slips

@@ -4,7 +4,11 @@
 #include "slips/frmC_Flut.h"
 #include "slips/frmPPFlut.h"
 
+namespace corvalt::slips {
+
 void RegisterSlipsWindows() {
     modApp::RegisterWindow(QStringLiteral("frmPPFlut"), [] { return new slips::frmPPFlut(); });
     modApp::RegisterWindow(QStringLiteral("frmC_Flut"), [] { return new slips::frmC_Flut(); });
 }
+
+}  // namespace corvalt::slips

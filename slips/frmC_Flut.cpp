@@ -23,7 +23,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace slips {
+namespace corvalt::slips {
 
 namespace {
 
@@ -434,10 +434,10 @@ QString frmC_Flut::GetExtraWhere() {
              DBUtils::QuoteSql(wfZorvexInterface::GetUserName().Account) + QStringLiteral("')");
     // The VIP employees stay hidden from a user without the right; the work places
     // and the vacant posts are as above.
-    EmployeeAccess::Options vipOnly;
+    codes::EmployeeAccess::Options vipOnly;
     vipOnly.vacant = false;
     vipOnly.workPlaces = false;
-    s += EmployeeAccess::Restriction(QStringLiteral("CORV"), vipOnly);
+    s += codes::EmployeeAccess::Restriction(QStringLiteral("CORV"), vipOnly);
     return s;
 }
 
@@ -458,4 +458,4 @@ QString frmC_Flut::GetOrderBy() {
     return QLatin1String(orders[chosen]);
 }
 
-}  // namespace slips
+}  // namespace corvalt::slips

@@ -25,7 +25,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace slips {
+namespace corvalt::slips {
 
 class frmC_Flut : public wfForm {
     Q_OBJECT
@@ -95,4 +95,4 @@ private:
     bool loaded_ = false;
 };
 
-}  // namespace slips
+}  // namespace corvalt::slips

@@ -38,7 +38,7 @@
 #include "slips/FlutHtml.h"
 #include "slips/SlipGlobals.h"
 
-namespace slips {
+namespace corvalt::slips {
 
 namespace {
 
@@ -660,4 +660,4 @@ bool frmPPFlut::event(QEvent* e) {
     return wfForm::event(e);
 }
 
-}  // namespace slips
+}  // namespace corvalt::slips

@@ -27,7 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 
-namespace slips {
+namespace corvalt::slips {
 
 class PageArea;
 
@@ -122,4 +122,4 @@ private:
     QLabel* label1_ = nullptr;
 };
 
-}  // namespace slips
+}  // namespace corvalt::slips

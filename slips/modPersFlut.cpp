@@ -21,7 +21,7 @@
 #include "shell/Globals.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modPersFlut {
+namespace corvalt::slips::modPersFlut {
 
 std::array<int, 6> LatimiBloc1{};
 std::array<int, 3> LatimiBloc2{};
@@ -374,4 +374,4 @@ void RegisterRoutines() {
     });
 }
 
-}  // namespace modPersFlut
+}  // namespace corvalt::slips::modPersFlut

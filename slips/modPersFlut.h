@@ -19,7 +19,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modPersFlut {
+namespace corvalt::slips::modPersFlut {
 
 using Grid = corvalt::print::TabulorGrid;
 
@@ -40,4 +40,4 @@ int32_t GenPersXFlut(Grid* grid, int32_t rowOffset, int32_t colOffset, int32_t u
 // replaced them puts them back with it).
 void RegisterRoutines();
 
-}  // namespace modPersFlut
+}  // namespace corvalt::slips::modPersFlut

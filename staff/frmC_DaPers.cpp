@@ -49,6 +49,9 @@
 #include "staff/frmC_PersIn.h"
 #include "staff/frmDrepturiSupl.h"
 
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+namespace codes = corvalt::codes;
+
 namespace staff {
 
 using corvalt::Value;

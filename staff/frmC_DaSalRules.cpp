@@ -24,6 +24,8 @@
 #include "staff/frmC_DaSalCommon.h"
 #include "staff/frmC_PersIn.h"
 
+namespace codes = corvalt::codes;
+
 namespace staff {
 
 using corvalt::Value;

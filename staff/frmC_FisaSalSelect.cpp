@@ -40,6 +40,8 @@
 #include "staff/frmC_FisaSal.h"
 #include "staff/frmC_PersIn.h"
 
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 namespace staff {
 
 using corvalt::Value;

@@ -17,6 +17,8 @@
 #include "time/presence/frmC_DPontZi.h"
 #include "time/sickleave/frmC_FB.h"
 
+namespace corvalt::time {
+
 void RegisterTimeWindows() {
     corvalt::SetDailyTimesheet(mod_PontZi::MakeLink());
     modApp::RegisterWindow(QStringLiteral("frmC_PontZi"), [] { return new timedaily::frmC_PontZi(); });
@@ -31,7 +33,9 @@ void RegisterTimeWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_PonDetX"), [] { return new time252::frmC_PonDetX(); });
     modApp::RegisterWindow(QStringLiteral("frmC_FB"), [] { return new timesick::frmC_FB(); });
     modApp::RegisterWindow(QStringLiteral("frmC_PontEl"), [] { return new timecards::frmC_PontEl(); });
-    mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPon"), [] { return new timedaily::frmC_StruCodPon(); });
-    mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPonBrevik"),
+    codes::mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPon"), [] { return new timedaily::frmC_StruCodPon(); });
+    codes::mod_StruCodPon::RegisterWindow(QStringLiteral("frmC_StruCodPonBrevik"),
                                    [] { return new time252::frmC_StruCodPonBrevik(); });
 }
+
+}  // namespace corvalt::time

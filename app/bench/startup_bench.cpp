@@ -28,6 +28,8 @@
 #include "shell/Session.h"
 #include "shell/wfMainForm.h"
 
+namespace corvalt::app {
+
 int corvaltMain(int argc, char** argv);
 
 namespace {
@@ -143,11 +145,13 @@ BENCHMARK(BM_BareQtMainWindow)
 
 }  // namespace
 
+}  // namespace corvalt::app
+
 int main(int argc, char** argv) {
     if (argc > 1 && qstrcmp(argv[1], "--child=program") == 0) {
         // The module's command line, as the workspace starts it: "corvalt 7".
         argv[1] = argv[0];
-        return program(argc - 1, argv + 1);
+        return corvalt::app::program(argc - 1, argv + 1);
     }
     qputenv("CORVALT_TEST_ENGINE", "sqlite");
     QCoreApplication app(argc, argv);

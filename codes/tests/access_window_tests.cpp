@@ -15,6 +15,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::codes {
+
 namespace fixture = corvalt::fixture;
 using corvalt::Value;
 
@@ -227,3 +229,5 @@ TEST_F(AccessWindowTest, RestrictedUserSeesOnlyGrantedWorkPlaces) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::codes

@@ -18,6 +18,8 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/widgets/testing/WindowWaits.h"
 
+namespace corvalt::codes {
+
 namespace fixture = corvalt::fixture;
 using codes::RezBase;
 using corvalt::Value;
@@ -212,3 +214,5 @@ TEST_F(CodePickerTest, TheWindowTakesThePickersChoice) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::codes

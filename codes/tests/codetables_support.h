@@ -19,7 +19,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfMsgBox.h"
 
-namespace codes::testing {
+namespace corvalt::codes::testing {
 
 // Answers each of the program's boxes where the program asks it: F9 (Yes) or F10
 // (No, or OK on a box with one button), in the order queued, F10 once the queue is
@@ -99,4 +99,4 @@ protected:
     std::vector<QPointer<QWidget>> owned;
 };
 
-}  // namespace codes::testing
+}  // namespace corvalt::codes::testing

@@ -28,6 +28,8 @@
 #include "shell/Session.h"
 #include "shell/modApp.h"
 
+namespace corvalt::codes {
+
 namespace fixture = corvalt::fixture;
 using codes::CodeTableForm;
 
@@ -597,3 +599,5 @@ TEST_F(CodeOpenerTest, OpenerRefusesWithoutTheRightWhateverTheRequestClaims) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::codes

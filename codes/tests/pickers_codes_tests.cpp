@@ -21,6 +21,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::codes {
+
 namespace fixture = corvalt::fixture;
 using corvalt::Value;
 
@@ -421,3 +423,5 @@ TEST_F(GenericPickerTest, ArchivedMonthReadsTheArchiveTwin) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::codes

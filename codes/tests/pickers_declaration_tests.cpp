@@ -15,6 +15,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::codes {
+
 namespace fixture = corvalt::fixture;
 using corvalt::Value;
 
@@ -199,3 +201,5 @@ TEST_F(DeclarationPickerTest, ClosingLogsAndShowsTheBusyText) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::codes

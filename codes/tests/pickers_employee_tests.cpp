@@ -22,6 +22,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::codes {
+
 namespace fixture = corvalt::fixture;
 using corvalt::Value;
 
@@ -439,3 +441,5 @@ TEST_F(PersonPickerTest, StatusFilterAndChoice) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::codes

@@ -12,9 +12,9 @@
 #include "data/Dialect.h"
 #include "platform/flexgrid/FlexGrid.h"
 
-using corvalt::Value;
-
 namespace lattora {
+
+using corvalt::Value;
 
 namespace {
 

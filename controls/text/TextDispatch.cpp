@@ -9,9 +9,9 @@
 #include "controls/text/TextTime.h"
 #include "platform/value/Error.h"
 
-using corvalt::Value;
-
 namespace zenthor {
+
+using corvalt::Value;
 
 namespace {
 

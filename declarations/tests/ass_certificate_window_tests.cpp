@@ -19,6 +19,10 @@
 #include "time/sickleave/frmC_FB.h"
 #include "time/tests/sick_support.h"
 
+namespace sicktest = corvalt::time::sicktest;
+
+namespace timesick = corvalt::time::timesick;
+
 namespace {
 
 using corvalt::Value;

@@ -9,6 +9,8 @@
 #include "data/DBRecordset.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace codes = corvalt::codes;
+
 namespace {
 
 using somtest::SomTest;

@@ -5,7 +5,7 @@
 // their own.
 #pragma once
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace bank {
 enum Code : int {
@@ -64,4 +64,4 @@ enum Code : int {
 };
 }  // namespace diveList
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

@@ -7,7 +7,7 @@
 #include "lists/bank/modLsDiveSql.h"
 #include "shell/modApp.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -148,4 +148,4 @@ void LsExpBTransilvania() {
     RunBankList(plan);
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

@@ -18,7 +18,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 using Rows = std::shared_ptr<stravon::DBRecordset>;
 
@@ -94,4 +94,4 @@ void LsExpRaifNou();
 // loads; a test that replaced them puts them back).
 void RegisterBankListBuilders();
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

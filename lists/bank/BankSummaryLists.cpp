@@ -17,7 +17,7 @@
 #include "shell/modXSgrFunc.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -172,4 +172,4 @@ void LsDiveFaraBsiNeg(int16_t mode) {
     RunBankList(plan);
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

@@ -8,7 +8,7 @@
 #include "lists/bank/modLsDive.h"
 #include "lists/bank/modLsDiveSql.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -127,4 +127,4 @@ void LsExpOrdineBRD() {
     RunBankList(plan);
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

@@ -9,7 +9,7 @@
 #include "platform/value/Format.h"
 #include "shell/modLsUtils.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -96,4 +96,4 @@ namespace {
 const bool registered = (RegisterVoucherListBuilders(), true);
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

@@ -15,7 +15,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -162,4 +162,4 @@ void LsBonMasaGenerSpat() {
     RunVoucherList(p);
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

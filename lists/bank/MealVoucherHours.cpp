@@ -14,7 +14,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -233,4 +233,4 @@ void LsBonMasaValori() {
     });
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

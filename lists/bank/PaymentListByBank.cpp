@@ -10,7 +10,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -71,4 +71,4 @@ void LsDiveBanci(int16_t code) {
     RunBankList(plan);
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

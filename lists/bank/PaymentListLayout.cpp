@@ -25,7 +25,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -496,4 +496,4 @@ BankWriters& Writers() {
     return writers;
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

@@ -20,7 +20,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 // The query pieces a list is built on, read from the window once per list.
 struct BankListPieces {
@@ -131,4 +131,4 @@ struct BankWriters {
 };
 BankWriters& Writers();
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

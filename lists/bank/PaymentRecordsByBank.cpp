@@ -9,7 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -123,4 +123,4 @@ namespace {
 const bool registered = (RegisterBankListBuilders(), true);
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

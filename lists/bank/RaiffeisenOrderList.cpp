@@ -17,7 +17,7 @@
 #include "shell/modXSgrFunc.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -152,4 +152,4 @@ void LsExpRaifNou() {
     modLsUtils::ClearListGrid(g);
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

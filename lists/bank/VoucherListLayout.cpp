@@ -13,7 +13,7 @@
 #include "shell/modXSgrFunc.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -248,4 +248,4 @@ void RunVoucherList(const VoucherListPlan& plan) {
     });
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

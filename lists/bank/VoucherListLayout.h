@@ -18,7 +18,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 // The amounts a list totals (the lists by hours worked keep two).
 using VoucherSums = std::array<corvalt::Currency, 2>;
@@ -97,4 +97,4 @@ QString VoucherShown(stravon::DBRecordset& rs, const char* field);
 // The title and month lines, centred and bold in the list font size.
 void VoucherTitles(corvalt::print::TabulorGrid* grid, int line, const QString& title, const QString& month);
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

@@ -18,7 +18,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 using VoucherRows = std::shared_ptr<stravon::DBRecordset>;
 
@@ -57,4 +57,4 @@ void LsDiveTicheteCadou();
 // Registers the voucher lists' builders with the dispatcher.
 void RegisterVoucherListBuilders();
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

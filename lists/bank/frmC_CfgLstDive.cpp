@@ -32,11 +32,16 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+
+namespace corvalt::lists {
+
 using corvalt::Value;
 namespace cc = setup::controls;
 namespace diveList = modLsDive::diveList;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -480,4 +485,4 @@ bool frmC_CfgLstDive::eventFilter(QObject* watched, QEvent* event) {
     return ListFormBase::eventFilter(watched, event);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -24,7 +24,7 @@ namespace fernholt {
 class DBComboBox;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 class FilterFrame;
 
@@ -74,4 +74,4 @@ private:
     QFileDialog* ComDlgExp_ = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

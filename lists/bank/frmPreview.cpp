@@ -12,7 +12,7 @@
 #include "shell/Globals.h"
 #include "shell/wfActions.h"
 
-namespace lists {
+namespace corvalt::lists {
 
 frmPreview::frmPreview(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmPreview"));
@@ -104,4 +104,4 @@ void ShowPreviewBanci(std::shared_ptr<stravon::DBRecordset> rows) {
     if (w.Init(std::move(rows))) w.ShowModal(modLsDive::fLsDive);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -19,7 +19,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 class frmPreview : public wfForm {
     Q_OBJECT
@@ -52,4 +52,4 @@ private:
 // The transfer preview of the record set, modal over the miscellaneous-lists window.
 void ShowPreviewBanci(std::shared_ptr<stravon::DBRecordset> rows);
 
-}  // namespace lists
+}  // namespace corvalt::lists

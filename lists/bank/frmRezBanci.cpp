@@ -11,7 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/wfActions.h"
 
-namespace lists {
+namespace corvalt::lists {
 
 namespace {
 
@@ -139,4 +139,4 @@ void frmRezBanci::Pick(QWidget* owner) {
     w.ShowModal(owner);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -16,7 +16,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 class frmRezBanci : public wfForm {
     Q_OBJECT
@@ -47,4 +47,4 @@ private:
     corvalt::print::TabulorGrid* xGridRezBanci = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -20,7 +20,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modExBanci {
+namespace corvalt::lists::modExBanci {
 
 std::function<corvalt::Date()> Clock;
 
@@ -330,4 +330,4 @@ QString MonthYear() {
     return QString::number(GCf_L_s) + QString::number(GCf_A_s);
 }
 
-}  // namespace modExBanci
+}  // namespace corvalt::lists::modExBanci

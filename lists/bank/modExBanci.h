@@ -25,7 +25,7 @@
 #include "platform/value/Value.h"
 #include "shell/modDBF.h"
 
-namespace modExBanci {
+namespace corvalt::lists::modExBanci {
 
 // The writer status.
 inline constexpr int16_t kWritten = 0;
@@ -196,4 +196,4 @@ QString PaymentType(const QString& amount);
 // The month without a leading zero and the year: "52024".
 QString MonthYear();
 
-}  // namespace modExBanci
+}  // namespace corvalt::lists::modExBanci

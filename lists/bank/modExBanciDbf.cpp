@@ -17,7 +17,7 @@
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
 
-namespace modExBanci {
+namespace corvalt::lists::modExBanci {
 
 namespace {
 
@@ -264,4 +264,4 @@ int16_t Exp_BTra(const QString& amount, const QString& account, const QString& c
     return runDbf(w);
 }
 
-}  // namespace modExBanci
+}  // namespace corvalt::lists::modExBanci

@@ -2,7 +2,7 @@
 // are not the labels of the person record's choice list).
 #include "lists/bank/modExBanci.h"
 
-namespace modExBanci {
+namespace corvalt::lists::modExBanci {
 
 QString GetNumeBanca(int16_t code) {
     static const char* const kNames[] = {"Fara",
@@ -36,4 +36,4 @@ QString GetNumeBanca(int16_t code) {
     return QStringLiteral("COD BANCA NEGASIT");
 }
 
-}  // namespace modExBanci
+}  // namespace corvalt::lists::modExBanci

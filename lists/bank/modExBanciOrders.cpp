@@ -13,7 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
-namespace modExBanci {
+namespace corvalt::lists::modExBanci {
 
 namespace {
 
@@ -311,4 +311,4 @@ int16_t Exp_RaifNou(const QString& amount, const QString& condition) {
         true);
 }
 
-}  // namespace modExBanci
+}  // namespace corvalt::lists::modExBanci

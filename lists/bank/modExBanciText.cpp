@@ -13,7 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
-namespace modExBanci {
+namespace corvalt::lists::modExBanci {
 
 namespace {
 
@@ -401,4 +401,4 @@ int16_t Exp_Patria_CSV(const QString& amountSql, const QString& condition) {
         true);
 }
 
-}  // namespace modExBanci
+}  // namespace corvalt::lists::modExBanci

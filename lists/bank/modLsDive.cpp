@@ -15,7 +15,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 QWidget* fLsDive = nullptr;
 std::shared_ptr<stravon::DBRecordset> rcsLsDive;
@@ -197,4 +197,4 @@ void SelLsDive(QWidget* window) {
     }
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

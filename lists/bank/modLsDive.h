@@ -32,7 +32,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 // The window's name, under which the dispatcher keeps its one instance.
 inline constexpr const char* kDiveWindowName = "frmC_CfgLstDive";
@@ -96,4 +96,4 @@ const BankPicker& InstalledBankPicker();
 // The dispatcher.
 void SelLsDive(QWidget* window);
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

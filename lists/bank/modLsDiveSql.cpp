@@ -10,7 +10,7 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 namespace {
 
@@ -291,4 +291,4 @@ QString GetOrderByDive() {
     return ComposeOrderByDive(ReadDiveOrder());
 }
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

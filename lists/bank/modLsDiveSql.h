@@ -17,7 +17,7 @@
 #include "lists/ListClauses.h"
 #include "platform/value/Value.h"
 
-namespace modLsDive {
+namespace corvalt::lists::modLsDive {
 
 // The amount kinds, by the text of their item in DBcb_TipLista(1); `card` when the
 // rest to pay is split and its card part paid to the card (GCf_CuRestPlCard > 0). A
@@ -70,4 +70,4 @@ QString GetCampCont();
 QString GetExtraWhereDive();
 QString GetOrderByDive();
 
-}  // namespace modLsDive
+}  // namespace corvalt::lists::modLsDive

@@ -20,6 +20,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -73,6 +75,8 @@ BENCHMARK(BM_CardDbf)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench:
 BENCHMARK(BM_AgentDbf)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(3));
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

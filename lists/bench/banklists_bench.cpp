@@ -25,6 +25,8 @@
 #include "shell/Session.h"
 #include "shell/frmC_Tabulor.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -70,6 +72,8 @@ void BM_BankListToPdf(benchmark::State& state) {
 BENCHMARK(BM_BankListToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

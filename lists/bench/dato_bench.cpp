@@ -22,6 +22,8 @@
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -93,6 +95,8 @@ void BM_LsDatoPersEveryLevel(benchmark::State& state) {
 BENCHMARK(BM_LsDatoPersEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -22,6 +22,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -74,6 +76,8 @@ BENCHMARK(BM_Extins5RPages)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Extins5RPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -32,6 +32,8 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 namespace wt = corvalt::widgets::testing;
@@ -126,6 +128,8 @@ void BM_LsStatisFisaSal(benchmark::State& state) {
 BENCHMARK(BM_LsStatisFisaSal)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -27,6 +27,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -95,6 +97,8 @@ void BM_MinimumWageWithContractDays(benchmark::State& state) {
 BENCHMARK(BM_MinimumWageWithContractDays)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

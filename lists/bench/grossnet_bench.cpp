@@ -22,6 +22,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -65,6 +67,8 @@ void BM_LsStimNetWithEmployerBlock(benchmark::State& state) {
 BENCHMARK(BM_LsStimNetWithEmployerBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -20,6 +20,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -57,6 +59,8 @@ void BM_DetailedSickList(benchmark::State& state) {
 BENCHMARK(BM_DetailedSickList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -37,6 +37,8 @@
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 namespace wt = corvalt::widgets::testing;
@@ -150,6 +152,8 @@ void BM_HR_Centralizator_perioada(benchmark::State& state) {
 BENCHMARK(BM_HR_Centralizator_perioada)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -20,6 +20,8 @@
 #include "shell/Session.h"
 #include "shell/modApp.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -50,6 +52,8 @@ void BM_PontajTable(benchmark::State& state) {
 BENCHMARK(BM_PontajTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -27,6 +27,8 @@
 #include "shell/frmC_Tabulor.h"
 #include "shell/modApp.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 namespace wt = corvalt::widgets::testing;
@@ -82,6 +84,8 @@ void BM_LsStatisVarsteEveryLevel(benchmark::State& state) {
 BENCHMARK(BM_LsStatisVarsteEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

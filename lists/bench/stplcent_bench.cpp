@@ -27,6 +27,8 @@
 #include "shell/Session.h"
 #include "shell/wfMsgBox.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -122,6 +124,8 @@ BENCHMARK(BM_SummaryFirstStart)
     ->Iterations(corvalt::bench::Iterations(5));
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -23,6 +23,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -71,6 +73,8 @@ void BM_ReducedWithBlockPages(benchmark::State& state) {
 BENCHMARK(BM_ReducedWithBlockPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

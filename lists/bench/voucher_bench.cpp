@@ -24,6 +24,8 @@
 #include "shell/Session.h"
 #include "shell/frmC_Tabulor.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -66,6 +68,8 @@ void BM_MealVouchersByHours(benchmark::State& state) {
 BENCHMARK(BM_MealVouchersByHours)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace corvalt::lists
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

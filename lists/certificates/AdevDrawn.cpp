@@ -22,9 +22,13 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace mod_LsAdev::drawn {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev::drawn {
 
 void Page::label(int row, int c1, int c2, const QString& text, int align) const {
     Step([&] {
@@ -294,4 +298,4 @@ void TraceMissingPicture() {
     modApp::WriteExecLog(QStringLiteral("Err.Number = 53"));
 }
 
-}  // namespace mod_LsAdev::drawn
+}  // namespace corvalt::lists::mod_LsAdev::drawn

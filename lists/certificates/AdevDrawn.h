@@ -21,11 +21,11 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 class AdevWindow;
 }
 
-namespace mod_LsAdev::drawn {
+namespace corvalt::lists::mod_LsAdev::drawn {
 
 // Runs one drawing step; a step that fails is passed over and the next one runs.
 template <class F>
@@ -135,4 +135,4 @@ void PictureCell(corvalt::print::TabulorGrid* g, int row, int col, const QByteAr
 // The trace line of a picture file that could not be read.
 void TraceMissingPicture();
 
-}  // namespace mod_LsAdev::drawn
+}  // namespace corvalt::lists::mod_LsAdev::drawn

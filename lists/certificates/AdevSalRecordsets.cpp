@@ -11,7 +11,7 @@
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -305,4 +305,4 @@ QString BankName(const QString& code) {
     return name.isEmpty() ? QStringLiteral("Fara banca") : name;
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

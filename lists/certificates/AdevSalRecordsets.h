@@ -16,7 +16,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // With `otherNumbers` (-1) SalBaza adds the base salaries of the person's other
 // employee numbers of the same month. Null after a reported failure.
@@ -40,4 +40,4 @@ QString GetNumeBancaAdev(int32_t code);
 // a code the table names no bank for.
 QString BankName(const QString& code);
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -18,7 +18,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 inline constexpr int kFlagCount = 21;
 
@@ -45,4 +45,4 @@ public:
     }
 };
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

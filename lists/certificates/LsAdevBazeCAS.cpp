@@ -22,10 +22,14 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 using namespace mod_LsAdev::drawn;
 
-namespace mod_LsAdev {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -323,4 +327,4 @@ namespace {
 const bool registered = (RegisterLsAdevBazeCAS(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

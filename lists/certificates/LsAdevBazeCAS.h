@@ -14,7 +14,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // The employee of the grid's current row with his pay row of the working month (the
 // work place, the function, the base salary; with `sumAllNumbers` the base salaries of
@@ -31,4 +31,4 @@ void BasesMonth(int year, int month, int k, int& rowYear, int& rowMonth);
 void LsAdev_BazeCAsS(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevBazeCAS();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

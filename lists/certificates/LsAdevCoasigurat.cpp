@@ -20,7 +20,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -228,4 +228,4 @@ namespace {
 const bool registered = (RegisterLsAdevCoasigurat(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -3,7 +3,7 @@
 
 #include "lists/certificates/mod_LsAdev.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // The letterhead or the header picture, the number and date, the employee's identity,
 // his co-insured persons and his children under 18 marked for the supplementary
@@ -14,4 +14,4 @@ namespace mod_LsAdev {
 void LsAdevCoasigurat(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevCoasigurat();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -23,9 +23,13 @@
 
 #include <QLineEdit>
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace mod_LsAdev {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -271,4 +275,4 @@ namespace {
 const bool registered = (RegisterLsAdevCovid(), RegisterAddressFunctions(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -5,7 +5,7 @@
 
 #include "lists/certificates/mod_LsAdev.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 void LsAdevCovid(AdevWindow& window, const BuilderCall& call);
 void LsAdevCovidNoapte(AdevWindow& window, const BuilderCall& call);
@@ -24,4 +24,4 @@ void RegisterLsAdevCovid();
 // month row.
 void RegisterAddressFunctions();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

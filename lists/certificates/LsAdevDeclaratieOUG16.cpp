@@ -12,7 +12,7 @@
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 std::shared_ptr<stravon::DBRecordset> GetRcsLsDeclaratieOUG16Din2022() {
     if (!FormObj()) return nullptr;
@@ -84,4 +84,4 @@ namespace {
 const bool registered = (RegisterLsAdevDeclaratieOUG16(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -9,7 +9,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // The unit block, the employee's identity, document, address, employer and function,
 // on the template Declaratie_OUG16Din2022 loaded afresh; the grid hidden again after
@@ -21,4 +21,4 @@ void RegisterLsAdevDeclaratieOUG16();
 // the month context; no row without a month row; null after a failure (reported).
 std::shared_ptr<stravon::DBRecordset> GetRcsLsDeclaratieOUG16Din2022();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -21,10 +21,16 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/sickleave/mod_FB.h"
 
+namespace corvalt::lists {
+
+namespace mod_FB = corvalt::time::mod_FB;
+
 using corvalt::Value;
 using namespace mod_LsAdev::drawn;
 
-namespace mod_LsAdev {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -349,4 +355,4 @@ namespace {
 const bool registered = (RegisterLsAdevListaCM(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -20,7 +20,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // The period text of the heading: from S, the first day of the range, to E, its last
 // day; the joining date `joined` replaces S when it is later. The range is the
@@ -45,4 +45,4 @@ void PutTotalCodCM(corvalt::print::TabulorGrid* g, int row, const modLsStatis::S
 void LsAdevListaCM(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevListaCM();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -19,10 +19,14 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 using namespace mod_LsAdev::drawn;
 
-namespace mod_LsAdev {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -227,4 +231,4 @@ namespace {
 const bool registered = (RegisterLsAdevRetineri(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -15,7 +15,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // What AdeverintaRetinere(kind) gives: asked of the database (empty when it has no such
 // function) unless another source is put in (a test's); null restores the database.
@@ -43,4 +43,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsAdevRetineri();
 void LsAdevRetineri(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevRetineri();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -34,9 +34,13 @@
 
 #include <QLineEdit>
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace mod_LsAdev {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -928,4 +932,4 @@ namespace {
 const bool registered = (RegisterLsAdevSal(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

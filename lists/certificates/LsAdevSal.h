@@ -15,7 +15,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // Draws, previews and clears one certificate on the window's Tabulor1 for the
 // employee of the grid's current row.
@@ -36,4 +36,4 @@ void RegisterLsAdevSalClient();
 // The text a box of the window shows.
 QString WindowText(AdevWindow& window, const QString& name);
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -20,10 +20,14 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 using namespace mod_LsAdev::drawn;
 
-namespace mod_LsAdev {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -390,4 +394,4 @@ namespace {
 const bool registered = (RegisterLsAdevSan(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -15,7 +15,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // The month indexes (year * 12 + month) of the twelve months before the working month
 // `current`, or up to it with `including`.
@@ -34,4 +34,4 @@ void RegisterLsAdevSan();
 void LsAdevSan_Brevik(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevSanClient();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -22,7 +22,13 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/sickleave/mod_FB.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists {
+
+namespace mod_FB = corvalt::time::mod_FB;
+
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -456,4 +462,4 @@ namespace {
 const bool registered = (RegisterLsAdevSanatate2016(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

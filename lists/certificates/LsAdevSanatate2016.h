@@ -21,7 +21,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // The sick-leave months of a health form: N months before the month in context, or up
 // to and including it; months as year x 12 + month.
@@ -161,4 +161,4 @@ bool HasRegister(const std::shared_ptr<stravon::DBRecordset>& unit);
 void LsAdevSanatate2016(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevSanatate2016();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -12,7 +12,7 @@
 #include "lists/certificates/TemplateCertificate.h"
 #include "platform/print/TabulorGrid.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -165,4 +165,4 @@ namespace {
 const bool registered = (RegisterLsAdevSanatate2019(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -3,7 +3,7 @@
 
 #include "lists/certificates/mod_LsAdev.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // The unit's identification in the first rows, or the header picture
 // antet_adevsan.jpg with those rows hidden; the number and date, the employee's
@@ -15,4 +15,4 @@ namespace mod_LsAdev {
 void LsAdevSanatate2019(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevSanatate2019();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

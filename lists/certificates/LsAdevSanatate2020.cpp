@@ -16,7 +16,7 @@
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -186,4 +186,4 @@ namespace {
 const bool registered = (RegisterLsAdevSanatate2020(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

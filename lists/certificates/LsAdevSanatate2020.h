@@ -6,7 +6,7 @@
 
 #include "lists/certificates/mod_LsAdev.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // A half of the column count as the form divides its header: K / 2 rounded to the
 // nearest whole number, a half to the even neighbour (27 gives 14, and 14 for K / 2 + 1).
@@ -15,4 +15,4 @@ int HalfOfColumns(double value);
 void LsAdevSanatate2020(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevSanatate2020();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

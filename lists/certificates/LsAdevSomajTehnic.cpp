@@ -10,7 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 void LsAdevSomajTehnic(AdevWindow& window, const BuilderCall& call) {
     corvalt::print::TabulorGrid* g = BeginBuild(QStringLiteral("Tabulor7"));
@@ -82,4 +82,4 @@ namespace {
 const bool registered = (RegisterLsAdevSomajTehnic(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

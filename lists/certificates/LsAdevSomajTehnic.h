@@ -3,11 +3,11 @@
 
 #include "lists/certificates/mod_LsAdev.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // The certificate and decision numbers and dates, the period, the unit, the employee
 // and the left side's signers, on the template AnexaSomajTehnic loaded afresh.
 void LsAdevSomajTehnic(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevSomajTehnic();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

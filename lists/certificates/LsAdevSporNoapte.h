@@ -14,7 +14,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // Anul, Luna, Nume_Pren, LeiNoapte of every month with an increment above 0, by year
 // and month; archived months up to June 2005 in lei of today (divided by 10000 and
@@ -28,4 +28,4 @@ QString JoiningDateSql(int32_t marca);
 void LsAdevSporNoapte(AdevWindow& window, const BuilderCall& call);
 void RegisterLsAdevSporNoapte();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

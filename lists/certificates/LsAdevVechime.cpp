@@ -27,9 +27,13 @@
 #include "shell/wfZorvexInterface.h"
 #include "lists/certificates/TemplateCertificate.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace mod_LsAdev {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev {
 
 namespace {
 
@@ -376,4 +380,4 @@ namespace {
 const bool registered = (RegisterLsAdevVechime(), RegisterHistoryRoutine(), true);
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -14,7 +14,7 @@ class DBConnection;
 class DBRecordset;
 }  // namespace stravon
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // Fills the template on Tabulor3 for the employee of the grid's current row, opens the
 // preview and takes out again the rows it added for the history.
@@ -48,4 +48,4 @@ QString HistoryTableName(const QString& marca);
 // No month row: an empty table. Raises 5 for an employee number that is not valid.
 void RegisterHistoryRoutine();
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

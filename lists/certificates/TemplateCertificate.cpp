@@ -15,7 +15,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 bool ReloadTemplate(corvalt::print::TabulorGrid* grid, const QString& name) {
     if (!grid) return false;
@@ -89,4 +89,4 @@ void IdentityRows(corvalt::print::TabulorGrid* g, const std::shared_ptr<stravon:
     PutCell(g, r + 2, 24, [&] { return CountyText(rs->GetFldAsLong(QStringLiteral("Adr_Sec")), TrimmedField(rs, "Adr_Jud")); });
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -20,7 +20,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // Loads "<template folder><name>.ogl" into the grid again; false (told to the user,
 // the status text and the busy flag cleared) when it cannot be read.
@@ -64,4 +64,4 @@ struct IdentityPlace {
 void IdentityRows(corvalt::print::TabulorGrid* grid, const std::shared_ptr<stravon::DBRecordset>& rs,
                   const IdentityPlace& at = {});
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

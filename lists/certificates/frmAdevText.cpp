@@ -14,7 +14,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace lists {
+namespace corvalt::lists {
 
 frmAdevText::frmAdevText(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmAdevText"));
@@ -134,4 +134,4 @@ bool frmAdevText::QueryUnload() {
     return true;
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -18,7 +18,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 class frmAdevText : public wfForm {
     Q_OBJECT
@@ -53,4 +53,4 @@ private:
     corvalt::print::TabulorGrid* xGrid = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

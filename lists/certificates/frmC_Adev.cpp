@@ -46,10 +46,16 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 const AdevTemplate kAdevTemplates[9] = {
     {4, "AdeverintaSanatate2016", "Tabulor2"}, {5, "AdeverintaVechime", "Tabulor3"},
@@ -1177,4 +1183,4 @@ bool frmC_Adev::eventFilter(QObject* watched, QEvent* event) {
     return ListFormBase::eventFilter(watched, event);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -38,7 +38,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 inline constexpr const char* kAdevWindowName = "frmC_Adev";
 
@@ -146,4 +146,4 @@ inline constexpr const char* kBuiltInAdevTemplates = ":/certificates/templates/"
 int InstallAdevTemplates(const QString& folder = AdevTemplateFolder(),
                          const QString& source = QLatin1String(kBuiltInAdevTemplates));
 
-}  // namespace lists
+}  // namespace corvalt::lists

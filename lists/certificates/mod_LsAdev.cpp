@@ -17,9 +17,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace mod_LsAdev {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::mod_LsAdev {
 
 Signers AdevSemnaturi;
 QString AdevServText;
@@ -343,11 +347,11 @@ QString KindOfType(int type) {
     return QString();
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev
 
 #include <QSettings>
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 EditionTexts ReadEditionTexts(const QString& folder) {
     EditionTexts t;
@@ -368,4 +372,4 @@ EditionTexts ReadEditionTexts(const QString& folder) {
     return t;
 }
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -31,7 +31,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // What one builder receives: the employee number, the certificate number and the
 // flags its type takes, in the order of the dispatch table.
@@ -120,9 +120,9 @@ extern QString AdevServText;
 // The kind of purpose texts of a certificate type: "SAL", "SAN" or empty.
 QString KindOfType(int type);
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev
 
-namespace mod_LsAdev {
+namespace corvalt::lists::mod_LsAdev {
 
 // The client texts of editions 252 and 255 on the page footer of Tabulor1: settings of
 // the installation, read from "<template folder>editie.ini" (section [Adeverinte],
@@ -135,4 +135,4 @@ struct EditionTexts {
 };
 EditionTexts ReadEditionTexts(const QString& folder);
 
-}  // namespace mod_LsAdev
+}  // namespace corvalt::lists::mod_LsAdev

@@ -20,7 +20,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 inline constexpr const char* kDatoWindowName = "frmC_CfgLstDato";
 
@@ -63,4 +63,4 @@ private:
     corvalt::print::TabulorGrid* xSgr_Lst1 = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -29,12 +29,18 @@
 #include "shell/wfForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 using corvalt::Currency;
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
 namespace amounts = modLsStPl::amounts;
 
-namespace modLsDato {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsDato {
 
 QPointer<QWidget> frmLsDato;
 
@@ -1430,4 +1436,4 @@ void SelLsDato() {
     frmLsDato.clear();
 }
 
-}  // namespace modLsDato
+}  // namespace corvalt::lists::modLsDato

@@ -21,7 +21,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsDato {
+namespace corvalt::lists::modLsDato {
 
 // The debt-list window while a list is built (taken by SelLsDato).
 extern QPointer<QWidget> frmLsDato;
@@ -91,4 +91,4 @@ void LsDatoBeneRed();
 void LsDatoTipDRed(int listType);
 void LsDatoIstoric();
 
-}  // namespace modLsDato
+}  // namespace corvalt::lists::modLsDato

@@ -25,9 +25,15 @@
 #include "shell/wfZorvexInterface.h"
 #include "shell/wfZorvexObjects.h"
 
+namespace corvalt::lists {
+
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 using corvalt::Value;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -204,4 +210,4 @@ Value frmC_CfgLstPart::GetValue(const QString& VarName) {
     return Value();
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

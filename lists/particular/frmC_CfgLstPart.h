@@ -27,7 +27,7 @@ namespace corvalt::plugins {
 class IListPart;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 inline constexpr const char* kPartWindowName = "frmC_CfgLstPart";
 
@@ -86,4 +86,4 @@ private:
     QLabel* lb_NoListPart = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -26,7 +26,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsPers {
+namespace corvalt::lists::modLsPers {
 
 namespace {
 
@@ -273,4 +273,4 @@ void LsPersPersIn(int subType, const QString&) {
     }
 }
 
-}  // namespace modLsPers
+}  // namespace corvalt::lists::modLsPers

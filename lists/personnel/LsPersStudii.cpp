@@ -24,7 +24,7 @@
 #include "shell/modXSgrFunc.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsPers {
+namespace corvalt::lists::modLsPers {
 
 namespace {
 
@@ -264,4 +264,4 @@ void LsPersStudiiEfect() {
     }
 }
 
-}  // namespace modLsPers
+}  // namespace corvalt::lists::modLsPers

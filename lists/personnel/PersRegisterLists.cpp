@@ -28,7 +28,7 @@
 #include "shell/modXSgrFunc.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsPers {
+namespace corvalt::lists::modLsPers {
 
 namespace {
 
@@ -556,4 +556,4 @@ int16_t windowSub() {
 void LsPersBanca() { runList(8, windowSub()); }
 void LsPersMeseSpec() { runList(5, windowSub()); }
 
-}  // namespace modLsPers
+}  // namespace corvalt::lists::modLsPers

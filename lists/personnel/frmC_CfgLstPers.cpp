@@ -31,10 +31,15 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+
+namespace corvalt::lists {
+
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -297,4 +302,4 @@ void frmC_CfgLstPers::xSgr_Lst1_PagePrinting(int firstRow) {
     pageFooter(xSgr_Lst1, firstRow);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -28,7 +28,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 class FilterFrame;
 
@@ -69,4 +69,4 @@ private:
     corvalt::print::TabulorGrid* xSgr_Lst1 = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -28,7 +28,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 inline constexpr const char* kStrucWindowName = "frmC_CfgLstStru";
 
@@ -77,4 +77,4 @@ private:
     corvalt::print::TabulorGrid* xSgr_Lst1 = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -10,7 +10,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsAdi {
+namespace corvalt::lists::modLsAdi {
 
 QString FillTemplate(const QString& statementTemplate) {
     QString s = statementTemplate;
@@ -46,4 +46,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsSimplu(const QString& statementTempl
     }
 }
 
-}  // namespace modLsAdi
+}  // namespace corvalt::lists::modLsAdi

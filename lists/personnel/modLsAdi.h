@@ -11,7 +11,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsAdi {
+namespace corvalt::lists::modLsAdi {
 
 // Whatever runs one statement and hands back its rows (the program's connection
 // when none is given).
@@ -26,4 +26,4 @@ QString FillTemplate(const QString& statementTemplate);
 std::shared_ptr<stravon::DBRecordset> GetRcsSimplu(const QString& statementTemplate, const QString& listName,
                                                    const StatementRunner& conn = {});
 
-}  // namespace modLsAdi
+}  // namespace corvalt::lists::modLsAdi

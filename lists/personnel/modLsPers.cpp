@@ -25,9 +25,13 @@
 #include "shell/wfForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace modLsPers {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsPers {
 
 QPointer<QWidget> frmLsPers;
 std::shared_ptr<stravon::DBRecordset> rcsLsPers;
@@ -357,4 +361,4 @@ void SelLsPers() {
     }
 }
 
-}  // namespace modLsPers
+}  // namespace corvalt::lists::modLsPers

@@ -25,12 +25,12 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace lists {
+namespace corvalt::lists {
 // The personnel-list window's name, under which the opener keeps its one instance.
 inline constexpr const char* kPersWindowName = "frmC_CfgLstPers";
-}  // namespace lists
+}  // namespace corvalt::lists
 
-namespace modLsPers {
+namespace corvalt::lists::modLsPers {
 
 // The personnel-list window, for the length of one SelLsPers.
 extern QPointer<QWidget> frmLsPers;
@@ -87,4 +87,4 @@ void CapLsPersStudii();
 // The name of an education level (0 to 40 by 5, -1 "Necunoscut"; "" for any other).
 QString GetNivStudii_Den(int code);
 
-}  // namespace modLsPers
+}  // namespace corvalt::lists::modLsPers

@@ -22,10 +22,14 @@
 #include "shell/wfForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
 
-namespace modLsStruc {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStruc {
 
 QPointer<QWidget> frmLsStruc;
 std::shared_ptr<stravon::DBRecordset> rcsLsStruc;
@@ -318,4 +322,4 @@ void CapLsStrucBene() { headerOf(1); }
 // The work places' header serves the functions, trades and specialisations too.
 void CapLsStrucLocM() { headerOf(2); }
 
-}  // namespace modLsStruc
+}  // namespace corvalt::lists::modLsStruc

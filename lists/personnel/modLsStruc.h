@@ -21,7 +21,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStruc {
+namespace corvalt::lists::modLsStruc {
 
 // The structure-list window, taken by SelLsStruc from the program's instance.
 extern QPointer<QWidget> frmLsStruc;
@@ -58,4 +58,4 @@ void CapLsStrucLocM();
 // 3 "Pens. pr."; any other value (or none) gives "".
 QString DeductibilaDen(const corvalt::Value& seDed);
 
-}  // namespace modLsStruc
+}  // namespace corvalt::lists::modLsStruc

@@ -21,7 +21,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -353,4 +353,4 @@ namespace {
 const bool registered = (RegisterAllowanceList(), true);
 }  // namespace
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

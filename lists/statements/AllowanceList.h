@@ -19,7 +19,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // How slot n's amounts are laid out, from its configuration (GCf_Sp).
 enum class SporLayout { FixedSum, Percentage, PercentageOfSum, AmountOnly, DaysOff };
@@ -49,4 +49,4 @@ void LsStPlSpor(int16_t n);
 
 void RegisterAllowanceList();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -20,7 +20,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 struct OneAmountList;
 
@@ -64,4 +64,4 @@ void LsGenVoucherVacanta();
 // voucher lists under their names.
 void RegisterAmountLists();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

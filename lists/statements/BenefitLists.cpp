@@ -18,7 +18,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -345,4 +345,4 @@ void RegisterAmountLists() {
     RegisterBuilder(QStringLiteral("LsGenVoucherVacanta"), [](const std::vector<Value>&) { LsGenVoucherVacanta(); });
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -27,7 +27,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -513,4 +513,4 @@ namespace {
 const bool registered = (RegisterBonusNetLists(), true);
 }  // namespace
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

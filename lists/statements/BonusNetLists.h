@@ -21,7 +21,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The five kinds of bonus the family prints.
 enum class BonusKind { Stimulente, Prem1, Prem2, PremVac, PremCon, PremAn };
@@ -101,4 +101,4 @@ QString ComposeEmployerBaseSql(const QString& value, const QString& own, const Q
 // Registers the five lists with the dispatcher.
 void RegisterBonusNetLists();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

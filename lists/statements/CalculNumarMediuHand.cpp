@@ -12,7 +12,7 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -98,4 +98,4 @@ bool DynamicCommissionFilter::write(int64_t code, const QString& infix, const QS
     return true;
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

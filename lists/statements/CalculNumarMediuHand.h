@@ -13,7 +13,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The rows `ziua` (1 to the last day of the month, in order), `data` (that day's
 // date) and `angajati` (the employees counted that day), as the text of a derived
@@ -53,4 +53,4 @@ private:
     int64_t code_ = 0;
 };
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -13,7 +13,7 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace cent {
 
@@ -103,4 +103,4 @@ double AverageEmployees(const HeadCount& source, int flag, int64_t code) {
 }  // namespace cent
 
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -15,7 +15,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl::cent {
+namespace corvalt::lists::modLsStPl::cent {
 
 using Rs = std::shared_ptr<stravon::DBRecordset>;
 
@@ -58,4 +58,4 @@ HeadCount HeadCountSource();
 // unique code (0: no dynamic filter).
 double AverageEmployees(const HeadCount& source, int flag, int64_t code);
 
-}  // namespace modLsStPl::cent
+}  // namespace corvalt::lists::modLsStPl::cent

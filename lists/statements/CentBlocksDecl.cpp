@@ -17,7 +17,7 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -291,4 +291,4 @@ void PutCent_NrMedL346(CentCursor& c, const QString&, int16_t) {
     c.grid->SetCellValue(c.row, c.textCol + 3, corvalt::Format(Value(v), QStringLiteral("######.#0")));
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -14,7 +14,7 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -245,4 +245,4 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     }
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -20,7 +20,7 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -297,4 +297,4 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
     }
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -24,7 +24,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfMain.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -144,4 +144,4 @@ void PutCent_FondSolidaritate(CentCursor& c, const QString& infix, int16_t langu
     if (source.overridden && !InArh && code == 0) store(n, d, r, f);
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -23,7 +23,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -496,4 +496,4 @@ void PutCent_Semnaturi(CentCursor& cursor) {
     cursor.row = g->GetRowCount();
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -12,7 +12,7 @@
 #include "shell/OthersUtils.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -118,4 +118,4 @@ std::vector<EmployerFund> EmployerFunds(const QString& extraWhere) {
     return out;
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -20,7 +20,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace extins::run {
 namespace {
@@ -260,4 +260,4 @@ void LsStPlExpandat5R() {
     }
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -14,7 +14,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl::extins {
+namespace corvalt::lists::modLsStPl::extins {
 
 inline const QString kAmount = QStringLiteral("###########0");
 
@@ -56,4 +56,4 @@ struct Plan {
     std::vector<Member> members;
 };
 
-}  // namespace modLsStPl::extins
+}  // namespace corvalt::lists::modLsStPl::extins

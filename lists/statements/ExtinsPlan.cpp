@@ -13,7 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl::extins {
+namespace corvalt::lists::modLsStPl::extins {
 
 using namespace parts;
 
@@ -352,4 +352,4 @@ Plan BuildPlan4R(bool isBz, bool isBzEf, long nrClasa, long nrGradatie) {
     return p;
 }
 
-}  // namespace modLsStPl::extins
+}  // namespace corvalt::lists::modLsStPl::extins

@@ -11,7 +11,7 @@
 
 #include "lists/statements/ExtinsMembers.h"
 
-namespace modLsStPl::extins {
+namespace corvalt::lists::modLsStPl::extins {
 
 // The plan for the configuration, window choices and switches in force. nrClasa and
 // nrGradatie are the month's counts of rows with a class, resp. a grade.
@@ -23,4 +23,4 @@ Plan BuildPlan5R(bool isBz, bool isBzEf, bool oreRealizari, long nrClasa, long n
 // The server-named caption of a field (Corvalt_NumeCampStatPlata), else `fallback`.
 QString ServerCaption(const QString& field, const QString& fallback);
 
-}  // namespace modLsStPl::extins
+}  // namespace corvalt::lists::modLsStPl::extins

@@ -8,7 +8,7 @@
 #include "lists/statements/ExtinsSwitches.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl::extins {
+namespace corvalt::lists::modLsStPl::extins {
 
 using namespace parts;
 
@@ -122,4 +122,4 @@ Plan BuildPlan5R(bool isBz, bool isBzEf, bool oreRealizari, long nrClasa, long n
     return p;
 }
 
-}  // namespace modLsStPl::extins
+}  // namespace corvalt::lists::modLsStPl::extins

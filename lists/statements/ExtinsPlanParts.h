@@ -19,7 +19,7 @@
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
 
-namespace modLsStPl::extins::parts {
+namespace corvalt::lists::modLsStPl::extins::parts {
 
 using corvalt::Value;
 
@@ -117,4 +117,4 @@ void AppendIdentity(Builder& b, bool five, long nrClasa, long nrGradatie);
 // with the captions of the four-row or of the five-row layout.
 void AppendSlots(Builder& b, bool five);
 
-}  // namespace modLsStPl::extins::parts
+}  // namespace corvalt::lists::modLsStPl::extins::parts

@@ -19,7 +19,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsStPl::extins::run {
+namespace corvalt::lists::modLsStPl::extins::run {
 
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
@@ -76,4 +76,4 @@ int32_t classCount(const char* column);
 // The plan of the layout (four or five rows), built once per run and sub-type.
 const extins::Plan& planFor(bool five, bool isBz, bool isBzEf, long nrClasa, long nrGradatie);
 
-}  // namespace modLsStPl::extins::run
+}  // namespace corvalt::lists::modLsStPl::extins::run

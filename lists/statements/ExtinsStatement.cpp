@@ -32,7 +32,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace extins::run {
 
@@ -804,4 +804,4 @@ void LsStPlExtins4R(int16_t ISBz, int16_t ISBzEf, int16_t) { runStatement(false,
 
 void LsStPlExtins5R(int16_t ISBz, int16_t ISBzEf, int16_t) { runStatement(true, ISBz, ISBzEf); }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

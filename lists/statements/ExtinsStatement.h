@@ -20,7 +20,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The drivers; ISBz and ISBzEf as the dispatcher passes them (-1 or True for on).
 // The third flag has no effect.
@@ -51,4 +51,4 @@ void LsStPlExpandat5R();
 // The failures of the writers since the driver started: "<writer>: [n]description".
 QStringList ExtinsWriterFailures();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -20,7 +20,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace extins::run {
 namespace {
@@ -223,4 +223,4 @@ void NivLsStPlExtins5R(int32_t row, int16_t rowHeight, const std::shared_ptr<str
     }
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -1,6 +1,6 @@
 #include "lists/statements/ExtinsSwitches.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 bool CuAjutFP = false;
 int32_t NrZileSuspMan = 0;
@@ -23,4 +23,4 @@ int16_t SelCuRealizatNet = 0;
 int16_t SelPeste8000 = 0;
 int16_t SelSub8000 = 0;
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

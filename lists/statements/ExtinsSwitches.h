@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The statement switches, set by a driver before its writers run and read by them.
 extern bool CuAjutFP;
@@ -31,4 +31,4 @@ extern int16_t SelCuRealizatNet;
 extern int16_t SelPeste8000;
 extern int16_t SelSub8000;
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

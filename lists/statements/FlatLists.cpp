@@ -28,7 +28,7 @@
 #include "shell/wfMain.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -700,4 +700,4 @@ namespace {
 const bool registered = (RegisterFlatLists(), true);
 }  // namespace
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -12,7 +12,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 void LsStNrMedHandipeZile();
 void LsStStatDeFunctii();
@@ -77,4 +77,4 @@ QString StatDeFunctiiSit(int64_t unit, int year, int month, bool archived, int w
 // Registers the lists with the dispatcher (done once when the library loads).
 void RegisterFlatLists();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

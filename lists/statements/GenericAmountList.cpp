@@ -23,7 +23,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -282,4 +282,4 @@ void LsGen_xE(const OneAmountList& list) {
     LsGen_xE(list.title, list.selectList, list.fields, list.captions, list.formats, list.extraWhere, signature);
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -6,7 +6,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl::amounts {
+namespace corvalt::lists::modLsStPl::amounts {
 
 namespace ctl = lists::ctl;
 
@@ -161,4 +161,4 @@ void GroupedList::walk(stravon::DBRecordset& rs, int lastCol, int totalTo) {
     g_->SetBordersWidth(p_.row, 1, p_.row, lastCol_, 4, 2);
 }
 
-}  // namespace modLsStPl::amounts
+}  // namespace corvalt::lists::modLsStPl::amounts

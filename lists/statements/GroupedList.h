@@ -17,7 +17,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl::amounts {
+namespace corvalt::lists::modLsStPl::amounts {
 
 class GroupedList {
 public:
@@ -72,4 +72,4 @@ private:
     QString locmName_;
 };
 
-}  // namespace modLsStPl::amounts
+}  // namespace corvalt::lists::modLsStPl::amounts

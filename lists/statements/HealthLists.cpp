@@ -25,7 +25,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -455,4 +455,4 @@ void LsStPlIndemn() {
     Preview(g, pages);
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -14,7 +14,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The contribution borne by the insurance budget for the sick-leave days: the days
 // and the factor by GCf_BoIcScAsS, over the month's norm of working days, rounded
@@ -31,4 +31,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsIndemn();
 void CapLsStPlIndemn();
 void LsStPlIndemn();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -26,7 +26,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
@@ -493,4 +493,4 @@ namespace {
 const bool registered = (RegisterLegalStatements(), true);
 }  // namespace
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

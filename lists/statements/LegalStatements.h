@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 void LsStPlSubSalMin();
 // The persons of the minimum-base rule of Ordinance 16/2022 in the month; the days of
@@ -33,4 +33,4 @@ QString SubSalMinDays(bool together, int year, int month);
 // Registers the statements with the dispatcher (done once when the library loads).
 void RegisterLegalStatements();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

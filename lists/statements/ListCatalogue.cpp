@@ -5,9 +5,13 @@
 #include "data/RoutineRegistry.h"
 #include "shell/Globals.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace lists::catalogue {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::catalogue {
 
 namespace {
 
@@ -146,4 +150,4 @@ std::optional<bool> Probe304(stravon::DBConnection& conn) {
            stravon::Dialect::RoutineKind::Scalar;
 }
 
-}  // namespace lists::catalogue
+}  // namespace corvalt::lists::catalogue

@@ -12,7 +12,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace lists::catalogue {
+namespace corvalt::lists::catalogue {
 
 // The list types: "Premii" and "Sporuri" are left out under edition 252.
 QString TypeItems();
@@ -31,4 +31,4 @@ QString GetSporItems();
 // nullopt when the fund is not kept and nothing is asked of the database.
 std::optional<bool> Probe304(stravon::DBConnection& conn);
 
-}  // namespace lists::catalogue
+}  // namespace corvalt::lists::catalogue

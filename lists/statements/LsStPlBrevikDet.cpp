@@ -29,7 +29,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 std::vector<int32_t> LsHoursWorked;
 
@@ -566,4 +566,4 @@ void LsStPlBrevik_det1() {
     done();
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -25,7 +25,7 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace extins::run {
 QStringList& failures();
@@ -437,4 +437,4 @@ void PuneCentralizatoareExt4R() {
     for (int32_t c : codes) block(c);
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

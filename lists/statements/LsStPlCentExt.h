@@ -16,7 +16,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // A group of a summary block: its label columns and its amount columns.
 struct SummaryGroup {
@@ -44,4 +44,4 @@ void LsSt_PuneCentralizatorExt2018(int16_t layout, int32_t commission);
 // extension rows when "Centralizator pe comisii" is, each in the layout of its month.
 void PuneCentralizatoareExt4R();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -20,7 +20,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -233,4 +233,4 @@ void LsStPlFB(int16_t part) {
         false);
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -26,7 +26,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using FBRs = std::shared_ptr<stravon::DBRecordset>;
 
@@ -100,4 +100,4 @@ QString DailyBaseFormat();
 void CapLsStPlFBRed();
 void LsStPlFBRed();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -21,7 +21,7 @@
 #include "shell/modXSgrFunc.h"
 #include "shell/wfActions.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -209,4 +209,4 @@ void NivLsStPlFB(int32_t row, int16_t part, const FBSums& sums, int16_t level) {
     }
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -23,7 +23,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -295,4 +295,4 @@ void LsStPlFBRed() {
                    true);
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -12,7 +12,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl::fbdet {
+namespace corvalt::lists::modLsStPl::fbdet {
 
 using corvalt::Value;
 using namespace amounts;
@@ -98,9 +98,9 @@ void RunList(const QString& context, const std::function<std::shared_ptr<stravon
         PreviewFB(g, pages, failed);
 }
 
-}  // namespace modLsStPl::fbdet
+}  // namespace corvalt::lists::modLsStPl::fbdet
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using Grid = corvalt::print::TabulorGrid;
 
@@ -116,4 +116,4 @@ void PreviewFB(Grid* g, const std::vector<int32_t>& pages, int failed) {
     modLsUtils::ClearListGrid(g);
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

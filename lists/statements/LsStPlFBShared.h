@@ -23,7 +23,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl::fbdet {
+namespace corvalt::lists::modLsStPl::fbdet {
 
 // The state a list keeps while it reads the certificates in order: the window's
 // levels, the grid, the current record and the employee, commission and work place
@@ -116,13 +116,13 @@ void Cell(corvalt::print::TabulorGrid* g, int32_t r, int c1, int c2, const QStri
 void CertificateRow(corvalt::print::TabulorGrid* g, int32_t r, stravon::DBRecordset& rs);
 void CertificateRowsCCM(corvalt::print::TabulorGrid* g, int32_t r, stravon::DBRecordset& rs);
 
-}  // namespace modLsStPl::fbdet
+}  // namespace corvalt::lists::modLsStPl::fbdet
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The end of the statement and the detailed lists: the clerk told first of the
 // certificates whose sums are missing, LsPageRows set to the pages (and left after
 // the preview), the preview, the grid emptied.
 void PreviewFB(corvalt::print::TabulorGrid* grid, const std::vector<int32_t>& pages, int failed);
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -24,7 +24,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -402,4 +402,4 @@ void CertificateRow(Grid* g, int32_t r, stravon::DBRecordset& rs) {
 
 }  // namespace fbdet
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

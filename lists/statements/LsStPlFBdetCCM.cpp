@@ -13,7 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
@@ -108,4 +108,4 @@ void CapLsStPlFBdetCCM() {
     fbdet::Header(amounts::ListGrid(), cells, 4, 20);
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

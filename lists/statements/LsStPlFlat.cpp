@@ -26,7 +26,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -470,11 +470,11 @@ void LsStPlOrd4OUG3() {
     FlatStatement(f).run();
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl
 
 // ---------------------------------------------------------------- annex 3
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -653,4 +653,4 @@ void LsStPlSomajTehnicAnexa3() {
     });
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

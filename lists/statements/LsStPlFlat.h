@@ -12,7 +12,7 @@
 
 #include "platform/value/Value.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The statements' texts, as traced and run.
 QString ComposeSomajTehnicSql();
@@ -61,4 +61,4 @@ void LsStPlSomajTehnic();
 void LsStPlParinti75();
 void LsStPlOrd4OUG3();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -16,7 +16,7 @@
 #include "shell/Globals.h"
 #include "shell/modLsUtils.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
@@ -192,4 +192,4 @@ void NivLsStPlOstrane(int32_t row, int16_t rowHeight, const RedRs& rs, int16_t l
     }
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

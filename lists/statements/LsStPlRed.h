@@ -19,7 +19,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using RedRs = std::shared_ptr<stravon::DBRecordset>;
 
@@ -53,4 +53,4 @@ QStringList& RedFailures();
 void LsStPlBrevik_2022();
 void LsStPlBrevik_1rd();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

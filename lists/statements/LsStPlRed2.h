@@ -8,7 +8,7 @@
 
 #include "lists/statements/LsStPlRed.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The extended statement's layout of 27 columns. A writer that fails logs with its
 // own name and returns.
@@ -40,4 +40,4 @@ void NivLsStPlRedus_det1Net(int32_t row, int16_t rowHeight, const RedRs& rs, int
 void LsStPlBrevik_det1();
 void LsStPlBrevik_det2();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

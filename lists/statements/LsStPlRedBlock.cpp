@@ -18,7 +18,7 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -349,4 +349,4 @@ QStringList& RedFailures() {
 
 void LsSt_PuneCentralizator(int16_t) { Block().go(); }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -19,7 +19,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
@@ -192,4 +192,4 @@ void CapLsStPlRedus(int16_t rowHeight) { header(redus(), rowHeight); }
 void PersLsStPlRedus(int32_t row, int16_t rowHeight, const RedRs& rs) { person(redus(), row, rowHeight, rs); }
 void NivLsStPlRedus(int32_t row, int16_t rowHeight, const RedRs& rs, int16_t n) { level(redus(), row, rowHeight, rs, n); }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

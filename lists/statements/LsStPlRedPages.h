@@ -12,7 +12,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 struct RedPages {
     corvalt::print::TabulorGrid* grid = nullptr;
@@ -36,4 +36,4 @@ struct RedPages {
 void RedPreview(corvalt::print::TabulorGrid* g, const QStringList& failures, const QString& prefix,
                 const std::vector<int32_t>& pages);
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -6,7 +6,7 @@
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -176,4 +176,4 @@ RedRs GetRcsLsStPlRedus() { return run(RedColumns::Redus, true); }
 RedRs GetRcsLsStPlBrevik() { return run(RedColumns::Brevik, true); }
 RedRs GetRcsLsStPlOstrane() { return run(RedColumns::Ostrane, false); }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -26,7 +26,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
@@ -451,4 +451,4 @@ void LsStPlOstrane() {
         {"LsStPlOstrane", GetRcsLsStPlOstrane, CapLsStPlOstrane, PersLsStPlOstrane, NivLsStPlOstrane, true});
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -11,7 +11,7 @@
 #include "shell/modGenerals.h"
 #include "shell/modApp.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -115,4 +115,4 @@ Currency GetBzCAsMBenefFC(QString& infix, QString& tail) {
     return bzCAsM(kBase, infix, QStringLiteral(" and BenefFC in (1,3) "), tail);
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -12,7 +12,7 @@
 
 #include "platform/value/Value.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The amount in `column` of the statement's first row; 0 for no row or Null.
 corvalt::Currency OneAmount(const QString& sql, const QString& column);
@@ -35,4 +35,4 @@ corvalt::Currency GetBzCAsMDed(QString& infix, QString& tail);
 // them apart; 0 without a query otherwise.
 corvalt::Currency GetBzCAsMBenefFC(QString& infix, QString& tail);
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

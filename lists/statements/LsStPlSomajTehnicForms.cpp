@@ -23,7 +23,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists {
+
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -196,4 +202,4 @@ void LsStPlSomajTehnicAnexa2() {
 void LsStPlSomajTehnicCerere() { fill(kRequest); }
 void LsStPlSomajTehnicDeclaratie() { fill(kDeclaration); }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -6,7 +6,7 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -160,4 +160,4 @@ std::optional<OneAmountList> OneAmountFor(int type, int code, const QString& sub
     return std::nullopt;
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

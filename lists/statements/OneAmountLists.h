@@ -13,7 +13,7 @@
 
 #include "lists/statements/modLsStPl.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 inline constexpr const char* kAmountFormat = "###########0";
 
@@ -54,4 +54,4 @@ const std::vector<OneAmountRow>& OneAmountRows();
 // type and code (or sub-type text) holds in this configuration.
 std::optional<OneAmountList> OneAmountFor(int type, int code, const QString& subType = QString());
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

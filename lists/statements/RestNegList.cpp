@@ -13,7 +13,7 @@
 #include "shell/modXSgrFunc.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -188,4 +188,4 @@ void LsStPlRestNeg() {
     }
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The names of the builders SelLsStPl routes to, LsGen_xE excepted.
 QStringList BuilderNames();
@@ -23,4 +23,4 @@ QStringList BuilderNames();
 // flag cleared whichever way the call ends.
 void SelLsStPl(QWidget* frm);
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -11,7 +11,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 namespace {
 
@@ -132,4 +132,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsLsStPlExtins(int16_t NrRanduri, int1
     return rs;
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

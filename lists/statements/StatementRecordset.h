@@ -19,7 +19,7 @@ class DBConnection;
 class DBRecordset;
 }  // namespace stravon
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The base-salary component of the slot prorated to the hours worked, rounded to a
 // whole unit, in decimal arithmetic on both engines (Ex.SalBz<slot>, Ps.OreEfLuc,
@@ -59,4 +59,4 @@ QString ComposeLsStPlExtinsSql(const stravon::DBConnection& conn, const ExtinsOp
 std::shared_ptr<stravon::DBRecordset> GetRcsLsStPlExtins(int16_t NrRanduri, int16_t ISBz, int16_t ISBzEf,
                                                          int16_t DoarPeste8000, int16_t DoarSub8000);
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

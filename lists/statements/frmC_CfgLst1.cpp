@@ -36,10 +36,15 @@
 #include "slips/frmC_Flut.h"
 #include "slips/frmPPFlut.h"
 
+
+namespace corvalt::lists {
+
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -781,18 +786,18 @@ void frmC_CfgLst1::Bt_Flut_Click() {
 void frmC_CfgLst1::showSlipPreview(const QString& model) {
     // The window is released here once its modal showing has ended, never by its
     // own closing: it may close while one of its handlers still runs.
-    auto* preview = new slips::frmPPFlut();
+    auto* preview = new corvalt::slips::frmPPFlut();
     preview->setAttribute(Qt::WA_DeleteOnClose, false);
     preview->setModel(model);
-    QPointer<slips::frmPPFlut> guard(preview);
+    QPointer<corvalt::slips::frmPPFlut> guard(preview);
     if (preview->Init()) preview->ShowModal(this);
     if (guard) guard->deleteLater();
 }
 
 void frmC_CfgLst1::MakeFlut(int16_t model) {
-    auto* flut = new slips::frmC_Flut();
+    auto* flut = new corvalt::slips::frmC_Flut();
     flut->setAttribute(Qt::WA_DeleteOnClose, false);
-    QPointer<slips::frmC_Flut> guard(flut);
+    QPointer<corvalt::slips::frmC_Flut> guard(flut);
     modApp::WriteExecLog(QStringLiteral("MakeFlut inainte de init"));
     const ListWindow w(this);
     const auto flag = [&w](const Check& c) { return int16_t(w.Ticked(c) ? 1 : 0); };
@@ -837,4 +842,4 @@ void frmC_CfgLst1::xSgr_Lst1_PagePrinting(int firstRow) {
         modLsUtils::ClearListFooter(xSgr_Lst1, font);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

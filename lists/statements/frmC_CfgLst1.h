@@ -32,7 +32,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 class FilterFrame;
 
@@ -123,4 +123,4 @@ private:
     QLabel* img = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -4,7 +4,7 @@
 
 #include "lists/statements/AmountLists.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 QWidget* frmLs = nullptr;
 bool SuntBrenlow = false;
@@ -49,4 +49,4 @@ OneAmountBuilder RegisteredOneAmountBuilder() {
     return oneAmountBuilder();
 }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The list window being printed: set by SelLsStPl for the length of one call,
 // null outside it.
@@ -51,4 +51,4 @@ void RegisterOneAmountBuilder(OneAmountBuilder builder);
 Builder RegisteredBuilder(const QString& name);
 OneAmountBuilder RegisteredOneAmountBuilder();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -33,7 +33,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -1033,4 +1033,4 @@ QStringList CentFailures() { return failures(); }
 
 void LsStPlCent(int16_t language) { CentRun(language).go(); }
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -32,7 +32,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStPl {
+namespace corvalt::lists::modLsStPl {
 
 // The summary cursor: where the next row goes and how much of the page is left.
 struct CentCursor {
@@ -136,4 +136,4 @@ void PutCent_ITM(CentCursor& cursor, const QString& infix);
 // What failed in the last summary: "<row or statement>: [n]description".
 QStringList CentFailures();
 
-}  // namespace modLsStPl
+}  // namespace corvalt::lists::modLsStPl

@@ -31,10 +31,15 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+
+namespace corvalt::lists {
+
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -599,4 +604,4 @@ bool frmC_CfgLstStatis::eventFilter(QObject* watched, QEvent* event) {
     return ListFormBase::eventFilter(watched, event);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -21,7 +21,7 @@ namespace fernholt {
 class DBComboBox;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 inline constexpr const char* kStatisWindowName = "frmC_CfgLstStatis";
 
@@ -68,4 +68,4 @@ private:
     QLabel* lb_LunAn = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

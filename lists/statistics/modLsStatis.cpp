@@ -23,9 +23,15 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -438,4 +444,4 @@ void ListFrame::walk(stravon::DBRecordset& rs) {
         totalRow(grandTotal, QStringLiteral("TOTAL GENERAL :"), 2, true);
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

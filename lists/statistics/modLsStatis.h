@@ -25,7 +25,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 // The window of the SelLsStatis call under way; null outside one.
 QWidget* Window();
@@ -192,4 +192,4 @@ private:
     std::vector<double> sums_[3];
 };
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -7,7 +7,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -129,4 +129,4 @@ void LsStatisConcEvFamOblig() {
     AmountsOfMonth(15).Run();
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -5,7 +5,7 @@
 // dispatcher from this file.
 #pragma once
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 void LsStatisBzConc();
 void LsStatisIndConc();
@@ -13,4 +13,4 @@ void LsStatisEvFam();
 void LsStatisOblig();
 void LsStatisConcEvFamOblig();
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -25,10 +25,14 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Currency;
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -389,7 +393,7 @@ void BonusList::handOver(const std::shared_ptr<stravon::DBRecordset>& rs) {
     while (!rs->Eof()) rs->MoveNext();
     const Value sub = w.ID(QStringLiteral("DBcb_TipLista(1)"));
     const int16_t kind = sub.isNull() || sub.isEmpty() ? int16_t(subType_) : int16_t(sub.toDouble());
-    auto* takeOver = new frmC_PrelPrem();
+    auto* takeOver = new corvalt::paysums::frmC_PrelPrem();
     // The bonuses taken over are rounded to the list's own step, so that they equal
     // the printed ones.
     if (takeOver->Init(rs, kind, int16_t(d_), w.Text(QStringLiteral("TxFm_ProcPrem")), Currency::fromDouble(step_),
@@ -649,4 +653,4 @@ const Registration kAverage(253, 1, [](int s) { LsStatisPremPer(s); });
 const Registration kFixed(253, 2, [](int s) { LsStatisPremPer(s); });
 }  // namespace
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -19,7 +19,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 // Drops and re-creates both work tables of this connection.
 void CreateTmpPremPer();
@@ -45,4 +45,4 @@ void LsStatisPremPer(int subType);
 // Rows 1 and 2 of the grid: the columns, their widths and captions.
 void CapLsStatisPremPer(int rowHeight);
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -11,9 +11,13 @@
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 void ColumnsList::startCaptions(int columns) {
     charWidth_ = modLsUtils::GetTextWidth(Window(), 0, 0, QStringLiteral("X"));
@@ -99,4 +103,4 @@ QString ColumnsList::numberText(double value) {
     return s;
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -11,7 +11,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 class ColumnsList : public ListFrame {
 public:
@@ -50,4 +50,4 @@ private:
     double charWidth_ = 0;
 };
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -8,9 +8,13 @@
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -168,4 +172,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsExpPerDet() {
     return list.Query(list.Sql());
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

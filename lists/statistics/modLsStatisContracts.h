@@ -10,7 +10,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 // The seniority bracket change list, its records and its caption block.
 void LsStatisTranseVech();
@@ -20,4 +20,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsStatisTranseVech();
 void LsStatisExpPerDet();
 std::shared_ptr<stravon::DBRecordset> GetRcsExpPerDet();
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

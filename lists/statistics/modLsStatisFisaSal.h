@@ -23,7 +23,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 // ---- the record set
 
@@ -117,4 +117,4 @@ QString FilterTextFisaSal();
 void LsStatisFisaSal();
 void LsStatisFisaSalCen();
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -20,9 +20,13 @@
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -450,4 +454,4 @@ bool PersLeiFisaSalCen(stravon::DBRecordset& rs, corvalt::print::TabulorGrid* gr
     return writeBand(rs, grid, firstRow, rowHeight, true, months, failures);
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -21,9 +21,15 @@
 #include "shell/wfZorvexInterface.h"
 #include "codes/EmployeeAccess.h"
 
+namespace corvalt::lists {
+
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -379,4 +385,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsFisaSal() {
     }
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -21,9 +21,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -387,4 +391,4 @@ void LsStatisFisaSalCen() {
     Sheet(true).Run();
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

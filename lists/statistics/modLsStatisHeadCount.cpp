@@ -12,9 +12,13 @@
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -258,4 +262,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsStatisRetea() {
     return records(Networks);
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

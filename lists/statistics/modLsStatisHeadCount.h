@@ -10,7 +10,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 void LsStatisSexe();
 void LsStatisVarste();
@@ -24,4 +24,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsStatisRetea();
 // The age band (0 to 12) of an age in months; 12 ("Nein.") for 1200 and above.
 int AgeBand(int months);
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -19,9 +19,13 @@
 #include "shell/modLsUtils.h"
 #include "shell/modXSgrFunc.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -570,4 +574,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsStatisFoiB() {
     return list.Query(list.Sql());
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

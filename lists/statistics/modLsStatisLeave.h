@@ -11,7 +11,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 // The planned annual leave list: builds it in the list output window and shows it.
 void LsStatisCoPl();
@@ -26,4 +26,4 @@ void LsStatisCoEf();
 void LsStatisFoiB();
 std::shared_ptr<stravon::DBRecordset> GetRcsStatisFoiB();
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

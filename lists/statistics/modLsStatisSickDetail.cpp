@@ -24,9 +24,15 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/sickleave/mod_FB.h"
 
+namespace corvalt::lists {
+
+namespace mod_FB = corvalt::time::mod_FB;
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -550,4 +556,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsStatisFoiBDet() {
     return list.Query(list.Sql());
 }
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

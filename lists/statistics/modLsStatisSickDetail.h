@@ -18,7 +18,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 void LsStatisFoiBDet();
 std::shared_ptr<stravon::DBRecordset> GetRcsStatisFoiBDet();
@@ -85,4 +85,4 @@ void DrawSickLine(corvalt::print::TabulorGrid* g, int r, const SickLine& line);
 // last column.
 void DrawSickCodeSummary(corvalt::print::TabulorGrid* g, int r, const SickCodeTable& codes, int paid, int calendar);
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -22,9 +22,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace modLsStatis {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsStatis {
 
 namespace {
 
@@ -265,4 +269,4 @@ namespace {
 const Registration kSummary(256, -1, [](int) { LsStatisCentralizator(); });
 }  // namespace
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

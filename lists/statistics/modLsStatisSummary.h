@@ -24,7 +24,7 @@
 
 #include <QString>
 
-namespace modLsStatis {
+namespace corvalt::lists::modLsStatis {
 
 inline constexpr const char* kSummaryProcedure = "HR_Centralizator_perioada";
 
@@ -42,4 +42,4 @@ QString SummaryMonthHeader(int monthNumber);
 
 void LsStatisCentralizator();
 
-}  // namespace modLsStatis
+}  // namespace corvalt::lists::modLsStatis

@@ -7,7 +7,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 namespace {
 
@@ -191,4 +191,4 @@ void AddLeaveMonth(stravon::DBConnection& conn, const LeaveMonth& m) {
     }
 }
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

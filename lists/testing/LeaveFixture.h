@@ -18,7 +18,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 inline constexpr int kLeaveAlba = 1;
 inline constexpr int kLeaveBucur = 2;
@@ -48,4 +48,4 @@ struct LeaveMonth {
 };
 void AddLeaveMonth(stravon::DBConnection& conn, const LeaveMonth& m);
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

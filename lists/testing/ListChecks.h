@@ -7,7 +7,7 @@
 
 #include "lists/testing/ListKit.h"
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 // Empty when the list showed one preview, no message box and no failed amount (the
 // builder's failures), and its cells hold `mustShow` when given; else what was not.
@@ -19,4 +19,4 @@ inline QString IncompleteList(const Printed& p, const QStringList& failures, con
     return QString();
 }
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

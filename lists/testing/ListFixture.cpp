@@ -23,7 +23,8 @@
 #include "shell/modInit.h"
 #include "staff/ModSQLs.h"
 
-namespace liststesting {
+
+namespace corvalt::lists::liststesting {
 
 namespace {
 
@@ -452,4 +453,4 @@ std::shared_ptr<stravon::DBConnection> CreateFirstStartDatabase(int employees) {
     return conn;
 }
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

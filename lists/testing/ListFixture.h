@@ -25,7 +25,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 inline constexpr int kUnit = 1;
 inline constexpr int kYear = 2024;
@@ -114,4 +114,4 @@ std::shared_ptr<stravon::DBConnection> CreateFirstStartDatabase(int employees);
 // Loads the open unit's configuration from DBConn as the program's start-up does.
 bool LoadUnitConfiguration();
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

@@ -23,7 +23,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfForm.h"
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 namespace {
 
@@ -221,4 +221,4 @@ void CloseListWindow(QWidget* window) {
     delete window;
 }
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

@@ -29,7 +29,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 struct Printed {
     int previews = 0;                              // previews opened
@@ -84,4 +84,4 @@ Printed PrintListAnswering(QWidget* window, const std::vector<int>& keys, const 
 QWidget* OpenListWindow();
 void CloseListWindow(QWidget* window);
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

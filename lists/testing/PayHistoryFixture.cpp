@@ -7,9 +7,13 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace liststesting {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::liststesting {
 
 namespace {
 
@@ -140,4 +144,4 @@ void UsePayHistoryConfiguration() {
     GCf_Sp(3, 12) = Value(QStringLiteral("Sp.doisprezece "));
 }
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

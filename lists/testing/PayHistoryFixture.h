@@ -27,7 +27,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 inline constexpr int kHistoryYear = 2023;
 inline constexpr int kHistoryWorkingYear = 2024;
@@ -57,4 +57,4 @@ void WriteHistoryMonth(stravon::DBConnection& conn, const HistoryMonth& m);
 // types, networks) and the bonus names of the configuration.
 void UsePayHistoryConfiguration();
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

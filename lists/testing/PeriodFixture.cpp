@@ -5,7 +5,7 @@
 #include "data/DBConnection.h"
 #include "lists/testing/ListFixture.h"
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 namespace {
 
@@ -91,4 +91,4 @@ void PopulatePeriodMonths(stravon::DBConnection& conn) {
     }
 }
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

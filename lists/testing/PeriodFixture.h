@@ -20,11 +20,11 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace liststesting {
+namespace corvalt::lists::liststesting {
 
 inline constexpr int kOlteanu = 13;
 
 // Writes the months into a database that has the list month (PopulateLists).
 void PopulatePeriodMonths(stravon::DBConnection& conn);
 
-}  // namespace liststesting
+}  // namespace corvalt::lists::liststesting

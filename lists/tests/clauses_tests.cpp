@@ -11,7 +11,7 @@
 #include "lists/tests/listcore_support.h"
 #include "shell/modApp.h"
 
-namespace listcoretest {
+namespace corvalt::lists::listcoretest {
 namespace {
 
 using corvalt::Value;
@@ -167,7 +167,7 @@ TEST_F(ClausesTest, TheOrderFollowsTheOptionAndTheLevels) {
         {false, false, false, 6, " ORDER BY Ps.Marca"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.person << c.workPlace << c.commission << " option " << c.option);
+        SCOPED_TRACE(::testing::Message() << c.person << c.workPlace << c.commission << " option " << c.option);
         auto s = state();
         s.level(0, c.person).level(1, c.workPlace).level(2, c.commission).order(c.option);
         EXPECT_EQ(modLsStPl::GetOrderBy(), QLatin1String(c.orderBy));
@@ -198,4 +198,4 @@ TEST_F(ClausesTest, TheFormsForOneDerivedTable) {
 }
 
 }  // namespace
-}  // namespace listcoretest
+}  // namespace corvalt::lists::listcoretest

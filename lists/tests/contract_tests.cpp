@@ -12,7 +12,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "lists/ListWindow.h"
 
-namespace contracttest {
+namespace corvalt::lists::contracttest {
 
 using lists::ListWindow;
 namespace ctl = lists::ctl;
@@ -102,4 +102,4 @@ TEST(ListContract, MissingOrOtherKindOfControlRaises) {
     EXPECT_EQ(number([] { ListWindow(nullptr); }), WindowControls::kNoWindow);
 }
 
-}  // namespace contracttest
+}  // namespace corvalt::lists::contracttest

@@ -17,6 +17,8 @@
 #include "lists/cExcelFile.h"
 #include "platform/value/Value.h"
 
+namespace corvalt::lists {
+
 namespace {
 
 using corvalt::Value;
@@ -269,3 +271,5 @@ TEST(ExcelFileTest, ASmallSheetReadsBackCellByCell) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::lists

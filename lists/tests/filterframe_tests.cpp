@@ -26,7 +26,7 @@
 #include "lists/timesheet/modLsPEl.h"
 #include "lists/timesheet/modLsPontaj.h"
 
-namespace filterframetest {
+namespace corvalt::lists::filterframetest {
 namespace {
 
 using corvalt::Value;
@@ -178,4 +178,4 @@ TEST_F(FilterFrameTest, AClearedSwitchTakesItsFilterOutOfTheClause) {
 }
 
 }  // namespace
-}  // namespace filterframetest
+}  // namespace corvalt::lists::filterframetest

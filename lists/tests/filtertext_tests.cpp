@@ -3,7 +3,7 @@
 #include "shell/modGenerals.h"
 #include "lists/tests/listcore_support.h"
 
-namespace listcoretest {
+namespace corvalt::lists::listcoretest {
 namespace {
 
 using corvalt::Value;
@@ -59,4 +59,4 @@ TEST_F(FilterTextTest, OneFilterIsNamedAndTheBankFollows) {
 }
 
 }  // namespace
-}  // namespace listcoretest
+}  // namespace corvalt::lists::listcoretest

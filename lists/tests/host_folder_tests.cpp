@@ -18,7 +18,7 @@
 #include "platform/value/Error.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace hostfoldertest {
+namespace corvalt::lists::hostfoldertest {
 namespace {
 
 // Runs the test's body with the working folder in an empty temporary folder, so that
@@ -111,4 +111,4 @@ INSTANTIATE_TEST_SUITE_P(Hosts, HostFolderTest, ::testing::Values("none", "relat
                          });
 
 }  // namespace
-}  // namespace hostfoldertest
+}  // namespace corvalt::lists::hostfoldertest

@@ -10,7 +10,7 @@
 #include "shell/modLsUtils.h"
 
 
-namespace listcoretest {
+namespace corvalt::lists::listcoretest {
 namespace {
 
 using corvalt::Value;
@@ -99,4 +99,4 @@ TEST_F(KitTest, MessageBoxesOnTheWayAreAnsweredAndKept) {
 }
 
 }  // namespace
-}  // namespace listcoretest
+}  // namespace corvalt::lists::listcoretest

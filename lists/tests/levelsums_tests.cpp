@@ -6,7 +6,7 @@
 #include "lists/LevelSums.h"
 #include "lists/tests/listcore_support.h"
 
-namespace listcoretest {
+namespace corvalt::lists::listcoretest {
 namespace {
 
 using corvalt::Value;
@@ -61,4 +61,4 @@ TEST_F(LevelSumsTest, ALevelNeverCreatedIsTheDataLibrarysError) {
 }
 
 }  // namespace
-}  // namespace listcoretest
+}  // namespace corvalt::lists::listcoretest

@@ -19,7 +19,7 @@
 #include "shell/Session.h"
 #include "shell/tests/ShellTestSupport.h"
 
-namespace listcoretest {
+namespace corvalt::lists::listcoretest {
 
 class ListCoreTest : public HostTest {
 protected:
@@ -54,4 +54,4 @@ protected:
     QWidget* window = nullptr;
 };
 
-}  // namespace listcoretest
+}  // namespace corvalt::lists::listcoretest

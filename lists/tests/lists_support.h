@@ -34,7 +34,7 @@
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
 
-namespace liststest {
+namespace corvalt::lists::liststest {
 
 using corvalt::Value;
 
@@ -142,7 +142,7 @@ protected:
 
     QPointer<lists::frmC_CfgLst1> window;
     // The program's boxes, answered as they open; "heading|text" of each.
-    codes::testing::ProgramBoxes boxes;
+    corvalt::codes::testing::ProgramBoxes boxes;
 };
 
 // The window through the dispatcher, in a host session on the shared database: the
@@ -186,4 +186,4 @@ protected:
     corvalt::host::ZorvexHost* zhost = nullptr;
 };
 
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

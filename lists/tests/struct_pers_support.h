@@ -28,7 +28,7 @@
 #include "lists/personnel/modLsPers.h"
 #include "lists/tests/struct_support.h"
 
-namespace structpers {
+namespace corvalt::lists::structpers {
 
 using corvalt::Value;
 
@@ -111,4 +111,4 @@ protected:
     }
 };
 
-}  // namespace structpers
+}  // namespace corvalt::lists::structpers

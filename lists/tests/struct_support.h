@@ -10,7 +10,7 @@
 #include "lists/personnel/frmC_CfgLstStru.h"
 #include "lists/tests/lists_support.h"
 
-namespace structtest {
+namespace corvalt::lists::structtest {
 
 using corvalt::Value;
 
@@ -49,4 +49,4 @@ protected:
     }
 };
 
-}  // namespace structtest
+}  // namespace corvalt::lists::structtest

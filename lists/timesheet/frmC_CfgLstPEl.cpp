@@ -28,10 +28,15 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
+
+namespace corvalt::lists {
+
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -304,4 +309,4 @@ bool frmC_CfgLstPEl::eventFilter(QObject* watched, QEvent* event) {
     return ListFormBase::eventFilter(watched, event);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -18,7 +18,7 @@ namespace fernholt {
 class DBComboBox;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 inline constexpr const char* kPElWindowName = "frmC_CfgLstPEl";
 
@@ -59,4 +59,4 @@ private:
     QLabel* lb_LunAn = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -25,10 +25,15 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+
+namespace corvalt::lists {
+
 using corvalt::Value;
 namespace cc = setup::controls;
 
-namespace lists {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists {
 
 namespace {
 
@@ -337,4 +342,4 @@ void frmC_CfgLstPon::xSgr_Lst1_PagePrinting(int firstRow) {
     pageFooter(xSgr_Lst1, firstRow);
 }
 
-}  // namespace lists
+}  // namespace corvalt::lists

@@ -29,7 +29,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace lists {
+namespace corvalt::lists {
 
 inline constexpr const char* kPontWindowName = "frmC_CfgLstPon";
 
@@ -87,4 +87,4 @@ private:
     corvalt::print::TabulorGrid* xSgr_Lst1 = nullptr;
 };
 
-}  // namespace lists
+}  // namespace corvalt::lists

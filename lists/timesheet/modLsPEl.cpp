@@ -28,11 +28,15 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
 using Rcs = std::shared_ptr<stravon::DBRecordset>;
 
-namespace modLsPEl {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsPEl {
 
 QPointer<QWidget> frmLsPEl;
 
@@ -802,4 +806,4 @@ void SelLsPEl(QWidget* listWindow) {
     }
 }
 
-}  // namespace modLsPEl
+}  // namespace corvalt::lists::modLsPEl

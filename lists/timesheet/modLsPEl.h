@@ -23,7 +23,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsPEl {
+namespace corvalt::lists::modLsPEl {
 
 // The list window, kept by SelLsPEl after it returns.
 extern QPointer<QWidget> frmLsPEl;
@@ -85,4 +85,4 @@ void CapLsMiscNoProces();
 void CapLsMiscNoAlloc();
 void CapLsPontElCent();
 
-}  // namespace modLsPEl
+}  // namespace corvalt::lists::modLsPEl

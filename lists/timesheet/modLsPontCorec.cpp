@@ -23,7 +23,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsPont {
+namespace corvalt::lists::modLsPont {
 
 using corvalt::Value;
 using namespace groups;
@@ -451,4 +451,4 @@ void LsCorecConcTervald() {
     }
 }
 
-}  // namespace modLsPont
+}  // namespace corvalt::lists::modLsPont

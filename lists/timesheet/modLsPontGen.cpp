@@ -20,7 +20,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsPont {
+namespace corvalt::lists::modLsPont {
 
 using corvalt::Value;
 using namespace groups;
@@ -320,4 +320,4 @@ void LsFoiBoalaPont(const ListDescription& d) {
     drawList(d, true, "frm_CfgPont::LsFoiBoalaPont", "Eroare la generarea listei - frm_CfgPont::LsFoiBoalaPont");
 }
 
-}  // namespace modLsPont
+}  // namespace corvalt::lists::modLsPont

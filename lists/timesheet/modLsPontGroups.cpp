@@ -14,7 +14,7 @@
 #include "shell/modGenerals.h"
 #include "shell/modLsUtils.h"
 
-namespace modLsPont::groups {
+namespace corvalt::lists::modLsPont::groups {
 
 using corvalt::Value;
 
@@ -184,4 +184,4 @@ void TitleLines(Grid* g, const QString& title) {
                      true);
 }
 
-}  // namespace modLsPont::groups
+}  // namespace corvalt::lists::modLsPont::groups

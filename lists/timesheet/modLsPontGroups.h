@@ -27,7 +27,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace modLsPont::groups {
+namespace corvalt::lists::modLsPont::groups {
 
 using Grid = corvalt::print::TabulorGrid;
 using Rcs = std::shared_ptr<stravon::DBRecordset>;
@@ -119,4 +119,4 @@ QString Detail(const corvalt::Error& e);
 // The header lines 4 and 5: the title and "luna : MM.YYYY", centred, bold, size 10.
 void TitleLines(Grid* g, const QString& title);
 
-}  // namespace modLsPont::groups
+}  // namespace corvalt::lists::modLsPont::groups

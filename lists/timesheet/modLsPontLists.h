@@ -18,7 +18,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace modLsPont {
+namespace corvalt::lists::modLsPont {
 
 struct ListDescription;
 
@@ -64,4 +64,4 @@ bool HasPersonalListaPontaj();
 QString PontajXlsFrom(bool personal);
 void LsPontajXls();
 
-}  // namespace modLsPont
+}  // namespace corvalt::lists::modLsPont

@@ -19,7 +19,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace modLsPont {
+namespace corvalt::lists::modLsPont {
 
 using namespace groups;
 
@@ -152,4 +152,4 @@ void LsPontajXls() {
     g = nullptr;
 }
 
-}  // namespace modLsPont
+}  // namespace corvalt::lists::modLsPont

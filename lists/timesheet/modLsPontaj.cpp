@@ -34,9 +34,13 @@
 #include "shell/wfActions.h"
 #include "platform/print/TabulorGrid.h"
 
+namespace corvalt::lists {
+
 using corvalt::Value;
 
-namespace modLsPont {
+}  // namespace corvalt::lists
+
+namespace corvalt::lists::modLsPont {
 
 QPointer<QWidget> frmLsPont;
 
@@ -869,4 +873,4 @@ void LsPontaj() {
     }
 }
 
-}  // namespace modLsPont
+}  // namespace corvalt::lists::modLsPont

@@ -28,7 +28,7 @@ namespace corvalt {
 class Value;
 }
 
-namespace modLsPont {
+namespace corvalt::lists::modLsPont {
 
 // The window's name, under which the opener keeps its one instance.
 inline constexpr const char* kWindowName = "frmC_CfgLstPon";
@@ -109,4 +109,4 @@ void LsPontaj();
 // hours per day has none.
 double WorkedDays(const corvalt::Value& hours, const corvalt::Value& perDay);
 
-}  // namespace modLsPont
+}  // namespace corvalt::lists::modLsPont

@@ -35,6 +35,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
+namespace corvalt::month {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(MONTH_BENCH_EMPLOYEES, 100);
@@ -287,6 +289,8 @@ void BM_WholeClosing10000Employees(benchmark::State& state) {
 BENCHMARK(BM_WholeClosing10000Employees)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+}  // namespace corvalt::month
 
 // The closing shows windows: the benchmarks run under an offscreen application.
 int main(int argc, char** argv) {

@@ -7,6 +7,8 @@
 #include "data/testing/TestDatabase.h"
 #include "month/tests/month_support.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 
 namespace {
@@ -388,3 +390,5 @@ TEST_F(ArchiveTest, DecemberMovementsOfTheFirstOfJanuary) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

@@ -17,6 +17,8 @@
 #include "setup/frmC_CfgPL.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 namespace wt = corvalt::widgets::testing;
 
@@ -392,3 +394,5 @@ TEST_F(CalendarWindowTest, TheMonthResetAsksTwiceThenInitialisesFromTheCalendar)
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

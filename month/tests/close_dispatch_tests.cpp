@@ -7,6 +7,8 @@
 #include "month/tests/close_support.h"
 #include "shell/modApp.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(CloseDispatchTest, AClosedMonthIsNamedByTheTraceExit) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

@@ -17,6 +17,8 @@
 #include "month/tests/close_support.h"
 #include "schema/Schema.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 
 namespace {
@@ -174,3 +176,5 @@ TEST_F(ClosingKillTest, TwoClosingsStartedTogetherCloseTheMonthOnce) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

@@ -20,7 +20,7 @@
 #include "month/tests/month_support.h"
 #include "platform/widgets/testing/WindowWaits.h"
 
-namespace monthtest {
+namespace corvalt::month::monthtest {
 
 // The names of the database's base tables.
 inline QStringList DumpTables() {
@@ -171,4 +171,4 @@ protected:
     std::deque<int> answers;
 };
 
-}  // namespace monthtest
+}  // namespace corvalt::month::monthtest

@@ -8,6 +8,8 @@
 #include "platform/value/Error.h"
 #include "schema/LegalValues.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 
 namespace {
@@ -441,3 +443,5 @@ TEST_F(ClosingRunTest, TablesOfLaterRoundsAbsentAreSkippedAndATableWithoutItsTwi
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

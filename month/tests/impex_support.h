@@ -15,7 +15,7 @@
 #include "month/modImpEx.h"
 #include "month/tests/month_support.h"
 
-namespace monthtest {
+namespace corvalt::month::monthtest {
 
 class ImpExTest : public MonthTest {
 protected:
@@ -89,4 +89,4 @@ protected:
     }
 };
 
-}  // namespace monthtest
+}  // namespace corvalt::month::monthtest

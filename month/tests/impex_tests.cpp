@@ -29,6 +29,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfMain.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 
 namespace {
@@ -511,3 +513,5 @@ TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

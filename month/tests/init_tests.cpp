@@ -6,6 +6,8 @@
 #include "data/RoutineRegistry.h"
 #include "month/tests/month_support.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 using corvalt::Value;
 
@@ -299,3 +301,5 @@ TEST_F(InitTest, EmptyingTheCalendarAndTheDailyTimesheet) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

@@ -17,7 +17,7 @@
 #include "month/tests/month_tables.h"
 #include "shell/tests/ShellTestSupport.h"
 
-namespace monthtest {
+namespace corvalt::month::monthtest {
 
 inline constexpr int kInactive = corvalt::fixture::kMarcaIonescu;
 
@@ -182,4 +182,4 @@ protected:
     }
 };
 
-}  // namespace monthtest
+}  // namespace corvalt::month::monthtest

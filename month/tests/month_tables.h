@@ -14,7 +14,7 @@
 #include "schema/Schema.h"
 #include "shell/Globals.h"
 
-namespace monthtest {
+namespace corvalt::month::monthtest {
 
 using namespace corvalt::schema;
 
@@ -156,4 +156,4 @@ inline void RefreshCatalogue() {
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
 }
 
-}  // namespace monthtest
+}  // namespace corvalt::month::monthtest

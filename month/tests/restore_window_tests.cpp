@@ -21,6 +21,8 @@
 #include "shell/modApp.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::month {
+
 namespace {
 
 const QByteArray kKey = "cheia instalatiei de test";
@@ -169,3 +171,5 @@ TEST_F(RestoreWindowTest, TheKeyIsNotShownNorLogged) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

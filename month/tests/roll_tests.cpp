@@ -8,6 +8,8 @@
 #include "data/RoutineRegistry.h"
 #include "month/tests/month_support.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 using corvalt::Currency;
 using corvalt::Value;
@@ -728,3 +730,5 @@ TEST_F(RollTest, DecemberThenJanuary) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

@@ -23,6 +23,8 @@
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 
 namespace {
@@ -134,7 +136,7 @@ TEST_F(ScriptFileTest, TheWorkInsuranceSwitchTravelsAndAnOldFileKeepsTheEmployee
         {"a file without the switch", 0, 1, 0, 1},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.file << " " << k.before101 << k.before102);
+        SCOPED_TRACE(::testing::Message() << k.file << " " << k.before101 << k.before102);
         QFile::remove(path);
         if (QLatin1String(k.file) == QLatin1String("the file as written")) {
             ASSERT_TRUE(QFile::copy(corvalt::testing::testFolder("CORVALT_MONTH_GOLDEN", "/CORV202311LM00007.SQL"), path));
@@ -260,3 +262,5 @@ TEST_F(ScriptFileTest, RoundTripBetweenSqliteAndPostgres) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

@@ -14,7 +14,7 @@
 #include "month/tests/month_tables.h"
 #include "schema/testing/Fixture.h"
 
-namespace monthtest {
+namespace corvalt::month::monthtest {
 
 inline constexpr int kScriptYear = 2023;
 inline constexpr int kScriptMonth = 11;
@@ -93,4 +93,4 @@ inline void BuildScriptFixture() {
         "'0',150.5,75,0,0,338.63,225.75,0,5,6,0,0,'','','123','','',0,'admin')"));
 }
 
-}  // namespace monthtest
+}  // namespace corvalt::month::monthtest

@@ -21,6 +21,8 @@
 #include "month/tests/impex_support.h"
 #include "platform/value/testing/InputMutations.h"
 
+namespace corvalt::month {
+
 using namespace monthtest;
 
 namespace {
@@ -177,3 +179,5 @@ TEST_F(ScriptImportFuzzTest, AScriptThatCannotBeReadChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

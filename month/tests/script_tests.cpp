@@ -8,6 +8,8 @@
 #include "month/WorkPlaceScript.h"
 #include "platform/value/CodePage.h"
 
+namespace corvalt::month {
+
 namespace {
 
 using corvalt::Currency;
@@ -228,3 +230,5 @@ TEST(WorkPlaceScript, RowStatements) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::month

@@ -10,6 +10,8 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
+namespace corvalt::output {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(2000, 20);
@@ -70,5 +72,7 @@ BENCHMARK(BM_RecalcLuna2000Employees)
     ->Iterations(corvalt::bench::Iterations(3));
 
 }  // namespace
+
+}  // namespace corvalt::output
 
 CORVALT_BENCHMARK_MAIN()

@@ -16,6 +16,8 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
+namespace corvalt::output {
+
 namespace {
 
 const int kLines = corvalt::bench::Size(10000, 100);
@@ -92,4 +94,6 @@ void BM_ImportPieceWorkFile(benchmark::State& state) {
 BENCHMARK(BM_ImportPieceWorkFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace corvalt::output
 

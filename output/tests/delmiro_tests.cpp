@@ -9,7 +9,7 @@
 #include "output/tests/window_support.h"
 #include "platform/flexgrid/FlexGrid.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 namespace {
 
 using output::frmC_RealDelmiro;
@@ -224,4 +224,4 @@ TEST_F(DelmiroTest, TheOutputActionOpensTheWindowOfTheEditionOnce) {
 }
 
 }  // namespace
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

@@ -20,7 +20,7 @@
 #include "output/RealPanel.h"
 #include "output/tests/window_support.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 
 using output::RealPanel;
 
@@ -129,4 +129,4 @@ protected:
     int32_t sharedId = 0;
 };
 
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

@@ -2,6 +2,8 @@
 // while the clerk types, and the checks before a save.
 #include "output/tests/entry_support.h"
 
+namespace corvalt::output {
+
 using namespace outputtest;
 
 namespace {
@@ -471,3 +473,5 @@ TEST_F(EntryTest, ModifyingAPieceWorkRecordFillsItsCoworkers) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::output

@@ -9,7 +9,7 @@
 #include "data/testing/TestDatabase.h"
 #include "output/tests/output_support.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 namespace {
 
 using stravon::Dialect::OutsideErpTable;
@@ -59,4 +59,4 @@ TEST_F(ErpTableTest, AnErpDatabaseWithoutTheTableGivesNoName) {
 }
 
 }  // namespace
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

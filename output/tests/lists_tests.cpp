@@ -22,6 +22,8 @@
 #include "shell/modApp.h"
 #include "output/tests/output_support.h"
 
+namespace corvalt::output {
+
 using namespace outputtest;
 
 namespace {
@@ -261,3 +263,5 @@ TEST_F(ListsTest, TheCombinedHeadingReadsTheMonthsPercentage) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::output

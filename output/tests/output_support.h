@@ -25,7 +25,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 
 // A field's property by name (case-blind); empty when not set.
 inline QString property(stravon::DBField& f, const char* name) {
@@ -212,4 +212,4 @@ private:
     } saved_{};
 };
 
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

@@ -15,7 +15,7 @@
 #include "output/frmC_RealQuervana.h"
 #include "output/tests/entry_support.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 
 class QuervanaTest : public EntryTest {
 protected:
@@ -84,4 +84,4 @@ protected:
     int32_t quantityId = 0;
 };
 
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

@@ -11,7 +11,7 @@
 #include "output/RealRecalc.h"
 #include "platform/flexgrid/FlexGrid.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 namespace {
 
 using output::frmC_RealQuervana;
@@ -774,4 +774,4 @@ TEST_F(QuervanaTest, TheRatePickerAbandonedOrEmpty) {
 }
 
 }  // namespace
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

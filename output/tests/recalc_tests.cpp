@@ -25,6 +25,8 @@
 #include "output/RealRecalc.h"
 #include "output/tests/output_support.h"
 
+namespace corvalt::output {
+
 using namespace outputtest;
 
 namespace {
@@ -326,3 +328,5 @@ TEST_F(RecalcTest, TheEntrysPercentageComparesItsNormTimeWithItsSpan) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::output

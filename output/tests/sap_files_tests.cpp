@@ -11,7 +11,7 @@
 #include "output/SapOutputFiles.h"
 #include "output/tests/output_support.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 namespace {
 
 using output::SapContext;
@@ -325,4 +325,4 @@ TEST(SapNumbers, NumericWholeAndRoundedValues) {
 }
 
 }  // namespace
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

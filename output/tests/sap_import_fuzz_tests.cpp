@@ -16,7 +16,7 @@
 #include "output/tests/sap_import_support.h"
 #include "platform/value/testing/InputMutations.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 namespace {
 
 // Each refusal previews the error list: fewer inputs than where a refusal is a box.
@@ -179,4 +179,4 @@ TEST_F(SapImportFuzzTest, AFileThatCannotBeReadWritesNothing) {
 }
 
 }  // namespace
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

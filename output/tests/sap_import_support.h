@@ -18,7 +18,7 @@
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 
 using output::frmC_ImpSAPTervald;
 
@@ -114,4 +114,4 @@ protected:
     QString pdf;
 };
 
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

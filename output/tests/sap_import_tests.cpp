@@ -20,7 +20,7 @@
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 namespace {
 
 using output::frmC_ImpSAPTervald;
@@ -248,9 +248,9 @@ TEST_F(SapImportTest, TheImportOpensOnlyInTheStandardEditionAndNewEachTime) {
 }
 
 }  // namespace
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 namespace {
 
 class SapImportFailureTest : public SapImportTest {
@@ -316,4 +316,4 @@ TEST_F(SapImportFailureTest, AFileThatCannotBeOpenedIsReported) {
 }
 
 }  // namespace
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

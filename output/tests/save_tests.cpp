@@ -7,6 +7,8 @@
 #include "platform/value/Error.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::output {
+
 using namespace outputtest;
 
 namespace {
@@ -437,3 +439,5 @@ TEST_F(SaveTest, AForemanPastTheDeadlineDeletesNothingWithoutAWord) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::output

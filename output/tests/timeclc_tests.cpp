@@ -6,6 +6,8 @@
 
 #include "output/mod_TimeClc.h"
 
+namespace corvalt::output {
+
 using corvalt::Currency;
 using namespace mod_TimeClc;
 
@@ -128,3 +130,5 @@ TEST(TimeClc, NormTextsReadBackAtTheirPlaces) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::output

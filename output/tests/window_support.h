@@ -22,7 +22,7 @@
 #include "shell/wfForm.h"
 #include "shell/wfMainForm.h"
 
-namespace outputtest {
+namespace corvalt::output::outputtest {
 
 using output::frmC_Real;
 
@@ -99,4 +99,4 @@ protected:
     wfMainForm* mainForm = nullptr;
 };
 
-}  // namespace outputtest
+}  // namespace corvalt::output::outputtest

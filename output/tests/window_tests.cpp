@@ -24,6 +24,8 @@
 #include "shell/wfForm.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::output {
+
 using namespace outputtest;
 using output::frmC_Real;
 
@@ -460,3 +462,5 @@ TEST_F(PickerTest, ARateIsValuedForTheSpanOfThePanel) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::output

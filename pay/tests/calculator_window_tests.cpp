@@ -22,6 +22,8 @@
 #include "shell/modInit.h"
 #include "shell/wfActions.h"
 
+namespace setup = corvalt::setup;
+
 namespace {
 
 using namespace taxtest;

@@ -777,6 +777,8 @@ TEST_F(DebtsWindowTest, TheEmbeddedPickerListsOnlyTheEmployeesTheUserMaySee) {
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 
+namespace codes = corvalt::codes;
+
 namespace {
 
 int gridColumn(lattora::DBGrid* grid, const char* field) {

@@ -7,6 +7,8 @@
 #include "pay/mod_CalcBNNB.h"
 #include "pay/tests/TaxTestSupport.h"
 
+namespace setup = corvalt::setup;
+
 namespace {
 
 using namespace taxtest;

@@ -24,13 +24,13 @@ inline void MakeNewUnit(int unit, int year, int month, const QString& name) {
     CCod_Unit = unit;
     InArh = false;
     CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-    setup::UnitInput in;
+    corvalt::setup::UnitInput in;
     in.startYear = QString::number(year);
     in.startMonth = QString::number(month);
     in.cf = QStringLiteral("14186770");
     in.den = name;
     QString error;
-    ASSERT_TRUE(setup::CreateUnit(*DBConn, unit, in, QStringLiteral("operator"), QStringLiteral("2026-12-01 09:00:00"),
+    ASSERT_TRUE(corvalt::setup::CreateUnit(*DBConn, unit, in, QStringLiteral("operator"), QStringLiteral("2026-12-01 09:00:00"),
                                   &error))
         << error.toStdString();
 }

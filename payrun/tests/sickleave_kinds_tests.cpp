@@ -71,6 +71,8 @@
 #include "staff/ModSQLs.h"
 #include "time/sickleave/frmC_FB.h"
 
+namespace timesick = corvalt::time::timesick;
+
 namespace sickkinds {
 
 using corvalt::Value;

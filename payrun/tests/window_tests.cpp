@@ -27,6 +27,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 
+using corvalt::plugins::TestPluginProbe;
+
 using corvalt::Value;
 namespace wt = corvalt::widgets::testing;
 

@@ -33,7 +33,7 @@
 #include "shell/wfForm.h"
 #include "shell/wfMsgBox.h"
 
-namespace sumstest {
+namespace corvalt::paysums::sumstest {
 
 inline corvalt::Value off() { return corvalt::Value(int16_t(0)); }
 inline corvalt::Value sw(int v) { return corvalt::Value(int16_t(v)); }
@@ -181,4 +181,4 @@ protected:
     corvalt::host::ZorvexHost* zhost = nullptr;
 };
 
-}  // namespace sumstest
+}  // namespace corvalt::paysums::sumstest

@@ -11,6 +11,8 @@
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 
+namespace corvalt::paysums {
+
 namespace {
 
 using namespace sumstest;
@@ -242,3 +244,5 @@ TEST_F(AdvancesTest, AnEmployeeWithoutPersonalDataIsNotShown) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::paysums

@@ -7,6 +7,8 @@
 #include "paysums/frmC_PrelPrem.h"
 #include "paysums/tests/SumsTestSupport.h"
 
+namespace corvalt::paysums {
+
 namespace {
 
 using namespace sumstest;
@@ -176,3 +178,5 @@ TEST_F(BonusTakeOverTest, AFailureHalfWayLeavesNothingWrittenAndNamesTheEmployee
 }
 
 }  // namespace
+
+}  // namespace corvalt::paysums

@@ -9,6 +9,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "staff/ModSQLs.h"
 
+namespace corvalt::paysums {
+
 namespace {
 
 using namespace sumstest;
@@ -368,3 +370,5 @@ TEST_F(OtherSumsTest, ColumnsOfHiddenRowsKeepTheirStoredValues) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::paysums

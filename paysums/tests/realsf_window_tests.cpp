@@ -26,6 +26,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::paysums {
+
 using corvalt::Value;
 namespace fx = corvalt::fixture;
 
@@ -332,10 +334,14 @@ TEST_F(RealSFTest, WithoutTheWriteRightNothingIsAddedOrRemoved) {
     EXPECT_EQ(pairs(fx::kMarcaIonescu, kPacking), 2);
 }
 
+}  // namespace corvalt::paysums
+
 // ---------------------------------------------------------------------------
 // The detail views
 
 #include "paysums/frmC_RealSFViews.h"
+
+namespace corvalt::paysums {
 
 namespace {
 
@@ -1497,3 +1503,5 @@ TEST_F(RealSFTest, ASaveWritesTheFullValuesTheBoxesShowRounded) {
     EXPECT_EQ(shown("DBtx_AlteDrept"), QStringLiteral("15"));
     EXPECT_EQ(realsf::BoxNumber(window->Box(QStringLiteral("DBtx_AlteDrept"))), 15.25);
 }
+
+}  // namespace corvalt::paysums

@@ -14,7 +14,7 @@ namespace corvalt::host {
 class ZorvexWorkSpace;
 }
 
-namespace corvalt::plugintesting {
+namespace corvalt::plugins::plugintesting {
 
 // The host's named values: those in `values`, every other name Empty.
 class BenchHostVars : public corvalt::host::IHostVars {
@@ -66,4 +66,4 @@ bool InitOnBenchMonth(Part& part, corvalt::host::IWrkSpace& ws, corvalt::host::I
     return part.Init(w, z, unit, archived, year, month, h);
 }
 
-}  // namespace corvalt::plugintesting
+}  // namespace corvalt::plugins::plugintesting

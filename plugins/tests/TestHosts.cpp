@@ -5,6 +5,8 @@
 #include "data/DBConnection.h"
 #include "shell/Globals.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
 
 TestHostBox::TestHostBox(QWidget* parent, const QString& name) : edit_(new QLineEdit(parent)) {
@@ -140,3 +142,5 @@ TestPluginProbe& probeOf(IPluginObject* object) {
     if (!probe) throw PluginError(438, QStringLiteral("tests"), QStringLiteral("no probe"));
     return *probe;
 }
+
+}  // namespace corvalt::plugins

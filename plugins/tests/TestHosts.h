@@ -20,6 +20,8 @@
 #include "pluginsdk/IRuleControls.h"
 #include "shell/PluginLoader.h"
 
+namespace corvalt::plugins {
+
 // The main window's services: the one connection and a log kept in memory.
 class TestWorkspace : public corvalt::host::IWrkSpace {
 public:
@@ -209,3 +211,5 @@ public:
 
 // The probe of a plug-in object (see TestPluginProbe.h).
 TestPluginProbe& probeOf(corvalt::plugins::IPluginObject* object);
+
+}  // namespace corvalt::plugins

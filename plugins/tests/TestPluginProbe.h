@@ -9,9 +9,11 @@
 
 #include "platform/value/Value.h"
 
-namespace corvalt::rules {
+namespace corvalt::plugins::rules {
 class ParticContext;
 }
+
+namespace corvalt::plugins {
 
 struct TestPluginProbe {
     static constexpr const char* InterfaceName = "TestPluginProbe";
@@ -36,5 +38,7 @@ struct TestPluginProbe {
     QString loadedMarca;
 
     // The library context, for the rule controls and ParticMain.
-    corvalt::rules::ParticContext* context = nullptr;
+    corvalt::plugins::rules::ParticContext* context = nullptr;
 };
+
+}  // namespace corvalt::plugins

@@ -16,8 +16,10 @@
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
-using corvalt::rules::ParticContext;
+using corvalt::plugins::rules::ParticContext;
 
 namespace {
 
@@ -256,3 +258,5 @@ TEST_F(ContractTest, ParticMainShowsBeforeActivateAndAnswersFalse) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins

@@ -17,7 +17,9 @@
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
 
-using namespace corvalt::rules;
+namespace corvalt::plugins {
+
+using namespace corvalt::plugins::rules;
 using corvalt::plugins::IParticDaSal;
 
 namespace {
@@ -234,3 +236,5 @@ TEST_F(FrameTest, FailuresAreReportedInTheirShapes) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins

@@ -13,6 +13,8 @@
 #include "platform/value/testing/TestFolders.h"
 #include "shell/PluginLoader.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
 
 namespace {
@@ -292,3 +294,5 @@ TEST(ProgramFolders, TheWorkspacesSettingNamesTheFolder) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins

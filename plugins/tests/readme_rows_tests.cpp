@@ -21,6 +21,8 @@
 #include "schema/testing/Fixture.h"
 #include "shell/PluginLoader.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 using corvalt::plugins::IPluginObject;
@@ -132,3 +134,5 @@ TEST(ReadmePluginRows, TheStatementsItShowsGiveEachWindowTheValueItReads) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins

@@ -36,7 +36,7 @@
 #define CORVALT_SETUP_ARTEFACTS "CORVALT_SETUP_ARTEFACTS"
 #endif
 
-namespace setup::testing {
+namespace corvalt::setup::testing {
 
 // Answers the message boxes that open, in order, with the given keys (F9 "Da",
 // F10 "Nu" or the only button); records their texts.
@@ -165,4 +165,4 @@ inline bool CreateAndLoadUnit(int32_t unit, int year, int month, QString* error)
            modInit::InitConfig();
 }
 
-}  // namespace setup::testing
+}  // namespace corvalt::setup::testing

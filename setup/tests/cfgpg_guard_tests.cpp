@@ -6,6 +6,8 @@
 
 #include "setup/CfgPGGuard.h"
 
+namespace corvalt::setup {
+
 using namespace setup::cfgpg;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(GuardFormulaTest, AmountAndPercentageOfARowExcludeEachOther) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

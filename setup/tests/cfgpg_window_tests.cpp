@@ -34,6 +34,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::setup {
+
 namespace fixture = corvalt::fixture;
 using corvalt::Value;
 
@@ -792,3 +794,5 @@ TEST_F(CfgPGWindowTest, SalaryInForeignCurrencyFollowsTheReferenceRate) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

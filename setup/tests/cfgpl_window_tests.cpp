@@ -25,6 +25,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfMsgBox.h"
 
+namespace corvalt::setup {
+
 namespace fixture = corvalt::fixture;
 using corvalt::Value;
 using setup::testing::BoxAnswerer;
@@ -466,3 +468,5 @@ TEST_F(TrecRONWindowTest, ConvertsOnceAndRefusesTheSecondTime) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

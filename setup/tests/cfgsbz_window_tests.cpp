@@ -21,6 +21,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::setup {
+
 namespace fixture = corvalt::fixture;
 using setup::frmC_CfgSBz;
 
@@ -183,3 +185,5 @@ TEST_F(CfgSBzWindowTest, EscCancelsTheEditThenCloses) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

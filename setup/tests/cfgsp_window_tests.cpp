@@ -21,6 +21,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::setup {
+
 namespace fixture = corvalt::fixture;
 using setup::frmC_CfgSp;
 
@@ -354,3 +356,5 @@ TEST_F(CfgSpWindowTest, CodeMissingFromTheListShowsNoItemAndIsKept) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

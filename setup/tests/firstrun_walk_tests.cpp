@@ -40,6 +40,8 @@
 #include "shell/wfMsgBox.h"
 #include "shell/wfZorvexObjects.h"
 
+namespace corvalt::setup {
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
@@ -201,3 +203,5 @@ TEST_F(FirstRunWalk, ANewDatabaseLeadsThroughTheUnitToAWorkingMonth) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

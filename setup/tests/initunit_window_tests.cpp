@@ -25,6 +25,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfMsgBox.h"
 
+namespace corvalt::setup {
+
 namespace fixture = corvalt::fixture;
 using setup::testing::BoxAnswerer;
 
@@ -451,3 +453,5 @@ TEST_F(SpecialPanelTest, AFailedConfirmKeepsThePanelAndTheMode) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

@@ -29,6 +29,8 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexObjects.h"
 
+namespace corvalt::setup {
+
 using namespace corvalt::host;
 
 namespace {
@@ -124,3 +126,5 @@ TEST_F(WindowRightsTest, EachWindowOpensAndOffersItsChangesAsTheHostsMaskSays) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

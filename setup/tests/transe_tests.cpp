@@ -23,6 +23,8 @@
 #include "setup/tests/SetupTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::setup {
+
 namespace fixture = corvalt::fixture;
 
 namespace {
@@ -571,3 +573,5 @@ TEST_F(TranseWindowTest, TabStepsThroughTheCellsOfTheBand) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

@@ -11,6 +11,8 @@
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::setup {
+
 using corvalt::Value;
 namespace fixture = corvalt::fixture;
 
@@ -424,3 +426,5 @@ TEST_F(TrecRONTest, ConvertsTheAmountsOfUnconvertedMonthsOnce) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::setup

@@ -29,6 +29,8 @@
 #include "shell/WindowControls.h"
 #include "slips/frmC_Flut.h"
 
+namespace corvalt::slips {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(1000, 20);
@@ -124,11 +126,13 @@ BENCHMARK(BM_Model252Build)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
+}  // namespace corvalt::slips
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int status = corvalt::bench::Main(argc, argv);
-    gSetup.reset();
+    corvalt::slips::gSetup.reset();
     DBConn.reset();
     return status;
 }

@@ -39,6 +39,8 @@
 #include "slips/SlipGlobals.h"
 #include "slips/modPersFlut.h"
 
+namespace corvalt::slips {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -254,10 +256,12 @@ BENCHMARK(BM_AllEmployeesGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
+}  // namespace corvalt::slips
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int status = corvalt::bench::Main(argc, argv);
-    gSetup.reset();
+    corvalt::slips::gSetup.reset();
     return status;
 }

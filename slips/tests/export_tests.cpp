@@ -18,6 +18,8 @@
 #include "slips/frmPPFlut.h"
 #include "slips/tests/slips_support.h"
 
+namespace corvalt::slips {
+
 using slips::frmPPFlut;
 
 namespace {
@@ -371,3 +373,5 @@ TEST_F(SlipPdf, WithoutAPrinterPrintingWritesThePdfFileOfThePrintDialog) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::slips

@@ -25,6 +25,8 @@
 #include "slips/frmC_Flut.h"
 #include "slips/tests/slips_support.h"
 
+namespace corvalt::slips {
+
 using slips::frmC_Flut;
 
 namespace {
@@ -800,3 +802,5 @@ TEST_F(GridSlips, TheWindowsActionsCaptionAndArrangement) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::slips

@@ -12,6 +12,8 @@
 #include "slips/FlutLayout.h"
 #include "slips/tests/slips_support.h"
 
+namespace corvalt::slips {
+
 using slips::FlutLayout;
 using Rule = FlutLayout::Rule;
 
@@ -268,3 +270,5 @@ TEST_F(SlipPagination, SlipLinesAreAskedForAndTraced) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::slips

@@ -8,6 +8,8 @@
 #include "data/DBRecordset.h"
 #include "slips/tests/slips_support.h"
 
+namespace corvalt::slips {
+
 namespace {
 
 class NumberText : public slipstest::SlipsTest {};
@@ -35,3 +37,5 @@ TEST_F(NumberText, RoundsHalvesAwayFromZeroToTheDecimalsAsked) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::slips

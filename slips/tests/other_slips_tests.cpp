@@ -24,6 +24,8 @@
 #include "slips/frmPPFlut.h"
 #include "slips/tests/slips_support.h"
 
+namespace corvalt::slips {
+
 using slips::FlutLayout;
 using Family = FlutLayout::Family;
 using Rule = FlutLayout::Rule;
@@ -854,3 +856,5 @@ TEST_F(OtherSlipWindow, PreviewedPagesOfTheExtendedAndTheClientsSlipAreSaved) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::slips

@@ -18,6 +18,8 @@
 #include "slips/modPersFlut.h"
 #include "slips/tests/slips_support.h"
 
+namespace corvalt::slips {
+
 namespace {
 
 using corvalt::print::TabulorGrid;
@@ -238,3 +240,5 @@ TEST_F(PersFlut, EachLineOfTheMonthIsPlacedByItsTypeBelowTheEmployeesEmptyRow) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::slips

@@ -38,7 +38,7 @@
 #include "slips/SlipGlobals.h"
 #include "slips/frmPPFlut.h"
 
-namespace slipstest {
+namespace corvalt::slips::slipstest {
 
 inline const QString kFont = QStringLiteral("Liberation Mono");
 
@@ -307,4 +307,4 @@ protected:
     }
 };
 
-}  // namespace slipstest
+}  // namespace corvalt::slips::slipstest

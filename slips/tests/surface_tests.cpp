@@ -15,6 +15,8 @@
 #include "slips/CPrintPreview.h"
 #include "slips/tests/slips_support.h"
 
+namespace corvalt::slips {
+
 using slips::CPrintPreview;
 
 namespace {
@@ -95,3 +97,5 @@ TEST(SlipSurface, HalfRatioHalvesTheBoxTheDistancesAndTheFont) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::slips

@@ -30,6 +30,8 @@
 #include "slips/frmPPFlut.h"
 #include "slips/tests/slips_support.h"
 
+namespace corvalt::slips {
+
 using slips::frmPPFlut;
 
 namespace {
@@ -313,3 +315,5 @@ TEST_F(SlipWindow, InstanceNumberZeroShowsOneEmptyPage) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::slips

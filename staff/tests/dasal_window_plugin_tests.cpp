@@ -11,6 +11,8 @@
 #include "shell/wfMainForm.h"
 #include "staff/tests/DaSalTestSupport.h"
 
+using corvalt::plugins::TestPluginProbe;
+
 namespace staff_test {
 namespace {
 

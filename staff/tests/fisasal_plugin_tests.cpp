@@ -12,6 +12,10 @@
 #include "shell/PluginLoader.h"
 #include "staff/tests/FisaSalTestSupport.h"
 
+using corvalt::plugins::TestPluginProbe;
+using corvalt::plugins::TestProgBarHost;
+using corvalt::plugins::TestWorkspace;
+
 namespace staff_test {
 namespace {
 

@@ -11,7 +11,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
 
-namespace timeleave {
+namespace corvalt::time::timeleave {
 
 namespace {
 
@@ -74,4 +74,4 @@ bool EmployeeAllowed(int32_t marca) {
     return true;
 }
 
-}  // namespace timeleave
+}  // namespace corvalt::time::timeleave

@@ -11,7 +11,7 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace timeleave {
+namespace corvalt::time::timeleave {
 
 // Enter moves on; "." is kept only while `dot` answers true (null: never), "-" only
 // with `minus`.
@@ -22,4 +22,4 @@ void EmployeeNumberKeys(QWidget* window, fernholt::DBTextBox* box, std::function
 // see (when the unit limits them and the user lacks the access).
 bool EmployeeAllowed(int32_t marca);
 
-}  // namespace timeleave
+}  // namespace corvalt::time::timeleave

@@ -26,9 +26,13 @@
 #include "time/annualleave/LeaveControls.h"
 #include "time/annualleave/mod_Conced.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timeleave {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timeleave {
 
 namespace {
 
@@ -343,4 +347,4 @@ void frmC_CalcAvaCon::Actions_OnExecute(wfAction* action) {
     corvalt::host::bxActivateWindow(this);
 }
 
-}  // namespace timeleave
+}  // namespace corvalt::time::timeleave

@@ -16,7 +16,7 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace timeleave {
+namespace corvalt::time::timeleave {
 
 // Lends GCf_ZiNorm, GCf_CursSch and GCf_CursRef to plug-ins and pickers.
 class frmC_CalcAvaCon : public wfForm, public MonthRateHostVars {
@@ -60,4 +60,4 @@ private:
     std::array<fernholt::DBTextBox*, 3> DBtx_BzZil{}, DBtx_ZileCO{}, DBtx_prClc{}, DBtx_AvCon{};
 };
 
-}  // namespace timeleave
+}  // namespace corvalt::time::timeleave

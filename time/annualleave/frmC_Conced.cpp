@@ -38,9 +38,13 @@
 #include "time/annualleave/LeaveControls.h"
 #include "time/annualleave/mod_Conced.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timeleave {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timeleave {
 
 namespace {
 
@@ -949,4 +953,4 @@ void ShowConcediiModal(QWidget* owner) {
     w->ShowModal(owner);
 }
 
-}  // namespace timeleave
+}  // namespace corvalt::time::timeleave

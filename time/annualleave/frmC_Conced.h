@@ -24,7 +24,7 @@ class DBTextBox;
 class DBComboBox;
 }  // namespace fernholt
 
-namespace timeleave {
+namespace corvalt::time::timeleave {
 
 class frmC_Conced : public wfForm {
     Q_OBJECT
@@ -116,4 +116,4 @@ private:
 // window then asks the write right on "idConced"); the open instance is reused.
 void ShowConcediiModal(QWidget* owner);
 
-}  // namespace timeleave
+}  // namespace corvalt::time::timeleave

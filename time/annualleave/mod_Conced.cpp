@@ -16,9 +16,13 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace mod_Conced {
+}  // namespace corvalt::time
+
+namespace corvalt::time::mod_Conced {
 
 namespace {
 
@@ -533,4 +537,4 @@ TakeOverResult PrelGenBzConc(int* employees) {
     return r;
 }
 
-}  // namespace mod_Conced
+}  // namespace corvalt::time::mod_Conced

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace mod_Conced {
+namespace corvalt::time::mod_Conced {
 
 // ---- Day-cell texts (CoPl, CoEf): twelve cells of two characters, January first ----
 
@@ -136,4 +136,4 @@ TakeOverResult PrelBzConc(int marca, int mode);
 // receives how many were read.
 TakeOverResult PrelGenBzConc(int* employees = nullptr);
 
-}  // namespace mod_Conced
+}  // namespace corvalt::time::mod_Conced

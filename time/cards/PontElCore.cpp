@@ -14,9 +14,13 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timecards {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timecards {
 
 namespace {
 
@@ -584,7 +588,7 @@ QString NewEmployeesSql(const PontElMonth& m) {
                .arg(m.unit)
                .arg(m.year)
                .arg(m.month) +
-           EmployeeAccess::Restriction(QStringLiteral("Ps")) + QStringLiteral(" ORDER BY Ps.Marca");
+           codes::EmployeeAccess::Restriction(QStringLiteral("Ps")) + QStringLiteral(" ORDER BY Ps.Marca");
 }
 
 int TakeOverNewEmployees(const PontElMonth& m) {
@@ -603,4 +607,4 @@ int TakeOverNewEmployees(const PontElMonth& m) {
     return int(marcas.size());
 }
 
-}  // namespace timecards
+}  // namespace corvalt::time::timecards

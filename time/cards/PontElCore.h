@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace timecards {
+namespace corvalt::time::timecards {
 
 // The unit and month worked on, and whether the archive twins are read.
 struct PontElMonth {
@@ -139,4 +139,4 @@ QString NewEmployeesSql(const PontElMonth& m);
 // Inserts their summary rows in one transaction; returns how many.
 int TakeOverNewEmployees(const PontElMonth& m);
 
-}  // namespace timecards
+}  // namespace corvalt::time::timecards

@@ -34,9 +34,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timecards {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timecards {
 
 namespace {
 
@@ -389,7 +393,7 @@ bool frmC_PontEl::ShowPontEl() {
                 .arg(m.unit)
                 .arg(m.year)
                 .arg(m.month) +
-            EmployeeAccess::Restriction(QStringLiteral("Ps")) + QStringLiteral(" ORDER BY Ps.Marca");
+            codes::EmployeeAccess::Restriction(QStringLiteral("Ps")) + QStringLiteral(" ORDER BY Ps.Marca");
         DBgr_PontElCent->setDBDataSource(nullptr);
         rcsCent_ = DBConn->Execute(sql);
         if (rcsCent_) rcsCent_->setCacheUpdate(false);
@@ -1137,4 +1141,4 @@ void frmC_PontEl::Liste() {
     corvalt::host::bxActivateWindow(this);
 }
 
-}  // namespace timecards
+}  // namespace corvalt::time::timecards

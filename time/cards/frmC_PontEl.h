@@ -37,7 +37,7 @@ namespace zenthor {
 class TextDate;
 }
 
-namespace timecards {
+namespace corvalt::time::timecards {
 
 class frmC_PontEl : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
@@ -150,4 +150,4 @@ private:
     QMenu* popGridSort = nullptr;
 };
 
-}  // namespace timecards
+}  // namespace corvalt::time::timecards

@@ -8,7 +8,7 @@
 #include "shell/WindowControls.h"
 #include "time/daily/mod_PontZi.h"
 
-namespace timedaily {
+namespace corvalt::time::timedaily {
 
 QGridLayout* BuildDayBoxes(QWidget* frame, const QString& boxArray, fernholt::DBTextBox* (&boxes)[31],
                            const char* const (&weekdays)[7], QLabel* (&labels)[7]) {
@@ -43,4 +43,4 @@ void PlaceDayBoxes(QGridLayout* grid, fernholt::DBTextBox* const (&boxes)[31], i
     }
 }
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

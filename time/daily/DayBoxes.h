@@ -13,7 +13,7 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace timedaily {
+namespace corvalt::time::timedaily {
 
 // Builds the labels `labelArray(0..6)` and the boxes `boxArray(0..30)` (day d in
 // box d - 1, two characters at most) in a grid on `frame`.
@@ -22,4 +22,4 @@ QGridLayout* BuildDayBoxes(QWidget* frame, const QString& boxArray, fernholt::DB
 // Puts the boxes in their week rows and weekday columns for the month.
 void PlaceDayBoxes(QGridLayout* grid, fernholt::DBTextBox* const (&boxes)[31], int year, int month);
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

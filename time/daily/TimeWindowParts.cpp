@@ -18,7 +18,7 @@
 #include "shell/wfForm.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace timedaily::parts {
+namespace corvalt::time::timedaily::parts {
 
 QHBoxLayout* InfoRow(QWidget* window, QLabel*& info, QLabel*& month, QCheckBox** focusHolder) {
     auto* top = new QHBoxLayout();
@@ -227,4 +227,4 @@ void RunCodeAction(wfForm* window, wfAction* action, const CodeActions& handlers
     corvalt::host::bxActivateWindow(window);
 }
 
-}  // namespace timedaily::parts
+}  // namespace corvalt::time::timedaily::parts

@@ -27,7 +27,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace timedaily::parts {
+namespace corvalt::time::timedaily::parts {
 
 // The header row: with `focusHolder`, first a 1x1 focus holder `ck_ForFocus`; then
 // `lb_info`, taking the room, and `lb_LunAn` at the right.
@@ -84,4 +84,4 @@ struct CodeActions {
 void RunCodeAction(wfForm* window, wfAction* action, const CodeActions& handlers,
                    const std::function<void(wfAction*)>& other);
 
-}  // namespace timedaily::parts
+}  // namespace corvalt::time::timedaily::parts

@@ -26,9 +26,13 @@
 #include "time/daily/TimeWindowParts.h"
 #include "time/daily/mod_PontZi.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timedaily {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timedaily {
 
 namespace {
 
@@ -275,4 +279,4 @@ bool frmC_CodPont::SelCodPon() {
     return true;
 }
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

@@ -24,7 +24,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace timedaily {
+namespace corvalt::time::timedaily {
 
 class frmC_CodPont : public wfForm {
     Q_OBJECT
@@ -73,4 +73,4 @@ private:
     QLabel* lb_LunAn = nullptr;
 };
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

@@ -21,10 +21,14 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
-namespace timedaily {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timedaily {
 
 namespace {
 
@@ -188,4 +192,4 @@ bool CheckDiffPontaje(QWidget* owner) {
     return true;
 }
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

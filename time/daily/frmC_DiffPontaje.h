@@ -21,7 +21,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace timedaily {
+namespace corvalt::time::timedaily {
 
 class frmC_DiffPontaje : public wfForm {
     Q_OBJECT
@@ -65,4 +65,4 @@ private:
 // shown modally over `owner`; True in mode 2, False in the other modes.
 bool CheckDiffPontaje(QWidget* owner);
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

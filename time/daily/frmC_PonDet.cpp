@@ -32,9 +32,13 @@
 #include "time/daily/DayBoxes.h"
 #include "time/daily/mod_PontZi.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timedaily {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timedaily {
 
 namespace {
 
@@ -496,4 +500,4 @@ void frmC_PonDet::ShowCodPon(int16_t aContext, int16_t aZiua) {
     TellHostActive();
 }
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

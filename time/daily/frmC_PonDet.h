@@ -24,7 +24,7 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace timedaily {
+namespace corvalt::time::timedaily {
 
 class frmC_PonDet : public wfForm {
     Q_OBJECT
@@ -105,4 +105,4 @@ private:
     QCheckBox* ck_ForFocus = nullptr;
 };
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

@@ -36,9 +36,13 @@
 #include "time/daily/DayBoxes.h"
 #include "time/daily/mod_PontZi.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timedaily {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timedaily {
 
 namespace {
 
@@ -643,4 +647,4 @@ void frmC_PontZi::InitTot() {
     Actions()->DisableEvents = false;
 }
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

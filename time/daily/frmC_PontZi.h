@@ -31,7 +31,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace timedaily {
+namespace corvalt::time::timedaily {
 
 class frmC_PontZi : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
@@ -127,4 +127,4 @@ struct PontZiTotals {
 };
 PontZiTotals CountPontZi(const QStringList& cells);
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

@@ -24,9 +24,13 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/daily/TimeWindowParts.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timedaily {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timedaily {
 
 namespace {
 
@@ -606,4 +610,4 @@ void frmC_StruCodPon::RezStru() {
     }
 }
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

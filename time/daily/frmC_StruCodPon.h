@@ -23,7 +23,7 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace timedaily {
+namespace corvalt::time::timedaily {
 
 // One default code: code, name and the five switches.
 struct DefaultTimeCode {
@@ -113,4 +113,4 @@ private:
     QWidget* codeEditor_ = nullptr;
 };
 
-}  // namespace timedaily
+}  // namespace corvalt::time::timedaily

@@ -23,9 +23,13 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/edition252/mod_Brevik.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace mod_PontZi {
+}  // namespace corvalt::time
+
+namespace corvalt::time::mod_PontZi {
 
 namespace {
 
@@ -186,7 +190,7 @@ std::shared_ptr<stravon::DBRecordset> GetRcsPontZi() {
                                 .arg(CCod_Unit)
                                 .arg(GCf_A_s)
                                 .arg(GCf_L_s) +
-                            EmployeeAccess::Restriction(QStringLiteral("C")) + QStringLiteral(" ORDER BY P.Marca");
+                            codes::EmployeeAccess::Restriction(QStringLiteral("C")) + QStringLiteral(" ORDER BY P.Marca");
         return DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la obtinerea recordset-ului de pontaj zilnic - modPontZi::GetRcsPontZi"),
@@ -450,4 +454,4 @@ std::shared_ptr<corvalt::DailyTimesheetLink> MakeLink() {
     return std::make_shared<Link>();
 }
 
-}  // namespace mod_PontZi
+}  // namespace corvalt::time::mod_PontZi

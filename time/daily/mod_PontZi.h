@@ -25,7 +25,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_PontZi {
+namespace corvalt::time::mod_PontZi {
 
 // Monday 1 .. Sunday 7.
 int16_t GetZiSapt(const corvalt::Date& aData);
@@ -96,4 +96,4 @@ void PrepRcsCaLun(const std::shared_ptr<stravon::DBRecordset>& aRcs);
 // The link through which the other areas reach these routines.
 std::shared_ptr<corvalt::DailyTimesheetLink> MakeLink();
 
-}  // namespace mod_PontZi
+}  // namespace corvalt::time::mod_PontZi

@@ -10,7 +10,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
-namespace mod_PontZi {
+namespace corvalt::time::mod_PontZi {
 
 namespace {
 
@@ -93,4 +93,4 @@ int16_t GetNrZLucIntervFrCaLun(int16_t aAnul, int16_t aLuna, int16_t aZiInc, int
     }
 }
 
-}  // namespace mod_PontZi
+}  // namespace corvalt::time::mod_PontZi

@@ -11,7 +11,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_PontZi {
+namespace corvalt::time::mod_PontZi {
 
 // Every column of the month's calendar ordered by Ziua; null after a failure.
 std::shared_ptr<stravon::DBRecordset> GetRcsCaLun(int16_t aAnul, int16_t aLuna);
@@ -25,4 +25,4 @@ int16_t GetCountCaLun(int16_t aAnul, int16_t aLuna);
 // failure.
 int16_t GetNrZLucIntervFrCaLun(int16_t aAnul, int16_t aLuna, int16_t aZiInc, int16_t aZiSf);
 
-}  // namespace mod_PontZi
+}  // namespace corvalt::time::mod_PontZi

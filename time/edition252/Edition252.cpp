@@ -8,7 +8,7 @@
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 HeadRow BuildHeadRow(QWidget* window, QBoxLayout* body) {
     HeadRow row;
@@ -52,4 +52,4 @@ void SickFollowUpQueue::Append(const SickFollowUpEntry& entry) {
     entries_.push_back(entry);
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

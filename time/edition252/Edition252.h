@@ -16,7 +16,7 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 // The head row of the edition's small windows over an employee of their opener: the
 // number box "Marca :", the opener's employee line and the month on the right.
@@ -74,4 +74,4 @@ public:
     virtual SickFollowUpQueue& FollowUpQueue() = 0;
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -2,7 +2,7 @@
 
 #include "time/daily/mod_PontZi.h"
 
-namespace time252::cells {
+namespace corvalt::time::time252::cells {
 
 namespace {
 
@@ -280,4 +280,4 @@ QString PermitCheckText(int check) {
     return QLatin1String(kTexts[check]);
 }
 
-}  // namespace time252::cells
+}  // namespace corvalt::time::time252::cells

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-namespace time252::cells {
+namespace corvalt::time::time252::cells {
 
 // The window the checks run in: the single-employee window tells the user before
 // it drops minutes, the browser drops them silently.
@@ -84,4 +84,4 @@ int CheckPermit(const QString& exitDate, const QString& exitTime, const QString&
 // The text of a refused check (1 to 19).
 QString PermitCheckText(int check);
 
-}  // namespace time252::cells
+}  // namespace corvalt::time::time252::cells

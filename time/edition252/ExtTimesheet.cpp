@@ -36,9 +36,13 @@
 #include "time/edition252/frmC_Excep.h"
 #include "time/edition252/frmC_InOut.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace time252 {
+}  // namespace corvalt::time
+
+namespace corvalt::time::time252 {
 
 namespace {
 
@@ -705,4 +709,4 @@ void ExtTimesheet::Actions_OnExecute(wfAction* action) {
     corvalt::host::bxActivateWindow(this);
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

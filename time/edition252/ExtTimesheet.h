@@ -37,7 +37,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 // The permits statement of an employee, stored under the working month, with the
 // exit and the return as dd/mm/yyyy and hh:mm texts; the browser's column order
@@ -178,4 +178,4 @@ private:
     void showOutcome(const cells::Outcome& out, int day);
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

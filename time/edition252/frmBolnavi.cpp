@@ -17,9 +17,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace time252 {
+}  // namespace corvalt::time
+
+namespace corvalt::time::time252 {
 
 frmBolnavi::frmBolnavi(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmBolnavi"));
@@ -125,4 +129,4 @@ void frmBolnavi::Actions_OnExecute(wfAction* action) {
     }
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

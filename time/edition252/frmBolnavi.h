@@ -19,7 +19,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 class frmBolnavi : public wfForm {
     Q_OBJECT
@@ -49,4 +49,4 @@ private:
     QLabel* DBtx_Marca = nullptr;
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -27,9 +27,13 @@
 #include "time/daily/TimeWindowParts.h"
 #include "time/edition252/Edition252.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace time252 {
+}  // namespace corvalt::time
+
+namespace corvalt::time::time252 {
 
 namespace {
 
@@ -401,4 +405,4 @@ bool frmC_CodPontBrevik::SelCodPon() {
     return true;
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -24,7 +24,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 class frmC_CodPontBrevik : public wfForm {
     Q_OBJECT
@@ -86,4 +86,4 @@ private:
     QLabel* lb_LunAn = nullptr;
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -32,9 +32,13 @@
 #include "time/edition252/ExtCells.h"
 #include "time/edition252/mod_Brevik.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace time252 {
+}  // namespace corvalt::time
+
+namespace corvalt::time::time252 {
 
 namespace {
 
@@ -390,4 +394,4 @@ void frmC_Excep::Actions_OnExecute(wfAction* action) {
     }
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -28,7 +28,7 @@ class TextDate;
 class TextTime;
 }  // namespace zenthor
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 class frmC_Excep : public wfForm {
     Q_OBJECT
@@ -87,4 +87,4 @@ private:
     QCheckBox* ck_Verif = nullptr;
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -21,9 +21,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace time252 {
+}  // namespace corvalt::time
+
+namespace corvalt::time::time252 {
 
 frmC_InOut::frmC_InOut(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmC_InOut"));
@@ -129,4 +133,4 @@ void frmC_InOut::Actions_OnExecute(wfAction* action) {
     }
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -22,7 +22,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 class frmC_InOut : public wfForm {
     Q_OBJECT
@@ -53,4 +53,4 @@ private:
     fernholt::DBTextBox* DBtx_Marca = nullptr;
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -28,9 +28,13 @@
 #include "time/daily/mod_PontZiCaLun.h"
 #include "time/edition252/mod_Brevik.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace time252 {
+}  // namespace corvalt::time
+
+namespace corvalt::time::time252 {
 
 namespace {
 
@@ -327,4 +331,4 @@ void frmC_PonDetX::Actions_OnExecute(wfAction* action) {
     corvalt::host::bxActivateWindow(this);
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -6,7 +6,7 @@
 
 #include "time/edition252/ExtTimesheet.h"
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 class frmC_PonDetX : public ExtTimesheet {
     Q_OBJECT
@@ -47,4 +47,4 @@ private:
     bool permits_ = false;
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

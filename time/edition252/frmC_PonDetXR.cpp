@@ -35,9 +35,13 @@
 #include "time/edition252/frmListaPontaje.h"
 #include "time/edition252/mod_Brevik.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace time252 {
+}  // namespace corvalt::time
+
+namespace corvalt::time::time252 {
 
 namespace {
 
@@ -126,11 +130,11 @@ std::shared_ptr<stravon::DBRecordset> frmC_PonDetXR::GetRcsAngajati() {
                       .arg(CCod_Unit)
                       .arg(GCf_A_s)
                       .arg(GCf_L_s);
-    EmployeeAccess::Options options;
+    codes::EmployeeAccess::Options options;
     options.vacant = false;
     // The follow-up user sees every employee of the unit.
     options.workPlaces = !IsFollowUpUser();
-    sql += EmployeeAccess::Restriction(QStringLiteral("Ps"), options);
+    sql += codes::EmployeeAccess::Restriction(QStringLiteral("Ps"), options);
     sql += QStringLiteral(" ORDER BY Ps.Nume_Pren,Ps.Ind,Ps.Marca");
     try {
         return DBConn->Execute(sql);
@@ -517,4 +521,4 @@ void frmC_PonDetXR::Actions_OnExecute(wfAction* action) {
     corvalt::host::bxActivateWindow(this);
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -10,7 +10,7 @@ namespace stravon {
 class IRecordsetListener;
 }
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 class frmC_PonDetXR : public ExtTimesheet {
     Q_OBJECT
@@ -77,4 +77,4 @@ private:
     QFrame* pct_GrAng = nullptr;
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

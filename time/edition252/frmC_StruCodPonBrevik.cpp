@@ -28,9 +28,13 @@
 #include "time/daily/TimeWindowParts.h"
 #include "shell/Session.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace time252 {
+}  // namespace corvalt::time
+
+namespace corvalt::time::time252 {
 
 namespace {
 
@@ -602,4 +606,4 @@ void frmC_StruCodPonBrevik::RezStru() {
     }
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

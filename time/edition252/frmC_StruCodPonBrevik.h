@@ -25,7 +25,7 @@ class DBTextBox;
 class DBComboBox;
 }  // namespace fernholt
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 // One default external code: program code, external code, meanings, kind.
 struct DefaultCode {
@@ -120,4 +120,4 @@ private:
     QWidget* codeEditor_ = nullptr;
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -24,9 +24,13 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/edition252/Edition252.h"
 
+namespace corvalt::time {
+
 using corvalt::print::TabulorGrid;
 
-namespace time252 {
+}  // namespace corvalt::time
+
+namespace corvalt::time::time252 {
 
 namespace {
 
@@ -313,4 +317,4 @@ bool frmListaPontaje::QueryUnload() {
     return true;
 }
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -24,7 +24,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace time252 {
+namespace corvalt::time::time252 {
 
 // The workstation's date, as the viewer reads it; a test may put another clock in.
 QDate WorkstationToday();
@@ -77,4 +77,4 @@ private:
     bool loading_ = false;
 };
 
-}  // namespace time252
+}  // namespace corvalt::time::time252

@@ -14,11 +14,15 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::time {
+
 using corvalt::Date;
 using corvalt::Value;
 namespace daycell = corvalt::schema::daycell;
 
-namespace mod_Brevik {
+}  // namespace corvalt::time
+
+namespace corvalt::time::mod_Brevik {
 
 namespace {
 
@@ -316,4 +320,4 @@ std::pair<QString, QString> GetCodPonFB(int16_t aCodBoala, int16_t, int16_t aBaz
     return {};
 }
 
-}  // namespace mod_Brevik
+}  // namespace corvalt::time::mod_Brevik

@@ -17,7 +17,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_Brevik {
+namespace corvalt::time::mod_Brevik {
 
 // 0 when the employee is employed on at least one day of the month, 1 otherwise.
 // aMarca takes no part in the decision. Writes nothing.
@@ -74,4 +74,4 @@ std::shared_ptr<stravon::DBRecordset> GetRcsCaLun(int16_t aAnul, int16_t aLuna);
 // empty when there is none; raises on failure.
 std::shared_ptr<stravon::DBRecordset> GetRcsPontZiOm(int16_t aAnul, int16_t aLuna, int32_t aMarca);
 
-}  // namespace mod_Brevik
+}  // namespace corvalt::time::mod_Brevik

@@ -19,9 +19,13 @@
 #include "shell/modGenerals.h"
 #include "time/monthly/PontajRules.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timemonthly {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timemonthly {
 
 namespace {
 
@@ -418,4 +422,4 @@ void PontajChecks::ZBICopChanged() {
     host_.CalcZSuspClc();
 }
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

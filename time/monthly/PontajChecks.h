@@ -14,7 +14,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace timemonthly {
+namespace corvalt::time::timemonthly {
 
 // The window's side of the checks.
 class PontajCheckHost {
@@ -75,4 +75,4 @@ private:
     bool running_ = false;
 };
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

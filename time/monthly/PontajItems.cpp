@@ -20,9 +20,13 @@
 #include "time/monthly/PontajRules.h"
 #include "time/monthly/frmC_Pontaj.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timemonthly {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timemonthly {
 
 namespace {
 
@@ -463,4 +467,4 @@ void frmC_Pontaj::CalcLeiStudii() {
             literal(Value(myModSF::kLeiStudii(MonthParams::Current(), rec, recExt, -1, -1))));
 }
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

@@ -7,9 +7,13 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timemonthly {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timemonthly {
 
 namespace {
 
@@ -207,4 +211,4 @@ double TicketCount(double h, double oreZi, double oreNormat) {
     return q < 0 ? 0 : q;
 }
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

@@ -11,7 +11,7 @@
 
 #include "platform/value/Value.h"
 
-namespace timemonthly {
+namespace corvalt::time::timemonthly {
 
 // How an active increment slot appears on the timesheet.
 enum class SporKind { None, Hours, Percent, NotGranted };
@@ -70,4 +70,4 @@ double TicketCount(double hours, double oreZi, double oreNormat);
 // is no number give 0.
 double Num(const corvalt::Value& v);
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

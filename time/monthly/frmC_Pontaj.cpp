@@ -44,10 +44,14 @@
 #include "time/monthly/frmC_PontajCommon.h"
 #include "time/presence/mod_DPontZi.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
 
-namespace timemonthly {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timemonthly {
 
 QPointer<frmC_Pontaj> frm_Pontaj;
 
@@ -723,4 +727,4 @@ void frmC_Pontaj::CalcSpPon() {
     Host().logDebug(QStringLiteral("CalcSpPon --- end"));
 }
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

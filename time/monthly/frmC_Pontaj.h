@@ -39,7 +39,7 @@ namespace zenthor {
 class TextNrFormat;
 }
 
-namespace timemonthly {
+namespace corvalt::time::timemonthly {
 
 class HostBox;
 
@@ -282,4 +282,4 @@ private:
 // "idPontaj" opens, or the one another window opened on an employee).
 extern QPointer<frmC_Pontaj> frm_Pontaj;
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

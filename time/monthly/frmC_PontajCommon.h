@@ -17,7 +17,7 @@
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 
-namespace timemonthly::pontaj {
+namespace corvalt::time::timemonthly::pontaj {
 
 using corvalt::Value;
 
@@ -81,4 +81,4 @@ inline void fitBox(fernholt::DBTextBox* b) {
 }
 
 
-}  // namespace timemonthly::pontaj
+}  // namespace corvalt::time::timemonthly::pontaj

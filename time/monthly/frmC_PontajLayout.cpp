@@ -37,10 +37,14 @@
 #include "time/monthly/frmC_PontajCommon.h"
 #include "time/presence/mod_DPontZi.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
 
-namespace timemonthly {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timemonthly {
 
 using namespace pontaj;
 
@@ -922,4 +926,4 @@ void frmC_Pontaj::onExcTichMasa() {
     }
 }
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

@@ -36,10 +36,14 @@
 #include "time/monthly/frmC_PontajCommon.h"
 #include "time/presence/mod_DPontZi.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
 
-namespace timemonthly {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timemonthly {
 
 using namespace pontaj;
 
@@ -617,4 +621,4 @@ QString frmC_Pontaj::GetCmpExtPontaj() const {
     return ExtColumnList();
 }
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

@@ -31,10 +31,14 @@
 #include "time/monthly/frmC_PontajCommon.h"
 #include "time/presence/mod_DPontZi.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
 
-namespace timemonthly {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timemonthly {
 
 using namespace pontaj;
 
@@ -156,4 +160,4 @@ bool frmC_Pontaj::PutValuesInDB() {
     return ok;
 }
 
-}  // namespace timemonthly
+}  // namespace corvalt::time::timemonthly

@@ -41,9 +41,13 @@
 #include "time/presence/frmC_LsPontZi.h"
 #include "time/presence/mod_DPontZi.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timepresence {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timepresence {
 
 namespace {
 
@@ -496,7 +500,7 @@ QString frmC_DPontZi::PersSql(const QString& aWhere, const QString& aOrderBy) co
     const QString p = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
     const QDate first(GCf_A_s, GCf_L_s, 1);
     const QString archived = InArh ? QStringLiteral(" and pn.anul=Ps.anul and pn.luna=Ps.luna ") : QString();
-    EmployeeAccess::Options access;
+    codes::EmployeeAccess::Options access;
     access.vacant = false;
     access.monthRowOptional = true;
     QString sql =
@@ -518,7 +522,7 @@ QString frmC_DPontZi::PersSql(const QString& aWhere, const QString& aOrderBy) co
         archived + QStringLiteral(" WHERE Pn.Sters=0 ") + archived +
         QStringLiteral(" AND ((Pn.DataUnit IS NULL) OR (Pn.DataUnit<='") + iso(FilterLimit()) + QStringLiteral("'))") +
         QStringLiteral(" AND (Pn.Plecat=0 OR (Pn.Plecat=1 AND ((Pn.DataPlec IS NULL) OR (Pn.DataPlec>='") + iso(first) +
-        QStringLiteral("'))))") + EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + aWhere;
+        QStringLiteral("'))))") + codes::EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + aWhere;
     if (!aOrderBy.trimmed().isEmpty()) sql += QStringLiteral(" ORDER BY ") + aOrderBy;
     return sql;
 }
@@ -1310,4 +1314,4 @@ bool frmC_DPontZi::eventFilter(QObject* watched, QEvent* event) {
     return wfForm::eventFilter(watched, event);
 }
 
-}  // namespace timepresence
+}  // namespace corvalt::time::timepresence

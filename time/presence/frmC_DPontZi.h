@@ -37,7 +37,7 @@ namespace zenthor {
 class TextDate;
 }
 
-namespace timepresence {
+namespace corvalt::time::timepresence {
 
 class frmC_DPontZi : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
@@ -183,4 +183,4 @@ private:
     QPushButton* bt_Tiparire = nullptr;
 };
 
-}  // namespace timepresence
+}  // namespace corvalt::time::timepresence

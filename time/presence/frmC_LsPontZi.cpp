@@ -30,9 +30,13 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/presence/mod_DPontZiLists.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timepresence {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timepresence {
 
 namespace {
 
@@ -281,4 +285,4 @@ bool frmC_LsPontZi::QueryUnload() {
     return true;
 }
 
-}  // namespace timepresence
+}  // namespace corvalt::time::timepresence

@@ -27,7 +27,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace timepresence {
+namespace corvalt::time::timepresence {
 
 class frmC_LsPontZi : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
@@ -91,4 +91,4 @@ private:
     bool validating_ = false;
 };
 
-}  // namespace timepresence
+}  // namespace corvalt::time::timepresence

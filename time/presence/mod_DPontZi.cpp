@@ -16,9 +16,13 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace mod_DPontZi {
+}  // namespace corvalt::time
+
+namespace corvalt::time::mod_DPontZi {
 
 namespace {
 
@@ -164,4 +168,4 @@ void PutSumDPontZi(QWidget* form, int32_t marca, int16_t oreZi) {
     c.SetText(QStringLiteral("DBtx_DpTotZPon"), PlainNumber(modGenerals::Rot(Value(total / per), 0, Value(0.01))));
 }
 
-}  // namespace mod_DPontZi
+}  // namespace corvalt::time::mod_DPontZi

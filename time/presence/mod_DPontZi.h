@@ -18,7 +18,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_DPontZi {
+namespace corvalt::time::mod_DPontZi {
 
 // The twenty boxes of the totals block (DBtx_DpZileIB among them, which nothing
 // fills) with their captions, as the windows lay them out.
@@ -61,4 +61,4 @@ void ResetsPontZi(QWidget* form);
 // A failed statement leaves the boxes as they were.
 void PutSumDPontZi(QWidget* form, int32_t marca, int16_t oreZi);
 
-}  // namespace mod_DPontZi
+}  // namespace corvalt::time::mod_DPontZi

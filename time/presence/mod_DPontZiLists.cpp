@@ -29,10 +29,14 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
-namespace mod_DPontZi {
+}  // namespace corvalt::time
+
+namespace corvalt::time::mod_DPontZi {
 
 namespace {
 
@@ -105,13 +109,13 @@ QString monthKey(const QString& alias) {
 // vacant-post threshold is no employee; an employee whose month row fails the
 // work-place or VIP test is not shown (one without a month row is).
 QString rowAccess(const QString& alias) {
-    EmployeeAccess::Options vacantOnly;
+    codes::EmployeeAccess::Options vacantOnly;
     vacantOnly.vip = false;
     vacantOnly.workPlaces = false;
-    QString sql = EmployeeAccess::Restriction(alias, vacantOnly);
-    EmployeeAccess::Options rights;
+    QString sql = codes::EmployeeAccess::Restriction(alias, vacantOnly);
+    codes::EmployeeAccess::Options rights;
     rights.vacant = false;
-    const QString r = EmployeeAccess::Restriction(QStringLiteral("Ax"), rights);
+    const QString r = codes::EmployeeAccess::Restriction(QStringLiteral("Ax"), rights);
     if (!r.isEmpty())
         sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + DBUtils::MonthTable(QStringLiteral("Corvalt")) +
                QStringLiteral(" Ax WHERE ") + monthKey(QStringLiteral("Ax")) + QStringLiteral(" AND Ax.Marca=") + alias +
@@ -463,10 +467,10 @@ void SelLsPontZi(QWidget* f) {
 // ---- statements
 
 QString PersOnBooksSql(const QString& date, bool withOreZi) {
-    EmployeeAccess::Options vacantOnly;
+    codes::EmployeeAccess::Options vacantOnly;
     vacantOnly.vip = false;
     vacantOnly.workPlaces = false;
-    EmployeeAccess::Options rights;
+    codes::EmployeeAccess::Options rights;
     rights.vacant = false;
     rights.monthRowOptional = true;
     // The month rows are outer-joined as tables, each by its key: outer-joined as
@@ -481,8 +485,8 @@ QString PersOnBooksSql(const QString& date, bool withOreZi) {
            QStringLiteral(")") + kCrLf + QStringLiteral("\tLEFT JOIN ") + DBUtils::MonthTable(QStringLiteral("Extensii")) +
            QStringLiteral(" AS Ex ON (Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca)") +
            kCrLf + QStringLiteral("\tWHERE Pn.Cod_Unit=") + unit() + booksConditions(date) +
-           EmployeeAccess::Restriction(QStringLiteral("Pn"), vacantOnly) +
-           EmployeeAccess::Restriction(QStringLiteral("Ps"), rights) + QStringLiteral(")");
+           codes::EmployeeAccess::Restriction(QStringLiteral("Pn"), vacantOnly) +
+           codes::EmployeeAccess::Restriction(QStringLiteral("Ps"), rights) + QStringLiteral(")");
 }
 
 QString NrScrSql(int32_t locM, int32_t sch) {
@@ -605,7 +609,7 @@ std::shared_ptr<stravon::DBRecordset> GetRcsPrezZilPLA() {
 std::shared_ptr<stravon::DBRecordset> GetRcsNePonPonZi() {
     try {
         const QString date = theDate();
-        EmployeeAccess::Options access;
+        codes::EmployeeAccess::Options access;
         const QString t =
             QStringLiteral("(SELECT Pn.Cod_Unit,COALESCE(Ps.Anul,") + year() + QStringLiteral(") AS Anul,COALESCE(Ps.Luna,") +
             month() + QStringLiteral(") AS Luna") + QStringLiteral(",Pn.Marca,SUBSTR(") + fullName(QStringLiteral("Pn")) +
@@ -614,7 +618,7 @@ std::shared_ptr<stravon::DBRecordset> GetRcsNePonPonZi() {
             QStringLiteral("\tFROM pPerson AS Pn LEFT JOIN ") + DBUtils::MonthTable(QStringLiteral("Corvalt")) +
             QStringLiteral(" AS Ps ON Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca") +
             QStringLiteral(" WHERE Pn.Cod_Unit=Ps.Cod_Unit") + booksConditions(date) +
-            EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + QStringLiteral(")");
+            codes::EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + QStringLiteral(")");
         const QString sql =
             QStringLiteral("SELECT t.Cod_Unit,t.Anul,t.Luna,t.Marca,t.NuPre,t.Cod_LocM,COALESCE(LM.Den_LocM,'- nedefinit') AS Den_LocM") +
             QStringLiteral(",COALESCE(Ex.Sch, 0) AS Sch,COALESCE(Ex.Ech, 0) AS Ech") + kCrLf + QStringLiteral("\tFROM ") + t +
@@ -1017,4 +1021,4 @@ void LsNePonZi() {
     });
 }
 
-}  // namespace mod_DPontZi
+}  // namespace corvalt::time::mod_DPontZi

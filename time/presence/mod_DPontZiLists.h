@@ -26,7 +26,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_DPontZi {
+namespace corvalt::time::mod_DPontZi {
 
 // The five list names, in the window's order (the builders are chosen by them).
 const QStringList& ListNames();
@@ -102,4 +102,4 @@ using SummaryCounts = QHash<std::pair<int32_t, int32_t>, PairCounts>;
 SummaryCounts CountsByPlaceOfRecording();
 SummaryCounts CountsByHomeWorkPlace();
 
-}  // namespace mod_DPontZi
+}  // namespace corvalt::time::mod_DPontZi

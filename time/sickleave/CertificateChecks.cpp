@@ -18,7 +18,7 @@
 #include "time/sickleave/ZileFBAnterioare.h"
 #include "time/sickleave/mod_FB.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 namespace {
 
@@ -334,4 +334,4 @@ bool CertificateChecks::beforeSave(FoaieBoala& fb, const FoaieBoala& kept, const
     return true;
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

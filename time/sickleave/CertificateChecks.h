@@ -18,7 +18,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 // The working month and the unit's settings the checks read.
 struct CheckMonth {
@@ -79,4 +79,4 @@ FoaieBoala KeptAtSimpleLevel(const FoaieBoala& panel, bool modifying);
 // what the save at the detailed level requires of it; empty when it has them.
 QString RefusalAtSimpleLevel(const FoaieBoala& kept);
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

@@ -4,7 +4,7 @@
 #include "shell/Session.h"
 #include "shell/wfActions.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 namespace {
 
@@ -29,4 +29,4 @@ CheckAnswers& BoxAnswers() {
     return boxes;
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 class CheckAnswers {
 public:
@@ -26,4 +26,4 @@ inline constexpr int kBoxExclamation = 48;
 inline constexpr int kBoxQuestion = 292;  // Yes and No, a question mark, No preselected
 inline constexpr int kBoxYesNo = 260;     // Yes and No, No preselected, no icon
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

@@ -13,7 +13,7 @@
 #include "time/daily/mod_PontZiCaLun.h"
 #include "time/sickleave/mod_FB.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 using corvalt::Currency;
 
@@ -373,4 +373,4 @@ bool VerifSuprapunere(const FoaieBoala& fb, CheckAnswers& answers) {
     }
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

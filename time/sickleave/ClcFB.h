@@ -22,7 +22,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 // The payment row the day fields and the amounts follow: the type index itself at
 // the simple level, else GetRandFB of the type, flags and episode days.
@@ -76,4 +76,4 @@ void RecalculeazaFB(FoaieBoala& fb, bool aProcentOricum = false);
 // failing query is logged and shown and stops the save.
 bool VerifSuprapunere(const FoaieBoala& fb, CheckAnswers& answers = BoxAnswers());
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

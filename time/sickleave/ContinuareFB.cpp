@@ -12,7 +12,7 @@
 #include "time/sickleave/CheckAnswers.h"
 #include "time/sickleave/FoaieBoala.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 namespace {
 
@@ -176,4 +176,4 @@ bool CheckContinuareFB(const ContinuareFB& c, QString* aFocus, CheckAnswers& ans
     return true;
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

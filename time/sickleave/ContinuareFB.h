@@ -10,7 +10,7 @@
 
 #include "time/sickleave/CheckAnswers.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 struct ContinuareFB {
     int32_t marca = 0;
@@ -33,4 +33,4 @@ inline constexpr char kCodDiagNeintrodus[] = "Atentie, cod diagnostic neintrodus
 // raises to the caller.
 bool CheckContinuareFB(const ContinuareFB& c, QString* aFocus = nullptr, CheckAnswers& answers = BoxAnswers());
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

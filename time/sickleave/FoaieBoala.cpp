@@ -11,7 +11,7 @@
 #include "shell/Globals.h"
 #include "time/sickleave/mod_FB.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -328,4 +328,4 @@ QString SqlStergeFB(int32_t aId_FB) {
            QStringLiteral(" WHERE Cod_Unit=%1 AND Id_FB=%2").arg(CCod_Unit).arg(aId_FB);
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

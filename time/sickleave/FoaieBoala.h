@@ -15,7 +15,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 // Dates are the texts of the date fields, "yyyy-mm-dd"; an empty date is "" (or the
 // "0000-00-00" of a new certificate's optional dates, read as empty).
@@ -82,4 +82,4 @@ QString TextData(const corvalt::Value& v);
 // True when the date text holds no date ("", blanks, "0000-00-00", "0000/00/00").
 bool DataGoala(const QString& aData);
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

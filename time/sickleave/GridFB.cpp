@@ -7,7 +7,7 @@
 #include "time/sickleave/FoaieBoala.h"
 #include "time/sickleave/mod_FB.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 using corvalt::Value;
 
@@ -124,4 +124,4 @@ void FormatGridFB(const std::shared_ptr<stravon::DBRecordset>& rcs, const QStrin
     rcs->setCacheUpdate(true);
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

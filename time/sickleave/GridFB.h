@@ -10,10 +10,10 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 // Lays out the fields of the certificates record set (nothing for a null one);
 // `aListaTipuri` is the type combo's list, the choice the type column shows.
 void FormatGridFB(const std::shared_ptr<stravon::DBRecordset>& rcs, const QString& aListaTipuri);
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

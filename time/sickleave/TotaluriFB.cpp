@@ -6,7 +6,7 @@
 #include "shell/Globals.h"
 #include "time/sickleave/mod_FB.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 using corvalt::Currency;
 
@@ -61,4 +61,4 @@ TotaluriFB ClcTotaluriFB(const std::shared_ptr<stravon::DBRecordset>& rcs, const
     return t;
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

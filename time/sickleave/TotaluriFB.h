@@ -16,7 +16,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 // The type-1 pair as the employee's month row holds it.
 struct PerecheICop {
@@ -53,4 +53,4 @@ struct TotaluriFB {
 TotaluriFB ClcTotaluriFB(const std::shared_ptr<stravon::DBRecordset>& rcs, const PerecheICop& aMemorat,
                          const std::optional<FoaieBoala>& aSters = std::nullopt, int32_t aFaraId_FB = 0);
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

@@ -13,7 +13,7 @@
 #include "time/sickleave/FoaieBoala.h"
 #include "time/sickleave/mod_FB.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 namespace {
 
@@ -175,4 +175,4 @@ std::optional<int32_t> GetZileLucFB(const std::shared_ptr<stravon::DBRecordset>&
     return asigurari * 65536 + unitate;
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

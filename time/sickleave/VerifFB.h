@@ -17,7 +17,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 // The values VerifCampuriFB judges (the opinion and emergency flags, the daily base
 // and the accept flag are passed by the callers and not used).
@@ -56,4 +56,4 @@ bool VerifPlataFB(const QString& aDataInc, const QString& aDataSf, const QString
 // days; none when a count of the month calendar failed (the count has reported it).
 std::optional<int32_t> GetZileLucFB(const std::shared_ptr<stravon::DBRecordset>& rcs);
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

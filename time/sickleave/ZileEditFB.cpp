@@ -4,7 +4,7 @@
 
 #include "shell/modGenerals.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 namespace {
 
@@ -79,4 +79,4 @@ ZilePotrivite PotrivesteZilePlatite(int16_t aZBU, int16_t aZBA, int16_t aW, bool
     return r;
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 struct CasetaFB {
     QString text;  // the two lines joined by two carriage returns
@@ -29,4 +29,4 @@ ZilePotrivite PotrivesteZilePlatite(int16_t aZBU, int16_t aZBA, int16_t aW, bool
 // A day field's text as its whole number, rounded ("007" -> 7, "2,5" -> 3; no number -> 0).
 int32_t NumarZile(const QString& aText);
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

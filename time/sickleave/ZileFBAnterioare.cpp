@@ -8,7 +8,7 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 namespace {
 
@@ -118,4 +118,4 @@ QStringList AvertizariZileFB(const CertificatZile& c) {
     return out;
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

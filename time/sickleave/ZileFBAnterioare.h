@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 // The certificate being saved, as the window holds it.
 struct CertificatZile {
@@ -33,4 +33,4 @@ int32_t ClcZileFB2Ani(const CertificatZile& c);
 // The texts of the limits passed, in the order the save asks about them.
 QStringList AvertizariZileFB(const CertificatZile& c);
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

@@ -13,9 +13,13 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace mod_FB {
+}  // namespace corvalt::time
+
+namespace corvalt::time::mod_FB {
 
 namespace {
 
@@ -175,4 +179,4 @@ namespace {
 const bool zileFBRegistered = (RegisterZileFB(), true);
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

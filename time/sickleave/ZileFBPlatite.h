@@ -19,7 +19,7 @@
 
 #include <QString>
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 inline constexpr const char* kFnZilePlatite = "GetNrZileFBPlatite";
 inline constexpr const char* kFnZilePlatite202602 = "GetNrZileFBPlatite_202602";
@@ -28,4 +28,4 @@ inline constexpr const char* kFnExceptie = "ExceptieOUG91Din2025";
 // Registers the three functions (once).
 void RegisterZileFB();
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

@@ -30,9 +30,13 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timesick {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timesick {
 
 namespace {
 
@@ -621,4 +625,4 @@ void frmC_BzCAS::Actions_OnExecute(wfAction* action) {
     corvalt::host::bxActivateWindow(this);
 }
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

@@ -26,7 +26,7 @@ class DBTextBox;
 class DBCheckBox;
 }
 
-namespace timesick {
+namespace corvalt::time::timesick {
 
 // The columns of the bases a certificate shows and saves, by working month, type
 // and opinion box (accident types 6, 7, 8, 11, 15, 16, and 17, 18 with the opinion).
@@ -92,4 +92,4 @@ private:
     std::array<QLabel*, 12> lbLu{};
 };
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

@@ -52,10 +52,14 @@
 #include "time/sickleave/ZileFBPlatite.h"
 #include "time/sickleave/mod_FB.h"
 
+namespace corvalt::time {
+
 using corvalt::Currency;
 using corvalt::Value;
 
-namespace timesick {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timesick {
 
 using namespace fbform;
 
@@ -1176,4 +1180,4 @@ void frmC_FB::resizeEvent(QResizeEvent* event) {
     }
 }
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

@@ -39,7 +39,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace timesick {
+namespace corvalt::time::timesick {
 
 class frmC_FB : public wfForm {
     Q_OBJECT
@@ -187,4 +187,4 @@ private:
     QLabel* lblCNPCopil = nullptr;
 };
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

@@ -20,7 +20,7 @@
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 
-namespace timesick::fbform {
+namespace corvalt::time::timesick::fbform {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -162,4 +162,4 @@ inline bool inMonth(const QDate& d) {
     return d.isValid() && d.year() == GCf_A_s && d.month() == GCf_L_s;
 }
 
-}  // namespace timesick::fbform
+}  // namespace corvalt::time::timesick::fbform

@@ -49,10 +49,14 @@
 #include "time/sickleave/ZileFBPlatite.h"
 #include "time/sickleave/mod_FB.h"
 
+namespace corvalt::time {
+
 using corvalt::Currency;
 using corvalt::Value;
 
-namespace timesick {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timesick {
 
 using namespace fbform;
 
@@ -760,4 +764,4 @@ void frmC_FB::ShowFormBazaCAS() {
     if (w.FormInit(this, editing() ? tip : int16_t(-1), tip, aviz)) w.ShowModal(this);
 }
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

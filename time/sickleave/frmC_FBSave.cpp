@@ -50,10 +50,14 @@
 #include "time/sickleave/ZileFBPlatite.h"
 #include "time/sickleave/mod_FB.h"
 
+namespace corvalt::time {
+
 using corvalt::Currency;
 using corvalt::Value;
 
-namespace timesick {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timesick {
 
 using namespace fbform;
 
@@ -401,4 +405,4 @@ bool frmC_FB::salveazaFB() {
     return true;
 }
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

@@ -11,7 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace timesick {
+namespace corvalt::time::timesick {
 
 frmC_RezAngFB::frmC_RezAngFB(QWidget* parent) : frmC_RezAng(parent) {
     // The picker's class stays the general one's: the two share their order.
@@ -41,7 +41,7 @@ QString frmC_RezAngFB::QuerySql(int16_t orderIdx) {
             .arg(vede) +
         QStringLiteral(",Ps.Ore_Zi,Ps.TipAnga,Ps.TipContr,Ps.Retea,Ps.Norma,Ps.Grupa"
                        ",COALESCE(Fu.Den_Func,'- nedefinit') AS DenFu") +
-        (EmployeeAccess::ShowsVipColumn() ? QStringLiteral(",Ps.VIP") : QString()) + QStringLiteral(" FROM ") +
+        (codes::EmployeeAccess::ShowsVipColumn() ? QStringLiteral(",Ps.VIP") : QString()) + QStringLiteral(" FROM ") +
         DBUtils::MonthTable(QStringLiteral("Corvalt")) + QStringLiteral(" AS Ps LEFT JOIN ") +
         DBUtils::MonthTable(QStringLiteral("LocMunca")) +
         QStringLiteral(" AS LM ON (Ps.Cod_Unit=LM.Cod_Unit AND Ps.Anul=LM.Anul AND Ps.Luna=LM.Luna AND "
@@ -56,11 +56,11 @@ QString frmC_RezAngFB::QuerySql(int16_t orderIdx) {
     Host().execLog(sel);
     // The work places granted to the account already limit the employees, so the
     // database's per-employee check adds nothing and is left out.
-    EmployeeAccess::Options access;
+    codes::EmployeeAccess::Options access;
     access.vacant = false;
     return sel +
            QStringLiteral(" WHERE Ps.Cod_Unit=%1 AND Ps.Anul=%2 AND Ps.Luna=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s) +
-           EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + QStringLiteral(" ORDER BY ") + OrderBy(orderIdx);
+           codes::EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + QStringLiteral(" ORDER BY ") + OrderBy(orderIdx);
 }
 
 std::shared_ptr<stravon::DBRecordset> frmC_RezAngFB::GetRcs(const codes::PickerViewState& view) {
@@ -80,4 +80,4 @@ void frmC_RezAngFB::SetGridColumns(stravon::DBRecordset& rs) {
     Set(rs, "TipContr", QStringLiteral("T.C."), 550);
 }
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

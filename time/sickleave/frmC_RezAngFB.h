@@ -6,7 +6,7 @@
 
 #include "codes/frmC_RezAng.h"
 
-namespace timesick {
+namespace corvalt::time::timesick {
 
 class frmC_RezAngFB : public codes::frmC_RezAng {
     Q_OBJECT
@@ -25,4 +25,4 @@ protected:
     void AfterLoad() override;
 };
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

@@ -27,9 +27,13 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/sickleave/FoaieBoala.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
-namespace timesick {
+}  // namespace corvalt::time
+
+namespace corvalt::time::timesick {
 
 namespace {
 
@@ -448,4 +452,4 @@ bool frmC_SelCePrelFB::PrelValFB() {
     }
 }
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

@@ -25,7 +25,7 @@ namespace fernholt {
 class DBCheckBox;
 }
 
-namespace timesick {
+namespace corvalt::time::timesick {
 
 // The employee's certificates of the months p - 24 to p (p = year x 12 + month) of
 // both tables, by first day; null after an error, which is logged.
@@ -92,4 +92,4 @@ private:
     QLabel* lb_LunAn = nullptr;
 };
 
-}  // namespace timesick
+}  // namespace corvalt::time::timesick

@@ -4,7 +4,7 @@
 
 #include "shell/Globals.h"
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 namespace {
 
@@ -143,4 +143,4 @@ int16_t TipDupaUrg(int16_t aCodBoala, bool aBifat) {
     return aCodBoala;
 }
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace mod_FB {
+namespace corvalt::time::mod_FB {
 
 // Type indexes 0 to 23; 0 to 11 exist at both detail levels, 12 to 23 only at the
 // detailed one.
@@ -65,4 +65,4 @@ bool AfisCodContag(int16_t aCodBoala);
 // cleared 11, 15, 16 give 6, 7, 8; any other type stays.
 int16_t TipDupaUrg(int16_t aCodBoala, bool aBifat);
 
-}  // namespace mod_FB
+}  // namespace corvalt::time::mod_FB

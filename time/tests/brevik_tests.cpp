@@ -8,6 +8,8 @@
 #include "time/edition252/mod_Brevik.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Date;
 using corvalt::Value;
 using namespace corvalt::fixture;
@@ -291,3 +293,5 @@ TEST_F(CentralisationTest, FailureIsLogged) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -15,6 +15,8 @@
 #include "time/daily/mod_PontZiCaLun.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using namespace corvalt::fixture;
 
 namespace {
@@ -83,3 +85,5 @@ TEST_F(CalendarTest, AFailingReadIsShownAndGivesItsFailureValue) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

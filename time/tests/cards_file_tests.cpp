@@ -6,6 +6,8 @@
 #include "time/cards/PontElCore.h"
 #include "time/tests/cards_support.h"
 
+namespace corvalt::time {
+
 using namespace cardtest;
 using timecards::LineFault;
 
@@ -244,3 +246,5 @@ TEST_F(CardImportTest, AFileImportedTwiceKeepsTheLaterCopiesAfterTheDuplicatesGo
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -15,6 +15,8 @@
 #include "platform/value/testing/InputMutations.h"
 #include "time/tests/cards_support.h"
 
+namespace corvalt::time {
+
 using namespace cardtest;
 
 namespace {
@@ -182,3 +184,5 @@ TEST_F(CardImportFuzzTest, AFileThatCannotBeReadOrChangesOnTheWayStoresNothing) 
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

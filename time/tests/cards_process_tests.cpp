@@ -6,6 +6,8 @@
 #include "time/cards/PontElCore.h"
 #include "time/tests/cards_support.h"
 
+namespace corvalt::time {
+
 using namespace cardtest;
 
 namespace {
@@ -196,3 +198,5 @@ TEST(TimeTexts, DayAndMonthWidths) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

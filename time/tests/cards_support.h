@@ -17,7 +17,7 @@
 #include "time/cards/frmC_PontEl.h"
 #include "time/tests/time_support.h"
 
-namespace cardtest {
+namespace corvalt::time::cardtest {
 
 struct Box {
     QString msg, detail;
@@ -162,4 +162,4 @@ protected:
     QPointer<TestPontEl> window;
 };
 
-}  // namespace cardtest
+}  // namespace corvalt::time::cardtest

@@ -22,6 +22,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "time/tests/cards_support.h"
 
+namespace corvalt::time {
+
 using namespace cardtest;
 using corvalt::Value;
 
@@ -521,3 +523,5 @@ TEST_F(CardsOpenerTest, IdPontElOpensOnlyInTheCardReaderEdition) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -18,6 +18,8 @@
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using time252::frmC_CodPontBrevik;
 using namespace corvalt::fixture;
 
@@ -269,3 +271,5 @@ TEST_F(CodPontTest, DailyHoursOfAnEmployeeWithoutAMonthRowFail) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

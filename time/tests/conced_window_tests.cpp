@@ -28,6 +28,8 @@
 #include "time/annualleave/frmC_Conced.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using timeleave::frmC_Conced;
 using namespace corvalt::fixture;
@@ -669,3 +671,5 @@ TEST_F(CalcAvaConTest, SummaryLoadsTheChosenEmployee) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -27,6 +27,8 @@
 #include "time/tests/save_dialog_support.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using timedaily::frmC_DiffPontaje;
 
@@ -192,3 +194,5 @@ TEST_F(DiffTest, AFailingCallCountsAsNoDifferences) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -6,6 +6,8 @@
 
 #include "time/edition252/ExtCells.h"
 
+namespace corvalt::time {
+
 using namespace time252::cells;
 
 namespace {
@@ -212,3 +214,5 @@ TEST(ExtPermit, Length) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -13,6 +13,8 @@
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using namespace corvalt::fixture;
 
@@ -152,3 +154,5 @@ TEST_F(PunchTest, MissingAndMonthlyListsOfTheUsersWorkPlaces) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -36,6 +36,8 @@
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using namespace corvalt::fixture;
 
@@ -720,3 +722,5 @@ TEST_F(ExtWindowTest, EmployeeOutsideThePayrollIsNotOpened) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -32,6 +32,8 @@
 #include "time/sickleave/frmC_FB.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 using corvalt::Value;
@@ -349,3 +351,5 @@ TEST_F(HandOver, SickLeaveF2OpensTheExternalTimesheetOfTheEmployee) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -9,6 +9,8 @@
 #include "time/annualleave/mod_Conced.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 namespace mc = mod_Conced;
 
@@ -510,3 +512,5 @@ TEST_F(LeaveTakeOverTest, FailureRollsBackWhatTheRunWrote) {
     EXPECT_DOUBLE_EQ(stat("SbSP1", 1), 0);
     EXPECT_DOUBLE_EQ(stat("ZL1", 1), 0);
 }
+
+}  // namespace corvalt::time

@@ -22,6 +22,8 @@
 #include "time/tests/save_dialog_support.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using time252::frmListaPontaje;
 
 namespace {
@@ -200,3 +202,5 @@ TEST_F(BolnaviTest, AFailingQueryLogsTheStatementAndGivesFalse) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -12,6 +12,8 @@
 #include "platform/value/Regional.h"
 #include "time/tests/monthly_support.h"
 
+namespace corvalt::time {
+
 using namespace monthlytest;
 using corvalt::fixture::kMarcaPopescu;
 
@@ -371,3 +373,5 @@ TEST_F(MonthlyChecksTest, ChildCareDaysAreCleanedAsTheyChange) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

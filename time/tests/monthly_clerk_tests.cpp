@@ -8,6 +8,8 @@
 
 #include "time/tests/monthly_support.h"
 
+namespace corvalt::time {
+
 using namespace monthlytest;
 using corvalt::fixture::kMarcaPopescu;
 
@@ -160,3 +162,5 @@ TEST_F(MonthlyClerkTest, EveryShownValueFitsItsBox) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

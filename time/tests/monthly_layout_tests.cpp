@@ -8,6 +8,8 @@
 #include "time/monthly/PontajRules.h"
 #include "time/tests/monthly_support.h"
 
+namespace corvalt::time {
+
 using namespace monthlytest;
 
 namespace {
@@ -243,3 +245,5 @@ TEST(MonthlyIncrementKinds, EachSlotHasOneKind) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

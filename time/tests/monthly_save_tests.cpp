@@ -11,6 +11,9 @@
 #include "shell/PluginLoader.h"
 #include "time/tests/monthly_support.h"
 
+
+namespace corvalt::time {
+
 using namespace monthlytest;
 using corvalt::fixture::kMarcaPopescu;
 
@@ -144,8 +147,8 @@ protected:
         frmC_Pontaj::SetPluginLoader(nullptr);
         MonthlySaveTest::TearDown();
     }
-    TestPluginProbe& probe() const {
-        return *static_cast<TestPluginProbe*>(window->ParticPont()->queryMembers(TestPluginProbe::InterfaceName));
+    plugins::TestPluginProbe& probe() const {
+        return *static_cast<plugins::TestPluginProbe*>(window->ParticPont()->queryMembers(plugins::TestPluginProbe::InterfaceName));
     }
     PluginLoader loader{corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR")};
 };
@@ -175,3 +178,5 @@ TEST_F(MonthlySavePluginTest, APluginSaveThatRaisesRollsBackTheMonthRow) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

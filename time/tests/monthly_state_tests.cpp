@@ -12,6 +12,8 @@
 #include "time/monthly/PontajRules.h"
 #include "time/tests/monthly_support.h"
 
+namespace corvalt::time {
+
 using namespace monthlytest;
 using corvalt::fixture::kMarcaPopescu;
 
@@ -505,3 +507,5 @@ TEST_F(MonthlyTypingTest, WorkedTimePayOnTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

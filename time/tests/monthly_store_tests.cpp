@@ -10,6 +10,8 @@
 #include "data/testing/TestDatabase.h"
 #include "time/tests/monthly_support.h"
 
+namespace corvalt::time {
+
 using namespace monthlytest;
 using corvalt::fixture::kMarcaPopescu;
 
@@ -264,3 +266,5 @@ TEST_F(MonthlyStoreTest, EmployeeWithoutExtensionRowGetsNoTariffStatement) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

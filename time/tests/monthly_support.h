@@ -33,7 +33,7 @@
 #include "time/monthly/frmC_Pontaj.h"
 #include "time/tests/time_support.h"
 
-namespace monthlytest {
+namespace corvalt::time::monthlytest {
 
 using corvalt::Value;
 using timemonthly::frmC_Pontaj;
@@ -250,4 +250,4 @@ protected:
     corvalt::host::ZorvexHost* zhost = nullptr;
 };
 
-}  // namespace monthlytest
+}  // namespace corvalt::time::monthlytest

@@ -21,6 +21,9 @@
 #include "time/TimeWindows.h"
 #include "time/tests/monthly_support.h"
 
+
+namespace corvalt::time {
+
 using namespace monthlytest;
 using namespace corvalt::fixture;
 
@@ -344,8 +347,8 @@ protected:
         exec(QStringLiteral("DELETE FROM resParam WHERE ResID='Corvalt.ParticPont'"));
         exec(QStringLiteral("INSERT INTO resParam (ResID, PValue) VALUES ('Corvalt.ParticPont', '%1')").arg(id));
     }
-    TestPluginProbe& probe() const {
-        return *static_cast<TestPluginProbe*>(window->ParticPont()->queryMembers(TestPluginProbe::InterfaceName));
+    plugins::TestPluginProbe& probe() const {
+        return *static_cast<plugins::TestPluginProbe*>(window->ParticPont()->queryMembers(plugins::TestPluginProbe::InterfaceName));
     }
     PluginLoader loader{corvalt::testing::testFolder("CORVALT_TEST_PLUGIN_DIR")};
 };
@@ -354,7 +357,7 @@ TEST_F(MonthlyPluginTest, InitRefreshEnabledAndColourFollowTheWindow) {
     identifier(QStringLiteral("TestPlugin.ParticPont"));
     open();
     ASSERT_TRUE(window->PluginLoaded());
-    const TestPluginProbe& p = probe();
+    const plugins::TestPluginProbe& p = probe();
     EXPECT_EQ(p.initCalls, 1);
     EXPECT_EQ(p.unit.toInt32(), kUnit);
     EXPECT_FALSE(p.inArh);
@@ -418,3 +421,5 @@ TEST_F(MonthlyPluginTest, NoRowOrEmptyIdentifierMeansNoPlugin) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

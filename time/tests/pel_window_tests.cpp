@@ -28,7 +28,7 @@
 #include "shell/wfActions.h"
 #include "time/tests/cards_support.h"
 
-namespace pelwindowtest {
+namespace corvalt::time::pelwindowtest {
 namespace {
 
 using corvalt::Value;
@@ -39,8 +39,8 @@ class PElWindowTest : public cardtest::CardsTest {
 protected:
     void SetUp() override {
         CardsTest::SetUp();
-        RegisterListsWindows();
-        peltest::PopulateCards();
+        lists::RegisterListsWindows();
+        lists::peltest::PopulateCards();
     }
     void TearDown() override {
         if (frm_Tabulor) delete frm_Tabulor.data();
@@ -354,4 +354,4 @@ TEST_F(PElWindowTest, PrintingLeavesTheBoxFirstAndShowsTheListOverTheWindow) {
 }
 
 }  // namespace
-}  // namespace pelwindowtest
+}  // namespace corvalt::time::pelwindowtest

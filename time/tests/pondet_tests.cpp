@@ -12,6 +12,8 @@
 #include "time/daily/frmC_StruCodPon.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using timedaily::frmC_PonDet;
 using namespace corvalt::fixture;
 
@@ -229,4 +231,6 @@ TEST_F(PonDetTest, CodifPonIsOfferedOnlyWhileADayBoxHasTheFocus) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time
 

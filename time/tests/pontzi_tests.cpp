@@ -14,6 +14,8 @@
 #include "time/daily/mod_PontZi.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using namespace corvalt::fixture;
 
@@ -371,3 +373,5 @@ TEST_F(PontZiTest, TheLinkReachesTheseRoutines) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

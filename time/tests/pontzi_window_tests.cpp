@@ -16,6 +16,8 @@
 #include "time/daily/frmC_PontZi.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using timedaily::frmC_PontZi;
 using namespace corvalt::fixture;
 
@@ -284,4 +286,6 @@ TEST_F(PontZiWindowTest, HostValuesForPickersAndPlugIns) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time
 

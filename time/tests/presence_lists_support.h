@@ -13,7 +13,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "time/tests/time_support.h"
 
-namespace liststest {
+namespace corvalt::time::liststest {
 
 inline constexpr int kYear = 2024;
 inline constexpr int kMonth = 3;
@@ -144,4 +144,4 @@ inline QString listText(const corvalt::print::TabulorGrid& g) {
     return out;
 }
 
-}  // namespace liststest
+}  // namespace corvalt::time::liststest

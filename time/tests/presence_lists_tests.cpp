@@ -30,6 +30,8 @@
 #include "lists/testing/ListKit.h"
 #include "time/tests/presence_lists_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 using liststest::kDay;
@@ -430,7 +432,7 @@ struct Printed {
 // paginates it while the preview is up.
 Printed printList(frmC_LsPontZi* w, bool withPdf) {
     Printed out;
-    const liststesting::Printed p = liststesting::PrintGrid(
+    const lists::liststesting::Printed p = lists::liststesting::PrintGrid(
         w->grid(), withPdf, [w] { mod_DPontZi::SelLsPontZi(w); }, 0,
         [&out](const TabulorGrid& g) { out.text = liststest::listText(g); });
     out.previews = p.previews;
@@ -535,3 +537,5 @@ TEST_F(ListWindowTest, ADateWithoutPresenceRowsPrintsNothing) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -9,6 +9,8 @@
 #include "shell/Globals.h"
 #include "time/tests/presence_support.h"
 
+namespace corvalt::time {
+
 using namespace corvalt::fixture;
 using corvalt::Value;
 using presencetest::row;
@@ -191,3 +193,5 @@ TEST_F(ReinitTest, AnEmployeeWithoutAMonthRowGetsZeros) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

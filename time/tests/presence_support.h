@@ -13,7 +13,7 @@
 #include "shell/Session.h"
 #include "time/tests/time_support.h"
 
-namespace presencetest {
+namespace corvalt::time::presencetest {
 
 // A window with the totals boxes and nothing else.
 class TotalsBoxes : public QWidget {
@@ -71,4 +71,4 @@ protected:
     }
 };
 
-}  // namespace presencetest
+}  // namespace corvalt::time::presencetest

@@ -3,6 +3,8 @@
 #include "time/tests/monthly_support.h"
 #include "time/tests/presence_support.h"
 
+namespace corvalt::time {
+
 using namespace corvalt::fixture;
 using monthlytest::TestPontaj;
 
@@ -124,3 +126,5 @@ TEST_F(TakeOverTest, WithoutTheModifyRightPreiaDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

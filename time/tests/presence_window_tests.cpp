@@ -25,6 +25,8 @@
 #include "time/TimeWindows.h"
 #include "time/tests/presence_support.h"
 
+namespace corvalt::time {
+
 using namespace corvalt::fixture;
 using corvalt::Value;
 using presencetest::row;
@@ -614,3 +616,5 @@ TEST_F(PresenceOpenerTest, IdPontZilOpensTheRegisterOnceInDailyMode2) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -8,7 +8,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/Answers.h"
 
-namespace timetest {
+namespace corvalt::time::timetest {
 
 inline void SaveGridWithCtrlS(corvalt::print::TabulorGrid* grid, const QString& path) {
     corvalt::widgets::testing::Answers answers;
@@ -16,4 +16,4 @@ inline void SaveGridWithCtrlS(corvalt::print::TabulorGrid* grid, const QString& 
     QTest::keyClick(grid->view(), Qt::Key_S, Qt::ControlModifier);
 }
 
-}  // namespace timetest
+}  // namespace corvalt::time::timetest

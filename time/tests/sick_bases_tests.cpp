@@ -3,6 +3,8 @@
 #include "data/Dialect.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 using SickBasesSchemaTest = sicktest::SickTest;
@@ -25,7 +27,11 @@ TEST_F(SickBasesSchemaTest, TwelveMonthsOfEveryKindInBothTables) {
 
 }  // namespace
 
+}  // namespace corvalt::time
+
 #include "time/sickleave/frmC_BzCAS.h"
+
+namespace corvalt::time {
 
 namespace {
 
@@ -76,3 +82,5 @@ TEST(SickBasesColumns, MonthsByTypeAndLevel) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

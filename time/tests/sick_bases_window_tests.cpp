@@ -14,6 +14,8 @@
 #include "time/sickleave/frmC_BzCAS.h"
 #include "time/tests/sick_window_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 // ---- the bases ----
@@ -242,3 +244,5 @@ TEST_F(SickBasesWindowTest, ArchivedMonthReadsTheArchiveAndChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

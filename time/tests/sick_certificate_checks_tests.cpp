@@ -9,6 +9,8 @@
 #include "time/sickleave/VerifFB.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 // Answers the questions in the order given; every text said or asked is heard.
@@ -196,3 +198,5 @@ TEST_F(CertificateChecksTest, ACodeWithoutAPersonalNumberLeavesNoneBehind) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -5,6 +5,8 @@
 #include "time/sickleave/VerifFB.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
 namespace {
@@ -193,3 +195,5 @@ TEST_F(SickChecksTest, SplitOfTheWorkingDaysForThePayroll) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -9,6 +9,8 @@
 #include "shell/tests/ClerkHands.h"
 #include "platform/value/testing/TestFolders.h"
 
+namespace corvalt::time {
+
 namespace {
 
 // ---- the clerk's hands: the window as the menu opens it, mouse clicks and keys only ----
@@ -101,7 +103,7 @@ TEST_F(SickClerkTest, TabAndEnterWalkThePanelInTheOrderOfTheLevel) {
     };
     for (const Case& c : {Case{1, Qt::Key_Tab, &detailed}, Case{1, Qt::Key_Return, &detailed},
                           Case{0, Qt::Key_Tab, &simple}, Case{0, Qt::Key_Return, &simple}}) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " key " << c.key);
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " key " << c.key);
         addFor1(c.level);
         ASSERT_FALSE(HasFatalFailure());
         // The dates of the certificate, so that leaving them asks nothing.
@@ -242,3 +244,5 @@ TEST_F(SickClerkTest, EveryControlOfThePanelTakesTheClickAndWhatIsTyped) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

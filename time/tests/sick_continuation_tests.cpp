@@ -7,6 +7,8 @@
 #include "time/sickleave/ContinuareFB.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 using namespace corvalt::fixture;
 
 namespace {
@@ -191,3 +193,5 @@ TEST_F(SickContinuationTest, OverlapNeedsTwoRealDates) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

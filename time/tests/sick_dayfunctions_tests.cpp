@@ -6,6 +6,8 @@
 #include "time/sickleave/ZileFBPlatite.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
 namespace {
@@ -165,3 +167,5 @@ TEST_F(SickDayFunctionsTest, ExceptionsFromTheUnpaidDay) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -14,6 +14,8 @@
 #include "data/DBField.h"
 #include "time/tests/sick_window_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 // A new certificate of employee 1, Monday 6 to Friday 10 May 2024, ready for F6.
@@ -821,3 +823,5 @@ TEST_F(SickEditTest, SimpleLevelRefusesACertificateWithoutItsCodes) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

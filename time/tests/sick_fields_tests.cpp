@@ -5,6 +5,8 @@
 
 #include "time/sickleave/ZileEditFB.h"
 
+namespace corvalt::time {
+
 namespace {
 
 TEST(SickPaidDaysMatch, ByPayersAndTheFieldLeft) {
@@ -69,3 +71,5 @@ TEST(SickPaidDaysMatch, DayTextsAreWholeNumbers) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -11,6 +11,8 @@
 #include "time/sickleave/mod_FB.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 using corvalt::Value;
 
 namespace {
@@ -79,3 +81,5 @@ TEST_F(SickGridTest, ColumnsByLevelMonthCurrencyAndEdition) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -4,6 +4,8 @@
 #include "time/sickleave/ZileFBAnterioare.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 class SickLimitsTest : public sicktest::SickTest {
@@ -124,3 +126,5 @@ TEST_F(SickLimitsTest, OrdinaryIllnessBeforeAndWithThisCertificate) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

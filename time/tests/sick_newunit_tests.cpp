@@ -9,6 +9,8 @@
 #include "time/daily/mod_PontZiCaLun.h"
 #include "time/tests/sick_window_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 constexpr int32_t kNewUnit = 7;
@@ -90,3 +92,5 @@ TEST_F(NewUnitSickLeaveTest, F6CutsTheFirstDayAndLeavesTheEmployerTwo) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

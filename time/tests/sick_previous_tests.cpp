@@ -13,6 +13,8 @@
 #include "time/sickleave/frmC_RezFB.h"
 #include "time/tests/sick_window_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 TEST_F(SickWindowTest, PreviousCertificatesOfAnEmployeeWithoutAny) {
@@ -155,3 +157,5 @@ TEST_F(SickPreviousTest, TakeOverCopiesTheTickedGroups) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

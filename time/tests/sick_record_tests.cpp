@@ -17,6 +17,8 @@
 #include "time/sickleave/mod_FB.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 using corvalt::Currency;
@@ -1013,3 +1015,5 @@ TEST_F(SickTotalsTest, DeletingTheLastChildCareCertificateReducesTheStoredPair) 
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

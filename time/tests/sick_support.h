@@ -12,7 +12,7 @@
 #include "time/sickleave/FoaieBoala.h"
 #include "time/tests/time_support.h"
 
-namespace sicktest {
+namespace corvalt::time::sicktest {
 
 using Fields = std::map<QString, QString>;  // column -> SQL literal
 
@@ -84,4 +84,4 @@ inline mod_FB::FoaieBoala Certificat(int dayFrom, int dayTo, int16_t codBoala = 
     return fb;
 }
 
-}  // namespace sicktest
+}  // namespace corvalt::time::sicktest

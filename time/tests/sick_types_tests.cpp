@@ -10,6 +10,8 @@
 #include "time/sickleave/mod_FB.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 using corvalt::Currency;
@@ -322,3 +324,5 @@ TEST_F(SickTypesTest, CalendarDaysOfACertificate) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

@@ -41,12 +41,16 @@ static void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
+namespace corvalt::time {
+
 using corvalt::Value;
 using timesick::frmC_FB;
 using namespace corvalt::fixture;
 namespace wt = corvalt::widgets::testing;
 
-namespace sickwindowtest {
+}  // namespace corvalt::time
+
+namespace corvalt::time::sickwindowtest {
 
 class Writable : public frmC_FB {
 public:
@@ -278,7 +282,11 @@ protected:
     }
 };
 
-}  // namespace sickwindowtest
+}  // namespace corvalt::time::sickwindowtest
+
+namespace corvalt::time {
 
 using sickwindowtest::SickEditTest;
 using sickwindowtest::SickWindowTest;
+
+}  // namespace corvalt::time

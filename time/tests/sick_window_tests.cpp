@@ -21,6 +21,8 @@
 #include "codes/RezBase.h"
 #include "time/tests/sick_window_support.h"
 
+namespace corvalt::time {
+
 namespace {
 
 TEST_F(SickWindowTest, NumberLoadsTheEmployeeAndItsTotals) {
@@ -684,3 +686,5 @@ TEST_F(SickWindowTest, EmployeeLookupMarksCertificatesAndHidesSalaries) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

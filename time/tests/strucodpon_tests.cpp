@@ -18,6 +18,8 @@
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using time252::frmC_StruCodPonBrevik;
 using namespace corvalt::fixture;
 
@@ -273,8 +275,8 @@ TEST_F(StruCodPonTest, TheTimeCodeActionOpensTheExternalWindowInEdition252DailyM
     RegisterTimeWindows();
     GCf_CuPontZi = 2;
     GCf_ModCReal = corvalt::Value(int32_t(252));
-    mod_StruCodPon::OpenCodPont(corvalt::Value(int32_t(1)), QStringLiteral("idCodPont"), QString(), 6, 6);
-    QPointer<wfForm> w = mod_StruCodPon::Instance(QStringLiteral("frmC_StruCodPonBrevik"));
+    codes::mod_StruCodPon::OpenCodPont(corvalt::Value(int32_t(1)), QStringLiteral("idCodPont"), QString(), 6, 6);
+    QPointer<wfForm> w = codes::mod_StruCodPon::Instance(QStringLiteral("frmC_StruCodPonBrevik"));
     ASSERT_TRUE(w);
     EXPECT_TRUE(qobject_cast<frmC_StruCodPonBrevik*>(w.data()));
     EXPECT_EQ(rows(), 46);
@@ -284,3 +286,5 @@ TEST_F(StruCodPonTest, TheTimeCodeActionOpensTheExternalWindowInEdition252DailyM
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

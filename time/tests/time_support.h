@@ -11,7 +11,7 @@
 #include "data/testing/TestDatabase.h"
 #include "shell/tests/ShellTestSupport.h"
 
-namespace timetest {
+namespace corvalt::time::timetest {
 
 using Cells = std::map<int, QString>;
 
@@ -75,4 +75,4 @@ protected:
     static int updates() { return count(QStringLiteral("tUpdates")); }
 };
 
-}  // namespace timetest
+}  // namespace corvalt::time::timetest

@@ -19,6 +19,8 @@
 #include "time/daily/frmC_StruCodPon.h"
 #include "time/tests/time_support.h"
 
+namespace corvalt::time {
+
 using timedaily::frmC_CodPont;
 using timedaily::frmC_StruCodPon;
 using namespace corvalt::fixture;
@@ -327,3 +329,5 @@ TEST_F(DailyCodPontTest, RefusedRangesKeepThePickerOpenAndTheOptionsExcludeEachO
 }
 
 }  // namespace
+
+}  // namespace corvalt::time

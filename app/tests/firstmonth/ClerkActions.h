@@ -31,6 +31,8 @@
 #include "shell/wfActions.h"
 #include "shell/tests/ClerkHands.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
@@ -181,3 +183,5 @@ using firstmonth::BoxClerk;
 using firstmonth::FileClerk;
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -20,7 +20,7 @@
 #include "platform/widgets/Answering.h"
 #include "platform/widgets/testing/Answers.h"
 
-namespace firstmonth {
+namespace corvalt::app::firstmonth {
 
 // The answer code of a box's button by its caption, as the program's boxes and the
 // host's number them (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No); 0
@@ -118,4 +118,4 @@ private:
     corvalt::widgets::testing::AnswerScope scope_;  // last: installed once the rest is set up
 };
 
-}  // namespace firstmonth
+}  // namespace corvalt::app::firstmonth

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
-namespace firstmonth {
+namespace corvalt::app::firstmonth {
 
 // The window the clerk works in.
 inline QPointer<QWidget> gWindow;
@@ -31,4 +31,4 @@ inline void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(t, k, m);
 }
 
-}  // namespace firstmonth
+}  // namespace corvalt::app::firstmonth

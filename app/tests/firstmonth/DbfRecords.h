@@ -14,7 +14,7 @@
 #include "platform/dbf/DbfReader.h"
 #include "platform/value/Error.h"
 
-namespace firstmonth {
+namespace corvalt::app::firstmonth {
 
 // A record: its fields by name in upper case.
 using DbfRecord = std::map<QString, QString>;
@@ -54,4 +54,4 @@ inline double dbfNumber(const DbfRecord* record, const char* field) {
     return it == record->end() || it->second.isEmpty() ? std::nan("") : it->second.toDouble();
 }
 
-}  // namespace firstmonth
+}  // namespace corvalt::app::firstmonth

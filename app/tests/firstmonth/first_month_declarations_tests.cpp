@@ -58,6 +58,8 @@
 #include "shell/tests/ClerkHands.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 
 namespace {
@@ -617,3 +619,5 @@ INSTANTIATE_TEST_SUITE_P(Timesheets, FirstMonthDeclarationsTest, ::testing::Valu
                          });
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -105,6 +105,8 @@
 #include "shell/tests/ClerkHands.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
@@ -1411,3 +1413,5 @@ inline const std::vector<FirstMonthTest::Step>& FirstMonthTest::steps() {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -2,6 +2,8 @@
 // FirstMonthTest (first_month_fixture.h), in their order.
 #include "app/tests/firstmonth/first_month_fixture.h"
 
+namespace corvalt::app {
+
 namespace {
 
 
@@ -13,3 +15,5 @@ TEST_F(FirstMonthTest, AClerksFirstMonthFromAnEmptyDatabase) {
 
 
 }  // namespace
+
+}  // namespace corvalt::app

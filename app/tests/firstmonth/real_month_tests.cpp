@@ -9,6 +9,8 @@
 #include "app/tests/firstmonth/first_month_fixture.h"
 
 
+namespace corvalt::app {
+
 namespace {
 
 // December 2026: 23 weekdays less 1 December (a Tuesday) and 25 December (a Friday), 21
@@ -351,3 +353,5 @@ TEST_F(RealMonthTest, ANewUnitsFirstMonthPaysTheLawOfTheMonth) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -34,6 +34,8 @@
 #include "shell/wfMsgBox.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::app {
+
 // Closes the modal windows that a window opens on its own way out (the insured
 // persons' declaration opens the employer's annex as it closes), so that a walk
 // closing the first window is not left inside the next one's loop. A window is
@@ -246,3 +248,5 @@ protected:
     HostSession session;
     HostRecorder recorder;
 };
+
+}  // namespace corvalt::app

@@ -27,6 +27,8 @@
 #include "app/tests/windows/ProgramTest.h"
 #include "shell/modDeclaratii.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 
 namespace {
@@ -334,3 +336,5 @@ TEST(ProcessFolders, CopiesStartedAtOnceShareNoneAndLeaveNone) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -13,6 +13,10 @@
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 
+namespace corvalt::app {
+
+namespace codes = corvalt::codes;
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
@@ -93,3 +97,5 @@ TEST_F(CodeTableFitTest, EveryCodeTableShowsItsTitleAndItsListsColumns) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

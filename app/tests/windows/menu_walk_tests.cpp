@@ -33,6 +33,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "app/tests/windows/ProgramTest.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 
 namespace {
@@ -196,3 +198,5 @@ TEST_F(MenuWalkTest, AnActionNotInTheProgramIsNamedByItsShownCaption) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -12,6 +12,8 @@
 
 #include "app/tests/windows/ProgramTest.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
@@ -177,3 +179,5 @@ TEST_F(WindowOpenTest, TheBarShowsTheKeysOfTheWindowThatHasTheFocusOnly) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

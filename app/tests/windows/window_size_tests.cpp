@@ -39,6 +39,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "app/tests/windows/ProgramTest.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
@@ -420,3 +422,5 @@ TEST_F(WindowSizeTest, TheGeneralParametersFitOrScrollWhicheverGroupIsChosen) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -15,6 +15,8 @@
 
 #include "app/tests/windows/ProgramTest.h"
 
+namespace corvalt::app {
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
@@ -236,3 +238,5 @@ TEST_F(WorkspaceTest, CloseBoxClosesAtOnceWhenNothingIsUnsaved) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::app

@@ -13,7 +13,7 @@
 #include "platform/value/Regional.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
-namespace boundtest {
+namespace fernholt::boundtest {
 
 using corvalt::Value;
 
@@ -68,4 +68,4 @@ protected:
     std::shared_ptr<stravon::DBRecordset> rs;
 };
 
-}  // namespace boundtest
+}  // namespace fernholt::boundtest

@@ -13,6 +13,8 @@
 #include "platform/widgets/PropertyBag.h"
 #include "platform/widgets/Twips.h"
 
+namespace fernholt {
+
 using namespace fernholt;
 using boundtest::StaffTest;
 using corvalt::Value;
@@ -1118,6 +1120,8 @@ TEST(Factory, EveryControlByItsIdentifier) {
         ASSERT_NE(dynamic_cast<corvalt::widgets::PersistentControl*>(w.get()), nullptr) << id;
     }
 }
+
+}  // namespace fernholt
 
 int main(int argc, char** argv) {
     return corvalt::widgets::testing::runWidgetTests(argc, argv);

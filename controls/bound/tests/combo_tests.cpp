@@ -22,6 +22,8 @@
 #include "platform/widgets/PropertyBag.h"
 #include "platform/widgets/Twips.h"
 
+namespace fernholt {
+
 using namespace fernholt;
 using boundtest::StaffTest;
 using corvalt::Value;
@@ -700,3 +702,5 @@ TEST(IgnoredError, NamesTheRoutineItRanIn) {
     EXPECT_TRUE(log.recorder->lines[0].message.endsWith(QStringLiteral("13 - Type mismatch")));
     EXPECT_THROW(fernholt::ignoringErrors([] { throw std::runtime_error("other"); }), std::runtime_error);
 }
+
+}  // namespace fernholt

@@ -12,6 +12,8 @@
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/Twips.h"
 
+namespace fernholt {
+
 using namespace fernholt;
 using boundtest::StaffTest;
 
@@ -106,3 +108,5 @@ TEST_F(PictureTest, WindowWithEveryControl) {
     ASSERT_TRUE(picture.save(file)) << file.toStdString();
     EXPECT_TRUE(QImage(file).size() == picture.size());
 }
+
+}  // namespace fernholt

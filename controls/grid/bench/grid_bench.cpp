@@ -27,6 +27,8 @@
 #include "platform/widgets/testing/BenchmarkRatios.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 
+namespace lattora {
+
 namespace {
 
 const int kRecords = corvalt::bench::Size(100000, 1000);
@@ -183,6 +185,8 @@ BENCHMARK(BM_TableViewToTheLastRow)
 
 }  // namespace
 
+}  // namespace lattora
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -190,8 +194,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     corvalt::testing::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::string many = std::to_string(kRecords);
-    const std::string few = std::to_string(kFewRecords);
+    const std::string many = std::to_string(lattora::kRecords);
+    const std::string few = std::to_string(lattora::kFewRecords);
     const std::string grid = "BM_GridToTheLastRow/";
     const std::string view = "BM_TableViewToTheLastRow/";
     const std::string iterations = corvalt::bench::IterationsName(3);

@@ -25,7 +25,7 @@
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
 
-namespace gridtest {
+namespace lattora::gridtest {
 
 using corvalt::Value;
 using lattora::DBGrid;
@@ -218,8 +218,12 @@ protected:
     std::shared_ptr<stravon::DBRecordset> rs;
 };
 
-}  // namespace gridtest
+}  // namespace lattora::gridtest
+
+namespace lattora {
 
 inline void PrintTo(const corvalt::Value& v, std::ostream* os) {
     *os << v.toText().toStdString();
 }
+
+}  // namespace lattora

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 using lattora::Column;
@@ -174,4 +174,4 @@ TEST_F(BindingTest, WithoutRecordSelectorColumnsStartAtGridColumnZero) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 using lattora::Column;
@@ -217,4 +217,4 @@ TEST_F(StructureMenuTest, DeleteRemovesTheActiveColumnAndCancelKeepsTheStructure
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

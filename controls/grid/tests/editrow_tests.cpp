@@ -14,7 +14,7 @@
 #include "controls/bound/DBTextBox.h"
 #endif
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 using lattora::CellEditor;
@@ -486,4 +486,4 @@ TEST_F(EditRowTest, FlushEditorWithNoOpenEditorDoesNothing) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

@@ -3,7 +3,7 @@
 // recordset.
 #include "controls/grid/tests/GridFixture.h"
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 class KeysTest : public StaffGridTest {};
@@ -162,4 +162,4 @@ TEST_F(KeysTest, AMoveTheRecordsetRefusesIsReportedThroughOnError) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

@@ -2,7 +2,7 @@
 // partly loaded recordset, colours, and reloading rows.
 #include "controls/grid/tests/GridFixture.h"
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 class MarksTest : public GridTest {
@@ -150,4 +150,4 @@ TEST_F(ManyMarksTest, MarkAllLoadsEveryRecordFirstAndKeepsThePlace) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

@@ -3,7 +3,7 @@
 // aid and the designer's menu, and scrolling while a record is edited.
 #include "controls/grid/tests/GridFixture.h"
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 class MouseTest : public StaffGridTest {
@@ -163,4 +163,4 @@ TEST_F(MouseTest, ScrollingTheEditedRowOutOfViewBringsItBack) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

@@ -5,7 +5,7 @@
 
 #include "controls/grid/GridPictures.h"
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 class NotifyTest : public StaffGridTest {};
@@ -201,4 +201,4 @@ TEST_F(LanguageTest, AGridAskedBeforeBindingSpeaksRomanianForGood) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 class PictureTest : public StaffGridTest {};
@@ -38,4 +38,4 @@ TEST_F(PictureTest, SavesAPictureOfABoundGrid) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

@@ -8,7 +8,7 @@
 #include "platform/widgets/ControlFactory.h"
 #include "platform/widgets/PropertyBag.h"
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 using corvalt::widgets::MemoryPropertyBag;
@@ -242,4 +242,4 @@ TEST_F(PropsTest, TheGridIsCreatedByItsIdentifier) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

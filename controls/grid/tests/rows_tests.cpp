@@ -4,7 +4,7 @@
 
 #include "controls/grid/GridPictures.h"
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 class ManyRowsTest : public GridTest {
@@ -138,4 +138,4 @@ TEST_F(CellsTest, RefreshRewritesRowsFromTheRecordset) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

@@ -3,7 +3,7 @@
 // rows, and when the search box closes.
 #include "controls/grid/tests/GridFixture.h"
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 class SearchTest : public StaffGridTest {
@@ -164,4 +164,4 @@ TEST_F(ManySearchTest, AMatchBeyondTheLoadedRowsLoadsThemAndScrollsToIt) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

@@ -8,7 +8,7 @@
 #include "controls/grid/Column.h"
 #include "platform/host/ZorvexNomen.h"
 
-namespace gridtest {
+namespace lattora::gridtest {
 namespace {
 
 enum class Leave { Enter, Tab, Click };
@@ -218,4 +218,4 @@ TEST_F(CellTypingTest, TheSearchCellTakesTheItemTyped) {
 }
 
 }  // namespace
-}  // namespace gridtest
+}  // namespace lattora::gridtest

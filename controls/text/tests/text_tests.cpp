@@ -18,6 +18,8 @@
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
+namespace zenthor {
+
 using namespace zenthor;
 using corvalt::Value;
 using corvalt::widgets::MemoryPropertyBag;
@@ -1086,6 +1088,8 @@ TEST(DispatchTest, UnknownMembersAndReadOnlyMembersRaise) {
     QLabel label;
     EXPECT_EQ(number([&] { zenthor::DispatchId(&label, QStringLiteral("Text")); }), 438);
 }
+
+}  // namespace zenthor
 
 int main(int argc, char** argv) {
     return corvalt::widgets::testing::runWidgetTests(argc, argv);

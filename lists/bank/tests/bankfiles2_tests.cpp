@@ -12,7 +12,7 @@
 #include "platform/value/testing/LocalClock.h"
 #include "shell/modDBF.h"
 
-namespace bankfilestest {
+namespace corvalt::lists::bankfilestest {
 namespace {
 
 class BankFiles2Test : public BankFilesTest {
@@ -785,4 +785,4 @@ TEST_F(BankFiles2Test, ThePayerAccountComesFromTheUnitOrTheFileIsRefusedNamingIt
 }
 
 }  // namespace
-}  // namespace bankfilestest
+}  // namespace corvalt::lists::bankfilestest

@@ -22,7 +22,7 @@
 #include "platform/widgets/testing/Answers.h"
 #include "platform/value/Regional.h"
 
-namespace bankfilestest {
+namespace corvalt::lists::bankfilestest {
 
 using corvalt::Value;
 
@@ -119,9 +119,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    codes::testing::ProgramBoxes boxes;
+    corvalt::codes::testing::ProgramBoxes boxes;
     corvalt::Regional regional_;
     std::unique_ptr<stravon::testing::FixedServerNow> server_;
 };
 
-}  // namespace bankfilestest
+}  // namespace corvalt::lists::bankfilestest

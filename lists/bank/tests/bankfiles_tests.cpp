@@ -5,7 +5,7 @@
 // character outside the code page on a row, an archived month.
 #include "lists/bank/tests/bankfiles_support.h"
 
-namespace bankfilestest {
+namespace corvalt::lists::bankfilestest {
 namespace {
 
 using corvalt::Value;
@@ -469,4 +469,4 @@ TEST_F(BankFilesTest, TheFieldForms) {
 }
 
 }  // namespace
-}  // namespace bankfilestest
+}  // namespace corvalt::lists::bankfilestest

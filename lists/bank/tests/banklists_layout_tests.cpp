@@ -6,7 +6,8 @@
 #include "lists/bank/BankCodes.h"
 #include "lists/bank/tests/banklists_support.h"
 
-namespace banklisttest {
+
+namespace corvalt::lists::banklisttest {
 namespace {
 
 // The Banca Romaneasca list of seven persons for the level and page-break choices:
@@ -470,4 +471,4 @@ TEST_F(BankListsTest, TheListsAcrossBanksDrawTheirDumps) {
 }
 
 }  // namespace
-}  // namespace banklisttest
+}  // namespace corvalt::lists::banklisttest

@@ -4,7 +4,8 @@
 
 #include "lists/bank/tests/banklists_support.h"
 
-namespace banklisttest {
+
+namespace corvalt::lists::banklisttest {
 namespace {
 
 // The bank picker, answered with real keys: the banks the unit's employees use (code
@@ -143,4 +144,4 @@ TEST_F(BankListsTest, TheTransferPreviewNeedsAConfirmedPick) {
 }
 
 }  // namespace
-}  // namespace banklisttest
+}  // namespace corvalt::lists::banklisttest

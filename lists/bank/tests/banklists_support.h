@@ -53,7 +53,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace banklisttest {
+namespace corvalt::lists::banklisttest {
 
 // The start of the message of a bank list without rows.
 const QString kNoRowsTold =
@@ -265,4 +265,4 @@ struct StatusLine {
     QString text() const { return wfZorvexInterface::GetTextLCD(); }
 };
 
-}  // namespace banklisttest
+}  // namespace corvalt::lists::banklisttest

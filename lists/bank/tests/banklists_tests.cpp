@@ -5,7 +5,8 @@
 
 #include "lists/bank/tests/banklists_support.h"
 
-namespace banklisttest {
+
+namespace corvalt::lists::banklisttest {
 namespace {
 
 // From the table of bank codes: the routine's own names (16 "Millennium" and 10
@@ -445,4 +446,4 @@ TEST_F(BankListsTest, TheBankFileIsSavedFromThePreviewWithoutClosingIt) {
 }
 
 }  // namespace
-}  // namespace banklisttest
+}  // namespace corvalt::lists::banklisttest

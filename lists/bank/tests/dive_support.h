@@ -16,7 +16,7 @@
 #include "shell/modApp.h"
 #include "shell/tests/ShellTestSupport.h"
 
-namespace divetest {
+namespace corvalt::lists::divetest {
 
 class DiveMonthTest : public HostTest {
 protected:
@@ -49,4 +49,4 @@ protected:
     QPointer<lists::frmC_CfgLstDive> dive;
 };
 
-}  // namespace divetest
+}  // namespace corvalt::lists::divetest

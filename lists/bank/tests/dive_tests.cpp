@@ -26,7 +26,8 @@
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace divetest {
+
+namespace corvalt::lists::divetest {
 namespace {
 
 using corvalt::Value;
@@ -909,4 +910,4 @@ TEST_F(DivePiecesTest, ABuilderThatThrowsLeavesNothingHeld) {
 }
 
 }  // namespace
-}  // namespace divetest
+}  // namespace corvalt::lists::divetest

@@ -23,6 +23,8 @@
 #include "shell/modLsUtils.h"
 
 
+namespace corvalt::lists {
+
 namespace {
 
 using corvalt::Value;
@@ -493,3 +495,5 @@ TEST(VoucherDaysTest, DaysAreRoundedHalvesToEven) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::lists

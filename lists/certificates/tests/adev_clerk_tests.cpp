@@ -24,7 +24,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/WindowWaits.h"
 
-namespace adevclerk {
+namespace corvalt::lists::adevclerk {
 namespace {
 
 using corvalt::Value;
@@ -331,4 +331,4 @@ TEST(AdevStreet, TheStreetsWordIsWrittenOnce) {
 }
 
 }  // namespace
-}  // namespace adevclerk
+}  // namespace corvalt::lists::adevclerk

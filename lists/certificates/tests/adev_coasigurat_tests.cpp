@@ -16,7 +16,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace adevcoasigurat {
+namespace corvalt::lists::adevcoasigurat {
 namespace {
 
 class AdevCoasiguratTest : public adevtmpl::AdevTemplateTest {
@@ -113,4 +113,4 @@ TEST_F(AdevCoasiguratTest, MorePeopleThanLinesGetRowsOfTheirOwn) {
 }
 
 }  // namespace
-}  // namespace adevcoasigurat
+}  // namespace corvalt::lists::adevcoasigurat

@@ -23,7 +23,7 @@
 #include "schema/Schema.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace adevcovid {
+namespace corvalt::lists::adevcovid {
 namespace {
 
 using corvalt::Value;
@@ -145,4 +145,4 @@ TEST_F(AdevCovidTest, NoUnitRowInTheMonthPrintsNothing) {
 }
 
 }  // namespace
-}  // namespace adevcovid
+}  // namespace corvalt::lists::adevcovid

@@ -37,7 +37,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
 
-namespace adevdrawn {
+namespace corvalt::lists::adevdrawn {
 
 using corvalt::Value;
 
@@ -186,4 +186,4 @@ protected:
     QString serv_;
 };
 
-}  // namespace adevdrawn
+}  // namespace corvalt::lists::adevdrawn

@@ -19,7 +19,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "platform/host/ZorvexWorkSpace.h"
 
-namespace adevdrawn {
+namespace corvalt::lists::adevdrawn {
 namespace {
 
 // A picture file under the host's Antet folder; removed again by the test's end.
@@ -727,4 +727,4 @@ TEST_F(AdevDrawnTest, EachCertificateReadsAsWrittenByHand) {
 }
 
 }  // namespace
-}  // namespace adevdrawn
+}  // namespace corvalt::lists::adevdrawn

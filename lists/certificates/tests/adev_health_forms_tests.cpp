@@ -12,7 +12,7 @@
 #include "data/DBConnection.h"
 #include "lists/certificates/tests/adev_health_support.h"
 
-namespace adevhealth {
+namespace corvalt::lists::adevhealth {
 namespace {
 
 struct Cell {
@@ -146,7 +146,7 @@ TEST_F(HealthFormsTest, TheEdgeCasesOfBothForms) {
     };
     for (int type : {4, 10}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << type << ": " << c.what);
+            SCOPED_TRACE(::testing::Message() << type << ": " << c.what);
             lists::frmC_Adev* w = openForm(type);
             ASSERT_TRUE(w);
             if (c.setup) c.setup(*this, w);
@@ -174,7 +174,7 @@ TEST_F(HealthFormsTest, DecemberDatedOnTheFirstOfJanuary) {
     const Case cases[] = {{4, "2024/01/01", 17, 6, "01.01.2024"}, {10, "2024/01/01", 15, 6, "31.12.2023"},
                           {4, "2024/01/02", 17, 6, "31.12.2023"}, {10, "2023/12/31", 15, 6, "31.12.2023"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << " " << c.date);
+        SCOPED_TRACE(::testing::Message() << c.type << " " << c.date);
         lists::frmC_Adev* w = openForm(c.type);
         ASSERT_TRUE(w);
         including(w, true);
@@ -364,7 +364,7 @@ TEST_F(HealthFormsTest, EveryStopEndsTheFillingOfTheGrid) {
     };
     for (int type : {4, 10}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << type << ": " << c.what);
+            SCOPED_TRACE(::testing::Message() << type << ": " << c.what);
             lists::frmC_Adev* w = openForm(type);
             ASSERT_TRUE(w);
             choose(w, 44);
@@ -386,9 +386,9 @@ TEST_F(HealthFormsTest, EveryStopEndsTheFillingOfTheGrid) {
 }
 
 }  // namespace
-}  // namespace adevhealth
+}  // namespace corvalt::lists::adevhealth
 
-namespace adevhealth {
+namespace corvalt::lists::adevhealth {
 namespace {
 
 // The clerk's way: the employee's number and the certificate's number typed, the boxes
@@ -431,4 +431,4 @@ TEST_F(HealthFormsTest, F9PrintsTheFormWithTheTickedBoxes) {
 }
 
 }  // namespace
-}  // namespace adevhealth
+}  // namespace corvalt::lists::adevhealth

@@ -10,7 +10,7 @@
 #include "lists/certificates/tests/adev_health_support.h"
 #include "platform/value/testing/TestFolders.h"
 
-namespace adevhealth {
+namespace corvalt::lists::adevhealth {
 namespace {
 
 QStringList linesOf(const QString& text) {
@@ -69,4 +69,4 @@ TEST_F(HealthFormTest, TheFormsReadAsWrittenByHand) {
 }
 
 }  // namespace
-}  // namespace adevhealth
+}  // namespace corvalt::lists::adevhealth

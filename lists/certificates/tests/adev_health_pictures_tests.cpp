@@ -6,7 +6,7 @@
 
 #include "lists/certificates/tests/adev_health_support.h"
 
-namespace adevhealth {
+namespace corvalt::lists::adevhealth {
 namespace {
 
 TEST_F(HealthFormTest, TheHeaderPictureStandsForTheUnitRows) {
@@ -120,4 +120,4 @@ TEST_F(HealthFormTest, TheUsersSignatureWhenNobodySigns) {
 }
 
 }  // namespace
-}  // namespace adevhealth
+}  // namespace corvalt::lists::adevhealth

@@ -28,7 +28,7 @@
 #include "schema/testing/Fixture.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace adevhealth {
+namespace corvalt::lists::adevhealth {
 
 // The option boxes of the health forms.
 struct Options {
@@ -167,4 +167,4 @@ inline TemplateShape ReadTemplateShape(const QString& name) {
     return t;
 }
 
-}  // namespace adevhealth
+}  // namespace corvalt::lists::adevhealth

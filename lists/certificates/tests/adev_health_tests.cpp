@@ -16,7 +16,7 @@
 #include "data/DBRecordset.h"
 #include "lists/certificates/tests/adev_health_support.h"
 
-namespace adevhealth {
+namespace corvalt::lists::adevhealth {
 namespace {
 
 using mod_LsAdev::HealthChoices;
@@ -135,7 +135,7 @@ TEST(HealthFormRules, TheLastDayOfThePeriod) {
         {2024, 5, true, QDate(), "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " " << c.including);
+        SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << " " << c.including);
         EXPECT_EQ(mod_LsAdev::DottedDate(mod_LsAdev::SickLeavePeriodEnd(c.year, c.month, c.including, c.certificate, false)),
                   QLatin1String(c.form2016));
         EXPECT_EQ(mod_LsAdev::DottedDate(mod_LsAdev::SickLeavePeriodEnd(c.year, c.month, c.including, c.certificate, true)),
@@ -155,4 +155,4 @@ TEST(HealthFormRules, TheMonthsBoxAndTheHalvesOfTheHeader) {
 }
 
 }  // namespace
-}  // namespace adevhealth
+}  // namespace corvalt::lists::adevhealth

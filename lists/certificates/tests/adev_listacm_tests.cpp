@@ -22,7 +22,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace adevdrawn {
+namespace corvalt::lists::adevdrawn {
 namespace {
 
 // One certificate row of the fixture.
@@ -575,4 +575,4 @@ TEST_F(ListaCMTest, EachListReadsAsWrittenByHand) {
 }
 
 }  // namespace
-}  // namespace adevdrawn
+}  // namespace corvalt::lists::adevdrawn

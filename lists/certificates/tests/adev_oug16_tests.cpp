@@ -6,7 +6,7 @@
 #include "lists/certificates/LsAdevDeclaratieOUG16.h"
 #include "lists/certificates/tests/adev_tmpl_support.h"
 
-namespace adevoug16 {
+namespace corvalt::lists::adevoug16 {
 namespace {
 
 class AdevOug16Test : public adevtmpl::AdevTemplateTest {
@@ -60,4 +60,4 @@ TEST_F(AdevOug16Test, TheDeclarationOfEachEmployee) {
 }
 
 }  // namespace
-}  // namespace adevoug16
+}  // namespace corvalt::lists::adevoug16

@@ -27,7 +27,7 @@
 #include "platform/value/Regional.h"
 #include "lists/tests/struct_pers_support.h"
 
-namespace adevsaltest {
+namespace corvalt::lists::adevsaltest {
 namespace {
 
 using corvalt::Value;
@@ -464,9 +464,9 @@ TEST_F(LsAdevSalTest, ASecondCertificateShowsNoTraceOfTheFirst) {
 }
 
 }  // namespace
-}  // namespace adevsaltest
+}  // namespace corvalt::lists::adevsaltest
 
-namespace adevsaltest {
+namespace corvalt::lists::adevsaltest {
 namespace {
 
 // The certificates of the three employees of the month, the salary certificate and
@@ -546,4 +546,4 @@ TEST_F(AdevTextFilesTest, EachEmployeesCertificateReadsAsWrittenByHand) {
 }
 
 }  // namespace
-}  // namespace adevsaltest
+}  // namespace corvalt::lists::adevsaltest

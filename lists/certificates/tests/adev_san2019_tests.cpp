@@ -30,7 +30,7 @@
 #include "platform/print/PreviewDialog.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace adevsan2019 {
+namespace corvalt::lists::adevsan2019 {
 namespace {
 
 constexpr int kGrid = 4;
@@ -572,4 +572,4 @@ TEST_F(AdevSan2019Test, OneRunOverTheMarkedEmployeesGivesEachItsOwnCertificate) 
 }
 
 }  // namespace
-}  // namespace adevsan2019
+}  // namespace corvalt::lists::adevsan2019

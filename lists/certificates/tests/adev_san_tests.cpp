@@ -12,7 +12,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace adevdrawn {
+namespace corvalt::lists::adevdrawn {
 namespace {
 
 class SanTest : public AdevDrawnTest {
@@ -263,9 +263,9 @@ TEST_F(SanTest, TheRightSidesFirstSignerBeginsTwoRowsLower) {
 }
 
 }  // namespace
-}  // namespace adevdrawn
+}  // namespace corvalt::lists::adevdrawn
 
-namespace adevdrawn {
+namespace corvalt::lists::adevdrawn {
 namespace {
 
 // The client edition's certificate: the running numbers of a run, the fiscal code, the
@@ -359,9 +359,9 @@ TEST_F(SanClientTest, TheEarlierModelWithoutTableOrHireDate) {
 }
 
 }  // namespace
-}  // namespace adevdrawn
+}  // namespace corvalt::lists::adevdrawn
 
-namespace adevdrawn {
+namespace corvalt::lists::adevdrawn {
 namespace {
 
 // The status certificates of the three employees of May 2024 read back from their PDF,
@@ -390,9 +390,9 @@ TEST_F(SanTest, EachStatusCertificateReadsAsWrittenByHand) {
 }
 
 }  // namespace
-}  // namespace adevdrawn
+}  // namespace corvalt::lists::adevdrawn
 
-namespace adevdrawn {
+namespace corvalt::lists::adevdrawn {
 namespace {
 
 // The client edition's status certificates of the three employees read back from their
@@ -419,4 +419,4 @@ TEST_F(SanClientTest, EachClientCertificateReadsAsWrittenByHand) {
 }
 
 }  // namespace
-}  // namespace adevdrawn
+}  // namespace corvalt::lists::adevdrawn

@@ -12,7 +12,7 @@
 #include "lists/testing/ListKit.h"
 #include "lists/certificates/tests/adev_tmpl_support.h"
 
-namespace adevsomaj {
+namespace corvalt::lists::adevsomaj {
 namespace {
 
 using corvalt::Value;
@@ -87,4 +87,4 @@ TEST_F(AdevSomajTest, TheRepresentativeAndTheTradeRegister) {
 }
 
 }  // namespace
-}  // namespace adevsomaj
+}  // namespace corvalt::lists::adevsomaj

@@ -31,7 +31,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "platform/host/ZorvexWorkSpace.h"
 
-namespace adevtest {
+namespace corvalt::lists::adevtest {
 namespace {
 
 using corvalt::Value;
@@ -1149,4 +1149,4 @@ TEST_F(AdevRunTest, TheTextPageHeaderCarriesTheUnitsLines) {
 }
 
 }  // namespace
-}  // namespace adevtest
+}  // namespace corvalt::lists::adevtest

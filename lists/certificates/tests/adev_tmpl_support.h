@@ -28,7 +28,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "schema/Schema.h"
 
-namespace adevtmpl {
+namespace corvalt::lists::adevtmpl {
 
 class AdevTemplateTest : public structpers::PersTest {
 protected:
@@ -126,4 +126,4 @@ protected:
     }
 };
 
-}  // namespace adevtmpl
+}  // namespace corvalt::lists::adevtmpl

@@ -35,7 +35,7 @@
 #include "schema/Schema.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace adevvechime {
+namespace corvalt::lists::adevvechime {
 namespace {
 
 using corvalt::Value;
@@ -355,9 +355,9 @@ TEST_F(AdevVechimeTest, AnArchivedMonthWithoutTheUnitsRowPrintsNothing) {
 }
 
 }  // namespace
-}  // namespace adevvechime
+}  // namespace corvalt::lists::adevvechime
 
-namespace adevvechime {
+namespace corvalt::lists::adevvechime {
 namespace {
 
 // The certificate read back from its PDF through the text tool against the text written
@@ -374,4 +374,4 @@ TEST_F(AdevVechimeTest, TheCertificateReadsAsWrittenByHand) {
 }
 
 }  // namespace
-}  // namespace adevvechime
+}  // namespace corvalt::lists::adevvechime

@@ -37,7 +37,8 @@
 #include "shell/DBUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace datotest {
+
+namespace corvalt::lists::datotest {
 namespace {
 
 using corvalt::Value;
@@ -1074,4 +1075,4 @@ TEST_F(DatoHistoryTest, TheViewsUniteTheMonthAndItsArchive) {
 }
 
 }  // namespace
-}  // namespace datotest
+}  // namespace corvalt::lists::datotest

@@ -19,7 +19,8 @@
 #include "platform/widgets/Twips.h"
 #include "shell/wfZorvexObjects.h"
 
-namespace structhosttest {
+
+namespace corvalt::lists::structhosttest {
 namespace {
 
 using corvalt::Value;
@@ -67,8 +68,8 @@ protected:
     lists::frmC_CfgLstPart* open() {
         return qobject_cast<lists::frmC_CfgLstPart*>(openThrough("idLsPart", lists::kPartWindowName));
     }
-    static TestPluginProbe& probe(lists::frmC_CfgLstPart* w) {
-        return *static_cast<TestPluginProbe*>(w->ParticList()->queryMembers(TestPluginProbe::InterfaceName));
+    static plugins::TestPluginProbe& probe(lists::frmC_CfgLstPart* w) {
+        return *static_cast<plugins::TestPluginProbe*>(w->ParticList()->queryMembers(plugins::TestPluginProbe::InterfaceName));
     }
     void hostKey21() {
         workspace()->clickHotKey(21);
@@ -132,7 +133,7 @@ TEST_F(PartHostTest, ThePluginSitsAtTheMarginAndTheWindowGrowsAroundIt) {
     EXPECT_LE(button->geometry().bottom(), 0);
 
     // Init had the services and the month context, in order.
-    const TestPluginProbe& p = probe(w);
+    const plugins::TestPluginProbe& p = probe(w);
     EXPECT_EQ(p.initCalls, 1);
     EXPECT_EQ(p.wrkSpace, static_cast<const void*>(static_cast<corvalt::host::IWrkSpace*>(fMain.data())));
     EXPECT_EQ(p.hostWorkSpace, static_cast<const void*>(ZorvexObjects->wrk()));
@@ -357,4 +358,4 @@ TEST_F(PartHostTest, AnIdentifierNoInstalledPluginAnswersEndsTheModuleAndOpensNo
 }
 
 }  // namespace
-}  // namespace structhosttest
+}  // namespace corvalt::lists::structhosttest

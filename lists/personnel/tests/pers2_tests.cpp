@@ -22,7 +22,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "shell/modGenerals.h"
 
-namespace pers2 {
+namespace corvalt::lists::pers2 {
 namespace {
 
 using corvalt::Value;
@@ -478,4 +478,4 @@ TEST(StudyLevels, NamesEveryLevelAndNothingForOthers) {
 }
 
 }  // namespace
-}  // namespace pers2
+}  // namespace corvalt::lists::pers2

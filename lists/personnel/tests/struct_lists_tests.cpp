@@ -17,7 +17,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
 
-namespace structlisttest {
+namespace corvalt::lists::structlisttest {
 namespace {
 
 using corvalt::Value;
@@ -262,4 +262,4 @@ TEST_F(StrucListsTest, EachListTakesItsTableOfTheMonthInTheChosenOrder) {
 }
 
 }  // namespace
-}  // namespace structlisttest
+}  // namespace corvalt::lists::structlisttest

@@ -13,7 +13,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
 
-namespace structperslists {
+namespace corvalt::lists::structperslists {
 namespace {
 
 using corvalt::Value;
@@ -220,4 +220,4 @@ TEST_F(PersListsTest, AnEmptyResultOrAListNotBuiltDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace structperslists
+}  // namespace corvalt::lists::structperslists

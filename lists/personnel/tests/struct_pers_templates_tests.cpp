@@ -10,7 +10,7 @@
 #include "lists/personnel/modLsAdi.h"
 #include "lists/tests/struct_pers_support.h"
 
-namespace structperstemplates {
+namespace corvalt::lists::structperstemplates {
 namespace {
 
 using corvalt::Value;
@@ -186,4 +186,4 @@ TEST_F(PersTemplateTest, TheFiltersAndTheOrderFillTheTemplates) {
 }
 
 }  // namespace
-}  // namespace structperstemplates
+}  // namespace corvalt::lists::structperstemplates

@@ -7,7 +7,7 @@
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_pers_support.h"
 
-namespace structperswindow {
+namespace corvalt::lists::structperswindow {
 namespace {
 
 using corvalt::Value;
@@ -169,4 +169,4 @@ TEST_F(PersWindowTest, AnArchivedMonthShowsItsMarkAndItsFunctions) {
 }
 
 }  // namespace
-}  // namespace structperswindow
+}  // namespace corvalt::lists::structperswindow

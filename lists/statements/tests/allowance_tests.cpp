@@ -9,7 +9,7 @@
 #include "platform/value/testing/TestFolders.h"
 
 
-namespace allowancetest {
+namespace corvalt::lists::allowancetest {
 namespace {
 
 using corvalt::Value;
@@ -335,4 +335,4 @@ TEST_F(AllowanceTest, AnArchivedMonthReadsTheArchive) {
 }
 
 }  // namespace
-}  // namespace allowancetest
+}  // namespace corvalt::lists::allowancetest

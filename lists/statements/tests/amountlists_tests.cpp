@@ -27,7 +27,7 @@
 #include "platform/value/testing/TestFolders.h"
 
 
-namespace amountliststest {
+namespace corvalt::lists::amountliststest {
 namespace {
 
 using corvalt::Value;
@@ -631,4 +631,4 @@ TEST_F(AmountListsTest, EveryFilterAndOrderOfTheWindowRunsOnEachStatement) {
 }
 
 }  // namespace
-}  // namespace amountliststest
+}  // namespace corvalt::lists::amountliststest

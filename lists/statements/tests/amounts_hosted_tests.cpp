@@ -7,7 +7,7 @@
 #include "lists/testing/ListKit.h"
 #include "lists/tests/lists_support.h"
 
-namespace amountshostedtest {
+namespace corvalt::lists::amountshostedtest {
 namespace {
 
 class AmountsHostedTest : public liststest::HostedListTest {};
@@ -46,4 +46,4 @@ TEST_F(AmountsHostedTest, TheNegativeRestToPayListLowersTheBusyFlagOnEveryWayOut
 }
 
 }  // namespace
-}  // namespace amountshostedtest
+}  // namespace corvalt::lists::amountshostedtest

@@ -17,7 +17,7 @@
 #include "lists/statements/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 
-namespace liststest {
+namespace corvalt::lists::liststest {
 namespace {
 
 using corvalt::Value;
@@ -198,11 +198,11 @@ TEST_F(PaySlipLaunchTest, TheGridModelOpensTheGridSlipsWithTheWindowsChoices) {
     int16_t tip = 0, rest = -1;
     const bool opened = wt::driveModal([this] { hostKey21(); },
                                        [&](QWidget* w) {
-                                           auto* flut = static_cast<slips::frmC_Flut*>(w);
+                                           auto* flut = static_cast<corvalt::slips::frmC_Flut*>(w);
                                            tip = flut->iTip;
                                            rest = flut->iCuRestDePlata;
                                        },
-                                       [] { return wt::activeModal<slips::frmC_Flut>(); });
+                                       [] { return wt::activeModal<corvalt::slips::frmC_Flut>(); });
     ASSERT_TRUE(opened) << boxes.texts.join(QLatin1Char('/')).toStdString() << " "
                         << workspace()->statusText().toStdString() << trace().toStdString();
     EXPECT_EQ(tip, 252);
@@ -211,7 +211,7 @@ TEST_F(PaySlipLaunchTest, TheGridModelOpensTheGridSlipsWithTheWindowsChoices) {
     EXPECT_TRUE(sql.contains(QStringLiteral("MakeFlut inainte de init")));
     EXPECT_TRUE(sql.contains(QStringLiteral("pn.adr_email<>''"))) << sql.toStdString();
     EXPECT_TRUE(sql.contains(QStringLiteral("CORV.Marca in (1)"))) << sql.toStdString();
-    EXPECT_EQ(wt::shownWindow<slips::frmPPFlut>(), nullptr);
+    EXPECT_EQ(wt::shownWindow<corvalt::slips::frmPPFlut>(), nullptr);
 }
 
 // The preview, opened by the pay-slip bar's print key or by the pay-slip button.
@@ -238,11 +238,11 @@ TEST_P(PreviewLaunchTest, TheOtherModelsOpenThePreviewOnItsFirstPage) {
                 hostKey21();
         },
         [&](QWidget* w) {
-            auto* preview = static_cast<slips::frmPPFlut*>(w);
+            auto* preview = static_cast<corvalt::slips::frmPPFlut*>(w);
             page = preview->CurrentPage();
-            filter = slips::frmPPFlut::GetExtraWhere(window);
+            filter = corvalt::slips::frmPPFlut::GetExtraWhere(window);
         },
-        [] { return wt::activeModal<slips::frmPPFlut>(); });
+        [] { return wt::activeModal<corvalt::slips::frmPPFlut>(); });
     EXPECT_TRUE(opened);
     EXPECT_EQ(page, 1);
     // the employee typed in the window is the preview's filter
@@ -263,10 +263,10 @@ TEST_F(PaySlipLaunchTest, ThePaySlipButtonSendsTheGridModelsToTheirOwnWindow) {
     const wt::WindowWatch previews([] { return wt::activeModal<corvalt::print::PreviewDialog>(); },
                                    [](QWidget* p) { static_cast<QDialog*>(p)->reject(); }, wt::WindowWatch::Each);
     const bool opened = wt::driveModal([this] { QTest::mouseClick(child(QStringLiteral("Bt_Flut")), Qt::LeftButton); },
-                                       [](QWidget*) {}, [] { return wt::activeModal<slips::frmC_Flut>(); });
+                                       [](QWidget*) {}, [] { return wt::activeModal<corvalt::slips::frmC_Flut>(); });
     EXPECT_TRUE(opened);
     EXPECT_FALSE(boxed(QStringLiteral("nu poate fi afisat")));
 }
 
 }  // namespace
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

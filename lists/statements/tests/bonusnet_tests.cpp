@@ -13,7 +13,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "data/testing/TestDatabase.h"
 
-namespace bonusnettest {
+namespace corvalt::lists::bonusnettest {
 namespace {
 
 using corvalt::Value;
@@ -592,4 +592,4 @@ TEST_F(EmployerBlockTest, AnArchivedMonthSumsTheArchive) {
 }
 
 }  // namespace
-}  // namespace bonusnettest
+}  // namespace corvalt::lists::bonusnettest

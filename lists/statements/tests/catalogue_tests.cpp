@@ -8,7 +8,7 @@
 #include "data/RoutineRegistry.h"
 #include "lists/tests/lists_support.h"
 
-namespace liststest {
+namespace corvalt::lists::liststest {
 namespace {
 
 using corvalt::Value;
@@ -389,4 +389,4 @@ TEST_F(CatalogueTest, PrivatePaySlipsMoveTheOrderAndTheSlipsPerRow) {
 }
 
 }  // namespace
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

@@ -8,7 +8,7 @@
 #include "lists/tests/listcore_support.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace listcoretest {
+namespace corvalt::lists::listcoretest {
 namespace {
 
 using corvalt::Value;
@@ -97,7 +97,7 @@ TEST_F(DispatcherTest, EachTypeAndSubTypeRunsItsBuilderOrSaysWhy) {
         {9, 0, "0-Oricare", "", "Neimplementat in SelLsStPl"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << "/" << c.items);
+        SCOPED_TRACE(::testing::Message() << c.type << "/" << c.items);
         const QStringList boxes = print(c.type, c.code, QLatin1String(c.items));
         EXPECT_EQ(joined(calls), QLatin1String(c.call));
         EXPECT_EQ(boxes.join(QLatin1Char('#')), QLatin1String(c.box));
@@ -131,7 +131,7 @@ TEST_F(DispatcherTest, TheWindowsOwnItemsReachTheirRoutes) {
         {6, 0, "LsContribAsS()", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << "/" << c.code);
+        SCOPED_TRACE(::testing::Message() << c.type << "/" << c.code);
         const QStringList boxes = print(c.type, c.code, QString());
         EXPECT_EQ(joined(calls), QLatin1String(c.call));
         EXPECT_EQ(boxes.join(QLatin1Char('#')), QLatin1String(c.box));
@@ -282,7 +282,7 @@ TEST_F(DispatcherTest, TheOneAmountRowsAreTheDispatchersTables) {
     };
     EXPECT_EQ(modLsStPl::OneAmountRows().size(), std::size(cases)) << "every row of the table is compared";
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << "/" << c.code << " " << c.title);
+        SCOPED_TRACE(::testing::Message() << c.type << "/" << c.code << " " << c.title);
         GCf_PremVacImpSep = Value(int16_t(c.premVacSep));
         GCf_PremAnImpSep = Value(int16_t(c.premAnSep));
         const auto l = modLsStPl::OneAmountFor(c.type, c.code, c.subType ? QLatin1String(c.subType) : QString());
@@ -336,4 +336,4 @@ TEST_F(DispatcherTest, BonusNamesComeFromTheClientFunctionWhenTheDatabaseHasIt) 
 }
 
 }  // namespace
-}  // namespace listcoretest
+}  // namespace corvalt::lists::listcoretest

@@ -8,7 +8,7 @@
 #include "lists/statements/tests/extins_support.h"
 #include "lists/tests/listcore_support.h"
 
-namespace extcenttest {
+namespace corvalt::lists::extcenttest {
 namespace {
 
 using corvalt::Value;
@@ -402,4 +402,4 @@ TEST_F(ExtCent2017Test, TheMonthChoosesTheLayout) {
 }
 
 }  // namespace
-}  // namespace extcenttest
+}  // namespace corvalt::lists::extcenttest

@@ -21,7 +21,7 @@
 #include "lists/statements/tests/extins_support.h"
 #include "lists/tests/listcore_support.h"
 
-namespace extins4rtest {
+namespace corvalt::lists::extins4rtest {
 namespace {
 
 using corvalt::Value;
@@ -820,4 +820,4 @@ TEST_F(Extins4RTest, RunsThatEndWithoutAPreview) {
 }
 
 }  // namespace
-}  // namespace extins4rtest
+}  // namespace corvalt::lists::extins4rtest

@@ -25,7 +25,7 @@
 #include "lists/statements/tests/extins_support.h"
 #include "lists/tests/listcore_support.h"
 
-namespace extins5rtest {
+namespace corvalt::lists::extins5rtest {
 namespace {
 
 using corvalt::Value;
@@ -684,4 +684,4 @@ TEST_F(Extins5RTest, ExpandedFrame) {
 }
 
 }  // namespace
-}  // namespace extins5rtest
+}  // namespace corvalt::lists::extins5rtest

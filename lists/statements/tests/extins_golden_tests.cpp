@@ -18,7 +18,7 @@
 #include "lists/statements/tests/extins_support.h"
 #include "lists/tests/listcore_support.h"
 
-namespace extinsgoldentest {
+namespace corvalt::lists::extinsgoldentest {
 namespace {
 
 using corvalt::Value;
@@ -449,4 +449,4 @@ TEST_F(ExtinsGoldenTest, ExpandedFrameWholeWithItsLines) {
 }
 
 }  // namespace
-}  // namespace extinsgoldentest
+}  // namespace corvalt::lists::extinsgoldentest

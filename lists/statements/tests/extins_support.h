@@ -5,7 +5,7 @@
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
 
-namespace extinstest {
+namespace corvalt::lists::extinstest {
 
 template <class T>
 inline void off(T& v) {
@@ -67,4 +67,4 @@ inline void MinimalConfiguration() {
     for (int i = 0; i < 30; ++i) GCf_Sp(0, i) = Value(int32_t(0));
 }
 
-}  // namespace extinstest
+}  // namespace corvalt::lists::extinstest

@@ -12,7 +12,8 @@
 #include "lists/statements/modLsStPl.h"
 #include "lists/tests/lists_support.h"
 
-namespace liststest {
+
+namespace corvalt::lists::liststest {
 namespace {
 
 using corvalt::Value;
@@ -247,4 +248,4 @@ TEST_F(FilterTest, F7ElsewhereOpensNothing) {
 }
 
 }  // namespace
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

@@ -27,7 +27,7 @@
 #include "lists/testing/ListFixture.h"
 #include "lists/tests/listcore_support.h"
 
-namespace flattest {
+namespace corvalt::lists::flattest {
 namespace {
 
 using corvalt::Value;
@@ -997,4 +997,4 @@ TEST_F(HeadCountListTest, DispatchedFromItsSubType) {
 }
 
 }  // namespace
-}  // namespace flattest
+}  // namespace corvalt::lists::flattest

@@ -11,7 +11,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "lists/tests/lists_support.h"
 
-namespace liststest {
+namespace corvalt::lists::liststest {
 namespace {
 
 using corvalt::Value;
@@ -93,4 +93,4 @@ TEST_F(FooterTest, TheSignaturesGoOnThePagesThatCloseAGroup) {
 }
 
 }  // namespace
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

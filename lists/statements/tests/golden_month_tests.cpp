@@ -35,7 +35,7 @@
 #include "slips/frmPPFlut.h"
 #include "staff/frmC_FisaSal.h"
 
-namespace goldenmonthtest {
+namespace corvalt::lists::goldenmonthtest {
 namespace {
 
 namespace wt = corvalt::widgets::testing;
@@ -269,7 +269,7 @@ TEST_F(GoldenMonthTest, ThePaySlipsShowTheDerivedAmounts) {
             QTest::keyClick(box, Qt::Key_Escape);
         },
         wt::WindowWatch::Each);
-    auto preview = std::make_unique<slips::frmPPFlut>();
+    auto preview = std::make_unique<corvalt::slips::frmPPFlut>();
     ASSERT_TRUE(preview->Init()) << boxes.join(QLatin1Char('\n')).toStdString();
     preview->show();
     QApplication::processEvents();
@@ -330,9 +330,9 @@ TEST_F(GoldenMonthTest, WithTheCeilingLeftAtZeroTheWindowListsItAndAsks) {
 }
 
 }  // namespace
-}  // namespace goldenmonthtest
+}  // namespace corvalt::lists::goldenmonthtest
 
-namespace goldenmonthtest {
+namespace corvalt::lists::goldenmonthtest {
 namespace {
 
 // The summary and the reduced statement of the benchmark month come out whole, every
@@ -372,4 +372,4 @@ TEST_F(LargeMonthTest, TheSummaryAndTheReducedStatementAreCompleteForOneAndAThou
 }
 
 }  // namespace
-}  // namespace goldenmonthtest
+}  // namespace corvalt::lists::goldenmonthtest

@@ -8,7 +8,7 @@
 
 #include "shell/Globals.h"
 
-namespace grossnettest {
+namespace corvalt::lists::grossnettest {
 
 // One bracket from 0 up: the whole income at `percent`.
 inline ValueMatrix FlatTax(double percent) {
@@ -57,4 +57,4 @@ inline QString RowCells(const QString& dump, int row, int fromCol = 1) {
     return out.join(QLatin1Char('|'));
 }
 
-}  // namespace grossnettest
+}  // namespace corvalt::lists::grossnettest

@@ -13,7 +13,7 @@
 #include "lists/ListWindow.h"
 #include "lists/tests/listcore_support.h"
 
-namespace healthtest {
+namespace corvalt::lists::healthtest {
 namespace {
 
 using corvalt::Value;
@@ -321,4 +321,4 @@ TEST_F(HealthTest, IndemnitiesNumberingAndNoComponent) {
 }
 
 }  // namespace
-}  // namespace healthtest
+}  // namespace corvalt::lists::healthtest

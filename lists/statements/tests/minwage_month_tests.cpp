@@ -41,7 +41,7 @@
 #include "lists/tests/listcore_support.h"
 #include "shell/modInit.h"
 
-namespace minwagemonthtest {
+namespace corvalt::lists::minwagemonthtest {
 namespace {
 
 using corvalt::Value;
@@ -293,4 +293,4 @@ TEST_F(MinimumWageMonthTest, TheSlipShowsTheUntaxedAmountAndTheBasesCharged) {
 }
 
 }  // namespace
-}  // namespace minwagemonthtest
+}  // namespace corvalt::lists::minwagemonthtest

@@ -14,7 +14,7 @@
 #include "lists/testing/ListFixture.h"
 #include "shell/Globals.h"
 
-namespace monthsetup {
+namespace corvalt::lists::monthsetup {
 
 inline QString MonthKey(int year, int month) {
     return QStringLiteral("Cod_Unit=1 AND Anul=%1 AND Luna=%2").arg(year).arg(month);
@@ -58,4 +58,4 @@ inline void OpenWorkingMonth(int year, int month) {
     }
 }
 
-}  // namespace monthsetup
+}  // namespace corvalt::lists::monthsetup

@@ -12,7 +12,7 @@
 #include "lists/statements/StatementRecordset.h"
 #include "lists/tests/listcore_support.h"
 
-namespace listcoretest {
+namespace corvalt::lists::listcoretest {
 namespace {
 
 using corvalt::Value;
@@ -212,4 +212,4 @@ TEST_F(RecordsetTest, TheNetTestIsASubQueryOfTheMonthsPayRows) {
 }
 
 }  // namespace
-}  // namespace listcoretest
+}  // namespace corvalt::lists::listcoretest

@@ -22,7 +22,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "shell/modLsUtils.h"
 
-namespace sickstattest {
+namespace corvalt::lists::sickstattest {
 namespace {
 
 using corvalt::Value;
@@ -266,7 +266,7 @@ TEST_F(SickListsTest, EveryOrderOptionAndTheBankFilterRun) {
     states.push_back({2, true});
     for (const State& s : states)
         for (int sub : {2, 3, 4}) {
-            SCOPED_TRACE(testing::Message() << "option " << s.option << " bank " << s.bank << " list " << sub);
+            SCOPED_TRACE(::testing::Message() << "option " << s.option << " bank " << s.bank << " list " << sub);
             state().order(s.option).tick(QStringLiteral("ck_FiltBanca"), s.bank);
             if (s.bank) state().id(QStringLiteral("DBcb_Banca"), Value(int32_t(10)));
             GCf_CuDetFB = 0;
@@ -425,4 +425,4 @@ TEST_F(SickListsTest, NoCertificatesNoPreview) {
 }
 
 }  // namespace
-}  // namespace sickstattest
+}  // namespace corvalt::lists::sickstattest

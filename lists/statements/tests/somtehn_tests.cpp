@@ -18,7 +18,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
 
-namespace somtehntest {
+namespace corvalt::lists::somtehntest {
 namespace {
 
 using corvalt::Value;
@@ -284,7 +284,7 @@ TEST_F(MinimumTest, DayVariants) {
                           Case{1, 2018, 2, false, true, true, true, true},
                           Case{1, 2018, 3, false, false, true, false, true},
                           Case{1, 2018, 2, true, false, false, true, true}}) {
-        SCOPED_TRACE(testing::Message() << c.pieceWork << " " << c.year << "-" << c.month << " " << c.probe);
+        SCOPED_TRACE(::testing::Message() << c.pieceWork << " " << c.year << "-" << c.month << " " << c.probe);
         GCf_CuAcoReg = Value(c.pieceWork);
         GCf_A_s = c.year;
         GCf_L_s = c.month;
@@ -299,9 +299,9 @@ TEST_F(MinimumTest, DayVariants) {
 }
 
 }  // namespace
-}  // namespace somtehntest
+}  // namespace corvalt::lists::somtehntest
 
-namespace somtehntest {
+namespace corvalt::lists::somtehntest {
 namespace {
 
 QString golden(const QString& name) {
@@ -375,11 +375,11 @@ TEST_F(Annex3Test, Annex3FiltersAndArchive) {
 }
 
 }  // namespace
-}  // namespace somtehntest
+}  // namespace corvalt::lists::somtehntest
 
 // ---- The technical-unemployment forms ----
 
-namespace somtehntest {
+namespace corvalt::lists::somtehntest {
 namespace {
 
 class FormsTest : public FlatTest {
@@ -591,4 +591,4 @@ TEST_F(FormsTest, FullAccessOnly) {
 }
 
 }  // namespace
-}  // namespace somtehntest
+}  // namespace corvalt::lists::somtehntest

@@ -17,7 +17,7 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
-namespace listcoretest {
+namespace corvalt::lists::listcoretest {
 namespace {
 
 using corvalt::Value;
@@ -144,4 +144,4 @@ TEST_F(StatementSchemaTest, ANewDatabaseHasNeitherClientObject) {
 }
 
 }  // namespace
-}  // namespace listcoretest
+}  // namespace corvalt::lists::listcoretest

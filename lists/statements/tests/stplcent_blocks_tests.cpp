@@ -16,7 +16,7 @@
 #include "shell/Session.h"
 #include "shell/modLsUtils.h"
 
-namespace stplcentblockstest {
+namespace corvalt::lists::stplcentblockstest {
 namespace {
 
 using corvalt::Currency;
@@ -364,9 +364,9 @@ TEST_F(CentBlocksTest, StateBudgetZeroBasesHideTheirRows) {
 }
 
 }  // namespace
-}  // namespace stplcentblockstest
+}  // namespace corvalt::lists::stplcentblockstest
 
-namespace stplcentblockstest {
+namespace corvalt::lists::stplcentblockstest {
 namespace {
 
 // ---- Solidarity fund ----
@@ -628,9 +628,9 @@ TEST_F(SolidarityTest, TableFunctionsOfTheServer) {
 }
 
 }  // namespace
-}  // namespace stplcentblockstest
+}  // namespace corvalt::lists::stplcentblockstest
 
-namespace stplcentblockstest {
+namespace corvalt::lists::stplcentblockstest {
 namespace {
 
 // ---- Employer block ----
@@ -670,9 +670,9 @@ TEST_F(CentBlocksTest, EmployerBlockBefore2007AndIn2007) {
 }
 
 }  // namespace
-}  // namespace stplcentblockstest
+}  // namespace corvalt::lists::stplcentblockstest
 
-namespace stplcentblockstest {
+namespace corvalt::lists::stplcentblockstest {
 namespace {
 
 // ---- Sick-leave block ----
@@ -822,9 +822,9 @@ TEST_F(SickBlockTest, Code08SwitchesInOctober2018) {
 }
 
 }  // namespace
-}  // namespace stplcentblockstest
+}  // namespace corvalt::lists::stplcentblockstest
 
-namespace stplcentblockstest {
+namespace corvalt::lists::stplcentblockstest {
 namespace {
 
 // The pension rows before and from 2011-01 and under the ceiling. Ionescu: base 2000
@@ -904,9 +904,9 @@ TEST_F(CentBlocksTest, EmployerCasOfAFractionIsOneOnlyWithTheFlag) {
 }
 
 }  // namespace
-}  // namespace stplcentblockstest
+}  // namespace corvalt::lists::stplcentblockstest
 
-namespace stplcentblockstest {
+namespace corvalt::lists::stplcentblockstest {
 namespace {
 
 // From 2018 the employer owes no CAS of its own for normal conditions, whether its
@@ -922,7 +922,7 @@ TEST_F(CentBlocksTest, EmployerCasOfNormalConditionsFrom2018IsTheWithheldContrib
     exec(QStringLiteral("UPDATE pCorvalt SET Baza_CiCAS=2000, CiCAS=500 WHERE Marca=%1").arg(liststesting::kIonescu));
     for (const int16_t rule79 : {int16_t(0), int16_t(1)})
         for (const double normal : {25.0, 0.0}) {
-            SCOPED_TRACE(testing::Message() << "OUG79 " << rule79 << " normal rate " << normal);
+            SCOPED_TRACE(::testing::Message() << "OUG79 " << rule79 << " normal rate " << normal);
             reset();
             GCf_OUG79 = rule79;
             GCf_C_CAS3 = Value(normal);
@@ -1027,9 +1027,9 @@ TEST_F(SickBlockTest, From2024BothPartsWithTheHealthRows) {
 }
 
 }  // namespace
-}  // namespace stplcentblockstest
+}  // namespace corvalt::lists::stplcentblockstest
 
-namespace stplcentblockstest {
+namespace corvalt::lists::stplcentblockstest {
 namespace {
 
 // The state budget's quarter of an odd pension base: Popescu's gross of 1002 in
@@ -1054,4 +1054,4 @@ TEST_F(CentBlocksTest, StateBudgetQuarterOfAPensionBaseOf1002) {
 }
 
 }  // namespace
-}  // namespace stplcentblockstest
+}  // namespace corvalt::lists::stplcentblockstest

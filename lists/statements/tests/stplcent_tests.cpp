@@ -18,7 +18,7 @@
 #include "shell/modLsUtils.h"
 
 
-namespace stplcenttest {
+namespace corvalt::lists::stplcenttest {
 namespace {
 
 using corvalt::Currency;
@@ -787,4 +787,4 @@ TEST_F(StPlCentHostedTest, NoMatchingEmployeeGivesOnlyTheStatusText) {
 }
 
 }  // namespace
-}  // namespace stplcenttest
+}  // namespace corvalt::lists::stplcenttest

@@ -18,7 +18,7 @@
 #include "platform/value/testing/TestFolders.h"
 
 
-namespace stplred2test {
+namespace corvalt::lists::stplred2test {
 namespace {
 
 using corvalt::Value;
@@ -299,4 +299,4 @@ TEST_F(BrevikDetTest, ANetSheetThatFailsLeavesTheGrossSheetDone) {
 }
 
 }  // namespace
-}  // namespace stplred2test
+}  // namespace corvalt::lists::stplred2test

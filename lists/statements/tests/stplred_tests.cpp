@@ -15,7 +15,7 @@
 #include "lists/tests/listcore_support.h"
 
 
-namespace stplredtest {
+namespace corvalt::lists::stplredtest {
 namespace {
 
 using corvalt::Currency;
@@ -546,4 +546,4 @@ TEST_F(StPlRedBlockTest, TheBankFilterNarrowsTheBlock) {
 }
 
 }  // namespace
-}  // namespace stplredtest
+}  // namespace corvalt::lists::stplredtest

@@ -24,7 +24,7 @@
 #include "slips/tests/slips_support.h"
 #include "lists/tests/lists_support.h"
 
-namespace liststest {
+namespace corvalt::lists::liststest {
 namespace {
 
 using corvalt::Value;
@@ -215,7 +215,7 @@ TEST_F(ListWindowOpenTest, TheWindowOffersEveryNameTheListsAndThePaySlipsRead) {
     // The pay slips' stand-in of this window: each of its controls, of the same kind.
     const QPointer<lists::frmC_CfgLst1> real = window;
     {
-        slipstest::StandInList standIn;
+        corvalt::slips::slipstest::StandInList standIn;
         for (QWidget* c : standIn.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (c->objectName().isEmpty()) continue;
             SCOPED_TRACE(c->objectName().toStdString());
@@ -322,7 +322,7 @@ TEST_F(ListWindowOpenTest, FluturasPrintsTheSlipsOfEveryModelTheListOffers) {
                 const bool grid = type == 3 ? code == 11 || code == 252 || code == 253 : edition == 99;
                 // The layout the slips of the model are laid out by.
                 QString typeWord;
-                const auto layout = slips::frmPPFlut::LayoutFor(type == 3 ? text : QStringLiteral("Lichidare"), typeWord);
+                const auto layout = corvalt::slips::frmPPFlut::LayoutFor(type == 3 ? text : QStringLiteral("Lichidare"), typeWord);
                 // Each window the click brings up, closed as it shows: the preview of
                 // the slips, or the grid window and the preview of its sheet.
                 QStringList shown;
@@ -332,14 +332,14 @@ TEST_F(ListWindowOpenTest, FluturasPrintsTheSlipsOfEveryModelTheListOffers) {
                     corvalt::widgets::testing::WindowWatch watch(
                         [] {
                             QWidget* m = corvalt::widgets::testing::activeModal();
-                            return qobject_cast<slips::frmPPFlut*>(m) || qobject_cast<slips::frmC_Flut*>(m) ||
+                            return qobject_cast<corvalt::slips::frmPPFlut*>(m) || qobject_cast<corvalt::slips::frmC_Flut*>(m) ||
                                            qobject_cast<corvalt::print::PreviewDialog*>(m)
                                        ? m
                                        : nullptr;
                         },
                         [&](QWidget* w) {
                             shown << w->objectName();
-                            if (auto* p = qobject_cast<slips::frmPPFlut*>(w))
+                            if (auto* p = qobject_cast<corvalt::slips::frmPPFlut*>(w))
                                 sameLayout = layout && p->flut() && typeid(*p->flut()) == typeid(*layout);
                             const QPointer<QWidget> guard(w);
                             QTimer::singleShot(0, w, [guard] {
@@ -382,4 +382,4 @@ TEST_F(ListWindowOpenTest, APictureOfEachListType) {
 }
 
 }  // namespace
-}  // namespace liststest
+}  // namespace corvalt::lists::liststest

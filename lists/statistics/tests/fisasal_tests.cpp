@@ -28,7 +28,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "shell/frmC_Tabulor.h"
 
-namespace fisasaltest {
+namespace corvalt::lists::fisasaltest {
 namespace {
 
 using corvalt::Value;
@@ -712,4 +712,4 @@ TEST_F(FisaSalTest, TitlesGiveThePeriodAndTheFilters) {
 }
 
 }  // namespace
-}  // namespace fisasaltest
+}  // namespace corvalt::lists::fisasaltest

@@ -48,7 +48,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "shell/frmC_Tabulor.h"
 
-namespace periodbonustest {
+namespace corvalt::lists::periodbonustest {
 namespace {
 
 using corvalt::Value;
@@ -175,7 +175,7 @@ protected:
                 return m && m->objectName() == QLatin1String("frmC_PrelPrem") ? m : nullptr;
             },
             [&](QWidget* m) {
-                auto* t = static_cast<frmC_PrelPrem*>(m);
+                auto* t = static_cast<corvalt::paysums::frmC_PrelPrem*>(m);
                 TakeOver& r = out.takeOver;
                 ++r.opened;
                 r.atEnd = t->Records() && t->Records()->Eof();
@@ -886,4 +886,4 @@ TEST_F(TwelveMonthSummaryTest, WrittenToPdf) {
 }
 
 }  // namespace
-}  // namespace periodbonustest
+}  // namespace corvalt::lists::periodbonustest

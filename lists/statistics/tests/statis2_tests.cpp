@@ -43,7 +43,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "shell/frmC_Tabulor.h"
 
-namespace statis2test {
+namespace corvalt::lists::statis2test {
 namespace {
 
 using corvalt::Value;
@@ -513,9 +513,9 @@ TEST_F(Statis2Test, EachListPrintsItsTitleLinesToPdf) {
 }
 
 }  // namespace
-}  // namespace statis2test
+}  // namespace corvalt::lists::statis2test
 
-namespace statis2test {
+namespace corvalt::lists::statis2test {
 namespace {
 
 // ---- head counts (types 5 to 8)
@@ -648,9 +648,9 @@ TEST_F(HeadCountTest, ARefusedStatementIsShown) {
 }
 
 }  // namespace
-}  // namespace statis2test
+}  // namespace corvalt::lists::statis2test
 
-namespace statis2test {
+namespace corvalt::lists::statis2test {
 namespace {
 
 // ---- detailed sick-leave certificates (type 2, sub-type 1)
@@ -869,4 +869,4 @@ TEST_F(SickDetailTest, APersonContinuesUnderItsHeaderAndTheSummaryNeverBreaks) {
 }
 
 }  // namespace
-}  // namespace statis2test
+}  // namespace corvalt::lists::statis2test

@@ -17,7 +17,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "shell/modApp.h"
 
-namespace statistest {
+namespace corvalt::lists::statistest {
 
 // The non-empty cells of a row: "<col>:<text>" joined by blanks.
 inline QString CellsOf(const corvalt::print::TabulorGrid& g, int r) {
@@ -63,4 +63,4 @@ inline QString PreviewToPdf(QWidget* preview, corvalt::print::TabulorGrid& g, co
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-}  // namespace statistest
+}  // namespace corvalt::lists::statistest

@@ -50,7 +50,8 @@
 #include "shell/frmC_Tabulor.h"
 #include "shell/modGenerals.h"
 
-namespace statistest {
+
+namespace corvalt::lists::statistest {
 namespace {
 
 using corvalt::Value;
@@ -1403,4 +1404,4 @@ TEST_F(LeaveListTest, EachLeaveListReadsTheMonthInContextForTheGrantedWorkPlaces
 }
 
 }  // namespace
-}  // namespace statistest
+}  // namespace corvalt::lists::statistest

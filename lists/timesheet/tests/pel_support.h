@@ -28,7 +28,7 @@
 #include "data/DBConnection.h"
 #include "shell/Globals.h"
 
-namespace peltest {
+namespace corvalt::lists::peltest {
 
 inline const QString kBlankCard = QStringLiteral("              ");  // 14 blanks: no card
 
@@ -142,4 +142,4 @@ inline void PopulateCards() {
     cardRow("p", 2, 15, QStringLiteral("C0015"), 0, QStringLiteral("o29,z29,TotOrig,Total='10:00',' CO','10:00',0"));
 }
 
-}  // namespace peltest
+}  // namespace corvalt::lists::peltest

@@ -25,7 +25,7 @@
 #include "shell/frmC_Tabulor.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace peltest {
+namespace corvalt::lists::peltest {
 namespace {
 
 using corvalt::Value;
@@ -203,7 +203,7 @@ TEST_F(PElListsTest, TheOrderFollowsTheOptionAndTheList) {
         {1, 3, 1, " ORDER BY Pe.Data,Pe.Ora,Pe.CardAcces,Pe.CardActual,Pe.Marca"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.type << "/" << k.sub << " option " << k.option);
+        SCOPED_TRACE(::testing::Message() << k.type << "/" << k.sub << " option " << k.option);
         choose(k.type, k.sub);
         order(k.option);
         EXPECT_EQ(modLsPEl::GetOrderPEl(), QLatin1String(k.order));
@@ -497,4 +497,4 @@ TEST_F(PElListsTest, TheOutputWindowIsModalOverTheListWindowWithItsMenuAndPdf) {
 }
 
 }  // namespace
-}  // namespace peltest
+}  // namespace corvalt::lists::peltest

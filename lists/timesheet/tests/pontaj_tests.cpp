@@ -29,7 +29,8 @@
 #include "shell/DBUtils.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace pontajtest {
+
+namespace corvalt::lists::pontajtest {
 namespace {
 
 using corvalt::Value;
@@ -221,7 +222,7 @@ TEST_F(PontajWindowTest, TheCodeBoxesRefuseSignsAndAreCheckedAsTheyAreLeft) {
         {"DBtx_SubSectii", "ck_Subsectie", " ", "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.box << " '" << c.typed << "'");
+        SCOPED_TRACE(::testing::Message() << c.box << " '" << c.typed << "'");
         const QString box = QLatin1String(c.box);
         if (tick(w, QLatin1String(c.check))->Value() == 0) toggle(w, QLatin1String(c.check));
         control<fernholt::DBTextBox>(w, box)->setText(QString());
@@ -566,7 +567,7 @@ TEST_F(PontajClausesTest, TheRoutesOfTheDispatcher) {
     auto* type = combo(w, QStringLiteral("DBcb_TipLista(0)"));
     auto* sub = combo(w, QStringLiteral("DBcb_TipLista(1)"));
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << "/" << c.sub);
+        SCOPED_TRACE(::testing::Message() << c.type << "/" << c.sub);
         ran.clear();
         boxes.texts.clear();
         GCf_ModCReal = Value(int32_t(c.modCReal));
@@ -896,4 +897,4 @@ TEST_F(PontajTableTest, TheGrandTotalAloneComparedWhole) {
 }
 
 }  // namespace
-}  // namespace pontajtest
+}  // namespace corvalt::lists::pontajtest

@@ -34,7 +34,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/modApp.h"
 
-namespace pontliststest {
+namespace corvalt::lists::pontliststest {
 namespace {
 
 using corvalt::Value;
@@ -847,4 +847,4 @@ TEST_F(LinearTest, TheXlsxOfTheGridHasItsCells) {
 }
 
 }  // namespace
-}  // namespace pontliststest
+}  // namespace corvalt::lists::pontliststest

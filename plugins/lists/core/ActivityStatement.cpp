@@ -22,14 +22,14 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::ComponentTable;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::ComponentTable;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
 constexpr int kLeft = 0;
@@ -258,7 +258,7 @@ void ActivityStatement::Run() {
             return;
         }
         ctx.setStatus(QStringLiteral("Asteptati... Se genereaza lista."));
-        grid_ = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
+        grid_ = corvalt::plugins::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
         grid_->SetWorkSpace(nullptr);
         modLsUtils::EnableGridCommands(grid_, false);
         grid_->SetLandscape(!part_.Edition().statementPortrait && part_.IsLandscape());
@@ -266,21 +266,21 @@ void ActivityStatement::Run() {
         // The hidden grid is not redrawn while the list is built.
         grid_->SetRepaint(false);
         h_ = modLsUtils::CalcRowHeight(part_.GetLetterHeight(false, false, QStringLiteral("X")), part_.Spacing());
-        P_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_, part_.Edition().pageMargins);
+        P_ = corvalt::plugins::listcore::GetRowsPerPage(grid_, font_, h_, part_.Edition().pageMargins);
         rowsLeft_ = P_ - 5;
-        corvalt::listcore::InitLevelSums(rs, 3);
+        corvalt::plugins::listcore::InitLevelSums(rs, 3);
         ctx.SetBusy(true);
         amountFormat_ = part_.Edition().wholeNumbers ? QStringLiteral("############0") : ctx.AmountFormat();
 
         CapLsStPlActi();
-        corvalt::listcore::SetPageMargins(grid_, part_.Edition().pageMargins);
-        corvalt::listcore::SetListHeader(grid_, font_);
+        corvalt::plugins::listcore::SetPageMargins(grid_, part_.Edition().pageMargins);
+        corvalt::plugins::listcore::SetListHeader(grid_, font_);
         modLsUtils::ClearListFooter(grid_, font_);
-        const int size = corvalt::listcore::FontSize(font_);
+        const int size = corvalt::plugins::listcore::FontSize(font_);
         grid_->SetHeaderText(2, 2, QStringLiteral("State de plata extinse pe activitati"), size, true);
         grid_->SetHeaderText(3, 2,
                              QStringLiteral("luna : ") +
-                                 corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")),
+                                 corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")),
                              size, true);
         n_ = grid_->GetColCount();
         last_ = 4;
@@ -292,7 +292,7 @@ void ActivityStatement::Run() {
         grid_->SetRepaint(true);
         // The statement is wider than its page: every page prints all its columns.
         grid_->SetFitToPageWidth(true);
-        corvalt::listcore::PreviewAndClear(grid_, signatures_);
+        corvalt::plugins::listcore::PreviewAndClear(grid_, signatures_);
         cfg_.reset();
         rs.reset();
         part_.AfterActivityStatement(grid_);
@@ -308,7 +308,7 @@ void ActivityStatement::Run() {
 int32_t ActivityStatement::addRows(int n) {
     const int32_t first = grid_->GetRowCount() + 1;
     grid_->InsertRows(first, n);
-    corvalt::listcore::SetRowHeights(grid_, first, n, h_);
+    corvalt::plugins::listcore::SetRowHeights(grid_, first, n, h_);
     last_ = first + n - 1;
     return first;
 }
@@ -431,13 +431,13 @@ void ActivityStatement::walk(const Recordset& rs) {
         if (breakPlace) signatureBreak();
         pageFull();
         wpCount = 0;
-        corvalt::listcore::ResetLevelSums(rs, 1);
+        corvalt::plugins::listcore::ResetLevelSums(rs, 1);
     };
     auto afterActivity = [&] {
         if (breakActivity) signatureBreak();
         pageFull();
         actCount = 0;
-        corvalt::listcore::ResetLevelSums(rs, 2);
+        corvalt::plugins::listcore::ResetLevelSums(rs, 2);
     };
 
     bool firstPerson = true;
@@ -493,7 +493,7 @@ void ActivityStatement::walk(const Recordset& rs) {
         ++wpCount;
         ++actCount;
         ++allCount;
-        for (int level = 1; level <= 3; ++level) corvalt::listcore::AddLevelSums(rs, level);
+        for (int level = 1; level <= 3; ++level) corvalt::plugins::listcore::AddLevelSums(rs, level);
         if (per) {
             makeRoom(4);
             const int32_t first = addRows(4);
@@ -543,12 +543,12 @@ void ActivityStatement::CapLsStPlActi() {
         grid_->SetFrozenRows(4, 4);
 
         const double w = part_.GetLetterWidth(false, false, QStringLiteral("X"));
-        for (int c = 1; c <= 3; ++c) corvalt::listcore::SetColWidth(grid_, c, w, 1);
-        corvalt::listcore::SetColWidth(grid_, 4, w, 4.5);
-        corvalt::listcore::SetColWidth(grid_, 5, w, 6);
-        corvalt::listcore::SetColWidth(grid_, 6, w, 3);
-        corvalt::listcore::SetColWidth(grid_, 7, w, 3);
-        for (int c = 8; c <= L; ++c) corvalt::listcore::SetColWidth(grid_, c, w, 6);
+        for (int c = 1; c <= 3; ++c) corvalt::plugins::listcore::SetColWidth(grid_, c, w, 1);
+        corvalt::plugins::listcore::SetColWidth(grid_, 4, w, 4.5);
+        corvalt::plugins::listcore::SetColWidth(grid_, 5, w, 6);
+        corvalt::plugins::listcore::SetColWidth(grid_, 6, w, 3);
+        corvalt::plugins::listcore::SetColWidth(grid_, 7, w, 3);
+        for (int c = 8; c <= L; ++c) corvalt::plugins::listcore::SetColWidth(grid_, c, w, 6);
 
         grid_->SetCellValue(1, 1, QStringLiteral("Nivel"));
         grid_->SetCoveredCellsRowCol(1, 1, 2, 4);
@@ -597,14 +597,14 @@ void ActivityStatement::PersLsStPlActi(int32_t r, const Recordset& rs) {
         const Band& b = band_;
         auto f = [&](const char* name) { return field(rs, QLatin1String(name)); };
         auto fmt = [&](const char* name, const QString& format) { return corvalt::Format(f(name), format); };
-        corvalt::listcore::SetRowHeights(grid_, r, 4, grid_->GetRowHeight(r - 1));
+        corvalt::plugins::listcore::SetRowHeights(grid_, r, 4, grid_->GetRowHeight(r - 1));
         grid_->SetCoveredCellsRowCol(r, 3, r, 4);
         grid_->SetCellAlignment(0, 0, r, 3, kRight);
         put(r, 5, text(f("Nume_Pren")), 10);
         put(r, 11, text(f("Marca")), 0, kRight);
         put(r, 12, text(f("CNP")), 14, kCentre);
         put(r, 15, text(f("Den_Func")), 17);
-        put(r, 18, corvalt::listcore::GetCodeName(ctx.GCf_ReteaMat, f("Retea")));
+        put(r, 18, corvalt::plugins::listcore::GetCodeName(ctx.GCf_ReteaMat, f("Retea")));
         if (part_.Edition().statementBasicHours)
             put(r, 19, basicStr(f("Ore_zi")) + QStringLiteral("/") + basicStr(f("Ore_normat")), 0, kCentre);
         else
@@ -612,8 +612,8 @@ void ActivityStatement::PersLsStPlActi(int32_t r, const Recordset& rs) {
         put(r, 20, amount(f("Salar")), 21, kRight);
         put(r, 22, amount(f("SalBaza")), 23, kRight);
         put(r, 24, fmt("Norma", QStringLiteral("#0.00")), 0, kRight);
-        put(r + 1, 5, corvalt::listcore::GetTypeName(ctx.GCf_TipAngaMat, f("TipAnga")).toUpper(), 6, kCentre);
-        put(r + 1, 7, corvalt::listcore::GetTypeName(ctx.GCf_TipContrMat, f("TipContr")).toUpper(), 0, kCentre);
+        put(r + 1, 5, corvalt::plugins::listcore::GetTypeName(ctx.GCf_TipAngaMat, f("TipAnga")).toUpper(), 6, kCentre);
+        put(r + 1, 7, corvalt::plugins::listcore::GetTypeName(ctx.GCf_TipContrMat, f("TipContr")).toUpper(), 0, kCentre);
         put(r + 2, 5, number(f("CuDeduceri")) > 0 ? fmt("CfDedC", QStringLiteral("#0.00")) : QStringLiteral("X"), 0,
             kCentre);
         put(r + 2, 6, fmt("OreEfLuc", kHours), 7, kRight);
@@ -655,9 +655,9 @@ void ActivityStatement::PersLsStPlActi(int32_t r, const Recordset& rs) {
 void ActivityStatement::NivLsStPlActi(int32_t r, const Recordset& rs, int level) {
     writer(part_.Edition().name + QStringLiteral("Ax::NivLsStPlActi"), [&] {
         const Band& b = band_;
-        auto sum = [&](const QString& name) { return Value(corvalt::listcore::LevelSum(rs, name, level)); };
+        auto sum = [&](const QString& name) { return Value(corvalt::plugins::listcore::LevelSum(rs, name, level)); };
         auto s = [&](const char* name) { return sum(QLatin1String(name)); };
-        corvalt::listcore::SetRowHeights(grid_, r, 4, grid_->GetRowHeight(r - 1));
+        corvalt::plugins::listcore::SetRowHeights(grid_, r, 4, grid_->GetRowHeight(r - 1));
         put(r, 20, amount(s("Salar")), 21, kRight);
         put(r, 22, amount(s("SalBaza")), 23, kRight);
         put(r + 2, 6, corvalt::Format(s("OreEfLuc"), kHoursSum), 7, kRight);
@@ -675,7 +675,7 @@ void ActivityStatement::NivLsStPlActi(int32_t r, const Recordset& rs, int level)
         const char* days[3] = {"zConc", "zB_Uni", "zB_CAS"};
         for (int i = 0; i < 3; ++i) {
             // The day sums as the value's own text, without a number format.
-            put(r + 1 + i, c0, text(Value(corvalt::listcore::LevelSum(rs, QLatin1String(days[i]), level))), 0, kRight);
+            put(r + 1 + i, c0, text(Value(corvalt::plugins::listcore::LevelSum(rs, QLatin1String(days[i]), level))), 0, kRight);
         }
         put(r + 1, c0 + 1, amount(s("LeiConc")), c0 + 2, kRight);
         put(r + 2, c0 + 1, corvalt::Format(s("LB_Uni"), kCount), c0 + 2, kRight);
@@ -683,10 +683,10 @@ void ActivityStatement::NivLsStPlActi(int32_t r, const Recordset& rs, int level)
         for (int i = 0; i < int(b.flow.size()); ++i) {
             const FlowPlace& p = b.flow[size_t(i)];
             double total = 0;
-            for (const QString& name : p.fields) total += corvalt::listcore::LevelSum(rs, name, level);
+            for (const QString& name : p.fields) total += corvalt::plugins::listcore::LevelSum(rs, name, level);
             put(r + b.flowRow(i), b.flowCol(i), amount(Value(total)), b.flowCol(i) + 1, kRight);
         }
     });
 }
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

@@ -25,7 +25,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 class ListPartBase;
 
@@ -110,4 +110,4 @@ private:
     std::vector<int32_t> signatures_;
 };
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

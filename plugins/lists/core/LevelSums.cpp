@@ -6,7 +6,7 @@
 #include "data/DBRecordset.h"
 #include "platform/value/Value.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 namespace {
 
@@ -77,4 +77,4 @@ double LevelSum(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& 
     return rs->Fields()->Item(Value(field))->Properties()->Item(Value(levelName(level)))->Value().toDouble();
 }
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

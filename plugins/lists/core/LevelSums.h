@@ -12,7 +12,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 void InitLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int levels);
 void AddLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int level);
@@ -20,4 +20,4 @@ void ResetLevelSums(const std::shared_ptr<stravon::DBRecordset>& rs, int level);
 // The sum of `level` of the named field.
 double LevelSum(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& field, int level);
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

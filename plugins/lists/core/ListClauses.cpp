@@ -9,7 +9,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/core/ListPartBase.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 namespace {
 
@@ -59,4 +59,4 @@ QString ListPartBase::GetOrderBy() const {
     return parts.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + parts.join(QLatin1Char(','));
 }
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

@@ -7,7 +7,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/Globals.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 namespace {
 
@@ -100,4 +100,4 @@ ListContext& Library() {
     return context;
 }
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

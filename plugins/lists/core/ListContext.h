@@ -24,7 +24,7 @@ namespace corvalt::host {
 class ZorvexWorkSpace;
 }
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 // The two component tables the host hands as (property, slot).
 enum class ComponentTable { BaseSalary, Increment };
@@ -99,4 +99,4 @@ struct ListContext {
 // The library's context.
 ListContext& Library();
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

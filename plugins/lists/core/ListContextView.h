@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 struct ListContextView {
     static constexpr const char* InterfaceName = "corvalt.ListContextView/1";
@@ -19,4 +19,4 @@ struct ListContextView {
     const void* outputWindow = nullptr;
 };
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

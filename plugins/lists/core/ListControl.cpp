@@ -15,7 +15,7 @@
 #include "plugins/lists/core/ListOutput.h"
 #include "shell/modLsUtils.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 using corvalt::Value;
 using corvalt::widgets::pixels;
@@ -219,4 +219,4 @@ void ListControl::ShowPeriod(const QString& text, int inset) {
     lb_LunAn->move(fr_TipLista->width() - pixels(inset) - lb_LunAn->width(), 0);
 }
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

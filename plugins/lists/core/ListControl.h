@@ -23,7 +23,7 @@ namespace fernholt {
 class DBComboBox;
 }
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 using corvalt::widgets::OleColor;
 
@@ -122,4 +122,4 @@ private:
     bool hadFocus_ = false;
 };
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

@@ -12,7 +12,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 namespace {
 
@@ -177,4 +177,4 @@ qint64 LeadingNumber(const QString& text) {
     return n;
 }
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

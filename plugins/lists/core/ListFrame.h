@@ -19,7 +19,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 using Grid = corvalt::print::TabulorGrid;
 
@@ -64,4 +64,4 @@ QString GetTypeName(const corvalt::Value& table, const corvalt::Value& code);
 // The numeric value of a filter box: its leading digits (0 when none).
 qint64 LeadingNumber(const QString& text);
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

@@ -8,7 +8,7 @@
 #include "shell/frmC_Tabulor.h"
 #include "shell/modLsUtils.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 namespace {
 
@@ -71,4 +71,4 @@ void frmC_Tabulor::OnPagePrinting(int /*page*/, int firstRow, int /*pageCount*/)
         modLsUtils::ClearListFooter(grid_, ctx.ListFont);
 }
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

@@ -12,7 +12,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 class frmC_Tabulor : public QWidget {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     corvalt::print::TabulorGrid* grid_;
 };
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

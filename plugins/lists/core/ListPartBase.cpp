@@ -27,7 +27,7 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 namespace {
 
@@ -302,4 +302,4 @@ bool ListPartBase::ReadMonthRates() {
     return true;
 }
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

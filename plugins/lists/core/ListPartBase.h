@@ -28,7 +28,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 struct ListContext;
 
@@ -126,4 +126,4 @@ private:
     bool activityClauses_ = false;
 };
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

@@ -21,15 +21,15 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::ComponentTable;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
-using corvalt::listcore::ListEdition;
+using corvalt::plugins::listcore::ComponentTable;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
+using corvalt::plugins::listcore::ListEdition;
 using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
 constexpr int kLeft = 0;
@@ -242,32 +242,32 @@ void StaffStatement::Run() {
             return;
         }
         ctx.setStatus(QStringLiteral("Asteptati... Se genereaza lista."));
-        grid_ = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
+        grid_ = corvalt::plugins::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
         grid_->SetWorkSpace(nullptr);
         modLsUtils::EnableGridCommands(grid_, false);
         grid_->SetLandscape(part_.IsLandscape());
         grid_->SetOption(6, 1, QString());
         // The hidden grid is not redrawn while the list is built.
         grid_->SetRepaint(false);
-        corvalt::listcore::InitLevelSums(rs, 3);
+        corvalt::plugins::listcore::InitLevelSums(rs, 3);
         h_ = modLsUtils::CalcRowHeight(part_.GetLetterHeight(false, false, QStringLiteral("X")), part_.Spacing());
-        R_ = corvalt::listcore::GetRowsPerPage(grid_, font_, h_, part_.Edition().pageMargins);
+        R_ = corvalt::plugins::listcore::GetRowsPerPage(grid_, font_, h_, part_.Edition().pageMargins);
         amountFormat_ = ctx.AmountFormat();
         items_ = Items();
         layout_ = Layout(k_, part_.Edition().nameBelowAmounts);
 
         CapLsStatFunctii();
-        corvalt::listcore::SetPageMargins(grid_, part_.Edition().pageMargins);
-        corvalt::listcore::SetListHeader(grid_, font_);
+        corvalt::plugins::listcore::SetPageMargins(grid_, part_.Edition().pageMargins);
+        corvalt::plugins::listcore::SetListHeader(grid_, font_);
         modLsUtils::ClearListFooter(grid_, font_);
         const int rows = layout_.rows;
         P_ = rows + 1;
         signatures_[0] = rows + 1;
-        const int size = corvalt::listcore::FontSize(font_);
+        const int size = corvalt::plugins::listcore::FontSize(font_);
         grid_->SetHeaderText(2, 2, QStringLiteral("Stat de functii"), size, true);
         grid_->SetHeaderText(3, 2,
                              QStringLiteral("luna : ") +
-                                 corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")),
+                                 corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")),
                              size, true);
         L_ = grid_->GetColCount();
         row_ = rows;
@@ -277,7 +277,7 @@ void StaffStatement::Run() {
         grid_->SetCellAlignment(3, 1, 0, 0, 4);
         ctx.SetBusy(false);
         grid_->SetRepaint(true);
-        corvalt::listcore::PreviewAndClear(grid_, signatures_);
+        corvalt::plugins::listcore::PreviewAndClear(grid_, signatures_);
         grid_ = nullptr;
     } catch (const corvalt::Error& e) {
         grid_ = nullptr;
@@ -290,7 +290,7 @@ void StaffStatement::Run() {
 int32_t StaffStatement::addRows(int n) {
     const int32_t first = grid_->GetRowCount() + 1;
     grid_->InsertRows(first, n);
-    corvalt::listcore::SetRowHeights(grid_, first, n, h_);
+    corvalt::plugins::listcore::SetRowHeights(grid_, first, n, h_);
     row_ = first + n - 1;
     return first;
 }
@@ -450,7 +450,7 @@ void StaffStatement::walk(const Recordset& rs) {
             if (sameCom) {
                 if (wp) {
                     if (totalBlock(rs, 1, 2, 9, wpLabel(), 2, 2)) signatures_.push_back(P_);
-                    corvalt::listcore::ResetLevelSums(rs, 1);
+                    corvalt::plugins::listcore::ResetLevelSums(rs, 1);
                     afterPlaceTotal = true;
                 }
                 if (wp && per) placeHeader(w, name, 2, 2);
@@ -459,11 +459,11 @@ void StaffStatement::walk(const Recordset& rs) {
             } else if (sameWp) {
                 if (wp && com) {
                     totalBlock(rs, 1, 2, 9, wpLabel(), per ? 2 : 0, 0);
-                    corvalt::listcore::ResetLevelSums(rs, 1);
+                    corvalt::plugins::listcore::ResetLevelSums(rs, 1);
                 }
                 if (com) {
                     totalBlock(rs, 2, 1, 9, comLabel(), per || wp ? 1 : 0, 0);
-                    corvalt::listcore::ResetLevelSums(rs, 2);
+                    corvalt::plugins::listcore::ResetLevelSums(rs, 2);
                 }
                 if (com && (per || wp)) commissionHeader(c, 1, 1);
                 if (per && wp && com) placeHeader(w, name, 1, 2);
@@ -471,11 +471,11 @@ void StaffStatement::walk(const Recordset& rs) {
             } else {
                 if (wp) {
                     totalBlock(rs, 1, 2, 9, wpLabel(), 2, 0);
-                    corvalt::listcore::ResetLevelSums(rs, 1);
+                    corvalt::plugins::listcore::ResetLevelSums(rs, 1);
                 }
                 if (com) {
                     totalBlock(rs, 2, 1, 9, comLabel(), 1, 1);
-                    corvalt::listcore::ResetLevelSums(rs, 2);
+                    corvalt::plugins::listcore::ResetLevelSums(rs, 2);
                 }
                 if (com && (per || wp)) commissionHeader(c, 1, 1);
                 if (wp && per) placeHeader(w, name, 0, 2);
@@ -487,7 +487,7 @@ void StaffStatement::walk(const Recordset& rs) {
         ctx.setStatus(QStringLiteral("Marca : ") + text(field(rs, QStringLiteral("Marca"))));
         ++running_;
         rs->Fields()->Item(Value(QStringLiteral("TotDrept")))->setValue(CalcTotDrept(rs));
-        for (int level = 1; level <= 3; ++level) corvalt::listcore::AddLevelSums(rs, level);
+        for (int level = 1; level <= 3; ++level) corvalt::plugins::listcore::AddLevelSums(rs, level);
         if (per) {
             personBlock(rs, !firstPerson && !afterPlaceTotal);
             firstPerson = false;
@@ -536,7 +536,7 @@ void StaffStatement::CapLsStatFunctii() {
             if (c.mergeTo) merge(c.row, c.col, c.mergeTo);
             if (c.cellAlign >= 0) align(c.row, c.col, c.cellAlign);
             if (c.colAlign >= 0) grid_->SetCellAlignment(1, 0, 0, c.col, c.colAlign);
-            for (const auto& [col, width] : c.widths) corvalt::listcore::SetColWidth(grid_, col, w, width);
+            for (const auto& [col, width] : c.widths) corvalt::plugins::listcore::SetColWidth(grid_, col, w, width);
         }
         for (size_t i = 0; i < items_.size(); ++i) {
             const AmountItem& it = items_[i];
@@ -549,7 +549,7 @@ void StaffStatement::CapLsStatFunctii() {
             }
             cell(r, nameCol, it.caption.trimmed());
             merge(r, nameCol, nameCol + 1);
-            for (int col = c; col < c + it.width; ++col) corvalt::listcore::SetColWidth(grid_, col, w, 6);
+            for (int col = c; col < c + it.width; ++col) corvalt::plugins::listcore::SetColWidth(grid_, col, w, 6);
         }
         const int nameRow = 1 + layout_.captionNameRow;
         cell(nameRow, L - 4, QStringLiteral("Nume si prenume"));
@@ -571,8 +571,8 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
         const ListEdition& edition = part_.Edition();
         auto typeName = [&](const corvalt::Value& table, const char* column) {
             const Value code = field(rs, QLatin1String(column));
-            return (edition.typesByCode ? corvalt::listcore::GetCodeName(table, code)
-                                        : corvalt::listcore::GetTypeName(table, code))
+            return (edition.typesByCode ? corvalt::plugins::listcore::GetCodeName(table, code)
+                                        : corvalt::plugins::listcore::GetTypeName(table, code))
                 .toUpper();
         };
         const bool basicHours = k_ == 2 ? edition.staffTwoRowBlock : edition.nameBelowAmounts;
@@ -589,7 +589,7 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
         if (k_ == 2) {
             put(r, 5, code(field(rs, QStringLiteral("Cod_Func"))));
             put(r, 6, text(field(rs, QStringLiteral("Den_Func"))), 9, kLeft);
-            put(r, 10, corvalt::listcore::GetCodeName(ctx.GCf_ReteaMat, field(rs, QStringLiteral("Retea"))), 0, kLeft);
+            put(r, 10, corvalt::plugins::listcore::GetCodeName(ctx.GCf_ReteaMat, field(rs, QStringLiteral("Retea"))), 0, kLeft);
             put(r, 11, hours(), 0, kRight);
             put(r + 1, 5, text(field(rs, QStringLiteral("Grupa"))), 0, kCentre);
             put(r + 1, 6, typeName(ctx.GCf_TipAngaMat, "TipAnga"), 0, kCentre);
@@ -610,7 +610,7 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
             put(r + 1, 6, typeName(ctx.GCf_TipAngaMat, "TipAnga"), 0, kCentre);
             put(r + 1, 7, typeName(ctx.GCf_TipContrMat, "TipContr"));
             put(r + 1, 9, hours(), 0, kRight);
-            put(r + 2, 5, corvalt::listcore::GetCodeName(ctx.GCf_ReteaMat, field(rs, QStringLiteral("Retea"))), 0,
+            put(r + 2, 5, corvalt::plugins::listcore::GetCodeName(ctx.GCf_ReteaMat, field(rs, QStringLiteral("Retea"))), 0,
                 kLeft);
             put(r + 2, 6, text(field(rs, QStringLiteral("TrProf"))), 0, kLeft);
             put(r + 2, 7, text(field(rs, QStringLiteral("Grad"))), 8, kRight);
@@ -635,7 +635,7 @@ void StaffStatement::PersLsStatFunctii(int32_t r, const Recordset& rs) {
 
 void StaffStatement::NivLsStatFunctii(int32_t r, const Recordset& rs, int level) {
     writer(Context("NivLsStatFunctii"), [&] {
-        auto sum = [&](const QString& name) { return Value(corvalt::listcore::LevelSum(rs, name, level)); };
+        auto sum = [&](const QString& name) { return Value(corvalt::plugins::listcore::LevelSum(rs, name, level)); };
         const int normRow = k_ == 2 ? r + 1 : r + 2;
         const int normCol = k_ == 2 ? 11 : 9;
         cell(normRow, normCol, corvalt::Format(sum(QStringLiteral("Norma")), QStringLiteral("###0.00")));
@@ -652,4 +652,4 @@ void StaffStatement::NivLsStatFunctii(int32_t r, const Recordset& rs, int level)
     });
 }
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

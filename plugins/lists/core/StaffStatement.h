@@ -21,7 +21,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 
 class ListPartBase;
 
@@ -114,4 +114,4 @@ private:
     int64_t running_ = 0;
 };
 
-}  // namespace corvalt::listcore
+}  // namespace corvalt::plugins::listcore

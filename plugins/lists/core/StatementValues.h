@@ -19,7 +19,7 @@
 #include "plugins/lists/core/ListOutput.h"
 #include "shell/wfActions.h"
 
-namespace corvalt::listcore::rows {
+namespace corvalt::plugins::listcore::rows {
 
 inline corvalt::Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
     return rs->Fields()->Item(corvalt::Value(name))->Value();
@@ -56,7 +56,7 @@ inline QString numbered(const corvalt::Error& e) {
 // A data routine whose query failed: the busy flag off and the log entry
 // "Eroare la obtinerea recordset-ului <routine>" with the description and number.
 inline void queryFailed(const QString& routine, const corvalt::Error& e) {
-    const corvalt::listcore::ListContext& ctx = corvalt::listcore::Library();
+    const corvalt::plugins::listcore::ListContext& ctx = corvalt::plugins::listcore::Library();
     ctx.SetBusy(false);
     ctx.logError(QStringLiteral("Eroare la obtinerea recordset-ului ") + routine,
                  e.description() + QStringLiteral(" - ") + QString::number(e.number()));
@@ -66,11 +66,11 @@ inline void queryFailed(const QString& routine, const corvalt::Error& e) {
 // usable (busy off, no signature pages, the half-built output window dropped); then
 // the box.
 inline void listFailed(const QString& context, const corvalt::Error& e) {
-    corvalt::listcore::ListContext& ctx = corvalt::listcore::Library();
+    corvalt::plugins::listcore::ListContext& ctx = corvalt::plugins::listcore::Library();
     ctx.logError(numbered(e), context);
     ctx.SetBusy(false);
     ctx.SignaturePages.reset();
-    corvalt::listcore::frmC_Tabulor::Release();
+    corvalt::plugins::listcore::frmC_Tabulor::Release();
     wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context);
 }
 
@@ -79,10 +79,10 @@ void writer(const QString& context, F&& f) {
     try {
         f();
     } catch (const corvalt::Error& e) {
-        corvalt::listcore::Library().logError(numbered(e), context);
+        corvalt::plugins::listcore::Library().logError(numbered(e), context);
     } catch (const std::exception& e) {
-        corvalt::listcore::Library().logError(QStringLiteral("[0]") + QString::fromLocal8Bit(e.what()), context);
+        corvalt::plugins::listcore::Library().logError(QStringLiteral("[0]") + QString::fromLocal8Bit(e.what()), context);
     }
 }
 
-}  // namespace corvalt::listcore::rows
+}  // namespace corvalt::plugins::listcore::rows

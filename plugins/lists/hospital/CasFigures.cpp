@@ -17,13 +17,13 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace quillar821 {
+namespace corvalt::plugins::quillar821 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 
 constexpr int kStopIcon = 16;
 
@@ -191,7 +191,7 @@ Value PutContribCASUnitate(const QString& tail) {
     });
 }
 
-void LsDistribBazeCAS(corvalt::listcore::ListPartBase& part, corvalt::print::TabulorGrid* grid) {
+void LsDistribBazeCAS(corvalt::plugins::listcore::ListPartBase& part, corvalt::print::TabulorGrid* grid) {
     ListContext& ctx = Library();
     const QFont font = part.GetLstFont();
     ctx.ListFont = font;
@@ -199,15 +199,15 @@ void LsDistribBazeCAS(corvalt::listcore::ListPartBase& part, corvalt::print::Tab
     grid->SetLandscape(part.opt_Pag[1]->isChecked());
     grid->SetOption(6, 1, QString());
     const int h = modLsUtils::CalcRowHeight(part.GetLetterHeight(false, false, QStringLiteral("X")), part.Spacing());
-    corvalt::listcore::GetRowsPerPage(grid, font, h);
+    corvalt::plugins::listcore::GetRowsPerPage(grid, font, h);
     const double w = part.GetLetterWidth(false, false, QStringLiteral("X"));
 
     grid->SetTextFont(3, 0, 0, font);
     grid->HideCols(0, 0, true);
     grid->HideRows(0, 0, true);
-    const int size = corvalt::listcore::FontSize(font);
+    const int size = corvalt::plugins::listcore::FontSize(font);
     grid->SetHeaderText(2, 2, QStringLiteral("Distributie baze CAS pe grupe de munca"), size, true);
-    grid->SetHeaderText(3, 2, QStringLiteral("luna : ") + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")),
+    grid->SetHeaderText(3, 2, QStringLiteral("luna : ") + corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")),
                         size, true);
     grid->InsertCols(grid->GetColCount() + 1, 10);
     for (int c = 1; c <= 10; ++c) grid->SetColWidth(c, int(w * 8));
@@ -281,7 +281,7 @@ void LsDistribBazeCAS(corvalt::listcore::ListPartBase& part, corvalt::print::Tab
     grid->SetBordersWidth(r, 1, r, last, 4, 2);
 
     grid->RecalcLayout();
-    corvalt::listcore::PreviewAndClear(grid, std::vector<int32_t>{1});
+    corvalt::plugins::listcore::PreviewAndClear(grid, std::vector<int32_t>{1});
 }
 
-}  // namespace quillar821
+}  // namespace corvalt::plugins::quillar821

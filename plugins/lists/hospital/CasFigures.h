@@ -8,14 +8,14 @@
 
 #include "platform/value/Value.h"
 
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 class ListPartBase;
 }
 namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace quillar821 {
+namespace corvalt::plugins::quillar821 {
 
 namespace modOthers {
 
@@ -41,6 +41,6 @@ corvalt::Value PutContribCASUnitate(const QString& tail);
 // The summary, built on the given empty grid of the library's output window and
 // previewed; the grid is cleared afterwards.
 // The options read are the list control's (the hospital's ListPart).
-void LsDistribBazeCAS(corvalt::listcore::ListPartBase& part, corvalt::print::TabulorGrid* grid);
+void LsDistribBazeCAS(corvalt::plugins::listcore::ListPartBase& part, corvalt::print::TabulorGrid* grid);
 
-}  // namespace quillar821
+}  // namespace corvalt::plugins::quillar821

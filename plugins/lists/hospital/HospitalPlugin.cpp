@@ -3,6 +3,8 @@
 
 #include "plugins/lists/hospital/ListPart.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
 
 class Quillar821Factory : public QObject, public IPluginFactory {
@@ -16,5 +18,7 @@ public:
         throw PluginError(429, QString::fromLatin1(quillar821::kSource), QStringLiteral("Clasa necunoscuta: ") + className);
     }
 };
+
+}  // namespace corvalt::plugins
 
 #include "HospitalPlugin.moc"

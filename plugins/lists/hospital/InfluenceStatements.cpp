@@ -15,15 +15,15 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace quillar821 {
+namespace corvalt::plugins::quillar821 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 using Recordset = InfluenceStatements::Recordset;
-using namespace corvalt::listcore::rows;
+using namespace corvalt::plugins::listcore::rows;
 namespace tables = corvalt::schema::hospital;
 
 constexpr int kLeft = 0, kCentre = 1, kRight = 2;
@@ -239,7 +239,7 @@ QString utf8(const char* s) {
 
 }  // namespace
 
-InfluenceStatements::InfluenceStatements(corvalt::listcore::ListPartBase& part) : part_(part) {}
+InfluenceStatements::InfluenceStatements(corvalt::plugins::listcore::ListPartBase& part) : part_(part) {}
 
 void InfluenceStatements::SetRowsPerPageForTests(int16_t rows) {
     rowsPerPageOverride() = rows;
@@ -368,7 +368,7 @@ void InfluenceStatements::run(const Steps& s, const std::function<Recordset()>& 
     }
     try {
         ctx.setStatus(QStringLiteral("Asteptati... Se genereaza lista."));
-        grid_ = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
+        grid_ = corvalt::plugins::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
         grid_->SetWorkSpace(nullptr);
         modLsUtils::EnableGridCommands(grid_, false);
         grid_->SetLandscape(part_.IsLandscape());
@@ -376,16 +376,16 @@ void InfluenceStatements::run(const Steps& s, const std::function<Recordset()>& 
         if (s.prepare) s.prepare();
 
         s.captions();
-        corvalt::listcore::SetPageMargins(grid_);
-        corvalt::listcore::SetListHeader(grid_, font_);
+        corvalt::plugins::listcore::SetPageMargins(grid_);
+        corvalt::plugins::listcore::SetListHeader(grid_, font_);
         modLsUtils::ClearListFooter(grid_, font_);
         if (s.extraMargins) grid_->SetMargins(0, 80, 0, 0);
         if (s.titles) {
-            const int size = corvalt::listcore::FontSize(font_);
+            const int size = corvalt::plugins::listcore::FontSize(font_);
             grid_->SetHeaderText(2, 2, QStringLiteral("Influenta salarii luna curenta - septembrie 2015"), size, true);
             grid_->SetHeaderText(3, 2,
                                  QStringLiteral("luna : ") +
-                                     corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")),
+                                     corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")),
                                  size, true);
         }
         if (s.afterHeader) s.afterHeader();
@@ -413,7 +413,7 @@ void InfluenceStatements::run(const Steps& s, const std::function<Recordset()>& 
 
         ctx.SetBusy(false);
         grid_->RecalcLayout();
-        corvalt::listcore::PreviewAndClear(grid_, std::nullopt);
+        corvalt::plugins::listcore::PreviewAndClear(grid_, std::nullopt);
         ctx.SetBusy(false);
         grid_ = nullptr;
     } catch (const corvalt::Error& e) {
@@ -467,7 +467,7 @@ void InfluenceStatements::CapLsInfluente2015() {
                 grid_->SetCoveredCellsRowCol(1, c, 3, c);
                 grid_->SetBordersWidth(1, c, 1, c, kSideBottom, 1);
             }
-            corvalt::listcore::SetColWidth(grid_, c, x, col.letters);
+            corvalt::plugins::listcore::SetColWidth(grid_, c, x, col.letters);
         }
     });
 }
@@ -481,7 +481,7 @@ void InfluenceStatements::LstInfluente2015() {
     s.frame = false;
     s.prepare = [&] {
         grid_->SetOption(6, 1, QString());
-        perPage = corvalt::listcore::GetRowsPerPage(grid_, font_, h_);
+        perPage = corvalt::plugins::listcore::GetRowsPerPage(grid_, font_, h_);
         if (rowsPerPageOverride() > 0) perPage = rowsPerPageOverride();
     };
     s.captions = [this] { CapLsInfluente2015(); };
@@ -508,7 +508,7 @@ void InfluenceStatements::LstInfluente2015() {
                 grid_->SetPageBreak(2, r, true);
                 rowsLeft = perPage - 3;
             }
-            corvalt::listcore::SetRowHeights(grid_, r, 3, h_);
+            corvalt::plugins::listcore::SetRowHeights(grid_, r, 3, h_);
             if (!marca.isEmpty()) put(r, 1, QString::number(++number));
             for (int k = 0; k < 3; ++k)
                 for (int c = 2; c <= 14; ++c)
@@ -774,7 +774,7 @@ void InfluenceStatements::LstContinuitateGarzi() {
             QStringLiteral("Situatie privind sumele reprezentand influentele financiare determinate de drepturile "
                            "salariale prevazute la art. 3^1 alin. (1) din capitolul II al anexei nr. II la Legea-cadru "
                            "nr. 153/2017, cu modificarile si completarile ulterioare, aferente lunii/anul ") +
-                corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+                corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
                 QStringLiteral(" fi decontate in luna/anul:.........."));
         grid_->SetCoveredCellsRowCol(1, 1, 1, grid_->GetColCount());
     };
@@ -789,7 +789,7 @@ void InfluenceStatements::LstContinuitateGarzi() {
         const int last = grid_->GetColCount();
         const int32_t L = grid_->GetRowCount();
         grid_->InsertRows(L + 1, 9);
-        corvalt::listcore::SetRowHeights(grid_, L + 2, 8, h_);
+        corvalt::plugins::listcore::SetRowHeights(grid_, L + 2, 8, h_);
         const QString texts[9] = {
             QString(),
             QStringLiteral("NOTA"),
@@ -813,4 +813,4 @@ void InfluenceStatements::LstContinuitateGarzi() {
     run(s, [this] { return GetRcsGarzi_Din2023(); });
 }
 
-}  // namespace quillar821
+}  // namespace corvalt::plugins::quillar821

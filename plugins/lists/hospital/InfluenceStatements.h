@@ -15,21 +15,21 @@
 namespace stravon {
 class DBRecordset;
 }
-namespace corvalt::listcore {
+namespace corvalt::plugins::listcore {
 class ListPartBase;
 }
 namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace quillar821 {
+namespace corvalt::plugins::quillar821 {
 
 class InfluenceStatements {
 public:
     using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
     // The options read are the list control's (the hospital's ListPart).
-    explicit InfluenceStatements(corvalt::listcore::ListPartBase& part);
+    explicit InfluenceStatements(corvalt::plugins::listcore::ListPartBase& part);
 
     void LstInfluente2015();
     void LstInfluente_2015_2018();
@@ -87,10 +87,10 @@ private:
     void CapLsInfluente_DinSept2022(bool din2023);
     void CapLsContinuitateGarzi();
 
-    corvalt::listcore::ListPartBase& part_;
+    corvalt::plugins::listcore::ListPartBase& part_;
     corvalt::print::TabulorGrid* grid_ = nullptr;
     QFont font_;
     int h_ = 0;
 };
 
-}  // namespace quillar821
+}  // namespace corvalt::plugins::quillar821

@@ -15,13 +15,13 @@
 #include "plugins/lists/hospital/InfluenceStatements.h"
 #include "shell/wfActions.h"
 
-namespace quillar821 {
+namespace corvalt::plugins::quillar821 {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ActivityStatement;
-using corvalt::listcore::ListContext;
-using corvalt::listcore::StaffStatement;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ActivityStatement;
+using corvalt::plugins::listcore::ListContext;
+using corvalt::plugins::listcore::StaffStatement;
 
 QStringList ListNames() {
     return {QStringLiteral("stat de functii pe doua randuri"),
@@ -38,8 +38,8 @@ QStringList ListNames() {
 
 ListPart::ListPart(QWidget* parent) : ListPartBase(parent, ListNames()) {}
 
-const corvalt::listcore::ListEdition& ListPart::Edition() const {
-    static const corvalt::listcore::ListEdition edition{QString::fromLatin1(kSource), QStringLiteral("Quillar821")};
+const corvalt::plugins::listcore::ListEdition& ListPart::Edition() const {
+    static const corvalt::plugins::listcore::ListEdition edition{QString::fromLatin1(kSource), QStringLiteral("Quillar821")};
     return edition;
 }
 
@@ -61,7 +61,7 @@ bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexW
 
     if (!ReadMonthRates()) return false;
     const ListContext& ctx = Library();
-    ShowPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+    ShowPeriod(QLatin1Char(' ') + corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
                    QLatin1Char(' ') + (ctx.InArh ? QStringLiteral("(A)") : QString()),
                100);
     InitFontCombos();
@@ -115,4 +115,4 @@ void ListPart::LsStPlActi(int16_t) {
     ActivityStatement(*this).Run();
 }
 
-}  // namespace quillar821
+}  // namespace corvalt::plugins::quillar821

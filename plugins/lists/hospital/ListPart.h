@@ -6,12 +6,12 @@
 #include "plugins/lists/core/ListPartBase.h"
 #include "plugins/lists/hospital/ListSource.h"
 
-namespace quillar821 {
+namespace corvalt::plugins::quillar821 {
 
 // The ten list names, as ls_TipLista holds them and SelLsPart compares them.
 QStringList ListNames();
 
-class ListPart : public corvalt::listcore::ListPartBase {
+class ListPart : public corvalt::plugins::listcore::ListPartBase {
     Q_OBJECT
 public:
     explicit ListPart(QWidget* parent);
@@ -21,7 +21,7 @@ public:
               corvalt::Value& aCCod_Unit, bool& aInArh, int16_t& aGCf_A_s, int16_t& aGCf_L_s,
               corvalt::host::IHostVars*& pHostVar) override;
     void SelLsPart() override;
-    const corvalt::listcore::ListEdition& Edition() const override;
+    const corvalt::plugins::listcore::ListEdition& Edition() const override;
     void AfterActivityStatement(corvalt::print::TabulorGrid* grid) override;
 
     // The staff establishment statements on two, three and four rows per employee;
@@ -34,4 +34,4 @@ public:
     void LsStPlActi(int16_t flag);
 };
 
-}  // namespace quillar821
+}  // namespace corvalt::plugins::quillar821

@@ -16,13 +16,13 @@
 #include "plugins/lists/production/ProductionFrame.h"
 #include "plugins/lists/production/RealisationLists.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 using namespace cells;
 
 enum class Span { Day, Week, Month };
@@ -37,7 +37,7 @@ int periodChoice(const ListPanel& part) {
 
 QString monthText() {
     const ListContext& ctx = Library();
-    return corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral("."));
+    return corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral("."));
 }
 
 // "p" or "pArh" + table + alias.
@@ -124,7 +124,7 @@ class CapacityList : public PeriodList {
 public:
     CapacityList(ListPanel& part, Span span) : PeriodList(part, span) {
         marcaText_ = part.DBtx_Marca->Text().trimmed();
-        marca_ = corvalt::listcore::LeadingNumber(part.DBtx_Marca->Text());
+        marca_ = corvalt::plugins::listcore::LeadingNumber(part.DBtx_Marca->Text());
         if (span == Span::Month) {
             // The whole working month, whatever the date boxes hold.
             const ListContext& ctx = Library();
@@ -556,4 +556,4 @@ void LsNorme(ListPanel& part) {
     NormList(part).Run();
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

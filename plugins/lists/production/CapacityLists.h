@@ -3,7 +3,7 @@
 // steps and the frame of the production lists; the totals are the level totals.
 #pragma once
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 class ListPanel;
 
@@ -13,4 +13,4 @@ void LsCapacitPers(ListPanel& part);
 void LsFazeDeLucru(ListPanel& part);
 void LsNorme(ListPanel& part);
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -9,13 +9,13 @@
 #include "plugins/lists/production/ListPanel.h"
 #include "plugins/lists/production/ProductionFrame.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 using namespace cells;
 
 // Year * 12 + month of a date expression.
@@ -84,7 +84,7 @@ public:
 protected:
     QString PeriodText() const override {
         const ListContext& ctx = Library();
-        return QStringLiteral("luna : ") + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral("."));
+        return QStringLiteral("luna : ") + corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral("."));
     }
 
     // Both lists report a failed query under one name.
@@ -154,8 +154,8 @@ protected:
             cell(r, 4, stored(field(rs, "Marca")));
             cell(r, 5, stored(field(rs, "Nume_Pren")).trimmed());
             cell(r, 6, stored(field(rs, "Retea")));
-            cell(r, 7, corvalt::listcore::GetTypeName(ctx.GCf_TipAngaMat, field(rs, "TipAnga")).toUpper());
-            cell(r, 8, corvalt::listcore::GetTypeName(ctx.GCf_TipContrMat, field(rs, "TipContr")).toUpper());
+            cell(r, 7, corvalt::plugins::listcore::GetTypeName(ctx.GCf_TipAngaMat, field(rs, "TipAnga")).toUpper());
+            cell(r, 8, corvalt::plugins::listcore::GetTypeName(ctx.GCf_TipContrMat, field(rs, "TipContr")).toUpper());
             for (const auto& [col, name] : {std::pair{9, "AsocCont"}, std::pair{10, "CentCost"},
                                             std::pair{11, "CentCostSAP"}, std::pair{12, "Ledger"},
                                             std::pair{13, "ENumber"}, std::pair{14, "Stare"}})
@@ -228,4 +228,4 @@ void LsHeadcountMediu(ListPanel& part) {
     HeadcountList(part).Run();
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -3,11 +3,11 @@
 // cost centre; the employees the user may see only, as the host restricts them.
 #pragma once
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 class ListPanel;
 
 void LsPersCCostAsocCont(ListPanel& part);
 void LsHeadcountMediu(ListPanel& part);
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -20,12 +20,16 @@
 #include "plugins/lists/production/ListPanel.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::plugins {
+
 using corvalt::Currency;
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 
-namespace quillar929 {
+}  // namespace corvalt::plugins
+
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
@@ -400,4 +404,4 @@ void RunCostDistribution(ListPanel& part) {
     }
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

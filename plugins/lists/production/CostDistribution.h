@@ -19,7 +19,7 @@ class DBConnection;
 class DBRecordset;
 }
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 class ListPanel;
 
@@ -86,4 +86,4 @@ void RunCostDistribution(ListPanel& part);
 QString DistributionFolder();
 void SetDistributionFolder(const QString& folder);
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

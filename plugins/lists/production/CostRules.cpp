@@ -15,10 +15,14 @@
 #include "plugins/lists/production/ProductionContext.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::plugins {
+
 using corvalt::Currency;
 using corvalt::Value;
 
-namespace quillar929 {
+}  // namespace corvalt::plugins
+
+namespace corvalt::plugins::quillar929 {
 
 QString CentreClause(const QString& code) {
     QString c = code;
@@ -44,7 +48,7 @@ class Rules {
 public:
     Rules(DistributionRun& run, const std::vector<CostCentre>& centres, AccountRow& row, const QString& cond)
         : run_(run), centres_(centres), row_(row), cond_(cond) {
-        const auto& ctx = corvalt::listcore::Library();
+        const auto& ctx = corvalt::plugins::listcore::Library();
         d_ = ctx.InRON != 0 ? 2 : 0;
         minOne_ = ctx.InRON > 0;
         key_ = run.Year() * 12 + run.Month();
@@ -418,7 +422,7 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
 
         // Unemployment, wage guarantee and health, on the unit's rates.
         h.insert(QStringLiteral("ReDisSOMu"), {Guard::None, [unitBase, somaj](Rules& r, const QString&, bool&) {
-                     const auto& ctx = corvalt::listcore::Library();
+                     const auto& ctx = corvalt::plugins::listcore::Library();
                      const Currency b = unitBase(r, QStringLiteral("Ps.Baza_CiSom"), somaj);
                      const double rate = r.key_ < 24097 ? (ctx.Cu_Som - quillar929::Month().pFGarS).toDouble()
                                                         : ctx.Cu_Som.toDouble();
@@ -427,7 +431,7 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
                      r.whole(r.round(r.share(a, p, b)));
                  }});
         h.insert(QStringLiteral("ReDisSOMuCC"), {Guard::Total, [unitBase, somaj](Rules& r, const QString& code, bool& failed) {
-                     const auto& ctx = corvalt::listcore::Library();
+                     const auto& ctx = corvalt::plugins::listcore::Library();
                      const Currency b = unitBase(r, QStringLiteral("Ps.Baza_CiSom"), somaj);
                      const Currency a = Currency::fromDouble(r.roundInt(b.toDouble() * ctx.Cu_Som.toDouble() / 100));
                      r.perCentre(a, b, [&r, somaj](const QString& cc) {
@@ -454,14 +458,14 @@ const QHash<QString, std::pair<Guard, Handler>>& handlers() {
                  }});
         const QString health = QStringLiteral(" AND Ps.ScutAsSU=0");
         h.insert(QStringLiteral("ReDisAsSu"), {Guard::None, [health](Rules& r, const QString&, bool&) {
-                     const auto& ctx = corvalt::listcore::Library();
+                     const auto& ctx = corvalt::plugins::listcore::Library();
                      const Currency b = r.sum(r.join(r.healthExpr(true), health, true));
                      const Currency a = Currency::fromDouble(r.roundInt(b.toDouble() * ctx.Cu_AsS.toDouble() / 100));
                      const Currency p = r.sum(r.join(r.healthExpr(true), health + QStringLiteral(" ") + r.cond_, true));
                      r.whole(r.round(r.share(a, p, b)));
                  }});
         h.insert(QStringLiteral("ReDisAsSuCC"), {Guard::Total, [health](Rules& r, const QString& code, bool& failed) {
-                     const auto& ctx = corvalt::listcore::Library();
+                     const auto& ctx = corvalt::plugins::listcore::Library();
                      const Currency b = r.sum(r.join(r.healthExpr(true), health, true));
                      const Currency a = Currency::fromDouble(r.roundInt(b.toDouble() * ctx.Cu_AsS.toDouble() / 100));
                      r.perCentre(a, b, [&r, health](const QString& cc) {
@@ -541,4 +545,4 @@ bool ApplyRule(DistributionRun& run, const QString& code, const std::vector<Cost
     return true;
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

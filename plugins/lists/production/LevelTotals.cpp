@@ -9,7 +9,7 @@
 #include "plugins/lists/core/ListFrame.h"
 #include "plugins/lists/production/ProductionContext.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
@@ -98,7 +98,7 @@ double OreMinutes(const Value& ore) {
 }
 
 double OreEchUnits(const QString& text, bool seconds) {
-    auto val = [](const QString& part) { return double(corvalt::listcore::LeadingNumber(part)); };
+    auto val = [](const QString& part) { return double(corvalt::plugins::listcore::LeadingNumber(part)); };
     if (seconds) return 3600.0 * val(text.mid(0, 2)) + 60.0 * val(text.mid(3, 2)) + val(text.right(2));
     return 60.0 * val(text.mid(0, 2)) + val(text.right(2));
 }
@@ -121,4 +121,4 @@ QString RowHours(const Value& ore) {
     return QString::number(hours) + QLatin1Char(':') + twoDigits(whole(hundredths));
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -16,7 +16,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 using Recordset = std::shared_ptr<stravon::DBRecordset>;
 
@@ -44,4 +44,4 @@ QString HoursMinutesSeconds(double seconds);
 // The hours of one row as stored: whole hours, ":", the two decimals ("7:75").
 QString RowHours(const corvalt::Value& ore);
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

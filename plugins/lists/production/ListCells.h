@@ -15,7 +15,7 @@
 #include "data/DBRecordset.h"
 #include "platform/value/Value.h"
 
-namespace quillar929::cells {
+namespace corvalt::plugins::quillar929::cells {
 
 inline corvalt::Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
     return rs->Fields()->Item(corvalt::Value(QLatin1String(name)))->Value();
@@ -65,4 +65,4 @@ inline QString boxDay(const QString& ymd) {
     return ymd.right(2) + QLatin1Char('/') + ymd.mid(5, 2) + QLatin1Char('/') + ymd.mid(0, 4);
 }
 
-}  // namespace quillar929::cells
+}  // namespace corvalt::plugins::quillar929::cells

@@ -19,17 +19,17 @@
 #include "plugins/lists/production/ProductionContext.h"
 #include "shell/modApp.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
-using corvalt::listcore::BoldFrame;
-using corvalt::listcore::OleColor;
-using corvalt::listcore::PaintBack;
-using corvalt::listcore::PlainFont;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
+using corvalt::plugins::listcore::BoldFrame;
+using corvalt::plugins::listcore::OleColor;
+using corvalt::plugins::listcore::PaintBack;
+using corvalt::plugins::listcore::PlainFont;
 using corvalt::widgets::pixels;
 
 constexpr OleColor kPanelBack = 0xCCFFFF;
@@ -288,7 +288,7 @@ void ListPanel::onPeriodChanged() {
 
 void ListPanel::onWeekLeft() {
     if (DBTx_Sapt->isHidden()) return;
-    const qint64 n = corvalt::listcore::LeadingNumber(DBTx_Sapt->Text());
+    const qint64 n = corvalt::plugins::listcore::LeadingNumber(DBTx_Sapt->Text());
     const QDate monday = firstMonday(Library().GCf_A_s).addDays((n - 1) * 7);
     if (!monday.isValid()) return;
     setDates(monday.toString(Qt::ISODate), monday.addDays(6).toString(Qt::ISODate));
@@ -332,4 +332,4 @@ void ListPanel::ExecLog(const QString& text) {
     }
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -26,14 +26,14 @@ namespace zenthor {
 class TextDate;
 }
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 inline const char* const kSource = "Quillar929.ListPart";
 
 // The twenty list names, as ls_TipLista holds them and SelLsPart compares them.
 QStringList ListNames();
 
-class ListPanel : public corvalt::listcore::ListControl {
+class ListPanel : public corvalt::plugins::listcore::ListControl {
 public:
     ~ListPanel() override;
 
@@ -77,4 +77,4 @@ private:
     QString execLogFilePath_;
 };
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

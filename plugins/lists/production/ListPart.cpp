@@ -26,13 +26,13 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 
 corvalt::Currency hostCurrency(const char* name) {
     const ListContext& ctx = Library();
@@ -121,7 +121,7 @@ ListPart::ListPart(QWidget* parent) : ListPanel(parent) {
     DBcb_Per->setID(Value(int32_t(0)));
     for (QLabel* l : lb_expFilt) l->clear();
     const ListContext& ctx = Library();
-    ShowPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+    ShowPeriod(QLatin1Char(' ') + corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
                    (ctx.InArh ? QStringLiteral(" (A) ") : QStringLiteral(" ")),
                200);
     InitProperties();
@@ -186,7 +186,7 @@ bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexW
     ctx.InRON = modDecl::GetRON();
     month.MkTEch = modDecl::GetMkTEch();
 
-    ShowPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+    ShowPeriod(QLatin1Char(' ') + corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
                    QLatin1Char(' ') + (ctx.InArh ? QStringLiteral("(A)") : QString()),
                100);
     month.initialised = true;
@@ -274,4 +274,4 @@ void ListPart::LsRealCentModFz() {
     RunRealisationList(*this, RealisationKind::CentModFz);
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

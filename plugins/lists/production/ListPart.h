@@ -4,7 +4,7 @@
 
 #include "plugins/lists/production/ListPanel.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 // The month services: each returns the switch of the month, or -1 (True) when the
 // month has no row; a failure is logged and shown, and gives -1 too. GetRON and
@@ -36,4 +36,4 @@ public:
     void LsRealCentModFz();
 };
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

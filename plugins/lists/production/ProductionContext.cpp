@@ -1,10 +1,10 @@
 #include "plugins/lists/production/ProductionContext.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 ProductionContext& Month() {
     static ProductionContext context;
     return context;
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

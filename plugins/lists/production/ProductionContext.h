@@ -8,7 +8,7 @@
 
 #include "platform/value/Value.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 struct ProductionContext {
     corvalt::Currency GCf_CursRef, GCf_CursSch;
@@ -27,4 +27,4 @@ struct ProductionContext {
 
 ProductionContext& Month();
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -14,10 +14,10 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 
 void SetPageMargins(Grid* grid) {
     grid->SetHeaderFooterMargins(30, 90);
@@ -25,7 +25,7 @@ void SetPageMargins(Grid* grid) {
 }
 
 void SetListHeader(Grid* grid, const QFont& font) {
-    const int size = corvalt::listcore::FontSize(font);
+    const int size = corvalt::plugins::listcore::FontSize(font);
     const corvalt::Date now = corvalt::Date::now();
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     now.ymd(y, mo, d);
@@ -61,7 +61,7 @@ void ProductionList::Run() {
         // The list ends; the host stays usable.
         ctx.SetBusy(false);
         ctx.setStatus(QString());
-        corvalt::listcore::frmC_Tabulor::Release();
+        corvalt::plugins::listcore::frmC_Tabulor::Release();
         grid_ = nullptr;
         ctx.logError(QString::number(number) + QStringLiteral(" - ") + description, Title());
         wfCommon::MsgBoxEx(QString::number(number) + QStringLiteral(" - ") + description);
@@ -80,7 +80,7 @@ void ProductionList::Run() {
             return;
         }
         ctx.setStatus(QStringLiteral("Asteptati... Se genereaza lista."));
-        grid_ = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
+        grid_ = corvalt::plugins::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
         grid_->SetWorkSpace(nullptr);
         modLsUtils::EnableGridCommands(grid_, false);
         font_ = part_.GetLstFont();
@@ -92,7 +92,7 @@ void ProductionList::Run() {
         if (Levels() > 0) InitLevelTotals(rs, Levels(), TariffTotals());
         row_ = 2;
         BeforeHeaderTexts();
-        const int size = corvalt::listcore::FontSize(font_);
+        const int size = corvalt::plugins::listcore::FontSize(font_);
         grid_->SetHeaderText(6, 2, Title(), size, true);
         grid_->SetHeaderText(7, 2, PeriodText(), size, true);
         grid_->SetPCenter(false, true);
@@ -100,7 +100,7 @@ void ProductionList::Run() {
         ctx.SetBusy(false);
         ctx.setStatus(QString());
         grid_->PrintPreview(0, QString());
-        corvalt::listcore::frmC_Tabulor::Release();
+        corvalt::plugins::listcore::frmC_Tabulor::Release();
         grid_ = nullptr;
     } catch (const corvalt::Error& e) {
         fail(e.number(), e.description());
@@ -169,7 +169,7 @@ void ProductionList::ruleUnder(int32_t row, int c1, int c2, int w) {
 }
 
 void ProductionList::width(int col, double chars) {
-    corvalt::listcore::SetColWidth(grid_, col, letterWidth_, chars);
+    corvalt::plugins::listcore::SetColWidth(grid_, col, letterWidth_, chars);
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -20,7 +20,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 class ListPanel;
 using Grid = corvalt::print::TabulorGrid;
@@ -106,4 +106,4 @@ protected:
     int32_t row_ = 0;
 };
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -3,6 +3,8 @@
 
 #include "plugins/lists/production/ListPart.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
 
 class Quillar929Factory : public QObject, public IPluginFactory {
@@ -16,5 +18,7 @@ public:
         throw PluginError(429, QString::fromLatin1(quillar929::kSource), QStringLiteral("Clasa necunoscuta: ") + className);
     }
 };
+
+}  // namespace corvalt::plugins
 
 #include "ProductionPlugin.moc"

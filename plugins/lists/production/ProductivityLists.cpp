@@ -9,13 +9,13 @@
 #include "plugins/lists/production/ListPanel.h"
 #include "plugins/lists/production/ProductionFrame.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 using namespace cells;
 
 inline constexpr const char* kProcedure = "Corvalt_Tervald_CalculProductivity";
@@ -31,7 +31,7 @@ protected:
     }
     QString PeriodText() const override {
         const ListContext& ctx = Library();
-        return QStringLiteral("luna : ") + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral("."));
+        return QStringLiteral("luna : ") + corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral("."));
     }
     QString FetchingText() const override { return QStringLiteral("Asteptati... Se executa procedura de calcul ore ... "); }
 
@@ -108,4 +108,4 @@ void LsProductivity(ListPanel& part, int group) {
     ProductivityList(part, group).Run();
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

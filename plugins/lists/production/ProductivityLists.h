@@ -3,11 +3,11 @@
 // the groups with their lines back, grouped by model.
 #pragma once
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 class ListPanel;
 
 // Group 1 or 2.
 void LsProductivity(ListPanel& part, int group);
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -22,13 +22,13 @@
 #include "plugins/lists/production/ProductionContext.h"
 #include "shell/wfActions.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 
 using namespace cells;
 
@@ -48,7 +48,7 @@ QString PeriodCondition(const QString& firstYmd, const QString& lastYmd) {
 QString PeriodCaption(const QString& firstYmd, const QString& lastYmd) {
     const ListContext& ctx = Library();
     return QStringLiteral("perioada : ") + boxDay(firstYmd) + QStringLiteral(" - ") + boxDay(lastYmd) +
-           QStringLiteral(" (luna : ") + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+           QStringLiteral(" (luna : ") + corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
            QLatin1Char(')');
 }
 
@@ -107,7 +107,7 @@ protected:
             QString extra;
             if (!part_.DBMarca->Text().isEmpty())
                 extra = QStringLiteral(" AND Ps.Marca=") +
-                        QString::number(corvalt::listcore::LeadingNumber(part_.DBMarca->Text()));
+                        QString::number(corvalt::plugins::listcore::LeadingNumber(part_.DBMarca->Text()));
             return Rcs(Statement(QStringLiteral("Ps.Marca, Ps.Nume_Pren, Rt.Model, Rt.Nr_Faza, Rt.Data, Rt.Ora_Start, "
                                                 "Rt.Min_Start, Rt.Ora_Stop, Rt.Min_Stop, Rt.Ore, Rt.Buc_Faza, Rt.Ore_Ech, "
                                                 "Pr.Desc_Faza, Ex.Sch, Ex.Ech, Lm.Den_LocM"),
@@ -511,4 +511,4 @@ void RunRealisationList(ListPanel& part, RealisationKind kind) {
         TotalsList(part, kind).Run();
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

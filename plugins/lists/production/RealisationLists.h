@@ -6,7 +6,7 @@
 
 #include "plugins/lists/production/ProductionFrame.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 enum class RealisationKind { DetZilMod, DetModFz, TotModFz, CentModFz };
 
@@ -19,4 +19,4 @@ QString PeriodCondition(const QString& firstYmd, const QString& lastYmd);
 // "perioada : dd/mm/yyyy - dd/mm/yyyy (luna : mm.yyyy)".
 QString PeriodCaption(const QString& firstYmd, const QString& lastYmd);
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

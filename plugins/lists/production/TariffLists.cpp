@@ -12,13 +12,13 @@
 #include "plugins/lists/production/ProductionFrame.h"
 #include "plugins/lists/production/RealisationLists.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 using namespace cells;
 
 QString trimmed(const Value& v) {
@@ -75,7 +75,7 @@ protected:
 
     QString PeriodText() const override {
         const ListContext& ctx = Library();
-        const QString month = corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral("."));
+        const QString month = corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral("."));
         if (kind_ == TariffListKind::Tarife) return QStringLiteral("luna : ") + month;
         return PeriodCaption(first_, last_);
     }
@@ -467,4 +467,4 @@ void RunTariffList(ListPanel& part, TariffListKind kind) {
     TariffList(part, kind).Run();
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

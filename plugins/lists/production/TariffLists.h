@@ -3,7 +3,7 @@
 // per employee and rate with the level totals).
 #pragma once
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 class ListPanel;
 
@@ -12,4 +12,4 @@ enum class TariffListKind { Tarife, DetZile, Tot, Cent };
 // Builds, previews and releases one of the four lists.
 void RunTariffList(ListPanel& part, TariffListKind kind);
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -13,13 +13,13 @@
 #include "plugins/lists/production/ProductionFrame.h"
 #include "plugins/lists/production/RealisationLists.h"
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 namespace {
 
 using corvalt::Value;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
 using namespace cells;
 
 // "p" or "pArh" + table + alias.
@@ -463,4 +463,4 @@ void RunTimeList(ListPanel& part, TimeListKind kind) {
     TimeList(part, kind).Run();
 }
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -3,7 +3,7 @@
 // and the employees' achievement percentages of the month.
 #pragma once
 
-namespace quillar929 {
+namespace corvalt::plugins::quillar929 {
 
 class ListPanel;
 
@@ -12,4 +12,4 @@ enum class TimeListKind { OmOre, PeSchimb, PeSchimbCent, ProcReal };
 // Builds, previews and releases one of the four lists.
 void RunTimeList(ListPanel& part, TimeListKind kind);
 
-}  // namespace quillar929
+}  // namespace corvalt::plugins::quillar929

@@ -3,6 +3,8 @@
 
 #include "plugins/lists/staff/StaffListPart.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
 
 class Quillar904sFactory : public QObject, public IPluginFactory {
@@ -18,5 +20,7 @@ public:
                           QStringLiteral("Clasa necunoscuta: ") + className);
     }
 };
+
+}  // namespace corvalt::plugins
 
 #include "Quillar904sPlugin.moc"

@@ -14,14 +14,14 @@
 #include "platform/widgets/Twips.h"
 #include "shell/wfActions.h"
 
-namespace quillarstaff {
+namespace corvalt::plugins::quillarstaff {
 
 using corvalt::Value;
-using corvalt::listcore::ActivityStatement;
-using corvalt::listcore::Library;
-using corvalt::listcore::ListContext;
-using corvalt::listcore::ListEdition;
-using corvalt::listcore::StaffStatement;
+using corvalt::plugins::listcore::ActivityStatement;
+using corvalt::plugins::listcore::Library;
+using corvalt::plugins::listcore::ListContext;
+using corvalt::plugins::listcore::ListEdition;
+using corvalt::plugins::listcore::StaffStatement;
 using corvalt::widgets::pixels;
 
 namespace {
@@ -83,7 +83,7 @@ ListPart::ListPart(QWidget* parent, EditionKind kind) : ListPartBase(parent, Lis
     }
     // Both editions start in portrait; the first has no orientation choice.
     opt_Pag[0]->setChecked(true);
-    corvalt::listcore::frmC_Tabulor::SetQuietEnd(Edition().quietOutputEnd);
+    corvalt::plugins::listcore::frmC_Tabulor::SetQuietEnd(Edition().quietOutputEnd);
     layoutPanel();
 }
 
@@ -128,7 +128,7 @@ bool ListPart::Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexW
     // its fixed texts.
     if (!ReadMonthRates()) return false;
     const ListContext& ctx = Library();
-    ShowPeriod(QLatin1Char(' ') + corvalt::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
+    ShowPeriod(QLatin1Char(' ') + corvalt::plugins::listcore::LunAn(ctx.GCf_L_s, ctx.GCf_A_s, QStringLiteral(".")) +
                    QLatin1Char(' ') + (ctx.InArh ? QStringLiteral("(A)") : QString()),
                100);
     InitFontCombos();
@@ -174,4 +174,4 @@ void ListPart::LsStPlActi(int16_t) {
     ActivityStatement(*this).Run();
 }
 
-}  // namespace quillarstaff
+}  // namespace corvalt::plugins::quillarstaff

@@ -6,7 +6,7 @@
 
 #include "plugins/lists/core/ListPartBase.h"
 
-namespace quillarstaff {
+namespace corvalt::plugins::quillarstaff {
 
 // The first edition (Quillar880) and the second (Quillar904s).
 enum class EditionKind { First, Second };
@@ -22,7 +22,7 @@ QStringList ListNames(EditionKind kind);
 // The contract types of the second edition's fourth filter.
 QString ContractTypeItems();
 
-class ListPart : public corvalt::listcore::ListPartBase {
+class ListPart : public corvalt::plugins::listcore::ListPartBase {
     Q_OBJECT
 public:
     ListPart(QWidget* parent, EditionKind kind);
@@ -34,7 +34,7 @@ public:
     // −1 when the page is to be landscape ("Portret" not chosen), 0 for portrait.
     int16_t GetPozPag() const;
     void SelLsPart() override;
-    const corvalt::listcore::ListEdition& Edition() const override;
+    const corvalt::plugins::listcore::ListEdition& Edition() const override;
 
     EditionKind Kind() const { return kind_; }
 
@@ -51,4 +51,4 @@ private:
     EditionKind kind_;
 };
 
-}  // namespace quillarstaff
+}  // namespace corvalt::plugins::quillarstaff

@@ -12,7 +12,7 @@
 #include "plugins/lists/core/ActivityStatement.h"
 #include "plugins/lists/tests/hospital_support.h"
 
-namespace hospitaltest {
+namespace corvalt::plugins::hospitaltest {
 namespace {
 
 constexpr int kByActivity = 3;
@@ -215,7 +215,7 @@ TEST_F(ActivityTest, EachWorkPlaceEndsASignedPageAndTheNumberingRestarts) {
     const Shown s = Capture([&] {
         choose(kByActivity);
         part->SelLsPart();
-    }, false, [&](Shown&) { if (!pages) pages = corvalt::listcore::Library().SignaturePages; });
+    }, false, [&](Shown&) { if (!pages) pages = corvalt::plugins::listcore::Library().SignaturePages; });
     const QString& d = s.dumps.at(0);
     // Order by work place: 1 (101, 102), 2 (105), 40000 (103, 104): three totals, three
     // signed pages, each starting at 1.
@@ -256,7 +256,7 @@ TEST_F(ActivityTest, TheAccessRestrictionAndAMonthWithoutRows) {
     Shown s = print(kByActivity);
     EXPECT_EQ(s.previews, 0);
     EXPECT_EQ(ws->TextLCD(), QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
-    EXPECT_EQ(corvalt::listcore::frmC_Tabulor::Current(), nullptr);
+    EXPECT_EQ(corvalt::plugins::listcore::frmC_Tabulor::Current(), nullptr);
 
     part->ck_Filt[1]->setChecked(false);
     part->DBtx_LocM->setText(QString());
@@ -297,8 +297,8 @@ TEST_F(ActivityTest, AWriterErrorLeavesItsBlockAndABuilderErrorEndsTheList) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la generarea listei - Quillar821::LsStPlActi")));
     EXPECT_TRUE(logged(QStringLiteral("e"), QStringLiteral("[")));
-    EXPECT_EQ(corvalt::listcore::frmC_Tabulor::Current(), nullptr);
-    EXPECT_EQ(corvalt::listcore::Library().SignaturePages, std::nullopt);
+    EXPECT_EQ(corvalt::plugins::listcore::frmC_Tabulor::Current(), nullptr);
+    EXPECT_EQ(corvalt::plugins::listcore::Library().SignaturePages, std::nullopt);
 }
 
 TEST_F(ActivityTest, AnArchivedMonthReadsTheArchiveTablesButTheCurrentPersons) {
@@ -328,7 +328,7 @@ TEST_F(ActivityTest, BlocksStayWholeOnAPageAndOnlyTheGeneralTotalsPageIsSigned) 
     const Shown s = Capture([&] {
         choose(kByActivity);
         part->SelLsPart();
-    }, false, [&](Shown&) { if (!pages) pages = corvalt::listcore::Library().SignaturePages; });
+    }, false, [&](Shown&) { if (!pages) pages = corvalt::plugins::listcore::Library().SignaturePages; });
     ASSERT_GE(s.startsEach.at(0).size(), 3u);
     const std::vector<int>& starts = s.startsEach[0];
     auto pageOf = [&](int r) {
@@ -402,4 +402,4 @@ TEST_F(ActivityTest, EachPrintedPageHoldsEveryColumnOfTheStatement) {
 }
 
 }  // namespace
-}  // namespace hospitaltest
+}  // namespace corvalt::plugins::hospitaltest

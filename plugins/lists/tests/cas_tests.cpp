@@ -9,7 +9,7 @@
 #include "plugins/lists/hospital/CasFigures.h"
 #include "plugins/lists/tests/hospital_support.h"
 
-namespace hospitaltest {
+namespace corvalt::plugins::hospitaltest {
 namespace {
 
 namespace cas = quillar821::modOthers;
@@ -66,7 +66,7 @@ TEST_F(CasTest, TheEffectiveRateLeavesOutPFuSanBeforeJanuary2007) {
     };
     for (const Case& c : {Case{2006, 12, 1, 21.5}, Case{2006, 12, 3, 31.5}, Case{2007, 1, 1, 22.0},
                           Case{2007, 1, 2, 27.0}}) {
-        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " group " << c.group);
+        SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << " group " << c.group);
         ASSERT_TRUE(init(c.year, c.month));
         EXPECT_DOUBLE_EQ(cas::GetProcEfCASu(c.group).toDouble(), c.rate);
     }
@@ -85,7 +85,7 @@ TEST_F(CasTest, InsuredPersonsAndTheBasesOfTheAnnexes) {
         {12, 0, 2, 0, 0},     {12, 1, 1, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "month " << c.month << " group " << c.group);
+        SCOPED_TRACE(::testing::Message() << "month " << c.month << " group " << c.group);
         ASSERT_TRUE(init(c.month == 12 ? 2006 : 2007, c.month));
         EXPECT_EQ(cas::GetNrAsigCAS(c.group).toInt32(), c.insured);
         EXPECT_DOUBLE_EQ(cas::GetBazaCASUni(c.group).toDouble(), c.base);
@@ -111,11 +111,11 @@ TEST_F(CasTest, TheSummaryOfJanuary2007AndOfAMonthWithoutTheEmployersRow) {
           "R6 C10 - R - |0,00|", "R7 C7 R7C7:R7C8 R - |0,00|", "R8 C7 R8C7:R8C8 R - |0,00|"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
+        SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month);
         ASSERT_TRUE(init(c.year, c.month));
-        corvalt::print::TabulorGrid* g = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
+        corvalt::print::TabulorGrid* g = corvalt::plugins::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
         const Shown s = Capture([&] { quillar821::LsDistribBazeCAS(*part, g); }, true,
-                                [](Shown& shown) { shown.signatureRows = corvalt::listcore::Library().SignaturePages; });
+                                [](Shown& shown) { shown.signatureRows = corvalt::plugins::listcore::Library().SignaturePages; });
         ASSERT_EQ(s.previews, 1);
         const QStringList dump = s.cells.split(QLatin1Char('\n'));
         for (const QString& line : c.lines) EXPECT_TRUE(dump.contains(line)) << line.toStdString() << "\n" << s.cells.toStdString();
@@ -132,13 +132,13 @@ TEST_F(CasTest, TheSummaryOfJanuary2007AndOfAMonthWithoutTheEmployersRow) {
             s.firstPage.save(corvalt::testing::testFolder("CORVALT_QUILLAR821_ARTEFACTS", "/distrib_baze_cas_p1.png"));
         }
         EXPECT_EQ(g->GetRowCount(), 0);
-        EXPECT_EQ(corvalt::listcore::Library().SignaturePages, std::nullopt);
+        EXPECT_EQ(corvalt::plugins::listcore::Library().SignaturePages, std::nullopt);
     }
 }
 
 TEST_F(CasTest, TheSummaryOfJanuary2007ComparedWhole) {
     ASSERT_TRUE(init(2007, 1));
-    corvalt::print::TabulorGrid* g = corvalt::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
+    corvalt::print::TabulorGrid* g = corvalt::plugins::listcore::frmC_Tabulor::Create()->xSgr_Lst1();
     const Shown s = Capture([&] { quillar821::LsDistribBazeCAS(*part, g); });
     QFile f(corvalt::testing::testFolder("CORVALT_QUILLAR821_GOLDEN", "/distrib_baze_cas_2007_01.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -201,7 +201,7 @@ TEST_F(CasTest, TheGroupsSharesOfTheEmployersContributions) {
 
 TEST_F(CasTest, AFailingFigureQueryIsLoggedAndShown) {
     ASSERT_TRUE(init(2007, 1));
-    corvalt::listcore::Library().DBConn.reset();
+    corvalt::plugins::listcore::Library().DBConn.reset();
     boxes.texts.clear();
     EXPECT_TRUE(cas::GetNrAsigCAS(1).isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
@@ -211,4 +211,4 @@ TEST_F(CasTest, AFailingFigureQueryIsLoggedAndShown) {
 }
 
 }  // namespace
-}  // namespace hospitaltest
+}  // namespace corvalt::plugins::hospitaltest

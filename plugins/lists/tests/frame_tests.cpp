@@ -13,10 +13,10 @@
 #include "plugins/lists/tests/hospital_support.h"
 #include "shell/modLsUtils.h"
 
-namespace hospitaltest {
+namespace corvalt::plugins::hospitaltest {
 namespace {
 
-using corvalt::listcore::Library;
+using corvalt::plugins::listcore::Library;
 
 class FrameTest : public HospitalTest {};
 
@@ -37,7 +37,7 @@ TEST_F(FrameTest, TheSignaturesPrintOnThePagesTheListNames) {
     ASSERT_TRUE(init());
     Library().Semn[0][0] = QStringLiteral("Director");
     Library().Semn[1][0] = QStringLiteral("Pop Ion");
-    auto* form = corvalt::listcore::frmC_Tabulor::Create();
+    auto* form = corvalt::plugins::listcore::frmC_Tabulor::Create();
     corvalt::print::TabulorGrid* g = form->xSgr_Lst1();
     g->InsertCols(1, 2);
     g->InsertRows(1, 120);
@@ -65,8 +65,8 @@ TEST_F(FrameTest, TheSignaturesPrintOnThePagesTheListNames) {
     }
     // The window logs its load and its unload, which drops the library's reference.
     EXPECT_TRUE(logged(QStringLiteral("i"), QStringLiteral("Ofrm_Tabulor::Load")));
-    corvalt::listcore::frmC_Tabulor::Release();
-    EXPECT_EQ(corvalt::listcore::frmC_Tabulor::Current(), nullptr);
+    corvalt::plugins::listcore::frmC_Tabulor::Release();
+    EXPECT_EQ(corvalt::plugins::listcore::frmC_Tabulor::Current(), nullptr);
     EXPECT_TRUE(logged(QStringLiteral("i"), QStringLiteral("Ofrm_Tabulor::UnLoad")));
 }
 
@@ -86,7 +86,7 @@ TEST_F(FrameTest, ALargerFontAndSpacingFitFewerRowsOnAPage) {
         const int h = modLsUtils::CalcRowHeight(part->GetLetterHeight(false, false, QStringLiteral("X")), part->Spacing());
         corvalt::print::TabulorGrid g;
         g.SetLandscape(true);
-        const int rows = corvalt::listcore::GetRowsPerPage(&g, f, h);
+        const int rows = corvalt::plugins::listcore::GetRowsPerPage(&g, f, h);
         EXPECT_EQ(g.GetRowCount(), 0);
         return rows;
     };
@@ -98,29 +98,29 @@ TEST_F(FrameTest, ALargerFontAndSpacingFitFewerRowsOnAPage) {
 }
 
 TEST_F(FrameTest, PeriodTextsAndCodeNames) {
-    EXPECT_EQ(corvalt::listcore::LunAn(3, 2015, QStringLiteral(".")), QStringLiteral("03.2015"));
-    EXPECT_EQ(corvalt::listcore::LunAn(12, 99, QStringLiteral("/")), QStringLiteral("12/0099"));
+    EXPECT_EQ(corvalt::plugins::listcore::LunAn(3, 2015, QStringLiteral(".")), QStringLiteral("03.2015"));
+    EXPECT_EQ(corvalt::plugins::listcore::LunAn(12, 99, QStringLiteral("/")), QStringLiteral("12/0099"));
     boxes.texts.clear();
-    EXPECT_EQ(corvalt::listcore::LunAn(12, 2024, QStringLiteral("."), true), QString());
+    EXPECT_EQ(corvalt::plugins::listcore::LunAn(12, 2024, QStringLiteral("."), true), QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs)) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("de tratat LunAn cu nume luna")));
 
     const Value networks = MatrixValue(Networks());
-    EXPECT_EQ(corvalt::listcore::GetCodeName(networks, Value(int32_t(2))), QStringLiteral("Auxiliar"));
-    EXPECT_EQ(corvalt::listcore::GetCodeName(networks, Value(QStringLiteral("1"))), QStringLiteral("Sanitar"));
-    EXPECT_EQ(corvalt::listcore::GetCodeName(networks, Value(int32_t(7))), QStringLiteral("?????"));
-    EXPECT_EQ(corvalt::listcore::GetCodeName(Value(), Value(int32_t(1))), QStringLiteral("?????"));
+    EXPECT_EQ(corvalt::plugins::listcore::GetCodeName(networks, Value(int32_t(2))), QStringLiteral("Auxiliar"));
+    EXPECT_EQ(corvalt::plugins::listcore::GetCodeName(networks, Value(QStringLiteral("1"))), QStringLiteral("Sanitar"));
+    EXPECT_EQ(corvalt::plugins::listcore::GetCodeName(networks, Value(int32_t(7))), QStringLiteral("?????"));
+    EXPECT_EQ(corvalt::plugins::listcore::GetCodeName(Value(), Value(int32_t(1))), QStringLiteral("?????"));
 }
 
 TEST_F(FrameTest, LevelSumsAddNumbersOnlyAndLeaveTheUnitOut) {
     auto rs = conn->Execute(QStringLiteral(
         "SELECT 1 AS Cod_Unit, 2.5 AS Suma, 'INGINER' AS Den, '3' AS Cifra, NULL AS Gol UNION ALL "
         "SELECT 1, 4, 'ECONOMIST', '4', NULL"));
-    corvalt::listcore::InitLevelSums(rs, 3);
+    corvalt::plugins::listcore::InitLevelSums(rs, 3);
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        for (int level = 1; level <= 3; ++level) corvalt::listcore::AddLevelSums(rs, level);
+        for (int level = 1; level <= 3; ++level) corvalt::plugins::listcore::AddLevelSums(rs, level);
     rs->MoveLast();
-    corvalt::listcore::ResetLevelSums(rs, 1);
+    corvalt::plugins::listcore::ResetLevelSums(rs, 1);
     struct Case {
         const char* field;
         double level1, level3;
@@ -128,8 +128,8 @@ TEST_F(FrameTest, LevelSumsAddNumbersOnlyAndLeaveTheUnitOut) {
     for (const Case& c : {Case{"Suma", 0, 6.5}, Case{"Cifra", 0, 7}, Case{"Den", 0, 0}, Case{"Gol", 0, 0},
                           Case{"Cod_Unit", 0, 0}}) {
         SCOPED_TRACE(c.field);
-        EXPECT_DOUBLE_EQ(corvalt::listcore::LevelSum(rs, QLatin1String(c.field), 1), c.level1);
-        EXPECT_DOUBLE_EQ(corvalt::listcore::LevelSum(rs, QLatin1String(c.field), 3), c.level3);
+        EXPECT_DOUBLE_EQ(corvalt::plugins::listcore::LevelSum(rs, QLatin1String(c.field), 1), c.level1);
+        EXPECT_DOUBLE_EQ(corvalt::plugins::listcore::LevelSum(rs, QLatin1String(c.field), 3), c.level3);
     }
 }
 
@@ -200,4 +200,4 @@ TEST_F(FrameTest, FilterTailAndOrderOfTheOptions) {
 }
 
 }  // namespace
-}  // namespace hospitaltest
+}  // namespace corvalt::plugins::hospitaltest

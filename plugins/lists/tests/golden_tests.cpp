@@ -9,7 +9,7 @@
 
 #include "plugins/lists/tests/hospital_support.h"
 
-namespace hospitaltest {
+namespace corvalt::plugins::hospitaltest {
 namespace {
 
 class GoldenTest : public HospitalTest {
@@ -69,4 +69,4 @@ TEST_F(GoldenTest, OneBlockOfThePayStatementByActivityWithItsTotals) {
 }
 
 }  // namespace
-}  // namespace hospitaltest
+}  // namespace corvalt::plugins::hospitaltest

@@ -42,7 +42,7 @@
 #include "shell/Globals.h"
 #include "shell/tests/ShellTestSupport.h"
 
-namespace hospitaltest {
+namespace corvalt::plugins::hospitaltest {
 
 using corvalt::Value;
 
@@ -278,7 +278,7 @@ inline Shown Capture(const std::function<void()>& print, bool withPdf = false,
             ++out.previews;
             if (onPreview) onPreview(out);
             if (g) {
-                out.cells = liststesting::CellDump(*g);
+                out.cells = lists::liststesting::CellDump(*g);
                 out.colCount = g->GetColCount();
                 const corvalt::print::PageLayout layout = g->layout();
                 out.rowStarts = layout.rowStarts();
@@ -318,18 +318,18 @@ class HospitalTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        conn = liststesting::CreateListDatabase();
+        conn = lists::liststesting::CreateListDatabase();
         HospitalMonth(*conn);
         ws = std::make_unique<TestWorkspace>(conn);
         vars.hospital();
-        corvalt::listcore::Library().clear();
+        corvalt::plugins::listcore::Library().clear();
         part = std::make_unique<quillar821::ListPart>(nullptr);
         part->setAttribute(Qt::WA_DontShowOnScreen);
     }
     void TearDown() override {
         part.reset();
-        corvalt::listcore::frmC_Tabulor::Release();
-        corvalt::listcore::Library().clear();
+        corvalt::plugins::listcore::frmC_Tabulor::Release();
+        corvalt::plugins::listcore::Library().clear();
         ws.reset();
         conn.reset();
         HostTest::TearDown();
@@ -362,7 +362,7 @@ protected:
     Shown print(int i, bool withPdf = false) {
         choose(i);
         return Capture([this] { part->SelLsPart(); }, withPdf,
-                       [](Shown& s) { s.signatureRows = corvalt::listcore::Library().SignaturePages; });
+                       [](Shown& s) { s.signatureRows = corvalt::plugins::listcore::Library().SignaturePages; });
     }
     bool logged(const QString& level, const QString& text) const {
         for (const auto& e : ws->log())
@@ -374,7 +374,7 @@ protected:
     std::unique_ptr<TestWorkspace> ws;
     MapHostVars vars;
     std::unique_ptr<quillar821::ListPart> part;
-    codes::testing::ProgramBoxes boxes;
+    corvalt::codes::testing::ProgramBoxes boxes;
 };
 
-}  // namespace hospitaltest
+}  // namespace corvalt::plugins::hospitaltest

@@ -12,7 +12,7 @@
 #include "plugins/lists/tests/hospital_support.h"
 #include "schema/HospitalInfluenceTables.h"
 
-namespace hospitaltest {
+namespace corvalt::plugins::hospitaltest {
 namespace {
 
 enum List { k2015 = 4, k2015_2018 = 5, kTbc = 6, kGarzi = 7, kSept2022 = 8, k2023 = 9 };
@@ -335,4 +335,4 @@ TEST_F(InfluenceTest, OnCallRowsOfEmployeesTheUserMayNotSeeAreLeftOut) {
 }
 
 }  // namespace
-}  // namespace hospitaltest
+}  // namespace corvalt::plugins::hospitaltest

@@ -4,10 +4,10 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/tests/hospital_support.h"
 
-namespace hospitaltest {
+namespace corvalt::plugins::hospitaltest {
 namespace {
 
-using corvalt::listcore::Library;
+using corvalt::plugins::listcore::Library;
 
 class InitTest : public HospitalTest {
 protected:
@@ -41,10 +41,10 @@ TEST_F(InitTest, InitKeepsTheServicesAndReadsTheMonthsTablesWithTheArchiveWord) 
     EXPECT_EQ(debugTraces().mid(0, 4), (QStringList{"pWorkSpace - alocat", "pZorvexWorkSpace - alocat",
                                                     "DBconn - alocat", "pHostVars - alocat"}));
     // The host values it asked for are kept, the component tables by (property, slot).
-    EXPECT_TRUE(Library().ComponentInUse(corvalt::listcore::ComponentTable::Increment, 2));
-    EXPECT_TRUE(Library().ComponentIsPercent(corvalt::listcore::ComponentTable::Increment, 0));
-    EXPECT_EQ(Library().ComponentName(corvalt::listcore::ComponentTable::Increment, 1), QStringLiteral("Spor noapte"));
-    EXPECT_FALSE(Library().ComponentInUse(corvalt::listcore::ComponentTable::BaseSalary, 40));
+    EXPECT_TRUE(Library().ComponentInUse(corvalt::plugins::listcore::ComponentTable::Increment, 2));
+    EXPECT_TRUE(Library().ComponentIsPercent(corvalt::plugins::listcore::ComponentTable::Increment, 0));
+    EXPECT_EQ(Library().ComponentName(corvalt::plugins::listcore::ComponentTable::Increment, 1), QStringLiteral("Spor noapte"));
+    EXPECT_FALSE(Library().ComponentInUse(corvalt::plugins::listcore::ComponentTable::BaseSalary, 40));
 }
 
 TEST_F(InitTest, InitRefusesAMonthWithoutParametersAndAWorkspaceWithoutAConnection) {
@@ -94,4 +94,4 @@ TEST_F(InitTest, APrintRequestIsTracedAndAnActionOnlyShowsItsName) {
 }
 
 }  // namespace
-}  // namespace hospitaltest
+}  // namespace corvalt::plugins::hospitaltest

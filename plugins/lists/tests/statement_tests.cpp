@@ -11,10 +11,10 @@
 #include "plugins/lists/core/StaffStatement.h"
 #include "plugins/lists/tests/hospital_support.h"
 
-namespace hospitaltest {
+namespace corvalt::plugins::hospitaltest {
 namespace {
 
-using corvalt::listcore::StaffStatement;
+using corvalt::plugins::listcore::StaffStatement;
 
 constexpr int kTwoRows = 0;
 constexpr int kThreeRows = 1;
@@ -256,7 +256,7 @@ TEST_F(StatementTest, NoRowsAFailedQueryAndTheAccessRestriction) {
     Shown s = print(kTwoRows);
     EXPECT_EQ(s.previews, 0);
     EXPECT_EQ(ws->TextLCD(), QStringLiteral("Nu exista inregistrari pentru conditiile date..."));
-    EXPECT_EQ(corvalt::listcore::frmC_Tabulor::Current(), nullptr);
+    EXPECT_EQ(corvalt::plugins::listcore::frmC_Tabulor::Current(), nullptr);
 
     part->ck_Filt[1]->setChecked(false);
     vars.values[QStringLiteral("GCf_FiltruAccesPs")] = Value(QStringLiteral(" AND Ps.NuExista=1"));
@@ -297,8 +297,8 @@ TEST_F(StatementTest, AWriterErrorLeavesItsBlockAndABuilderErrorEndsTheList) {
     EXPECT_EQ(failed.previews, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() >= 1; }, corvalt::widgets::testing::kWaitMs)) << boxes.texts.join(QLatin1Char('#')).toStdString();
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Eroare la generarea listei - frm_CfgLst1::LsStatFunctii3rd")));
-    EXPECT_EQ(corvalt::listcore::Library().SignaturePages, std::nullopt);
+    EXPECT_EQ(corvalt::plugins::listcore::Library().SignaturePages, std::nullopt);
 }
 
 }  // namespace
-}  // namespace hospitaltest
+}  // namespace corvalt::plugins::hospitaltest

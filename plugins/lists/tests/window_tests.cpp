@@ -19,10 +19,10 @@
 #include "plugins/lists/tests/hospital_support.h"
 #include "shell/PluginLoader.h"
 
-namespace hospitaltest {
+namespace corvalt::plugins::hospitaltest {
 namespace {
 
-class HospitalWindowTest : public structtest::StrucHostedTest {
+class HospitalWindowTest : public lists::structtest::StrucHostedTest {
 protected:
     void SetUp() override {
         StrucHostedTest::SetUp();
@@ -177,8 +177,8 @@ TEST_F(HospitalWindowTest, TheRestrictedClerksStatementByActivityAndTheUnitWideC
 class TwoLibrariesTest : public HostTest {};
 
 TEST_F(TwoLibrariesTest, EachListLibraryKeepsItsOwnMonthAndConnection) {
-    auto connA = liststesting::CreateListDatabase();
-    auto connB = liststesting::CreateListDatabase();
+    auto connA = lists::liststesting::CreateListDatabase();
+    auto connB = lists::liststesting::CreateListDatabase();
     HospitalMonth(*connA);
     TestWorkspace wsA(connA), wsB(connB);
     TestListHost hostA(wsA), hostB(wsB);
@@ -195,7 +195,7 @@ TEST_F(TwoLibrariesTest, EachListLibraryKeepsItsOwnMonthAndConnection) {
     corvalt::plugins::IListPart* probe = hostB.Load(probeLoader, QStringLiteral("CoreProbeList.ListPart"));
     ASSERT_TRUE(hospital && probe);
     auto view = [](corvalt::plugins::IListPart* part) {
-        return *corvalt::plugins::queryMembers<corvalt::listcore::ListContextView>(part);
+        return *corvalt::plugins::queryMembers<corvalt::plugins::listcore::ListContextView>(part);
     };
     const auto a = view(hospital);
     const auto b = view(probe);
@@ -254,4 +254,4 @@ TEST_F(HospitalWindowTest, TheInfluenceStatementsPrintFromTheWindow) {
 }
 
 }  // namespace
-}  // namespace hospitaltest
+}  // namespace corvalt::plugins::hospitaltest

@@ -4,7 +4,7 @@
 
 #include "data/DBConnection.h"
 
-namespace corvalt::rules {
+namespace corvalt::plugins::rules {
 
 void ParticContext::take(const InitArgs& args) {
     pWrkSpace = args.pWrkSpace;
@@ -62,4 +62,4 @@ std::shared_ptr<ParticContext> ParticLibrary::context() {
     return ctx;
 }
 
-}  // namespace corvalt::rules
+}  // namespace corvalt::plugins::rules

@@ -22,7 +22,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace corvalt::rules {
+namespace corvalt::plugins::rules {
 
 // What one Init hands over.
 struct InitArgs {
@@ -86,4 +86,4 @@ private:
     std::weak_ptr<ParticContext> context_;
 };
 
-}  // namespace corvalt::rules
+}  // namespace corvalt::plugins::rules

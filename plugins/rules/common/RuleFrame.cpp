@@ -7,7 +7,7 @@
 #include "platform/widgets/Keys.h"
 #include "shell/Globals.h"
 
-namespace corvalt::rules {
+namespace corvalt::plugins::rules {
 
 namespace {
 
@@ -211,4 +211,4 @@ bool ParticMain::BeforeArhivate() {
     return false;
 }
 
-}  // namespace corvalt::rules
+}  // namespace corvalt::plugins::rules

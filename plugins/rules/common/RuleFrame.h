@@ -20,7 +20,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace corvalt::rules {
+namespace corvalt::plugins::rules {
 
 using corvalt::widgets::OleColor;
 
@@ -168,4 +168,4 @@ private:
     std::shared_ptr<ParticContext> context_;
 };
 
-}  // namespace corvalt::rules
+}  // namespace corvalt::plugins::rules

@@ -4,7 +4,7 @@
 
 #include "shell/modGenerals.h"
 
-namespace medrune {
+namespace corvalt::plugins::medrune {
 
 corvalt::Value NullToZero(const corvalt::Value& v) {
     return v.isNull() ? corvalt::Value(int32_t(0)) : v;
@@ -20,10 +20,10 @@ QString WholeNumber(const QString& text) {
     return QString::number(static_cast<qint64>(std::trunc(modGenerals::Val(text.trimmed()))));
 }
 
-QString MonthRowWhere(const corvalt::rules::ParticContext& ctx, const QString& marcaText, const QString& year) {
+QString MonthRowWhere(const corvalt::plugins::rules::ParticContext& ctx, const QString& marcaText, const QString& year) {
     return QStringLiteral("Cod_Unit=") + WholeNumber(ctx.CCod_Unit.toText()) + QStringLiteral(" AND ") + year +
            QStringLiteral("=") + QString::number(ctx.GCf_A_s) + QStringLiteral(" AND Luna=") +
            QString::number(ctx.GCf_L_s) + QStringLiteral(" AND Marca=") + WholeNumber(marcaText);
 }
 
-}  // namespace medrune
+}  // namespace corvalt::plugins::medrune

@@ -10,7 +10,7 @@
 #include "plugins/rules/common/RuleFrame.h"
 #include "platform/value/Value.h"
 
-namespace medrune {
+namespace corvalt::plugins::medrune {
 
 inline const QString kLibrary = QStringLiteral("Medrune");
 
@@ -24,13 +24,13 @@ QString WholeNumber(const QString& text);
 // The unit, year and month of the context and the employee shown, as the WHERE
 // of the employee's month row ("Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=3");
 // `year` is how the statement spells the year column.
-QString MonthRowWhere(const corvalt::rules::ParticContext& ctx, const QString& marcaText,
+QString MonthRowWhere(const corvalt::plugins::rules::ParticContext& ctx, const QString& marcaText,
                       const QString& year = QStringLiteral("Anul"));
 
 // The month-closing hooks of the library, not offered to the program.
-class ParticMain : public corvalt::rules::ParticMain {
+class ParticMain : public corvalt::plugins::rules::ParticMain {
 public:
-    using corvalt::rules::ParticMain::ParticMain;
+    using corvalt::plugins::rules::ParticMain::ParticMain;
 };
 
-}  // namespace medrune
+}  // namespace corvalt::plugins::medrune

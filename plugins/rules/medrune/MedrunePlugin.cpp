@@ -6,6 +6,8 @@
 #include "plugins/rules/medrune/ParticDaSal.h"
 #include "plugins/rules/medrune/ParticPont.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
 
 class MedruneFactory : public QObject, public IPluginFactory {
@@ -23,7 +25,9 @@ public:
     }
 
 private:
-    corvalt::rules::ParticLibrary library_;
+    corvalt::plugins::rules::ParticLibrary library_;
 };
+
+}  // namespace corvalt::plugins
 
 #include "MedrunePlugin.moc"

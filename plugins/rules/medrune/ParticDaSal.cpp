@@ -21,7 +21,7 @@
 #include "shell/wfForm.h"
 #include "shell/modGenerals.h"
 
-namespace medrune {
+namespace corvalt::plugins::medrune {
 
 using corvalt::Value;
 
@@ -133,7 +133,7 @@ QString flagOf(const fernholt::DBCheckBox* box) {
 
 }  // namespace
 
-ParticDaSal::ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context)
+ParticDaSal::ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context)
     : RuleControl(parent, std::move(context)) {
     setMinimumSize(int(5940 / API::TwipsPerPixelX()), int(2655 / API::TwipsPerPixelY()));
     auto* outer = new QVBoxLayout(this);
@@ -409,4 +409,4 @@ void ParticDaSal::ValDaSal() {
     ctx.dbConn->Execute(sql);
 }
 
-}  // namespace medrune
+}  // namespace corvalt::plugins::medrune

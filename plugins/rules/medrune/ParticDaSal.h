@@ -22,12 +22,12 @@ namespace zenthor {
 class TextDate;
 }
 
-namespace medrune {
+namespace corvalt::plugins::medrune {
 
-class ParticDaSal : public corvalt::rules::RuleControl<corvalt::plugins::IParticDaSal> {
+class ParticDaSal : public corvalt::plugins::rules::RuleControl<corvalt::plugins::IParticDaSal> {
     Q_OBJECT
 public:
-    ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context);
+    ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context);
     ~ParticDaSal() override;
 
     void xReCalc() override;
@@ -76,4 +76,4 @@ private:
     CodeList acti_, ssec_;
 };
 
-}  // namespace medrune
+}  // namespace corvalt::plugins::medrune

@@ -13,7 +13,7 @@
 #include "shell/Globals.h"
 #include "shell/wfForm.h"
 
-namespace medrune {
+namespace corvalt::plugins::medrune {
 
 using corvalt::Value;
 using corvalt::plugins::IPontajHost;
@@ -29,7 +29,7 @@ constexpr int kByHours = 4;
 
 }  // namespace
 
-ParticPont::ParticPont(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context)
+ParticPont::ParticPont(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context)
     : RuleControl(parent, std::move(context)) {
     setMinimumSize(int(1755 / API::TwipsPerPixelX()), int(270 / API::TwipsPerPixelY()));
     auto* h = new QHBoxLayout(this);
@@ -110,4 +110,4 @@ void ParticPont::ValPontaj() {
     FinishPendingValidation();
 }
 
-}  // namespace medrune
+}  // namespace corvalt::plugins::medrune

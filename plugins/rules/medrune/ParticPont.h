@@ -14,12 +14,12 @@ namespace fernholt {
 class DBCheckBox;
 }
 
-namespace medrune {
+namespace corvalt::plugins::medrune {
 
-class ParticPont : public corvalt::rules::RuleControl<corvalt::plugins::IParticPont> {
+class ParticPont : public corvalt::plugins::rules::RuleControl<corvalt::plugins::IParticPont> {
     Q_OBJECT
 public:
-    ParticPont(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context);
+    ParticPont(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context);
 
     void xReCalc() override {}
     void AccDPontaj(bool&) override {}
@@ -38,4 +38,4 @@ protected:
     void initControl() override;
 };
 
-}  // namespace medrune
+}  // namespace corvalt::plugins::medrune

@@ -12,14 +12,14 @@
 #include "pluginsdk/IHostWindows.h"
 #include "shell/Globals.h"
 
-namespace tervald {
+namespace corvalt::plugins::tervald {
 
 using corvalt::Value;
 using corvalt::plugins::IDaSalHost;
 using corvalt::plugins::IProgBarHost;
 using corvalt::plugins::PluginError;
 
-ParticCalcBrut::ParticCalcBrut(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context)
+ParticCalcBrut::ParticCalcBrut(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context)
     : RuleControl(parent, std::move(context)) {
     setFixedSize(PixelsX(1305), PixelsY(285));
     auto* label = new QLabel(QStringLiteral("Tervald (929)"), this);
@@ -167,4 +167,4 @@ void ParticCalcBrut::ValDaSal() {
     if (auto* ws = context().pWrkSpace) ws->logDebug(QStringLiteral("xParticCalcBrut::ValDaSal > "), QString());
 }
 
-}  // namespace tervald
+}  // namespace corvalt::plugins::tervald

@@ -15,12 +15,12 @@ class DBFields;
 class DBStatement;
 }  // namespace stravon
 
-namespace tervald {
+namespace corvalt::plugins::tervald {
 
-class ParticCalcBrut : public corvalt::rules::RuleControl<corvalt::plugins::IParticCalcBrut> {
+class ParticCalcBrut : public corvalt::plugins::rules::RuleControl<corvalt::plugins::IParticCalcBrut> {
     Q_OBJECT
 public:
-    ParticCalcBrut(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context);
+    ParticCalcBrut(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context);
     ~ParticCalcBrut() override;
 
     // A failure is logged ("Eroare xParticCalcBrut:") and raised to the run, which
@@ -46,4 +46,4 @@ private:
     QString updateTable_;
 };
 
-}  // namespace tervald
+}  // namespace corvalt::plugins::tervald

@@ -14,7 +14,7 @@
 #include "pluginsdk/IHostWindows.h"
 #include "shell/Globals.h"
 
-namespace tervald {
+namespace corvalt::plugins::tervald {
 
 using corvalt::Value;
 using corvalt::plugins::IDaSalHost;
@@ -41,7 +41,7 @@ Value blankIfEmpty(const QString& text) {
 
 using namespace dasalpanel;
 
-ParticDaSal::ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context)
+ParticDaSal::ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context)
     : RuleControl(parent, std::move(context)) {
     setFixedSize(PixelsX(kWidth), PixelsY(kHeight));
     fr_ParticDaSal = new QGroupBox(QStringLiteral(" &Particularitati"), this);
@@ -357,4 +357,4 @@ void ParticDaSal::RefreshRcs() {
     }
 }
 
-}  // namespace tervald
+}  // namespace corvalt::plugins::tervald

@@ -15,14 +15,14 @@ class DBCheckBox;
 class DBTextBox;
 }  // namespace fernholt
 
-namespace tervald {
+namespace corvalt::plugins::tervald {
 
 using corvalt::widgets::OleColor;
 
-class ParticDaSal : public corvalt::rules::RuleControl<corvalt::plugins::IParticDaSal> {
+class ParticDaSal : public corvalt::plugins::rules::RuleControl<corvalt::plugins::IParticDaSal> {
     Q_OBJECT
 public:
-    ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context);
+    ParticDaSal(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context);
     ~ParticDaSal() override;
 
     void xReCalc() override;
@@ -60,4 +60,4 @@ private:
     fernholt::DBTextBox* DBtx_DifCurs = nullptr;
 };
 
-}  // namespace tervald
+}  // namespace corvalt::plugins::tervald

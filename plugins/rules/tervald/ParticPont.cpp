@@ -11,7 +11,7 @@
 #include "pluginsdk/IHostWindows.h"
 #include "shell/Globals.h"
 
-namespace tervald {
+namespace corvalt::plugins::tervald {
 
 using corvalt::Value;
 using corvalt::plugins::IHostBox;
@@ -39,7 +39,7 @@ QString shownCode(const Value& v) {
 
 using namespace pontfields;
 
-ParticPont::ParticPont(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context)
+ParticPont::ParticPont(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context)
     : RuleControl(parent, std::move(context)) {
     setFixedSize(PixelsX(6735), PixelsY(900));
     auto label = [this](const char* name, const char* caption, int l, int t) {
@@ -304,4 +304,4 @@ void ParticPont::focusInEvent(QFocusEvent* e) {
     if (!DBtx_OreNoapAR[1]->isEnabled()) focusNextChild();
 }
 
-}  // namespace tervald
+}  // namespace corvalt::plugins::tervald

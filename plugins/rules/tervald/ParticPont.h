@@ -12,14 +12,14 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace tervald {
+namespace corvalt::plugins::tervald {
 
 using corvalt::widgets::OleColor;
 
-class ParticPont : public corvalt::rules::RuleControl<corvalt::plugins::IParticPont> {
+class ParticPont : public corvalt::plugins::rules::RuleControl<corvalt::plugins::IParticPont> {
     Q_OBJECT
 public:
-    ParticPont(QWidget* parent, std::shared_ptr<corvalt::rules::ParticContext> context);
+    ParticPont(QWidget* parent, std::shared_ptr<corvalt::plugins::rules::ParticContext> context);
 
     void xReCalc() override;
     void RefreshValues(int16_t& aHow) override;
@@ -48,4 +48,4 @@ private:
     QLabel* lb_Real4 = nullptr;
 };
 
-}  // namespace tervald
+}  // namespace corvalt::plugins::tervald

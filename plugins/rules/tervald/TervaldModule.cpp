@@ -16,7 +16,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfForm.h"
 
-namespace tervald {
+namespace corvalt::plugins::tervald {
 
 namespace modulelocal {
 
@@ -34,7 +34,7 @@ int16_t monthSwitch(const ParticContext& ctx, const char* column, const char* ta
         if (v.isNull() || v.isEmpty()) return unset;
         return v.toInt16();
     } catch (const corvalt::Error& e) {
-        return corvalt::rules::reportSwitchFailure(ctx, QLatin1String(text), QLatin1String(routine), e);
+        return corvalt::plugins::rules::reportSwitchFailure(ctx, QLatin1String(text), QLatin1String(routine), e);
     }
 }
 
@@ -154,4 +154,4 @@ void RefuseKeys(fernholt::DBTextBox* box, const QString& refused) {
         Qt::DirectConnection);
 }
 
-}  // namespace tervald
+}  // namespace corvalt::plugins::tervald

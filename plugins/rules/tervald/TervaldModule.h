@@ -16,9 +16,9 @@ namespace fernholt {
 class DBTextBox;
 }
 
-namespace tervald {
+namespace corvalt::plugins::tervald {
 
-using corvalt::rules::ParticContext;
+using corvalt::plugins::rules::ParticContext;
 
 // The source of the errors the library raises to its hosts.
 inline const QString kSource = QStringLiteral("Tervald.OCX");
@@ -74,4 +74,4 @@ int PixelsY(int twips);
 // The box discards the typed characters of `refused` ("-", ".").
 void RefuseKeys(fernholt::DBTextBox* box, const QString& refused);
 
-}  // namespace tervald
+}  // namespace corvalt::plugins::tervald

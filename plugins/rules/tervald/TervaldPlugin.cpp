@@ -8,6 +8,8 @@
 #include "plugins/rules/tervald/ParticPont.h"
 #include "plugins/rules/tervald/TervaldModule.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
 
 class TervaldFactory : public QObject, public IPluginFactory {
@@ -24,12 +26,14 @@ public:
         if (className == QLatin1String("ParticCalcBrut") && kind == PluginKind::PayrollRun)
             return new tervald::ParticCalcBrut(parent, library_.context());
         if (className == QLatin1String("ParticMain") && kind == PluginKind::MonthClosing)
-            return new corvalt::rules::ParticMain(library_.context());
+            return new corvalt::plugins::rules::ParticMain(library_.context());
         throw PluginError(429, tervald::kSource, QStringLiteral("Clasa necunoscuta: ") + className);
     }
 
 private:
-    corvalt::rules::ParticLibrary library_;
+    corvalt::plugins::rules::ParticLibrary library_;
 };
+
+}  // namespace corvalt::plugins
 
 #include "TervaldPlugin.moc"

@@ -1,5 +1,7 @@
 #include "plugins/tests/plugin/MarkPlugin.h"
 
+namespace corvalt::plugins {
+
 class MarkPluginFactory : public QObject, public MarkFactoryBase {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID CORVALT_PLUGIN_FACTORY_IID FILE "MarkPlugin.json")
@@ -11,3 +13,6 @@ public:
 CORVALT_MARK_PLUGIN(MarkPluginFactory, "MarkPlugin", 1)
 
 #include "MarkPlugin.moc"
+
+
+}  // namespace corvalt::plugins

@@ -12,6 +12,8 @@
 
 #include "pluginsdk/PluginSdk.h"
 
+namespace corvalt::plugins {
+
 struct LeavesMark {
     explicit LeavesMark(const char* name) {
         const QString path = qEnvironmentVariable("CORVALT_TEST_PLUGIN_MARK");
@@ -35,6 +37,8 @@ private:
     const char* name_;
     int32_t abi_;
 };
+
+}  // namespace corvalt::plugins
 
 #define CORVALT_MARK_PLUGIN(Class, Name, Abi)                                  \
     namespace {                                                                \

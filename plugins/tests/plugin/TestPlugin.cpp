@@ -20,9 +20,11 @@
 #include "shell/wfActions.h"
 #include "shell/DBUtils.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
-using corvalt::rules::ParticContext;
-using corvalt::rules::RuleControl;
+using corvalt::plugins::rules::ParticContext;
+using corvalt::plugins::rules::RuleControl;
 
 namespace {
 
@@ -206,7 +208,7 @@ public:
     void ValDaSal() override {}
 };
 
-class TestMain : public corvalt::rules::ParticMain {
+class TestMain : public corvalt::plugins::rules::ParticMain {
 public:
     explicit TestMain(std::shared_ptr<ParticContext> ctx) : ParticMain(std::move(ctx)) {
         probe_.context = &context();
@@ -237,7 +239,9 @@ public:
     }
 
 private:
-    corvalt::rules::ParticLibrary library_;
+    corvalt::plugins::rules::ParticLibrary library_;
 };
+
+}  // namespace corvalt::plugins
 
 #include "TestPlugin.moc"

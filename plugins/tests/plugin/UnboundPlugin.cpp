@@ -3,6 +3,8 @@
 // A symbol no library defines: with every symbol bound at load, the library never opens.
 extern "C" void corvalt_test_symbol_nobody_defines();
 
+namespace corvalt::plugins {
+
 class UnboundPluginFactory : public QObject, public MarkFactoryBase {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID CORVALT_PLUGIN_FACTORY_IID FILE "MarkPlugin.json")
@@ -19,3 +21,6 @@ public:
 CORVALT_MARK_PLUGIN(UnboundPluginFactory, "UnboundPlugin", 1)
 
 #include "UnboundPlugin.moc"
+
+
+}  // namespace corvalt::plugins

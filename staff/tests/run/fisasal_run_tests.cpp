@@ -131,8 +131,8 @@ TEST_F(FisaSalRun, WithoutTheNetPayRoutinesTheRecalculationIsNotAvailable) {
 // sheet on the employee; closing them with F10 comes back to the sheet, which stays
 // usable.
 TEST_F(FisaSalRun, TheTimesheetTheCertificatesAndTheOtherSumsOpenOnTheEmployeeAndCloseBackToTheSheet) {
-    RegisterTimeWindows();
-    RegisterPaySumsWindows();
+    corvalt::time::RegisterTimeWindows();
+    corvalt::paysums::RegisterPaySumsWindows();
     open();
     select(QStringLiteral("1"));
     ASSERT_EQ(sheet->sheetState(), 0) << shownBoxes();

@@ -17,6 +17,8 @@
 #include "shell/Globals.h"
 #include "time/cards/frmC_PontEl.h"
 
+namespace corvalt::time {
+
 namespace {
 
 const int kRows = corvalt::bench::Size(2000, 20);
@@ -113,6 +115,8 @@ void BM_ProcessSummary(benchmark::State& state) {
 BENCHMARK(BM_ProcessSummary)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::time
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

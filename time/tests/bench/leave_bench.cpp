@@ -12,6 +12,8 @@
 #include "shell/Globals.h"
 #include "time/annualleave/mod_Conced.h"
 
+namespace corvalt::time {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -56,6 +58,8 @@ void BM_PrelGenBzConc(benchmark::State& state) {
 BENCHMARK(BM_PrelGenBzConc)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::time
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

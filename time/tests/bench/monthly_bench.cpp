@@ -16,6 +16,8 @@
 #include "shell/Globals.h"
 #include "time/monthly/frmC_Pontaj.h"
 
+namespace corvalt::time {
+
 namespace {
 
 using corvalt::Value;
@@ -108,6 +110,8 @@ BENCHMARK(BM_LoadEmployee)
     ->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::time
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

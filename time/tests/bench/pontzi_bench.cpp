@@ -15,6 +15,8 @@
 #include "shell/Globals.h"
 #include "time/daily/mod_PontZi.h"
 
+namespace corvalt::time {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -68,6 +70,8 @@ void BM_GenPontZiAll(benchmark::State& state) {
 BENCHMARK(BM_GenPontZiAll)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::time
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -15,6 +15,8 @@
 #include "shell/Globals.h"
 #include "time/presence/frmC_DPontZi.h"
 
+namespace corvalt::time {
+
 namespace {
 
 const int kPersons = corvalt::bench::Size(10000, 100);
@@ -94,6 +96,8 @@ void BM_MoveThroughEmployees(benchmark::State& state) {
 BENCHMARK(BM_MoveThroughEmployees)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::time
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -20,6 +20,8 @@
 #include "time/presence/frmC_LsPontZi.h"
 #include "time/presence/mod_DPontZiLists.h"
 
+namespace corvalt::time {
+
 namespace {
 
 const int kPlaces = corvalt::bench::Size(250, 5);
@@ -94,6 +96,8 @@ void BM_SummaryByHomeWorkPlace(benchmark::State& state) {
 BENCHMARK(BM_SummaryByHomeWorkPlace)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::time
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,6 +12,8 @@
 #include "shell/Globals.h"
 #include "time/sickleave/frmC_RezAngFB.h"
 
+namespace corvalt::time {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -55,6 +57,8 @@ BENCHMARK(BM_GetRcsAngPositioned)
     ->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::time
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -25,6 +25,8 @@
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 using corvalt::Value;
@@ -46,15 +48,15 @@ void OneActivity(stravon::DBConnection& conn) {
 // Prints list `list` of the chooser with every level on; counts the pages and rows
 // of the first preview.
 void RunList(benchmark::State& state, int list) {
-    auto conn = liststesting::CreateBenchListDatabase(kEmployees);
+    auto conn = lists::liststesting::CreateBenchListDatabase(kEmployees);
     payrun::testing::ApplyBenchConfiguration();
     TestWorkspace ws(conn);
-    corvalt::plugintesting::BenchHostVars vars;
-    corvalt::plugintesting::OfferStaffStatementArrays(vars);
+    corvalt::plugins::plugintesting::BenchHostVars vars;
+    corvalt::plugins::plugintesting::OfferStaffStatementArrays(vars);
     if (list == 3) OneActivity(*conn);
-    corvalt::listcore::Library().clear();
+    corvalt::plugins::listcore::Library().clear();
     quillar821::ListPart part(nullptr);
-    if (!corvalt::plugintesting::InitOnBenchMonth(part, ws, vars)) {
+    if (!corvalt::plugins::plugintesting::InitOnBenchMonth(part, ws, vars)) {
         state.SkipWithError("Init refused the benchmark month");
         return;
     }
@@ -70,7 +72,7 @@ void RunList(benchmark::State& state, int list) {
             auto* p = static_cast<corvalt::print::PreviewDialog*>(dialog);
             if (previews++ == 0) pages = p->pageCount();
             if (previews == 1)
-                if (auto* form = corvalt::listcore::frmC_Tabulor::Current()) rows = form->xSgr_Lst1()->GetRowCount();
+                if (auto* form = corvalt::plugins::listcore::frmC_Tabulor::Current()) rows = form->xSgr_Lst1()->GetRowCount();
             QTimer::singleShot(0, p, [p] { p->reject(); });
         },
         wt::WindowWatch::Each);
@@ -94,6 +96,8 @@ void BM_StPlActiPages(benchmark::State& state) {
 BENCHMARK(BM_StPlActiPages)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+
+}  // namespace corvalt::plugins
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

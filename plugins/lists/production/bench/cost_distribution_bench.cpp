@@ -21,6 +21,8 @@
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 using corvalt::Value;
@@ -81,15 +83,15 @@ void DistributionMonth(stravon::DBConnection& conn) {
 }
 
 void BM_CostDistribution(benchmark::State& state) {
-    auto conn = liststesting::CreateBenchListDatabase(kEmployees);
+    auto conn = lists::liststesting::CreateBenchListDatabase(kEmployees);
     payrun::testing::ApplyBenchConfiguration();
     DistributionMonth(*conn);
     TestWorkspace ws(conn);
-    corvalt::plugintesting::BenchHostVars vars;
-    corvalt::listcore::Library().clear();
+    corvalt::plugins::plugintesting::BenchHostVars vars;
+    corvalt::plugins::listcore::Library().clear();
     quillar929::Month().clear();
     quillar929::ListPart part(nullptr);
-    if (!corvalt::plugintesting::InitOnBenchMonth(part, ws, vars)) {
+    if (!corvalt::plugins::plugintesting::InitOnBenchMonth(part, ws, vars)) {
         state.SkipWithError("Init refused the benchmark month");
         return;
     }
@@ -112,6 +114,8 @@ void BM_CostDistribution(benchmark::State& state) {
 BENCHMARK(BM_CostDistribution)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+
+}  // namespace corvalt::plugins
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -26,6 +26,8 @@
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 using corvalt::Value;
@@ -66,15 +68,15 @@ void MonthOfOutput(stravon::DBConnection& conn) {
 }
 
 void BM_PeSchimbCentPages(benchmark::State& state) {
-    auto conn = liststesting::CreateBenchListDatabase(kEmployees);
+    auto conn = lists::liststesting::CreateBenchListDatabase(kEmployees);
     payrun::testing::ApplyBenchConfiguration();
     MonthOfOutput(*conn);
     TestWorkspace ws(conn);
-    corvalt::plugintesting::BenchHostVars vars;
-    corvalt::listcore::Library().clear();
+    corvalt::plugins::plugintesting::BenchHostVars vars;
+    corvalt::plugins::listcore::Library().clear();
     quillar929::Month().clear();
     quillar929::ListPart part(nullptr);
-    if (!corvalt::plugintesting::InitOnBenchMonth(part, ws, vars)) {
+    if (!corvalt::plugins::plugintesting::InitOnBenchMonth(part, ws, vars)) {
         state.SkipWithError("Init refused the benchmark month");
         return;
     }
@@ -89,7 +91,7 @@ void BM_PeSchimbCentPages(benchmark::State& state) {
         [&](QWidget* dialog) {
             auto* p = static_cast<corvalt::print::PreviewDialog*>(dialog);
             pages = p->pageCount();
-            if (auto* form = corvalt::listcore::frmC_Tabulor::Current()) rows = form->xSgr_Lst1()->GetRowCount();
+            if (auto* form = corvalt::plugins::listcore::frmC_Tabulor::Current()) rows = form->xSgr_Lst1()->GetRowCount();
             QTimer::singleShot(0, p, [p] { p->reject(); });
         },
         wt::WindowWatch::Each);
@@ -101,6 +103,8 @@ void BM_PeSchimbCentPages(benchmark::State& state) {
 BENCHMARK(BM_PeSchimbCentPages)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+
+}  // namespace corvalt::plugins
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

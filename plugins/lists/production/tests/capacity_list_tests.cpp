@@ -21,7 +21,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 inline QString Capacitate() { return QStringLiteral("capacitate personal"); }
@@ -69,7 +69,7 @@ protected:
     }
     bool noRows(const Shown& s) const {
         return s.previews == 0 && ws->TextLCD() == QStringLiteral("Nu exista inregistrari pentru aceste conditii...") &&
-               !corvalt::listcore::frmC_Tabulor::Current();
+               !corvalt::plugins::listcore::frmC_Tabulor::Current();
     }
 };
 
@@ -370,7 +370,7 @@ TEST_F(CapacityListTest, AFailedQueryIsReportedAsEachListSays) {
         part->DBtx_DescFaza->setText(QStringLiteral("Taiere"));
         const Shown s = run(c.list, c.per, "2024-05-02", "2024-05-06");
         EXPECT_EQ(s.previews, 0);
-        EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
+        EXPECT_FALSE(corvalt::plugins::listcore::frmC_Tabulor::Current());
         const QString text = QStringLiteral("Eroare la obtinerea recordset-ului ") + QLatin1String(c.name);
         bool logged = false;
         for (size_t i = before; i < ws->log().size(); ++i) {
@@ -408,4 +408,4 @@ TEST_F(CapacityListTest, AnArchivedMonthReadsTheTwins) {
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

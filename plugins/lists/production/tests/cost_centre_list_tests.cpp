@@ -11,7 +11,7 @@
 #include "plugins/lists/production/tests/production_support.h"
 #include "shell/Globals.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 inline QString Persons() { return QStringLiteral("personal, centre de cost, asociere cont"); }
@@ -44,7 +44,7 @@ protected:
         vars.values[QStringLiteral("GCf_TipAngaMat")] = MatrixValue(hospitaltest::EmployeeTypes());
         vars.values[QStringLiteral("GCf_TipContrMat")] = MatrixValue(hospitaltest::ContractTypes());
         GCf_ReteaMat = hospitaltest::Networks();
-        client = std::make_unique<liststesting::ClientObjects>(*conn);
+        client = std::make_unique<lists::liststesting::ClientObjects>(*conn);
     }
     void TearDown() override {
         client.reset();
@@ -115,7 +115,7 @@ protected:
         SetMonthRow(c, p + QStringLiteral("CfgLuna"), year, month, QStringLiteral("ZiNorm=21"));
     }
 
-    std::unique_ptr<liststesting::ClientObjects> client;
+    std::unique_ptr<lists::liststesting::ClientObjects> client;
 };
 
 TEST_F(CostCentreListTest, BothListsMatchTheirHandWrittenDumps) {
@@ -174,7 +174,7 @@ TEST_F(CostCentreListTest, AMonthWithoutSalaryRowsListsNothing) {
         ws->setTextLCD(QString());
         EXPECT_EQ(print(list).previews, 0);
         EXPECT_EQ(ws->TextLCD(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
-        EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
+        EXPECT_FALSE(corvalt::plugins::listcore::frmC_Tabulor::Current());
     }
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('#')).toStdString();
 }
@@ -220,4 +220,4 @@ TEST_F(CostCentreListTest, AnArchivedMonthReadsTheTwinsAndThePersonsOfThatMonth)
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

@@ -11,7 +11,7 @@
 #include "plugins/lists/production/tests/cost_support.h"
 #include "schema/StepsTervaldDistribution.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 using corvalt::Currency;
@@ -289,4 +289,4 @@ TEST(CostDistributionTexts, PlaceholdersAreReplacedWhereverTheyStandCaseIgnored)
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

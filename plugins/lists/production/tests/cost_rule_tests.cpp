@@ -6,7 +6,7 @@
 #include "plugins/lists/production/ProductionContext.h"
 #include "plugins/lists/production/tests/production_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 using corvalt::Currency;
@@ -140,7 +140,7 @@ TEST_F(CostRuleTest, ContributionRulesShareTheMonthsContributionAsDerived) {
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.why);
         month(c.year, c.month, c.employees);
-        auto& ctx = corvalt::listcore::Library();
+        auto& ctx = corvalt::plugins::listcore::Library();
         ctx.InRON = int16_t(c.inRon);
         ctx.Cu_Som = Currency::parse(QLatin1String(c.cuSom));
         quillar929::Month().pFGarS = Currency::parse(QLatin1String(c.pFGarS));
@@ -155,7 +155,7 @@ TEST_F(CostRuleTest, TheSickFundIsComputedOnTheCappedBase) {
     ASSERT_TRUE(init());
     month(2024, 10, {{1, "Brut=1000"}, {2, "Brut=500"}});
     SetMonthRow(*conn, QStringLiteral("pCfgLuna"), 2024, 10, QStringLiteral("pFUSan=1, SalMin=100, NrSMin=2"));
-    corvalt::listcore::Library().InRON = 1;
+    corvalt::plugins::listcore::Library().InRON = 1;
     quillar929::Month().CuSoTeh = 0;
     MonthRun run(conn, 2024, 10);
     // A = RoundInt(600 x 1 / 100) = 6, whole to the last column.
@@ -182,7 +182,7 @@ TEST_F(CostRuleTest, DirectEarningsAboveTheAchievementCapCountScaledFromFebruary
                                    "'C1', NULL)")
                         .arg(c.month)
                         .arg(c.month, 2, 10, QLatin1Char('0')));
-        corvalt::listcore::Library().InRON = 1;
+        corvalt::plugins::listcore::Library().InRON = 1;
         MonthRun run(conn, 2016, c.month);
         EXPECT_EQ(apply(run, "RkCoCCDir", ""), QLatin1String(c.expected));
     }
@@ -193,7 +193,7 @@ TEST_F(CostRuleTest, DirectEarningsAboveTheAchievementCapCountScaledFromFebruary
 TEST_F(CostRuleTest, DeclarationRulesWithoutTheDeclarationRowLeaveZeros) {
     month(2024, 11, {{1, "Baza_CiCAS=1000"}});
     exec(*conn, QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=11"));
-    corvalt::listcore::Library().InRON = 1;
+    corvalt::plugins::listcore::Library().InRON = 1;
     for (const char* code : {"ReDisCASu", "ReDisCASuCC", "ReDisCASuFB", "ReDisCASuFBCC", "ReDisFAMu", "ReDisFAMuCC"}) {
         SCOPED_TRACE(code);
         MonthRun run(conn, 2024, 11);
@@ -207,7 +207,7 @@ TEST_F(CostRuleTest, PensionRulesShareTheDeclaredContribution) {
     month(2024, 6, {{1, "Baza_CiCAS=1000"}, {2, "Baza_CiCAS=500"}});
     exec(*conn, QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=6"));
     exec(*conn, QStringLiteral("INSERT INTO pXA12 (Cod_Unit, AN, LN, CASAn) VALUES (1, 2024, 6, 100)"));
-    corvalt::listcore::Library().InRON = 1;
+    corvalt::plugins::listcore::Library().InRON = 1;
     MonthRun run(conn, 2024, 6);
     EXPECT_EQ(apply(run, "ReDisCASuCC", ""), QStringLiteral("66.67|33.33|100"));
     EXPECT_EQ(apply(run, "ReDisCASu", "AND Ex.CentCost='C1'"), QStringLiteral("0|66.67|66.67"));
@@ -220,7 +220,7 @@ TEST_F(CostRuleTest, AFailedGuardedStepIsShownAndAnUnguardedOneRaises) {
     month(2024, 12, {{1, "Baza_CiSom=1000"}});
     exec(*conn, QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=12"));
     exec(*conn, QStringLiteral("INSERT INTO pXA12 (Cod_Unit, AN, LN, CAAMBP) VALUES (1, 2024, 12, 10)"));
-    corvalt::listcore::Library().InRON = 1;
+    corvalt::plugins::listcore::Library().InRON = 1;
     MonthRun run(conn, 2024, 12);
     bool failed = false;
     EXPECT_EQ(apply(run, "ReDisFAMu", "AND NoSuchColumn=1", &failed), QStringLiteral("0|0|0"));
@@ -244,7 +244,7 @@ TEST_F(CostRuleTest, OneStatementForAllCentresGivesWhatEachCentresOwnStatementGi
                                "(1, 2024, 7, 2, NULL, 1, NULL, '2024-07-11', 200, 'C2', '641', 30), "
                                "(1, 2024, 7, 2, 'M1', 1, NULL, '2024-07-12', 50, 'C2', '641', 10), "
                                "(1, 2024, 7, 1, NULL, 1, NULL, '2024-07-13', 70, 'C3', '641', 0)"));
-    auto& ctx = corvalt::listcore::Library();
+    auto& ctx = corvalt::plugins::listcore::Library();
     ctx.InRON = 1;
     ctx.Cu_Som = Currency::parse(QStringLiteral("1"));
     quillar929::Month().pFGarS = Currency();
@@ -280,4 +280,4 @@ TEST_F(CostRuleTest, OneStatementForAllCentresGivesWhatEachCentresOwnStatementGi
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

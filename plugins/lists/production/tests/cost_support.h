@@ -5,7 +5,7 @@
 
 #include "plugins/lists/production/tests/production_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 
 inline const char* const kStamp = "20240605143007";
 
@@ -95,4 +95,4 @@ inline std::vector<Account> FixtureAccounts() {
     };
 }
 
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

@@ -9,10 +9,10 @@
 #include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/production/tests/cost_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
-class CostWindowTest : public structtest::StrucHostedTest {
+class CostWindowTest : public lists::structtest::StrucHostedTest {
 protected:
     void SetUp() override {
         StrucHostedTest::SetUp();
@@ -69,4 +69,4 @@ TEST_F(CostWindowTest, ThePrintKeyRunsTheDistributionAndWritesTheDerivedFiles) {
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

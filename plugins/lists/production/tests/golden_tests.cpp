@@ -6,7 +6,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/production/tests/production_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 QString golden(const char* name) {
@@ -36,4 +36,4 @@ TEST_F(GoldenTest, TheListWithTotalsByModelAndPhase) {
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

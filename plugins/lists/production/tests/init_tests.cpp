@@ -4,7 +4,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 class InitTest : public ProductionTest {};
@@ -32,7 +32,7 @@ TEST_F(InitTest, AnArchivedMonthTakesItsRatesFromTheArchiveAndTwoSwitchesFromThe
             SetMonthRow(*conn, QStringLiteral("pCfgExt"), 2024, 4, QStringLiteral("MkTEch=1, CuSalVal=0"));
         }
         ASSERT_TRUE(init(2024, 4, true));
-        const auto& ctx = corvalt::listcore::Library();
+        const auto& ctx = corvalt::plugins::listcore::Library();
         const auto& month = quillar929::Month();
         EXPECT_EQ(ctx.C_CAS1, corvalt::Currency::fromDouble(25));
         EXPECT_EQ(ctx.C_CAS2, corvalt::Currency::fromDouble(10));
@@ -65,7 +65,7 @@ TEST_F(InitTest, AMonthWithoutItsConfigurationIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        auto fresh = liststesting::CreateListDatabase();
+        auto fresh = lists::liststesting::CreateListDatabase();
         ProductionMonth(*fresh);
         exec(*fresh, QLatin1String(c.sql));
         ws = std::make_unique<TestWorkspace>(fresh);
@@ -110,4 +110,4 @@ TEST_F(InitTest, TheHelpBoxAsksAndTheAnswerChangesNothing) {
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

@@ -12,6 +12,8 @@
 #include "plugins/lists/production/LevelTotals.h"
 #include "plugins/lists/production/ProductionContext.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 using corvalt::Value;
@@ -25,7 +27,7 @@ struct Row {
 
 class LevelTotalsTest : public ::testing::Test {
 protected:
-    void SetUp() override { conn = liststesting::CreateListDatabase(); }
+    void SetUp() override { conn = lists::liststesting::CreateListDatabase(); }
     void TearDown() override { Month().clear(); }
 
     // A record set of the given rows over the realisation columns.
@@ -147,3 +149,5 @@ TEST(TotalDisplay, HalvesRoundToTheEvenNeighbour) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins

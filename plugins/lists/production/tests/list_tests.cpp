@@ -8,7 +8,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 class RealisationListTest : public ProductionTest {};
@@ -32,7 +32,7 @@ TEST_F(RealisationListTest, NoOutputInThePeriodEndsEveryListWithoutAPreview) {
             const Shown s = print(list);
             EXPECT_EQ(s.previews, 0);
             EXPECT_EQ(ws->TextLCD(), QStringLiteral("Nu exista inregistrari pentru aceste conditii..."));
-            EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
+            EXPECT_FALSE(corvalt::plugins::listcore::frmC_Tabulor::Current());
         }
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('#')).toStdString();
 }
@@ -59,7 +59,7 @@ TEST_F(RealisationListTest, EveryListShowsTheMonthsPieceWorkOnlyAndKeepsAPicture
             s.firstPage.save(corvalt::testing::testFolder("CORVALT_QUILLAR929_ARTEFACTS", "/") + file + QStringLiteral("_p1.png"));
         }
         // The window goes with the preview; the host is free again.
-        EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
+        EXPECT_FALSE(corvalt::plugins::listcore::frmC_Tabulor::Current());
         EXPECT_EQ(ws->TextLCD(), QString());
     }
 }
@@ -215,7 +215,7 @@ TEST_F(RealisationListTest, ARunTimeErrorEndsTheListAndFreesTheHost) {
     part->DBcb_DimFont->setID(Value(int32_t(0)));
     const Shown s = print(TotModFz());
     EXPECT_EQ(s.previews, 0);
-    EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
+    EXPECT_FALSE(corvalt::plugins::listcore::frmC_Tabulor::Current());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QRegularExpression(QStringLiteral("^\\d+ - \\S"))))
         << boxes.texts[0].toStdString();
@@ -227,4 +227,4 @@ TEST_F(RealisationListTest, ARunTimeErrorEndsTheListAndFreesTheHost) {
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

@@ -27,7 +27,7 @@
 #include "plugins/lists/production/ProductionContext.h"
 #include "plugins/lists/tests/hospital_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 
 using corvalt::Value;
 using hospitaltest::Capture;
@@ -163,18 +163,18 @@ class ProductionTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        conn = liststesting::CreateListDatabase();
+        conn = lists::liststesting::CreateListDatabase();
         ProductionMonth(*conn);
         ws = std::make_unique<TestWorkspace>(conn);
-        corvalt::listcore::Library().clear();
+        corvalt::plugins::listcore::Library().clear();
         quillar929::Month().clear();
         part = std::make_unique<quillar929::ListPart>(nullptr);
         part->setAttribute(Qt::WA_DontShowOnScreen);
     }
     void TearDown() override {
         part.reset();
-        corvalt::listcore::frmC_Tabulor::Release();
-        corvalt::listcore::Library().clear();
+        corvalt::plugins::listcore::frmC_Tabulor::Release();
+        corvalt::plugins::listcore::Library().clear();
         quillar929::Month().clear();
         ws.reset();
         conn.reset();
@@ -224,7 +224,7 @@ protected:
     MapHostVars vars;
     QTemporaryDir dir;
     std::unique_ptr<quillar929::ListPart> part;
-    codes::testing::ProgramBoxes boxes;
+    corvalt::codes::testing::ProgramBoxes boxes;
 };
 
 // The cells of row r of a cell dump, "C<col>=<text>" joined by blanks.
@@ -252,4 +252,4 @@ inline QString TarDetZile() { return QStringLiteral("la angajati - tarife detali
 inline QString TarTot() { return QStringLiteral("la angajati - tarife cu total"); }
 inline QString TarCent() { return QStringLiteral("la angajati - tarife centralizat"); }
 
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

@@ -9,7 +9,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 inline constexpr const char* kRoutine = "Corvalt_Tervald_CalculProductivity";
@@ -153,7 +153,7 @@ TEST_F(ProductivityListTest, AFailingRoutineIsShownAndFreesTheHost) {
     const Shown s = print(Grupa(1));
     EXPECT_EQ(s.previews, 0);
     EXPECT_EQ(calls.size(), 1);
-    EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
+    EXPECT_FALSE(corvalt::plugins::listcore::frmC_Tabulor::Current());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("Calcul esuat"))) << boxes.texts[0].toStdString();
     EXPECT_EQ(ws->TextLCD(), QString());
@@ -192,4 +192,4 @@ TEST_F(ProductivityListTest, AMonthWithoutGroupsListsNothing) {
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

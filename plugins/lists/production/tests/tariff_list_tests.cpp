@@ -8,7 +8,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 class TariffListTest : public ProductionTest {
@@ -160,4 +160,4 @@ TEST_F(TariffListTest, PieceWorkOnlyListsNothingAndFailuresSayWhatTheListIs) {
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

@@ -9,7 +9,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/production/tests/production_support.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
 class TimeListTest : public ProductionTest {
@@ -155,9 +155,9 @@ TEST_F(TimeListTest, AFailedQueryIsLoggedAndShownAndAnEmptyPeriodListsNothing) {
         EXPECT_EQ(logged, c.logged);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
         EXPECT_TRUE(boxes.texts[0].contains(text)) << boxes.texts[0].toStdString();
-        EXPECT_FALSE(corvalt::listcore::frmC_Tabulor::Current());
+        EXPECT_FALSE(corvalt::plugins::listcore::frmC_Tabulor::Current());
     }
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

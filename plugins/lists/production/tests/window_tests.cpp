@@ -12,10 +12,10 @@
 #include "plugins/lists/production/tests/production_support.h"
 #include "shell/modApp.h"
 
-namespace productiontest {
+namespace corvalt::plugins::productiontest {
 namespace {
 
-class ProductionWindowTest : public structtest::StrucHostedTest {
+class ProductionWindowTest : public lists::structtest::StrucHostedTest {
 protected:
     void SetUp() override {
         StrucHostedTest::SetUp();
@@ -327,4 +327,4 @@ TEST_F(ProductionWindowTest, TheCapacityPhaseAndNormListsPrintFromThePrintKeyWit
 }
 
 }  // namespace
-}  // namespace productiontest
+}  // namespace corvalt::plugins::productiontest

@@ -25,6 +25,8 @@
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 using corvalt::Value;
@@ -34,14 +36,14 @@ const int kEmployees = corvalt::bench::Size(10000, 100);
 // Prints the four-row list of the edition with every level on; counts the pages
 // and rows of the first preview.
 void RunList(benchmark::State& state, quillarstaff::EditionKind kind) {
-    auto conn = liststesting::CreateBenchListDatabase(kEmployees);
+    auto conn = lists::liststesting::CreateBenchListDatabase(kEmployees);
     payrun::testing::ApplyBenchConfiguration();
     TestWorkspace ws(conn);
-    corvalt::plugintesting::BenchHostVars vars;
-    corvalt::plugintesting::OfferStaffStatementArrays(vars);
-    corvalt::listcore::Library().clear();
+    corvalt::plugins::plugintesting::BenchHostVars vars;
+    corvalt::plugins::plugintesting::OfferStaffStatementArrays(vars);
+    corvalt::plugins::listcore::Library().clear();
     quillarstaff::ListPart part(nullptr, kind);
-    if (!corvalt::plugintesting::InitOnBenchMonth(part, ws, vars)) {
+    if (!corvalt::plugins::plugintesting::InitOnBenchMonth(part, ws, vars)) {
         state.SkipWithError("Init refused the benchmark month");
         return;
     }
@@ -57,7 +59,7 @@ void RunList(benchmark::State& state, quillarstaff::EditionKind kind) {
             auto* p = static_cast<corvalt::print::PreviewDialog*>(dialog);
             if (previews++ == 0) pages = p->pageCount();
             if (previews == 1)
-                if (auto* form = corvalt::listcore::frmC_Tabulor::Current()) rows = form->xSgr_Lst1()->GetRowCount();
+                if (auto* form = corvalt::plugins::listcore::frmC_Tabulor::Current()) rows = form->xSgr_Lst1()->GetRowCount();
             QTimer::singleShot(0, p, [p] { p->reject(); });
         },
         wt::WindowWatch::Each);
@@ -80,6 +82,8 @@ void BM_StatFunctii4rdSecondEdition(benchmark::State& state) {
 BENCHMARK(BM_StatFunctii4rdSecondEdition)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+
+}  // namespace corvalt::plugins
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,7 +9,7 @@
 #include "plugins/lists/staff/tests/staff_support.h"
 #include "shell/PluginLoader.h"
 
-namespace stafftest {
+namespace corvalt::plugins::stafftest {
 namespace {
 
 class EditionsTest : public StaffTest {
@@ -26,8 +26,8 @@ protected:
         EXPECT_TRUE(p->Init(w, z, unit, archived, year, month, h)) << identifier;
         return p;
     }
-    static corvalt::listcore::ListContextView view(corvalt::plugins::IListPart* p) {
-        return *corvalt::plugins::queryMembers<corvalt::listcore::ListContextView>(p);
+    static corvalt::plugins::listcore::ListContextView view(corvalt::plugins::IListPart* p) {
+        return *corvalt::plugins::queryMembers<corvalt::plugins::listcore::ListContextView>(p);
     }
     static Shown printList(corvalt::plugins::IListPart* p, int row) {
         // The capture reads the one library output window on screen: the other
@@ -94,4 +94,4 @@ TEST_F(EditionsTest, BothEditionsPrintTheSameStaffListsAndKeepTheirOwnMonths) {
 }
 
 }  // namespace
-}  // namespace stafftest
+}  // namespace corvalt::plugins::stafftest

@@ -7,7 +7,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/staff/tests/staff_support.h"
 
-namespace stafftest {
+namespace corvalt::plugins::stafftest {
 namespace {
 
 class StaffGoldenTest : public StaffTest {
@@ -42,4 +42,4 @@ TEST_F(StaffGoldenTest, OneEmployeeOnTwoAndFourRows) {
 }
 
 }  // namespace
-}  // namespace stafftest
+}  // namespace corvalt::plugins::stafftest

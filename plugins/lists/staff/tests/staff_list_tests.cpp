@@ -12,10 +12,10 @@
 #include "plugins/lists/core/StaffStatement.h"
 #include "plugins/lists/staff/tests/staff_support.h"
 
-namespace stafftest {
+namespace corvalt::plugins::stafftest {
 namespace {
 
-using corvalt::listcore::StaffStatement;
+using corvalt::plugins::listcore::StaffStatement;
 using hospitaltest::Slot;
 
 // The cells of a dump by (row, column).
@@ -242,7 +242,7 @@ TEST_F(StaffListTest, OnlyTheFirstEditionsOutputWindowLogsWhenItGoes) {
         const Shown s = print(2, true);
         ASSERT_EQ(s.previews, 1);
         const size_t before = ws->log().size();
-        corvalt::listcore::frmC_Tabulor::Release();
+        corvalt::plugins::listcore::frmC_Tabulor::Release();
         bool unload = false;
         for (size_t i = before; i < ws->log().size(); ++i)
             if (ws->log()[i].message.contains(QStringLiteral("Ofrm_Tabulor::UnLoad"))) unload = true;
@@ -332,4 +332,4 @@ TEST_F(StaffListTest, TheSecondEditionNamesEmployeeAndContractTypesByTheirCodesI
 }
 
 }  // namespace
-}  // namespace stafftest
+}  // namespace corvalt::plugins::stafftest

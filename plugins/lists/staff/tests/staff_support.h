@@ -7,7 +7,7 @@
 #include "plugins/lists/staff/StaffListPart.h"
 #include "plugins/lists/tests/hospital_support.h"
 
-namespace stafftest {
+namespace corvalt::plugins::stafftest {
 
 using corvalt::Value;
 using hospitaltest::Capture;
@@ -47,16 +47,16 @@ class StaffTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        conn = liststesting::CreateListDatabase();
+        conn = lists::liststesting::CreateListDatabase();
         StaffMonth(*conn);
         ws = std::make_unique<TestWorkspace>(conn);
         vars.hospital();
-        corvalt::listcore::Library().clear();
+        corvalt::plugins::listcore::Library().clear();
     }
     void TearDown() override {
         part.reset();
-        corvalt::listcore::frmC_Tabulor::Release();
-        corvalt::listcore::Library().clear();
+        corvalt::plugins::listcore::frmC_Tabulor::Release();
+        corvalt::plugins::listcore::Library().clear();
         ws.reset();
         conn.reset();
         HostTest::TearDown();
@@ -94,9 +94,9 @@ protected:
     std::unique_ptr<TestWorkspace> ws;
     hospitaltest::MapHostVars vars;
     std::unique_ptr<quillarstaff::ListPart> part;
-    codes::testing::ProgramBoxes boxes;
+    corvalt::codes::testing::ProgramBoxes boxes;
     // Per preview: the page was landscape.
     std::vector<bool> landscape;
 };
 
-}  // namespace stafftest
+}  // namespace corvalt::plugins::stafftest

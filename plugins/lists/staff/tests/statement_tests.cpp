@@ -9,7 +9,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/staff/tests/staff_support.h"
 
-namespace stafftest {
+namespace corvalt::plugins::stafftest {
 namespace {
 
 using StatementTest = StaffTest;
@@ -82,9 +82,9 @@ TEST_F(StatementTest, ThePrintedStatementShowsItsTotals) {
 }
 
 }  // namespace
-}  // namespace stafftest
+}  // namespace corvalt::plugins::stafftest
 
-namespace stafftest {
+namespace corvalt::plugins::stafftest {
 namespace {
 
 // The switches of the month's configuration row, all off but the given ones.
@@ -136,4 +136,4 @@ TEST_F(StatementTest, TheColumnsFollowTheSwitchesWithoutTheHospitalsPlaces) {
 }
 
 }  // namespace
-}  // namespace stafftest
+}  // namespace corvalt::plugins::stafftest

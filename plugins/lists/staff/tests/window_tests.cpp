@@ -17,10 +17,10 @@
 #include "plugins/lists/staff/tests/staff_support.h"
 #include "shell/PluginLoader.h"
 
-namespace stafftest {
+namespace corvalt::plugins::stafftest {
 namespace {
 
-class StaffWindowTest : public structtest::StrucHostedTest {
+class StaffWindowTest : public lists::structtest::StrucHostedTest {
 protected:
     void SetUp() override {
         StrucHostedTest::SetUp();
@@ -209,4 +209,4 @@ TEST_F(StaffWindowTest, TheSecondEditionOffersThreeListsAContractFilterAndTheOri
 }
 
 }  // namespace
-}  // namespace stafftest
+}  // namespace corvalt::plugins::stafftest

@@ -5,11 +5,13 @@
 
 #include "plugins/lists/core/ListPartBase.h"
 
+namespace corvalt::plugins {
+
 using namespace corvalt::plugins;
 
 namespace {
 
-class ProbeListPart : public corvalt::listcore::ListPartBase {
+class ProbeListPart : public corvalt::plugins::listcore::ListPartBase {
 public:
     explicit ProbeListPart(QWidget* parent) : ListPartBase(parent, {QStringLiteral("proba")}) {}
     bool Init(corvalt::host::IWrkSpace*& pWrkSpace, corvalt::host::ZorvexWorkSpace*& pAxZorvexWorkSpace,
@@ -34,5 +36,7 @@ public:
         throw PluginError(429, QStringLiteral("CoreProbeList"), QStringLiteral("Clasa necunoscuta: ") + className);
     }
 };
+
+}  // namespace corvalt::plugins
 
 #include "CoreProbeList.moc"

@@ -12,7 +12,7 @@
 #include "pluginsdk/IRuleControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
-namespace medrune_dasal_test {
+namespace corvalt::plugins::medrune_dasal_test {
 namespace {
 
 using corvalt::Value;
@@ -384,4 +384,4 @@ TEST_F(MedruneDaSal, TheWorkPlaceBoxIsCaptionedSectiaEveryTimeThePanelShows) {
 }
 
 }  // namespace
-}  // namespace medrune_dasal_test
+}  // namespace corvalt::plugins::medrune_dasal_test

@@ -11,7 +11,7 @@
 #include "shell/PluginLoader.h"
 #include "shell/tests/ShellTestSupport.h"
 
-namespace medrune_library_test {
+namespace corvalt::plugins::medrune_library_test {
 namespace {
 
 using namespace corvalt::plugins;
@@ -187,4 +187,4 @@ TEST_F(MedruneLibrary, AFailedReadOfTheRowIsToldAndTheShownValuesStay) {
 }
 
 }  // namespace
-}  // namespace medrune_library_test
+}  // namespace corvalt::plugins::medrune_library_test

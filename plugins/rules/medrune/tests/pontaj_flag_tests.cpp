@@ -7,10 +7,10 @@
 #include "pluginsdk/IRuleControls.h"
 #include "time/tests/monthly_support.h"
 
-namespace medrune_pontaj_test {
+namespace corvalt::plugins::medrune_pontaj_test {
 namespace {
 
-using namespace monthlytest;
+using namespace corvalt::time::monthlytest;
 using corvalt::fixture::kMarcaPopescu;
 
 class MedrunePontaj : public MonthlySessionTest {
@@ -61,7 +61,7 @@ TEST_F(MedrunePontaj, TheRuleKeepsADoubleContractsHourBoxesDisabledWhenEditing) 
         {0, false, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "CuReal=" << c.cuReal << (c.editing ? " editing" : " viewing"));
+        SCOPED_TRACE(::testing::Message() << "CuReal=" << c.cuReal << (c.editing ? " editing" : " viewing"));
         show(c.cuReal);
         press(Qt::Key_F6);
         ASSERT_EQ(window->Mode(), 2);
@@ -126,4 +126,4 @@ TEST_F(MedrunePontaj, ASaveWithThePluginStoresTheOnCallHoursTyped) {
 }
 
 }  // namespace
-}  // namespace medrune_pontaj_test
+}  // namespace corvalt::plugins::medrune_pontaj_test

@@ -29,6 +29,8 @@
 #include "shell/PluginLoader.h"
 #include "shell/Session.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -143,6 +145,8 @@ BENCHMARK(BM_PayRunWithTervald)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TervaldRecalcAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+}  // namespace corvalt::plugins
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,7 +8,7 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
-namespace tervaldtest {
+namespace corvalt::plugins::tervaldtest {
 
 inline void run(const QString& sql) {
     corvalt::fixture::Exec(*DBConn, sql);
@@ -59,4 +59,4 @@ inline void refuseUpdates(const QString& table, int marca) {
     }
 }
 
-}  // namespace tervaldtest
+}  // namespace corvalt::plugins::tervaldtest

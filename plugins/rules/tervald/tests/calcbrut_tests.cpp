@@ -20,6 +20,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 using corvalt::Value;
@@ -248,3 +250,5 @@ TEST_F(TervaldRunHost, AHostValueMissingReadsAsZero) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins

@@ -12,6 +12,8 @@
 #include "shell/wfForm.h"
 #include "staff/tests/DaSalTestSupport.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 using namespace tervaldtest;
@@ -291,3 +293,5 @@ TEST_F(TervaldDaSal, AnArchivedMonthShowsAndSavesItsOwnRows) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins

@@ -12,6 +12,8 @@
 #include "shell/PluginLoader.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::plugins {
+
 namespace {
 
 using corvalt::Value;
@@ -138,3 +140,5 @@ TEST_F(TervaldHosts, ATimesheetWithoutSomeBoxesIsRearrangedAsFarAsItGoes) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins

@@ -9,6 +9,12 @@
 #include "shell/wfForm.h"
 #include "time/tests/monthly_support.h"
 
+namespace corvalt::plugins {
+
+namespace monthlytest = corvalt::time::monthlytest;
+
+namespace timemonthly = corvalt::time::timemonthly;
+
 namespace {
 
 using namespace tervaldtest;
@@ -167,3 +173,5 @@ TEST_F(TervaldPontaj, ASaveTheDatabaseRefusesLeavesTheMonthAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::plugins
