@@ -100,7 +100,13 @@ void dependants(const MonthParams& p, const PayRecord& rec, int32_t marca) {
                                                  "Luna=? AND Marca=?"));
     st->BindAll({Value(n), Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca)});
     modApp::WriteExecLog(*st);
-    st->Execute();
+    // Bare (the payroll run on PostgreSQL), its answer is read with the leave profile's,
+    // at the end of the employee's computation: a failure then has him computed again
+    // guarded, where it is met here.
+    if (DBConn->StatementsBare())
+        st->Send();
+    else
+        st->Execute();
     rec.set(fields::kNrPrsIntr, Value(n));
 }
 

@@ -19,7 +19,11 @@ int box(const Notice& n) {
 
 }  // namespace
 
-NoticeLog::NoticeLog() : outer_(current()) {
+bool AsksAnswer(int flags) {
+    return (flags & 7) != 0;
+}
+
+NoticeLog::NoticeLog(Questions questions) : outer_(current()), questions_(questions) {
     current() = this;
 }
 
@@ -27,10 +31,18 @@ NoticeLog::~NoticeLog() {
     current() = outer_;
 }
 
-void NoticeLog::show() {
+std::vector<Notice> NoticeLog::take() {
     std::vector<Notice> kept;
     kept.swap(kept_);
-    for (const Notice& n : kept) box(n);
+    return kept;
+}
+
+void NoticeLog::show() {
+    Show(take());
+}
+
+void NoticeLog::Show(const std::vector<Notice>& notices) {
+    for (const Notice& n : notices) box(n);
 }
 
 int Tell(const QString& text, const QString& title, int flags, int kept) {
@@ -39,7 +51,8 @@ int Tell(const QString& text, const QString& title, int flags, int kept) {
 
 int TellEx(const QString& text, const QString& detail, int flags, const QString& title, int kept) {
     Notice n{text, detail, title, flags};
-    if (NoticeLog* log = current()) {
+    NoticeLog* log = current();
+    if (log && (log->questions_ == NoticeLog::Questions::Answered || !AsksAnswer(flags))) {
         log->kept_.push_back(std::move(n));
         return kept;
     }

@@ -95,10 +95,15 @@ int64_t repaintNow() {
         .count();
 }
 
+// The run with its shortcuts: not the literal mode, not the test mode.
+bool quickRun() {
+    return !stravon::seam::Literal() && !TestMode;
+}
+
 // The store's answer is read at the next command, except where every statement is
 // answered, and traced, as it runs.
 bool deferStore() {
-    return !stravon::seam::Literal() && !modApp::IsTraceOn() && !TestMode;
+    return quickRun() && !modApp::IsTraceOn();
 }
 
 // What a computation tells the host (its log and its message boxes) goes through
@@ -138,6 +143,33 @@ public:
 
 private:
     std::function<void(int, const QString&, const QString&)> log_;
+    std::function<int(const QString&, const QString&, int)> box_;
+};
+
+// The notices of an employee's computation, kept in order instead of shown: those said
+// through myModSF::Tell and the host's own boxes alike. A question is asked at once (its
+// answer changes what is computed next), and what a store's failure tells while it is
+// heard (`through`) goes on as it came. The notices kept go to `into` when it ends.
+class NoticeHold {
+public:
+    NoticeHold(std::vector<myModSF::Notice>& into, const bool& through)
+        : log_(myModSF::NoticeLog::Questions::Asked), into_(into), box_(Host().onMessageBox) {
+        Host().onMessageBox = [this, &through](const QString& text, const QString& title, int flags) {
+            if (through || myModSF::AsksAnswer(flags)) return box_ ? box_(text, title, flags) : 1;
+            log_.keep(myModSF::Notice{text, QString(), title, flags});
+            return 1;
+        };
+    }
+    ~NoticeHold() {
+        Host().onMessageBox = std::move(box_);
+        for (myModSF::Notice& n : log_.take()) into_.push_back(std::move(n));
+    }
+    NoticeHold(const NoticeHold&) = delete;
+    NoticeHold& operator=(const NoticeHold&) = delete;
+
+private:
+    myModSF::NoticeLog log_;
+    std::vector<myModSF::Notice>& into_;
     std::function<int(const QString&, const QString&, int)> box_;
 };
 
@@ -335,6 +367,17 @@ public:
         openedAt_ = repaintNow();
     }
     void add(int32_t marca) { members_.push_back(marca); }
+    // An employee's notices, shown when the group's stores run (before any of their
+    // failures is told), after those of the members before him.
+    void hold(std::vector<myModSF::Notice>&& notices) {
+        for (myModSF::Notice& n : notices) notices_.push_back(std::move(n));
+    }
+    // The notices held, shown in order.
+    void showNotices() {
+        const std::vector<myModSF::Notice> notices = std::move(notices_);
+        notices_.clear();
+        myModSF::NoticeLog::Show(notices);
+    }
     void remove(int32_t marca) { members_.erase(std::remove(members_.begin(), members_.end(), marca), members_.end()); }
     void commitWhenDue() {
         if (staging_ && (int(staged_.size()) >= groupEmployees() || repaintNow() - stagedAt_ >= kRepaintMs)) flush();
@@ -357,13 +400,26 @@ public:
     bool holds() const { return holds_ && staging_; }
     // An employee's own savepoint rolled back under the group's.
     void noteUndone() { undone_ = true; }
+    // `traceAt`: where his trace's records will be among the group's (traceAt), npos
+    // untraced.
     void stage(ModSQLs::StagedStore store, std::shared_ptr<const stravon::engine::EngineJournal> journal,
-               size_t listAt) {
-        staged_.push_back(Staged{std::move(store), std::move(journal), listAt});
+               size_t listAt, size_t traceAt = std::string::npos) {
+        staged_.push_back(Staged{std::move(store), std::move(journal), listAt, traceAt});
+    }
+    // Traced, an employee's records (his computation's, then what his store traces once
+    // it stands), kept until the group's stores ran, in employee order: written then,
+    // his store's up to the statement that failed should it be refused.
+    size_t traceEntries() const { return traces_.size(); }
+    void trace(modApp::HeldExecLog&& computation, std::vector<std::function<QString()>>&& store) {
+        traces_.push_back(TraceEntry{std::move(computation), std::move(store), std::string::npos});
     }
     // The stores waiting for the group's statement, run; the group's savepoint ends.
     void flush() {
-        if (!staging_) return;
+        showNotices();
+        if (!staging_) {
+            writeTrace();
+            return;
+        }
         const std::vector<Staged> staged = std::move(staged_);
         staged_.clear();
         try {
@@ -373,10 +429,12 @@ public:
             ModSQLs::StoreStaged(stores);
             staging_->Release();
             staging_.reset();
+            writeTrace();
             return;
         } catch (const corvalt::Error&) {
         }
         storeAlone(staged);
+        writeTrace();
     }
     // An employee's unit held by the group undone (PayRun::Unit): what he wrote since
     // the members staged before him goes with the group's savepoint, rolled back to
@@ -449,6 +507,11 @@ private:
     // what becomes of his transaction).
     void abandon() {
         try {
+            showNotices();
+            writeTrace();
+        } catch (...) {
+        }
+        try {
             if (!open_) {
                 // The caller decides what becomes of the employees computed: their stores run.
                 flush();
@@ -476,8 +539,27 @@ private:
     struct Staged {
         ModSQLs::StagedStore store;
         std::shared_ptr<const stravon::engine::EngineJournal> journal;
-        size_t listAt;  // where his failure is listed
+        size_t listAt;   // where his failure is listed
+        size_t traceAt;  // his records among traces_, npos untraced
     };
+    struct TraceEntry {
+        modApp::HeldExecLog computation;
+        std::vector<std::function<QString()>> store;
+        size_t storeUpTo;  // of `store`, written; npos: all
+    };
+    // The records traced meanwhile, in employee order.
+    void writeTrace() {
+        std::vector<TraceEntry> traces = std::move(traces_);
+        traces_.clear();
+        for (TraceEntry& e : traces) {
+            {
+                const modApp::ExecLogHold into(e.computation);
+                const size_t n = std::min(e.storeUpTo, e.store.size());
+                for (size_t k = 0; k < n; ++k) modApp::WriteExecLogLater(std::move(e.store[k]));
+            }
+            e.computation.write();
+        }
+    }
     // The group's stores when its statement failed (or a journal did not run again),
     // each employee alone in a unit of his own: his journal and his store. A refused
     // one is listed where his failure belongs.
@@ -487,12 +569,16 @@ private:
         staging_.reset();
         size_t listed = 0;  // refused so far: each moves the later places by one
         for (const Staged& s : staged) {
+            int failedTable = -1;  // his journal
             try {
                 stravon::DBSavepoint unit(*DBConn);
                 if (s.journal) DBConn->ReplayJournal(*s.journal);
-                ModSQLs::StoreStagedOne(s.store);
+                ModSQLs::StoreStagedOne(s.store, &failedTable);
                 unit.Release();
             } catch (const corvalt::Error& e) {
+                // His trace holds his store up to the first statement of the table refused.
+                if (s.traceAt < traces_.size())
+                    traces_[s.traceAt].storeUpTo = failedTable < 0 ? 0 : size_t(2 * failedTable + 1);
                 run_.storeFailed(s.store.marca, e, s.listAt + listed);
                 ++listed;
             }
@@ -509,6 +595,8 @@ private:
     bool holds_ = false;
     bool undone_ = false;  // a unit was undone under the group's savepoint
     std::vector<Staged> staged_;
+    std::vector<myModSF::Notice> notices_;  // of the members computed, until the stores run
+    std::vector<TraceEntry> traces_;        // traced, the members' records, until the stores run
 };
 
 // An employee's unit of work. Alone, a savepoint of his own. Held by his group (a
@@ -596,8 +684,9 @@ RunEnd PayRun::Run() {
             rows.emplace(DBConn);
     }
 
-    // Where the engine keeps a journal of the writes, the stores wait for their group's.
-    grouped_ = deferStore() && !plugin_ && DBConn->BeginJournal();
+    // Where the engine keeps a journal of the writes, the stores wait for their group's,
+    // traced too: the trace's records then wait with them, by employee.
+    grouped_ = quickRun() && !plugin_ && DBConn->BeginJournal();
     if (grouped_) DBConn->EndJournal();
 
     QElapsedTimer clock;
@@ -786,6 +875,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         // Guarded, a failed statement undoes itself alone: his unit is a savepoint of his own.
         if (unit->Held()) unit.emplace(*DBConn);
         myModSF::NextEmployee();
+        const NoticeHold notices(notices_, hearingStore_);
         EmployeeComputation c = ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
         if (journal) journal->end();
         return c;
@@ -836,6 +926,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
             });
         try {
             myModSF::NextEmployee();
+            const NoticeHold notices(notices_, hearingStore_);
             c = ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
         } catch (const corvalt::Error&) {
             answered(false);
@@ -877,6 +968,10 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
             return button;
         },
         [](int) {}, hearingStore_);
+    // His notices and his trace are those of the computation done again.
+    notices_.clear();
+    if (traced_) traced_->drop();
+    const NoticeHold notices(notices_, hearingStore_);
     myModSF::NextEmployee();
     return ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
 }
@@ -886,7 +981,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     clock.start();
     // Every statement of the employee, from the leave state to the store, commits
     // together or not at all.
-    const bool grouped = grouped_ && group_ && !stravon::seam::Literal() && !TestMode;
+    const bool grouped = grouped_ && group_ && quickRun();
     // Grouped, his unit is held by the group: no savepoint of his own goes to the
     // server, and only the rare employee whose unit is undone costs the group's savepoint
     // begun again and its staged members' writes run again.
@@ -905,11 +1000,58 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     if (!stravon::seam::Literal() && !TestMode) asRead.emplace(*rcsCalcSal);
     std::optional<Journal> journal;
     if (grouped && asRead) journal.emplace();
-    EmployeeComputation c =
-        compute(rec, marca, deferStore() && asRead ? &*asRead : nullptr, unit, bare, journal ? &*journal : nullptr);
+    // Traced in a grouped run, his trace's records wait with his store for his group's
+    // (CommitGroup::trace), and a computation done again traces itself alone.
+    struct TraceLeft {
+        PayRun& run;
+        std::optional<modApp::HeldExecLog> records;
+        std::optional<modApp::ExecLogHold> hold;
+        std::vector<std::function<QString()>> store;
+        ~TraceLeft() {
+            run.traced_ = nullptr;
+            if (!records) return;
+            hold.reset();
+            run.group_->trace(std::move(*records), std::move(store));
+        }
+    } traced{*this, {}, {}, {}};
+    if (grouped && modApp::IsTraceOn()) {
+        traced.records.emplace();
+        traced.hold.emplace(*traced.records);
+        traced_ = &*traced.records;
+    }
+    // His computation's notices (PayRun::compute): an error passing out of it leaves
+    // them to be shown, after his group's, as the run ends.
+    notices_.clear();
+    struct NoticesLeft {
+        PayRun& run;
+        const int exceptions = std::uncaught_exceptions();
+        ~NoticesLeft() {
+            if (std::uncaught_exceptions() <= exceptions) return;
+            try {
+                if (run.group_)
+                    run.group_->hold(std::move(run.notices_));
+                else
+                    myModSF::NoticeLog::Show(run.notices_);
+            } catch (...) {
+            }
+            run.notices_.clear();
+        }
+    } left{*this};
+    EmployeeComputation c = compute(rec, marca, (deferStore() || grouped) && asRead ? &*asRead : nullptr,
+                                    unit, bare, journal ? &*journal : nullptr);
     // Held whole, the computation's writes let his store wait for the group's.
     const std::shared_ptr<const stravon::engine::EngineJournal> written = journal ? journal->end() : nullptr;
     journal.reset();
+    // His notices wait for his group's stores where his store does; else they are
+    // shown now, his computation answered, after those his group holds and before
+    // anything his store tells.
+    if (written) {
+        group_->hold(std::move(notices_));
+    } else {
+        if (group_) group_->showNotices();
+        myModSF::NoticeLog::Show(notices_);
+    }
+    notices_.clear();
     failures_.insert(failures_.end(), c.failures.begin(), c.failures.end());
     // His unit undone. Held by the group, a computation that wrote nothing (one that
     // ended before the leave profile's update, as an incomplete month mostly does)
@@ -948,7 +1090,9 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
             ++timing_.stored;
             try {
                 unit->Release();
-                group_->stage(std::move(staged), written, failures_.size());
+                traced.store = std::move(staged.traced);
+                group_->stage(std::move(staged), written, failures_.size(),
+                              traced.records ? group_->traceEntries() : std::string::npos);
             } catch (const corvalt::Error& e) {
                 storeFailed(marca, e, failures_.size());
             }

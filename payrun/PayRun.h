@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "data/DBSavepoint.h"
+#include "pay/Notices.h"
 #include "pay/PayRecord.h"
 #include "payrun/CalcBrut.h"
 #include "payrun/DeductionWarnings.h"
@@ -31,6 +32,9 @@ class DBRecordset;
 }
 namespace corvalt::plugins {
 class IParticCalcBrut;
+}
+namespace modApp {
+class HeldExecLog;
 }
 
 namespace myModSF {
@@ -190,6 +194,12 @@ private:
                                 std::optional<Unit>& unit,
                                 std::optional<stravon::DBBareStatements>& bare, Journal* journal);
     bool hearingStore_ = false;  // storeFailed runs: what it tells the host is its own
+    // The notices of the employee being computed (myModSF::Notice), kept instead of shown
+    // while he is computed on: shown when his computation is answered, or held by his
+    // group until its stores run.
+    std::vector<myModSF::Notice> notices_;
+    // Traced in a grouped run, the records of the employee being computed (PayRun::employee).
+    modApp::HeldExecLog* traced_ = nullptr;
 
     CommitGroup* group_ = nullptr;  // the group the employees join, while the loop runs
     bool grouped_ = false;          // the stores wait for their group's statement

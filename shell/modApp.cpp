@@ -521,28 +521,89 @@ QString stampNow() {
 
 }  // namespace
 
-void WriteExecLog(const std::function<QString()>& compose) {
-    if (!IsTraceOn()) return;
-    const QString stamp = stampNow();
-    composedRecords.fetch_add(1, std::memory_order_relaxed);
-    const QString text = compose();
+namespace {
+
+// A composed record for the file.
+void pushText(const QString& stamp, const QString& text) {
     // Most records are plain ASCII, the same bytes in every code page.
     if (TraceWriter::isAscii(stamp) && TraceWriter::isAscii(text))
         TraceWriter::instance().pushAscii(TraceFile, stamp, text);
     else
         TraceWriter::instance().push(TraceFile, DiagnosticBytes(stamp + text + QLatin1Char('\n'), TraceFile));
+}
+
+ExecLogHold*& innermostHold() {
+    static ExecLogHold* hold = nullptr;
+    return hold;
+}
+
+}  // namespace
+
+void WriteExecLog(const std::function<QString()>& compose) {
+    if (!IsTraceOn()) return;
+    const QString stamp = stampNow();
+    composedRecords.fetch_add(1, std::memory_order_relaxed);
+    if (HeldExecLog* held = ExecLogHold::Current()) {
+        held->add(stamp, compose(), {});
+        return;
+    }
+    pushText(stamp, compose());
     if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
 }
 
 void WriteExecLogLater(std::function<QString()> compose) {
     if (!IsTraceOn()) return;
     composedRecords.fetch_add(1, std::memory_order_relaxed);
+    if (HeldExecLog* held = ExecLogHold::Current()) {
+        held->add(stampNow(), QString(), std::move(compose));
+        return;
+    }
     TraceWriter& writer = TraceWriter::instance();
     writer.pushLater(TraceFile, stampNow(), std::move(compose));
     if (synchronousTrace.load(std::memory_order_relaxed))
         writer.flush();
     else
         writer.warnPending();
+}
+
+void HeldExecLog::add(const QString& stamp, QString text, std::function<QString()> compose) {
+    records_.push_back(Record{stamp, std::move(text), std::move(compose)});
+}
+
+void HeldExecLog::write() {
+    std::vector<Record> records = std::move(records_);
+    records_.clear();
+    if (records.empty() || !IsTraceOn()) return;
+    TraceWriter& writer = TraceWriter::instance();
+    for (Record& r : records) {
+        if (r.compose)
+            writer.pushLater(TraceFile, r.stamp, std::move(r.compose));
+        else
+            pushText(r.stamp, r.text);
+    }
+    if (synchronousTrace.load(std::memory_order_relaxed))
+        writer.flush();
+    else
+        writer.warnPending();
+}
+
+void HeldExecLog::drop(size_t keep) {
+    if (records_.size() <= keep) return;
+    composedRecords.fetch_sub(int64_t(records_.size() - keep), std::memory_order_relaxed);
+    records_.resize(keep);
+}
+
+ExecLogHold::ExecLogHold(HeldExecLog& into) : outer_(innermostHold()), into_(into) {
+    innermostHold() = this;
+}
+
+ExecLogHold::~ExecLogHold() {
+    innermostHold() = outer_;
+}
+
+HeldExecLog* ExecLogHold::Current() {
+    ExecLogHold* hold = innermostHold();
+    return hold ? &hold->into_ : nullptr;
 }
 
 void WriteExecLog(const stravon::DBStatement& statement) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/value/Value.h"
 
@@ -60,6 +61,43 @@ int64_t ExecLogComposed();
 // On: every record is in its file before WriteExecLog returns (the literal mode of
 // the tests).
 void SetSynchronousExecLog(bool on);
+// Trace records held back from the file (ExecLogHold), in the order they were given,
+// each with the time of its call: written later as they would have been then, or
+// dropped (a computation done again traces itself again).
+class HeldExecLog {
+public:
+    bool empty() const { return records_.empty(); }
+    size_t size() const { return records_.size(); }
+    // Queued for the trace file now, in their order; the log is empty after.
+    void write();
+    // Forgotten, as if never traced; `keep`: the first ones stay.
+    void drop(size_t keep = 0);
+    // A record given while a hold was on (WriteExecLog and its like).
+    void add(const QString& stamp, QString text, std::function<QString()> compose);
+
+private:
+    struct Record {
+        QString stamp;
+        QString text;                      // composed already
+        std::function<QString()> compose;  // or composed when written
+    };
+    std::vector<Record> records_;
+};
+// While it lives (the innermost of nested ones), what the trace is given goes into
+// `into` instead of its file.
+class ExecLogHold {
+public:
+    explicit ExecLogHold(HeldExecLog& into);
+    ~ExecLogHold();
+    ExecLogHold(const ExecLogHold&) = delete;
+    ExecLogHold& operator=(const ExecLogHold&) = delete;
+    // The log of the innermost hold; null while none is on.
+    static HeldExecLog* Current();
+
+private:
+    ExecLogHold* outer_;
+    HeldExecLog& into_;
+};
 // Flushes the trace when it goes: at the end of an operation, at a stop (an early
 // return) and at a failure (an exception passing through).
 class ExecLogScope {

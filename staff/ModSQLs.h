@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/value/Error.h"
@@ -112,10 +113,13 @@ void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e);
 // sent it with `asRead`: for each table (pCorvalt, then pExtensii) the columns the
 // computation changed (one flag per assignment of the table's statement) and their
 // values followed by the month context's keys.
+// Traced, `traced` holds the texts of the four statements UpdCalcBrut traces for the
+// same store (pCorvalt's two, then pExtensii's), with their values written in.
 struct StagedStore {
     int32_t marca = 0;
     QByteArray columns[2];
     std::vector<corvalt::Value> values[2];
+    std::vector<std::function<QString()>> traced;
 };
 // False after a failure (a Null field), reported as UpdCalcBrut reports it.
 bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::Value>& asRead, StagedStore& staged,
@@ -125,8 +129,9 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::V
 // transaction they run bare: a failure fails the transaction (on PostgreSQL) until
 // the caller rolls back to a savepoint begun before them.
 void StoreStaged(const std::vector<const StagedStore*>& group);
-// One employee's store alone, its two statements; raises its failure.
-void StoreStagedOne(const StagedStore& staged);
+// One employee's store alone, its two statements; raises its failure, with
+// `failedTable` (given) the table whose statement failed: 0 pCorvalt, 1 pExtensii.
+void StoreStagedOne(const StagedStore& staged, int* failedTable = nullptr);
 
 // ---- Sick-leave certificates (the open frmC_FB) ----
 QString InsFoiBoala();

@@ -567,6 +567,17 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::V
         for (const int t : {0, 1})
             take(shapedPlans[size_t(4 + t)], rcs, marcaValue, Take::Written, &asRead, staged.values[t],
                  &staged.columns[t]);
+        // Traced, the four statements' texts as UpdCalcBrut traces them.
+        if (modApp::IsTraceOn()) {
+            std::vector<corvalt::Value> values;
+            QByteArray flags;
+            for (int k = 0; k < 4; ++k) {
+                take(shapedPlans[size_t(k)], rcs, marcaValue, Take::Flagged, &asRead, values, &flags);
+                staged.traced.push_back(prepared(k, shapedPlans[size_t(k)].sql).TextLater(std::move(values)));
+                values.clear();
+                flags.clear();
+            }
+        }
         staged.marca = marcaValue.toInt32();
         return true;
     } catch (const corvalt::Error& e) {
@@ -642,9 +653,10 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
     DBConn->WaitForSent();
 }
 
-void StoreStagedOne(const StagedStore& staged) {
+void StoreStagedOne(const StagedStore& staged, int* failedTable) {
     const std::vector<Plan>& shapedPlans = plans();
     for (const int t : {0, 1}) {
+        if (failedTable) *failedTable = t;
         stravon::DBStatement& st = shaped(4 + t, shapedPlans[size_t(4 + t)], staged.columns[t]);
         st.BindAll(staged.values[t]);
         st.Execute();

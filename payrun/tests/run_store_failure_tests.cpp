@@ -224,8 +224,8 @@ TEST_F(RunStoreFailureTest, TheRefusedEmployeesKeepTheirRowsAndAreListedOnceWhic
 
 // One employee refused in the middle of a group. On PostgreSQL the stores of a group
 // run as one statement per table, which fails: the group is done again employee by
-// employee. Traced, his store goes in his own unit and its failure is heard at the
-// unit's release (on PostgreSQL), which undoes the unit. Whichever way, the refused
+// employee. The traced run takes the same way, its trace's records held by employee
+// until his group is answered. Whichever way, the refused
 // employee keeps every row he had, his leave profile too (the computation's write goes
 // with his store), is listed and reported once, and the others of his group and of the
 // run are stored as without him.
@@ -240,9 +240,11 @@ TEST_F(RunStoreFailureTest, ARefusedEmployeeOfAGroupKeepsHisWholeMonthAndTheOthe
         Way way;
         bool grouped;  // on PostgreSQL, the group's stores as one statement per table
     };
-    for (const WayCase& w : {WayCase{"the run's own groups", Way::Own, true},
-                             WayCase{"in the caller's transaction", Way::CallersTransaction, true},
-                             WayCase{"traced", Way::Traced, false}}) {
+    for (const WayCase& w :
+         {WayCase{"the run's own groups", Way::Own, true},
+          WayCase{"in the caller's transaction", Way::CallersTransaction, true},
+          WayCase{"traced", Way::Traced, true},
+          WayCase{"traced, in the caller's transaction", Way::TracedInCallersTransaction, true}}) {
         SCOPED_TRACE(w.name);
         const Outcome out = runWith({12}, w.way);
         EXPECT_EQ(out.failures, QStringList{QStringLiteral("12 UpdCalcBrut unstored")});
@@ -551,3 +553,86 @@ TEST_F(RunStoreFailureTest, AnEmployeeUndoneAfterStagedMembersOfHisGroupEndsAsIn
 }
 
 }  // namespace
+
+// The notices of the computation (here every employee's box for the maximum deduction,
+// the deductions' table gone) are shown by the run once his group is answered, each
+// once, in employee order, with the texts, titles and icons of the literal mode, which
+// answers every statement as it runs and shows each notice at its employee's end. The
+// leave profile of 1001, in the middle of the group 1000-1002, is refused: he is
+// computed again, and his notices (the refused update's box and his deduction's) are
+// those of the second computation. On PostgreSQL a member's notices wait for his
+// group: 1000's are shown when 1001 is computed again (the group's stores run first,
+// so that he is stored alone), 1001's at his own end, 1002's at the end of the group,
+// 1003's and 1004's with 1005's at the end of theirs; traced the same. On SQLite each
+// employee's at his own end.
+TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupIsAnswered) {
+    struct Shown {
+        QString text, title;
+        int flags;
+        int at;  // the employee the run was at, -1 past the last
+    };
+    const QString deduction = QStringLiteral("Eroare la calculul deducerii maxime");
+    auto runOnce = [&](Way way, bool literal) {
+        TearDown();
+        SetUp();
+        payrun::testing::FillBenchMonth(*DBConn, {6, 1000});
+        payrun::testing::ApplyBenchConfiguration();
+        GCf_Deduceri = ValueMatrix();
+        refuse(QStringLiteral("pConcStat"), {1001});
+        host.clear();
+        std::vector<Shown> shown;
+        QTemporaryDir dir;
+        if (way == Way::Traced) TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+        PayRun::SetLiteralMode(literal);
+        {
+            PayRun run;
+            const auto recorded = Host().onMessageBox;
+            Host().onMessageBox = [&](const QString& text, const QString& title, int flags) {
+                const auto& rs = run.rcsCalcSal;
+                const int at =
+                    rs && !rs->Eof() ? rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() : -1;
+                shown.push_back(Shown{text, title, flags, at});
+                return recorded(text, title, flags);
+            };
+            EXPECT_EQ(run.Run(), RunEnd::Finished);
+            Host().onMessageBox = recorded;
+        }
+        PayRun::SetLiteralMode(false);
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        return shown;
+    };
+    auto texts = [](const std::vector<Shown>& shown) {
+        QStringList t;
+        for (const Shown& s : shown) t << QStringLiteral("%1 | %2 | %3").arg(s.text, s.title).arg(s.flags);
+        return t;
+    };
+    // The last six deduction boxes are those of 1000 to 1005; the refused update's box
+    // names 1001.
+    auto lastDeductions = [&](const std::vector<Shown>& shown) {
+        std::vector<Shown> d;
+        for (const Shown& s : shown)
+            if (s.text.contains(deduction)) d.push_back(s);
+        if (d.size() > 6) d.erase(d.begin(), d.end() - 6);
+        return d;
+    };
+    const std::vector<Shown> literal = runOnce(Way::Own, true);
+    const std::vector<Shown> literalOwn = lastDeductions(literal);
+    ASSERT_EQ(literalOwn.size(), size_t(6));
+    for (size_t k = 0; k < literalOwn.size(); ++k) EXPECT_EQ(literalOwn[k].at, 1000 + int(k)) << k;
+    int refusedBoxes = 0;
+    for (const Shown& s : literal) refusedBoxes += s.text.contains(QStringLiteral("Marca=1001")) ? 1 : 0;
+    ASSERT_EQ(refusedBoxes, 1);
+
+    const std::vector<int> grouped{1001, 1001, 1002, 1005, 1005, 1005};
+    const std::vector<int> alone{1000, 1001, 1002, 1003, 1004, 1005};
+    for (const auto& [wayName, way] : {std::pair{"untraced", Way::Own}, std::pair{"traced", Way::Traced}}) {
+        SCOPED_TRACE(wayName);
+        const std::vector<Shown> out = runOnce(way, false);
+        EXPECT_EQ(texts(out), texts(literal));
+        const std::vector<Shown> own = lastDeductions(out);
+        ASSERT_EQ(own.size(), size_t(6));
+        const std::vector<int>& expected = stravon::testing::onPostgres() ? grouped : alone;
+        for (size_t k = 0; k < own.size(); ++k) EXPECT_EQ(own[k].at, expected[k]) << 1000 + k;
+    }
+}
