@@ -238,9 +238,10 @@ QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
         }
         case Kind::Combo: {
             auto* c = new fernholt::DBComboBox(parent);
-            // The bound combo asks only for its button's room: without a width of its
-            // own, "de baza (FF1)" or "0-Brut minus contributii" show cut.
-            if (name.startsWith(QLatin1String("DBcb_"))) c->setMinimumWidth(200);
+            // The bound combo asks for no size of its own: without one, "de baza (FF1)" or
+            // "0-Brut minus contributii" show cut, and a row that holds only the combo would
+            // close to nothing once the width alone is set.
+            c->setMinimumSize(200, c->fontMetrics().height());
             c->setMaximumWidth(200);
             w = c;
             editor = c;
