@@ -101,5 +101,31 @@ TEST_F(DaSalLayout, TheLeaveTableComboFollowsTheNumberOfTables) {
     }
 }
 
+// The bound combo asks for no size of its own: the window gives each one room for its
+// longest caption, and a height, so that an exemption row holding only a combo (the tax
+// base mode, with the tax table hidden) does not close to nothing.
+TEST_F(DaSalLayout, EveryComboShowsItsTextWholeAndARowHoldingOnlyAComboStaysOpen) {
+    open();
+    load(QStringLiteral("1"));
+    window->resize(window->sizeHint());
+    QApplication::processEvents();
+    for (const char* name : {"DBcb_TipAng", "DBcb_TipContr", "DBcb_Retea", "cb_ImpozitMod", "cb_MotivScutCASU"}) {
+        SCOPED_TRACE(name);
+        QWidget* combo = control(QLatin1String(name));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible());
+        EXPECT_GE(combo->height(), combo->fontMetrics().height());
+        auto* value = combo->findChild<QLabel*>(QStringLiteral("lblValue"));
+        ASSERT_NE(value, nullptr);
+        // "0-Brut minus contributii" shows as "Brut minus contributii": the code is cut, the text is not.
+        if (QLatin1String(name) == QLatin1String("cb_ImpozitMod"))
+            EXPECT_EQ(value->text(), QStringLiteral("Brut minus contributii"));
+        EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance(value->text())) << value->text().toStdString();
+    }
+    EXPECT_FALSE(shown(QStringLiteral("cb_ImpozitT")));
+    QWidget* taxRow = control(QStringLiteral("cb_ImpozitMod"))->parentWidget();
+    EXPECT_GE(taxRow->height(), taxRow->fontMetrics().height());
+}
+
 }  // namespace
 }  // namespace staff_test
