@@ -70,7 +70,12 @@ public:
     int Left() const override { return int(std::lround(w_->x() * API::TwipsPerPixelX())); }
     void setLeft(int twips) override { w_->move(int(twips / API::TwipsPerPixelX()), w_->y()); }
     int Width() const override { return int(std::lround(w_->width() * API::TwipsPerPixelX())); }
-    void setWidth(int twips) override { w_->resize(int(twips / API::TwipsPerPixelX()), w_->height()); }
+    void setWidth(int twips) override {
+        const int px = int(twips / API::TwipsPerPixelX());
+        // A width the plug-in gives wins over the least one the window gave the box.
+        if (w_->minimumWidth() > px) w_->setMinimumWidth(px);
+        w_->resize(px, w_->height());
+    }
 
 private:
     QWidget* w_;
