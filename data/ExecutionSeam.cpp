@@ -6,7 +6,7 @@ namespace stravon::seam {
 
 namespace {
 
-std::atomic<int64_t> probes{0}, textStatements{0}, composedTexts{0}, prepares{0}, executions{0}, analyses{0};
+std::atomic<int64_t> probes{0}, textStatements{0}, composedTexts{0}, prepares{0}, executions{0}, analyses{0}, waits{0};
 std::atomic<bool> literal{false};
 
 }  // namespace
@@ -19,11 +19,12 @@ Counts Read() {
     c.prepares = prepares.load(std::memory_order_relaxed);
     c.executions = executions.load(std::memory_order_relaxed);
     c.analyses = analyses.load(std::memory_order_relaxed);
+    c.waits = waits.load(std::memory_order_relaxed);
     return c;
 }
 
 void Reset() {
-    for (auto* c : {&probes, &textStatements, &composedTexts, &prepares, &executions, &analyses})
+    for (auto* c : {&probes, &textStatements, &composedTexts, &prepares, &executions, &analyses, &waits})
         c->store(0, std::memory_order_relaxed);
 }
 
@@ -52,6 +53,9 @@ void CountExecution() {
 }
 void CountAnalysis() {
     analyses.fetch_add(1, std::memory_order_relaxed);
+}
+void CountWait() {
+    waits.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace stravon::seam

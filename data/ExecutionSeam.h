@@ -17,6 +17,7 @@ struct Counts {
     int64_t prepares = 0;        // statements prepared
     int64_t executions = 0;      // bound statements run
     int64_t analyses = 0;        // statistics gathered again (RefreshStatistics)
+    int64_t waits = 0;           // waits for the server's answers (a command run, or what was sent read)
 };
 
 Counts Read();
@@ -33,5 +34,6 @@ void CountComposedText();
 void CountPrepare();
 void CountExecution();
 void CountAnalysis();
+void CountWait();
 
 }  // namespace stravon::seam

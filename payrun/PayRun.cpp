@@ -146,6 +146,86 @@ private:
     std::function<int(const QString&, const QString&, int)> box_;
 };
 
+// A log line of a computation sent bare, held until what it sent is answered.
+struct HeldLine {
+    int level;
+    QString message, context;
+};
+
+// A held line heard by the host, no filter on.
+void hearDirect(const HeldLine& h) {
+    if (Host().onLog) Host().onLog(h.level, h.message, h.context);
+}
+
+// A computation done again, the first one's host calls in mind: the first `heard` calls
+// of it the host heard already are not told again, and a message box the first one
+// showed is answered as the host answered it then (`answers`, in order).
+void replayFirst(std::optional<HostFilter>& filter, int& heard, const std::vector<int>& answers, size_t& answered,
+                 const bool& through) {
+    filter.emplace(
+        [&heard] {
+            if (heard > 0) {
+                --heard;
+                return false;
+            }
+            return true;
+        },
+        [&answers, &answered] {
+            const int button = answered < answers.size() ? answers[answered] : 1;
+            ++answered;
+            return button;
+        },
+        [](int) {}, through);
+}
+
+// What the host is told while it lives, kept instead (a message box answers 1): told
+// later in order (Tell), or dropped.
+class HeldHost {
+public:
+    struct Said {
+        bool box;
+        int level;  // a log line's
+        QString text, context;  // a box's title in `context`
+        int flags;
+    };
+    HeldHost() : log_(Host().onLog), box_(Host().onMessageBox) {
+        Host().onLog = [this](int level, const QString& message, const QString& context) {
+            said_.push_back(Said{false, level, message, context, 0});
+        };
+        Host().onMessageBox = [this](const QString& text, const QString& title, int flags) {
+            said_.push_back(Said{true, 0, text, title, flags});
+            return 1;
+        };
+    }
+    ~HeldHost() { end(); }
+    HeldHost(const HeldHost&) = delete;
+    HeldHost& operator=(const HeldHost&) = delete;
+    // The host as it was; what it was told meanwhile.
+    std::vector<Said> end() {
+        if (!ended_) {
+            ended_ = true;
+            Host().onLog = std::move(log_);
+            Host().onMessageBox = std::move(box_);
+        }
+        return std::move(said_);
+    }
+    static void Tell(const std::vector<Said>& said) {
+        for (const Said& s : said) {
+            if (s.box) {
+                if (Host().onMessageBox) Host().onMessageBox(s.text, s.context, s.flags);
+            } else if (Host().onLog) {
+                Host().onLog(s.level, s.text, s.context);
+            }
+        }
+    }
+
+private:
+    std::function<void(int, const QString&, const QString&)> log_;
+    std::function<int(const QString&, const QString&, int)> box_;
+    std::vector<Said> said_;
+    bool ended_ = false;
+};
+
 // The notices of an employee's computation, kept in order instead of shown: those said
 // through myModSF::Tell and the host's own boxes alike. A question is asked at once (its
 // answer changes what is computed next), and what a store's failure tells while it is
@@ -229,6 +309,15 @@ public:
 private:
     bool on_;
     std::shared_ptr<const stravon::engine::EngineJournal> kept_;
+};
+
+// What a member's computation left to his group's answers (PayRun::compute).
+struct PayRun::Unanswered {
+    bool deferred = false;       // his answers are read with the group's
+    int64_t mark = 0;            // of his statements (Engine::setSendMark)
+    std::vector<HeldLine> held;  // his log lines, heard once he is answered
+    int heard = 0;               // of his host calls, those the host heard already
+    std::vector<int> answers;    // of the message boxes the host heard
 };
 
 void PayRun::SetEmployeeRowsStretch(int employees) {
@@ -348,6 +437,15 @@ void PayRun::PreSteps() {
 // computation's writes (their journal) and his store. A refused employee thus keeps
 // every row as it was, is listed and reported as a refused store is, and the others
 // are stored.
+//
+// A member's computation sends its statements bare and does not wait for their answers
+// (the leave profile's update, the dependants' count): they are read with his group's,
+// at the latest by its stores' statement, so that a group costs one wait for the
+// server, not one per member. Until then he waits among the group's unanswered members
+// with his record as read, his log lines and his notices. Should one of his statements
+// have failed (the engine tells whose by its mark), the members before him are answered
+// and stored, and he and those after him are computed again from their records, each in
+// a unit of his own, as if their computations had failed at once (redoFrom).
 class PayRun::CommitGroup {
 public:
     explicit CommitGroup(PayRun& run) : run_(run) { run_.group_ = this; }
@@ -367,6 +465,78 @@ public:
         openedAt_ = repaintNow();
     }
     void add(int32_t marca) { members_.push_back(marca); }
+
+    // A member whose statements' answers are read with the group's.
+    struct Pending {
+        int32_t marca;
+        int32_t row;  // his record among those the month read holds
+        RecordCopy record;
+        Unanswered first;
+        std::vector<myModSF::Notice> notices;
+        size_t failuresFrom;  // his entries of the run's list, from here to its end
+        bool staged = false;  // his store is the last staged, he is counted stored
+    };
+    void await(Pending&& p) { pending_.push_back(std::move(p)); }
+    Pending& lastAwaiting() { return pending_.back(); }
+    bool awaits() const { return !pending_.empty(); }
+    // The member with the statements' mark `mark`, npos when none waits with it.
+    size_t awaiting(int64_t mark) const {
+        for (size_t k = 0; k < pending_.size(); ++k)
+            if (mark != 0 && pending_[k].first.mark == mark) return k;
+        return std::string::npos;
+    }
+    // The members waiting were answered: their log lines heard through `hear`, their
+    // notices held in order.
+    void answered(const std::function<void(const HeldLine&)>& hear) {
+        std::vector<Pending> answered = std::move(pending_);
+        pending_.clear();
+        for (Pending& m : answered) {
+            for (const HeldLine& h : m.first.held) hear(h);
+            hold(std::move(m.notices));
+        }
+    }
+    // A statement of the member `at` among those waiting failed: the members before him
+    // were answered (heard now, their stores kept and run first); from him on each is
+    // computed again from his record as read, in a unit of his own, and stored alone.
+    // What they wrote goes with the group's savepoint, rolled back to. A failure of
+    // that rollback is the one being answered.
+    void redoFrom(size_t at) {
+        std::vector<Pending> waiting = std::move(pending_);
+        pending_.clear();
+        std::vector<Pending> again;
+        size_t stagedAgain = 0;
+        for (size_t k = 0; k < waiting.size(); ++k) {
+            if (k < at) {
+                for (const HeldLine& h : waiting[k].first.held) hearDirect(h);
+                hold(std::move(waiting[k].notices));
+                continue;
+            }
+            if (waiting[k].staged) {
+                ++stagedAgain;
+                --run_.timing_.stored;
+                remove(waiting[k].marca);
+            }
+            again.push_back(std::move(waiting[k]));
+        }
+        if (again.empty()) return;
+        staged_.erase(staged_.end() - qsizetype(std::min(stagedAgain, staged_.size())), staged_.end());
+        run_.failures_.erase(run_.failures_.begin() + qsizetype(std::min(again.front().failuresFrom,
+                                                                          run_.failures_.size())),
+                             run_.failures_.end());
+        try {
+            undoHeld();
+        } catch (const corvalt::Error&) {
+        }
+        flush();
+        const int32_t here = run_.rcsCalcSal->RecNo();
+        for (Pending& m : again) {
+            if (run_.stopAfterRedo_) break;
+            run_.rcsCalcSal->setRecNo(m.row);
+            m.record.restore();
+            if (!run_.computeAgain(m.marca, m.first)) run_.stopAfterRedo_ = true;
+        }
+        run_.rcsCalcSal->setRecNo(here);
+    }
     // An employee's notices, shown when the group's stores run (before any of their
     // failures is told), after those of the members before him.
     void hold(std::vector<myModSF::Notice>&& notices) {
@@ -413,26 +583,40 @@ public:
     void trace(modApp::HeldExecLog&& computation, std::vector<std::function<QString()>>&& store) {
         traces_.push_back(TraceEntry{std::move(computation), std::move(store), std::string::npos});
     }
-    // The stores waiting for the group's statement, run; the group's savepoint ends.
+    // The stores waiting for the group's statement, run, and the answers of the members
+    // waiting read with them; the group's savepoint ends.
     void flush() {
-        showNotices();
         if (!staging_) {
+            showNotices();
             writeTrace();
             return;
         }
-        const std::vector<Staged> staged = std::move(staged_);
+        std::vector<Staged> staged = std::move(staged_);
         staged_.clear();
         try {
             std::vector<const ModSQLs::StagedStore*> stores;
             stores.reserve(staged.size());
             for (const Staged& s : staged) stores.push_back(&s.store);
+            // The stores' statements are the group's own, no member's.
+            if (stravon::engine::Engine* e = DBConn->engine()) e->setSendMark(0);
             ModSQLs::StoreStaged(stores);
             staging_->Release();
             staging_.reset();
+            answered(&hearDirect);
+            showNotices();
             writeTrace();
             return;
         } catch (const corvalt::Error&) {
         }
+        const stravon::engine::Engine* e = DBConn->engine();
+        const size_t at = e ? awaiting(e->failedSendMark()) : std::string::npos;
+        if (at != std::string::npos) {
+            staged_ = std::move(staged);
+            redoFrom(at);
+            return;
+        }
+        answered(&hearDirect);
+        showNotices();
         storeAlone(staged);
         writeTrace();
     }
@@ -597,6 +781,7 @@ private:
     std::vector<Staged> staged_;
     std::vector<myModSF::Notice> notices_;  // of the members computed, until the stores run
     std::vector<TraceEntry> traces_;        // traced, the members' records, until the stores run
+    std::vector<Pending> pending_;          // the members not answered yet, in order
 };
 
 // An employee's unit of work. Alone, a savepoint of his own. Held by his group (a
@@ -639,6 +824,15 @@ public:
         }
         end();
         group_->undoHeld();
+    }
+    // Held by the group, his writes went with its savepoint rolled back to already
+    // (CommitGroup::redoFrom): the unit ends; alone, it is rolled back.
+    void Abandon() {
+        if (own_) {
+            own_->Rollback();
+            return;
+        }
+        end();
     }
     void ReleaseDeferred(std::function<void(const corvalt::Error&)> onFailure) {
         own_.value().ReleaseDeferred(std::move(onFailure));
@@ -715,6 +909,12 @@ RunEnd PayRun::Run() {
         const int n = rcsCalcSal->RecCount();
         rcsCalcSal->MoveFirst();
         const myModSF::PayRecord rec(rcsCalcSal);
+        record_ = &rec;
+        struct RecordGone {
+            const myModSF::PayRecord*& record;
+            ~RecordGone() { record = nullptr; }
+        } recordGone{record_};
+        stopAfterRedo_ = false;
         bool stopped = false;
         {
             // The groups' commits need not wait for the disk one by one; the scope
@@ -752,17 +952,29 @@ RunEnd PayRun::Run() {
                 const int storedBefore = timing_.stored;
                 const Value brutAsRead = rec.get(myModSF::fields::kBrut);
                 const bool goOn = employee(rec, marca);
-                if (timing_.stored != storedBefore) {
-                    group.add(marca);
-                    if (brutAsRead.isNull() || brutAsRead.isEmpty() || brutAsRead.toDouble() == 0) ++timing_.firstStores;
-                }
-                if (!goOn) {
+                if (timing_.stored > storedBefore &&
+                    (brutAsRead.isNull() || brutAsRead.isEmpty() || brutAsRead.toDouble() == 0))
+                    ++timing_.firstStores;
+                if (!goOn || stopAfterRedo_) {
                     stopped = true;
                     break;
                 }
                 group.commitWhenDue();
+                if (stopAfterRedo_) {
+                    stopped = true;
+                    break;
+                }
                 pendingPercent = float(double(pos) / double(n) * 100.0);
                 if (due()) showPending();
+                // The members waiting for their answers are answered before the month read
+                // lets go of their records (its next rows come in the session's transaction).
+                if (group.awaits() && rcsCalcSal->RecNo() + 1 >= rcsCalcSal->HeldRecCount()) {
+                    group.flush();
+                    if (stopAfterRedo_) {
+                        stopped = true;
+                        break;
+                    }
+                }
                 rcsCalcSal->MoveNext();
             }
             group.finish(pendingMarca);
@@ -869,11 +1081,17 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
 // calls, the trace, the literal mode and the test mode keep the guarded computation.
 EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
                                     std::optional<Unit>& unit,
-                                    std::optional<stravon::DBBareStatements>& bare, Journal* journal) {
+                                    std::optional<stravon::DBBareStatements>& bare, Journal* journal,
+                                    Unanswered* unanswered) {
     if (record && !plugin_ && !unit->OwnsTransaction()) bare.emplace(*DBConn);
     if (!bare || !bare->Active()) {
         // Guarded, a failed statement undoes itself alone: his unit is a savepoint of his own.
         if (unit->Held()) unit.emplace(*DBConn);
+        // Done again (computeAgain), the host hears what it did not hear of the first.
+        std::optional<HostFilter> replay;
+        int skip = replay_ ? replay_->heard : 0;
+        size_t replayed = 0;
+        if (replay_) replayFirst(replay, skip, replay_->answers, replayed, hearingStore_);
         myModSF::NextEmployee();
         const NoticeHold notices(notices_, hearingStore_);
         EmployeeComputation c = ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
@@ -883,17 +1101,18 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
     std::vector<int> answers;  // of the message boxes the host heard
     int heard = 0;             // calls the host heard
     EmployeeComputation c;
+    // His statements carry a mark of their own: a failure read later tells whose it was.
+    const int64_t mark = ++lastMark_;
+    stravon::engine::Engine* const engine = DBConn->engine();
+    if (engine) engine->setSendMark(mark);
     {
         // A statement may go without waiting for its answer (the leave profile's
         // update): the server runs it while he is computed on, and its failure is
         // heard later. His log lines are held meanwhile, and heard once what he sent
         // is answered: before a message box (which waits for the answers), else at his
-        // computation's end.
-        struct Held {
-            int level;
-            QString message, context;
-        };
-        std::vector<Held> held;
+        // computation's end, or in a grouped run with his group's answers. What was
+        // answered with his, the group's members before him, is heard first.
+        std::vector<HeldLine> held;
         // A failure of what he sent fails his bare statements; `raise`: any other
         // failure goes on.
         auto answered = [&](bool raise) {
@@ -906,7 +1125,9 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         };
         std::optional<HostFilter> filter;
         auto hearHeld = [&] {
-            for (const Held& h : held) filter->hear(h.level, h.message, h.context);
+            if (group_)
+                group_->answered([&](const HeldLine& h) { filter->hear(h.level, h.message, h.context); });
+            for (const HeldLine& h : held) filter->hear(h.level, h.message, h.context);
             heard += int(held.size());
             held.clear();
         };
@@ -921,7 +1142,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
             [] { return 1; }, [&](int button) { answers.push_back(button); }, hearingStore_,
             [&](int level, const QString& message, const QString& context) {
                 if (bare->Failed()) return false;
-                held.push_back(Held{level, message, context});
+                held.push_back(HeldLine{level, message, context});
                 return true;
             });
         try {
@@ -939,35 +1160,52 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
             if (!bare->Failed()) hearHeld();
             throw;
         }
+        // A member whose month is to be stored with his group's, his writes held whole,
+        // is answered with the group: he waits among its members (CommitGroup::Pending).
+        if (unanswered && group_ && unit->Held() && !modApp::IsTraceOn() && c.complete && !c.stopped &&
+            !bare->Failed() && journal && journal->end()) {
+            unanswered->deferred = true;
+            unanswered->mark = mark;
+            unanswered->held = std::move(held);
+            unanswered->heard = heard;
+            unanswered->answers = std::move(answers);
+            return c;
+        }
         // Answered before he is kept or done again: the answer came while he was
         // computed on, or with a later statement of his.
         answered(true);
         if (!bare->Failed()) hearHeld();
         if (!bare->Failed() && (!journal || journal->end())) return c;
     }
+    // Whose statement failed: his, or that of a member of his group waiting for its answer.
+    const size_t failedBefore = group_ && engine ? group_->awaiting(engine->failedSendMark()) : std::string::npos;
     if (journal) journal->discard();
     bare.reset();
-    unit->Rollback();
+    if (failedBefore != std::string::npos) {
+        // That member and those after him are computed again first; his own writes went
+        // with the group's savepoint.
+        group_->redoFrom(failedBefore);
+        unit->Abandon();
+        if (stopAfterRedo_) {
+            // One of them stopped the run: he is not computed again; his unit is an empty one.
+            unit.emplace(*DBConn);
+            EmployeeComputation stop;
+            stop.complete = false;
+            stop.stopped = true;
+            return stop;
+        }
+    } else {
+        // His own: the members before him were answered with him.
+        if (group_) group_->answered(&hearDirect);
+        unit->Rollback();
+    }
     // Done again, he is stored alone, outside the group's savepoint, in a unit of his own.
     if (journal && group_) group_->flush();
     record->restore();
     unit.emplace(*DBConn);
     size_t answered = 0;
-    const HostFilter filter(
-        [&] {
-            if (heard > 0) {
-                --heard;
-                return false;
-            }
-            return true;
-        },
-        [&] {
-            // A box the first computation showed: its answer again.
-            const int button = answered < answers.size() ? answers[answered] : 1;
-            ++answered;
-            return button;
-        },
-        [](int) {}, hearingStore_);
+    std::optional<HostFilter> filter;
+    replayFirst(filter, heard, answers, answered, hearingStore_);
     // His notices and his trace are those of the computation done again.
     notices_.clear();
     if (traced_) traced_->drop();
@@ -981,7 +1219,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     clock.start();
     // Every statement of the employee, from the leave state to the store, commits
     // together or not at all.
-    const bool grouped = grouped_ && group_ && quickRun();
+    const bool grouped = grouped_ && group_ && quickRun() && !redoing_;
     // Grouped, his unit is held by the group: no savepoint of his own goes to the
     // server, and only the rare employee whose unit is undone costs the group's savepoint
     // begun again and its staged members' writes run again.
@@ -1037,15 +1275,21 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
             run.notices_.clear();
         }
     } left{*this};
-    EmployeeComputation c = compute(rec, marca, (deferStore() || grouped) && asRead ? &*asRead : nullptr,
-                                    unit, bare, journal ? &*journal : nullptr);
+    Unanswered first;
+    EmployeeComputation c =
+        compute(rec, marca, (deferStore() || grouped) && asRead && !redoing_ ? &*asRead : nullptr, unit, bare,
+                journal ? &*journal : nullptr, grouped ? &first : nullptr);
     // Held whole, the computation's writes let his store wait for the group's.
     const std::shared_ptr<const stravon::engine::EngineJournal> written = journal ? journal->end() : nullptr;
     journal.reset();
     // His notices wait for his group's stores where his store does; else they are
     // shown now, his computation answered, after those his group holds and before
-    // anything his store tells.
-    if (written) {
+    // anything his store tells. Not answered yet, he waits among the group's members
+    // with them, his record and his log lines.
+    if (first.deferred) {
+        group_->await(CommitGroup::Pending{marca, rcsCalcSal->RecNo(), *asRead, std::move(first),
+                                           std::move(notices_), failures_.size()});
+    } else if (written) {
         group_->hold(std::move(notices_));
     } else {
         if (group_) group_->showNotices();
@@ -1079,7 +1323,21 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     corvalt::Error failure(0, QString(), QString());
     if (written) {
         ModSQLs::StagedStore staged;
-        if (!ModSQLs::StageCalcBrut(*rcsCalcSal, asRead->cells(), staged, &failure)) {
+        // Not answered yet, what the store tells waits for his answers, which are read first.
+        std::optional<HeldHost> told;
+        if (group_->awaits()) told.emplace();
+        const bool stageable = ModSQLs::StageCalcBrut(*rcsCalcSal, asRead->cells(), staged, &failure);
+        const std::vector<HeldHost::Said> said = told ? told->end() : std::vector<HeldHost::Said>();
+        told.reset();
+        if (!stageable) {
+            if (group_->awaits()) {
+                // Refused, he was computed again and stored alone meanwhile.
+                if (!answerGroup()) {
+                    timing_.storeMs += elapsedMs(clock);
+                    return !stopAfterRedo_;
+                }
+                HeldHost::Tell(said);
+            }
             undo();
             list(marca,
                  myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
@@ -1088,6 +1346,8 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
             // The release answers for what the computation sent without waiting: a failure
             // there undid the unit, as a refused store does.
             ++timing_.stored;
+            group_->add(marca);
+            if (group_->awaits() && group_->lastAwaiting().marca == marca) group_->lastAwaiting().staged = true;
             try {
                 unit->Release();
                 traced.store = std::move(staged.traced);
@@ -1097,7 +1357,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
                 storeFailed(marca, e, failures_.size());
             }
         }
-    } else if (deferStore()) {
+    } else if (deferStore() && !redoing_) {
         // The store goes to the server with the unit's release and the next employee is
         // computed while the server runs it: its answer is read at the next command.
         if (!ModSQLs::SendCalcBrut(*rcsCalcSal, &failure, &asRead->cells())) {
@@ -1110,6 +1370,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
                 deferredListAt_ = failures_.size();
                 unit->ReleaseDeferred([this, marca](const corvalt::Error& e) { storeFailed(marca, e); });
                 ++timing_.stored;
+                if (group_) group_->add(marca);
             } catch (const corvalt::Error& e) {
                 list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()}, false);
             }
@@ -1122,12 +1383,50 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
         try {
             unit->Release();
             ++timing_.stored;
+            if (group_) group_->add(marca);
         } catch (const corvalt::Error& e) {
             list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()}, false);
         }
     }
     timing_.storeMs += elapsedMs(clock);
     return true;
+}
+
+bool PayRun::answerGroup() {
+    if (!group_ || !group_->awaits()) return true;
+    size_t at = std::string::npos;
+    {
+        // Bare for the wait, so that the engine tells whose statement failed.
+        const stravon::DBBareStatements bare(*DBConn);
+        try {
+            DBConn->WaitForSent();
+        } catch (const corvalt::Error&) {
+            const stravon::engine::Engine* e = DBConn->engine();
+            at = e ? group_->awaiting(e->failedSendMark()) : std::string::npos;
+            if (at == std::string::npos) throw;
+        }
+    }
+    if (at == std::string::npos) {
+        group_->answered(&hearDirect);
+        return true;
+    }
+    group_->redoFrom(at);
+    return false;
+}
+
+bool PayRun::computeAgain(int32_t marca, const Unanswered& first) {
+    struct Again {
+        PayRun& run;
+        Again(PayRun& r, const Unanswered& f) : run(r) {
+            run.redoing_ = true;
+            run.replay_ = &f;
+        }
+        ~Again() {
+            run.redoing_ = false;
+            run.replay_ = nullptr;
+        }
+    } again(*this, first);
+    return employee(*record_, marca);
 }
 
 void PayRun::storeFailed(int32_t marca, const corvalt::Error& e) {

@@ -190,9 +190,27 @@ private:
     // The employee's unit of work: a savepoint of his own, or in a grouped run the
     // group's savepoint and the journals of the members staged before him.
     class Unit;
+    // In a grouped run, what a member's computation left to his group's answers
+    // (`unanswered`, given): his statements' answers are then read with the group's,
+    // his log lines held until they are, and should one of them have failed he is
+    // computed again (CommitGroup::redoFrom).
+    struct Unanswered;
     EmployeeComputation compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
-                                std::optional<Unit>& unit,
-                                std::optional<stravon::DBBareStatements>& bare, Journal* journal);
+                                std::optional<Unit>& unit, std::optional<stravon::DBBareStatements>& bare,
+                                Journal* journal, Unanswered* unanswered = nullptr);
+    // The answers of the group's members not yet answered, read: their log lines heard in
+    // order, or the refused one and those after him computed again. False when the last
+    // of them (the employee being stored) was computed again.
+    bool answerGroup();
+    // A member computed again from his record as read (CommitGroup::redoFrom), guarded, in
+    // a unit of his own, and stored alone; `first` tells what the host heard of his first
+    // computation. False when the run must stop.
+    bool computeAgain(int32_t marca, const Unanswered& first);
+    bool redoing_ = false;                 // computeAgain runs
+    const Unanswered* replay_ = nullptr;   // its first computation, while it runs
+    bool stopAfterRedo_ = false;           // a computation done again stopped the run
+    int64_t lastMark_ = 0;                 // the statements' mark of the last computation sent bare
+    const myModSF::PayRecord* record_ = nullptr;  // the run's record, while the loop runs
     bool hearingStore_ = false;  // storeFailed runs: what it tells the host is its own
     // The notices of the employee being computed (myModSF::Notice), kept instead of shown
     // while he is computed on: shown when his computation is answered, or held by his

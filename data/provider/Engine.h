@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -288,6 +289,12 @@ public:
     virtual bool statementsBare() const { return false; }
     // True when a statement that ran bare has failed since the guards went off.
     virtual bool bareStatementFailed() const { return false; }
+    // A mark for the statements sent from here on (0 as the session begins), so that a
+    // caller that sends for several pieces of its work before it reads their answers
+    // can tell whose statement failed: failedSendMark gives the mark of the first bare
+    // statement that failed since the guards went off, 0 when none did.
+    virtual void setSendMark(int64_t mark) { (void)mark; }
+    virtual int64_t failedSendMark() const { return 0; }
 
     // The journal of what the session writes from here: every statement that changed
     // rows (or the schema) and every savepoint command, with its values, as it ran. False

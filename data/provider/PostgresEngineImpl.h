@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ExecutionSeam.h"
 #include "data/provider/EngineSupport.h"
 #include "data/provider/PostgresEngine.h"
 
@@ -202,10 +203,15 @@ public:
     void releaseSavepointDeferred(const QString& name, std::function<void(const EngineError&)> onFailure) override;
     void setStatementGuards(bool on) override {
         bare_ = !on;
-        if (bare_) bareFailed_ = false;
+        if (bare_) {
+            bareFailed_ = false;
+            failedMark_ = 0;
+        }
     }
     bool statementsBare() const override { return bare_; }
     bool bareStatementFailed() const override { return bareFailed_; }
+    void setSendMark(int64_t mark) override { sendMark_ = mark; }
+    int64_t failedSendMark() const override { return bareFailed_ ? failedMark_ : 0; }
     void rollbackToSavepoint(const QString& name) override {
         answerDeferred();
         requireInTransaction();
@@ -267,6 +273,7 @@ public:
                              QStringLiteral("the transaction was aborted by an earlier error; it has "
                                             "been rolled back, nothing was committed"));
         }
+        seam::CountWait();
         Result r(PQexec(conn_, "COMMIT"));
         const bool failed = PQresultStatus(r.get()) != PGRES_COMMAND_OK;
         const bool rolledBack = !failed && std::strcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0;
@@ -358,6 +365,7 @@ private:
         std::function<void()> beforeAnswer;  // of a Statement
         QByteArray text;                     // of a new savepoint, sent again after an undone unit
         bool bare = false;                   // a Statement sent without its savepoint
+        int64_t mark = 0;                    // of a bare Statement: the caller's mark (setSendMark)
     };
     // A unit released without waiting (releaseSavepointDeferred): what it sent, up to its
     // release and the sync after it, answered before the next command.
@@ -461,6 +469,7 @@ private:
             if (PQresultStatus(results.front()->get()) != PGRES_COMMAND_OK) throw error(results.front()->get());
             return;
         }
+        seam::CountWait();
         Result r(PQexec(conn_, sql));
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw error(r.get());
     }
@@ -508,6 +517,13 @@ private:
     bool reapplyTimeout_ = false;
     bool bare_ = false;        // statements run without their savepoints
     bool bareFailed_ = false;  // one of them failed since
+    // The first bare statement that failed since the guards went off: its mark.
+    void bareFailure(int64_t mark) {
+        if (!bareFailed_) failedMark_ = mark;
+        bareFailed_ = true;
+    }
+    int64_t sendMark_ = 0;    // given to the statements sent (setSendMark)
+    int64_t failedMark_ = 0;  // of the first bare statement that failed
     bool syncedAtEnd_ = false;  // a sync follows the last command sent
     QHash<Oid, std::shared_ptr<const TableMeta>> tables_;
 

@@ -57,6 +57,7 @@ void PostgresEngine::queueStatement(const Sender& send, const std::function<void
     if (bare_) {
         queue(send, Kind::Statement, beforeAnswer);
         sent_.back().bare = true;
+        sent_.back().mark = sendMark_;
         // A sync of its own sends it on its way at once (the pipeline would hold it in
         // the session's buffer until the next read): the server runs it and answers
         // while the caller goes on, and the answer waits in the socket to be read. The
@@ -108,7 +109,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
         if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) continue;  // after the failure
         const EngineError failure = error(r);
         if (!guard)
-            bareFailed_ = true;
+            bareFailure(sendMark_);
         else if (i > 0)
             undoStatement();
         throw failure;
@@ -116,7 +117,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
     if (!sent || results.size() != commands.size() + (guard ? 2 : 0)) {
         // Bare, whatever of it ran may have failed the transaction: the caller goes back.
         if (!guard)
-            bareFailed_ = true;
+            bareFailure(sendMark_);
         else if (results.size() > 1)
             undoStatement();
         throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
@@ -161,6 +162,7 @@ bool PostgresEngine::pipelineSync() {
 }
 
 std::vector<std::unique_ptr<Result>> PostgresEngine::readResults(size_t expected) {
+    seam::CountWait();
     std::vector<std::unique_ptr<Result>> results;
     for (size_t i = 0; i < expected; ++i) {
         PGresult* r = PQgetResult(conn_);
@@ -300,7 +302,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::syncPipe(size_t own, const 
         // A bare one has none: the transaction stays failed.
         const SentCommand::Kind kind = sent[failed].kind;
         if (sent[failed].bare)
-            bareFailed_ = true;
+            bareFailure(sent[failed].mark);
         else if (kind == SentCommand::Kind::Statement || kind == SentCommand::Kind::GuardRelease)
             undoStatement();
     }

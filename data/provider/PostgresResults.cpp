@@ -459,6 +459,7 @@ PGresult* PostgresEngine::fetchForward(const QByteArray& cursor, int n) {
         if (PQresultStatus(results.front()->get()) != PGRES_TUPLES_OK) throw error(results.front()->get());
         return results.front()->release();
     }
+    seam::CountWait();
     Result r(PQexec(conn_, sql.constData()));
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) throw error(r.get());
     return r.release();

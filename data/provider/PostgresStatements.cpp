@@ -216,6 +216,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::runPrepared(PgPrepared& statement,
         journalAnswer(results.front()->get(), statement.text_, statement.passed_, run.texts, run.pointers);
         return cursorFromResult(*results.front(), statement.sql_, rowsAffected);
     }
+    seam::CountWait();
     Result r(PQexecPrepared(conn_, statement.name_.constData(), run.count(), run.pointers.data(), nullptr, nullptr,
                             0));
     journalAnswer(r.get(), statement.text_, statement.passed_, run.texts, run.pointers);

@@ -212,6 +212,8 @@ void runMonth(benchmark::State& state, bool traced, bool literal = false) {
                                    : "the literal mode stored other results than the untraced run");
     if (employees > 0) {
         state.counters["statements_per_employee"] = double(sent.executions + sent.textStatements) / employees;
+        // The run's waits for the server's answers (none on SQLite, which answers in place).
+        state.counters["waits_per_employee"] = double(sent.waits) / employees;
         state.counters["prepares"] = double(sent.prepares);
         // Statements written out with their values: the trace's, and none untraced.
         state.counters["composed_texts_per_employee"] = double(sent.composedTexts) / employees;
@@ -345,6 +347,7 @@ void BM_PayRunFloor(benchmark::State& state) {
     if (serverMs >= 0) state.counters["server_cpu_ms"] = serverMs;
     if (employees > 0) {
         state.counters["statements_per_employee"] = double(sent.executions + sent.textStatements) / employees;
+        state.counters["waits_per_employee"] = double(sent.waits) / employees;
         state.counters["prepares"] = double(sent.prepares);
     }
     prepared.clear();

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "data/ExecutionSeam.h"
 #include "payrun/testing/BenchMonth.h"
 #include "payrun/tests/RunTestSupport.h"
 #include "shell/modApp.h"
@@ -552,6 +553,119 @@ TEST_F(RunStoreFailureTest, AnEmployeeUndoneAfterStagedMembersOfHisGroupEndsAsIn
     }
 }
 
+// A member refused at the answer of a statement his computation sent without waiting
+// (his leave profile's update, his dependants' count), the answers of his group's
+// members read together at its end: the members before him are stored, he is computed
+// again from his record as read, in a unit of his own, and so is every member after
+// him in the group, whose computations went on meanwhile in the failed transaction.
+// Groups of three here (1, 2, 3 | 11, 12, 13 | 14, 15, 16). In the run's own
+// transaction and in the caller's, each run ends as the traced run (which answers each
+// member at his end) ends: every row, the list, the stored count, the logs and the
+// boxes; no group is stored one by one for it.
+TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun) {
+    // His dependants counted again (no row of pPersIn: 0) differ from those stored (5):
+    // the count's update goes out with his computation, and every update of his pCorvalt
+    // row is refused.
+    const auto dependants = [](int32_t marca) {
+        put(QStringLiteral("DedDinPIn=1, CuDeduceri=1, NrPrsIntr=5"), marca);
+    };
+    struct Case {
+        const char* name;
+        QList<int> at;
+        QString table;
+        std::function<void(int32_t marca)> configure;
+    };
+    const Case cases[] = {
+        {"his leave profile, the middle of a group", {12}, QStringLiteral("pConcStat"), {}},
+        {"his leave profile, the first of a group", {11}, QStringLiteral("pConcStat"), {}},
+        {"his leave profile, the first of the run", {1}, QStringLiteral("pConcStat"), {}},
+        {"two leave profiles, the first and the last of a group", {11, 13}, QStringLiteral("pConcStat"), {}},
+        {"his dependants' count, the middle of a group", {12}, QStringLiteral("pCorvalt"), dependants},
+        {"his dependants' count, the first of a group", {14}, QStringLiteral("pCorvalt"), dependants},
+    };
+    auto heard = [this] {
+        QStringList logs, boxes;
+        for (const auto& l : host.logs) logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        for (const auto& b : host.boxes) boxes << b.text;
+        return std::pair{logs, boxes};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto configure = [&c] {
+            if (c.configure)
+                for (int m : c.at) c.configure(m);
+        };
+        for (const auto& [wayName, way, reference] :
+             {std::tuple{"the run's own groups", Way::Own, Way::Traced},
+              std::tuple{"in the caller's transaction", Way::CallersTransaction, Way::TracedInCallersTransaction}}) {
+            SCOPED_TRACE(wayName);
+            const Outcome traced = runWith(c.at, reference, nullptr, c.table, configure);
+            const auto tracedHeard = heard();
+            // The reference itself: each refused member listed, his refused row as it was
+            // (a refused leave profile told in a box of his, once), every other member
+            // stored.
+            for (int m : c.at) {
+                EXPECT_FALSE(traced.failures.filter(QRegularExpression(QStringLiteral("^%1 ").arg(m))).isEmpty())
+                    << m << "\n" << traced.failures.join(QLatin1Char('\n')).toStdString();
+                if (c.table == QLatin1String("pConcStat")) {
+                    EXPECT_EQ(tracedHeard.second.filter(QStringLiteral("Marca=%1").arg(m)).size(), 1) << m;
+                    EXPECT_EQ(traced.rows.at(m)[kLeaveProfile], traced.before.at(m)[kLeaveProfile]) << m;
+                } else {
+                    EXPECT_EQ(stored("pCorvalt", "NrPrsIntr", m).toDouble(), 5) << m;
+                }
+            }
+            for (int m : kEmployees)
+                if (!c.at.contains(m)) EXPECT_NE(traced.rows.at(m), traced.before.at(m)) << m;
+
+            const Outcome out = runWith(c.at, way, nullptr, c.table, configure);
+            EXPECT_FALSE(out.threw);
+            EXPECT_EQ(out.failures, traced.failures);
+            EXPECT_EQ(out.stored, traced.stored);
+            EXPECT_EQ(out.groupsRedone, 0);
+            for (int m : kEmployees) EXPECT_EQ(out.rows.at(m), traced.rows.at(m)) << m;
+            if (c.table == QLatin1String("pCorvalt"))
+                for (int m : c.at) EXPECT_EQ(stored("pCorvalt", "NrPrsIntr", m).toDouble(), 5) << m;
+            EXPECT_EQ(heard(), tracedHeard);
+        }
+    }
+}
+
+// A group's members cost one wait for the server's answers together, not one each.
+// The benchmark month's employees, their debts and certificates taken away, run no
+// statement that waits (their rows known for many at a time): only their group's
+// stores and its transaction wait. The same run over 40 and over 80 of them (after the
+// fixture's 9), in groups of 20: 49 employees make the groups 20, 20, 9; 89 make 20,
+// 20, 20, 20, 9. The month's chunk and the rows' stretches (256 employees) are read
+// once either way, so the 40 employees more cost their two groups more: each its
+// BEGIN, its stores with its members' answers, the answer of its savepoint's release
+// read before its COMMIT, and the COMMIT, 4 waits, 8 in all, under 40 / 2 = 20. A run
+// that waited at each member's end would wait 40 times more at least. SQLite answers
+// in place and is not counted.
+TEST_F(RunStoreFailureTest, AGroupsMembersWaitForTheServerTogether) {
+    if (!stravon::testing::onPostgres()) GTEST_SKIP() << "SQLite answers every statement as it runs";
+    auto waits = [this](int employees) {
+        TearDown();
+        SetUp();
+        payrun::testing::FillBenchMonth(*DBConn, {employees, 1000});
+        payrun::testing::ApplyBenchConfiguration();
+        exec(QStringLiteral("DELETE FROM pDatorii WHERE Marca>=1000"));
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca>=1000"));
+        PayRun::SetGroupEmployees(20);
+        PayRun run;
+        stravon::seam::Reset();
+        EXPECT_EQ(run.Run(), RunEnd::Finished);
+        const int64_t n = stravon::seam::Read().waits;
+        EXPECT_TRUE(run.Failures().empty());
+        EXPECT_EQ(run.timing().employees, kEmployees.size() + employees);
+        EXPECT_EQ(run.timing().stored, kEmployees.size() + employees);
+        return n;
+    };
+    const int64_t fewer = waits(40);
+    const int64_t more = waits(80);
+    EXPECT_GT(more, fewer);
+    EXPECT_LE(more - fewer, 20) << fewer << " waits for 40 employees, " << more << " for 80";
+}
+
 }  // namespace
 
 // The notices of the computation (here every employee's box for the maximum deduction,
@@ -561,10 +675,14 @@ TEST_F(RunStoreFailureTest, AnEmployeeUndoneAfterStagedMembersOfHisGroupEndsAsIn
 // leave profile of 1001, in the middle of the group 1000-1002, is refused: he is
 // computed again, and his notices (the refused update's box and his deduction's) are
 // those of the second computation. On PostgreSQL a member's notices wait for his
-// group: 1000's are shown when 1001 is computed again (the group's stores run first,
-// so that he is stored alone), 1001's at his own end, 1002's at the end of the group,
-// 1003's and 1004's with 1005's at the end of theirs; traced the same. On SQLite each
-// employee's at his own end.
+// group. Untraced, a member's statements are answered with his group's, at its end
+// (after 1002): 1000's are shown there, before 1001 and then 1002 are computed again
+// from their records (1001 refused, 1002 after him), each's at his own end, with the
+// month read back at his record while he is; 1003's and 1004's with 1005's at the end of
+// theirs. Traced, each member is answered at his end: 1000's are shown when 1001 is
+// computed again (the group's stores run first, so that he is stored alone), 1001's at
+// his own end, 1002's at the end of the group, 1003's to 1005's at the end of theirs.
+// On SQLite each employee's at his own end.
 TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupIsAnswered) {
     struct Shown {
         QString text, title;
@@ -624,7 +742,8 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
     for (const Shown& s : literal) refusedBoxes += s.text.contains(QStringLiteral("Marca=1001")) ? 1 : 0;
     ASSERT_EQ(refusedBoxes, 1);
 
-    const std::vector<int> grouped{1001, 1001, 1002, 1005, 1005, 1005};
+    const std::vector<int> groupAnswered{1002, 1001, 1002, 1005, 1005, 1005};
+    const std::vector<int> memberAnswered{1001, 1001, 1002, 1005, 1005, 1005};
     const std::vector<int> alone{1000, 1001, 1002, 1003, 1004, 1005};
     for (const auto& [wayName, way] : {std::pair{"untraced", Way::Own}, std::pair{"traced", Way::Traced}}) {
         SCOPED_TRACE(wayName);
@@ -632,7 +751,9 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
         EXPECT_EQ(texts(out), texts(literal));
         const std::vector<Shown> own = lastDeductions(out);
         ASSERT_EQ(own.size(), size_t(6));
-        const std::vector<int>& expected = stravon::testing::onPostgres() ? grouped : alone;
+        const std::vector<int>& expected = !stravon::testing::onPostgres() ? alone
+                                           : way == Way::Traced            ? memberAnswered
+                                                                           : groupAnswered;
         for (size_t k = 0; k < own.size(); ++k) EXPECT_EQ(own[k].at, expected[k]) << 1000 + k;
     }
 }
