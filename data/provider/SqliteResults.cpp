@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace stravon::engine::sqlite {
 
@@ -465,12 +468,13 @@ namespace {
 
 // The rows of one statement, read to its end at the start of a forward reading and kept
 // in memory, each value already in the form its column's kind gives it: one tag byte
-// and the figure, the text's UTF-8 bytes, or a Value for the rarer pairs of kind and
-// storage. No statement stays open between fetches, and the rows are those of the
-// moment the reading began, whatever the session or another one writes after it.
+// and the figure (none for a zero amount), the text's UTF-8 bytes, or a Value for the
+// rarer pairs of kind and storage. No statement stays open between fetches, and the
+// rows are those of the moment the reading began, whatever the session or another one
+// writes after it.
 class HeldRows {
 public:
-    enum Tag : unsigned char { Null, Text, Long, Double, CurrencyRaw, Date, Other };
+    enum Tag : unsigned char { Null, Text, Long, Double, CurrencyRaw, CurrencyZero, Date, Other };
 
     // Appends the value of column `col` of the row `stmt` stands on, as deliverValue
     // would hand it over.
@@ -502,10 +506,13 @@ public:
                 if (storage == SQLITE_INTEGER) {
                     int64_t raw;
                     if (!__builtin_mul_overflow(int64_t(sqlite3_value_int64(v)), corvalt::Currency::Scale, &raw))
-                        return put(CurrencyRaw, raw);
+                        return raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw);
                 } else if (storage == SQLITE_FLOAT) {
                     const double d = sqlite3_value_double(v);
-                    if (std::abs(d) < 9.2e14) return put(CurrencyRaw, corvalt::Currency::fromDouble(d).raw());
+                    if (std::abs(d) < 9.2e14) {
+                        const int64_t raw = corvalt::Currency::fromDouble(d).raw();
+                        return raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw);
+                    }
                 }
                 break;
             case Kind::DateTime:
@@ -533,7 +540,7 @@ public:
                     break;
                 case Text: {
                     const uint32_t n = next<uint32_t>();
-                    sink.addText(QString::fromUtf8(bytes_.data() + pos_, qsizetype(n)));
+                    sink.addText(QString::fromUtf8(bytes_ + pos_, qsizetype(n)));
                     pos_ += n;
                     break;
                 }
@@ -546,6 +553,9 @@ public:
                 case CurrencyRaw:
                     sink.addCurrencyRaw(next<int64_t>());
                     break;
+                case CurrencyZero:  // the most common amount, in one byte
+                    sink.addCurrencyRaw(0);
+                    break;
                 case Date:
                     sink.addDate(corvalt::Date(next<double>()));
                     break;
@@ -556,34 +566,69 @@ public:
         }
     }
 
+    HeldRows() = default;
+    HeldRows(HeldRows&& o) noexcept
+        : bytes_(std::exchange(o.bytes_, nullptr)),
+          size_(std::exchange(o.size_, 0)),
+          capacity_(std::exchange(o.capacity_, 0)),
+          others_(std::move(o.others_)),
+          pos_(std::exchange(o.pos_, 0)),
+          otherPos_(std::exchange(o.otherPos_, 0)) {}
+    HeldRows(const HeldRows&) = delete;
+    HeldRows& operator=(const HeldRows&) = delete;
+    HeldRows& operator=(HeldRows&&) = delete;
+    ~HeldRows() { std::free(bytes_); }
+
     // What the rows take in memory, near enough.
-    int64_t size() const { return int64_t(bytes_.size() + others_.size() * sizeof(Value)); }
+    int64_t size() const { return int64_t(size_ + others_.size() * sizeof(Value)); }
     void clear() {
-        std::vector<char>().swap(bytes_);
+        std::free(bytes_);
+        bytes_ = nullptr;
+        size_ = capacity_ = 0;
         std::vector<Value>().swap(others_);
         pos_ = otherPos_ = 0;
     }
 
 private:
-    void put(Tag tag) { bytes_.push_back(char(tag)); }
+    // Room for n more bytes. The storage grows by realloc, which moves a large block by
+    // remapping its pages rather than copying them.
+    char* room(size_t n) {
+        if (size_ + n > capacity_) {
+            const size_t capacity = std::max({capacity_ * 2, size_ + n, size_t(64) << 10});
+            char* grown = static_cast<char*>(std::realloc(bytes_, capacity));
+            if (!grown) throw std::bad_alloc();
+            bytes_ = grown;
+            capacity_ = capacity;
+        }
+        return bytes_ + size_;
+    }
+    void put(Tag tag) {
+        *room(1) = char(tag);
+        ++size_;
+    }
     void putRaw(const void* p, size_t n) {
-        const char* c = static_cast<const char*>(p);
-        bytes_.insert(bytes_.end(), c, c + n);
+        if (n == 0) return;
+        std::memcpy(room(n), p, n);
+        size_ += n;
     }
     template <class T>
     void put(Tag tag, T v) {
-        put(tag);
-        putRaw(&v, sizeof v);
+        char* at = room(1 + sizeof v);
+        *at = char(tag);
+        std::memcpy(at + 1, &v, sizeof v);
+        size_ += 1 + sizeof v;
     }
     template <class T>
     T next() {
         T v;
-        std::memcpy(&v, bytes_.data() + pos_, sizeof v);
+        std::memcpy(&v, bytes_ + pos_, sizeof v);
         pos_ += sizeof v;
         return v;
     }
 
-    std::vector<char> bytes_;
+    char* bytes_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
     std::vector<Value> others_;
     size_t pos_ = 0;
     size_t otherPos_ = 0;
