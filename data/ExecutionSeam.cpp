@@ -8,6 +8,7 @@ namespace {
 
 std::atomic<int64_t> probes{0}, textStatements{0}, composedTexts{0}, prepares{0}, executions{0}, analyses{0}, waits{0};
 std::atomic<bool> literal{false};
+std::atomic<int64_t> forwardMemoryLimit{kForwardMemoryLimit};
 
 }  // namespace
 
@@ -34,6 +35,14 @@ bool Literal() {
 
 void SetLiteral(bool on) {
     literal.store(on, std::memory_order_relaxed);
+}
+
+int64_t ForwardMemoryLimit() {
+    return forwardMemoryLimit.load(std::memory_order_relaxed);
+}
+
+void SetForwardMemoryLimit(int64_t bytes) {
+    forwardMemoryLimit.store(bytes, std::memory_order_relaxed);
 }
 
 void CountProbe() {

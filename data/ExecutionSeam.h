@@ -27,6 +27,12 @@ void Reset();
 bool Literal();
 void SetLiteral(bool on);
 
+// The most a forward reading on SQLite holds in memory, in bytes (128 MiB unless a
+// test lowers it); a larger result is read through a temporary table of the session.
+constexpr int64_t kForwardMemoryLimit = int64_t(128) << 20;
+int64_t ForwardMemoryLimit();
+void SetForwardMemoryLimit(int64_t bytes);
+
 // For the data layer.
 void CountProbe();
 void CountTextStatement();

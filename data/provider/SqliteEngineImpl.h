@@ -184,6 +184,8 @@ public:
     void bindValues(sqlite3_stmt* stmt, const std::vector<Value>& values);
     // Runs a prepared statement for a forward reading (PreparedStatement::executeForward).
     std::unique_ptr<ResultCursor> runForward(sqlite3_stmt* stmt, const std::vector<Value>& values, int chunkRows);
+    std::unique_ptr<ResultCursor> runForwardThroughTable(sqlite3_stmt* stmt, const std::vector<Value>& values,
+                                                         int chunkRows);
     // For the forward cursors: what runs before their reads, and their end.
     void readyForWork() { prepareForWork(); }
     sqlite3* handle() const { return db_; }

@@ -1,6 +1,9 @@
 // The SQLite engine: the types of a result's columns and the reading of their values,
-// the cursors over a statement's rows and the forward reading through a temporary table.
+// the cursors over a statement's rows and the forward reading, in memory or through a
+// temporary table.
 #include "data/provider/SqliteEngineImpl.h"
+
+#include "data/ExecutionSeam.h"
 
 #include <QHash>
 
@@ -9,6 +12,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
 
 namespace stravon::engine::sqlite {
 
@@ -457,11 +464,184 @@ std::unique_ptr<ResultCursor> SqliteEngine::openCursor(sqlite3_stmt* stmt, bool 
 
 // ---- Forward reading ----------------------------------------------------------------
 
-// The rows of one statement, copied as they were into a temporary table of the session
-// (its columns have no type, so that every value keeps its storage class) and read a
-// chunk at a time by row number. Between fetches no statement of it stays open, so the
-// session writes, commits and rolls back as it would without it. The table goes with
-// the cursor.
+namespace {
+
+// The rows of one statement, read to its end at the start of a forward reading and kept
+// in memory, each value already in the form its column's kind gives it: one tag byte
+// and the figure (none for a zero amount), the text's UTF-8 bytes, or a Value for the
+// rarer pairs of kind and storage. No statement stays open between fetches, and the
+// rows are those of the moment the reading began, whatever the session or another one
+// writes after it.
+class HeldRows {
+public:
+    enum Tag : unsigned char { Null, Text, Long, Double, CurrencyRaw, CurrencyZero, Date, Other };
+
+    // Appends the value of column `col` of the row `stmt` stands on, as deliverValue
+    // would hand it over.
+    void append(sqlite3_stmt* stmt, int col, Kind kind) {
+        sqlite3_value* v = sqlite3_column_value(stmt, col);
+        const int storage = sqlite3_value_type(v);
+        if (storage == SQLITE_NULL) return put(Null);
+        switch (kind) {
+            case Kind::Text:
+                if (storage == SQLITE_TEXT) {
+                    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                    const uint32_t n = uint32_t(sqlite3_value_bytes(v));
+                    put(Text, n);
+                    return putRaw(p, n);
+                }
+                break;
+            case Kind::Int32:
+            case Kind::Int64:
+                if (storage == SQLITE_INTEGER) {
+                    const sqlite3_int64 i = sqlite3_value_int64(v);
+                    if (i >= INT32_MIN && i <= INT32_MAX) return put(Long, int32_t(i));
+                }
+                break;
+            case Kind::Double:
+            case Kind::NumericDouble:
+                if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return put(Double, sqlite3_value_double(v));
+                break;
+            case Kind::Currency:
+                if (storage == SQLITE_INTEGER) {
+                    int64_t raw;
+                    if (!__builtin_mul_overflow(int64_t(sqlite3_value_int64(v)), corvalt::Currency::Scale, &raw))
+                        return raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw);
+                } else if (storage == SQLITE_FLOAT) {
+                    const double d = sqlite3_value_double(v);
+                    if (std::abs(d) < 9.2e14) {
+                        const int64_t raw = corvalt::Currency::fromDouble(d).raw();
+                        return raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw);
+                    }
+                }
+                break;
+            case Kind::DateTime:
+                if (storage == SQLITE_TEXT) {
+                    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                    corvalt::Date d;
+                    if (detail::parseIsoDateTime(p, size_t(sqlite3_value_bytes(v)), d)) return put(Date, d.serial());
+                }
+                break;
+            default:
+                break;
+        }
+        put(Other);
+        others_.push_back(convert(stmt, col, kind));
+    }
+
+    // Hands the next `width` values over to the sink, as one row.
+    void deliver(size_t width, RowSink& sink) {
+        sink.beginRow();
+        for (size_t i = 0; i < width; ++i) {
+            const unsigned char tag = bytes_[pos_++];
+            switch (tag) {
+                case Null:
+                    sink.addNull();
+                    break;
+                case Text: {
+                    const uint32_t n = next<uint32_t>();
+                    sink.addText(QString::fromUtf8(bytes_ + pos_, qsizetype(n)));
+                    pos_ += n;
+                    break;
+                }
+                case Long:
+                    sink.addLong(next<int32_t>());
+                    break;
+                case Double:
+                    sink.addDouble(next<double>());
+                    break;
+                case CurrencyRaw:
+                    sink.addCurrencyRaw(next<int64_t>());
+                    break;
+                case CurrencyZero:  // the most common amount, in one byte
+                    sink.addCurrencyRaw(0);
+                    break;
+                case Date:
+                    sink.addDate(corvalt::Date(next<double>()));
+                    break;
+                default:
+                    sink.add(std::move(others_[otherPos_++]));
+                    break;
+            }
+        }
+    }
+
+    HeldRows() = default;
+    HeldRows(HeldRows&& o) noexcept
+        : bytes_(std::exchange(o.bytes_, nullptr)),
+          size_(std::exchange(o.size_, 0)),
+          capacity_(std::exchange(o.capacity_, 0)),
+          others_(std::move(o.others_)),
+          pos_(std::exchange(o.pos_, 0)),
+          otherPos_(std::exchange(o.otherPos_, 0)) {}
+    HeldRows(const HeldRows&) = delete;
+    HeldRows& operator=(const HeldRows&) = delete;
+    HeldRows& operator=(HeldRows&&) = delete;
+    ~HeldRows() { std::free(bytes_); }
+
+    // What the rows take in memory, near enough.
+    int64_t size() const { return int64_t(size_ + others_.size() * sizeof(Value)); }
+    void clear() {
+        std::free(bytes_);
+        bytes_ = nullptr;
+        size_ = capacity_ = 0;
+        std::vector<Value>().swap(others_);
+        pos_ = otherPos_ = 0;
+    }
+
+private:
+    // Room for n more bytes. The storage grows by realloc, which moves a large block by
+    // remapping its pages rather than copying them.
+    char* room(size_t n) {
+        if (size_ + n > capacity_) {
+            const size_t capacity = std::max({capacity_ * 2, size_ + n, size_t(64) << 10});
+            char* grown = static_cast<char*>(std::realloc(bytes_, capacity));
+            if (!grown) throw std::bad_alloc();
+            bytes_ = grown;
+            capacity_ = capacity;
+        }
+        return bytes_ + size_;
+    }
+    void put(Tag tag) {
+        *room(1) = char(tag);
+        ++size_;
+    }
+    void putRaw(const void* p, size_t n) {
+        if (n == 0) return;
+        std::memcpy(room(n), p, n);
+        size_ += n;
+    }
+    template <class T>
+    void put(Tag tag, T v) {
+        char* at = room(1 + sizeof v);
+        *at = char(tag);
+        std::memcpy(at + 1, &v, sizeof v);
+        size_ += 1 + sizeof v;
+    }
+    template <class T>
+    T next() {
+        T v;
+        std::memcpy(&v, bytes_ + pos_, sizeof v);
+        pos_ += sizeof v;
+        return v;
+    }
+
+    char* bytes_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+    std::vector<Value> others_;
+    size_t pos_ = 0;
+    size_t otherPos_ = 0;
+};
+
+}  // namespace
+
+// The rows of one statement for a forward reading: held in memory (HeldRows), or, for a
+// result larger than the memory limit, copied as they were into a temporary table of
+// the session (its columns have no type, so that every value keeps its storage class)
+// and read a chunk at a time by row number. Either way, between fetches no statement of
+// it stays open, so the session writes, commits and rolls back as it would without it.
+// The table goes with the cursor.
 class SqliteForwardCursor final : public ResultCursor {
 public:
     SqliteForwardCursor(SqliteEngine* engine, QByteArray table, std::vector<ColumnInfo> columns,
@@ -471,6 +651,13 @@ public:
           columns_(std::move(columns)),
           kinds_(std::move(kinds)),
           rows_(rows) {}
+    SqliteForwardCursor(SqliteEngine* engine, HeldRows held, std::vector<ColumnInfo> columns,
+                        std::vector<Kind> kinds, long rows)
+        : engine_(engine),
+          columns_(std::move(columns)),
+          kinds_(std::move(kinds)),
+          rows_(rows),
+          held_(std::move(held)) {}
     ~SqliteForwardCursor() override { close(); }
 
     const std::vector<ColumnInfo>& columns() const override { return columns_; }
@@ -488,20 +675,32 @@ public:
         read_ = nullptr;
         engine_ = nullptr;
         delivered_ = rows_;
+        held_.clear();
     }
 
 private:
     SqliteEngine* engine_;
-    QByteArray table_;  // quoted
+    QByteArray table_;  // quoted; empty when the rows are held in memory
     std::vector<ColumnInfo> columns_;
     std::vector<Kind> kinds_;
     long rows_;
     long delivered_ = 0;
     sqlite3_stmt* read_ = nullptr;  // the next rows after a row number
+    HeldRows held_;
 };
 
 int SqliteForwardCursor::fetchRows(int n, RowSink& sink) {
     if (n == 0 || atEnd() || !engine_) return 0;
+    if (table_.isEmpty()) {
+        int count = 0;
+        while ((n < 0 || count < n) && delivered_ < rows_) {
+            held_.deliver(kinds_.size(), sink);
+            ++delivered_;
+            ++count;
+        }
+        if (atEnd()) held_.clear();
+        return count;
+    }
     engine_->readyForWork();
     if (!read_) {
         const QByteArray sql = "SELECT * FROM temp." + table_ + " WHERE rowid > ?1 ORDER BY rowid LIMIT ?2";
@@ -540,10 +739,12 @@ void SqliteForwardCursor::close() {
     if (read_) sqlite3_finalize(read_);
     read_ = nullptr;
     delivered_ = rows_;
+    held_.clear();
     SqliteEngine* engine = engine_;
     if (!engine) return;
     engine_ = nullptr;
     engine->unregisterForward(this);
+    if (table_.isEmpty()) return;
     try {
         engine->readyForWork();
         engine->runSimple(("DROP TABLE IF EXISTS temp." + table_).constData());
@@ -559,7 +760,53 @@ void SqliteEngine::releaseForwards() {
 }
 
 std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const std::vector<Value>& values,
-                                                       int) {
+                                                       int chunkRows) {
+    prepareForWork();
+    sqlite3_reset(stmt);
+    // The statement runs to its end at once, its rows kept in memory while they fit.
+    bindValues(stmt, values);
+    HeldRows held;
+    std::vector<ColumnInfo> columns;
+    std::vector<Kind> kinds;
+    long rows = 0;
+    const int64_t limit = seam::ForwardMemoryLimit();
+    bool fits = true;
+    int rc = sqlite3_step(stmt);
+    describeColumns(stmt, rc == SQLITE_ROW, false, columns, kinds);
+    const int width = int(kinds.size());
+    try {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
+            for (int i = 0; i < width; ++i) held.append(stmt, i, kinds[size_t(i)]);
+            ++rows;
+            if (held.size() > limit) {
+                fits = false;
+                break;
+            }
+        }
+    } catch (...) {
+        sqlite3_reset(stmt);
+        throw;
+    }
+    if (fits && rc != SQLITE_DONE) {
+        const EngineError e = error(rc);
+        sqlite3_reset(stmt);
+        throw e;
+    }
+    sqlite3_reset(stmt);
+    if (fits) {
+        auto cursor = std::make_unique<SqliteForwardCursor>(this, std::move(held), std::move(columns),
+                                                            std::move(kinds), rows);
+        forwards_.push_back(cursor.get());
+        return cursor;
+    }
+    held.clear();
+    return runForwardThroughTable(stmt, values, chunkRows);
+}
+
+// A result too large for memory: the statement runs again (it only reads) into a
+// temporary table of the session.
+std::unique_ptr<ResultCursor> SqliteEngine::runForwardThroughTable(sqlite3_stmt* stmt,
+                                                                   const std::vector<Value>& values, int) {
     prepareForWork();
     sqlite3_reset(stmt);
     std::vector<ColumnInfo> columns;

@@ -1,7 +1,10 @@
 // The forward reading of a bound query (DBStatement::QueryForward) on the engine of
 // the test run: the rows, columns and values Query gives, a chunk held at a time, the
 // row count from the start, other work on the session between chunks, and what is
-// left on the engine once the reading ends.
+// left on the engine once the reading ends. On SQLite each case runs both ways a
+// reading takes: its rows held in memory, and a result larger than the memory limit
+// (lowered here to a few rows, so that the reading changes way part-way through its
+// rows) read through a temporary table.
 #include <gtest/gtest.h>
 
 #include "data/DBSavepoint.h"
@@ -20,10 +23,18 @@ using stravon::DBStatement;
 
 constexpr int kRows = 23;
 
-class ForwardReadingTest : public DbTest {
+enum class Way { InMemory, ThroughTable };
+
+class ForwardReadingTest : public DbTest, public ::testing::WithParamInterface<Way> {
 protected:
     void SetUp() override {
         DbTest::SetUp();
+        if (throughTable()) {
+            if (stravon::testing::onPostgres()) GTEST_SKIP() << "the server keeps its own cursor";
+            // A row of the query held takes some hundred bytes: the reading crosses the
+            // limit at its second or third row and starts again through the table.
+            stravon::seam::SetForwardMemoryLimit(200);
+        }
         exec(QStringLiteral("CREATE TABLE fwd (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), "
                             "Suma NUMERIC(18,4), Data DATE, Nota INTEGER)"));
         DBStatement insert(conn, QStringLiteral("INSERT INTO fwd (Id, Nume, Suma, Data, Nota) VALUES (?, ?, ?, ?, ?)"));
@@ -36,8 +47,14 @@ protected:
     }
     void TearDown() override {
         stravon::seam::SetLiteral(false);
+        stravon::seam::SetForwardMemoryLimit(stravon::seam::kForwardMemoryLimit);
         DbTest::TearDown();
     }
+
+    static bool throughTable() { return GetParam() == Way::ThroughTable; }
+    // What kept() gives while a reading is open: a cursor on the server, a temporary
+    // table on SQLite, or nothing for rows held in memory.
+    static int keptWhileOpen() { return stravon::testing::onPostgres() || throughTable() ? 1 : 0; }
 
     // Rows 3 .. kRows in descending order, with two expressions among the columns.
     static QString query() {
@@ -45,17 +62,22 @@ protected:
                               "FROM fwd WHERE Id > ? ORDER BY Id DESC");
     }
 
+    // The current record as text, the values with their kinds.
+    static std::string rowText(DBRecordset& rs) {
+        std::string row;
+        for (const auto& f : *rs.Fields()) {
+            const Value v = f->Value();
+            row += std::string(Value::typeName(v.type())) + ":" + (v.isNull() ? std::string("NULL") : v.toString().toStdString()) + "|";
+        }
+        return row;
+    }
+
     // Every row from the current record on, as text, the values with their kinds.
     static std::vector<std::string> walk(DBRecordset& rs, int32_t* mostHeld = nullptr) {
         std::vector<std::string> rows;
         for (; !rs.Eof(); rs.MoveNext()) {
             if (mostHeld) *mostHeld = std::max(*mostHeld, rs.HeldRecCount());
-            std::string row;
-            for (const auto& f : *rs.Fields()) {
-                const Value v = f->Value();
-                row += std::string(Value::typeName(v.type())) + ":" + (v.isNull() ? std::string("NULL") : v.toString().toStdString()) + "|";
-            }
-            rows.push_back(row);
+            rows.push_back(rowText(rs));
         }
         return rows;
     }
@@ -69,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(ForwardReadingTest, GivesTheRowsAndColumnsOfTheQueryAChunkAtATime) {
+TEST_P(ForwardReadingTest, GivesTheRowsAndColumnsOfTheQueryAChunkAtATime) {
     DBStatement statement(conn, query());
     auto whole = statement.Query({Value(2)});
     ASSERT_TRUE(whole);
@@ -101,7 +123,7 @@ TEST_F(ForwardReadingTest, GivesTheRowsAndColumnsOfTheQueryAChunkAtATime) {
     }
 }
 
-TEST_F(ForwardReadingTest, AnEmptyResult) {
+TEST_P(ForwardReadingTest, AnEmptyResult) {
     DBStatement statement(conn, query());
     statement.BindAll({Value(kRows)});
     auto rs = statement.QueryForward(8);
@@ -115,7 +137,7 @@ TEST_F(ForwardReadingTest, AnEmptyResult) {
 // Between chunks the session writes the rows still to come, commits, rolls back to a
 // savepoint and starts again, and another session writes the same table: the reading
 // gives the rows as they were when it started, and none of that work is refused.
-TEST_F(ForwardReadingTest, OtherWorkBetweenChunksLeavesTheRowsAsTheyWere) {
+TEST_P(ForwardReadingTest, OtherWorkBetweenChunksLeavesTheRowsAsTheyWere) {
     DBStatement statement(conn, query());
     auto expectedRs = statement.Query({Value(0)});
     const std::vector<std::string> expected = walk(*expectedRs);
@@ -130,12 +152,7 @@ TEST_F(ForwardReadingTest, OtherWorkBetweenChunksLeavesTheRowsAsTheyWere) {
     DBStatement update(conn, QStringLiteral("UPDATE fwd SET Nume = ?, Suma = Suma + 1 WHERE Id = ?"));
     // Walk by hand, working between the records.
     for (; !rs->Eof(); rs->MoveNext(), ++step) {
-        std::string row;
-        for (const auto& f : *rs->Fields()) {
-            const Value v = f->Value();
-            row += std::string(Value::typeName(v.type())) + ":" + (v.isNull() ? std::string("NULL") : v.toString().toStdString()) + "|";
-        }
-        seen.push_back(row);
+        seen.push_back(rowText(*rs));
         const int32_t id = rs->Fields()->Item("Id")->Value().toInt32();
         conn->BeginTrans();
         update.Execute({Value(QStringLiteral("changed")), Value(id)});      // the current row
@@ -156,13 +173,13 @@ TEST_F(ForwardReadingTest, OtherWorkBetweenChunksLeavesTheRowsAsTheyWere) {
     other->CloseConnection();
 }
 
-TEST_F(ForwardReadingTest, ClosingBeforeTheEndLetsTheEngineGoOfTheResult) {
+TEST_P(ForwardReadingTest, ClosingBeforeTheEndLetsTheEngineGoOfTheResult) {
     DBStatement statement(conn, query());
     statement.BindAll({Value(0)});
     auto rs = statement.QueryForward(5);
     ASSERT_TRUE(rs);
     rs->MoveNext();
-    EXPECT_EQ(kept(), 1);
+    EXPECT_EQ(kept(), keptWhileOpen());
     rs->CloseRecordset();
     EXPECT_EQ(kept(), 0);
 
@@ -170,13 +187,13 @@ TEST_F(ForwardReadingTest, ClosingBeforeTheEndLetsTheEngineGoOfTheResult) {
     conn->BeginTrans();
     statement.BindAll({Value(0)});
     rs = statement.QueryForward(5);
-    EXPECT_EQ(kept(), 1);
+    EXPECT_EQ(kept(), keptWhileOpen());
     rs.reset();
     conn->CommitTrans();
     EXPECT_EQ(kept(), 0);
 }
 
-TEST_F(ForwardReadingTest, AStatementTheEngineRefusesRaises) {
+TEST_P(ForwardReadingTest, AStatementTheEngineRefusesRaises) {
     DBStatement statement(conn, QStringLiteral("SELECT Id, 1 / (Id - Id) AS Zero FROM fwd WHERE Id > ?"));
     statement.BindAll({Value(0)});
     if (stravon::testing::onPostgres()) {
@@ -191,7 +208,7 @@ TEST_F(ForwardReadingTest, AStatementTheEngineRefusesRaises) {
     EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM fwd")), std::to_string(kRows));
 }
 
-TEST_F(ForwardReadingTest, TheLiteralModeHoldsEveryRow) {
+TEST_P(ForwardReadingTest, TheLiteralModeHoldsEveryRow) {
     stravon::seam::SetLiteral(true);
     DBStatement statement(conn, query());
     statement.BindAll({Value(2)});
@@ -200,5 +217,65 @@ TEST_F(ForwardReadingTest, TheLiteralModeHoldsEveryRow) {
     EXPECT_EQ(rs->RecCount(), kRows - 2);
     EXPECT_EQ(rs->HeldRecCount(), kRows - 2);
 }
+
+// The rows still to come deleted, new rows inserted and the read table emptied, inside
+// a transaction begun before the reading and in units of their own that commit: the
+// reading neither loses a row nor gains one, and each row has its values of the start.
+TEST_P(ForwardReadingTest, RowsDeletedAndInsertedDuringTheReadingNeitherGoNorCome) {
+    DBStatement statement(conn, query());
+    auto expectedRs = statement.Query({Value(0)});
+    const std::vector<std::string> expected = walk(*expectedRs);
+    ASSERT_EQ(expected.size(), size_t(kRows));
+
+    conn->BeginTrans();
+    statement.BindAll({Value(0)});
+    auto rs = statement.QueryForward(2);
+    ASSERT_TRUE(rs);
+    DBStatement remove(conn, QStringLiteral("DELETE FROM fwd WHERE Id = ?"));
+    DBStatement insert(conn, QStringLiteral("INSERT INTO fwd (Id, Nume, Suma, Data, Nota) VALUES (?, 'nou', 1, NULL, 0)"));
+    std::vector<std::string> seen;
+    for (int step = 0; !rs->Eof(); rs->MoveNext(), ++step) {
+        seen.push_back(rowText(*rs));
+        const int32_t id = rs->Fields()->Item("Id")->Value().toInt32();
+        stravon::DBSavepoint unit(*conn);
+        remove.Execute({Value(id - 1)});           // the next row to come
+        insert.Execute({Value(1000 + step)});      // a row the query would give first
+        if (step == 5) exec(QStringLiteral("DELETE FROM fwd"));
+        unit.Release();
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(rs->RecCount(), kRows);
+    conn->CommitTrans();
+    // The writes were made: what is left are the rows inserted after the table was emptied.
+    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM fwd WHERE Id < 1000")), "0");
+    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM fwd")), std::to_string(kRows - 6));
+    EXPECT_EQ(kept(), 0);
+}
+
+// Two readings of the same statement open at once, the first closed half-way: each
+// gives its own rows, and nothing of either is left.
+TEST_P(ForwardReadingTest, TwoReadingsOfOneStatementAtOnce) {
+    DBStatement statement(conn, query());
+    auto all = statement.Query({Value(0)});
+    const std::vector<std::string> expected = walk(*all);
+    statement.BindAll({Value(0)});
+    auto first = statement.QueryForward(4);
+    ASSERT_TRUE(first);
+    for (int i = 0; i < 10; ++i) first->MoveNext();
+    statement.BindAll({Value(20)});
+    auto second = statement.QueryForward(4);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(walk(*second), std::vector<std::string>(expected.begin(), expected.begin() + (kRows - 20)));
+    EXPECT_EQ(walk(*first), std::vector<std::string>(expected.begin() + 10, expected.end()));
+    first.reset();
+    second.reset();
+    EXPECT_EQ(kept(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ForwardReadingTest, ::testing::Values(Way::InMemory, Way::ThroughTable),
+                         [](const ::testing::TestParamInfo<Way>& info) {
+                             return info.param == Way::InMemory ? std::string("InMemory")
+                                                                : std::string("ThroughTable");
+                         });
 
 }  // namespace
