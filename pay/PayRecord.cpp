@@ -17,11 +17,6 @@ int nextId() {
 
 FieldName::FieldName(const QString& name) : name_(name), id_(nextId()) {}
 
-SlotNames::SlotNames(const char* stem) {
-    for (size_t i = 0; i < names_.size(); ++i)
-        names_[i] = std::make_unique<FieldName>(QLatin1String(stem) + QString::number(i));
-}
-
 PayRecord::PayRecord(std::shared_ptr<stravon::DBRecordset> recordset) : recordset_(std::move(recordset)) {}
 
 stravon::DBField& PayRecord::field(const FieldName& name) const {
@@ -51,6 +46,11 @@ corvalt::Value Cell<T>::value() const {
     return field_->Value();
 }
 
+template <class T>
+void Cell<T>::put(const corvalt::Value& v) const {
+    field_->setValue(v);
+}
+
 template <>
 corvalt::Currency Cell<corvalt::Currency>::get() const {
     const corvalt::Value v = field_->Value();
@@ -63,12 +63,28 @@ double Cell<double>::get() const {
     return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
 }
 
-template <class T>
-void Cell<T>::set(const T& v) const {
-    field_->setValue(corvalt::Value(v));
+template <>
+int16_t Cell<int16_t>::get() const {
+    const corvalt::Value v = field_->Value();
+    return v.isNull() || v.isEmpty() ? int16_t(0) : v.toInt16();
+}
+
+template <>
+int32_t Cell<int32_t>::get() const {
+    const corvalt::Value v = field_->Value();
+    return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
+}
+
+template <>
+QString Cell<QString>::get() const {
+    const corvalt::Value v = field_->Value();
+    return v.isNull() || v.isEmpty() ? QString() : v.toText();
 }
 
 template class Cell<corvalt::Currency>;
 template class Cell<double>;
+template class Cell<int16_t>;
+template class Cell<int32_t>;
+template class Cell<QString>;
 
 }  // namespace myModSF
