@@ -92,7 +92,7 @@ double obligationIncrements(const MonthParams& p, const PayRecord& rec) {
            QStringLiteral(" WHERE pe.Cod_Unit = ? AND pe.Anul = ? AND pe.Luna = ? AND Marca = ?");
     const auto statement = stravon::Kept(DBConn, sql);
     statement->BindAll({Value(int32_t(CCod_Unit)), Value(int32_t(p.A_s)), Value(int32_t(p.L_s)),
-                        Value(rec[kMarca].value().toInt32())});
+                        Value(rec[kMarca].int32())});
     Host().execLog([&] { return statement->Text(); });
     const auto rs = statement->Query();
     if (rs->Eof()) return 0;

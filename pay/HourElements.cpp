@@ -288,7 +288,7 @@ Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord&,
                 break;
             case 4: {
                 const QString sql = QStringLiteral("select Corvalt_BazaLeiIntreruperi (?, ?) as baza ");
-                const std::vector<Value> values{Value(int32_t(CCod_Unit)), Value(rcs[kMarca].value().toInt32())};
+                const std::vector<Value> values{Value(int32_t(CCod_Unit)), Value(rcs[kMarca].int32())};
                 Host().execLog([&] {
                     return QStringLiteral("select Corvalt_BazaLeiIntreruperi (%1, %2) as baza ")
                         .arg(stravon::SqlLiteral(values[0]), stravon::SqlLiteral(values[1]));

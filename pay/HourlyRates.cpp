@@ -39,10 +39,10 @@ void kTarifeOrare(const MonthParams& p, const PayRecord& rec) {
     const double oreZi = rec[kOreZi].number();
     const float averageHours = float(oreZi * double(p.NMZL));
     const float monthHours = float(oreZi * p.ZiNorm);
-    const int retea = rec[kRetea].value().toInt32();
+    const int retea = rec[kRetea].int32();
     const bool odd = std::abs(retea) % 2 == 1;
     if (Num0(p.ModCReal) == kNegotiated) {
-        const int mkSal = rec[kMkSal].value().toInt32();
+        const int mkSal = rec[kMkSal].int32();
         const double base = mkSal > 0 ? rec[kSalNeg].number() : rec[kSalBaza].number();
         const double med = kTarifPeOra(base, averageHours, -1);
         const double lun = kTarifPeOra(base, monthHours, -1);

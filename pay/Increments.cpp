@@ -174,12 +174,12 @@ void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
                         mark = byHours ? 2 : 1;
                         break;
                     case 2:
-                        x = Value(OthersUtils::GetAniStab(rec[kMarca].value().toInt32(), false, true));
+                        x = Value(OthersUtils::GetAniStab(rec[kMarca].int32(), false, true));
                         mark = 3;
                         break;
                     case 3:
                     case 4: {
-                        const int32_t marca = rec[kMarca].value().toInt32();
+                        const int32_t marca = rec[kMarca].int32();
                         if (kind == 4) trace(7, Num0(rec[kPrSp[i]].value()));
                         x = Value(byHours ? OthersUtils::GetOreSp(marca, int16_t(i), false, true)
                                           : OthersUtils::GetOreEfLuc(marca, false, true));

@@ -86,8 +86,8 @@ int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& r
                            QStringLiteral("SP_CalculConcediuAnual")));
                    })
             .toBool())
-        return rcs[fields::kZConNTot].value().toInt16();
-    if (Num0(p.CuVechSpor) <= 0) return rcs[fields::kZConNTot].value().toInt16();
+        return rcs[fields::kZConNTot].int16();
+    if (Num0(p.CuVechSpor) <= 0) return rcs[fields::kZConNTot].int16();
     const bool window = onScreen == -1 && aWindow;
     const Value seniority =
         window ? Value(modGenerals::ValRegional(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec")))) : rcs[fields::kAVec].value();
@@ -98,7 +98,7 @@ int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& r
                                                           WindowControls::Property::ID))
                        : Num0(rcsExt[fields::kCoNrTransa].value()));
         if (t < 1) {
-            Tell(QStringLiteral("Persoana ") + rcs[fields::kNumePren].value().toText() +
+            Tell(QStringLiteral("Persoana ") + rcs[fields::kNumePren].text() +
                                   QStringLiteral(" nu are ales nr. tabelei de transe pt. concedii, conform "
                                                  "configurarii generale."),
                               kTitle, kWarningIcon);
@@ -108,7 +108,7 @@ int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& r
             throw e;
         }
     } else if (tables != 1) {
-        return rcs[fields::kZConNTot].value().toInt16();
+        return rcs[fields::kZConNTot].int16();
     }
     if (size_t(t) > p.TranseC.size())
         throw corvalt::Error(9, QStringLiteral("myModSF::kZileConc"), QStringLiteral("Subscript out of range"));

@@ -175,7 +175,7 @@ Dec field(const PayRecord& rec, const Column<T>& name) {
 
 QString marcaText(const PayRecord& rcs) {
     try {
-        return rcs[kMarca].value().toText();
+        return rcs[kMarca].text();
     } catch (...) {
         return QString();
     }
@@ -319,7 +319,7 @@ Currency kBazaConcHarnwick(const MonthParams& p, const PayRecord& rcs, int16_t, 
 Currency kBazaConc(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t, int16_t) {
     CallScope scope("kBazaConc");
     const int mode = leaveMode(p, recExt);
-    const auto marca = [&] { return rec[kMarca].value().toInt32(); };
+    const auto marca = [&] { return rec[kMarca].int32(); };
     const auto salary = [&] { return rec[kSalBaza].money(); };
     const auto permanent = [&] { return rec[kSalBaza].money() + rec[kSumSpPerm].money(); };
     switch (mode) {
@@ -342,7 +342,7 @@ Currency kBazaConc(const MonthParams& p, const PayRecord& rec, const PayRecord& 
         case 8:
             return atLeast(kBazaConcMed3LVenBr(p, marca(), 0, -1), permanent());
         case 10:
-            return kBazaConcTervald(p, marca(), rec[kOreZi].value().toInt16(), 0, -1);
+            return kBazaConcTervald(p, marca(), rec[kOreZi].int16(), 0, -1);
         case 71:
             return kBazaConcMed3LVenBr71(p, marca(), 0, -1);
         case 72:

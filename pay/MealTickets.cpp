@@ -59,8 +59,8 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
             if (Host().traceOn())
                 Host().execLog(QStringLiteral("11. DBtx_NrTichMasa.text=") + Value(number).toText());
             number = Currency::fromInt(
-                kNrTichMasa(p, Value(worked).toInt16(), Value(rec[kOreZi].value()).toInt16(),
-                            Value(rec[kOreNormat].value()).toInt16(), Value(delegation).toInt16()));
+                kNrTichMasa(p, Value(worked).toInt16(), rec[kOreZi].int16(),
+                            rec[kOreNormat].int16(), Value(delegation).toInt16()));
             if (Host().traceOn())
                 Host().execLog(QStringLiteral("12. DBtx_NrTichMasa.text=") + Value(number).toText());
         }

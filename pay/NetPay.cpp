@@ -278,12 +278,12 @@ void otherDeductions(const MonthParams& p, const PayRecord& rec, const NetWork& 
 
 // Steps 9 to 23: the current regime.
 void currentRegime(const MonthParams& p, const PayRecord& rec, NetWork& w) {
-    const int32_t marca = rec[fields::kMarca].value().toInt32();
+    const int32_t marca = rec[fields::kMarca].int32();
     const bool ded = n0(rec, fields::kCuDeduceri) > 0;
     const bool main = n0(rec, fields::kTipAnga) == 0;
     dependants(p, rec, marca);
     put(rec, fields::kDedPersMax,
-        ded && main ? GetDedMax(p, rec[fields::kNrPrsIntr].value().toInt16()) : Currency());
+        ded && main ? GetDedMax(p, rec[fields::kNrPrsIntr].int16()) : Currency());
     const int16_t s = giftVoucherSwitch(p);
 
     // Step 12: the bonuses the tax leaves out, and those that count for the deduction.
@@ -313,8 +313,8 @@ void currentRegime(const MonthParams& p, const PayRecord& rec, NetWork& w) {
     if (ded) {
         Currency vbls = cur(rec, fields::kCastigBrut) - sume - sumSpDed;
         put(rec, fields::kDedPersBz,
-            kDedPersBazaCuv(p, rec[fields::kNrPrsIntr].value().toInt16(), cur(rec, fields::kDedPersMax), vbls, x,
-                            leiSoTeh, rec[fields::kZSoTeh].value().toInt16()));
+            kDedPersBazaCuv(p, rec[fields::kNrPrsIntr].int16(), cur(rec, fields::kDedPersMax), vbls, x,
+                            leiSoTeh, rec[fields::kZSoTeh].int16()));
     } else {
         put(rec, fields::kDedPersBz, Currency());
     }

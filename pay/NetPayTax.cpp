@@ -77,7 +77,7 @@ void exemptUpTo(const MonthParams& p, const PayRecord& rec, double ceiling) {
 
 void taxBlock(const MonthParams& p, const PayRecord& rec, const NetWork& w) {
     const int key = monthKey(p);
-    const int16_t tab = rec[fields::kImpozitTab].value().toInt16();
+    const int16_t tab = rec[fields::kImpozitTab].int16();
     put(rec, fields::kVenitBC, positive(w.tVenBC));
     put(rec, fields::kImpozitScutit, Currency());
     const Currency venitBC = cur(rec, fields::kVenitBC);

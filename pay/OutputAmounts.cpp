@@ -21,7 +21,11 @@ namespace {
 // A counted quantity: its field (missing or empty values count 0) or, in window
 // mode, its box.
 struct Counted {
-    const NumberColumn* field;
+    Counted(const NumberColumn* f, const char* b, bool c, int s) : hours(f), box(b), counted(c), source(s) {}
+    Counted(const CodeColumn* f, const char* b, bool c, int s) : days(f), box(b), counted(c), source(s) {}
+    // Its column: hours (or days kept with their fraction), or whole days.
+    const NumberColumn* hours = nullptr;
+    const CodeColumn* days = nullptr;
     const char* box;  // nullptr: read from the record also in window mode; "": not counted there
     bool counted;
     int source;  // 0 rec, 1 rec2, 2 recExt
@@ -36,7 +40,8 @@ Currency read(const Counted& c, const PayRecord* recs[3], const std::optional<Bo
         if (!*c.box) return Currency();
         return Currency::fromDouble(boxes->number(QLatin1String(c.box)));
     }
-    return Currency::fromDouble(Num0((*recs[c.source])[*c.field].value()));
+    const PayRecord& rec = *recs[c.source];
+    return Currency::fromDouble(Num0(c.hours ? rec[*c.hours].value() : rec[*c.days].value()));
 }
 
 }  // namespace
@@ -135,11 +140,11 @@ void kLeiReal(const MonthParams& p, const PayRecord& rec, const PayRecord&, cons
                 } else if (procReal <= 105) {
                     recExt[fields::kRealiz].put(recExt[fields::kRealBN].value());
                     if (Host().traceOn())
-                        Host().execLog(QStringLiteral("1 Realiz = ") + recExt[fields::kRealiz].value().toText());
+                        Host().execLog(QStringLiteral("1 Realiz = ") + recExt[fields::kRealiz].text());
                 } else {
                     recExt[fields::kRealiz].put(rhu(realBN * 105 / procReal));
                     if (Host().traceOn())
-                        Host().execLog(QStringLiteral("2 Realiz = ") + recExt[fields::kRealiz].value().toText());
+                        Host().execLog(QStringLiteral("2 Realiz = ") + recExt[fields::kRealiz].text());
                 }
                 recExt[fields::kLeiRealField].set(recExt[fields::kRealReg].money() + recExt[fields::kRealiz].money());
                 break;

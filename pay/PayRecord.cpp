@@ -51,34 +51,37 @@ void Cell<T>::put(const corvalt::Value& v) const {
     field_->setValue(v);
 }
 
+namespace {
+
+template <class T>
+T as(const corvalt::Value& v);
 template <>
-corvalt::Currency Cell<corvalt::Currency>::get() const {
-    const corvalt::Value v = field_->Value();
-    return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
+corvalt::Currency as(const corvalt::Value& v) {
+    return v.toCurrency();
+}
+template <>
+double as(const corvalt::Value& v) {
+    return v.toDouble();
+}
+template <>
+int16_t as(const corvalt::Value& v) {
+    return v.toInt16();
+}
+template <>
+int32_t as(const corvalt::Value& v) {
+    return v.toInt32();
+}
+template <>
+QString as(const corvalt::Value& v) {
+    return v.toText();
 }
 
-template <>
-double Cell<double>::get() const {
-    const corvalt::Value v = field_->Value();
-    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
-}
+}  // namespace
 
-template <>
-int16_t Cell<int16_t>::get() const {
+template <class T>
+T Cell<T>::get() const {
     const corvalt::Value v = field_->Value();
-    return v.isNull() || v.isEmpty() ? int16_t(0) : v.toInt16();
-}
-
-template <>
-int32_t Cell<int32_t>::get() const {
-    const corvalt::Value v = field_->Value();
-    return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
-}
-
-template <>
-QString Cell<QString>::get() const {
-    const corvalt::Value v = field_->Value();
-    return v.isNull() || v.isEmpty() ? QString() : v.toText();
+    return v.isNull() || v.isEmpty() ? T() : as<T>(v);
 }
 
 template class Cell<corvalt::Currency>;

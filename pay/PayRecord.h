@@ -1,10 +1,13 @@
-// The employee's month row as the element functions see it in record mode: fields
-// read and written by name, without regard to case, on the current record of a
-// recordset. Each field name is a FieldName made once (a number of its own), and a
-// record resolves it to the recordset's field on first use, so that the payroll run,
-// which calls the functions for every employee of the same recordset, reads a field
-// by position rather than by a search of its name. Make one record per recordset and
-// keep it while the recordset moves from employee to employee.
+// The employee's month row as the element functions see it in record mode: columns
+// read and written, without regard to case, on the current record of a recordset.
+// Each column is a FieldName made once (a number of its own), and a record resolves
+// it to the recordset's field on first use, so that the payroll run, which calls the
+// functions for every employee of the same recordset, reads a field by position
+// rather than by a search of its name. The run's columns are typed (Column<T>, named
+// in pay/Fields.h) and read and written through their cell, rec[column]; get / set /
+// number / money by a plain FieldName stay for the windows and tests that name a
+// column of their own. Make one record per recordset and keep it while the recordset
+// moves from employee to employee.
 #pragma once
 
 #include <QString>
@@ -59,9 +62,10 @@ using TextColumn = Column<QString>;
 //  - get(): the value as the column's type, an empty or Null value reading as 0 (or
 //    an empty text); a value of another type is converted (a text that is no number
 //    raises 13).
-//  - number() / money(): the value as stored, as a double or as an amount, for the
-//    arithmetic of the element functions; Null raises 94 (the strict read, where a
-//    missing value is a fault of the month's data, not a 0).
+//  - number() / money() / int16() / int32() / text(): the value as stored, as a
+//    double, an amount, a whole number or a text, for the arithmetic of the
+//    element functions; Null raises 94 (the strict read, where a missing value is a
+//    fault of the month's data, not a 0).
 //  - value(): the value as stored, for the functions that tell Null from 0.
 //  - set(): writes a value of the column's type (no other type converts silently).
 //  - put(): writes a value as given (a value copied from another column, an element
@@ -74,6 +78,11 @@ public:
     T get() const;
     double number() const { return value().toDouble(); }
     corvalt::Currency money() const { return value().toCurrency(); }
+    // The same strict reads as a 16-bit or 32-bit whole number (a switch, a code, a
+    // count, the employee's number), or as a text.
+    int16_t int16() const { return value().toInt16(); }
+    int32_t int32() const { return value().toInt32(); }
+    QString text() const { return value().toText(); }
     template <class U>
         requires std::same_as<std::remove_cvref_t<U>, T>
     void set(U&& v) const {

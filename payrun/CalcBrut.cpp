@@ -139,7 +139,7 @@ void hoursWorked(CalcBrutWork& w) {
         const Value rate = w.rec[fields::kTarifOrar].value();
         const Dec hours = dec(w.rec[fields::kOreEfLuc].value());
         if (num(w.p.ModCReal) == 99) {
-            const int mksal = w.rec[fields::kMkSal].value().toInt32();
+            const int mksal = w.rec[fields::kMkSal].int32();
             if (mksal == 2) {
                 const Dec days = dec(w.rec[fields::kZileEfLuc].value()) * dec(w.rec[fields::kOreZi].value());
                 const bool fewer = w.p.monthKey() > kKeyMarch2026 && hours < days;
@@ -314,9 +314,9 @@ void switchedGross(CalcBrutWork& w) {
     amountRow(w, "kLeiGarda", SwitchOn(w.p.CuOreGarda), [&] {
         const Currency base = kBzGarda(w.p, w.rec, w.recExt);
         const Currency a =
-            kLeiGarda(w.p, w.rec[fields::kOreGarda].value().toInt16(), w.rec[fields::kOreGarda2].value().toInt16(),
-                      w.rec[fields::kOreGarda3].value().toInt16(), w.rec[fields::kOreGarda4].value().toInt16(),
-                      w.rec[fields::kOreNormat].value().toInt16(), w.rec[fields::kOreZi].money(), base, 0, 0);
+            kLeiGarda(w.p, w.rec[fields::kOreGarda].int16(), w.rec[fields::kOreGarda2].int16(),
+                      w.rec[fields::kOreGarda3].int16(), w.rec[fields::kOreGarda4].int16(),
+                      w.rec[fields::kOreNormat].int16(), w.rec[fields::kOreZi].money(), base, 0, 0);
         w.rec[fields::kLeiGardaField].set(a);
         return a;
     });
@@ -499,7 +499,7 @@ void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recE
         if (!s.run) continue;
         w.stage = s.number;
         try {
-            if (s.number == 1) w.marca = rec[fields::kMarca].value().toInt32();
+            if (s.number == 1) w.marca = rec[fields::kMarca].int32();
             s.run(w);
             // A later stage found that the month cannot be right: the rest is not computed.
             if (!out.complete) return;

@@ -86,7 +86,7 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
     if (k <= kJuly2022 || p.Ord16Din2022 != 1 || Num(rec, fields::kExceptieOrd162022) != 0) return;
 
     const Currency ten = DeductibleBenefits(rec, false);
-    const int32_t marca = rec[fields::kMarca].value().toInt32();
+    const int32_t marca = rec[fields::kMarca].int32();
 
     // Pension.
     const int32_t pensionDays = activeContractDays(marca, 1, p);
