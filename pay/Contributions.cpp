@@ -77,7 +77,8 @@ double unemploymentFamily(const MonthParams& p, const PayRecord& rec, bool outsi
         return whole(quotient(days * rec[fields::kSalBaza].number(), zileNorm));
     };
     auto present = [&] {
-        return zileNorm - daysOfAbsence(rec) - rec[fields::kZCFSFV].number() - rec[fields::kZLipsa].number() - ic;
+        return zileNorm - daysOfAbsence(rec) - rec[fields::kZCFSFV].number() - rec[fields::kZLipsa].number() -
+               ic;
     };
     switch (p.ModKSom) {
         case 0:

@@ -190,7 +190,8 @@ Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& 
         }
     }
     const Currency z = quantity(rcsExt, fields::kZSoTeh, "DBtx_ZSoTeh", onScreen);
-    const Currency m = Currency::fromDouble((Dec::fromValue(rcs[kOreZi].value(), "myModSF") * Dec::fromCurrency(z)).toDouble());
+    const Currency m = Currency::fromDouble(
+        (Dec::fromValue(rcs[kOreZi].value(), "myModSF") * Dec::fromCurrency(z)).toDouble());
     Currency a = Currency::fromDouble(Rhu(m.toDouble() * h * Num0(p.PrSoTeh) / 100, 0));
     if (Num0(p.SoTehPlafonat) == 1) {
         if (p.ZiNorm == 0)

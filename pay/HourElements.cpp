@@ -245,8 +245,8 @@ Value kBzOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord&,
         case 3:
             return rcs[kTOLun].value();
         case 4:
-            return Value(Rhu(divide(divide(rcs[kSalBaza].number() + rcs[kSumSpPerm].number(), double(p.ZiNorm),
-                                           "kBzOreReduse"),
+            return Value(Rhu(divide(divide(rcs[kSalBaza].number() + rcs[kSumSpPerm].number(),
+                                           double(p.ZiNorm), "kBzOreReduse"),
                                     rcs[kOreZi].number(), "kBzOreReduse"),
                              4));
         default:
@@ -306,8 +306,8 @@ Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord&,
                 UnlistedMode("kLeiIntre", true, showMsg, scope);
                 break;
         }
-        const double n =
-            onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_OreIntre")) : rcs[fields::kOreIntre].number();
+        const double n = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_OreIntre"))
+                                        : rcs[fields::kOreIntre].number();
         double percent = 0;
         if (Num0(p.CuPrGenIntre) > 0)
             percent = Num0(p.PrGenIntre);

@@ -207,7 +207,8 @@ void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
                     if (sfl != 1)
                         setMoney(rec, kSflSp[i],
                                  Rot(Num0(p.VRSp) * rec[kOreZi].number() / rec[kOreNormat].number(), 0, 1));
-                    setMoney(rec, kSumSp[i], Rot(rec[kSflSp[i]].number() * rec[kPrSp[i]].number() / 100, 0, 1));
+                    setMoney(rec, kSumSp[i],
+                             Rot(rec[kSflSp[i]].number() * rec[kPrSp[i]].number() / 100, 0, 1));
                 }
             }
         } else if (sp(p, kSFZ, i) > 0) {
@@ -245,7 +246,8 @@ void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
             return R((hours + (tm ? rec[kZileTM].number() * oreZi : 0)) / (p.ZiNorm * oreZi) * sum);
         };
         auto byPay = [&] {
-            return R((rec[kSalEfLuc].number() + (tm ? rec[kLeiTMField].number() : 0)) / rec[kSalBaza].number() * sum);
+            return R((rec[kSalEfLuc].number() + (tm ? rec[kLeiTMField].number() : 0)) /
+                     rec[kSalBaza].number() * sum);
         };
         if (sp(p, kPeOre, i) == 0) {
             if (rec[kSalBaza].number() <= 0) {
@@ -311,7 +313,8 @@ void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
                         lei = R(oreSp / (days * oreZi) * sum);
                         break;
                     case 3:
-                        if (ofSalary) lei = R(oreSp * rec[kPrSp[i]].number() * rec[kTarifOrar].number() / 100);
+                        if (ofSalary)
+                            lei = R(oreSp * rec[kPrSp[i]].number() * rec[kTarifOrar].number() / 100);
                         break;
                     case 4:
                         lei = R(oreSp * sum / (days * oreZi));
@@ -377,7 +380,8 @@ void kSumSporAct(const MonthParams& p, const PayRecord& rec, int16_t onScreen, Q
 
 namespace {
 
-SporTotals totals(const MonthParams& p, const PayRecord& rec, const MoneySlots& amounts, bool skipNotGranted) {
+SporTotals totals(const MonthParams& p, const PayRecord& rec, const MoneySlots& amounts,
+                  bool skipNotGranted) {
     SporTotals t;
     const bool notGrantedCounts = !skipNotGranted || p.A_s * 12 + p.L_s < kNotGrantedFrom;
     for (int i = 0; i < kSlots; ++i) {

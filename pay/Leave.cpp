@@ -90,7 +90,8 @@ int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& r
     if (Num0(p.CuVechSpor) <= 0) return rcs[fields::kZConNTot].int16();
     const bool window = onScreen == -1 && aWindow;
     const Value seniority =
-        window ? Value(modGenerals::ValRegional(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec")))) : rcs[fields::kAVec].value();
+        window ? Value(modGenerals::ValRegional(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec"))))
+               : rcs[fields::kAVec].value();
     const int tables = int(Num0(p.NrTConc));
     int t = 1;
     if (tables > 1) {
@@ -99,9 +100,9 @@ int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& r
                        : Num0(rcsExt[fields::kCoNrTransa].value()));
         if (t < 1) {
             Tell(QStringLiteral("Persoana ") + rcs[fields::kNumePren].text() +
-                                  QStringLiteral(" nu are ales nr. tabelei de transe pt. concedii, conform "
-                                                 "configurarii generale."),
-                              kTitle, kWarningIcon);
+                     QStringLiteral(" nu are ales nr. tabelei de transe pt. concedii, conform "
+                                    "configurarii generale."),
+                 kTitle, kWarningIcon);
             const corvalt::Error e(9999, QStringLiteral("kZileConc"),
                                    QStringLiteral("Lipsa nr. tabela pt. transa de concedii, conform configurarii."));
             scope.fail(e);

@@ -27,7 +27,8 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
     bool entitled = false, exception = false;
     Currency number;
     if (inUse) {
-        const bool eligible = Num0(rec[fields::kInAct].value()) == 0 && rec[kMarca].number() <= Num0(p.Vacant);
+        const bool eligible =
+            Num0(rec[fields::kInAct].value()) == 0 && rec[kMarca].number() <= Num0(p.Vacant);
         switch (p.DauTicMasa) {
             case 0:
                 entitled = eligible;
@@ -47,7 +48,8 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
         }
         exception = window ? boxes->checked(QStringLiteral("ck_ExcTichMasa"))
                            : Num0(rec[fields::kExcTichMasa].value()) != 0;
-        const double worked = window ? Rhu(boxes->number(QStringLiteral("DBtx_OreEfLuc")), 0) : rec[kOreEfLuc].number();
+        const double worked =
+            window ? Rhu(boxes->number(QStringLiteral("DBtx_OreEfLuc")), 0) : rec[kOreEfLuc].number();
         const double delegation = window ? boxes->number(QStringLiteral("DBtx_ZDeleg"))
                                          : (Num0(p.CuDeleg) > 0 ? Num0(recExt[fields::kZDeleg].value()) : 0);
         number = window ? Currency::fromDouble(boxes->number(QStringLiteral("DBtx_NrTichMasa")))
@@ -58,9 +60,8 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
         } else if (!exception && p.RotTicMasa != kNeverRecomputed) {
             if (Host().traceOn())
                 Host().execLog(QStringLiteral("11. DBtx_NrTichMasa.text=") + Value(number).toText());
-            number = Currency::fromInt(
-                kNrTichMasa(p, Value(worked).toInt16(), rec[kOreZi].int16(),
-                            rec[kOreNormat].int16(), Value(delegation).toInt16()));
+            number = Currency::fromInt(kNrTichMasa(p, Value(worked).toInt16(), rec[kOreZi].int16(),
+                                                   rec[kOreNormat].int16(), Value(delegation).toInt16()));
             if (Host().traceOn())
                 Host().execLog(QStringLiteral("12. DBtx_NrTichMasa.text=") + Value(number).toText());
         }
@@ -79,10 +80,10 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
     rec[fields::kNrTichMasaField].set(number);
     if (inUse) {
         const Dec step = Dec::integer(1).shifted(p.ZecValTichMasa);
-        rec[fields::kValTichMasa].set(modGenerals::Rot(
-                          Dec::fromValue(p.PretTichMasa, "myModSF::kTichMasa") * Dec::fromCurrency(number),
-                          p.TipRotTichMasa, step)
-                          .toDouble());
+        rec[fields::kValTichMasa].set(
+            modGenerals::Rot(Dec::fromValue(p.PretTichMasa, "myModSF::kTichMasa") * Dec::fromCurrency(number),
+                             p.TipRotTichMasa, step)
+                .toDouble());
     }
 }
 

@@ -282,8 +282,7 @@ void currentRegime(const MonthParams& p, const PayRecord& rec, NetWork& w) {
     const bool ded = n0(rec, fields::kCuDeduceri) > 0;
     const bool main = n0(rec, fields::kTipAnga) == 0;
     dependants(p, rec, marca);
-    put(rec, fields::kDedPersMax,
-        ded && main ? GetDedMax(p, rec[fields::kNrPrsIntr].int16()) : Currency());
+    put(rec, fields::kDedPersMax, ded && main ? GetDedMax(p, rec[fields::kNrPrsIntr].int16()) : Currency());
     const int16_t s = giftVoucherSwitch(p);
 
     // Step 12: the bonuses the tax leaves out, and those that count for the deduction.

@@ -114,7 +114,8 @@ void kLeiReal(const MonthParams& p, const PayRecord& rec, const PayRecord&, cons
     if (Num0(p.CuAcoReg) > 0) {
         const int edition = int(Num0(p.ModCReal));
         const double rate = rec[kTarifOrar].number();
-        if (edition != 200) recExt[fields::kLeiAcord].put(rhu(Times(rate, recExt[fields::kOreAcord].number())));
+        if (edition != 200)
+            recExt[fields::kLeiAcord].put(rhu(Times(rate, recExt[fields::kOreAcord].number())));
         recExt[fields::kLeiRegie].put(rhu(Times(rate, recExt[fields::kOreRegie].number())));
         const bool computedHere = Num0(recExt[fields::kCuReal].value()) == 0;
         const double procReal = recExt[fields::kProcReal].number();
@@ -125,11 +126,13 @@ void kLeiReal(const MonthParams& p, const PayRecord& rec, const PayRecord&, cons
                 if (computedHere) recExt[fields::kRealBN].put(recExt[fields::kLeiAcord].value());
                 recExt[fields::kRealiz].put(recExt[fields::kRealBN].value());
                 if (edition == 1)
-                    recExt[fields::kLeiRealField].set(recExt[fields::kLeiRegie].money() +
-                                     rhu(recExt[fields::kRealiz].number() * procReal / 100).toCurrency());
+                    recExt[fields::kLeiRealField].set(
+                        recExt[fields::kLeiRegie].money() +
+                        rhu(recExt[fields::kRealiz].number() * procReal / 100).toCurrency());
                 else
-                    recExt[fields::kLeiRealField].put(rhu((recExt[fields::kLeiRegie].number() + recExt[fields::kRealiz].number()) *
-                                   procReal / 100));
+                    recExt[fields::kLeiRealField].put(
+                        rhu((recExt[fields::kLeiRegie].number() + recExt[fields::kRealiz].number()) *
+                            procReal / 100));
                 break;
             case 255: {
                 if (Host().traceOn()) Host().execLog(QStringLiteral("ProcReal = ") + Num(procReal));
@@ -146,7 +149,8 @@ void kLeiReal(const MonthParams& p, const PayRecord& rec, const PayRecord&, cons
                     if (Host().traceOn())
                         Host().execLog(QStringLiteral("2 Realiz = ") + recExt[fields::kRealiz].text());
                 }
-                recExt[fields::kLeiRealField].set(recExt[fields::kRealReg].money() + recExt[fields::kRealiz].money());
+                recExt[fields::kLeiRealField].set(recExt[fields::kRealReg].money() +
+                                                  recExt[fields::kRealiz].money());
                 break;
             }
             default:
@@ -157,7 +161,8 @@ void kLeiReal(const MonthParams& p, const PayRecord& rec, const PayRecord&, cons
     if (Num0(p.CuPrReal) > 0) {
         recExt[fields::kRealBN].put(rec[kSalEfLuc].value());
         recExt[fields::kRealiz].put(recExt[fields::kRealBN].value());
-        recExt[fields::kLeiRealField].put(rhu(recExt[fields::kRealBN].number() * recExt[fields::kProcReal].number() / 100));
+        recExt[fields::kLeiRealField].put(
+            rhu(recExt[fields::kRealBN].number() * recExt[fields::kProcReal].number() / 100));
         return;
     }
     recExt[fields::kLeiRealField].put(rec[kSalEfLuc].value());

@@ -84,10 +84,8 @@ public:
     int32_t int32() const { return value().toInt32(); }
     QString text() const { return value().toText(); }
     template <class U>
-        requires std::same_as<std::remove_cvref_t<U>, T>
-    void set(U&& v) const {
-        put(corvalt::Value(std::forward<U>(v)));
-    }
+    requires std::same_as<std::remove_cvref_t<U>, T>
+    void set(U&& v) const { put(corvalt::Value(std::forward<U>(v))); }
     void put(const corvalt::Value& v) const;
 
 private:

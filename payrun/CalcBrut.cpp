@@ -64,7 +64,8 @@ struct PercentFields {
     const NumberColumn& percent;
 };
 const PercentFields kAdaos{{"Adaos", fields::kAdaosField}, fields::kProcAdaos},
-    kDimin{{"Dimin", fields::kDiminField}, fields::kProcDimin}, kPenal{{"Penal", fields::kPenal}, fields::kProcPenal};
+    kDimin{{"Dimin", fields::kDiminField}, fields::kProcDimin},
+    kPenal{{"Penal", fields::kPenal}, fields::kProcPenal};
 
 // The typed amounts rounded to whole units.
 const NamedStep kPremVac{"PremVac", fields::kPremVacField}, kPremAn{"PremAn", fields::kPremAnField},
@@ -326,14 +327,15 @@ void switchedGross(CalcBrutWork& w) {
         return a;
     });
     amountRow(w, "kLeiSupli", SwitchOn(w.p.CuOreSupli), [&] {
-        const Currency a =
-            kLeiSupli(w.p, w.rec, w.rec[fields::kOreSup0].value().toSingle(),
-                      w.rec[fields::kOreSup1].value().toSingle(), w.rec[fields::kOreSup2].value().toSingle(), 0, 0);
+        const Currency a = kLeiSupli(w.p, w.rec, w.rec[fields::kOreSup0].value().toSingle(),
+                                     w.rec[fields::kOreSup1].value().toSingle(),
+                                     w.rec[fields::kOreSup2].value().toSingle(), 0, 0);
         w.rec[fields::kLeiSupliField].set(a);
         return a;
     });
     amountRow(w, "LeiConc", true, [&] { return w.rec[fields::kLeiConcField].money(); });
-    amountRow(w, "LeiCompConc", SwitchOn(w.p.CuCompConc), [&] { return w.rec[fields::kLeiCompConc].money(); });
+    amountRow(w, "LeiCompConc", SwitchOn(w.p.CuCompConc),
+              [&] { return w.rec[fields::kLeiCompConc].money(); });
     amountRow(w, "kLeiStudii", SwitchOn(w.p.CuStudPl), [&] {
         if (SwitchOn(w.p.BzStudPl)) w.recExt[fields::kLZStudii].put(kBzStudii(w.p, w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiStudii(w.p, w.recExt, w.recExt, 0, -1);
@@ -342,7 +344,8 @@ void switchedGross(CalcBrutWork& w) {
     });
     amountRow(w, "kLeiDeleg", SwitchOn(w.p.CuDeleg), [&] {
         if (SwitchOn(w.p.BzDeleg))
-            w.recExt[num(w.p.CuDeleg) < 2 ? fields::kLZDeleg : fields::kLODeleg].put(kBzDeleg(w.p, w.rec2, w.recExt, 0, 0));
+            w.recExt[num(w.p.CuDeleg) < 2 ? fields::kLZDeleg : fields::kLODeleg].put(
+                kBzDeleg(w.p, w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiDeleg(w.p, w.recExt, w.recExt, 0, -1);
         w.recExt[fields::kLeiDelegField].set(a);
         return a;
@@ -374,7 +377,8 @@ void switchedGross(CalcBrutWork& w) {
         Currency a;
         if (SwitchOn(w.p.CuPremProc))
             a = wholeDec(
-                (dec(w.recExt[fields::kPrPremProc].value()) * dec(w.recExt[fields::kBzPremProc].value())).shifted(2));
+                (dec(w.recExt[fields::kPrPremProc].value()) * dec(w.recExt[fields::kBzPremProc].value()))
+                    .shifted(2));
         w.recExt[fields::kPremProc].set(a);
         w.out.T += a;
     });

@@ -46,7 +46,8 @@ double Times(double a, double b) {
 
 Currency DeductibleBenefits(const PayRecord& r, bool nullAsZero) {
     Currency s;
-    for (const MoneyColumn& f : fields::kBenefitDeductibleFields) s += nullAsZero ? MoneyNz(r, f) : Money(r, f);
+    for (const MoneyColumn& f : fields::kBenefitDeductibleFields)
+        s += nullAsZero ? MoneyNz(r, f) : Money(r, f);
     return s;
 }
 

@@ -45,9 +45,9 @@ void netSalaries(CalcBrutWork& w) {
         const Currency t = w.out.T;
         if (num(w.p.ModCReal) == 99 && num(w.rec[fields::kMkSal].value()) > 0) {
             w.rec[fields::kNetNec].set(t);
-            const Currency b =
-                mod_CalcBNNB::kBrutDinNet(w.p, t, 0, 0, 0, int16_t(num(w.out.tipAnga)),
-                                          int16_t(num(w.rec[fields::kTipContr].value())), 0, 0, 0, Currency());
+            const Currency b = mod_CalcBNNB::kBrutDinNet(w.p, t, 0, 0, 0, int16_t(num(w.out.tipAnga)),
+                                                         int16_t(num(w.rec[fields::kTipContr].value())), 0, 0,
+                                                         0, Currency());
             // The search answers 0 only for a net of 0 or when the user stopped it.
             if (b == Currency() && t != Currency()) {
                 stopped = true;

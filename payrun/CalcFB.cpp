@@ -410,10 +410,10 @@ std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&, cons
         const corvalt::Error e = detail::CurrentError();
         try {
             for (const CodeColumn* f : {&fields::kZBCal, &fields::kZBLNp, &fields::kZBUni, &fields::kZBCAS,
-                                       &fields::kZBICop, &fields::kZBcCASFB, &fields::kZCASOUG82018})
+                                        &fields::kZBICop, &fields::kZBcCASFB, &fields::kZCASOUG82018})
                 rcs[*f].set(int16_t(0));
-            for (const MoneyColumn* f : {&fields::kLBUni, &fields::kLBCAS, &fields::kLBICop, &fields::kBcCiCASFB,
-                                         &fields::kBzCASOUG82018})
+            for (const MoneyColumn* f : {&fields::kLBUni, &fields::kLBCAS, &fields::kLBICop,
+                                         &fields::kBcCiCASFB, &fields::kBzCASOUG82018})
                 rcs[*f].set(Currency());
         } catch (...) {
             // The record itself is unusable: the caller does not store it.

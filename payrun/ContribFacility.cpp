@@ -153,8 +153,9 @@ Currency ceiling(const PayRecord& r, const MonthParams& p) {
 }
 
 void clearSplit(const PayRecord& r) {
-    for (const MoneyColumn* f : {&fields::kBzcassCfc, &fields::kCassCfc, &fields::kBzcassFfc, &fields::kCassFfc,
-                               &fields::kBzcasCfc, &fields::kCasCfc, &fields::kBzcasFfc, &fields::kCasFfc})
+    for (const MoneyColumn* f :
+         {&fields::kBzcassCfc, &fields::kCassCfc, &fields::kBzcassFfc, &fields::kCassFfc, &fields::kBzcasCfc,
+          &fields::kCasCfc, &fields::kBzcasFfc, &fields::kCasFfc})
         r[*f].set(Currency());
 }
 
@@ -180,7 +181,7 @@ void healthWithFacility(const PayRecord& r, const MonthParams& p) {
     } else {
         r[fields::kBzcassCfc].set(base);
         r[fields::kCassCfc].set(Money(r, fields::kCiAsSField) + Money(r, fields::kCAsSOUG32018) +
-                                      Money(r, fields::kCAsSDedOUG32018));
+                                Money(r, fields::kCAsSDedOUG32018));
         r[fields::kBzcassFfc].set(Currency());
         r[fields::kCassFfc].set(Currency());
     }
@@ -255,7 +256,8 @@ void kCalcConstructiiAgricultura(const PayRecord& rec, const PayRecord&, const P
     const int k = MonthKey(p);
     const double fc = Num(rec, fields::kBenefFC);
     if (k > kDecember2018 && p.OUG114 == 1 && (fc == 1 || fc == 3)) {
-        rec[fields::kCAsSDedOUG32018].set(Money(rec, fields::kCiAsSField) + Money(rec, fields::kCAsSOUG32018));
+        rec[fields::kCAsSDedOUG32018].set(Money(rec, fields::kCiAsSField) +
+                                          Money(rec, fields::kCAsSOUG32018));
         rec[fields::kCiAsSField].set(Currency());
         rec[fields::kBzCAsSOUG32018].set(Currency());
         rec[fields::kCAsSOUG32018].set(Currency());

@@ -71,7 +71,7 @@ Currency minimum(int32_t days, const Currency& untaxed, const MonthParams& p) {
 
 void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&, const MonthParams& p) {
     for (const MoneyColumn* f : {&fields::kBzCASORD162022, &fields::kBzCASSORD162022, &fields::kCASORD162022,
-                               &fields::kCASSORD162022})
+                                 &fields::kCASSORD162022})
         rec[*f].set(Currency());
     const int k = MonthKey(p);
     debugTrace(
@@ -100,7 +100,8 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
         rec[fields::kCASORD162022].set(kCiCAS(p, pensionBase + missing, 0) - kCiCAS(p, pensionBase, 0));
     }
     debugTrace([&] {
-        return QStringLiteral("kCalcOrd16Din2022: BzCAS_ORD162022 ") + text(rec[fields::kBzCASORD162022].value());
+        return QStringLiteral("kCalcOrd16Din2022: BzCAS_ORD162022 ") +
+               text(rec[fields::kBzCASORD162022].value());
     });
     debugTrace([&] {
         return QStringLiteral("kCalcOrd16Din2022: CAS_ORD162022 ") + text(rec[fields::kCASORD162022].value());
@@ -123,7 +124,8 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
                text(rec[fields::kBzCASSORD162022].value());
     });
     debugTrace([&] {
-        return QStringLiteral("kCalcOrd16Din2022: CASs_ORD162022 ") + text(rec[fields::kCASSORD162022].value());
+        return QStringLiteral("kCalcOrd16Din2022: CASs_ORD162022 ") +
+               text(rec[fields::kCASSORD162022].value());
     });
 }
 

@@ -108,7 +108,7 @@ void pensionBase(CalcBrutWork& w) {
     if (Cfg0(w.p.CuNeimpo) == 1)
         Step(w, "Baza_CiCAS ajutoare", [&] {
             r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) - Money(r, fields::kAjutNastereFP) -
-                                            Money(r, fields::kAjutDecesFP));
+                                      Money(r, fields::kAjutDecesFP));
         });
 }
 
@@ -125,7 +125,9 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
         it = Num(r, fields::kTipAsigD112) == 54 && Num(r, fields::kMotivScutImpA) == 2 &&
              Num(r, fields::kScutImpA) == 1 && Num(r, fields::kTipAnga) == 0;
     });
-    Trace([&] { return QStringLiteral("TipAsigD112 = ") + r[fields::kTipAsigD112].value().toInvariantString(); });
+    Trace([&] {
+        return QStringLiteral("TipAsigD112 = ") + r[fields::kTipAsigD112].value().toInvariantString();
+    });
     Trace([&] { return QStringLiteral("IT = ") + (it ? QStringLiteral("True") : QStringLiteral("False")); });
     Step(w, "BifaPilon2", [&] { pillar = Num(r, fields::kBifaPilon2) == 1; });
     Step(w, "kCiCASDed", [&] {
@@ -174,8 +176,9 @@ void kCASSOUG3Din2018(const PayRecord& rec, const PayRecord&, const PayRecord&, 
 
 void HealthTransfer2018(const PayRecord& rec, const MonthParams& p) {
     if (!inTransferYears(p) || p.Ord42017 != 1 || p.OUG79 != 1 || p.OUG3 != 1) return;
-    rec[fields::kCAsSOUG32018].set(kCiAsS(p, Money(rec, fields::kBazaCiAsSField) + Money(rec, fields::kBzCAsSOUG32018)) -
-                  Money(rec, fields::kCiAsSField));
+    rec[fields::kCAsSOUG32018].set(
+        kCiAsS(p, Money(rec, fields::kBazaCiAsSField) + Money(rec, fields::kBzCAsSOUG32018)) -
+        Money(rec, fields::kCiAsSField));
 }
 
 void MinimumPensionBase2018(const PayRecord& rec, const MonthParams& p) {
@@ -249,7 +252,8 @@ void PensionContribution(CalcBrutWork& w) {
     Currency f;
     Step(w, "Bc_CiCASFB", [&] { f = sickPensionBase(r, w.p); });
     Step(w, "kCiCAS", [&] {
-        r[fields::kCiCASField].set(kCiCAS(w.p, Money(r, fields::kBazaCiCAS) + f, int16_t(Num(r, fields::kBenefFC))));
+        r[fields::kCiCASField].set(
+            kCiCAS(w.p, Money(r, fields::kBazaCiCAS) + f, int16_t(Num(r, fields::kBenefFC))));
     });
     // Step 10.
     PensionTransfer2018(w, f);
