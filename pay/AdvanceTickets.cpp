@@ -29,19 +29,19 @@ double kPrAva(const MonthParams& p, const PayRecord& rcsExt, int16_t, int16_t) {
     CallScope scope("kPrAva");
     if (Num0(p.CuPrAvans) <= 0) return 0;
     if (Num0(p.CuPrGenAvans) > 0) return Num0(p.PrGenAvans);
-    return Num0(rcsExt.get(kPrAvaField));
+    return Num0(rcsExt[kPrAvaField].value());
 }
 
 Currency kAvaPlan(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t, int16_t) {
     CallScope scope("kAvaPlan");
     if (!(Num0(p.CuAvans) > 0 && Num0(p.CuAvansPlan) > 0)) return Currency();
     if (Num0(p.CuPrAvans) > 0) {
-        const double v = rcsExt.number(kPrAvaField) * rcs.number(kSalBaza) / 100;
+        const double v = rcsExt[kPrAvaField].number() * rcs[kSalBaza].number() / 100;
         if (Num0(p.RotAvans) > 0 && Num0(p.CuRotAvans) > 0)
             return Currency::fromDouble(Rot(v, 0, Num0(p.RotAvans)));
         return Currency::fromDouble(modGenerals::RoundHalfUp(Value(v), 0));
     }
-    return Currency::fromDouble(modGenerals::RoundHalfUp(rcsExt.get(kAvaPlanField), 0));
+    return Currency::fromDouble(modGenerals::RoundHalfUp(rcsExt[kAvaPlanField].value(), 0));
 }
 
 int16_t kNrTichMasa(const MonthParams& p, int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t) {

@@ -51,13 +51,13 @@ Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen) {
         double v = 0;
         if (p.CuL285 != 0) {
             const double before =
-                window ? boxes->number(QStringLiteral("DBtx_SBz_S")) : rec.number(kSalBazaS);
-            const double norma = window ? boxes->number(QStringLiteral("DBtx_Norma")) : rec.number(kNorma);
+                window ? boxes->number(QStringLiteral("DBtx_SBz_S")) : rec[kSalBazaS].number();
+            const double norma = window ? boxes->number(QStringLiteral("DBtx_Norma")) : rec[kNorma].number();
             v = Rot(before * 75 / 100, 3, 1);
             if (v > 0 && v < 600 * norma) v = 600 * norma;
             v = Rot(v * 115 / 100, 3, 1);
         } else {
-            v = window ? boxes->number(QStringLiteral("DBtx_Salar")) : rec.number(kSalar);
+            v = window ? boxes->number(QStringLiteral("DBtx_Salar")) : rec[kSalar].number();
         }
         double base = v;
         int j = 0;
@@ -70,12 +70,12 @@ Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen) {
                     boxes->set(Boxes::element("DBtx_SBz", j), amount);
                 } else {
                     if (Cfg(p.SBz, kTran, i) > 0)
-                        rec.set(kPrSalBz[i], kTransa(p.TranseS[size_t(i)], rec.get(kAVec)));
-                    amount = Rot(base * rec.number(kPrSalBz[i]) / 100, 0, 1);
-                    rec.set(kSalBz[i], Value(corvalt::Currency::fromDouble(amount)));
+                        rec[kPrSalBz[i]].put(kTransa(p.TranseS[size_t(i)], rec[kAVec].value()));
+                    amount = Rot(base * rec[kPrSalBz[i]].number() / 100, 0, 1);
+                    rec[kSalBz[i]].set(corvalt::Currency::fromDouble(amount));
                 }
             } else {
-                amount = window ? boxes->number(Boxes::element("DBtx_SBz", j)) : rec.number(kSalBz[i]);
+                amount = window ? boxes->number(Boxes::element("DBtx_SBz", j)) : rec[kSalBz[i]].number();
             }
             v += amount;
             if (addsToBase(p, i)) base += amount;
@@ -124,13 +124,13 @@ void kIndemnSBz(const MonthParams& p, const PayRecord& rec, const PayRecord&, in
             ++j;
         }
     } else {
-        total = Rot(rec.number(kSalar), 0, 1);
+        total = Rot(rec[kSalar].number(), 0, 1);
         double base = total;
         for (int i = 0; i < kSlots; ++i) {
             if (!active(p, i)) continue;
-            const double amount = percent(p, i) ? Rot(rec.number(kPrSalBz[i]) * base / 100, 0, 1)
-                                                : Rot(rec.number(kSalBz[i]), 0, 1);
-            rec.set(kSalBz[i], Value(corvalt::Currency::fromDouble(amount)));
+            const double amount = percent(p, i) ? Rot(rec[kPrSalBz[i]].number() * base / 100, 0, 1)
+                                                : Rot(rec[kSalBz[i]].number(), 0, 1);
+            rec[kSalBz[i]].set(corvalt::Currency::fromDouble(amount));
             total += amount;
             if (addsToBase(p, i)) base += amount;
         }
@@ -141,7 +141,7 @@ void kIndemnSBz(const MonthParams& p, const PayRecord& rec, const PayRecord&, in
     if (onScreen == -1)
         Boxes::Of("frmC_DaSal").setText(QStringLiteral("DBtx_SalBaza"), salBaza.text());
     else
-        rec.set(kSalBaza, Value(corvalt::Currency::parse(salBaza.text())));
+        rec[kSalBaza].set(corvalt::Currency::parse(salBaza.text()));
 }
 
 Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen, QWidget* aWindow) {
@@ -150,7 +150,7 @@ Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen, Q
     const std::unique_ptr<Boxes> own = window ? std::make_unique<Boxes>(aWindow) : nullptr;
     auto decimal = [](double d) { return Dec::fromDouble(d); };
     Dec total = window ? decimal(Boxes::Of("frmC_DaSal").number(QStringLiteral("DBtx_Salar")))
-                       : Dec::fromValue(rcs.get(kSalar), "myModSF::kSalarBazaSF");
+                       : Dec::fromValue(rcs[kSalar].value(), "myModSF::kSalarBazaSF");
     Dec base;
     bool first = true;
     for (int j = 0; j < kSlots; ++j) {
@@ -160,15 +160,15 @@ Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen, Q
         Dec amount;
         if (percent(p, j)) {
             const Dec p = window ? decimal(own->number(Boxes::element("DBtx_PrSbz", j)))
-                                 : Dec::fromValue(rcs.get(kPrSalBz[j]), "myModSF::kSalarBazaSF");
+                                 : Dec::fromValue(rcs[kPrSalBz[j]].value(), "myModSF::kSalarBazaSF");
             amount = modGenerals::Rot((p * base).shifted(2), 0, Dec::integer(1));
             if (window)
                 own->setText(Boxes::element("DBtx_SBz", j), amount.text());
             else
-                rcs.set(kSalBz[j], Value(corvalt::Currency::parse(amount.text())));
+                rcs[kSalBz[j]].set(corvalt::Currency::parse(amount.text()));
         } else {
             amount = window ? decimal(own->number(Boxes::element("DBtx_SBz", j)))
-                            : Dec::fromValue(rcs.get(kSalBz[j]), "myModSF::kSalarBazaSF");
+                            : Dec::fromValue(rcs[kSalBz[j]].value(), "myModSF::kSalarBazaSF");
         }
         total = total + amount;
         if (addsToBase(p, j)) base = base + amount;

@@ -52,7 +52,7 @@ double roundHalfUp(double v, int decimals) {
 }
 
 double daysOfAbsence(const PayRecord& rec) {
-    return quotient(rec.number(fields::kOreNemot), rec.number(fields::kOreZi));
+    return quotient(rec[fields::kOreNemot].number(), rec[fields::kOreZi].number());
 }
 
 bool technicalUnemploymentOutOfBase(const MonthParams& p) {
@@ -62,7 +62,7 @@ bool technicalUnemploymentOutOfBase(const MonthParams& p) {
 // Minus the amounts of the bonus slots whose flag leaves them out of the base.
 double withoutSlots(const MonthParams& p, double v, const PayRecord& recExt, int flagColumn) {
     for (int i = 0; i < kSlots; ++i)
-        if (Cfg(p.Sp, flagColumn, i) == 0) v -= recExt.number(fields::kLeiSp[i]);
+        if (Cfg(p.Sp, flagColumn, i) == 0) v -= recExt[fields::kLeiSp[i]].number();
     return v;
 }
 
@@ -70,38 +70,39 @@ double withoutSlots(const MonthParams& p, double v, const PayRecord& recExt, int
 double unemploymentFamily(const MonthParams& p, const PayRecord& rec, bool outside, double ownComExamSwitch) {
     if (outside) return 0;
     const bool sickChildCare = p.BoIcScSom > 0;
-    const double ic = sickChildCare ? rec.number(fields::kZBICop) : 0;
-    const double lc = sickChildCare ? rec.number(fields::kLBICop) : 0;
+    const double ic = sickChildCare ? rec[fields::kZBICop].number() : 0;
+    const double lc = sickChildCare ? rec[fields::kLBICop].number() : 0;
     const double zileNorm = p.ZiNorm;
     auto prorated = [&](double days) {
-        return whole(quotient(days * rec.number(fields::kSalBaza), zileNorm));
+        return whole(quotient(days * rec[fields::kSalBaza].number(), zileNorm));
     };
     auto present = [&] {
-        return zileNorm - daysOfAbsence(rec) - rec.number(fields::kZCFSFV) - rec.number(fields::kZLipsa) - ic;
+        return zileNorm - daysOfAbsence(rec) - rec[fields::kZCFSFV].number() - rec[fields::kZLipsa].number() -
+               ic;
     };
     switch (p.ModKSom) {
         case 0:
-            return prorated(zileNorm - rec.number(fields::kZLipsa) - ic);
+            return prorated(zileNorm - rec[fields::kZLipsa].number() - ic);
         case 1:
             return prorated(present());
         case 2:
         case 4: {
-            double v = whole(rec.number(fields::kCastigBrut) - lc);
-            if (technicalUnemploymentOutOfBase(p)) v -= rec.number(fields::kLeiSoTehField);
+            double v = whole(rec[fields::kCastigBrut].number() - lc);
+            if (technicalUnemploymentOutOfBase(p)) v -= rec[fields::kLeiSoTehField].number();
             return v;
         }
         case 3:
-            return prorated(present() - rec.number(fields::kZSuspTotField) +
-                            rec.number(fields::kZSuspClcField));
+            return prorated(present() - rec[fields::kZSuspTotField].number() +
+                            rec[fields::kZSuspClcField].number());
         case 5: {
-            double v = whole(rec.number(fields::kCastigBrut) - rec.number(fields::kLBCAS) -
-                             (Num0(p.CuDifCM) > 0 ? rec.number(fields::kLDCMCASField) : 0) -
-                             rec.number(fields::kAjutDecesFP));
-            if (technicalUnemploymentOutOfBase(p)) v -= rec.number(fields::kLeiSoTehField);
+            double v = whole(rec[fields::kCastigBrut].number() - rec[fields::kLBCAS].number() -
+                             (Num0(p.CuDifCM) > 0 ? rec[fields::kLDCMCASField].number() : 0) -
+                             rec[fields::kAjutDecesFP].number());
+            if (technicalUnemploymentOutOfBase(p)) v -= rec[fields::kLeiSoTehField].number();
             if (monthKey(p) == kFebruary2008)
-                v += whole((Num0(p.CuNeimpo) > 0 ? rec.number(fields::kNeimpo) : 0) +
-                           (Num0(p.CuPremSpec) > 0 ? rec.number(fields::kPremSpec) : 0));
-            if (Num0(p.CuComExam) > 0 && ownComExamSwitch == 0) v -= rec.number(fields::kComExamField);
+                v += whole((Num0(p.CuNeimpo) > 0 ? rec[fields::kNeimpo].number() : 0) +
+                           (Num0(p.CuPremSpec) > 0 ? rec[fields::kPremSpec].number() : 0));
+            if (Num0(p.CuComExam) > 0 && ownComExamSwitch == 0) v -= rec[fields::kComExamField].number();
             return v;
         }
         default:
@@ -133,24 +134,24 @@ double pensionRate(const MonthParams& p, int16_t facility) {
 // ---- Bases ----
 
 int16_t kZSuspClc(const MonthParams& p, const PayRecord& rec) {
-    const double t = Num0(p.SoTehScAjat) > 0 && Num0(p.CuSoTeh) > 0 ? rec.number(fields::kZSoTeh) : 0;
+    const double t = Num0(p.SoTehScAjat) > 0 && Num0(p.CuSoTeh) > 0 ? rec[fields::kZSoTeh].number() : 0;
     double x;
     if (p.ModKSom == 5)
-        x = rec.number(fields::kZBLNp) + rec.number(fields::kZBICop) + t + rec.number(fields::kZBCAS) +
-            rec.number(fields::kZCFSFV) + daysOfAbsence(rec);
+        x = rec[fields::kZBLNp].number() + rec[fields::kZBICop].number() + t + rec[fields::kZBCAS].number() +
+            rec[fields::kZCFSFV].number() + daysOfAbsence(rec);
     else
-        x = t + (p.BoIcScSom > 0 ? rec.number(fields::kZBICop) : 0) + rec.number(fields::kZCFSFV) +
+        x = t + (p.BoIcScSom > 0 ? rec[fields::kZBICop].number() : 0) + rec[fields::kZCFSFV].number() +
             daysOfAbsence(rec);
     return int16_t(std::floor(x));
 }
 
 int16_t kZSuspTot(const MonthParams& p, const PayRecord& rec) {
-    const double clc = rec.number(fields::kZSuspClcField);
-    double s = clc + rec.number(fields::kZSuspMan);
-    const double cap = p.ZiNorm - rec.number(fields::kZLipsa);
+    const double clc = rec[fields::kZSuspClcField].number();
+    double s = clc + rec[fields::kZSuspMan].number();
+    const double cap = p.ZiNorm - rec[fields::kZLipsa].number();
     if (s > cap) {
         s = cap;
-        rec.set(fields::kZSuspMan, Value(int16_t(s - clc)));
+        rec[fields::kZSuspMan].set(int16_t(s - clc));
     }
     return int16_t(s);
 }
@@ -160,70 +161,70 @@ Currency kBeneficiiInNatura(const MonthParams& p, const PayRecord& rec, const Pa
     double v = 0;
     for (int k = 1; k <= 10; ++k) {
         if (p.AlteDedNumerar[size_t(k)] != 0) continue;
-        v += rec.number(fields::kBenefitFields[k - 1]);
-        if (k == 9) v += rec.number(fields::kDiurnaStrainTotal);
+        v += rec[fields::kBenefitFields[k - 1].get()].number();
+        if (k == 9) v += rec[fields::kDiurnaStrainTotal].number();
     }
-    if (Num0(p.ModCReal) == 99) v -= recExt.number(fields::kBenef);
+    if (Num0(p.ModCReal) == 99) v -= recExt[fields::kBenef].number();
     return money(v);
 }
 
 Currency kBazaCiSom(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt) {
-    const double v = unemploymentFamily(p, rec, rec.number(fields::kScutSomA) != 0, Num0(p.SomComExam));
-    return money(v) + kBeneficiiInNatura(p, rec, recExt) + rec.money(fields::kDifBCCiSom);
+    const double v = unemploymentFamily(p, rec, rec[fields::kScutSomA].number() != 0, Num0(p.SomComExam));
+    return money(v) + kBeneficiiInNatura(p, rec, recExt) + rec[fields::kDifBCCiSom].money();
 }
 
 Currency kBazaFdGar(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
-    return money(unemploymentFamily(p, rec, rec.number(fields::kCuFGarS) <= 0, Num0(p.GarComExam)));
+    return money(unemploymentFamily(p, rec, rec[fields::kCuFGarS].number() <= 0, Num0(p.GarComExam)));
 }
 
 Currency kBazaCiAsS(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt) {
     double v = 0;
-    if (rec.number(fields::kScutAsSA) == 0) {
-        double s = rec.number(fields::kStimulente);
+    if (rec[fields::kScutAsSA].number() == 0) {
+        double s = rec[fields::kStimulente].number();
         if (p.DimBrutL118 >= 1 && p.DimBrutL118FaraStim == 0) s = 75 * s / 100;
-        v = rec.number(fields::kBrut) - rec.number(fields::kLBUni) - rec.number(fields::kLDCMFSField) +
+        v = rec[fields::kBrut].number() - rec[fields::kLBUni].number() - rec[fields::kLDCMFSField].number() +
             (Num0(p.CuStimul) > 0 ? s : 0) +
-            (Num0(p.CuAlteFond) > 0 ? rec.number(fields::kAlteFondField) : 0);
-        if (technicalUnemploymentOutOfBase(p)) v -= rec.number(fields::kLeiSoTehField);
-        v -= rec.number(fields::kAjutNastereFP) + rec.number(fields::kAjutDecesFP) +
-             rec.number(fields::kStimulent);
+            (Num0(p.CuAlteFond) > 0 ? rec[fields::kAlteFondField].number() : 0);
+        if (technicalUnemploymentOutOfBase(p)) v -= rec[fields::kLeiSoTehField].number();
+        v -= rec[fields::kAjutNastereFP].number() + rec[fields::kAjutDecesFP].number() +
+             rec[fields::kStimulent].number();
         if (p.BoIcScAsS == 0)
-            v += rec.number(fields::kLBICop);
+            v += rec[fields::kLBICop].number();
         else if (p.BoIcScAsS == 2)
-            v += whole(quotient(rec.number(fields::kZBICop) * rate(p.SalMin), p.ZiNorm));
-        if (monthKey(p) >= kApril2007 && rec.number(fields::kMCCiAsS) > 0) {
+            v += whole(quotient(rec[fields::kZBICop].number() * rate(p.SalMin), p.ZiNorm));
+        if (monthKey(p) >= kApril2007 && rec[fields::kMCCiAsS].number() > 0) {
             const double absent = Rot(daysOfAbsence(rec), 2, 1);
             const double days = p.ZiNorm - absent -
-                                (rec.number(fields::kZLipsa) + rec.number(fields::kZCFSFV) +
-                                 rec.number(fields::kZBUni) + rec.number(fields::kZBCAS));
+                                (rec[fields::kZLipsa].number() + rec[fields::kZCFSFV].number() +
+                                 rec[fields::kZBUni].number() + rec[fields::kZBCAS].number());
             v = whole(quotient(days * rate(p.SalMin), p.ZiNorm));
         }
-        v = withoutSlots(p, v, recExt, kRetineCASS) - recExt.number(fields::kLeiib);
-        if (p.TichMasaContrib == 1 || p.TichMasaContrib == 3) v += rec.number(fields::kValTichMasa);
-        if (p.TichCadouContrib == 3) v += rec.number(fields::kValTichCadou);
-        if (p.CASS_CMOug158 == 1) v += rec.number(fields::kLBBCCiAsS);
+        v = withoutSlots(p, v, recExt, kRetineCASS) - recExt[fields::kLeiib].number();
+        if (p.TichMasaContrib == 1 || p.TichMasaContrib == 3) v += rec[fields::kValTichMasa].number();
+        if (p.TichCadouContrib == 3) v += rec[fields::kValTichCadou].number();
+        if (p.CASS_CMOug158 == 1) v += rec[fields::kLBBCCiAsS].number();
     }
-    v += rec.number(fields::kDifBCCiAss);
-    if (Num0(p.AssComExam) == 0 && Num0(p.CuComExam) > 0) v -= rec.number(fields::kComExamField);
+    v += rec[fields::kDifBCCiAss].number();
+    if (Num0(p.AssComExam) == 0 && Num0(p.CuComExam) > 0) v -= rec[fields::kComExamField].number();
     return money(v);
 }
 
 Currency kBazaCAsM(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt) {
-    double v = whole(rec.number(fields::kCastigBrut) - rec.number(fields::kLBCAS) -
-                     (Num0(p.CuDifCM) > 0 ? rec.number(fields::kLDCMCASField) : 0) -
-                     rec.number(fields::kAjutDecesFP));
-    if (Num0(p.SoTehScAtor) == 2 && Num0(p.CuSoTeh) > 0) v -= rec.number(fields::kLeiSoTehField);
-    if (Num0(p.CAsMComExam) == 0 && Num0(p.CuComExam) > 0) v -= rec.number(fields::kComExamField);
+    double v = whole(rec[fields::kCastigBrut].number() - rec[fields::kLBCAS].number() -
+                     (Num0(p.CuDifCM) > 0 ? rec[fields::kLDCMCASField].number() : 0) -
+                     rec[fields::kAjutDecesFP].number());
+    if (Num0(p.SoTehScAtor) == 2 && Num0(p.CuSoTeh) > 0) v -= rec[fields::kLeiSoTehField].number();
+    if (Num0(p.CAsMComExam) == 0 && Num0(p.CuComExam) > 0) v -= rec[fields::kComExamField].number();
     v = withoutSlots(p, v, recExt, kRetineCAM);
     const Currency base = money(v) + kBeneficiiInNatura(p, rec, recExt);
-    return rec.number(fields::kCuCAsM) == 0 ? Currency() : base;
+    return rec[fields::kCuCAsM].number() == 0 ? Currency() : base;
 }
 
 Currency kBazaPenSupl(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
     const double days =
-        p.ZiNorm - daysOfAbsence(rec) - rec.number(fields::kZCFSFV) - rec.number(fields::kZLipsa);
+        p.ZiNorm - daysOfAbsence(rec) - rec[fields::kZCFSFV].number() - rec[fields::kZLipsa].number();
     return money(
-        whole(rec.number(fields::kSalBaza) + quotient(rec.number(fields::kSumSpPerm) * days, p.ZiNorm)));
+        whole(rec[fields::kSalBaza].number() + quotient(rec[fields::kSumSpPerm].number() * days, p.ZiNorm)));
 }
 
 // ---- Amounts ----

@@ -52,27 +52,28 @@ void UnlistedMode(const char* function, bool withHeading, int16_t showMsg, const
 namespace {
 
 // The typed base: the row's column, or in window mode its timesheet box.
-Value typed(const PayRecord& rec, const FieldName& field, int16_t onScreen) {
+template <class T>
+Value typed(const PayRecord& rec, const Column<T>& field, int16_t onScreen) {
     if (onScreen != 0)
         return Value(Boxes::Of("frmC_Pontaj").number(QStringLiteral("DBtx_") + field.name()));
-    return rec.get(field);
+    return rec[field].value();
 }
 
 // (SalBaza + increments) / ZiNorm, rounded to the day decimals.
 double perDay(const MonthParams& p, const PayRecord& rec, double increments) {
     if (p.ZiNorm == 0)
         throw corvalt::Error(11, QStringLiteral("myModSF"), QStringLiteral("Division by zero"));
-    return Rhu((rec.number(kSalBaza) + increments) / double(p.ZiNorm), DayDecimals(p));
+    return Rhu((rec[kSalBaza].number() + increments) / double(p.ZiNorm), DayDecimals(p));
 }
 
 double hourly(const PayRecord& rec, int mode) {
     switch (mode) {
         case 1:
-            return rec.number(kTarifOrar);
+            return rec[kTarifOrar].number();
         case 2:
-            return rec.number(kTOMed);
+            return rec[kTOMed].number();
         default:
-            return rec.number(kTOLun);
+            return rec[kTOLun].number();
     }
 }
 
@@ -91,7 +92,7 @@ double obligationIncrements(const MonthParams& p, const PayRecord& rec) {
            QStringLiteral(" WHERE pe.Cod_Unit = ? AND pe.Anul = ? AND pe.Luna = ? AND Marca = ?");
     const auto statement = stravon::Kept(DBConn, sql);
     statement->BindAll({Value(int32_t(CCod_Unit)), Value(int32_t(p.A_s)), Value(int32_t(p.L_s)),
-                        Value(rec.get(kMarca).toInt32())});
+                        Value(rec[kMarca].int32())});
     Host().execLog([&] { return statement->Text(); });
     const auto rs = statement->Query();
     if (rs->Eof()) return 0;
@@ -116,7 +117,7 @@ Value withHandler(const char* function, const QString& sentence, const QString& 
     }
 }
 
-Value base75(const MonthParams& p, const char* function, const PayRecord& rec, const FieldName& typedField,
+Value base75(const MonthParams& p, const char* function, const PayRecord& rec, const NumberColumn& typedField,
              int16_t onScreen, int16_t showMsg) {
     return withHandler(
         function,
@@ -134,10 +135,10 @@ Value base75(const MonthParams& p, const char* function, const PayRecord& rec, c
                 case 12:
                 case 13:
                     return Value(
-                        Rhu(0.75 * Times(rec.number(kOreZi), hourly(rec, mode % 10)), DayDecimals(p)));
+                        Rhu(0.75 * Times(rec[kOreZi].number(), hourly(rec, mode % 10)), DayDecimals(p)));
                 case 4:
                 case 14:
-                    return Value(perDay(p, rec, rec.number(kSumSpPerm)));
+                    return Value(perDay(p, rec, rec[kSumSpPerm].number()));
                 case 99:
                     return Value(int16_t(0));
                 default:
@@ -163,9 +164,9 @@ Value kBzOblig(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
                 case 1:
                 case 2:
                 case 3:
-                    return Value(Times(rec.number(kOreZi), hourly(rec, mode)));
+                    return Value(Times(rec[kOreZi].number(), hourly(rec, mode)));
                 case 4:
-                    return Value(perDay(p, rec, rec.number(kSumSpPerm)));
+                    return Value(perDay(p, rec, rec[kSumSpPerm].number()));
                 case 5:
                     return Value(perDay(p, rec, obligationIncrements(p, rec)));
                 default:
@@ -197,11 +198,11 @@ Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRecord&, int
                 case 1:
                 case 2:
                 case 3:
-                    return Value(hours ? hourly(rec, mode) : Times(rec.number(kOreZi), hourly(rec, mode)));
+                    return Value(hours ? hourly(rec, mode) : Times(rec[kOreZi].number(), hourly(rec, mode)));
                 case 4:
-                    if (!hours) return Value(perDay(p, rec, rec.number(kSumSpPerm)));
-                    return Value(Rhu((rec.number(kSalBaza) + rec.number(kSumSpPerm)) / double(p.ZiNorm) /
-                                         rec.number(kOreZi),
+                    if (!hours) return Value(perDay(p, rec, rec[kSumSpPerm].number()));
+                    return Value(Rhu((rec[kSalBaza].number() + rec[kSumSpPerm].number()) / double(p.ZiNorm) /
+                                         rec[kOreZi].number(),
                                      4));
                 default:
                     UnlistedMode("kBzDeleg", true, showMsg, scope, kLf2);

@@ -19,14 +19,16 @@ namespace {
 
 // A quantity as a money value: the row's column, or in window mode the number at the
 // start of its timesheet box.
-Currency quantity(const PayRecord& rec, const FieldName& field, const char* box, int16_t onScreen) {
+template <class T>
+Currency quantity(const PayRecord& rec, const Column<T>& field, const char* box, int16_t onScreen) {
     if (onScreen == -1) return Currency::fromDouble(Boxes::Of("frmC_Pontaj").number(QLatin1String(box)));
-    return rec.money(field);
+    return rec[field].money();
 }
 
-Value typedBase(const PayRecord& rec, const FieldName& field, const char* box, int16_t onScreen) {
+template <class T>
+Value typedBase(const PayRecord& rec, const Column<T>& field, const char* box, int16_t onScreen) {
     if (onScreen == -1) return Value(Boxes::Of("frmC_Pontaj").number(QLatin1String(box)));
-    return rec.get(field);
+    return rec[field].value();
 }
 
 // The base of the modes shared by the day elements; `rounded` rounds the hourly
@@ -34,8 +36,8 @@ Value typedBase(const PayRecord& rec, const FieldName& field, const char* box, i
 Value dayBase(const MonthParams& p, const char* function, const PayRecord& rcs, int mode, const Value& typed,
               bool rounded, bool quiet99, bool heading, int16_t showMsg) {
     CallScope scope(function);
-    auto product = [&](const FieldName& rate) {
-        const double v = Times(rcs.number(kOreZi), rcs.number(rate));
+    auto product = [&](const auto& rate) {
+        const double v = Times(rcs[kOreZi].number(), rcs[rate].number());
         return Value(rounded ? Rhu(v, DayDecimals(p)) : v);
     };
     switch (mode) {
@@ -52,7 +54,7 @@ Value dayBase(const MonthParams& p, const char* function, const PayRecord& rcs, 
                 throw corvalt::Error(11, QStringLiteral("myModSF::") + QLatin1String(function),
                                      QStringLiteral("Division by zero"));
             return Value(
-                Rhu((rcs.number(kSalBaza) + rcs.number(kSumSpPerm)) / double(p.ZiNorm), DayDecimals(p)));
+                Rhu((rcs[kSalBaza].number() + rcs[kSumSpPerm].number()) / double(p.ZiNorm), DayDecimals(p)));
         default:
             if (mode == 99 && quiet99) return Value(int16_t(0));
             UnlistedMode(function, heading, showMsg, scope);
@@ -164,20 +166,20 @@ Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& 
     CallScope scope("kLeiSoTeh");
     double h = 0;
     if (Num0(p.ModCReal) == 99) {
-        const double hours = rcs.number(kOreZi) * double(p.ZiNorm);
+        const double hours = rcs[kOreZi].number() * double(p.ZiNorm);
         if (hours == 0)
             throw corvalt::Error(11, QStringLiteral("myModSF::kLeiSoTeh"), QStringLiteral("Division by zero"));
-        h = rcs.number(kSalBaza) / hours;
+        h = rcs[kSalBaza].number() / hours;
     } else {
         switch (int(Num0(p.BzSoTeh))) {
             case 0:
-                h = rcs.number(kTarifOrar);
+                h = rcs[kTarifOrar].number();
                 break;
             case 1:
-                h = rcs.number(kTOMed);
+                h = rcs[kTOMed].number();
                 break;
             case 2:
-                h = rcs.number(kTOLun);
+                h = rcs[kTOLun].number();
                 break;
             default: {
                 const QString sentence = QStringLiteral("Neimplementat in kLeiSoTeh ...");
@@ -188,7 +190,8 @@ Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& 
         }
     }
     const Currency z = quantity(rcsExt, fields::kZSoTeh, "DBtx_ZSoTeh", onScreen);
-    const Currency m = Currency::fromDouble((Dec::fromValue(rcs.get(kOreZi), "myModSF") * Dec::fromCurrency(z)).toDouble());
+    const Currency m = Currency::fromDouble(
+        (Dec::fromValue(rcs[kOreZi].value(), "myModSF") * Dec::fromCurrency(z)).toDouble());
     Currency a = Currency::fromDouble(Rhu(m.toDouble() * h * Num0(p.PrSoTeh) / 100, 0));
     if (Num0(p.SoTehPlafonat) == 1) {
         if (p.ZiNorm == 0)

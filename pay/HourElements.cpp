@@ -64,9 +64,10 @@ double divide(double a, double b, const char* function) {
 }
 
 // The hours of a night or free-day amount: the second argument's column (Null 0) or the box.
-double hours(const PayRecord& rec, const FieldName& field, int16_t onScreen) {
+template <class T>
+double hours(const PayRecord& rec, const Column<T>& field, int16_t onScreen) {
     if (onScreen == -1) return pontaj().number(QStringLiteral("DBtx_") + field.name());
-    return Num0(rec.get(field));
+    return Num0(rec[field].value());
 }
 
 QString guardList(const MonthParams& p) {
@@ -122,20 +123,20 @@ Value kBzCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsE
     switch (int(Num0(p.BzPlCuOra))) {
         case 0:
             if (onScreen == -1) return Value(pontaj().text(QStringLiteral("DBtx_LeiOra")));
-            return rcsExt.get(fields::kLeiOra);
+            return rcsExt[fields::kLeiOra].value();
         case 1:
-            return rcs.get(kTarifOrar);
+            return rcs[kTarifOrar].value();
         case 2:
-            return rcs.get(kTOMed);
+            return rcs[kTOMed].value();
         case 3:
-            return rcs.get(kTOLun);
+            return rcs[kTOLun].value();
         case 4:
-            return rcs.get(fields::kTOMedRef);
+            return rcs[fields::kTOMedRef].value();
         case 5:
-            return Value(divide(rcs.number(kSalar), rcs.number(kOreZi) * double(p.NMZL), "kBzCuOra"));
+            return Value(divide(rcs[kSalar].number(), rcs[kOreZi].number() * double(p.NMZL), "kBzCuOra"));
         case 6:
-            return Value(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm),
-                                rcs.number(kOreZi) * double(p.ZiNorm), "kBzCuOra"));
+            return Value(divide(rcs[kSalBaza].number() + rcs[kSumSpPerm].number(),
+                                rcs[kOreZi].number() * double(p.ZiNorm), "kBzCuOra"));
         default:
             UnlistedMode("kBzCuOra", true, showMsg, scope);
             return Value(int16_t(0));
@@ -147,7 +148,7 @@ Currency kLeiCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& 
     CallScope scope("kLeiCuOra");
     const Value h = kBzCuOra(p, rcs, rcsExt, onScreen, showMsg);
     const Currency n = onScreen == -1 ? Value(pontaj().text(QStringLiteral("DBtx_OreCuOra"))).toCurrency()
-                                      : rcsExt.money(fields::kOreCuOra);
+                                      : rcsExt[fields::kOreCuOra].money();
     if (n < Currency()) {
         negative(QStringLiteral("Numarul orelor platite cu ora nu poate fi negativ ..."), kWarningIcon, showMsg,
                  scope);
@@ -191,13 +192,13 @@ Value kBzSupli(const MonthParams& p, const PayRecord& rcs, int16_t showMsg) {
     CallScope scope("kBzSupli");
     switch (int(Num0(p.BzOreSup))) {
         case 0:
-            return rcs.get(kTarifOrar);
+            return rcs[kTarifOrar].value();
         case 1:
-            return rcs.get(kTOMed);
+            return rcs[kTOMed].value();
         case 2:
-            return rcs.get(kTOLun);
+            return rcs[kTOLun].value();
         case 3:
-            return Value(divide(rcs.number(kSalar), rcs.number(kOreZi) * double(p.NMZL), "kBzSupli"));
+            return Value(divide(rcs[kSalar].number(), rcs[kOreZi].number() * double(p.NMZL), "kBzSupli"));
         default: {
             const QString sentence = QStringLiteral("Mod baza calcul ore suplimentare nedefinit ...");
             if (showMsg == -1)
@@ -236,17 +237,17 @@ Value kBzOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord&,
     switch (int(Num0(p.BzOreReduse))) {
         case 0:
             if (onScreen == -1) return Value(pontaj().number(QStringLiteral("DBtx_BzOreReduse")));
-            return rcs.get(fields::kBzOreReduseField);
+            return rcs[fields::kBzOreReduseField].value();
         case 1:
-            return rcs.get(kTarifOrar);
+            return rcs[kTarifOrar].value();
         case 2:
-            return rcs.get(kTOMed);
+            return rcs[kTOMed].value();
         case 3:
-            return rcs.get(kTOLun);
+            return rcs[kTOLun].value();
         case 4:
-            return Value(Rhu(divide(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm), double(p.ZiNorm),
-                                           "kBzOreReduse"),
-                                    rcs.number(kOreZi), "kBzOreReduse"),
+            return Value(Rhu(divide(divide(rcs[kSalBaza].number() + rcs[kSumSpPerm].number(),
+                                           double(p.ZiNorm), "kBzOreReduse"),
+                                    rcs[kOreZi].number(), "kBzOreReduse"),
                              4));
         default:
             UnlistedMode("kBzOreReduse", true, showMsg, scope);
@@ -260,7 +261,7 @@ Currency kLeiOreReduse(const MonthParams& p, const PayRecord& rcs, const PayReco
     const Value h = kBzOreReduse(p, rcs, rcsExt, onScreen, showMsg);
     const Currency n = onScreen == -1
                            ? Currency::fromDouble(pontaj().number(QStringLiteral("DBtx_OreReduse")))
-                           : rcs.money(fields::kOreReduse);
+                           : rcs[fields::kOreReduse].money();
     return RoundedAmount(Dec::fromCurrency(n) * Dec::fromValue(h, "myModSF::kLeiOreReduse"));
 }
 
@@ -271,23 +272,23 @@ Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord&,
         double h = 0;
         switch (int(Num0(p.BzIntre))) {
             case 0:
-                h = rcs.number(kTarifOrar);
+                h = rcs[kTarifOrar].number();
                 break;
             case 1:
-                h = rcs.number(kTOMed);
+                h = rcs[kTOMed].number();
                 break;
             case 2:
-                h = rcs.number(kTOLun);
+                h = rcs[kTOLun].number();
                 break;
             case 3:
-                h = Rhu(divide(divide(rcs.number(kSalBaza) + rcs.number(kSumSpPerm), double(p.ZiNorm),
+                h = Rhu(divide(divide(rcs[kSalBaza].number() + rcs[kSumSpPerm].number(), double(p.ZiNorm),
                                       "kLeiIntre"),
-                               rcs.number(kOreZi), "kLeiIntre"),
+                               rcs[kOreZi].number(), "kLeiIntre"),
                         4);
                 break;
             case 4: {
                 const QString sql = QStringLiteral("select Corvalt_BazaLeiIntreruperi (?, ?) as baza ");
-                const std::vector<Value> values{Value(int32_t(CCod_Unit)), Value(rcs.get(kMarca).toInt32())};
+                const std::vector<Value> values{Value(int32_t(CCod_Unit)), Value(rcs[kMarca].int32())};
                 Host().execLog([&] {
                     return QStringLiteral("select Corvalt_BazaLeiIntreruperi (%1, %2) as baza ")
                         .arg(stravon::SqlLiteral(values[0]), stravon::SqlLiteral(values[1]));
@@ -305,14 +306,14 @@ Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord&,
                 UnlistedMode("kLeiIntre", true, showMsg, scope);
                 break;
         }
-        const double n =
-            onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_OreIntre")) : rcs.number(fields::kOreIntre);
+        const double n = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_OreIntre"))
+                                        : rcs[fields::kOreIntre].number();
         double percent = 0;
         if (Num0(p.CuPrGenIntre) > 0)
             percent = Num0(p.PrGenIntre);
         else
             percent = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_PrIntre"))
-                                     : rcs.number(fields::kPrIntre);
+                                     : rcs[fields::kPrIntre].number();
         return rounded(n * h * percent / 100);
     } catch (...) {
         scope.fail(CurrentError());
@@ -322,29 +323,29 @@ Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord&,
 
 Currency kBzGarda(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt) {
     CallScope scope("kBzGarda");
-    if (Num0(p.CuExcGarda) > 0 && Num0(recExt.get(fields::kExcGarda)) > 0)
-        return recExt.money(fields::kBazaGarda);
+    if (Num0(p.CuExcGarda) > 0 && Num0(recExt[fields::kExcGarda].value()) > 0)
+        return recExt[fields::kBazaGarda].money();
     const QStringList tokens = guardTokens(p);
     auto selected = [&](const char* stem, int slot) {
         return tokens.contains(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(slot + 1).toLower());
     };
     double increments = 0;
     for (int i = 0; i < kSlots; ++i)
-        if (Cfg(p.Sp, kActivSp, i) > 0 && selected("Spor", i)) increments += recExt.number(kSumSp[i]);
+        if (Cfg(p.Sp, kActivSp, i) > 0 && selected("Spor", i)) increments += recExt[kSumSp[i]].number();
     if (!tokens.contains(QStringLiteral("salar"))) {
-        if (Num0(p.CuExcGarda) > 0) return Currency::fromDouble(rec.number(kSalBaza) + increments);
-        return rec.money(kSalBaza);
+        if (Num0(p.CuExcGarda) > 0) return Currency::fromDouble(rec[kSalBaza].number() + increments);
+        return rec[kSalBaza].money();
     }
     double w = 0, u = increments;
     for (int i = 0; i < kSlots; ++i) {
         if (Cfg(p.SBz, kActivSBz, i) <= 0) continue;
         if (Cfg(p.SBz, kPrSBz, i) > 0) {
-            if (selected("ProcInd", i)) w += recExt.number(kPrSalBz[i]);
+            if (selected("ProcInd", i)) w += recExt[kPrSalBz[i]].number();
         } else if (selected("Indemn", i)) {
-            u += recExt.number(kSalBz[i]);
+            u += recExt[kSalBz[i]].number();
         }
     }
-    double b = Rhu(u + rec.number(kSalar) * (1 + w / 100), 0);
+    double b = Rhu(u + rec[kSalar].number() * (1 + w / 100), 0);
     if (p.CuL285 != 0 && !(p.CuL285_OUG19 != 0 && p.CuL285_OUG19_74 != 0)) {
         b = Rot(b * 75 / 100, 3, 1);
         b = Rot(115 * b / 100, 3, 1);

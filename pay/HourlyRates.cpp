@@ -21,8 +21,8 @@ constexpr int kSlots = 30;
 constexpr int kActivSBz = 0, kInSporSBz = 5;
 constexpr int kNegotiated = 99;
 
-void setDouble(const PayRecord& rec, const FieldName& f, double v) {
-    rec.set(f, Value(v));
+void setDouble(const PayRecord& rec, const NumberColumn& f, double v) {
+    rec[f].set(v);
 }
 
 }  // namespace
@@ -31,19 +31,19 @@ void kTarifeOrare(const MonthParams& p, const PayRecord& rec) {
     CallScope scope("kTarifeOrare");
     double reference = 0;
     if (Num0(p.ModKSpor) == 4) {
-        reference = rec.number(kSalar);
+        reference = rec[kSalar].number();
         for (int i = 0; i < kSlots; ++i)
             if (Cfg(p.SBz, kActivSBz, i) > 0 && Cfg(p.SBz, kInSporSBz, i) > 0)
-                reference += rec.number(kSalBz[i]);
+                reference += rec[kSalBz[i]].number();
     }
-    const double oreZi = rec.number(kOreZi);
+    const double oreZi = rec[kOreZi].number();
     const float averageHours = float(oreZi * double(p.NMZL));
     const float monthHours = float(oreZi * p.ZiNorm);
-    const int retea = rec.get(kRetea).toInt32();
+    const int retea = rec[kRetea].int32();
     const bool odd = std::abs(retea) % 2 == 1;
     if (Num0(p.ModCReal) == kNegotiated) {
-        const int mkSal = rec.get(kMkSal).toInt32();
-        const double base = mkSal > 0 ? rec.number(kSalNeg) : rec.number(kSalBaza);
+        const int mkSal = rec[kMkSal].int32();
+        const double base = mkSal > 0 ? rec[kSalNeg].number() : rec[kSalBaza].number();
         const double med = kTarifPeOra(base, averageHours, -1);
         const double lun = kTarifPeOra(base, monthHours, -1);
         setDouble(rec, kTOMed, med);
@@ -51,13 +51,13 @@ void kTarifeOrare(const MonthParams& p, const PayRecord& rec) {
         if (retea >= 0 && retea <= 2) {
             if (mkSal == 1) setDouble(rec, kTarifOrar, med);
             if (mkSal == 2) setDouble(rec, kTarifOrar, lun);
-            rec.set(kTarifOrarRef, rec.get(retea == 1 ? kTOMedRef : kTOLunRef));
+            rec[kTarifOrarRef].put(rec[retea == 1 ? kTOMedRef : kTOLunRef].value());
         } else {
             setDouble(rec, kTarifOrar, odd ? med : lun);
-            rec.set(kTarifOrarRef, rec.get(odd ? kTOMedRef : kTOLunRef));
+            rec[kTarifOrarRef].put(rec[odd ? kTOMedRef : kTOLunRef].value());
         }
     } else {
-        const double base = rec.number(kSalBaza);
+        const double base = rec[kSalBaza].number();
         const double med = kTarifPeOra(base, averageHours, -1);
         const double lun = kTarifPeOra(base, monthHours, -1);
         const double medRef = kTarifPeOra(reference, averageHours, -1);
@@ -69,12 +69,11 @@ void kTarifeOrare(const MonthParams& p, const PayRecord& rec) {
         setDouble(rec, kTarifOrar, odd ? med : lun);
         setDouble(rec, kTarifOrarRef, odd ? medRef : lunRef);
     }
-    rec.set(kSalLuna,
-            Value(corvalt::Currency::fromDouble(Rot(oreZi * p.ZiNorm * rec.number(kTarifOrar), 0, 1))));
+    rec[kSalLuna].set(corvalt::Currency::fromDouble(Rot(oreZi * p.ZiNorm * rec[kTarifOrar].number(), 0, 1)));
 
     double l285 = 0;
     if (p.CuL285 != 0) {
-        const double salar = rec.number(kSalar);
+        const double salar = rec[kSalar].number();
         if (p.CuL285_OUG19 != 0 && p.CuL285_OUG19_74 != 0) {
             l285 = kTarifPeOra(salar, averageHours, -1);
         } else {
@@ -92,9 +91,9 @@ namespace {
 
 // The hourly base chosen by mode m; `read` gives a field's value as the selector
 // returns it.
-template <class Read>
+template <class Read, class T>
 Value hourlyBase(const MonthParams& p, const char* function, const PayRecord& rec, int m, int16_t showMsg,
-                 const FieldName& zeroWhen, Read read, const CallScope& scope) {
+                 const Column<T>& zeroWhen, Read read, const CallScope& scope) {
     const bool reference = Num0(p.ModKSpor) == 4;
     auto perHour = [&](double days) {
         if (Num0(read(zeroWhen)) == 0) return Value(0.0);
@@ -132,8 +131,8 @@ Value kBzNoapte(const MonthParams& p, const PayRecord& rec, const PayRecord&, in
     CallScope scope("kBzNoapte");
     Value result;
     try {
-        auto read = [&](const FieldName& f) {
-            Value v = rec.get(f);
+        auto read = [&](const auto& f) {
+            Value v = rec[f].value();
             return modGenerals::NzZero(v);
         };
         result = hourlyBase(p, "kBzNoapte", rec, int(Num0(p.BzSpNoapte)), showMsg, kOreNoapte, read, scope);
@@ -155,7 +154,7 @@ Value kBzZLib(const MonthParams& p, const PayRecord& rec, const PayRecord&, int1
     CallScope scope("kBzZLib");
     Value result;
     try {
-        auto read = [&](const FieldName& f) { return rec.get(f); };
+        auto read = [&](const auto& f) { return rec[f].value(); };
         result = hourlyBase(p, "kBzZLib", rec, int(Num0(p.BzSpZLib)), showMsg, kOreZi, read, scope);
         return result;
     } catch (...) {

@@ -30,18 +30,22 @@ double sp(const MonthParams& p, int column, int i) {
     return Cfg(p.Sp, column, i);
 }
 
-void setMoney(const PayRecord& rec, const FieldName& field, double v) {
-    rec.set(field, Value(Currency::fromDouble(v)));
+void setMoney(const PayRecord& rec, const MoneyColumn& field, double v) {
+    rec[field].set(Currency::fromDouble(v));
 }
 
-// Zero in the slot's fields; a money field that holds zero already is left as it is.
-void clear(const PayRecord& rec, std::initializer_list<const SlotNames*> fields, int i) {
-    for (const SlotNames* f : fields) {
-        const FieldName& name = (*f)[i];
-        const Value now = rec.get(name);
-        if (now.type() == Value::Type::Currency && now.toCurrency() == Currency()) continue;
-        rec.set(name, Value(Currency()));
-    }
+// Zero in the slot's columns; one that holds a zero amount already is left as it is.
+template <class T>
+void clearSlot(const PayRecord& rec, const SlotColumns<T>& kinds, int i) {
+    const Column<T>& column = kinds[i];
+    const Cell<T> cell = rec[column];
+    const Value now = cell.value();
+    if (now.type() == Value::Type::Currency && now.toCurrency() == Currency()) return;
+    cell.put(Value(Currency()));
+}
+template <class... Slots>
+void clear(const PayRecord& rec, int i, const Slots&... kinds) {
+    (clearSlot(rec, kinds, i), ...);
 }
 
 // The base of the percent increments; `salar`, `salBaza` and `component(j)` come
@@ -145,20 +149,20 @@ void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
     }
 
     const PayRecord& rec = recExt;
-    double v = incrementBase(p, rec.number(kSalar), rec.number(kSalBaza),
-                             [&](int i, int) { return rec.number(kSalBz[i]); });
+    double v = incrementBase(p, rec[kSalar].number(), rec[kSalBaza].number(),
+                             [&](int i, int) { return rec[kSalBz[i]].number(); });
     for (int i = 0; i < kSlots; ++i) {
         if (sp(p, kActiv, i) <= 0) {
-            clear(rec, {&kOreSp, &kPrSp, &kSumSp, &kSflSp, &kSfzSp}, i);
+            clear(rec, i, kOreSp, kPrSp, kSumSp, kSflSp, kSfzSp);
             continue;
         }
-        const bool notGranted = rec.number(kNeacSp[i]) != 0;
+        const bool notGranted = rec[kNeacSp[i]].number() != 0;
         if (sp(p, kPr, i) > 0) {
             const int kind = int(sp(p, kTran, i));
             const double sfl = sp(p, kSFL, i);
             if (kind > 0 && sfl == 0) {
                 if (notGranted) {
-                    clear(rec, {&kPrSp, &kSumSp}, i);
+                    clear(rec, i, kPrSp, kSumSp);
                     continue;
                 }
                 const bool byHours = sp(p, kPeOre, i) != 0;
@@ -166,17 +170,17 @@ void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
                 int mark = 0;
                 switch (kind) {
                     case 1:
-                        x = byHours ? rec.get(kOreSp[i]) : rec.get(kAVec);
+                        x = byHours ? rec[kOreSp[i]].value() : rec[kAVec].value();
                         mark = byHours ? 2 : 1;
                         break;
                     case 2:
-                        x = Value(OthersUtils::GetAniStab(rec.get(kMarca).toInt32(), false, true));
+                        x = Value(OthersUtils::GetAniStab(rec[kMarca].int32(), false, true));
                         mark = 3;
                         break;
                     case 3:
                     case 4: {
-                        const int32_t marca = rec.get(kMarca).toInt32();
-                        if (kind == 4) trace(7, Num0(rec.get(kPrSp[i])));
+                        const int32_t marca = rec[kMarca].int32();
+                        if (kind == 4) trace(7, Num0(rec[kPrSp[i]].value()));
                         x = Value(byHours ? OthersUtils::GetOreSp(marca, int16_t(i), false, true)
                                           : OthersUtils::GetOreEfLuc(marca, false, true));
                         mark = kind == 4 ? 1 : (byHours ? 6 : 5);
@@ -187,30 +191,31 @@ void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
                         continue;
                 }
                 const Value pct = kTransa(p.TranseS[size_t(i)], x);
-                rec.set(kPrSp[i], pct);
+                rec[kPrSp[i]].put(pct);
                 trace(mark, Num0(pct));
-                if (kind == 2) v = rec.number(kSalBaza);
+                if (kind == 2) v = rec[kSalBaza].number();
                 setMoney(rec, kSumSp[i], Rot(Num0(pct) * v / 100, 0, 1));
             } else if (kind == 0 && sfl == 0) {
                 if (notGranted)
-                    clear(rec, {&kPrSp, &kSumSp}, i);
+                    clear(rec, i, kPrSp, kSumSp);
                 else
-                    setMoney(rec, kSumSp[i], Rot(rec.number(kPrSp[i]) * v / 100, 0, 1));
+                    setMoney(rec, kSumSp[i], Rot(rec[kPrSp[i]].number() * v / 100, 0, 1));
             } else if (kind == 0) {
                 if (notGranted) {
-                    clear(rec, {&kPrSp, &kSflSp, &kSumSp}, i);
+                    clear(rec, i, kPrSp, kSflSp, kSumSp);
                 } else {
                     if (sfl != 1)
                         setMoney(rec, kSflSp[i],
-                                 Rot(Num0(p.VRSp) * rec.number(kOreZi) / rec.number(kOreNormat), 0, 1));
-                    setMoney(rec, kSumSp[i], Rot(rec.number(kSflSp[i]) * rec.number(kPrSp[i]) / 100, 0, 1));
+                                 Rot(Num0(p.VRSp) * rec[kOreZi].number() / rec[kOreNormat].number(), 0, 1));
+                    setMoney(rec, kSumSp[i],
+                             Rot(rec[kSflSp[i]].number() * rec[kPrSp[i]].number() / 100, 0, 1));
                 }
             }
         } else if (sp(p, kSFZ, i) > 0) {
             if (notGranted)
-                clear(rec, {&kPrSp, &kSfzSp, &kSumSp}, i);
+                clear(rec, i, kPrSp, kSfzSp, kSumSp);
             else
-                setMoney(rec, kSumSp[i], Rot(rec.number(kSfzSp[i]) * p.ZiNorm, 0, 1));
+                setMoney(rec, kSumSp[i], Rot(rec[kSfzSp[i]].number() * p.ZiNorm, 0, 1));
         }
     }
 }
@@ -224,30 +229,31 @@ void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
     auto R = [rounding](double x) { return Rot(x, rounding, 1); };
     const double bzInvo = Num0(p.BzInvo);
     for (int i = 0; i < kSlots; ++i) {
-        if (sp(p, kActiv, i) <= 0 || rec.number(kNeacSp[i]) != 0) {
+        if (sp(p, kActiv, i) <= 0 || rec[kNeacSp[i]].number() != 0) {
             setMoney(rec, kLeiSp[i], 0);
             continue;
         }
-        const double sum = rec.number(kSumSp[i]);
+        const double sum = rec[kSumSp[i]].number();
         const bool ofSalary = sp(p, kPr, i) > 0 && sp(p, kSFL, i) == 0 && sp(p, kSFZ, i) == 0;
         const bool permanent = sp(p, kPerm, i) > 0;
         const bool invo = !(bzInvo == 0 || (bzInvo == 1 && !permanent));
-        const double hours = rec.number(kOreEfLuc) + (invo ? rec.number(kOreInvo) : 0);
+        const double hours = rec[kOreEfLuc].number() + (invo ? rec[kOreInvo].number() : 0);
         const bool tm = sp(p, kAcordatTM, i) > 0;
-        const double oreZi = rec.number(kOreZi);
+        const double oreZi = rec[kOreZi].number();
         const double tran = sp(p, kTran, i);
         std::optional<double> lei;
         auto byTime = [&] {
-            return R((hours + (tm ? rec.number(kZileTM) * oreZi : 0)) / (p.ZiNorm * oreZi) * sum);
+            return R((hours + (tm ? rec[kZileTM].number() * oreZi : 0)) / (p.ZiNorm * oreZi) * sum);
         };
         auto byPay = [&] {
-            return R((rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTMField) : 0)) / rec.number(kSalBaza) * sum);
+            return R((rec[kSalEfLuc].number() + (tm ? rec[kLeiTMField].number() : 0)) /
+                     rec[kSalBaza].number() * sum);
         };
         if (sp(p, kPeOre, i) == 0) {
-            if (rec.number(kSalBaza) <= 0) {
+            if (rec[kSalBaza].number() <= 0) {
                 lei = 0;
             } else if (ofSalary) {
-                const double worked = hours + (tm ? rec.number(kZileTM) * oreZi : 0);
+                const double worked = hours + (tm ? rec[kZileTM].number() * oreZi : 0);
                 switch (mode) {
                     case 0:
                         lei = byPay();
@@ -256,15 +262,15 @@ void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
                         lei = byTime();
                         break;
                     case 3:
-                        lei = R(rec.number(kPrSp[i]) *
-                                (rec.number(kSalEfLuc) + (tm ? rec.number(kLeiTMField) : 0)) / 100);
+                        lei = R(rec[kPrSp[i]].number() *
+                                (rec[kSalEfLuc].number() + (tm ? rec[kLeiTMField].number() : 0)) / 100);
                         break;
                     case 4:
                         if (tran != 2 && p.CuL285 != 0)
                             lei = R(sum * worked / (p.ZiNorm * oreZi));
                         else
-                            lei = R(rec.number(kPrSp[i]) *
-                                    rec.number(tran != 2 ? kTarifOrarRef : kTarifOrar) * worked / 100);
+                            lei = R(rec[kPrSp[i]].number() *
+                                    rec[tran != 2 ? kTarifOrarRef : kTarifOrar].number() * worked / 100);
                         break;
                     default:
                         break;
@@ -276,12 +282,12 @@ void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
             }
         } else {
             const double days = sp(p, kPeOre, i) == 2 ? Num0(p.ZiNormAnt) : double(p.ZiNorm);
-            const double oreSp = rec.number(kOreSp[i]);
-            const double salBaza = rec.number(kSalBaza);
+            const double oreSp = rec[kOreSp[i]].number();
+            const double salBaza = rec[kSalBaza].number();
             // A share of the salary for the hours; none when there is no salary to share.
             auto share = [&](double h, double d) {
                 if (salBaza <= 0) return 0.0;
-                return R(R(h * rec.number(kSalLuna) / (d * oreZi)) / salBaza * sum);
+                return R(R(h * rec[kSalLuna].number() / (d * oreZi)) / salBaza * sum);
             };
             if (ofSalary && tran == 4) {
                 switch (mode) {
@@ -292,7 +298,7 @@ void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
                         lei = R(hours / (p.ZiNorm * oreZi) * sum);
                         break;
                     case 3:
-                        lei = R(hours * rec.number(kPrSp[i]) * rec.number(kTarifOrar) / 100);
+                        lei = R(hours * rec[kPrSp[i]].number() * rec[kTarifOrar].number() / 100);
                         break;
                     default:
                         break;
@@ -307,7 +313,8 @@ void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
                         lei = R(oreSp / (days * oreZi) * sum);
                         break;
                     case 3:
-                        if (ofSalary) lei = R(oreSp * rec.number(kPrSp[i]) * rec.number(kTarifOrar) / 100);
+                        if (ofSalary)
+                            lei = R(oreSp * rec[kPrSp[i]].number() * rec[kTarifOrar].number() / 100);
                         break;
                     case 4:
                         lei = R(oreSp * sum / (days * oreZi));
@@ -319,12 +326,12 @@ void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
         }
         if (sp(p, kAcInt, i) > 0) {
             lei = sum;
-            if (sp(p, kInPon, i) > 0 && sp(p, kPeOre, i) > 0) lei = rec.number(kOreSp[i]) != 0 ? sum : 0;
+            if (sp(p, kInPon, i) > 0 && sp(p, kPeOre, i) > 0) lei = rec[kOreSp[i]].number() != 0 ? sum : 0;
         }
-        const double nemot = rec.number(kOreNemot);
+        const double nemot = rec[kOreNemot].number();
         const int neacN = int(sp(p, kNeacN, i));
         if ((neacN == 1 && nemot > 0) || (neacN == 2 && nemot > oreZi) ||
-            (sp(p, kNeacP, i) > 0 && rec.number(kPenal) > 0))
+            (sp(p, kNeacP, i) > 0 && rec[kPenal].number() > 0))
             lei = 0;
         if (lei) setMoney(rec, kLeiSp[i], *lei);
     }
@@ -346,40 +353,41 @@ void kSumSporAct(const MonthParams& p, const PayRecord& rec, int16_t onScreen, Q
         });
         return;
     }
-    const double b = rec.number(kSalBaza);
+    const double b = rec[kSalBaza].number();
     for (int i = 0; i < kSlots; ++i) {
         if (sp(p, kActiv, i) <= 0) {
-            clear(rec, {&kOreSp, &kPrSp, &kSumSp, &kSflSp, &kSfzSp}, i);
+            clear(rec, i, kOreSp, kPrSp, kSumSp, kSflSp, kSfzSp);
             continue;
         }
         const bool tranche = sp(p, kTran, i) > 0;
         const bool fixedBase = sp(p, kSFL, i) > 0;
         if (sp(p, kPr, i) > 0) {
             if (tranche && !fixedBase) {
-                const Value pct = kTransa(p.TranseS[size_t(i)], rec.get(kAVec));
-                rec.set(kPrSp[i], pct);
+                const Value pct = kTransa(p.TranseS[size_t(i)], rec[kAVec].value());
+                rec[kPrSp[i]].put(pct);
                 trace(11, Num0(pct));
                 setMoney(rec, kSumSp[i], Rot(Num0(pct) * b / 100, 0, 1));
             } else if (!tranche && !fixedBase) {
-                setMoney(rec, kSumSp[i], Rot(rec.number(kPrSp[i]) * b / 100, 0, 1));
+                setMoney(rec, kSumSp[i], Rot(rec[kPrSp[i]].number() * b / 100, 0, 1));
             } else if (!tranche) {
-                setMoney(rec, kSumSp[i], Rot(rec.number(kSflSp[i]) * rec.number(kPrSp[i]) / 100, 0, 1));
+                setMoney(rec, kSumSp[i], Rot(rec[kSflSp[i]].number() * rec[kPrSp[i]].number() / 100, 0, 1));
             }
         } else if (sp(p, kSFZ, i) > 0) {
-            setMoney(rec, kSumSp[i], Rot(rec.number(kSfzSp[i]) * p.ZiNorm, 0, 1));
+            setMoney(rec, kSumSp[i], Rot(rec[kSfzSp[i]].number() * p.ZiNorm, 0, 1));
         }
     }
 }
 
 namespace {
 
-SporTotals totals(const MonthParams& p, const PayRecord& rec, const SlotNames& amounts, bool skipNotGranted) {
+SporTotals totals(const MonthParams& p, const PayRecord& rec, const MoneySlots& amounts,
+                  bool skipNotGranted) {
     SporTotals t;
     const bool notGrantedCounts = !skipNotGranted || p.A_s * 12 + p.L_s < kNotGrantedFrom;
     for (int i = 0; i < kSlots; ++i) {
         if (sp(p, kActiv, i) <= 0) continue;
-        if (!notGrantedCounts && rec.number(kNeacSp[i]) != 0) continue;
-        const Currency amount = rec.money(amounts[i]);
+        if (!notGrantedCounts && rec[kNeacSp[i]].number() != 0) continue;
+        const Currency amount = rec[amounts[i]].money();
         if (sp(p, kPerm, i) > 0)
             t.permanent += amount;
         else

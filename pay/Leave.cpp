@@ -86,29 +86,30 @@ int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& r
                            QStringLiteral("SP_CalculConcediuAnual")));
                    })
             .toBool())
-        return rcs.get(fields::kZConNTot).toInt16();
-    if (Num0(p.CuVechSpor) <= 0) return rcs.get(fields::kZConNTot).toInt16();
+        return rcs[fields::kZConNTot].int16();
+    if (Num0(p.CuVechSpor) <= 0) return rcs[fields::kZConNTot].int16();
     const bool window = onScreen == -1 && aWindow;
     const Value seniority =
-        window ? Value(modGenerals::ValRegional(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec")))) : rcs.get(fields::kAVec);
+        window ? Value(modGenerals::ValRegional(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec"))))
+               : rcs[fields::kAVec].value();
     const int tables = int(Num0(p.NrTConc));
     int t = 1;
     if (tables > 1) {
         t = int(window ? Num0(WindowControls(aWindow).Get(QStringLiteral("DBcb_NrTbCon"),
                                                           WindowControls::Property::ID))
-                       : Num0(rcsExt.get(fields::kCoNrTransa)));
+                       : Num0(rcsExt[fields::kCoNrTransa].value()));
         if (t < 1) {
-            Tell(QStringLiteral("Persoana ") + rcs.get(fields::kNumePren).toText() +
-                                  QStringLiteral(" nu are ales nr. tabelei de transe pt. concedii, conform "
-                                                 "configurarii generale."),
-                              kTitle, kWarningIcon);
+            Tell(QStringLiteral("Persoana ") + rcs[fields::kNumePren].text() +
+                     QStringLiteral(" nu are ales nr. tabelei de transe pt. concedii, conform "
+                                    "configurarii generale."),
+                 kTitle, kWarningIcon);
             const corvalt::Error e(9999, QStringLiteral("kZileConc"),
                                    QStringLiteral("Lipsa nr. tabela pt. transa de concedii, conform configurarii."));
             scope.fail(e);
             throw e;
         }
     } else if (tables != 1) {
-        return rcs.get(fields::kZConNTot).toInt16();
+        return rcs[fields::kZConNTot].int16();
     }
     if (size_t(t) > p.TranseC.size())
         throw corvalt::Error(9, QStringLiteral("myModSF::kZileConc"), QStringLiteral("Subscript out of range"));
@@ -124,9 +125,9 @@ Currency kLeiConc(const PayRecord&, const PayRecord& rcsExt, int16_t onScreen, i
         m1 = Dec::fromDouble(boxes.number(QStringLiteral("DBtx_MedZCo1")));
         m2 = Dec::fromDouble(boxes.number(QStringLiteral("DBtx_MedZCo2")));
     } else {
-        z = Dec::fromValue(rcsExt.get(fields::kZConc), "myModSF::kLeiConc");
-        m1 = Dec::fromValue(rcsExt.get(fields::kMedZCo1Field), "myModSF::kLeiConc");
-        m2 = Dec::fromValue(rcsExt.get(fields::kMedZCo2), "myModSF::kLeiConc");
+        z = Dec::fromValue(rcsExt[fields::kZConc].value(), "myModSF::kLeiConc");
+        m1 = Dec::fromValue(rcsExt[fields::kMedZCo1Field].value(), "myModSF::kLeiConc");
+        m2 = Dec::fromValue(rcsExt[fields::kMedZCo2].value(), "myModSF::kLeiConc");
     }
     return Currency::parse(modGenerals::Rot(z * (m1 + m2), 0, Dec::integer(1)).text());
 }

@@ -164,17 +164,18 @@ Currency reduced(const Currency& amount) {
 int leaveMode(const MonthParams& p, const PayRecord& recExt) {
     const int unitMode = int(Num0(p.ParticConc));
     if (Num0(p.KConcIndiv) == 0) return unitMode;
-    const int own = int(Num0(recExt.get(kModKConc)));
+    const int own = int(Num0(recExt[kModKConc].value()));
     return own == -1 ? unitMode : own;
 }
 
-Dec field(const PayRecord& rec, const FieldName& name) {
-    return Dec::fromValue(rec.get(name), "myModSF");
+template <class T>
+Dec field(const PayRecord& rec, const Column<T>& name) {
+    return Dec::fromValue(rec[name].value(), "myModSF");
 }
 
 QString marcaText(const PayRecord& rcs) {
     try {
-        return rcs.get(kMarca).toText();
+        return rcs[kMarca].text();
     } catch (...) {
         return QString();
     }
@@ -318,9 +319,9 @@ Currency kBazaConcHarnwick(const MonthParams& p, const PayRecord& rcs, int16_t, 
 Currency kBazaConc(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t, int16_t) {
     CallScope scope("kBazaConc");
     const int mode = leaveMode(p, recExt);
-    const auto marca = [&] { return rec.get(kMarca).toInt32(); };
-    const auto salary = [&] { return rec.money(kSalBaza); };
-    const auto permanent = [&] { return rec.money(kSalBaza) + rec.money(kSumSpPerm); };
+    const auto marca = [&] { return rec[kMarca].int32(); };
+    const auto salary = [&] { return rec[kSalBaza].money(); };
+    const auto permanent = [&] { return rec[kSalBaza].money() + rec[kSumSpPerm].money(); };
     switch (mode) {
         case 0:
         case 1:
@@ -331,7 +332,7 @@ Currency kBazaConc(const MonthParams& p, const PayRecord& rec, const PayRecord& 
         case 3:
             return permanent();
         case 4:
-            return permanent() + rec.money(kSumSpNepe);
+            return permanent() + rec[kSumSpNepe].money();
         case 5:
             return kBazaConcMed3LSbSP(p, marca(), 0, -1);
         case 6:
@@ -341,7 +342,7 @@ Currency kBazaConc(const MonthParams& p, const PayRecord& rec, const PayRecord& 
         case 8:
             return atLeast(kBazaConcMed3LVenBr(p, marca(), 0, -1), permanent());
         case 10:
-            return kBazaConcTervald(p, marca(), rec.get(kOreZi).toInt16(), 0, -1);
+            return kBazaConcTervald(p, marca(), rec[kOreZi].int16(), 0, -1);
         case 71:
             return kBazaConcMed3LVenBr71(p, marca(), 0, -1);
         case 72:
@@ -352,7 +353,7 @@ Currency kBazaConc(const MonthParams& p, const PayRecord& rec, const PayRecord& 
             return kBazaConcMed3LVenNt(p, marca(), 0, -1);
         case 81:
         case 82:
-            return atLeast(kBazaConcMed3LVenNt(p, marca(), 0, -1), rec.money(kSalNeg));
+            return atLeast(kBazaConcMed3LVenNt(p, marca(), 0, -1), rec[kSalNeg].money());
         case 99:
             return kBazaConcDravello(p, marca(), 0, -1);
         case 100:
@@ -382,7 +383,7 @@ Currency kMedZCo1(const MonthParams& p, const PayRecord& rec, const PayRecord& r
     const auto daily = [&](const PayRecord& from, double days) {
         if (days == 0)
             throw corvalt::Error(11, QStringLiteral("myModSF::kMedZCo1"), QStringLiteral("Division by zero"));
-        return money(Rot(from.number(kBzConc) / days, 0, step));
+        return money(Rot(from[kBzConc].number() / days, 0, step));
     };
     const int mode = leaveMode(p, recExt);
     switch (mode) {
@@ -392,7 +393,7 @@ Currency kMedZCo1(const MonthParams& p, const PayRecord& rec, const PayRecord& r
             // The average month as the single it is kept in: 21.17, not 21.1700000763.
             return daily(recExt, Dec::fromDouble(double(p.NMZL), 7).toDouble());
         case 255:
-            return recExt.money(kMedZCo1Field);
+            return recExt[kMedZCo1Field].money();
         default:
             break;
     }

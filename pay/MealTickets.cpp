@@ -27,40 +27,41 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
     bool entitled = false, exception = false;
     Currency number;
     if (inUse) {
-        const bool eligible = Num0(rec.get(fields::kInAct)) == 0 && rec.number(kMarca) <= Num0(p.Vacant);
+        const bool eligible =
+            Num0(rec[fields::kInAct].value()) == 0 && rec[kMarca].number() <= Num0(p.Vacant);
         switch (p.DauTicMasa) {
             case 0:
                 entitled = eligible;
                 break;
             case 1:
-                entitled = eligible && Num0(rec.get(fields::kTipAnga)) == 0;
+                entitled = eligible && Num0(rec[fields::kTipAnga].value()) == 0;
                 break;
             case 2:
-                entitled = eligible && Num0(rec.get(fields::kTipAnga)) == 0 && rec.number(kNorma) == 1;
+                entitled = eligible && Num0(rec[fields::kTipAnga].value()) == 0 && rec[kNorma].number() == 1;
                 break;
             case 255:
                 entitled = eligible && (window ? boxes->checked(QStringLiteral("ck_CuTichMasa"))
-                                               : Num0(rec.get(fields::kCuTichMasa)) > 0);
+                                               : Num0(rec[fields::kCuTichMasa].value()) > 0);
                 break;
             default:
                 break;
         }
         exception = window ? boxes->checked(QStringLiteral("ck_ExcTichMasa"))
-                           : Num0(rec.get(fields::kExcTichMasa)) != 0;
-        const double worked = window ? Rhu(boxes->number(QStringLiteral("DBtx_OreEfLuc")), 0) : rec.number(kOreEfLuc);
+                           : Num0(rec[fields::kExcTichMasa].value()) != 0;
+        const double worked =
+            window ? Rhu(boxes->number(QStringLiteral("DBtx_OreEfLuc")), 0) : rec[kOreEfLuc].number();
         const double delegation = window ? boxes->number(QStringLiteral("DBtx_ZDeleg"))
-                                         : (Num0(p.CuDeleg) > 0 ? Num0(recExt.get(fields::kZDeleg)) : 0);
+                                         : (Num0(p.CuDeleg) > 0 ? Num0(recExt[fields::kZDeleg].value()) : 0);
         number = window ? Currency::fromDouble(boxes->number(QStringLiteral("DBtx_NrTichMasa")))
-                        : rec.money(fields::kNrTichMasaField);
+                        : rec[fields::kNrTichMasaField].money();
         if (!entitled) {
             exception = false;
             number = Currency();
         } else if (!exception && p.RotTicMasa != kNeverRecomputed) {
             if (Host().traceOn())
                 Host().execLog(QStringLiteral("11. DBtx_NrTichMasa.text=") + Value(number).toText());
-            number = Currency::fromInt(
-                kNrTichMasa(p, Value(worked).toInt16(), Value(rec.get(kOreZi)).toInt16(),
-                            Value(rec.get(kOreNormat)).toInt16(), Value(delegation).toInt16()));
+            number = Currency::fromInt(kNrTichMasa(p, Value(worked).toInt16(), rec[kOreZi].int16(),
+                                                   rec[kOreNormat].int16(), Value(delegation).toInt16()));
             if (Host().traceOn())
                 Host().execLog(QStringLiteral("12. DBtx_NrTichMasa.text=") + Value(number).toText());
         }
@@ -74,16 +75,15 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
             boxes->setText(QStringLiteral("DBtx_ValTichMasa"), Num(Num0(p.PretTichMasa) * number.toDouble()));
         return;
     }
-    rec.set(fields::kCuTichMasa, flag);
-    rec.set(fields::kExcTichMasa, Value(int16_t(exception ? 1 : 0)));
-    rec.set(fields::kNrTichMasaField, Value(number));
+    rec[fields::kCuTichMasa].put(flag);
+    rec[fields::kExcTichMasa].set(int16_t(exception ? 1 : 0));
+    rec[fields::kNrTichMasaField].set(number);
     if (inUse) {
         const Dec step = Dec::integer(1).shifted(p.ZecValTichMasa);
-        rec.set(fields::kValTichMasa,
-                Value(modGenerals::Rot(
-                          Dec::fromValue(p.PretTichMasa, "myModSF::kTichMasa") * Dec::fromCurrency(number),
-                          p.TipRotTichMasa, step)
-                          .toDouble()));
+        rec[fields::kValTichMasa].set(
+            modGenerals::Rot(Dec::fromValue(p.PretTichMasa, "myModSF::kTichMasa") * Dec::fromCurrency(number),
+                             p.TipRotTichMasa, step)
+                .toDouble());
     }
 }
 

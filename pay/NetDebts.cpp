@@ -68,18 +68,20 @@ std::vector<Value> rowKeys(const MonthParams& p, const Value& id, const Value& v
 }
 
 // A field named by the database, made once for the program.
-const FieldName& named(const QString& name) {
-    static std::map<QString, std::unique_ptr<FieldName>> made;
-    std::unique_ptr<FieldName>& f = made[name.toLower()];
-    if (!f) f = std::make_unique<FieldName>(name);
+const MoneyColumn& named(const QString& name) {
+    static std::map<QString, std::unique_ptr<MoneyColumn>> made;
+    std::unique_ptr<MoneyColumn>& f = made[name.toLower()];
+    if (!f) f = std::make_unique<MoneyColumn>(name);
     return *f;
 }
 
-double num(const PayRecord& r, const FieldName& f) {
-    return r.number(f);
+template <class T>
+double num(const PayRecord& r, const Column<T>& f) {
+    return r[f].number();
 }
-Dec dec(const PayRecord& r, const FieldName& f) {
-    return Dec::fromValue(r.get(f), "kDatorii");
+template <class T>
+Dec dec(const PayRecord& r, const Column<T>& f) {
+    return Dec::fromValue(r[f].value(), "kDatorii");
 }
 // P x base / 100, exactly, held as money.
 Currency percentOf(const Dec& p, const Dec& base) {
@@ -478,7 +480,7 @@ Currency dues(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
     CallScope scope(k.function);
     Value marca;
     try {
-        marca = rec.get(fields::kMarca);
+        marca = rec[fields::kMarca].value();
         if (nothingToAsk(p, marca, k.traced)) return Currency();
         const QString sql = QStringLiteral("SELECT SUM(Da.") + QLatin1String(k.column) +
                             QStringLiteral(") as SRataPlan FROM ") + prefix() +
@@ -534,7 +536,7 @@ void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
     Value marca;
     SentUpdates sent;
     try {
-        marca = rec.get(fields::kMarca);
+        marca = rec[fields::kMarca].value();
         const QString food = foodAllowanceField();
         if (nothingToAsk(p, marca, true)) return;
         const auto debts = stravon::Kept(
@@ -743,7 +745,7 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
 void CalcRestPl(const MonthParams& p, const PayRecord& rec) {
     Value marca;
     try {
-        marca = rec.get(fields::kMarca);
+        marca = rec[fields::kMarca].value();
         Currency rest = nz(rec, fields::kDisponibil) - nz(rec, fields::kRetineri) +
                         nz(rec, fields::kPremSpec) + nz(rec, fields::kRegulImpo) +
                         nz(rec, fields::kDifRestPl) + nz(rec, fields::kDifRestPl2) +
@@ -753,7 +755,7 @@ void CalcRestPl(const MonthParams& p, const PayRecord& rec) {
         if (Num0(p.ModCReal) != 99) rest -= nz(rec, fields::kBenef);
         if (p.TipAcoTichMasa == 1) rest += nz(rec, fields::kValTichMasa);
         rec[fields::kRestPlata].set(rest);
-        if (Num0(p.CuRestPlCard) > 0 && rest > Currency() && Num0(rec.get(fields::kCodBanca)) > 0) {
+        if (Num0(p.CuRestPlCard) > 0 && rest > Currency() && Num0(rec[fields::kCodBanca].value()) > 0) {
             rec[fields::kRestPlCard].set(rest);
             rec[fields::kRestPlata].set(Currency());
         } else {

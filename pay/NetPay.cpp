@@ -63,7 +63,7 @@ Currency positive(const Currency& c) {
 }
 
 // Their deductible parts, with the employee's own sport and education deductions.
-const std::array<std::reference_wrapper<const FieldName>, 12> kDeductible{
+const std::array<std::reference_wrapper<const MoneyColumn>, 12> kDeductible{
     fields::kLeiMobilitateDedLC, fields::kLeiHranaDedLC,    fields::kLeiChirieDedLC,
     fields::kLeiTurismDedLC,     fields::kLeiPensieDedLC,   fields::kLeiSanatateDedLC,
     fields::kLeiTeleMuncaDedLC,  fields::kLeiSportDedLC,    fields::kLeiSportAngajatDedLC,
@@ -92,7 +92,7 @@ Value single(const std::function<QString()>& sql, const std::vector<Value>& valu
 void dependants(const MonthParams& p, const PayRecord& rec, int32_t marca) {
     if (n0(rec, fields::kDedDinPIn) <= 0) return;
     const int16_t n = n0(rec, fields::kTipAnga) == 0 ? GetPersIn(p, marca) : int16_t(0);
-    const Value stored = rec.get(fields::kNrPrsIntr);
+    const Value stored = rec[fields::kNrPrsIntr].value();
     if (!stored.isNull() && !stored.isEmpty() && stored.toDouble() == n) return;
     const auto st =
         stravon::Kept(DBConn, QStringLiteral("UPDATE ") + prefix() +
@@ -107,7 +107,7 @@ void dependants(const MonthParams& p, const PayRecord& rec, int32_t marca) {
         st->Send();
     else
         st->Execute();
-    rec.set(fields::kNrPrsIntr, Value(n));
+    rec[fields::kNrPrsIntr].set(n);
 }
 
 // Step 11: the gift-voucher switch of the database's function, 0 without it.
@@ -278,12 +278,11 @@ void otherDeductions(const MonthParams& p, const PayRecord& rec, const NetWork& 
 
 // Steps 9 to 23: the current regime.
 void currentRegime(const MonthParams& p, const PayRecord& rec, NetWork& w) {
-    const int32_t marca = rec.get(fields::kMarca).toInt32();
+    const int32_t marca = rec[fields::kMarca].int32();
     const bool ded = n0(rec, fields::kCuDeduceri) > 0;
     const bool main = n0(rec, fields::kTipAnga) == 0;
     dependants(p, rec, marca);
-    put(rec, fields::kDedPersMax,
-        ded && main ? GetDedMax(p, rec.get(fields::kNrPrsIntr).toInt16()) : Currency());
+    put(rec, fields::kDedPersMax, ded && main ? GetDedMax(p, rec[fields::kNrPrsIntr].int16()) : Currency());
     const int16_t s = giftVoucherSwitch(p);
 
     // Step 12: the bonuses the tax leaves out, and those that count for the deduction.
@@ -313,8 +312,8 @@ void currentRegime(const MonthParams& p, const PayRecord& rec, NetWork& w) {
     if (ded) {
         Currency vbls = cur(rec, fields::kCastigBrut) - sume - sumSpDed;
         put(rec, fields::kDedPersBz,
-            kDedPersBazaCuv(p, rec.get(fields::kNrPrsIntr).toInt16(), cur(rec, fields::kDedPersMax), vbls, x,
-                            leiSoTeh, rec.get(fields::kZSoTeh).toInt16()));
+            kDedPersBazaCuv(p, rec[fields::kNrPrsIntr].int16(), cur(rec, fields::kDedPersMax), vbls, x,
+                            leiSoTeh, rec[fields::kZSoTeh].int16()));
     } else {
         put(rec, fields::kDedPersBz, Currency());
     }
@@ -407,11 +406,11 @@ void currentRegime(const MonthParams& p, const PayRecord& rec, NetWork& w) {
     if (p.Rules2023 != 0 && Num0(p.ModCReal) != 99) {
         for (int k = 1; k <= 10; ++k) {
             if (p.AlteDedNumerar[size_t(k)] != 0) continue;
-            w.tVenBC += nz(rec, fields::kBenefitFields[k - 1]);
+            w.tVenBC += nz(rec, fields::kBenefitFields[k - 1].get());
             if (k == 9) w.tVenBC += nz(rec, fields::kDiurnaStrainTotal);
         }
         trace("kcalcdisp 3 tVenBC = ", w.tVenBC);
-        for (const FieldName& f : kDeductible) w.tVenBC -= nz(rec, f);
+        for (const MoneyColumn& f : kDeductible) w.tVenBC -= nz(rec, f);
         trace("kcalcdisp 4 tVenBC = ", w.tVenBC);
     }
 

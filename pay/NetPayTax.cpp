@@ -37,11 +37,11 @@ Currency positive(const Currency& c) {
 // The benefits of the employer's tax, then their deductible parts (no travel
 // allowances); the benefits by their cash and advance flags 1 to 10 are the
 // catalogue's fields::kBenefitFields.
-const std::array<std::reference_wrapper<const FieldName>, 9> kTaxedBenefits{
+const std::array<std::reference_wrapper<const MoneyColumn>, 9> kTaxedBenefits{
     fields::kLeiMobilitate, fields::kLeiHrana,    fields::kLeiChirie,
     fields::kLeiTurism,     fields::kLeiPensieLC, fields::kLeiSanatateLC,
     fields::kLeiTeleMunca,  fields::kLeiSportLC,  fields::kLeiEDUUnitateLC};
-const std::array<std::reference_wrapper<const FieldName>, 9> kTaxedDeductible{
+const std::array<std::reference_wrapper<const MoneyColumn>, 9> kTaxedDeductible{
     fields::kLeiMobilitateDedLC, fields::kLeiHranaDedLC,  fields::kLeiChirieDedLC,
     fields::kLeiTurismDedLC,     fields::kLeiPensieDedLC, fields::kLeiSanatateDedLC,
     fields::kLeiTeleMuncaDedLC,  fields::kLeiSportDedLC,  fields::kLeiEduUnitateDed};
@@ -54,7 +54,7 @@ Currency tax(const MonthParams& p, Currency amount, int16_t tab) {
 // The gross that the ceilings of the exemption are measured on.
 Currency ceilingGross(const MonthParams& p, const PayRecord& rec) {
     Currency g = cur(rec, fields::kCastigBrut);
-    if (p.TichMasaImpoz > 0) g += money(modGenerals::RoundInt(rec.get(fields::kValTichMasa), false));
+    if (p.TichMasaImpoz > 0) g += money(modGenerals::RoundInt(rec[fields::kValTichMasa].value(), false));
     if (p.TichCadouImpoz > 0 && p.TichCadouContrib != 1) g += cur(rec, fields::kValTichCadou);
     if (Num0(p.CuDifBCImpozit) > 0)
         g += cur(rec, fields::kDifBCImpozit) + cur(rec, fields::kDifBCImpozitFDed);
@@ -77,7 +77,7 @@ void exemptUpTo(const MonthParams& p, const PayRecord& rec, double ceiling) {
 
 void taxBlock(const MonthParams& p, const PayRecord& rec, const NetWork& w) {
     const int key = monthKey(p);
-    const int16_t tab = rec.get(fields::kImpozitTab).toInt16();
+    const int16_t tab = rec[fields::kImpozitTab].int16();
     put(rec, fields::kVenitBC, positive(w.tVenBC));
     put(rec, fields::kImpozitScutit, Currency());
     const Currency venitBC = cur(rec, fields::kVenitBC);
@@ -114,8 +114,8 @@ void taxBlock(const MonthParams& p, const PayRecord& rec, const NetWork& w) {
     put(rec, fields::kImpPLUnitate, Currency());
     if (p.ContributiiPlAngajator == 1 && p.Rules2023 != 0 && Num0(p.ModCReal) != 99) {
         Currency b;
-        for (const FieldName& f : kTaxedBenefits) b += nz(rec, f);
-        for (const FieldName& f : kTaxedDeductible) b -= nz(rec, f);
+        for (const MoneyColumn& f : kTaxedBenefits) b += nz(rec, f);
+        for (const MoneyColumn& f : kTaxedDeductible) b -= nz(rec, f);
         put(rec, fields::kImpPLUnitate, tax(p, b, tab));
         put(rec, fields::kVenitNet, cur(rec, fields::kVenitNet) + cur(rec, fields::kImpPLUnitate));
     }
@@ -155,7 +155,7 @@ void CalcDispTax(const MonthParams& p, const PayRecord& rec, const NetWork& w) {
     if (monthKey(p) > kDecember2022 && p.Rules2023 != 0) {
         for (int k = 1; k <= 10; ++k) {
             if (p.AlteDedNumerar[size_t(k)] != 1 || p.AlteDedAvans[size_t(k)] != 1) continue;
-            inAdvance += nz(rec, fields::kBenefitFields[k - 1]);
+            inAdvance += nz(rec, fields::kBenefitFields[k - 1].get());
             if (k == 9) inAdvance += nz(rec, fields::kDiurnaStrainTotal);
         }
     }
@@ -164,7 +164,7 @@ void CalcDispTax(const MonthParams& p, const PayRecord& rec, const NetWork& w) {
     const Currency c = Num0(p.tichetcadounumerar) == 1 ? cur(rec, fields::kValTichCadou) : Currency();
     Currency disponibil = w.tVenFaraCi + cur(rec, fields::kAjutDeces) - cur(rec, fields::kImpozitField) +
                           cur(rec, fields::kImpPLUnitate);
-    for (const FieldName* f : advances) disponibil -= cur(rec, *f);
+    for (const MoneyColumn* f : advances) disponibil -= cur(rec, *f);
     disponibil = disponibil + c - inAdvance;
     put(rec, fields::kDisponibil, disponibil);
 }

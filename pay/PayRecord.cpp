@@ -17,11 +17,6 @@ int nextId() {
 
 FieldName::FieldName(const QString& name) : name_(name), id_(nextId()) {}
 
-SlotNames::SlotNames(const char* stem) {
-    for (size_t i = 0; i < names_.size(); ++i)
-        names_[i] = std::make_unique<FieldName>(QLatin1String(stem) + QString::number(i));
-}
-
 PayRecord::PayRecord(std::shared_ptr<stravon::DBRecordset> recordset) : recordset_(std::move(recordset)) {}
 
 stravon::DBField& PayRecord::field(const FieldName& name) const {
@@ -51,24 +46,48 @@ corvalt::Value Cell<T>::value() const {
     return field_->Value();
 }
 
-template <>
-corvalt::Currency Cell<corvalt::Currency>::get() const {
-    const corvalt::Value v = field_->Value();
-    return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
+template <class T>
+void Cell<T>::put(const corvalt::Value& v) const {
+    field_->setValue(v);
 }
 
-template <>
-double Cell<double>::get() const {
-    const corvalt::Value v = field_->Value();
-    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
-}
+namespace {
 
 template <class T>
-void Cell<T>::set(const T& v) const {
-    field_->setValue(corvalt::Value(v));
+T as(const corvalt::Value& v);
+template <>
+corvalt::Currency as(const corvalt::Value& v) {
+    return v.toCurrency();
+}
+template <>
+double as(const corvalt::Value& v) {
+    return v.toDouble();
+}
+template <>
+int16_t as(const corvalt::Value& v) {
+    return v.toInt16();
+}
+template <>
+int32_t as(const corvalt::Value& v) {
+    return v.toInt32();
+}
+template <>
+QString as(const corvalt::Value& v) {
+    return v.toText();
+}
+
+}  // namespace
+
+template <class T>
+T Cell<T>::get() const {
+    const corvalt::Value v = field_->Value();
+    return v.isNull() || v.isEmpty() ? T() : as<T>(v);
 }
 
 template class Cell<corvalt::Currency>;
 template class Cell<double>;
+template class Cell<int16_t>;
+template class Cell<int32_t>;
+template class Cell<QString>;
 
 }  // namespace myModSF

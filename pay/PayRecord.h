@@ -1,16 +1,23 @@
-// The employee's month row as the element functions see it in record mode: fields
-// read and written by name, without regard to case, on the current record of a
-// recordset. Each field name is a FieldName made once (a number of its own), and a
-// record resolves it to the recordset's field on first use, so that the payroll run,
-// which calls the functions for every employee of the same recordset, reads a field
-// by position rather than by a search of its name. Make one record per recordset and
-// keep it while the recordset moves from employee to employee.
+// The employee's month row as the element functions see it in record mode: columns
+// read and written, without regard to case, on the current record of a recordset.
+// Each column is a FieldName made once (a number of its own), and a record resolves
+// it to the recordset's field on first use, so that the payroll run, which calls the
+// functions for every employee of the same recordset, reads a field by position
+// rather than by a search of its name. The run's columns are typed (Column<T>, named
+// in pay/Fields.h) and read and written through their cell, rec[column]; get / set /
+// number / money by a plain FieldName stay for the windows and tests that name a
+// column of their own. Make one record per recordset and keep it while the recordset
+// moves from employee to employee.
 #pragma once
 
 #include <QString>
 
 #include <array>
+#include <concepts>
+#include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/value/Value.h"
@@ -36,7 +43,9 @@ private:
 };
 
 // A column whose values the stages read and write as one type: an amount
-// (corvalt::Currency) or a number of days, hours or a rate (double). Declared in the
+// (corvalt::Currency), a number of hours, days, a rate or a percentage (double), a
+// switch, a code or a whole count (int16_t), a key such as the employee's number
+// (int32_t), or a text (QString). Declared in the
 // catalogue of the run's columns (pay/Fields.h); the record gives its cell.
 template <class T>
 class Column : public FieldName {
@@ -45,32 +54,75 @@ public:
 };
 using MoneyColumn = Column<corvalt::Currency>;
 using NumberColumn = Column<double>;
+using CodeColumn = Column<int16_t>;
+using KeyColumn = Column<int32_t>;
+using TextColumn = Column<QString>;
 
 // A column of the current record, resolved to the recordset's field: its value typed.
-// An empty or Null value reads as 0; a value of another type is converted (a text that
-// is no number raises 13).
+//  - get(): the value as the column's type, an empty or Null value reading as 0 (or
+//    an empty text); a value of another type is converted (a text that is no number
+//    raises 13).
+//  - number() / money() / int16() / int32() / text(): the value as stored, as a
+//    double, an amount, a whole number or a text, for the arithmetic of the
+//    element functions; Null raises 94 (the strict read, where a missing value is a
+//    fault of the month's data, not a 0).
+//  - value(): the value as stored, for the functions that tell Null from 0.
+//  - set(): writes a value of the column's type (no other type converts silently).
+//  - put(): writes a value as given (a value copied from another column, an element
+//    function's own Value result, or Null).
 template <class T>
 class Cell {
 public:
     explicit Cell(stravon::DBField& field) : field_(&field) {}
-    // The value as stored.
     corvalt::Value value() const;
     T get() const;
-    void set(const T& v) const;
+    double number() const { return value().toDouble(); }
+    corvalt::Currency money() const { return value().toCurrency(); }
+    // The same strict reads as a 16-bit or 32-bit whole number (a switch, a code, a
+    // count, the employee's number), or as a text.
+    int16_t int16() const { return value().toInt16(); }
+    int32_t int32() const { return value().toInt32(); }
+    QString text() const { return value().toText(); }
+    template <class U>
+    requires std::same_as<std::remove_cvref_t<U>, T>
+    void set(U&& v) const { put(corvalt::Value(std::forward<U>(v))); }
+    void put(const corvalt::Value& v) const;
 
 private:
     stravon::DBField* field_;
 };
 
-// The 30 names "<stem>0" .. "<stem>29" of a per-slot column.
+// The 30 column names "<stem>0" .. "<stem>29" of a per-slot value, for the lists of
+// columns a store writes; the stages use the typed SlotColumns below.
 class SlotNames {
 public:
-    explicit SlotNames(const char* stem);
+    SlotNames() = default;
+    SlotNames(const SlotNames&) = delete;
+    SlotNames& operator=(const SlotNames&) = delete;
     const FieldName& operator[](int i) const { return *names_.at(size_t(i)); }
 
-private:
-    std::array<std::unique_ptr<FieldName>, 30> names_;
+protected:
+    std::array<const FieldName*, 30> names_{};
 };
+
+// The 30 columns of a per-slot value, of one type.
+template <class T>
+class SlotColumns : public SlotNames {
+public:
+    explicit SlotColumns(const char* stem) {
+        for (size_t i = 0; i < columns_.size(); ++i) {
+            columns_[i] = std::make_unique<Column<T>>(QLatin1String(stem) + QString::number(i));
+            names_[i] = columns_[i].get();
+        }
+    }
+    const Column<T>& operator[](int i) const { return *columns_.at(size_t(i)); }
+
+private:
+    std::array<std::unique_ptr<Column<T>>, 30> columns_;
+};
+using MoneySlots = SlotColumns<corvalt::Currency>;
+using NumberSlots = SlotColumns<double>;
+using CodeSlots = SlotColumns<int16_t>;
 
 class PayRecord {
 public:

@@ -83,16 +83,19 @@ struct NetWork {
 void CalcDispTax(const MonthParams& p, const PayRecord& rec, const NetWork& w);
 
 // A field as money; Null raises 94, as in the arithmetic of the original.
-inline corvalt::Currency cur(const PayRecord& r, const FieldName& f) {
-    return r.money(f);
+template <class T>
+inline corvalt::Currency cur(const PayRecord& r, const Column<T>& f) {
+    return r[f].money();
 }
 // A field as money, Null counting 0.
-inline corvalt::Currency nz(const PayRecord& r, const FieldName& f) {
-    const corvalt::Value v = r.get(f);
+template <class T>
+inline corvalt::Currency nz(const PayRecord& r, const Column<T>& f) {
+    const corvalt::Value v = r[f].value();
     return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
 }
-inline double n0(const PayRecord& r, const FieldName& f) {
-    return Num0(r.get(f));
+template <class T>
+inline double n0(const PayRecord& r, const Column<T>& f) {
+    return Num0(r[f].value());
 }
 // An amount written through the column's typed cell.
 inline void put(const PayRecord& r, const MoneyColumn& f, const corvalt::Currency& c) {

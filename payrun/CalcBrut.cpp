@@ -52,29 +52,37 @@ double num(const Value& v) {
     return v.isNumeric() ? v.toDouble() : (v.isNull() || v.isEmpty() ? 0.0 : v.toDouble());
 }
 
-// A step that works on one field of the record, named after it.
+// A step that works on one amount of the record, named after its column.
 struct NamedStep {
     const char* name;
-    FieldName field;
-    explicit NamedStep(const char* n) : name(n), field(n) {}
+    const MoneyColumn& field;
 };
 
 // Rows 1 to 3 of the switched gross: the amount and its percentage of the base salary.
 struct PercentFields {
     NamedStep amount;
-    FieldName percent;
-    explicit PercentFields(const char* stem) : amount(stem), percent(QStringLiteral("Proc") + QLatin1String(stem)) {}
+    const NumberColumn& percent;
 };
-const PercentFields kAdaos("Adaos"), kDimin("Dimin"), kPenal("Penal");
+const PercentFields kAdaos{{"Adaos", fields::kAdaosField}, fields::kProcAdaos},
+    kDimin{{"Dimin", fields::kDiminField}, fields::kProcDimin},
+    kPenal{{"Penal", fields::kPenal}, fields::kProcPenal};
 
 // The typed amounts rounded to whole units.
-const NamedStep kPremVac("PremVac"), kPremAn("PremAn"), kPremCon("PremCon"), kComExam("ComExam"),
-    kPremCadou("PremCadou"), kLDCMCAS("LDCMCAS"), kLDCMFS("LDCMFS"), kAlteFond("AlteFond"), kAlteImpo("AlteImpo"),
-    kDiferente("Diferente");
-const NamedStep kDifferences[] = {
-    NamedStep("DifBCCiSom"), NamedStep("DifCiSom"), NamedStep("DifBCCiAsS"), NamedStep("DifCiAsS"),
-    NamedStep("DifBCCiCAS"), NamedStep("DifBCImpozit"), NamedStep("DifBCImpozit_FDed"),
-    NamedStep("DifCiCAS"), NamedStep("AlteDed"), NamedStep("DifImp")};
+const NamedStep kPremVac{"PremVac", fields::kPremVacField}, kPremAn{"PremAn", fields::kPremAnField},
+    kPremCon{"PremCon", fields::kPremConField}, kComExam{"ComExam", fields::kComExamField},
+    kPremCadou{"PremCadou", fields::kPremCadouField}, kLDCMCAS{"LDCMCAS", fields::kLDCMCASField},
+    kLDCMFS{"LDCMFS", fields::kLDCMFSField}, kAlteFond{"AlteFond", fields::kAlteFondField},
+    kAlteImpo{"AlteImpo", fields::kAlteimpo}, kDiferente{"Diferente", fields::kDiferenteField};
+const NamedStep kDifferences[] = {{"DifBCCiSom", fields::kDifBCCiSom},
+                                  {"DifCiSom", fields::kDifCiSom},
+                                  {"DifBCCiAsS", fields::kDifBCCiAss},
+                                  {"DifCiAsS", fields::kDifCiAsS},
+                                  {"DifBCCiCAS", fields::kDifBCCiCAS},
+                                  {"DifBCImpozit", fields::kDifBCImpozit},
+                                  {"DifBCImpozit_FDed", fields::kDifBCImpozitFDed},
+                                  {"DifCiCAS", fields::kDifCiCAS},
+                                  {"AlteDed", fields::kAlteDed},
+                                  {"DifImp", fields::kDifImp}};
 
 // ---- Opening stages ----
 
@@ -84,13 +92,13 @@ void includedIndemnities(CalcBrutWork& w) {
 
 void norm(CalcBrutWork& w) {
     w.step("Norma", [&] {
-        const double oreZi = w.rec.number(fields::kOreZi);
-        const double oreNormat = w.rec.number(fields::kOreNormat);
+        const double oreZi = w.rec[fields::kOreZi].number();
+        const double oreNormat = w.rec[fields::kOreNormat].number();
         if (oreNormat == 0)
             throw corvalt::Error(11, QStringLiteral("CalcBrut"), QStringLiteral("Ore_Normat este 0"));
         w.out.normRatio = oreZi / oreNormat;
-        w.rec.set(fields::kNorma, Value(modGenerals::RoundHalfUp(Value(w.out.normRatio), 2)));
-        w.out.tipAnga = w.rec.get(fields::kTipAnga);
+        w.rec[fields::kNorma].set(modGenerals::RoundHalfUp(Value(w.out.normRatio), 2));
+        w.out.tipAnga = w.rec[fields::kTipAnga].value();
     });
 }
 
@@ -107,15 +115,15 @@ void hourlyRates(CalcBrutWork& w) {
 void vacantPosts(CalcBrutWork& w) {
     w.step("OreEfLuc", [&] {
         if (!w.p.Vacant.isNumeric() || w.marca <= w.p.Vacant.toInt32()) return;
-        const double norm = double(w.p.ZiNorm) * w.rec.number(fields::kOreZi);
-        if (w.rec.number(fields::kOreEfLuc) == norm) return;
+        const double norm = double(w.p.ZiNorm) * w.rec[fields::kOreZi].number();
+        if (w.rec[fields::kOreEfLuc].number() == norm) return;
         const auto st = stravon::Kept(
             DBConn, QStringLiteral("UPDATE pCorvalt SET OreEfLuc=? WHERE Cod_Unit=? AND Anul=? AND "
                                    "Luna=? AND Marca=?"));
         st->BindAll({Value(norm), Value(CCod_Unit), Value(w.p.A_s), Value(w.p.L_s), Value(w.marca)});
         modApp::WriteExecLog([&st] { return st->Text(); });
         st->Execute();
-        w.rec.set(fields::kOreEfLuc, Value(norm));
+        w.rec[fields::kOreEfLuc].set(norm);
     });
 }
 
@@ -129,22 +137,22 @@ Currency wholeProduct(const Value& rate, double hours) {
 
 void hoursWorked(CalcBrutWork& w) {
     w.step("SalEfLuc", [&] {
-        const Value rate = w.rec.get(fields::kTarifOrar);
-        const Dec hours = dec(w.rec.get(fields::kOreEfLuc));
+        const Value rate = w.rec[fields::kTarifOrar].value();
+        const Dec hours = dec(w.rec[fields::kOreEfLuc].value());
         if (num(w.p.ModCReal) == 99) {
-            const int mksal = w.rec.get(fields::kMkSal).toInt32();
+            const int mksal = w.rec[fields::kMkSal].int32();
             if (mksal == 2) {
-                const Dec days = dec(w.rec.get(fields::kZileEfLuc)) * dec(w.rec.get(fields::kOreZi));
+                const Dec days = dec(w.rec[fields::kZileEfLuc].value()) * dec(w.rec[fields::kOreZi].value());
                 const bool fewer = w.p.monthKey() > kKeyMarch2026 && hours < days;
-                w.rec.set(fields::kSalEfLuc, Value(wholeProduct(rate, (fewer ? hours : days).toDouble())));
+                w.rec[fields::kSalEfLuc].set(wholeProduct(rate, (fewer ? hours : days).toDouble()));
             } else if (mksal == 1) {
-                w.rec.set(fields::kSalEfLuc, Value(wholeProduct(rate, hours.toDouble())));
+                w.rec[fields::kSalEfLuc].set(wholeProduct(rate, hours.toDouble()));
             }
             return;
         }
         Dec counted = hours;
-        if (num(w.p.BzInvo) != 0) counted = counted + dec(w.rec.get(fields::kOreInvo));
-        w.rec.set(fields::kSalEfLuc, Value(wholeProduct(rate, counted.toDouble())));
+        if (num(w.p.BzInvo) != 0) counted = counted + dec(w.rec[fields::kOreInvo].value());
+        w.rec[fields::kSalEfLuc].set(wholeProduct(rate, counted.toDouble()));
     });
 }
 
@@ -154,9 +162,9 @@ void reductionBase(CalcBrutWork& w) {
             w.recExt[fields::kSalBazaL118].set(Currency());
             return;
         }
-        Dec base = modGenerals::Rot((dec(w.rec.get(fields::kSalBazaS)) * Dec::integer(75)).shifted(2), 3,
+        Dec base = modGenerals::Rot((dec(w.rec[fields::kSalBazaS].value()) * Dec::integer(75)).shifted(2), 3,
                                     Dec::integer(1));
-        const Dec floor600 = dec(w.rec.get(fields::kNorma)) * Dec::integer(600);
+        const Dec floor600 = dec(w.rec[fields::kNorma].value()) * Dec::integer(600);
         if (base > Dec::integer(0) && base < floor600) base = floor600;
         w.recExt[fields::kSalBazaL118].set(money(base));
     });
@@ -184,7 +192,7 @@ void increments(CalcBrutWork& w) {
 
 void leaveEntitlement(CalcBrutWork& w) {
     w.step("kZileConc",
-           [&] { w.rec.set(fields::kZConNTot, Value(kZileConc(w.p, w.rec, w.recExt, 0, nullptr, -1))); });
+           [&] { w.rec[fields::kZConNTot].set(kZileConc(w.p, w.rec, w.recExt, 0, nullptr, -1)); });
 }
 
 void leaveTaken(CalcBrutWork& w) {
@@ -192,28 +200,28 @@ void leaveTaken(CalcBrutWork& w) {
         if (!ModSQLs::UpdConcEf_12(w.marca))
             w.fail(QStringLiteral("UpdConcEf_12"), 0, QStringLiteral("Zilele de concediu nu au fost salvate"));
     });
-    w.step("kZiConcEf", [&] { w.rec.set(fields::kZConETot, Value(kZiConcEf(w.p, w.marca))); });
+    w.step("kZiConcEf", [&] { w.rec[fields::kZConETot].set(kZiConcEf(w.p, w.marca)); });
 }
 
 void leavePay(CalcBrutWork& w) {
     w.step("kBazaConc", [&] { w.rec2[fields::kBzConc].set(kBazaConc(w.p, w.rec2, w.recExt, 0, 0)); });
     w.step("kMedZCo1", [&] { w.rec2[fields::kMedZCo1Field].set(kMedZCo1(w.p, w.rec2, w.recExt, 0, 0)); });
     w.step("LeiConc", [&] {
-        const Dec days = dec(w.rec.get(fields::kZConc));
-        const Dec average = dec(w.rec.get(fields::kMedZCo1Field)) + dec(w.rec.get(fields::kMedZCo2));
+        const Dec days = dec(w.rec[fields::kZConc].value());
+        const Dec average = dec(w.rec[fields::kMedZCo1Field].value()) + dec(w.rec[fields::kMedZCo2].value());
         w.rec[fields::kLeiConcField].set(wholeDec(days * average));
     });
 }
 
 void advance(CalcBrutWork& w) {
-    w.step("kPrAva", [&] { w.recExt.set(fields::kPrAvaField, Value(kPrAva(w.p, w.recExt, 0, 0))); });
+    w.step("kPrAva", [&] { w.recExt[fields::kPrAvaField].set(kPrAva(w.p, w.recExt, 0, 0)); });
     w.step("kAvaPlan", [&] { w.recExt[fields::kAvaPlanField].set(kAvaPlan(w.p, w.rec, w.recExt, 0, 0)); });
 }
 
 void output(CalcBrutWork& w) {
     w.step("kLeiReal", [&] {
         kLeiReal(w.p, w.rec, w.rec2, w.recExt);
-        w.out.T += w.rec.money(fields::kLeiRealField);
+        w.out.T += w.rec[fields::kLeiRealField].money();
     });
 }
 
@@ -221,22 +229,22 @@ void output(CalcBrutWork& w) {
 
 // Rows 1 to 3: a percentage of the base salary, or the typed amount rounded.
 void percentRow(CalcBrutWork& w, const PercentFields& row, const Value& cu, const Value& cuPr, int sign) {
-    const FieldName& amount = row.amount.field;
-    const FieldName& percent = row.percent;
+    const MoneyColumn& amount = row.amount.field;
+    const NumberColumn& percent = row.percent;
     w.step(row.amount.name, [&] {
         if (!SwitchOn(cu)) {
-            w.rec.set(percent, Value(0.0));
-            w.rec.set(amount, Value(Currency()));
+            w.rec[percent].set(0.0);
+            w.rec[amount].set(Currency());
             return;
         }
         Currency a;
         if (SwitchOn(cuPr)) {
-            a = wholeDec((dec(w.rec.get(fields::kSalBaza)) * dec(w.rec.get(percent))).shifted(2));
+            a = wholeDec((dec(w.rec[fields::kSalBaza].value()) * dec(w.rec[percent].value())).shifted(2));
         } else {
-            w.rec.set(percent, Value(0.0));
-            a = Whole(w.rec.get(amount));
+            w.rec[percent].set(0.0);
+            a = Whole(w.rec[amount].value());
         }
-        w.rec.set(amount, Value(a));
+        w.rec[amount].set(a);
         w.out.T += sign > 0 ? a : -a;
     });
 }
@@ -248,24 +256,24 @@ void amountRow(CalcBrutWork& w, const char* name, bool on, const std::function<C
 }
 
 // A paid-day kind: its base (with the base switch on) then its amount.
-void dayRow(CalcBrutWork& w, const char* name, bool cu, const Value& bz, const FieldName& baseField,
+void dayRow(CalcBrutWork& w, const char* name, bool cu, const Value& bz, const NumberColumn& baseField,
             Value (*base)(const MonthParams&, const PayRecord&, const PayRecord&, int16_t, int16_t),
-            const FieldName& amountField,
+            const MoneyColumn& amountField,
             Currency (*amount)(const MonthParams&, const PayRecord&, const PayRecord&, int16_t, int16_t)) {
     amountRow(w, name, cu, [&] {
-        if (SwitchOn(bz)) w.recExt.set(baseField, base(w.p, w.rec2, w.recExt, 0, 0));
+        if (SwitchOn(bz)) w.recExt[baseField].put(base(w.p, w.rec2, w.recExt, 0, 0));
         const Currency a = amount(w.p, w.rec2, w.recExt, 0, 0);
-        w.recExt.set(amountField, Value(a));
+        w.recExt[amountField].set(a);
         return a;
     });
 }
 
 // A typed amount rounded; added to T when `addsToT`.
 void roundRow(CalcBrutWork& w, const NamedStep& row, bool addsToT) {
-    const FieldName& f = row.field;
+    const MoneyColumn& f = row.field;
     w.step(row.name, [&] {
-        const Currency a = Whole(w.rec.get(f));
-        w.rec.set(f, Value(a));
+        const Currency a = Whole(w.rec[f].value());
+        w.rec[f].set(a);
         if (addsToT) w.out.T += a;
     });
 }
@@ -283,7 +291,7 @@ void switchedGross(CalcBrutWork& w) {
         });
     } else {
         w.step("OreZLib", [&] {
-            w.rec.set(fields::kOreZLib, Value(0.0));
+            w.rec[fields::kOreZLib].set(0.0);
             w.rec[fields::kLeiZLib].set(Currency());
         });
     }
@@ -291,7 +299,7 @@ void switchedGross(CalcBrutWork& w) {
         amountRow(w, "kLeiCuOra", true, [&] {
             if (SwitchOn(w.p.BzPlCuOra)) {
                 const Value base = kBzCuOra(w.p, w.rec, w.recExt, 0, 0);
-                w.rec.set(fields::kLeiOra, Value(modGenerals::RoundHalfUp(base, w.p.InRon == 0 ? 2 : 4)));
+                w.rec[fields::kLeiOra].set(modGenerals::RoundHalfUp(base, w.p.InRon == 0 ? 2 : 4));
             }
             const Currency a = kLeiCuOra(w.p, w.rec2, w.recExt, 0, 0);
             w.rec[fields::kLeiCuOraField].set(a);
@@ -299,17 +307,17 @@ void switchedGross(CalcBrutWork& w) {
         });
     } else {
         w.step("OreCuOra", [&] {
-            w.rec.set(fields::kOreCuOra, Value(0.0));
-            w.rec.set(fields::kLeiOra, Value(Currency()));
+            w.rec[fields::kOreCuOra].set(0.0);
+            w.rec[fields::kLeiOra].put(Value(Currency()));
             w.rec[fields::kLeiCuOraField].set(Currency());
         });
     }
     amountRow(w, "kLeiGarda", SwitchOn(w.p.CuOreGarda), [&] {
         const Currency base = kBzGarda(w.p, w.rec, w.recExt);
         const Currency a =
-            kLeiGarda(w.p, w.rec.get(fields::kOreGarda).toInt16(), w.rec.get(fields::kOreGarda2).toInt16(),
-                      w.rec.get(fields::kOreGarda3).toInt16(), w.rec.get(fields::kOreGarda4).toInt16(),
-                      w.rec.get(fields::kOreNormat).toInt16(), w.rec.money(fields::kOreZi), base, 0, 0);
+            kLeiGarda(w.p, w.rec[fields::kOreGarda].int16(), w.rec[fields::kOreGarda2].int16(),
+                      w.rec[fields::kOreGarda3].int16(), w.rec[fields::kOreGarda4].int16(),
+                      w.rec[fields::kOreNormat].int16(), w.rec[fields::kOreZi].money(), base, 0, 0);
         w.rec[fields::kLeiGardaField].set(a);
         return a;
     });
@@ -319,31 +327,32 @@ void switchedGross(CalcBrutWork& w) {
         return a;
     });
     amountRow(w, "kLeiSupli", SwitchOn(w.p.CuOreSupli), [&] {
-        const Currency a =
-            kLeiSupli(w.p, w.rec, w.rec.get(fields::kOreSup0).toSingle(),
-                      w.rec.get(fields::kOreSup1).toSingle(), w.rec.get(fields::kOreSup2).toSingle(), 0, 0);
+        const Currency a = kLeiSupli(w.p, w.rec, w.rec[fields::kOreSup0].value().toSingle(),
+                                     w.rec[fields::kOreSup1].value().toSingle(),
+                                     w.rec[fields::kOreSup2].value().toSingle(), 0, 0);
         w.rec[fields::kLeiSupliField].set(a);
         return a;
     });
-    amountRow(w, "LeiConc", true, [&] { return w.rec.money(fields::kLeiConcField); });
-    amountRow(w, "LeiCompConc", SwitchOn(w.p.CuCompConc), [&] { return w.rec.money(fields::kLeiCompConc); });
+    amountRow(w, "LeiConc", true, [&] { return w.rec[fields::kLeiConcField].money(); });
+    amountRow(w, "LeiCompConc", SwitchOn(w.p.CuCompConc),
+              [&] { return w.rec[fields::kLeiCompConc].money(); });
     amountRow(w, "kLeiStudii", SwitchOn(w.p.CuStudPl), [&] {
-        if (SwitchOn(w.p.BzStudPl)) w.recExt.set(fields::kLZStudii, kBzStudii(w.p, w.rec2, w.recExt, 0, 0));
+        if (SwitchOn(w.p.BzStudPl)) w.recExt[fields::kLZStudii].put(kBzStudii(w.p, w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiStudii(w.p, w.recExt, w.recExt, 0, -1);
         w.recExt[fields::kLeiStudiiField].set(a);
         return a;
     });
     amountRow(w, "kLeiDeleg", SwitchOn(w.p.CuDeleg), [&] {
         if (SwitchOn(w.p.BzDeleg))
-            w.recExt.set(num(w.p.CuDeleg) < 2 ? fields::kLZDeleg : fields::kLODeleg,
-                         kBzDeleg(w.p, w.rec2, w.recExt, 0, 0));
+            w.recExt[num(w.p.CuDeleg) < 2 ? fields::kLZDeleg : fields::kLODeleg].put(
+                kBzDeleg(w.p, w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiDeleg(w.p, w.recExt, w.recExt, 0, -1);
         w.recExt[fields::kLeiDelegField].set(a);
         return a;
     });
     amountRow(w, "kLeiOreReduse", w.p.CuOreReduse > 0, [&] {
         if (SwitchOn(w.p.BzOreReduse))
-            w.recExt.set(fields::kBzOreReduseField, kBzOreReduse(w.p, w.rec2, w.recExt, 0, 0));
+            w.recExt[fields::kBzOreReduseField].put(kBzOreReduse(w.p, w.rec2, w.recExt, 0, 0));
         const Currency a = kLeiOreReduse(w.p, w.recExt, w.recExt, 0, -1);
         w.recExt[fields::kLeiOreReduseField].set(a);
         return a;
@@ -368,7 +377,8 @@ void switchedGross(CalcBrutWork& w) {
         Currency a;
         if (SwitchOn(w.p.CuPremProc))
             a = wholeDec(
-                (dec(w.recExt.get(fields::kPrPremProc)) * dec(w.recExt.get(fields::kBzPremProc))).shifted(2));
+                (dec(w.recExt[fields::kPrPremProc].value()) * dec(w.recExt[fields::kBzPremProc].value()))
+                    .shifted(2));
         w.recExt[fields::kPremProc].set(a);
         w.out.T += a;
     });
@@ -493,7 +503,7 @@ void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recE
         if (!s.run) continue;
         w.stage = s.number;
         try {
-            if (s.number == 1) w.marca = rec.get(fields::kMarca).toInt32();
+            if (s.number == 1) w.marca = rec[fields::kMarca].int32();
             s.run(w);
             // A later stage found that the month cannot be right: the rest is not computed.
             if (!out.complete) return;

@@ -26,16 +26,6 @@ bool EmployerFacility(const MonthParams& p) {
     return b == 1 || b == 2;
 }
 
-double NumNz(const PayRecord& r, const FieldName& f) {
-    const Value v = r.get(f);
-    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
-}
-
-Currency MoneyNz(const PayRecord& r, const FieldName& f) {
-    const Value v = r.get(f);
-    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
-}
-
 double Cfg0(const Value& v) {
     if (v.isNull() || v.isEmpty()) return 0;
     if (v.isString() && v.toText().trimmed().isEmpty()) return 0;
@@ -56,13 +46,14 @@ double Times(double a, double b) {
 
 Currency DeductibleBenefits(const PayRecord& r, bool nullAsZero) {
     Currency s;
-    for (const FieldName& f : fields::kBenefitDeductibleFields) s += nullAsZero ? MoneyNz(r, f) : Money(r, f);
+    for (const MoneyColumn& f : fields::kBenefitDeductibleFields)
+        s += nullAsZero ? MoneyNz(r, f) : Money(r, f);
     return s;
 }
 
 Currency AllBenefits(const PayRecord& r) {
     Currency s;
-    for (const FieldName& f : fields::kBenefitFields) s += Money(r, f);
+    for (const MoneyColumn& f : fields::kBenefitFields) s += Money(r, f);
     return s + Money(r, fields::kDiurnaStrainTotal);
 }
 
@@ -71,7 +62,7 @@ Currency InKindNullBenefAsZero(const PayRecord& rec, const PayRecord& recExt, co
     Currency v;
     for (int k = 1; k <= 10; ++k) {
         if (p.AlteDedNumerar[size_t(k)] != 0) continue;
-        v += Money(rec, fields::kBenefitFields[k - 1]);
+        v += Money(rec, fields::kBenefitFields[k - 1].get());
         if (k == 9) v += Money(rec, fields::kDiurnaStrainTotal);
     }
     if (Cfg0(p.ModCReal) == 99) v -= MoneyNz(recExt, fields::kBenef);
@@ -116,9 +107,9 @@ bool Step(CalcBrutWork& w, const char* name, const std::function<void()>& body) 
 }
 
 void Qualify(const PayRecord& rec, int benefFC, int scutImpA, int motiv) {
-    rec.set(fields::kBenefFC, Value(int16_t(benefFC)));
-    rec.set(fields::kScutImpA, Value(int16_t(scutImpA)));
-    rec.set(fields::kMotivScutImpA, Value(int16_t(motiv)));
+    rec[fields::kBenefFC].set(int16_t(benefFC));
+    rec[fields::kScutImpA].set(int16_t(scutImpA));
+    rec[fields::kMotivScutImpA].set(int16_t(motiv));
 }
 
 }  // namespace contrib
@@ -173,9 +164,9 @@ Currency prorated(double days, const Currency& monthly, const MonthParams& p) {
 
 void minimumWageDeductions(CalcBrutWork& w) {
     Step(w, "SumaDed", [&] {
-        for (const FieldName* f :
+        for (const MoneyColumn* f :
              {&fields::kSumaDedCAS, &fields::kSumaDedCASS, &fields::kSumaDedCAM, &fields::kSumaDedImp})
-            w.rec.set(*f, Value(Currency()));
+            w.rec[*f].set(Currency());
     });
     Step(w, "SumaDedCAS", [&] {
         if (!qualifiesForDeduction(w)) return;
@@ -242,7 +233,7 @@ void workInsurance(CalcBrutWork& w) {
         Step(w, "SumaDedCAM", [&] {
             const Currency base = Money(w.rec, fields::kBazaCAsMField);
             const Currency v = DeductibleBenefits(w.rec, true);
-            if (base < v + Money(w.rec, fields::kSumaDedCAM)) w.rec.set(fields::kSumaDedCAM, Value(base - v));
+            if (base < v + Money(w.rec, fields::kSumaDedCAM)) w.rec[fields::kSumaDedCAM].set(base - v);
         });
     } else {
         Step(w, "Baza_CAsM", [&] { w.rec[fields::kBazaCAsMField].set(Currency()); });
@@ -265,8 +256,8 @@ const bool registered = (RegisterContribStages(), true);
 
 void ContributionStage(CalcBrutWork& w) {
     // Step 3: suspension days.
-    Step(w, "kZSuspClc", [&] { w.rec.set(fields::kZSuspClcField, Value(kZSuspClc(w.p, w.rec))); });
-    Step(w, "kZSuspTot", [&] { w.rec.set(fields::kZSuspTotField, Value(kZSuspTot(w.p, w.rec))); });
+    Step(w, "kZSuspClc", [&] { w.rec[fields::kZSuspClcField].set(kZSuspClc(w.p, w.rec)); });
+    Step(w, "kZSuspTot", [&] { w.rec[fields::kZSuspTotField].set(kZSuspTot(w.p, w.rec)); });
     // Step 4: unemployment.
     Step(w, "kBazaCiSom", [&] { w.rec[fields::kBazaCiSomField].set(kBazaCiSom(w.p, w.rec, w.recExt)); });
     Step(w, "kCiSom",
@@ -285,7 +276,7 @@ void ContributionStage(CalcBrutWork& w) {
     Step(w, "kCASSOUG3Din2018", [&] { kCASSOUG3Din2018(w.rec, w.rec2, w.recExt, b, w.p); });
     Trace(QStringLiteral("kCASSOUG3Din2018 dupa"));
     // Step 9: the facility (its marks 100 to 500).
-    Step(w, "BenefFC", [&] { w.rec.set(fields::kBenefFC, Value(int16_t(0))); });
+    Step(w, "BenefFC", [&] { w.rec[fields::kBenefFC].set(int16_t(0)); });
     FacilityQualification(w);
     // Step 10.
     healthContribution(w, b);

@@ -43,11 +43,11 @@ void netSalaries(CalcBrutWork& w) {
     bool stopped = false;
     w.step("kBrutDinNet", [&] {
         const Currency t = w.out.T;
-        if (num(w.p.ModCReal) == 99 && num(w.rec.get(fields::kMkSal)) > 0) {
+        if (num(w.p.ModCReal) == 99 && num(w.rec[fields::kMkSal].value()) > 0) {
             w.rec[fields::kNetNec].set(t);
-            const Currency b =
-                mod_CalcBNNB::kBrutDinNet(w.p, t, 0, 0, 0, int16_t(num(w.out.tipAnga)),
-                                          int16_t(num(w.rec.get(fields::kTipContr))), 0, 0, 0, Currency());
+            const Currency b = mod_CalcBNNB::kBrutDinNet(w.p, t, 0, 0, 0, int16_t(num(w.out.tipAnga)),
+                                                         int16_t(num(w.rec[fields::kTipContr].value())), 0, 0,
+                                                         0, Currency());
             // The search answers 0 only for a net of 0 or when the user stopped it.
             if (b == Currency() && t != Currency()) {
                 stopped = true;
@@ -123,7 +123,7 @@ void bonusesOutside(CalcBrutWork& w) {
 
 void reducedTotals(CalcBrutWork& w) {
     const PayRecord& r = w.rec;
-    if (num(r.get(fields::kTipContr)) == 10) {
+    if (num(r[fields::kTipContr].value()) == 10) {
         r[fields::kBrut].set(w.out.T);
         r[fields::kCastigBrut].set(w.out.C);
         return;
@@ -154,12 +154,12 @@ void reducedTotals(CalcBrutWork& w) {
     Currency castig = w.out.C - valCastig;
 
     // The reduction never takes a full month below the minimum wage of the norm.
-    const Currency m = money(dec(r.get(fields::kNorma)) * dec(w.p.SalMin));
+    const Currency m = money(dec(r[fields::kNorma].value()) * dec(w.p.SalMin));
     if (castig < m) {
         const double hours = kOrePont(w.p, r, w.rec2, w.rec2, 0, 0);
-        const double oreZi = num(r.get(fields::kOreZi));
+        const double oreZi = num(r[fields::kOreZi].value());
         const double norm = oreZi * double(w.p.ZiNorm);
-        if (hours - oreZi * num(r.get(fields::kZSuspTotField)) >= norm) {
+        if (hours - oreZi * num(r[fields::kZSuspTotField].value()) >= norm) {
             // The full norm worked: both totals are raised to the minimum wage. Kept for
             // the engineer at debug level; a clerk has nothing to do about it.
             Host().logDebug(QStringLiteral("Brut redus ridicat la salariul minim: ore %1, norma %2").arg(hours).arg(norm),

@@ -16,7 +16,7 @@ namespace {
 
 void plannedInstalments(CalcBrutWork& w) {
     w.step("Realiz", [&] {
-        const Value realiz = w.rec.get(fields::kRealiz);
+        const Value realiz = w.rec[fields::kRealiz].value();
         modApp::WriteExecLog([&] { return QStringLiteral("3 Realiz = ") + realiz.toInvariantString(); });
     });
     w.step("kDatorii", [&] { kDatorii(w.p, w.rec, w.recExt); });

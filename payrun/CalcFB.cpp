@@ -244,12 +244,14 @@ PensionSums pensionSums(const Scope& s, const QString& rules) {
 
 void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
     if (s.p.FBdAsS < 1) {
-        for (const FieldName* f : std::initializer_list<const FieldName*>{
-                 &fields::kZBcCASFB, &fields::kBcCiCASFB, &fields::kZCASOUG82018, &fields::kBzCASOUG82018})
-            rcs.set(*f, Value(int16_t(0)));
+        // The amounts get the same whole 0 as the days.
+        rcs[fields::kZBcCASFB].set(int16_t(0));
+        rcs[fields::kBcCiCASFB].put(Value(int16_t(0)));
+        rcs[fields::kZCASOUG82018].set(int16_t(0));
+        rcs[fields::kBzCASOUG82018].put(Value(int16_t(0)));
         return;
     }
-    rcs.set(fields::kZCASOUG82018, Value(int16_t(0)));
+    rcs[fields::kZCASOUG82018].set(int16_t(0));
     rcs[fields::kBzCASOUG82018].set(Currency());
     modApp::WriteExecLog(QStringLiteral("Calcul baza CAS FB"));
     const bool split = s.p.monthKey() >= kKeyJanuary2018 && s.p.OUG8 == 1;
@@ -263,7 +265,7 @@ void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
     }
     modApp::WriteExecLog(QStringLiteral("2.6"));
 
-    const int contract = int(num(rcs.get(fields::kTipContr)));
+    const int contract = int(num(rcs[fields::kTipContr].value()));
     double days = 0, daysOld = 0;
     if (s.p.monthKey() < kKeyJanuary2011) {
         if (contract != kServicii && contract != kMilitar) days = c1.days;
@@ -272,7 +274,7 @@ void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
         daysOld = split ? c2.days : 0;
     }
 
-    const int period = int(num(rcs.get(fields::kAnul))) * 100 + int(num(rcs.get(fields::kLuna)));
+    const int period = int(num(rcs[fields::kAnul].value())) * 100 + int(num(rcs[fields::kLuna].value()));
     const double zi = double(s.p.ZiNorm);
     Currency base, baseOld;
     if (period < kPeriodJanuary2011) {
@@ -295,8 +297,8 @@ void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
             }
         }
     }
-    rcs.set(fields::kZBcCASFB, Value(int16_t(days)));
-    rcs.set(fields::kZCASOUG82018, Value(int16_t(daysOld)));
+    rcs[fields::kZBcCASFB].set(int16_t(days));
+    rcs[fields::kZCASOUG82018].set(int16_t(daysOld));
     rcs[fields::kBcCiCASFB].set(base);
     rcs[fields::kBzCASOUG82018].set(baseOld);
 }
@@ -345,11 +347,11 @@ void compute(const PayRecord& rcs, const Scope& s) {
                                "AS sLBU, SUM(ZBA) AS sZBA, SUM(LBA+lba_diferente) AS sLBA FROM ") +
                            s.table + QLatin1String(Scope::kWhere);
     const Sums all = sums(s, sumsOf, s.keys);
-    rcs.set(fields::kZBCal, Value(int16_t(all.days("sZBCal"))));
-    rcs.set(fields::kZBLNp, Value(int16_t(all.days("sZBLNp"))));
-    rcs.set(fields::kZBUni, Value(int16_t(all.days("sZBU"))));
+    rcs[fields::kZBCal].set(int16_t(all.days("sZBCal")));
+    rcs[fields::kZBLNp].set(int16_t(all.days("sZBLNp")));
+    rcs[fields::kZBUni].set(int16_t(all.days("sZBU")));
     rcs[fields::kLBUni].set(all.money("sLBU"));
-    rcs.set(fields::kZBCAS, Value(int16_t(all.days("sZBA"))));
+    rcs[fields::kZBCAS].set(int16_t(all.days("sZBA")));
     rcs[fields::kLBCAS].set(all.money("sLBA"));
 
     // Child care. Without such days this month the fields are cleared, so that a
@@ -357,16 +359,16 @@ void compute(const PayRecord& rcs, const Scope& s) {
     const Sums child = sums(s, sumsOf + QStringLiteral(" AND CodBoala = 1"), s.keys);
     const int childDays = int(child.days("sZBU") + child.days("sZBA"));
     if (childDays != 0) {
-        rcs.set(fields::kZBICop, Value(int16_t(childDays)));
+        rcs[fields::kZBICop].set(int16_t(childDays));
         rcs[fields::kLBICop].set(child.money("sLBU") + child.money("sLBA"));
-        rcs.set(fields::kZBCAS, Value(int16_t(num(rcs.get(fields::kZBCAS)) - childDays)));
+        rcs[fields::kZBCAS].set(int16_t(num(rcs[fields::kZBCAS].value()) - childDays));
     } else {
-        rcs.set(fields::kZBICop, Value(int16_t(0)));
+        rcs[fields::kZBICop].set(int16_t(0));
         rcs[fields::kLBICop].set(Currency());
     }
 
     // The sick-leave sums exempt from income tax.
-    Currency exempt = s.p.BoIcScImp > 0 ? cur(rcs.get(fields::kLBICop)) : Currency();
+    Currency exempt = s.p.BoIcScImp > 0 ? cur(rcs[fields::kLBICop].value()) : Currency();
     const std::pair<int, bool> exemptTypes[] = {{3, s.p.BoSLScImp > 0},
                                                 {2, s.p.BoCbScImp > 0},
                                                 {23, num(s.p.Bo17ScImp) > 0},
@@ -381,7 +383,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
             exempt += a;
             continue;
         }
-        Currency net = a - kCiCAS(s.p, a, i16(rcs.get(fields::kBenefFC)));
+        Currency net = a - kCiCAS(s.p, a, i16(rcs[fields::kBenefFC].value()));
         if (s.p.monthKey() >= kKeyJanuary2024 && s.p.monthKey() <= kKeyMarch2024)
             net -= whole(0.01 * num(s.p.Ca_AsS) * a.toDouble());
         exempt += net;
@@ -397,7 +399,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
 std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&, const MonthParams& p) {
     Value marca;
     try {
-        marca = rcs.get(fields::kMarca);
+        marca = rcs[fields::kMarca].value();
         const Scope s{p,
                       monthTable() + QStringLiteral("FoiBoala"),
                       {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca.toInt32())},
@@ -407,13 +409,12 @@ std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&, cons
     } catch (...) {
         const corvalt::Error e = detail::CurrentError();
         try {
-            for (const FieldName* f : {&fields::kZBCal, &fields::kZBLNp, &fields::kZBUni, &fields::kZBCAS,
-                                       &fields::kZBICop, &fields::kZBcCASFB, &fields::kZCASOUG82018})
-                rcs.set(*f, Value(int16_t(0)));
-            for (const FieldName* f :
-                 std::initializer_list<const FieldName*>{&fields::kLBUni, &fields::kLBCAS, &fields::kLBICop,
-                                                         &fields::kBcCiCASFB, &fields::kBzCASOUG82018})
-                rcs.set(*f, Value(Currency()));
+            for (const CodeColumn* f : {&fields::kZBCal, &fields::kZBLNp, &fields::kZBUni, &fields::kZBCAS,
+                                        &fields::kZBICop, &fields::kZBcCASFB, &fields::kZCASOUG82018})
+                rcs[*f].set(int16_t(0));
+            for (const MoneyColumn* f : {&fields::kLBUni, &fields::kLBCAS, &fields::kLBICop,
+                                         &fields::kBcCiCASFB, &fields::kBzCASOUG82018})
+                rcs[*f].set(Currency());
         } catch (...) {
             // The record itself is unusable: the caller does not store it.
         }

@@ -38,7 +38,7 @@ bool withinBounds2019(const PayRecord& r, const MonthParams& p) {
 }
 // Sets MotivScutImpA to `motiv` only when it is 0.
 void keepMotive(const PayRecord& r, int motiv) {
-    if (Num(r, fields::kMotivScutImpA) == 0) r.set(fields::kMotivScutImpA, Value(int16_t(motiv)));
+    if (Num(r, fields::kMotivScutImpA) == 0) r[fields::kMotivScutImpA].set(int16_t(motiv));
 }
 bool pillar(const PayRecord& r) {
     return Num(r, fields::kBifaPilon2) != 0;
@@ -111,8 +111,8 @@ void ruleConstruction(CalcBrutWork& w) {
                 Qualify(r, 2, 1, 7);
             }
         } else if (Num(r, fields::kCastigBrut) >= Times(Num(r, fields::kNorma), salMinC(w.p))) {
-            r.set(fields::kBenefFC, Value(int16_t(2)));
-            r.set(fields::kScutImpA, Value(int16_t(1)));
+            r[fields::kBenefFC].set(int16_t(2));
+            r[fields::kScutImpA].set(int16_t(1));
             keepMotive(r, 7);
         }
     });
@@ -127,8 +127,8 @@ void ruleAgriculture(CalcBrutWork& w) {
         const int16_t t = type(r);
         if (t == 48 || t == 50) {
             if (Num(r, fields::kCastigBrut) >= Times(Num(r, fields::kNorma), salMinC(w.p))) {
-                r.set(fields::kBenefFC, Value(int16_t(2)));
-                r.set(fields::kScutImpA, Value(int16_t(1)));
+                r[fields::kBenefFC].set(int16_t(2));
+                r[fields::kScutImpA].set(int16_t(1));
                 keepMotive(r, 9);
             }
         } else if (salaryAtMinimum(r, w.p)) {
@@ -153,13 +153,14 @@ Currency ceiling(const PayRecord& r, const MonthParams& p) {
 }
 
 void clearSplit(const PayRecord& r) {
-    for (const FieldName* f : {&fields::kBzcassCfc, &fields::kCassCfc, &fields::kBzcassFfc, &fields::kCassFfc,
-                               &fields::kBzcasCfc, &fields::kCasCfc, &fields::kBzcasFfc, &fields::kCasFfc})
-        r.set(*f, Value(Currency()));
+    for (const MoneyColumn* f :
+         {&fields::kBzcassCfc, &fields::kCassCfc, &fields::kBzcassFfc, &fields::kCassFfc, &fields::kBzcasCfc,
+          &fields::kCasCfc, &fields::kBzcasFfc, &fields::kCasFfc})
+        r[*f].set(Currency());
 }
 
 void raiseDeductionCoefficient(const PayRecord& r) {
-    if (Num(r, fields::kCuDeduceri) > 0 && Num(r, fields::kCfDedC) < 1) r.set(fields::kCfDedC, Value(1.0));
+    if (Num(r, fields::kCuDeduceri) > 0 && Num(r, fields::kCfDedC) < 1) r[fields::kCfDedC].set(1.0);
 }
 
 void healthWithFacility(const PayRecord& r, const MonthParams& p) {
@@ -179,8 +180,8 @@ void healthWithFacility(const PayRecord& r, const MonthParams& p) {
         r[fields::kCAsSOUG32018].set(Currency());
     } else {
         r[fields::kBzcassCfc].set(base);
-        r.set(fields::kCassCfc, Value(Money(r, fields::kCiAsSField) + Money(r, fields::kCAsSOUG32018) +
-                                      Money(r, fields::kCAsSDedOUG32018)));
+        r[fields::kCassCfc].set(Money(r, fields::kCiAsSField) + Money(r, fields::kCAsSOUG32018) +
+                                Money(r, fields::kCAsSDedOUG32018));
         r[fields::kBzcassFfc].set(Currency());
         r[fields::kCassFfc].set(Currency());
     }
@@ -236,16 +237,16 @@ void FacilityQualification(CalcBrutWork& w) {
         const PayRecord& r = w.rec;
         if (MonthKey(w.p) > kDecember2018 && EmployerFacility(w.p) && facilityType(type(r)) &&
             Num(r, fields::kBenefFC) == 0) {
-            r.set(fields::kScutImpA, Value(int16_t(0)));
-            r.set(fields::kMotivScutImpA, Value(int16_t(0)));
+            r[fields::kScutImpA].set(int16_t(0));
+            r[fields::kMotivScutImpA].set(int16_t(0));
         }
     });
     Step(w, "SumaDed BenefFC", [&] {
         const double fc = Num(w.rec, fields::kBenefFC);
         if (fc == 1 || fc == 2 || fc == 3)
-            for (const FieldName* f :
+            for (const MoneyColumn* f :
                  {&fields::kSumaDedCAS, &fields::kSumaDedCASS, &fields::kSumaDedCAM, &fields::kSumaDedImp})
-                w.rec.set(*f, Value(Currency()));
+                w.rec[*f].set(Currency());
     });
     Trace(QStringLiteral("kcalcbrut 500"));
 }
@@ -255,8 +256,8 @@ void kCalcConstructiiAgricultura(const PayRecord& rec, const PayRecord&, const P
     const int k = MonthKey(p);
     const double fc = Num(rec, fields::kBenefFC);
     if (k > kDecember2018 && p.OUG114 == 1 && (fc == 1 || fc == 3)) {
-        rec.set(fields::kCAsSDedOUG32018,
-                Value(Money(rec, fields::kCiAsSField) + Money(rec, fields::kCAsSOUG32018)));
+        rec[fields::kCAsSDedOUG32018].set(Money(rec, fields::kCiAsSField) +
+                                          Money(rec, fields::kCAsSOUG32018));
         rec[fields::kCiAsSField].set(Currency());
         rec[fields::kBzCAsSOUG32018].set(Currency());
         rec[fields::kCAsSOUG32018].set(Currency());
@@ -298,8 +299,7 @@ void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord&, 
 
     Currency cass = Money(rec, fields::kCiAsSField) + Money(rec, fields::kCAsSOUG32018);
     if ((fc == 1 || fc == 3) && typed) cass += Money(rec, fields::kCAsSDedOUG32018);
-    rec.set(fields::kBzcassFfc,
-            Value(Money(rec, fields::kBazaCiAsSField) - Money(rec, fields::kSumaDedCASS) - d));
+    rec[fields::kBzcassFfc].set(Money(rec, fields::kBazaCiAsSField) - Money(rec, fields::kSumaDedCASS) - d);
     rec[fields::kCassFfc].set(cass);
     rec[fields::kBzcassCfc].set(Currency());
     rec[fields::kCassCfc].set(Currency());
@@ -321,8 +321,7 @@ void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord&, 
             rec[fields::kCASOUG32018].set(Currency());
         } else {
             rec[fields::kBzcasCfc].set(b);
-            rec.set(fields::kCasCfc,
-                    Value(Money(rec, fields::kCiCASField) + Money(rec, fields::kCASOUG32018)));
+            rec[fields::kCasCfc].set(Money(rec, fields::kCiCASField) + Money(rec, fields::kCASOUG32018));
             rec[fields::kBzcasFfc].set(Currency());
             rec[fields::kCasFfc].set(Currency());
         }

@@ -70,9 +70,9 @@ Currency minimum(int32_t days, const Currency& untaxed, const MonthParams& p) {
 }  // namespace
 
 void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&, const MonthParams& p) {
-    for (const FieldName* f : {&fields::kBzCASORD162022, &fields::kBzCASSORD162022, &fields::kCASORD162022,
-                               &fields::kCASSORD162022})
-        rec.set(*f, Value(Currency()));
+    for (const MoneyColumn* f : {&fields::kBzCASORD162022, &fields::kBzCASSORD162022, &fields::kCASORD162022,
+                                 &fields::kCASSORD162022})
+        rec[*f].set(Currency());
     const int k = MonthKey(p);
     debugTrace(
         [&] { return QStringLiteral("kCalcOrd16Din2022: GCf_A_s * 12 + GCf_L_s ") + QString::number(k); });
@@ -81,12 +81,12 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
     });
     debugTrace([&] {
         return QStringLiteral("kCalcOrd16Din2022: ExceptieOrd162022  ") +
-               text(rec.get(fields::kExceptieOrd162022));
+               text(rec[fields::kExceptieOrd162022].value());
     });
     if (k <= kJuly2022 || p.Ord16Din2022 != 1 || Num(rec, fields::kExceptieOrd162022) != 0) return;
 
     const Currency ten = DeductibleBenefits(rec, false);
-    const int32_t marca = rec.get(fields::kMarca).toInt32();
+    const int32_t marca = rec[fields::kMarca].int32();
 
     // Pension.
     const int32_t pensionDays = activeContractDays(marca, 1, p);
@@ -100,10 +100,11 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
         rec[fields::kCASORD162022].set(kCiCAS(p, pensionBase + missing, 0) - kCiCAS(p, pensionBase, 0));
     }
     debugTrace([&] {
-        return QStringLiteral("kCalcOrd16Din2022: BzCAS_ORD162022 ") + text(rec.get(fields::kBzCASORD162022));
+        return QStringLiteral("kCalcOrd16Din2022: BzCAS_ORD162022 ") +
+               text(rec[fields::kBzCASORD162022].value());
     });
     debugTrace([&] {
-        return QStringLiteral("kCalcOrd16Din2022: CAS_ORD162022 ") + text(rec.get(fields::kCASORD162022));
+        return QStringLiteral("kCalcOrd16Din2022: CAS_ORD162022 ") + text(rec[fields::kCASORD162022].value());
     });
 
     // Health.
@@ -120,10 +121,11 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
     }
     debugTrace([&] {
         return QStringLiteral("kCalcOrd16Din2022: BzCASs_ORD162022 ") +
-               text(rec.get(fields::kBzCASSORD162022));
+               text(rec[fields::kBzCASSORD162022].value());
     });
     debugTrace([&] {
-        return QStringLiteral("kCalcOrd16Din2022: CASs_ORD162022 ") + text(rec.get(fields::kCASSORD162022));
+        return QStringLiteral("kCalcOrd16Din2022: CASs_ORD162022 ") +
+               text(rec[fields::kCASSORD162022].value());
     });
 }
 

@@ -28,7 +28,7 @@ bool minimumRulesOn(const MonthParams& p) {
     return inTransferYears(p) && p.Ord42017 == 1 && p.OUG79 == 1;
 }
 
-bool eligible(const PayRecord& r, const FieldName& exemption) {
+bool eligible(const PayRecord& r, const CodeColumn& exemption) {
     return Num(r, fields::kExceptieOrd42017) == 0 && Num(r, fields::kGrupa) == 3 && Num(r, exemption) == 0;
 }
 
@@ -107,8 +107,8 @@ void pensionBase(CalcBrutWork& w) {
     });
     if (Cfg0(w.p.CuNeimpo) == 1)
         Step(w, "Baza_CiCAS ajutoare", [&] {
-            r.set(fields::kBazaCiCAS, Value(Money(r, fields::kBazaCiCAS) - Money(r, fields::kAjutNastereFP) -
-                                            Money(r, fields::kAjutDecesFP)));
+            r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) - Money(r, fields::kAjutNastereFP) -
+                                      Money(r, fields::kAjutDecesFP));
         });
 }
 
@@ -125,7 +125,9 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
         it = Num(r, fields::kTipAsigD112) == 54 && Num(r, fields::kMotivScutImpA) == 2 &&
              Num(r, fields::kScutImpA) == 1 && Num(r, fields::kTipAnga) == 0;
     });
-    Trace([&] { return QStringLiteral("TipAsigD112 = ") + r.get(fields::kTipAsigD112).toInvariantString(); });
+    Trace([&] {
+        return QStringLiteral("TipAsigD112 = ") + r[fields::kTipAsigD112].value().toInvariantString();
+    });
     Trace([&] { return QStringLiteral("IT = ") + (it ? QStringLiteral("True") : QStringLiteral("False")); });
     Step(w, "BifaPilon2", [&] { pillar = Num(r, fields::kBifaPilon2) == 1; });
     Step(w, "kCiCASDed", [&] {
@@ -134,7 +136,7 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
         const Currency c =
             kCiCASDed(w.p, Money(r, fields::kBazaCiCAS) + f, 10, int16_t(Num(r, fields::kBenefFC)), d, it,
                       pillar, Num(r, fields::kNorma), r);
-        r.set(fields::kCiCASField, Value(Cur(Rhu(c.toDouble()))));
+        r[fields::kCiCASField].set(Cur(Rhu(c.toDouble())));
     });
     Step(w, "CASPlUnitate", [&] { r[fields::kCASPlUnitateField].set(Currency()); });
     if (w.p.ContributiiPlAngajator == 1 && Cfg0(w.p.ModCReal) != 99)
@@ -144,7 +146,7 @@ void pension2023(CalcBrutWork& w, const Currency& f) {
             const Currency t = AllBenefits(r);
             const int64_t u = DeductionWhole(DeductibleBenefits(r, false));
             const Currency c = kCASPlUnitate(w.p, t, 10, int16_t(Num(r, fields::kBenefFC)), u);
-            r.set(fields::kCASPlUnitateField, Value(Cur(Rhu(c.toDouble()))));
+            r[fields::kCASPlUnitateField].set(Cur(Rhu(c.toDouble())));
         });
 }
 
@@ -174,9 +176,9 @@ void kCASSOUG3Din2018(const PayRecord& rec, const PayRecord&, const PayRecord&, 
 
 void HealthTransfer2018(const PayRecord& rec, const MonthParams& p) {
     if (!inTransferYears(p) || p.Ord42017 != 1 || p.OUG79 != 1 || p.OUG3 != 1) return;
-    rec.set(fields::kCAsSOUG32018,
-            Value(kCiAsS(p, Money(rec, fields::kBazaCiAsSField) + Money(rec, fields::kBzCAsSOUG32018)) -
-                  Money(rec, fields::kCiAsSField)));
+    rec[fields::kCAsSOUG32018].set(
+        kCiAsS(p, Money(rec, fields::kBazaCiAsSField) + Money(rec, fields::kBzCAsSOUG32018)) -
+        Money(rec, fields::kCiAsSField));
 }
 
 void MinimumPensionBase2018(const PayRecord& rec, const MonthParams& p) {
@@ -250,8 +252,8 @@ void PensionContribution(CalcBrutWork& w) {
     Currency f;
     Step(w, "Bc_CiCASFB", [&] { f = sickPensionBase(r, w.p); });
     Step(w, "kCiCAS", [&] {
-        r.set(fields::kCiCASField,
-              Value(kCiCAS(w.p, Money(r, fields::kBazaCiCAS) + f, int16_t(Num(r, fields::kBenefFC)))));
+        r[fields::kCiCASField].set(
+            kCiCAS(w.p, Money(r, fields::kBazaCiCAS) + f, int16_t(Num(r, fields::kBenefFC))));
     });
     // Step 10.
     PensionTransfer2018(w, f);

@@ -55,15 +55,25 @@ inline constexpr int kSpPragOUG168 = 21;
 // ---- Numbers ----
 
 // A field as a number or as money; Null fails (94), as arithmetic on Null does.
-inline double Num(const PayRecord& r, const FieldName& f) {
-    return r.number(f);
+template <class T>
+inline double Num(const PayRecord& r, const Column<T>& f) {
+    return r[f].number();
 }
-inline corvalt::Currency Money(const PayRecord& r, const FieldName& f) {
-    return r.money(f);
+template <class T>
+inline corvalt::Currency Money(const PayRecord& r, const Column<T>& f) {
+    return r[f].money();
 }
 // The same with Null (or an empty value) as 0.
-double NumNz(const PayRecord& r, const FieldName& f);
-corvalt::Currency MoneyNz(const PayRecord& r, const FieldName& f);
+template <class T>
+inline double NumNz(const PayRecord& r, const Column<T>& f) {
+    const corvalt::Value v = r[f].value();
+    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
+}
+template <class T>
+inline corvalt::Currency MoneyNz(const PayRecord& r, const Column<T>& f) {
+    const corvalt::Value v = r[f].value();
+    return v.isNull() || v.isEmpty() ? corvalt::Currency() : v.toCurrency();
+}
 // A configuration value as a number (Null, empty: 0).
 double Cfg0(const corvalt::Value& v);
 inline double Cfg0(double v) {

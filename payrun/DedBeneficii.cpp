@@ -22,8 +22,8 @@ namespace {
 double num(const Value& v) {
     return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
 }
-Currency cur(const PayRecord& r, const FieldName& f) {
-    const Value v = r.get(f);
+Currency cur(const PayRecord& r, const MoneyColumn& f) {
+    const Value v = r[f].value();
     return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
 }
 Currency whole(double v) {
@@ -42,11 +42,11 @@ void trace(const char* label, const Currency& c) {
 enum class Limit { Cap, Meals, None, Yearly, Children };
 
 struct Benefit {
-    const FieldName& amount;
-    const FieldName& deductible;
+    const MoneyColumn& amount;
+    const MoneyColumn& deductible;
     Limit limit;
     Currency MonthParams::*max;         // the limit of its own (per day, per child, per year)
-    const FieldName* deductedThisYear;  // the yearly ones: what the earlier months deducted
+    const MoneyColumn* deductedThisYear;  // the yearly ones: what the earlier months deducted
 };
 
 const std::vector<Benefit>& benefits() {
@@ -71,12 +71,12 @@ const std::vector<Benefit>& benefits() {
 
 // The days worked that the meal benefit counts, at most the month's norm.
 double mealDays(const PayRecord& rec, const MonthParams& p) {
-    const double oreZi = num(rec.get(fields::kOreZi));
+    const double oreZi = num(rec[fields::kOreZi].value());
     if (oreZi == 0) throw corvalt::Error(11, QStringLiteral("kDedBeneficii"), QStringLiteral("Ore_Zi este 0"));
     const bool worked = p.CuAcordRegie == 1 || num(p.CuAcoReg) == 0;
-    const double hours = worked ? num(rec.get(fields::kOreEfLuc)) + num(rec.get(fields::kOreInvo))
-                                : num(rec.get(fields::kOreAcord)) + num(rec.get(fields::kOreRegie)) +
-                                      num(rec.get(fields::kOreInvo));
+    const double hours = worked ? num(rec[fields::kOreEfLuc].value()) + num(rec[fields::kOreInvo].value())
+                                : num(rec[fields::kOreAcord].value()) + num(rec[fields::kOreRegie].value()) +
+                                      num(rec[fields::kOreInvo].value());
     const double days = modGenerals::RoundHalfUp(Value(hours / oreZi), 0);
     return std::min(days, double(p.ZiNorm));
 }
@@ -103,7 +103,7 @@ Currency ownLimit(const Benefit& b, const PayRecord& rec, const MonthParams& p) 
     }
     case Limit::Children: {
         const Currency cap =
-            Currency::fromDouble(num(rec.get(fields::kLeiEduUnitateLCNrcopii)) * max->toDouble());
+            Currency::fromDouble(num(rec[fields::kLeiEduUnitateLCNrcopii].value()) * max->toDouble());
         return v > cap ? cap : v;
     }
     }
@@ -117,10 +117,10 @@ constexpr int kLastRank = 9;
 
 void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recExt, const MonthParams& p) {
     const std::vector<Benefit>& list = benefits();
-    for (const Benefit& b : list) rec.set(b.deductible, Value(Currency()));
+    for (const Benefit& b : list) rec[b.deductible].set(Currency());
     if (p.monthKey() <= kKeyDecember2022 || p.Rules2023 == 0) return;
 
-    const Currency limit = whole(num(rec.get(fields::kSalar)) * p.PrAlteDed.toDouble() * 0.01);
+    const Currency limit = whole(num(rec[fields::kSalar].value()) * p.PrAlteDed.toDouble() * 0.01);
     Currency applied;
     trace("decTotal=", limit);
     trace("decAplicat=", applied);
@@ -135,7 +135,7 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
                 continue;
             Currency d = ownLimit(list[pos], rec, p);
             if (d > limit - applied) d = limit - applied;
-            rec.set(list[pos].deductible, Value(d));
+            rec[list[pos].deductible].set(d);
             applied += d;
         }
     }
@@ -157,12 +157,12 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
          cur(rec, fields::kDiurnaTotalDed);
     recExt[fields::kBenef].set(t);
     trace(".Fields(Benef).Value=", t);
-    const Currency cas = kCiCASDed(p, t, 10, 0, 0, false, false, num(rec.get(fields::kNorma)), rec);
+    const Currency cas = kCiCASDed(p, t, 10, 0, 0, false, false, num(rec[fields::kNorma].value()), rec);
     trace("tCAS", cas);
     const Currency cass = kCiAsSDed(p, t, Currency());
     trace("tCASS", cass);
     Currency taxed = t - cas - cass;
-    const Currency tax = kImpozit(p, taxed, int16_t(num(rec.get(fields::kImpozitTab))));
+    const Currency tax = kImpozit(p, taxed, int16_t(num(rec[fields::kImpozitTab].value())));
     trace("tImpozit", tax);
     const Currency net = t - cas - cass - tax;
     recExt[fields::kPremAva5].set(net);

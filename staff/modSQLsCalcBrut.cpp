@@ -134,9 +134,11 @@ Plan corvaltDeductions(const QString& table) {
 Plan extensiiSlots(const QString& table) {
     Plan u(table);
     for (int n = 0; n < 10; ++n)
-        for (const SlotNames* stem : {&kPrSalBz, &kSalBz}) u.set((*stem)[n].name());
+        for (const SlotNames* stem : std::initializer_list<const SlotNames*>{&kPrSalBz, &kSalBz})
+            u.set((*stem)[n].name());
     for (int n = 0; n < 30; ++n)
-        for (const SlotNames* stem : {&kOreSp, &kPrSp, &kSumSp, &kSflSp, &kSfzSp, &kLeiSp})
+        for (const SlotNames* stem :
+             std::initializer_list<const SlotNames*>{&kOreSp, &kPrSp, &kSumSp, &kSflSp, &kSfzSp, &kLeiSp})
             u.set((*stem)[n].name());
     u.where(
         {{kMarca, Source::Marca}, {kCodUnit, Source::Unit}, {kAnul, Source::Year}, {kLuna, Source::Month}});

@@ -74,7 +74,8 @@ TEST_F(IncrementsTest, FullMonthAmountsByKind) {
     }
     EXPECT_EQ(rec.money(kSflSp[3]), lei(600));
     EXPECT_EQ(rec.number(kSfzSp[8]), 0);
-    for (const SlotNames* f : {&kOreSp, &kSflSp, &kSfzSp}) EXPECT_EQ(rec.number((*f)[6]), 0);
+    for (const SlotNames* f : std::initializer_list<const SlotNames*>{&kOreSp, &kSflSp, &kSfzSp})
+        EXPECT_EQ(rec.number((*f)[6]), 0);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, QStringLiteral("Neimplementat in Calcul sporuri !"));
     EXPECT_EQ(host.boxes[0].flags, 48);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "pay/Failure.h"
+#include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
 #include "shell/modGenerals.h"
 
@@ -278,6 +280,72 @@ TEST_F(NumbersTest, ATypedCellReadsNullAsZeroAndWritesItsType) {
     EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Brut"))->Value().toCurrency(),
               corvalt::Currency::fromInt(1500));
     EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Norma"))->Value().toDouble(), 0.5);
+}
+
+// The strict reads of a cell fail on Null with the error the arithmetic on Null
+// raises (94), as the record's own number / money do; get() reads Null as 0. A key
+// keeps its 32 bits (40001 does not fit a 16-bit code). A per-slot column is the same
+// column whether the stage reaches it typed or the store by its name.
+TEST_F(NumbersTest, TheStrictReadsOfACellFailOnNullAndAKeyKeepsItsBits) {
+    auto rs = stravon::DBRecordset::create();
+    rs->Fields()->Append(QStringLiteral("Brut"), stravon::adCurrency);
+    rs->Fields()->Append(QStringLiteral("Ore_Zi"), stravon::adDouble);
+    rs->Fields()->Append(QStringLiteral("TipAnga"), stravon::adSmallInt);
+    rs->Fields()->Append(QStringLiteral("Marca"), stravon::adInteger);
+    rs->Fields()->Append(QStringLiteral("Nume_Pren"), stravon::adVarWChar, 40);
+    rs->OpenRecordset();
+    rs->AddNew();
+    const myModSF::PayRecord rec(rs);
+    const myModSF::MoneyColumn brut("Brut");
+    const myModSF::NumberColumn oreZi("Ore_Zi");
+    const myModSF::CodeColumn tipAnga("TipAnga");
+    const myModSF::KeyColumn marca("Marca");
+    const myModSF::TextColumn nume("Nume_Pren");
+    for (const myModSF::FieldName* f :
+         std::initializer_list<const myModSF::FieldName*>{&brut, &oreZi, &tipAnga, &marca, &nume})
+        rec.set(*f, Value::null());
+    const auto code = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const corvalt::Error& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    struct Strict {
+        const char* read;
+        std::function<void()> call;
+    };
+    const Strict strict[] = {
+        {"money", [&] { rec[brut].money(); }},           {"number", [&] { rec[oreZi].number(); }},
+        {"int16", [&] { rec[tipAnga].int16(); }},        {"int32", [&] { rec[marca].int32(); }},
+        {"money of hours", [&] { rec[oreZi].money(); }},
+    };
+    const int old = code([&] { rec.number(oreZi); });
+    EXPECT_EQ(old, 94);
+    for (const Strict& c : strict) {
+        SCOPED_TRACE(c.read);
+        EXPECT_EQ(code(c.call), old);
+    }
+    EXPECT_EQ(rec[brut].get(), corvalt::Currency());
+    EXPECT_EQ(rec[oreZi].get(), 0);
+    EXPECT_EQ(rec[tipAnga].get(), 0);
+    EXPECT_EQ(rec[marca].get(), 0);
+    EXPECT_EQ(rec[nume].get(), QString());
+
+    rec[marca].set(int32_t(40001));
+    rec[tipAnga].set(int16_t(2));
+    rec[oreZi].set(8.0);
+    rec[nume].set(QStringLiteral("Pop Ana"));
+    EXPECT_EQ(rec[marca].int32(), 40001);
+    EXPECT_EQ(rec[marca].get(), 40001);
+    EXPECT_EQ(rec[tipAnga].int16(), 2);
+    EXPECT_EQ(rec[oreZi].int16(), 8);
+    EXPECT_EQ(rec[nume].text(), QStringLiteral("Pop Ana"));
+
+    const myModSF::SlotNames& names = myModSF::fields::kSumSp;
+    EXPECT_EQ(&names[7], &myModSF::fields::kSumSp[7]);
+    EXPECT_EQ(myModSF::fields::kSumSp[29].name(), QStringLiteral("Sum_Sp29"));
 }
 
 }  // namespace
