@@ -42,6 +42,7 @@ AREAS = {
     "month": "corvalt::month",
     "output": "corvalt::output",
     "paysums": "corvalt::paysums",
+    "schema": "corvalt::schema",
     "setup": "corvalt::setup",
     "slips": "corvalt::slips",
     "time": "corvalt::time",
