@@ -36,7 +36,7 @@ inline void RegisterProgramWindows() {
     corvalt::paysums::RegisterPaySumsWindows();
     RegisterPayRunWindows();
     corvalt::month::RegisterMonthWindows();
-    RegisterDeclarationWindows();
+    corvalt::declarations::RegisterDeclarationWindows();
 }
 
 }  // namespace corvalt::app

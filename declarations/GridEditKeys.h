@@ -13,8 +13,8 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 void EditOnKeys(lattora::DBGrid* grid, wfForm* window);
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

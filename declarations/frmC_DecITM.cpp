@@ -43,9 +43,10 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonalCode.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 namespace {
 
@@ -1028,7 +1029,6 @@ void frmC_DecITM::Lst_DecITM() {
     delete list;
 }
 
-}  // namespace declarations
 
 // ---- The opener
 
@@ -1070,3 +1070,5 @@ void OpenDeclITM(const Value& aCod, const QString& aId, const QString& aPath, in
 }
 
 }  // namespace modDecITM
+
+}  // namespace corvalt::declarations

@@ -39,9 +39,10 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonalCode.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 std::function<void(QWidget*)> frmC_DeclCAS1::ShowEmployerAnnex;
 std::function<void(QWidget*)> frmC_DeclCAS1::ShowWorkingDays;
@@ -929,7 +930,6 @@ void frmC_DeclCAS1::resizeEvent(QResizeEvent* event) {
     Bt_DecCASAtor->setGeometry(0, 0, Bt_DecCASAtor->sizeHint().width(), h);
 }
 
-}  // namespace declarations
 
 namespace modDecCAS {
 
@@ -978,3 +978,5 @@ void OpenDeclCAS(const Value& aCod, const QString& aId, const QString& aPath, in
 }
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

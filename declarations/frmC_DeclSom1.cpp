@@ -37,9 +37,10 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonalCode.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 namespace {
 
@@ -775,7 +776,6 @@ void frmC_DeclSom1::layoutTotals() {
     }
 }
 
-}  // namespace declarations
 
 // ---- The opener
 
@@ -816,3 +816,5 @@ void RunDeclSom(const corvalt::Value& aCod, const QString& aId, const QString& a
 }
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

@@ -27,6 +27,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
@@ -730,3 +732,5 @@ void LsDecCAS_2_2007L01(int32_t period, int16_t kind) {
 }
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

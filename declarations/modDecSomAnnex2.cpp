@@ -20,6 +20,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
@@ -651,3 +653,5 @@ void LsDecSom_2_2009L03() { annex2(Annex2::F2009L03); }
 void LsDecSom_2_2010L07() { annex2(Annex2::F2010L07); }
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

@@ -27,6 +27,8 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 declarations::frmC_DeclAsS1* frm_DeclAsS1 = nullptr;
@@ -489,3 +491,5 @@ bool UpdDecAsSator() {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -18,6 +18,8 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsSRoutines {
 
 namespace assroutine_detail {
@@ -343,3 +345,5 @@ void RegisterDeclAsSRoutines() {
 }
 
 }  // namespace modDeclAsSRoutines
+
+}  // namespace corvalt::declarations

@@ -29,6 +29,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 using corvalt::Value;
@@ -766,3 +768,5 @@ QString GetRepLegal(int16_t aIdx) {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -39,6 +39,7 @@ AREAS = {
     "controls/bound": "fernholt",
     "controls/grid": "lattora",
     "controls/text": "zenthor",
+    "declarations": "corvalt::declarations",
     "month": "corvalt::month",
     "output": "corvalt::output",
     "paysums": "corvalt::paysums",

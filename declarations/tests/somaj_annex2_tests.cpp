@@ -24,6 +24,8 @@
 #include "shell/modLsUtils.h"
 #include "somaj_support.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -585,3 +587,5 @@ TEST_F(SomAnnex2Test, LinesShadingAndAlignment) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations
