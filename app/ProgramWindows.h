@@ -34,7 +34,7 @@ inline void RegisterProgramWindows() {
     corvalt::output::RegisterOutputWindows();
     RegisterPayWindows();
     corvalt::paysums::RegisterPaySumsWindows();
-    RegisterPayRunWindows();
+    corvalt::payrun::RegisterPayRunWindows();
     corvalt::month::RegisterMonthWindows();
     corvalt::declarations::RegisterDeclarationWindows();
 }

@@ -18,6 +18,8 @@
 #include "staff/ModSQLs.h"
 #include "pay/Notices.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -513,3 +515,5 @@ void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recE
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

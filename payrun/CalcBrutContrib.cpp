@@ -14,6 +14,8 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -318,3 +320,5 @@ void RegisterContribStages() {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

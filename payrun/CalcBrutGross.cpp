@@ -9,6 +9,8 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -233,3 +235,5 @@ void RegisterGrossStages() {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

@@ -37,6 +37,8 @@ namespace modApp {
 class HeldExecLog;
 }
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 // The deduction routines of the run, filled in by the net pay. A routine left empty
@@ -51,7 +53,6 @@ RunDeductionSteps& DeductionSteps();
 
 }  // namespace myModSF
 
-namespace payrun {
 
 // One entry of the run's failure list.
 struct RunFailure {
@@ -213,4 +214,4 @@ private:
     Timing timing_;
 };
 
-}  // namespace payrun
+}  // namespace corvalt::payrun

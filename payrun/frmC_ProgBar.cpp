@@ -26,6 +26,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/daily/frmC_DiffPontaje.h"
 
+namespace corvalt::payrun {
+
 namespace timedaily = corvalt::time::timedaily;
 
 using corvalt::Value;
@@ -336,3 +338,5 @@ bool frmC_ProgBar::QueryUnload() {
     }
     return true;
 }
+
+}  // namespace corvalt::payrun

@@ -30,6 +30,8 @@ namespace corvalt::plugins {
 class IParticCalcBrut;
 }
 
+namespace corvalt::payrun {
+
 class frmC_ProgBar : public wfForm, public corvalt::host::IHostVars, public corvalt::plugins::IProgBarHost {
     Q_OBJECT
 public:
@@ -88,3 +90,5 @@ private:
     payrun::PayRun run_;
     bool unloadLogged_ = false;
 };
+
+}  // namespace corvalt::payrun

@@ -42,6 +42,7 @@ AREAS = {
     "declarations": "corvalt::declarations",
     "month": "corvalt::month",
     "output": "corvalt::output",
+    "payrun": "corvalt::payrun",
     "paysums": "corvalt::paysums",
     "schema": "corvalt::schema",
     "setup": "corvalt::setup",
@@ -54,7 +55,7 @@ AREAS = {
 FORWARD = (
     "stravon", "fernholt", "lattora", "zenthor", "corvalt::print", "corvalt::host",
     "corvalt::widgets", "corvalt::value", "corvalt::plugins", "corvalt::flexgrid",
-    "corvalt::dbf", "std", "testing",
+    "corvalt::dbf", "modApp", "std", "testing",
 )
 
 NOT_CODE = {"cmake", "tools", "packaging", ".git", ".ci"}

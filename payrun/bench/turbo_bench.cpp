@@ -15,6 +15,8 @@
 #define PAYRUN_BENCH_EMPLOYEES 10000
 #endif
 
+namespace corvalt::payrun {
+
 namespace {
 
 void BM_TurboPassMonth(benchmark::State& state) {
@@ -42,3 +44,5 @@ void BM_TurboPassMonth(benchmark::State& state) {
 BENCHMARK(BM_TurboPassMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -16,6 +16,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "staff/ModSQLs.h"
 
+namespace corvalt::payrun {
+
 namespace payruntest {
 
 inline void MakeNewUnit(int unit, int year, int month, const QString& name) {
@@ -79,3 +81,5 @@ inline void MakeNewUnitWithMinimumWage(int unit, int year, int month, int marca)
 }
 
 }  // namespace payruntest
+
+}  // namespace corvalt::payrun

@@ -17,6 +17,8 @@
 #include "payrun/PayRun.h"
 #include "pluginsdk/IRuleControls.h"
 
+namespace corvalt::payrun {
+
 class RunTest : public PayTest {
 protected:
     void SetUp() override {
@@ -166,3 +168,5 @@ public:
     void RefreshRcs() override {}
     void ValDaSal() override {}
 };
+
+}  // namespace corvalt::payrun

@@ -25,6 +25,8 @@
 #endif
 #include "pay/tests/TaxTestSupport.h"
 
+namespace corvalt::payrun {
+
 namespace contribtest {
 
 using corvalt::Currency;
@@ -222,3 +224,5 @@ struct StageRun {
     const MonthParams month = MonthParams::Current();
     myModSF::CalcBrutWork w;
 };
+
+}  // namespace corvalt::payrun

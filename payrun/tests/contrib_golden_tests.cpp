@@ -19,6 +19,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/frmC_FisaSal.h"
 
+namespace corvalt::payrun {
+
 using contribtest::num;
 using corvalt::Currency;
 using corvalt::Value;
@@ -412,3 +414,5 @@ TEST_F(ContribGoldenTest, ANewUnitsMonthWideDeductionsHalvesAndAFailingRecalcula
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -4,6 +4,8 @@
 // while the employee is still stored.
 #include "payrun/tests/contrib_TestSupport.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -178,3 +180,5 @@ TEST_F(ContribStageTest, AFailingVariantKeepsWhatItWroteAndTheNextOneRuns) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

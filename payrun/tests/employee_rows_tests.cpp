@@ -9,6 +9,8 @@
 #include "payrun/tests/net_TestSupport.h"
 #include "staff/ModSQLs.h"
 
+namespace corvalt::payrun {
+
 using myModSF::EmployeeTable;
 using corvalt::Value;
 using myModSF::HasNoRows;
@@ -223,3 +225,5 @@ TEST_F(EmployeeRowsTest, TheLeaveOfARunIsWhatEachEmployeesOwnStatementsStoreAndR
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

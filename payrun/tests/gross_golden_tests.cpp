@@ -15,6 +15,8 @@
 #include "payrun/tests/gross_TestSupport.h"
 #include "platform/value/testing/TestFolders.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -124,3 +126,5 @@ TEST_F(GrossGoldenTest, StoredGrossOfTheFixtureMonth) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -10,6 +10,8 @@
 #define CORVALT_SETUP_ARTEFACTS "CORVALT_PAYRUN_ARTEFACTS"
 #include "pay/tests/TaxTestSupport.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -274,3 +276,5 @@ TEST_F(NetSalaryTest, StoppedSearchLeavesThePreviousRowsAndIsListed) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

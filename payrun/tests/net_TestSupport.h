@@ -24,6 +24,8 @@
 #endif
 #include "pay/tests/TaxTestSupport.h"
 
+namespace corvalt::payrun {
+
 namespace nettest {
 
 // Debt codes of the fixture's month by their deduction kind (Se_Ded).
@@ -198,3 +200,5 @@ private:
     nettest::NetConfiguration saved_;
     QTemporaryDir trace_;
 };
+
+}  // namespace corvalt::payrun

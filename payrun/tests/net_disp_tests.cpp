@@ -7,6 +7,8 @@
 #include "pay/RunOnce.h"
 #include "payrun/tests/net_TestSupport.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -481,3 +483,5 @@ TEST_F(NetTest, BenefitsInKindAndTheTaxTheEmployerPays) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -9,6 +9,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/frmC_FisaSal.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -296,3 +298,5 @@ TEST_F(NetRunTest, TheMonthsBetweenCountOfTheDialect) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -4,6 +4,6 @@
 #include "shell/tests/ProgramTestMain.h"
 
 int main(int argc, char** argv) {
-    RegisterFisaSalRecalculation();
+    corvalt::payrun::RegisterFisaSalRecalculation();
     return runProgramTests(argc, argv);
 }

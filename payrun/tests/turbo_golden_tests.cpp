@@ -7,6 +7,8 @@
 #include "payrun/tests/TurboTestSupport.h"
 #include "platform/value/testing/TestFolders.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Value;
 
 namespace {
@@ -61,3 +63,5 @@ TEST_F(TurboTest, TheStatementsOfOneConfigurationAreTheGoldenOnes) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

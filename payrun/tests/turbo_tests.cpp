@@ -7,6 +7,8 @@
 
 #include "payrun/tests/TurboTestSupport.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Value;
 using namespace mod_CalcTurbo;
 
@@ -569,3 +571,5 @@ TEST_F(TurboTest, AnUnknownBaseSalaryRoundingGivesWhatRotGives) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun
