@@ -28,7 +28,7 @@ inline void RegisterProgramWindows() {
     corvalt::codes::RegisterCodesWindows();
     corvalt::codes::RegisterPickerWindows();
     corvalt::time::RegisterTimeWindows();
-    RegisterStaffWindows();
+    corvalt::staff::RegisterStaffWindows();
     corvalt::slips::RegisterSlipsWindows();
     lists::RegisterListsWindows();
     corvalt::output::RegisterOutputWindows();

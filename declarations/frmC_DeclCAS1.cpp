@@ -361,7 +361,7 @@ bool frmC_DeclCAS1::Requery_DBGrid() {
         rs->Events().Move = [this] { showRowInPanel(); };
         rs->Events().OnUpdate = [this](bool&) {
             try {
-                myModSF::ValidCNP(rstAsig_->GetFldAsString(QStringLiteral("CNPStr")), 1);
+                staff::myModSF::ValidCNP(rstAsig_->GetFldAsString(QStringLiteral("CNPStr")), 1);
             } catch (const corvalt::Error& e) {
                 modDeclaratii::ShowErr(e, QStringLiteral("Eroare la actualizare ..."), kName,
                                        QStringLiteral("rstAsig_OnUpdate()"), -1, 16);

@@ -20,6 +20,8 @@
 
 namespace corvalt::payrun {
 
+namespace ModSQLs = staff::ModSQLs;
+
 namespace myModSF {
 
 using corvalt::Currency;

@@ -33,6 +33,8 @@
 
 namespace corvalt::payrun {
 
+namespace ModSQLs = staff::ModSQLs;
+
 namespace mod_PontZi = corvalt::time::mod_PontZi;
 
 namespace myModSF {

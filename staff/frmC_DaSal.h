@@ -39,7 +39,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 class DaSalHostBox;
 
@@ -221,4 +221,4 @@ private:
     int increments_ = 0;  // active increment slots
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

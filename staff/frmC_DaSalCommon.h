@@ -21,7 +21,7 @@
 class PluginLoader;
 class QWidget;
 
-namespace staff::dasal {
+namespace corvalt::staff::dasal {
 
 enum class Kind { Text, Number, Combo, Check, Plain, Label };
 
@@ -100,4 +100,4 @@ PluginLoader* pluginLoader();
 // number typed; Null when none was chosen.
 corvalt::Value PickEmployee(QWidget* owner, const QString& typed);
 
-}  // namespace staff::dasal
+}  // namespace corvalt::staff::dasal

@@ -29,7 +29,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/frmC_DaSalCommon.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::Value;
 using dasal::num0;
@@ -816,4 +816,4 @@ void frmC_FisaSal::SetStateColors() {
                                                (qint64(colour.blue()) << 16)});
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

@@ -38,7 +38,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 // The payroll run's routines for one employee, reached through a hook the run's
 // area sets at start-up (the staff library cannot link it). The routine
@@ -188,4 +188,4 @@ private:
     QLabel* lb_LunAn = nullptr;
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

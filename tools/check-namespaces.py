@@ -47,6 +47,7 @@ AREAS = {
     "schema": "corvalt::schema",
     "setup": "corvalt::setup",
     "slips": "corvalt::slips",
+    "staff": "corvalt::staff",
     "time": "corvalt::time",
 }
 

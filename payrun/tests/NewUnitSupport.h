@@ -18,6 +18,8 @@
 
 namespace corvalt::payrun {
 
+namespace ModSQLs = staff::ModSQLs;
+
 namespace payruntest {
 
 inline void MakeNewUnit(int unit, int year, int month, const QString& name) {

@@ -21,6 +21,8 @@
 
 namespace corvalt::payrun {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using contribtest::num;
 using corvalt::Currency;
 using corvalt::Value;

@@ -11,6 +11,8 @@
 
 namespace corvalt::payrun {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using myModSF::EmployeeTable;
 using corvalt::Value;
 using myModSF::HasNoRows;

@@ -11,6 +11,8 @@
 
 namespace corvalt::payrun {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Currency;
 using corvalt::Value;
 

@@ -73,6 +73,8 @@
 
 namespace corvalt::payrun {
 
+namespace ModSQLs = staff::ModSQLs;
+
 namespace timesick = corvalt::time::timesick;
 
 namespace sickkinds {

@@ -10,6 +10,8 @@
 #include "shell/WindowControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -103,3 +105,5 @@ TEST_F(DaSalLayout, TheLeaveTableComboFollowsTheNumberOfTables) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -19,6 +19,8 @@
 #include "staff/tests/FisaSalTestSupport.h"
 #include "time/TimeWindows.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -172,4 +174,6 @@ TEST_F(FisaSalRun, TheTimesheetTheCertificatesAndTheOtherSumsOpenOnTheEmployeeAn
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff
 
