@@ -32,7 +32,7 @@ inline void RegisterProgramWindows() {
     corvalt::slips::RegisterSlipsWindows();
     lists::RegisterListsWindows();
     corvalt::output::RegisterOutputWindows();
-    RegisterPayWindows();
+    corvalt::pay::RegisterPayWindows();
     corvalt::paysums::RegisterPaySumsWindows();
     corvalt::payrun::RegisterPayRunWindows();
     corvalt::month::RegisterMonthWindows();

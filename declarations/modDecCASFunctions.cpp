@@ -21,6 +21,8 @@
 
 namespace corvalt::declarations {
 
+namespace modBzClcUnit = pay::modBzClcUnit;
+
 namespace mod_FB = corvalt::time::mod_FB;
 
 namespace modDecCASFunctions {

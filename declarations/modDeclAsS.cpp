@@ -29,6 +29,8 @@
 
 namespace corvalt::declarations {
 
+namespace modBzClcUnit = pay::modBzClcUnit;
+
 namespace modDeclAsS {
 
 declarations::frmC_DeclAsS1* frm_DeclAsS1 = nullptr;

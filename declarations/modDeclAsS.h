@@ -26,7 +26,7 @@ namespace modDeclAsS {
 
 // The module's counting half lives with the pay elements (pay/modDeclAsS.h); its names
 // are called here as the module's own.
-using namespace ::modDeclAsS;
+using namespace pay::modDeclAsS;
 
 // The one open insured-persons window, or null.
 extern declarations::frmC_DeclAsS1* frm_DeclAsS1;

@@ -20,6 +20,8 @@
 
 namespace corvalt::declarations {
 
+namespace modBzClcUnit = pay::modBzClcUnit;
+
 namespace modDeclAsSRoutines {
 
 namespace assroutine_detail {

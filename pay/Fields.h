@@ -9,7 +9,10 @@
 #include <array>
 #include <functional>
 
+#include "pay/ModSF.h"
 #include "pay/PayRecord.h"
+
+namespace corvalt::pay {
 
 namespace myModSF::fields {
 
@@ -364,3 +367,5 @@ inline const std::array<std::reference_wrapper<const FieldName>, 10> kBenefitDed
     kLeiSanatateDedLC,   kLeiTeleMuncaDedLC, kLeiSportDedLC,  kDiurnaTotalDed, kLeiEduUnitateDed};
 
 }  // namespace myModSF::fields
+
+}  // namespace corvalt::pay

@@ -4,6 +4,8 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 namespace {
@@ -72,3 +74,5 @@ template class Cell<corvalt::Currency>;
 template class Cell<double>;
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

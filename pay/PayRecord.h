@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "pay/ModSF.h"
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -20,6 +21,8 @@ class DBField;
 class DBFields;
 class DBRecordset;
 }  // namespace stravon
+
+namespace corvalt::pay {
 
 namespace myModSF {
 
@@ -104,3 +107,5 @@ private:
 };
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -25,7 +25,7 @@ namespace corvalt::payrun {
 namespace myModSF {
 
 // The pay elements' part of the module (pay/) is called here as the module's own.
-using namespace ::myModSF;
+using namespace pay::myModSF;
 
 // One failure inside an employee's computation.
 struct StepFailure {

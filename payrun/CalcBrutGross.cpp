@@ -11,6 +11,8 @@
 
 namespace corvalt::payrun {
 
+namespace mod_CalcBNNB = pay::mod_CalcBNNB;
+
 namespace myModSF {
 
 using corvalt::Currency;

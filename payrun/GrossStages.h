@@ -22,7 +22,7 @@ namespace corvalt::payrun {
 namespace myModSF {
 
 // The pay elements' part of the module (pay/) is called here as the module's own.
-using namespace ::myModSF;
+using namespace pay::myModSF;
 
 // Why CalcFB failed.
 struct CalcFBFailure {

@@ -28,6 +28,8 @@
 
 namespace corvalt::payrun {
 
+namespace mod_CalcTurbo = pay::mod_CalcTurbo;
+
 namespace timedaily = corvalt::time::timedaily;
 
 using corvalt::Value;

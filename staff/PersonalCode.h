@@ -10,14 +10,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "pay/PayRecord.h"
+#include "pay/ModSF.h"
 
 namespace corvalt::staff {
 
 namespace myModSF {
 
 // The pay elements' part of the module (pay/) is called here as the module's own.
-using namespace ::myModSF;
+using namespace pay::myModSF;
 
 // True when the code is acceptable. A code of blanks always shows its box; the
 // other refusals show theirs only when `showMessages` is not 0. A code beginning

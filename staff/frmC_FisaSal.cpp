@@ -31,6 +31,8 @@
 
 namespace corvalt::staff {
 
+namespace mod_CalcBNNB = pay::mod_CalcBNNB;
+
 using corvalt::Value;
 using dasal::num0;
 using dasal::plain;

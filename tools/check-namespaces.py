@@ -43,6 +43,7 @@ AREAS = {
     "month": "corvalt::month",
     "output": "corvalt::output",
     "payrun": "corvalt::payrun",
+    "pay": "corvalt::pay",
     "paysums": "corvalt::paysums",
     "schema": "corvalt::schema",
     "setup": "corvalt::setup",

@@ -10,6 +10,8 @@
 #include "pay/tests/PayTestSupport.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using corvalt::Value;
@@ -281,3 +283,5 @@ TEST_F(NumbersTest, ATypedCellReadsNullAsZeroAndWritesItsType) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

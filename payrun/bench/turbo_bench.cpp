@@ -17,6 +17,8 @@
 
 namespace corvalt::payrun {
 
+namespace mod_CalcTurbo = pay::mod_CalcTurbo;
+
 namespace {
 
 void BM_TurboPassMonth(benchmark::State& state) {

@@ -19,6 +19,8 @@
 
 namespace corvalt::payrun {
 
+using pay::PayTest;
+
 class RunTest : public PayTest {
 protected:
     void SetUp() override {

@@ -27,6 +27,8 @@
 
 namespace corvalt::payrun {
 
+namespace taxtest = pay::taxtest;
+
 namespace contribtest {
 
 using corvalt::Currency;

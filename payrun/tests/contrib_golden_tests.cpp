@@ -21,6 +21,8 @@
 
 namespace corvalt::payrun {
 
+namespace taxtest = pay::taxtest;
+
 namespace ModSQLs = staff::ModSQLs;
 
 using contribtest::num;

@@ -7,6 +7,8 @@
 
 namespace corvalt::payrun {
 
+namespace taxtest = pay::taxtest;
+
 using corvalt::Currency;
 using corvalt::Value;
 using contribtest::num;

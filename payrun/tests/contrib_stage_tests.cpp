@@ -6,6 +6,8 @@
 
 namespace corvalt::payrun {
 
+namespace taxtest = pay::taxtest;
+
 using corvalt::Currency;
 using corvalt::Value;
 

@@ -17,6 +17,8 @@
 
 namespace corvalt::payrun {
 
+namespace taxtest = pay::taxtest;
+
 using corvalt::Currency;
 using corvalt::Value;
 

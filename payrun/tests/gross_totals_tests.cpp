@@ -12,6 +12,10 @@
 
 namespace corvalt::payrun {
 
+namespace taxtest = pay::taxtest;
+
+namespace mod_CalcBNNB = pay::mod_CalcBNNB;
+
 using corvalt::Currency;
 using corvalt::Value;
 

@@ -26,6 +26,8 @@
 
 namespace corvalt::payrun {
 
+namespace taxtest = pay::taxtest;
+
 namespace nettest {
 
 // Debt codes of the fixture's month by their deduction kind (Se_Ded).

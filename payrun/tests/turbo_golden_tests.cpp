@@ -9,6 +9,8 @@
 
 namespace corvalt::payrun {
 
+namespace mod_CalcTurbo = pay::mod_CalcTurbo;
+
 using corvalt::Value;
 
 namespace {

@@ -10,7 +10,7 @@
 namespace corvalt::payrun {
 
 using corvalt::Value;
-using namespace mod_CalcTurbo;
+using namespace pay::mod_CalcTurbo;
 
 namespace {
 
