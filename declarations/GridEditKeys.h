@@ -7,7 +7,9 @@
 // speed search.
 #pragma once
 
+namespace corvalt::shell {
 class wfForm;
+}
 
 namespace lattora {
 class DBGrid;
@@ -15,6 +17,6 @@ class DBGrid;
 
 namespace corvalt::declarations {
 
-void EditOnKeys(lattora::DBGrid* grid, wfForm* window);
+void EditOnKeys(lattora::DBGrid* grid, shell::wfForm* window);
 
 }  // namespace corvalt::declarations

@@ -24,7 +24,7 @@ namespace modDeclaratii {
 
 // The module's shared half lives in the shell (shell/modDeclaratii.h); its names are
 // called here as the module's own.
-using namespace ::modDeclaratii;
+using namespace shell::modDeclaratii;
 
 // The declared month: the unit, year, month and archive flag of the month context.
 struct DeclMonth {

@@ -573,10 +573,10 @@ void annex2(Annex2 f) {
         declarations::ReadyPrintout(g);
         if (f == Annex2::F2010L07) g->SetLandscape(true);
 
-        ::LsPageRows = pages;
+        shell::LsPageRows = pages;
         OpenSomPreview(g);
         modLsUtils::ClearListGrid(g);
-        ::LsPageRows.reset();
+        shell::LsPageRows.reset();
     } catch (const corvalt::Error& e) {
         wfZorvexInterface::SetBusy(false);
         const QString context = QStringLiteral("modDecSom::") + QLatin1String(routineOf(f));

@@ -9,7 +9,9 @@
 #include "shell/MonthParams.h"
 #include "shell/WindowControls.h"
 
+namespace corvalt::shell {
 class ValueMatrix;
+}
 
 namespace corvalt::pay {
 

@@ -33,7 +33,7 @@ class DBRecordset;
 namespace corvalt::plugins {
 class IParticCalcBrut;
 }
-namespace modApp {
+namespace corvalt::shell::modApp {
 class HeldExecLog;
 }
 

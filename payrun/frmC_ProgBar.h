@@ -16,7 +16,9 @@
 #include "pluginsdk/IHostWindows.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
 class PluginLoader;
+}
 class QLabel;
 class QProgressBar;
 

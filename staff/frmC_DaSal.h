@@ -26,7 +26,9 @@
 #include "pluginsdk/IHostWindows.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
 class PluginLoader;
+}
 class QCheckBox;
 class QGroupBox;
 class QLabel;

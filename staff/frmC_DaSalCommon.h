@@ -18,7 +18,9 @@
 #include "staff/ModSQLsCommon.h"
 #include "staff/PersonValues.h"
 
+namespace corvalt::shell {
 class PluginLoader;
+}
 class QWidget;
 
 namespace corvalt::staff::dasal {

@@ -21,7 +21,9 @@
 #include "platform/value/Value.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
 class PluginLoader;
+}
 class QGridLayout;
 class QLabel;
 

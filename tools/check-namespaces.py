@@ -47,6 +47,7 @@ AREAS = {
     "paysums": "corvalt::paysums",
     "schema": "corvalt::schema",
     "setup": "corvalt::setup",
+    "shell": "corvalt::shell",
     "slips": "corvalt::slips",
     "staff": "corvalt::staff",
     "time": "corvalt::time",
@@ -57,7 +58,7 @@ AREAS = {
 FORWARD = (
     "stravon", "fernholt", "lattora", "zenthor", "corvalt::print", "corvalt::host",
     "corvalt::widgets", "corvalt::value", "corvalt::plugins", "corvalt::flexgrid",
-    "corvalt::dbf", "modApp", "std", "testing",
+    "corvalt::dbf", "corvalt::shell", "std", "testing",
 )
 
 NOT_CODE = {"cmake", "tools", "packaging", ".git", ".ci"}

@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
     corvalt::payrun::RegisterFisaSalRecalculation();
-    return runProgramTests(argc, argv);
+    return corvalt::shell::runProgramTests(argc, argv);
 }
