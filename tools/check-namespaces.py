@@ -34,6 +34,10 @@ AREAS = {
     "plugins": "corvalt::plugins",
     "pluginsdk": "corvalt::plugins",
     "codes": "corvalt::codes",
+    # The data layer is the database library and keeps its name, as the controls do;
+    # its print filling is the print engine's.
+    "data": "stravon",
+    "data/print": "corvalt::print",
     # The controls are three libraries, each with the namespace its name gives
     # (shell/ and the grid's cell editors find their classes by those names).
     "controls/bound": "fernholt",

@@ -9,6 +9,8 @@
 #include "data/ExecutionSeam.h"
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using corvalt::Currency;
@@ -202,3 +204,5 @@ TEST_F(ForwardReadingTest, TheLiteralModeHoldsEveryRow) {
 }
 
 }  // namespace
+
+}  // namespace stravon
