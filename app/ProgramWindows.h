@@ -28,15 +28,15 @@ inline void RegisterProgramWindows() {
     corvalt::codes::RegisterCodesWindows();
     corvalt::codes::RegisterPickerWindows();
     corvalt::time::RegisterTimeWindows();
-    RegisterStaffWindows();
+    corvalt::staff::RegisterStaffWindows();
     corvalt::slips::RegisterSlipsWindows();
     lists::RegisterListsWindows();
     corvalt::output::RegisterOutputWindows();
-    RegisterPayWindows();
+    corvalt::pay::RegisterPayWindows();
     corvalt::paysums::RegisterPaySumsWindows();
-    RegisterPayRunWindows();
+    corvalt::payrun::RegisterPayRunWindows();
     corvalt::month::RegisterMonthWindows();
-    RegisterDeclarationWindows();
+    corvalt::declarations::RegisterDeclarationWindows();
 }
 
 }  // namespace corvalt::app

@@ -10,7 +10,9 @@
 
 #include "platform/value/Value.h"
 
+namespace corvalt::shell {
 class wfForm;
+}
 
 namespace corvalt::codes::mod_Stru {
 
@@ -44,9 +46,9 @@ constexpr int32_t kAccessMask = 6;
 
 // The common steps, with the window's short name ("LocM"); the opened window, or
 // null when the right was refused or Init declined.
-wfForm* RunCodeTable(const QString& shortName, const corvalt::Value& aCod, const QString& aId,
+shell::wfForm* RunCodeTable(const QString& shortName, const corvalt::Value& aCod, const QString& aId,
                      const QString& aPath, int32_t aTipAccess, int32_t aDefaAccess);
 // A new window of the code table (by short name), not shown.
-wfForm* NewCodeTableWindow(const QString& shortName);
+shell::wfForm* NewCodeTableWindow(const QString& shortName);
 
 }  // namespace corvalt::codes::mod_Stru

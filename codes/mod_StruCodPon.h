@@ -10,7 +10,9 @@
 #include "platform/value/Value.h"
 #include "shell/modApp.h"
 
+namespace corvalt::shell {
 class wfForm;
+}
 
 namespace corvalt::codes::mod_StruCodPon {
 

@@ -13,6 +13,8 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 class AsSListWindow {
@@ -25,3 +27,5 @@ public:
 };
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -9,7 +9,7 @@
 #include "shell/wfActions.h"
 #include "shell/UnitSettingValues.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using corvalt::Value;
 
@@ -84,4 +84,4 @@ Value AsSHostVar(const QString& VarName) {
     return corvalt::UnitSettingValue(VarName, corvalt::NormDaysAs::Long);
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -13,7 +13,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 // The five host variables every window of these declarations answers.
 corvalt::Value AsSHostVar(const QString& VarName);
@@ -49,4 +49,4 @@ protected:
     virtual void abandonRow() = 0;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

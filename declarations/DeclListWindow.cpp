@@ -21,9 +21,10 @@
 #include "shell/wfZorvexInterface.h"
 #include "shell/UnitSettingValues.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 DeclListWindow::DeclListWindow(const QString& name, const QString& caption, QWidget* parent)
     : wfForm(parent), caption_(caption) {
@@ -125,4 +126,4 @@ void DeclListWindow::Actions_OnExecute(wfAction* action) {
     if (action->Name() != QLatin1String("actCancel") && isVisible()) activateWindow();
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

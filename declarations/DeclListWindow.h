@@ -26,7 +26,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 // What the declaration windows answer plug-ins through IHostVars: the base-salary and
 // bonus tables ("GCfgSBzMat", "GCfgSpMat", shared, not copied), "GCf_ZiNorm" and the two
@@ -83,4 +83,4 @@ private:
     QLabel* img = nullptr;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -9,7 +9,7 @@
 #include "shell/OthersUtils.h"
 #include "shell/modDeclaratii.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using corvalt::schema::TakeOverWhen;
 
@@ -276,4 +276,4 @@ std::vector<LineItem> InspectorateLine(std::span<const corvalt::schema::Inspecto
     return line;
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

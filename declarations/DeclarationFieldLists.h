@@ -16,7 +16,7 @@
 #include "platform/value/Value.h"
 #include "shell/modDBF.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using corvalt::schema::DeclField;
 
@@ -132,4 +132,4 @@ struct LineItem {
 // The values of the line in their order.
 std::vector<LineItem> InspectorateLine(std::span<const corvalt::schema::InspectorateField> fields);
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

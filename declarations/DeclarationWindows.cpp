@@ -23,6 +23,8 @@
 #include "shell/wfMainForm.h"
 #include "declarations/frmC_DecCas2ST.h"
 
+namespace corvalt::declarations {
+
 void RegisterDeclarationWindows() {
     modApp::RegisterOpener(QStringLiteral("idDeclITM"), modDecITM::RunDeclITM);
     modApp::RegisterOpener(QStringLiteral("idDeclSom"), modDecSom::RunDeclSom);
@@ -77,3 +79,5 @@ void RegisterDeclarationWindows() {
         if (window.Init() && window.FormLoad()) window.ShowModal(owner);
     };
 }
+
+}  // namespace corvalt::declarations

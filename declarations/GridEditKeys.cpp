@@ -4,7 +4,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfForm.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 namespace {
 
@@ -29,4 +29,4 @@ void EditOnKeys(lattora::DBGrid* grid, wfForm* window) {
         Qt::DirectConnection);
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

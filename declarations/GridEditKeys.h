@@ -7,14 +7,16 @@
 // speed search.
 #pragma once
 
+namespace corvalt::shell {
 class wfForm;
+}
 
 namespace lattora {
 class DBGrid;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
-void EditOnKeys(lattora::DBGrid* grid, wfForm* window);
+void EditOnKeys(lattora::DBGrid* grid, shell::wfForm* window);
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -8,6 +8,8 @@
 #include "declarations/mod_LsDeclAsSCM.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 void SelLsDeclAsS(AsSListWindow* window, int16_t aCod_CAsS) {
@@ -51,3 +53,5 @@ void SelLsDeclAsS(AsSListWindow* window, int16_t aCod_CAsS) {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 class AsSListWindow;
@@ -14,3 +16,5 @@ class AsSListWindow;
 void SelLsDeclAsS(AsSListWindow* window, int16_t aCod_CAsS);
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

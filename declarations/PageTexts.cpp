@@ -6,6 +6,8 @@
 #include "platform/value/Value.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 void ClearPageTexts(corvalt::print::TabulorGrid* grid, const QFont& font) {
@@ -15,3 +17,5 @@ void ClearPageTexts(corvalt::print::TabulorGrid* grid, const QFont& font) {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

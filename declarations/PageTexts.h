@@ -8,6 +8,8 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 // The nine footer texts (lines 1 to 3, positions 1 to 3) empty, at the font's size
@@ -15,3 +17,5 @@ namespace modDeclAsS {
 void ClearPageTexts(corvalt::print::TabulorGrid* grid, const QFont& font);
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -3,7 +3,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 void ReadyPrintout(corvalt::print::TabulorGrid* grid) {
     wfZorvexInterface::SetBusy(false);
@@ -19,4 +19,4 @@ void ShowPrintout(corvalt::print::TabulorGrid* grid, const PrintoutPreview& hook
         grid->PrintPreview(1);
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -9,7 +9,7 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using PrintoutPreview = std::function<void(corvalt::print::TabulorGrid* grid)>;
 
@@ -19,4 +19,4 @@ void ReadyPrintout(corvalt::print::TabulorGrid* grid);
 // Through `hook` when one is set, else in the grid's own preview window.
 void ShowPrintout(corvalt::print::TabulorGrid* grid, const PrintoutPreview& hook);
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

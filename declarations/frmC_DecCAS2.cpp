@@ -31,9 +31,10 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 namespace {
 
@@ -614,4 +615,4 @@ bool frmC_DecCAS2::QueryUnload() {
     return true;
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -22,7 +22,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DecCAS2 : public wfForm {
     Q_OBJECT
@@ -75,4 +75,4 @@ private:
     int mode_ = 0;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -28,9 +28,10 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 std::function<void(QWidget*)> frmC_DecCas1ST::ShowEmployerST;
 
@@ -361,7 +362,6 @@ void frmC_DecCas1ST::closeEvent(QCloseEvent* event) {
     wfForm::closeEvent(event);
 }
 
-}  // namespace declarations
 
 namespace modDecCAS {
 
@@ -417,3 +417,5 @@ void OpenCasSoTeh(const Value& aCod, const QString& aId, const QString& aPath, i
 }
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

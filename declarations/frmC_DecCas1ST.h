@@ -26,7 +26,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DecCas1ST : public wfForm {
     Q_OBJECT
@@ -77,4 +77,4 @@ private:
     bool employerShown_ = false;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -21,9 +21,10 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 namespace {
 
@@ -398,4 +399,4 @@ bool frmC_DecCas2ST::eventFilter(QObject* watched, QEvent* event) {
     return wfForm::eventFilter(watched, event);
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -20,7 +20,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DecCas2ST : public wfForm {
     Q_OBJECT
@@ -66,4 +66,4 @@ private:
     int mode_ = -1;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -43,9 +43,10 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonalCode.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 namespace {
 
@@ -731,7 +732,7 @@ bool frmC_DecITM::ValITM() {
             if (std::isnan(cf))
                 return !check(true, QStringLiteral("CNP angajator incorect ..."), kCorrect);
             // Only a warning: the declaration is saved all the same.
-            check(!myModSF::ValidCNP(cfText, 0), QStringLiteral("CNP angajator incorect ..."), kCorrect);
+            check(!staff::myModSF::ValidCNP(cfText, 0), QStringLiteral("CNP angajator incorect ..."), kCorrect);
         }
         if (check(text(QStringLiteral("DBtx_DenUnit")).trimmed().isEmpty(),
                   QStringLiteral("Denumirea unitatii este obligatoriu de completat ..."), kComplete))
@@ -785,7 +786,7 @@ bool frmC_DecITM::ValITM() {
               QStringLiteral("Cod fiscal/C.U.I./CNP lichidator obligatoriu de completat ..."), kComplete))
         return false;
     if (cflText.size() == 13) {
-        if (check(!myModSF::ValidCNP(cflText, 0), QStringLiteral("CNP lichidator incorect ..."), kCorrect))
+        if (check(!staff::myModSF::ValidCNP(cflText, 0), QStringLiteral("CNP lichidator incorect ..."), kCorrect))
             return false;
     } else if (check(cfl < 100000, QStringLiteral("Cod fiscal/C.U.I. lichidator incorect ..."), kCorrect)) {
         return false;
@@ -1028,7 +1029,6 @@ void frmC_DecITM::Lst_DecITM() {
     delete list;
 }
 
-}  // namespace declarations
 
 // ---- The opener
 
@@ -1070,3 +1070,5 @@ void OpenDeclITM(const Value& aCod, const QString& aId, const QString& aPath, in
 }
 
 }  // namespace modDecITM
+
+}  // namespace corvalt::declarations

@@ -25,7 +25,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DecITM : public wfForm {
     Q_OBJECT
@@ -93,4 +93,4 @@ private:
     bool loading_ = true;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -29,10 +29,11 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 using modDecSomAtor::PageValue;
 
-namespace declarations {
 
 namespace {
 
@@ -663,4 +664,4 @@ void frmC_DecSom2::closeEvent(QCloseEvent* event) {
     Host().logDebug(QStringLiteral("<- ") + kName + QStringLiteral("::UnloadForm()"));
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -25,7 +25,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DecSom2 : public wfForm {
     Q_OBJECT
@@ -85,4 +85,4 @@ private:
     int32_t period_ = 0;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

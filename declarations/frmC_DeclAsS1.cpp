@@ -37,7 +37,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "shell/UnitSettingValues.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using corvalt::Value;
 
@@ -597,7 +597,6 @@ Value frmC_DeclAsS1::GetValue(const QString& VarName) {
     return corvalt::UnitSettingValue(VarName, corvalt::NormDaysAs::Long);
 }
 
-}  // namespace declarations
 
 // ---- The opener
 
@@ -634,3 +633,5 @@ void OpenDeclAss(const corvalt::Value& aCod, const QString& aId, const QString& 
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -25,7 +25,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DeclAsS1 : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
@@ -104,4 +104,4 @@ private:
     bool leaving_ = false;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

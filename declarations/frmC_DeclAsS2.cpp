@@ -26,7 +26,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using corvalt::Value;
 
@@ -285,4 +285,4 @@ void frmC_DeclAsS2::closeEvent(QCloseEvent* event) {
 }
 
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

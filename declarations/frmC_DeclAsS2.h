@@ -20,7 +20,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DeclAsS2 : public AsSRowWindow {
     Q_OBJECT
@@ -70,4 +70,4 @@ private:
     lattora::DBGrid* DBgr_CoAsig = nullptr;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -33,7 +33,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -984,4 +984,4 @@ void frmC_DeclAsS3::RefreshRcsXAsCMA1() {
     }
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

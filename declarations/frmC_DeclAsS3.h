@@ -31,7 +31,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DeclAsS3 : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
@@ -120,4 +120,4 @@ private:
     int period_ = 0;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -39,9 +39,10 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonalCode.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 std::function<void(QWidget*)> frmC_DeclCAS1::ShowEmployerAnnex;
 std::function<void(QWidget*)> frmC_DeclCAS1::ShowWorkingDays;
@@ -360,7 +361,7 @@ bool frmC_DeclCAS1::Requery_DBGrid() {
         rs->Events().Move = [this] { showRowInPanel(); };
         rs->Events().OnUpdate = [this](bool&) {
             try {
-                myModSF::ValidCNP(rstAsig_->GetFldAsString(QStringLiteral("CNPStr")), 1);
+                staff::myModSF::ValidCNP(rstAsig_->GetFldAsString(QStringLiteral("CNPStr")), 1);
             } catch (const corvalt::Error& e) {
                 modDeclaratii::ShowErr(e, QStringLiteral("Eroare la actualizare ..."), kName,
                                        QStringLiteral("rstAsig_OnUpdate()"), -1, 16);
@@ -929,7 +930,6 @@ void frmC_DeclCAS1::resizeEvent(QResizeEvent* event) {
     Bt_DecCASAtor->setGeometry(0, 0, Bt_DecCASAtor->sizeHint().width(), h);
 }
 
-}  // namespace declarations
 
 namespace modDecCAS {
 
@@ -978,3 +978,5 @@ void OpenDeclCAS(const Value& aCod, const QString& aId, const QString& aPath, in
 }
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

@@ -34,7 +34,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DeclCAS1 : public wfForm {
     Q_OBJECT
@@ -126,7 +126,6 @@ private:
     QMenu* popGridSort = nullptr;
 };
 
-}  // namespace declarations
 
 namespace modDecCAS {
 
@@ -142,3 +141,5 @@ void OpenDeclCAS(const corvalt::Value& aCod, const QString& aId, const QString& 
                  int32_t aDefaAccess);
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

@@ -35,7 +35,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using corvalt::Value;
 
@@ -650,4 +650,4 @@ void frmC_DeclCM2::closeEvent(QCloseEvent* event) {
 }
 
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

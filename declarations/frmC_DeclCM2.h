@@ -31,7 +31,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DeclCM2 : public AsSRowWindow {
     Q_OBJECT
@@ -124,4 +124,4 @@ private:
     fernholt::DBTextBox* DBtx_MedZi = nullptr;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

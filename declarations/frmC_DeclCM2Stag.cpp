@@ -18,7 +18,7 @@
 
 #include <QLabel>
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -232,4 +232,4 @@ void frmC_DeclCM2::deleteStagIfEmpty() {
     }
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -37,9 +37,10 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonalCode.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 namespace {
 
@@ -299,7 +300,7 @@ bool frmC_DeclSom1::Requery_DBGrid() {
         // the totals after it is written or deleted.
         rs->Events().OnUpdate = [this](bool&) {
             const auto text = [this](const char* n) { return rstAsig_->GetFldAsString(QLatin1String(n)); };
-            if (myModSF::ValidCNP(text("CNPStr"), 0)) return;
+            if (staff::myModSF::ValidCNP(text("CNPStr"), 0)) return;
             Host().logError(QStringLiteral("CNP eronat:: Marca ") + text("MarcaStr") + QStringLiteral(", Nume ") +
                             text("Nume") + QStringLiteral(", CNP ") + text("CNPStr"));
             wfCommon::MsgBoxEx(QStringLiteral("Cod numeric personal incorect ..."),
@@ -627,7 +628,7 @@ void frmC_DeclSom1::afterColEdit(int16_t column, Value& value, bool&) {
     try {
         if (field.compare(QStringLiteral("CNPStr"), Qt::CaseInsensitive) == 0) {
             const QString code = value.isNull() || value.isEmpty() ? QString() : value.toText();
-            myModSF::ValidCNP(code, 1);
+            staff::myModSF::ValidCNP(code, 1);
             if (hasField("CNP"))
                 rstAsig_->Fields()->Item(QStringLiteral("CNP"))->setValue(code.trimmed().isEmpty() ? Value::null() : Value(code.trimmed()));
         } else if (field.compare(QStringLiteral("CNPAntStr"), Qt::CaseInsensitive) == 0) {
@@ -775,7 +776,6 @@ void frmC_DeclSom1::layoutTotals() {
     }
 }
 
-}  // namespace declarations
 
 // ---- The opener
 
@@ -816,3 +816,5 @@ void RunDeclSom(const corvalt::Value& aCod, const QString& aId, const QString& a
 }
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

@@ -30,7 +30,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DeclSom1 : public wfForm {
     Q_OBJECT
@@ -116,5 +116,5 @@ private:
     QPointer<QWidget> m_BC, m_CID, m_CIV, m_CNP, m_NON, m_NZN, m_cmbREC;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations
 

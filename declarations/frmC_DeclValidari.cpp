@@ -22,9 +22,10 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 int32_t DeclValidMode = 0;
 
@@ -368,4 +369,4 @@ void frmC_DeclValidari::UnloadForm() {
     modDeclaratii::HideWaitMsg();
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -26,7 +26,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 // The mode of the checks, program-wide: 0 choosing the rules, 1 the results of a run.
 extern int32_t DeclValidMode;
@@ -83,4 +83,4 @@ private:
     corvalt::print::TabulorGrid* xPrint = nullptr;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -26,9 +26,10 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 namespace {
 
@@ -475,4 +476,4 @@ bool frmC_DetFBCAS::QueryUnload() {
     return true;
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -24,7 +24,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_DetFBCAS : public wfForm {
     Q_OBJECT
@@ -73,4 +73,4 @@ private:
     int mode_ = 0;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -18,10 +18,11 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 using modDecCAS::CasExport;
 
-namespace declarations {
 
 namespace {
 
@@ -266,4 +267,4 @@ int frmC_ExDecCAS::Exp_A12(CasExport variant) {
     }
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

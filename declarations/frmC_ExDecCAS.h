@@ -16,7 +16,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_ExDecCAS : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
@@ -69,4 +69,4 @@ private:
     QPushButton* bt_Export = nullptr;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

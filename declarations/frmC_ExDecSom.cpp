@@ -20,9 +20,10 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 namespace {
 
@@ -205,4 +206,4 @@ int frmC_ExDecSom::Exp_A2() {
     }
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -14,7 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_ExDecSom : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
@@ -64,4 +64,4 @@ private:
     QPushButton* bt_Export = nullptr;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

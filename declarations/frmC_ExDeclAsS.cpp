@@ -28,7 +28,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 using corvalt::Value;
 
@@ -361,4 +361,4 @@ void OpenExDeclAsS(int16_t aCod_CAsS, QWidget* owner) {
     delete window.data();
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -21,7 +21,7 @@ namespace fernholt {
 class DBCheckBox;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_ExDeclAsS : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
@@ -94,4 +94,4 @@ private:
 // what the employer annex window calls.
 void OpenExDeclAsS(int16_t aCod_CAsS, QWidget* owner);
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

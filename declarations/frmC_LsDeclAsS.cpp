@@ -6,7 +6,7 @@
 #include "declarations/modDeclAsS.h"
 #include "platform/print/TabulorGrid.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 namespace {
 constexpr int k2007L10 = 24094;
@@ -44,4 +44,4 @@ void OpenLsDeclAsS(int16_t aCod_CAsS, QWidget* owner) {
     delete window.data();
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

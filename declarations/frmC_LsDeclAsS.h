@@ -10,7 +10,7 @@
 #include "declarations/AsSListWindow.h"
 #include "declarations/DeclListWindow.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_LsDeclAsS : public DeclListWindow, public modDeclAsS::AsSListWindow {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
 // what the employer annex window calls.
 void OpenLsDeclAsS(int16_t aCod_CAsS, QWidget* owner);
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

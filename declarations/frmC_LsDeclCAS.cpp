@@ -8,7 +8,7 @@
 #include "platform/value/Error.h"
 #include "shell/wfActions.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 frmC_LsDeclCAS::frmC_LsDeclCAS(QWidget* parent)
     : DeclListWindow(QStringLiteral("frmC_LsDeclCAS"), QStringLiteral("Liste declaratii CAS"), parent) {}
@@ -48,4 +48,4 @@ void frmC_LsDeclCAS::print() {
     modDecCAS::SelLsDecCAS(this, kind_);
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

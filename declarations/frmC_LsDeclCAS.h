@@ -8,7 +8,7 @@
 
 #include "declarations/DeclListWindow.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_LsDeclCAS : public DeclListWindow {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     int16_t kind_ = 0;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

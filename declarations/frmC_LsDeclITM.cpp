@@ -2,7 +2,7 @@
 
 #include "declarations/modDecITM.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 frmC_LsDeclITM::frmC_LsDeclITM(QWidget* parent)
     : DeclListWindow(QStringLiteral("frmC_LsDeclITM"), QStringLiteral("Liste declaratii ITM"), parent) {}
@@ -15,4 +15,4 @@ void frmC_LsDeclITM::print() {
     modDecITM::SelLsDecITM(this);
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -4,7 +4,7 @@
 
 #include "declarations/DeclListWindow.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_LsDeclITM : public DeclListWindow {
     Q_OBJECT
@@ -16,4 +16,4 @@ protected:
     void print() override;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

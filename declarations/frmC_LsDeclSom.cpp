@@ -2,7 +2,7 @@
 
 #include "declarations/modDecSomPrint.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 frmC_LsDeclSom::frmC_LsDeclSom(QWidget* parent)
     : DeclListWindow(QStringLiteral("frmC_LsDeclSom"), QStringLiteral("Liste declaratii Somaj"), parent) {}
@@ -15,4 +15,4 @@ void frmC_LsDeclSom::print() {
     modDecSom::SelLsDecSom(this);
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -5,7 +5,7 @@
 
 #include "declarations/DeclListWindow.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_LsDeclSom : public DeclListWindow {
     Q_OBJECT
@@ -17,4 +17,4 @@ protected:
     void print() override;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

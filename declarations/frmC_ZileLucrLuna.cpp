@@ -22,9 +22,10 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
-namespace declarations {
 
 namespace {
 
@@ -255,4 +256,4 @@ void frmC_ZileLucrLuna::closeEvent(QCloseEvent* event) {
     }
 }
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

@@ -17,7 +17,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 
 class frmC_ZileLucrLuna : public wfForm {
     Q_OBJECT
@@ -55,4 +55,4 @@ private:
     bool gridSet_ = false;
 };
 
-}  // namespace declarations
+}  // namespace corvalt::declarations

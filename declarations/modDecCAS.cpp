@@ -18,6 +18,8 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
 namespace modDecCAS {
@@ -305,3 +307,5 @@ bool SolveRecXA12(const QString& prefix, const std::shared_ptr<stravon::DBRecord
 }
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

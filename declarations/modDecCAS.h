@@ -13,6 +13,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDecCAS {
 
 // Every column of the month's row ("SELECT *"), possibly without a row; null after
@@ -45,3 +47,5 @@ bool SolveRecXA12(const QString& prefix, const std::shared_ptr<stravon::DBRecord
 extern std::function<void()> BeforeWorkingMonthRecheck;
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

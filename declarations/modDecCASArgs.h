@@ -10,6 +10,8 @@
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
 
+namespace corvalt::declarations {
+
 namespace modDecCASArgs {
 
 inline void Count(const stravon::RoutineArgs& args, size_t n, const char* routine) {
@@ -35,3 +37,5 @@ inline int Whole(const corvalt::Value& v, const char* routine) {
 }
 
 }  // namespace modDecCASArgs
+
+}  // namespace corvalt::declarations

@@ -17,6 +17,8 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
 namespace modDecCAS {
@@ -134,3 +136,5 @@ QString A12Sql(CasExport variant, int norm, double accidentRate, qint64 telephon
 }
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

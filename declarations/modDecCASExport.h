@@ -9,6 +9,8 @@
 
 #include "shell/modDBF.h"
 
+namespace corvalt::declarations {
+
 namespace modDecCAS {
 
 // 38 fields, none with decimals.
@@ -52,3 +54,5 @@ qint64 ReadCasTelephone(CasExport variant);
 QString A12Sql(CasExport variant, int norm, double accidentRate, qint64 telephone);
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

@@ -19,6 +19,10 @@
 #include "shell/modGenerals.h"
 #include "time/sickleave/mod_FB.h"
 
+namespace corvalt::declarations {
+
+namespace modBzClcUnit = pay::modBzClcUnit;
+
 namespace mod_FB = corvalt::time::mod_FB;
 
 namespace modDecCASFunctions {
@@ -334,3 +338,5 @@ void RegisterDeclCASFunctions() {
 }
 
 }  // namespace modDecCASFunctions
+
+}  // namespace corvalt::declarations

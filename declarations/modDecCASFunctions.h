@@ -25,6 +25,8 @@
 
 #include <cstdint>
 
+namespace corvalt::declarations {
+
 namespace modDecCASFunctions {
 
 // 1 when an insured row of the month has TIPD other than '0' or blank (a
@@ -82,3 +84,5 @@ int32_t DeathGrantCases(const QString& prefix);
 void RegisterDeclCASFunctions();
 
 }  // namespace modDecCASFunctions
+
+}  // namespace corvalt::declarations

@@ -20,6 +20,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace modDecCAS {
 
 std::function<void()> BeforeTakeOverCommit;
@@ -241,3 +243,5 @@ bool CorrectDays(int norm) {
 }
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

@@ -15,6 +15,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDecCAS {
 
 // "pXA11" or "pArhXA11" (and the other tables) by the month context's archive flag.
@@ -62,3 +64,5 @@ void KeepOwnInsertKey(const std::shared_ptr<stravon::DBRecordset>& rows, const Q
 extern std::function<void()> BeforeTakeOverCommit;
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

@@ -27,6 +27,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
@@ -135,7 +137,7 @@ void showAndEmpty(TabulorGrid* g, bool ownPage = false) {
     if (window) window->KeepPageFooter(false);
     g->SetFitToPageWidth(false);
     modLsUtils::ClearListGrid(g);
-    ::LsPageRows.reset();
+    shell::LsPageRows.reset();
 }
 
 // "[number]description", logged under `context`.
@@ -317,7 +319,7 @@ void LsDecCAS_1_2007L01(int32_t period, int16_t kind) {
         const Sheet s{g, rowHeight()};
         modLsUtils::SetPageMargins(g);
         ClearFooterLines(g, font);
-        ::LsPageRows = std::vector<int32_t>{10};
+        shell::LsPageRows = std::vector<int32_t>{10};
         CapLsDecCAS_1(period, kind);
 
         const int size = int(modGenerals::RoundHalfUp(Value(font.pointSizeF()), 0));
@@ -406,7 +408,7 @@ void LsDecCAS_1_2007L01(int32_t period, int16_t kind) {
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + context,
                            e.numberAndDescription(), 0, QString(), 0);
         if (g) modLsUtils::ClearListGrid(g);
-        ::LsPageRows.reset();
+        shell::LsPageRows.reset();
     }
 }
 
@@ -503,7 +505,7 @@ void LsDecCAS_2_2007L01(int32_t period, int16_t kind) {
         const Sheet s{g, rowHeight()};
         modLsUtils::SetPageMargins(g);
         ClearFooterLines(g, font);
-        ::LsPageRows = std::vector<int32_t>{1};
+        shell::LsPageRows = std::vector<int32_t>{1};
         CapLsDecCAS_2(period);
 
         const int size = int(modGenerals::RoundHalfUp(Value(font.pointSizeF()), 0));
@@ -725,8 +727,10 @@ void LsDecCAS_2_2007L01(int32_t period, int16_t kind) {
         wfZorvexInterface::SetBusy(false);
         wfCommon::MsgBoxEx(logged(e, QStringLiteral("modDecCAS::LsDecCAS_2_2007L01")), QString(), 0, QString(), 0);
         if (g) modLsUtils::ClearListGrid(g);
-        ::LsPageRows.reset();
+        shell::LsPageRows.reset();
     }
 }
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

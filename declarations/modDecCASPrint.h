@@ -16,6 +16,8 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
+namespace corvalt::declarations {
+
 namespace modDecCAS {
 
 inline constexpr const char* kA11Professional =
@@ -52,3 +54,5 @@ using CasPreview = std::function<void(corvalt::print::TabulorGrid* grid)>;
 void SetCasPreview(CasPreview preview);
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

@@ -16,6 +16,8 @@
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
 
+namespace corvalt::declarations {
+
 namespace modDecCASProcedures {
 
 namespace casproc_detail {
@@ -125,3 +127,5 @@ void RegisterDeclCASProcedures() {
 }
 
 }  // namespace modDecCASProcedures
+
+}  // namespace corvalt::declarations

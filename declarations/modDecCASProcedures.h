@@ -6,6 +6,8 @@
 // argument raises 13, a wrong number of arguments 450.
 #pragma once
 
+namespace corvalt::declarations {
+
 namespace modDecCASProcedures {
 
 // (unit, year, month, arh): no two rows of the month keep one personal code. For each
@@ -26,3 +28,5 @@ inline constexpr const char* kCorrectZileLucr = "SP_DeclCAS_CorrectZileLucr";
 void RegisterDeclCASProcedures();
 
 }  // namespace modDecCASProcedures
+
+}  // namespace corvalt::declarations

@@ -21,6 +21,8 @@
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclaratii {
 
 using corvalt::Currency;
@@ -525,3 +527,5 @@ Currency GetA12_CC(const QString& column, const DeclMonth& m) {
 }
 
 }  // namespace modDeclaratii
+
+}  // namespace corvalt::declarations

@@ -16,8 +16,15 @@
 #include <cstdint>
 
 #include "platform/value/Value.h"
+#include "shell/modDeclaratii.h"
+
+namespace corvalt::declarations {
 
 namespace modDeclaratii {
+
+// The module's shared half lives in the shell (shell/modDeclaratii.h); its names are
+// called here as the module's own.
+using namespace shell::modDeclaratii;
 
 // The declared month: the unit, year, month and archive flag of the month context.
 struct DeclMonth {
@@ -68,3 +75,5 @@ corvalt::Currency GetA12_RT(const QString& column, const DeclMonth& m);
 corvalt::Currency GetA12_CC(const QString& column, const DeclMonth& m);
 
 }  // namespace modDeclaratii
+
+}  // namespace corvalt::declarations

@@ -17,6 +17,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace modDecCAS {
 
 std::function<void()> BeforeSoTehMonthRecheck;
@@ -228,3 +230,5 @@ bool PrelSoTehRows() {
 }
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

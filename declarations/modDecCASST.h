@@ -16,6 +16,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDecCAS {
 
 // The first month of the declaration, year x 12 + month (March 2009).
@@ -50,3 +52,5 @@ bool PrelSoTehRows();
 extern std::function<void()> BeforeSoTehMonthRecheck;
 
 }  // namespace modDecCAS
+
+}  // namespace corvalt::declarations

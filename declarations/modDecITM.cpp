@@ -26,6 +26,8 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
 namespace modDecITM {
@@ -321,3 +323,5 @@ QString ChooseSavePath(const QString& title, const QString& proposed, const QStr
 }
 
 }  // namespace modDecITM
+
+}  // namespace corvalt::declarations

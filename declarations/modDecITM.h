@@ -23,9 +23,11 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace declarations {
+namespace corvalt::declarations {
 class frmC_DecITM;
 }
+
+namespace corvalt::declarations {
 
 namespace modDecITM {
 
@@ -102,3 +104,5 @@ using PreviewHook = std::function<void(corvalt::print::TabulorGrid* grid)>;
 void SetPreview(PreviewHook preview);
 
 }  // namespace modDecITM
+
+}  // namespace corvalt::declarations

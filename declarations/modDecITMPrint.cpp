@@ -22,6 +22,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
@@ -410,3 +412,5 @@ void LsDecITM(const QString& extraWhere) {
 }
 
 }  // namespace modDecITM
+
+}  // namespace corvalt::declarations

@@ -26,6 +26,8 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -351,3 +353,5 @@ bool WriteEmployerTotals() {
 }
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

@@ -19,9 +19,11 @@
 
 class QWidget;
 
-namespace declarations {
+namespace corvalt::declarations {
 class frmC_DeclSom1;
 }
+
+namespace corvalt::declarations {
 
 namespace modDecSom {
 
@@ -101,3 +103,5 @@ bool RefreshEmployerFS();
 bool WriteEmployerTotals();
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

@@ -20,6 +20,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
@@ -571,10 +573,10 @@ void annex2(Annex2 f) {
         declarations::ReadyPrintout(g);
         if (f == Annex2::F2010L07) g->SetLandscape(true);
 
-        ::LsPageRows = pages;
+        shell::LsPageRows = pages;
         OpenSomPreview(g);
         modLsUtils::ClearListGrid(g);
-        ::LsPageRows.reset();
+        shell::LsPageRows.reset();
     } catch (const corvalt::Error& e) {
         wfZorvexInterface::SetBusy(false);
         const QString context = QStringLiteral("modDecSom::") + QLatin1String(routineOf(f));
@@ -651,3 +653,5 @@ void LsDecSom_2_2009L03() { annex2(Annex2::F2009L03); }
 void LsDecSom_2_2010L07() { annex2(Annex2::F2010L07); }
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

@@ -15,6 +15,8 @@
 
 #include "declarations/modDecSomExport.h"
 
+namespace corvalt::declarations {
+
 namespace modDecSom {
 
 // The employer page of the period, drawn from a freshly read employer row of the
@@ -37,3 +39,5 @@ void LsDecSom_2_2009L03();
 void LsDecSom_2_2010L07();
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

@@ -18,6 +18,8 @@
 #include "shell/modDeclaratii.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 
 namespace modDecSomAtor {
@@ -239,3 +241,5 @@ bool SavePages(const std::vector<PageStatement>& statements) {
 }
 
 }  // namespace modDecSomAtor
+
+}  // namespace corvalt::declarations

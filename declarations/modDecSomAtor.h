@@ -20,6 +20,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDecSomAtor {
 
 using corvalt::Dec;
@@ -108,3 +110,5 @@ struct PageStatement {
 bool SavePages(const std::vector<PageStatement>& statements);
 
 }  // namespace modDecSomAtor
+
+}  // namespace corvalt::declarations

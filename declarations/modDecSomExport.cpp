@@ -18,6 +18,8 @@
 #include "shell/modDeclaratii.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 using modDBF::DBFLayout;
 
@@ -343,3 +345,5 @@ CAP2_ROWS(GetRcsDecSom_2_2010L09, F2010L09)
 #undef CAP2_ROWS
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

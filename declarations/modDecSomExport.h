@@ -23,6 +23,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDecSom {
 
 using RecordSet = std::shared_ptr<stravon::DBRecordset>;
@@ -83,3 +85,5 @@ QString Cap1Sql(Cap1Format format);
 QString Cap2Sql(Cap2Format format);
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

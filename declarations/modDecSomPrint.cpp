@@ -20,6 +20,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
@@ -346,3 +348,5 @@ void CapLsDecSom_1_2009L03() { annex1Head(Annex1::F2009L03); }
 void CapLsDecSom_1_2010L07() { annex1Head(Annex1::F2010L07); }
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

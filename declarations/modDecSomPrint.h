@@ -11,6 +11,8 @@ namespace corvalt::print {
 class TabulorGrid;
 }
 
+namespace corvalt::declarations {
+
 namespace modDecSom {
 
 // The list window being printed; kept until the next printout.
@@ -42,3 +44,5 @@ corvalt::print::TabulorGrid* SomListGrid();
 void OpenSomPreview(corvalt::print::TabulorGrid* grid);
 
 }  // namespace modDecSom
+
+}  // namespace corvalt::declarations

@@ -27,6 +27,10 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
+namespace modBzClcUnit = pay::modBzClcUnit;
+
 namespace modDeclAsS {
 
 declarations::frmC_DeclAsS1* frm_DeclAsS1 = nullptr;
@@ -489,3 +493,5 @@ bool UpdDecAsSator() {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

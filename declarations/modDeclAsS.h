@@ -16,11 +16,17 @@
 #include "pay/modDeclAsS.h"
 #include "platform/value/Value.h"
 
-namespace declarations {
+namespace corvalt::declarations {
 class frmC_DeclAsS1;
 }
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
+
+// The module's counting half lives with the pay elements (pay/modDeclAsS.h); its names
+// are called here as the module's own.
+using namespace pay::modDeclAsS;
 
 // The one open insured-persons window, or null.
 extern declarations::frmC_DeclAsS1* frm_DeclAsS1;
@@ -81,3 +87,5 @@ corvalt::Currency GetFondContr(const corvalt::Currency& totContrib, const corval
 void UpdSoldCMA1();
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

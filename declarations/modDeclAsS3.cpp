@@ -20,6 +20,8 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS3 {
 
 namespace {
@@ -530,3 +532,5 @@ bool SaveEmployerAnnex(const FundRowValues& row, const SummaryValues* summary, c
 }
 
 }  // namespace modDeclAsS3
+
+}  // namespace corvalt::declarations

@@ -20,6 +20,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS3 {
 
 // ---- The settlement date
@@ -164,3 +166,5 @@ bool SaveEmployerAnnex(const FundRowValues& row, const SummaryValues* summary, c
 extern std::function<void(int step)> BeforeSaveStep;
 
 }  // namespace modDeclAsS3
+
+}  // namespace corvalt::declarations

@@ -16,6 +16,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 std::function<void()> BeforePrelCommit;
@@ -202,3 +204,5 @@ PrelResult RunPrelGenAsS() {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 // Each step runs its statements on the program's connection inside the caller's
@@ -48,3 +50,5 @@ PrelResult RunPrelGenAsS();
 extern std::function<void()> BeforePrelCommit;
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -18,6 +18,10 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
+namespace modBzClcUnit = pay::modBzClcUnit;
+
 namespace modDeclAsSRoutines {
 
 namespace assroutine_detail {
@@ -343,3 +347,5 @@ void RegisterDeclAsSRoutines() {
 }
 
 }  // namespace modDeclAsSRoutines
+
+}  // namespace corvalt::declarations

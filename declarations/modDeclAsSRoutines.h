@@ -13,6 +13,8 @@
 
 #include <QString>
 
+namespace corvalt::declarations {
+
 namespace modDeclAsSRoutines {
 
 // (tail): one insured row of p[Arh]XAs3a per employee that GetNrAsigAsS counts (the
@@ -84,3 +86,5 @@ QString ZileLucrateSql(const QString& pay, const QString& extensions, int norm);
 void RegisterDeclAsSRoutines();
 
 }  // namespace modDeclAsSRoutines
+
+}  // namespace corvalt::declarations

@@ -5,6 +5,8 @@
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 namespace {
@@ -130,3 +132,5 @@ const bool registered = (RegisterValoareInLitere(), true);
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -28,6 +28,8 @@
 
 #include "platform/value/Value.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 inline constexpr const char* kGetValoareInLitere = "FN_GetValoareInLitere";
@@ -39,3 +41,5 @@ QString ValoareInLitere(const corvalt::Value& amount);
 void RegisterValoareInLitere();
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

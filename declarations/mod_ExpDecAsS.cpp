@@ -14,6 +14,8 @@
 #include "shell/Globals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 std::shared_ptr<stravon::DBRecordset> GetDateUnitAsS(int16_t aCod_CAsS) {
@@ -281,3 +283,5 @@ DBFLayout GetStruExpDBF_AsS3c_2007L10() {
 }
 
 }  // namespace mod_ExpDecAsS
+
+}  // namespace corvalt::declarations

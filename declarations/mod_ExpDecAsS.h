@@ -21,6 +21,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 // CF, CNPA, Rj, Rn, Ra, Den_Unit, NRep, PRep of the fund's annex c row (255: the total
@@ -89,3 +91,5 @@ std::shared_ptr<stravon::DBRecordset> GetRcsExp_CMStag_2006L01(int16_t aCod_CAsS
 modDBF::DBFLayout GetStruExpDBF_CMStag();
 
 }  // namespace mod_ExpDecAsS
+
+}  // namespace corvalt::declarations

@@ -17,6 +17,8 @@
 #include "shell/Globals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 namespace mod_ExpDecAsS {
 
 using corvalt::Value;
@@ -249,3 +251,5 @@ DBFLayout GetStruExpDBF_CMStag() {
 }
 
 }  // namespace mod_ExpDecAsS
+
+}  // namespace corvalt::declarations

@@ -13,6 +13,8 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 AsSListWindow* LsDeclForm = nullptr;
@@ -81,3 +83,5 @@ void SetDeclPageHeader(corvalt::print::TabulorGrid* grid, const QFont& font) {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

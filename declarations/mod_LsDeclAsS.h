@@ -17,6 +17,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 class AsSListWindow;
@@ -73,3 +75,5 @@ void RunAssPreview(corvalt::print::TabulorGrid* grid);
 void FinishAssListing(corvalt::print::TabulorGrid* grid);
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -29,6 +29,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 using corvalt::Value;
@@ -727,3 +729,5 @@ void LsAx3cTot(int16_t aCod_CAsS) {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

@@ -29,6 +29,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 using corvalt::Value;
@@ -326,11 +328,11 @@ void printA2(bool f2007, const QString& extra) {
             g->SetPageBreak(2, signature + 1, true);
             lastBreak = signature + 1;
         }
-        ::LsPageRows = std::vector<int32_t>{8, lastBreak};
+        shell::LsPageRows = std::vector<int32_t>{8, lastBreak};
         FinishAssListing(g);
-        ::LsPageRows.reset();
+        shell::LsPageRows.reset();
     } catch (const corvalt::Error& e) {
-        ::LsPageRows.reset();
+        shell::LsPageRows.reset();
         cm::ReportBuildError(e, context);
     }
 }
@@ -766,3 +768,5 @@ QString GetRepLegal(int16_t aIdx) {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

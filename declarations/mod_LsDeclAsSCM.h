@@ -21,6 +21,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 // ---- annex A2
@@ -68,3 +70,5 @@ void ReplaceCellText(corvalt::print::TabulorGrid* grid, int row, int col, const 
 QByteArray SickLeaveLayout(int number);
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

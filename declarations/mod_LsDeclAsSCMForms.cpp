@@ -33,6 +33,8 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 using corvalt::Value;
@@ -362,3 +364,5 @@ void LsCerereRestituire(const QString&) {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

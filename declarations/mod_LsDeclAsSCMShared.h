@@ -18,6 +18,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS::cm {
 
 QString FieldText(const std::shared_ptr<stravon::DBRecordset>& rs, const char* field);
@@ -36,3 +38,5 @@ bool HasRows(const std::shared_ptr<stravon::DBRecordset>& rs);
 int FontSize(const QFont& font);
 
 }  // namespace modDeclAsS::cm
+
+}  // namespace corvalt::declarations

@@ -6,6 +6,8 @@
 // values, "@Jud", "@Luna" and "@Anul" replaced).
 #include "declarations/mod_LsDeclAsSCM.h"
 
+namespace corvalt::declarations {
+
 namespace modDeclAsS {
 
 namespace {
@@ -269,3 +271,5 @@ QByteArray SickLeaveLayout(int number) {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::declarations

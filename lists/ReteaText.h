@@ -17,7 +17,9 @@
 #include "data/SqlFunctions.h"
 #include "platform/value/Value.h"
 
+namespace corvalt::shell {
 class ValueMatrix;
+}
 
 namespace stravon {
 class DBConnection;
@@ -28,11 +30,11 @@ namespace corvalt::lists::ReteaText {
 inline constexpr const char* kName = "Corvalt_ReteaText";
 
 // The text of a network code and an association account over a parsed code list.
-QString Text(const ValueMatrix& list, const corvalt::Value& retea, const corvalt::Value& asoccont);
+QString Text(const shell::ValueMatrix& list, const corvalt::Value& retea, const corvalt::Value& asoccont);
 
 // The function's definition: its C++ body reads GCf_ReteaMat at each call (the open
 // unit's list); its PostgreSQL body has `list` written into it, a CASE over its codes.
-stravon::SqlFunction Function(const ValueMatrix& list);
+stravon::SqlFunction Function(const shell::ValueMatrix& list);
 
 // Installs the function on a database, over the open unit's list (GCf_ReteaMat). On
 // PostgreSQL it is created in the database (replacing the one there, so that a

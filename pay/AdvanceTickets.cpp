@@ -7,6 +7,8 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -75,3 +77,5 @@ int16_t kNrTichMasa(const MonthParams& p, int16_t aOre, int16_t aOreZi, int16_t 
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -6,6 +6,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -177,3 +179,5 @@ Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen, Q
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

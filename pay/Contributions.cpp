@@ -7,6 +7,8 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -338,3 +340,5 @@ Currency kCiCASDed(const MonthParams& p, const Currency& base, int16_t decimals,
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -13,6 +13,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -212,3 +214,5 @@ Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRecord&, int
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

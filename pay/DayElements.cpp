@@ -8,6 +8,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -207,3 +209,5 @@ Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& 
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

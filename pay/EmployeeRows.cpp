@@ -16,6 +16,8 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 namespace {
@@ -328,3 +330,5 @@ void KeepLeaveProfile(const std::vector<Value>& month, int32_t marca, const Valu
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -18,12 +18,15 @@
 
 #include <QStringList>
 
+#include "pay/ModSF.h"
 #include "platform/value/Value.h"
 #include "shell/MonthParams.h"
 
 namespace stravon {
 class DBConnection;
 }
+
+namespace corvalt::pay {
 
 namespace myModSF {
 
@@ -93,3 +96,5 @@ uint64_t CurrentEmployee();
 uint64_t CurrentScope();
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <exception>
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 namespace {
@@ -58,8 +60,11 @@ QString Num(double d) {
 
 }  // namespace myModSF
 
+}  // namespace corvalt::pay
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+
+namespace corvalt::pay {
 
 namespace myModSF::detail {
 
@@ -115,3 +120,5 @@ bool Boxes::checked(const QString& box) const {
 }
 
 }  // namespace myModSF::detail
+
+}  // namespace corvalt::pay

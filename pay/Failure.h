@@ -3,12 +3,17 @@
 
 #include <QString>
 
+#include "pay/ModSF.h"
 #include "pay/myModSF.h"
 #include "platform/value/Error.h"
 #include "shell/MonthParams.h"
 #include "shell/WindowControls.h"
 
+namespace corvalt::shell {
 class ValueMatrix;
+}
+
+namespace corvalt::pay {
 
 namespace myModSF::detail {
 
@@ -94,3 +99,5 @@ private:
 };
 
 }  // namespace myModSF::detail
+
+}  // namespace corvalt::pay

@@ -12,7 +12,10 @@
 #include <array>
 #include <functional>
 
+#include "pay/ModSF.h"
 #include "pay/PayRecord.h"
+
+namespace corvalt::pay {
 
 namespace myModSF::fields {
 
@@ -368,3 +371,5 @@ inline const std::array<std::reference_wrapper<const MoneyColumn>, 10> kBenefitD
     kLeiSanatateDedLC,   kLeiTeleMuncaDedLC, kLeiSportDedLC,  kDiurnaTotalDed, kLeiEduUnitateDed};
 
 }  // namespace myModSF::fields
+
+}  // namespace corvalt::pay

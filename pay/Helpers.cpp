@@ -14,6 +14,8 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -125,3 +127,5 @@ int16_t GetOreZi(const MonthParams& p, int32_t aMarca) {
 void PreCalcBrut(int32_t) {}
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -14,6 +14,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -356,3 +358,5 @@ Currency kBzGarda(const MonthParams& p, const PayRecord& rec, const PayRecord& r
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -9,6 +9,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -172,3 +174,5 @@ Value kBzZLib(const MonthParams& p, const PayRecord& rec, const PayRecord&, int1
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

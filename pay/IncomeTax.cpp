@@ -14,6 +14,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -286,3 +288,5 @@ Currency kAlteDedEf(const MonthParams& p, const Currency& dedPersBz, const Curre
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -8,6 +8,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -411,3 +413,5 @@ SporTotals kTotLeiSpor(const MonthParams& p, const PayRecord& rcsExt, int16_t on
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

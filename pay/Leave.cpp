@@ -17,6 +17,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -133,3 +135,5 @@ Currency kLeiConc(const PayRecord&, const PayRecord& rcsExt, int16_t onScreen, i
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -16,6 +16,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -403,3 +405,5 @@ Currency kMedZCo1(const MonthParams& p, const PayRecord& rec, const PayRecord& r
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

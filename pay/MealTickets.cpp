@@ -5,6 +5,8 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -88,3 +90,5 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

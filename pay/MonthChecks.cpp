@@ -19,6 +19,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using corvalt::Value;
@@ -457,3 +459,5 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

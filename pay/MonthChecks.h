@@ -17,7 +17,10 @@
 #include <cstdint>
 
 #include <vector>
+#include "pay/ModSF.h"
 #include "shell/MonthParams.h"
+
+namespace corvalt::pay {
 
 namespace myModSF {
 
@@ -34,3 +37,5 @@ struct MonthGap {
 std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca = 0);
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

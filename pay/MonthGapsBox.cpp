@@ -7,6 +7,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 bool ComputeDespiteGaps(const std::vector<MonthGap>& gaps) {
@@ -32,3 +34,5 @@ bool ComputeDespiteGaps(const std::vector<MonthGap>& gaps) {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "pay/ModSF.h"
 #include "pay/MonthChecks.h"
+
+namespace corvalt::pay {
 
 namespace myModSF {
 
@@ -12,3 +15,5 @@ namespace myModSF {
 bool ComputeDespiteGaps(const std::vector<MonthGap>& gaps);
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -27,6 +27,8 @@
 #include "shell/modGenerals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -774,3 +776,5 @@ void CalcRestPl(const MonthParams& p, const PayRecord& rec) {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -24,6 +24,8 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -478,3 +480,5 @@ void CalcDisp(const MonthParams& p, const PayRecord& rec, const PayRecord&, cons
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

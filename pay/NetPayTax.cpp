@@ -9,6 +9,8 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace myModSF::detail {
 
 using corvalt::Currency;
@@ -170,3 +172,5 @@ void CalcDispTax(const MonthParams& p, const PayRecord& rec, const NetWork& w) {
 }
 
 }  // namespace myModSF::detail
+
+}  // namespace corvalt::pay

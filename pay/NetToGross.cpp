@@ -9,6 +9,8 @@
 #include "shell/wfActions.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace mod_CalcBNNB {
 
 using corvalt::Currency;
@@ -139,3 +141,5 @@ Currency kBrutDinNet(const MonthParams& p, const Currency& aNet, int16_t aScutSo
 }
 
 }  // namespace mod_CalcBNNB
+
+}  // namespace corvalt::pay

@@ -3,6 +3,8 @@
 #include "shell/Globals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 namespace {
@@ -60,3 +62,5 @@ int TellEx(const QString& text, const QString& detail, int flags, const QString&
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "pay/ModSF.h"
+
+namespace corvalt::pay {
+
 namespace myModSF {
 
 struct Notice {
@@ -62,3 +66,5 @@ private:
 };
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -9,6 +9,8 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using namespace detail;
@@ -169,3 +171,5 @@ void kLeiReal(const MonthParams& p, const PayRecord& rec, const PayRecord&, cons
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -4,6 +4,8 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 namespace {
@@ -91,3 +93,5 @@ template class Cell<int32_t>;
 template class Cell<QString>;
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "pay/ModSF.h"
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -27,6 +28,8 @@ class DBField;
 class DBFields;
 class DBRecordset;
 }  // namespace stravon
+
+namespace corvalt::pay {
 
 namespace myModSF {
 
@@ -156,3 +159,5 @@ private:
 };
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -2,4 +2,8 @@
 // indexation, the debts and deductions of the employees, the gross-from-net calculator.
 #pragma once
 
+namespace corvalt::pay {
+
 void RegisterPayWindows();
+
+}  // namespace corvalt::pay

@@ -5,6 +5,8 @@
 #include "data/DBStatement.h"
 #include "data/ExecutionSeam.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 namespace {
@@ -63,3 +65,5 @@ std::shared_ptr<const void> OncePerRunShared(const QString& key,
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -9,12 +9,15 @@
 #include <functional>
 #include <memory>
 
+#include "pay/ModSF.h"
 #include "platform/value/Value.h"
 
 namespace stravon {
 class DBConnection;
 class KeptStatements;
 }  // namespace stravon
+
+namespace corvalt::pay {
 
 namespace myModSF {
 
@@ -47,3 +50,5 @@ std::shared_ptr<const T> OncePerRunObject(const QString& key, const std::functio
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -4,6 +4,8 @@
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
 
+namespace corvalt::pay {
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -63,3 +65,5 @@ SumeFB kSumeFB(const MonthParams& p, int16_t aCodBoala, int16_t aPrClcFB, int16_
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

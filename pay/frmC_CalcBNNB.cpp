@@ -25,6 +25,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::pay {
+
 using corvalt::Currency;
 using corvalt::Value;
 using corvalt::host::bxActivateWindow;
@@ -459,3 +461,5 @@ void frmC_CalcBNNB::Actions_OnExecute(wfAction* action) {
     wfForm::Actions_OnExecute(action);
     if (!cancel) bxActivateWindow(this);
 }
+
+}  // namespace corvalt::pay

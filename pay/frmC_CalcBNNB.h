@@ -17,6 +17,8 @@ class DBComboBox;
 class DBTextBox;
 }  // namespace fernholt
 
+namespace corvalt::pay {
+
 class frmC_CalcBNNB : public wfForm, public MonthRateHostVars {
     Q_OBJECT
 public:
@@ -66,3 +68,5 @@ private:
     QLabel* lb_TipClc = nullptr;
     QLabel* lb_LunAn = nullptr;
 };
+
+}  // namespace corvalt::pay

@@ -25,6 +25,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::pay {
+
 using corvalt::Value;
 
 namespace {
@@ -290,3 +292,5 @@ void frmC_CompIndx::Actions_OnExecute(wfAction* action) {
     }
     bxActivateWindow(this);
 }
+
+}  // namespace corvalt::pay

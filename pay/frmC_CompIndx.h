@@ -16,6 +16,8 @@ class QListWidget;
 class QProgressBar;
 class QTableWidget;
 
+namespace corvalt::pay {
+
 class frmC_CompIndx : public wfForm {
     Q_OBJECT
 public:
@@ -57,3 +59,5 @@ private:
     QLabel* lb_LunAn = nullptr;
     bool opened_ = false;  // the salaries were read
 };
+
+}  // namespace corvalt::pay

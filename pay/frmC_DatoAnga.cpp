@@ -39,6 +39,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::pay {
+
 namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
 namespace codes = corvalt::codes;
 
@@ -1151,3 +1153,5 @@ void frmC_DatoAnga::Actions_OnExecute(wfAction* action) {
         wfForm::Actions_OnExecute(action);
     }
 }
+
+}  // namespace corvalt::pay

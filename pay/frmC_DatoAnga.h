@@ -29,6 +29,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::pay {
+
 class frmC_DatoAnga : public wfForm {
     Q_OBJECT
 public:
@@ -149,3 +151,5 @@ private:
     std::shared_ptr<stravon::DBRecordset> pers_;
     int persMarca_ = -1;
 };
+
+}  // namespace corvalt::pay

@@ -15,6 +15,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::pay {
+
 namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
 
 namespace {
@@ -148,3 +150,5 @@ void frmC_DatoDel::Actions_OnExecute(wfAction* action) {
     }
     wfForm::Actions_OnExecute(action);
 }
+
+}  // namespace corvalt::pay

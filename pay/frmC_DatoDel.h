@@ -10,6 +10,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace corvalt::pay {
+
 class frmC_DatoDel : public wfForm {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     QLabel* lb_LunAn = nullptr;
     int code_ = 0;
 };
+
+}  // namespace corvalt::pay

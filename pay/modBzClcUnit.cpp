@@ -16,6 +16,8 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace modBzClcUnit {
 
 using corvalt::Value;
@@ -740,3 +742,5 @@ Currency Get_BC_Contr_CM(const MonthParams& p, const QString& Prefix, const QStr
 }
 
 }  // namespace modBzClcUnit
+
+}  // namespace corvalt::pay

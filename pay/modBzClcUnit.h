@@ -22,6 +22,8 @@
 #include "platform/value/Value.h"
 #include "shell/MonthParams.h"
 
+namespace corvalt::pay {
+
 namespace modBzClcUnit {
 
 using corvalt::Currency;
@@ -117,3 +119,5 @@ Currency Get_BC_CASS145A(const MonthParams& p, const QString& Prefix, const QStr
 Currency Get_BC_Contr_CM(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere);
 
 }  // namespace modBzClcUnit
+
+}  // namespace corvalt::pay

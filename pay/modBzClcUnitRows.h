@@ -8,6 +8,8 @@
 
 #include "shell/MonthParams.h"
 
+namespace corvalt::pay {
+
 namespace modBzClcUnit {
 
 // " FROM p<Prefix>Corvalt Ps, p<Prefix>Extensii Ex WHERE <the month, the join>"
@@ -16,3 +18,5 @@ namespace modBzClcUnit {
 QString MonthRows(const MonthParams& p, const QString& Prefix, const QString& own, const QString& ExtraWhere);
 
 }  // namespace modBzClcUnit
+
+}  // namespace corvalt::pay

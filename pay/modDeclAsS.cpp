@@ -8,6 +8,8 @@
 #include "pay/modBzClcUnitRows.h"
 #include "shell/Globals.h"
 
+namespace corvalt::pay {
+
 namespace modDeclAsS {
 
 int32_t GetNrAsigAsS(const QString& Prefix, const QString& ExtraWhere) {
@@ -20,3 +22,5 @@ int32_t GetNrAsigAsS(const QString& Prefix, const QString& ExtraWhere) {
 }
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::pay

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace corvalt::pay {
+
 namespace modDeclAsS {
 
 // The month's employee rows (p<Prefix>Corvalt with their p<Prefix>Extensii row) with
@@ -15,3 +17,5 @@ namespace modDeclAsS {
 int32_t GetNrAsigAsS(const QString& Prefix, const QString& ExtraWhere);
 
 }  // namespace modDeclAsS
+
+}  // namespace corvalt::pay

@@ -7,6 +7,8 @@
 #include "platform/value/Value.h"
 #include "shell/MonthParams.h"
 
+namespace corvalt::pay {
+
 namespace mod_CalcBNNB {
 
 // A one-step estimate of the gross of aNet by the employee's contribution rates.
@@ -22,3 +24,5 @@ corvalt::Currency kBrutDinNet(const MonthParams& p, const corvalt::Currency& aNe
                               const corvalt::Currency& aAlteDed);
 
 }  // namespace mod_CalcBNNB
+
+}  // namespace corvalt::pay

@@ -18,6 +18,8 @@
 #include "shell/Globals.h"
 #include "pay/Notices.h"
 
+namespace corvalt::pay {
+
 namespace mod_CalcTurbo {
 
 using corvalt::Value;
@@ -613,3 +615,5 @@ bool kT_LeiSpor(int16_t) {
 }
 
 }  // namespace mod_CalcTurbo
+
+}  // namespace corvalt::pay

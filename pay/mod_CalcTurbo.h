@@ -20,6 +20,8 @@
 
 #include "shell/MonthParams.h"
 
+namespace corvalt::pay {
+
 namespace mod_CalcTurbo {
 
 // Every step below, in order; the slot loops stop at the first slot that fails, a
@@ -55,3 +57,5 @@ bool kT_SumSpor(const MonthParams& p, int16_t i);
 bool kT_LeiSpor(int16_t i);
 
 }  // namespace mod_CalcTurbo
+
+}  // namespace corvalt::pay

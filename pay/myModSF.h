@@ -32,12 +32,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "pay/ModSF.h"
 #include "pay/PayRecord.h"
 #include "platform/value/Value.h"
 #include "shell/Decimal.h"
 #include "shell/MonthParams.h"
 
 class QWidget;
+
+namespace corvalt::pay {
 
 namespace myModSF {
 
@@ -327,5 +330,7 @@ SumeFB kSumeFB(const MonthParams& p, int16_t aCodBoala, int16_t aPrClcFB, int16_
                corvalt::Currency aLBA_diferente);
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay
 
 #include "pay/myModSFTax.h"

@@ -20,9 +20,12 @@
 #include <cstdint>
 
 #include "pay/Failure.h"
+#include "pay/ModSF.h"
 #include "pay/PayRecord.h"
 #include "platform/value/Value.h"
 #include "shell/MonthParams.h"
+
+namespace corvalt::pay {
 
 namespace myModSF {
 
@@ -105,3 +108,5 @@ inline void put(const PayRecord& r, const MoneyColumn& f, const corvalt::Currenc
 }  // namespace detail
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

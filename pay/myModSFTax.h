@@ -8,9 +8,12 @@
 
 #include <cstdint>
 
+#include "pay/ModSF.h"
 #include "pay/PayRecord.h"
 #include "platform/value/Value.h"
 #include "shell/MonthParams.h"
+
+namespace corvalt::pay {
 
 namespace myModSF {
 
@@ -101,3 +104,5 @@ corvalt::Currency kAlteDedEf(const MonthParams& p, const corvalt::Currency& dedP
                              const corvalt::Currency& premium, const corvalt::Currency& premiumCum);
 
 }  // namespace myModSF
+
+}  // namespace corvalt::pay

@@ -18,6 +18,10 @@
 #include "staff/ModSQLs.h"
 #include "pay/Notices.h"
 
+namespace corvalt::payrun {
+
+namespace ModSQLs = staff::ModSQLs;
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -523,3 +527,5 @@ void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recE
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

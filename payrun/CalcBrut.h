@@ -20,7 +20,12 @@
 #include "platform/value/Value.h"
 #include "shell/MonthParams.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
+
+// The pay elements' part of the module (pay/) is called here as the module's own.
+using namespace pay::myModSF;
 
 // One failure inside an employee's computation.
 struct StepFailure {
@@ -98,3 +103,5 @@ corvalt::Currency Whole(const corvalt::Value& x);
 bool SwitchOn(const corvalt::Value& v);
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

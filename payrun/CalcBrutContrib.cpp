@@ -14,6 +14,8 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -309,3 +311,5 @@ void RegisterContribStages() {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

@@ -9,6 +9,10 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
+namespace corvalt::payrun {
+
+namespace mod_CalcBNNB = pay::mod_CalcBNNB;
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -233,3 +237,5 @@ void RegisterGrossStages() {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

@@ -6,6 +6,8 @@
 #include "payrun/PayRun.h"
 #include "shell/modApp.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 using corvalt::Value;
@@ -45,3 +47,5 @@ void RegisterNetStages() {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

@@ -25,6 +25,8 @@
 #include "time/sickleave/mod_FB.h"
 #include "pay/Notices.h"
 
+namespace corvalt::payrun {
+
 namespace mod_Brevik = corvalt::time::mod_Brevik;
 namespace mod_FB = corvalt::time::mod_FB;
 
@@ -428,3 +430,5 @@ std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&, cons
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

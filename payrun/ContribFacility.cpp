@@ -5,6 +5,8 @@
 #include "payrun/ContribSupport.h"
 #include "shell/Globals.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -334,3 +336,5 @@ void kCalcConstructiiAgricultura_202311(const PayRecord& rec, const PayRecord&, 
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

@@ -9,6 +9,8 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -130,3 +132,5 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

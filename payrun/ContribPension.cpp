@@ -9,6 +9,8 @@
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -276,3 +278,5 @@ void PensionContribution(CalcBrutWork& w) {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

@@ -22,6 +22,8 @@
 #include "payrun/CalcBrut.h"
 #include "platform/value/Value.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 // Puts stages 22 and 23 into CalcBrut's table (done once on loading; callable again).
@@ -74,3 +76,5 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord& rec2, const PayRec
 inline constexpr const char* kZileContractActiv = "Corvalt_ZileContractActiv";
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

@@ -15,6 +15,8 @@
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF::contrib {
 
 // ---- Month keys ----
@@ -115,3 +117,5 @@ bool Step(CalcBrutWork& w, const char* name, const std::function<void()>& body);
 void Qualify(const PayRecord& rec, int benefFC, int scutImpA, int motiv);
 
 }  // namespace myModSF::contrib
+
+}  // namespace corvalt::payrun

@@ -12,6 +12,8 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 using corvalt::Currency;
@@ -170,3 +172,5 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord&, const PayRecord& recE
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

@@ -8,7 +8,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
-namespace payrun {
+namespace corvalt::payrun {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::vector<DeductionWarning> EmployeesWithoutDeduction(const MonthParams& p) {
     return out;
 }
 
-}  // namespace payrun
+}  // namespace corvalt::payrun

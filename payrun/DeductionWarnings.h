@@ -14,7 +14,7 @@
 
 #include "shell/MonthParams.h"
 
-namespace payrun {
+namespace corvalt::payrun {
 
 struct DeductionWarning {
     int32_t marca = 0;  // 0: the line says why the employees could not be read
@@ -28,4 +28,4 @@ struct DeductionWarning {
 // pass.
 std::vector<DeductionWarning> EmployeesWithoutDeduction(const MonthParams& p);
 
-}  // namespace payrun
+}  // namespace corvalt::payrun

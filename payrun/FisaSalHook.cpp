@@ -13,6 +13,8 @@
 #include "staff/frmC_FisaSal.h"
 #include "pay/Notices.h"
 
+namespace corvalt::payrun {
+
 namespace {
 
 constexpr int kStopNumber = 999;
@@ -48,3 +50,5 @@ void RegisterFisaSalRecalculation() {
         return c.complete;
     };
 }
+
+}  // namespace corvalt::payrun

@@ -17,7 +17,12 @@
 #include "pay/PayRecord.h"
 #include "shell/MonthParams.h"
 
+namespace corvalt::payrun {
+
 namespace myModSF {
+
+// The pay elements' part of the module (pay/) is called here as the module's own.
+using namespace pay::myModSF;
 
 // Why CalcFB failed.
 struct CalcFBFailure {
@@ -45,3 +50,5 @@ void kDedBeneficii(const PayRecord& rec, const PayRecord& rec2, const PayRecord&
 void RegisterGrossStages();
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

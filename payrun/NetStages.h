@@ -5,6 +5,8 @@
 // the library is loaded.
 #pragma once
 
+namespace corvalt::payrun {
+
 namespace myModSF {
 
 // Puts stages 21 and 24 into CalcBrut's table and the three deduction routines into
@@ -13,3 +15,5 @@ namespace myModSF {
 void RegisterNetStages();
 
 }  // namespace myModSF
+
+}  // namespace corvalt::payrun

@@ -31,6 +31,10 @@
 #include "time/daily/mod_PontZi.h"
 #include "pay/Notices.h"
 
+namespace corvalt::payrun {
+
+namespace ModSQLs = staff::ModSQLs;
+
 namespace mod_PontZi = corvalt::time::mod_PontZi;
 
 namespace myModSF {
@@ -42,7 +46,6 @@ RunDeductionSteps& DeductionSteps() {
 
 }  // namespace myModSF
 
-namespace payrun {
 
 using corvalt::Currency;
 using corvalt::Value;
@@ -1444,4 +1447,4 @@ void PayRun::storeFailed(int32_t marca, const corvalt::Error& e, size_t listAt) 
     if (group_) group_->remove(marca);
 }
 
-}  // namespace payrun
+}  // namespace corvalt::payrun

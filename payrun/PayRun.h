@@ -33,9 +33,11 @@ class DBRecordset;
 namespace corvalt::plugins {
 class IParticCalcBrut;
 }
-namespace modApp {
+namespace corvalt::shell::modApp {
 class HeldExecLog;
 }
+
+namespace corvalt::payrun {
 
 namespace myModSF {
 
@@ -51,7 +53,6 @@ RunDeductionSteps& DeductionSteps();
 
 }  // namespace myModSF
 
-namespace payrun {
 
 // One entry of the run's failure list.
 struct RunFailure {
@@ -231,4 +232,4 @@ private:
     Timing timing_;
 };
 
-}  // namespace payrun
+}  // namespace corvalt::payrun

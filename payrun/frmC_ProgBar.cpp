@@ -26,6 +26,10 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/daily/frmC_DiffPontaje.h"
 
+namespace corvalt::payrun {
+
+namespace mod_CalcTurbo = pay::mod_CalcTurbo;
+
 namespace timedaily = corvalt::time::timedaily;
 
 using corvalt::Value;
@@ -336,3 +340,5 @@ bool frmC_ProgBar::QueryUnload() {
     }
     return true;
 }
+
+}  // namespace corvalt::payrun

@@ -16,7 +16,9 @@
 #include "pluginsdk/IHostWindows.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
 class PluginLoader;
+}
 class QLabel;
 class QProgressBar;
 
@@ -29,6 +31,8 @@ class DBRecordset;
 namespace corvalt::plugins {
 class IParticCalcBrut;
 }
+
+namespace corvalt::payrun {
 
 class frmC_ProgBar : public wfForm, public corvalt::host::IHostVars, public corvalt::plugins::IProgBarHost {
     Q_OBJECT
@@ -88,3 +92,5 @@ private:
     payrun::PayRun run_;
     bool unloadLogged_ = false;
 };
+
+}  // namespace corvalt::payrun

@@ -13,7 +13,9 @@
 class QEvent;
 class QGroupBox;
 class QObject;
+namespace corvalt::shell {
 class wfActions;
+}
 class QWidget;
 class QLabel;
 
@@ -62,7 +64,7 @@ bool IsRealPerson(double marca);
 
 // Shows the modify action for a real person and a user holding right 4 on the
 // window's identifier; enabled only in the working month.
-void OfferModify(wfActions* actions, const QString& action, const QString& aId, double marca);
+void OfferModify(shell::wfActions* actions, const QString& action, const QString& aId, double marca);
 
 // The employee picker over the window; true when a number was chosen into `marca`.
 bool PickEmployee(QWidget* owner, fernholt::DBTextBox* marca);

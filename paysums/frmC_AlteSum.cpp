@@ -27,6 +27,8 @@
 
 namespace corvalt::paysums {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Value;
 using sums::on;
 

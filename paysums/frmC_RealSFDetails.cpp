@@ -30,6 +30,8 @@
 
 namespace corvalt::paysums {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Value;
 using realsf::ViewItem;
 

@@ -8,7 +8,9 @@
 #include "platform/widgets/OleColor.h"
 #include "pluginsdk/PluginSdk.h"
 
+namespace corvalt::shell {
 class wfAction;
+}
 
 namespace corvalt::host {
 class ZorvexWorkSpace;
@@ -32,7 +34,7 @@ public:
     virtual void SelLsPart() = 0;
     // An action of the host whose name begins with "__"; a plug-in without a
     // handler of its own does nothing.
-    virtual void Actions_OnExecute(wfAction*& action) {}
+    virtual void Actions_OnExecute(shell::wfAction*& action) {}
 
     // The shared public members of every edition.
     virtual OleColor BackColor() const = 0;

@@ -21,7 +21,7 @@
 
 #include "platform/value/Value.h"
 
-namespace slips {
+namespace corvalt::schema {
 
 struct SlipFilter {
     std::optional<double> acti, cosf, locm, tipAnga, tipContr;
@@ -140,4 +140,4 @@ struct SlipFilter {
     }
 };
 
-}  // namespace slips
+}  // namespace corvalt::schema

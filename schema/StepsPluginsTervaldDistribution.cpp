@@ -13,7 +13,11 @@
 #include "schema/Schema.h"
 #include "schema/StepsTervaldDistribution.h"
 
+namespace corvalt::schema {
+
 using corvalt::Value;
+
+}  // namespace corvalt::schema
 
 namespace corvalt::schema {
 

@@ -55,7 +55,7 @@
 // sp_GetFlAvLines (TGetFlAvLines), sp_GetFlP1Lines, sp_GetFlP2Lines,
 // sp_GetFlStLines, sp_GetFlPCLines, sp_GetFlPVLines, sp_GetFlPALines; and
 // sp_GetFlutLinesM (TGetFlutLinesM), which takes the filter after the instance as
-// values (slips::SlipFilter::ToArgs) and keeps the lines of the employees it
+// values (SlipFilter::ToArgs) and keeps the lines of the employees it
 // selects. The extended and the client tables hold Marca at field 3 and nrOrdine at
 // 2; the others the other way round.
 #include <QRegularExpression>
@@ -673,7 +673,7 @@ struct SlipProcedure {
 // rows are then read by through their key: as a semi-join the selection came after
 // the month's joins (more tables than the planner reorders), so a preview of a few
 // employees joined the whole month first.
-QString filterRestriction(const slips::SlipFilter& filter, const QString& prefix, const QString& month,
+QString filterRestriction(const SlipFilter& filter, const QString& prefix, const QString& month,
                           std::vector<corvalt::Value>& values, bool pg) {
     const QString condition = filter.Condition(values);
     if (condition.isEmpty()) return QString();
@@ -704,14 +704,14 @@ std::shared_ptr<stravon::DBRecordset> fillSlipLines(const SlipProcedure& proc, s
     size_t next = 4;
     bool detailed = false;
     if (proc.detailArg) detailed = intArg(args, next++, source) == 1;
-    slips::SlipFilter filter;
+    SlipFilter filter;
     if (proc.filterArgs) {
-        filter = slips::SlipFilter::FromArgs(args, next);
-        next += slips::SlipFilter::kArgCount;
+        filter = SlipFilter::FromArgs(args, next);
+        next += SlipFilter::kArgCount;
     }
     const bool hideVip =
         args.size() > next && !args[next].isNull() && !args[next].isEmpty() && args[next].toInt32() != 0;
-    if (proc.trailingFilter) filter = slips::SlipFilter::FromArgs(args, next + 1);
+    if (proc.trailingFilter) filter = SlipFilter::FromArgs(args, next + 1);
     if (instance <= 0) throw corvalt::Error(5, source, QStringLiteral("Numarul instantei trebuie sa fie pozitiv"));
 
     auto working = conn.Execute(

@@ -15,7 +15,11 @@
 #include "platform/value/Error.h"
 #include "schema/StepsTime.h"
 
+namespace corvalt::schema {
+
 using corvalt::Value;
+
+}  // namespace corvalt::schema
 
 namespace corvalt::schema {
 

@@ -31,6 +31,8 @@
 
 namespace corvalt::setup {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Value;
 
 }  // namespace corvalt::setup

@@ -23,7 +23,9 @@ class DBCheckBox;
 class DBComboBox;
 class DBTextBox;
 }  // namespace fernholt
+namespace corvalt::shell {
 class ValueMatrix;
+}
 
 namespace corvalt::setup {
 

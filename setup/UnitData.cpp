@@ -19,6 +19,8 @@
 
 namespace corvalt::setup {
 
+namespace ModSQLs = staff::ModSQLs;
+
 namespace {
 
 QString text(const QString& v) {

@@ -36,6 +36,8 @@
 
 namespace corvalt::setup {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Value;
 using setup::cfgpg::Conv;
 using setup::cfgpg::Kind;

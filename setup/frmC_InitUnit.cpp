@@ -35,6 +35,8 @@
 
 namespace corvalt::setup {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Value;
 using corvalt::host::GlobalLogger;
 

@@ -23,6 +23,8 @@
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 using stravon::DBConnection;
 using stravon::DBField;
@@ -661,3 +663,5 @@ const bool sortMakerAtLoad = (lattora::setSortedRecordsetMaker(
 }  // namespace
 
 }  // namespace DBPersistEx
+
+}  // namespace corvalt::shell

@@ -9,10 +9,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "shell/ShellNames.h"
+
 namespace stravon {
 class DBConnection;
 class DBRecordset;
 }  // namespace stravon
+
+namespace corvalt::shell {
 
 namespace DBPersistEx {
 
@@ -52,3 +56,5 @@ QString WrapCData(const QString& text);
 void InstallRecordsetBuilder07();
 
 }  // namespace DBPersistEx
+
+}  // namespace corvalt::shell

@@ -6,6 +6,8 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
+namespace corvalt::shell {
+
 namespace DBUtils {
 
 namespace {
@@ -113,3 +115,5 @@ QString MonthWhere() {
 }
 
 }  // namespace DBUtils
+
+}  // namespace corvalt::shell

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 
 namespace stravon {
 class DBConnection;
@@ -15,6 +16,8 @@ class DBProperties;
 class DBRecordset;
 class IRecordsetSupport;
 }  // namespace stravon
+
+namespace corvalt::shell {
 
 namespace DBUtils {
 
@@ -58,3 +61,5 @@ QString UnitTable();
 QString MonthWhere();
 
 }  // namespace DBUtils
+
+}  // namespace corvalt::shell

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 
 namespace corvalt {
 

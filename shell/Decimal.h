@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "platform/value/Decimal.h"
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
 
 namespace modGenerals {
 
@@ -19,3 +22,5 @@ Dec RoundHalfUp(const Dec& value, int16_t decimals);
 Dec RoundInt(const Dec& value, bool minOne);
 
 }  // namespace modGenerals
+
+}  // namespace corvalt::shell

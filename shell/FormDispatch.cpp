@@ -1,5 +1,7 @@
 #include "shell/FormDispatch.h"
 
+namespace corvalt::shell {
+
 namespace FormDispatch {
 
 Message& OnMessage() {
@@ -40,3 +42,5 @@ void HandOverEndSession() {
 }
 
 }  // namespace FormDispatch
+
+}  // namespace corvalt::shell

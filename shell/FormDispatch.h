@@ -11,6 +11,9 @@
 #include <functional>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
 
 namespace FormDispatch {
 
@@ -33,3 +36,5 @@ void HandOverEndSessionRequest();
 void HandOverEndSession();
 
 }  // namespace FormDispatch
+
+}  // namespace corvalt::shell

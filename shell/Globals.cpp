@@ -2,6 +2,8 @@
 
 #include "data/DBConnection.h"
 
+namespace corvalt::shell {
+
 // ---- ValueMatrix ----
 
 ValueMatrix::ValueMatrix(int rows, int cols)
@@ -744,3 +746,5 @@ void ResetUnitConfiguration() {
     GCf_ModC145A = decltype(GCf_ModC145A){};
     GCf_Bo17ScImp = decltype(GCf_Bo17ScImp){};
 }
+
+}  // namespace corvalt::shell

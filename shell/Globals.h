@@ -20,10 +20,13 @@
 #include <vector>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 
 namespace stravon {
 class DBConnection;
 }
+
+namespace corvalt::shell {
 
 // A two-dimensional array of values with lower bounds 0, addressed (row, column),
 // as the configuration keeps its tables: code-name lists (row 0 the code, row 1
@@ -464,3 +467,5 @@ extern corvalt::Value GCf_Bo17ScImp;
 // The unit's and the month's configuration (every GCf_ variable above) back to what
 // the program starts with, before any unit is loaded.
 void ResetUnitConfiguration();
+
+}  // namespace corvalt::shell

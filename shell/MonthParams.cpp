@@ -1,5 +1,7 @@
 #include "shell/MonthParams.h"
 
+namespace corvalt::shell {
+
 MonthParams MonthParams::Current() {
     MonthParams p;
 #define CORVALT_MONTH_PARAM(name) p.name = GCf_##name;
@@ -9,3 +11,5 @@ MonthParams MonthParams::Current() {
 #undef CORVALT_MONTH_PARAM_AS
     return p;
 }
+
+}  // namespace corvalt::shell

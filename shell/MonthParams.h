@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "shell/Globals.h"
+#include "shell/ShellNames.h"
 
 // clang-format off
 #define CORVALT_MONTH_PARAMS(X, Y)                                                                      \
@@ -71,6 +72,9 @@
     X(RotFB) X(SBz) X(SBzRot) X(SumRotSBz) X(TranseC) X(TranseS) X(VRSp)                                \
     /* the bonuses' table */                                                                            \
     X(Sp)
+
+namespace corvalt::shell {
+
 // clang-format on
 
 struct MonthParams {
@@ -86,3 +90,5 @@ struct MonthParams {
     // The parameters as the initialisation left them.
     static MonthParams Current();
 };
+
+}  // namespace corvalt::shell

@@ -13,6 +13,8 @@
 #include "shell/DBUtils.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::shell {
+
 namespace OthersUtils {
 
 namespace {
@@ -629,3 +631,5 @@ QString NormJudet(QString& name) {
 }
 
 }  // namespace OthersUtils
+
+}  // namespace corvalt::shell

@@ -11,10 +11,13 @@
 
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
+#include "shell/ShellNames.h"
 
 namespace stravon {
 class DBRecordset;
 }
+
+namespace corvalt::shell {
 
 namespace OthersUtils {
 
@@ -102,3 +105,5 @@ struct HealthFund {
 std::vector<HealthFund> KnownHealthFunds();
 
 }  // namespace OthersUtils
+
+}  // namespace corvalt::shell

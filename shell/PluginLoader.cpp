@@ -19,6 +19,8 @@
 #define CORVALT_INSTALLED_PLUGINS "../lib/corvalt/plugins"
 #endif
 
+namespace corvalt::shell {
+
 using namespace corvalt::plugins;
 
 namespace {
@@ -273,3 +275,5 @@ IParticCalcBrut* PluginLoader::createParticCalcBrut(const QString& identifier, Q
 std::unique_ptr<IParticMain> PluginLoader::createParticMain(const QString& identifier) {
     return std::unique_ptr<IParticMain>(as<IParticMain>(create(identifier, PluginKind::MonthClosing, nullptr)));
 }
+
+}  // namespace corvalt::shell

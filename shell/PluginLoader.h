@@ -26,9 +26,12 @@
 #include "pluginsdk/IListPart.h"
 #include "pluginsdk/IRuleControls.h"
 #include "pluginsdk/PluginSdk.h"
+#include "shell/ShellNames.h"
 
 class QPluginLoader;
 class QWidget;
+
+namespace corvalt::shell {
 
 class PluginLoader {
 public:
@@ -96,3 +99,5 @@ private:
     std::map<QString, Installed> installed_;  // lower-cased library name -> file
     std::map<QString, std::unique_ptr<Opened>> opened_;  // canonical path -> open library
 };
+
+}  // namespace corvalt::shell

@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+namespace corvalt::shell {
+
 namespace API {
 
 namespace {
@@ -33,3 +35,5 @@ float PrinterTwipsPerPixelY() {
 }
 
 }  // namespace API
+
+}  // namespace corvalt::shell

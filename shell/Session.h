@@ -14,6 +14,9 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
 
 class wfMainForm;
 class wfZorvexObjects;
@@ -57,3 +60,5 @@ extern int32_t PendingMessage;
 
 // The text ListaProcBz receives at start-up.
 extern const char* const kListaProcBz;
+
+}  // namespace corvalt::shell

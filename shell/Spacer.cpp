@@ -13,6 +13,8 @@
 #include "platform/widgets/PropertyBag.h"
 #include "platform/widgets/Twips.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 using corvalt::widgets::fontOf;
 using corvalt::widgets::fontValue;
@@ -345,3 +347,5 @@ void Spacer::paintEvent(QPaintEvent*) {
         }
     }
 }
+
+}  // namespace corvalt::shell

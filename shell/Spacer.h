@@ -13,6 +13,9 @@
 
 #include "platform/widgets/Control.h"
 #include "platform/widgets/OleColor.h"
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
 
 class Spacer : public corvalt::widgets::Control {
     Q_OBJECT
@@ -88,3 +91,5 @@ private:
     int32_t headerHeight_ = 0;
     int accessKeyId_ = 0;
 };
+
+}  // namespace corvalt::shell

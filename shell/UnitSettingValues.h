@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 
 namespace corvalt {
 

@@ -18,6 +18,8 @@
 #include "shell/modApp.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 using P = WindowControls::Property;
 
@@ -327,3 +329,5 @@ void WindowControls::Set(const QString& control, Property p, const corvalt::Valu
     }
     if (!supported) raise(kNoProperty, control, p, QStringLiteral("Object doesn't support this property"));
 }
+
+}  // namespace corvalt::shell

@@ -26,8 +26,11 @@
 #include <QString>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 
 class QWidget;
+
+namespace corvalt::shell {
 
 class WindowControls {
 public:
@@ -82,3 +85,5 @@ private:
 
     QWidget* window_;
 };
+
+}  // namespace corvalt::shell

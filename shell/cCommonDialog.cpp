@@ -10,6 +10,8 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/FileDialogs.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 const QChar kNul(u'\0');
@@ -126,3 +128,5 @@ bool cCommonDialog::GetOpenFileName(QString& FileName, QString& FileTitle, bool&
     ReadOnly = (flags & OFN_READONLY) != 0;
     return true;
 }
+
+}  // namespace corvalt::shell

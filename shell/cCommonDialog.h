@@ -12,7 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "shell/ShellNames.h"
+
 class QFileDialog;
+
+namespace corvalt::shell {
 
 class cCommonDialog {
 public:
@@ -60,3 +64,5 @@ public:
 private:
     QString kind_;
 };
+
+}  // namespace corvalt::shell

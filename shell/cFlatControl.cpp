@@ -18,6 +18,8 @@
 #include "controls/bound/DBComboBox.h"
 #include "platform/value/Error.h"
 
+namespace corvalt::shell {
+
 using corvalt::host::HandleOf;
 using corvalt::host::WindowHandle;
 
@@ -328,3 +330,5 @@ void cFlatControl::paintTextBox(QWidget* surface) {
     outline(p, g.adjusted(-2, -2, 2, 2), outer);
     outline(p, g.adjusted(-1, -1, 1, 1), innerColor);
 }
+
+}  // namespace corvalt::shell

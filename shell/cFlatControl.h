@@ -15,6 +15,9 @@
 #include <cstdint>
 
 #include "platform/host/Subclasser.h"
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
 
 class cFlatControl : public QObject, public corvalt::host::ISubclass {
     Q_OBJECT
@@ -98,3 +101,5 @@ private:
     int current_ = 0;
     QTimer timer_;
 };
+
+}  // namespace corvalt::shell

@@ -16,6 +16,8 @@
 #include "shell/Session.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 
 namespace {
@@ -201,3 +203,5 @@ std::shared_ptr<cxSelectItem> cxSelectList::LoadResID(const QString& ResID) {
     }
     return nullptr;
 }
+
+}  // namespace corvalt::shell

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
 
 class cxSelectList;
 
@@ -90,3 +93,5 @@ corvalt::Value SelectHostValue(const QString& name);
 
 // The host account that sees the resource id in the caption.
 inline constexpr const char* kSelectAdminAccount = "sysadmin";
+
+}  // namespace corvalt::shell

@@ -14,6 +14,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::shell {
+
 frmC_AlteUtil::frmC_AlteUtil(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmC_AlteUtil"));
     setWindowTitle(QStringLiteral("Alte utilitati"));
@@ -117,3 +119,5 @@ void frmC_AlteUtil::OnAction(wfAction* action) {
         RunGenScriptDezArh();
     bxActivateWindow(this);
 }
+
+}  // namespace corvalt::shell

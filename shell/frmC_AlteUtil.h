@@ -4,10 +4,13 @@
 #pragma once
 
 #include "platform/host/IWrkSpace.h"
+#include "shell/ShellNames.h"
 #include "shell/wfForm.h"
 
 class QLabel;
 class QListWidget;
+
+namespace corvalt::shell {
 
 // What the utility windows lend through the host-variables interface: GCf_ZiNorm,
 // GCf_CursSch and GCf_CursRef; nothing else.
@@ -46,3 +49,5 @@ private:
     // The tool windows come with their own subsystems; until then the user is told so.
     void NotAvailable(const QString& tool);
 };
+
+}  // namespace corvalt::shell

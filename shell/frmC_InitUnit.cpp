@@ -14,6 +14,8 @@
 #include "shell/Session.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::shell {
+
 frmC_InitUnitBasic::frmC_InitUnitBasic(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmC_InitUnit"));
     setWindowTitle(QStringLiteral("Initializare unitate"));
@@ -87,3 +89,5 @@ void frmC_InitUnitBasic::OnAction(wfAction* action) {
         close();
     }
 }
+
+}  // namespace corvalt::shell

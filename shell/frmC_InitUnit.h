@@ -5,10 +5,13 @@
 // UnitLoaded.
 #pragma once
 
+#include "shell/ShellNames.h"
 #include "shell/wfForm.h"
 
 class QLineEdit;
 class QSpinBox;
+
+namespace corvalt::shell {
 
 class frmC_InitUnitBasic : public wfForm {
     Q_OBJECT
@@ -27,3 +30,5 @@ private:
     QSpinBox* DBtx_AnStart_;
     QSpinBox* DBtx_LunaStart_;
 };
+
+}  // namespace corvalt::shell

@@ -12,6 +12,8 @@
 #include "shell/modLsUtils.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::shell {
+
 using corvalt::print::Member;
 using corvalt::print::TabulorGrid;
 
@@ -100,3 +102,5 @@ void frmC_Tabulor::changeEvent(QEvent* event) {
         Host().logDebug(QStringLiteral("Ofrm_Tabulor::Activate"), QString());
     wfForm::changeEvent(event);
 }
+
+}  // namespace corvalt::shell

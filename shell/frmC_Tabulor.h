@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/ShellNames.h"
 #include "shell/wfForm.h"
 
 class QLabel;
@@ -17,6 +18,8 @@ class QLabel;
 namespace corvalt::print {
 class TabulorGrid;
 }
+
+namespace corvalt::shell {
 
 class frmC_Tabulor : public wfForm {
     Q_OBJECT
@@ -47,3 +50,5 @@ private:
 
 // The one instance of the list output window; null when there is none.
 extern QPointer<frmC_Tabulor> frm_Tabulor;
+
+}  // namespace corvalt::shell

@@ -16,6 +16,8 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::shell {
+
 bool LookUpSelected = false;
 corvalt::Value LookUpID;
 corvalt::Value LookUpValue;
@@ -142,3 +144,5 @@ bool frmLookUp::eventFilter(QObject* watched, QEvent* event) {
     }
     return wfForm::eventFilter(watched, event);
 }
+
+}  // namespace corvalt::shell

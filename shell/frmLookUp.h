@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 #include "shell/wfForm.h"
 
 class QFrame;
@@ -15,6 +16,8 @@ class DBGrid;
 namespace stravon {
 class DBRecordset;
 }
+
+namespace corvalt::shell {
 
 // The choice of the lookup window opened last.
 extern bool LookUpSelected;
@@ -53,3 +56,5 @@ private:
     QString definition_;
     std::shared_ptr<stravon::DBRecordset> rs_;
 };
+
+}  // namespace corvalt::shell

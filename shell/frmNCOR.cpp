@@ -18,6 +18,8 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::shell {
+
 corvalt::Value SelCorCod;
 corvalt::Value SelCorDenumire;
 int32_t SelCorID = 0;
@@ -191,3 +193,5 @@ void frmNCOR::closeEvent(QCloseEvent* event) {
     wfForm::closeEvent(event);
     if (event->isAccepted()) Host().logInfo(QStringLiteral("frmNCOR::Form_Unload"));
 }
+
+}  // namespace corvalt::shell

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 #include "shell/wfForm.h"
 
 class QFrame;
@@ -12,6 +13,8 @@ class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace corvalt::shell {
 
 // The occupation chosen last in this run; the next tree selects it.
 extern corvalt::Value SelCorCod;
@@ -50,3 +53,5 @@ private:
     void LoadTree();
     void NodeClick(QTreeWidgetItem* node);
 };
+
+}  // namespace corvalt::shell

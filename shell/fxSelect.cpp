@@ -24,6 +24,8 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 
 namespace {
@@ -275,3 +277,5 @@ bool fxSelect::eventFilter(QObject* watched, QEvent* event) {
     }
     return wfForm::eventFilter(watched, event);
 }
+
+}  // namespace corvalt::shell

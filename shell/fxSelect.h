@@ -10,10 +10,16 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 #include "shell/wfForm.h"
 
 class QFrame;
+
+namespace corvalt::shell {
+
 class cxSelectItem;
+
+}  // namespace corvalt::shell
 
 namespace fernholt {
 class DBTextBox;
@@ -21,6 +27,8 @@ class DBTextBox;
 namespace lattora {
 class DBGrid;
 }
+
+namespace corvalt::shell {
 
 // True for a key press of Enter meant for the grid or one of its parts.
 bool isEnterInGrid(const lattora::DBGrid* grid, QObject* watched, QEvent* event);
@@ -64,3 +72,5 @@ private:
     QString baseSql_;
     bool loaded_ = false;
 };
+
+}  // namespace corvalt::shell

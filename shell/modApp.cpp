@@ -44,6 +44,8 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::shell {
+
 using namespace corvalt::host;
 namespace zi = wfZorvexInterface;
 
@@ -1400,3 +1402,5 @@ const bool kDispatcherRegistered = [] {
 }();
 
 }  // namespace
+
+}  // namespace corvalt::shell

@@ -12,12 +12,19 @@
 #include <vector>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
 
 class wfForm;
+
+}  // namespace corvalt::shell
 
 namespace stravon {
 class DBStatement;
 }  // namespace stravon
+
+namespace corvalt::shell {
 
 namespace modApp {
 
@@ -172,3 +179,5 @@ QString EmbeddedDatabasePath(const QString& value, QString* error);
 extern const char* const kBuiltInTemplate;
 
 }  // namespace modApp
+
+}  // namespace corvalt::shell

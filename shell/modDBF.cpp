@@ -21,6 +21,8 @@
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 
 namespace modDBF {
@@ -387,3 +389,5 @@ bool CreaDBF(const DBFLayout& layout, const std::shared_ptr<stravon::DBRecordset
 }
 
 }  // namespace modDBF
+
+}  // namespace corvalt::shell

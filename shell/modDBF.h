@@ -21,9 +21,13 @@
 #include <memory>
 #include <vector>
 
+#include "shell/ShellNames.h"
+
 namespace stravon {
 class DBRecordset;
 }
+
+namespace corvalt::shell {
 
 namespace modDBF {
 
@@ -52,3 +56,5 @@ bool CreaDBF(const DBFLayout& layout, const std::shared_ptr<stravon::DBRecordset
              const QString& fileName);
 
 }  // namespace modDBF
+
+}  // namespace corvalt::shell

@@ -28,6 +28,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 
 namespace modDeclaratii {
@@ -394,3 +396,5 @@ void RollbackAfterFailure(stravon::DBSavepoint* transaction) {
 }
 
 }  // namespace modDeclaratii
+
+}  // namespace corvalt::shell

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+#include "shell/ShellNames.h"
+
 class QWidget;
 
 namespace corvalt {
@@ -32,6 +34,8 @@ namespace stravon {
 class DBRecordset;
 class DBSavepoint;
 }
+
+namespace corvalt::shell {
 
 namespace modDeclaratii {
 
@@ -129,3 +133,5 @@ QString PlaceholderValue(const QString& placeholder);
 Replacements MonthReplacements(const QStringList& placeholders);
 
 }  // namespace modDeclaratii
+
+}  // namespace corvalt::shell

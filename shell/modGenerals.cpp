@@ -20,6 +20,8 @@
 
 #include <QWidget>
 
+namespace corvalt::shell {
+
 namespace modGenerals {
 
 namespace {
@@ -450,3 +452,5 @@ void RefocusDBControl(QWidget* window, QWidget* other) {
 }
 
 }  // namespace modGenerals
+
+}  // namespace corvalt::shell

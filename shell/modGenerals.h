@@ -13,6 +13,7 @@
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
+#include "shell/ShellNames.h"
 
 class QWidget;
 
@@ -22,6 +23,8 @@ class DBGrid;
 namespace stravon {
 class DBRecordset;
 }
+
+namespace corvalt::shell {
 
 namespace modGenerals {
 
@@ -123,3 +126,5 @@ double Val(const QString& text);
 double ValRegional(const QString& text);
 
 }  // namespace modGenerals
+
+}  // namespace corvalt::shell

@@ -17,6 +17,8 @@
 #include "shell/OthersUtils.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 using OthersUtils::TraceIn;
 using OthersUtils::TraceOut;
@@ -1351,3 +1353,5 @@ bool InitCodeZeroRows() {
 }
 
 }  // namespace modInit
+
+}  // namespace corvalt::shell

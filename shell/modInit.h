@@ -17,10 +17,13 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 
 namespace stravon {
 class DBRecordset;
 }
+
+namespace corvalt::shell {
 
 namespace modInit {
 
@@ -84,3 +87,5 @@ bool InitCodeZeroRows();
 bool InitHealthFunds();
 
 }  // namespace modInit
+
+}  // namespace corvalt::shell

@@ -14,6 +14,8 @@
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 
+namespace corvalt::shell {
+
 std::optional<std::vector<int32_t>> LsPageRows;
 
 namespace modLsUtils {
@@ -312,3 +314,5 @@ QString GetAITip_Den(int32_t kind, bool longName) {
 }
 
 }  // namespace modLsUtils
+
+}  // namespace corvalt::shell

@@ -17,11 +17,15 @@
 #include <optional>
 #include <vector>
 
+#include "shell/ShellNames.h"
+
 class QWidget;
 
 namespace corvalt::print {
 class TabulorGrid;
 }
+
+namespace corvalt::shell {
 
 // Entry 0 is the list's first row; each further entry the first row of a page
 // that ends a group and carries the signature footer. No list (nullopt) while no
@@ -76,3 +80,5 @@ QString GetTipDato_Den(int32_t kind, bool longName);
 QString GetAITip_Den(int32_t kind, bool longName);
 
 }  // namespace modLsUtils
+
+}  // namespace corvalt::shell

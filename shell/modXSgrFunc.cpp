@@ -4,6 +4,8 @@
 
 #include "platform/print/TabulorGrid.h"
 
+namespace corvalt::shell {
+
 namespace modXSgrFunc {
 
 namespace {
@@ -39,3 +41,5 @@ void SetColWidth(Grid* grid, const corvalt::Value& column, double charWidth, dou
 }
 
 }  // namespace modXSgrFunc
+
+}  // namespace corvalt::shell

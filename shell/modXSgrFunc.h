@@ -6,10 +6,13 @@
 #include <QString>
 
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 
 namespace corvalt::print {
 class TabulorGrid;
 }
+
+namespace corvalt::shell {
 
 namespace modXSgrFunc {
 
@@ -27,3 +30,5 @@ void MergeCells(Grid* grid, const corvalt::Value& row1, const corvalt::Value& co
 void SetColWidth(Grid* grid, const corvalt::Value& column, double charWidth, double characters);
 
 }  // namespace modXSgrFunc
+
+}  // namespace corvalt::shell

@@ -12,6 +12,8 @@
 #include "shell/Session.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 void hideFx(int fx) {
@@ -277,3 +279,5 @@ void On_WM_WRKSPACE_KEY(wfActions* Actions, std::intptr_t wParam) {
 }
 
 }  // namespace wfCommon
+
+}  // namespace corvalt::shell

@@ -13,8 +13,13 @@
 #include <memory>
 #include <vector>
 
+#include "shell/ShellNames.h"
+
 class QKeyEvent;
 class QWidget;
+
+namespace corvalt::shell {
+
 class wfActions;
 
 class wfAction {
@@ -124,3 +129,5 @@ int16_t MsgBoxEx(const QString& Msg, const QString& Descriere = QString(), int32
 QWidget* OpenMsgBox();
 
 }  // namespace wfCommon
+
+}  // namespace corvalt::shell

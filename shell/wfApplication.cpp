@@ -11,6 +11,8 @@
 #include "platform/value/Error.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 wfApplication::Report& report() {
@@ -80,3 +82,5 @@ void wfApplication::ReportEscaped(const corvalt::Error& error, const QString& co
     }
     showBox(error, window ? window->windowTitle().trimmed() : QString());
 }
+
+}  // namespace corvalt::shell

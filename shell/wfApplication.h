@@ -10,11 +10,15 @@
 
 #include <functional>
 
+#include "shell/ShellNames.h"
+
 class QWidget;
 
 namespace corvalt {
 class Error;
 }
+
+namespace corvalt::shell {
 
 class wfApplication : public QApplication {
 public:
@@ -37,3 +41,5 @@ public:
     // an action's error ends before it would pass the toolkit's own code.
     static void ReportEscaped(const corvalt::Error& error, const QString& context, const QWidget* window);
 };
+
+}  // namespace corvalt::shell

@@ -36,6 +36,8 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::shell {
+
 using namespace corvalt::host;
 
 namespace {
@@ -868,3 +870,5 @@ float TwipsPerPixelY() {
 }
 
 }  // namespace API
+
+}  // namespace corvalt::shell

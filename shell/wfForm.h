@@ -18,14 +18,22 @@
 
 #include "platform/host/Subclasser.h"
 #include "platform/value/Value.h"
+#include "shell/ShellNames.h"
 
 class QLineEdit;
+
+namespace corvalt::shell {
+
 class wfAction;
 class wfActions;
+
+}  // namespace corvalt::shell
 
 namespace corvalt::host {
 class IHostVars;
 }
+
+namespace corvalt::shell {
 
 class wfForm : public QWidget, public corvalt::host::ISubclass {
     Q_OBJECT
@@ -205,3 +213,5 @@ namespace API {
 float TwipsPerPixelX();
 float TwipsPerPixelY();
 }  // namespace API
+
+}  // namespace corvalt::shell

@@ -17,6 +17,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "shell/wfZorvexObjects.h"
 
+namespace corvalt::shell {
+
 using namespace corvalt::host;
 
 namespace wfMain {
@@ -159,3 +161,5 @@ const bool kEndOfSessionRegistered = [] {
 }();
 
 }  // namespace
+
+}  // namespace corvalt::shell

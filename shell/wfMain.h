@@ -5,6 +5,10 @@
 
 #include <QStringList>
 
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
+
 namespace wfMain {
 
 // Splits the words after the executable into CmdLineWords (index 0 the executable);
@@ -26,3 +30,5 @@ void PostEndSession();
 QString InvalidCommandLineText();
 
 }  // namespace wfMain
+
+}  // namespace corvalt::shell

@@ -12,6 +12,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "shell/wfZorvexObjects.h"
 
+namespace corvalt::shell {
+
 using namespace corvalt::host;
 
 namespace {
@@ -143,3 +145,5 @@ corvalt::Value wfMainForm::GetValue(const QString& VarName) {
                            QStringLiteral("frmMain::IHostVars_GetValue"));
     return corvalt::Value();
 }
+
+}  // namespace corvalt::shell

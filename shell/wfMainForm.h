@@ -11,6 +11,9 @@
 #include "data/ILogConsumer.h"
 #include "platform/host/IWrkSpace.h"
 #include "platform/host/Subclasser.h"
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
 
 class wfMainForm : public QWidget,
                    public corvalt::host::ISubclass,
@@ -65,3 +68,5 @@ private:
 // "CASE <column>\r\n WHEN <code> THEN '<name>'\r\n ... END " of a code-name matrix.
 class ValueMatrix;
 QString SqlCaseOf(const QString& column, const ValueMatrix& m);
+
+}  // namespace corvalt::shell

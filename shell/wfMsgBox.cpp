@@ -21,6 +21,8 @@
 #include "shell/wfZorvexInterface.h"
 #include "shell/wfZorvexObjects.h"
 
+namespace corvalt::shell {
+
 using namespace corvalt::host;
 
 namespace {
@@ -430,3 +432,5 @@ const bool kOpenBoxRegistered = [] {
 }();
 
 }  // namespace
+
+}  // namespace corvalt::shell

@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "platform/host/Subclasser.h"
+#include "shell/ShellNames.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace corvalt::shell {
+
 class wfAction;
 class wfActions;
 
@@ -62,3 +66,5 @@ private:
     int32_t msgResponse_ = 0;
     bool hooked_ = false;
 };
+
+}  // namespace corvalt::shell

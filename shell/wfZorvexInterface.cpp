@@ -10,6 +10,8 @@
 #include "shell/Session.h"
 #include "shell/wfZorvexObjects.h"
 
+namespace corvalt::shell {
+
 using namespace corvalt::host;
 
 namespace wfZorvexInterface {
@@ -154,3 +156,5 @@ QString HostPath(const QString& relative, QString* error) {
 }
 
 }  // namespace wfZorvexInterface
+
+}  // namespace corvalt::shell

@@ -10,11 +10,14 @@
 
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
+#include "shell/ShellNames.h"
 
 namespace corvalt::host {
 class ZorvexClient;
 class ZorvexWorkSpace;
 }  // namespace corvalt::host
+
+namespace corvalt::shell {
 
 namespace wfZorvexInterface {
 
@@ -55,3 +58,5 @@ bool SetHostUnitName(int32_t unit, const QString& name);
 QString HostPath(const QString& relative, QString* error = nullptr);
 
 }  // namespace wfZorvexInterface
+
+}  // namespace corvalt::shell

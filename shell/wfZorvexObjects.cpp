@@ -11,6 +11,8 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 
+namespace corvalt::shell {
+
 using namespace corvalt::host;
 
 namespace {
@@ -103,3 +105,5 @@ void wfZorvexObjects::onClientMessage(qint64, int message, std::intptr_t wParam,
     PendingMessage = message;
     PostWindowMessage(windowOf(MainWindow()), WM_CLIENT_MSG, wParam, lParam);
 }
+
+}  // namespace corvalt::shell

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "data/ILogConsumer.h"
+#include "shell/ShellNames.h"
 
 namespace corvalt::host {
 class ZorvexClient;
@@ -19,6 +20,8 @@ class ZorvexWorkSpace;
 }  // namespace corvalt::host
 
 class QWidget;
+
+namespace corvalt::shell {
 
 class wfZorvexObjects : public QObject, public stravon::ILogConsumer {
     Q_OBJECT
@@ -53,3 +56,5 @@ private:
     std::unique_ptr<corvalt::host::ZorvexClient> uClient_;
     std::array<QString, 4> prefix_;
 };
+
+}  // namespace corvalt::shell

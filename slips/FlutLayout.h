@@ -34,7 +34,7 @@ class DBRecordset;
 namespace corvalt::slips {
 
 // The filter's values live beside the slips' statements in the schema.
-using ::slips::SlipFilter;
+using schema::SlipFilter;
 
 // One slip of the placement table; an end marker has every field -1.
 struct SlipPlacement {

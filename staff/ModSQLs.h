@@ -29,6 +29,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 // ---- The four rows of a new month (running builders) ----
@@ -144,3 +146,5 @@ QString UpdCorvaltFB();
 bool UpdConcEf_12(int32_t marca);
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

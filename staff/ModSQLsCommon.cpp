@@ -11,6 +11,8 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::staff {
+
 using corvalt::Value;
 
 namespace ModSQLs::internal {
@@ -224,3 +226,5 @@ QString fieldNumber(const stravon::DBRecordset& rs, const QString& field) {
 }
 
 }  // namespace ModSQLs::internal
+
+}  // namespace corvalt::staff

@@ -32,6 +32,8 @@ namespace stravon {
 class DBRecordset;
 }
 
+namespace corvalt::staff {
+
 namespace ModSQLs::internal {
 
 inline const QString kTitle = QStringLiteral("Corvalt");
@@ -191,3 +193,5 @@ QString employeeLine(const Form* form, const QString& prefix, const char* nameCo
 QString fieldNumber(const stravon::DBRecordset& rs, const QString& field);
 
 }  // namespace ModSQLs::internal
+
+}  // namespace corvalt::staff

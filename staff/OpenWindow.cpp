@@ -13,7 +13,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/frmC_DaSal.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 namespace {
 
@@ -73,4 +73,4 @@ void ShowDaSalOnEmployee(QWidget* owner, int32_t marca) {
     if (own) delete w.data();
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace staff {
+namespace corvalt::staff {
 
 // The window `window` over `owner` on the employee `marca`: made, prepared by its
 // method "bool entry(int)" (after its own opening Init when `load` holds), shown
@@ -35,4 +35,4 @@ void ShowPontajDetaliat(QWidget* owner);
 // afterwards.
 void ShowDaSalOnEmployee(QWidget* owner, int32_t marca);
 
-}  // namespace staff
+}  // namespace corvalt::staff

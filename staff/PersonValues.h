@@ -7,7 +7,7 @@
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"
 
-namespace staff::person {
+namespace corvalt::staff::person {
 
 inline const QString kTitle = QStringLiteral("Corvalt");
 // Between the two lines of a box.
@@ -28,4 +28,4 @@ inline QString trimmedText(const corvalt::Value& v) {
     return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
 }
 
-}  // namespace staff::person
+}  // namespace corvalt::staff::person

@@ -2,6 +2,8 @@
 
 #include "shell/Globals.h"
 
+namespace corvalt::staff {
+
 namespace myModSF {
 
 namespace {
@@ -101,3 +103,5 @@ int SexFromCNP(const QString& code) {
 }
 
 }  // namespace myModSF
+
+}  // namespace corvalt::staff

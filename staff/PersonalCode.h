@@ -10,7 +10,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "pay/ModSF.h"
+
+namespace corvalt::staff {
+
 namespace myModSF {
+
+// The pay elements' part of the module (pay/) is called here as the module's own.
+using namespace pay::myModSF;
 
 // True when the code is acceptable. A code of blanks always shows its box; the
 // other refusals show theirs only when `showMessages` is not 0. A code beginning
@@ -26,3 +33,5 @@ std::optional<QDate> GetDNfromCNP(const QString& code, int16_t showMessages);
 int SexFromCNP(const QString& code);
 
 }  // namespace myModSF
+
+}  // namespace corvalt::staff

@@ -23,7 +23,7 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace staff::satellite {
+namespace corvalt::staff::satellite {
 
 // A colour as the grid takes it (0x00BBGGRR).
 constexpr qint64 Rgb(int r, int g, int b) {
@@ -99,4 +99,4 @@ inline void PublishEditActions(wfActions* acts) {
     acts->show();
 }
 
-}  // namespace staff::satellite
+}  // namespace corvalt::staff::satellite

@@ -7,6 +7,8 @@
 #include "staff/frmContracteSusp.h"
 #include "staff/frmRuteTransport.h"
 
+namespace corvalt::staff {
+
 void RegisterStaffWindows() {
     modApp::RegisterWindow(QStringLiteral("frmC_DaPers"), [] { return new staff::frmC_DaPers(); });
     modApp::RegisterWindow(QStringLiteral("frmC_DaSal"), [] { return new staff::frmC_DaSal(); });
@@ -14,3 +16,5 @@ void RegisterStaffWindows() {
     modApp::RegisterOpener(QStringLiteral("idRute"), staff::frmRuteTransport::Open);
     modApp::RegisterOpener(QStringLiteral("idContrSuspendate"), staff::frmContracteSusp::Open);
 }
+
+}  // namespace corvalt::staff

@@ -49,10 +49,9 @@
 #include "staff/frmC_PersIn.h"
 #include "staff/frmDrepturiSupl.h"
 
-namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
-namespace codes = corvalt::codes;
+namespace corvalt::staff {
 
-namespace staff {
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
 
 using corvalt::Value;
 using namespace person;
@@ -1200,4 +1199,4 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
     return wfForm::eventFilter(watched, event);
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

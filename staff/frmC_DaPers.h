@@ -29,7 +29,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 class frmC_DaPers : public wfForm {
     Q_OBJECT
@@ -144,4 +144,4 @@ private:
     QLabel* photo_ = nullptr;
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

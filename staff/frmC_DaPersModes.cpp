@@ -1,6 +1,6 @@
 #include "staff/frmC_DaPersModes.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 QColor ModeColor(int mode) {
     switch (mode) {
@@ -15,4 +15,4 @@ QColor ModeColor(int mode) {
     }
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

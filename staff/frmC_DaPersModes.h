@@ -5,9 +5,9 @@
 
 #include <QColor>
 
-namespace staff {
+namespace corvalt::staff {
 
 // 0 shown, 1 adding, 2 modifying; any other mode (removing, none) the pale yellow.
 QColor ModeColor(int mode);
 
-}  // namespace staff
+}  // namespace corvalt::staff

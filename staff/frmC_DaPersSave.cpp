@@ -23,7 +23,7 @@
 #include "staff/PersonalCode.h"
 #include "staff/frmC_DaPers.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::Value;
 using namespace person;
@@ -546,4 +546,4 @@ void frmC_DaPers::removeEmployee(int32_t marca, bool definitive) {
         Host().messageBox(QStringLiteral("Marca : ") + m + QStringLiteral(" a fost stearsa definitiv."), kTitle, 64);
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

@@ -38,7 +38,7 @@
 #include "staff/PersonValues.h"
 #include "staff/frmC_DaSalCommon.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::Value;
 using namespace dasal;
@@ -1215,4 +1215,4 @@ bool frmC_DaSal::eventFilter(QObject* watched, QEvent* event) {
     return wfForm::eventFilter(watched, event);
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

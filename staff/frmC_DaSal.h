@@ -26,7 +26,9 @@
 #include "pluginsdk/IHostWindows.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
 class PluginLoader;
+}
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -39,7 +41,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 class DaSalHostBox;
 
@@ -221,4 +223,4 @@ private:
     int increments_ = 0;  // active increment slots
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

@@ -18,10 +18,12 @@
 #include "staff/ModSQLsCommon.h"
 #include "staff/PersonValues.h"
 
+namespace corvalt::shell {
 class PluginLoader;
+}
 class QWidget;
 
-namespace staff::dasal {
+namespace corvalt::staff::dasal {
 
 enum class Kind { Text, Number, Combo, Check, Plain, Label };
 
@@ -100,4 +102,4 @@ PluginLoader* pluginLoader();
 // number typed; Null when none was chosen.
 corvalt::Value PickEmployee(QWidget* owner, const QString& typed);
 
-}  // namespace staff::dasal
+}  // namespace corvalt::staff::dasal

@@ -25,7 +25,7 @@
 #include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::Value;
 using namespace dasal;
@@ -160,4 +160,4 @@ void frmC_DaSal::pluginRefresh(int16_t aHow) {
     }
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

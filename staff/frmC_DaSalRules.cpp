@@ -24,9 +24,8 @@
 #include "staff/frmC_DaSalCommon.h"
 #include "staff/frmC_PersIn.h"
 
-namespace codes = corvalt::codes;
+namespace corvalt::staff {
 
-namespace staff {
 
 using corvalt::Value;
 using namespace dasal;
@@ -406,4 +405,4 @@ void frmC_DaSal::RezDaSal() {
     activateWindow();
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

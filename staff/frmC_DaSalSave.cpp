@@ -21,7 +21,7 @@
 #include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::Value;
 using namespace dasal;
@@ -339,4 +339,4 @@ void frmC_DaSal::DelDaSal() {
     browseSet();
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

@@ -25,7 +25,7 @@
 #include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::Value;
 using namespace dasal;
@@ -346,4 +346,4 @@ void frmC_DaSal::nrTbConValidate() {
     totalZConc();
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

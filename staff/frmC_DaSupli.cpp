@@ -41,7 +41,7 @@
 #include "staff/SatelliteGrid.h"
 #include "staff/frmC_DaPersModes.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
@@ -1184,4 +1184,4 @@ void frmC_DaSupli::studyCellEdited(int16_t column, Value& value, bool& cancel) {
     }
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

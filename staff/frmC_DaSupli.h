@@ -32,7 +32,7 @@ class DBConnection;
 class DBRecordset;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 class frmC_DaSupli : public wfForm {
     Q_OBJECT
@@ -140,4 +140,4 @@ private:
     lattora::DBGrid* DBgr_Studii = nullptr;
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

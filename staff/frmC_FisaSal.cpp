@@ -29,7 +29,9 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/frmC_DaSalCommon.h"
 
-namespace staff {
+namespace corvalt::staff {
+
+namespace mod_CalcBNNB = pay::mod_CalcBNNB;
 
 using corvalt::Value;
 using dasal::num0;
@@ -816,4 +818,4 @@ void frmC_FisaSal::SetStateColors() {
                                                (qint64(colour.blue()) << 16)});
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

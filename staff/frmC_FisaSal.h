@@ -21,7 +21,9 @@
 #include "platform/value/Value.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
 class PluginLoader;
+}
 class QGridLayout;
 class QLabel;
 
@@ -38,7 +40,7 @@ namespace lattora {
 class DBGrid;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 // The payroll run's routines for one employee, reached through a hook the run's
 // area sets at start-up (the staff library cannot link it). The routine
@@ -188,4 +190,4 @@ private:
     QLabel* lb_LunAn = nullptr;
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

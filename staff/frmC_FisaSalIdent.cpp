@@ -13,7 +13,7 @@
 #include "staff/frmC_DaSalCommon.h"
 #include "staff/frmC_FisaSal.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::Value;
 
@@ -243,4 +243,4 @@ QString frmC_FisaSal::IdentCell(int row, int col) const {
     return xGridFisaSal_ ? xGridFisaSal_->GetCellValue(row, col) : QString();
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

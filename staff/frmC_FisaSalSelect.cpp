@@ -40,9 +40,10 @@
 #include "staff/frmC_FisaSal.h"
 #include "staff/frmC_PersIn.h"
 
+namespace corvalt::staff {
+
 namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
 
-namespace staff {
 
 using corvalt::Value;
 using namespace dasal;
@@ -711,4 +712,4 @@ bool frmC_FisaSal::eventFilter(QObject* watched, QEvent* event) {
     return wfForm::eventFilter(watched, event);
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

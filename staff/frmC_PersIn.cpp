@@ -26,7 +26,7 @@
 #include "staff/PersonalCode.h"
 #include "staff/frmC_DaPersModes.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::Value;
 using namespace person;
@@ -452,4 +452,4 @@ void frmC_PersIn::cnpEdited(int16_t column, Value& value, bool& cancel) {
     }
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

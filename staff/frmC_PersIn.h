@@ -20,7 +20,7 @@ namespace stravon {
 class DBRecordset;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 class frmC_PersIn : public wfForm {
     Q_OBJECT
@@ -79,4 +79,4 @@ private:
     lattora::DBGrid* DBgr_PersIn = nullptr;
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

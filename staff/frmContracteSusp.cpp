@@ -31,7 +31,7 @@
 #include "staff/PersonValues.h"
 #include "staff/SatelliteGrid.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::print::TabulorGrid;
 using namespace person;
@@ -829,4 +829,4 @@ void frmContracteSusp::timesheet() {
     wfZorvexInterface::SetTextLCD(QString());
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

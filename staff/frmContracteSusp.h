@@ -24,7 +24,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 class frmContracteSusp : public wfForm {
     Q_OBJECT
@@ -89,4 +89,4 @@ private:
     corvalt::print::TabulorGrid* xGrid = nullptr;
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

@@ -21,7 +21,7 @@
 #include "staff/PersonValues.h"
 #include "staff/SatelliteGrid.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::print::TabulorGrid;
 using namespace person;
@@ -207,4 +207,4 @@ void frmDelPersPlecate::DoDelPers() {
                           kTitle, 16);
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

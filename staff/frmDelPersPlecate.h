@@ -21,7 +21,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 class frmDelPersPlecate : public wfForm {
     Q_OBJECT
@@ -60,4 +60,4 @@ private:
     corvalt::print::TabulorGrid* xGrid = nullptr;
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

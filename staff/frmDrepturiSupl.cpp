@@ -14,7 +14,7 @@
 #include "staff/PersonValues.h"
 #include "staff/SatelliteGrid.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::print::TabulorGrid;
 using namespace person;
@@ -221,4 +221,4 @@ bool frmDrepturiSupl::ValidDrepturi() {
     return true;
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

@@ -19,7 +19,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 class frmDrepturiSupl : public wfForm {
     Q_OBJECT
@@ -56,4 +56,4 @@ private:
     corvalt::print::TabulorGrid* xGrid = nullptr;
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

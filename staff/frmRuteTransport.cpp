@@ -20,7 +20,7 @@
 #include "staff/PersonValues.h"
 #include "staff/SatelliteGrid.h"
 
-namespace staff {
+namespace corvalt::staff {
 
 using corvalt::print::TabulorGrid;
 using namespace person;
@@ -327,4 +327,4 @@ void frmRuteTransport::DoDelRute() {
     fill();
 }
 
-}  // namespace staff
+}  // namespace corvalt::staff

@@ -20,7 +20,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace staff {
+namespace corvalt::staff {
 
 class frmRuteTransport : public wfForm {
     Q_OBJECT
@@ -73,4 +73,4 @@ private:
     corvalt::print::TabulorGrid* xGrid = nullptr;
 };
 
-}  // namespace staff
+}  // namespace corvalt::staff

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 using namespace internal;
@@ -170,3 +172,5 @@ QString UpdAvansExtensii() {
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

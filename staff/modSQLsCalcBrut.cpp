@@ -19,6 +19,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 using namespace internal;
@@ -676,3 +678,5 @@ bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure,
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

@@ -11,6 +11,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 using namespace internal;
@@ -95,3 +97,5 @@ bool UpdConcEf_12(int32_t marca) {
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

@@ -10,6 +10,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 using namespace internal;
@@ -188,3 +190,5 @@ QString UpdCorvaltInd() {
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

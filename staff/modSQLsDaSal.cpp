@@ -12,6 +12,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 using namespace internal;
@@ -232,3 +234,5 @@ QString UpdPersonIndMese() {
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

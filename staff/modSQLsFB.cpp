@@ -19,6 +19,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 using namespace internal;
@@ -324,3 +326,5 @@ QString UpdCorvaltFB() {
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

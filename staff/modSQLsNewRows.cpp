@@ -11,6 +11,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 using namespace internal;
@@ -121,3 +123,5 @@ bool InsConcStatGol(int16_t anul, int16_t luna, int32_t marca) {
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

@@ -13,6 +13,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 using namespace internal;
@@ -161,3 +163,5 @@ QString UpdExtPontaj(QWidget* window) {
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

@@ -6,6 +6,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 using namespace internal;
@@ -118,3 +120,5 @@ QString UpdDaSupli() {
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

@@ -14,6 +14,8 @@
 #include "shell/modApp.h"
 #include "staff/ModSQLsCommon.h"
 
+namespace corvalt::staff {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -365,3 +367,5 @@ bool ExecuteInTransaction(stravon::DBConnection& conn, const QStringList& statem
 }
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

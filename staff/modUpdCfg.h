@@ -11,6 +11,8 @@ namespace stravon {
 class DBConnection;
 }
 
+namespace corvalt::staff {
+
 namespace ModSQLs {
 
 // Each returns the statement text, or an empty text after a failure that it has
@@ -29,3 +31,5 @@ bool ExecuteInTransaction(stravon::DBConnection& conn, const QStringList& statem
                           QString* error = nullptr);
 
 }  // namespace ModSQLs
+
+}  // namespace corvalt::staff

@@ -34,16 +34,26 @@ AREAS = {
     "plugins": "corvalt::plugins",
     "pluginsdk": "corvalt::plugins",
     "codes": "corvalt::codes",
+    # The data layer is the database library and keeps its name, as the controls do;
+    # its print filling is the print engine's.
+    "data": "stravon",
+    "data/print": "corvalt::print",
     # The controls are three libraries, each with the namespace its name gives
     # (shell/ and the grid's cell editors find their classes by those names).
     "controls/bound": "fernholt",
     "controls/grid": "lattora",
     "controls/text": "zenthor",
+    "declarations": "corvalt::declarations",
     "month": "corvalt::month",
     "output": "corvalt::output",
+    "payrun": "corvalt::payrun",
+    "pay": "corvalt::pay",
     "paysums": "corvalt::paysums",
+    "schema": "corvalt::schema",
     "setup": "corvalt::setup",
+    "shell": "corvalt::shell",
     "slips": "corvalt::slips",
+    "staff": "corvalt::staff",
     "time": "corvalt::time",
 }
 
@@ -52,7 +62,7 @@ AREAS = {
 FORWARD = (
     "stravon", "fernholt", "lattora", "zenthor", "corvalt::print", "corvalt::host",
     "corvalt::widgets", "corvalt::value", "corvalt::plugins", "corvalt::flexgrid",
-    "corvalt::dbf", "std", "testing",
+    "corvalt::dbf", "corvalt::shell", "std", "testing",
 )
 
 NOT_CODE = {"cmake", "tools", "packaging", ".git", ".ci"}

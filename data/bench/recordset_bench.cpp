@@ -25,6 +25,8 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 
+namespace stravon {
+
 using namespace stravon;
 using corvalt::Value;
 
@@ -352,5 +354,7 @@ void BM_EditBatch(benchmark::State& state) {
 BENCHMARK(BM_EditBatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace stravon
 
 CORVALT_BENCHMARK_MAIN()

@@ -17,6 +17,8 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 
+namespace stravon {
+
 using namespace stravon;
 using corvalt::Value;
 
@@ -119,3 +121,5 @@ void BM_PgStatementsInTransactionBare(benchmark::State& state) { pgRounds(state,
 BENCHMARK(BM_PgStatementsInTransactionBare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+}  // namespace stravon

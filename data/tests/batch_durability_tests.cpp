@@ -8,6 +8,8 @@
 #include "data/testing/TestDatabase.h"
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using rstest::DbTest;
@@ -54,3 +56,5 @@ TEST_F(BatchDurabilityTest, InsideATransactionNothingChanges) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -5,6 +5,8 @@
 
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using corvalt::Currency;
@@ -69,3 +71,5 @@ TEST_F(ColumnDefaultTest, ANewRecordStoresTheDefaultsValues) {
 }
 
 }  // namespace
+
+}  // namespace stravon

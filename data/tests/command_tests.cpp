@@ -10,6 +10,8 @@
 #include "data/DBConnection.h"
 #include "data/DBParameters.h"
 
+namespace stravon {
+
 using namespace stravon;
 using corvalt::Value;
 
@@ -137,3 +139,5 @@ TEST(Parameters, PropertiesAreCreatedOnFirstRead) {
     ASSERT_NE(props, nullptr);
     EXPECT_EQ(p->Properties(), props);
 }
+
+}  // namespace stravon

@@ -13,6 +13,8 @@
 #include "data/provider/Engine.h"
 #include "data/testing/TestDatabase.h"
 
+namespace stravon {
+
 using namespace stravon;
 using corvalt::Value;
 
@@ -562,3 +564,5 @@ TEST(ConnectionVersion, IsMajorMinorRevision) {
                                                      .arg(StravonVersionMinor)
                                                      .arg(StravonVersionRevision));
 }
+
+}  // namespace stravon

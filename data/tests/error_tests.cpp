@@ -10,6 +10,8 @@
 #include "data/DBError.h"
 #include "data/provider/Engine.h"
 
+namespace stravon {
+
 using namespace stravon;
 
 namespace {
@@ -171,3 +173,5 @@ TEST_F(ErrorTest, RaisedDBErrorsLeaveTheConnectionErrorAlone) {
     raised([&] { c->Execute(QStringLiteral("SELECT 1")); });
     EXPECT_EQ(c->LastError()->Number(), 0);
 }
+
+}  // namespace stravon

@@ -14,6 +14,8 @@
 #include "data/DBRecordset.h"
 #include "platform/value/Value.h"
 
+namespace stravon {
+
 using namespace stravon;
 using corvalt::Value;
 
@@ -278,3 +280,5 @@ TEST(Fields, PropertiesOfAField) {
 }
 
 }  // namespace
+
+}  // namespace stravon

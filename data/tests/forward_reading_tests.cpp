@@ -12,6 +12,8 @@
 #include "data/ExecutionSeam.h"
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using corvalt::Currency;
@@ -279,3 +281,5 @@ INSTANTIATE_TEST_SUITE_P(Ways, ForwardReadingTest, ::testing::Values(Way::InMemo
                          });
 
 }  // namespace
+
+}  // namespace stravon

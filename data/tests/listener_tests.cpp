@@ -2,6 +2,8 @@
 // listeners that go away.
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 using namespace stravon;
 using namespace rstest;
 
@@ -187,3 +189,5 @@ TEST_F(Listeners, MappedFieldAndFieldProperties) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -4,6 +4,8 @@
 
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 using namespace stravon;
 using namespace rstest;
 
@@ -610,3 +612,5 @@ TEST_F(PostBound, NumbersAreWrittenAsTheyPrint) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -8,6 +8,8 @@
 
 #include "data/DBProperties.h"
 
+namespace stravon {
+
 using namespace stravon;
 using corvalt::Value;
 
@@ -161,3 +163,5 @@ TEST(NumericIndex, RecognisesNumbersAndNumericTexts) {
     };
     for (const auto& tc : cases) EXPECT_EQ(IsNumericIndex(tc.v), tc.numeric) << tc.v.toText().toStdString();
 }
+
+}  // namespace stravon

@@ -6,6 +6,8 @@
 #include "data/DBRecordsetCells.h"
 #include "data/provider/Engine.h"
 
+namespace stravon {
+
 using corvalt::Value;
 using stravon::DBRecordsetCells;
 
@@ -126,3 +128,5 @@ TEST(RecordsetCells, SameCellComparesKindAndValue) {
         EXPECT_EQ(left.sameCell(0, right, 1), c.same) << c.a.toText().toStdString() << " / " << c.b.toText().toStdString();
     }
 }
+
+}  // namespace stravon

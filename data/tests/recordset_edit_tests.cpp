@@ -2,6 +2,8 @@
 // states, original values and typed access.
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 using namespace stravon;
 using namespace rstest;
 
@@ -279,3 +281,5 @@ TEST_F(RecordsetEdit, RecordStateWritesOfTheSupportInterface) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -23,6 +23,8 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/value/Value.h"
 
+namespace stravon {
+
 namespace rstest {
 
 using corvalt::Value;
@@ -179,3 +181,5 @@ protected:
 };
 
 }  // namespace rstest
+
+}  // namespace stravon

@@ -1,6 +1,8 @@
 // Opening, batch fetching, navigation and key discovery of DBRecordset.
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 using namespace stravon;
 using namespace rstest;
 
@@ -365,3 +367,5 @@ TEST_F(RecordsetOpen, RecordsetOutlivesItsConnection) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -1,6 +1,8 @@
 // Search, Clone, Requery, the definition array and the free properties of DBRecordset.
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 using namespace stravon;
 using namespace rstest;
 
@@ -176,3 +178,5 @@ TEST_F(RecordsetServices, FreeProperties) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -14,6 +14,8 @@
 #include "data/provider/Engine.h"
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using corvalt::Value;
@@ -261,3 +263,5 @@ TEST_F(ResultFormsTest, ForwardReadingOfAStatementWhoseColumnsChangedSinceItWasP
 }
 
 }  // namespace
+
+}  // namespace stravon

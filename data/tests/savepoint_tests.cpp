@@ -8,6 +8,8 @@
 #include "data/DBSavepoint.h"
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using rstest::DbTest;
@@ -136,3 +138,5 @@ TEST_F(SavepointTest, WrongStatesRaise4002) {
 }
 
 }  // namespace
+
+}  // namespace stravon

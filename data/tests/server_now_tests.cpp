@@ -7,6 +7,8 @@
 #include "data/testing/ServerClock.h"
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using corvalt::Date;
@@ -49,3 +51,5 @@ TEST_F(ServerNowTest, AClosedConnectionRaises4002EvenWithAFixedClock) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -26,6 +26,8 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/value/Error.h"
 
+namespace stravon {
+
 using namespace stravon;
 using corvalt::Value;
 
@@ -617,3 +619,5 @@ TEST_F(SocketKeyTest, ARecordsetWithoutTheKeyStaysReadOnly) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -21,6 +21,8 @@
 #include "data/provider/Engine.h"
 #include "data/testing/TestDatabase.h"
 
+namespace stravon {
+
 using namespace stravon;
 using corvalt::Currency;
 using corvalt::Value;
@@ -355,3 +357,5 @@ TEST(SqlFunctionRegistration, AClosedConnectionIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace stravon

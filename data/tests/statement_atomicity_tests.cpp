@@ -13,6 +13,8 @@
 #include "data/testing/TestDatabase.h"
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using rstest::DbTest;
@@ -438,3 +440,5 @@ TEST_F(BareStatementTest, OutsideATransactionNothingRunsBare) {
 }
 
 }  // namespace
+
+}  // namespace stravon

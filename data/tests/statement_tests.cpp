@@ -11,6 +11,8 @@
 #include "data/provider/Engine.h"
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using corvalt::Currency;
@@ -323,3 +325,5 @@ TEST_F(StatementTest, AStatementRunAgainDescribesItsColumnsAsTheSchemaNowIs) {
 }
 
 }  // namespace
+
+}  // namespace stravon

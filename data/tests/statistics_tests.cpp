@@ -10,6 +10,8 @@
 #include "data/testing/TestDatabase.h"
 #include "data/tests/recordset_fixture.h"
 
+namespace stravon {
+
 namespace {
 
 using rstest::DbTest;
@@ -78,3 +80,5 @@ TEST_F(StatisticsTest, TheKeysAloneWhenAsked) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -8,6 +8,8 @@
 #include "declarations/modDeclAsS3.h"
 #include "declarations/modDeclAsSPrel.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using asstest::AssTest;
@@ -356,3 +358,5 @@ TEST_F(SaveTest, AFailedThirdStatementLeavesBothRecordsAsTheyWere) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

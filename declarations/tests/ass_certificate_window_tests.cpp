@@ -19,6 +19,8 @@
 #include "time/sickleave/frmC_FB.h"
 #include "time/tests/sick_support.h"
 
+namespace corvalt::declarations {
+
 namespace sicktest = corvalt::time::sicktest;
 
 namespace timesick = corvalt::time::timesick;
@@ -152,3 +154,5 @@ TEST_F(CertificateToA2Test, TheCertificateTypedInFullReachesTheA2Row) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

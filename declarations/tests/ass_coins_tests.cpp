@@ -28,6 +28,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using asstest::rows;
@@ -574,3 +576,5 @@ TEST_F(AssCoInsTest, F2AndF3OfTheInsuredWindowOpenTheWindowsOfItsCurrentRow) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

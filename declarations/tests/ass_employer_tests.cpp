@@ -9,6 +9,8 @@
 #include "declarations/modDeclAsSPrel.h"
 #include "declarations/modDeclAsSRoutines.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using asstest::AssTest;
@@ -215,3 +217,5 @@ TEST_F(EmployerTest, AFailedStepIsToldByName) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -27,6 +27,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using asstest::rows;
@@ -422,3 +424,5 @@ TEST_F(EmployerWindowTest, EnterMovesOnAndTheCheckBoxWithTheFocusIsHighlighted) 
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -17,6 +17,8 @@
 #include "platform/value/testing/LocalClock.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -583,3 +585,5 @@ TEST_F(AssExportTest, FilesMatchTheirHandListingsByteForByte) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

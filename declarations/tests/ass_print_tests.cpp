@@ -19,6 +19,8 @@
 #include "platform/value/testing/LocalClock.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -474,3 +476,5 @@ TEST_F(AssAnnexATest, AnArchivedMonthPrintsFromTheArchiveTables) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -29,6 +29,8 @@
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "shell/modApp.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -787,3 +789,5 @@ TEST(SickLeaveLayouts, EachLayoutHoldsThePlaceholdersAndCellsItsPrintoutFills) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

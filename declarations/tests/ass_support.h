@@ -16,6 +16,8 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace asstest {
 
 using corvalt::Currency;
@@ -239,3 +241,5 @@ protected:
 };
 
 }  // namespace asstest
+
+}  // namespace corvalt::declarations

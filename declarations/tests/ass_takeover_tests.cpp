@@ -13,6 +13,8 @@
 #include "declarations/modDeclAsSPrel.h"
 #include "declarations/modDeclAsSRoutines.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using asstest::AssTest;
@@ -280,3 +282,5 @@ TEST_F(TakeOverTest, AFailedDuplicateRemovalIsToldAfterTheCommit) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -33,6 +33,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfMain.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using asstest::rows;
@@ -411,3 +413,5 @@ TEST_F(AssDispatchTest, OpensOnceWithTheRightAndMakesTheEmployerRecordsOnce) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -16,6 +16,8 @@
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -181,3 +183,5 @@ TEST_F(DetFBTest, WithoutTheMonthsRowNothingIsTakenAsSaved) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

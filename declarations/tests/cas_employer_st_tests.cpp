@@ -17,6 +17,8 @@
 #include "declarations/modDecCASST.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
+namespace corvalt::declarations {
+
 namespace cas_employer_st_tests {
 
 using castest::exec;
@@ -182,3 +184,5 @@ TEST_F(CasEmployerSTTest, TheListsOpenForTheTechnicalUnemploymentKind) {
 }
 
 }  // namespace cas_employer_st_tests
+
+}  // namespace corvalt::declarations

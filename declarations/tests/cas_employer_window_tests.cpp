@@ -17,6 +17,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -318,3 +320,5 @@ TEST_F(CasEmployerWindowTest, PicturesOfTheTabsAndOfTheDistribution) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -26,6 +26,8 @@
 #include "shell/Globals.h"
 #include "shell/modDBF.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -328,3 +330,5 @@ TEST_F(CasExportTest, FailuresAndTheArchivedMonth) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

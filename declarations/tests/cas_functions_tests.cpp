@@ -6,6 +6,8 @@
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecCASFunctions.h"
 
+namespace corvalt::declarations {
+
 namespace cas_functions_tests {
 
 using castest::money;
@@ -175,3 +177,5 @@ TEST_F(CasFunctionsTest, RefusesArgumentsItCannotAnswer) {
 }
 
 }  // namespace cas_functions_tests
+
+}  // namespace corvalt::declarations

@@ -22,6 +22,8 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
+namespace corvalt::declarations {
+
 namespace cas_insured_st_tests {
 
 using castest::exec;
@@ -305,3 +307,5 @@ TEST_F(CasSoTehTest, TheRowsNamesAndCodesAreTypedInTheirCells) {
 }
 
 }  // namespace cas_insured_st_tests
+
+}  // namespace corvalt::declarations

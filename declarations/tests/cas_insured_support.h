@@ -7,6 +7,8 @@
 
 #include "cas_support.h"
 
+namespace corvalt::declarations {
+
 namespace castest {
 
 struct Pay {
@@ -84,3 +86,5 @@ inline void StorePayMonth(int year = 2024, int month = 5, bool archived = false)
 }
 
 }  // namespace castest
+
+}  // namespace corvalt::declarations

@@ -10,6 +10,8 @@
 #include "declarations/modDecCASPrel.h"
 #include "platform/host/HalmereMessageBox.h"
 
+namespace corvalt::declarations {
+
 namespace cas_insured_takeover_tests {
 
 using castest::exec;
@@ -302,3 +304,5 @@ TEST_F(CasTakeOverTest, AnArchivedMonthIsTakenOverIntoTheArchiveTables) {
 }
 
 }  // namespace cas_insured_takeover_tests
+
+}  // namespace corvalt::declarations

@@ -38,6 +38,8 @@
 #include "shell/tests/ClerkHands.h"
 #include "platform/flexgrid/FlexGrid.h"
 
+namespace corvalt::declarations {
+
 namespace cas_insured_window_tests {
 
 using corvalt::Value;
@@ -636,3 +638,5 @@ TEST_F(CasDispatchTest, TheMenuEntryOpensTheWindowOnceWithItsRight) {
 }
 
 }  // namespace cas_insured_window_tests
+
+}  // namespace corvalt::declarations

@@ -16,6 +16,8 @@
 #include "platform/print/TabulorGrid.h"
 #include "shell/OthersUtils.h"
 
+namespace corvalt::declarations {
+
 namespace cas_print_tests {
 
 using castest::exec;
@@ -321,3 +323,5 @@ TEST_F(CasA12PrintTest, NoEmployerOrNoInsuredRowDrawsNothing) {
 }
 
 }  // namespace cas_print_tests
+
+}  // namespace corvalt::declarations

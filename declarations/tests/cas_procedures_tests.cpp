@@ -5,6 +5,8 @@
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecCASProcedures.h"
 
+namespace corvalt::declarations {
+
 namespace cas_procedures_tests {
 
 using corvalt::Value;
@@ -150,3 +152,5 @@ TEST_F(CasProceduresTest, RefusesMissingArguments) {
 }
 
 }  // namespace cas_procedures_tests
+
+}  // namespace corvalt::declarations

@@ -10,6 +10,8 @@
 #include "declarations/modDecCASFunctions.h"
 #include "declarations/modDecCASRefresh.h"
 
+namespace corvalt::declarations {
+
 namespace cas_refresh_tests {
 
 using castest::Certificate;
@@ -354,3 +356,5 @@ TEST_F(CasRefreshTest, FailureLeavesTheRowAsItWasAndAnswersFalse) {
 }
 
 }  // namespace cas_refresh_tests
+
+}  // namespace corvalt::declarations

@@ -16,6 +16,8 @@
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
 
+namespace corvalt::declarations {
+
 namespace castest {
 
 using corvalt::Currency;
@@ -217,3 +219,5 @@ protected:
 };
 
 }  // namespace castest
+
+}  // namespace corvalt::declarations

@@ -9,6 +9,8 @@
 #include "data/DBRecordset.h"
 #include "declarations/modDecCAS.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -275,3 +277,5 @@ TEST_F(EmployerUpdateTest, AuthorisedPersonItems) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -27,6 +27,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 namespace decltest {
 
 // A grid's cell as the clerk clicks it: scrolled into view first.
@@ -152,3 +154,5 @@ inline QString pdfText(const QString& pdf) {
 }
 
 }  // namespace decltest
+
+}  // namespace corvalt::declarations

@@ -17,6 +17,8 @@
 #include "shell/wfMain.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 // The certificates window as the dispatcher sees it: it loads and stays.
@@ -57,3 +59,5 @@ TEST_F(DispatchTest, CertificatesActionEndsWithTheWaitCleared) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

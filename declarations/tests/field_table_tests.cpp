@@ -23,6 +23,8 @@
 #include "platform/value/Error.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::declarations {
+
 namespace field_table_tests {
 
 using corvalt::schema::DeclField;
@@ -770,3 +772,5 @@ TEST(EmployerUnitData, ANewColumnFromTheUnitIsOneRow) {
 }  // namespace unit_data
 
 }  // namespace field_table_tests
+
+}  // namespace corvalt::declarations

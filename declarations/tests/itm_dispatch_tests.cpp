@@ -21,6 +21,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfMain.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 class ItmDispatchTest : public decltest::SessionTest {
@@ -63,3 +65,5 @@ TEST_F(ItmDispatchTest, OpensOnlyWithTheReadRightAndOnce) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

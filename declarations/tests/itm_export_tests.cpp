@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+namespace corvalt::declarations {
+
 namespace {
 
 using itmtest::ItmTest;
@@ -204,3 +206,5 @@ TEST_F(ItmExportTest, CommaInTheRepresentativeIsWritten) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

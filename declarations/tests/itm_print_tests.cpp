@@ -13,6 +13,8 @@
 #include "declarations/frmC_LsDeclITM.h"
 #include "platform/print/TabulorGrid.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -213,3 +215,5 @@ TEST(ItmFooterTexts, ListWindowsPageEventAndHostValues) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

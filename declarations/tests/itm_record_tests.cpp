@@ -4,6 +4,8 @@
 // from a small set of pay rows around the vacant-post limit.
 #include "itm_support.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -250,3 +252,5 @@ TEST_F(ItmTakeOverTest, ArchivedMonthUsesTheTwins) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

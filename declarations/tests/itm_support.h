@@ -22,6 +22,8 @@
 #include "declarations/modDecITM.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace itmtest {
 
 using corvalt::Value;
@@ -107,3 +109,5 @@ protected:
 };
 
 }  // namespace itmtest
+
+}  // namespace corvalt::declarations

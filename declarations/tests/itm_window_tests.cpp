@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTabBar>
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -430,3 +432,5 @@ TEST_F(ItmWindowTest, ColoursByModeAndTab) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -16,6 +16,8 @@
 #include "schema/testing/Fixture.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 const char* const kTables[] = {"pXA11",   "pArhXA11", "pXA12", "pArhXA12", "pXA11ST",   "pArhXA11ST",
@@ -149,3 +151,5 @@ TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

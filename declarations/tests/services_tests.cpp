@@ -14,6 +14,8 @@
 #include "platform/value/Error.h"
 #include "shell/DBPersistEx.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using decltest::Boxes;
@@ -217,3 +219,5 @@ TEST(DeclarationTyping, DigitsOnlySelectionAndTheWindowsColour) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -24,6 +24,8 @@
 #include "shell/modLsUtils.h"
 #include "somaj_support.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -286,7 +288,7 @@ TEST_F(SomAnnex2Test, EachFormatToPdfWithBothPages) {
         EXPECT_EQ(s.spanAt(R + 6, 1)->c2, 10);
         EXPECT_EQ(s.style(R + 6, 1).h, corvalt::print::HAlign::Centre);
         EXPECT_EQ(p.rowsAfter, 0);
-        EXPECT_FALSE(::LsPageRows.has_value());
+        EXPECT_FALSE(shell::LsPageRows.has_value());
 
         if (!p.text.isEmpty()) {
             const QString text = p.text.simplified();
@@ -585,3 +587,5 @@ TEST_F(SomAnnex2Test, LinesShadingAndAlignment) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

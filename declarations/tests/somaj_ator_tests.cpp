@@ -10,6 +10,8 @@
 #include "data/DBRecordset.h"
 #include "declarations/modDecSomAtor.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -190,3 +192,5 @@ TEST_F(SomAtorTest, SavesBindTheirValuesAndRollBackTogether) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -31,6 +31,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -440,3 +442,5 @@ TEST_F(SomAtorWindowTest, FrameButtonsWithAndWithoutTheHost) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

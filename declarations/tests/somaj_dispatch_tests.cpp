@@ -23,6 +23,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfMain.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 class SomDispatchTest : public decltest::SessionTest {
@@ -74,3 +76,5 @@ TEST_F(SomDispatchTest, OpensModallyWithTheReadRightAndMakesTheEmployerRow) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

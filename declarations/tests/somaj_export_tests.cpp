@@ -24,6 +24,8 @@
 #include "platform/value/testing/TestFolders.h"
 #include "somaj_support.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -455,3 +457,5 @@ TEST_F(SomExportTest, ArchivedMonthReadsTheArchiveTables) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -19,6 +19,8 @@
 #include "platform/value/testing/TestFolders.h"
 #include "somaj_support.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -325,3 +327,5 @@ TEST_F(SomPrintTest, FontSizeAndSpacingReachThePrintout) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

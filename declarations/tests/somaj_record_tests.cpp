@@ -8,6 +8,8 @@
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecSomExport.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using somtest::SomTest;
@@ -181,3 +183,5 @@ TEST_F(SomRecordTest, FunctionArgumentsAreChecked) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -8,6 +8,8 @@
 #include "data/DBRecordset.h"
 #include "declarations/frmC_DeclValidari.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using somtest::SomTest;
@@ -53,3 +55,5 @@ TEST_F(SomTest, StarterRulesFindEachFault) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

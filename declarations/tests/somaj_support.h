@@ -14,6 +14,8 @@
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
 
+namespace corvalt::declarations {
+
 namespace somtest {
 
 using corvalt::Currency;
@@ -132,3 +134,5 @@ protected:
 };
 
 }  // namespace somtest
+
+}  // namespace corvalt::declarations

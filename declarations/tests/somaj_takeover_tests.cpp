@@ -9,7 +9,7 @@
 #include "data/DBRecordset.h"
 #include "shell/wfZorvexInterface.h"
 
-namespace codes = corvalt::codes;
+namespace corvalt::declarations {
 
 namespace {
 
@@ -258,3 +258,5 @@ TEST_F(SomTotalsTest, FailingUpdateIsToldWithTheWaitDisplayCleared) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -25,6 +25,8 @@
 
 #include <QLineEdit>
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -331,3 +333,5 @@ TEST_F(SomWindowTest, TheInsuredRowsAreTypedInTheirCells) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -7,6 +7,8 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -132,3 +134,5 @@ TEST_F(TemplatesTest, MonthParametersAreSqlNumbersWhateverTheRegionalSetting) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

@@ -20,6 +20,8 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Value;
@@ -287,3 +289,5 @@ TEST_F(DeclTest, StarterRulesOfANewDatabaseFindEachFault) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::declarations

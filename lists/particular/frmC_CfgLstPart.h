@@ -21,7 +21,9 @@
 
 class QLabel;
 class QPushButton;
+namespace corvalt::shell {
 class PluginLoader;
+}
 
 namespace corvalt::plugins {
 class IListPart;
@@ -44,10 +46,10 @@ public:
 
     // The loader the window creates its plug-in with (the program's when null);
     // tests hand their own.
-    static void SetPluginLoader(PluginLoader* loader);
+    static void SetPluginLoader(shell::PluginLoader* loader);
 
     // The window's action collection, where a plug-in may find its "__" actions.
-    wfActions* GetActions() const { return Actions(); }
+    shell::wfActions* GetActions() const { return Actions(); }
 
     // Printing: the plug-in's list, when a plug-in is shown.
     void Bt_Print_Click();
@@ -67,7 +69,7 @@ public:
     void Reset() override {}
 
 protected:
-    void Actions_OnExecute(wfAction* action) override;
+    void Actions_OnExecute(shell::wfAction* action) override;
     void OnAfterLoad() override;
 
 private:

@@ -16,6 +16,8 @@
 
 namespace corvalt::lists::modLsStPl {
 
+namespace modBzClcUnit = pay::modBzClcUnit;
+
 using corvalt::Currency;
 using corvalt::Value;
 using namespace cent;

@@ -27,6 +27,8 @@
 
 namespace corvalt::lists::modLsStPl {
 
+namespace modBzClcUnit = pay::modBzClcUnit;
+
 namespace extins::run {
 QStringList& failures();
 }

@@ -35,6 +35,8 @@
 
 namespace corvalt::lists::modLsStPl {
 
+namespace modBzClcUnit = pay::modBzClcUnit;
+
 using corvalt::Currency;
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;

@@ -26,6 +26,8 @@
 
 namespace corvalt::lists::liststesting {
 
+namespace ModSQLs = staff::ModSQLs;
+
 namespace {
 
 using corvalt::Value;

@@ -16,6 +16,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/modDBF.h"
 
+namespace corvalt::pay {
+
 namespace debts_fixture {
 
 inline constexpr int kCodeLoan = 10;     // "Imprumut CAR", Se_Ded 0
@@ -116,3 +118,5 @@ protected:
 };
 
 }  // namespace debts_fixture
+
+}  // namespace corvalt::pay

@@ -16,6 +16,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::pay {
+
 class PayTest : public FixtureTest {
 protected:
     void SetUp() override {
@@ -108,3 +110,5 @@ private:
     }
     std::unique_ptr<wfForm> form_;
 };
+
+}  // namespace corvalt::pay

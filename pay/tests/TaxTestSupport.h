@@ -18,6 +18,8 @@
 #endif
 #include "setup/tests/SetupTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace taxtest {
 
 using corvalt::Currency;
@@ -126,3 +128,5 @@ private:
 };
 
 }  // namespace taxtest
+
+}  // namespace corvalt::pay

@@ -5,6 +5,8 @@
 #include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using namespace myModSF::fields;
@@ -198,3 +200,5 @@ TEST_F(BaseSalaryTest, WindowModeWithoutTheWindowFailsNamingIt) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -22,6 +22,8 @@
 #include "shell/modInit.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::pay {
+
 namespace setup = corvalt::setup;
 
 namespace {
@@ -306,3 +308,5 @@ TEST_F(CalculatorWindowTest, TheOtherUtilitiesOpenTheCalculatorInEachDirection) 
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

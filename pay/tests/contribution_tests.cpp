@@ -4,6 +4,8 @@
 #include "pay/tests/PayTestSupport.h"
 #include "pay/tests/TaxTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using namespace taxtest;
@@ -22,7 +24,7 @@ TEST_F(ContributionAmountTest, UnemploymentRoundsHalfUpAndRaisesToOneOnlyWithThe
         double expected;
     } cases[] = {{1, 1, 1}, {1, 0, 0}, {100, 0, 1}, {99, 0, 0}, {0, 1, 0}, {1000, 1, 5}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.base << " flag " << c.majLa1);
+        SCOPED_TRACE(::testing::Message() << c.base << " flag " << c.majLa1);
         GCf_MajContLa1 = c.majLa1;
         EXPECT_EQ(myModSF::kCiSom(MonthParams::Current(), lei(c.base)), lei(c.expected));
     }
@@ -75,7 +77,7 @@ TEST_F(ContributionAmountTest, FacilityRateFromJanuary2019ForCodeOneOfAFacilityE
         {2019, 1, 0, 1, 1000},  // an employer without the facility
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " employer " << c.employer << " code "
+        SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << " employer " << c.employer << " code "
                                         << c.code);
         month(c.year, c.month);
         GCf_BenefConstructii = num(c.employer);
@@ -103,7 +105,7 @@ TEST_F(ContributionAmountTest, EmployerPensionOnBenefitsIsNeverNegative) {
         {1000, 0, 1, 0, 1, 0},        {1000, 0, 1, 0, 0, 250},      {1000, 0, 2, 0, 1, 250},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.benefits << " - " << c.deduction << " code " << c.code);
+        SCOPED_TRACE(::testing::Message() << c.benefits << " - " << c.deduction << " code " << c.code);
         GCf_BenefConstructii = num(c.employer);
         EXPECT_EQ(
             myModSF::kCASPlUnitate(MonthParams::Current(), lei(c.benefits), c.decimals, c.code, c.deduction),
@@ -120,7 +122,7 @@ TEST_F(ContributionAmountTest, SickLeaveFundIsCappedOnlyWithTheSwitch) {
     } cases[] = {{0, 100000, 1, 850}, {1, 100000, 2, 754.8}, {1, 88800, 2, 754.8}, {1, 50000, 2, 425},
                  {1, 50000, 1, 377.4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.switchValue << " " << c.base << " x" << c.insured);
+        SCOPED_TRACE(::testing::Message() << c.switchValue << " " << c.base << " x" << c.insured);
         GCf_BzPSPlaf = num(c.switchValue);
         EXPECT_NEAR(myModSF::kContrFNUASS(MonthParams::Current(), lei(c.base), c.insured), c.expected, 1e-9);
     }
@@ -188,7 +190,7 @@ TEST_F(PensionSplitTest, ITEmployeeAtHalfNormFromNovember2023) {
         {2023, 12, false, false, 6000, 1500, {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " it " << c.it << " pillar " << c.pillar
+        SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << " it " << c.it << " pillar " << c.pillar
                                         << " base " << c.base);
         month(c.year, c.month);
         const PayRecord rec = row();
@@ -253,7 +255,7 @@ TEST_F(PensionSplitTest, DeductionNotBelowTheBaseGivesZeroInEveryBranch) {
     month(2023, 12);
     for (const Case& c : cases) {
         for (int16_t deduction : {int16_t(3000), int16_t(3500)}) {
-            SCOPED_TRACE(testing::Message() << c.branch << " deduction " << deduction);
+            SCOPED_TRACE(::testing::Message() << c.branch << " deduction " << deduction);
             GCf_BenefConstructii = num(c.employer);
             const PayRecord rec = row();
             EXPECT_EQ(myModSF::kCiCASDed(MonthParams::Current(), lei(3000), 0, c.code, deduction, c.it, false,
@@ -437,7 +439,7 @@ TEST_F(ContributionBaseTest, VouchersEnterTheHealthBaseByTheirSwitches) {
     } cases[] = {{0, 0, 5000}, {1, 0, 5100}, {2, 0, 5000}, {3, 0, 5100},
                  {0, 1, 5000}, {0, 2, 5000}, {0, 3, 5300}, {3, 3, 5400}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "meal " << c.meal << " gift " << c.gift);
+        SCOPED_TRACE(::testing::Message() << "meal " << c.meal << " gift " << c.gift);
         GCf_TichMasaContrib = c.meal;
         GCf_TichCadouContrib = c.gift;
         EXPECT_EQ(health(), lei(c.expected));
@@ -489,3 +491,5 @@ TEST_F(ContributionBaseTest, SupplementaryPensionProratesOnlyThePermanentIncreme
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

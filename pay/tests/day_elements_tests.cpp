@@ -3,6 +3,8 @@
 
 #include "pay/tests/PayTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using corvalt::Currency;
@@ -267,3 +269,5 @@ TEST_F(DayTest, BaseFailureIsHandled) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

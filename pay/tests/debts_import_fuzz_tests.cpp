@@ -16,6 +16,8 @@
 #include "pay/tests/DebtsTestSupport.h"
 #include "platform/value/testing/InputMutations.h"
 
+namespace corvalt::pay {
+
 using namespace debts_fixture;
 
 namespace {
@@ -175,3 +177,5 @@ TEST_F(CarImportFuzzTest, ATableThatCannotBeReadChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -14,6 +14,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/Schema.h"
 
+namespace corvalt::pay {
+
 using namespace debts_fixture;
 using corvalt::fixture::Exec;
 
@@ -218,6 +220,7 @@ TEST(DbfReaderTest, FailuresNameTheFileAndWhatIsWrong) {
 // ---------------------------------------------------------------------------
 // Compensation and indexation
 
+}  // namespace corvalt::pay
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -227,6 +230,8 @@ TEST(DbfReaderTest, FailuresNameTheFileAndWhatIsWrong) {
 
 #include "pay/frmC_CompIndx.h"
 #include "shell/wfActions.h"
+
+namespace corvalt::pay {
 
 TEST(CompIndxTest, TheNewSalaryByKindModeAndStep) {
     struct Case {
@@ -370,12 +375,15 @@ TEST_F(CompIndxWindowTest, TheLargeStepsOnlyOutsideNewLei) {
 // ---------------------------------------------------------------------------
 // The debts window
 
+}  // namespace corvalt::pay
 #include <QCheckBox>
 #include <QTableWidget>
 
 #include "pay/frmC_DatoAnga.h"
 #include "pay/frmC_DatoDel.h"
 #include "data/RoutineRegistry.h"
+
+namespace corvalt::pay {
 
 class DebtsWindowTest : public DebtsWindowBase {
 protected:
@@ -771,11 +779,14 @@ TEST_F(DebtsWindowTest, TheEmbeddedPickerListsOnlyTheEmployeesTheUserMaySee) {
 // ---------------------------------------------------------------------------
 // The list's grid: its formats, the header sort and the summary picker
 
+}  // namespace corvalt::pay
 #include <QTimer>
 
 #include "codes/frmC_RezDato.h"
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
+
+namespace corvalt::pay {
 
 namespace codes = corvalt::codes;
 
@@ -884,3 +895,5 @@ TEST_F(DebtsWindowTest, ADebtChosenInTheSummaryShowsItsCodeAndLine) {
     ASSERT_GE(window->CurrentLine(), 0);
     EXPECT_EQ(window->Lines()[size_t(window->CurrentLine())].value(QStringLiteral("IdDato")).toInt32(), 3);
 }
+
+}  // namespace corvalt::pay

@@ -7,6 +7,8 @@
 #include "pay/mod_CalcBNNB.h"
 #include "pay/tests/TaxTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace setup = corvalt::setup;
 
 namespace {
@@ -76,7 +78,7 @@ TEST_F(GrossUpTest, TheEstimateSubtractsTheRatesOfTheContract) {
         {0, 0, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.tipContr << " " << c.net);
+        SCOPED_TRACE(::testing::Message() << c.tipContr << " " << c.net);
         EXPECT_EQ(
             kBrutGros(MonthParams::Current(), lei(c.net), c.scutSom, c.scutAsS, c.asSLaSalMin, c.tipContr),
             lei(c.estimate));
@@ -119,3 +121,5 @@ TEST_F(UnreachableNetTest, YesGoesOnForAnotherHundred) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -6,6 +6,8 @@
 #include "pay/myModSF.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using myModSF::LastFailure;
@@ -73,3 +75,5 @@ TEST_F(HelpersTest, AFailureRecordIsClearedByTheNextSuccessfulCall) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -3,6 +3,8 @@
 
 #include "pay/tests/PayTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using corvalt::Currency;
@@ -197,3 +199,5 @@ TEST_F(HourTest, GuardBase) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

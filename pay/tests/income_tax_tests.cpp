@@ -14,6 +14,8 @@
 #include "schema/Schema.h"
 #include "pay/tests/TaxTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using namespace taxtest;
@@ -42,7 +44,7 @@ TEST_F(IncomeTaxTest, TheAmountIsRoundedInPlaceByTheTaxRounding) {
         {1, 0, 1000, 1500, 2000, 200},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.impRot << "/" << c.mode << "/" << c.step << " " << c.amount);
+        SCOPED_TRACE(::testing::Message() << c.impRot << "/" << c.mode << "/" << c.step << " " << c.amount);
         GCf_ImpRot = num(c.impRot);
         GCf_ModRotImp = num(c.mode);
         GCf_SumImpRot = num(c.step);
@@ -62,7 +64,7 @@ TEST_F(IncomeTaxTest, FirstBracketHoldingTheAmountGivesTheTax) {
         double tax;
     } cases[] = {{1000, 0, 100}, {1001, 0, 150}, {5000, 0, 950}, {999, 0, 100}, {1000, 1, 160}, {1000, 7, 160}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.amount << " table " << c.tab);
+        SCOPED_TRACE(::testing::Message() << c.amount << " table " << c.tab);
         Currency amount = lei(c.amount);
         EXPECT_EQ(myModSF::kImpozit(MonthParams::Current(), amount, c.tab), lei(c.tax));
     }
@@ -143,7 +145,7 @@ TEST_F(IncomeTaxTest, MaximumDeductionByDependants) {
     for (bool of2023 : {false, true}) {
         GCf_2023 = of2023 ? 1 : 0;
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.n << (of2023 ? " from 2023" : ""));
+            SCOPED_TRACE(::testing::Message() << c.n << (of2023 ? " from 2023" : ""));
             EXPECT_EQ(myModSF::GetDedMax(MonthParams::Current(), c.n), lei(c.expected));
         }
     }
@@ -200,7 +202,7 @@ TEST_F(PersonalDeductionTest, WithoutTheOrdinanceDecreasesInProportionRaisedToTh
         {2017, 12, 1, 1500, 0, 230},  // the ordinance counts only from 2018
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " " << c.income << " + " << c.tichete);
+        SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << " " << c.income << " + " << c.tichete);
         month(c.year, c.month);
         GCf_OUG79 = int16_t(c.oug79);
         EXPECT_EQ(due(c.income, 300, c.tichete), lei(c.expected));
@@ -263,7 +265,7 @@ TEST_F(PersonalDeductionTest, SupplementaryDeductionForChildrenAtAnyIncome) {
     };
     GCf_SoTehCalcDedPers = num(0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.children << " children, " << c.ageMonths << " months, " << c.income);
+        SCOPED_TRACE(::testing::Message() << c.children << " children, " << c.ageMonths << " months, " << c.income);
         Currency vbls = lei(c.income);
         EXPECT_EQ(myModSF::kDedSupli_202301(MonthParams::Current(), c.children, c.ageMonths, vbls, lei(0),
                                             lei(c.soTeh)),
@@ -426,3 +428,5 @@ TEST_F(DependantsTest, TheStepAddsTheTaxFlagToATableItFindsWithoutIt) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -6,6 +6,8 @@
 #include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using namespace myModSF::fields;
@@ -293,3 +295,5 @@ TEST_F(IncrementsTest, PerActivityVariant) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

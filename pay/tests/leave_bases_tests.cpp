@@ -8,6 +8,8 @@
 #include "pay/tests/PayTestSupport.h"
 #include "platform/value/Regional.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 namespace fixture = corvalt::fixture;
@@ -469,3 +471,5 @@ TEST_F(LeaveBaseTest, HarnwickFailureIsLoggedBoxedAndGivesZero) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -5,6 +5,8 @@
 #include "data/RoutineRegistry.h"
 #include "pay/tests/PayTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using corvalt::Currency;
@@ -77,3 +79,5 @@ TEST_F(LeaveDueTest, LeaveAmount) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

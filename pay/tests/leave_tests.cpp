@@ -4,6 +4,8 @@
 #include "pay/myModSF.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 namespace fixture = corvalt::fixture;
@@ -88,3 +90,5 @@ TEST_F(LeaveDaysTest, ANullMonthKeepsTheDaysSummedBeforeIt) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

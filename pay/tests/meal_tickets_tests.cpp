@@ -3,6 +3,8 @@
 
 #include "pay/tests/PayTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using corvalt::Currency;
@@ -109,3 +111,5 @@ TEST_F(TicketsTest, WindowModeFromTheBoxes) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -13,6 +13,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::pay {
+
 using corvalt::Value;
 namespace fixture = corvalt::fixture;
 
@@ -325,3 +327,5 @@ TEST_F(MonthChecksTest, TheQuestionListsEveryWarningAndDefaultsToNo) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

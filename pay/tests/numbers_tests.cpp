@@ -12,6 +12,8 @@
 #include "pay/tests/PayTestSupport.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using corvalt::Value;
@@ -349,3 +351,5 @@ TEST_F(NumbersTest, TheStrictReadsOfACellFailOnNullAndAKeyKeepsItsBits) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -3,6 +3,8 @@
 
 #include "pay/tests/PayTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using corvalt::Value;
@@ -97,3 +99,5 @@ TEST_F(OutputTest, OutputAmount) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -4,6 +4,8 @@
 #include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 using namespace myModSF::fields;
@@ -249,3 +251,5 @@ TEST_F(AdvanceTest, BoxesReadAsTheNumberAtTheStartOfTheirText) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -11,6 +11,8 @@
 #include "pay/modDeclAsS.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::pay {
+
 namespace {
 
 namespace fixture = corvalt::fixture;
@@ -847,3 +849,5 @@ TEST_F(UnitSumsTest, BenefitSettingsOfTheMonth) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::pay

@@ -57,6 +57,8 @@
 #define PAYRUN_BENCH_EMPLOYEES 10000
 #endif
 
+namespace corvalt::payrun {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(PAYRUN_BENCH_EMPLOYEES, 100);
@@ -356,5 +358,7 @@ void BM_PayRunFloor(benchmark::State& state) {
 BENCHMARK(BM_PayRunFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+}  // namespace corvalt::payrun
 
 CORVALT_BENCHMARK_MAIN()

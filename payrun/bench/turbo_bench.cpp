@@ -15,6 +15,10 @@
 #define PAYRUN_BENCH_EMPLOYEES 10000
 #endif
 
+namespace corvalt::payrun {
+
+namespace mod_CalcTurbo = pay::mod_CalcTurbo;
+
 namespace {
 
 void BM_TurboPassMonth(benchmark::State& state) {
@@ -42,3 +46,5 @@ void BM_TurboPassMonth(benchmark::State& state) {
 BENCHMARK(BM_TurboPassMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+}  // namespace corvalt::payrun

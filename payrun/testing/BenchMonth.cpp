@@ -15,7 +15,7 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
-namespace payrun::testing {
+namespace corvalt::payrun::testing {
 
 using corvalt::Value;
 
@@ -264,4 +264,4 @@ void ApplyBenchConfiguration() {
     netConfiguration();
 }
 
-}  // namespace payrun::testing
+}  // namespace corvalt::payrun::testing

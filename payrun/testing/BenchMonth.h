@@ -12,7 +12,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace payrun::testing {
+namespace corvalt::payrun::testing {
 
 struct BenchMonthOptions {
     int employees = 10000;
@@ -28,4 +28,4 @@ void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& option
 // three components and five increments, meal tickets and the year's legal switches.
 void ApplyBenchConfiguration();
 
-}  // namespace payrun::testing
+}  // namespace corvalt::payrun::testing

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace corvalt::payrun {
+
 namespace goldentest {
 
 struct Expected {
@@ -37,3 +39,5 @@ inline std::map<QString, std::vector<Expected>> GoldenLines(const QString& path)
 }
 
 }  // namespace goldentest
+
+}  // namespace corvalt::payrun

@@ -16,6 +16,10 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "staff/ModSQLs.h"
 
+namespace corvalt::payrun {
+
+namespace ModSQLs = staff::ModSQLs;
+
 namespace payruntest {
 
 inline void MakeNewUnit(int unit, int year, int month, const QString& name) {
@@ -79,3 +83,5 @@ inline void MakeNewUnitWithMinimumWage(int unit, int year, int month, int marca)
 }
 
 }  // namespace payruntest
+
+}  // namespace corvalt::payrun

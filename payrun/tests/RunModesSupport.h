@@ -20,6 +20,8 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/value/CodePage.h"
 
+namespace corvalt::payrun {
+
 namespace runmodes {
 
 // The rows of one table: each under its key (the key columns' values, the whole row
@@ -167,3 +169,5 @@ inline QString FirstLineDifference(const QStringList& a, const QStringList& b, c
 }
 
 }  // namespace runmodes
+
+}  // namespace corvalt::payrun

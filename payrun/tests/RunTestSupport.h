@@ -17,6 +17,10 @@
 #include "payrun/PayRun.h"
 #include "pluginsdk/IRuleControls.h"
 
+namespace corvalt::payrun {
+
+using pay::PayTest;
+
 class RunTest : public PayTest {
 protected:
     void SetUp() override {
@@ -166,3 +170,5 @@ public:
     void RefreshRcs() override {}
     void ValDaSal() override {}
 };
+
+}  // namespace corvalt::payrun

@@ -15,6 +15,8 @@
 #include "payrun/tests/RunTestSupport.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::payrun {
+
 // A configuration of the components, increments and meal tickets.
 struct TurboConfig {
     const char* name;
@@ -274,3 +276,5 @@ protected:
         return out;
     }
 };
+
+}  // namespace corvalt::payrun

@@ -6,6 +6,8 @@
 #include "payrun/tests/NewUnitSupport.h"
 #include "payrun/tests/RunTestSupport.h"
 
+namespace corvalt::payrun {
+
 namespace {
 
 class BenchMonthTest : public RunTest {
@@ -122,3 +124,5 @@ TEST_F(BenchMonthTest, ANewUnitAfterTheBenchMonthStartsWithItsOwnValues) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -10,6 +10,8 @@
 #include "shell/Decimal.h"
 #include "shell/modGenerals.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 using myModSF::CalcBrutOutcome;
@@ -328,3 +330,5 @@ TEST(CalcBrutWhole, AgreesWithTheDecimalReadingOfEachKindOfValue) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

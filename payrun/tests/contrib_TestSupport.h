@@ -25,6 +25,10 @@
 #endif
 #include "pay/tests/TaxTestSupport.h"
 
+namespace corvalt::payrun {
+
+namespace taxtest = pay::taxtest;
+
 namespace contribtest {
 
 using corvalt::Currency;
@@ -222,3 +226,5 @@ struct StageRun {
     const MonthParams month = MonthParams::Current();
     myModSF::CalcBrutWork w;
 };
+
+}  // namespace corvalt::payrun

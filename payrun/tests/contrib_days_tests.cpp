@@ -3,6 +3,8 @@
 // working days of the month calendar within the span of the employee's contract.
 #include "payrun/tests/contrib_TestSupport.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Value;
 
 namespace {
@@ -105,3 +107,5 @@ TEST_F(ContractDaysTest, WrongArgumentsFail) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -19,6 +19,12 @@
 #include "staff/ModSQLs.h"
 #include "staff/frmC_FisaSal.h"
 
+namespace corvalt::payrun {
+
+namespace taxtest = pay::taxtest;
+
+namespace ModSQLs = staff::ModSQLs;
+
 using contribtest::num;
 using corvalt::Currency;
 using corvalt::Value;
@@ -412,3 +418,5 @@ TEST_F(ContribGoldenTest, ANewUnitsMonthWideDeductionsHalvesAndAFailingRecalcula
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

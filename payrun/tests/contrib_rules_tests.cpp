@@ -5,6 +5,10 @@
 // steps it lists as failed. Every expected figure follows from the rules' text.
 #include "payrun/tests/contrib_TestSupport.h"
 
+namespace corvalt::payrun {
+
+namespace taxtest = pay::taxtest;
+
 using corvalt::Currency;
 using corvalt::Value;
 using contribtest::num;
@@ -870,3 +874,5 @@ TEST_F(ContribRulesTest, MinimumBaseOf2022TracesAtTheDebugLevelOnly) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

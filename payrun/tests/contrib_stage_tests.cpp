@@ -4,6 +4,10 @@
 // while the employee is still stored.
 #include "payrun/tests/contrib_TestSupport.h"
 
+namespace corvalt::payrun {
+
+namespace taxtest = pay::taxtest;
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -178,3 +182,5 @@ TEST_F(ContribStageTest, AFailingVariantKeepsWhatItWroteAndTheNextOneRuns) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -9,6 +9,10 @@
 #include "payrun/tests/net_TestSupport.h"
 #include "staff/ModSQLs.h"
 
+namespace corvalt::payrun {
+
+namespace ModSQLs = staff::ModSQLs;
+
 using myModSF::EmployeeTable;
 using corvalt::Value;
 using myModSF::HasNoRows;
@@ -223,3 +227,5 @@ TEST_F(EmployeeRowsTest, TheLeaveOfARunIsWhatEachEmployeesOwnStatementsStoreAndR
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

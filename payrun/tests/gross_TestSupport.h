@@ -11,6 +11,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::payrun {
+
 class GrossTest : public RunTest {
 protected:
     void SetUp() override {
@@ -88,3 +90,5 @@ private:
                                                   },
                                                   corvalt::widgets::testing::WindowWatch::Each};
 };
+
+}  // namespace corvalt::payrun

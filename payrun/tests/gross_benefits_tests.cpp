@@ -7,6 +7,8 @@
 #include "payrun/tests/gross_TestSupport.h"
 #include "schema/Schema.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -205,3 +207,5 @@ TEST_F(GrossTest, TheStepAddsTheYearlyTotalsOfTheBenefits) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pCorvalt WHERE LeiSportDedTOT=0")).toInt32(),
               count(QStringLiteral("pCorvalt")));
 }
+
+}  // namespace corvalt::payrun

@@ -15,6 +15,10 @@
 #include "payrun/tests/gross_TestSupport.h"
 #include "platform/value/testing/TestFolders.h"
 
+namespace corvalt::payrun {
+
+namespace taxtest = pay::taxtest;
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -124,3 +128,5 @@ TEST_F(GrossGoldenTest, StoredGrossOfTheFixtureMonth) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -6,6 +6,8 @@
 
 #include "payrun/tests/gross_TestSupport.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -331,3 +333,5 @@ TEST_F(SickLeaveTest, FailureKeepsThePreviousRowsAndIsListed) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

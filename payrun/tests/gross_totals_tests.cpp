@@ -10,6 +10,12 @@
 #define CORVALT_SETUP_ARTEFACTS "CORVALT_PAYRUN_ARTEFACTS"
 #include "pay/tests/TaxTestSupport.h"
 
+namespace corvalt::payrun {
+
+namespace taxtest = pay::taxtest;
+
+namespace mod_CalcBNNB = pay::mod_CalcBNNB;
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -274,3 +280,5 @@ TEST_F(NetSalaryTest, StoppedSearchLeavesThePreviousRowsAndIsListed) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

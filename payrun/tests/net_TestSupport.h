@@ -24,6 +24,10 @@
 #endif
 #include "pay/tests/TaxTestSupport.h"
 
+namespace corvalt::payrun {
+
+namespace taxtest = pay::taxtest;
+
 namespace nettest {
 
 // Debt codes of the fixture's month by their deduction kind (Se_Ded).
@@ -198,3 +202,5 @@ private:
     nettest::NetConfiguration saved_;
     QTemporaryDir trace_;
 };
+
+}  // namespace corvalt::payrun

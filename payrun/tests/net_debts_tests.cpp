@@ -5,6 +5,8 @@
 #include "data/RoutineRegistry.h"
 #include "payrun/tests/net_TestSupport.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -368,3 +370,5 @@ TEST_F(NetTest, ARefusedUpdateIsTheLastOneRunAndTraced) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

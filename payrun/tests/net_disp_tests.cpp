@@ -7,6 +7,10 @@
 #include "pay/RunOnce.h"
 #include "payrun/tests/net_TestSupport.h"
 
+namespace corvalt::payrun {
+
+namespace taxtest = pay::taxtest;
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -481,3 +485,5 @@ TEST_F(NetTest, BenefitsInKindAndTheTaxTheEmployerPays) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -9,6 +9,10 @@
 #include "staff/ModSQLs.h"
 #include "staff/frmC_FisaSal.h"
 
+namespace corvalt::payrun {
+
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Currency;
 using corvalt::Value;
 
@@ -296,3 +300,5 @@ TEST_F(NetRunTest, TheMonthsBetweenCountOfTheDialect) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

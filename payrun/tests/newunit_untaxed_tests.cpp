@@ -8,6 +8,8 @@
 #include "payrun/tests/NewUnitSupport.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::payrun {
+
 namespace {
 
 using corvalt::Value;
@@ -59,3 +61,5 @@ TEST_F(NewUnitUntaxedTest, TheUntaxedAmountEndsWithItsAct) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -17,6 +17,8 @@
 #include "platform/host/ZorvexHost.h"
 #include "shell/wfZorvexInterface.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Value;
 using payrun::PayRun;
 using payrun::RunEnd;
@@ -493,3 +495,5 @@ TEST_F(RunModesTest, TheProgressIsRepaintedAtMostEveryHundredMilliseconds) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

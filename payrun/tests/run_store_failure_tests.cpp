@@ -18,6 +18,8 @@
 #include "payrun/tests/RunTestSupport.h"
 #include "shell/modApp.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Value;
 using payrun::PayRun;
 using payrun::RunEnd;
@@ -757,3 +759,5 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
         for (size_t k = 0; k < own.size(); ++k) EXPECT_EQ(own[k].at, expected[k]) << 1000 + k;
     }
 }
+
+}  // namespace corvalt::payrun

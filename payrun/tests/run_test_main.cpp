@@ -4,6 +4,6 @@
 #include "shell/tests/ProgramTestMain.h"
 
 int main(int argc, char** argv) {
-    RegisterFisaSalRecalculation();
-    return runProgramTests(argc, argv);
+    corvalt::payrun::RegisterFisaSalRecalculation();
+    return corvalt::shell::runProgramTests(argc, argv);
 }

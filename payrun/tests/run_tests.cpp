@@ -9,6 +9,8 @@
 #include "payrun/tests/RunTestSupport.h"
 #include "shell/modApp.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Currency;
 using corvalt::Value;
 using payrun::PayRun;
@@ -376,3 +378,5 @@ TEST_F(PayRunTest, NamesTheEmployeeAtHisMainJobWithoutTheDeductionHisGrossIsDue)
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -71,6 +71,10 @@
 #include "staff/ModSQLs.h"
 #include "time/sickleave/frmC_FB.h"
 
+namespace corvalt::payrun {
+
+namespace ModSQLs = staff::ModSQLs;
+
 namespace timesick = corvalt::time::timesick;
 
 namespace sickkinds {
@@ -404,3 +408,5 @@ TEST_F(SickKindsTest, EachKindIsPaidAndBasedAsTheLawSays) {
 }
 
 }  // namespace sickkinds
+
+}  // namespace corvalt::payrun

@@ -7,6 +7,10 @@
 #include "payrun/tests/TurboTestSupport.h"
 #include "platform/value/testing/TestFolders.h"
 
+namespace corvalt::payrun {
+
+namespace mod_CalcTurbo = pay::mod_CalcTurbo;
+
 using corvalt::Value;
 
 namespace {
@@ -61,3 +65,5 @@ TEST_F(TurboTest, TheStatementsOfOneConfigurationAreTheGoldenOnes) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

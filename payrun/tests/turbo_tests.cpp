@@ -7,8 +7,10 @@
 
 #include "payrun/tests/TurboTestSupport.h"
 
+namespace corvalt::payrun {
+
 using corvalt::Value;
-using namespace mod_CalcTurbo;
+using namespace pay::mod_CalcTurbo;
 
 namespace {
 
@@ -569,3 +571,5 @@ TEST_F(TurboTest, AnUnknownBaseSalaryRoundingGivesWhatRotGives) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -27,6 +27,8 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 
+namespace corvalt::payrun {
+
 using corvalt::plugins::TestPluginProbe;
 
 using corvalt::Value;
@@ -391,3 +393,5 @@ TEST_F(ProgBarTest, APlugInThatCannotBeLoadedEndsTheModule) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::payrun

@@ -2,5 +2,5 @@
 #include "shell/tests/ProgramTestMain.h"
 
 int main(int argc, char** argv) {
-    return runProgramTests(argc, argv);
+    return corvalt::shell::runProgramTests(argc, argv);
 }

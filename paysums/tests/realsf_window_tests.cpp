@@ -28,6 +28,8 @@
 
 namespace corvalt::paysums {
 
+using pay::PayTest;
+
 using corvalt::Value;
 namespace fx = corvalt::fixture;
 

@@ -13,6 +13,8 @@
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/Schema.h"
 
+namespace corvalt::schema {
+
 namespace {
 
 void BM_NewDatabaseReady(benchmark::State& state) {
@@ -37,5 +39,7 @@ BENCHMARK(BM_NewDatabaseReady)
     ->Iterations(corvalt::bench::Iterations(3));
 
 }  // namespace
+
+}  // namespace corvalt::schema
 
 CORVALT_BENCHMARK_MAIN()

@@ -14,7 +14,7 @@
 #include "data/testing/TestDatabase.h"
 #include "schema/Schema.h"
 
-namespace corvalt::fixture {
+namespace corvalt::schema::fixture {
 
 namespace {
 
@@ -437,9 +437,9 @@ std::shared_ptr<stravon::DBConnection> CreateFixtureDatabase() {
     return fromTemplate(PopulateFixture);
 }
 
-}  // namespace corvalt::fixture
+}  // namespace corvalt::schema::fixture
 
-namespace corvalt::fixture {
+namespace corvalt::schema::fixture {
 
 namespace {
 
@@ -546,4 +546,4 @@ void AddHealthCertificateCases(stravon::DBConnection& conn) {
     }
 }
 
-}  // namespace corvalt::fixture
+}  // namespace corvalt::schema::fixture

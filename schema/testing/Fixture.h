@@ -14,7 +14,7 @@ namespace stravon {
 class DBConnection;
 }
 
-namespace corvalt::fixture {
+namespace corvalt::schema::fixture {
 
 inline constexpr int kUnit = 1;
 inline constexpr int kYear = 2024;
@@ -71,4 +71,10 @@ inline constexpr int kMarcaDobre = 43;
 inline constexpr int kMarcaStan = 44;
 void AddHealthCertificateCases(stravon::DBConnection& conn);
 
-}  // namespace corvalt::fixture
+}  // namespace corvalt::schema::fixture
+
+namespace corvalt {
+// Every area's tests build their databases through this fixture and call it by its
+// short name, corvalt::fixture.
+namespace fixture = schema::fixture;
+}  // namespace corvalt

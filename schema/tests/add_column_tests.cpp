@@ -26,6 +26,8 @@
 #include "schema/SchemaModel.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 using corvalt::Value;
 using namespace corvalt::schema;
 namespace fixture = corvalt::fixture;
@@ -561,3 +563,5 @@ TEST(AddColumnTest, ColumnProbesFollowADefinitionWrittenIntoTheSchemaTable) {
     fixture::Exec(*conn, QStringLiteral("PRAGMA writable_schema = OFF"));
     EXPECT_TRUE(has("B"));
 }
+
+}  // namespace corvalt::schema

@@ -22,6 +22,8 @@
 #include "schema/Tables.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 using corvalt::Value;
 using stravon::CatalogueSnapshot;
 namespace Dialect = stravon::Dialect;
@@ -256,3 +258,5 @@ TEST_F(CatalogueTest, ThePreparedDatabaseHasTheSqlFunctions) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::schema

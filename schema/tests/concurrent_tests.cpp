@@ -17,6 +17,8 @@
 #include "platform/value/Error.h"
 #include "schema/Schema.h"
 
+namespace corvalt::schema {
+
 using namespace corvalt::schema;
 
 namespace {
@@ -124,3 +126,5 @@ TEST(SchemaConcurrency, TwoProgramsPreparingOneNewDatabaseBothFindItReady) {
     rs->CloseRecordset();
     EXPECT_TRUE(Upgrade(*conn).applied.isEmpty());
 }
+
+}  // namespace corvalt::schema

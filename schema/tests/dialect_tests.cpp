@@ -11,6 +11,8 @@
 #include "data/RoutineRegistry.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 using corvalt::Date;
 using corvalt::Value;
 namespace Dialect = stravon::Dialect;
@@ -246,3 +248,5 @@ TEST_F(DialectTest, SearchIgnoresCaseAndRomanianDiacritics) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::schema

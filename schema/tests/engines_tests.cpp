@@ -16,6 +16,8 @@
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 using namespace corvalt::schema;
 
 namespace {
@@ -148,3 +150,5 @@ TEST(EnginesTest, EveryColumnHasTheSameKindAndWidthOnBothEngines) {
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences:\n"
                                        << differences.join(QLatin1Char('\n')).toStdString();
 }
+
+}  // namespace corvalt::schema

@@ -13,6 +13,8 @@
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 namespace fixture = corvalt::fixture;
 using namespace corvalt::schema;
 
@@ -164,3 +166,5 @@ TEST(LegalValuesTest, TheValueInForceIsTheLatestNotAfterTheMonthsFirstDay) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::schema

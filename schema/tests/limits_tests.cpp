@@ -18,6 +18,8 @@
 #include "schema/Tables.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 using corvalt::Value;
 using namespace corvalt::schema;
 namespace fixture = corvalt::fixture;
@@ -582,3 +584,5 @@ TEST(LimitsTest, TheMonthCalendarRemarkIsOneWidthInNewAndUpgradedDatabases) {
         }
     }
 }
+
+}  // namespace corvalt::schema

@@ -20,6 +20,8 @@
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 using corvalt::Value;
 using namespace corvalt::schema;
 namespace fixture = corvalt::fixture;
@@ -283,3 +285,5 @@ TEST(OwnerTest, DroppedColumnsLeaveTheRestOfTheTable) {
     if (!pg)
         EXPECT_EQ(rows(*conn, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'pVechi_Rest'")), 1);
 }
+
+}  // namespace corvalt::schema

@@ -10,6 +10,8 @@
 #include "platform/value/Error.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 using corvalt::Value;
 using stravon::RoutineArgs;
 namespace fixture = corvalt::fixture;
@@ -109,3 +111,5 @@ TEST_F(RoutineTest, FunctionsAreOursFirstThenTheDatabases) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::schema

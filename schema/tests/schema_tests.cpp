@@ -19,6 +19,8 @@
 #include "schema/Tables.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 using corvalt::Value;
 using namespace corvalt::schema;
 namespace fixture = corvalt::fixture;
@@ -384,3 +386,5 @@ TEST(SchemaTest, TextsCompareWithoutRegardToCaseAlsoForRomanianLetters) {
                                             " VALUES (1,2024,5,1,'ȚUȚU')")),
         corvalt::Error);
 }
+
+}  // namespace corvalt::schema

@@ -27,6 +27,8 @@
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
 
+namespace corvalt::schema {
+
 using namespace corvalt::schema;
 namespace engine = stravon::engine;
 namespace fixture = corvalt::fixture;
@@ -226,3 +228,5 @@ TEST(TableOwnerTest, TablesOnceCreatedBySeveralAreasHaveTheirOwner) {
             EXPECT_EQ(list(found->second).toStdString(), c.owner) << name.toStdString();
         }
 }
+
+}  // namespace corvalt::schema

@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include "shell/ShellNames.h"
+
+namespace corvalt::shell {
+
 namespace clerk {
 
 // The texts of a message box of either kind the program shows (the host's
@@ -60,3 +64,5 @@ inline void typeOver(QLineEdit* edit, const QString& text) {
 }
 
 }  // namespace clerk
+
+}  // namespace corvalt::shell

@@ -13,7 +13,10 @@
 #include <QStringList>
 
 #include "platform/value/Error.h"
+#include "shell/ShellNames.h"
 #include "shell/wfApplication.h"
+
+namespace corvalt::shell {
 
 // With `moreScreens`, the offscreen desktop has those screens beside its own of
 // 800 x 800 (which stays the first), left to right, for the windows a test moves there.
@@ -55,3 +58,5 @@ inline int runProgramTests(int argc, char** argv, const QString& displayName = Q
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+}  // namespace corvalt::shell

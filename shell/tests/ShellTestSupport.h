@@ -25,9 +25,12 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
+#include "shell/ShellNames.h"
 #include "shell/wfMain.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexObjects.h"
+
+namespace corvalt::shell {
 
 struct HostRecorder {
     struct LogLine {
@@ -180,4 +183,6 @@ struct HostSession {
         UnitLoaded = false;
     }
 };
+
+}  // namespace corvalt::shell
 

@@ -40,6 +40,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfZorvexObjects.h"
 
+namespace corvalt::shell {
+
 using namespace corvalt::host;
 namespace wt = corvalt::widgets::testing;
 
@@ -656,3 +658,5 @@ TEST_F(StartupTest, MsgBoxExAnswersByItsKeys) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

@@ -12,6 +12,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 class CaptionMarkTest : public HostTest {};
@@ -75,3 +77,5 @@ TEST_F(CaptionMarkTest, ACaptionNamesTheBoxBesideItAndShowsNoAmpersand) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

@@ -10,6 +10,8 @@
 
 #include "shell/modApp.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 TEST(DatabaseSetting, OnlyAFilePathNamesTheEmbeddedDatabase) {
@@ -72,3 +74,5 @@ TEST(DatabaseSetting, TheProgramStopsOnAServerAddressAndCreatesNothing) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

@@ -26,6 +26,8 @@
 #include "platform/value/testing/LocalClock.h"
 #include "shell/modDBF.h"
 
+namespace corvalt::shell {
+
 using corvalt::Currency;
 using corvalt::Date;
 using corvalt::Value;
@@ -533,3 +535,5 @@ TEST_F(DbfTest, WithoutAMessageHandlerNothingIsShown) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

@@ -4,6 +4,8 @@
 #include "data/DBProperties.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(DBUtilsTest, SupportInterfaceOfARecordset) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

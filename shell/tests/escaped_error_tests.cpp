@@ -15,6 +15,8 @@
 #include "shell/wfApplication.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
+
 namespace wt = corvalt::widgets::testing;
 
 namespace {
@@ -217,3 +219,5 @@ TEST_F(EscapedErrorTest, ABoxOverAClosedWindowBelongsToNoWindow) {
     EXPECT_TRUE(orphan);
     EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Continuati ?"))) << texts.join('|').toStdString();
 }
+
+}  // namespace corvalt::shell

@@ -25,6 +25,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/cCommonDialog.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 namespace wt = corvalt::widgets::testing;
@@ -179,3 +181,5 @@ TEST_F(FileDialogFolders, OpenInTheHomeWithoutAUsableExportFolder) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

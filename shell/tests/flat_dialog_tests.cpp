@@ -20,6 +20,8 @@
 #include "shell/cCommonDialog.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 const QChar kNul(u'\0');
@@ -240,3 +242,5 @@ TEST(FlatDeviceUnits, PixelsInTwips) {
     EXPECT_LT(API::PrinterTwipsPerPixelX(), 15.0f);
     EXPECT_LT(API::PrinterTwipsPerPixelY(), 15.0f);
 }
+
+}  // namespace corvalt::shell

@@ -22,6 +22,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/cFlatControl.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 const QColor kSilver(192, 192, 192);
@@ -260,3 +262,5 @@ TEST(FlatPainter, NewAttachOrReleaseDetaches) {
     QApplication::processEvents();
     EXPECT_NE(pixelAt(p.control, 0, 12), kSilver);
 }
+
+}  // namespace corvalt::shell

@@ -15,6 +15,8 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Spacer.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 using corvalt::widgets::MemoryPropertyBag;
 using corvalt::widgets::pixels;
@@ -262,3 +264,5 @@ TEST(SectionProperties, StoredOnlyWhenNotDefaultAndReadBack) {
     EXPECT_EQ(read.heightTwips(), 1500);
     EXPECT_FALSE(inside->isEnabled()) << "a section stored open starts with its controls disabled";
 }
+
+}  // namespace corvalt::shell

@@ -21,6 +21,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 
 namespace {
@@ -140,3 +142,5 @@ TEST_F(GridHeaderTest, AFocusOutsideTheDataControlsStaysWhereItIs) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

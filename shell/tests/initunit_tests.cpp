@@ -12,6 +12,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 class InitUnitTest : public FixtureTest {
@@ -91,3 +93,5 @@ TEST_F(InitUnitTest, RefusesATextNoColumnCanKeepNamingTheField) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

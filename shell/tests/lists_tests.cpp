@@ -28,6 +28,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 using corvalt::print::TabulorGrid;
 
@@ -655,3 +657,5 @@ TEST_F(HostTest, ListOfSeveralPagesToPdf) {
     GCf_AntetLinia = {};
     setSignatures({}, {});
 }
+
+}  // namespace corvalt::shell

@@ -9,6 +9,8 @@
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::shell {
+
 using corvalt::Currency;
 using corvalt::Value;
 using namespace modGenerals;
@@ -388,3 +390,5 @@ TEST_F(GeneralsDbTest, EmployeeRowsOfTheMonthFollowTheArchiveFlag) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

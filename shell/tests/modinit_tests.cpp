@@ -9,6 +9,8 @@
 #include "shell/modGenerals.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::shell {
+
 using corvalt::Currency;
 using corvalt::Value;
 namespace fixture = corvalt::fixture;
@@ -624,3 +626,5 @@ TEST_F(ModInitTest, OneFailingCodeTableDoesNotStopTheOthers) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

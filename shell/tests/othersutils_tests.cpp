@@ -5,6 +5,8 @@
 #include "shell/modGenerals.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::shell {
+
 using corvalt::Currency;
 using corvalt::Value;
 using namespace OthersUtils;
@@ -321,3 +323,5 @@ TEST_F(UtilsDbTest, ReadsFollowTheArchivedMonth) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

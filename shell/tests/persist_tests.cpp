@@ -7,6 +7,8 @@
 #include "data/DBProperties.h"
 #include "shell/DBPersistEx.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 
 namespace {
@@ -311,3 +313,5 @@ TEST_F(PersistTest, BoundControlsUseTheInstalledReaderWithTheLastItem) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

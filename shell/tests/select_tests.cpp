@@ -24,6 +24,8 @@
 #include "shell/fxSelect.h"
 #include "shell/wfActions.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 
 namespace {
@@ -585,3 +587,5 @@ TEST_F(SelectTest, OtherUtilitiesMarksAnArchivedMonth) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

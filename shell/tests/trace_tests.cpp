@@ -24,6 +24,8 @@
 #include "shell/modGenerals.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::shell {
+
 namespace {
 
 // The records of the file: the text of each, after checking its time stamp.
@@ -376,3 +378,5 @@ TEST_F(StatementTraceTest, ValuesOfAnotherCountOrThatNoStatementCarriesAreRefuse
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

@@ -30,6 +30,8 @@
 #include "shell/modApp.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::shell {
+
 using corvalt::Value;
 using P = WindowControls::Property;
 
@@ -316,3 +318,5 @@ TEST(WindowModalTest, AWindowShownModallyIsTheActiveModalOneWhetherOrNotItWasUpB
 }
 
 }  // namespace
+
+}  // namespace corvalt::shell

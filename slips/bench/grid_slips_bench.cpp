@@ -133,6 +133,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int status = corvalt::bench::Main(argc, argv);
     corvalt::slips::gSetup.reset();
-    DBConn.reset();
+    corvalt::shell::DBConn.reset();
     return status;
 }

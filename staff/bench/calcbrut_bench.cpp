@@ -22,6 +22,8 @@
 #include "shell/Session.h"
 #include "staff/ModSQLs.h"
 
+namespace corvalt::staff {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(STAFF_BENCH_EMPLOYEES, 100);
@@ -76,5 +78,7 @@ BENCHMARK(BM_UpdCalcBrut10000Employees)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_UpdCalcBrut10000EmployeesEachCommitSynced)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+}  // namespace corvalt::staff
 
 CORVALT_BENCHMARK_MAIN()

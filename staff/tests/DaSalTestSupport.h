@@ -36,6 +36,8 @@
 #include "staff/frmC_DaSal.h"
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 
 // A base-salary component of a slot: percent (0 for a fixed amount), whether it
@@ -205,3 +207,5 @@ protected:
 };
 
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

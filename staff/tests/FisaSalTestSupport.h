@@ -20,6 +20,8 @@
 #include "staff/frmC_FisaSal.h"
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 
 class FisaSalTest : public PersonWindowTest {
@@ -139,3 +141,5 @@ private:
 };
 
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -27,6 +27,8 @@
 #include "staff/StaffWindows.h"
 #include "staff/frmC_DaPers.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 
 using corvalt::host::IDNO;
@@ -218,3 +220,5 @@ struct RecordingDaily : corvalt::DailyTimesheetLink {
 };
 
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

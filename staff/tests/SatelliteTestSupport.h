@@ -21,6 +21,8 @@
 #include "shell/modApp.h"
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 
 using corvalt::print::TabulorGrid;
@@ -111,3 +113,5 @@ inline void savePicture(QWidget* window, const QString& name) {
 }
 
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -23,6 +23,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "shell/wfForm.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 
 // A control's name, or an array's name with its elements.
@@ -155,3 +157,5 @@ protected:
 };
 
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

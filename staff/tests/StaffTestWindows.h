@@ -6,6 +6,8 @@
 
 #include "staff/tests/StaffTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 
 // The control lists as the windows declare them, several to a line.
@@ -148,3 +150,5 @@ inline std::unique_ptr<TestWindow> FBWindow() {
 // clang-format on
 
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -4,6 +4,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestWindows.h"
 
+namespace corvalt::staff {
+
 using namespace staff_test;
 
 namespace {
@@ -156,3 +158,5 @@ TEST_F(AlteSumTest, AFailedBuilderRollsTheCallersTransactionBack) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

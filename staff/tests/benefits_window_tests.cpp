@@ -7,6 +7,8 @@
 #include "staff/frmDrepturiSupl.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -162,3 +164,5 @@ TEST_F(BenefitsWindow, AnArchivedMonthShowsTheWorkingMonthAndOffersNoModify) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

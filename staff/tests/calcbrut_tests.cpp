@@ -8,6 +8,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestSupport.h"
 
+namespace corvalt::staff {
+
 using namespace staff_test;
 using corvalt::Value;
 
@@ -172,7 +174,7 @@ TEST_F(CalcBrutTest, WithTheRecordAsReadOnlyTheChangedColumnsAreWritten) {
         for (const bool extensionChanged : {true, false}) {
             if (way == Way::StagedInAGroup && !stravon::testing::onPostgres()) continue;
             ++n;
-            SCOPED_TRACE(testing::Message() << names[int(way)] << (extensionChanged ? ", extension changed" : ""));
+            SCOPED_TRACE(::testing::Message() << names[int(way)] << (extensionChanged ? ", extension changed" : ""));
             auto rs = results();
             const std::vector<Value> asRead = cellsOf(*rs);
             ASSERT_EQ(rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32(), 1);
@@ -255,3 +257,5 @@ TEST_F(CalcBrutTest, AnUnchangedNullFieldStillRefusesTheEmployee) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

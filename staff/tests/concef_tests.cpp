@@ -4,6 +4,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestSupport.h"
 
+namespace corvalt::staff {
+
 using namespace staff_test;
 
 namespace {
@@ -73,3 +75,5 @@ TEST_F(ConcEfTest, FailuresAnswerFalseWithTheirBox) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

@@ -12,6 +12,8 @@
 #include "staff/frmContracteSusp.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -339,3 +341,5 @@ TEST_F(ContractsWindow, TheTimesheetNeedsARow) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -7,6 +7,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestWindows.h"
 
+namespace corvalt::staff {
+
 using namespace staff_test;
 using corvalt::Value;
 
@@ -106,7 +108,7 @@ TEST_F(DaSalTest, NegotiatedSalaryRatesAreTheWindowsInEdition99) {
         {99, 2, 2, "31.5", "30", "31.5"},  {99, 0, 0, "26.25", "25", "26.25"}, {252, 1, 0, "26.25", "25", "26.25"},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << "edition " << k.edition << " MkSal " << k.mkSal << " network " << k.network);
+        SCOPED_TRACE(::testing::Message() << "edition " << k.edition << " MkSal " << k.mkSal << " network " << k.network);
         GCf_ModCReal = Value(int16_t(k.edition));
         w->code(QStringLiteral("DBcb_MkSal"), k.mkSal);
         w->code(QStringLiteral("DBcb_Retea"), k.network);
@@ -245,3 +247,5 @@ TEST_F(DaSalTest, AMissingControlFailsTheBuilder) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

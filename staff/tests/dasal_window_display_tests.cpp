@@ -5,6 +5,8 @@
 
 #include "staff/tests/DaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -106,3 +108,5 @@ TEST_F(DaSalDisplay, ThePickerChoiceIsSelectedAsIfTyped) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -10,6 +10,8 @@
 #include "shell/WindowControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -129,3 +131,5 @@ TEST_F(DaSalLayout, EveryComboShowsItsTextWholeAndARowHoldingOnlyAComboStaysOpen
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -11,6 +11,8 @@
 #include "shell/wfMainForm.h"
 #include "staff/tests/DaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 using corvalt::plugins::TestPluginProbe;
 
 namespace staff_test {
@@ -131,3 +133,5 @@ TEST_F(DaSalPlugin, AFailingPluginSaveStoresNothingAndKeepsEditing) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -7,6 +7,8 @@
 #include "shell/WindowControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -264,3 +266,5 @@ TEST_F(DaSalRules, APlannedAdvanceInPercentOfTheBaseSalary) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

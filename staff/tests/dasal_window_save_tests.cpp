@@ -11,6 +11,8 @@
 #include "shell/WindowControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -292,3 +294,5 @@ TEST_F(DaSalSave, ANoToEitherQuestionOrAFailingRemovalLeavesEveryRow) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -14,6 +14,8 @@
 #include "shell/WindowControls.h"
 #include "staff/tests/DaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -322,3 +324,5 @@ TEST_F(DaSalSelect, TheDailyTimesheetOfTheClientEditionIsPreparedOnOpening) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

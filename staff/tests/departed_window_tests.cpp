@@ -11,6 +11,8 @@
 #include "staff/frmDelPersPlecate.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -205,3 +207,5 @@ TEST_F(DepartedWindow, ARollbackOfTheClosingUndoesTheRemovals) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -5,6 +5,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestWindows.h"
 
+namespace corvalt::staff {
+
 using namespace staff_test;
 using corvalt::Value;
 
@@ -96,3 +98,5 @@ TEST_F(DumpTest, OutsideTestModeNoFileIsWritten) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

@@ -7,6 +7,8 @@
 #include "platform/print/TabulorGrid.h"
 #include "staff/tests/FisaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -97,3 +99,5 @@ TEST_F(FisaSalIdent, ClearingEmptiesTheValuesAndKeepsEveryLabel) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

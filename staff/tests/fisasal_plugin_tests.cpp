@@ -12,6 +12,8 @@
 #include "shell/PluginLoader.h"
 #include "staff/tests/FisaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 using corvalt::plugins::TestPluginProbe;
 using corvalt::plugins::TestProgBarHost;
 using corvalt::plugins::TestWorkspace;
@@ -93,3 +95,5 @@ TEST_F(FisaSalPlugin, AnIdentifierTheLoaderRefusesEndsTheWindow) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -9,6 +9,8 @@
 #include "platform/value/Error.h"
 #include "staff/tests/FisaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -153,3 +155,5 @@ TEST_F(FisaSalRecalc, DifferentPercentagesInOneEpisodeAreWarnedAndTheRecalculati
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

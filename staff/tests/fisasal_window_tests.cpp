@@ -8,6 +8,8 @@
 
 #include "staff/tests/FisaSalTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -523,3 +525,5 @@ TEST_F(FisaSalSelect, TheIncrementsMessageListsTheActiveSlotsWithTheirAmounts) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

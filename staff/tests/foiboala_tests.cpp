@@ -5,6 +5,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestWindows.h"
 
+namespace corvalt::staff {
+
 using namespace staff_test;
 using corvalt::Value;
 
@@ -212,3 +214,5 @@ TEST_F(FoiBoalaTest, FailuresGiveTheEmptyTextWithTheirBoxes) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

@@ -13,6 +13,8 @@
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::staff {
+
 using corvalt::Currency;
 using corvalt::Value;
 namespace fixture = corvalt::fixture;
@@ -268,3 +270,5 @@ TEST_F(UpdCfgTest, TestModeDumpMarksWhatTheCodePageLacks) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

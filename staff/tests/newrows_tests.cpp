@@ -11,6 +11,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestSupport.h"
 
+namespace corvalt::staff {
+
 using namespace staff_test;
 
 namespace {
@@ -209,3 +211,5 @@ TEST_F(NewRowsTest, ASecondRowWithTheSameKeyIsShownAndRaised) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

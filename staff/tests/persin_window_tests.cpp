@@ -18,6 +18,8 @@
 #include "staff/frmC_PersIn.h"
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -294,3 +296,5 @@ TEST_F(PersInWindow, WithoutTheSalaryRightOrInAnArchivedMonthNoRowAction) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

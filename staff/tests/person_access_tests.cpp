@@ -11,6 +11,8 @@
 #include "platform/value/testing/TestFolders.h"
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -232,3 +234,5 @@ TEST_F(PersonAccess, LocalitiesOfTheCountyMatchTheTypedTextLiterally) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

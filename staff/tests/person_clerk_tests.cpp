@@ -8,6 +8,8 @@
 
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -111,3 +113,5 @@ TEST_F(PersonClerk, AHireTypedWithTheKeysIsSavedAndModifiedWithF6) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -16,6 +16,8 @@
 #include "platform/widgets/testing/WindowClicks.h"
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -332,3 +334,5 @@ TEST_F(PersonControls, TheLocalityListGoesWhenTheClerkGoesOn) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

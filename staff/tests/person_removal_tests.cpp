@@ -6,6 +6,8 @@
 #include "data/DBConnection.h"
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -129,3 +131,5 @@ TEST_F(PersonRemoval, AVacantPostGoesWithItsArchiveRows) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -12,6 +12,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -150,3 +152,5 @@ TEST_F(PersonSave, ThePictureComesFromASafeCardCodeOfTheUnit) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -13,6 +13,8 @@
 #include "shell/wfMain.h"
 #include "staff/tests/PersonTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -418,3 +420,5 @@ TEST_F(PersonWindow, AnEmployeeBeingTypedIsReportedToTheWorkspacesClose) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -7,6 +7,8 @@
 #include "shell/tests/ShellTestSupport.h"
 #include "staff/PersonalCode.h"
 
+namespace corvalt::staff {
+
 namespace {
 
 const QString kBlank = QStringLiteral("Cod personal invalid (gol) !");
@@ -103,3 +105,5 @@ TEST_F(PersonalCodeTest, BoxesHaveTheirSecondLines) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

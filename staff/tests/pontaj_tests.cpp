@@ -4,6 +4,8 @@
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestWindows.h"
 
+namespace corvalt::staff {
+
 using namespace staff_test;
 using corvalt::Value;
 
@@ -149,3 +151,5 @@ TEST_F(PontajTest, AMissingBoxFailsBothBuilders) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

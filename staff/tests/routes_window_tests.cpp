@@ -7,6 +7,8 @@
 #include "staff/frmRuteTransport.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -221,3 +223,5 @@ TEST_F(RoutesWindow, TheGridsOwnCommandsWaitWhileARouteIsTyped) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -4,5 +4,5 @@
 #include "shell/tests/ProgramTestMain.h"
 
 int main(int argc, char** argv) {
-    return runProgramTests(argc, argv, QString(), {QSize(1600, 1000), QSize(1366, 768)});
+    return corvalt::shell::runProgramTests(argc, argv, QString(), {QSize(1600, 1000), QSize(1366, 768)});
 }

@@ -6,6 +6,8 @@
 #include "data/DBStatement.h"
 #include "shell/DBUtils.h"
 
+namespace corvalt::staff {
+
 using corvalt::Currency;
 using corvalt::Date;
 using corvalt::Value;
@@ -38,3 +40,5 @@ TEST(StatementText, EqualsTheTextBuildersComposition) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

@@ -17,6 +17,8 @@
 #include "platform/widgets/testing/WindowClicks.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -523,3 +525,5 @@ TEST_F(StudiesPanel, ANewRowIsFoundAgainForModifyAndDelete) {
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff

@@ -6,6 +6,8 @@
 #include "data/DBSavepoint.h"
 #include "shell/tests/ShellTestSupport.h"
 
+namespace corvalt::staff {
+
 using corvalt::Value;
 namespace fixture = corvalt::fixture;
 
@@ -97,3 +99,5 @@ TEST_F(UnitOfWorkTest, ANewMonthRowTakesTheTableDefaults) {
 }
 
 }  // namespace
+
+}  // namespace corvalt::staff

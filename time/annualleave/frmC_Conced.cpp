@@ -40,6 +40,8 @@
 
 namespace corvalt::time {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Value;
 
 }  // namespace corvalt::time

@@ -16,9 +16,11 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
+namespace corvalt::shell {
 class wfAction;
 class wfActions;
 class wfForm;
+}
 
 namespace fernholt {
 class DBTextBox;
@@ -43,11 +45,11 @@ QCheckBox* DaySwitch(QWidget* window, QGridLayout* days, const char* name, const
 // Ticking one of the two switches clears the other.
 void Exclusive(QWidget* window, QCheckBox* a, QCheckBox* b);
 // The read-only, one-row-selected grid `DBgr_CodPont`; a double click runs `actSelCodPon`.
-lattora::DBGrid* CodeGrid(wfForm* window, QVBoxLayout* body);
+lattora::DBGrid* CodeGrid(shell::wfForm* window, QVBoxLayout* body);
 
 // The action of a code picker's bar: "actSelCodPon" runs `select`; "actCancel" closes
 // the window; "actHelp" opens the help; the window is brought forward after any other.
-void RunPickerAction(wfForm* window, wfAction* action, const std::function<void()>& select);
+void RunPickerAction(shell::wfForm* window, shell::wfAction* action, const std::function<void()>& select);
 
 // The time-code windows.
 // The top row: the shut focus holder `ck_ForFocus`, then the month `lb_LunAn` at the right.
@@ -64,11 +66,11 @@ bool InCodeList(QString& code, const QString& list);
 // apostrophe.
 void RefuseCodeCharacters(fernholt::DBTextBox* code, fernholt::DBTextBox* name);
 // The browse bar: help, delete and change (only with a code shown), summary, add, exit.
-void BrowseActions(wfActions* actions, bool shown);
+void BrowseActions(shell::wfActions* actions, bool shown);
 // An action of the bar shown or hidden, when the bar has it.
-void SetActionVisible(wfActions* actions, const char* action, bool visible);
+void SetActionVisible(shell::wfActions* actions, const char* action, bool visible);
 // The browse bar brought back after an edit.
-void ShowBrowseActions(wfActions* actions, bool shown);
+void ShowBrowseActions(shell::wfActions* actions, bool shown);
 // True when the event leaves the code box: Enter, Tab, or the focus moving elsewhere
 // in the program.
 bool LeavesCodeBox(const QEvent* event);
@@ -81,7 +83,7 @@ void PlaceCodeWindow(QWidget* window, const QString& caption, QCheckBox* focusHo
 struct CodeActions {
     std::function<void()> add, modify, remove, summary, save, giveUp;
 };
-void RunCodeAction(wfForm* window, wfAction* action, const CodeActions& handlers,
-                   const std::function<void(wfAction*)>& other);
+void RunCodeAction(shell::wfForm* window, shell::wfAction* action, const CodeActions& handlers,
+                   const std::function<void(shell::wfAction*)>& other);
 
 }  // namespace corvalt::time::timedaily::parts

@@ -26,7 +26,9 @@ class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+namespace corvalt::shell {
 class PluginLoader;
+}
 
 namespace stravon {
 class DBRecordset;

@@ -38,6 +38,8 @@
 
 namespace corvalt::time {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
 

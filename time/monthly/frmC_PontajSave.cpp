@@ -33,6 +33,8 @@
 
 namespace corvalt::time {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
 

@@ -21,7 +21,9 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+namespace corvalt::shell {
 class Spacer;
+}
 
 namespace stravon {
 class DBRecordset;

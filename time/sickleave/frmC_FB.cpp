@@ -54,6 +54,8 @@
 
 namespace corvalt::time {
 
+namespace ModSQLs = staff::ModSQLs;
+
 using corvalt::Currency;
 using corvalt::Value;
 

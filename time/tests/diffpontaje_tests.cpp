@@ -31,6 +31,7 @@ namespace corvalt::time {
 
 using corvalt::Value;
 using timedaily::frmC_DiffPontaje;
+using payrun::frmC_ProgBar;
 
 namespace {
 

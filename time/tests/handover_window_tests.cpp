@@ -40,9 +40,9 @@ using corvalt::Value;
 using corvalt::widgets::testing::activeModal;
 using corvalt::widgets::testing::driveModal;
 using corvalt::fixture::kMarcaPopescu;
-using staff_test::IDYES;
+using staff::staff_test::IDYES;
 
-class HandOver : public staff_test::PersonWindowTest {
+class HandOver : public staff::staff_test::PersonWindowTest {
 protected:
     void SetUp() override {
         PersonWindowTest::SetUp();

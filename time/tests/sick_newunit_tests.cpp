@@ -11,6 +11,8 @@
 
 namespace corvalt::time {
 
+namespace ModSQLs = staff::ModSQLs;
+
 namespace {
 
 constexpr int32_t kNewUnit = 7;

@@ -246,7 +246,7 @@ TEST_F(ClerkDayTest, AWindowThatRefusesToCloseFailsTheWalkInsteadOfKeepingItWait
     modDeclaratii::GridEditing = 1;
     MenuOutcome out;
     EXPECT_NONFATAL_FAILURE(out = choose(*declaration),
-                            "idDeclSom: the walk waited over 2 s in the loop of declarations::frmC_DeclSom1");
+                            "idDeclSom: the walk waited over 2 s in the loop of corvalt::declarations::frmC_DeclSom1");
     EXPECT_EQ(out.window, QStringLiteral("frmC_DeclSom1"));
     EXPECT_TRUE(VisibleForms().empty());
     // The grid's edit ended: a window its opener kept closes now.

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace corvalt::print {
+
 namespace {
 
 using corvalt::print::TabulorGrid;
@@ -45,6 +47,8 @@ void BM_FillHundredThousandCellsFromSql(benchmark::State& state) {
 BENCHMARK(BM_FillHundredThousandCellsFromSql)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace corvalt::print
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,6 +12,8 @@
 #include "data/provider/EngineSupport.h"
 #include "data/testing/TestDatabase.h"
 
+namespace stravon {
+
 using corvalt::Currency;
 using corvalt::Date;
 using corvalt::Value;
@@ -23,9 +25,13 @@ using stravon::engine::TableColumn;
 using stravon::testing::onPostgres;
 namespace ado = stravon::engine;
 
+}  // namespace stravon
+
 static void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
+
+namespace stravon {
 
 namespace {
 
@@ -1032,3 +1038,5 @@ TEST(EngineText, StatementsAreCountedAndTransactionCommandsRecognised) {
 }
 
 }  // namespace
+
+}  // namespace stravon

@@ -14,6 +14,8 @@
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "shell/modDBF.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -49,6 +51,8 @@ void BM_AnnexA2(benchmark::State& state) {
 BENCHMARK(BM_AnnexA2)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(10))->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::declarations
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -15,6 +15,8 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 const int kEmployees = corvalt::bench::Size(10000, 100);
@@ -52,6 +54,8 @@ void BM_AnnexAPdf(benchmark::State& state) {
 BENCHMARK(BM_AnnexAPdf)->Arg(1)->Arg(255)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(3))->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::declarations
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -16,6 +16,8 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 namespace fixture = corvalt::fixture;
@@ -72,6 +74,8 @@ void BM_PrelGenAsS(benchmark::State& state) {
 BENCHMARK(BM_PrelGenAsS)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(5))->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::declarations
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,6 +7,8 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace declbench {
 
 inline void OpenBenchMonth(int employees) {
@@ -43,3 +45,5 @@ inline void FillHealthDeclaration() {
 }
 
 }  // namespace declbench
+
+}  // namespace corvalt::declarations

@@ -15,6 +15,8 @@
 #include "shell/Globals.h"
 #include "shell/modDBF.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 namespace fixture = corvalt::fixture;
@@ -73,6 +75,8 @@ void BM_CasExportA12(benchmark::State& state) {
 BENCHMARK(BM_CasExportA12)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(10))->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::declarations
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

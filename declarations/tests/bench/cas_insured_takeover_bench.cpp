@@ -18,6 +18,8 @@
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Currency;
@@ -83,6 +85,8 @@ BENCHMARK(BM_TakeOverInsured)
     ->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::declarations
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

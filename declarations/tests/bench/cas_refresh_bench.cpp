@@ -14,6 +14,8 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Currency;
@@ -73,6 +75,8 @@ BENCHMARK(BM_RefreshDeclCASAngajator)
     ->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::declarations
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

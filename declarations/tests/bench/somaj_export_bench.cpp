@@ -12,6 +12,8 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 const int kRows = corvalt::bench::Size(10000, 100);
@@ -51,6 +53,8 @@ void BM_Cap1File(benchmark::State& state) {
 BENCHMARK(BM_Cap1File)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(10))->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::declarations
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

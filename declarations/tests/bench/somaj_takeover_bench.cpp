@@ -15,6 +15,8 @@
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
 
+namespace corvalt::declarations {
+
 namespace {
 
 using corvalt::Currency;
@@ -51,6 +53,8 @@ void BM_PrelGenSom(benchmark::State& state) {
 BENCHMARK(BM_PrelGenSom)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(10))->UseRealTime();
 
 }  // namespace
+
+}  // namespace corvalt::declarations
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -40,6 +40,7 @@ namespace {
 
 namespace wt = corvalt::widgets::testing;
 using corvalt::Value;
+using payrun::frmC_ProgBar;
 
 constexpr int kYear = 2026, kMonth = 12;
 

@@ -17,6 +17,8 @@
 #include "shell/modLsUtils.h"
 
 namespace corvalt::lists::stplcentblockstest {
+
+namespace modBzClcUnit = pay::modBzClcUnit;
 namespace {
 
 using corvalt::Currency;

@@ -44,6 +44,7 @@
 #include "shell/tests/ClerkHands.h"
 
 namespace wt = corvalt::widgets::testing;
+namespace clerk = corvalt::shell::clerk;
 
 namespace {
 

@@ -65,7 +65,7 @@ frmC_Tabulor::~frmC_Tabulor() {
 
 void frmC_Tabulor::OnPagePrinting(int /*page*/, int firstRow, int /*pageCount*/) {
     const ListContext& ctx = Library();
-    if (::frmC_Tabulor::PageHasFooter(ctx.SignaturePages, firstRow))
+    if (shell::frmC_Tabulor::PageHasFooter(ctx.SignaturePages, firstRow))
         SetListFooter(grid_, ctx.ListFont);
     else
         modLsUtils::ClearListFooter(grid_, ctx.ListFont);

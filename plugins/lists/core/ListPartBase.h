@@ -68,7 +68,7 @@ public:
     ListPartBase(QWidget* parent, const QStringList& listNames);
     ~ListPartBase() override;
 
-    void Actions_OnExecute(wfAction*& action) override;
+    void Actions_OnExecute(shell::wfAction*& action) override;
 
     // The library's edition (the hospital's by default).
     virtual const ListEdition& Edition() const;

@@ -19,6 +19,8 @@
 #include "staff/tests/FisaSalTestSupport.h"
 #include "time/TimeWindows.h"
 
+namespace corvalt::staff {
+
 namespace staff_test {
 namespace {
 
@@ -30,19 +32,19 @@ protected:
     void SetUp() override {
         FisaSalTest::SetUp();
         // The recalculation as the run's area sets it at start-up.
-        RegisterFisaSalRecalculation();
+        corvalt::payrun::RegisterFisaSalRecalculation();
         ASSERT_TRUE(staff::FisaSalComputeHook()) << "the payroll run's library sets the recalculation";
         // A full-time day of 8 hours.
         store(QStringLiteral("Ore_Zi=8, Ore_Normat=8"));
-        myModSF::DeductionSteps() = myModSF::RunDeductionSteps();
+        corvalt::payrun::myModSF::DeductionSteps() = corvalt::payrun::myModSF::RunDeductionSteps();
     }
     void TearDown() override {
-        myModSF::DeductionSteps() = myModSF::RunDeductionSteps();
+        corvalt::payrun::myModSF::DeductionSteps() = corvalt::payrun::myModSF::RunDeductionSteps();
         FisaSalTest::TearDown();
     }
     // The net-pay stand-ins; `failAt` names the one that raises.
     void netPay(const QString& failAt = QString()) {
-        myModSF::RunDeductionSteps& net = myModSF::DeductionSteps();
+        corvalt::payrun::myModSF::RunDeductionSteps& net = corvalt::payrun::myModSF::DeductionSteps();
         net.CalcDeRetinut = [this, failAt](const MonthParams&, int32_t marca) {
             calls << QStringLiteral("CalcDeRetinut %1").arg(marca);
             return Currency::fromDouble(100);
@@ -172,4 +174,6 @@ TEST_F(FisaSalRun, TheTimesheetTheCertificatesAndTheOtherSumsOpenOnTheEmployeeAn
 
 }  // namespace
 }  // namespace staff_test
+
+}  // namespace corvalt::staff
 

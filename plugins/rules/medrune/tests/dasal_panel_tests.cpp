@@ -16,7 +16,7 @@ namespace corvalt::plugins::medrune_dasal_test {
 namespace {
 
 using corvalt::Value;
-using staff_test::DaSalWindowTest;
+using staff::staff_test::DaSalWindowTest;
 
 class MedruneDaSal : public DaSalWindowTest {
 protected:

@@ -26,12 +26,14 @@ namespace {
 
 using corvalt::Value;
 using namespace tervaldtest;
+using payrun::frmC_ProgBar;
+using payrun::RunTest;
 
 class TervaldRun : public RunTest {
 protected:
     void SetUp() override {
         RunTest::SetUp();
-        RegisterPayRunWindows();
+        payrun::RegisterPayRunWindows();
         session.writeSettings(DBConn->ConnectionString());
         session.startHost();
         session.host->data()->SetRights(session.host->user().account, QStringLiteral("idRecaSal"), 6);

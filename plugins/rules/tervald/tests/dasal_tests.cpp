@@ -18,7 +18,7 @@ namespace {
 
 using namespace tervaldtest;
 
-class TervaldDaSal : public staff_test::DaSalWindowTest {
+class TervaldDaSal : public staff::staff_test::DaSalWindowTest {
 protected:
     void SetUp() override {
         DaSalWindowTest::SetUp();
