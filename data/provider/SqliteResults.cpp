@@ -468,66 +468,17 @@ namespace {
 
 // The rows of one statement, read to its end at the start of a forward reading and kept
 // in memory, each value already in the form its column's kind gives it: one tag byte
-// and the figure (none for a zero amount), the text's UTF-8 bytes, or a Value for the
+// and the figure (none for a zero amount; a text kept beside them), or a Value for the
 // rarer pairs of kind and storage. No statement stays open between fetches, and the
 // rows are those of the moment the reading began, whatever the session or another one
 // writes after it.
-class HeldRows {
+class HeldRows final : private RowSink {
 public:
     enum Tag : unsigned char { Null, Text, Long, Double, CurrencyRaw, CurrencyZero, Date, Other };
 
-    // Appends the value of column `col` of the row `stmt` stands on, as deliverValue
-    // would hand it over.
-    void append(sqlite3_stmt* stmt, int col, Kind kind) {
-        sqlite3_value* v = sqlite3_column_value(stmt, col);
-        const int storage = sqlite3_value_type(v);
-        if (storage == SQLITE_NULL) return put(Null);
-        switch (kind) {
-            case Kind::Text:
-                if (storage == SQLITE_TEXT) {
-                    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-                    const uint32_t n = uint32_t(sqlite3_value_bytes(v));
-                    put(Text, n);
-                    return putRaw(p, n);
-                }
-                break;
-            case Kind::Int32:
-            case Kind::Int64:
-                if (storage == SQLITE_INTEGER) {
-                    const sqlite3_int64 i = sqlite3_value_int64(v);
-                    if (i >= INT32_MIN && i <= INT32_MAX) return put(Long, int32_t(i));
-                }
-                break;
-            case Kind::Double:
-            case Kind::NumericDouble:
-                if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return put(Double, sqlite3_value_double(v));
-                break;
-            case Kind::Currency:
-                if (storage == SQLITE_INTEGER) {
-                    int64_t raw;
-                    if (!__builtin_mul_overflow(int64_t(sqlite3_value_int64(v)), corvalt::Currency::Scale, &raw))
-                        return raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw);
-                } else if (storage == SQLITE_FLOAT) {
-                    const double d = sqlite3_value_double(v);
-                    if (std::abs(d) < 9.2e14) {
-                        const int64_t raw = corvalt::Currency::fromDouble(d).raw();
-                        return raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw);
-                    }
-                }
-                break;
-            case Kind::DateTime:
-                if (storage == SQLITE_TEXT) {
-                    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-                    corvalt::Date d;
-                    if (detail::parseIsoDateTime(p, size_t(sqlite3_value_bytes(v)), d)) return put(Date, d.serial());
-                }
-                break;
-            default:
-                break;
-        }
-        put(Other);
-        others_.push_back(convert(stmt, col, kind));
-    }
+    // Appends the value of column `col` of the row `stmt` stands on, read as deliverValue
+    // reads it for every other cursor: the held rows take it as a sink would.
+    void append(sqlite3_stmt* stmt, int col, Kind kind) { deliverValue(stmt, col, kind, *this); }
 
     // Hands the next `width` values over to the sink, as one row.
     void deliver(size_t width, RowSink& sink) {
@@ -538,12 +489,9 @@ public:
                 case Null:
                     sink.addNull();
                     break;
-                case Text: {
-                    const uint32_t n = next<uint32_t>();
-                    sink.addText(QString::fromUtf8(bytes_ + pos_, qsizetype(n)));
-                    pos_ += n;
+                case Text:
+                    sink.addText(std::move(texts_[textPos_++]));
                     break;
-                }
                 case Long:
                     sink.addLong(next<int32_t>());
                     break;
@@ -571,8 +519,11 @@ public:
         : bytes_(std::exchange(o.bytes_, nullptr)),
           size_(std::exchange(o.size_, 0)),
           capacity_(std::exchange(o.capacity_, 0)),
+          texts_(std::move(o.texts_)),
+          textBytes_(std::exchange(o.textBytes_, 0)),
           others_(std::move(o.others_)),
           pos_(std::exchange(o.pos_, 0)),
+          textPos_(std::exchange(o.textPos_, 0)),
           otherPos_(std::exchange(o.otherPos_, 0)) {}
     HeldRows(const HeldRows&) = delete;
     HeldRows& operator=(const HeldRows&) = delete;
@@ -580,16 +531,34 @@ public:
     ~HeldRows() { std::free(bytes_); }
 
     // What the rows take in memory, near enough.
-    int64_t size() const { return int64_t(size_ + others_.size() * sizeof(Value)); }
+    int64_t size() const { return int64_t(size_ + textBytes_ + others_.size() * sizeof(Value)); }
     void clear() {
         std::free(bytes_);
         bytes_ = nullptr;
         size_ = capacity_ = 0;
+        std::vector<QString>().swap(texts_);
         std::vector<Value>().swap(others_);
-        pos_ = otherPos_ = 0;
+        textBytes_ = 0;
+        pos_ = textPos_ = otherPos_ = 0;
     }
 
 private:
+    // The values as deliverValue hands them over.
+    void add(Value&& value) override {
+        put(Other);
+        others_.push_back(std::move(value));
+    }
+    void addText(QString&& text) override {
+        put(Text);
+        textBytes_ += sizeof(QString) + size_t(text.size()) * sizeof(QChar);
+        texts_.push_back(std::move(text));
+    }
+    void addNull() override { put(Null); }
+    void addLong(int32_t v) override { put(Long, v); }
+    void addCurrencyRaw(int64_t raw) override { raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw); }
+    void addDate(corvalt::Date d) override { put(Date, d.serial()); }
+    void addDouble(double v) override { put(Double, v); }
+
     // Room for n more bytes. The storage grows by realloc, which moves a large block by
     // remapping its pages rather than copying them.
     char* room(size_t n) {
@@ -605,11 +574,6 @@ private:
     void put(Tag tag) {
         *room(1) = char(tag);
         ++size_;
-    }
-    void putRaw(const void* p, size_t n) {
-        if (n == 0) return;
-        std::memcpy(room(n), p, n);
-        size_ += n;
     }
     template <class T>
     void put(Tag tag, T v) {
@@ -629,8 +593,11 @@ private:
     char* bytes_ = nullptr;
     size_t size_ = 0;
     size_t capacity_ = 0;
+    std::vector<QString> texts_;
+    size_t textBytes_ = 0;
     std::vector<Value> others_;
     size_t pos_ = 0;
+    size_t textPos_ = 0;
     size_t otherPos_ = 0;
 };
 
