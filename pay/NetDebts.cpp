@@ -204,15 +204,21 @@ public:
         if (modApp::IsTraceOn()) pending_.push_back({prefix, st.TextLater()});
     }
     // Waits for the answers of what was sent (the first failure raises) and traces the
-    // lines after the last update.
+    // lines after the last update. Bare and untraced (the payroll run's computation on
+    // PostgreSQL), the answers are read with the employee's others, at the latest with
+    // his group's: a failure then has him computed again guarded, where it is met here,
+    // his debts read again from the server. Traced, the lines after the last update
+    // wait for its answer, so that they follow its lines.
     void finish() {
         if (sent_) {
             sent_ = false;
-            try {
-                DBConn->WaitForSent();
-            } catch (...) {
-                pending_.clear();
-                throw;
+            if (!DBConn->StatementsBare() || modApp::IsTraceOn()) {
+                try {
+                    DBConn->WaitForSent();
+                } catch (...) {
+                    pending_.clear();
+                    throw;
+                }
             }
         }
         const std::vector<Line> lines = std::move(pending_);

@@ -127,6 +127,9 @@ protected:
         exec(QStringLiteral("DELETE FROM pConcStat") + where);
     }
 
+    // The program's deduction routines (debts, deductions, the rest to pay) for this test.
+    void useProgramDeductionSteps() const { myModSF::DeductionSteps() = programDeductionSteps_; }
+
 private:
     myModSF::RunDeductionSteps programDeductionSteps_;
 };

@@ -556,7 +556,7 @@ TEST_F(RunStoreFailureTest, AnEmployeeUndoneAfterStagedMembersOfHisGroupEndsAsIn
 }
 
 // A member refused at the answer of a statement his computation sent without waiting
-// (his leave profile's update, his dependants' count), the answers of his group's
+// (his leave profile's update, his dependants' count, his debts' updates), the answers of his group's
 // members read together at its end: the members before him are stored, he is computed
 // again from his record as read, in a unit of his own, and so is every member after
 // him in the group, whose computations went on meanwhile in the failed transaction.
@@ -571,6 +571,19 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
     const auto dependants = [](int32_t marca) {
         put(QStringLiteral("DedDinPIn=1, CuDeduceri=1, NrPrsIntr=5"), marca);
     };
+    // Every employee owes an instalment of a tenth of his gross, at most 50 lei: the run,
+    // with the program's deduction routines, plans it (Rata_Plan) and pays it
+    // (Rata_Plat), two updates of his pDatorii row; the refused member's are refused.
+    const auto debts = [this](int32_t) {
+        useProgramDeductionSteps();
+        exec(QStringLiteral("INSERT INTO pCodDat (Cod_Unit,Anul,Luna,Cod_Dato,Den_Dato,Se_Ded) VALUES "
+                            "(1,2024,5,91,'Cod 91',0)"));
+        for (int m : kEmployees)
+            exec(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Marca,Cod_Dato,Secv,Cod_Bene,Tip_Dato,"
+                                "Mod_Calc,Proc_Dato,Rata_Plan,Rata_Max,Tot_Dato,Tot_Plat) VALUES "
+                                "(1,2024,5,%1,91,0,0,0,3,10,0,50,0,0)")
+                     .arg(m));
+    };
     struct Case {
         const char* name;
         QList<int> at;
@@ -584,6 +597,18 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
         {"two leave profiles, the first and the last of a group", {11, 13}, QStringLiteral("pConcStat"), {}},
         {"his dependants' count, the middle of a group", {12}, QStringLiteral("pCorvalt"), dependants},
         {"his dependants' count, the first of a group", {14}, QStringLiteral("pCorvalt"), dependants},
+        {"his debts' updates, the middle of a group", {12}, QStringLiteral("pDatorii"), debts},
+        {"his debts' updates, the first of a group", {14}, QStringLiteral("pDatorii"), debts},
+    };
+    // The instalments planned and paid, of every employee.
+    const auto instalments = [] {
+        QStringList paid;
+        for (int m : kEmployees)
+            paid << QStringLiteral("%1 %2 %3")
+                        .arg(m)
+                        .arg(stored("pDatorii", "Rata_Plan", m).toInvariantString(),
+                             stored("pDatorii", "Rata_Plat", m).toInvariantString());
+        return paid;
     };
     auto heard = [this] {
         QStringList logs, boxes;
@@ -603,6 +628,8 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
             SCOPED_TRACE(wayName);
             const Outcome traced = runWith(c.at, reference, nullptr, c.table, configure);
             const auto tracedHeard = heard();
+            const bool owing = c.table == QLatin1String("pDatorii");
+            const QStringList tracedInstalments = owing ? instalments() : QStringList();
             // The reference itself: each refused member listed, his refused row as it was
             // (a refused leave profile told in a box of his, once), every other member
             // stored.
@@ -612,12 +639,25 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
                 if (c.table == QLatin1String("pConcStat")) {
                     EXPECT_EQ(tracedHeard.second.filter(QStringLiteral("Marca=%1").arg(m)).size(), 1) << m;
                     EXPECT_EQ(traced.rows.at(m)[kLeaveProfile], traced.before.at(m)[kLeaveProfile]) << m;
+                } else if (owing) {
+                    // His instalment neither planned nor paid; the others' both.
+                    EXPECT_TRUE(tracedInstalments.contains(QStringLiteral("%1 0 0").arg(m)))
+                        << m << "\n" << tracedInstalments.join(QLatin1Char('\n')).toStdString();
                 } else {
                     EXPECT_EQ(stored("pCorvalt", "NrPrsIntr", m).toDouble(), 5) << m;
                 }
             }
             for (int m : kEmployees)
                 if (!c.at.contains(m)) EXPECT_NE(traced.rows.at(m), traced.before.at(m)) << m;
+            if (owing) {
+                // The others with a gross of their own (those added here), planned and paid.
+                for (const QString& line : tracedInstalments) {
+                    const QStringList v = line.split(QLatin1Char(' '));
+                    if (v[0].toInt() < 10 || c.at.contains(v[0].toInt())) continue;
+                    EXPECT_NE(v[1].toDouble(), 0) << line.toStdString();
+                    EXPECT_NE(v[2].toDouble(), 0) << line.toStdString();
+                }
+            }
 
             const Outcome out = runWith(c.at, way, nullptr, c.table, configure);
             EXPECT_FALSE(out.threw);
@@ -627,22 +667,27 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
             for (int m : kEmployees) EXPECT_EQ(out.rows.at(m), traced.rows.at(m)) << m;
             if (c.table == QLatin1String("pCorvalt"))
                 for (int m : c.at) EXPECT_EQ(stored("pCorvalt", "NrPrsIntr", m).toDouble(), 5) << m;
+            if (owing) {
+                EXPECT_EQ(instalments(), tracedInstalments);
+            }
             EXPECT_EQ(heard(), tracedHeard);
         }
     }
 }
 
 // A group's members cost one wait for the server's answers together, not one each.
-// The benchmark month's employees, their debts and certificates taken away, run no
-// statement that waits (their rows known for many at a time): only their group's
-// stores and its transaction wait. The same run over 40 and over 80 of them (after the
+// The benchmark month's employees, their certificates taken away, run no statement
+// that waits (their rows known for many at a time): their debts' instalments, paid by
+// the program's deduction routines, go without waiting, and only their group's stores
+// and its transaction wait. The same run over 40 and over 80 of them (after the
 // fixture's 9), in groups of 20: 49 employees make the groups 20, 20, 9; 89 make 20,
 // 20, 20, 20, 9. The month's chunk and the rows' stretches (256 employees) are read
 // once either way, so the 40 employees more cost their two groups more: each its
 // BEGIN, its stores with its members' answers, the answer of its savepoint's release
 // read before its COMMIT, and the COMMIT, 4 waits, 8 in all, under 40 / 2 = 20. A run
-// that waited at each member's end would wait 40 times more at least. SQLite answers
-// in place and is not counted.
+// that waited at each member's end would wait 40 times more at least; one that waited
+// for each owing member's paid instalments waits 24 more here. SQLite answers in place
+// and is not counted.
 TEST_F(RunStoreFailureTest, AGroupsMembersWaitForTheServerTogether) {
     if (!stravon::testing::onPostgres()) GTEST_SKIP() << "SQLite answers every statement as it runs";
     auto waits = [this](int employees) {
@@ -650,8 +695,8 @@ TEST_F(RunStoreFailureTest, AGroupsMembersWaitForTheServerTogether) {
         SetUp();
         payrun::testing::FillBenchMonth(*DBConn, {employees, 1000});
         payrun::testing::ApplyBenchConfiguration();
-        exec(QStringLiteral("DELETE FROM pDatorii WHERE Marca>=1000"));
         exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca>=1000"));
+        useProgramDeductionSteps();
         PayRun::SetGroupEmployees(20);
         PayRun run;
         stravon::seam::Reset();
