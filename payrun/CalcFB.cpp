@@ -2,7 +2,9 @@
 // the contribution and tax bases.
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -87,25 +89,68 @@ Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
     return rs->Fields()->Item(name)->Value();
 }
 
-// One row of sums; a null sum reads as 0.
+// One row of sums, the statement's or the values read for a stretch of employees
+// (`kept`, by `names`); a null sum reads as 0, and so does every sum of no row.
 struct Sums {
     std::shared_ptr<stravon::DBRecordset> rs;
+    std::vector<Value> kept;
+    const QStringList* names = nullptr;
     Value get(const char* name) const {
-        if (!rs || rs->Eof()) return Value(Currency());
-        const Value v = field(rs, name);
+        Value v;
+        if (names) {
+            const qsizetype at = names->indexOf(QLatin1String(name));
+            if (at < 0 || size_t(at) >= kept.size()) return Value(Currency());
+            v = kept[size_t(at)];
+        } else {
+            if (!rs || rs->Eof()) return Value(Currency());
+            v = field(rs, name);
+        }
         return v.isNull() || v.isEmpty() ? Value(Currency()) : v;
     }
     Currency money(const char* name) const { return cur(get(name)); }
     double days(const char* name) const { return num(get(name)); }
 };
 
-// Sums over no certificate are Null, and read as 0.
-Sums sums(const Scope& s, const QString& sql, const std::vector<Value>& values) {
+// Sums over no certificate are Null, and read as 0. `stretch`: the same sums as the
+// run read them for a stretch of employees at once, when it did.
+Sums sums(const Scope& s, const QString& sql, const std::vector<Value>& values,
+          const std::function<std::optional<Sums>()>& stretch = {}) {
     const auto st = stravon::Kept(DBConn, sql);
     st->BindAll(values);
     modApp::WriteExecLog(*st);
     if (s.none) return Sums{};
-    return Sums{st->Query()};
+    if (stretch)
+        if (std::optional<Sums> kept = stretch()) return std::move(*kept);
+    Sums read;
+    read.rs = st->Query();
+    return read;
+}
+
+// The names of the month's sums of the employee's certificates, and the sums.
+const QStringList& certificateSumNames() {
+    static const QStringList names{QStringLiteral("sZBCal"), QStringLiteral("sZBLNp"), QStringLiteral("sZBU"),
+                                   QStringLiteral("sLBU"),   QStringLiteral("sZBA"),   QStringLiteral("sLBA")};
+    return names;
+}
+const QString kCertificateSums = QStringLiteral(
+    "SUM(ZBCal) AS sZBCal, SUM(ZBLNp) as sZBLNp, SUM(ZBU) AS sZBU, SUM(LBU+lbu_diferente) AS sLBU, SUM(ZBA) AS sZBA, "
+    "SUM(LBA+lba_diferente) AS sLBA");
+
+// The month's sums of the employee's certificates (of those of child care alone:
+// `childCare`) as the run reads them for a stretch of employees in one statement
+// (EmployeeValues); nullopt where it does not: in the detailed mode, whose run writes
+// the certificates' amounts before it sums them, and wherever nothing is known.
+std::optional<Sums> stretchSums(const Scope& s, bool childCare) {
+    if (s.p.CuDetFB > 0 || s.keys.size() != 4) return std::nullopt;
+    const QString table = QStringLiteral("(SELECT Cod_Unit,Anul,Luna,Marca,") + kCertificateSums +
+                          QStringLiteral(" FROM ") + s.table +
+                          (childCare ? QStringLiteral(" WHERE CodBoala = 1") : QString()) +
+                          QStringLiteral(" GROUP BY Cod_Unit,Anul,Luna,Marca) S");
+    const std::optional<std::vector<Value>> v =
+        EmployeeValues(certificateSumNames(), table, QStringLiteral("Cod_Unit=? AND Anul=? AND Luna=?"),
+                       {s.keys[0], s.keys[1], s.keys[2]}, s.keys[3].toInt32());
+    if (!v) return std::nullopt;
+    return Sums{nullptr, *v, &certificateSumNames()};
 }
 
 const QString kAmounts = QStringLiteral("SUM(LBU+lbu_diferente) AS sLBU, SUM(LBA+lba_diferente) AS sLBA");
@@ -344,11 +389,9 @@ void healthBase(const PayRecord& rcs, const Scope& s) {
 void compute(const PayRecord& rcs, const Scope& s) {
     if (s.p.CuDetFB > 0) certificateAmounts(s);
 
-    const QString sumsOf = QStringLiteral(
-                               "SELECT SUM(ZBCal) AS sZBCal, SUM(ZBLNp) as sZBLNp, SUM(ZBU) AS sZBU, SUM(LBU+lbu_diferente) "
-                               "AS sLBU, SUM(ZBA) AS sZBA, SUM(LBA+lba_diferente) AS sLBA FROM ") +
-                           s.table + QLatin1String(Scope::kWhere);
-    const Sums all = sums(s, sumsOf, s.keys);
+    const QString sumsOf =
+        QStringLiteral("SELECT ") + kCertificateSums + QStringLiteral(" FROM ") + s.table + QLatin1String(Scope::kWhere);
+    const Sums all = sums(s, sumsOf, s.keys, [&s] { return stretchSums(s, false); });
     rcs[fields::kZBCal].set(int16_t(all.days("sZBCal")));
     rcs[fields::kZBLNp].set(int16_t(all.days("sZBLNp")));
     rcs[fields::kZBUni].set(int16_t(all.days("sZBU")));
@@ -358,7 +401,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
 
     // Child care. Without such days this month the fields are cleared, so that a
     // certificate deleted since the last run leaves nothing behind.
-    const Sums child = sums(s, sumsOf + QStringLiteral(" AND CodBoala = 1"), s.keys);
+    const Sums child = sums(s, sumsOf + QStringLiteral(" AND CodBoala = 1"), s.keys, [&s] { return stretchSums(s, true); });
     const int childDays = int(child.days("sZBU") + child.days("sZBA"));
     if (childDays != 0) {
         rcs[fields::kZBICop].set(int16_t(childDays));

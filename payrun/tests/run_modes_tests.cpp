@@ -123,6 +123,11 @@ protected:
         return changed;
     }
 
+    // compareModes over the benchmark month of 60 employees (and what `more` adds), the
+    // employees' rows of debts, certificates and children read two employees at a time,
+    // the certificates computed one by one or not (`detailed`).
+    QStringList compareInStretchesOfTwo(int16_t detailed, const std::function<void(stravon::DBConnection&)>& more);
+
     // The run's employees of the month.
     static int employees() { return count(QStringLiteral("pConcStat WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")); }
 
@@ -181,15 +186,25 @@ TEST_F(RunModesTest, BothWaysStoreTheSameRowsOverAMonthComputedBefore) {
     });
 }
 
+QStringList RunModesTest::compareInStretchesOfTwo(int16_t detailed,
+                                                 const std::function<void(stravon::DBConnection&)>& more) {
+    payrun::testing::ApplyBenchConfiguration();
+    const int16_t before = GCf_CuDetFB;
+    GCf_CuDetFB = detailed;
+    PayRun::SetEmployeeRowsStretch(2);
+    const QStringList changed = compareModes([&more](stravon::DBConnection& c) {
+        benchMonth(c, 60);
+        more(c);
+    });
+    PayRun::SetEmployeeRowsStretch(0);
+    GCf_CuDetFB = before;
+    return changed;
+}
+
 TEST_F(RunModesTest, BothWaysStoreTheSameRowsWhenTheEmployeesWithRowsAreReadAFewAtATime) {
     // Stretches of two employees with debts, certificates or children: many ends of a
     // stretch fall inside the month, each on an employee with rows.
-    payrun::testing::ApplyBenchConfiguration();
-    const int16_t detailed = GCf_CuDetFB;
-    GCf_CuDetFB = 1;
-    PayRun::SetEmployeeRowsStretch(2);
-    const QStringList changed = compareModes([](stravon::DBConnection& c) {
-        benchMonth(c, 60);
+    const QStringList changed = compareInStretchesOfTwo(1, [](stravon::DBConnection& c) {
         corvalt::fixture::Exec(c, QStringLiteral("UPDATE pFoiBoala SET LBU=-1, LBA=-1 WHERE Cod_Unit=1"));
         // Children of a few employees, for the supplementary deduction.
         for (const int marca : {1002, 1003, 1017, 1040, 1041, 1059})
@@ -197,11 +212,32 @@ TEST_F(RunModesTest, BothWaysStoreTheSameRowsWhenTheEmployeesWithRowsAreReadAFew
                                                      "DataNastere_PersIn) VALUES (1,2024,5,%1,1,1,'2015-06-01')")
                                           .arg(marca));
     });
-    PayRun::SetEmployeeRowsStretch(0);
-    GCf_CuDetFB = detailed;
     for (const char* t : {"pcorvalt", "pdatorii", "pfoiboala"})
         EXPECT_TRUE(changed.contains(QLatin1String(t))) << t << " not written; written: "
                                                         << changed.join(QLatin1Char(',')).toStdString();
+}
+
+// The month's sums of an employee's certificates, which the quick way reads for a
+// stretch of employees in one statement where the run writes no certificate (outside
+// the detailed mode), the literal way by each employee's own statements: two
+// employees a stretch; employees with one certificate, with a second one of their own
+// kind, with one of child care besides, with child care alone, next to employees with
+// none. Both ways store the same rows.
+TEST_F(RunModesTest, BothWaysStoreTheSameSickLeaveSumsReadAFewEmployeesAtATime) {
+    const QStringList changed = compareInStretchesOfTwo(0, [](stravon::DBConnection& c) {
+        corvalt::fixture::Exec(c, QStringLiteral("UPDATE pFoiBoala SET LBU=100+Marca, LBA=40 WHERE Cod_Unit=1"));
+        // A second certificate for every third employee with one: of child care for the
+        // even ones, of his own kind for the odd ones.
+        corvalt::fixture::Exec(
+            c, QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit,Anul,Luna,Marca,CodBoala,CodIAS,Se_CCM,Nr_CCM,zBCal,zBu,"
+                              "zBa,PrClcFB,ZBCalTotale,LBU,LBA) SELECT Cod_Unit,Anul,Luna,Marca,CASE WHEN Marca % 2 = 0 "
+                              "THEN 1 ELSE CodBoala END,CodIAS,Se_CCM,Nr_CCM,2,1,1,PrClcFB,ZBCalTotale,70,30 FROM "
+                              "pFoiBoala WHERE Cod_Unit=1 AND Marca % 3 = 0"));
+        // Child care alone for the first employee with a certificate.
+        corvalt::fixture::Exec(c, QStringLiteral("UPDATE pFoiBoala SET CodBoala=1 WHERE Cod_Unit=1 AND Marca=(SELECT "
+                                                 "MIN(Marca) FROM pFoiBoala WHERE Cod_Unit=1 AND Marca % 3 <> 0)"));
+    });
+    EXPECT_TRUE(changed.contains(QStringLiteral("pcorvalt"))) << changed.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(RunModesTest, BothWaysStoreTheSameDebtsOfEveryKind) {
