@@ -174,9 +174,10 @@ std::optional<Currency> plan(const MonthParams& p, const PayRecord& rec, int mod
 }
 
 // The updates of a routine go to the server without waiting each for its answer;
-// the routine waits once, at its end (bare and untraced, not at all: finish). The trace holds what it held when each update
-// waited: the routine's lines up to an update are written when that update runs, so
-// that a failing update is the last traced and nothing after it is.
+// the routine waits once, at its end (bare and untraced, not at all: finish). The
+// trace holds what it held when each update waited: the routine's lines up to an
+// update are written when that update runs, so that a failing update is the last
+// traced and nothing after it is.
 class SentUpdates {
 public:
     // A line for the trace, written with the next update or at the end.

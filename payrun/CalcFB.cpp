@@ -126,7 +126,8 @@ Sums sums(const Scope& s, const QString& sql, const std::vector<Value>& values,
     return read;
 }
 
-// The names of the month's sums of the employee's certificates, and the sums.
+// The month's sums of an employee's certificates: the names they are read by, and
+// their expressions.
 const QStringList& certificateSumNames() {
     static const QStringList names{QStringLiteral("sZBCal"), QStringLiteral("sZBLNp"), QStringLiteral("sZBU"),
                                    QStringLiteral("sLBU"),   QStringLiteral("sZBA"),   QStringLiteral("sLBA")};
