@@ -106,6 +106,35 @@ corvalt::Value DBField::Value() const {
     return recordset_->currentCell(index_);
 }
 
+bool DBField::CurrencyValue(corvalt::Currency& out) const {
+    return recordset_ && recordset_->currentCurrency(index_, out);
+}
+
+bool DBField::DoubleValue(double& out) const {
+    return recordset_ && recordset_->currentDouble(index_, out);
+}
+
+void DBField::setCurrency(corvalt::Currency v) {
+    // The columns setValue stores an amount in as it is.
+    if (!recordset_ || !(dataType_ == adCurrency || dataType_ == adDecimal || dataType_ == adVarNumeric ||
+                         dataType_ == adDouble || dataType_ == adNumeric))
+        return setValue(corvalt::Value(v));
+    try {
+        recordset_->SetCurrentCurrency(index_, v);
+    } catch (const std::exception&) {
+        raiseInvalidValue();
+    }
+}
+
+void DBField::setDouble(double v) {
+    if (!recordset_ || !(dataType_ == adDouble || dataType_ == adNumeric)) return setValue(corvalt::Value(v));
+    try {
+        recordset_->SetCurrentDouble(index_, v);
+    } catch (const std::exception&) {
+        raiseInvalidValue();
+    }
+}
+
 corvalt::Value DBField::OrigValue() const {
     if (!recordset_) RaiseDBError(4004, QStringLiteral("DBRecordset::MatrixValue"));
     return recordset_->GetFldOrigValue(recordset_->RecNo(), index_);

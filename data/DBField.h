@@ -155,6 +155,14 @@ public:
 
     // The value in the recordset's current record (4004 when there is none).
     corvalt::Value Value() const;
+    // The current record's value when it is an amount (a Double), read without making
+    // the value: true and `out` set; false for any other kind, which Value() gives.
+    bool CurrencyValue(corvalt::Currency& out) const;
+    bool DoubleValue(double& out) const;
+    // An amount (a Double) written as setValue writes it, without making the value
+    // where the column keeps it as it is.
+    void setCurrency(corvalt::Currency v);
+    void setDouble(double v);
     // Converts to the field's type, applies the null rule and writes the cell of the
     // current record; raises 4020 (Null where none is allowed) or 4008 (a value that
     // is not of the field's kind, or no current record).

@@ -426,12 +426,16 @@ void DBRecordset::raiseCurrentCell() const {
     raiseOutOfRange();
 }
 
-void DBRecordset::SetMatrixValueRaw(int32_t row, int32_t col, const Value& value) {
+size_t DBRecordset::writableCell(int32_t row, int32_t col) const {
     if (bof_ || eof_) RaiseDBError(4004, QStringLiteral("Stravon"));
     const size_t i = size_t(row) * (size_t(columns_) + 1) + size_t(col + 1);
     if (row < 0 || col < -1 || col >= columns_ || i >= matrix_.size())
         RaiseDBError(4004, QStringLiteral("Stravon::SetMatrixValue"));
-    matrix_.set(i, value);
+    return i;
+}
+
+void DBRecordset::SetMatrixValueRaw(int32_t row, int32_t col, const Value& value) {
+    matrix_.set(writableCell(row, col), value);
 }
 
 int32_t DBRecordset::fieldColumn(const Value& IdxOrName) const {

@@ -293,10 +293,22 @@ public:
     // The cell of the current record by field number or name, read and written.
     corvalt::Value GetFieldValue(const corvalt::Value& IdxOrName);
     void SetFieldValue(int32_t fieldIndex, const corvalt::Value& value);
+    // The same write of an amount (a Double), without making the value.
+    void SetCurrentCurrency(int32_t fieldIndex, corvalt::Currency value);
+    void SetCurrentDouble(int32_t fieldIndex, double value);
     // A cell read without copying: the current record's value of field column `col`.
     corvalt::Value currentCell(int32_t col) const { return matrix_[currentCellIndex(col)]; }
     // True when that cell is Null, read without making its value.
     bool currentCellIsNull(int32_t col) const { return matrix_.isNull(currentCellIndex(col)); }
+    // That cell's figure when it holds an amount (a Double), read without making its
+    // value: true and `out` set; false for any other kind.
+    bool currentCurrency(int32_t col, corvalt::Currency& out) const {
+        int64_t raw;
+        if (!matrix_.currencyAt(currentCellIndex(col), raw)) return false;
+        out = corvalt::Currency::fromRaw(raw);
+        return true;
+    }
+    bool currentDouble(int32_t col, double& out) const { return matrix_.doubleAt(currentCellIndex(col), out); }
     // Stores State and tells the listeners when it changed.
     void SetState(int32_t newState);
     int32_t keyDiscoveryResult() const { return keyDiscovery_; }
@@ -305,9 +317,14 @@ public:
     const DBRecordsetCells& matrix() const { return matrix_; }
 
 private:
+    friend class DBRecordCopy;
     DBRecordset();
     // The failure of currentCell: no current record (4004), else a column out of range.
     [[noreturn]] void raiseCurrentCell() const;
+    // The position of the cell SetMatrixValueRaw writes; 4004 at BOF/EOF or out of range.
+    size_t writableCell(int32_t row, int32_t col) const;
+    // Tells the listeners that the current record's cell of `fieldIndex` changed.
+    void currentCellChanged(int32_t fieldIndex);
     size_t currentCellIndex(int32_t col) const {
         if (recNo_ < 0 || recNo_ >= heldRecCount_ || col < 0 || col >= columns_) raiseCurrentCell();
         return size_t(recNo_) * (size_t(columns_) + 1) + size_t(col + 1);

@@ -1,5 +1,8 @@
 #include "data/DBRecordsetCells.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace stravon {
 
 using corvalt::Value;
@@ -27,6 +30,80 @@ void DBRecordsetCells::clear() {
     freeStrings_.clear();
     objects_.clear();
     freeObjects_.clear();
+}
+
+void DBRecordsetCells::copyOut(size_t first, size_t count, Stretch& into) const {
+    into.cells_.resize(count);
+    into.texts_.clear();
+    into.objects_.clear();
+    for (size_t k = 0; k < count;) {
+        size_t n;
+        const Cell* run = cells_.run(first + k, n);
+        n = std::min(n, count - k);
+        std::memcpy(static_cast<void*>(&into.cells_[k]), run, n * sizeof(Cell));
+        k += n;
+    }
+    for (Cell& c : into.cells_) {
+        if (c.type == uint8_t(Type::String)) {
+            into.texts_.push_back(strings_[c.u.slot]);
+            c.u.slot = uint32_t(into.texts_.size() - 1);
+        } else if (c.type == uint8_t(Type::Object)) {
+            into.objects_.push_back(objects_[c.u.slot]);
+            c.u.slot = uint32_t(into.objects_.size() - 1);
+        }
+    }
+}
+
+void DBRecordsetCells::copyIn(size_t first, const Stretch& from) {
+    for (size_t k = 0; k < from.cells_.size(); ++k) {
+        const Cell& c = from.cells_[k];
+        if (c.type == uint8_t(Type::String))
+            set(first + k, Value(from.texts_[c.u.slot]));
+        else if (c.type == uint8_t(Type::Object))
+            set(first + k, Value(from.objects_[c.u.slot]));
+        else {
+            Cell& d = cells_[first + k];
+            release(d);
+            d = c;
+        }
+    }
+}
+
+void DBRecordsetCells::changedSince(size_t first, size_t count, const Stretch& from, size_t fromFirst,
+                                    std::vector<uint8_t>& changed) const {
+    changed.assign(count, 1);
+    for (size_t k = 0; k < count;) {
+        size_t n;
+        const Cell* run = cells_.run(first + k, n);
+        n = std::min(n, count - k);
+        for (size_t r = 0; r < n; ++r) {
+            const Cell& a = run[r];
+            const Cell& b = from.cells_[fromFirst + k + r];
+            if (a.type != b.type) continue;
+            bool same;
+            switch (Type(a.type)) {
+                case Type::Empty:
+                case Type::Null: same = true; break;
+                case Type::Integer: same = a.u.i16 == b.u.i16; break;
+                case Type::Long: same = a.u.i32 == b.u.i32; break;
+                case Type::Single: same = a.u.f == b.u.f; break;
+                case Type::Double: same = a.u.d == b.u.d; break;
+                case Type::Currency: same = a.u.raw == b.u.raw; break;
+                case Type::Date: same = corvalt::Date(a.u.d) == corvalt::Date(b.u.d); break;
+                case Type::Boolean: same = a.u.b == b.u.b; break;
+                case Type::String: {
+                    const QString& x = strings_[a.u.slot];
+                    const QString& y = from.texts_[b.u.slot];
+                    same = (x.size() == y.size() && x.constData() == y.constData()) || x == y;
+                    break;
+                }
+                case Type::Object: same = objects_[a.u.slot].get() == from.objects_[b.u.slot].get(); break;
+                default: same = false; break;
+            }
+            changed[k + r] = same ? 0 : 1;
+        }
+        k += n;
+    }
 }
 
 void DBRecordsetCells::release(Cell& c) {

@@ -25,6 +25,20 @@ public:
 
     corvalt::Value operator[](size_t i) const { return get(cells_[i]); }
     bool isNull(size_t i) const { return cells_[i].type == uint8_t(corvalt::Value::Type::Null); }
+    // The figure of cell i when it holds an amount (its raw units), or a Double; false
+    // for any other kind.
+    bool currencyAt(size_t i, int64_t& raw) const {
+        const Cell& c = cells_[i];
+        if (c.type != uint8_t(corvalt::Value::Type::Currency)) return false;
+        raw = c.u.raw;
+        return true;
+    }
+    bool doubleAt(size_t i, double& d) const {
+        const Cell& c = cells_[i];
+        if (c.type != uint8_t(corvalt::Value::Type::Double)) return false;
+        d = c.u.d;
+        return true;
+    }
     // A record-state cell as a number: a Long as it stands, another number through the
     // value, anything else 0.
     int32_t stateAt(size_t i) const {
@@ -34,6 +48,21 @@ public:
         return v.isNumeric() ? v.toInt32() : 0;
     }
     void set(size_t i, const corvalt::Value& v);
+    // Cell i takes an amount (its raw units) or a Double, as set stores them.
+    void setCurrencyRaw(size_t i, int64_t raw) {
+        Cell& c = cells_[i];
+        if (c.type == uint8_t(corvalt::Value::Type::String) || c.type == uint8_t(corvalt::Value::Type::Object))
+            release(c);
+        c.u.raw = raw;
+        c.type = uint8_t(corvalt::Value::Type::Currency);
+    }
+    void setDouble(size_t i, double d) {
+        Cell& c = cells_[i];
+        if (c.type == uint8_t(corvalt::Value::Type::String) || c.type == uint8_t(corvalt::Value::Type::Object))
+            release(c);
+        c.u.d = d;
+        c.type = uint8_t(corvalt::Value::Type::Double);
+    }
     // Cell i takes the value of cell j of `from`.
     void copyCell(size_t i, const DBRecordsetCells& from, size_t j) {
         const Cell& c = from.cells_[j];
@@ -68,6 +97,20 @@ public:
             default: return false;
         }
     }
+    // A stretch of cells copied out in one piece (a record as it was read), its texts
+    // and objects held beside it; what became of those cells since is told against it.
+    class Stretch;
+    // The `count` cells from position `first`, copied into `into`.
+    void copyOut(size_t first, size_t count, Stretch& into) const;
+    // The cells of `from` back in place, from position `first` on.
+    void copyIn(size_t first, const Stretch& from);
+    // One flag for each of the `count` cells from position `first`: 1 where it no longer
+    // holds what cell `fromFirst` + k of `from` holds, a value of the same kind that
+    // is equal as two values of one kind compare (Value::operator==: a Double to a
+    // Double, a text letter for letter, an object by identity); another kind, even of
+    // the same figure, is a change.
+    void changedSince(size_t first, size_t count, const Stretch& from, size_t fromFirst,
+                      std::vector<uint8_t>& changed) const;
     void push_back(const corvalt::Value& v);
     void pushText(QString&& text);
     // A cell of a fixed-size kind, written without a Value.
@@ -159,6 +202,23 @@ private:
         void resize(size_t n);
         void clear();
         void insertEmpty(size_t at, size_t count);
+        // Entry i and how many entries its block holds from it on (itself included).
+        const T* run(size_t i, size_t& n) const {
+            size_t k, offset;
+            if (i >= (size_t(1) << kLastBits)) {
+                k = kDoubling - 1 + (i >> kLastBits);
+                offset = i & ((size_t(1) << kLastBits) - 1);
+            } else if (i < (size_t(1) << kFirstBits)) {
+                k = 0;
+                offset = i;
+            } else {
+                const unsigned top = 63u - unsigned(__builtin_clzll(uint64_t(i >> kFirstBits)));
+                k = top + 1;
+                offset = i - (size_t(1) << (kFirstBits + top));
+            }
+            n = blockSize(k) - offset;
+            return &blocks_[k][offset];
+        }
 
     private:
         static constexpr unsigned kFirstBits = 6;
@@ -187,6 +247,17 @@ private:
     std::vector<uint32_t> freeStrings_;
     std::vector<std::shared_ptr<corvalt::ValueObject>> objects_;
     std::vector<uint32_t> freeObjects_;
+};
+
+class DBRecordsetCells::Stretch {
+public:
+    size_t size() const { return cells_.size(); }
+
+private:
+    friend class DBRecordsetCells;
+    std::vector<Cell> cells_;  // a text's or an object's cell names its entry below
+    std::vector<QString> texts_;
+    std::vector<std::shared_ptr<corvalt::ValueObject>> objects_;
 };
 
 }  // namespace stravon

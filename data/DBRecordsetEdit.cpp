@@ -333,6 +333,20 @@ void DBRecordset::SetFldAsDecimal(const QString& aFieldName, const Value& aValue
 
 void DBRecordset::SetFieldValue(int32_t fieldIndex, const Value& value) {
     SetMatrixValueRaw(recNo_, fieldIndex, value);
+    currentCellChanged(fieldIndex);
+}
+
+void DBRecordset::SetCurrentCurrency(int32_t fieldIndex, corvalt::Currency value) {
+    matrix_.setCurrencyRaw(writableCell(recNo_, fieldIndex), value.raw());
+    currentCellChanged(fieldIndex);
+}
+
+void DBRecordset::SetCurrentDouble(int32_t fieldIndex, double value) {
+    matrix_.setDouble(writableCell(recNo_, fieldIndex), value);
+    currentCellChanged(fieldIndex);
+}
+
+void DBRecordset::currentCellChanged(int32_t fieldIndex) {
     if (listeners_.empty() || !EnableListener()) return;
     const int32_t row = recNo_;
     int32_t cookie = -1;

@@ -1,5 +1,7 @@
 #include "pay/PayRecord.h"
 
+#include <type_traits>
+
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
@@ -19,9 +21,11 @@ int nextId() {
 
 FieldName::FieldName(const QString& name) : name_(name), id_(nextId()) {}
 
-PayRecord::PayRecord(std::shared_ptr<stravon::DBRecordset> recordset) : recordset_(std::move(recordset)) {}
+PayRecord::PayRecord(std::shared_ptr<stravon::DBRecordset> recordset) : recordset_(std::move(recordset)) {
+    if (recordset_) current_ = &recordset_->Fields();
+}
 
-stravon::DBField& PayRecord::field(const FieldName& name) const {
+stravon::DBField& PayRecord::resolve(const FieldName& name) const {
     // A recordset opened again has a new collection of fields: resolve anew.
     const std::shared_ptr<stravon::DBFields>& current = recordset_->Fields();
     if (current != resolvedIn_) {
@@ -53,6 +57,17 @@ void Cell<T>::put(const corvalt::Value& v) const {
     field_->setValue(v);
 }
 
+// An amount or a double goes into the cell without making its value, as put stores it.
+template <class T>
+void Cell<T>::write(const T& v) const {
+    if constexpr (std::is_same_v<T, corvalt::Currency>)
+        field_->setCurrency(v);
+    else if constexpr (std::is_same_v<T, double>)
+        field_->setDouble(v);
+    else
+        field_->setValue(corvalt::Value(v));
+}
+
 namespace {
 
 template <class T>
@@ -80,10 +95,40 @@ QString as(const corvalt::Value& v) {
 
 }  // namespace
 
+// An amount or a double, the figures the run reads most, is read from the cell without
+// making its value; any other kind goes through the value, as it is converted there.
 template <class T>
 T Cell<T>::get() const {
+    if constexpr (std::is_same_v<T, corvalt::Currency>) {
+        corvalt::Currency c;
+        if (field_->CurrencyValue(c)) return c;
+    } else if constexpr (std::is_same_v<T, double>) {
+        double d;
+        if (field_->DoubleValue(d)) return d;
+    }
     const corvalt::Value v = field_->Value();
     return v.isNull() || v.isEmpty() ? T() : as<T>(v);
+}
+
+template <class T>
+corvalt::Currency Cell<T>::money() const {
+    corvalt::Currency c;
+    if (field_->CurrencyValue(c)) return c;
+    return value().toCurrency();
+}
+
+template <class T>
+double Cell<T>::number() const {
+    double d;
+    corvalt::Currency c;
+    if constexpr (std::is_same_v<T, double>) {
+        if (field_->DoubleValue(d)) return d;
+        if (field_->CurrencyValue(c)) return c.toDouble();
+    } else {
+        if (field_->CurrencyValue(c)) return c.toDouble();
+        if (field_->DoubleValue(d)) return d;
+    }
+    return value().toDouble();
 }
 
 template class Cell<corvalt::Currency>;

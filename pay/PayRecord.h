@@ -79,8 +79,8 @@ public:
     explicit Cell(stravon::DBField& field) : field_(&field) {}
     corvalt::Value value() const;
     T get() const;
-    double number() const { return value().toDouble(); }
-    corvalt::Currency money() const { return value().toCurrency(); }
+    double number() const;
+    corvalt::Currency money() const;
     // The same strict reads as a 16-bit or 32-bit whole number (a switch, a code, a
     // count, the employee's number), or as a text.
     int16_t int16() const { return value().toInt16(); }
@@ -88,10 +88,11 @@ public:
     QString text() const { return value().toText(); }
     template <class U>
     requires std::same_as<std::remove_cvref_t<U>, T>
-    void set(U&& v) const { put(corvalt::Value(std::forward<U>(v))); }
+    void set(U&& v) const { write(v); }
     void put(const corvalt::Value& v) const;
 
 private:
+    void write(const T& v) const;
     stravon::DBField* field_;
 };
 
@@ -150,9 +151,19 @@ public:
     const std::shared_ptr<stravon::DBRecordset>& recordset() const { return recordset_; }
 
 private:
-    stravon::DBField& field(const FieldName& name) const;
+    // A column resolved before, on the collection of fields the recordset still has, by
+    // its number; else resolved now.
+    stravon::DBField& field(const FieldName& name) const {
+        const size_t id = size_t(name.id());
+        if (id < fields_.size() && fields_[id] && current_->get() == resolvedIn_.get()) return *fields_[id];
+        return resolve(name);
+    }
+    stravon::DBField& resolve(const FieldName& name) const;
 
     std::shared_ptr<stravon::DBRecordset> recordset_;
+    // The recordset's own handle of its fields (DBRecordset::Fields), which it replaces
+    // when it is opened again.
+    const std::shared_ptr<stravon::DBFields>* current_ = nullptr;
     mutable std::vector<stravon::DBField*> fields_;
     // The collection the handles belong to, held so that they stay valid.
     mutable std::shared_ptr<stravon::DBFields> resolvedIn_;

@@ -12,6 +12,7 @@
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "data/DBRecordCopy.h"
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
@@ -267,24 +268,13 @@ int& rowsStretch() {
 // computation changed, and a computation done again starts from the same record.
 class PayRun::RecordCopy {
 public:
-    explicit RecordCopy(stravon::DBRecordset& rs)
-        : rs_(rs), row_(rs.RecNo()), state_(rs.CheckedMatrixValue(row_, -1)) {
-        const int32_t columns = rs.matrixColumns();
-        cells_.reserve(size_t(columns));
-        for (int32_t col = 0; col < columns; ++col) cells_.push_back(rs.CheckedMatrixValue(row_, col));
-    }
-    // By field column.
-    const std::vector<Value>& cells() const { return cells_; }
-    void restore() const {
-        rs_.SetMatrixValueRaw(row_, -1, state_);
-        for (int32_t col = 0; col < int32_t(cells_.size()); ++col) rs_.SetMatrixValueRaw(row_, col, cells_[size_t(col)]);
-    }
+    explicit RecordCopy(stravon::DBRecordset& rs) : rs_(rs), cells_(rs) {}
+    const stravon::DBRecordCopy& cells() const { return cells_; }
+    void restore() const { cells_.restore(rs_); }
 
 private:
     stravon::DBRecordset& rs_;
-    int32_t row_;
-    Value state_;
-    std::vector<Value> cells_;
+    stravon::DBRecordCopy cells_;
 };
 
 // The journal of an employee's writes in a grouped run (DBConnection::BeginJournal),

@@ -26,6 +26,7 @@
 class QWidget;
 
 namespace stravon {
+class DBRecordCopy;
 class DBRecordset;
 }
 
@@ -99,16 +100,16 @@ QString UpdAvansExtensii();
 // statement that stores both tables' rows at once writes only the changed columns (the
 // four traced, or run when it fails, are whole).
 bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr,
-                 const std::vector<corvalt::Value>* asRead = nullptr);
+                 const stravon::DBRecordCopy* asRead = nullptr);
 // The same rows stored by statements sent inside the caller's unit of work (the
 // payroll run's employee), which answers for them; with nothing traced or dumped,
 // each table's two statements go as one. Where the engine can, nothing waits for their
 // answers here. A failure met here is reported as UpdCalcBrut reports it (false).
-// `asRead`: the current record's cells as the run read it (by field column); given,
+// `asRead`: the current record as the run read it (its copy of the cells); given,
 // each table's statement writes only the columns whose value the computation changed
 // (the others hold what was read), one prepared statement per set of columns.
 bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr,
-                  const std::vector<corvalt::Value>* asRead = nullptr);
+                  const stravon::DBRecordCopy* asRead = nullptr);
 // How UpdCalcBrut reports a failure of the employee's store: logged and shown.
 void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e);
 // The store of the current row written down to run later, as SendCalcBrut would have
@@ -124,7 +125,7 @@ struct StagedStore {
     std::vector<std::function<QString()>> traced;
 };
 // False after a failure (a Null field), reported as UpdCalcBrut reports it.
-bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::Value>& asRead, StagedStore& staged,
+bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy& asRead, StagedStore& staged,
                    corvalt::Error* failure = nullptr);
 // The stores of a group of employees in one statement per table and set of columns,
 // sent one after the other and answered together; raises the first failure. Inside a

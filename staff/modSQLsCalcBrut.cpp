@@ -8,6 +8,7 @@
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "data/DBRecordCopy.h"
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
@@ -316,12 +317,12 @@ enum class Take {
 };
 
 // The current employee's values for the plan's markers, in order, into `values`, each
-// field read once. Against the record as read (`asRead`, by field column) an
-// assignment is written when its cell differs from the cell as read, in kind or in
-// value; the negotiated salary always (it may take the salary). A Null field raises 94
-// naming it, written or not.
+// field read once. Against the record as read (`changed`, one flag per field column,
+// DBRecordCopy::changedColumns) an assignment is written when its cell differs from
+// the cell as read, in kind or in value; the negotiated salary always (it may take the
+// salary). A Null field raises 94 naming it, written or not.
 void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value& marca, Take how,
-          const std::vector<corvalt::Value>* asRead, std::vector<corvalt::Value>& values, QByteArray* key) {
+          const std::vector<uint8_t>* changed, std::vector<corvalt::Value>& values, QByteArray* key) {
     values.clear();
     values.reserve(plan.markers.size());
     // One flag per assignment, written in place: the assignments come before the keys.
@@ -347,15 +348,20 @@ void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value
         switch (m.source) {
             case Source::Field: {
                 stravon::DBField& f = field(plan.handles[i], m.field);
-                corvalt::Value now = f.Value();
-                if (now.isNull()) numberOf(now, m.field);
                 bool written = true;
                 if (how != Take::All) {
                     const int32_t col = f.index32();
-                    written = !(col >= 0 && size_t(col) < asRead->size() &&
-                                (*asRead)[size_t(col)].type() == now.type() && (*asRead)[size_t(col)] == now);
+                    written = col < 0 || size_t(col) >= changed->size() || (*changed)[size_t(col)] != 0;
                     *flag++ = written ? '1' : '0';
                 }
+                // A cell left as read is told from the copy; its value is made only when
+                // it goes into the statement (or is the first, which may have to).
+                if (!written && how == Take::Written && i != 0) {
+                    if (rs.currentCellIsNull(f.index32())) numberOf(corvalt::Value::null(), m.field);
+                    break;
+                }
+                corvalt::Value now = f.Value();
+                if (now.isNull()) numberOf(now, m.field);
                 if (how != Take::Written || written) {
                     values.push_back(now.isNumeric() ? std::move(now) : numberOf(now, m.field));
                     anyWritten = true;
@@ -470,7 +476,7 @@ bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::
 }
 
 bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUnit,
-           const std::vector<corvalt::Value>* asRead = nullptr) {
+           const stravon::DBRecordCopy* asRead = nullptr) {
     // The dump's file, in the test mode alone.
     std::optional<Dump> dump;
     if (TestMode) dump.emplace("UpdCalcBrut.txt", "UpdCalcBrut");
@@ -494,8 +500,9 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         const size_t used = joinedTables ? 2 : 4;
         // The four are bound whole; the joined ones are taken from them when they run.
         const Take how = !asRead ? Take::All : joinedTables ? Take::Written : Take::Flagged;
+        const std::vector<uint8_t> changed = asRead ? asRead->changedColumns(rcs) : std::vector<uint8_t>();
         for (size_t k = 0; k < used; ++k)
-            take(shapedPlans[joinedTables ? 4 + k : k], rcs, marcaValue, how, asRead, values[k],
+            take(shapedPlans[joinedTables ? 4 + k : k], rcs, marcaValue, how, &changed, values[k],
                  how == Take::All ? nullptr : &flags[k]);
         // Each table's two statements run as one first (runJoined); traced, the four's
         // texts are taken from their values, and the four are bound only should they
@@ -558,7 +565,7 @@ void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e) {
                       kTitle, 16);
 }
 
-bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::Value>& asRead, StagedStore& staged,
+bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy& asRead, StagedStore& staged,
                    corvalt::Error* failure) {
     QString marca;
     try {
@@ -568,15 +575,16 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const std::vector<corvalt::V
         marca = marcaCell.toText();
         const std::vector<Plan>& shapedPlans = plans();
         const corvalt::Value marcaValue(numberOf(marcaCell, kMarca.name()).toInt32());
+        const std::vector<uint8_t> changed = asRead.changedColumns(rcs);
         for (const int t : {0, 1})
-            take(shapedPlans[size_t(4 + t)], rcs, marcaValue, Take::Written, &asRead, staged.values[t],
+            take(shapedPlans[size_t(4 + t)], rcs, marcaValue, Take::Written, &changed, staged.values[t],
                  &staged.columns[t]);
         // Traced, the four statements' texts as UpdCalcBrut traces them.
         if (modApp::IsTraceOn()) {
             std::vector<corvalt::Value> values;
             QByteArray flags;
             for (int k = 0; k < 4; ++k) {
-                take(shapedPlans[size_t(k)], rcs, marcaValue, Take::Flagged, &asRead, values, &flags);
+                take(shapedPlans[size_t(k)], rcs, marcaValue, Take::Flagged, &changed, values, &flags);
                 staged.traced.push_back(prepared(k, shapedPlans[size_t(k)].sql).TextLater(std::move(values)));
                 values.clear();
                 flags.clear();
@@ -668,12 +676,12 @@ void StoreStagedOne(const StagedStore& staged, int* failedTable) {
 }
 
 bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure,
-                 const std::vector<corvalt::Value>* asRead) {
+                 const stravon::DBRecordCopy* asRead) {
     return store(rcs, failure, true, asRead);
 }
 
 bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure,
-                  const std::vector<corvalt::Value>* asRead) {
+                  const stravon::DBRecordCopy* asRead) {
     return store(rcs, failure, false, asRead);
 }
 

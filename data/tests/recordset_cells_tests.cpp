@@ -3,6 +3,8 @@
 // value (texts and objects included) at its place.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/DBRecordsetCells.h"
 #include "data/provider/Engine.h"
 
@@ -126,6 +128,80 @@ TEST(RecordsetCells, SameCellComparesKindAndValue) {
         left.push_back(c.a);
         right.push_back(c.b);
         EXPECT_EQ(left.sameCell(0, right, 1), c.same) << c.a.toText().toStdString() << " / " << c.b.toText().toStdString();
+    }
+}
+
+// A stretch copied out tells which cells changed since: a cell is unchanged when it holds
+// a value of the same kind, equal as two values of one kind compare, which is what a
+// store tells a changed column by. The property is checked against Value itself, so that
+// a kind whose cell and value comparisons part is caught: a figure of another kind is a
+// change, a Double Not-a-Number is never equal, an object is equal to itself alone. The
+// cells sit across the storage's blocks, and copied back they are what was copied.
+TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
+    using corvalt::Currency;
+    struct Thing : corvalt::ValueObject {};
+    const std::shared_ptr<corvalt::ValueObject> one = std::make_shared<Thing>();
+    const std::shared_ptr<corvalt::ValueObject> other = std::make_shared<Thing>();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        Value before, now;
+        bool changed;
+    } cases[] = {
+        {Value(1.5), Value(1.5), false},
+        {Value(1.5), Value(1.25), true},
+        {Value(1.5), Value(Currency::fromRaw(15000)), true},  // one figure, two kinds
+        {Value(0.0), Value(-0.0), false},
+        {Value(nan), Value(nan), true},
+        {Value(1.5f), Value(1.5f), false},
+        {Value(1.5f), Value(1.5), true},
+        {Value(int16_t(3)), Value(int16_t(3)), false},
+        {Value(int16_t(3)), Value(int32_t(3)), true},
+        {Value(int32_t(7)), Value(int32_t(8)), true},
+        {Value(Currency::fromRaw(5)), Value(Currency::fromRaw(5)), false},
+        {Value(Currency::fromRaw(5)), Value(Currency::fromRaw(-5)), true},
+        {Value(), Value(), false},
+        {Value(), Value::null(), true},
+        {Value::null(), Value::null(), false},
+        {Value::null(), Value(0.0), true},
+        {Value("Ion"), Value("Ion"), false},
+        {Value("Ion"), Value("ion"), true},
+        {Value("12"), Value(int32_t(12)), true},
+        {Value(true), Value(false), true},
+        {Value(corvalt::Date(45000.5)), Value(corvalt::Date(45000.5)), false},
+        {Value(corvalt::Date(45000.0)), Value(corvalt::Date(45001.0)), true},
+        {Value(one), Value(one), false},
+        {Value(one), Value(other), true},
+    };
+    const size_t n = std::size(cases);
+    const auto text = [](const Value& v) {
+        return v.type() == Value::Type::Object ? std::string("object") : v.toInvariantString().toStdString();
+    };
+    // Placed from 60 on, the stretch spans the first blocks' ends.
+    for (const size_t at : {size_t(0), size_t(60), size_t(2040)}) {
+        SCOPED_TRACE(at);
+        DBRecordsetCells cells;
+        fill(cells, at);
+        for (const auto& c : cases) cells.push_back(c.before);
+        DBRecordsetCells::Stretch asRead;
+        cells.copyOut(at, n, asRead);
+        ASSERT_EQ(asRead.size(), n);
+        for (size_t k = 0; k < n; ++k) cells.set(at + k, cases[k].now);
+        std::vector<uint8_t> changed;
+        cells.changedSince(at, n, asRead, 0, changed);
+        ASSERT_EQ(changed.size(), n);
+        for (size_t k = 0; k < n; ++k) {
+            const auto& c = cases[k];
+            const std::string what = text(c.before) + " / " + text(c.now);
+            EXPECT_EQ(changed[k] != 0, c.changed) << what;
+            EXPECT_EQ(!(c.before.type() == c.now.type() && c.before == c.now), c.changed) << what << " (as values)";
+        }
+        // Copied back, the cells are what was copied: none changed but Not-a-Number.
+        cells.copyIn(at, asRead);
+        cells.changedSince(at, n, asRead, 0, changed);
+        for (size_t k = 0; k < n; ++k) EXPECT_EQ(changed[k] != 0, k == 4) << k;
+        EXPECT_EQ(cells[at + 16].toText(), QStringLiteral("Ion"));
+        // The cells before the stretch kept theirs.
+        for (size_t i = 0; i < at; ++i) ASSERT_TRUE(cells[i].type() == valueFor(i).type()) << i;
     }
 }
 

@@ -350,6 +350,68 @@ TEST_F(NumbersTest, TheStrictReadsOfACellFailOnNullAndAKeyKeepsItsBits) {
     EXPECT_EQ(myModSF::fields::kSumSp[29].name(), QStringLiteral("Sum_Sp29"));
 }
 
+
+// A typed cell reads and writes an amount or a double in the cell itself: whatever the
+// column's type, it stores what writing the value stores (kind and figure), and its
+// reads give what the value's conversions give, Null failing the strict ones alike.
+TEST_F(NumbersTest, ATypedCellStoresAndReadsAsTheValueDoes) {
+    const struct {
+        const char* name;
+        int32_t type;
+    } columns[] = {{"currency", stravon::adCurrency}, {"decimal", stravon::adDecimal},
+                   {"varnumeric", stravon::adVarNumeric}, {"double", stravon::adDouble},
+                   {"numeric", stravon::adNumeric},     {"integer", stravon::adInteger},
+                   {"smallint", stravon::adSmallInt},   {"text", stravon::adVarWChar}};
+    const corvalt::Currency amount = corvalt::Currency::parse(QStringLiteral("1234.5678"));
+    const double figure = 2.5;
+    for (const auto& column : columns) {
+        SCOPED_TRACE(column.name);
+        auto rs = stravon::DBRecordset::create();
+        rs->Fields()->Append(QStringLiteral("Typed"), column.type, 20);
+        rs->Fields()->Append(QStringLiteral("AsValue"), column.type, 20);
+        rs->OpenRecordset();
+        rs->AddNew();
+        const myModSF::PayRecord rec(rs);
+        const myModSF::MoneyColumn money("Typed"), moneyAsValue("AsValue");
+        const myModSF::NumberColumn number("Typed"), numberAsValue("AsValue");
+        const auto cell = [&](const char* name) { return rs->Fields()->Item(QLatin1String(name))->Value(); };
+        const auto same = [&] {
+            const Value a = cell("Typed"), b = cell("AsValue");
+            EXPECT_EQ(a.type(), b.type());
+            EXPECT_TRUE(a == b) << a.toInvariantString().toStdString() << " / " << b.toInvariantString().toStdString();
+        };
+        const auto code = [](const std::function<void()>& read) {
+            try {
+                read();
+            } catch (const corvalt::Error& e) {
+                return e.number();
+            }
+            return 0;
+        };
+        // Reads of the cell against the value's own conversions.
+        const auto reads = [&] {
+            const Value v = cell("Typed");
+            EXPECT_EQ(code([&] { rec[money].money(); }), code([&] { (void)v.toCurrency(); }));
+            EXPECT_EQ(code([&] { rec[number].number(); }), code([&] { (void)v.toDouble(); }));
+            if (v.isNull()) return;
+            EXPECT_EQ(rec[money].money(), v.toCurrency());
+            EXPECT_EQ(rec[money].number(), v.toDouble());
+            EXPECT_EQ(rec[number].number(), v.toDouble());
+            EXPECT_EQ(rec[money].get(), v.isEmpty() ? corvalt::Currency() : v.toCurrency());
+            EXPECT_EQ(rec[number].get(), v.isEmpty() ? 0.0 : v.toDouble());
+        };
+        rec.set(money, Value::null());
+        reads();
+        rec[money].set(amount);
+        rec.set(moneyAsValue, Value(amount));
+        same();
+        reads();
+        rec[number].set(figure);
+        rec.set(numberAsValue, Value(figure));
+        same();
+        reads();
+    }
+}
 }  // namespace
 
 }  // namespace corvalt::pay

@@ -4,6 +4,7 @@
 // field that stores nothing of that employee, inside and outside a transaction;
 // against the record as read, the columns written, whichever way it is stored.
 #include "data/DBConnection.h"
+#include "data/DBRecordCopy.h"
 #include "data/testing/TestDatabase.h"
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestSupport.h"
@@ -149,13 +150,6 @@ TEST_F(CalcBrutTest, ANullFieldStoresNothingOfThatEmployee) {
     }
 }
 
-// The cells of the current record, by field column, as the run keeps them when it
-// reads an employee.
-std::vector<Value> cellsOf(const stravon::DBRecordset& rs) {
-    std::vector<Value> cells;
-    for (int32_t col = 0; col < rs.matrixColumns(); ++col) cells.push_back(rs.CheckedMatrixValue(rs.RecNo(), col));
-    return cells;
-}
 
 void setCell(stravon::DBRecordset& rs, const char* field, const Value& v) {
     rs.SetMatrixValueRaw(rs.RecNo(), rs.Fields()->Item(QLatin1String(field))->index32(), v);
@@ -176,7 +170,7 @@ TEST_F(CalcBrutTest, WithTheRecordAsReadOnlyTheChangedColumnsAreWritten) {
             ++n;
             SCOPED_TRACE(::testing::Message() << names[int(way)] << (extensionChanged ? ", extension changed" : ""));
             auto rs = results();
-            const std::vector<Value> asRead = cellsOf(*rs);
+            const stravon::DBRecordCopy asRead(*rs);
             ASSERT_EQ(rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32(), 1);
             // The computation: a new gross; a cell of the same figure but another kind;
             // in the extension, a new amount or nothing.
@@ -240,7 +234,7 @@ TEST_F(CalcBrutTest, WithTheRecordAsReadOnlyTheChangedColumnsAreWritten) {
 TEST_F(CalcBrutTest, AnUnchangedNullFieldStillRefusesTheEmployee) {
     exec(QStringLiteral("UPDATE pExtensii SET Sum_Sp5=NULL WHERE Marca=1 AND Luna=5"));
     auto rs = results();
-    const std::vector<Value> asRead = cellsOf(*rs);
+    const stravon::DBRecordCopy asRead(*rs);
     setCell(*rs, "Brut", Value(corvalt::Currency::fromRaw(int64_t(7000) * corvalt::Currency::Scale)));
     const QString before = stored();
     corvalt::Error failure(0, QString(), QString());

@@ -1,0 +1,36 @@
+#include "data/DBRecordCopy.h"
+
+#include "data/DBCommon.h"
+#include "data/DBRecordset.h"
+
+namespace stravon {
+
+DBRecordCopy::DBRecordCopy(const DBRecordset& rs) : row_(rs.recNo_) {
+    if (row_ < 0 || row_ >= rs.heldRecCount_) RaiseDBError(4004, QStringLiteral("DBRecordset::MatrixValue"));
+    const size_t stride = size_t(rs.columns_) + 1;
+    rs.matrix_.copyOut(size_t(row_) * stride, stride, cells_);
+}
+
+std::vector<uint8_t> DBRecordCopy::changedColumns(const DBRecordset& rs) const {
+    const size_t stride = size_t(rs.columns_) + 1;
+    if (rs.recNo_ < 0 || rs.recNo_ >= rs.heldRecCount_)
+        RaiseDBError(4004, QStringLiteral("DBRecordset::MatrixValue"));
+    std::vector<uint8_t> changed;
+    // A recordset laid out anew since has other columns: every one of them changed.
+    if (cells_.size() != stride) {
+        changed.assign(stride - 1, 1);
+        return changed;
+    }
+    rs.matrix_.changedSince(size_t(rs.recNo_) * stride + 1, stride - 1, cells_, 1, changed);
+    return changed;
+}
+
+void DBRecordCopy::restore(DBRecordset& rs) const {
+    const size_t stride = size_t(rs.columns_) + 1;
+    if (rs.bof_ || rs.eof_) RaiseDBError(4004, QStringLiteral("Stravon"));
+    if (row_ < 0 || row_ >= rs.heldRecCount_ || cells_.size() != stride)
+        RaiseDBError(4004, QStringLiteral("Stravon::SetMatrixValue"));
+    rs.matrix_.copyIn(size_t(row_) * stride, cells_);
+}
+
+}  // namespace stravon

@@ -1,0 +1,36 @@
+// A recordset's current record as it stood when copied, its state among its cells:
+// what a computation changed since is told column by column, without making the
+// values, and the record can be put back as it was, for a computation done again.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/DBRecordsetCells.h"
+
+namespace stravon {
+
+class DBRecordset;
+
+class DBRecordCopy {
+public:
+    // The current record's cells; without a current record, 4004.
+    explicit DBRecordCopy(const DBRecordset& rs);
+
+    // The record's number in the recordset's held rows, when copied.
+    int32_t row() const { return row_; }
+    // One flag per field column, 1 where the recordset's current record no longer holds
+    // what the column held when copied: a value of another kind (even of the same
+    // figure), or another value of the kind (DBRecordsetCells::changedSince). Without a
+    // current record, 4004.
+    std::vector<uint8_t> changedColumns(const DBRecordset& rs) const;
+    // The copied record takes its cells back, its state among them; no listener is told.
+    // At BOF or EOF, or with the record no longer held, 4004.
+    void restore(DBRecordset& rs) const;
+
+private:
+    int32_t row_;
+    DBRecordsetCells::Stretch cells_;  // the state, then the field columns in order
+};
+
+}  // namespace stravon
