@@ -114,25 +114,38 @@ bool DBField::DoubleValue(double& out) const {
     return recordset_ && recordset_->currentDouble(index_, out);
 }
 
-void DBField::setCurrency(corvalt::Currency v) {
-    // The columns setValue stores an amount in as it is.
-    if (!recordset_ || !(dataType_ == adCurrency || dataType_ == adDecimal || dataType_ == adVarNumeric ||
-                         dataType_ == adDouble || dataType_ == adNumeric))
-        return setValue(corvalt::Value(v));
+// A write into the current record's cell as it is; a failure of it (no current record)
+// is the field's invalid value.
+template <class Write>
+void DBField::storeAsIs(Write write) {
     try {
-        recordset_->SetCurrentCurrency(index_, v);
+        write();
     } catch (const std::exception&) {
         raiseInvalidValue();
     }
 }
 
+bool DBField::keepsNumbers() const {
+    return dataType_ == adDouble || dataType_ == adNumeric;
+}
+
+bool DBField::keepsAmounts() const {
+    return dataType_ == adCurrency || dataType_ == adDecimal || dataType_ == adVarNumeric;
+}
+
+void DBField::setCurrency(corvalt::Currency v) {
+    // An amount goes as it is where setValue stores it so (keepsAmounts, keepsNumbers).
+    if (recordset_ && (keepsAmounts() || keepsNumbers()))
+        storeAsIs([&] { recordset_->SetCurrentCurrency(index_, v); });
+    else
+        setValue(corvalt::Value(v));
+}
+
 void DBField::setDouble(double v) {
-    if (!recordset_ || !(dataType_ == adDouble || dataType_ == adNumeric)) return setValue(corvalt::Value(v));
-    try {
-        recordset_->SetCurrentDouble(index_, v);
-    } catch (const std::exception&) {
-        raiseInvalidValue();
-    }
+    if (recordset_ && keepsNumbers())
+        storeAsIs([&] { recordset_->SetCurrentDouble(index_, v); });
+    else
+        setValue(corvalt::Value(v));
 }
 
 corvalt::Value DBField::OrigValue() const {
@@ -144,14 +157,8 @@ void DBField::setValue(const corvalt::Value& v) {
     // The common write of a computation: a number into a column that keeps it as it
     // is (a double or numeric column), or an amount into an amount column. It stores
     // what the conversions below would, without making the value again.
-    if (recordset_ && ((v.isNumeric() && (dataType_ == adDouble || dataType_ == adNumeric)) ||
-                       (v.type() == corvalt::Value::Type::Currency &&
-                        (dataType_ == adCurrency || dataType_ == adDecimal || dataType_ == adVarNumeric)))) {
-        try {
-            recordset_->SetFieldValue(index_, v);
-        } catch (const std::exception&) {
-            raiseInvalidValue();
-        }
+    if (recordset_ && ((v.isNumeric() && keepsNumbers()) || (v.type() == corvalt::Value::Type::Currency && keepsAmounts()))) {
+        storeAsIs([&] { recordset_->SetFieldValue(index_, v); });
         return;
     }
     if (v.isNull()) {

@@ -195,6 +195,11 @@ private:
     DBField() = default;
 
     [[noreturn]] void raiseInvalidValue() const;
+    // The columns that keep a number, and those that keep an amount, as it is given.
+    bool keepsNumbers() const;
+    bool keepsAmounts() const;
+    template <class Write>
+    void storeAsIs(Write write);
     [[noreturn]] void raiseNotNull() const;
 
     // What reading and writing the value use comes first, in one cache line: a run

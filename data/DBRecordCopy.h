@@ -17,8 +17,6 @@ public:
     // The current record's cells; without a current record, 4004.
     explicit DBRecordCopy(const DBRecordset& rs);
 
-    // The record's number in the recordset's held rows, when copied.
-    int32_t row() const { return row_; }
     // One flag per field column, 1 where the recordset's current record no longer holds
     // what the column held when copied: a value of another kind (even of the same
     // figure), or another value of the kind (DBRecordsetCells::changedSince). Without a
@@ -29,7 +27,7 @@ public:
     void restore(DBRecordset& rs) const;
 
 private:
-    int32_t row_;
+    int32_t row_;  // in the recordset's held rows, when copied
     DBRecordsetCells::Stretch cells_;  // the state, then the field columns in order
 };
 

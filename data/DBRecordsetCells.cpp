@@ -79,27 +79,9 @@ void DBRecordsetCells::changedSince(size_t first, size_t count, const Stretch& f
         for (size_t r = 0; r < n; ++r) {
             const Cell& a = run[r];
             const Cell& b = from.cells_[fromFirst + k + r];
-            if (a.type != b.type) continue;
-            bool same;
-            switch (Type(a.type)) {
-                case Type::Empty:
-                case Type::Null: same = true; break;
-                case Type::Integer: same = a.u.i16 == b.u.i16; break;
-                case Type::Long: same = a.u.i32 == b.u.i32; break;
-                case Type::Single: same = a.u.f == b.u.f; break;
-                case Type::Double: same = a.u.d == b.u.d; break;
-                case Type::Currency: same = a.u.raw == b.u.raw; break;
-                case Type::Date: same = corvalt::Date(a.u.d) == corvalt::Date(b.u.d); break;
-                case Type::Boolean: same = a.u.b == b.u.b; break;
-                case Type::String: {
-                    const QString& x = strings_[a.u.slot];
-                    const QString& y = from.texts_[b.u.slot];
-                    same = (x.size() == y.size() && x.constData() == y.constData()) || x == y;
-                    break;
-                }
-                case Type::Object: same = objects_[a.u.slot].get() == from.objects_[b.u.slot].get(); break;
-                default: same = false; break;
-            }
+            const bool same = a.type == uint8_t(Type::Object) && b.type == a.type
+                                  ? objects_[a.u.slot].get() == from.objects_[b.u.slot].get()
+                                  : sameValue(a, strings_, b, from.texts_);
             changed[k + r] = same ? 0 : 1;
         }
         k += n;

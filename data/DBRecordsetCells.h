@@ -50,16 +50,12 @@ public:
     void set(size_t i, const corvalt::Value& v);
     // Cell i takes an amount (its raw units) or a Double, as set stores them.
     void setCurrencyRaw(size_t i, int64_t raw) {
-        Cell& c = cells_[i];
-        if (c.type == uint8_t(corvalt::Value::Type::String) || c.type == uint8_t(corvalt::Value::Type::Object))
-            release(c);
+        Cell& c = fixedSize(i);
         c.u.raw = raw;
         c.type = uint8_t(corvalt::Value::Type::Currency);
     }
     void setDouble(size_t i, double d) {
-        Cell& c = cells_[i];
-        if (c.type == uint8_t(corvalt::Value::Type::String) || c.type == uint8_t(corvalt::Value::Type::Object))
-            release(c);
+        Cell& c = fixedSize(i);
         c.u.d = d;
         c.type = uint8_t(corvalt::Value::Type::Double);
     }
@@ -73,29 +69,11 @@ public:
         d = c;
     }
     // True when cell i and cell j of `other` hold the same value of one kind: the same
-    // figure (Null, a number, an amount, a date or a Boolean) or the same text, letter
-    // for letter; false for anything else, objects among them, which the caller compares
-    // as values.
+    // figure (Empty, Null, a number, an amount, a date or a Boolean, equal as two values
+    // of that kind compare) or the same text, letter for letter; false for anything else,
+    // objects among them, which the caller compares as values.
     bool sameCell(size_t i, const DBRecordsetCells& other, size_t j) const {
-        using Type = corvalt::Value::Type;
-        const Cell& a = cells_[i];
-        const Cell& b = other.cells_[j];
-        if (a.type != b.type) return false;
-        switch (Type(a.type)) {
-            case Type::Null: return true;
-            case Type::Integer: return a.u.i16 == b.u.i16;
-            case Type::Long: return a.u.i32 == b.u.i32;
-            case Type::Currency: return a.u.raw == b.u.raw;
-            case Type::Date: return a.u.d == b.u.d;
-            case Type::Boolean: return a.u.b == b.u.b;
-            case Type::String: {
-                // A saved value mostly shares its text with the cell it was saved from.
-                const QString& x = strings_[a.u.slot];
-                const QString& y = other.strings_[b.u.slot];
-                return (x.size() == y.size() && x.constData() == y.constData()) || x == y;
-            }
-            default: return false;
-        }
+        return sameValue(cells_[i], strings_, other.cells_[j], other.strings_);
     }
     // A stretch of cells copied out in one piece (a record as it was read), its texts
     // and objects held beside it; what became of those cells since is told against it.
@@ -175,6 +153,38 @@ private:
     }
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
+    // Cell i ready for a value kept in the cell itself: a text's or an object's slot given back.
+    Cell& fixedSize(size_t i) {
+        Cell& c = cells_[i];
+        if (c.type == uint8_t(corvalt::Value::Type::String) || c.type == uint8_t(corvalt::Value::Type::Object))
+            release(c);
+        return c;
+    }
+    // Two cells holding the same value of one kind (sameCell), each with the texts its
+    // slots name; an object is not told here (false).
+    template <class TextsA, class TextsB>
+    static bool sameValue(const Cell& a, const TextsA& textsA, const Cell& b, const TextsB& textsB) {
+        using Type = corvalt::Value::Type;
+        if (a.type != b.type) return false;
+        switch (Type(a.type)) {
+            case Type::Empty:
+            case Type::Null: return true;
+            case Type::Integer: return a.u.i16 == b.u.i16;
+            case Type::Long: return a.u.i32 == b.u.i32;
+            case Type::Single: return a.u.f == b.u.f;
+            case Type::Double: return a.u.d == b.u.d;
+            case Type::Currency: return a.u.raw == b.u.raw;
+            case Type::Date: return corvalt::Date(a.u.d) == corvalt::Date(b.u.d);
+            case Type::Boolean: return a.u.b == b.u.b;
+            case Type::String: {
+                // A saved value mostly shares its text with the cell it was saved from.
+                const QString& x = textsA[a.u.slot];
+                const QString& y = textsB[b.u.slot];
+                return (x.size() == y.size() && x.constData() == y.constData()) || x == y;
+            }
+            default: return false;
+        }
+    }
 
     // Cells (and the texts' slots) in blocks that double in size (64, 64, 128, 256 ...
     // entries) up to 2048 entries (32 KB of cells, 48 KB of texts), then blocks of 2048:

@@ -217,6 +217,16 @@ TEST_F(NumbersTest, RoundingToAWholeUnitAgreesWithTheDecimalsAtItsEdges) {
 
 namespace {
 
+// The number of the error a read raises, 0 when it raises none.
+int errorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const corvalt::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
 // A record follows its recordset when it is opened again with other columns.
 TEST_F(NumbersTest, ARecordResolvesItsFieldsAgainAfterTheRecordsetIsReopened) {
     auto rs = stravon::DBRecordset::create();
@@ -306,14 +316,6 @@ TEST_F(NumbersTest, TheStrictReadsOfACellFailOnNullAndAKeyKeepsItsBits) {
     for (const myModSF::FieldName* f :
          std::initializer_list<const myModSF::FieldName*>{&brut, &oreZi, &tipAnga, &marca, &nume})
         rec.set(*f, Value::null());
-    const auto code = [](const std::function<void()>& read) {
-        try {
-            read();
-        } catch (const corvalt::Error& e) {
-            return e.number();
-        }
-        return 0;
-    };
     struct Strict {
         const char* read;
         std::function<void()> call;
@@ -323,11 +325,11 @@ TEST_F(NumbersTest, TheStrictReadsOfACellFailOnNullAndAKeyKeepsItsBits) {
         {"int16", [&] { rec[tipAnga].int16(); }},        {"int32", [&] { rec[marca].int32(); }},
         {"money of hours", [&] { rec[oreZi].money(); }},
     };
-    const int old = code([&] { rec.number(oreZi); });
+    const int old = errorOf([&] { rec.number(oreZi); });
     EXPECT_EQ(old, 94);
     for (const Strict& c : strict) {
         SCOPED_TRACE(c.read);
-        EXPECT_EQ(code(c.call), old);
+        EXPECT_EQ(errorOf(c.call), old);
     }
     EXPECT_EQ(rec[brut].get(), corvalt::Currency());
     EXPECT_EQ(rec[oreZi].get(), 0);
@@ -380,19 +382,11 @@ TEST_F(NumbersTest, ATypedCellStoresAndReadsAsTheValueDoes) {
             EXPECT_EQ(a.type(), b.type());
             EXPECT_TRUE(a == b) << a.toInvariantString().toStdString() << " / " << b.toInvariantString().toStdString();
         };
-        const auto code = [](const std::function<void()>& read) {
-            try {
-                read();
-            } catch (const corvalt::Error& e) {
-                return e.number();
-            }
-            return 0;
-        };
         // Reads of the cell against the value's own conversions.
         const auto reads = [&] {
             const Value v = cell("Typed");
-            EXPECT_EQ(code([&] { rec[money].money(); }), code([&] { (void)v.toCurrency(); }));
-            EXPECT_EQ(code([&] { rec[number].number(); }), code([&] { (void)v.toDouble(); }));
+            EXPECT_EQ(errorOf([&] { rec[money].money(); }), errorOf([&] { (void)v.toCurrency(); }));
+            EXPECT_EQ(errorOf([&] { rec[number].number(); }), errorOf([&] { (void)v.toDouble(); }));
             if (v.isNull()) return;
             EXPECT_EQ(rec[money].money(), v.toCurrency());
             EXPECT_EQ(rec[money].number(), v.toDouble());
