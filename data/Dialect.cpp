@@ -156,6 +156,20 @@ QString LastInsertKeySql(const DBConnection& conn) {
     return QStringLiteral("SELECT ") + LastInsertKeyExpr(conn) + QStringLiteral(" AS identity");
 }
 
+QString ArrayRows(const DBConnection& conn, const QStringList& types) {
+    if (!isPostgres(conn)) return QString();
+    QString rows = QStringLiteral("unnest(");
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        if (i) rows += QLatin1Char(',');
+        rows += QStringLiteral("?::") + types[i] + QStringLiteral("[]");
+    }
+    return rows + QLatin1Char(')');
+}
+
+QString ArrayText(const QStringList& literals) {
+    return QLatin1Char('{') + literals.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 QString DateLiteral(const DBConnection& conn, const corvalt::Date& date) {
     const QString text = quoted(date.datePart().toIso());
     return isPostgres(conn) ? QStringLiteral("DATE ") + text : text;

@@ -53,6 +53,15 @@ NumericFormat ColumnNumericFormat(DBConnection& conn, const QString& table, cons
 QString LastInsertKeyExpr(const DBConnection& conn);
 QString LastInsertKeySql(const DBConnection& conn);
 
+// Rows bound as one array per column, for a statement's FROM clause: on PostgreSQL
+// "unnest(?::numeric[],?::integer[],...)", a marker per column of the element type
+// `types` names, each bound to the ArrayText of the column's values; empty on SQLite,
+// which has no arrays (its rows go as literals, "(VALUES (...),...)").
+QString ArrayRows(const DBConnection& conn, const QStringList& types);
+// The text of one column of such rows: `literals`, numbers as SqlLiteral writes them
+// and "NULL" for a Null, in order.
+QString ArrayText(const QStringList& literals);
+
 // A date constant usable in arithmetic and comparisons on the engine.
 QString DateLiteral(const DBConnection& conn, const corvalt::Date& date);
 

@@ -127,10 +127,12 @@ struct StagedStore {
 // False after a failure (a Null field), reported as UpdCalcBrut reports it.
 bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy& asRead, StagedStore& staged,
                    corvalt::Error* failure = nullptr);
-// The stores of a group of employees in one statement per table and set of columns,
-// sent one after the other and answered together; raises the first failure. Inside a
-// transaction they run bare: a failure fails the transaction (on PostgreSQL) until
-// the caller rolls back to a savepoint begun before them.
+// The stores of a group of employees in one statement per table (the columns any of
+// them writes, each row keeping those its employee does not), sent one after the
+// other and answered together; raises the first failure. Inside a transaction they
+// run bare: a failure fails the transaction (on PostgreSQL) until the caller rolls
+// back to a savepoint begun before them. On SQLite each member's store runs alone,
+// in order.
 void StoreStaged(const std::vector<const StagedStore*>& group);
 // One employee's store alone, its two statements; raises its failure, with
 // `failedTable` (given) the table whose statement failed: 0 pCorvalt, 1 pExtensii.

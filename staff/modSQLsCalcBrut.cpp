@@ -1,6 +1,7 @@
 // The pay results of one employee, from the current row of the payroll run's (or
 // the pay sheet's) recordset: two statements for pCorvalt, two for pExtensii, run as
 // one per table where nothing needs them apart.
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "data/Dialect.h"
 #include "pay/Fields.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -412,37 +414,46 @@ stravon::DBStatement& prepared(int i, const QString& sql) {
     return *st;
 }
 
+// Statements cut from one table's joined plan, prepared once per set of columns they
+// write (`key`, one flag per assignment) while the plan's text and the connection stay.
+class Shapes {
+public:
+    stravon::DBStatement& get(const Plan& plan, const QByteArray& key,
+                              const std::function<QString(const Plan&, const QByteArray&)>& text) {
+        if (conn_.lock() != DBConn || sql_ != plan.sql) {
+            statements_.clear();
+            conn_ = DBConn;
+            sql_ = plan.sql;
+        }
+        std::unique_ptr<stravon::DBStatement>& st = statements_[key];
+        if (!st) st = std::make_unique<stravon::DBStatement>(DBConn, text(plan, key));
+        return *st;
+    }
+
+private:
+    std::weak_ptr<stravon::DBConnection> conn_;
+    QString sql_;  // of the whole statement they were cut from
+    std::map<QByteArray, std::unique_ptr<stravon::DBStatement>> statements_;
+};
+
+// The columns `key` flags, as the plan's assignments name them.
+QStringList flaggedColumns(const Plan& plan, const QByteArray& key) {
+    QStringList columns;
+    for (qsizetype k = 0; k < key.size(); ++k)
+        if (key[k] == '1') columns << plan.markers[size_t(k)].field;
+    return columns;
+}
+
 // The statement of the joined plan `i` (4 or 5) writing the columns `key` flags,
 // prepared once per set of columns.
 stravon::DBStatement& shaped(int i, const Plan& plan, const QByteArray& key) {
-    struct Shapes {
-        std::weak_ptr<stravon::DBConnection> conn;
-        QString sql;  // of the whole statement they were cut from
-        std::map<QByteArray, std::unique_ptr<stravon::DBStatement>> statements;
-    };
     static Shapes cache[2];
-    Shapes& shapes = cache[i - 4];
-    if (shapes.conn.lock() != DBConn || shapes.sql != plan.sql) {
-        shapes.statements.clear();
-        shapes.conn = DBConn;
-        shapes.sql = plan.sql;
-    }
-    std::unique_ptr<stravon::DBStatement>& st = shapes.statements[key];
-    if (!st) {
-        const qsizetype set = plan.sql.indexOf(QLatin1String(" SET "));
-        const qsizetype where = plan.sql.lastIndexOf(QLatin1String(" WHERE "));
-        QString sql = plan.sql.left(set) + QStringLiteral(" SET ");
-        bool first = true;
-        for (qsizetype k = 0; k < key.size(); ++k) {
-            if (key[k] != '1') continue;
-            if (!first) sql += QLatin1Char(',');
-            first = false;
-            sql += plan.markers[size_t(k)].field + QStringLiteral("=?");
-        }
-        sql += plan.sql.mid(where);
-        st = std::make_unique<stravon::DBStatement>(DBConn, sql);
-    }
-    return *st;
+    return cache[i - 4].get(plan, key, [](const Plan& p, const QByteArray& k) {
+        const qsizetype set = p.sql.indexOf(QLatin1String(" SET "));
+        const qsizetype where = p.sql.lastIndexOf(QLatin1String(" WHERE "));
+        return p.sql.left(set) + QStringLiteral(" SET ") + flaggedColumns(p, k).join(QStringLiteral("=?,")) +
+               QStringLiteral("=?") + p.sql.mid(where);
+    });
 }
 
 // The employee's four statements (`values` theirs, in order) run as one per table in a
@@ -599,8 +610,75 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy&
     return false;
 }
 
+namespace {
+
+// The group's rows of table `t` in one statement, the columns its members write
+// (the union of theirs) bound as one array each and the statement prepared once per
+// set of columns: the server parses and plans it once, not a text of literals per
+// group. A member that leaves a column as read passes Null for it, and the row keeps
+// what the table holds. On an engine with arrays alone (Dialect::ArrayRows).
+void sendAsArrays(int t, const Plan& plan, const std::vector<const StagedStore*>& group) {
+    const qsizetype width = group.front()->columns[t].size();
+    QByteArray key(width, '0');
+    for (const StagedStore* s : group)
+        for (qsizetype k = 0; k < width; ++k)
+            if (s->columns[t][k] == '1') key[k] = '1';
+    const QStringList columns = flaggedColumns(plan, key);
+    // One list of literals per column written, then the employees'.
+    std::vector<QStringList> literals(size_t(columns.size()) + 1);
+    for (QStringList& l : literals) l.reserve(qsizetype(group.size()));
+    for (const StagedStore* s : group) {
+        const QByteArray& flags = s->columns[t];
+        const std::vector<corvalt::Value>& v = s->values[t];
+        size_t next = 0, column = 0;  // in his values (the ones he writes), in the columns
+        for (qsizetype k = 0; k < width; ++k) {
+            if (key[k] != '1') continue;
+            literals[column++] << (flags[k] == '1' ? stravon::SqlLiteral(v[next++]) : QStringLiteral("NULL"));
+        }
+        literals.back() << QString::number(s->marca);
+    }
+    static Shapes cache[2];
+    stravon::DBStatement& st = cache[t].get(plan, key, [&columns](const Plan& p, const QByteArray&) {
+        // UPDATE <table> SET a=COALESCE(v.a,<table>.a),... FROM unnest(...) AS v(a,...,corvalt_marca)
+        // WHERE <table>.Cod_Unit=? AND ... AND <table>.Marca=ANY(?) AND <table>.Marca=v.corvalt_marca:
+        // the list lets the server find the rows by the key, whatever it knows of the table.
+        const qsizetype set = p.sql.indexOf(QLatin1String(" SET "));
+        const QString table = p.sql.mid(7, set - 7);  // after "UPDATE "
+        QStringList sets, types;
+        for (const QString& c : columns) {
+            sets << c + QStringLiteral("=COALESCE(v.") + c + QLatin1Char(',') + table + QLatin1Char('.') + c +
+                        QLatin1Char(')');
+            types << QStringLiteral("numeric");
+        }
+        types << QStringLiteral("integer");
+        return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
+               QStringLiteral(" FROM ") + stravon::Dialect::ArrayRows(*DBConn, types) + QStringLiteral(" AS v(") +
+               columns.join(QLatin1Char(',')) + QStringLiteral(",corvalt_marca) WHERE ") + table +
+               QStringLiteral(".Cod_Unit=? AND ") + table + QStringLiteral(".Anul=? AND ") + table +
+               QStringLiteral(".Luna=? AND ") + table + QStringLiteral(".Marca=ANY(?::integer[]) AND ") + table +
+               QStringLiteral(".Marca=v.corvalt_marca");
+    });
+    std::vector<corvalt::Value> values;
+    values.reserve(literals.size() + 4);
+    for (const QStringList& l : literals) values.emplace_back(stravon::Dialect::ArrayText(l));
+    const corvalt::Value marci = values.back();
+    values.emplace_back(CCod_Unit);
+    values.emplace_back(GCf_A_s);
+    values.emplace_back(GCf_L_s);
+    values.push_back(marci);
+    st.BindAll(values);
+    st.Send();
+}
+
+}  // namespace
+
 void StoreStaged(const std::vector<const StagedStore*>& group) {
     if (group.empty()) return;
+    // Without arrays (SQLite), the members' stores run one after the other.
+    if (stravon::Dialect::ArrayRows(*DBConn, {}).isEmpty()) {
+        for (const StagedStore* s : group) StoreStagedOne(*s);
+        return;
+    }
     const std::vector<Plan>& shapedPlans = plans();
     // The group's statements go one after the other without waiting for each answer:
     // the server runs one while the next is written, and the answers are read once
@@ -608,58 +686,7 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
     // savepoint, rolled back to) as a failure of one of them alone did.
     std::optional<stravon::DBBareStatements> bare;
     if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
-    for (const int t : {0, 1}) {
-        const Plan& plan = shapedPlans[size_t(4 + t)];
-        // The employees by the columns they write, in their order.
-        std::map<QByteArray, std::vector<const StagedStore*>> bySet;
-        for (const StagedStore* s : group) bySet[s->columns[t]].push_back(s);
-        const qsizetype set = plan.sql.indexOf(QLatin1String(" SET "));
-        const QString table = plan.sql.mid(7, set - 7);  // after "UPDATE "
-        for (const auto& [key, members] : bySet) {
-            // UPDATE <table> SET a=v.a,... FROM (VALUES (...),...) AS v(a,...,corvalt_marca)
-            // WHERE <table>.Cod_Unit=... AND <table>.Marca IN (...) AND <table>.Marca=v.corvalt_marca:
-            // the list lets the server find the rows by the key, whatever it knows of the table.
-            QString sets, names;
-            for (qsizetype k = 0; k < key.size(); ++k) {
-                if (key[k] != '1') continue;
-                const QString& column = plan.markers[size_t(k)].field;
-                if (!sets.isEmpty()) {
-                    sets += QLatin1Char(',');
-                    names += QLatin1Char(',');
-                }
-                sets += column + QStringLiteral("=v.") + column;
-                names += column;
-            }
-            QString rows, marci;
-            rows.reserve(qsizetype(members.size()) * 16 * key.count('1'));
-            for (const StagedStore* s : members) {
-                const std::vector<corvalt::Value>& v = s->values[t];
-                rows += rows.isEmpty() ? QStringLiteral("(") : QStringLiteral(",(");
-                // The assignments' values, then the employee (the last of the four keys).
-                for (size_t k = 0; k + 4 < v.size(); ++k) {
-                    rows += stravon::SqlLiteral(v[k]);
-                    rows += QLatin1Char(',');
-                }
-                rows += QString::number(s->marca);
-                rows += QLatin1Char(')');
-                if (!marci.isEmpty()) marci += QLatin1Char(',');
-                marci += QString::number(s->marca);
-            }
-            // Appended in place: the group's rows are long, and each '+' would copy them again.
-            QString sql;
-            sql.reserve(rows.size() + marci.size() + 2 * sets.size() + 6 * table.size() + 160);
-            for (const QString& part :
-                 {QStringLiteral("UPDATE "), table, QStringLiteral(" SET "), sets, QStringLiteral(" FROM (VALUES "), rows,
-                  QStringLiteral(") AS v("), names, QStringLiteral(",corvalt_marca) WHERE "), table,
-                  QStringLiteral(".Cod_Unit="), QString::number(CCod_Unit), QStringLiteral(" AND "), table,
-                  QStringLiteral(".Anul="), QString::number(GCf_A_s), QStringLiteral(" AND "), table,
-                  QStringLiteral(".Luna="), QString::number(GCf_L_s), QStringLiteral(" AND "), table,
-                  QStringLiteral(".Marca IN ("), marci, QStringLiteral(") AND "), table,
-                  QStringLiteral(".Marca=v.corvalt_marca")})
-                sql += part;
-            DBConn->Send(sql);
-        }
-    }
+    for (const int t : {0, 1}) sendAsArrays(t, shapedPlans[size_t(4 + t)], group);
     // The first failure among them is raised here (or by a Send that read answers on
     // the way).
     DBConn->WaitForSent();

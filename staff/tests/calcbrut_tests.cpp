@@ -166,7 +166,6 @@ TEST_F(CalcBrutTest, WithTheRecordAsReadOnlyTheChangedColumnsAreWritten) {
     int n = 0;
     for (const Way way : {Way::InTheCallersUnit, Way::InAUnitOfItsOwn, Way::StagedAlone, Way::StagedInAGroup})
         for (const bool extensionChanged : {true, false}) {
-            if (way == Way::StagedInAGroup && !stravon::testing::onPostgres()) continue;
             ++n;
             SCOPED_TRACE(::testing::Message() << names[int(way)] << (extensionChanged ? ", extension changed" : ""));
             auto rs = results();
@@ -227,6 +226,50 @@ TEST_F(CalcBrutTest, WithTheRecordAsReadOnlyTheChangedColumnsAreWritten) {
             EXPECT_EQ(at("Pr_SalBz0", "pExtensii"), extensionChanged ? drift : prSalBz0);
             exec(QStringLiteral("UPDATE pCorvalt SET SalNeg=0 WHERE Marca=1 AND Luna=5"));
         }
+}
+
+// A group's members write different columns: each row takes the columns its employee
+// changed and keeps, in the others, what the table holds, even when another member
+// of the group writes them and the table no longer holds what was read.
+TEST_F(CalcBrutTest, AGroupsMembersEachWriteTheirOwnColumns) {
+    auto rs = results();
+    ModSQLs::StagedStore staged[2];
+    // Employee 1: a new gross and a new amount in slot 3; employee 2: a new gross and
+    // new differences. Figures apart from anything the fixture holds.
+    const struct {
+        int brut;
+        const char* other;
+        double value;
+    } changes[2] = {{6101, "Lei_Sp3", 151.25}, {6202, "Diferente", 33.5}};
+    for (int i = 0; i < 2; ++i) {
+        if (i) rs->MoveNext();
+        ASSERT_EQ(rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32(), i + 1);
+        const stravon::DBRecordCopy asRead(*rs);
+        setCell(*rs, "Brut", Value(corvalt::Currency::fromRaw(int64_t(changes[i].brut) * corvalt::Currency::Scale)));
+        setCell(*rs, changes[i].other, Value(changes[i].value));
+        corvalt::Error failure(0, QString(), QString());
+        ASSERT_TRUE(ModSQLs::StageCalcBrut(*rs, asRead, staged[i], &failure)) << failure.description().toStdString();
+    }
+    // What the table holds now differs from what was read, in the column the other
+    // member writes.
+    exec(QStringLiteral("UPDATE pCorvalt SET Diferente=901 WHERE Marca=1 AND Luna=5"));
+    exec(QStringLiteral("UPDATE pExtensii SET Lei_Sp3=902 WHERE Marca=2 AND Luna=5"));
+    DBConn->BeginTrans();
+    ModSQLs::StoreStaged({&staged[0], &staged[1]});
+    DBConn->CommitTrans();
+    EXPECT_TRUE(host.boxes.empty());
+    const auto at = [](const char* column, const char* table, int marca) {
+        return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Marca=%3 AND Luna=5")
+                          .arg(QLatin1String(column), QLatin1String(table))
+                          .arg(marca))
+            .toDouble();
+    };
+    EXPECT_EQ(at("Brut", "pCorvalt", 1), 6101);
+    EXPECT_EQ(at("Brut", "pCorvalt", 2), 6202);
+    EXPECT_DOUBLE_EQ(at("Lei_Sp3", "pExtensii", 1), 151.25);
+    EXPECT_EQ(at("Lei_Sp3", "pExtensii", 2), 902);
+    EXPECT_EQ(at("Diferente", "pCorvalt", 1), 901);
+    EXPECT_DOUBLE_EQ(at("Diferente", "pCorvalt", 2), 33.5);
 }
 
 // A Null field the computation left as it was read stores nothing either: the whole
