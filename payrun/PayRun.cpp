@@ -424,8 +424,8 @@ void PayRun::PreSteps() {
 // In a grouped run (PostgreSQL, nothing traced) an employee's store waits for his
 // group's: his unit is held by the group (PayRun::Unit), his computation's writes in
 // the group's own savepoint after those of the members staged before him and in a
-// journal of their own, and the group's stores run as one statement per table (and
-// set of columns) before it commits. Should that statement fail, the group's savepoint
+// journal of their own, and the group's stores run as one statement per table before
+// it commits. Should that statement fail, the group's savepoint
 // is rolled back to and each employee is done again alone, in a unit of his own: his
 // computation's writes (their journal) and his store. A refused employee thus keeps
 // every row as it was, is listed and reported as a refused store is, and the others
