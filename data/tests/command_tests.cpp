@@ -9,6 +9,7 @@
 #include "data/DBCommand.h"
 #include "data/DBConnection.h"
 #include "data/DBParameters.h"
+#include "platform/value/testing/RaisedNumber.h"
 
 namespace stravon {
 
@@ -16,15 +17,6 @@ using namespace stravon;
 using corvalt::Value;
 
 namespace {
-
-int raisedNumber(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const corvalt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -113,8 +105,8 @@ TEST(Parameters, ItemCountsPositionsFrom1AndTakesAnythingElseAsKey) {
         {"numeric text not a name", Value(QStringLiteral("2")), 5},
     };
     for (const auto& tc : bad) {
-        EXPECT_EQ(raisedNumber([&] { params->Item(tc.index); }), tc.number) << tc.what;
-        EXPECT_EQ(raisedNumber([&] { params->Remove(tc.index); }), tc.number) << tc.what;
+        EXPECT_EQ(corvalt::testing::RaisedNumber([&] { params->Item(tc.index); }), tc.number) << tc.what;
+        EXPECT_EQ(corvalt::testing::RaisedNumber([&] { params->Remove(tc.index); }), tc.number) << tc.what;
     }
 }
 
@@ -122,7 +114,7 @@ TEST(Parameters, DuplicateNamesFailAndRemoveFrees) {
     auto params = DBParameters::create();
     params->Append(QStringLiteral("Marca"));
     params->Append(QStringLiteral("Luna"));
-    EXPECT_EQ(raisedNumber([&] { params->Append(QStringLiteral("MARCA")); }), 457);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { params->Append(QStringLiteral("MARCA")); }), 457);
     params->Remove(Value(int32_t(1)));
     ASSERT_EQ(params->Count(), 1);
     EXPECT_EQ(params->Item(Value(int32_t(1)))->Name(), QStringLiteral("Luna"));

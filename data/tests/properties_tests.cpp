@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "data/DBProperties.h"
+#include "platform/value/testing/RaisedNumber.h"
 
 namespace stravon {
 
@@ -25,15 +26,6 @@ protected:
     }
     std::shared_ptr<DBProperties> props;
 };
-
-int raisedNumber(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const corvalt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct Parked : corvalt::ValueObject {
     int payload = 7;
@@ -81,14 +73,14 @@ TEST_F(PropertiesTest, BadPositionsAndKeysRaiseTheCollectionErrors) {
         {"Empty", Value(), 5},
     };
     for (const auto& tc : cases) {
-        EXPECT_EQ(raisedNumber([&] { props->Item(tc.index); }), tc.number) << tc.what;
-        EXPECT_EQ(raisedNumber([&] { props->Remove(tc.index); }), tc.number) << tc.what;
+        EXPECT_EQ(corvalt::testing::RaisedNumber([&] { props->Item(tc.index); }), tc.number) << tc.what;
+        EXPECT_EQ(corvalt::testing::RaisedNumber([&] { props->Remove(tc.index); }), tc.number) << tc.what;
     }
     EXPECT_EQ(props->Count(), 3);
 }
 
 TEST_F(PropertiesTest, AddingAPresentNameInAnyCaseFails) {
-    EXPECT_EQ(raisedNumber([&] { props->Add(QStringLiteral("TOTAL"), Value(int32_t(1))); }), 457);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { props->Add(QStringLiteral("TOTAL"), Value(int32_t(1))); }), 457);
     EXPECT_EQ(props->Count(), 3);
     EXPECT_EQ(props->Item(Value(QStringLiteral("Total")))->Value(),
               Value(corvalt::Currency::fromRaw(125000)));
@@ -119,7 +111,7 @@ TEST_F(PropertiesTest, EnumeratesInTheOrderOfAdding) {
 
 TEST_F(PropertiesTest, ANumericNameIsReachedOnlyByItsPosition) {
     props->Add(QStringLiteral("7"), Value(QStringLiteral("seven")));
-    EXPECT_EQ(raisedNumber([&] { props->Item(Value(QStringLiteral("7"))); }), 9);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { props->Item(Value(QStringLiteral("7"))); }), 9);
     EXPECT_EQ(props->Item(Value(int32_t(3)))->Value().toText(), QStringLiteral("seven"));
     EXPECT_EQ(props->Find(QStringLiteral("7"))->Value().toText(), QStringLiteral("seven"));
 }

@@ -11,6 +11,7 @@
 #include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
 #include "shell/modGenerals.h"
+#include "platform/value/testing/RaisedNumber.h"
 
 namespace corvalt::pay {
 
@@ -217,16 +218,6 @@ TEST_F(NumbersTest, RoundingToAWholeUnitAgreesWithTheDecimalsAtItsEdges) {
 
 namespace {
 
-// The number of the error a read raises, 0 when it raises none.
-int errorOf(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const corvalt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 // A record follows its recordset when it is opened again with other columns.
 TEST_F(NumbersTest, ARecordResolvesItsFieldsAgainAfterTheRecordsetIsReopened) {
     auto rs = stravon::DBRecordset::create();
@@ -325,11 +316,11 @@ TEST_F(NumbersTest, TheStrictReadsOfACellFailOnNullAndAKeyKeepsItsBits) {
         {"int16", [&] { rec[tipAnga].int16(); }},        {"int32", [&] { rec[marca].int32(); }},
         {"money of hours", [&] { rec[oreZi].money(); }},
     };
-    const int old = errorOf([&] { rec.number(oreZi); });
+    const int old = corvalt::testing::RaisedNumber([&] { rec.number(oreZi); });
     EXPECT_EQ(old, 94);
     for (const Strict& c : strict) {
         SCOPED_TRACE(c.read);
-        EXPECT_EQ(errorOf(c.call), old);
+        EXPECT_EQ(corvalt::testing::RaisedNumber(c.call), old);
     }
     EXPECT_EQ(rec[brut].get(), corvalt::Currency());
     EXPECT_EQ(rec[oreZi].get(), 0);
@@ -385,8 +376,8 @@ TEST_F(NumbersTest, ATypedCellStoresAndReadsAsTheValueDoes) {
         // Reads of the cell against the value's own conversions.
         const auto reads = [&] {
             const Value v = cell("Typed");
-            EXPECT_EQ(errorOf([&] { rec[money].money(); }), errorOf([&] { (void)v.toCurrency(); }));
-            EXPECT_EQ(errorOf([&] { rec[number].number(); }), errorOf([&] { (void)v.toDouble(); }));
+            EXPECT_EQ(corvalt::testing::RaisedNumber([&] { rec[money].money(); }), corvalt::testing::RaisedNumber([&] { (void)v.toCurrency(); }));
+            EXPECT_EQ(corvalt::testing::RaisedNumber([&] { rec[number].number(); }), corvalt::testing::RaisedNumber([&] { (void)v.toDouble(); }));
             if (v.isNull()) return;
             EXPECT_EQ(rec[money].money(), v.toCurrency());
             EXPECT_EQ(rec[money].number(), v.toDouble());

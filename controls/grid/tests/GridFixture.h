@@ -24,6 +24,7 @@
 #include "platform/value/Regional.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "platform/value/testing/RaisedNumber.h"
 
 namespace lattora::gridtest {
 
@@ -117,15 +118,6 @@ inline std::shared_ptr<stravon::DBRecordset> openMany(const std::shared_ptr<stra
 // The record's value of a field, as the recordset holds it.
 inline Value cell(const std::shared_ptr<stravon::DBRecordset>& rs, int row, const char* field) {
     return rs->MatrixValue(row, rs->Fields()->Item(field)->Index());
-}
-
-inline int errorNumber(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const corvalt::Error& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 // A window holding a grid of the given size in twips, shown and active.

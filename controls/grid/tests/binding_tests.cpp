@@ -104,7 +104,7 @@ TEST_F(BindingTest, AllFieldsHiddenKeepsTheBareStructure) {
     EXPECT_EQ(grid->Columns()->Count(), 0);
     EXPECT_EQ(fx()->Cols(), 2);
     EXPECT_EQ(lattora::DBGrid::RowTwips, 240);
-    EXPECT_EQ(errorNumber([&] { grid->ActiveColumn(); }), -2147220504);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { grid->ActiveColumn(); }), -2147220504);
 }
 
 TEST_F(BindingTest, AnEmptyRecordsetGivesOneThinRowAndNoRequest) {

@@ -136,7 +136,7 @@ TEST_F(ColumnTest, RemovingAColumnRenumbersAndKeepsItsNeighboursLook) {
     EXPECT_EQ(third->Alignment(), 4);
     EXPECT_EQ(third->Caption(), QStringLiteral("Data"));
     EXPECT_EQ(fx()->Cols(), cols - 1);
-    EXPECT_EQ(errorNumber([&] { grid->Columns()->Item(2); }), 9);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { grid->Columns()->Item(2); }), 9);
 }
 
 TEST_F(ColumnTest, ACustomEditorOfNoneTakesTheEditorAwayUntilRestored) {
@@ -166,7 +166,7 @@ TEST_F(ColumnTest, AutofitMeasuresEveryRowHeaderIncluded) {
     EXPECT_EQ(grid->Columns()->Item(0)->Width(),
               int(std::nearbyint(fx()->TextWidth(QStringLiteral("Id")) + 85)))
         << "the caption is wider than the numbers";
-    EXPECT_EQ(errorNumber([&] { grid->SetAutofitWidthColumn(7); }), 9);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { grid->SetAutofitWidthColumn(7); }), 9);
 }
 
 // The designer's column structure menu.

@@ -17,6 +17,7 @@
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/TypingLimit.h"
 #include "platform/widgets/testing/WidgetTesting.h"
+#include "platform/value/testing/RaisedNumber.h"
 
 namespace zenthor {
 
@@ -66,15 +67,6 @@ protected:
     T* ctrl = nullptr;
 };
 
-int errorNumber(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const corvalt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- TextDate
@@ -97,7 +89,7 @@ TEST_F(DateTest, BlankTextShowsZerosAndIsNoDate) {
         EXPECT_EQ(box(0)->text() + box(1)->text() + box(2)->text(), "00000000") << s.toStdString();
         EXPECT_EQ(ctrl->GetCDateYMD(), "    -  -  ");
         // No date is made up for boxes that hold none: the caller gets an error.
-        EXPECT_EQ(errorNumber([&] { ctrl->GetDate(false); }), 13);
+        EXPECT_EQ(corvalt::testing::RaisedNumber([&] { ctrl->GetDate(false); }), 13);
     }
 }
 
@@ -113,7 +105,7 @@ TEST_F(DateTest, WhichDatesAreValid) {
     for (const auto& c : cases) {
         ctrl->setCDateYMD(c.text);
         EXPECT_EQ(ctrl->GetCDateYMD() != "    -  -  ", c.valid) << c.text;
-        EXPECT_EQ(errorNumber([&] { ctrl->GetDate(false); }) == 0, c.valid) << c.text;
+        EXPECT_EQ(corvalt::testing::RaisedNumber([&] { ctrl->GetDate(false); }) == 0, c.valid) << c.text;
     }
     ctrl->setCDateYMD("1899-12-30");
     EXPECT_EQ(ctrl->GetDate(false).serial(), 0.0);
@@ -135,8 +127,8 @@ TEST_F(DateTest, InvalidDateMessageTitleFollowsTheLook) {
 TEST_F(DateTest, BoxThatIsNoNumberIsATypeMismatch) {
     ctrl->setCDateYMD("2005-01-31");
     box(0)->setText("");
-    EXPECT_EQ(errorNumber([&] { ctrl->GetDate(false); }), 13);
-    EXPECT_EQ(errorNumber([&] { ctrl->GetCDateYMD(); }), 13);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { ctrl->GetDate(false); }), 13);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { ctrl->GetCDateYMD(); }), 13);
 }
 
 TEST_F(DateTest, TypingMovesOnFromDayAndMonthButNotFromYear) {
@@ -407,12 +399,12 @@ TEST_F(TimeTest, GetTimeValidatesEveryPart) {
     EXPECT_DOUBLE_EQ(ctrl->GetTime(false).toDate().serial(), (23 * 3600 + 59 * 60 + 59) / 86400.0);
     EXPECT_EQ(ctrl->GetCTimeHMS(), "23-59-59");
     ctrl->setCTimeHMS("24:00:00");
-    EXPECT_EQ(errorNumber([&] { ctrl->GetTime(true); }), 13);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { ctrl->GetTime(true); }), 13);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Timp incorect ...");
     EXPECT_EQ(ctrl->GetCTimeHMS(), "  :  :  ");
     box(0)->setText("");
-    EXPECT_EQ(errorNumber([&] { ctrl->GetTime(false); }), 13);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { ctrl->GetTime(false); }), 13);
 }
 
 TEST_F(TimeTest, LeavingABoxPadsItAndKeepsWhatIsOutOfRange) {
@@ -432,7 +424,7 @@ TEST_F(TimeTest, LeavingABoxPadsItAndKeepsWhatIsOutOfRange) {
         EXPECT_EQ(box(c.box)->text(), c.shown) << c.box << " " << c.typed;
     }
     ctrl->setCTimeHMS("25:00:00");
-    EXPECT_EQ(errorNumber([&] { ctrl->GetTime(false); }), 13);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { ctrl->GetTime(false); }), 13);
 }
 
 TEST_F(TimeTest, LeavingTheHoursForAnotherControlKeepsTheFocusThere) {

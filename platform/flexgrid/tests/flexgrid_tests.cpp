@@ -11,20 +11,12 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/testing/WidgetTesting.h"
+#include "platform/value/testing/RaisedNumber.h"
 
 using corvalt::flexgrid::FlexGrid;
 using corvalt::flexgrid::HeightIndex;
 
 namespace {
-
-int errorNumber(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const corvalt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(HeightIndexTest, MatchesPlainSumsThroughAppendsChangesAndTruncation) {
     HeightIndex index;
@@ -116,10 +108,10 @@ TEST_F(FlexGridTest, ShapeChangesKeepCellsAndReportBadAddresses) {
     EXPECT_EQ(grid->Row(), 9) << "the active row stays inside the grid";
     grid->setCols(2);
     EXPECT_EQ(grid->TextMatrix(5, 1), QStringLiteral("r5c1"));
-    EXPECT_EQ(errorNumber([&] { grid->TextMatrix(5, 2); }), 381);
-    EXPECT_EQ(errorNumber([&] { grid->setRow(10); }), 30009);
-    EXPECT_EQ(errorNumber([&] { grid->setCol(-1); }), 30010);
-    EXPECT_EQ(errorNumber([&] { grid->setFixedRows(11); }), 30009);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { grid->TextMatrix(5, 2); }), 381);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { grid->setRow(10); }), 30009);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { grid->setCol(-1); }), 30010);
+    EXPECT_EQ(corvalt::testing::RaisedNumber([&] { grid->setFixedRows(11); }), 30009);
     grid->setRows(3);
     grid->setFixedRows(2);
     EXPECT_EQ(grid->Rows(), 3);
