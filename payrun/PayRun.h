@@ -25,6 +25,7 @@
 #include "pay/PayRecord.h"
 #include "payrun/CalcBrut.h"
 #include "payrun/DeductionWarnings.h"
+#include "payrun/RunState.h"
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -39,6 +40,9 @@ class HeldExecLog;
 
 namespace corvalt::payrun {
 
+class RunUnit;
+class WriteJournal;
+
 namespace myModSF {
 
 // The deduction routines of the run, filled in by the net pay. A routine left empty
@@ -52,17 +56,6 @@ struct RunDeductionSteps {
 RunDeductionSteps& DeductionSteps();
 
 }  // namespace myModSF
-
-
-// One entry of the run's failure list.
-struct RunFailure {
-    int32_t marca = 0;
-    int stage = 0;   // the stage of CalcBrut, 0 outside it
-    QString step;    // the step or routine
-    int number = 0;
-    QString text;
-    bool stored = true;  // false: the employee's rows keep their previous results
-};
 
 enum class RunEnd { Finished, Stopped, NoRecordset, NoRows };
 
@@ -87,7 +80,7 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
 // <step> [<number>] <text>", with " - nesalvat" when the employee was not stored.
 QString FailureLine(const RunFailure& f);
 
-class PayRun {
+class PayRun : public RunState {
 public:
     PayRun();
     ~PayRun();
@@ -108,9 +101,6 @@ public:
     // starts with the one of the pre-steps that ran just before.
     RunEnd Run();
 
-    // The run's rows; the plug-in reads and rewrites the current one.
-    std::shared_ptr<stravon::DBRecordset> rcsCalcSal;
-
     const std::vector<RunFailure>& Failures() const { return failures_; }
     // Writes the list to the log at warning level.
     void LogFailures() const;
@@ -120,22 +110,7 @@ public:
     const std::vector<DeductionWarning>& DeductionWarnings() const { return deductionWarnings_; }
 
     // The run's own figures.
-    struct Timing {
-        double fetchMs = 0;
-        double computeMs = 0;
-        double storeMs = 0;
-        int employees = 0;
-        int stored = 0;
-        // Of those stored, the employees whose month held no results before (its
-        // gross pay as read empty or 0). When they are most of those stored, the
-        // run was the month's first store: its tables' statistics are gathered again
-        // at its end (stravon::RefreshStatistics), so that what runs next over the
-        // month is planned on its rows.
-        int firstStores = 0;
-        // Of a run that stores its employees a group at a time (on PostgreSQL): the
-        // groups whose statement failed, their employees then stored one by one.
-        int groupsRedone = 0;
-    };
+    using Timing = RunTiming;
     const Timing& timing() const { return timing_; }
 
     // The run's query, with "?" for the unit, the year and the month.
@@ -166,53 +141,43 @@ public:
     static void SetGroupEmployees(int employees);
 
 private:
-    class CommitGroup;
     void expl(int line, const QString& text) const;
-    void list(int32_t marca, const myModSF::StepFailure& f, bool stored);
     // One employee; false when the run must stop.
     bool employee(const myModSF::PayRecord& rec, int32_t marca);
     // An employee's store that the engine answered after his unit was released (the
     // next employee's first command, the group's commit, or the end of the loop in the
     // caller's transaction): his unit is undone; he is listed where his own failures
     // would have been, and reported as a failed store. Only ever heard while the
-    // loop's group lives (CommitGroup).
+    // loop's group lives (RunGroup).
     void storeFailed(int32_t marca, const corvalt::Error& e);
     // The same, listed at `at` of the list.
-    void storeFailed(int32_t marca, const corvalt::Error& e, size_t at);
+    void storeFailed(int32_t marca, const corvalt::Error& e, size_t at) override;
     // The employee's computation (ComputeEmployee), its statements run bare where the
     // engine can (DBBareStatements) and done again guarded, in a new `unit` and from
     // `record` (the current record as read), when one of them failed. Without
-    // `record` it runs guarded.
-    class RecordCopy;
-    // In a grouped run, `journal` is the journal of the computation's writes (null when it
+    // `record` it runs guarded. `unit`: the employee's unit of work (RunUnit). In a
+    // grouped run, `journal` is the journal of the computation's writes (null when it
     // could not hold them all): such a computation is done again guarded as well, the
-    // group's stores run first so that he is stored alone.
-    class Journal;
-    // The employee's unit of work: a savepoint of his own, or in a grouped run the
-    // group's savepoint and the journals of the members staged before him.
-    class Unit;
-    // In a grouped run, what a member's computation left to his group's answers
-    // (`unanswered`, given): his statements' answers are then read with the group's,
-    // his log lines held until they are, and should one of them have failed he is
-    // computed again (CommitGroup::redoFrom).
-    struct Unanswered;
+    // group's stores run first so that he is stored alone; and `unanswered`, given, is
+    // what a member's computation left to his group's answers: his statements' answers
+    // are then read with the group's, his log lines held until they are, and should one
+    // of them have failed he is computed again (RunGroup::redoFrom).
     EmployeeComputation compute(const myModSF::PayRecord& rec, int32_t marca, const RecordCopy* record,
-                                std::optional<Unit>& unit, std::optional<stravon::DBBareStatements>& bare,
-                                Journal* journal, Unanswered* unanswered = nullptr);
+                                std::optional<RunUnit>& unit, std::optional<stravon::DBBareStatements>& bare,
+                                WriteJournal* journal, Unanswered* unanswered = nullptr);
     // The answers of the group's members not yet answered, read: their log lines heard in
     // order, or the refused one and those after him computed again. False when the last
     // of them (the employee being stored) was computed again.
     bool answerGroup();
-    // A member computed again from his record as read (CommitGroup::redoFrom), guarded, in
+    // A member computed again from his record as read (RunGroup::redoFrom), guarded, in
     // a unit of his own, and stored alone; `first` tells what the host heard of his first
     // computation. False when the run must stop.
-    bool computeAgain(int32_t marca, const Unanswered& first);
-    bool redoing_ = false;                 // computeAgain runs
-    const Unanswered* replay_ = nullptr;   // its first computation, while it runs
-    bool stopAfterRedo_ = false;           // a computation done again stopped the run
-    int64_t lastMark_ = 0;                 // the statements' mark of the last computation sent bare
+    bool computeAgain(int32_t marca, const Unanswered& first) override;
+    bool redoing_ = false;                        // computeAgain runs
+    const Unanswered* replay_ = nullptr;          // its first computation, while it runs
+    int64_t lastMark_ = 0;                        // the statements' mark of the last computation sent bare
     const myModSF::PayRecord* record_ = nullptr;  // the run's record, while the loop runs
-    bool hearingStore_ = false;  // storeFailed runs: what it tells the host is its own
+    bool hearingStore_ = false;                   // storeFailed runs: what it tells the host is its own
     // The notices of the employee being computed (myModSF::Notice), kept instead of shown
     // while he is computed on: shown when his computation is answered, or held by his
     // group until its stores run.
@@ -220,16 +185,13 @@ private:
     // Traced in a grouped run, the records of the employee being computed (PayRun::employee).
     modApp::HeldExecLog* traced_ = nullptr;
 
-    CommitGroup* group_ = nullptr;  // the group the employees join, while the loop runs
-    bool grouped_ = false;          // the stores wait for their group's statement
-    size_t deferredListAt_ = 0;     // where a failure of the store not yet answered is listed
+    bool grouped_ = false;       // the stores wait for their group's statement
+    size_t deferredListAt_ = 0;  // where a failure of the store not yet answered is listed
 
     corvalt::plugins::IParticCalcBrut* plugin_ = nullptr;
-    std::vector<RunFailure> failures_;
     std::vector<DeductionWarning> deductionWarnings_;
-    bool keepList_ = false;  // PreSteps ran: Run adds to its list
+    bool keepList_ = false;             // PreSteps ran: Run adds to its list
     std::optional<MonthParams> month_;  // the month's parameters, built once at the start of Run
-    Timing timing_;
 };
 
 }  // namespace corvalt::payrun

@@ -66,6 +66,16 @@ protected:
         RunTest::TearDown();
     }
 
+    // What the host heard, level, text and context a line each; the groups' figures
+    // (milliseconds, which no two runs share) left out.
+    QStringList heardLogs() const {
+        QStringList logs;
+        for (const auto& l : host.logs)
+            if (l.context != QLatin1String("PayRun::RunGroup"))
+                logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        return logs;
+    }
+
     // Every update of these employees' extension rows is refused ("refuzat").
     static void refuse(const QList<int>& marci) { refuse(QStringLiteral("pExtensii"), marci); }
     // The same for the rows of `table`.
@@ -113,6 +123,7 @@ protected:
         Rows before;           // as the run found them
         int stored = 0;
         int groupsRedone = 0;
+        std::vector<int> groups;  // the employees of each group committed, in order
         QStringList trace;
         bool threw = false;
     };
@@ -149,6 +160,7 @@ protected:
                 out.failures << QStringLiteral("%1 %2 %3").arg(f.marca).arg(f.step, f.stored ? "stored" : "unstored");
             out.stored = run.timing().stored;
             out.groupsRedone = run.timing().groupsRedone;
+            for (const PayRun::Timing::Group& g : run.timing().groups) out.groups.push_back(g.employees);
             for (const payrun::RunFailure& f : run.Failures())
                 if (f.step == QLatin1String("UpdCalcBrut")) EXPECT_TRUE(f.text.contains(QStringLiteral("refuzat")));
         }
@@ -236,6 +248,11 @@ TEST_F(RunStoreFailureTest, ARefusedEmployeeOfAGroupKeepsHisWholeMonthAndTheOthe
     const Outcome reference = runWith({}, Way::Own);
     ASSERT_TRUE(reference.failures.isEmpty()) << reference.failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(reference.groupsRedone, 0);
+    // Time standing still, each group is committed full: 9 employees, 3 a group. Each
+    // group's figures are logged at debug level as it commits.
+    EXPECT_EQ(reference.groups, (std::vector<int>{3, 3, 3}));
+    for (int g = 1; g <= 3; ++g)
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Grupul %1: 3 salariati in ").arg(g))) << g;
     ASSERT_NE(reference.before.at(12)[kLeaveProfile], reference.rows.at(12)[kLeaveProfile])
         << "the run must write the refused employee's leave profile";
     struct WayCase {
@@ -254,6 +271,9 @@ TEST_F(RunStoreFailureTest, ARefusedEmployeeOfAGroupKeepsHisWholeMonthAndTheOthe
         EXPECT_EQ(out.stored, kEmployees.size() - 1);
         // Done again one by one: the refused employee's group alone.
         EXPECT_EQ(out.groupsRedone, w.grouped && stravon::testing::onPostgres() ? 1 : 0);
+        // A group committed by the caller's transaction is not the run's: none is counted.
+        const bool callers = w.way == Way::CallersTransaction || w.way == Way::TracedInCallersTransaction;
+        EXPECT_EQ(out.groups, callers ? std::vector<int>{} : (std::vector<int>{3, 3, 2})) << "the refused one is not stored";
         for (int m : kEmployees)
             EXPECT_EQ(out.rows.at(m), m == 12 ? reference.before.at(m) : reference.rows.at(m)) << m;
         EXPECT_EQ(host.boxes.size(), size_t(1));
@@ -287,7 +307,7 @@ TEST_F(RunStoreFailureTest, AnErrorOutOfTheRunAfterARefusedStoreListsEveryEmploy
 TEST_F(RunStoreFailureTest, ARefusedStatementOfTheComputationEndsAsInTheTracedRun) {
     const QList<int> refused{1, 12, 16};
     const Outcome traced = runWith(refused, Way::Traced, nullptr, QStringLiteral("pConcStat"));
-    const std::vector<HostRecorder::LogLine> tracedLogs = host.logs;
+    const QStringList expectedLogs = heardLogs();
     const std::vector<HostRecorder::Box> tracedBoxes = host.boxes;
     ASSERT_FALSE(traced.failures.isEmpty());
     for (int m : refused)
@@ -300,10 +320,8 @@ TEST_F(RunStoreFailureTest, ARefusedStatementOfTheComputationEndsAsInTheTracedRu
         EXPECT_EQ(out.failures, traced.failures);
         EXPECT_EQ(out.stored, traced.stored);
         EXPECT_EQ(out.rows, traced.rows);
-        QStringList logs, expectedLogs, boxes, expectedBoxes;
-        for (const auto& l : host.logs) logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
-        for (const auto& l : tracedLogs)
-            expectedLogs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        QStringList logs, boxes, expectedBoxes;
+        logs << heardLogs();
         for (const auto& b : host.boxes) boxes << b.text;
         for (const auto& b : tracedBoxes) expectedBoxes << b.text;
         EXPECT_EQ(logs, expectedLogs);
@@ -341,7 +359,7 @@ TEST_F(RunStoreFailureTest, ARefusedLeaveProfileOnTheBenchmarkMonthEndsAsInTheTr
         }
         modApp::FlushExecLog();
         TraceFile.clear();
-        for (const auto& l : host.logs) h.logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        h.logs << heardLogs();
         for (const auto& b : host.boxes) h.boxes << b.text;
         return h;
     };
@@ -394,7 +412,7 @@ TEST_F(RunStoreFailureTest, ARefusedLeaveProfileAnsweredAfterTheComputationWentO
         modApp::FlushExecLog();
         TraceFile.clear();
         h.rows = storedRows(employees);
-        for (const auto& l : host.logs) h.logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        h.logs << heardLogs();
         for (const auto& b : host.boxes) h.boxes << b.text;
         return h;
     };
@@ -515,7 +533,7 @@ TEST_F(RunStoreFailureTest, AnEmployeeUndoneAfterStagedMembersOfHisGroupEndsAsIn
         const QList<int> refused = c.refusedLeaveProfile ? c.at : QList<int>{};
         auto heard = [this] {
             QStringList logs, boxes;
-            for (const auto& l : host.logs) logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+            logs << heardLogs();
             for (const auto& b : host.boxes) boxes << b.text;
             return std::pair{logs, boxes};
         };
@@ -612,7 +630,7 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
     };
     auto heard = [this] {
         QStringList logs, boxes;
-        for (const auto& l : host.logs) logs << QStringLiteral("%1 %2 %3").arg(l.level).arg(l.message, l.context);
+        logs << heardLogs();
         for (const auto& b : host.boxes) boxes << b.text;
         return std::pair{logs, boxes};
     };

@@ -1,0 +1,308 @@
+#include "payrun/RunGroup.h"
+
+#include <algorithm>
+
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "data/provider/Engine.h"
+#include "payrun/RunSupport.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+
+namespace corvalt::payrun {
+
+namespace ModSQLs = staff::ModSQLs;
+using hold::hearDirect;
+using hold::HeldLine;
+using runsupport::elapsedMs;
+using runsupport::kRepaintMs;
+using runsupport::repaintNow;
+
+RunGroup::RunGroup(RunState& run) : run_(run) {
+    run_.group_ = this;
+}
+
+RunGroup::~RunGroup() {
+    // Left by an exception: finish did not run.
+    if (!finished_) abandon();
+    run_.group_ = nullptr;
+}
+
+void RunGroup::open() {
+    // Inside a transaction of the caller, the employees' savepoints are its own.
+    if (open_ || DBConn->InTransaction()) return;
+    DBConn->BeginTrans();
+    open_ = true;
+    openedAt_ = repaintNow();
+    took_.start();
+    storesMs_ = 0;
+    computeMsAtOpen_ = run_.timing_.computeMs;
+    storeMsAtOpen_ = run_.timing_.storeMs;
+}
+
+size_t RunGroup::awaiting(int64_t mark) const {
+    for (size_t k = 0; k < pending_.size(); ++k)
+        if (mark != 0 && pending_[k].first.mark == mark) return k;
+    return std::string::npos;
+}
+
+void RunGroup::answered(const std::function<void(const HeldLine&)>& hear) {
+    std::vector<Pending> answered = std::move(pending_);
+    pending_.clear();
+    for (Pending& m : answered) {
+        for (const HeldLine& h : m.first.held) hear(h);
+        hold(std::move(m.notices));
+    }
+}
+
+void RunGroup::redoFrom(size_t at) {
+    std::vector<Pending> waiting = std::move(pending_);
+    pending_.clear();
+    std::vector<Pending> again;
+    size_t stagedAgain = 0;
+    for (size_t k = 0; k < waiting.size(); ++k) {
+        if (k < at) {
+            for (const HeldLine& h : waiting[k].first.held) hearDirect(h);
+            hold(std::move(waiting[k].notices));
+            continue;
+        }
+        if (waiting[k].staged) {
+            ++stagedAgain;
+            --run_.timing_.stored;
+            remove(waiting[k].marca);
+        }
+        again.push_back(std::move(waiting[k]));
+    }
+    if (again.empty()) return;
+    staged_.erase(staged_.end() - qsizetype(std::min(stagedAgain, staged_.size())), staged_.end());
+    run_.failures_.erase(
+        run_.failures_.begin() + qsizetype(std::min(again.front().failuresFrom, run_.failures_.size())),
+        run_.failures_.end());
+    try {
+        undoHeld();
+    } catch (const corvalt::Error&) {
+    }
+    flush();
+    const int32_t here = run_.rcsCalcSal->RecNo();
+    for (Pending& m : again) {
+        if (run_.stopAfterRedo_) break;
+        run_.rcsCalcSal->setRecNo(m.row);
+        m.record.restore();
+        if (!run_.computeAgain(m.marca, m.first)) run_.stopAfterRedo_ = true;
+    }
+    run_.rcsCalcSal->setRecNo(here);
+}
+
+void RunGroup::hold(std::vector<myModSF::Notice>&& notices) {
+    for (myModSF::Notice& n : notices) notices_.push_back(std::move(n));
+}
+
+void RunGroup::showNotices() {
+    const std::vector<myModSF::Notice> notices = std::move(notices_);
+    notices_.clear();
+    myModSF::NoticeLog::Show(notices);
+}
+
+void RunGroup::remove(int32_t marca) {
+    members_.erase(std::remove(members_.begin(), members_.end(), marca), members_.end());
+}
+
+void RunGroup::commitWhenDue() {
+    if (staging_ && (int(staged_.size()) >= groupEmployees() || repaintNow() - stagedAt_ >= kRepaintMs))
+        flush();
+    if (int(members_.size()) >= groupEmployees() || repaintNow() - openedAt_ >= kRepaintMs) commit();
+}
+
+void RunGroup::beginStaging() {
+    if (staging_) return;
+    staging_.emplace(*DBConn);
+    stagedAt_ = repaintNow();
+    // Where employees are undone often, running the staged journals again would
+    // cost more than the savepoints: after a savepoint under which one was undone,
+    // the next one begins with savepoints of their own too.
+    holds_ = !undone_;
+    undone_ = false;
+}
+
+void RunGroup::stage(ModSQLs::StagedStore store,
+                     std::shared_ptr<const stravon::engine::EngineJournal> journal, size_t listAt,
+                     size_t traceAt) {
+    staged_.push_back(Staged{std::move(store), std::move(journal), listAt, traceAt});
+}
+
+void RunGroup::trace(modApp::HeldExecLog&& computation, std::vector<std::function<QString()>>&& store) {
+    traces_.push_back(TraceEntry{std::move(computation), std::move(store), std::string::npos});
+}
+
+void RunGroup::flush() {
+    if (!staging_) {
+        showNotices();
+        writeTrace();
+        return;
+    }
+    std::vector<Staged> staged = std::move(staged_);
+    staged_.clear();
+    try {
+        std::vector<const ModSQLs::StagedStore*> stores;
+        stores.reserve(staged.size());
+        for (const Staged& s : staged) stores.push_back(&s.store);
+        // The stores' statements are the group's own, no member's.
+        if (stravon::engine::Engine* e = DBConn->engine()) e->setSendMark(0);
+        QElapsedTimer storing;
+        storing.start();
+        ModSQLs::StoreStaged(stores);
+        storesMs_ += elapsedMs(storing);
+        staging_->Release();
+        staging_.reset();
+        answered(&hearDirect);
+        showNotices();
+        writeTrace();
+        return;
+    } catch (const corvalt::Error&) {
+    }
+    const stravon::engine::Engine* e = DBConn->engine();
+    const size_t at = e ? awaiting(e->failedSendMark()) : std::string::npos;
+    if (at != std::string::npos) {
+        staged_ = std::move(staged);
+        redoFrom(at);
+        return;
+    }
+    answered(&hearDirect);
+    showNotices();
+    storeAlone(staged);
+    writeTrace();
+}
+
+void RunGroup::undoHeld() {
+    holds_ = false;
+    undone_ = true;
+    std::exception_ptr failure;
+    try {
+        if (staging_ && staging_->IsOpen()) staging_->Rollback();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    staging_.reset();
+    staging_.emplace(*DBConn);
+    try {
+        for (const Staged& s : staged_) DBConn->ReplayJournal(*s.journal);
+    } catch (const corvalt::Error&) {
+        const std::vector<Staged> staged = std::move(staged_);
+        staged_.clear();
+        storeAlone(staged);
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+void RunGroup::commit() {
+    flush();
+    if (!open_) return;
+    open_ = false;
+    const int employees = int(members_.size());
+    try {
+        DBConn->CommitTrans();
+    } catch (const corvalt::Error& e) {
+        for (const int32_t marca : members_)
+            run_.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
+                      false);
+        run_.timing_.stored -= employees;
+    }
+    members_.clear();
+    const RunTiming::Group figures{employees, elapsedMs(took_), run_.timing_.computeMs - computeMsAtOpen_,
+                                   run_.timing_.storeMs - storeMsAtOpen_ + storesMs_};
+    run_.timing_.groups.push_back(figures);
+    Host().logDebug(QStringLiteral("Grupul %1: %2 salariati in %3 ms (calcul %4 ms, salvare %5 ms)")
+                        .arg(run_.timing_.groups.size())
+                        .arg(figures.employees)
+                        .arg(figures.ms, 0, 'f', 1)
+                        .arg(figures.computeMs, 0, 'f', 1)
+                        .arg(figures.storeMs, 0, 'f', 1),
+                    QStringLiteral("PayRun::RunGroup"));
+}
+
+void RunGroup::finish(int32_t lastMarca) {
+    finished_ = true;
+    flush();
+    commit();
+    try {
+        if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
+    } catch (const corvalt::Error& e) {
+        run_.list(lastMarca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
+                  false);
+    }
+    members_.clear();
+}
+
+int& RunGroup::groupEmployees() {
+    static int employees = kGroupEmployees;
+    return employees;
+}
+
+void RunGroup::setGroupEmployees(int employees) {
+    groupEmployees() = employees > 0 ? employees : kGroupEmployees;
+}
+
+void RunGroup::abandon() {
+    try {
+        showNotices();
+        writeTrace();
+    } catch (...) {
+    }
+    try {
+        if (!open_) {
+            // The caller decides what becomes of the employees computed: their stores run.
+            flush();
+            if (DBConn && DBConn->InTransaction()) DBConn->WaitForSent();
+            return;
+        }
+        staged_.clear();
+        try {
+            staging_.reset();
+        } catch (...) {
+        }
+        open_ = false;
+        DBConn->RollbackTrans();
+    } catch (...) {
+    }
+    for (const int32_t marca : members_)
+        run_.list(marca, myModSF::StepFailure{0, QStringLiteral("ROLLBACK"), 0, kGroupUndone}, false);
+    run_.timing_.stored -= int(members_.size());
+    members_.clear();
+}
+
+void RunGroup::writeTrace() {
+    std::vector<TraceEntry> traces = std::move(traces_);
+    traces_.clear();
+    for (TraceEntry& e : traces) {
+        {
+            const modApp::ExecLogHold into(e.computation);
+            const size_t n = std::min(e.storeUpTo, e.store.size());
+            for (size_t k = 0; k < n; ++k) modApp::WriteExecLogLater(std::move(e.store[k]));
+        }
+        e.computation.write();
+    }
+}
+
+void RunGroup::storeAlone(const std::vector<Staged>& staged) {
+    ++run_.timing_.groupsRedone;
+    if (staging_ && staging_->IsOpen()) staging_->Rollback();
+    staging_.reset();
+    size_t listed = 0;  // refused so far: each moves the later places by one
+    for (const Staged& s : staged) {
+        int failedTable = -1;  // his journal
+        try {
+            stravon::DBSavepoint unit(*DBConn);
+            if (s.journal) DBConn->ReplayJournal(*s.journal);
+            ModSQLs::StoreStagedOne(s.store, &failedTable);
+            unit.Release();
+        } catch (const corvalt::Error& e) {
+            // His trace holds his store up to the first statement of the table refused.
+            if (s.traceAt < traces_.size())
+                traces_[s.traceAt].storeUpTo = failedTable < 0 ? 0 : size_t(2 * failedTable + 1);
+            run_.storeFailed(s.store.marca, e, s.listAt + listed);
+            ++listed;
+        }
+    }
+}
+
+}  // namespace corvalt::payrun

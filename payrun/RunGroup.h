@@ -1,0 +1,185 @@
+// The run's unit of work: the group of employees whose stores one transaction
+// commits together.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DBSavepoint.h"
+#include "pay/Notices.h"
+#include "payrun/RunHostHold.h"
+#include "payrun/RunState.h"
+#include "shell/modApp.h"
+#include "staff/ModSQLs.h"
+
+namespace stravon::engine {
+class EngineJournal;
+}
+
+namespace corvalt::payrun {
+
+// The employees stored one after the other share a transaction, committed every
+// kGroupEmployees employees or kRepaintMs milliseconds of the run's clock: each employee stays whole
+// or goes whole in a savepoint of his own within it, and a commit per employee
+// would cost more than his computation. A commit that fails lists every employee
+// of its group as not stored.
+//
+// A store the server has not answered yet (DBSavepoint::ReleaseDeferred) refers to
+// the run and to its group: the group is the run's for as long as it lives, and
+// every such answer is heard before it ends (finish, at the loop's end), or goes
+// with the group's rollback, its employees listed as not stored.
+//
+// In a grouped run (PostgreSQL, nothing traced) an employee's store waits for his
+// group's: his unit is held by the group (RunUnit), his computation's writes in
+// the group's own savepoint after those of the members staged before him and in a
+// journal of their own, and the group's stores run as one statement per table before
+// it commits. Should that statement fail, the group's savepoint
+// is rolled back to and each employee is done again alone, in a unit of his own: his
+// computation's writes (their journal) and his store. A refused employee thus keeps
+// every row as it was, is listed and reported as a refused store is, and the others
+// are stored.
+//
+// A member's computation sends its statements bare and does not wait for their answers
+// (the leave profile's update, the dependants' count): they are read with his group's,
+// at the latest by its stores' statement, so that a group costs one wait for the
+// server, not one per member. Until then he waits among the group's unanswered members
+// with his record as read, his log lines and his notices. Should one of his statements
+// have failed (the engine tells whose by its mark), the members before him are answered
+// and stored, and he and those after him are computed again from their records, each in
+// a unit of his own, as if their computations had failed at once (redoFrom).
+class RunGroup {
+public:
+    explicit RunGroup(RunState& run);
+    ~RunGroup();
+    RunGroup(const RunGroup&) = delete;
+    RunGroup& operator=(const RunGroup&) = delete;
+
+    void open();
+    void add(int32_t marca) { members_.push_back(marca); }
+
+    // A member whose statements' answers are read with the group's.
+    struct Pending {
+        int32_t marca;
+        int32_t row;  // his record among those the month read holds
+        RecordCopy record;
+        Unanswered first;
+        std::vector<myModSF::Notice> notices;
+        size_t failuresFrom;  // his entries of the run's list, from here to its end
+        bool staged = false;  // his store is the last staged, he is counted stored
+    };
+    void await(Pending&& p) { pending_.push_back(std::move(p)); }
+    Pending& lastAwaiting() { return pending_.back(); }
+    bool awaits() const { return !pending_.empty(); }
+    // The member with the statements' mark `mark`, npos when none waits with it.
+    size_t awaiting(int64_t mark) const;
+    // The members waiting were answered: their log lines heard through `hear`, their
+    // notices held in order.
+    void answered(const std::function<void(const hold::HeldLine&)>& hear);
+    // A statement of the member `at` among those waiting failed: the members before him
+    // were answered (heard now, their stores kept and run first); from him on each is
+    // computed again from his record as read, in a unit of his own, and stored alone.
+    // What they wrote goes with the group's savepoint, rolled back to. A failure of
+    // that rollback is the one being answered.
+    void redoFrom(size_t at);
+    // An employee's notices, shown when the group's stores run (before any of their
+    // failures is told), after those of the members before him.
+    void hold(std::vector<myModSF::Notice>&& notices);
+    // The notices held, shown in order.
+    void showNotices();
+    void remove(int32_t marca);
+    void commitWhenDue();
+    // Before an employee's unit in a grouped run: the group's savepoint, if not open.
+    void beginStaging();
+    // Whether the group holds its next employee's unit (RunUnit): not once one
+    // was undone under this savepoint, so that the members staged before him run again
+    // once at most; the employees after him have savepoints of their own until it ends.
+    bool holds() const { return holds_ && staging_; }
+    // An employee's own savepoint rolled back under the group's.
+    void noteUndone() { undone_ = true; }
+    // `traceAt`: where his trace's records will be among the group's (traceAt), npos
+    // untraced.
+    void stage(staff::ModSQLs::StagedStore store,
+               std::shared_ptr<const stravon::engine::EngineJournal> journal, size_t listAt,
+               size_t traceAt = std::string::npos);
+    // Traced, an employee's records (his computation's, then what his store traces once
+    // it stands), kept until the group's stores ran, in employee order: written then,
+    // his store's up to the statement that failed should it be refused.
+    size_t traceEntries() const { return traces_.size(); }
+    void trace(modApp::HeldExecLog&& computation, std::vector<std::function<QString()>>&& store);
+    // The stores waiting for the group's statement, run, and the answers of the members
+    // waiting read with them; the group's savepoint ends.
+    void flush();
+    // An employee's unit held by the group undone (RunUnit): what he wrote since
+    // the members staged before him goes with the group's savepoint, rolled back to
+    // and begun again, and their journals run again in order. The failure of the
+    // rollback (what was sent, answered first) is raised once they did. Should one of
+    // them not run again, the group is stored one employee at a time, as when its
+    // statement fails.
+    void undoHeld();
+    // The group's stores run and its transaction committed; its figures go to the
+    // run's Timing and to the log at debug level.
+    void commit();
+    // The loop's end: the group is committed when it is the run's own (the commit
+    // reads the last store's answer first); in the caller's transaction the last
+    // store's answer is read here, while the run can still hear it. A failure of that
+    // reading is listed with `lastMarca`.
+    void finish(int32_t lastMarca);
+
+    static int& groupEmployees();
+    static void setGroupEmployees(int employees);
+
+private:
+    // Nothing of the run's own group is kept: its rollback drops a store not yet
+    // answered unheard, so each of its employees is listed as not stored. In the
+    // caller's transaction, what the run sent is answered now (the caller decides
+    // what becomes of his transaction).
+    void abandon();
+
+    static constexpr int kGroupEmployees = 200;
+    static inline const QString kGroupUndone =
+        QStringLiteral("Recalculul s-a oprit cu o eroare; grupul salariatului nu a fost salvat");
+    struct Staged {
+        staff::ModSQLs::StagedStore store;
+        std::shared_ptr<const stravon::engine::EngineJournal> journal;
+        size_t listAt;   // where his failure is listed
+        size_t traceAt;  // his records among traces_, npos untraced
+    };
+    struct TraceEntry {
+        modApp::HeldExecLog computation;
+        std::vector<std::function<QString()>> store;
+        size_t storeUpTo;  // of `store`, written; npos: all
+    };
+    // The records traced meanwhile, in employee order.
+    void writeTrace();
+    // The group's stores when its statement failed (or a journal did not run again),
+    // each employee alone in a unit of his own: his journal and his store. A refused
+    // one is listed where his failure belongs.
+    void storeAlone(const std::vector<Staged>& staged);
+
+    RunState& run_;
+    bool open_ = false;
+    bool finished_ = false;
+    int64_t openedAt_ = 0;        // on the run's clock (repaintNow)
+    QElapsedTimer took_;          // from the group's first employee to its commit
+    double storesMs_ = 0;         // its stores' statements (flush)
+    double computeMsAtOpen_ = 0;  // the run's Timing when the group opened
+    double storeMsAtOpen_ = 0;
+    std::vector<int32_t> members_;
+    std::optional<stravon::DBSavepoint> staging_;  // the group's savepoint, while stores wait
+    int64_t stagedAt_ = 0;
+    bool holds_ = false;
+    bool undone_ = false;  // a unit was undone under the group's savepoint
+    std::vector<Staged> staged_;
+    std::vector<myModSF::Notice> notices_;  // of the members computed, until the stores run
+    std::vector<TraceEntry> traces_;        // traced, the members' records, until the stores run
+    std::vector<Pending> pending_;          // the members not answered yet, in order
+};
+
+}  // namespace corvalt::payrun
