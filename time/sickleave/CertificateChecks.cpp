@@ -65,7 +65,6 @@ const QString kLaNivelDetaliat = QStringLiteral(
     "generali\", grupul \"Baze de calcul foi de boala\", si introduceti foaia de boala detaliat.");
 
 const QString kDateDinLuna = QStringLiteral("Atentie, datele trebuie sa fie din luna de calcul ...");
-const QString kSfarsitInainte = QStringLiteral("Data de sfarsit < decat cea de inceput ...");
 const QString kZilePe0 = QStringLiteral("Zile calendaristice se pun pe 0 ...");
 
 }  // namespace
@@ -117,18 +116,17 @@ bool CertificateChecks::refuse(const QString& text, int flags) const {
     return false;
 }
 
-bool CertificateChecks::datesLeft(const FoaieBoala& fb, const QDate& date) const {
-    // A continuation of another type may begin in an earlier month.
+CertificateChecks::DatesVerdict CertificateChecks::datesLeft(const FoaieBoala& fb, const QDate& date) const {
+    if (!DatesInOrder(dateOf(fb.D_InFB), dateOf(fb.D_SfFB))) {
+        answers_.tell(QLatin1String(kSfarsitInainteInceput), kBoxExclamation);
+        return DatesVerdict::OutOfOrder;
+    }
+    // An ordinary-illness continuation may begin in an earlier month.
     if (month_.otherMonth(date) && (fb.CodBoala != 0 || fb.InContin == 0)) {
         answers_.tell(kDateDinLuna + QStringLiteral("\r\r") + kZilePe0, kBoxExclamation);
-        return false;
+        return DatesVerdict::OtherMonth;
     }
-    const QDate inc = dateOf(fb.D_InFB), sf = dateOf(fb.D_SfFB);
-    if (inc.isValid() && sf.isValid() && sf < inc) {
-        answers_.tell(kSfarsitInainte + QStringLiteral("\r\r") + kZilePe0, kBoxExclamation);
-        return false;
-    }
-    return true;
+    return DatesVerdict::Stand;
 }
 
 bool CertificateChecks::beforeSave(FoaieBoala& fb, const FoaieBoala& kept, const OtherCertificates& others,
@@ -174,7 +172,12 @@ bool CertificateChecks::beforeSave(FoaieBoala& fb, const FoaieBoala& kept, const
         c.numarI = fb.Nr_CCMi;
         c.codUrg = fb.Cod_Urg;
         c.codContag = fb.Cod_Contag;
-        if (VerifCampuriFB(c, &answers_) > 0) return false;
+        if (const int16_t failed = VerifCampuriFB(c, &answers_); failed > 0) {
+            // The dates' checks send the clerk to the box to mend.
+            if (failed == 4) focus = QStringLiteral("TxDt_FB(0)");
+            if (failed == 5 || failed == 6) focus = QStringLiteral("TxDt_FB(1)");
+            return false;
+        }
         if (isCode({"02", "03", "04"}) && fb.Aviz == 0 &&
             !ask(QStringLiteral("Atentie, codurile 02, 03, 04 fara aviz ITM/DSP ...\rAr trebui sa fie boli "
                                 "obisnuite ...") + cont,

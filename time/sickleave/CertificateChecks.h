@@ -49,10 +49,13 @@ class CertificateChecks {
 public:
     CertificateChecks(const CheckMonth& month, CheckAnswers& answers) : month_(month), answers_(answers) {}
 
-    // A date box of the certificate left (`date` the one left). True when the dates
-    // can stand as they are; false when their days go to 0: a date of another month
-    // (unless a continuation of another type), or an end before the start.
-    bool datesLeft(const FoaieBoala& fb, const QDate& date) const;
+    // A date box of the certificate left (`date` the one left), the clerk told what
+    // cannot stand. Stand: the days are counted again. OtherMonth: a date of another
+    // month (unless an ordinary-illness continuation), the days counted again all the
+    // same. OutOfOrder: an end before the start (DatesInOrder), refused where it was
+    // typed: the box keeps the focus and the days stay as they were.
+    enum class DatesVerdict { Stand, OtherMonth, OutOfOrder };
+    DatesVerdict datesLeft(const FoaieBoala& fb, const QDate& date) const;
 
     // The save's checks, in the order the clerk meets them. False stops the save;
     // `focus` then names the box the clerk should go to (or stays empty). `fb` may be

@@ -57,8 +57,8 @@ int16_t VerifCampuriFB(const CampuriFB& c, CheckAnswers* answers) {
         r = 4, m = QStringLiteral("Data de inceput anterioara lunii curente ...");
     } else if (!sf.isValid() || lunaDatei(sf) < lunaLucru()) {
         r = 5, m = QStringLiteral("Data de sfarsit anterioara lunii curente ...");
-    } else if (sf < inc) {
-        r = 6, m = QStringLiteral("Data de sfarsit < decat cea de inceput ...");
+    } else if (!DatesInOrder(inc, sf)) {
+        r = 6, m = QLatin1String(kSfarsitInainteInceput);
     } else if (c.introMan > 0 && c.sumaLuni < 0) {
         r = 7, m = QStringLiteral("Suma de calcul trebuie sa fie pozitiva... Fara stagiu - concediu fara salar");
     } else if (c.introMan > 0 && c.zileCalcul < 1) {
@@ -75,6 +75,10 @@ int16_t VerifCampuriFB(const CampuriFB& c, CheckAnswers* answers) {
     }
     if (r != 0 && answers) answers->tell(TextEroareCampuriFB(m), kBoxExclamation);
     return r;
+}
+
+bool DatesInOrder(const QDate& inc, const QDate& sf) {
+    return !inc.isValid() || !sf.isValid() || !(sf < inc);
 }
 
 QString TextEroareCampuriFB(const QString& aMesaj) {

@@ -4,6 +4,7 @@
 // given (none: the result alone).
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -37,6 +38,13 @@ struct CampuriFB {
 
 // 0 when every check passes, else the number (1 to 12) of the first that fails.
 int16_t VerifCampuriFB(const CampuriFB& c, CheckAnswers* answers);
+
+// The certificate's last day against its first: the one rule of the dates' order, which
+// leaving a date box and the save both apply. True when the end is not before the
+// start, or when either is not a date yet.
+bool DatesInOrder(const QDate& inc, const QDate& sf);
+// What the clerk is told when they are not in order.
+inline constexpr char kSfarsitInainteInceput[] = "Data de sfarsit < decat cea de inceput ...";
 
 // The message of the first field check, on a certificate without its indemnity code.
 inline constexpr char kCodIASInvalid[] = "Cod indemnizatie de asigurari de sanatate invalid ...";

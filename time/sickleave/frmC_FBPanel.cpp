@@ -3,6 +3,8 @@
 // checks as the clerk leaves a field, and the bases window.
 #include "time/sickleave/frmC_FB.h"
 
+#include <QTimer>
+
 #include <QDate>
 #include <QGroupBox>
 #include <QRegularExpression>
@@ -623,10 +625,18 @@ void frmC_FB::zilePlatiteDupaDate(mod_FB::FoaieBoala& fb) {
 }
 
 void frmC_FB::leaveDataFB(int i) {
-    const QDate own = renormalize(el("TxDt_FB", i));
+    const QString box = el("TxDt_FB", i);
+    const QDate own = renormalize(box);
     mod_FB::FoaieBoala fb = panelFB();
-    // Dates that cannot stand are named to the clerk; their days are counted below as ever.
-    mod_FB::CertificateChecks(mod_FB::CheckMonth::Current(), mod_FB::BoxAnswers()).datesLeft(fb, own);
+    // Dates that cannot stand are named to the clerk. An end before the start is mended
+    // where it was typed: the box keeps the focus and the days stay as they were; a date
+    // of another month has its days counted below as ever.
+    using Verdict = mod_FB::CertificateChecks::DatesVerdict;
+    if (mod_FB::CertificateChecks(mod_FB::CheckMonth::Current(), mod_FB::BoxAnswers()).datesLeft(fb, own) ==
+        Verdict::OutOfOrder) {
+        if (QWidget* w = ctl(box)) QTimer::singleShot(0, w, [w] { w->setFocus(); });
+        return;
+    }
     fb.ZBCal = mod_FB::ClcZCalFB(fb.D_InFB, fb.D_SfFB);
     fb.ZBCalTotale = mod_FB::ClcZCalTotaleFB(fb);
     setProcent(fb);

@@ -1,6 +1,8 @@
 // The rules a certificate is judged by, run without its window: what each says to
 // the clerk, what he is asked, and whether the save may go on. The month is the
 // fixture's May 2024, taken as 31 calendar days and 21 working days.
+#include <QDate>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <vector>
@@ -64,26 +66,30 @@ const QString kZilePe0 = QStringLiteral("\r\rZile calendaristice se pun pe 0 ...
 class CertificateChecksTest : public sicktest::SickTest {};
 
 TEST_F(CertificateChecksTest, ADateLeftThatCannotStandIsNamedAtOnce) {
+    using Verdict = mod_FB::CertificateChecks::DatesVerdict;
+    // The save's field check reads the working month from the program's values.
+    const QScopedValueRollback<int16_t> year(GCf_A_s, int16_t(2024)), month(GCf_L_s, int16_t(5));
+    const QString outOfOrder = QStringLiteral("Data de sfarsit < decat cea de inceput ...");
     struct Case {
         const char* what;
         const char* from;
         const char* to;
         bool leftFrom;  // the start box left, else the end box
         int16_t codBoala, inContin;
-        bool stands;
+        Verdict verdict;
         QString said;
     } cases[] = {
-        {"the end before the start", "2024-05-10", "2024-05-06", false, 0, 0, false,
-         QStringLiteral("Data de sfarsit < decat cea de inceput ...") + kZilePe0},
-        {"the start moved past the end", "2024-05-12", "2024-05-10", true, 0, 0, false,
-         QStringLiteral("Data de sfarsit < decat cea de inceput ...") + kZilePe0},
-        {"a start in April", "2024-04-28", "2024-05-03", true, 2, 0, false,
+        // refused where it is typed: the days are not counted again
+        {"the end before the start", "2024-05-10", "2024-05-06", false, 0, 0, Verdict::OutOfOrder, outOfOrder},
+        {"the start moved past the end", "2024-05-12", "2024-05-10", true, 0, 0, Verdict::OutOfOrder, outOfOrder},
+        {"the end before a start in April", "2024-04-28", "2024-04-20", false, 2, 0, Verdict::OutOfOrder, outOfOrder},
+        {"a start in April", "2024-04-28", "2024-05-03", true, 2, 0, Verdict::OtherMonth,
          QStringLiteral("Atentie, datele trebuie sa fie din luna de calcul ...") + kZilePe0},
         // a continuation of the ordinary type may begin in an earlier month
-        {"a continuation from April", "2024-04-28", "2024-05-03", true, 0, 1, true, QString()},
-        {"both in the month", "2024-05-06", "2024-05-10", false, 0, 0, true, QString()},
-        {"the end not typed yet", "2024-05-06", "", true, 0, 0, true, QString()},
-        {"one day", "2024-05-06", "2024-05-06", false, 0, 0, true, QString()},
+        {"a continuation from April", "2024-04-28", "2024-05-03", true, 0, 1, Verdict::Stand, QString()},
+        {"both in the month", "2024-05-06", "2024-05-10", false, 0, 0, Verdict::Stand, QString()},
+        {"the end not typed yet", "2024-05-06", "", true, 0, 0, Verdict::Stand, QString()},
+        {"one day", "2024-05-06", "2024-05-06", false, 0, 0, Verdict::Stand, QString()},
     };
     for (const Case& c : cases) {
         mod_FB::FoaieBoala fb;
@@ -93,8 +99,17 @@ TEST_F(CertificateChecksTest, ADateLeftThatCannotStandIsNamedAtOnce) {
         fb.InContin = c.inContin;
         Script clerk;
         const QDate left = QDate::fromString(QLatin1String(c.leftFrom ? c.from : c.to), QStringLiteral("yyyy-MM-dd"));
-        EXPECT_EQ(mod_FB::CertificateChecks(may2024(), clerk).datesLeft(fb, left), c.stands) << c.what;
+        EXPECT_EQ(mod_FB::CertificateChecks(may2024(), clerk).datesLeft(fb, left), c.verdict) << c.what;
         EXPECT_EQ(clerk.heard.join(QStringLiteral(" | ")), c.said) << c.what;
+        // The save's field check applies the same rule of the dates' order.
+        mod_FB::CampuriFB fields;
+        fields.codIAS = QStringLiteral("01");
+        fields.serie = QStringLiteral("X");
+        fields.numar = QStringLiteral("1");
+        fields.dataInc = QLatin1String(c.from);
+        fields.dataSf = QLatin1String(c.to);
+        if (!fields.dataSf.isEmpty() && QDate::fromString(fields.dataInc, QStringLiteral("yyyy-MM-dd")).month() == 5)
+            EXPECT_EQ(mod_FB::VerifCampuriFB(fields, nullptr) == 6, c.verdict == Verdict::OutOfOrder) << c.what;
     }
 }
 
@@ -113,7 +128,7 @@ TEST_F(CertificateChecksTest, TheSaveStopsAtTheFirstRuleBrokenOrDoubtAnsweredNo)
          [](mod_FB::FoaieBoala& fb) { fb.D_SfFB = QStringLiteral("2024-05-05"); }, {}, false,
          QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\rData de sfarsit < decat cea de "
                         "inceput ..."),
-         ""},
+         "TxDt_FB(1)"},
         {"code 03 without the opinion, answered No",
          [](mod_FB::FoaieBoala& fb) { fb.CodIAS = QStringLiteral("03"); }, {false}, false,
          QStringLiteral("Atentie, codurile 02, 03, 04 fara aviz ITM/DSP ...\rAr trebui sa fie boli obisnuite ...\r\r"

@@ -44,6 +44,8 @@ protected:
         ctl<zenthor::TextDate>(QLatin1String(n))->setCDateYMD(QLatin1String(ymd));
     }
     void f6() {
+        // What setting the boxes set in motion (a date box left) ends first.
+        QApplication::processEvents();
         host.exec.clear();
         host.boxes.clear();
         window->CalcZilePlatite();
@@ -75,12 +77,15 @@ TEST_F(SickPaidDaysTest, DateChecksStopBeforeAnyDay) {
     for (const Case& c : cases) {
         box(QStringLiteral("DBtx_zBU"))->setText(QStringLiteral("7"));
         date("TxDt_Acordarii", c.grant);
+        // The end emptied first, so that no box is left with its dates out of order on
+        // the way (which is refused as it is left).
+        date("TxDt_FB(1)", "");
         date("TxDt_FB(0)", c.from);
         date("TxDt_FB(1)", c.to);
         ctl<fernholt::DBCheckBox>(QStringLiteral("DBck_InContin"))->setValue(int16_t(c.contin));
         date("TxDt_CMI(1)", c.initialGrant);
         f6();
-        ASSERT_EQ(host.boxes.size(), 1u) << c.box;
+        ASSERT_EQ(host.boxes.size(), 1u) << c.box << " / " << hostBoxesText();
         EXPECT_EQ(host.boxes[0].text, QLatin1String(c.box));
         EXPECT_EQ(host.boxes[0].flags, 16);
         EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("7")) << c.box;
@@ -272,14 +277,42 @@ TEST_F(SickEditTest, LeavingTheDates) {
     EXPECT_EQ(text(QStringLiteral("TxDt_Acordarii")), QStringLiteral("2024/05/07"));
     EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
 
-    // An end before the start is named as the end box is left, not only at the save:
-    // its days are 0.
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("5"));  // 6 to 10 May
+
+    // An end before the start is refused as the end box is left, not only at the save:
+    // the clerk is told, the focus goes back to the end box, and the days stay as they
+    // were (6 to 10 May, 5) instead of going to 0.
     date("TxDt_FB(1)", "2024-05-03");
-    leaveDate("TxDt_FB(1)");
+    auto* end = ctl<zenthor::TextDate>(QStringLiteral("TxDt_FB(1)"));
+    end->findChildren<QLineEdit*>().value(0)->setFocus();
+    QApplication::processEvents();
+    for (int i = 0; i < 3 && host.boxes.empty(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
     ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
-    EXPECT_EQ(host.boxes[0].text,
-              QStringLiteral("Data de sfarsit < decat cea de inceput ...\r\rZile calendaristice se pun pe 0 ..."));
-    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("0"));
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Data de sfarsit < decat cea de inceput ..."));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [end] {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == end || end->isAncestorOf(f));
+        },
+        5000));
+    EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("5"));
+    // F9 refuses the same, and sends the clerk to the end box.
+    host.boxes.clear();
+    window->findChild<QWidget*>(QStringLiteral("DBtx_zBU"))->setFocus();
+    QApplication::processEvents();
+    host.boxes.clear();
+    press(Qt::Key_F9);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Data de sfarsit < decat cea de inceput ..."))) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala")), 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [end] {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == end || end->isAncestorOf(f));
+        },
+        5000));
     host.boxes.clear();
     date("TxDt_FB(1)", "2024-05-10");
     leaveDate("TxDt_FB(1)");
