@@ -160,6 +160,30 @@ stravon::ScalarFunction insuredColumn(const char* name, const char* column) {
     };
 }
 
+// Whether the month pays its certificates from the health fund, with the pension
+// contribution on their base (the month's sick-leave option).
+bool indemnitiesInCASBase(stravon::DBConnection& conn, const Month& m) {
+    return number(first(conn, QStringLiteral("SELECT MAX(COALESCE(FBdAsS,0)) FROM %1 WHERE Cod_Unit=%2 AND Anul=%3 "
+                                             "AND Luna=%4")
+                                  .arg(m.table("CfgFB"))
+                                  .arg(m.unit)
+                                  .arg(m.year)
+                                  .arg(m.month))) > 0;
+}
+
+// The benefits the state budget bears, the insured rows' BASS. Under the sick-leave
+// option no certificate is paid from that budget and the column holds the
+// indemnities' CAS base ("Bc CAS pt. ind."): no benefit, and nothing the employer takes
+// off the CAS it pays over.
+stravon::ScalarFunction budgetBenefits(const char* name) {
+    return [name](stravon::DBConnection& conn, const RoutineArgs& a) {
+        Count(a, 4, name);
+        const Month m = tailAt(a, 0, name);
+        if (indemnitiesInCASBase(conn, m)) return Value(Currency());
+        return insuredMoney(conn, m, "BASS");
+    };
+}
+
 Value getAjutDeces(stravon::DBConnection&, const RoutineArgs& a) {
     Count(a, 4, kGetAjutDeces);
     const Month m = tailAt(a, 0, kGetAjutDeces);
@@ -327,8 +351,8 @@ void RegisterDeclCASFunctions() {
     r.AddFunction(QLatin1String(kGetFS_CAS), getFS);
     r.AddFunction(QLatin1String(kGetCASS), insuredColumn(kGetCASS, "CASAT"));
     r.AddFunction(QLatin1String(kGetCASTOTAsig), insuredColumn(kGetCASTOTAsig, "CASTOT"));
-    r.AddFunction(QLatin1String(kGetBASS), insuredColumn(kGetBASS, "BASS"));
-    r.AddFunction(QLatin1String(kGetBASSAsig), insuredColumn(kGetBASSAsig, "BASS"));
+    r.AddFunction(QLatin1String(kGetBASS), budgetBenefits(kGetBASS));
+    r.AddFunction(QLatin1String(kGetBASSAsig), budgetBenefits(kGetBASSAsig));
     r.AddFunction(QLatin1String(kGetAjutDeces), getAjutDeces);
     r.AddFunction(QLatin1String(kGetTPP), getTPP);
     r.AddFunction(QLatin1String(kGetCASS145), getCASS145);

@@ -7,6 +7,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "schema/ChargedBase.h"
 #include "schema/DeclarationDays.h"
 #include "schema/DeclarationFields.h"
 #include "schema/Schema.h"
@@ -53,12 +54,15 @@ QString insuredGrid() { return DeclGridDefinition(kInsuredPension, 1, QStringLit
 //   NrZ_CFP            (from 2007-01) the suspended days zSuspTot, rounded
 //   TT                 NN + DD + SS + PPT (+ NrZ_CFP from 2007-01)
 //   TVN, TVD, TVS      the CAS base Baza_CiCAS under the work group; TV their sum
+//                      (the fourth step: the base as the pay charged it, see
+//                      chargedIncome below)
 //   CASAT              the insured's contribution CiCAS
 //   CASTOT             CiCAS + the contribution on the sick-leave base,
 //                      Bc_CiCASFB x @CASin / 100 rounded (the released text;
 //                      the third step mends it, see pensionTotal below)
 //   BASS               the certificates' amounts paid from the state budget (LBa),
-//                      but for the work accidents
+//                      but for the work accidents (the fourth step: with @FBdAsS 1
+//                      the indemnities' CAS base, see indemnitiesBase below)
 //   FAAMBP             the work accidents' amounts LBa
 // The days worked as the first databases' template read them: the day box alone, 0
 // for every timesheet kept in hours.
@@ -79,14 +83,37 @@ QString mendedTotal() {
         "COALESCE(Ps.CiCAS, 0) + CASE WHEN @FBdAsS > 0 THEN 0 ELSE ROUND(COALESCE(Ps.Bc_CiCASFB, 0) * @CASin / 100) END");
 }
 
+// What the rows declare as the insured's CAS bases: TV and BASS as the first three steps
+// wrote them, or as the pay charged the contribution (the fourth).
+struct Bases {
+    QString income;  // TVN, TVD, TVS under the work group
+    QString bass;    // BASS
+};
+
+Bases releasedBases() {
+    return {QStringLiteral("COALESCE(Ps.Baza_CiCAS, 0)"), QStringLiteral("COALESCE(F.LBASS, 0)")};
+}
+
+// The fourth step's bases. CiCAS is worked out on Baza_CiCAS less the untaxed part of the
+// minimum wage and the benefits' deductible parts, and, when the sick leave is paid from
+// the health fund (@FBdAsS 1), plus the certificates' CAS base Bc_CiCASFB. TV declares the
+// first part; BASS, "Bc CAS pt. ind." under the option, the second, which the employer's
+// "Tot. BC a contr. BASS af. conc. si indemn." sums: CASAT = (TV + BASS) x the rate. No
+// indemnity is paid from the state budget under the option; without it BASS keeps that
+// amount.
+Bases chargedBases() {
+    return {ChargedBaseSql(QStringLiteral("Ps"), "Baza_CiCAS", "SumaDedCAS"),
+            QStringLiteral("CASE WHEN @FBdAsS > 0 THEN COALESCE(Ps.Bc_CiCASFB, 0) ELSE COALESCE(F.LBASS, 0) END")};
+}
+
 QString takeOver(bool from2007, const QString& days = DeclaredDaysSql(QStringLiteral("Ps"), ExtensionsOfTemplateMonth()),
-                 const QString& total = releasedTotal()) {
+                 const QString& total = releasedTotal(), const Bases& bases = releasedBases()) {
     const QString accident = QStringLiteral("FB.CodBoala IN (6, 15)");
     auto byGroup = [](const QString& value, int g) {
         return QStringLiteral("CASE WHEN COALESCE(Ps.Grupa, 3) = %1 THEN %2 ELSE 0 END").arg(g).arg(value);
     };
     const QString sick = QStringLiteral("COALESCE(F.ZP, 0)");
-    const QString base = QStringLiteral("COALESCE(Ps.Baza_CiCAS, 0)");
+    const QString& base = bases.income;
     const QString cfp = from2007 ? QStringLiteral("CAST(ROUND(COALESCE(Ps.zSuspTot, 0)) AS INTEGER)") : QStringLiteral("0");
     QString sql = QStringLiteral(
         "SELECT Ps.Cod_Unit AS cod_unit, Ps.Marca AS marca, @AN AS AN, @LN AS LN, "
@@ -110,13 +137,14 @@ QString takeOver(bool from2007, const QString& days = DeclaredDaysSql(QStringLit
            QStringLiteral(" AS TVD, ") + byGroup(base, 1) + QStringLiteral(" AS TVS, ");
     sql += QStringLiteral("COALESCE(Ps.CiCAS, 0) AS CASAT, ") + total + QStringLiteral(" AS CASTOT, ");
     sql += QStringLiteral(
-        "COALESCE(F.LBASS, 0) AS BASS, COALESCE(F.LAMBP, 0) AS FAAMBP, "
+        "%1 AS BASS, COALESCE(F.LAMBP, 0) AS FAAMBP, "
         "CASE WHEN COALESCE(C.PersFiz, 0) > 0 THEN "
         "CAST(COALESCE(NULLIF(TRIM(C.CNPA), ''), '0') AS BIGINT) ELSE 0 END AS CNPA, 8 AS NORMA "
         "FROM @pCorvalt Ps JOIN pPerson Pn ON Pn.Cod_Unit = Ps.Cod_Unit AND Pn.Marca = Ps.Marca "
         "JOIN @CfgCorvalt C ON C.CodNod = Ps.Cod_Unit AND C.AnDeLucru = @AN AND C.LunaDeLucru = @LN "
         "LEFT JOIN (SELECT FB.Marca AS Marca, "
-        "CAST(ROUND(SUM(COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0))) AS INTEGER) AS ZP, ");
+        "CAST(ROUND(SUM(COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0))) AS INTEGER) AS ZP, ")
+               .arg(bases.bass);
     sql += QStringLiteral("CAST(ROUND(SUM(CASE WHEN %1 THEN 0 ELSE COALESCE(FB.zBa, 0) END)) AS INTEGER) AS ZBASS, "
                           "CAST(ROUND(SUM(CASE WHEN %1 THEN COALESCE(FB.zBa, 0) ELSE 0 END)) AS INTEGER) AS ZAMBP, "
                           "SUM(CASE WHEN %1 THEN 0 ELSE COALESCE(FB.LBa, 0) END) AS LBASS, "
@@ -222,6 +250,24 @@ void pensionTotalOnce(StepContext& step) {
 const StepRegistration pension3{"declarations-pension", 3,
                                 "Declaratia CAS: CASTOT fara dublarea contributiei pe baza concediilor medicale",
                                 pensionTotalOnce};
+
+// The take-over declared Baza_CiCAS as the income whatever the pay took off it, and the
+// budget's amounts as BASS where the pay charged CAS on the indemnities' base: a row
+// holding the third step's text takes the bases as charged; a template the unit changed
+// stays as it is.
+void pensionChargedBases(StepContext& step) {
+    step.setObject(QStringLiteral("resParam.Corvalt.DeclCASAsigPrelGen"));
+    const QString days = DeclaredDaysSql(QStringLiteral("Ps"), ExtensionsOfTemplateMonth());
+    for (const bool from2007 : {false, true})
+        step.execute(QStringLiteral("UPDATE resParam SET CData=") +
+                     SqlText(takeOver(from2007, days, mendedTotal(), chargedBases())) +
+                     QStringLiteral(" WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND CData=") +
+                     SqlText(takeOver(from2007, days, mendedTotal())));
+}
+
+const StepRegistration pension4{"declarations-pension", 4,
+                                "Declaratia CAS: bazele declarate ca bazele pe care s-a calculat CAS",
+                                pensionChargedBases};
 
 }  // namespace
 

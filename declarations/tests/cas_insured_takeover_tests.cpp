@@ -219,6 +219,50 @@ TEST_F(CasTakeOverTest, TheTotalCountsTheSickLeaveContributionOnce) {
     }
 }
 
+// The bases the rows declare are those the pay charged CAS on, so that CASAT = (TV +
+// BASS) x the rate: TV the pay row's Baza_CiCAS less the untaxed part of the minimum wage
+// and the benefits' deductible parts (never below 0); BASS, under the sick-leave option,
+// the certificates' CAS base Bc_CiCASFB ("Bc CAS pt. ind."), whatever the budget paid;
+// without the option, the budget's amount of the certificates as before. Marca 2: work
+// group 2 (TVD), Baza_CiCAS 2500, one certificate of 3 days paid 180 from the budget.
+TEST_F(CasTakeOverTest, TheBasesAreThoseThePayChargedTheContributionOn) {
+    struct Case {
+        const char* what;
+        int16_t option;
+        const char *bcFB, *untaxed, *mealDeductible;
+        const char *tvd, *bass;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // the budget's 180 without the option, the certificates' base left out of CAS
+        {"no option",                          0, "200", "0",    "0",   "2500", "180"},
+        // the option: the 200 CAS was charged on, not the budget's 180
+        {"option, certificates' base 200",     1, "200", "0",    "0",   "2500", "200"},
+        // the option without a base (certificates not in the CAS base): nothing
+        {"option, no certificates' base",      1, "0",   "0",    "0",   "2500", "0"},
+        // the untaxed 200 lei of the minimum wage: 2500 - 200 = 2300
+        {"untaxed part",                       1, "714", "200",  "0",   "2300", "714"},
+        // and a deductible meal benefit of 150: 2500 - (200 + 150) = 2150
+        {"untaxed part and a deductible part", 1, "714", "200",  "150", "2150", "714"},
+        // more taken off than the base holds: 0, not 2500 - 3000 = -500
+        {"more off than the base",             0, "0",   "3000", "0",   "0",    "180"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GCf_FBdAsS = c.option;
+        exec(QStringLiteral("UPDATE pCorvalt SET Bc_CiCASFB=%1, SumaDedCAS=%2, LeiHranaDedLC=%3 WHERE Cod_Unit=1 AND "
+                            "Anul=2024 AND Luna=5 AND Marca=2")
+                 .arg(QLatin1String(c.bcFB), QLatin1String(c.untaxed), QLatin1String(c.mealDeductible)));
+        ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done)
+            << (boxes_->shown.empty() ? std::string() : boxes_->shown.front().detail.toStdString());
+        EXPECT_EQ(column(2, "TVD"), QLatin1String(c.tvd));
+        EXPECT_EQ(column(2, "TV"), QLatin1String(c.tvd));
+        EXPECT_EQ(column(2, "TVN"), QStringLiteral("0"));
+        EXPECT_EQ(column(2, "BASS"), QLatin1String(c.bass));
+    }
+}
+
 TEST_F(CasTakeOverTest, RectificationMarksDoNotSurviveAndNothingToTakeKeepsTheRows) {
     exec(
         QStringLiteral("INSERT INTO pXA11 (Cod_Unit,AN,LN,Marca,Nume,CNP,NN,TIPD,TIPR) VALUES "

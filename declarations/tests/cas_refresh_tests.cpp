@@ -140,6 +140,30 @@ TEST_F(CasRefreshTest, RecomputesEveryColumnOfTheMonth) {
     EXPECT_EQ(cell("TIPD", 2008, 9), QStringLiteral("X"));
 }
 
+// A month whose certificates are paid from the health fund with CAS on their base (the
+// sick-leave option): the insured rows' BASS holds that base, which TBASS declares, and
+// no benefit of the state budget; the employer takes nothing off the CAS it pays over
+// for it. Without the option, the same rows are the budget's amounts (the row above).
+TEST_F(CasRefreshTest, UnderTheSickLeaveOptionBassIsABaseAndNoBenefit) {
+    month(2008, 9);
+    castest::exec(QStringLiteral("DELETE FROM pCfgFB WHERE Cod_Unit=1 AND Anul=2008 AND Luna=9"));
+    castest::exec(QStringLiteral("INSERT INTO pCfgFB (Cod_Unit, Anul, Luna, FBdAsS) VALUES (1, 2008, 9, 1)"));
+    ASSERT_TRUE(modDeclaratii::Refresh_DeclCASAngajator());
+    const struct {
+        const char* column;
+        const char* expected;
+        const char* how;
+    } expected[] = {
+        {"TBASS", "750.5", "BASS of every insured row, the indemnities' CAS bases"},
+        {"TBASS_N", "568.5", "split by the days as without the option"},
+        {"BASSAsig", "0", "no certificate paid from the state budget"},
+        {"BASS", "500", "0 + the death grants 500"},
+        {"CASVIR", "2013", "2376 + 160 - 500 - 0 - 23"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(cell(e.column, 2008, 9), QLatin1String(e.expected)) << e.column << ": " << e.how;
+}
+
 TEST_F(CasRefreshTest, SickLeaveBasesAreSplitByTheDaysOfEachWorkGroup) {
     month(2008, 9);
     const auto approved = [](int marca, const char* days) {

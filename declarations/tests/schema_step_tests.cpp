@@ -11,6 +11,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "schema/ChargedBase.h"
 #include "schema/DeclarationDays.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
@@ -91,6 +92,8 @@ TEST(DeclarationsStep, AgainAndOverAnEarlierTableEndsWithTheSameShape) {
 // which read the day box alone (and the unemployment base in every month, and the
 // pension total with the sick-leave contribution added whatever the option): the steps
 // that follow give it the texts of a new database; a template the unit changed stays.
+// (The pension take-over's first texts also declared Baza_CiCAS whatever the pay took
+// off it, and the budget's amounts as BASS under the sick-leave option.)
 TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
     auto conn = corvalt::fixture::CreateEmptyDatabase();
     const auto texts = [&](const char* key) {
@@ -108,10 +111,16 @@ TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
         std::vector<const char*> steps;
         std::vector<std::pair<QString, QString>> first;  // what the first text held instead
     } templates[] = {
-        {"Corvalt.DeclCASAsigPrelGen", {"declarations-pension.2", "declarations-pension.3"},
+        {"Corvalt.DeclCASAsigPrelGen", {"declarations-pension.2", "declarations-pension.3", "declarations-pension.4"},
          {{DeclaredDaysSql(QStringLiteral("Ps"), corvalt::schema::ExtensionsOfTemplateMonth()), dayBox},
           {QStringLiteral("CASE WHEN @FBdAsS > 0 THEN 0 ELSE ") + sickLeaveContribution + QStringLiteral(" END"),
-           sickLeaveContribution}}},
+           sickLeaveContribution},
+          // The bases as the pay charged them: the income less what it took off, and the
+          // indemnities' CAS base under the sick-leave option.
+          {corvalt::schema::ChargedBaseSql(QStringLiteral("Ps"), "Baza_CiCAS", "SumaDedCAS"),
+           QStringLiteral("COALESCE(Ps.Baza_CiCAS, 0)")},
+          {QStringLiteral("CASE WHEN @FBdAsS > 0 THEN COALESCE(Ps.Bc_CiCASFB, 0) ELSE COALESCE(F.LBASS, 0) END"),
+           QStringLiteral("COALESCE(F.LBASS, 0)")}}},
         {"Corvalt.DeclSomAsigPrelGen", {"declarations-somaj.4"},
          {{DeclaredDaysSql(QStringLiteral("Ps"), QStringLiteral("@pExtensii")), dayBox},
           {QStringLiteral("CAST(ROUND(") + corvalt::schema::HoursWorkedSql(QStringLiteral("Ps")) +

@@ -1,16 +1,20 @@
-// Every declaration of a month whose timesheets are kept in hours, made from its
-// windows as the clerk makes it and read back from its files: December 2026 of unit 1,
-// three employees at 4050 (2 days of rest leave), 5000 and 10000 lei (a 3-day sick-leave
-// certificate), 21 working days. The month is set up in the database (its parameters,
-// its calendar, the employees and their timesheets), the certificate, the payroll run
-// and every declaration are worked through the workspace's menu with keys and clicks, and the
-// days, head counts and bases in the files are held to the hand derivation in
-// first_month_declarations_derivation.md beside this file. Every declaration is made a
-// second time from the same month kept in days (the timesheet's day box filled).
+// Every declaration of a new unit's first month, made from its windows as the clerk makes
+// it and read back from its files: unit 1 created for December 2026 as the README says
+// (the law of that month, its calendar), then only what the clerk types: the month's
+// working days, a work place and a function, four employees at 4325 (the minimum wage,
+// its untaxed part), 5000 (2 days of rest leave), 10000 (a 3-day ordinary illness paid
+// at the 75 % the clerk types over the law's 55 %) and 6300 lei (a 5-day accident at
+// work with the labour inspectorate's opinion), and their timesheets. The certificates,
+// the payroll run and every declaration are worked through the workspace's menu with
+// keys and clicks, and the days, head counts and bases in the files are held to the hand
+// derivation in first_month_declarations_derivation.md beside this file. Every
+// declaration is made a second time from the same month kept in days (the timesheet's
+// day box filled).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDate>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -49,6 +53,7 @@
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
+#include "setup/UnitData.h"
 #include "shell/Globals.h"
 #include "shell/wfActions.h"
 #include "shell/modApp.h"
@@ -77,38 +82,58 @@ struct Employee {
     int salar;
     int hours;       // hours worked, 8 a day
     int leave;       // days of rest leave
-    int benefit;     // paid days of the certificate (all the unit's), its first day unpaid
+    int benefit;     // paid days of the certificate (the first of an illness unpaid)
     int declared;    // days worked + paid leave: NN of the CAS declaration
-    double brut;     // the gross, with the unit's sick pay
-    double casBase;  // the CAS base: the gross without the sick pay
-    double cas;      // CAS 25 %
-    double cass;     // CASS 10 % of the same base
-    double camBase;  // the work-insurance base: the gross without the fund's sick pay
+    double brut;     // the gross (CastigBrut), with the certificate's whole amount
+    double income;   // the CAS base of the pay (Baza_CiCAS) less its untaxed part: TV
+    double bass;     // the certificate's CAS base (Bc_CiCASFB): BASS
+    double cas;      // CAS 25 % of TV + BASS
+    double cass;     // CASS 10 %
+    double camBase;  // the work-insurance base: the gross without the sick pay the funds bear
+    double accidentDays, accidentPay;  // the accident insurance's days and amount
 };
 const Employee kStaff[] = {
-    {201, "Popa", "Ion", "1850312400012", 4050, 152, 2, 0, 21, 4050, 4050, 1013, 405, 4050},
-    {202, "Dinu", "Ana", "2900715400020", 5000, 168, 0, 0, 21, 5000, 5000, 1250, 500, 5000},
-    {203, "Stoica", "Dan", "1781102400035", 10000, 144, 0, 2, 18, 9095, 8571, 2143, 857, 9095},
+    {201, "Popa", "Ion", "1850312400012", 4325, 168, 0, 0, 21, 4325, 4125, 0, 1031, 413, 4325, 0, 0},
+    {202, "Dinu", "Ana", "2900715400020", 5000, 152, 2, 0, 21, 5000, 5000, 0, 1250, 500, 5000, 0, 0},
+    {203, "Stoica", "Dan", "1781102400035", 10000, 144, 0, 2, 18, 9285, 8571, 714, 2321, 929, 9285, 0, 0},
+    {204, "Radu", "Mihai", "1880205400040", 6300, 128, 0, 5, 16, 6000, 4800, 0, 1200, 480, 5520, 2, 480},
 };
-// The certificate's sick pay, the unit's: 2 days × 476.19 × 55 % = 523.809 -> 524.
-constexpr double kSickPayUnit = 524;
-// The employer's totals: the CAS bases 4050 + 5000 + 8571, the work-insurance bases and
-// the gross 4050 + 5000 + 9095, the CASS 405 + 500 + 857.
-constexpr double kCasBases = 17621, kCamBases = 18145, kGross = 18145, kCass = 1762;
+// The illness's sick pay, the unit's: 2 days x 476.19 x 75 % = 714.285 -> 714.
+constexpr double kSickPayUnit = 714;
+// The accident's: the unit's 3 days x 300 x 80 % = 720, the insurance's 2 days 480.
+constexpr double kAccidentUnit = 720, kAccidentInsurance = 480;
+// The employer's totals: the incomes declared 4125 + 5000 + 8571 + 4800, the
+// certificates' CAS bases 714, the insured's CAS 1031 + 1250 + 2321 + 1200, the
+// work-insurance bases 4325 + 5000 + 9285 + 5520, the gross of the pay (Brut, without
+// the insurance's 480) 4325 + 5000 + 9285 + 5520, the CASS 413 + 500 + 929 + 480.
+constexpr double kIncomes = 22496, kIndemnityBases = 714, kInsuredCas = 5802, kCamBases = 24130, kGross = 24130,
+                 kCass = 2322;
 
 QString monthWhere() { return QStringLiteral("Cod_Unit=1 AND Anul=%1 AND Luna=%2").arg(kYear).arg(kMonth); }
 
 void exec(stravon::DBConnection& conn, const QString& sql) { conn.Execute(sql); }
 
-// The month as the clerk has it before the payroll run: parameters, the unit in
-// December 2026, the code tables, the three employees with their timesheets (hours, or
-// days in the day box when `inDays`).
+// Unit 1 made for December 2026 as the README says (what the unit window saves): the
+// law of the month and its calendar come with it.
+void newUnit(stravon::DBConnection& conn) {
+    corvalt::setup::UnitInput in;
+    in.startYear = QString::number(kYear);
+    in.startMonth = QString::number(kMonth);
+    in.cf = QStringLiteral("14186770");
+    in.den = QStringLiteral("Prima Luna SRL");
+    QString error;
+    ASSERT_TRUE(corvalt::setup::CreateUnit(conn, 1, in, QStringLiteral("operator"), QStringLiteral("2026-12-01 09:00:00"),
+                                           &error))
+        << error.toStdString();
+}
+
+// What the clerk types in the new unit's month before the payroll run: the working days
+// and their mean ("Parametrii lunii", no law gives them), the working days of the CAS
+// declaration, a work place and a function, the four employees hired on 1 December with
+// their timesheets (hours, or days in the day box too when `inDays`).
 void buildMonth(stravon::DBConnection& conn, bool inDays) {
     const QString key = QStringLiteral("1, %1, %2").arg(kYear).arg(kMonth);
-    exec(conn, QStringLiteral("INSERT INTO pCfgLuna (Cod_Unit, Anul, Luna, ZiNorm, NMZL, C_CASin, C_CAS3, Ca_AsS, pCAsM, "
-                              "SalMin, SalMed, DedPersBz, PlfCDC, CuRecalculImpozit, CASplaf, CASSplaf) VALUES (%1, 21, "
-                              "21, 25, 0, 10, 2.25, 4050, 8000, 0, 0, 1, 0, 0)")
-                   .arg(key));
+    exec(conn, QStringLiteral("UPDATE pCfgLuna SET ZiNorm=21, NMZL=21 WHERE ") + monthWhere());
     {
         // The parameters window stores a box left empty as 0.
         auto rs = conn.Execute(QStringLiteral("SELECT * FROM pCfgLuna WHERE 1=0"));
@@ -121,54 +146,25 @@ void buildMonth(stravon::DBConnection& conn, bool inDays) {
             exec(conn, QStringLiteral("UPDATE pCfgLuna SET %1=0 WHERE %1 IS NULL AND ").arg(c) + monthWhere());
         }
     }
-    exec(conn, QStringLiteral("INSERT INTO pCfgExt (Cod_Unit, Anul, Luna, Vacant) VALUES (%1, 99500)").arg(key));
-    exec(conn, QStringLiteral("UPDATE CFGCorvalt SET AnDeLucru=%1, LunaDeLucru=%2 WHERE CodNod=1 AND Curent=1")
-                   .arg(kYear)
-                   .arg(kMonth));
-    exec(conn, QStringLiteral("INSERT INTO pCfgSBzSp (Cod_Unit, Anul, Luna) VALUES (%1)").arg(key));
-    exec(conn, QStringLiteral("INSERT INTO pImpozite (Cod_Unit, Anul, Luna, Tip, Cod, Ord, LimInf, LimSup, ParteFixa, "
-                              "Procent, Plafon) VALUES (%1, 'L', 0, 1, 0, 999999, 0, 10, 0)")
-                   .arg(key));
+    exec(conn, QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=%1 AND Ln=%2").arg(kYear).arg(kMonth));
     exec(conn, QStringLiteral("INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) VALUES (%1, 21)").arg(key));
-    // The month's calendar: weekends and the holidays of 1 and 25 December off, 21
-    // working days.
-    const QDate first(kYear, kMonth, 1);
-    for (int d = 1; d <= first.daysInMonth(); ++d) {
-        const bool holiday = d == 1 || d == 25;
-        const bool working = !holiday && first.addDays(d - 1).dayOfWeek() < 6;
-        exec(conn, QStringLiteral("INSERT INTO pCaLun (Cod_Unit, Anul, Luna, Ziua, TipZ, ZiSrb) VALUES (%1, %2, %3, %4)")
-                       .arg(key)
-                       .arg(d)
-                       .arg(working ? 1 : 0)
-                       .arg(holiday ? 1 : 0));
-    }
-    // The code tables and the sick-leave parameters of the fixture's month: certificates
-    // kept in detail, an ordinary illness paid by the unit its first days.
-    for (const char* table : {"pFunctii", "pLocMunca", "pMeserii", "pCoPlata", "pCfgFB"}) {
-        QStringList columns;
-        auto rs = conn.Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(table)));
-        for (int i = 0; i < rs->Fields()->Count(); ++i) columns << rs->Fields()->Item(i)->Name();
-        QStringList select = columns;
-        select[columns.indexOf(QStringLiteral("Anul"))] = QString::number(kYear);
-        select[columns.indexOf(QStringLiteral("Luna"))] = QString::number(kMonth);
-        exec(conn, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE Cod_Unit=1 AND Anul=%4 AND Luna=%5")
-                       .arg(QLatin1String(table), columns.join(QLatin1Char(',')), select.join(QLatin1Char(',')))
-                       .arg(corvalt::fixture::kYear)
-                       .arg(corvalt::fixture::kMonth));
-    }
-    // An ordinary illness paid by the episode's length, as the law has it from August
-    // 2025: 55 % up to 7 days, 65 % for 8 to 14, 75 % from 15.
-    exec(conn, QStringLiteral("UPDATE pCfgFB SET PrFB_ob3=55, PrFB_ob2=65, PrFB_ob=75 WHERE ") + monthWhere());
+    exec(conn, QStringLiteral("INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (%1, 1, 'Atelier')")
+                   .arg(key));
+    exec(conn, QStringLiteral("INSERT INTO pFunctii (Cod_Unit, Anul, Luna, Cod_Func, Den_Func) VALUES (%1, 1, 'LACATUS')")
+                   .arg(key));
     for (const Employee& e : kStaff) {
         const QString k = key + QStringLiteral(", %1").arg(e.marca);
         exec(conn, QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume, CNP, DataNast, DataUnit) VALUES "
-                                  "(1, %1, '%2', '%3', '%4', '1980-05-10', '2026-01-05')")
+                                  "(1, %1, '%2', '%3', '%4', '1980-05-10', '2026-12-01')")
                        .arg(e.marca)
                        .arg(QLatin1String(e.nume), QLatin1String(e.prenume), QLatin1String(e.cnp)));
         const int days = e.hours / 8;
+        // As "Date de salarizare" adds a new hire: 8 hours a day, full time, his personal
+        // deduction allowed, the work insurance owed.
         exec(conn, QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Nume_Pren, Cod_LocM, Cod_Func, "
-                                  "Salar, Ore_Zi, Ore_Normat, Norma, Grupa, OreEfLuc, ZileEfLuc, CuDeduceri, CuCAsM, "
-                                  "CuFGarS, InAct) VALUES (%1, '%2 %3', 1, 10, %4, 8, 8, 1, 3, %5, %6, 1, 1, 0, 0)")
+                                  "Salar, Ore_Zi, Ore_Normat, Norma, Grupa, OreEfLuc, ZileEfLuc, CuDeduceri, DedDinPIn, "
+                                  "CuCAsM, CuFGarS, InAct) VALUES (%1, '%2 %3', 1, 1, %4, 8, 8, 1, 3, %5, %6, 1, 1, 1, 0, "
+                                  "0)")
                        .arg(k, QLatin1String(e.nume), QLatin1String(e.prenume))
                        .arg(e.salar)
                        .arg(e.hours)
@@ -177,6 +173,7 @@ void buildMonth(stravon::DBConnection& conn, bool inDays) {
                        .arg(k)
                        .arg(e.leave));
         exec(conn, QStringLiteral("INSERT INTO pConcStat (Cod_Unit, Anul, Luna, Marca) VALUES (%1)").arg(k));
+        exec(conn, QStringLiteral("INSERT INTO pBazeCAS (Cod_Unit, Anul, Luna, Marca) VALUES (%1)").arg(k));
     }
 }
 
@@ -234,7 +231,9 @@ protected:
         QDir().mkpath(dir.filePath(QStringLiteral("prog")));
         RegisterProgramWindows();
         ASSERT_TRUE(QDir().mkpath(files()));
-        auto conn = corvalt::fixture::CreateFixtureDatabase();
+        auto conn = corvalt::fixture::CreateEmptyDatabase();
+        newUnit(*conn);
+        if (HasFatalFailure()) return;
         buildMonth(*conn, GetParam());
         const QString cs = conn->ConnectionString();
         conn->CloseConnection();
@@ -341,65 +340,132 @@ protected:
     // Every save dialog answered with the name it proposes, in the files' folder.
     std::unique_ptr<firstmonth::FileClerk> saver() { return std::make_unique<firstmonth::FileClerk>(files()); }
 
-    // The certificate of the third, typed in "Foi de boala": an ordinary illness from
-    // Wednesday 9 to Friday 11 December, 3 calendar days; F4 "BazeCAS", six months of 21
-    // days and 10000 lei (F6, the months, F9, F7 "Depune"); F6 to count its days, F9.
-    void sickLeaveCertificate() {
+    // A certificate typed in "Foi de boala": the number, Enter, F8, the type, the
+    // indemnity code, series and number, the first and last day and the grant date; F4
+    // "BazeCAS", six months of 21 days at `monthly` lei (F6, the months, F9, F7
+    // "Depune"); the labour inspectorate's opinion ticked where given; F6 to count its
+    // days; where `percent` is given, "the percentage follows the type" unticked and the
+    // percentage typed over the law's, F6 again; F9.
+    struct Certificate {
+        int marca;
+        const char* type;  // a text of the type's line in the list
+        const char* code;  // the indemnity code
+        const char* number;
+        const char *first, *last;  // ddmmyyyy
+        const char* monthly;       // the bases' monthly income
+        bool opinion;
+        int lawPercent;    // the percentage the window gives the type
+        int percent;       // 0: the law's kept
+    };
+    void certificate(const Certificate& c) {
         const auto date = [](QWidget* w, const char* name, const QString& ddmmyyyy) {
             auto* box = w->findChild<zenthor::TextDate*>(QLatin1String(name));
             ASSERT_TRUE(box) << name;
             fill(box->box(0), ddmmyyyy);
             key(Qt::Key_Tab);
         };
+        const auto tick = [](QWidget* w, const char* name, bool on) {
+            auto* box = w->findChild<QWidget*>(QLatin1String(name));
+            auto* t = box ? box->findChild<QCheckBox*>() : nullptr;
+            if (t && t->isChecked() != on) {
+                clerk::click(t);
+                if (t->isChecked() != on) key(Qt::Key_Space);
+            }
+            return t && t->isChecked() == on;
+        };
+        const auto shown = [](QWidget* w, const char* name) {
+            auto* box = w->findChild<QWidget*>(QLatin1String(name));
+            auto* edit = box ? box->findChild<QLineEdit*>() : nullptr;
+            return edit ? edit->text().trimmed() : QString();
+        };
         fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
-            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_Marca")), QStringLiteral("203"));
+            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_Marca")), QString::number(c.marca));
             key(Qt::Key_Return);
             fkey(8);
             auto* kind = w->findChild<QWidget*>(QStringLiteral("DBcb_TipBoala"));
             ASSERT_TRUE(kind);
             clerk::click(kind);
             auto* list = kind->findChild<QComboBox*>() ? kind->findChild<QComboBox*>() : qobject_cast<QComboBox*>(kind);
-            for (int i = 0; list && i < 40 && !list->currentText().contains(QLatin1String("Obisnuita")); ++i) key(Qt::Key_Down);
-            EXPECT_TRUE(list && list->currentText().contains(QLatin1String("Obisnuita")));
+            const QLatin1String type(c.type);
+            for (int i = 0; list && i < 40 && !list->currentText().contains(type); ++i) key(Qt::Key_Down);
+            EXPECT_TRUE(list && list->currentText().contains(type)) << c.type;
             key(Qt::Key_Tab);
-            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
+            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_CodIAS")), QLatin1String(c.code));
             key(Qt::Key_Tab);
             fill(w->findChild<QWidget*>(QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
             key(Qt::Key_Return);
-            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("7654321"));
+            fill(w->findChild<QWidget*>(QStringLiteral("DBtx_CMnr(0)")), QLatin1String(c.number));
             key(Qt::Key_Return);
-            date(w, "TxDt_FB(0)", QStringLiteral("09122026"));
-            date(w, "TxDt_FB(1)", QStringLiteral("11122026"));
-            date(w, "TxDt_Acordarii", QStringLiteral("09122026"));
+            date(w, "TxDt_FB(0)", QLatin1String(c.first));
+            date(w, "TxDt_FB(1)", QLatin1String(c.last));
+            date(w, "TxDt_Acordarii", QLatin1String(c.first));
             inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
                 fkey(6);
                 for (int i = 0; i < 6; ++i) {
                     fill(b->findChild<QWidget*>(QStringLiteral("DBtx_zcCAS(%1)").arg(i)), QStringLiteral("21"));
                     fill(b->findChild<QWidget*>(QStringLiteral("DBtx_zLu(%1)").arg(i)), QStringLiteral("21"));
-                    fill(b->findChild<QWidget*>(QStringLiteral("DBtx_BzCASi(%1)").arg(i)), QStringLiteral("10000"));
+                    fill(b->findChild<QWidget*>(QStringLiteral("DBtx_BzCASi(%1)").arg(i)), QLatin1String(c.monthly));
                 }
                 key(Qt::Key_Tab);
                 fkey(9);
                 fkey(7);
             });
+            if (c.opinion) {
+                EXPECT_TRUE(tick(w, "DBck_Aviz", true)) << "the opinion not ticked";
+            }
             fkey(6);
+            EXPECT_EQ(shown(w, "DBtx_PrClcFB").toDouble(), c.lawPercent) << "the law's percentage of the type";
+            if (c.percent) {
+                EXPECT_TRUE(tick(w, "DBck_RecalcProcFB", false)) << "\"the percentage follows the type\" not unticked";
+                fill(w->findChild<QWidget*>(QStringLiteral("DBtx_PrClcFB")), QString::number(c.percent));
+                key(Qt::Key_Tab);
+                fkey(6);
+            }
             fkey(9);
             fkey(10);
         });
-        const QString where = QStringLiteral(" FROM pFoiBoala WHERE %1 AND Marca=203").arg(monthWhere());
+        const QString where = QStringLiteral(" FROM pFoiBoala WHERE %1 AND Marca=%2").arg(monthWhere()).arg(c.marca);
         ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*)") + where), 1) << "not saved; boxes " << boxes.all().toStdString();
-        EXPECT_EQ(number(QStringLiteral("SELECT zBCal") + where), 3);
         if (dumping())
-            for (const char* c : {"zBu", "zBa", "zBLNp", "zBCal", "LBu", "LBa", "BazaZil", "SLuniFB", "zClcFB"})
-                qInfo() << c << number(QStringLiteral("SELECT %1").arg(QLatin1String(c)) + where);
-        // The first day of a certificate granted after 18 May 2026 is not paid; the next
-        // ones, within the first five working days of an ordinary illness, are the unit's.
-        EXPECT_EQ(number(QStringLiteral("SELECT zBLNp") + where), 1);
-        EXPECT_EQ(number(QStringLiteral("SELECT zBu") + where), 2);
-        EXPECT_EQ(number(QStringLiteral("SELECT zBa") + where), 0);
-        // 60000 / 126 days = 476.1905, to 0.01; an episode of 3 days is paid 55 %.
-        EXPECT_NEAR(number(QStringLiteral("SELECT BazaZil") + where), 476.19, 0.005);
-        EXPECT_EQ(number(QStringLiteral("SELECT PrClcFB") + where), 55);
+            for (const char* f : {"zBu", "zBa", "zBLNp", "zBCal", "LBu", "LBa", "BazaZil", "PrClcFB", "Aviz", "CodBoala"})
+                qInfo() << c.marca << f << number(QStringLiteral("SELECT %1").arg(QLatin1String(f)) + where);
+        EXPECT_EQ(number(QStringLiteral("SELECT PrClcFB") + where), c.percent ? c.percent : c.lawPercent);
+        EXPECT_EQ(number(QStringLiteral("SELECT Aviz") + where), c.opinion ? 1 : 0);
+    }
+
+    // The certificates of the month: the third's ordinary illness from Wednesday 9 to
+    // Friday 11 December (3 calendar and working days; its first day unpaid, the other 2
+    // the unit's; 10000 lei a month, 476.19 a day, at 75 % typed over the law's 55 %),
+    // the fourth's accident at work from Monday 14 to Friday 18 December (5 calendar and
+    // working days, none unpaid with the opinion, the unit's first 3, the insurance's
+    // last 2; 6300 lei a month, 300 a day, at the law's 80 %).
+    void certificates() {
+        certificate({203, "Obisnuita", "01", "7654321", "09122026", "11122026", "10000", false, 55, 75});
+        if (HasFatalFailure()) return;
+        certificate({204, "Accident de munca", "03", "7654322", "14122026", "18122026", "6300", true, 80, 0});
+        if (HasFatalFailure()) return;
+        const auto of = [&](const char* column, int marca) {
+            return number(QStringLiteral("SELECT %1 FROM pFoiBoala WHERE %2 AND Marca=%3")
+                              .arg(QLatin1String(column), monthWhere())
+                              .arg(marca));
+        };
+        // The days F6 counted from the month's calendar: granted on 9 December, after 1
+        // February 2026, the illness's first day is not paid, and the next ones, within
+        // days 2 to 6 of an ordinary illness, are the unit's; an accident with the
+        // opinion keeps its first day, the unit pays days 1 to 3, the insurance the rest.
+        const struct {
+            int marca;
+            double calendar, unpaid, unit, fund, daily;
+        } days[] = {{203, 3, 1, 2, 0, 476.19}, {204, 5, 0, 3, 2, 300}};
+        for (const auto& d : days) {
+            SCOPED_TRACE(d.marca);
+            EXPECT_EQ(of("zBCal", d.marca), d.calendar);
+            EXPECT_EQ(of("zBLNp", d.marca), d.unpaid);
+            EXPECT_EQ(of("zBu", d.marca), d.unit);
+            EXPECT_EQ(of("zBa", d.marca), d.fund);
+            // 60000 / 126 days = 476.1905 and 37800 / 126 = 300, to 0.01.
+            EXPECT_NEAR(of("BazaZil", d.marca), d.daily, 0.005);
+        }
     }
 
     void payrollRun() {
@@ -408,16 +474,33 @@ protected:
             if (QApplication::allWidgets().contains(w) && w->isVisible()) fkey(10);
         });
         ASSERT_GT(paySum("CastigBrut"), 0) << "the run computed nothing; boxes " << boxes.all().toStdString();
-        // The certificate's amount, the unit's: 2 × 476.19 × 55 / 100 = 523.809 -> 524.
-        EXPECT_EQ(number(QStringLiteral("SELECT LBu FROM pFoiBoala WHERE %1 AND Marca=203").arg(monthWhere())),
-                  kSickPayUnit);
+        const auto lbu = [&](int marca) {
+            return number(QStringLiteral("SELECT LBu FROM pFoiBoala WHERE %1 AND Marca=%2").arg(monthWhere()).arg(marca));
+        };
+        // The illness: 2 x 476.19 x 75 / 100 = 714.285 -> 714, the unit's.
+        EXPECT_EQ(lbu(203), kSickPayUnit);
         EXPECT_EQ(pay("LB_Uni", 203), kSickPayUnit);
-        for (const Employee& e : kStaff) EXPECT_EQ(pay("CastigBrut", e.marca), e.brut) << e.marca;
+        // The accident: 300 x 80 % = 240 a day, 3 x 240 the unit's, 2 x 240 the insurance's.
+        EXPECT_EQ(lbu(204), kAccidentUnit);
+        EXPECT_EQ(pay("LB_Uni", 204), kAccidentUnit);
+        EXPECT_EQ(pay("LB_CAS", 204), kAccidentInsurance);
+        for (const Employee& e : kStaff) {
+            SCOPED_TRACE(e.marca);
+            EXPECT_EQ(pay("CastigBrut", e.marca), e.brut);
+            // What the pay charged CAS on: its base less the untaxed part, and the
+            // certificates' base.
+            EXPECT_EQ(pay("Baza_CiCAS", e.marca) - pay("SumaDedCAS", e.marca), e.income);
+            EXPECT_EQ(pay("Bc_CiCASFB", e.marca), e.bass);
+            EXPECT_EQ(pay("CiCAS", e.marca), e.cas);
+            EXPECT_EQ(pay("CiAsS", e.marca), e.cass);
+            EXPECT_EQ(pay("Baza_CAsM", e.marca), e.camBase);
+        }
         if (dumping())
             for (const Employee& e : kStaff) {
                 QStringList row;
-                for (const char* c : {"OreEfLuc", "ZileEfLuc", "Brut", "CastigBrut", "Baza_CiCAS", "CiCAS", "Baza_CiAsS",
-                                      "CiAsS", "Baza_CAsM", "Baza_CiSom", "LB_Uni", "LB_CAS", "ZB_Uni", "ZB_LNp"})
+                for (const char* c : {"OreEfLuc", "ZileEfLuc", "Brut", "CastigBrut", "Baza_CiCAS", "Bc_CiCASFB", "SumaDedCAS",
+                                      "CiCAS", "Baza_CiAsS", "CiAsS", "Baza_CAsM", "Baza_CiSom", "LB_Uni", "LB_CAS",
+                                      "ZB_Uni", "ZB_CAS", "ZB_LNp"})
                     row << QStringLiteral("%1=%2").arg(QLatin1String(c)).arg(pay(c, e.marca));
                 qInfo().noquote() << "pay" << e.marca << row.join(QLatin1Char(' '));
             }
@@ -428,6 +511,14 @@ protected:
         fromMenu(QStringLiteral("idDeclCAS"), QStringLiteral("frmC_DeclCAS1"), [&](QWidget*) {
             fkey(9);
             inWindow(QStringLiteral("frmC_DecCAS2"), [] { key(Qt::Key_D, Qt::AltModifier); }, [&](QWidget* a) {
+                // "Tot. BC a contr. BASS af. conc. si indemn. :" as the employer's window
+                // shows it: the certificates' CAS bases of the insured rows, 714.
+                auto* total = a->findChild<QWidget*>(QStringLiteral("DBtx_TBASS(0)"));
+                auto* shown = total ? total->findChild<QLineEdit*>() : nullptr;
+                EXPECT_TRUE(shown) << "no box of the indemnities' bases";
+                if (shown) {
+                    EXPECT_EQ(shown->text().trimmed().toDouble(), kIndemnityBases) << shown->text().toStdString();
+                }
                 auto* tabs = a->findChild<QTabBar*>(QStringLiteral("tabDecl"));
                 EXPECT_TRUE(tabs && tabs->count() > 2) << "no transmission tab in the employer's annex";
                 if (tabs && tabs->count() > 2)
@@ -448,8 +539,8 @@ protected:
 
     void checkCasFiles() {
         const auto insured = dbfRecords(written(QStringLiteral("A11.DBF")));
-        EXPECT_EQ(insured.size(), 3u) << shown(insured).toStdString();
-        double days = 0;
+        EXPECT_EQ(insured.size(), std::size(kStaff)) << shown(insured).toStdString();
+        double days = 0, cas = 0;
         for (const Employee& e : kStaff) {
             SCOPED_TRACE(e.marca);
             const Record* r = recordWith(insured, "CNP", QLatin1String(e.cnp));
@@ -458,26 +549,53 @@ protected:
             EXPECT_EQ(dbfNumber(r, "DD"), 0);
             EXPECT_EQ(dbfNumber(r, "SS"), 0);
             EXPECT_EQ(dbfNumber(r, "PP"), e.benefit);
-            // Days worked, paid leave and benefit days: the month's 21 but for the unpaid
-            // first day of the certificate.
+            // Days worked, paid leave and benefit days: the month's 21 but for the
+            // illness's unpaid first day.
             EXPECT_EQ(dbfNumber(r, "TT"), e.declared + e.benefit);
             EXPECT_LE(e.declared + e.benefit, kNorm);
-            // The pension contribution's base, all in normal conditions, and the contribution.
-            EXPECT_EQ(dbfNumber(r, "TVN"), e.casBase);
-            EXPECT_EQ(dbfNumber(r, "TV"), e.casBase);
+            // The bases CAS was charged on, all in normal conditions, and the CAS:
+            // CASAT = (TV + BASS) x 25 %, half up.
+            EXPECT_EQ(dbfNumber(r, "TVN"), e.income) << shown(insured).toStdString();
+            EXPECT_EQ(dbfNumber(r, "TV"), e.income);
+            EXPECT_EQ(dbfNumber(r, "BASS"), e.bass) << shown(insured).toStdString();
             EXPECT_EQ(dbfNumber(r, "CASAT"), e.cas);
+            EXPECT_EQ(dbfNumber(r, "CASTOT"), e.cas);
+            EXPECT_EQ(std::floor((e.income + e.bass) * 25 / 100 + 0.5), e.cas);
+            // No indemnity from the state budget; the accident's from its insurance.
+            EXPECT_EQ(dbfNumber(r, "PPCAS"), 0);
+            EXPECT_EQ(dbfNumber(r, "PPFAAMBP"), e.accidentDays);
+            EXPECT_EQ(dbfNumber(r, "FAAMBP"), e.accidentPay);
             days += e.declared;
+            cas += e.cas;
         }
         const auto employer = dbfRecords(written(QStringLiteral("A12.DBF")));
         ASSERT_EQ(employer.size(), 1u) << shown(employer).toStdString();
-        // The average number of insured: (21 + 21 + 18) / 21 = 2.857 -> 2.86.
-        EXPECT_DOUBLE_EQ(dbfNumber(&employer.front(), "NRM"), std::round(days / kNorm * 100) / 100)
-            << shown(employer).toStdString();
-        EXPECT_EQ(dbfNumber(&employer.front(), "NRM"), 2.86);
-        EXPECT_EQ(dbfNumber(&employer.front(), "FSN"), kCasBases) << shown(employer).toStdString();
-        EXPECT_EQ(dbfNumber(&employer.front(), "FS"), kCasBases);
-        EXPECT_EQ(dbfNumber(&employer.front(), "FSD"), 0);
-        EXPECT_EQ(dbfNumber(&employer.front(), "FSS"), 0);
+        const Record* a = &employer.front();
+        // The average number of insured: (21 + 21 + 18 + 16) / 21 = 3.619 -> 3.62.
+        EXPECT_DOUBLE_EQ(dbfNumber(a, "NRM"), std::round(days / kNorm * 100) / 100) << shown(employer).toStdString();
+        EXPECT_EQ(dbfNumber(a, "NRM"), 3.62);
+        EXPECT_EQ(dbfNumber(a, "FSN"), kIncomes) << shown(employer).toStdString();
+        EXPECT_EQ(dbfNumber(a, "FS"), kIncomes);
+        EXPECT_EQ(dbfNumber(a, "FSD"), 0);
+        EXPECT_EQ(dbfNumber(a, "FSS"), 0);
+        // The certificates' CAS bases, all of them normal conditions' (the illness's 2
+        // days in group 3; the accident's are not among the days that split them).
+        EXPECT_EQ(dbfNumber(a, "TBASS"), kIndemnityBases) << shown(employer).toStdString();
+        EXPECT_EQ(dbfNumber(a, "TBASS_N"), kIndemnityBases);
+        EXPECT_EQ(dbfNumber(a, "TBASS_D"), 0);
+        EXPECT_EQ(dbfNumber(a, "TBASS_S"), 0);
+        // The insured's CAS, the rows' sum: 5802, which is (22496 + 714) x 25 % = 5802.5
+        // less the halves the rows rounded.
+        EXPECT_EQ(dbfNumber(a, "CASS"), kInsuredCas);
+        EXPECT_EQ(cas, kInsuredCas);
+        // The employer's own CAS of normal conditions is 0 %, on the bases of the
+        // certificates too; no benefit of the state budget; it pays over what it withheld.
+        EXPECT_EQ(dbfNumber(a, "CASAN"), 0);
+        EXPECT_EQ(dbfNumber(a, "CASAN_CM"), 0);
+        EXPECT_EQ(dbfNumber(a, "BASS"), 0);
+        EXPECT_EQ(dbfNumber(a, "CASS145"), 0);
+        EXPECT_EQ(dbfNumber(a, "CASVIR"), kInsuredCas);
+        EXPECT_EQ(dbfNumber(a, "PFAAMBP"), kAccidentInsurance);
 
         // The pension declaration's consistency rules: its menu opens no checks window of
         // its own, so the window is opened on them as the unemployment declaration opens
@@ -507,7 +625,7 @@ protected:
             fkey(10);
         });
         const auto insured = dbfRecords(written(QStringLiteral("CAP1.DBF")));
-        EXPECT_EQ(insured.size(), 3u) << shown(insured).toStdString();
+        EXPECT_EQ(insured.size(), std::size(kStaff)) << shown(insured).toStdString();
         for (const Employee& e : kStaff) {
             SCOPED_TRACE(e.marca);
             const Record* r = recordWith(insured, "CNP", QLatin1String(e.cnp));
@@ -519,8 +637,8 @@ protected:
         }
         const auto employer = dbfRecords(written(QStringLiteral("CAP2.DBF")));
         ASSERT_EQ(employer.size(), 1u) << shown(employer).toStdString();
-        EXPECT_EQ(dbfNumber(&employer.front(), "NA"), 3) << shown(employer).toStdString();
-        EXPECT_EQ(dbfNumber(&employer.front(), "NTA"), 3);
+        EXPECT_EQ(dbfNumber(&employer.front(), "NA"), 4) << shown(employer).toStdString();
+        EXPECT_EQ(dbfNumber(&employer.front(), "NTA"), 4);
         EXPECT_EQ(dbfNumber(&employer.front(), "FS2"), kCamBases) << shown(employer).toStdString();
         EXPECT_EQ(dbfNumber(&employer.front(), "FS1"), 0);
     }
@@ -539,7 +657,7 @@ protected:
         });
         const QString suffix = QStringLiteral("_1226_") + cf() + QStringLiteral(".DBF");
         const auto insured = dbfRecords(written(QStringLiteral("1A") + suffix));
-        EXPECT_EQ(insured.size(), 3u) << shown(insured).toStdString();
+        EXPECT_EQ(insured.size(), std::size(kStaff)) << shown(insured).toStdString();
         for (const Employee& e : kStaff) {
             SCOPED_TRACE(e.marca);
             const Record* r = recordWith(insured, "CNP", QLatin1String(e.cnp));
@@ -553,8 +671,9 @@ protected:
         EXPECT_EQ(dbfNumber(&employer.front(), "SDL_ASIG"), kCass) << shown(employer).toStdString();
         const auto sickEmployer = dbfRecords(written(QStringLiteral("A1") + suffix));
         ASSERT_EQ(sickEmployer.size(), 1u);
-        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "NR_ANGAJ"), 3) << shown(sickEmployer).toStdString();
-        // One case of an ordinary illness, its 2 paid days the unit's; the gross fund.
+        EXPECT_EQ(dbfNumber(&sickEmployer.front(), "NR_ANGAJ"), 4) << shown(sickEmployer).toStdString();
+        // One case of an ordinary illness, its 2 paid days the unit's (the accident at
+        // work is not an indemnity of the health fund); the gross fund.
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "CAZ_G1"), 1);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "ZI_PRE_G1"), 2);
         EXPECT_EQ(dbfNumber(&sickEmployer.front(), "TOT_ZI_PRE"), 2);
@@ -564,7 +683,7 @@ protected:
         ASSERT_EQ(certificates.size(), 1u) << shown(certificates).toStdString();
         const Record& c = certificates.front();
         EXPECT_EQ(c.at(QStringLiteral("CNP")), QLatin1String(kStaff[2].cnp)) << shown(certificates).toStdString();
-        // The month's 21 working days, 18 of them worked, 2 of the certificate paid by the unit.
+        // The month's 21 working days, 18 of them worked, 2 of the illness paid by the unit.
         EXPECT_EQ(dbfNumber(&c, "ZI_LUCRAT"), kNorm) << shown(certificates).toStdString();
         EXPECT_EQ(dbfNumber(&c, "TOT_ZI_LUC"), kStaff[2].declared);
         EXPECT_EQ(dbfNumber(&c, "ZI_PRE"), 2);
@@ -587,7 +706,7 @@ protected:
         ASSERT_EQ(lines.size(), 1);
         const QStringList v = lines.front().split(QLatin1Char(','));
         ASSERT_EQ(v.size(), 47) << lines.front().toStdString();
-        EXPECT_EQ(v[21], QStringLiteral("3")) << "the employees: " << lines.front().toStdString();
+        EXPECT_EQ(v[21], QStringLiteral("4")) << "the employees: " << lines.front().toStdString();
         EXPECT_EQ(v[22], QString::number(kGross)) << "the gross pay fund: " << lines.front().toStdString();
     }
 
@@ -602,7 +721,7 @@ protected:
 };
 
 TEST_P(FirstMonthDeclarationsTest, EveryDeclarationCarriesTheMonthsDaysCountsAndBases) {
-    sickLeaveCertificate();
+    certificates();
     if (HasFatalFailure()) return;
     payrollRun();
     if (HasFatalFailure()) return;

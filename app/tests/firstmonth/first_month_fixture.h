@@ -1243,9 +1243,13 @@ protected:
             EXPECT_EQ(dbfNumber(r, "AN"), 2025);
             EXPECT_EQ(dbfNumber(r, "LN"), 3);
             EXPECT_EQ(dbfNumber(r, "CF"), 14186770);
-            // The whole gross is the base under normal conditions, no ceiling.
-            EXPECT_EQ(dbfNumber(r, "TV"), kMarch[i].brut) << fieldNames(insured).toStdString();
-            EXPECT_EQ(dbfNumber(r, "TVN"), kMarch[i].brut) << fieldNames(insured).toStdString();
+            // The base CAS was charged on, under normal conditions, no ceiling: the gross
+            // less marca 1's untaxed 300 lei of the minimum wage (4050 - 300 = 3750, CAS
+            // 937.5 -> 938).
+            const double base = kMarch[i].brut - (kMarch[i].marca == 1 ? 300 : 0);
+            EXPECT_EQ(dbfNumber(r, "TV"), base) << fieldNames(insured).toStdString();
+            EXPECT_EQ(dbfNumber(r, "TVN"), base) << fieldNames(insured).toStdString();
+            EXPECT_EQ(dbfNumber(r, "CASAT"), kMarch[i].cas);
         }
         const auto employer = dbfRecords(writtenFile(QStringLiteral("A12.DBF")));
         ASSERT_EQ(employer.size(), 1u) << fieldNames(employer).toStdString();
