@@ -485,9 +485,6 @@ void frmC_InitLuna::ShowLunaCrt() {
 
 void frmC_InitLuna::ConfirmInitLuna() {
     const double n = DBtx_ZiNorm->text().trimmed().toDouble();
-    const QString unit = QString::number(CCod_Unit);
-    const QString key = QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND Anul=") +
-                        QString::number(anInit_) + QStringLiteral(" AND Luna=") + QString::number(lunaInit_);
     const QString nText = QString::number(n, 'g', 10);
     try {
         if (cuInitLuna_) {
@@ -504,12 +501,11 @@ void frmC_InitLuna::ConfirmInitLuna() {
                 GCf_ZiNorm = int16_t(std::nearbyint(n));
             }
         } else if (!ptLunaUrm_) {
-            DBConn->Execute(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=") + nText + key);
-            if (stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(
-                    QStringLiteral("Corvalt_SuntBrenlow"))) {
-                DBConn->Execute(QStringLiteral("UPDATE pCfgLuna SET nmzl=") + nText + key);
-                GCf_NMZL = float(n);
-            }
+            const bool mean =
+                stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(QStringLiteral("Corvalt_SuntBrenlow"));
+            for (const QString& sql : setup::WorkingDaysSql(CCod_Unit, anInit_, lunaInit_, n, mean))
+                DBConn->Execute(sql);
+            if (mean) GCf_NMZL = float(n);
             GCf_ZiNorm = int16_t(std::nearbyint(n));
             if (modApp::WindowInstance(QStringLiteral("frmC_CfgPL")))
                 WindowControls::Of(QStringLiteral("frmC_CfgPL"))

@@ -14,6 +14,7 @@
 #include "month/modArhivare.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "setup/MonthCalendar.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modGenerals.h"
@@ -140,12 +141,13 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
     progress(QStringLiteral("Initializare luna ") + month);
     try {
         const auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
-        // Working days.
-        logRun(QStringLiteral("InitLuna ZiNorm"), QStringLiteral("UPDATE pCfgLuna SET ZiNorm=") + num(GCf_ZiNorm) + S);
-        // The client edition keeps its own count of working days.
-        if (cat->ObjectExists(QStringLiteral("Corvalt_SuntBrenlow")) && number(GCf_ModCReal) != 99) {
+        // Working days; the client edition keeps their mean the same.
+        const bool mean = cat->ObjectExists(QStringLiteral("Corvalt_SuntBrenlow")) && number(GCf_ModCReal) != 99;
+        const QStringList days = setup::WorkingDaysSql(CCod_Unit, An, Ln, GCf_ZiNorm, mean);
+        logRun(QStringLiteral("InitLuna ZiNorm"), days.front());
+        if (mean) {
             GCf_NMZL = float(GCf_ZiNorm);
-            DBConn->Execute(QStringLiteral("UPDATE pCfgLuna SET nmzl=") + num(GCf_ZiNorm) + S);
+            DBConn->Execute(days.back());
         }
         progress(QStringLiteral("Initializare zile lucratoare efectuata"));
 

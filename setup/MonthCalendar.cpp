@@ -10,14 +10,13 @@ namespace corvalt::setup {
 QString CalendarDayValues(const QDate& day) {
     static const char* const names[] = {"Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sambata", "Duminica"};
     const int weekday = day.isValid() ? day.dayOfWeek() : 1;
-    const QString name = QLatin1String(names[weekday - 1]);
     const QString holiday = corvalt::schema::PublicHoliday(day);
-    if (!holiday.isEmpty())
-        return QStringLiteral(", 0, 1, '") + name + QStringLiteral(" - ") + DBUtils::QuoteSql(holiday) +
-               QLatin1Char('\'');
-    if (weekday == 6) return QStringLiteral(", 0, 0, '") + name + QLatin1Char('\'');
-    if (weekday == 7) return QStringLiteral(", 0, 1, '") + name + QLatin1Char('\'');
-    return QStringLiteral(", 1, 0, '") + name + QLatin1Char('\'');
+    QString obs = QLatin1String(names[weekday - 1]);
+    if (!holiday.isEmpty()) obs += QStringLiteral(" - ") + holiday;
+    const bool working = corvalt::schema::LegalWorkingDay(day);
+    const bool rest = !holiday.isEmpty() || weekday == 7;
+    return QStringLiteral(", %1, %2, '").arg(working ? 1 : 0).arg(rest ? 1 : 0) + DBUtils::QuoteSql(obs) +
+           QLatin1Char('\'');
 }
 
 QStringList MonthCalendarSql(int32_t unit, int year, int month, const QString& oper, bool archive) {
@@ -31,6 +30,24 @@ QStringList MonthCalendarSql(int32_t unit, int year, int month, const QString& o
     if (!first.isValid()) return statements;
     for (int d = 1; d <= first.daysInMonth(); ++d)
         statements << head + QString::number(d) + CalendarDayValues(QDate(year, month, d)) + tail;
+    return statements;
+}
+
+int CalendarWorkingDays(int year, int month) {
+    const QDate first(year, month, 1);
+    if (!first.isValid()) return 0;
+    int days = 0;
+    for (int d = 1; d <= first.daysInMonth(); ++d)
+        if (corvalt::schema::LegalWorkingDay(QDate(year, month, d))) ++days;
+    return days;
+}
+
+QStringList WorkingDaysSql(int32_t unit, int year, int month, double days, bool mean) {
+    const QString where = QStringLiteral(" WHERE Cod_Unit=") + QString::number(unit) + QStringLiteral(" AND Anul=") +
+                          QString::number(year) + QStringLiteral(" AND Luna=") + QString::number(month);
+    const QString n = QString::number(days, 'g', 10);
+    QStringList statements = {QStringLiteral("UPDATE pCfgLuna SET ZiNorm=") + n + where};
+    if (mean) statements << QStringLiteral("UPDATE pCfgLuna SET nmzl=") + n + where;
     return statements;
 }
 

@@ -2,7 +2,8 @@
 // twin), Monday to Friday a working day (TipZ 1), Saturday and Sunday free, Sunday a
 // holiday (ZiSrb 1), the weekday's name in Obs. A public holiday is free and a
 // holiday whatever its weekday, its name after the weekday's. The unit's creation
-// writes its start month's calendar so, and the month's opening every later one.
+// writes its start month's calendar so, and the month's opening every later one; both
+// keep the count of its working days in the month's parameters (WorkingDaysSql).
 #pragma once
 
 #include <QString>
@@ -20,5 +21,15 @@ QString CalendarDayValues(const QDate& day);
 // The month's INSERT statements, one a day in day order, with `oper` as Oper;
 // `archive` writes them into pArhCaLun.
 QStringList MonthCalendarSql(int32_t unit, int year, int month, const QString& oper, bool archive = false);
+
+// The working days of the month's calendar as MonthCalendarSql writes it: Monday to
+// Friday, less the public holidays among them; 0 for a month that does not exist.
+int CalendarWorkingDays(int year, int month);
+
+// The statements that keep `days` as the month's working days in its parameters
+// (pCfgLuna): ZiNorm first, then, with `mean`, the mean working days (nmzl) the same
+// number. The month's calendar window writes them on confirmation, the opening of a
+// month from what it confirmed, the unit's creation from its start month's calendar.
+QStringList WorkingDaysSql(int32_t unit, int year, int month, double days, bool mean);
 
 }  // namespace corvalt::setup

@@ -47,15 +47,16 @@ inline double NumberOf(const QString& sql) {
 }
 
 // The unit made for the month and loaded as the program loads it, its employee `marca`
-// at the minimum wage (4325) for the whole month: the working days are the unit's own
-// calendar's, only the employee and his hours are typed.
+// at the minimum wage (4325) for the whole month: the month's working days are those
+// the unit starts with (its calendar's), only the employee and his hours are typed.
 inline void MakeNewUnitWithMinimumWage(int unit, int year, int month, int marca) {
     MakeNewUnit(unit, year, month, QStringLiteral("Salar Minim SRL"));
     if (::testing::Test::HasFatalFailure()) return;
     const QString where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(unit).arg(year).arg(month);
-    const int days = int(NumberOf(QStringLiteral("SELECT COUNT(*) FROM pCaLun") + where + QStringLiteral(" AND TipZ=1")));
+    const int days = int(NumberOf(QStringLiteral("SELECT ZiNorm FROM pCfgLuna") + where));
+    ASSERT_EQ(days, int(NumberOf(QStringLiteral("SELECT COUNT(*) FROM pCaLun") + where + QStringLiteral(" AND TipZ=1"))))
+        << "the month's working days are not its calendar's";
     ASSERT_GT(days, 15);
-    DBConn->Execute(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=%1, NMZL=%1").arg(days) + where);
     DBConn->Execute(QStringLiteral("INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (%1, %2, %3, "
                                    "1, 'Atelier')")
                         .arg(unit)

@@ -28,8 +28,8 @@ protected:
         GCf_Vacant = corvalt::Value(int32_t(9000));
         GCf_ModCReal = corvalt::Value(int16_t(0));
         // The run's deduction routines are the program's, registered when its library
-        // loaded: the suites run without them, and give them back at the end.
-        programDeductionSteps_ = myModSF::DeductionSteps();
+        // loaded (kept when the test was made): the suites run without them, and give
+        // them back at the end.
         myModSF::DeductionSteps() = myModSF::RunDeductionSteps();
         for (corvalt::Value* v : switches()) *v = corvalt::Value(int16_t(0));
         GCf_CuZile75 = GCf_CuTM = GCf_CuIB = GCf_CuOreReduse = 0;
@@ -131,7 +131,7 @@ protected:
     void useProgramDeductionSteps() const { myModSF::DeductionSteps() = programDeductionSteps_; }
 
 private:
-    myModSF::RunDeductionSteps programDeductionSteps_;
+    const myModSF::RunDeductionSteps programDeductionSteps_ = myModSF::DeductionSteps();
 };
 
 // A rule plug-in standing in for the unit's: records each call with the employee and

@@ -197,6 +197,41 @@ TEST_F(NewUnitTest, TheFirstMonthHasItsCalendar) {
             << day;
 }
 
+// The first month's working days are its calendar's, and their mean starts the
+// same, so that the first salary and the first run find both; worked by hand from
+// the weekday of the 1st and the public holidays of the month:
+// - March 2027: the 1st a Monday (1 January 2027 a Friday, 59 days before it, 59 =
+//   8 x 7 + 3), 31 days = 4 weeks + Monday to Wednesday: 20 + 3 = 23 weekdays, no
+//   public holiday (Orthodox Easter 2027 is 2 May): 23;
+// - January 2027: the 1st a Friday; weekdays 1, 4-8, 11-15, 18-22, 25-29 = 21, less
+//   1 (Anul Nou), 6 (Boboteaza) and 7 (Sfantul Ioan); 2 is a Saturday and 24 (Unirea
+//   Principatelor) a Sunday: 18;
+// - December 2026: 23 weekdays less 1 and 25 December (26 a Saturday): 21;
+// - April 2025: the 1st a Tuesday, 22 weekdays, less Good Friday 18 and Easter Monday
+//   21 April (Orthodox Easter 20 April): 20.
+TEST_F(NewUnitTest, TheFirstMonthsWorkingDaysAreItsCalendars) {
+    const struct {
+        int year, month, days;
+    } months[] = {{2027, 3, 23}, {2027, 1, 18}, {2026, 12, 21}, {2025, 4, 20}};
+    int32_t unit = 7;
+    for (const auto& m : months) {
+        SCOPED_TRACE(QStringLiteral("%1-%2").arg(m.year).arg(m.month).toStdString());
+        setup::UnitInput in = validInput();
+        in.startYear = QString::number(m.year);
+        in.startMonth = QString::number(m.month);
+        QString error;
+        ASSERT_TRUE(setup::CreateUnit(*DBConn, unit, in, QStringLiteral("operator"),
+                                      QStringLiteral("2026-12-01 09:00:00"), &error))
+            << error.toStdString();
+        const QString where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(unit).arg(m.year).arg(m.month);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ZiNorm FROM pCfgLuna") + where).toInt32(), m.days);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT NMZL FROM pCfgLuna") + where).toDouble(), m.days);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(TipZ) FROM pCaLun") + where).toInt32(), m.days)
+            << "the calendar written and the days kept disagree";
+        ++unit;
+    }
+}
+
 // A new unit's first month starts with the law in force on its first day: the
 // values, read back from the rows the creation wrote, for months on either side of
 // each change of the law. Null: the law of that month is not in the table, and the

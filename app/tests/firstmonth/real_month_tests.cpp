@@ -1,6 +1,7 @@
 // A new unit's first month as the law of that month has it, from an empty database:
-// the unit created for December 2026 as the README says, then only the month's working
-// days, the employees, their salaries and timesheets typed, one of them with a three-day
+// the unit created for December 2026 as the README says, then only the employees, their
+// salaries and timesheets typed (the month's working days are its calendar's, nothing
+// is typed in "Parametrii lunii"), one of them with a three-day
 // certificate of ordinary illness paid at the percentage the clerk types over the law's,
 // another with a dependant typed in "Coasigurati", a third on the minimum wage with its
 // untaxed part; the pay sheets, the summary's lines and the sick employee's slip against
@@ -12,6 +13,14 @@
 namespace corvalt::app {
 
 namespace {
+
+// The text a box of a window shows.
+QString shownText(QWidget* w, const char* name) {
+    auto* box = w->findChild<QWidget*>(QLatin1String(name));
+    EXPECT_TRUE(box) << name;
+    auto* e = box ? (qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box) : box->findChild<QLineEdit*>()) : nullptr;
+    return e ? e->text().trimmed() : QString();
+}
 
 // December 2026: 23 weekdays less 1 December (a Tuesday) and 25 December (a Friday), 21
 // working days of 8 hours; minimum wage 4325. The third is ill from Wednesday 9 to
@@ -42,15 +51,38 @@ const RealPay kRealDecember[] = {
     {5, 4325, 0, 0, 0, 4325, 4325, 1031, 4325, 413, 200, 865, 1816, 182, 2699, 4325, 93},
 };
 
-class RealMonthTest : public FirstMonthTest {
+// A new unit's own first month, on the clerk's hands of FirstMonthTest.
+class NewUnitMonthTest : public FirstMonthTest {
+protected:
+    QString monthWhere() const { return QStringLiteral(" WHERE Anul=%1 AND Luna=%2").arg(startYear).arg(startMonth); }
+
+    // ---- "Parametrii lunii" as it opens, left with F10, nothing typed: the working
+    // days of the month's calendar in "Numar zile lucratoare:" and the same number in
+    // "Numar mediu zile lucratoare:", stored and loaded ----
+    void monthAsItOpens(int days) {
+        const bool opened = fromMenu(QStringLiteral("idCfgPL"), QStringLiteral("frmC_CfgPL"), [&](QWidget* w) {
+            picture(w, QStringLiteral("idCfgPL-as-it-opens"));
+            EXPECT_EQ(shownText(w, "DBtx_ZiNorm"), QString::number(days)) << "\"Numar zile lucratoare:\"";
+            QString mean = shownText(w, "TxFm_NMZL");
+            mean.replace(QLatin1Char(','), QLatin1Char('.'));
+            EXPECT_DOUBLE_EQ(mean.toDouble(), days) << "\"Numar mediu zile lucratoare:\" shows " << mean.toStdString();
+            fkey(10);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(number(QStringLiteral("SELECT ZiNorm FROM pCfgLuna") + monthWhere()), days);
+        EXPECT_NEAR(number(QStringLiteral("SELECT NMZL FROM pCfgLuna") + monthWhere()), days, 1e-6);
+        EXPECT_EQ(GCf_ZiNorm, days);
+        EXPECT_NEAR(double(GCf_NMZL), days, 1e-6);
+    }
+};
+
+class RealMonthTest : public NewUnitMonthTest {
 protected:
     RealMonthTest() {
         staff.assign(std::begin(kRealStaff), std::end(kRealStaff));
         startYear = 2026;
         startMonth = 12;
     }
-
-    QString monthWhere() const { return QStringLiteral(" WHERE Anul=%1 AND Luna=%2").arg(startYear).arg(startMonth); }
 
     // ---- what the new unit starts with, the premises of the derivation: the law of
     // December 2026 (minimum wage and the deduction's limits, the untaxed part, the
@@ -85,20 +117,9 @@ protected:
                 << day << " December";
     }
 
-    // ---- the month's working days, which no law gives: "Parametrii lunii", F6, the
-    // working days and their mean, F9 ----
-    void workingDays() {
-        fromMenu(QStringLiteral("idCfgPL"), QStringLiteral("frmC_CfgPL"), [&](QWidget* w) {
-            fkey(6);
-            fill(control(w, QStringLiteral("DBtx_ZiNorm")), QStringLiteral("21"));
-            fill(control(w, QStringLiteral("TxFm_NMZL")), QStringLiteral("21"));
-            key(Qt::Key_Tab);
-            picture(w, QStringLiteral("idCfgPL-days"));
-            fkey(9);
-            fkey(10);
-        });
-        EXPECT_EQ(number(QStringLiteral("SELECT ZiNorm FROM pCfgLuna")), 21);
-    }
+    // ---- the month's working days, which the unit starts with from its calendar:
+    // "Parametrii lunii" opened and left with F10, nothing typed ----
+    void workingDays() { monthAsItOpens(21); }
 
     // ---- employee 3's certificate: "Foi de boala", the number, Enter, F8, the type,
     // the indemnity code, series and number, the days 9 to 11 December, the grant date,
@@ -350,6 +371,79 @@ protected:
 
 TEST_F(RealMonthTest, ANewUnitsFirstMonthPaysTheLawOfTheMonth) {
     realMonth();
+}
+
+// A new unit's first salary and run with nothing typed in "Parametrii lunii", in a
+// month without public holidays and in one with: the unit made for the month, its
+// window of the month's parameters as it opens, one employee hired on the 1st at 5000
+// lei for the whole month (the salary saved with F9 in "Date de salarizare", the hours
+// in "Pontaj lunar"), the run (F9 "Recalcul"), the pay sheet.
+//
+// October 2026: the 1st a Thursday (1 January 2026 a Thursday, 273 days before it, 273
+// = 39 x 7); 31 days = 4 weeks + Thursday to Saturday: 20 + 2 = 22 weekdays, no public
+// holiday: 22 working days, 176 hours.
+// November 2026: the 1st a Sunday (31 days after 1 October, 31 = 4 x 7 + 3); weekdays
+// 2-6, 9-13, 16-20, 23-27 and 30 = 21, less Sfantul Andrei on Monday 30: 20 working
+// days, 160 hours.
+//
+// The hourly rates the salary's F9 stores: over the month's days 5000 / (days x 8),
+// over the mean (the same number) the same: 5000 / 176 = 28.4091, 5000 / 160 = 31.25.
+// The pay, the law of the second half of 2026 (minimum wage 4325, the deduction's
+// limits 4325 and 6325, CAS 25 %, CASS 10 %, tax 10 %; the untaxed 200 lei only at
+// the minimum wage): gross 5000 (every hour of the month worked); CAS 1250, CASS 500;
+// the deduction of no dependant: (5000 - 4325) / 50 = 13.5, 14 started steps, 20 - 0.5
+// x 14 = 13 % of 4325 = 562.25 -> 562; taxable 5000 - 1250 - 500 - 562 = 2688, tax
+// 268.8 -> 269; net 5000 - 1250 - 500 - 269 = 2981.
+class FirstSalaryTest : public NewUnitMonthTest {
+protected:
+    void firstSalary(int year, int month, int days) {
+        startYear = year;
+        startMonth = month;
+        staff = {{1, "Popescu", "Ion", "1850312400012", 5000, "RO29INGB0000999900000001", days * 8}};
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"unit", [&] { unit(); }},
+            {"monthAsItOpens", [&] { monthAsItOpens(days); }},
+            {"workPlaceAndFunction", [&] { workPlaceAndFunction(); }},
+            {"employees", [&] { employees(); }},
+            {"salaryData", [&] { salaryData(); }},
+            {"timesheets", [&] { timesheets(); }},
+            {"payrollRun", [&] { payrollRun(); }},
+        };
+        for (const auto& [name, run] : steps) {
+            SCOPED_TRACE(name);
+            run();
+            if (HasFatalFailure()) {
+                ADD_FAILURE() << "the month stopped at " << name;
+                return;
+            }
+        }
+        EXPECT_FALSE(boxes.shown(QStringLiteral("Lipseste din parametrii lunii"))) << boxes.all().toStdString();
+        EXPECT_FALSE(boxes.shown(QStringLiteral("zile lucratoare"))) << boxes.all().toStdString();
+        const QString where = QStringLiteral(" FROM pCorvalt") + monthWhere() + QStringLiteral(" AND Marca=1");
+        const auto column = [&](const char* c) { return number(QStringLiteral("SELECT ") + QLatin1String(c) + where); };
+        const double rate = 5000.0 / (days * 8);
+        const std::pair<const char*, double> expected[] = {
+            {"TOLun", rate},      {"TOMed", rate},    {"OreEfLuc", days * 8.0}, {"CastigBrut", 5000},
+            {"CiCAS", 1250},      {"CiAsS", 500},     {"DedPersBz", 562},       {"VenitBC", 2688},
+            {"ImpozitLC", 269},   {"RestPlata", 2981},
+        };
+        for (const auto& [c, value] : expected) EXPECT_NEAR(column(c), value, 0.005) << c;
+        fromMenu(QStringLiteral("idFisaSal"), QStringLiteral("frmC_FisaSal"), [&](QWidget* w) {
+            fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("1"));
+            key(Qt::Key_Return);
+            picture(w, QStringLiteral("idFisaSal-first-salary"));
+            EXPECT_EQ(shownAmount(w, "DBtx_RestPlata"), 2981);
+            fkey(10);
+        });
+    }
+};
+
+TEST_F(FirstSalaryTest, AMonthWithoutPublicHolidaysNeedsNoDayTyped) {
+    firstSalary(2026, 10, 22);
+}
+
+TEST_F(FirstSalaryTest, AMonthWithAPublicHolidayNeedsNoDayTyped) {
+    firstSalary(2026, 11, 20);
 }
 
 }  // namespace

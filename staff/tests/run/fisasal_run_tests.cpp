@@ -36,12 +36,22 @@ protected:
         ASSERT_TRUE(staff::FisaSalComputeHook()) << "the payroll run's library sets the recalculation";
         // A full-time day of 8 hours.
         store(QStringLiteral("Ore_Zi=8, Ore_Normat=8"));
+        // The deduction routines are the program's, registered when the run's library
+        // loaded: each test starts without them, puts its stand-ins in, and gives the
+        // program's back at its end, so a test after it (of this suite or another one
+        // in the process) runs with the routines a run has.
+        ASSERT_TRUE(programDeductionSteps_.CalcDeRetinut && programDeductionSteps_.CalcRetineri &&
+                    programDeductionSteps_.CalcRestPl)
+            << "a test before this one left the run without the program's deduction routines";
         corvalt::payrun::myModSF::DeductionSteps() = corvalt::payrun::myModSF::RunDeductionSteps();
     }
     void TearDown() override {
-        corvalt::payrun::myModSF::DeductionSteps() = corvalt::payrun::myModSF::RunDeductionSteps();
+        corvalt::payrun::myModSF::DeductionSteps() = programDeductionSteps_;
         FisaSalTest::TearDown();
     }
+    // Taken when the test is made, before anything of it can fail.
+    const corvalt::payrun::myModSF::RunDeductionSteps programDeductionSteps_ =
+        corvalt::payrun::myModSF::DeductionSteps();
     // The net-pay stand-ins; `failAt` names the one that raises.
     void netPay(const QString& failAt = QString()) {
         corvalt::payrun::myModSF::RunDeductionSteps& net = corvalt::payrun::myModSF::DeductionSteps();
