@@ -23,6 +23,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "platform/value/Iban.h"
 #include "schema/Tables.h"
 #include "setup/CfgControls.h"
 #include "shell/WindowControls.h"
@@ -397,6 +398,25 @@ void frmC_InitUnit::spreadRegister() {
     next->setSelLength(0);
 }
 
+bool frmC_InitUnit::accountQuestions() {
+    // Each box named so that the two "Cont :" of the frame are told apart.
+    const std::pair<fernholt::DBTextBox*, const char*> accounts[] = {
+        {DBtx_Banca[2], "Cont (banca unitatii)"}, {DBtx_ContOP, "Cont (ordine de plata)"},
+        {DBtx_ContING, "Cont plata ING"},         {DBtx_ContBCR, "Cont plata BCR"},
+        {DBtx_ContRaiff, "Cont plata Raiffeisen"}, {DBtx_ContPatria, "Cont plata Patria Bank"}};
+    for (const auto& [account, caption] : accounts) {
+        const QString typed = account->Text().trimmed();
+        if (typed.isEmpty() || corvalt::IbanIsValid(typed)) continue;
+        if (wfCommon::MsgBoxEx(corvalt::IbanCheckFailed(QLatin1String(caption)) +
+                                   QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
+                               QString(), 292, QStringLiteral("Corvalt")) != 6) {
+            controls::Focus(account);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool frmC_InitUnit::ValidUnit() {
     if (mode_ == ModeArchive) return false;
     const UnitInput in = input();
@@ -405,6 +425,7 @@ bool frmC_InitUnit::ValidUnit() {
         wfCommon::MsgBoxEx(refused, QString(), 48, QStringLiteral("Corvalt"));
         return false;
     }
+    if (!accountQuestions()) return false;
     QString oper;
     try {
         oper = wfZorvexInterface::GetUserName().Account;

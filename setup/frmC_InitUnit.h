@@ -60,6 +60,9 @@ private:
     // A register number typed or pasted whole into its first box: each part into its
     // own box, the caret after the last.
     void spreadRegister();
+    // The question of each account box whose text is not an IBAN with right check
+    // digits; false when one was answered other than Yes.
+    bool accountQuestions();
     UnitInput input() const;
 
     Mode mode_;

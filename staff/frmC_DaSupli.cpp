@@ -26,6 +26,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/print/GridView.h"
+#include "platform/value/Iban.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -855,8 +856,8 @@ bool frmC_DaSupli::bankQuestions() {
         return false;
     if (bank != 0 && account.isEmpty() && !ask(QStringLiteral("Nu ati completat contul dar ati selectat banca.")))
         return false;
-    if (bank != 0 && account.size() != 24 && !ask(QStringLiteral("IBAN-ul trebuie sa aiba 24 de caractere.")))
-        return false;
+    const bool lengthAsked = bank != 0 && account.size() != 24;
+    if (lengthAsked && !ask(QStringLiteral("IBAN-ul trebuie sa aiba 24 de caractere."))) return false;
     if (account.size() == 24) {
         for (const Bank& b : kBanks) {
             if (b.code != bank || !b.iban) continue;
@@ -866,6 +867,10 @@ bool frmC_DaSupli::bankQuestions() {
                 return false;
         }
     }
+    // An account whose length the clerk has just confirmed is not asked about again.
+    if (!account.isEmpty() && !lengthAsked && !corvalt::IbanIsValid(account) &&
+        !ask(corvalt::IbanCheckFailed(QStringLiteral("Cont personal (IBAN)"))))
+        return false;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolTip>
+#include <QTreeWidget>
 
 #include "codes/CodeTableForm.h"
 #include "codes/frmC_NActi.h"
@@ -17,6 +18,7 @@
 #include "codes/frmC_NLocM.h"
 #include "codes/frmC_NSpec.h"
 #include "codes/mod_Stru.h"
+#include "shell/frmNCOR.h"
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
@@ -456,6 +458,90 @@ TEST_F(CodeTableWindowTest, FunctionsKeepTheCorCodeAndItsName) {
     key(Qt::Key_F9);
     EXPECT_EQ(rows(QStringLiteral("pFunctii"), QStringLiteral(" AND Cod_Func=11 AND CORCod IS NULL")), 1);
     EXPECT_TRUE(func->corNameBox()->Text().isEmpty());
+}
+
+// The COR picker fills the COR code and the occupation's own name (as the
+// classification holds it, here without diacritics) and leaves the function's name
+// as the clerk typed it, diacritics included, when adding and when modifying; the
+// picker left with Esc changes nothing.
+TEST_F(CodeTableWindowTest, ChoosingACorCodeKeepsTheFunctionNameTyped) {
+    exec(QStringLiteral(
+        "INSERT INTO pITMCOR (CorID, ParentCorID, CorCod, CorDenumire) VALUES (9001, 0, '4', 'FUNCTIONARI'), "
+        "(9002, 9001, '411001', 'FUNCTIONAR ADMINISTRATIV')"));
+    open<codes::frmC_NFunc>();
+    auto* func = static_cast<codes::frmC_NFunc*>(window.data());
+    // Typed key by key, as a keyboard with Romanian letters sends them.
+    const auto typeName = [this](const QString& text) {
+        QLineEdit* e = editorOf(window->nameBox());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &release);
+        }
+        QApplication::processEvents();
+    };
+    // A click on the COR code box's button (the name box keeps the focus) or Alt+Down
+    // in the box opens the picker; `node` is clicked there, or Esc leaves it.
+    const auto pick = [func](const char* node, bool click) {
+        auto* button = func->corCodeBox()->findChild<QLabel*>(QStringLiteral("imgBut"));
+        ASSERT_TRUE(button && button->isVisible());
+        QLineEdit* editor = editorOf(func->corCodeBox());
+        if (!click) editor->setFocus();
+        const bool shown = corvalt::widgets::testing::driveModal(
+            [&] {
+                if (click)
+                    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+                else
+                    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+            },
+            [node](QWidget* m) {
+                auto* t = qobject_cast<shell::frmNCOR*>(m);
+                ASSERT_TRUE(t);
+                if (!node) {
+                    QTest::keyClick(t->trvCOR, Qt::Key_Escape);
+                    return;
+                }
+                QTreeWidgetItem* item = t->Node(QLatin1String(node));
+                ASSERT_TRUE(item);
+                for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) up->setExpanded(true);
+                t->trvCOR->scrollToItem(item);
+                QTest::mouseClick(t->trvCOR->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  t->trvCOR->visualItemRect(item).center());
+            });
+        EXPECT_TRUE(shown) << "the picker came up";
+        QApplication::processEvents();
+    };
+    const QString typed = QStringLiteral("FUNCȚIONAR ADMINISTRATIV ÎN ȘANTIER");
+    struct Case {
+        const char* what;
+        Qt::Key start;  // F8 adds, F6 modifies the function shown
+    };
+    for (const Case& c : {Case{"adding", Qt::Key_F8}, Case{"modifying", Qt::Key_F6}}) {
+        SCOPED_TRACE(c.what);
+        key(c.start);
+        typeName(QStringLiteral("Funcționar administrativ în șantier"));
+        ASSERT_EQ(window->nameBox()->Text(), typed);
+        pick(nullptr, false);
+        EXPECT_EQ(window->nameBox()->Text(), typed);
+        pick("R9002", true);
+        EXPECT_EQ(window->nameBox()->Text(), typed) << "the function's name stays as typed";
+        EXPECT_EQ(func->corCodeBox()->Text(), QStringLiteral("411001"));
+        EXPECT_EQ(func->corNameBox()->Text(), QStringLiteral("FUNCTIONAR ADMINISTRATIV"));
+        key(Qt::Key_F9);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Den_Func FROM pFunctii") + monthWhere() +
+                         QStringLiteral(" AND Cod_Func=11 AND CORCod='411001'"))
+                      .toText(),
+                  typed)
+            << hostBoxes();
+        EXPECT_EQ(window->nameBox()->Text(), typed) << "shown again as stored";
+        exec(QStringLiteral("UPDATE pFunctii SET Den_Func='X', CORCod=NULL") + monthWhere() +
+             QStringLiteral(" AND Cod_Func=11"));
+        lookUp(QStringLiteral("11"));
+    }
 }
 
 TEST_F(CodeTableWindowTest, DebtTypesOfferPrivatePensionsFromJanuary2008WithOtherDeductions) {

@@ -13,6 +13,7 @@
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
+#include "platform/value/Iban.h"
 #include "platform/value/Regional.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/Globals.h"
@@ -166,6 +167,32 @@ void TextFile::endLine() {
     bytes_ += kCrLf;
 }
 
+void TextFile::checkAccount(const QString& account) {
+    const QString wrong = WrongAccount(employee_, account);
+    if (!wrong.isEmpty()) wrongAccounts_ << wrong;
+}
+
+QString WrongAccount(const QString& employee, const QString& account) {
+    if (corvalt::IbanIsValid(account)) return QString();
+    return employee.trimmed() + QStringLiteral(": ") + account.trimmed();
+}
+
+bool ConfirmAccounts(const QStringList& wrong) {
+    if (wrong.isEmpty()) return true;
+    const QString what = QStringLiteral("IBAN-ul nu trece proba cifrelor de control la ") +
+                         (wrong.size() == 1 ? QStringLiteral("angajatul:") : QString::number(wrong.size()) +
+                                                                                 QStringLiteral(" angajati:"));
+    Host().logWarn(what + QStringLiteral(" ") + wrong.join(QStringLiteral("; ")));
+    QString text = what;
+    for (const QString& w : wrong.mid(0, kShownAccounts)) text += QStringLiteral("\r\n   ") + w;
+    if (wrong.size() > kShownAccounts)
+        text += QStringLiteral("\r\n   ... si inca ") + QString::number(wrong.size() - kShownAccounts) +
+                QStringLiteral(" (toti sunt scrisi in jurnal)");
+    text += QStringLiteral("\r\nBanca refuza plata sau banii ajung in alt cont: corectati contul in \"Date "
+                           "suplimentare\".\r\nScrieti totusi fisierul cu aceste conturi?");
+    return corvalt::host::HalmereMessageBox(text, QStringLiteral("Corvalt"), 292) == corvalt::host::IDYES;
+}
+
 QString PayerAccount(const char* column, const QString& caption, const QString& bankWord, const QString& ibanBank) {
     const auto rs = DBConn->Execute(QStringLiteral("SELECT ") + QLatin1String(column) +
                                     QStringLiteral(", ContBancar, ContBancarOP FROM CFGCorvalt WHERE CodNod=") +
@@ -199,7 +226,7 @@ QString PayerAccount(const char* column, const QString& caption, const QString& 
 }
 
 int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::function<void()>& beforeDialog,
-            const std::function<QByteArray(const QString& path)>& compose, bool beforeDialogFails) {
+            const std::function<TextFile(const QString& path)>& compose, bool beforeDialogFails) {
     QString target;
     QString chosen;
     try {
@@ -225,8 +252,19 @@ int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::funct
         wfCommon::MsgBoxEx(texts.cancel, QString(), 64, QStringLiteral("Corvalt"), 0);
         return kCancelled;
     }
+    TextFile file;
     try {
-        save(target, compose(chosen));
+        file = compose(chosen);
+    } catch (const corvalt::Error& e) {
+        reportError(texts, e);
+        return kFailed;
+    }
+    if (!ConfirmAccounts(file.wrongAccounts())) {
+        wfCommon::MsgBoxEx(texts.cancel, QString(), 64, QStringLiteral("Corvalt"), 0);
+        return kCancelled;
+    }
+    try {
+        save(target, file.bytes());
     } catch (const corvalt::Error& e) {
         reportError(texts, e);
         return kFailed;

@@ -9,7 +9,9 @@
 // whole or not at all: its bytes are made first, each field in the installation's
 // code page (a character the code page lacks stops the writer with a message naming
 // the employee and the field), then saved through a temporary file of the same
-// folder that takes the file's name only once it is complete. A writer that writes
+// folder that takes the file's name only once it is complete. A file that would pay
+// an account that is not an IBAN with right check digits names those employees and
+// goes out only when the clerk confirms it. A writer that writes
 // under its fixed name in the chosen folder asks before it replaces a file there
 // that the clerk did not choose, and a file whose name differs from the fixed one
 // only in letter case is that file (the folder never holds both).
@@ -126,19 +128,35 @@ public:
     TextFile& text(const char* ascii);
     // Ends the line with CR LF.
     void endLine();
+    // The account paid on the row (as stored): one that is not an IBAN with right
+    // check digits is kept, with the employee, for the clerk's question.
+    void checkAccount(const QString& account);
     const QByteArray& bytes() const { return bytes_; }
+    const QStringList& wrongAccounts() const { return wrongAccounts_; }
 
 private:
     QByteArray bytes_;
     QString employee_;
+    QStringList wrongAccounts_;
 };
+
+// An employee and the account paid to him ("12 POPESCU ION: RO49..."), as the
+// question below names them; empty when the account is an IBAN with right check
+// digits.
+QString WrongAccount(const QString& employee, const QString& account);
+// The clerk's answer before a file that pays the accounts named goes out: true when
+// there are none or he answers Yes to the question that names every one of them
+// (the first kShownAccounts in the box, every one in the log).
+inline constexpr int kShownAccounts = 20;
+bool ConfirmAccounts(const QStringList& wrong);
 
 // Runs a writer: `beforeDialog` (a failure there: the cancel path, or the error path
 // with `beforeDialogFails`; a MissingPayer: its warning, kFailed), the dialog (Cancel: the cancel path), then `compose`,
-// which gives the file's bytes (a failure: the error path, no file), the file saved
-// whole, the success message.
+// which makes the file (a failure: the error path, no file), the clerk's answer when
+// it pays accounts whose check digits are wrong (No: the cancel path, no file), the
+// file saved whole, the success message.
 int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::function<void()>& beforeDialog,
-            const std::function<QByteArray(const QString& path)>& compose, bool beforeDialogFails = false);
+            const std::function<TextFile(const QString& path)>& compose, bool beforeDialogFails = false);
 
 // Runs a writer that writes and reports its file itself: the dialog (Cancel:
 // `cancelled`, then the cancel status), then `write` with the chosen path and the

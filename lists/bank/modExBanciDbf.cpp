@@ -35,7 +35,30 @@ struct DbfWriter {
     bool trace = false;
     // The column of the employee's account: a row without one stops the writer.
     QString account;
+    // The employees the file pays, with their accounts (Marca, Nume_Pren, Cont).
+    std::function<QString()> people;
 };
+
+// The statement of `people`: the employee, his name and the account the file pays
+// him, over the writer's own rows.
+QString peopleOf(const QString& account, const QString& rows) {
+    return QStringLiteral("SELECT Pn.Marca, Ps.Nume_Pren, ") + account + QStringLiteral(" AS Cont") + rows +
+           QStringLiteral(" ORDER BY Ps.Nume_Pren, Pn.Marca");
+}
+
+// The employees of `people` whose accounts are not IBANs with right check digits.
+QStringList wrongAccounts(const DbfWriter& w) {
+    QStringList wrong;
+    if (!w.people) return wrong;
+    const Rows rs = DBConn->Execute(w.people());
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const QString employee = rs->GetFldAsString(QStringLiteral("Marca")) + QLatin1Char(' ') +
+                                 rs->GetFldAsString(QStringLiteral("Nume_Pren"));
+        const QString one = WrongAccount(employee, rs->GetFldAsString(QStringLiteral("Cont")));
+        if (!one.isEmpty()) wrong << one;
+    }
+    return wrong;
+}
 
 WriterTexts dbfTexts(const QString& word, const QString& logName, const QString& boxWord) {
     WriterTexts t = WriterTexts::Standard(word, logName);
@@ -108,6 +131,10 @@ int16_t runDbf(const DbfWriter& w) {
         [&w](const QString&, const QString& target) -> int16_t {
             const QFileInfo info(target);
             try {
+                if (!ConfirmAccounts(wrongAccounts(w))) {
+                    wfCommon::MsgBoxEx(w.texts.cancel, QString(), 64, QStringLiteral("Corvalt"), 0);
+                    return kCancelled;
+                }
                 // The DBF writer has shown its own message when it fails.
                 if (!writeTable(w, info.absolutePath(), info.fileName())) return kFailed;
             } catch (const corvalt::Error& e) {
@@ -156,6 +183,9 @@ DbfWriter reif(const QString& amount, const QString& condition) {
     w.dialog = dbfDialog(QStringLiteral("Raiffeissen"), QStringLiteral("CARD.DBF"), QStringLiteral("CARD.dbf"));
     w.layout = GetStruReif();
     w.account = QStringLiteral("Cont_credi");
+    w.people = [amount, condition] {
+        return peopleOf(QStringLiteral("Pn.ContPers"), bankRows(amount, condition, 3, QStringLiteral(">0"), false));
+    };
     w.sql = [amount, condition] {
         // The employees by name, numbered from 1, and after them the record of the
         // total, numbered like the others; the record number has three digits.
@@ -184,6 +214,9 @@ DbfWriter brd(const QString& amount, const QString& condition) {
     w.dialog = dbfDialog(QStringLiteral("B.R.D."), QStringLiteral("AGENT.DBF"), QStringLiteral("Agent.dbf"));
     w.layout = GetStruBRD();
     w.account = QStringLiteral("IBAN");
+    w.people = [amount, condition] {
+        return peopleOf(QStringLiteral("Pn.ContPers"), bankRows(amount, condition, 8, QStringLiteral(">0"), false));
+    };
     w.sql = [amount, condition] {
         return QStringLiteral("SELECT Pn.ContPers AS IBAN,Ps.Nume_Pren AS Nume,Pn.CNP,") + amount +
                QStringLiteral(" AS Suma") + bankRows(amount, condition, 8, QStringLiteral(">0"), false) +
@@ -213,6 +246,9 @@ int16_t Exp_BCR(const QString& amount, const QString& condition) {
     w.dialog = dbfDialog(QStringLiteral("BCR"), QStringLiteral("FCARD.DBF"), QStringLiteral("FCARD.dbf"));
     w.layout = GetStruBCR();
     w.account = QStringLiteral("Contap");
+    w.people = [&] {
+        return peopleOf(QStringLiteral("Pn.ContPers"), bankRows(amount, condition, 2, QStringLiteral(">0"), false));
+    };
     w.sql = [&] {
         const QString day = corvalt::Format(Value(Today()), QStringLiteral("yyyymmdd"));
         const QString employees = QStringLiteral("SELECT 0 AS k,Pn.Marca AS m,'53400' AS CodOIS,Pn.ContPers AS Contap,") +
@@ -241,6 +277,9 @@ int16_t Exp_BRD_2014(const QString& amount, const QString& condition) {
     w.dialog = dbfDialog(QStringLiteral("B.R.D. format 2014"), QStringLiteral("salarii.DBF"), QStringLiteral("Salarii.dbf"));
     w.layout = GetStruBRD_2014();
     w.account = QStringLiteral("IBAN");
+    w.people = [&] {
+        return peopleOf(QStringLiteral("Pn.ContPers"), bankRows(amount, condition, 8, QStringLiteral(">0"), false));
+    };
     w.sql = [&] {
         return QStringLiteral("SELECT Pn.ContPers AS IBAN,") + amount + QStringLiteral(" AS Suma") +
                bankRows(amount, condition, 8, QStringLiteral(">0"), false) + QStringLiteral(" ORDER BY Ps.Nume_Pren, Pn.Marca");
@@ -255,6 +294,7 @@ int16_t Exp_BTra(const QString& amount, const QString& account, const QString& c
     w.layout = GetStruBTra();
     w.account = QStringLiteral("Iban");
     w.trace = true;
+    w.people = [&] { return peopleOf(account, bankRows(amount, condition, 11, QStringLiteral(" <> 0"), true)); };
     w.sql = [&] {
         // Every amount other than 0, the negative ones too; the person of the month.
         return QStringLiteral("SELECT SUBSTR(Ps.Nume_Pren, 1, 30) AS Salariat, Pn.CNP, ") + account +

@@ -116,12 +116,12 @@ int16_t Exp_BRDOrdine(const QString& amount, const QString& condition) {
     const QString fileName = QStringLiteral("ROIMT101.roi");
     const DialogSpec dialog{QStringLiteral("Salvare fisier export ordine de plata pt. BRD"), fileName,
                             QStringLiteral(".TXT"), QString(), fileName};
+    const auto cancelled = [] {
+        corvalt::host::HalmereMessageBox(QStringLiteral("Ati renuntat la exportul pt. ordinele de plata catre BRD."),
+                                         QStringLiteral("Corvalt"), 64);
+    };
     return RunOwn(
-        dialog,
-        [] {
-            corvalt::host::HalmereMessageBox(QStringLiteral("Ati renuntat la exportul pt. ordinele de plata catre BRD."),
-                                             QStringLiteral("Corvalt"), 64);
-        },
+        dialog, cancelled,
         [&](const QString&, const QString& target) -> int16_t {
             try {
                 TextFile f;
@@ -190,6 +190,7 @@ int16_t Exp_BRDOrdine(const QString& amount, const QString& condition) {
                     line(QStringLiteral(":57A:317251003"), ":57A:");
                     line(QStringLiteral(":57D:ALPHA BANK"), ":57D:");
                     line(QLatin1String(kOrderBankTown), ":57D:");
+                    f.checkAccount(required(rs, "ContPers"));
                     line(QStringLiteral(":59:/") + required(rs, "ContPers").left(24), "ContPers");
                     line(name.left(35), "Nume_Pren");
                     // The month of the transfer, from the clock like the dates above.
@@ -198,6 +199,10 @@ int16_t Exp_BRDOrdine(const QString& amount, const QString& condition) {
                     const QString purpose = QStringLiteral("Virare salar ") + two(month) + QLatin1Char('.') +
                                             QString::number(year).rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ');
                     line(QStringLiteral(":70:") + (purpose + name).left(35), "Nume_Pren");
+                }
+                if (!ConfirmAccounts(f.wrongAccounts())) {
+                    cancelled();
+                    return kCancelled;
                 }
                 SaveWhole(target, f.bytes());
             } catch (const corvalt::Error& e) {
@@ -255,6 +260,7 @@ int16_t Exp_BCR_TXT_N(const QString& amount, const QString& condition, const QSt
             f.endLine();
             for (; !rs->Eof(); rs->MoveNext()) {
                 const Person x = person(f, rs);
+                f.checkAccount(x.account);
                 if (opm) {
                     f.field(regional00(requiredAmount(rs, "RestPlata")), "RestPlata").text("||||");
                     f.field(x.account, "ContPers").text("|1|").field(x.surname, "Nume").text(" ");
@@ -266,7 +272,7 @@ int16_t Exp_BCR_TXT_N(const QString& amount, const QString& condition, const QSt
                 }
                 f.endLine();
             }
-            return f.bytes();
+            return f;
         },
         true);
 }
@@ -300,13 +306,14 @@ int16_t Exp_RaifNou(const QString& amount, const QString& condition) {
             int n = 0;
             for (; !rs->Eof(); rs->MoveNext()) {
                 const Person x = person(f, rs);
+                f.checkAccount(x.account);
                 f.field(QString::number(++n), "Nr. crt.").text(",\"").field(x.surname, "Nume").text(" ");
                 f.field(x.first, "Prenume").text("\",\"").field(x.account, "ContPers").text("\",");
                 f.field(regional00(requiredAmount(rs, "RestPlata")), "RestPlata").text(",");
                 f.field(x.cnp, "CNP").text(",\"Salarii\"");
                 f.endLine();
             }
-            return f.bytes();
+            return f;
         },
         true);
 }

@@ -87,7 +87,7 @@ int16_t runCommon(const CommonWriter& w, const QString& amountSql, const QString
             line(f, rs);
         }
         if (footer) footer(f);
-        return f.bytes();
+        return f;
     });
 }
 
@@ -106,10 +106,14 @@ int16_t brdSalaries(const QString& amountSql, const QString& condition, const QS
     w.dialog = textDialog(QStringLiteral("BRD"), QStringLiteral("Salarii.txt"), QStringLiteral("salarii.txt"));
     w.bank = bank;
     return runCommon(w, amountSql, condition, false, {}, [](TextFile& f, const Rows& rs) {
+        f.checkAccount(text(rs, "ContPers"));
         f.field(Account24(text(rs, "ContPers")), "ContPers").text("|").field(Amount00(amount(rs, "RestPlata")), "RestPlata");
         f.endLine();
     });
 }
+
+TextFile brdCsv(const QString& amountSql, const QString& condition, int16_t allBanks, const QString& payerBank,
+                const QString& payerAccount);
 
 }  // namespace
 
@@ -128,6 +132,7 @@ int16_t Exp_BancPost(const QString& amountSql, const QString& condition) {
             const Value sum = amount(rs, "RestPlata");
             f.text("\"").field(text(rs, "Nume_Pren").trimmed(), "Nume_Pren").text("\"\t\"");
             f.field(text(rs, "CNP").trimmed(), "CNP").text("\"\t\"");
+            f.checkAccount(text(rs, "ContPers"));
             f.field(text(rs, "ContPers").trimmed(), "ContPers").text("\"\t");
             f.field(PlainAmount(sum), "RestPlata");
             f.endLine();
@@ -155,6 +160,7 @@ int16_t Exp_BancING(const QString& amountSql, const QString& condition) {
             f.endLine();
         },
         [&payer](TextFile& f, const Rows& rs) {
+            f.checkAccount(text(rs, "ContPers"));
             f.field(payer, "ContPlataING").text("\t").field(Account24(text(rs, "ContPers")), "ContPers").text("\t");
             f.field(Amount00(amount(rs, "RestPlata")), "RestPlata").text("\t");
             f.field(Name32(text(rs, "Nume_Pren")), "Nume_Pren").text("\t");
@@ -182,6 +188,7 @@ int16_t Exp_Unicredit(const QString& amountSql, const QString& condition) {
             f.endLine();
         },
         [&type](TextFile& f, const Rows& rs) {
+            f.checkAccount(text(rs, "ContPers"));
             f.field(Account24(text(rs, "ContPers")), "ContPers").text("\t");
             f.field(Amount00(amount(rs, "RestPlata")), "RestPlata").text("\t");
             f.field(Name32(text(rs, "Nume_Pren")), "Nume_Pren").text("\t").field(type, "Tip plata").text("\t");
@@ -203,6 +210,7 @@ int16_t Exp_BancaRomaneasca(const QString& amountSql, const QString& condition) 
         [&day](TextFile& f, const Rows& rs) {
             f.field(text(rs, "CNP"), "CNP").text("\t").field(Amount00(amount(rs, "RestPlata")), "RestPlata").text("\t");
             f.field(Name32(text(rs, "Nume_Pren")), "Nume_Pren").text("\t");
+            f.checkAccount(text(rs, "ContPers"));
             f.field(Account24(text(rs, "ContPers")), "ContPers").text("\t1\t");
             f.field(day, "Data").text("\t").field(day, "Data");
             f.endLine();
@@ -274,10 +282,11 @@ int16_t Exp_BT_Excel(const QString& amountSql, const QString& account, const QSt
             modApp::WriteExecLog(line);
             f.field(QString::number(n), "NRCRT").text("\t").field(text(rs, "Salariat"), "Salariat").text("\t");
             f.field(text(rs, "CNP"), "CNP").text("\t").field(Whole(amount(rs, "Suma")), "Suma").text("\t");
+            f.checkAccount(text(rs, "Iban"));
             f.field(text(rs, "Iban").left(24), "Iban").text("\t").field(type, "Expl");
             f.endLine();
         }
-        return f.bytes();
+        return f;
     });
 }
 
@@ -291,12 +300,19 @@ int16_t Exp_BRD_CSV(const QString& amountSql, const QString& condition, int16_t 
                                 QString::number(GCf_L_s).rightJustified(2, QLatin1Char('0')) + QStringLiteral(".csv"),
                             QStringLiteral(".csv"), QString(), QString()};
     return Run(texts, dialog, {}, [&](const QString&) {
-        return BrdCsvFile(amountSql, condition, allBanks, payerBank, payerAccount);
+        return brdCsv(amountSql, condition, allBanks, payerBank, payerAccount);
     });
 }
 
 QByteArray BrdCsvFile(const QString& amountSql, const QString& condition, int16_t allBanks, const QString& payerBank,
                       const QString& payerAccount) {
+    return brdCsv(amountSql, condition, allBanks, payerBank, payerAccount).bytes();
+}
+
+namespace {
+
+TextFile brdCsv(const QString& amountSql, const QString& condition, int16_t allBanks, const QString& payerBank,
+                const QString& payerAccount) {
     // The payer: the unit's row of the month context, or the window's choice.
     const QString payerSql = QStringLiteral("SELECT banca, contbancar, DenUnit, codfiscal FROM CFGCorvalt WHERE CodNod=") +
                              QString::number(CCod_Unit) + QStringLiteral(" AND AnDeLucru=") + QString::number(GCf_A_s) +
@@ -334,6 +350,7 @@ QByteArray BrdCsvFile(const QString& amountSql, const QString& condition, int16_
     for (; !rs->Eof(); rs->MoveNext()) {
         startRow(f, rs);
         const QString iban = text(rs, "contpers");
+        f.checkAccount(iban);
         // Two decimals and a comma, whatever the amount.
         const QString sum = Amount00(amount(rs, "RestPlata")).replace(QLatin1Char('.'), QLatin1Char(','));
         f.field(bank, "banca").text(";").field(account, "contbancar").text(";").field(unit, "DenUnit").text(";");
@@ -342,8 +359,10 @@ QByteArray BrdCsvFile(const QString& amountSql, const QString& condition, int16_
         f.field(text(rs, "CNP"), "CNP").text(";1;;RON;").field(sum, "RestPlata").text(";;;;;;;");
         f.endLine();
     }
-    return f.bytes();
+    return f;
 }
+
+}  // namespace
 
 int16_t Exp_Patria_CSV(const QString& amountSql, const QString& condition) {
     WriterTexts texts = WriterTexts::Standard(QStringLiteral("Patria Bank: TXT"), QStringLiteral("Exp_Patria_CSV"));
@@ -386,6 +405,7 @@ int16_t Exp_Patria_CSV(const QString& amountSql, const QString& condition) {
                     throw corvalt::Error(94, QStringLiteral("modExBanci"),
                                          QStringLiteral("Invalid use of Null: nume, ContPers"));
                 f.field(day, "DATADOC").text(",").field(debited, "ContPlataPatria").text(",");
+                f.checkAccount(rs->GetFldAsString(QStringLiteral("ContPers")));
                 f.field(rs->GetFldAsString(QStringLiteral("ContPers")).trimmed(), "ContPers").text(",");
                 f.field(corvalt::Format(Value(sum.toCurrency()), QStringLiteral("######0")), "RestPlata").text(",");
                 f.field(rs->GetFldAsString(QStringLiteral("nume")).trimmed(), "nume");
@@ -396,7 +416,7 @@ int16_t Exp_Patria_CSV(const QString& amountSql, const QString& condition) {
             f.endLine();
             f.text(",,,").field(corvalt::Format(Value(total), QStringLiteral("######0")), "TOTAL").text(",");
             f.endLine();
-            return f.bytes();
+            return f;
         },
         true);
 }

@@ -244,6 +244,82 @@ TEST_F(CurrentUnitWindowTest, EditSavesIdentificationAndKeepsTheMonth) {
     EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('\n')).toStdString();
 }
 
+// The accounts of the commercial data are IBANs: each box whose account fails the
+// check digits asks, naming the box, before anything is written; No keeps the window
+// open with the account as typed, Yes saves it as typed. The accounts' check digits
+// by hand (platform/value/tests/iban_tests.cpp works them out piece by piece): RO10
+// is right for ...INGB0000999911111111, the issue's RO49 leaves 40, not 1.
+TEST_F(CurrentUnitWindowTest, AnAccountWithWrongCheckDigitsIsAskedAboutNamingItsBox) {
+    const QString tail = QStringLiteral(
+        "\" nu trece proba cifrelor de control: verificati fiecare caracter al contului. Doriti sa salvati asa cum "
+        "ati introdus?");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> typed;  // box, account
+        std::vector<const char*> asked;                          // the boxes named, in order
+        std::vector<Qt::Key> answers;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"right check digits, grouped", {{"DBtx_ContING", "RO10 INGB 0000 9999 1111 1111"}}, {}, {}, true},
+        {"wrong, answered No", {{"DBtx_ContING", "RO49INGB0000999911111111"}}, {"Cont plata ING"}, {Qt::Key_F10}, false},
+        {"wrong, answered Yes", {{"DBtx_ContING", "RO49INGB0000999911111111"}}, {"Cont plata ING"}, {Qt::Key_F9}, true},
+        {"the unit's own account and the payment orders' one",
+         {{"DBtx_Banca(2)", "RO49INGB0000999911111111"}, {"DBtx_ContOP", "RO49INGB0000999911111112"}},
+         {"Cont (banca unitatii)", "Cont (ordine de plata)"},
+         {Qt::Key_F9, Qt::Key_F9},
+         true},
+        {"No at the first of two stops the save",
+         {{"DBtx_ContBCR", "RO49RNCB0000999911111111"}, {"DBtx_ContPatria", "FARA CONT"}},
+         {"Cont plata BCR"},
+         {Qt::Key_F10},
+         false},
+        {"Raiffeisen and Patria Bank",
+         {{"DBtx_ContRaiff", "RO49RZBR0000999911111111"}, {"DBtx_ContPatria", "FARA CONT"}},
+         {"Cont plata Raiffeisen", "Cont plata Patria Bank"},
+         {Qt::Key_F9, Qt::Key_F9},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("UPDATE CFGCorvalt SET ContBancar=NULL, ContBancarOP=NULL, ContPlataING=NULL, "
+                            "ContPlataBCR=NULL, ContPlataRaiff=NULL, ContPlataPatria=NULL WHERE CodNod=1"));
+        open();
+        for (const auto& [name, account] : c.typed) type(name, QLatin1String(account));
+        {
+            BoxAnswerer answers(c.answers);
+            press(Qt::Key_F9);
+            if (c.saved) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); },
+                                            corvalt::widgets::testing::kWaitMs))
+                    << answers.texts.join(QLatin1Char('\n')).toStdString();
+            }
+            QStringList expected;
+            for (const char* b : c.asked)
+                expected << QStringLiteral("IBAN-ul din \"") + QLatin1String(b) + tail;
+            ASSERT_EQ(answers.texts.size(), expected.size()) << answers.texts.join(QLatin1Char('\n')).toStdString();
+            for (qsizetype i = 0; i < expected.size(); ++i)
+                EXPECT_TRUE(answers.texts[i].contains(expected[i])) << answers.texts[i].toStdString();
+        }
+        const corvalt::Value ing = scalar(QStringLiteral("SELECT ContPlataING FROM CFGCorvalt WHERE CodNod=1 AND Curent>0"));
+        if (c.saved) {
+            if (c.typed.front().first == std::string("DBtx_ContING")) {
+                EXPECT_EQ(ing.toText(), QString::fromLatin1(c.typed.front().second));
+            }
+        } else {
+            ASSERT_TRUE(window);
+            EXPECT_TRUE(window->isVisible()) << "the window stays open with what was typed";
+            EXPECT_EQ(box(c.typed.front().first)->Text(), QLatin1String(c.typed.front().second));
+            for (const char* column : {"ContPlataING", "ContPlataBCR", "ContPlataPatria"})
+                EXPECT_TRUE(scalar(QStringLiteral("SELECT %1 FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")
+                                       .arg(QLatin1String(column)))
+                                .isNull())
+                    << column;
+        }
+        delete window;
+    }
+}
+
 // F10 is "Renunt": the window closes and the typed change is not written, without a
 // question (as Esc, which the keyboard turns into F10).
 TEST_F(CurrentUnitWindowTest, F10AndEscLeaveWithoutSaving) {

@@ -95,13 +95,35 @@ TEST_F(SupplementaryWindow, BankAndIbanQuestions) {
         int answer;     // to every question
         bool written;
     };
+    // The check digits of the accounts below, by hand: the account from its fifth
+    // character, then its first four, letters as numbers (A 10 ... Z 35), divided
+    // by 97 leaves 1 (platform/value/tests/iban_tests.cpp works "RO49AAAA..." and
+    // the ING account out piece by piece). RO90 is right for ...RNCB1B31...,
+    // RO39 for ...BTRL1B31..., RO10 for ...INGB0000999911111111; RO49 is right only
+    // for ...AAAA1B31....
+    const QString digits =
+        QStringLiteral("IBAN-ul din \"Cont personal (IBAN)\" nu trece proba cifrelor de control: verificati fiecare "
+                       "caracter al contului.");
+    const std::string check = digits.toStdString();
     const Case cases[] = {
         {0, "", {}, IDYES, true},
         {1, "RO49 AAAA 1B31 0075 9384 0000", {}, IDYES, true},
         {20, "RO49AAAA1B31007593840000", {}, IDYES, true},
-        {2, "RO49.RNCB.1B31.0075.9384.0000", {}, IDYES, true},
-        {2, "RO49BTRL1B31007593840000", {"IBAN-ul pentru BCR contine RNCB."}, IDYES, true},
+        {2, "RO90.RNCB.1B31.0075.9384.0000", {}, IDYES, true},
+        {2, "RO39BTRL1B31007593840000", {"IBAN-ul pentru BCR contine RNCB."}, IDYES, true},
+        // The length question alone: the check digits of an account of the wrong
+        // length are not asked about again.
         {8, "RO49XXXX1B3100759384000", {"IBAN-ul trebuie sa aiba 24 de caractere."}, IDYES, true},
+        {6, "RO10 INGB 0000 9999 1111 1111", {}, IDYES, true},
+        // The account: 49 where the check digits are 10.
+        {6, "RO49INGB0000999911111111", {check.c_str()}, IDYES, true},
+        {6, "RO49INGB0000999911111111", {check.c_str()}, IDNO, false},
+        {6, "RO10INGB0000999911111112", {check.c_str()}, IDNO, false},
+        {0, "RO49INGB0000999911111111", {"Ati completat contul dar nu ati selectat banca.", check.c_str()}, IDYES,
+         true},
+        // Both the bank's code and the check digits wrong: two questions.
+        {2, "RO49BTRL1B31007593840000", {"IBAN-ul pentru BCR contine RNCB.", check.c_str()}, IDYES, true},
+        {255, "FARA CONT", {"IBAN-ul trebuie sa aiba 24 de caractere."}, IDYES, true},
         {3, "",
          {"Nu ati completat contul dar ati selectat banca.", "IBAN-ul trebuie sa aiba 24 de caractere."},
          IDYES,

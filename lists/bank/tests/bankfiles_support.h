@@ -30,11 +30,16 @@ using corvalt::Value;
 // comes up): the save dialog with the next path (an empty one cancels it), the
 // host's question before replacing a file with the next answer (true "Da"), a host
 // box that only tells with its OK. A dialog or a question with no answer left fails
-// the test. The program's own boxes go on to the answerer installed before.
+// the test. The question before a file that pays accounts whose check digits are
+// wrong takes the next answer of `accounts` (true "Da"); with none left the clerk
+// writes the file: the format tests pay made-up accounts. The program's own boxes go
+// on to the answerer installed before.
 class Clerk {
 public:
     std::deque<QString> paths;
     std::deque<bool> replace;
+    std::deque<bool> accounts;
+    QStringList accountQuestions;  // the accounts questions answered
     QStringList titles;     // of the save dialogs answered
     QStringList proposed;   // the file name each proposed
     QStringList questions;  // the host's boxes answered
@@ -55,6 +60,12 @@ private:
             return Answer{-1, path};
         }
         if (q.boxName != QLatin1String(corvalt::host::kHalmereMessageBoxName)) return std::nullopt;
+        if (q.text.startsWith(QStringLiteral("IBAN-ul nu trece proba cifrelor de control"))) {
+            accountQuestions << q.text;
+            const bool yes = accounts.empty() || accounts.front();
+            if (!accounts.empty()) accounts.pop_front();
+            return Answer{int(q.buttons.indexOf(yes ? QStringLiteral("Da") : QStringLiteral("Nu"))), {}};
+        }
         questions << q.text;
         if (q.buttons.size() == 1) return Answer{0, {}};
         if (replace.empty()) {
