@@ -49,6 +49,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
@@ -60,6 +61,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "payrun/PayRun.h"
+#include "payrun/tests/CertificateClerk.h"
 #include "payrun/tests/NewUnitSupport.h"
 #include "schema/PublicHolidays.h"
 #include "setup/UnitData.h"
@@ -82,12 +84,6 @@ namespace sickkinds {
 using corvalt::Value;
 
 constexpr int kUnit = 1, kYear = 2026, kMonth = 12, kMarca = 1;
-constexpr int kIdYes = 6;
-
-class Writable : public timesick::frmC_FB {
-protected:
-    bool canWrite() const override { return true; }
-};
 
 // One kind of certificate and what the law pays for it.
 struct Kind {
@@ -224,9 +220,7 @@ protected:
         exec(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=1, Cod_Func=1, Salar=12600") + employee());
     }
     void TearDown() override {
-        delete window.data();
-        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_FB"))) delete w;
-        QApplication::processEvents();
+        clerk.reset();
         DBConn.reset();
         HostTest::TearDown();
     }
@@ -263,42 +257,6 @@ protected:
         return modInit::InitCfgUnit(unit) && modInit::InitCodeZeroRows() && modInit::InitConfig();
     }
 
-    template <class T = QWidget>
-    T* ctl(const char* n) const {
-        return window->findChild<T*>(QLatin1String(n));
-    }
-    QString text(const char* n) const { return WindowControls(window.data()).Text(QLatin1String(n)); }
-    void setText(const char* n, const QString& t) { WindowControls(window.data()).SetText(QLatin1String(n), t); }
-    void press(Qt::Key key) {
-        QWidget* f = QApplication::focusWidget();
-        QTest::keyClick(f && window->isAncestorOf(f) ? f : window.data(), key);
-        QApplication::processEvents();
-    }
-    // Typed into a box as the clerk does, left with Enter.
-    void type(const char* n, const QString& t) {
-        auto* edit = ctl<fernholt::DBTextBox>(n)->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
-        ASSERT_TRUE(edit) << n;
-        clerk::typeOver(edit, t);
-    }
-    // A date typed into its box and left with Enter.
-    void typeDate(const char* n, const QDate& d) {
-        auto* box = ctl<zenthor::TextDate>(n);
-        box->setCDateYMD(d.toString(QStringLiteral("yyyy-MM-dd")));
-        QWidget* first = box->findChildren<QLineEdit*>().value(0);
-        ASSERT_TRUE(first) << n;
-        first->setFocus();
-        QApplication::processEvents();
-        for (int i = 0; i < 3 && box->isAncestorOf(QApplication::focusWidget()); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QApplication::processEvents();
-        }
-    }
-    std::string boxes() const {
-        QStringList t;
-        for (const auto& b : host.boxes) t << b.text;
-        return t.join(QStringLiteral(" // ")).toStdString();
-    }
-
     // The kind's certificate typed in the window, its days by F6, stored by F9; the
     // employee works the other working days; the month computed by the run.
     void payMonth(const Kind& k, int serial) {
@@ -308,43 +266,9 @@ protected:
             ASSERT_TRUE(loadConfiguration());
         }
         exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=%1").arg((21 - k.workingDays) * 8) + employee());
-        delete window.data();
-        window = new Writable();
-        ASSERT_TRUE(window->Init());
-        modApp::RegisterInstance(QStringLiteral("frmC_FB"), window);
-        window->show();
-        QApplication::setActiveWindow(window);
-        QApplication::processEvents();
-        type("DBtx_Marca", QString::number(kMarca));
-        press(Qt::Key_F8);
-        ASSERT_EQ(window->MyActions(), 1);
-        ctl<fernholt::DBComboBox>("DBcb_TipBoala")->setID(Value(int32_t(k.type)));
-        QApplication::processEvents();
-        ASSERT_EQ(text("DBtx_CodIAS").toStdString(), k.code);
-        if (k.opinion) ctl<fernholt::DBCheckBox>("DBck_Aviz")->setValue(1);
-        type("DBtx_CMser(0)", QStringLiteral("CCMAM"));
-        type("DBtx_CMnr(0)", QString::number(serial));
-        type("DBtx_CodDiag", QStringLiteral("J06"));
-        const QString code = QLatin1String(k.code);
-        if (code == QLatin1String("06")) setText("DBtx_Cod_Urg", QStringLiteral("123"));
-        if (code == QLatin1String("05")) setText("DBtx_Cod_Contag", QStringLiteral("A01"));
-        if (code == QLatin1String("09") || code == QLatin1String("17"))
-            setText("txtCNPCopil", QStringLiteral("5200101400011"));
-        setText("txFm_SLuniFB", QStringLiteral("10000"));
-        setText("DBtx_zClcFB", QStringLiteral("21"));
-        // Leaving the first day gives the grant date (the same day).
-        typeDate("TxDt_FB(0)", QDate(kYear, kMonth, 7));
-        typeDate("TxDt_FB(1)", QDate(kYear, kMonth, k.lastDay));
-        ASSERT_EQ(ctl<zenthor::TextDate>("TxDt_Acordarii")->CDateYMD().replace(QLatin1Char('/'), QLatin1Char('-')).toStdString(),
-                  "2026-12-07");
-        host.clear();
-        press(Qt::Key_F6);
-        EXPECT_TRUE(host.boxes.empty()) << boxes();
-        host.clear();
-        host.answer = kIdYes;
-        press(Qt::Key_F9);
-        host.answer = 1;
-        ASSERT_EQ(window->MyActions(), 0) << "not saved: " << boxes();
+        clerk->type({kMarca, k.type, k.code, k.opinion, serial, QStringLiteral("10000"), QDate(kYear, kMonth, 7),
+                    QDate(kYear, kMonth, k.lastDay)});
+        if (HasFatalFailure()) return;
         ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pFoiBoala") + employee()), 1);
         payrun::PayRun run;
         run.Run();
@@ -393,7 +317,7 @@ protected:
         EXPECT_EQ(monthly("Impozit"), k.impozit);
     }
 
-    QPointer<Writable> window;
+    std::optional<payruntest::CertificateClerk> clerk{std::in_place, host};
 };
 
 TEST_F(SickKindsTest, EachKindIsPaidAndBasedAsTheLawSays) {
