@@ -249,8 +249,9 @@ void addOtherSlips(std::vector<LineDef>& l, const QString& period) {
                       amount(QStringLiteral("E.Ore_Sp") + n), amount(QStringLiteral("E.Sum_Sp") + n)},
                      nonZero(QStringLiteral("E.Sum_Sp") + n), false, {}, kClient});
     }
+    // The norm: the hours of the employee's normal working day (Ore_Normat).
     l.push_back({QStringLiteral("V_FlutTervald_L0350"), 58, 42,
-                 {literal(QStringLiteral("ON")), literal(QStringLiteral("Norma lunara (ore)")), QStringLiteral("''"),
+                 {literal(QStringLiteral("ON")), literal(QStringLiteral("Norma zilnica (ore)")), QStringLiteral("''"),
                   amount(QStringLiteral("P.Ore_Normat"))},
                  {}, false, {}, kClient});
     const Contribution contributions[] = {

@@ -374,6 +374,12 @@ TEST_F(SlipKindsTest, EverySlipOfEachKindAddsUpToItsRestToPay) {
             QStringList expected;
             for (const char* a : k.absences) expected << QLatin1String(a);
             EXPECT_EQ(absences, expected);
+            // The client's norm is the hours of the normal working day, 8.
+            if (client) {
+                bool norm = false;
+                for (const Line& l : lines) norm = norm || l.joined() == QLatin1String("ON|Norma zilnica (ore)||8.00|");
+                EXPECT_TRUE(norm);
+            }
         }
         // The e-mail file holds the standard slip's lines, and so does the PDF file,
         // each line's texts on one row of its page in their order.
