@@ -8,6 +8,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
+#include "schema/Schema.h"
 #include "slips/tests/slips_support.h"
 
 namespace corvalt::slips {
@@ -81,6 +82,27 @@ TEST_F(AbsenceLines, ThePensionBaseHoldsTheCertificatesPartUnlessExempt) {
     EXPECT_TRUE(linesOf(1).contains(QStringLiteral("Contributie pensii (CAS)|25.00%|6150.00|=|1537.50")));
     exec(QStringLiteral("UPDATE pCorvalt SET ScutCASA=1, Baza_CiCAS=0, CiCAS=0 WHERE Marca=1"));
     EXPECT_TRUE(linesOf(1).contains(QStringLiteral("Contributie pensii (CAS)|25.00%|0.00|=|0.00")));
+}
+
+// A database in use whose slip views are those before the step (the gross line read
+// Brut, the funds' indemnities had no line) gets the lines by its upgrade.
+TEST_F(AbsenceLines, ADatabaseInUseGetsTheLinesByItsUpgrade) {
+    exec(QStringLiteral("DROP VIEW V_Fluturari_L0150"));
+    exec(QStringLiteral("CREATE VIEW V_Fluturari_L0150 AS SELECT P.Cod_Unit AS Cod_Unit, 31 AS TipLinie, "
+                        "CAST('Castig brut' AS VARCHAR(200)) AS C1, CAST('' AS VARCHAR(200)) AS C2, "
+                        "CAST(P.Brut AS VARCHAR(200)) AS C3, CAST('' AS VARCHAR(200)) AS C4, "
+                        "CAST('' AS VARCHAR(200)) AS C5 FROM pCorvalt P"));
+    exec(QStringLiteral("DROP VIEW V_Fluturari_L0300"));
+    exec(QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'slips.5'"));
+    exec(QStringLiteral("UPDATE pCorvalt SET ZB_CAS=2, LB_CAS=500, CastigBrut=5750 WHERE Marca=1"));
+    const schema::UpgradeResult result = schema::Upgrade(*DBConn);
+    EXPECT_EQ(result.applied, QStringList{QStringLiteral("slips.5")});
+    auto rs = DBConn->Execute(QStringLiteral("SELECT C1, C3 FROM V_Fluturari_L0300 WHERE Cod_Unit=1"));
+    ASSERT_TRUE(rs && !rs->Eof());
+    EXPECT_EQ(rs->Fields()->Item(0)->Value().toText(), QStringLiteral("Concediu medical din buget (2 zile)"));
+    EXPECT_EQ(rs->Fields()->Item(1)->Value().toText(), QStringLiteral("500.00"));
+    rs = DBConn->Execute(QStringLiteral("SELECT C3 FROM V_Fluturari_L0150 WHERE Cod_Unit=1 AND C3 = '5750.00'"));
+    EXPECT_TRUE(rs && !rs->Eof());
 }
 
 }  // namespace
