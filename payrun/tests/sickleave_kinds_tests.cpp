@@ -43,18 +43,10 @@
 // amount is the daily amount times the days, half up to a whole leu; a contribution
 // is its rate of its base, half up to a whole leu: CAS 25 %, CASS 10 %, tax 10 % of
 // the taxable income (gross - CAS - CASS - what the tax leaves out).
-#include <QApplication>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTest>
 
 #include <cmath>
 #include <optional>
 
-#include "controls/bound/DBCheckBox.h"
-#include "controls/bound/DBComboBox.h"
-#include "controls/bound/DBTextBox.h"
-#include "controls/text/TextDate.h"
 #include "data/Catalogue.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -65,19 +57,14 @@
 #include "payrun/tests/NewUnitSupport.h"
 #include "schema/PublicHolidays.h"
 #include "setup/UnitData.h"
-#include "shell/WindowControls.h"
 #include "shell/modApp.h"
 #include "shell/modInit.h"
-#include "shell/tests/ClerkHands.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "staff/ModSQLs.h"
-#include "time/sickleave/frmC_FB.h"
 
 namespace corvalt::payrun {
 
 namespace ModSQLs = staff::ModSQLs;
-
-namespace timesick = corvalt::time::timesick;
 
 namespace sickkinds {
 
