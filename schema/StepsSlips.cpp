@@ -183,12 +183,17 @@ struct Contribution {
 // The pension base as the pay charges it: the month row's base and the pension base of
 // the sick-leave certificates (Bc_CiCASFB, which the pay writes 0 when the indemnities
 // bear no CAS), nothing for an employee exempt from the contribution. The health base
-// holds the indemnities' part already (LB_BCCiAsS).
+// holds the indemnities' part already (LB_BCCiAsS); a month with the health ceiling
+// (CASSplaf 1 or 3) charges it up to that many average wages.
 const QString kPensionBase =
     QStringLiteral("CASE WHEN COALESCE(P.ScutCASA, 0) = 1 THEN 0 ELSE ") +
     chargedBase(QStringLiteral("(COALESCE(P.Baza_CiCAS, 0) + COALESCE(P.Bc_CiCASFB, 0))"), "SumaDedCAS") +
     QStringLiteral(" END");
-const QString kHealthBase = chargedBase(QStringLiteral("COALESCE(P.Baza_CiAsS, 0)"), "SumaDedCASS");
+const QString kHealthBase = chargedBase(
+    QStringLiteral("(CASE WHEN COALESCE(CL.CASSplaf, 0) IN (1, 3) AND COALESCE(P.Baza_CiAsS, 0) > "
+                   "COALESCE(CL.SalMed, 0) * COALESCE(CL.NrSMedASS, 0) THEN COALESCE(CL.SalMed, 0) * "
+                   "COALESCE(CL.NrSMedASS, 0) ELSE COALESCE(P.Baza_CiAsS, 0) END)"),
+    "SumaDedCASS");
 
 // A label with the days it is paid for, as the slips print it before an amount:
 // "Concediu de odihna (1 zi)", "(5 zile)", "(2.50 zile)"; the label alone for 0 days.

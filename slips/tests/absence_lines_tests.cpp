@@ -76,12 +76,17 @@ TEST_F(AbsenceLines, EachPaidAbsenceShowsItsDaysAndWhoPaysIt) {
 
 // Employee 1's base 5250 (Baza_CiCAS) and the certificates' 900 (Bc_CiCASFB): the
 // pension line's base is 6150, its 25 % 1537.50 as the row holds it. Exempt, his
-// base is 0 whatever the certificates hold.
-TEST_F(AbsenceLines, ThePensionBaseHoldsTheCertificatesPartUnlessExempt) {
+// base is 0 whatever the certificates hold. His health base 5250 under a ceiling of
+// 5 average wages of 1000: 5000, its 10 % 500.
+TEST_F(AbsenceLines, TheContributionBasesAreThoseThePayCharges) {
     exec(QStringLiteral("UPDATE pCorvalt SET Bc_CiCASFB=900, CiCAS=1537.5 WHERE Marca=1"));
     EXPECT_TRUE(linesOf(1).contains(QStringLiteral("Contributie pensii (CAS)|25.00%|6150.00|=|1537.50")));
     exec(QStringLiteral("UPDATE pCorvalt SET ScutCASA=1, Baza_CiCAS=0, CiCAS=0 WHERE Marca=1"));
     EXPECT_TRUE(linesOf(1).contains(QStringLiteral("Contributie pensii (CAS)|25.00%|0.00|=|0.00")));
+    EXPECT_TRUE(linesOf(1).contains(QStringLiteral("Contributie sanatate (CASS)|10.00%|5250.00|=|525.00")));
+    exec(QStringLiteral("UPDATE pCfgLuna SET CASSplaf=1, SalMed=1000, NrSMedASS=5"));
+    exec(QStringLiteral("UPDATE pCorvalt SET CiAsS=500 WHERE Marca=1"));
+    EXPECT_TRUE(linesOf(1).contains(QStringLiteral("Contributie sanatate (CASS)|10.00%|5000.00|=|500.00")));
 }
 
 // A database in use whose slip views are those before the step (the gross line read
