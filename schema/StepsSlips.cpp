@@ -50,6 +50,13 @@
 // whole a server kept megabytes of definition per view and spent a fifth of a
 // second planning the views of one measuring statement. The rows are the same.
 //
+// Step slips.4: the contributions' bases without the untaxed part of the minimum wage
+// and the deductible benefits; step slips.5: each paid absence on its own line with its
+// days and amount (the employer's sick pay, the state funds', the care of a sick child,
+// the differences), the gross as the pay totals it (CastigBrut) and the pension base
+// with the certificates' part, so that a slip's lines lead to its rest to pay and each
+// contribution is its rate of the base printed beside it.
+//
 // The procedures, each (unit, year, month, instance[, hideVip]) filling its table
 // <name><instance> as sp_GetFlutLines does: sp_GetFlutLinesX (TGetFlutLinesX),
 // sp_GetFlAvLines (TGetFlAvLines), sp_GetFlP1Lines, sp_GetFlP2Lines,
@@ -150,13 +157,12 @@ const char* const kDeductibleParts[] = {"LeiMobilitateDedLC", "LeiHranaDedLC",  
                                         "LeiTeleMuncaDedLC",  "LeiSportDedLC",    "DiurnaTotal_ded",
                                         "LeiEduUnitateDed",   "LeiEDUAngajatDed"};
 
-// The base a contribution is charged on: the month row's base less what the pay takes
-// off it, never below 0.
-QString chargedBase(const char* base, const char* untaxed) {
+// The base a contribution is charged on: the base of the month row (an expression
+// over it) less what the pay takes off it, never below 0.
+QString chargedBase(const QString& base, const char* untaxed) {
     QStringList off{QStringLiteral("COALESCE(P.%1, 0)").arg(QLatin1String(untaxed))};
     for (const char* c : kDeductibleParts) off << QStringLiteral("COALESCE(P.%1, 0)").arg(QLatin1String(c));
-    const QString x = QStringLiteral("COALESCE(P.%1, 0) - (").arg(QLatin1String(base)) + off.join(QStringLiteral(" + ")) +
-                      QLatin1Char(')');
+    const QString x = base + QStringLiteral(" - (") + off.join(QStringLiteral(" + ")) + QLatin1Char(')');
     return QStringLiteral("CASE WHEN ") + x + QStringLiteral(" > 0 THEN ") + x + QStringLiteral(" ELSE 0 END");
 }
 
@@ -174,8 +180,33 @@ struct Contribution {
     int nr = 0;
 };
 
-const QString kPensionBase = chargedBase("Baza_CiCAS", "SumaDedCAS");
-const QString kHealthBase = chargedBase("Baza_CiAsS", "SumaDedCASS");
+// The pension base as the pay charges it: the month row's base and the pension base of
+// the sick-leave certificates (Bc_CiCASFB, which the pay writes 0 when the indemnities
+// bear no CAS), nothing for an employee exempt from the contribution. The health base
+// holds the indemnities' part already (LB_BCCiAsS); a month with the health ceiling
+// (CASSplaf 1 or 3) charges it up to that many average wages.
+const QString kPensionBase =
+    QStringLiteral("CASE WHEN COALESCE(P.ScutCASA, 0) = 1 THEN 0 ELSE ") +
+    chargedBase(QStringLiteral("(COALESCE(P.Baza_CiCAS, 0) + COALESCE(P.Bc_CiCASFB, 0))"), "SumaDedCAS") +
+    QStringLiteral(" END");
+const QString kHealthBase = chargedBase(
+    QStringLiteral("(CASE WHEN COALESCE(CL.CASSplaf, 0) IN (1, 3) AND COALESCE(P.Baza_CiAsS, 0) > "
+                   "COALESCE(CL.SalMed, 0) * COALESCE(CL.NrSMedASS, 0) THEN COALESCE(CL.SalMed, 0) * "
+                   "COALESCE(CL.NrSMedASS, 0) ELSE COALESCE(P.Baza_CiAsS, 0) END)"),
+    "SumaDedCASS");
+
+// A label with the days it is paid for, as the slips print it before an amount:
+// "Concediu de odihna (1 zi)", "(5 zile)", "(2.50 zile)"; the label alone for 0 days.
+// The days stand in the label's span, which the contributions' texts make wide
+// enough, so that they widen no column of the slip.
+QString withDays(const char* label, const QString& expr) {
+    const QString x = QStringLiteral("CAST(COALESCE(%1, 0) AS NUMERIC)").arg(expr);
+    return literal(QLatin1String(label)) +
+           QStringLiteral(" || CASE WHEN %1 = 0 THEN '' WHEN %1 = 1 THEN ' (1 zi)' "
+                          "WHEN %1 = ROUND(%1, 0) THEN ' (' || F_FlutStr(%1, 0) || ' zile)' "
+                          "ELSE ' (' || F_FlutSuma(%1) || ' zile)' END")
+               .arg(x);
+}
 
 // The lines of the extended, the client's and the payment slips.
 void addOtherSlips(std::vector<LineDef>& l, const QString& period) {
@@ -223,8 +254,9 @@ void addOtherSlips(std::vector<LineDef>& l, const QString& period) {
                       amount(QStringLiteral("E.Ore_Sp") + n), amount(QStringLiteral("E.Sum_Sp") + n)},
                      nonZero(QStringLiteral("E.Sum_Sp") + n), false, {}, kClient});
     }
+    // The norm: the hours of the employee's normal working day (Ore_Normat).
     l.push_back({QStringLiteral("V_FlutTervald_L0350"), 58, 42,
-                 {literal(QStringLiteral("ON")), literal(QStringLiteral("Norma lunara (ore)")), QStringLiteral("''"),
+                 {literal(QStringLiteral("ON")), literal(QStringLiteral("Norma zilnica (ore)")), QStringLiteral("''"),
                   amount(QStringLiteral("P.Ore_Normat"))},
                  {}, false, {}, kClient});
     const Contribution contributions[] = {
@@ -331,16 +363,32 @@ std::vector<LineDef> buildLines() {
                  {literal(QStringLiteral("Spor de noapte")), amount(QStringLiteral("E.OreNoapte")),
                   amount(QStringLiteral("E.LeiNoapte"))},
                  nonZero(QStringLiteral("E.LeiNoapte")), false, {1}});
-    l.push_back({QStringLiteral("0130"), 160, 31,
-                 {literal(QStringLiteral("Concediu de odihna (zile)")), amount(QStringLiteral("E.ZConc")),
-                  amount(QStringLiteral("E.LeiConc"))},
-                 nonZero(QStringLiteral("E.LeiConc")), false, {1}});
-    l.push_back({QStringLiteral("0140"), 170, 31,
-                 {literal(QStringLiteral("Concediu medical (zile)")), amount(QStringLiteral("P.ZB_Uni")),
-                  amount(QStringLiteral("P.LB_Uni"))},
-                 nonZero(QStringLiteral("P.LB_Uni")), false, {1}});
+    // Each paid absence with its days and its amount, in every model: the leave, the
+    // sick pay borne by the employer, what the state's funds pay (the health fund, the
+    // work-accident insurance) but for the care of a sick child of the kind the pay
+    // keeps apart, that care, and the sick-leave differences of each side.
+    const struct {
+        const char* view;
+        int nr;
+        const char* label;
+        const char* days;
+        QString amount;
+    } absences[] = {
+        {"0130", 160, "Concediu de odihna", "E.ZConc", QStringLiteral("E.LeiConc")},
+        {"0140", 170, "Concediu medical angajator", "P.ZB_Uni", QStringLiteral("P.LB_Uni")},
+        {"0300", 171, "Concediu medical din buget", "P.ZB_CAS",
+         QStringLiteral("(COALESCE(P.LB_CAS, 0) - COALESCE(P.LB_ICop, 0))")},
+        {"0310", 172, "Ingrijire copil", "P.ZB_ICop", QStringLiteral("P.LB_ICop")},
+        {"0320", 173, "Diferente CM angajator", "E.ZDCMFS", QStringLiteral("E.LDCMFS")},
+        {"0330", 174, "Diferente CM din buget", "E.ZDCMCAS", QStringLiteral("E.LDCMCAS")},
+    };
+    for (const auto& a : absences)
+        l.push_back({QLatin1String(a.view), a.nr, 31,
+                     {withDays(a.label, QLatin1String(a.days)), QStringLiteral("''"), amount(a.amount)},
+                     nonZero(a.amount)});
+    // The gross as the pay totals it, the indemnities from the funds included.
     l.push_back({QStringLiteral("0150"), 180, 31,
-                 {literal(QStringLiteral("Castig brut")), QStringLiteral("''"), amount(QStringLiteral("P.Brut"))},
+                 {literal(QStringLiteral("Castig brut")), QStringLiteral("''"), amount(QStringLiteral("P.CastigBrut"))},
                  {}});
     // The untaxed part of the minimum wage, which the bases below leave out.
     l.push_back({QStringLiteral("0290"), 190, 31,
@@ -1160,6 +1208,36 @@ void spellingsOfChargedBases() {
 
 const StepRegistration chargedBases{"slips", 4, "Bazele contributiilor pe fluturasi si suma neimpozabila",
                                     applyChargedBases, spellingsOfChargedBases};
+
+// Step slips.5: every paid absence on a line of its own with its days (the sick pay of
+// the employer, of the state's funds, the care of a sick child, the sick-leave
+// differences), the gross as the pay totals it and the pension base with the
+// certificates' part the pay charges: the columns these lines read, then every view
+// again.
+const char* const kSickPayColumns[] = {"CastigBrut", "Bc_CiCASFB", "ZB_CAS", "LB_CAS", "ZB_ICop", "LB_ICop"};
+const char* const kSickPayDifferences[] = {"LDCMFS", "ZDCMFS", "LDCMCAS", "ZDCMCAS"};
+
+void applySickPayLines(StepContext& step) {
+    const Table corvalt = named("pCorvalt", true);
+    const Table extensii = named("pExtensii", true);
+    step.ensureColumn(corvalt, Int(QStringLiteral("ScutCASA")).byDefault(kZero));
+    for (const char* c : kSickPayColumns) step.ensureColumn(corvalt, Money(QLatin1String(c)).byDefault(kZero));
+    for (const char* c : kSickPayDifferences) step.ensureColumn(extensii, Money(QLatin1String(c)).byDefault(kZero));
+    createViewsWithFilter(step);
+}
+
+void spellingsOfSickPayLines() {
+    using stravon::engine::registerSpelling;
+    QStringList names{QStringLiteral("ScutCASA")};
+    for (const char* c : kSickPayColumns) names << QLatin1String(c);
+    for (const char* c : kSickPayDifferences) names << QLatin1String(c);
+    for (const QString& c : names)
+        if (stravon::engine::registeredSpelling(c).isEmpty()) registerSpelling(c);
+}
+
+const StepRegistration sickPayLines{"slips", 5,
+                                    "Concediile medicale pe fluturasi cu zilele lor, castigul brut si baza CAS cu indemnizatiile",
+                                    applySickPayLines, spellingsOfSickPayLines};
 
 }  // namespace
 

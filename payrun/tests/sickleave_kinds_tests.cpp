@@ -43,51 +43,34 @@
 // amount is the daily amount times the days, half up to a whole leu; a contribution
 // is its rate of its base, half up to a whole leu: CAS 25 %, CASS 10 %, tax 10 % of
 // the taxable income (gross - CAS - CASS - what the tax leaves out).
-#include <QApplication>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTest>
 
 #include <cmath>
+#include <optional>
 
-#include "controls/bound/DBCheckBox.h"
-#include "controls/bound/DBComboBox.h"
-#include "controls/bound/DBTextBox.h"
-#include "controls/text/TextDate.h"
 #include "data/Catalogue.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "payrun/PayRun.h"
+#include "payrun/tests/CertificateClerk.h"
 #include "payrun/tests/NewUnitSupport.h"
 #include "schema/PublicHolidays.h"
 #include "setup/UnitData.h"
-#include "shell/WindowControls.h"
 #include "shell/modApp.h"
 #include "shell/modInit.h"
-#include "shell/tests/ClerkHands.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "staff/ModSQLs.h"
-#include "time/sickleave/frmC_FB.h"
 
 namespace corvalt::payrun {
 
 namespace ModSQLs = staff::ModSQLs;
-
-namespace timesick = corvalt::time::timesick;
 
 namespace sickkinds {
 
 using corvalt::Value;
 
 constexpr int kUnit = 1, kYear = 2026, kMonth = 12, kMarca = 1;
-constexpr int kIdYes = 6;
-
-class Writable : public timesick::frmC_FB {
-protected:
-    bool canWrite() const override { return true; }
-};
 
 // One kind of certificate and what the law pays for it.
 struct Kind {
@@ -224,9 +207,7 @@ protected:
         exec(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=1, Cod_Func=1, Salar=12600") + employee());
     }
     void TearDown() override {
-        delete window.data();
-        if (wfForm* w = modApp::WindowInstance(QStringLiteral("frmC_FB"))) delete w;
-        QApplication::processEvents();
+        clerk.reset();
         DBConn.reset();
         HostTest::TearDown();
     }
@@ -263,42 +244,6 @@ protected:
         return modInit::InitCfgUnit(unit) && modInit::InitCodeZeroRows() && modInit::InitConfig();
     }
 
-    template <class T = QWidget>
-    T* ctl(const char* n) const {
-        return window->findChild<T*>(QLatin1String(n));
-    }
-    QString text(const char* n) const { return WindowControls(window.data()).Text(QLatin1String(n)); }
-    void setText(const char* n, const QString& t) { WindowControls(window.data()).SetText(QLatin1String(n), t); }
-    void press(Qt::Key key) {
-        QWidget* f = QApplication::focusWidget();
-        QTest::keyClick(f && window->isAncestorOf(f) ? f : window.data(), key);
-        QApplication::processEvents();
-    }
-    // Typed into a box as the clerk does, left with Enter.
-    void type(const char* n, const QString& t) {
-        auto* edit = ctl<fernholt::DBTextBox>(n)->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
-        ASSERT_TRUE(edit) << n;
-        clerk::typeOver(edit, t);
-    }
-    // A date typed into its box and left with Enter.
-    void typeDate(const char* n, const QDate& d) {
-        auto* box = ctl<zenthor::TextDate>(n);
-        box->setCDateYMD(d.toString(QStringLiteral("yyyy-MM-dd")));
-        QWidget* first = box->findChildren<QLineEdit*>().value(0);
-        ASSERT_TRUE(first) << n;
-        first->setFocus();
-        QApplication::processEvents();
-        for (int i = 0; i < 3 && box->isAncestorOf(QApplication::focusWidget()); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QApplication::processEvents();
-        }
-    }
-    std::string boxes() const {
-        QStringList t;
-        for (const auto& b : host.boxes) t << b.text;
-        return t.join(QStringLiteral(" // ")).toStdString();
-    }
-
     // The kind's certificate typed in the window, its days by F6, stored by F9; the
     // employee works the other working days; the month computed by the run.
     void payMonth(const Kind& k, int serial) {
@@ -308,43 +253,9 @@ protected:
             ASSERT_TRUE(loadConfiguration());
         }
         exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=%1").arg((21 - k.workingDays) * 8) + employee());
-        delete window.data();
-        window = new Writable();
-        ASSERT_TRUE(window->Init());
-        modApp::RegisterInstance(QStringLiteral("frmC_FB"), window);
-        window->show();
-        QApplication::setActiveWindow(window);
-        QApplication::processEvents();
-        type("DBtx_Marca", QString::number(kMarca));
-        press(Qt::Key_F8);
-        ASSERT_EQ(window->MyActions(), 1);
-        ctl<fernholt::DBComboBox>("DBcb_TipBoala")->setID(Value(int32_t(k.type)));
-        QApplication::processEvents();
-        ASSERT_EQ(text("DBtx_CodIAS").toStdString(), k.code);
-        if (k.opinion) ctl<fernholt::DBCheckBox>("DBck_Aviz")->setValue(1);
-        type("DBtx_CMser(0)", QStringLiteral("CCMAM"));
-        type("DBtx_CMnr(0)", QString::number(serial));
-        type("DBtx_CodDiag", QStringLiteral("J06"));
-        const QString code = QLatin1String(k.code);
-        if (code == QLatin1String("06")) setText("DBtx_Cod_Urg", QStringLiteral("123"));
-        if (code == QLatin1String("05")) setText("DBtx_Cod_Contag", QStringLiteral("A01"));
-        if (code == QLatin1String("09") || code == QLatin1String("17"))
-            setText("txtCNPCopil", QStringLiteral("5200101400011"));
-        setText("txFm_SLuniFB", QStringLiteral("10000"));
-        setText("DBtx_zClcFB", QStringLiteral("21"));
-        // Leaving the first day gives the grant date (the same day).
-        typeDate("TxDt_FB(0)", QDate(kYear, kMonth, 7));
-        typeDate("TxDt_FB(1)", QDate(kYear, kMonth, k.lastDay));
-        ASSERT_EQ(ctl<zenthor::TextDate>("TxDt_Acordarii")->CDateYMD().replace(QLatin1Char('/'), QLatin1Char('-')).toStdString(),
-                  "2026-12-07");
-        host.clear();
-        press(Qt::Key_F6);
-        EXPECT_TRUE(host.boxes.empty()) << boxes();
-        host.clear();
-        host.answer = kIdYes;
-        press(Qt::Key_F9);
-        host.answer = 1;
-        ASSERT_EQ(window->MyActions(), 0) << "not saved: " << boxes();
+        clerk->type({kMarca, k.type, k.code, k.opinion, serial, QStringLiteral("10000"), QDate(kYear, kMonth, 7),
+                    QDate(kYear, kMonth, k.lastDay)});
+        if (HasFatalFailure()) return;
         ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pFoiBoala") + employee()), 1);
         payrun::PayRun run;
         run.Run();
@@ -393,7 +304,7 @@ protected:
         EXPECT_EQ(monthly("Impozit"), k.impozit);
     }
 
-    QPointer<Writable> window;
+    std::optional<payruntest::CertificateClerk> clerk{std::in_place, host};
 };
 
 TEST_F(SickKindsTest, EachKindIsPaidAndBasedAsTheLawSays) {

@@ -602,7 +602,7 @@ TEST_F(OtherSlips, EmptySecondFamilyViewsLeaveTheSlipsStandard) {
 }
 
 TEST_F(OtherSlips, TheExtendedSlipMeasuresTheWholeUnitWhateverTheFilter) {
-    exec(QStringLiteral("UPDATE pCorvalt SET Brut=123456789 WHERE Marca=3"));
+    exec(QStringLiteral("UPDATE pCorvalt SET CastigBrut=123456789 WHERE Marca=3"));
     auto all = layout<slips::FluturasiX>();
     all->GetFlutLines();
     all->GetCoordonates(nullptr);
@@ -691,7 +691,7 @@ TEST_F(OtherSlips, WithoutSlipLinesTheClientsSlipMeasuresAndDrawsNothing) {
 }
 
 TEST_F(OtherSlips, AFilterOnOneEmployeeMeasuresThatEmployeeAlone) {
-    exec(QStringLiteral("UPDATE pCorvalt SET Brut=123456789 WHERE Marca=3"));
+    exec(QStringLiteral("UPDATE pCorvalt SET CastigBrut=123456789 WHERE Marca=3"));
     auto all = layout<slips::FlutTervald>();
     all->GetFlutLines();
     all->GetCoordonates(nullptr);

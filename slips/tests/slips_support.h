@@ -244,13 +244,13 @@ protected:
         for (const char* month : {"pCorvalt", "pArhCorvalt"}) {
             const QString t = QLatin1String(month);
             exec(QStringLiteral("UPDATE %1 SET Nume_Pren='Popescu Ion', Cod_Func=10, SalBaza=5000, SalEfLuc=5000, "
-                                "Brut=5250, Baza_CiCAS=5250, CiCAS=1312.5, Baza_CiAsS=5250, CiAsS=525, VenitBC=3412.5, "
+                                "Brut=5250, CastigBrut=5250, Baza_CiCAS=5250, CiCAS=1312.5, Baza_CiAsS=5250, CiAsS=525, VenitBC=3412.5, "
                                 "Impozit=341, VenitNet=3071.5, RestPlata=3071.5 WHERE Marca=1")
                      .arg(t));
-            exec(QStringLiteral("UPDATE %1 SET Nume_Pren='Ionescu Maria', SalBaza=4000, Brut=4000, RestPlata=2340 "
+            exec(QStringLiteral("UPDATE %1 SET Nume_Pren='Ionescu Maria', SalBaza=4000, Brut=4000, CastigBrut=4000, RestPlata=2340 "
                                 "WHERE Marca=2")
                      .arg(t));
-            exec(QStringLiteral("UPDATE %1 SET Nume_Pren='Vasilescu Dan', SalBaza=9000, Brut=9000, RestPlata=5265 "
+            exec(QStringLiteral("UPDATE %1 SET Nume_Pren='Vasilescu Dan', SalBaza=9000, Brut=9000, CastigBrut=9000, RestPlata=5265 "
                                 "WHERE Marca=3")
                      .arg(t));
         }
@@ -285,7 +285,7 @@ protected:
             const int m = first + i;
             exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, DataUnit) VALUES (1, %1, '2021-01-01')").arg(m));
             exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Cod_LocM, Nume_Pren, SalBaza, Brut, "
-                                "RestPlata) VALUES (1, 2024, 5, %1, 1, 'Angajat %1', 3700, 3700, 2100)")
+                                "CastigBrut, RestPlata) VALUES (1, 2024, 5, %1, 1, 'Angajat %1', 3700, 3700, 3700, 2100)")
                          .arg(m));
             exec(QStringLiteral("INSERT INTO pExtensii (Cod_Unit, Anul, Luna, Marca) VALUES (1, 2024, 5, %1)").arg(m));
         }
