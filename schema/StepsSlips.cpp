@@ -86,6 +86,7 @@
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 #include "data/DBStatement.h"
+#include "schema/ChargedBase.h"
 #include "schema/Schema.h"
 #include "schema/SlipFilter.h"
 #include "schema/Tables.h"
@@ -150,20 +151,10 @@ QString bonusView(int slot) {
     return QStringLiteral("0120");
 }
 
-// The deductible parts of the benefits, which the pay takes off the pension and the
-// health base, with the untaxed part of the minimum wage, before it charges them.
-const char* const kDeductibleParts[] = {"LeiMobilitateDedLC", "LeiHranaDedLC",    "LeiChirieDedLC",
-                                        "LeiTurismDedLC",     "LeiPensieDedLC",   "LeiSanatateDedLC",
-                                        "LeiTeleMuncaDedLC",  "LeiSportDedLC",    "DiurnaTotal_ded",
-                                        "LeiEduUnitateDed",   "LeiEDUAngajatDed"};
-
 // The base a contribution is charged on: the base of the month row (an expression
 // over it) less what the pay takes off it, never below 0.
 QString chargedBase(const QString& base, const char* untaxed) {
-    QStringList off{QStringLiteral("COALESCE(P.%1, 0)").arg(QLatin1String(untaxed))};
-    for (const char* c : kDeductibleParts) off << QStringLiteral("COALESCE(P.%1, 0)").arg(QLatin1String(c));
-    const QString x = base + QStringLiteral(" - (") + off.join(QStringLiteral(" + ")) + QLatin1Char(')');
-    return QStringLiteral("CASE WHEN ") + x + QStringLiteral(" > 0 THEN ") + x + QStringLiteral(" ELSE 0 END");
+    return ChargedBaseSql(QStringLiteral("P"), base, untaxed);
 }
 
 // A contribution line: its view, label, rate, base and amount, and whether it stands
@@ -1194,7 +1185,7 @@ const StepRegistration narrowLineViews{"slips", 3, "Vederile liniilor fluturasil
 void applyChargedBases(StepContext& step) {
     const Table corvalt = named("pCorvalt", true);
     for (const char* c : {"SumaDedCAS", "SumaDedCASS"}) step.ensureColumn(corvalt, Money(QLatin1String(c)).byDefault(kZero));
-    for (const char* c : kDeductibleParts) step.ensureColumn(corvalt, Money(QLatin1String(c)).byDefault(kZero));
+    for (const char* c : kDeductibleBenefitParts) step.ensureColumn(corvalt, Money(QLatin1String(c)).byDefault(kZero));
     createViewsWithFilter(step);
 }
 
@@ -1202,7 +1193,7 @@ void spellingsOfChargedBases() {
     using stravon::engine::registerSpelling;
     for (const char* c : {"SumaDedCAS", "SumaDedCASS"})
         if (stravon::engine::registeredSpelling(QLatin1String(c)).isEmpty()) registerSpelling(QLatin1String(c));
-    for (const char* c : kDeductibleParts)
+    for (const char* c : kDeductibleBenefitParts)
         if (stravon::engine::registeredSpelling(QLatin1String(c)).isEmpty()) registerSpelling(QLatin1String(c));
 }
 
