@@ -406,7 +406,7 @@ void PayRun::PreSteps() {
     modApp::WriteExecLog([&removal] { return removal.Text(); });
     const int32_t deleted = removal.Execute();
     unit.Release();
-    Host().logInfo(QStringLiteral("Randuri sterse din pCorvalt din alte luni: %1").arg(deleted),
+    Host().logDebug(QStringLiteral("Randuri sterse din pCorvalt din alte luni: %1").arg(deleted),
                    QStringLiteral("PayRun::PreSteps"));
 }
 
@@ -979,7 +979,7 @@ RunEnd PayRun::Run() {
             const QString failed = stravon::RefreshStatistics(
                 *DBConn, {p() + QStringLiteral("Corvalt"), p() + QStringLiteral("Extensii"), p() + QStringLiteral("ConcStat")},
                 true);
-            if (!failed.isEmpty()) Host().logWarn(QStringLiteral("ANALYZE - ") + failed, QStringLiteral("PayRun::Run"));
+            if (!failed.isEmpty()) Host().logDebug(QStringLiteral("ANALYZE - ") + failed, QStringLiteral("PayRun::Run"));
             timing_.storeMs += elapsedMs(analysing);
         }
         zi::SetBusy(false);

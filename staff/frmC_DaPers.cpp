@@ -180,7 +180,7 @@ frmC_DaPers::frmC_DaPers(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DaPers::~frmC_DaPers() {
-    Host().logInfo(QStringLiteral("Ofrm_DaPers::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_DaPers::Terminate"));
 }
 
 // ---- building ----

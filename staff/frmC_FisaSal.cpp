@@ -193,7 +193,7 @@ frmC_FisaSal::~frmC_FisaSal() {
     busy_ = true;
     for (QWidget* w : boxes_) w->disconnect(this);
     if (modApp::WindowInstance(objectName()) == this) modApp::RegisterInstance(objectName(), nullptr);
-    Host().logInfo(QStringLiteral("Ofrm_FisaSal::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_FisaSal::Terminate"));
 }
 
 void frmC_FisaSal::closeEvent(QCloseEvent* event) {

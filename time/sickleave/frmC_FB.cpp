@@ -148,7 +148,7 @@ frmC_FB::frmC_FB(QWidget* parent) : wfForm(parent) {
 frmC_FB::~frmC_FB() {
     // The focus leaves the controls while the widgets go: nothing of this window runs then.
     disconnect(focusWatch_);
-    Host().logInfo(QStringLiteral("Ofrm_FB::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_FB::Terminate"));
 }
 
 bool frmC_FB::canWrite() const {
