@@ -87,6 +87,12 @@ int Logger::ClerkLevel(int level, const QString& message) {
                : level;
 }
 
+bool Logger::IsRoutineName(const QString& context) {
+    static const QRegularExpression routine(
+        QStringLiteral("^\\s*\\[?\\s*[A-Za-z_]\\w*((::|:|\\.)[A-Za-z_]\\w*)*(\\(\\))?\\s*\\]?\\s*$"));
+    return routine.match(context).hasMatch();
+}
+
 Logger& GlobalLogger() {
     static Logger logger;
     return logger;

@@ -61,6 +61,9 @@ public:
     // or a table's archive copy ("pX -> pArhX - OK") passed at one of them is a debug
     // line. Errors keep their level whatever they say.
     static int ClerkLevel(int level, const QString& message);
+    // Whether a context names a routine only ("PayRun::Run", "[ModApp::OnInitApp]",
+    // "InitPer"), with no value of the case in it ("ValDaPer::CNPcheck-Marca:5 - CNP:...").
+    static bool IsRoutineName(const QString& context);
 
 private:
     explicit Logger(bool secondary);

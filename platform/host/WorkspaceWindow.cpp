@@ -448,7 +448,9 @@ QTreeWidgetItem* WorkspaceWindow::addEventRow(const EventLogLine& line) {
     // error keeps it for support, and "Detaliu" shows every line whole.
     const QString whole = Logger::WithoutLevelPrefix(line.text.trimmed());
     QString shown = whole;
-    if ((line.level == 2 || line.level == 3) && eventLogFilter() < 4 && !line.context.isEmpty() &&
+    // A context that holds the case's values (an employee's number) stays: the clerk
+    // reads them.
+    if ((line.level == 2 || line.level == 3) && eventLogFilter() < 4 && Logger::IsRoutineName(line.context) &&
         shown.endsWith(line.context))
         shown = shown.chopped(line.context.size()).trimmed();
     auto* row = new QTreeWidgetItem(eventView_, {line.time.toString(QStringLiteral("HH:mm:ss")), line.source,

@@ -130,6 +130,28 @@ TEST(Logger, StatementsAndTagsAreDebugLines) {
     }
 }
 
+// The contexts a clerk's row leaves out: a routine's name in the forms the program
+// writes it, never one that carries the case's values.
+TEST(Logger, RoutineNamesAmongContexts) {
+    const struct {
+        const char* context;
+        bool routine;
+    } cases[] = {
+        {"PayRun::Run", true},
+        {"[ModApp::OnInitApp]", true},
+        {"InitPer", true},
+        {"frm_CfgPont::LsPontaj", true},
+        {"frmC_DeclSom1::Terminate()", true},
+        {"modApp.OpenDB", true},
+        {"", false},
+        {"ValDaPer::CNPcheck-Marca:5 - CNP:1800101400001", false},
+        {"Structype=3", false},
+        {"SQL:SELECT * FROM pCorvalt", false},
+        {"Marca 12", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Logger::IsRoutineName(QLatin1String(c.context)), c.routine) << c.context;
+}
+
 TEST(Logger, TheLevelPrefixIsTakenOffOnce) {
     EXPECT_EQ(Logger::WithoutLevelPrefix(QStringLiteral("i} Macheta incarcata")), QStringLiteral("Macheta incarcata"));
     EXPECT_EQ(Logger::WithoutLevelPrefix(QStringLiteral("e} d} x")), QStringLiteral("d} x"));

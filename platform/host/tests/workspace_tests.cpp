@@ -508,6 +508,11 @@ TEST_F(WorkspaceTest, ClerkRowsLeaveTheRoutineOut) {
         {3, "i} Casele de sanatate adaugate PayRun::PreSteps\r\n ", "PayRun::PreSteps",
          "Casele de sanatate adaugate"},
         {2, "w} Recalcul - Marca 2: etapa 2 PayRun::Run\r\n ", "PayRun::Run", "Recalcul - Marca 2: etapa 2"},
+        // A context that holds the case's values is the clerk's to read.
+        {2, "w} CNP incorect -  ValDaPer::CNPcheck-Marca:5 - CNP:1800101400001\r\n ",
+         "ValDaPer::CNPcheck-Marca:5 - CNP:1800101400001",
+         "CNP incorect -  ValDaPer::CNPcheck-Marca:5 - CNP:1800101400001"},
+        {3, "i} Lista tiparita LsStatisFoiBDet\r\n ", "LsStatisFoiBDet", "Lista tiparita"},
         // A context the text does not end with is not cut out of the middle.
         {2, "w} PayRun::Run a spus ceva\r\n ", "PayRun::Run", "PayRun::Run a spus ceva"},
         {1, "e} Eroare la salvare [ModApp::OnInitApp]\r\n ", "[ModApp::OnInitApp]",
