@@ -99,7 +99,7 @@ CodeTableForm::CodeTableForm(const CodeTable& table, QWidget* parent) : wfForm(p
 }
 
 CodeTableForm::~CodeTableForm() {
-    Host().logInfo(QStringLiteral("Ofrm_N") + table_.shortName + QStringLiteral("::Form_Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_N") + table_.shortName + QStringLiteral("::Form_Terminate"));
 }
 
 fernholt::DBTextBox* CodeTableForm::addBox(const QString& name, const QString& caption, const QString& column,
@@ -160,7 +160,7 @@ void CodeTableForm::showEvent(QShowEvent* event) {
 }
 
 void CodeTableForm::FormLoad() {
-    Host().logInfo(QStringLiteral("Ofrm_N") + table_.shortName + QStringLiteral("::Form_Load"));
+    Host().logDebug(QStringLiteral("Ofrm_N") + table_.shortName + QStringLiteral("::Form_Load"));
     browseSet();
     mode_ = Empty;
     EnableFields(false);

@@ -97,7 +97,7 @@ RezBase::RezBase(const QString& className, const QString& caption, QWidget* pare
 }
 
 RezBase::~RezBase() {
-    Host().logInfo(QStringLiteral("Ofrm_") + shortForm(className_) + QStringLiteral("::Form_Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_") + shortForm(className_) + QStringLiteral("::Form_Terminate"));
 }
 
 PickerViewState& RezBase::PickerChoice(const QString& className) {
@@ -136,7 +136,7 @@ void RezBase::showEvent(QShowEvent* event) {
 }
 
 void RezBase::FormLoad() {
-    Host().logWarn(QStringLiteral("Ofrm_") + shortForm(className_) + QStringLiteral("::Form_Load"));
+    Host().logDebug(QStringLiteral("Ofrm_") + shortForm(className_) + QStringLiteral("::Form_Load"));
     InitActions();
     setMinimumSize(pixelsX(MinWidthTwips()), pixelsY(MinHeightTwips()));
     if (width() < minimumWidth() || height() < minimumHeight())
@@ -155,7 +155,7 @@ void RezBase::FormLoad() {
                 GoToCod(keyValue_);
             } catch (const corvalt::Error& e) {
                 // A code that is not a number for a numeric key positions nowhere.
-                Host().logWarn(className_ + QStringLiteral("::GoToCod"), e.numberAndDescription());
+                Host().logDebug(className_ + QStringLiteral("::GoToCod"), e.numberAndDescription());
                 wfZorvexInterface::Wrk().HideProgress();
                 DBgr_Sel->setEnabled(true);
                 DBgr_Sel->setRedraw(true);

@@ -83,7 +83,7 @@ frmC_Rez::frmC_Rez(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_Rez::~frmC_Rez() {
-    Host().logWarn(QStringLiteral("Ofrm_Rez::Terminate"), QStringLiteral("Structype=%1").arg(strucType_));
+    Host().logDebug(QStringLiteral("Ofrm_Rez::Terminate"), QStringLiteral("Structype=%1").arg(strucType_));
 }
 
 QString frmC_Rez::TableInContext(const QString& aTableName) {
@@ -113,10 +113,10 @@ bool frmC_Rez::RezInit(const QString& aCaption, const QString& aTableName, int16
     keyField_ = aPKFieldName;
     RetCod = Value::null();
     setWindowTitle(aCaption);
-    Host().logInfo(QStringLiteral("frmC_Rez::Form_Load ->"));
+    Host().logDebug(QStringLiteral("frmC_Rez::Form_Load ->"));
     Actions()->DisableEvents = true;
     Actions()->Clear();
-    Host().logInfo(QStringLiteral("frmC_Rez::Form_Load <-"));
+    Host().logDebug(QStringLiteral("frmC_Rez::Form_Load <-"));
     try {
         // The name reaches the statement as it is: only a plain table name is taken.
         static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -156,11 +156,11 @@ bool frmC_Rez::RezInit(const QString& aCaption, const QString& aTableName, int16
     Actions()->DisableEvents = false;
     // From here on the window can be shown as far as it was prepared.
     try {
-        Host().logInfo(QStringLiteral("frmC_Rez::FormLoad ->"));
+        Host().logDebug(QStringLiteral("frmC_Rez::FormLoad ->"));
         lb_LunAn->setText(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                           (InArh ? QStringLiteral(" (A)") : QString()));
         setWindowTitle(windowTitle() + QStringLiteral(" - ") + GCf_DenUnit.toText());
-        Host().logInfo(QStringLiteral("frmC_Rez::Form_Load <-"));
+        Host().logDebug(QStringLiteral("frmC_Rez::Form_Load <-"));
         PrepareRcs();
         FinishLoad();
         TellHostActive();
@@ -174,7 +174,7 @@ bool frmC_Rez::RezInit(const QString& aCaption, const QString& aTableName, int16
 }
 
 void frmC_Rez::PrepareRcs() {
-    Host().logInfo(QStringLiteral("frmC_Rez::PrepareRcs ->"));
+    Host().logDebug(QStringLiteral("frmC_Rez::PrepareRcs ->"));
     const Layout* l = layoutOf(strucType_);
     if (!l) {
         wfCommon::MsgBoxEx(QStringLiteral("Neimplementat in [frm_Rez::FormInit]"), QString(), 0, QString());
@@ -191,7 +191,7 @@ void frmC_Rez::PrepareRcs() {
     if (l->nameWidth > 0) name->AddProperty(QStringLiteral("DisplayWidth"), Value(int16_t(l->nameWidth)));
     if (strucType_ == 2 && hasField(*rs_, "Nr_paturi")) fields->Item("Nr_paturi")->setVisible(false);
     Grid_Sel->setDBDataSource(rs_);
-    Host().logInfo(QStringLiteral("frmC_Rez::PrepareRcs <-"));
+    Host().logDebug(QStringLiteral("frmC_Rez::PrepareRcs <-"));
 }
 
 void frmC_Rez::Actions_OnExecute(wfAction* action) {

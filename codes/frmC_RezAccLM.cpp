@@ -92,7 +92,7 @@ std::vector<QStringList> frmC_RezAccLM::hostUsers() const {
 }
 
 void frmC_RezAccLM::buildWindow() {
-    GlobalLogger().logWarn(QStringLiteral("Ofrm_RezAccLM::Form_Load"), QString());
+    GlobalLogger().logDebug(QStringLiteral("Ofrm_RezAccLM::Form_Load"), QString());
     auto* grid = new QGridLayout(this);
     lb_LocM = new QLabel(this);
     lb_LocM->setObjectName(QStringLiteral("lb_LocM"));

@@ -60,7 +60,7 @@ frmC_RezCodPon::frmC_RezCodPon(QWidget* parent, bool external) : wfForm(parent),
 }
 
 frmC_RezCodPon::~frmC_RezCodPon() {
-    GlobalLogger().logInfo(QStringLiteral("frm_RezCodPont::Form_Terminate"), QString());
+    GlobalLogger().logDebug(QStringLiteral("frm_RezCodPont::Form_Terminate"), QString());
 }
 
 bool frmC_RezCodPon::Init(QWidget* aFrmParent, int16_t aAnul, int16_t aLuna) {

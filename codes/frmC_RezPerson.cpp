@@ -78,7 +78,7 @@ frmC_RezPerson::frmC_RezPerson(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_RezPerson::~frmC_RezPerson() {
-    Host().logInfo(QStringLiteral("frm_RezPerson::Form_Terminate()"));
+    Host().logDebug(QStringLiteral("frm_RezPerson::Form_Terminate()"));
 }
 
 void frmC_RezPerson::closeEvent(QCloseEvent* event) {

@@ -62,7 +62,7 @@ wfForm* RunCodeTable(const QString& shortName, const Value& aCod, const QString&
     }
     w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
     wfZorvexInterface::SetItemState(aCod, 1);
-    Host().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
+    Host().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
     modApp::RegisterInstance(table.windowClass(), w);
     w->ShowModeless(fMain.data());
     return w;

@@ -46,7 +46,7 @@ void open(const QString& name, const corvalt::Value& aCod, const QString& aId, c
     modApp::RegisterInstance(name, w);
     w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
     wfZorvexInterface::SetItemState(aCod, 1);
-    GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId,
+    GlobalLogger().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId,
                            QString());
     w->ShowModeless(fMain.data());
     wfZorvexInterface::SetTextLCD(QStringLiteral("Macheta Codurilor de pontaj incarcata..."));

@@ -35,7 +35,7 @@ DeclListWindow::DeclListWindow(const QString& name, const QString& caption, QWid
 }
 
 DeclListWindow::~DeclListWindow() {
-    Host().logInfo(objectName() + QStringLiteral("::Form_Terminate"));
+    Host().logDebug(objectName() + QStringLiteral("::Form_Terminate"));
 }
 
 Value DeclarationHostValue(const QString& VarName) {

@@ -186,7 +186,7 @@ frmC_DecCAS2::frmC_DecCAS2(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DecCAS2::~frmC_DecCAS2() {
-    Host().logInfo(QStringLiteral("frm_DecCAS2::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_DecCAS2::Form_Terminate"));
 }
 
 QString frmC_DecCAS2::text(const QString& name) const {

@@ -88,7 +88,7 @@ frmC_DecCas1ST::frmC_DecCas1ST(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DecCas1ST::~frmC_DecCas1ST() {
-    Host().logInfo(QStringLiteral("Ofrm_DecCas1ST::Form_Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_DecCas1ST::Form_Terminate"));
 }
 
 bool frmC_DecCas1ST::Init() {
@@ -153,7 +153,7 @@ bool frmC_DecCas1ST::hasRows() const {
 }
 
 bool frmC_DecCas1ST::FormLoad() {
-    Host().logWarn(QStringLiteral("Ofrm_XA11ST::Form_Load"));
+    Host().logDebug(QStringLiteral("Ofrm_XA11ST::Form_Load"));
     const Value unit = GCf_DenUnit;
     setWindowTitle(QStringLiteral(" Declaratia CAS - Asigurati - ") +
                    (unit.isNull() || unit.isEmpty() ? QString() : unit.toText().trimmed()));
@@ -397,7 +397,7 @@ void OpenCasSoTeh(const Value& aCod, const QString& aId, const QString& aPath, i
     wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor individuale CAS-ST ..."));
     modDeclaratii::ShowWaitMsg(
         QStringLiteral("Se incarca macheta declaratii CAS - somaj tehnic asigurati ..."));
-    Host().logInfo(QStringLiteral("Show frm_XA11ST FORM"));
+    Host().logDebug(QStringLiteral("Show frm_XA11ST FORM"));
     auto* w = new declarations::frmC_DecCas1ST();
     if (!w->Init()) {
         delete w;
@@ -406,7 +406,7 @@ void OpenCasSoTeh(const Value& aCod, const QString& aId, const QString& aPath, i
     }
     w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
     wfZorvexInterface::SetItemState(aCod, 1);
-    Host().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
+    Host().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
     if (!w->FormLoad()) {
         delete w;
         modDeclaratii::HideWaitMsg();

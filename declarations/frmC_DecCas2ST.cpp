@@ -241,7 +241,7 @@ std::shared_ptr<stravon::DBRecordset> frmC_DecCas2ST::GetRcsCAS2ST() {
 }
 
 bool frmC_DecCas2ST::FormLoad() {
-    Host().logWarn(QStringLiteral("Ofrm_DecCas2ST::Form_Load"));
+    Host().logDebug(QStringLiteral("Ofrm_DecCas2ST::Form_Load"));
     mode_ = -1;
     const QString employer = DBUtils::MonthTable(QStringLiteral("XA12ST"));
     const QString insured = DBUtils::MonthTable(QStringLiteral("XA11ST"));

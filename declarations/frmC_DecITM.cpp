@@ -198,7 +198,7 @@ frmC_DecITM::frmC_DecITM(QWidget* parent) : wfForm(parent) {
 
 frmC_DecITM::~frmC_DecITM() {
     if (modDecITM::frm_DecITM == this) modDecITM::frm_DecITM = nullptr;
-    Host().logInfo(QStringLiteral("frm_DecITM::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_DecITM::Form_Terminate"));
 }
 
 void frmC_DecITM::buildControls() {
@@ -1054,7 +1054,7 @@ void OpenDeclITM(const Value& aCod, const QString& aId, const QString& aPath, in
         w->FormLoad();
         if (frm_DecITM) {
             modApp::RegisterInstance(QStringLiteral("frmC_DecITM"), w);
-            corvalt::host::GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() +
+            corvalt::host::GlobalLogger().logDebug(QStringLiteral("RunAction [") + aCod.toText() +
                                                   QStringLiteral("] ") + aId);
             w->ShowModeless(fMain.data());
         } else {

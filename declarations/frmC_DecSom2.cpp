@@ -165,7 +165,7 @@ frmC_DecSom2::frmC_DecSom2(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DecSom2::~frmC_DecSom2() {
-    Host().logInfo(QStringLiteral("frmC_DeclSom2~~~ Terminate()"));
+    Host().logDebug(QStringLiteral("frmC_DeclSom2~~~ Terminate()"));
 }
 
 void frmC_DecSom2::buildControls() {

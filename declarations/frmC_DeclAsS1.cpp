@@ -611,7 +611,7 @@ void OpenDeclAss(const corvalt::Value& aCod, const QString& aId, const QString& 
         frm_DeclAsS1->activateWindow();
         return;
     }
-    Host().logInfo(QStringLiteral("Show frm_DeclAsS1 FORM"));
+    Host().logDebug(QStringLiteral("Show frm_DeclAsS1 FORM"));
     auto* w = new declarations::frmC_DeclAsS1();
     frm_DeclAsS1 = w;
     if (!w->Init()) {
@@ -628,7 +628,7 @@ void OpenDeclAss(const corvalt::Value& aCod, const QString& aId, const QString& 
     }
     modApp::RegisterInstance(QStringLiteral("frmC_DeclAsS1"), w);
     wfZorvexInterface::SetItemState(aCod, 1);
-    corvalt::host::GlobalLogger().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
+    corvalt::host::GlobalLogger().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
     w->ShowModeless(fMain.data());
 }
 

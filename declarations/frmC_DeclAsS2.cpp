@@ -281,7 +281,7 @@ void frmC_DeclAsS2::closeEvent(QCloseEvent* event) {
     wfForm::closeEvent(event);
     if (!event->isAccepted()) return;
     Host().logDebug(QStringLiteral("frm_AsS3b::Unload"));
-    Host().logInfo(QStringLiteral("frm_AsS3b:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_AsS3b:Form_Terminate"));
 }
 
 

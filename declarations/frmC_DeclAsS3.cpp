@@ -206,7 +206,7 @@ frmC_DeclAsS3::frmC_DeclAsS3(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DeclAsS3::~frmC_DeclAsS3() {
-    Host().logInfo(QStringLiteral("frm_AsS3c:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_AsS3c:Form_Terminate"));
 }
 
 void frmC_DeclAsS3::OpenFrom(QWidget* owner) {

@@ -954,7 +954,7 @@ void OpenDeclCAS(const Value& aCod, const QString& aId, const QString& aPath, in
         modDeclaratii::HideWaitMsg();
         return;
     }
-    Host().logInfo(QStringLiteral("Show frm_XA11 FORM"));
+    Host().logDebug(QStringLiteral("Show frm_XA11 FORM"));
     auto* w = new declarations::frmC_DeclCAS1();
     frm_DeclCAS1 = w;
     if (!w->Init()) {
@@ -965,7 +965,7 @@ void OpenDeclCAS(const Value& aCod, const QString& aId, const QString& aPath, in
     }
     w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
     wfZorvexInterface::SetItemState(aCod, 1);
-    Host().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
+    Host().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
     if (!w->FormLoad()) {
         if (frm_DeclCAS1 == w) frm_DeclCAS1 = nullptr;
         w->deleteLater();

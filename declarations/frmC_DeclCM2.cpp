@@ -646,7 +646,7 @@ void frmC_DeclCM2::closeEvent(QCloseEvent* event) {
     DBgr_CoMed->setDBDataSource(nullptr);
     rcsCM_.reset();
     rcsStag_.reset();
-    Host().logInfo(QStringLiteral("frm_AsSCMA2:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_AsSCMA2:Form_Terminate"));
 }
 
 

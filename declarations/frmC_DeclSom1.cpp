@@ -82,7 +82,7 @@ frmC_DeclSom1::frmC_DeclSom1(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DeclSom1::~frmC_DeclSom1() {
-    Host().logInfo(QStringLiteral("frmC_DeclSom1~~~ Terminate()"));
+    Host().logDebug(QStringLiteral("frmC_DeclSom1~~~ Terminate()"));
 }
 
 void frmC_DeclSom1::buildControls() {
@@ -793,7 +793,7 @@ void RunDeclSom(const corvalt::Value& aCod, const QString& aId, const QString& a
         frm_DeclSom1->raise();
         return;
     }
-    Host().logInfo(QStringLiteral("Show frm_DeclSom1 FORM"));
+    Host().logDebug(QStringLiteral("Show frm_DeclSom1 FORM"));
     auto* w = new declarations::frmC_DeclSom1();
     frm_DeclSom1 = w;
     if (!w->Init()) {
@@ -803,7 +803,7 @@ void RunDeclSom(const corvalt::Value& aCod, const QString& aId, const QString& a
     }
     w->SetIDMeniu(aCod, aId, aPath, aTipAccess, aDefaAccess);
     wfZorvexInterface::SetItemState(aCod, 1);
-    Host().logWarn(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
+    Host().logDebug(QStringLiteral("RunAction [") + aCod.toText() + QStringLiteral("] ") + aId);
     if (!w->FormLoad()) {
         frm_DeclSom1 = nullptr;
         delete w;

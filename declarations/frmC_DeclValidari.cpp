@@ -64,7 +64,7 @@ frmC_DeclValidari::frmC_DeclValidari(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DeclValidari::~frmC_DeclValidari() {
-    Host().logInfo(QStringLiteral("Ofrm_DeclValidari::Form_Terminate()"));
+    Host().logDebug(QStringLiteral("Ofrm_DeclValidari::Form_Terminate()"));
 }
 
 bool frmC_DeclValidari::Init() {
@@ -246,7 +246,7 @@ void frmC_DeclValidari::MainF9() {
                                        objectName(), QStringLiteral("MainF9()"), -1, 48);
             }
             nrErr->setValue(Value(found));
-            Host().logInfo(QStringLiteral("rst.Fields('nrErr').Value=%1").arg(found));
+            Host().logDebug(QStringLiteral("rst.Fields('nrErr').Value=%1").arg(found));
         }
         rules_->MoveLast();
         DBGrid->Refresh();

@@ -150,7 +150,7 @@ frmC_DetFBCAS::frmC_DetFBCAS(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DetFBCAS::~frmC_DetFBCAS() {
-    Host().logInfo(QStringLiteral("frm_DetFBCAS::Terminate"));
+    Host().logDebug(QStringLiteral("frm_DetFBCAS::Terminate"));
 }
 
 fernholt::DBTextBox* frmC_DetFBCAS::box(const QString& name) const {

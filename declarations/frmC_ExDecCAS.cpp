@@ -48,7 +48,7 @@ frmC_ExDecCAS::frmC_ExDecCAS(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_ExDecCAS::~frmC_ExDecCAS() {
-    Host().logInfo(QStringLiteral("frm_ExDecCAS::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_ExDecCAS::Form_Terminate"));
 }
 
 Value frmC_ExDecCAS::GetValue(const QString& VarName) {

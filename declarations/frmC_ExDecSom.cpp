@@ -43,7 +43,7 @@ frmC_ExDecSom::frmC_ExDecSom(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_ExDecSom::~frmC_ExDecSom() {
-    Host().logInfo(QStringLiteral("Ofrm_ExDecSom::Form_Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_ExDecSom::Form_Terminate"));
 }
 
 Value frmC_ExDecSom::GetValue(const QString& VarName) {

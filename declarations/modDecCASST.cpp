@@ -204,7 +204,7 @@ bool PrelSoTehRows() {
         try {
             wrk.SetProgressText(QStringLiteral("Asteptati... se sterg inregistrarile vechi..."));
             statement = QStringLiteral("DELETE FROM ") + table(prefixNow(), "XA11ST") + monthWhere();
-            Host().logInfo(statement);
+            Host().logDebug(statement);
             DBConn->Execute(statement);
             wrk.SetProgressText(QStringLiteral("Asteptati... se preiau asiguratii..."));
             statement = PrelSoTehInsert();

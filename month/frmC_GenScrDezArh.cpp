@@ -68,7 +68,7 @@ frmC_GenScrDezArh::frmC_GenScrDezArh(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_GenScrDezArh::~frmC_GenScrDezArh() {
-    Host().logInfo(QStringLiteral("frm_GenScrDezArh::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_GenScrDezArh::Form_Terminate"));
 }
 
 QString frmC_GenScrDezArh::AnswerFor(const QString& challenge, const QByteArray& key) {

@@ -37,7 +37,7 @@ frmC_ImpEx::frmC_ImpEx(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_ImpEx::~frmC_ImpEx() {
-    Host().logInfo(QStringLiteral("frm_ImpEx::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_ImpEx::Form_Terminate"));
 }
 
 bool frmC_ImpEx::Init() {

@@ -67,7 +67,7 @@ frmC_SelLuna::frmC_SelLuna(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_SelLuna::~frmC_SelLuna() {
-    Host().logInfo(QStringLiteral("frm_SelLuna-Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_SelLuna-Form_Terminate"));
 }
 
 bool frmC_SelLuna::Init() {

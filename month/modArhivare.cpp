@@ -153,7 +153,7 @@ QString compose(const Copier& c) {
 bool run(const Copier& c, const std::function<QString()>& make) {
     const auto cat = catalogue();
     if (!cat->ObjectExists(c.table)) {
-        Host().logInfo(QStringLiteral("Tabela ") + c.table + QStringLiteral(" nu exista"));
+        Host().logDebug(QStringLiteral("Tabela ") + c.table + QStringLiteral(" nu exista"));
         return true;
     }
     if (!cat->ObjectExists(c.archive)) {
@@ -224,7 +224,7 @@ QString commonColumnsWithoutId(const QString& source, const QString& archive, bo
     for (const QString& col : GetSqlCampuriComune(source, archive))
         if (keepId || col.trimmed().toUpper() != QLatin1String("ID")) cols << col;
     if (cols.isEmpty())
-        Host().logWarn(QStringLiteral("Nu exista campuri comune intre ") + source + QStringLiteral(" si ") + archive +
+        Host().logDebug(QStringLiteral("Nu exista campuri comune intre ") + source + QStringLiteral(" si ") + archive +
                        QStringLiteral(" ..."));
     return cols.join(QLatin1Char(','));
 }
@@ -274,7 +274,7 @@ bool PutInArh(const QString& source) {
         return QStringLiteral("INSERT INTO ") + c.archive + QStringLiteral(" (") + cols + QStringLiteral(") SELECT ") +
                cols + QStringLiteral(" FROM ") + source + monthWhere();
     });
-    if (ok && copied) Host().logInfo(source + QStringLiteral(" -> ") + c.archive + QStringLiteral(" - OK"));
+    if (ok && copied) Host().logDebug(source + QStringLiteral(" -> ") + c.archive + QStringLiteral(" - OK"));
     return ok;
 }
 
@@ -308,7 +308,7 @@ bool PutInArh_CFGCorvalt() {
         if (!cols.isEmpty()) {
             DBConn->Execute(QStringLiteral("INSERT INTO ArhCFGCorvalt (") + cols + QStringLiteral(") SELECT ") + cols +
                             QStringLiteral(" FROM CFGCorvalt") + current + QStringLiteral(" AND Curent>0 "));
-            Host().logInfo(QStringLiteral("CFGCorvalt -> ArhCFGCorvalt - OK"));
+            Host().logDebug(QStringLiteral("CFGCorvalt -> ArhCFGCorvalt - OK"));
         }
         const QString account = DBUtils::QuoteSql(wfZorvexInterface::GetUserName().Account);
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -586,7 +586,7 @@ bool PutInArh_pPerson() {
                num(GCf_A_s) + QLatin1Char(',') + num(GCf_L_s) + QLatin1Char(',') + cols +
                QStringLiteral(" FROM pPerson WHERE Cod_Unit=") + unit();
     });
-    if (ok && copied) Host().logInfo(QStringLiteral("pPerson -> pArhPerson - OK"));
+    if (ok && copied) Host().logDebug(QStringLiteral("pPerson -> pArhPerson - OK"));
     return ok;
 }
 

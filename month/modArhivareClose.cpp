@@ -85,7 +85,7 @@ QString descriptionOf(const std::exception& e) {
 }
 
 void done(const QString& text) {
-    Host().logInfo(text);
+    Host().logDebug(text);
     wfZorvexInterface::Wrk().SetProgressText(text);
 }
 
@@ -97,7 +97,7 @@ void debugRun(const QString& sql) {
 // A table whose feature is not built yet holds no data: its step is skipped.
 bool present(const QString& table) {
     if (stravon::CatalogueSnapshot::Of(*DBConn)->UserTableExists(table)) return true;
-    Host().logInfo(QStringLiteral("Tabela ") + table + QStringLiteral(" nu exista"));
+    Host().logDebug(QStringLiteral("Tabela ") + table + QStringLiteral(" nu exista"));
     return false;
 }
 
@@ -223,7 +223,7 @@ void suspendedContracts(int16_t NY, int16_t NM, const QDate& D1) {
     }
     debugRun(QStringLiteral("UPDATE pContracteSuspendate SET Anul = ") + num(NY) + QStringLiteral(",Luna=") +
              num(NM) + W(GCf_A_s, GCf_L_s));
-    Host().logInfo(QStringLiteral("Initializare pContracteSuspendate incheiata"));
+    Host().logDebug(QStringLiteral("Initializare pContracteSuspendate incheiata"));
     wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Initializare ContracteSuspendate incheiata"));
 }
 
@@ -239,7 +239,7 @@ void exceptionsAndPairs(int16_t NY, int16_t NM, const QDate& D1) {
     if (!exceptions) return;
     debugRun(QStringLiteral("UPDATE pExcPon SET Anul = ") + num(NY) + QStringLiteral(", Luna=") + num(NM) +
              W(GCf_A_s, GCf_L_s));
-    Host().logInfo(QStringLiteral("Initializare pExcPon incheiata"));
+    Host().logDebug(QStringLiteral("Initializare pExcPon incheiata"));
     wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Initializare ExcPon incheiata"));
 }
 
@@ -335,7 +335,7 @@ bool optionalProcedures(int16_t NY, int16_t NM) {
         if (stravon::Dialect::ObjectExists(*DBConn, current)) {
             runProcedure(current, QStringLiteral("EXEC  SP_PontajPtOreLunaAnterioara ") + unitText(), {unit});
             wrk.HideProgress();
-            Host().logWarn(QStringLiteral("-----------------------------executat"));
+            Host().logDebug(QStringLiteral("-----------------------------executat"));
         }
         current = QStringLiteral("SP_AducereDateNou");
         if (stravon::Dialect::ObjectExists(*DBConn, current)) {
@@ -343,7 +343,7 @@ bool optionalProcedures(int16_t NY, int16_t NM) {
                          QStringLiteral("EXEC  SP_AducereDateNou ") + unitText() + QStringLiteral(", ") +
                              num(NY) + QStringLiteral(", ") + num(NM),
                          {unit, Value(int32_t(NY)), Value(int32_t(NM))});
-            Host().logInfo(QStringLiteral("Executie procedura SP_ADucereDateNou incheiata"));
+            Host().logDebug(QStringLiteral("Executie procedura SP_ADucereDateNou incheiata"));
             wrk.HideProgress();
         }
         current = QStringLiteral("SP_CalculConcediuAnual");
@@ -352,7 +352,7 @@ bool optionalProcedures(int16_t NY, int16_t NM) {
                 current,
                 QStringLiteral("EXEC  SP_CalculConcediuAnual ") + unitText() + QStringLiteral(", ") + num(NY),
                 {unit, Value(int32_t(NY))});
-            Host().logInfo(QStringLiteral("Executie procedura SP_CalculConcediuAnual incheiata"));
+            Host().logDebug(QStringLiteral("Executie procedura SP_CalculConcediuAnual incheiata"));
             wrk.HideProgress();
         }
         return true;
@@ -415,7 +415,7 @@ namespace {
 void analyze(const QStringList& names, bool keysOnly, const QString& routine) {
     if (!DBConn) return;
     const QString failed = stravon::RefreshStatistics(*DBConn, names, keysOnly);
-    if (!failed.isEmpty()) Host().logWarn(QStringLiteral("ANALYZE - ") + failed, routine);
+    if (!failed.isEmpty()) Host().logDebug(QStringLiteral("ANALYZE - ") + failed, routine);
 }
 
 // Inside the closing's transaction, once the month rows moved to the next month: the

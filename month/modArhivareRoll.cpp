@@ -133,7 +133,7 @@ void debugRun(const QString& sql) {
 }
 
 void done(const QString& text) {
-    Host().logInfo(text);
+    Host().logDebug(text);
     wfZorvexInterface::Wrk().SetProgressText(text);
 }
 
@@ -250,7 +250,7 @@ void fillWhenEmpty(const LunaInchisa& l, const char* target, const char* source,
     for (int i = 2; i <= 12; ++i) sum += QLatin1Char('+') + t + two(i);
     rs = DBConn->Execute(sum + QStringLiteral(") AS Suma FROM pBazeCAS") + W);
     if (!rs || rs->Eof() || num(field(rs, QStringLiteral("Suma"))) != 0) return;
-    Host().logInfo(entry);
+    Host().logDebug(entry);
     QStringList sets;
     for (int i = 1; i <= 12; ++i) sets << t + two(i) + QLatin1Char('=') + QLatin1String(source) + two(i);
     DBConn->Execute(QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) + W);
@@ -485,12 +485,12 @@ bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
                      QStringLiteral(" AND CORV.Cod_Unit=pBazeCAS.Cod_Unit AND CORV.Anul=pBazeCAS.Anul AND "
                                     "CORV.Luna=pBazeCAS.Luna AND CORV.Marca=pBazeCAS.Marca"));
         }
-        Host().logInfo(QStringLiteral("Incrementare Baze CAS si FNUASS incheiata"));
+        Host().logDebug(QStringLiteral("Incrementare Baze CAS si FNUASS incheiata"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Incrementare Baze CAS incheiata"));
 
         // The newest slot from the closed month.
         const bool hasXA11 = stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("pXA11"));
-        if (!hasXA11) Host().logInfo(QStringLiteral("Tabela pXA11 nu exista"));
+        if (!hasXA11) Host().logDebug(QStringLiteral("Tabela pXA11 nu exista"));
         const QString source = baseSource(l, Zc, hasXA11);
         if (!source.isEmpty()) {
             Host().logDebug(source);
@@ -542,7 +542,7 @@ bool IncrementareBazeCAS(const LunaInchisa& l, int16_t Zc) {
             Host().logDebug(QStringLiteral("EXEC  SP_AdunaBazeCAS ") + u);
             stravon::RoutineArgs args{Value(int32_t(l.unit))};
             stravon::CallProcedure(DBConn, procedure, args);
-            Host().logInfo(QStringLiteral("Executie procedura SP_AdunaBazeCAS incheiata"));
+            Host().logDebug(QStringLiteral("Executie procedura SP_AdunaBazeCAS incheiata"));
             wrk.HideProgress();
         }
         return true;
@@ -567,7 +567,7 @@ bool PreluareDatorii(const LunaInchisa& l) {
                  paid + QStringLiteral(" ELSE Tot_Plat END,Rata_plan=CASE WHEN ") + kind + QStringLiteral(">1 THEN CASE WHEN ") +
                  rest + QLatin1Char('<') + plan + QStringLiteral(" THEN ") + rest + QStringLiteral(" ELSE ") + plan +
                  QStringLiteral(" END ELSE Rata_Plan END") + where(l));
-        Host().logInfo(QStringLiteral("Initializare Datorii incheiata"));
+        Host().logDebug(QStringLiteral("Initializare Datorii incheiata"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Preluare Datorii incheiata"));
         return true;
     } catch (const std::exception& e) {
@@ -628,7 +628,7 @@ bool IncrementareConcStat(const LunaInchisa& l) {
             sets << QStringLiteral("CoefLu_1=0,CoefLu_2=CoefLu_1,CoefLu_3=CoefLu_2");
             debugRun(QStringLiteral("UPDATE pConcStat SET ") + sets.join(QLatin1Char(',')) + where(l));
         }
-        Host().logInfo(QStringLiteral("Incrementare ConcStat(BCc,BCt,SbSP,ZL,VenBr,VenNt) incheiata"));
+        Host().logDebug(QStringLiteral("Incrementare ConcStat(BCc,BCt,SbSP,ZL,VenBr,VenNt) incheiata"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Incrementare ConcStat(BCc,BCt,SbSP,ZL,CoefLu) incheiata"));
 
         // The newest slot, from the source query joined by employee.
@@ -772,7 +772,7 @@ bool InitializareZileCompensate(const LunaInchisa& l) {
                                : AmountOf(AmountOf(QStringLiteral("COALESCE(ZCompConc,0)")) + QLatin1Char('+') +
                                           AmountOf(QStringLiteral("COALESCE(ZCompCoAnt,0)")))) +
                  QStringLiteral(",ZCompConc=0") + where(l));
-        Host().logInfo(QStringLiteral("Initializare ZCompCoAnt/ZCompConc"));
+        Host().logDebug(QStringLiteral("Initializare ZCompCoAnt/ZCompConc"));
         wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Initializare Z. compensare CO anterior/Z. compensare CO"));
         return true;
     } catch (const std::exception& e) {

@@ -106,7 +106,7 @@ bool RunArchiveSteps() {
         const bool ok = step.run();
         const QString result = step.label + (ok ? QStringLiteral(" - OK") : QStringLiteral(" - Error"));
         wrk.SetProgressText(result);
-        if (!progressOnly(step.source)) Host().logInfo(result);
+        if (!progressOnly(step.source)) Host().logDebug(result);
         if (!ok) return false;
         Reached(QStringLiteral("copied:") + step.source);
     }

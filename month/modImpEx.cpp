@@ -574,7 +574,7 @@ bool ReadScript(const QString& path, int32_t code) {
         for (const ScriptSection& s : Sections()) tables << s.table;
         const QString unanalysed = stravon::RefreshStatistics(*DBConn, tables, true);
         if (!unanalysed.isEmpty())
-            Host().logWarn(QStringLiteral("ANALYZE - ") + unanalysed, QStringLiteral("modImpEx::ImpLocM"));
+            Host().logDebug(QStringLiteral("ANALYZE - ") + unanalysed, QStringLiteral("modImpEx::ImpLocM"));
         box(QStringLiteral("Import finalizat ..."), QString(), kInformation);
         wrk.HideProgress();
         return true;

@@ -52,7 +52,7 @@ void debugRun(const QString& sql) {
 }
 
 void logRun(const QString& entry, const QString& sql) {
-    Host().logInfo(entry);
+    Host().logDebug(entry);
     DBConn->Execute(sql);
 }
 
@@ -93,7 +93,7 @@ bool runProcedure(const QString& name, const QString& unit, bool logDone) {
     Host().logDebug(QStringLiteral("EXEC  ") + name + QLatin1Char(' ') + unit);
     stravon::RoutineArgs args{Value(int32_t(CCod_Unit))};
     stravon::CallProcedure(DBConn, name, args);
-    if (logDone) Host().logInfo(QStringLiteral("Executie procedura ") + name + QStringLiteral(" incheiata"));
+    if (logDone) Host().logDebug(QStringLiteral("Executie procedura ") + name + QStringLiteral(" incheiata"));
     wrk.HideProgress();
     return true;
 }
@@ -172,7 +172,7 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
         for (const DeclarationDelete& d : kDeclarations) {
             const QString name = QLatin1String(d.name);
             if (!cat->ObjectExists(QStringLiteral("p") + name)) {
-                Host().logInfo(QStringLiteral("Tabela p") + name + QStringLiteral(" nu exista"));
+                Host().logDebug(QStringLiteral("Tabela p") + name + QStringLiteral(" nu exista"));
                 continue;
             }
             logRun(QStringLiteral("InitLuna ") + name, declarationDelete(d, unit, an, ln));
@@ -327,7 +327,7 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
         if (!runProcedure(QStringLiteral("SP_PontajDinCSTot"), unit, true))
             runProcedure(QStringLiteral("SP_PontajDinSuspendate"), unit, false);
 
-        Host().logInfo(QStringLiteral("InitLuna Corvalt/Extensii-ore/avans"));
+        Host().logDebug(QStringLiteral("InitLuna Corvalt/Extensii-ore/avans"));
         progress(QStringLiteral("Initializare Corvalt/Extensii-ore/avans efectuata"));
         Host().logWarn(QStringLiteral("===== S-a incheiat initializarea lunii ") + month +
                        QStringLiteral(" - Unitate : ") + HostUnitName + QStringLiteral(" ====="));

@@ -94,7 +94,7 @@ frmC_ImpSAPTervald::frmC_ImpSAPTervald(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_ImpSAPTervald::~frmC_ImpSAPTervald() {
-    Host().logInfo(QStringLiteral("frm_ImpSAPTervald::Form_Terminate"), QString());
+    Host().logDebug(QStringLiteral("frm_ImpSAPTervald::Form_Terminate"), QString());
 }
 
 bool frmC_ImpSAPTervald::Init(int16_t, int16_t) {

@@ -180,7 +180,7 @@ frmC_Real::~frmC_Real() {
         pnl_->onLeave = nullptr;
         pnl_->onRefreshPhase = nullptr;
     }
-    Host().logInfo(QStringLiteral("frm_Real::Terminate"), QString());
+    Host().logDebug(QStringLiteral("frm_Real::Terminate"), QString());
 }
 
 bool frmC_Real::Init() {
@@ -275,7 +275,7 @@ QString frmC_Real::kindText() const {
 int32_t frmC_Real::WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
                               std::intptr_t lParam) {
     if (quervana()) return wfForm::WindowProc(hWnd, iMsg, wParam, lParam);
-    Host().logInfo(QStringLiteral("frmStart::iMsg::") + QString::number(iMsg) + QStringLiteral("wParam:: ") +
+    Host().logDebug(QStringLiteral("frmStart::iMsg::") + QString::number(iMsg) + QStringLiteral("wParam:: ") +
                        QString::number(qlonglong(wParam)) + QStringLiteral("lParam:::") +
                        QString::number(qlonglong(lParam)),
                    QString());

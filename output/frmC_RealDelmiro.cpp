@@ -100,7 +100,7 @@ frmC_RealDelmiro::frmC_RealDelmiro(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_RealDelmiro::~frmC_RealDelmiro() {
-    Host().logInfo(QStringLiteral("frm_Real::Terminate"), QString());
+    Host().logDebug(QStringLiteral("frm_Real::Terminate"), QString());
 }
 
 bool frmC_RealDelmiro::Init() {

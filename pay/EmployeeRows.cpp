@@ -205,7 +205,7 @@ bool HasNoRows(const MonthParams& p, EmployeeTable table, int32_t marca) {
         } catch (const corvalt::Error& e) {
             // The employees' own statements will meet the same failure and report it.
             k.unusable = true;
-            Host().logWarn(QStringLiteral("Randurile angajatilor din ") + name + QStringLiteral(" nu s-au citit: ") +
+            Host().logDebug(QStringLiteral("Randurile angajatilor din ") + name + QStringLiteral(" nu s-au citit: ") +
                                e.description(),
                            QStringLiteral("myModSF::HasNoRows"));
             return false;
@@ -263,7 +263,7 @@ std::optional<std::vector<Value>> EmployeeValues(const QStringList& expressions,
             readValues(k, keys, marca);
         } catch (const corvalt::Error& e) {
             k.unusable = true;
-            Host().logWarn(QStringLiteral("Valorile angajatilor din ") + table + QStringLiteral(" nu s-au citit: ") +
+            Host().logDebug(QStringLiteral("Valorile angajatilor din ") + table + QStringLiteral(" nu s-au citit: ") +
                                e.description(),
                            QStringLiteral("myModSF::EmployeeValue"));
         }

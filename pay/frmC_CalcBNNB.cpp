@@ -123,7 +123,7 @@ frmC_CalcBNNB::frmC_CalcBNNB(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_CalcBNNB::~frmC_CalcBNNB() {
-    Host().logInfo(QStringLiteral("frm_CalcBNNB:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CalcBNNB:Form_Terminate"));
 }
 
 void frmC_CalcBNNB::build() {

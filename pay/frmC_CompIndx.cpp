@@ -48,7 +48,7 @@ frmC_CompIndx::frmC_CompIndx(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_CompIndx::~frmC_CompIndx() {
-    Host().logInfo(QStringLiteral("frm_CompIndx:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CompIndx:Form_Terminate"));
 }
 
 void frmC_CompIndx::build() {

@@ -131,7 +131,7 @@ frmC_DatoAnga::frmC_DatoAnga(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DatoAnga::~frmC_DatoAnga() {
-    Host().logInfo(QStringLiteral("Ofrm_DatoAnga::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_DatoAnga::Terminate"));
 }
 
 void frmC_DatoAnga::build() {

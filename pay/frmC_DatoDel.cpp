@@ -61,11 +61,11 @@ frmC_DatoDel::frmC_DatoDel(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DatoDel::~frmC_DatoDel() {
-    Host().logInfo(QStringLiteral("Ofrm_DelDato::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_DelDato::Terminate"));
 }
 
 bool frmC_DatoDel::Init(int code, const QString& codeName, bool hasCode) {
-    Host().logWarn(QStringLiteral("Ofrm_DelDato::Form_Load"));
+    Host().logDebug(QStringLiteral("Ofrm_DelDato::Form_Load"));
     Actions()->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
     Actions()->Append(QStringLiteral("actDelDatoGr"), 120, QStringLiteral("StergGr"), false, true, true);
     Actions()->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);

@@ -188,7 +188,7 @@ void PayRun::PreSteps() {
     modApp::WriteExecLog([&removal] { return removal.Text(); });
     const int32_t deleted = removal.Execute();
     unit.Release();
-    Host().logInfo(QStringLiteral("Randuri sterse din pCorvalt din alte luni: %1").arg(deleted),
+    Host().logDebug(QStringLiteral("Randuri sterse din pCorvalt din alte luni: %1").arg(deleted),
                    QStringLiteral("PayRun::PreSteps"));
 }
 
@@ -331,7 +331,7 @@ RunEnd PayRun::Run() {
                  monthPrefix() + QStringLiteral("ConcStat")},
                 true);
             if (!failed.isEmpty())
-                Host().logWarn(QStringLiteral("ANALYZE - ") + failed, QStringLiteral("PayRun::Run"));
+                Host().logDebug(QStringLiteral("ANALYZE - ") + failed, QStringLiteral("PayRun::Run"));
             timing_.storeMs += elapsedMs(analysing);
         }
         zi::SetBusy(false);

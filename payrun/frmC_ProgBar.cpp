@@ -77,7 +77,7 @@ frmC_ProgBar::frmC_ProgBar(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_ProgBar::~frmC_ProgBar() {
-    Host().logWarn(QStringLiteral("Ofrm_ProgBar::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_ProgBar::Terminate"));
 }
 
 void frmC_ProgBar::build() {
@@ -131,7 +131,7 @@ bool frmC_ProgBar::FormInit() {
         auto rs = DBConn->Execute(QStringLiteral("SELECT PValue FROM resParam WHERE ResID='Corvalt.ParticCalcBrut'"));
         if (rs && !rs->Eof()) pluginId_ = rs->Fields()->Item(0)->Value().toText().trimmed();
     } catch (const corvalt::Error& e) {
-        Host().logWarn(QStringLiteral("frm_ProgBar::FormInit - resParam"), e.numberAndDescription());
+        Host().logDebug(QStringLiteral("frm_ProgBar::FormInit - resParam"), e.numberAndDescription());
     }
     if (!pluginId_.isEmpty()) {
         try {
@@ -218,7 +218,7 @@ void frmC_ProgBar::fillWarnings() {
             rs->AddNew2(row);
         }
     } catch (const corvalt::Error& e) {
-        Host().logWarn(QStringLiteral("frm_ProgBar::FormInit - lista de atentionari"), e.numberAndDescription());
+        Host().logDebug(QStringLiteral("frm_ProgBar::FormInit - lista de atentionari"), e.numberAndDescription());
     }
     warnings_ = rs;
     DBGrid1->setDBDataSource(warnings_);

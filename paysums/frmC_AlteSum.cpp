@@ -301,7 +301,7 @@ frmC_AlteSum::frmC_AlteSum(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_AlteSum::~frmC_AlteSum() {
-    Host().logInfo(QStringLiteral("frm_AltSum::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_AltSum::Form_Terminate"));
 }
 
 fernholt::DBTextBox* frmC_AlteSum::box(const QString& name) const {

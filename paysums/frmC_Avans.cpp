@@ -125,7 +125,7 @@ frmC_Avans::frmC_Avans(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_Avans::~frmC_Avans() {
-    Host().logInfo(QStringLiteral("Ofrm_Avans::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_Avans::Terminate"));
 }
 
 fernholt::DBTextBox* frmC_Avans::box(const QString& name) const {

@@ -78,7 +78,7 @@ frmC_PrelPrem::frmC_PrelPrem(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_PrelPrem::~frmC_PrelPrem() {
-    Host().logInfo(QStringLiteral("Ofrm_PrelPrem::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_PrelPrem::Terminate"));
 }
 
 bool frmC_PrelPrem::Init(const std::shared_ptr<stravon::DBRecordset>& aRcs, int16_t aTipClc, int16_t aNrLuni,

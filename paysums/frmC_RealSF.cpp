@@ -84,7 +84,7 @@ frmC_RealSF::frmC_RealSF(QWidget* parent) : wfForm(parent) {
 
 frmC_RealSF::~frmC_RealSF() {
     if (rcsPersActi_ && listener_) rcsPersActi_->RemoveListener(listener_.get());
-    Host().logInfo(QStringLiteral("frm_Real::Terminate"));
+    Host().logDebug(QStringLiteral("frm_Real::Terminate"));
 }
 
 void frmC_RealSF::build() {

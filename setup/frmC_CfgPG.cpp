@@ -261,7 +261,7 @@ frmC_CfgPG::frmC_CfgPG(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_CfgPG::~frmC_CfgPG() {
-    Host().logWarn(QStringLiteral("frmC_CfgPG::Terminate"));
+    Host().logDebug(QStringLiteral("frmC_CfgPG::Terminate"));
 }
 
 void frmC_CfgPG::closeEvent(QCloseEvent* event) {

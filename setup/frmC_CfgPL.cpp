@@ -123,7 +123,7 @@ frmC_CfgPL::frmC_CfgPL(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_CfgPL::~frmC_CfgPL() {
-    Host().logInfo(QStringLiteral("frm_CfgPL::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CfgPL::Form_Terminate"));
 }
 
 void frmC_CfgPL::buildControls() {

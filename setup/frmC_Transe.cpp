@@ -621,7 +621,7 @@ void frmC_Transe::closeEvent(QCloseEvent* event) {
         Host().logError(QStringLiteral("frmC_Transe::Terminate"),
                         QStringLiteral("[%1]-%2").arg(e.number()).arg(e.description()));
     }
-    Host().logInfo(QStringLiteral("frmC_Transe::Terminate"));
+    Host().logDebug(QStringLiteral("frmC_Transe::Terminate"));
 }
 
 }  // namespace corvalt::setup

@@ -98,7 +98,7 @@ QString cxSelectItem::ExpandVars(const QString& text, bool all) const {
         auto lookUp = [&](const QString& varName) {
             const corvalt::Value v = SelectHostValue(varName);
             if (v.isEmpty()) {
-                Host().logWarn(QStringLiteral("Err. retreive value HostVar[") + name + QLatin1Char(']'));
+                Host().logDebug(QStringLiteral("Err. retreive value HostVar[") + name + QLatin1Char(']'));
                 out += placeholder;
             } else {
                 out += v.toText();

@@ -33,7 +33,7 @@ frmC_AlteUtil::frmC_AlteUtil(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_AlteUtil::~frmC_AlteUtil() {
-    Host().logInfo(QStringLiteral("frm_AlteUtil:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_AlteUtil:Form_Terminate"));
 }
 
 bool frmC_AlteUtil::Init() {

@@ -62,13 +62,13 @@ frmC_Tabulor::frmC_Tabulor(QWidget* parent) : wfForm(parent) {
     if (!modCRealIs(kModCRealNoOption)) call(grid_, Member::SetOption, {6, 1, QString()});
     CommonObjPropHnd::CenterForm(this);
     FinishLoad();
-    Host().logWarn(QStringLiteral("Form load. ") + objectName(), QString());
+    Host().logDebug(QStringLiteral("Form load. ") + objectName(), QString());
     label_->setText(QStringLiteral("... daca ati comutat pe alta macheta, Click aici ..."));
 }
 
 frmC_Tabulor::~frmC_Tabulor() {
     if (frm_Tabulor == this) frm_Tabulor = nullptr;
-    Host().logInfo(QStringLiteral("Ofrm_Tabulor::Terminate"), QString());
+    Host().logDebug(QStringLiteral("Ofrm_Tabulor::Terminate"), QString());
 }
 
 bool frmC_Tabulor::PageHasFooter(const std::optional<std::vector<int32_t>>& pageRows, int32_t firstRow) {

@@ -46,20 +46,20 @@ frmLookUp::frmLookUp(QWidget* parent) : wfForm(parent) {
     txtEscapeSkinBug = new QLineEdit(this);
     txtEscapeSkinBug->setObjectName(QStringLiteral("txtEscapeSkinBug"));
     connect(dGrid, &lattora::DBGrid::DblClick, this, [this] {
-        Host().logInfo(QStringLiteral("frmLookUp::dGrid_DblClick"));
+        Host().logDebug(QStringLiteral("frmLookUp::dGrid_DblClick"));
         ChooseRow();
     });
     resize(px(6000), py(5000));
 }
 
 frmLookUp::~frmLookUp() {
-    Host().logInfo(QStringLiteral("frmLookUp::Terminate"));
+    Host().logDebug(QStringLiteral("frmLookUp::Terminate"));
 }
 
 bool frmLookUp::Init(const QString& Rst_07Resource, const QString&, const QString&) {
     definition_ = Rst_07Resource;
     LookUpSelected = false;
-    Host().logInfo(QStringLiteral("frmLookUp::Form_Load"));
+    Host().logDebug(QStringLiteral("frmLookUp::Form_Load"));
     setWindowTitle(QStringLiteral("Selectie"));
     try {
         rs_ = DBPersistEx::DBRstCreate(definition_, DBConn);
@@ -83,7 +83,7 @@ bool frmLookUp::Init(const QString& Rst_07Resource, const QString&, const QStrin
 }
 
 void frmLookUp::OnAfterLoad() {
-    Host().logInfo(QStringLiteral("frmLookUp::WM_AFTER_LOAD"));
+    Host().logDebug(QStringLiteral("frmLookUp::WM_AFTER_LOAD"));
     try {
         TellHostActive();
         Actions()->show();
@@ -112,7 +112,7 @@ void frmLookUp::ChooseRow() {
 }
 
 void frmLookUp::OnAction(wfAction* action) {
-    Host().logInfo(QStringLiteral("frmLookUp::actLookUp_OnExecute"));
+    Host().logDebug(QStringLiteral("frmLookUp::actLookUp_OnExecute"));
     if (action->Name() == QLatin1String("actSave")) ChooseRow();
 }
 
@@ -129,7 +129,7 @@ void frmLookUp::resizeEvent(QResizeEvent* event) {
 void frmLookUp::closeEvent(QCloseEvent* event) {
     wfForm::closeEvent(event);
     if (event->isAccepted()) {
-        Host().logInfo(QStringLiteral("frmLookUp::Form_Unload"));
+        Host().logDebug(QStringLiteral("frmLookUp::Form_Unload"));
         dGrid->setDBDataSource(nullptr);
         rs_.reset();
     }

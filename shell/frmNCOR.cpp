@@ -62,7 +62,7 @@ frmNCOR::frmNCOR(QWidget* parent) : wfForm(parent) {
 }
 
 frmNCOR::~frmNCOR() {
-    Host().logInfo(QStringLiteral("frmNCOR::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frmNCOR::Form_Terminate"));
 }
 
 QTreeWidgetItem* frmNCOR::Node(const QString& key) const {
@@ -73,7 +73,7 @@ QTreeWidgetItem* frmNCOR::Node(const QString& key) const {
 
 int32_t frmNCOR::MsgResponse() {
     const int message = corvalt::host::GlobalSubclasser().CurrentMessage();
-    Host().logInfo(QStringLiteral("frmNCOR::ISubclass_MsgResponse::CurrentMessage[") + QString::number(message) +
+    Host().logDebug(QStringLiteral("frmNCOR::ISubclass_MsgResponse::CurrentMessage[") + QString::number(message) +
                    QLatin1Char(']'));
     TellHostActive();
     const int32_t answer = message == corvalt::host::WM_ACTIVATE ? 1 : 0;
@@ -83,7 +83,7 @@ int32_t frmNCOR::MsgResponse() {
 
 int32_t frmNCOR::WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
                             std::intptr_t lParam) {
-    Host().logInfo(QStringLiteral("frmNCOR::ISubclass_WindowProc(Hwnd[") + QString::number(hWnd) +
+    Host().logDebug(QStringLiteral("frmNCOR::ISubclass_WindowProc(Hwnd[") + QString::number(hWnd) +
                    QStringLiteral("], iMsg[") + QString::number(iMsg) + QStringLiteral("], wParam[") +
                    QString::number(wParam) + QStringLiteral("])"));
     try {
@@ -107,9 +107,9 @@ int32_t frmNCOR::WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::int
                 return wfForm::WindowProc(hWnd, iMsg, wParam, lParam);
         }
     } catch (const corvalt::Error& e) {
-        Host().logInfo(QStringLiteral("frmNCOR::Err.Description[") + e.description() + QLatin1Char(']'));
+        Host().logDebug(QStringLiteral("frmNCOR::Err.Description[") + e.description() + QLatin1Char(']'));
     } catch (const std::exception& e) {
-        Host().logInfo(QStringLiteral("frmNCOR::Err.Description[") + QString::fromUtf8(e.what()) +
+        Host().logDebug(QStringLiteral("frmNCOR::Err.Description[") + QString::fromUtf8(e.what()) +
                        QLatin1Char(']'));
     }
     return 0;
@@ -149,7 +149,7 @@ void frmNCOR::LoadTree() {
 }
 
 void frmNCOR::NodeClick(QTreeWidgetItem* node) {
-    Host().logInfo(QStringLiteral("frmNCOR::trvCOR_NodeClick()"));
+    Host().logDebug(QStringLiteral("frmNCOR::trvCOR_NodeClick()"));
     if (!node || node->childCount() > 0 || node == trvCOR->topLevelItem(0)) return;
     const QString text = node->text(0);
     const qsizetype end = text.indexOf(kCodeEnd);
@@ -191,7 +191,7 @@ void frmNCOR::resizeEvent(QResizeEvent* event) {
 
 void frmNCOR::closeEvent(QCloseEvent* event) {
     wfForm::closeEvent(event);
-    if (event->isAccepted()) Host().logInfo(QStringLiteral("frmNCOR::Form_Unload"));
+    if (event->isAccepted()) Host().logDebug(QStringLiteral("frmNCOR::Form_Unload"));
 }
 
 }  // namespace corvalt::shell

@@ -859,7 +859,7 @@ bool OnInitApp() {
             }
         } else if (modInit::InitCfgUnit(rs)) {
             UnitLoaded = true;
-            GlobalLogger().logInfo(QStringLiteral("Cod=") + QString::number(CCod_Unit) +
+            GlobalLogger().logDebug(QStringLiteral("Cod=") + QString::number(CCod_Unit) +
                                        QStringLiteral(" - ") + HostUnitName + QStringLiteral(" Luna=") +
                                        monthText(),
                                    QStringLiteral("[ModApp::OnInitApp]"));

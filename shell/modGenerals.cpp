@@ -76,7 +76,7 @@ int compareValues(const corvalt::Value& a, const corvalt::Value& b) {
 QString GetMonthName(int16_t month, bool showMsg, int16_t format, int16_t length) {
     if (length < 0) raise(5, "modGenerals::GetMonthName", "Invalid procedure call or argument");
     if (month < 1 || month > 12 || format < 0 || format > 2) {
-        Host().logWarn(QStringLiteral("Numarul lunii:1-12, Format:0-2 - GetMonthName - parametru incorect"));
+        Host().logDebug(QStringLiteral("Numarul lunii:1-12, Format:0-2 - GetMonthName - parametru incorect"));
         if (showMsg)
             Host().messageBox(QStringLiteral("Numarul lunii:1-12, Format:0-2") + kCr + kCr +
                                   QStringLiteral("GetMonthName - parametru incorect"),

@@ -69,7 +69,7 @@ int32_t wfMainForm::WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std
             }
             break;
         case WM_WRKSPACE_KEY:
-            GlobalLogger().logWarn(QStringLiteral("WRKSPACE_KEY fara child activ"),
+            GlobalLogger().logDebug(QStringLiteral("WRKSPACE_KEY fara child activ"),
                                    QStringLiteral("FMain::WindowProc"));
             break;
         case WM_WRKSPACE_MSG:
@@ -141,7 +141,7 @@ corvalt::Value wfMainForm::GetValue(const QString& VarName) {
     if (VarName == QLatin1String("GCf_Retea")) return corvalt::Value(GCf_Retea);
     if (VarName == QLatin1String("SQL_CASE_Retea"))
         return corvalt::Value(SqlCaseOf(QStringLiteral("P.Retea"), GCf_ReteaMat));
-    GlobalLogger().logWarn(QStringLiteral("Variabila [") + VarName + QStringLiteral("] necunoscuta"),
+    GlobalLogger().logDebug(QStringLiteral("Variabila [") + VarName + QStringLiteral("] necunoscuta"),
                            QStringLiteral("frmMain::IHostVars_GetValue"));
     return corvalt::Value();
 }

@@ -102,7 +102,7 @@ int GetZorvexLogLevel() {
     int32_t h = -1;
     Wrk().GetLogLevel(h, 1);
     if (h < 0) {
-        GlobalLogger().logWarn(QStringLiteral("Retr. log_level"),
+        GlobalLogger().logDebug(QStringLiteral("Retr. log_level"),
                                QStringLiteral("wfZorvexInterface::GetZorvexLogLevel"));
         return 0;
     }

@@ -72,7 +72,7 @@ void wfZorvexObjects::writeToLog(QString& logMsg, int& LogLevel, QString& Contex
     const int level = std::clamp(LogLevel, 0, 3);
     wrk_->WriteEventLog(
         QStringLiteral("Corvalt"), 4 - level,
-        prefix_[size_t(level)] + logMsg + QLatin1Char(' ') + Context + QStringLiteral("\r\n "));
+        prefix_[size_t(level)] + logMsg + QLatin1Char(' ') + Context + QStringLiteral("\r\n "), Context);
 }
 
 void wfZorvexObjects::onWorkspaceKey(qint64, int, QWidget* parent, int fx) {

@@ -203,7 +203,7 @@ frmC_Flut::frmC_Flut(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_Flut::~frmC_Flut() {
-    Host().logInfo(QStringLiteral("frm_Flut::Form_Terminate"), QString());
+    Host().logDebug(QStringLiteral("frm_Flut::Form_Terminate"), QString());
 }
 
 QVariant frmC_Flut::T(int dispId, QVariantList args) {

@@ -180,7 +180,7 @@ frmC_DaPers::frmC_DaPers(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_DaPers::~frmC_DaPers() {
-    Host().logInfo(QStringLiteral("Ofrm_DaPers::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_DaPers::Terminate"));
 }
 
 // ---- building ----
@@ -297,7 +297,19 @@ void frmC_DaPers::buildControls() {
         label->setObjectName(QStringLiteral("lb_") + name);
         label->setBuddy(editorOf(name));
         captions_.push_back(label);
+        // An e-mail address is longer than a pair's cell: it has a row of its own, its
+        // box across the rest of the row.
+        const bool wholeRow = name == QLatin1String("DBtx_eMail");
+        if (wholeRow && col != 0) {
+            col = 0;
+            ++row;
+        }
         grid->addWidget(label, row + 1, col * 2);
+        if (wholeRow) {
+            grid->addWidget(w, row + 1, 1, 1, 3, Qt::AlignVCenter);
+            ++row;
+            continue;
+        }
         grid->addWidget(w, row + 1, col * 2 + 1, d.kind == Kind::Check ? Qt::Alignment() : Qt::AlignVCenter);
         if (++col == 2) {
             col = 0;

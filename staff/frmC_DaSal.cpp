@@ -208,7 +208,7 @@ frmC_DaSal::~frmC_DaSal() {
     busy_ = true;
     for (QWidget* w : controls_) w->disconnect(this);
     if (modApp::WindowInstance(objectName()) == this) modApp::RegisterInstance(objectName(), nullptr);
-    Host().logInfo(QStringLiteral("frmC_DaSal::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frmC_DaSal::Form_Terminate"));
 }
 
 // ---- building ----

@@ -196,7 +196,7 @@ frmC_DaSupli::~frmC_DaSupli() {
         } catch (const corvalt::Error&) {
         }
     }
-    Host().logInfo(QStringLiteral("Ofrm_DaSupli::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_DaSupli::Terminate"));
 }
 
 // ---- building ----
@@ -432,7 +432,7 @@ bool frmC_DaSupli::Init(int32_t aMarca) {
 }
 
 void frmC_DaSupli::OnAfterLoad() {
-    Host().logInfo(QStringLiteral("frmC_DaSupli::WM_AFTER_LOAD"));
+    Host().logDebug(QStringLiteral("frmC_DaSupli::WM_AFTER_LOAD"));
     viewSet();
     if (QWidget* e = editorOf(QStringLiteral("DBtx_Marca"))) e->setFocus(Qt::OtherFocusReason);
 }

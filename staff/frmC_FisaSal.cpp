@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,6 +45,8 @@ namespace {
 constexpr int kSheetBoxWidth = 68;
 // The identification grid beside the sheet, at least.
 constexpr int kIdentMinWidth = 220;
+// The letters of a long name that the name box shows whole.
+constexpr int kNameLetters = 36;
 
 bool on(const Value& v) {
     return num0(v) > 0;
@@ -193,7 +197,7 @@ frmC_FisaSal::~frmC_FisaSal() {
     busy_ = true;
     for (QWidget* w : boxes_) w->disconnect(this);
     if (modApp::WindowInstance(objectName()) == this) modApp::RegisterInstance(objectName(), nullptr);
-    Host().logInfo(QStringLiteral("Ofrm_FisaSal::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_FisaSal::Terminate"));
 }
 
 void frmC_FisaSal::closeEvent(QCloseEvent* event) {
@@ -298,6 +302,11 @@ void frmC_FisaSal::buildControls() {
         captions_.value(QLatin1String(name))->setVisible(*caption != 0);
     }
     static_cast<fernholt::DBTextBox*>(box(QStringLiteral("DBtx_Marca")))->setMaxLength(5);
+    // A long name is read whole, in capitals and with its diacritics
+    // ("ȘTEFĂNESCU ȚÂRĂLUNGĂ MARIA-MAGDALENA").
+    QWidget* nume = box(QStringLiteral("DBtx_Nume"));
+    nume->setMinimumWidth(
+        QFontMetrics(nume->font()).horizontalAdvance(QString(kNameLetters, QLatin1Char('N'))));
     // The personal numeric code has its 13 digits in sight.
     static_cast<fernholt::DBTextBox*>(box(QStringLiteral("DBtx_CNP")))->setMaxLength(13);
     top->addStretch();
@@ -652,6 +661,12 @@ void frmC_FisaSal::LayoutControls() {
     static_cast<fernholt::DBTextBox*>(box(QStringLiteral("DBtx_RestPlCard")))->setFormatString(FmtSuma);
     placeItem(r, {QStringLiteral("DBtx_RestPlCard")}, true);
     adjustSize();
+    // The identification grid beside the sheet shows as many of its columns as the
+    // screen has room for, up to all of them: at its least it cuts its captions.
+    int columns = 0;
+    for (int c = 0; c <= xGridFisaSal_->GetColCount(); ++c) columns += xGridFisaSal_->GetColWidth(c);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, xGridFisaSal_);
+    KeepWidth(width() - xGridFisaSal_->width() + columns + bar + 4);
     TellHostActive();
     wfZorvexInterface::SetItemState(aCod(), 1);
 }

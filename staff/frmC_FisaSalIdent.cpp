@@ -3,6 +3,9 @@
 // its values from the employee's row of V_FisaSalarizare.
 #include <QFont>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -18,6 +21,9 @@ namespace corvalt::staff {
 using corvalt::Value;
 
 namespace {
+
+// The widest an identification column grows for its captions.
+constexpr int kIdentCaptionWidth = 135;
 
 // The form: labels in rows 1 to 47 and columns 1 to 30, the tick-box cells styled.
 const char* const kIdentLayout = R"ogl(
@@ -201,6 +207,15 @@ void frmC_FisaSal::setupIdentGrid() {
     gridCall(23, {3, 0, 0, 0});
     for (const IdentValue& v : kIdentValues)
         if (v.check) gridCall(11, {0, v.row, v.col, 52516});
+    // Each column as wide as its captions ("Date personale", "Casa de sanatate"), which
+    // the layout's widths cut, up to a width that still leaves the next columns in
+    // sight; the values come later and fit the boxes drawn for them.
+    auto* g = xGridFisaSal_;
+    std::vector<int> drawn;
+    for (int c = 0; c <= g->GetColCount(); ++c) drawn.push_back(g->GetColWidth(c));
+    g->AutoFitColumns(1, 1, g->GetRowCount(), g->GetColCount());
+    for (int c = 1; c <= g->GetColCount(); ++c)
+        g->SetColWidth(c, std::max(drawn[size_t(c)], std::min(g->GetColWidth(c), kIdentCaptionWidth)));
 }
 
 void frmC_FisaSal::RefreshIdentGrid(int16_t aHow) {

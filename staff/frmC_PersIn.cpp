@@ -62,7 +62,7 @@ frmC_PersIn::frmC_PersIn(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_PersIn::~frmC_PersIn() {
-    Host().logInfo(QStringLiteral("Ofrm_PersIn::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_PersIn::Terminate"));
 }
 
 void frmC_PersIn::buildControls() {

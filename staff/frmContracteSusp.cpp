@@ -601,7 +601,7 @@ bool frmContracteSusp::LoadSave() {
                                  QStringLiteral(" WHERE Cod_Unit = ") + unit + QStringLiteral(" and Marca = ") +
                                  *marcaNumber;
             const auto counted = [](const QString& q) {
-                Host().logInfo(QStringLiteral("sqlCmd::[") + q + QLatin1Char(']'));
+                Host().logDebug(QStringLiteral("sqlCmd::[") + q + QLatin1Char(']'));
                 auto rs = DBConn->Execute(q);
                 return rs && !rs->Eof() ? asInt(rs->Fields()->Item(0)->Value()) : 0;
             };
@@ -760,7 +760,7 @@ bool frmContracteSusp::LoadSave() {
 void frmContracteSusp::LoadCancelSave() {
     if (Host().messageBox(QStringLiteral("Renuntati la modificarile facute?"), kTitle, 260) != corvalt::host::IDYES)
         return;
-    Host().logInfo(QStringLiteral("frmContracteSuspendate::LoadCancelSave"));
+    Host().logDebug(QStringLiteral("frmContracteSuspendate::LoadCancelSave"));
     const int row = editRow_;
     const Mode was = mode_;
     mode_ = Browse;

@@ -64,7 +64,7 @@ frmDrepturiSupl::~frmDrepturiSupl() {
         } catch (const corvalt::Error&) {
         }
     }
-    Host().logInfo(QStringLiteral("frmDrepturiSupl::Terminate"));
+    Host().logDebug(QStringLiteral("frmDrepturiSupl::Terminate"));
 }
 
 bool frmDrepturiSupl::Init(int32_t aMarca) {

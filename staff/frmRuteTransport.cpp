@@ -231,7 +231,7 @@ bool frmRuteTransport::LoadSave() {
         QString dupl = QStringLiteral("SELECT COUNT(*) AS NrDupl FROM pRuteTransport WHERE ") +
                        sameRoute(kRoute, name);
         if (mode_ == Modify) dupl += QStringLiteral(" AND NOT (") + sameRoute(kRoute, oldName_) + QLatin1Char(')');
-        Host().logInfo(QStringLiteral("sqlCmd::[") + dupl + QLatin1Char(']'));
+        Host().logDebug(QStringLiteral("sqlCmd::[") + dupl + QLatin1Char(']'));
         auto rs = DBConn->Execute(dupl);
         if (rs && !rs->Eof() && asInt(rs->Fields()->Item(0)->Value()) >= 1) {
             Host().messageBox(QStringLiteral("Exista inregistrata ruta ") + typed + QLatin1Char('.'), kTitle, 64);
@@ -286,7 +286,7 @@ bool frmRuteTransport::LoadSave() {
 void frmRuteTransport::LoadCancelSave() {
     if (Host().messageBox(QStringLiteral("Renuntati la modificarile facute?"), kTitle, 260) != corvalt::host::IDYES)
         return;
-    Host().logInfo(QStringLiteral("frmRuteTransport::LoadCancelSave"));
+    Host().logDebug(QStringLiteral("frmRuteTransport::LoadCancelSave"));
     if (mode_ == Add) {
         xGrid->DeleteRow(editRow());
         mode_ = View;

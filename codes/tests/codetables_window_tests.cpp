@@ -621,7 +621,7 @@ TEST_F(CodeOpenerTest, OpenerTestsTheWindowsMaskAgainstTheHostsRights) {
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->aId(), QStringLiteral("idLocMunca"));
         EXPECT_EQ(w->aCod().toInt32(), 5);
-        EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("RunAction [5] idLocMunca")));
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("RunAction [5] idLocMunca")));
         EXPECT_EQ(zhost->statusText(), QStringLiteral("Macheta locurilor de munca incarcata"));
         // The window's write right is the host's bit 4 on the action.
         EXPECT_EQ(w->Actions()->Contains(QStringLiteral("actAdd")), (c.hostRights & 4) != 0);

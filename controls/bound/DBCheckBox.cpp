@@ -1,5 +1,6 @@
 #include "controls/bound/DBCheckBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "controls/bound/IgnoredError.h"
@@ -27,6 +28,10 @@ Qt::CheckState qtState(int16_t v) {
     return v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
 }
 
+bool dark(const QColor& c) {
+    return c.lightness() < 128;
+}
+
 }  // namespace
 
 DBCheckBox::DBCheckBox(QWidget* parent) : BoundControl(parent) {
@@ -37,6 +42,7 @@ DBCheckBox::DBCheckBox(QWidget* parent) : BoundControl(parent) {
     setFocusProxy(Check1_);
     setWidgetBackColor(Check1_, ole::InfoBackground);
     setWidgetForeColor(Check1_, ole::ButtonText);
+    keepTickReadable();
     connect(Check1_, &QCheckBox::stateChanged, this, [this] {
         emit Click();
         if (!loading_) edited_ = true;
@@ -79,6 +85,7 @@ OleColor DBCheckBox::BackColor() const {
 
 void DBCheckBox::setBackColor(OleColor v) {
     setWidgetBackColor(Check1_, v);
+    keepTickReadable();
     notifyChanged(QStringLiteral("BackColor"));
 }
 
@@ -88,6 +95,7 @@ OleColor DBCheckBox::ForeColor() const {
 
 void DBCheckBox::setForeColor(OleColor v) {
     setWidgetForeColor(Check1_, v);
+    keepTickReadable();
     notifyChanged(QStringLiteral("ForeColor"));
 }
 
@@ -190,6 +198,25 @@ bool DBCheckBox::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+void DBCheckBox::keepTickReadable() {
+    // The colours the window sets colour the ground around the box; the box itself is
+    // drawn on the Base role with the tick in the Text role, which stay the system's.
+    const QPalette system = QApplication::palette(Check1_);
+    QPalette pal = Check1_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, system.color(group, QPalette::Base));
+        pal.setColor(group, QPalette::Text, system.color(group, QPalette::Text));
+    }
+    const QColor ground = toQColor(widgetBackColor(Check1_));
+    const QColor caption = toQColor(widgetForeColor(Check1_));
+    if (dark(ground) == dark(caption))
+        pal.setColor(QPalette::WindowText, dark(ground) ? system.color(QPalette::HighlightedText)
+                                                          : system.color(QPalette::WindowText));
+    else
+        pal.setColor(QPalette::WindowText, caption);
+    Check1_->setPalette(pal);
+}
+
 void DBCheckBox::layoutControl() {
     Check1_->setGeometry(0, 0, width(), height());
 }
@@ -199,6 +226,7 @@ void DBCheckBox::InitProperties(const QString& containerName) {
     updateGeometry();
     setFont(std::nullopt);
     if (parentWidget()) setWidgetBackColor(Check1_, widgetBackColor(parentWidget()));
+    keepTickReadable();
 }
 
 void DBCheckBox::ReadProperties(const PropertyBag& bag) {
@@ -207,6 +235,7 @@ void DBCheckBox::ReadProperties(const PropertyBag& bag) {
         OleColor(bag.ReadProperty("BackColor", corvalt::Value(int32_t(ole::InfoBackground))).toInt32()));
     setWidgetForeColor(
         Check1_, OleColor(bag.ReadProperty("ForeColor", corvalt::Value(int32_t(ole::ButtonText))).toInt32()));
+    keepTickReadable();
     setEnabled(bag.ReadProperty("Enabled", corvalt::Value(true)).toBool());
     Check1_->setText(bag.ReadProperty("Caption", corvalt::Value("DBCheckBox")).toText());
     updateGeometry();

@@ -74,6 +74,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The box keeps the system's light ground and dark tick whatever colours the
+    // window gives the control, and the caption stays readable on a dark ground (the
+    // focus colour of many windows).
+    void keepTickReadable();
     void writeBack();
 
     QCheckBox* Check1_;

@@ -704,20 +704,34 @@ bool DBComboBox::handleKeyDown(QKeyEvent* e) {
 
 void DBComboBox::search(const QString& s) {
     if (!gridMode()) {
-        for (int i = 0; i < cmbList_->count(); ++i) {
-            const QString item = cmbList_->itemText(i);
-            // As the search of the bound list: without regard to case or diacritics.
-            if (stravon::Dialect::WithoutDiacritics(item).startsWith(stravon::Dialect::WithoutDiacritics(s),
-                                                                     Qt::CaseInsensitive)) {
-                cmbList_->setCurrentIndex(i);
-                lblSearch_->setText(item.left(s.size()));
-                lblSearch_->adjustSize();
-                lblSearch_->show();
-                lblSearch_->raise();
-                return;
+        // As the search of the bound list: without regard to case or diacritics. The
+        // first item that begins with the text; when none does, the first in which a
+        // word does, so that in a list whose items share a first word ("CAS Alba",
+        // "CAS Cluj") the letters of the name reach it.
+        const QString typed = stravon::Dialect::WithoutDiacritics(s);
+        const auto wordAt = [&typed](const QString& item) {
+            const QString plain = stravon::Dialect::WithoutDiacritics(item);
+            for (int at = 0; at + typed.size() <= plain.size(); ++at) {
+                const bool wordStart = at == 0 || !plain.at(at - 1).isLetterOrNumber();
+                if (wordStart && QStringView(plain).mid(at).startsWith(typed, Qt::CaseInsensitive)) return at;
             }
+            return -1;
+        };
+        int found = -1, at = -1;
+        for (int i = 0; i < cmbList_->count() && found < 0; ++i)
+            if (stravon::Dialect::WithoutDiacritics(cmbList_->itemText(i)).startsWith(typed, Qt::CaseInsensitive))
+                found = i, at = 0;
+        for (int i = 0; i < cmbList_->count() && found < 0; ++i)
+            if ((at = wordAt(cmbList_->itemText(i))) >= 0) found = i;
+        if (found < 0) {
+            beep();
+            return;
         }
-        beep();
+        cmbList_->setCurrentIndex(found);
+        lblSearch_->setText(cmbList_->itemText(found).mid(at, s.size()));
+        lblSearch_->adjustSize();
+        lblSearch_->show();
+        lblSearch_->raise();
         return;
     }
     int32_t pos = -1;

@@ -227,7 +227,9 @@ private:
     DBComboStyleConstants comboStyle_ = DBDropDownList;
     bool gridPrepared_ = false;
     bool gridDropped_ = false;
-    bool speedSearch_ = false;
+    // On for a control made in code, as for a new control in the designer; a stored
+    // control without the property has it off (ReadProperties).
+    bool speedSearch_ = true;
     int32_t dropDownWidth_ = 0;
     bool border_ = false;
     OleColor borderColor_ = corvalt::widgets::ole::Blue;

@@ -125,8 +125,8 @@ TEST_F(ChecksWindowTest, OpensTickedRunsTheTickedRulesAndPreviewsWhatOneFound) {
     key(*w, Qt::Key_F9);
     EXPECT_EQ(declarations::DeclValidMode, 1);
     EXPECT_EQ(marks(*w), (std::vector<int>{1, 0, 0}));
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("rst.Fields('nrErr').Value=2")));
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("rst.Fields('nrErr').Value=0")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("rst.Fields('nrErr').Value=2")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("rst.Fields('nrErr').Value=0")));
 
     // The results stay as they are until the reload: a second run, the ticks.
     exec(QStringLiteral("DELETE FROM pXA11"));

@@ -167,7 +167,7 @@ frmC_CfgLstDive::frmC_CfgLstDive(QWidget* parent) : ListFormBase(parent) {
 }
 
 frmC_CfgLstDive::~frmC_CfgLstDive() {
-    Host().logInfo(QStringLiteral("Ofrm_CfgLstDive:Form_Terminate"), QString());
+    Host().logDebug(QStringLiteral("Ofrm_CfgLstDive:Form_Terminate"), QString());
 }
 
 QString frmC_CfgLstDive::ListTypeItems() {

@@ -16,7 +16,7 @@ namespace corvalt::lists {
 
 frmPreview::frmPreview(QWidget* parent) : wfForm(parent) {
     setObjectName(QStringLiteral("frmPreview"));
-    Host().logInfo(QStringLiteral("frmPreview::Form_Load"));
+    Host().logDebug(QStringLiteral("frmPreview::Form_Load"));
     setWindowTitle(QStringLiteral("::: Transfer in excel a sumelor de virat la banca"));
     auto* body = new QVBoxLayout(this);
     lbHeader = new QLabel(this);
@@ -44,7 +44,7 @@ frmPreview::~frmPreview() {
 }
 
 bool frmPreview::Init(std::shared_ptr<stravon::DBRecordset> rows) {
-    Host().logInfo(QStringLiteral("frmPreview::Init()"));
+    Host().logDebug(QStringLiteral("frmPreview::Init()"));
     rows_ = std::move(rows);
     // The grid reads the rows of the statement itself, over a connection of its own;
     // a step that fails leaves its part empty and the window is still shown.
@@ -69,11 +69,11 @@ bool frmPreview::Init(std::shared_ptr<stravon::DBRecordset> rows) {
 }
 
 void frmPreview::SaveContextReport() {
-    Host().logInfo(QStringLiteral("frmPreview::SaveContextReport"));
+    Host().logDebug(QStringLiteral("frmPreview::SaveContextReport"));
 }
 
 void frmPreview::OnAction(wfAction* action) {
-    Host().logInfo(QStringLiteral("frmPreview::PrevActions_OnExecute(") + action->Name() + QLatin1Char(')'));
+    Host().logDebug(QStringLiteral("frmPreview::PrevActions_OnExecute(") + action->Name() + QLatin1Char(')'));
     if (action->Name() == QLatin1String("actSave")) SaveContextReport();
 }
 
@@ -84,7 +84,7 @@ void frmPreview::OnAfterLoad() {
 }
 
 bool frmPreview::QueryUnload() {
-    Host().logInfo(QStringLiteral("frmPreview::Form_QueryUnload"));
+    Host().logDebug(QStringLiteral("frmPreview::Form_QueryUnload"));
     release();
     return true;
 }

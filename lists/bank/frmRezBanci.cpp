@@ -39,7 +39,7 @@ frmRezBanci::frmRezBanci(QWidget* parent) : wfForm(parent) {
     xGridRezBanci = new corvalt::print::TabulorGrid(this);
     xGridRezBanci->setObjectName(QStringLiteral("xGridRezBanci"));
     resize(320, 420);
-    Host().logInfo(QStringLiteral("frmRezBanci::Form_Load"));
+    Host().logDebug(QStringLiteral("frmRezBanci::Form_Load"));
     Actions()->DisableEvents = true;
     Actions()->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Inchide"), false, true, true);
     Actions()->Append(QStringLiteral("actSelect"), 120, QStringLiteral("Executa"), false, true, true);
@@ -77,7 +77,7 @@ void frmRezBanci::LoadRezBanci() {
         Host().logError(QStringLiteral("frmRezBanci::LoadRezBanci"), e.numberAndDescription());
         conn_.reset();
     }
-    Host().logInfo(QStringLiteral("frmRezBanci::LoadRezBanci - incarcare banci"));
+    Host().logDebug(QStringLiteral("frmRezBanci::LoadRezBanci - incarcare banci"));
     // Only the banks that employees of this unit use.
     xGridRezBanci->FillFromSql(QStringLiteral("_NO_CUSTOM_HEADER_;*"), BankRows(),
                                QStringLiteral(" exists (select * FROM pPerson where CodBanca <> 0 and t.CodBanca = "
@@ -87,7 +87,7 @@ void frmRezBanci::LoadRezBanci() {
     xGridRezBanci->HideCols(3, 3, true);
     xGridRezBanci->SetLocked(1, 0, 2, true);
     xGridRezBanci->SetColWidth(2, 150);
-    Host().logInfo(QStringLiteral("frmRezBanci::LoadRezBanci - banci incarcate"));
+    Host().logDebug(QStringLiteral("frmRezBanci::LoadRezBanci - banci incarcate"));
 }
 
 QString frmRezBanci::GetBanciSel() const {

@@ -37,7 +37,7 @@ frmAdevText::~frmAdevText() {
         } catch (const corvalt::Error&) {
         }
     }
-    Host().logInfo(QStringLiteral("frmAdevText::Form_Terminate"), QString());
+    Host().logDebug(QStringLiteral("frmAdevText::Form_Terminate"), QString());
 }
 
 bool frmAdevText::Init(int32_t days, const QDate& periodStart, const QDate& periodEnd, const QString& kind) {

@@ -242,7 +242,7 @@ frmC_Adev::~frmC_Adev() {
         } catch (const corvalt::Error&) {
         }
     }
-    Host().logInfo(QStringLiteral("frm_Adev::Form_Terminate"), QString());
+    Host().logDebug(QStringLiteral("frm_Adev::Form_Terminate"), QString());
 }
 
 template <class T>
@@ -1027,7 +1027,7 @@ void frmC_Adev::PrintAdev() {
 }
 
 void frmC_Adev::LoadText() {
-    Host().logInfo(QStringLiteral("frmC_Adev::LoadText"), QString());
+    Host().logDebug(QStringLiteral("frmC_Adev::LoadText"), QString());
     const auto rs = DBgr_Pers->DBDataSource();
     if (!rs || rs->IsEmpty()) return;
     int32_t days = 0;

@@ -145,7 +145,7 @@ frmC_CfgLstDato::frmC_CfgLstDato(QWidget* parent) : ListFormBase(parent) {
 }
 
 frmC_CfgLstDato::~frmC_CfgLstDato() {
-    Host().logWarn(QStringLiteral("frm_CfgLstDato::Form_Terminate"), QString());
+    Host().logDebug(QStringLiteral("frm_CfgLstDato::Form_Terminate"), QString());
 }
 
 void frmC_CfgLstDato::buildControls() {
@@ -320,7 +320,7 @@ void frmC_CfgLstDato::Actions_OnExecute(wfAction* action) {
 }
 
 bool frmC_CfgLstDato::QueryUnload() {
-    Host().logWarn(QStringLiteral("frm_CfgLstDato::Form_Unload"), QString());
+    Host().logDebug(QStringLiteral("frm_CfgLstDato::Form_Unload"), QString());
     return true;
 }
 

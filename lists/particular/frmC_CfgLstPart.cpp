@@ -67,7 +67,7 @@ frmC_CfgLstPart::frmC_CfgLstPart(QWidget* parent) : ListFormBase(parent) {
 }
 
 frmC_CfgLstPart::~frmC_CfgLstPart() {
-    Host().logWarn(QStringLiteral("frm_CfgLstPart::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CfgLstPart::Form_Terminate"));
 }
 
 void frmC_CfgLstPart::SetPluginLoader(PluginLoader* loader) {

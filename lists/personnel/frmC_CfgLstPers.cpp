@@ -140,7 +140,7 @@ frmC_CfgLstPers::frmC_CfgLstPers(QWidget* parent) : ListFormBase(parent) {
 }
 
 frmC_CfgLstPers::~frmC_CfgLstPers() {
-    Host().logWarn(QStringLiteral("frm_CfgLstPers::Form_Terminate"), QString());
+    Host().logDebug(QStringLiteral("frm_CfgLstPers::Form_Terminate"), QString());
 }
 
 void frmC_CfgLstPers::buildControls() {
@@ -289,7 +289,7 @@ void frmC_CfgLstPers::Actions_OnExecute(wfAction* action) {
 }
 
 bool frmC_CfgLstPers::QueryUnload() {
-    Host().logWarn(QStringLiteral("frm_CfgLstPers::Form_Unload"), QString());
+    Host().logDebug(QStringLiteral("frm_CfgLstPers::Form_Unload"), QString());
     return true;
 }
 

@@ -79,7 +79,7 @@ frmC_CfgLstStru::frmC_CfgLstStru(QWidget* parent) : ListFormBase(parent) {
 }
 
 frmC_CfgLstStru::~frmC_CfgLstStru() {
-    Host().logWarn(QStringLiteral("frm_CfgLstStru::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CfgLstStru::Form_Terminate"));
 }
 
 void frmC_CfgLstStru::buildControls() {

@@ -251,7 +251,7 @@ frmC_CfgLst1::frmC_CfgLst1(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_CfgLst1::~frmC_CfgLst1() {
-    Host().logInfo(QStringLiteral("frm_CfgLst1::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CfgLst1::Form_Terminate"));
 }
 
 template <class T>

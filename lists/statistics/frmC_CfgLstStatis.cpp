@@ -216,7 +216,7 @@ frmC_CfgLstStatis::frmC_CfgLstStatis(QWidget* parent) : ListFormBase(parent) {
 }
 
 frmC_CfgLstStatis::~frmC_CfgLstStatis() {
-    Host().logWarn(QStringLiteral("frm_CfgLstStatis:Form_Terminate"), QString());
+    Host().logDebug(QStringLiteral("frm_CfgLstStatis:Form_Terminate"), QString());
 }
 
 void frmC_CfgLstStatis::buildControls() {

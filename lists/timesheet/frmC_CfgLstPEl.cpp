@@ -113,7 +113,7 @@ frmC_CfgLstPEl::frmC_CfgLstPEl(QWidget* parent) : ListFormBase(parent) {
 }
 
 frmC_CfgLstPEl::~frmC_CfgLstPEl() {
-    Host().logWarn(QStringLiteral("frm_CfgLstPEl::Form_Terminate"), QString());
+    Host().logDebug(QStringLiteral("frm_CfgLstPEl::Form_Terminate"), QString());
 }
 
 void frmC_CfgLstPEl::buildControls() {
@@ -250,20 +250,20 @@ void frmC_CfgLstPEl::RezSel() {
     for (const Picker& p : pickers) {
         if (caption != QLatin1String(p.caption)) continue;
         auto* box = child<fernholt::DBTextBox>(QLatin1String(p.box));
-        Host().logInfo(QLatin1String(p.call));
+        Host().logDebug(QLatin1String(p.call));
         auto picker = std::make_unique<codes::frmC_Rez>();
-        Host().logInfo(QStringLiteral("Alocat fRezSel"));
+        Host().logDebug(QStringLiteral("Alocat fRezSel"));
         // The picker reads the archive twin of the table in an archived month.
         if (picker->RezInit(QLatin1String(p.title), QLatin1String(p.table), p.strucType, QLatin1String(p.key),
                             box->Text())) {
-            Host().logInfo(QStringLiteral("RezInit - Ok"));
+            Host().logDebug(QStringLiteral("RezInit - Ok"));
             picker->ShowModal(this);
-            Host().logInfo(QStringLiteral("fRezSel - Closed - Ok"));
+            Host().logDebug(QStringLiteral("fRezSel - Closed - Ok"));
             if (!picker->RetCod.isNull() && !picker->RetCod.isEmpty()) box->setText(picker->RetCod.toText());
         } else {
-            Host().logInfo(QStringLiteral("fRezSel - BeforeUnload"));
+            Host().logDebug(QStringLiteral("fRezSel - BeforeUnload"));
             picker->close();
-            Host().logInfo(QStringLiteral("fRezSel - AfterUnload"));
+            Host().logDebug(QStringLiteral("fRezSel - AfterUnload"));
         }
         picker.reset();
         corvalt::host::bxActivateWindow(this);

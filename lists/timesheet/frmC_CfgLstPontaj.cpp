@@ -139,7 +139,7 @@ frmC_CfgLstPon::frmC_CfgLstPon(QWidget* parent) : ListFormBase(parent) {
 }
 
 frmC_CfgLstPon::~frmC_CfgLstPon() {
-    Host().logInfo(QStringLiteral("frm_CfgLstPon::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CfgLstPon::Form_Terminate"));
 }
 
 void frmC_CfgLstPon::buildControls() {

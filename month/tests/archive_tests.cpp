@@ -164,8 +164,11 @@ TEST_F(ArchiveTest, SixtyStepsFillEveryTwinAndRollBackToNothing) {
     EXPECT_EQ(rowsOf(QStringLiteral("pCorvalt"), QStringLiteral("Marca"), kMonthKey),
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     // Every step reported its outcome; those of the unit row and five others to the progress only.
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("pXA12 -> pArhXA12 - OK")));
-    EXPECT_FALSE(host.logged(HostServices::LogInfo, QStringLiteral("pRetea -> pArhRetea - OK")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("pXA12 -> pArhXA12 - OK")));
+    EXPECT_FALSE(host.logged(HostServices::LogDebug, QStringLiteral("pRetea -> pArhRetea - OK")));
+    // A line per table is the developer's: the clerk's levels hold none.
+    for (int clerk : {HostServices::LogInfo, HostServices::LogWarn})
+        EXPECT_FALSE(host.logged(clerk, QStringLiteral(" -> pArh")));
 
     DBConn->RollbackTrans();
     EXPECT_EQ(allCounts(), before);
@@ -187,7 +190,7 @@ TEST_F(ArchiveTest, WithoutTheLaterRoundTheSixtyStepsSkipItsTables) {
     closingMonth(false);
     ASSERT_TRUE(modArhivare::RunArchiveSteps()) << boxes.texts();
     for (const char* t : {"pXA12ST", "pXAsCMStag", "pTervaldCont", "pTervaldProductivityMarci"})
-        EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(t)))) << t;
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(t)))) << t;
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela pXITM nu exista")));
     EXPECT_EQ(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("Marca"), kMonthKey),
               (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
@@ -217,7 +220,7 @@ TEST_F(ArchiveTest, MissingTableIsSkippedInEveryVariant) {
     for (const auto& c : cases) {
         host.clear();
         EXPECT_TRUE(c.copy()) << c.table;
-        EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(c.table))))
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(c.table))))
             << c.table;
     }
     EXPECT_TRUE(boxes.boxes.empty());
@@ -272,7 +275,7 @@ TEST_F(ArchiveTest, TwinWithoutCommonColumns) {
     host.clear();
 
     EXPECT_TRUE(modArhivare::PutInArh(QStringLiteral("pProba")));
-    EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("Nu exista campuri comune intre pProba si pArhProba ...")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Nu exista campuri comune intre pProba si pArhProba ...")));
 
     host.clear();
     EXPECT_TRUE(modArhivare::PutInArh_pContracteSuspendate());
@@ -339,7 +342,7 @@ TEST_F(ArchiveTest, FailingStepStopsThePhaseAndKeepsTheEarlierCopies) {
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Eroare la arhivarea Impozite"));
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("modArhivare::PutInArh(Impozite)")));
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("pImpozite -> pArhImpozite - Error")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("pImpozite -> pArhImpozite - Error")));
     EXPECT_EQ(count(QStringLiteral("pArhCfgFB WHERE ") + kMonthKey), 1);
     EXPECT_EQ(count(QStringLiteral("pArhDeduceri WHERE ") + kMonthKey), 0);
     DBConn->RollbackTrans();

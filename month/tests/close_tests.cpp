@@ -437,7 +437,7 @@ TEST_F(ClosingRunTest, TablesOfLaterRoundsAbsentAreSkippedAndATableWithoutItsTwi
     EXPECT_EQ(GCf_L_s, 6);
     for (const char* t :
          {"pXA11", "pXA12", "pXA1", "pXAs3a", "pXAsCMA1", "pTervaldCont", "pTervaldProductivityMarci"})
-        EXPECT_TRUE(host.logged(HostServices::LogInfo,
+        EXPECT_TRUE(host.logged(HostServices::LogDebug,
                                 QStringLiteral("Tabela ") + QLatin1String(t) + QStringLiteral(" nu exista")))
             << t;
 }

@@ -231,7 +231,7 @@ TEST_F(InitTest, AtMostOneTimesheetProcedureRuns) {
     EXPECT_TRUE(init());
     EXPECT_EQ(calls, QStringList{QStringLiteral("SP_PontajDinCSTot(1)")});
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("EXEC  SP_PontajDinCSTot 1")));
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Executie procedura SP_PontajDinCSTot incheiata")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Executie procedura SP_PontajDinCSTot incheiata")));
     registry.Remove(QStringLiteral("SP_PontajDinCSTot"));
     registry.Remove(QStringLiteral("SP_PontajDinSuspendate"));
 }
@@ -241,8 +241,8 @@ TEST_F(InitTest, WithoutTheDeclarationTablesTheirDeletesAreSkipped) {
     ASSERT_TRUE(init());
     for (const char* t : {"pXA11ST", "pXA12ST", "pXA11", "pXA12", "pXA1", "pXA2", "pXAs3b", "pXAs3a", "pXAs3c",
                           "pXAsCMStag", "pXAsCMA2", "pXAsCMA1"})
-        EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(t)))) << t;
-    EXPECT_FALSE(host.logged(HostServices::LogInfo, QStringLiteral("InitLuna XITM")));
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(t)))) << t;
+    EXPECT_FALSE(host.logged(HostServices::LogDebug, QStringLiteral("InitLuna XITM")));
     ASSERT_FALSE(host.boxes.empty());
     EXPECT_EQ(host.boxes.back().text,
               QStringLiteral("S-a incheiat initializarea lunii.\r\nSe recomanda recalcularea salariilor."));

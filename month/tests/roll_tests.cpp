@@ -119,7 +119,7 @@ TEST_F(RollTest, TwelveSlotRollMovesEveryHistoryByOneMonth) {
         for (const char* c : {"Z_CAS01", "Bz_CAS01", "Z_PSan01", "Bz_PSan01"})
             EXPECT_EQ(val("pBazeCAS", marca, c), 0) << marca << " " << c;
     }
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Preluare Baze CAS incheiata")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Preluare Baze CAS incheiata")));
 }
 
 // The newest slot of employee 1, closing with Zc 20 working days. Caps: pension
@@ -260,7 +260,7 @@ TEST_F(RollTest, SummingProcedureRunsWhenRegistered) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].toInt32(), 1);
     EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("EXEC  SP_AdunaBazeCAS 1")));
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Executie procedura SP_AdunaBazeCAS incheiata")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Executie procedura SP_AdunaBazeCAS incheiata")));
 }
 
 // A zero Ore_Zi fails the statement on both engines; the roll already ran.
@@ -272,7 +272,7 @@ TEST_F(RollTest, ZeroDailyHoursTakesTheFailureBranch) {
     DBConn->BeginTrans();
     EXPECT_FALSE(modArhivare::IncrementareBazeCAS(closing(), 20));
     EXPECT_TRUE(failedWithBranchEntry());
-    EXPECT_FALSE(host.logged(HostServices::LogInfo, QStringLiteral("Preluare Baze CAS incheiata")));
+    EXPECT_FALSE(host.logged(HostServices::LogDebug, QStringLiteral("Preluare Baze CAS incheiata")));
     EXPECT_EQ(val("pBazeCAS", 1, "Bz_CAS02"), 70);  // left for the caller's rollback
     DBConn->RollbackTrans();
 }
@@ -307,7 +307,7 @@ TEST_F(RollWithoutDeclarationTest, ClosesAsOverAnEmptyDeclaration) {
         host.clear();
         GCf_FBdAsS = fbd;
         EXPECT_TRUE(modArhivare::IncrementareBazeCAS(closing(), 20)) << fbd;
-        EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Tabela pXA11 nu exista"))) << fbd;
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela pXA11 nu exista"))) << fbd;
         EXPECT_EQ(val("pBazeCAS", 1, "Bz_CAS02"), 5) << fbd;
         EXPECT_EQ(val("pBazeCAS", 1, "Z_CAS01"), 0) << fbd;
         EXPECT_EQ(val("pBazeCAS", 1, "Bz_CAS01"), fbd ? 900 : 0) << fbd;
@@ -489,7 +489,7 @@ TEST_F(RollTest, DebtsByKind) {
         EXPECT_EQ(scalar(QStringLiteral("SELECT Rata_Plan") + row).toDouble(), c.planAfter) << c.id;
         EXPECT_EQ(scalar(QStringLiteral("SELECT Rata_Plat") + row).toDouble(), 0) << c.id;
     }
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Initializare Datorii incheiata")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Initializare Datorii incheiata")));
 }
 
 // Amounts with fractions sum as the program sums them, to the last decimal, on both
@@ -677,7 +677,7 @@ TEST_F(RollTest, FailingStatementTakesTheFailureBranch) {
                                         : QStringLiteral("DROP TABLE pDatorii"));
     EXPECT_FALSE(modArhivare::PreluareDatorii(closing()));
     EXPECT_TRUE(failedWithBranchEntry());
-    EXPECT_FALSE(host.logged(HostServices::LogInfo, QStringLiteral("Initializare Datorii incheiata")));
+    EXPECT_FALSE(host.logged(HostServices::LogDebug, QStringLiteral("Initializare Datorii incheiata")));
 }
 
 // ---- A December closing and the January after it ----

@@ -92,7 +92,7 @@ TEST_F(EmployeeRowsTest, NothingIsKnownOutsideAScopeInTheLiteralModeOrWithoutThe
     const myModSF::EmployeeRowsScope scope(DBConn);
     EXPECT_FALSE(HasNoRows(MonthParams::Current(), EmployeeTable::SickLeave, 1));
     EXPECT_FALSE(HasNoRows(MonthParams::Current(), EmployeeTable::SickLeave, 2));
-    EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("Randurile angajatilor din pFoiBoala")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Randurile angajatilor din pFoiBoala")));
 }
 
 TEST_F(EmployeeRowsTest, AnEmployeesValueIsTheOneHisOwnStatementReads) {

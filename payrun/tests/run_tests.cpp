@@ -326,7 +326,10 @@ TEST_F(PayRunTest, ThePreStepRemovesOnlyTheOtherMonthsRowsTheArchiveHolds) {
         EXPECT_EQ(count(QStringLiteral("pCorvalt WHERE Anul=2024 AND Luna=3")), c.march);
         EXPECT_EQ(count(QStringLiteral("pCorvalt WHERE Anul=2024 AND Luna=5")), 3);
         if (c.workingMonth == 5) {
-            EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Randuri sterse din pCorvalt din alte luni: 1")));
+            EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Randuri sterse din pCorvalt din alte luni: 1")));
+            // A count of rows of a table is nothing the clerk acts on.
+            for (int clerk : {HostServices::LogInfo, HostServices::LogWarn})
+                EXPECT_FALSE(host.logged(clerk, QStringLiteral("Randuri sterse din pCorvalt")));
             ASSERT_EQ(pre.Failures().size(), 1u);
             EXPECT_EQ(pre.Failures()[0].marca, 1);
             EXPECT_TRUE(pre.Failures()[0].text.contains(QStringLiteral("03.2024")));

@@ -76,7 +76,21 @@ int Logger::ClerkLevel(int level, const QString& message) {
     // "frmX~~~ Terminate()".
     static const QRegularExpression tag(
         QStringLiteral("^\\s*(RunAction \\[|sqlStmt\\[|[A-Za-z_]\\w*(::\\w|:Form_|-Form_|~+\\s*Terminate))"));
-    return statement.match(message).hasMatch() || tag.match(message).hasMatch() ? int(Debug) : level;
+    // A window's load ("Show frm_XA11 FORM", "Form load. frmC_Tabulor") and a table
+    // copied to its archive ("pPontElCent -> pArhPontElCent - OK"): nothing a clerk
+    // acts on.
+    static const QRegularExpression windowOrTable(
+        QStringLiteral("^\\s*(Show \\w+ FORM\\s*$|Form load\\. |\\w+ -> \\w+ - (OK|Error)\\s*$)"));
+    return statement.match(message).hasMatch() || tag.match(message).hasMatch() ||
+                   windowOrTable.match(message).hasMatch()
+               ? int(Debug)
+               : level;
+}
+
+bool Logger::IsRoutineName(const QString& context) {
+    static const QRegularExpression routine(
+        QStringLiteral("^\\s*\\[?\\s*[A-Za-z_]\\w*((::|:|\\.)[A-Za-z_]\\w*)*(\\(\\))?\\s*\\]?\\s*$"));
+    return routine.match(context).hasMatch();
 }
 
 Logger& GlobalLogger() {

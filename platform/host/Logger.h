@@ -56,10 +56,14 @@ public:
     // beside the level's name.
     static QString WithoutLevelPrefix(const QString& text);
     // The level a line is kept at. The clerk's levels (info, warn) hold sentences: an
-    // SQL statement, the dispatcher's "RunAction [...]" tag or a routine's trace name
-    // ("frmX::Form_Terminate") passed at one of them is a debug line. Errors keep
-    // their level whatever they say.
+    // SQL statement, the dispatcher's "RunAction [...]" tag, a routine's trace name
+    // ("frmX::Form_Terminate"), a window's load ("Show frm_X FORM", "Form load. X")
+    // or a table's archive copy ("pX -> pArhX - OK") passed at one of them is a debug
+    // line. Errors keep their level whatever they say.
     static int ClerkLevel(int level, const QString& message);
+    // Whether a context names a routine only ("PayRun::Run", "[ModApp::OnInitApp]",
+    // "InitPer"), with no value of the case in it ("ValDaPer::CNPcheck-Marca:5 - CNP:...").
+    static bool IsRoutineName(const QString& context);
 
 private:
     explicit Logger(bool secondary);

@@ -420,9 +420,10 @@ bool WorkspaceWindow::progressShown() const {
 
 // ---- event log ----
 
-void WorkspaceWindow::appendEventLog(const QString& source, int level, const QString& text) {
+void WorkspaceWindow::appendEventLog(const QString& source, int level, const QString& text,
+                                     const QString& context) {
     level = std::clamp(level, 1, 4);
-    eventLog_.append(EventLogLine{QDateTime::currentDateTime(), source, level, text});
+    eventLog_.append(EventLogLine{QDateTime::currentDateTime(), source, level, text, context.trimmed()});
     if (eventLog_.size() > kEventLogLimit) {
         // Drop a block of the oldest lines at once, so the view is rebuilt seldom.
         eventLog_.erase(eventLog_.begin(), eventLog_.begin() + kEventLogLimit / 10);
@@ -443,9 +444,18 @@ void WorkspaceWindow::appendEventLog(const QString& source, int level, const QSt
 
 QTreeWidgetItem* WorkspaceWindow::addEventRow(const EventLogLine& line) {
     // The level stands in its own column: the text is shown without its prefix ("i} ").
+    // A clerk reads information and warnings without the routine that wrote them; an
+    // error keeps it for support, and "Detaliu" shows every line whole.
+    const QString whole = Logger::WithoutLevelPrefix(line.text.trimmed());
+    QString shown = whole;
+    // A context that holds the case's values (an employee's number) stays: the clerk
+    // reads them.
+    if ((line.level == 2 || line.level == 3) && eventLogFilter() < 4 && Logger::IsRoutineName(line.context) &&
+        shown.endsWith(line.context))
+        shown = shown.chopped(line.context.size()).trimmed();
     auto* row = new QTreeWidgetItem(eventView_, {line.time.toString(QStringLiteral("HH:mm:ss")), line.source,
-                                                 levelName(line.level),
-                                                 Logger::WithoutLevelPrefix(line.text.trimmed())});
+                                                 levelName(line.level), shown});
+    row->setToolTip(3, whole);
     if (line.level == 1) row->setForeground(3, QColor(176, 0, 0));
     if (line.level == 2) row->setForeground(3, QColor(150, 90, 0));
     return row;

@@ -61,6 +61,9 @@ public:
         QString source;
         int level;  // 1 error .. 4 most detailed
         QString text;
+        // The routine that wrote the line ("Object::Routine"), when the writer names it
+        // apart; the text holds it as well.
+        QString context;
     };
 
     explicit WorkspaceWindow(QWidget* parent = nullptr);
@@ -117,7 +120,10 @@ public:
     bool progressShown() const;
 
     // Event log; keeps the last 5000 lines.
-    void appendEventLog(const QString& source, int level, const QString& text);
+    // `context`, when given, is the routine the text ends with: the view leaves it out
+    // of an information or warning row unless "Detaliu" is chosen (the row's tip and
+    // the kept line hold it).
+    void appendEventLog(const QString& source, int level, const QString& text, const QString& context = {});
     const QList<EventLogLine>& eventLog() const { return eventLog_; }
     // The view shows lines up to this level (1 to 4); it opens at 3, "Informatie".
     void setEventLogFilter(int level);

@@ -125,7 +125,7 @@ ZorvexHost::ZorvexHost(HostOptions options, QObject* parent) : QObject(parent), 
         void writeToLog(QString& msg, int& level, QString& context) override {
             if (host)
                 host->writeEventLog(QStringLiteral("Corvalt.2"), 4 - level,
-                                    Logger::LevelPrefix(level) + msg + QLatin1Char(' ') + context);
+                                    Logger::LevelPrefix(level) + msg + QLatin1Char(' ') + context, context);
         }
     };
     auto view = std::make_shared<SecondaryView>();
@@ -184,9 +184,11 @@ bool ZorvexHost::start() {
                 connection_ = std::move(connection);
                 password_ = password;
             } else {
+                // The clerk reads what to check; the server's own words are for support.
                 writeEventLog(kSource, 2,
-                              QStringLiteral("Autentificare esuata pentru ") + account + QStringLiteral(": ") + error +
-                                  (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')')));
+                              QStringLiteral("Autentificare esuata pentru ") + account + QStringLiteral(": ") + error);
+                if (!detail.isEmpty())
+                    writeEventLog(kSource, 4, QStringLiteral("Raspunsul serverului la autentificare: ") + detail);
             }
             wipe(password);
         }
@@ -234,8 +236,9 @@ QString ConnectionFailureText(const QString& account, const QString& engineText)
         has("could not translate host name") || has("no route to host") || has("network is unreachable"))
         return QStringLiteral("Serverul de baze de date nu raspunde la adresa din setarile spatiului de lucru. "
                               "Verificati adresa si portul din setari, sau porniti serverul.");
-    return QStringLiteral("Conectarea la serverul de baze de date nu a reusit. Motivul este scris in jurnalul de "
-                          "evenimente.");
+    return QStringLiteral("Conectarea la serverul de baze de date nu a reusit. Verificati adresa si portul "
+                          "serverului din setarile spatiului de lucru, utilizatorul %1 si parola lui.")
+        .arg(account);
 }
 
 bool ZorvexHost::openConnection(const QString& account, const QString& password, QString& error,
@@ -346,7 +349,7 @@ bool ZorvexHost::registerClient(ZorvexClient* client, qint64 code, const QString
     connect(client, &QObject::destroyed, this, [this](QObject* gone) {
         if (gone == clientObject_) onClientGone();
     });
-    writeEventLog(kSource, 3,
+    writeEventLog(kSource, 4,
                   QStringLiteral("Modul %1 cod %2 pornit (proces %3)").arg(name).arg(code).arg(processId));
     // The module hears of its database user once its handlers are connected. The
     // password is not repeated here: the module asks for it with the connection
@@ -433,8 +436,9 @@ QList<QByteArray> ZorvexHost::userRecords() {
     return out;
 }
 
-void ZorvexHost::writeEventLog(const QString& source, int level, const QString& text) {
-    window_->appendEventLog(source, level, MaskSecrets(text));
+void ZorvexHost::writeEventLog(const QString& source, int level, const QString& text,
+                               const QString& context) {
+    window_->appendEventLog(source, level, MaskSecrets(text), MaskSecrets(context));
 }
 
 void ZorvexHost::setBusy(bool busy) {

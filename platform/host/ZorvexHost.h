@@ -91,7 +91,7 @@ public:
     QWidget* activeModuleWindow() const { return activeWindow_; }
     QByteArray userRecord() const;
     QList<QByteArray> userRecords();
-    void writeEventLog(const QString& source, int level, const QString& text);
+    void writeEventLog(const QString& source, int level, const QString& text, const QString& context = {});
     void setBusy(bool busy);
     bool busy() const;
     void showHelpTopic(const QString& topic);

@@ -68,8 +68,9 @@ void ZorvexWorkSpace::GetUserRecord(bool& ok, QByteArray& bytes) {
     bytes = ok ? host->userRecord() : QByteArray();
 }
 
-void ZorvexWorkSpace::WriteEventLog(const QString& source, int32_t level, const QString& text) {
-    if (auto* host = ZorvexHost::instance()) host->writeEventLog(source, level, text);
+void ZorvexWorkSpace::WriteEventLog(const QString& source, int32_t level, const QString& text,
+                                    const QString& context) {
+    if (auto* host = ZorvexHost::instance()) host->writeEventLog(source, level, text, context);
 }
 
 void ZorvexWorkSpace::SetBusy(int32_t busy) {

@@ -46,8 +46,10 @@ public:
 
     // Zero-terminated ANSI texts: account at byte 8, first name at 136, last name at 200.
     void GetUserRecord(bool& ok, QByteArray& bytes);
-    // level 1 (error) to 4 (most detailed).
-    void WriteEventLog(const QString& source, int32_t level, const QString& text);
+    // level 1 (error) to 4 (most detailed); `context`, when given, the routine the text
+    // ends with (the view leaves it out of a clerk's row).
+    void WriteEventLog(const QString& source, int32_t level, const QString& text,
+                       const QString& context = {});
     void SetBusy(int32_t busy);
     // Ends with "/".
     void GetHostFolder(QString& text);

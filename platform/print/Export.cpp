@@ -367,6 +367,14 @@ XlsxCell xlsxCell(const Sheet& sheet, int r, int c, const QString& text, const E
     return out;
 }
 
+// A text cell's text without the blanks at its end: on paper they only pad the
+// cell, in a workbook they stay in the value ("POPESCU ION   ") and spoil sorting,
+// filters and formulas. Leading blanks, an indent, stay.
+QString withoutTrailingBlanks(QString text) {
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    return text;
+}
+
 QString hfSection(const QString& text) {
     QString t = text;
     t.replace(u'&', QStringLiteral("&&"));
@@ -520,8 +528,9 @@ bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
 
     auto writeCell = [&](int i, int j, int r, int c) {
         const Cell& cell = sheet.cell(r, c);
-        const QString text = sheet.displayText(r, c);
-        const XlsxCell x = xlsxCell(sheet, r, c, text, options);
+        const QString shown = sheet.displayText(r, c);
+        const XlsxCell x = xlsxCell(sheet, r, c, shown, options);
+        const QString text = x.kind == XlsxCell::Text ? withoutTrailingBlanks(shown) : shown;
         lxw_format* f = format(cell.style, x.fmt);
         if (x.kind == XlsxCell::Number) {
             worksheet_write_number(ws, i, j, x.number, f);
@@ -531,9 +540,14 @@ bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
             std::vector<QByteArray> texts;
             std::vector<lxw_rich_string_tuple> tuples;
             const CellStyle& st = sheet.pool().at(cell.style);
-            for (const TextRun& run : *cell.runs) {
-                if (run.text.isEmpty()) continue;
-                texts.push_back(run.text.toUtf8());
+            std::size_t lastRun = cell.runs->size();
+            for (std::size_t k = 0; k < cell.runs->size(); ++k)
+                if (!(*cell.runs)[k].text.isEmpty()) lastRun = k;
+            for (std::size_t k = 0; k < cell.runs->size(); ++k) {
+                const TextRun& run = (*cell.runs)[k];
+                const QString runText = k == lastRun ? withoutTrailingBlanks(run.text) : run.text;
+                if (runText.isEmpty()) continue;
+                texts.push_back(runText.toUtf8());
                 tuples.push_back({runFormat(run, st), nullptr});
             }
             std::vector<lxw_rich_string_tuple*> list;

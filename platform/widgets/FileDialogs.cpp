@@ -98,6 +98,23 @@ QString choose(QFileDialog& dialog, const QString& kind, const QString& proposed
     return chosen.constFirst();
 }
 
+// A name typed with a blank at its end ("stat ", "stat .xlsx") names the file
+// without it: a file whose name ends in blanks is hard to find and to type again.
+QString withoutBlanksAtTheEnd(const QString& path) {
+    if (path.isEmpty()) return path;
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    QString base = dot > 0 ? name.left(dot) : name;
+    const QString suffix = dot > 0 ? name.mid(dot) : QString();
+    while (!base.isEmpty() && base.back().isSpace()) base.chop(1);
+    QString end = suffix;
+    while (!end.isEmpty() && end.back().isSpace()) end.chop(1);
+    if (base.isEmpty()) return path;
+    name = base + (end == QLatin1String(".") ? QString() : end);
+    return info.path() == QLatin1String(".") && !path.contains(QLatin1Char('/')) ? name : info.dir().filePath(name);
+}
+
 }  // namespace
 
 QString ChooseSaveFile(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
@@ -106,7 +123,7 @@ QString ChooseSaveFile(QWidget* owner, const QString& kind, const QString& title
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
-    return choose(dialog, kind, proposedName, filters, chosenFilter);
+    return withoutBlanksAtTheEnd(choose(dialog, kind, proposedName, filters, chosenFilter));
 }
 
 QString ChooseOpenFile(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,

@@ -505,7 +505,8 @@ TEST_F(HostTest, ListWindowLoadAndUnload) {
         EXPECT_FALSE(w->xSgr_Lst1()->pageSetup().landscape);
         EXPECT_TRUE(w->xSgr_Lst1()->pageSetup().centreHorizontally);
         EXPECT_EQ(w->Actions()->Count(), 0);
-        EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("Form load. frmC_Tabulor")));
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Form load. frmC_Tabulor")));
+        EXPECT_FALSE(host.logged(HostServices::LogWarn, QStringLiteral("Form load."))) << "a window's load is no warning";
         EXPECT_EQ(w->Label1()->text(),
                   QStringLiteral("... daca ati comutat pe alta macheta, Click aici ..."));
         w->show();
@@ -513,7 +514,7 @@ TEST_F(HostTest, ListWindowLoadAndUnload) {
         EXPECT_TRUE(frm_Tabulor.isNull());
         EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Form Unload:frmC_Tabulor")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("Ofrm_Tabulor::Terminate")));
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Ofrm_Tabulor::Terminate")));
     }
     GCf_ModCReal = Value();
 }

@@ -37,7 +37,7 @@ TEST_F(GeneralsTest, MonthNames) {
         EXPECT_EQ(GetMonthName(int16_t(c.month), c.showMsg, int16_t(c.format), int16_t(c.length)),
                   QString::fromLatin1(c.expected));
         const bool invalid = c.month < 1 || c.month > 12 || c.format > 2;
-        EXPECT_EQ(host.logged(HostServices::LogWarn, QStringLiteral("GetMonthName - parametru incorect")),
+        EXPECT_EQ(host.logged(HostServices::LogDebug, QStringLiteral("GetMonthName - parametru incorect")),
                   invalid);
         EXPECT_EQ(host.boxes.size(), size_t(invalid && c.showMsg ? 1 : 0));
     }

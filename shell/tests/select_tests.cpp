@@ -201,7 +201,7 @@ TEST_F(SelectTest, PlaceholdersExpandedByTheirPrefix) {
     for (const Case& c : cases)
         EXPECT_EQ(item.ExpandVars(QString::fromUtf8(c.text), c.all), QString::fromUtf8(c.expanded)) << c.text;
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("NEIMPLEMENTAT")));
-    EXPECT_TRUE(host.logged(HostServices::LogWarn, QStringLiteral("Err. retreive value HostVar[_Nope]")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Err. retreive value HostVar[_Nope]")));
 }
 
 TEST_F(SelectTest, FilterDoublesApostrophesAndF9Selects) {
@@ -546,11 +546,11 @@ TEST_F(NcorTest, EveryMessageOfTheWindowProcedureIsLogged) {
         host.clear();
         corvalt::host::SendWindowMessage(w, corvalt::host::WM_ACTIVATE, 1);
         const QString handle = QString::number(corvalt::host::HandleOf(w));
-        EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("frmNCOR::ISubclass_WindowProc(Hwnd[") +
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("frmNCOR::ISubclass_WindowProc(Hwnd[") +
                                                            handle + QStringLiteral("], iMsg[6], wParam[1])")));
         press(w->trvCOR, Qt::Key_Escape);
     });
-    EXPECT_TRUE(host.logged(HostServices::LogInfo, QStringLiteral("frmNCOR::Form_Unload")));
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("frmNCOR::Form_Unload")));
 }
 
 // ---- other utilities ----

@@ -469,6 +469,20 @@ TEST_F(FisaSalNames, EnterInTheListTakesTheEmployee) {
     EXPECT_FALSE(ctl(QStringLiteral("dbGrid"))->isVisible());
 }
 
+// A long name with diacritics is read whole in the name box, as the clerk finds it.
+TEST_F(FisaSalNames, ALongNameIsShownWhole) {
+    const QString name = QStringLiteral("ȘTEFĂNESCU ȚÂRĂLUNGĂ MARIA-MAGDALENA");
+    store(QStringLiteral("Nume_Pren='") + name + QStringLiteral("'"), 1);
+    open();
+    select(QStringLiteral("1"));
+    ASSERT_EQ(value(QStringLiteral("DBtx_Nume")), name);
+    QLineEdit* e = edit(QStringLiteral("DBtx_Nume"));
+    // The text's own width within the edit's room for text (its frame and margins off).
+    const QMargins m = e->textMargins();
+    const int room = e->contentsRect().width() - m.left() - m.right() - 4;
+    EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(name), room);
+}
+
 TEST_F(FisaSalNames, EscClosesTheSheetWhileTheNameListIsOpen) {
     open();
     typeName(QStringLiteral("pop"));

@@ -261,6 +261,12 @@ TEST_F(PersonControls, EveryBoxTakesAClickLevelWithItsCaption) {
             EXPECT_GT(v.left(), t.right()) << pair;
             EXPECT_TRUE(v.top() <= t.center().y() && t.center().y() <= v.bottom()) << pair;
         }
+        // An e-mail address is read whole: its box has a row of its own, across the frame.
+        auto* mail = qobject_cast<QLineEdit*>(qobject_cast<fernholt::DBTextBox*>(control(QStringLiteral("DBtx_eMail")))->getTextBox());
+        ASSERT_TRUE(mail);
+        EXPECT_LE(QFontMetrics(mail->font()).horizontalAdvance(QStringLiteral("ana-maria.popescu-ionescu@firma-exemplu.ro")),
+                  mail->width() - 8);
+        EXPECT_GT(mail->width(), qobject_cast<fernholt::DBTextBox*>(control(QStringLiteral("DBtx_Adresa(7)")))->width());
     }
     window->grab().save(QDir::temp().filePath(QStringLiteral("dapers_clicked_level_with_captions.png")));
 }

@@ -75,7 +75,7 @@ frmC_CalcAvaCon::frmC_CalcAvaCon(QWidget* parent) : wfForm(parent) {
 frmC_CalcAvaCon::~frmC_CalcAvaCon() {
     // The focus watcher must not run on a window half taken apart.
     disconnect(qApp, nullptr, this, nullptr);
-    Host().logWarn(QStringLiteral("frm_CalcAvaCon:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CalcAvaCon:Form_Terminate"));
 }
 
 void frmC_CalcAvaCon::buildControls() {

@@ -95,7 +95,7 @@ frmC_Conced::frmC_Conced(QWidget* parent) : wfForm(parent) {
 frmC_Conced::~frmC_Conced() {
     // The focus watcher must not run on a window half taken apart.
     disconnect(qApp, nullptr, this, nullptr);
-    Host().logWarn(QStringLiteral("Ofrm_Conced::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_Conced::Terminate"));
 }
 
 bool frmC_Conced::canWrite() const {

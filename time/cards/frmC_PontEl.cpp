@@ -77,7 +77,7 @@ frmC_PontEl::frmC_PontEl(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_PontEl::~frmC_PontEl() {
-    Host().logWarn(QStringLiteral("frm_PontEl:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_PontEl:Form_Terminate"));
 }
 
 bool frmC_PontEl::canWrite() const {

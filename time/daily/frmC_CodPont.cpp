@@ -60,7 +60,7 @@ frmC_CodPont::frmC_CodPont(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_CodPont::~frmC_CodPont() {
-    Host().logInfo(QStringLiteral("frm_CodPont::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CodPont::Form_Terminate"));
 }
 
 bool frmC_CodPont::Init(QWidget* aFrmParent, int16_t aAnul, int16_t aLuna, int16_t aContext, int16_t aZiua) {

@@ -76,7 +76,7 @@ frmC_PonDet::frmC_PonDet(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_PonDet::~frmC_PonDet() {
-    Host().logInfo(QStringLiteral("frm_PonDet::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_PonDet::Form_Terminate"));
 }
 
 bool frmC_PonDet::canWrite() const {

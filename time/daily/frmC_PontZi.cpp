@@ -107,7 +107,7 @@ frmC_PontZi::frmC_PontZi(QWidget* parent) : wfForm(parent) {
 
 frmC_PontZi::~frmC_PontZi() {
     if (rcsPontZi_) rcsPontZi_->Events().Move = nullptr;
-    Host().logInfo(QStringLiteral("frm_PontZi:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_PontZi:Form_Terminate"));
 }
 
 bool frmC_PontZi::canWrite() const {

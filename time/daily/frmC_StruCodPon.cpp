@@ -162,7 +162,7 @@ frmC_StruCodPon::frmC_StruCodPon(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_StruCodPon::~frmC_StruCodPon() {
-    Host().logInfo(QStringLiteral("Frm_StruCodPon::Terminate"));
+    Host().logDebug(QStringLiteral("Frm_StruCodPon::Terminate"));
 }
 
 // ---- the fixed lists ----

@@ -31,7 +31,7 @@ frmBolnavi::frmBolnavi(QWidget* parent) : wfForm(parent) {
 }
 
 frmBolnavi::~frmBolnavi() {
-    Host().logInfo(QStringLiteral("frmBolnavi::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frmBolnavi::Form_Terminate"));
 }
 
 bool frmBolnavi::Init(QWidget* aForm, int16_t aAnul, int16_t aLuna, int32_t aMarca) {

@@ -62,7 +62,7 @@ frmC_CodPontBrevik::frmC_CodPontBrevik(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_CodPontBrevik::~frmC_CodPontBrevik() {
-    Host().logInfo(QStringLiteral("frm_CodPont::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_CodPont::Form_Terminate"));
 }
 
 bool frmC_CodPontBrevik::Init(QWidget* aFrmParent, int16_t aAnul, int16_t aLuna, int16_t aContext,
@@ -268,7 +268,7 @@ void frmC_CodPontBrevik::SetCuloriMod() {
 void frmC_CodPontBrevik::OnAfterLoad() {
     TellHostActive();
     Actions()->show();
-    Host().logInfo(QStringLiteral("DBgr_CodPont.DBDataSource.Move") + QString::number(nrRecStart_));
+    Host().logDebug(QStringLiteral("DBgr_CodPont.DBDataSource.Move") + QString::number(nrRecStart_));
     if (!rcsCodPon_->IsEmpty()) rcsCodPon_->Move(nrRecStart_);
     DBgr_CodPont->setFocus();
 }
@@ -334,7 +334,7 @@ void frmC_CodPontBrevik::queueDay(int day) {
     if (auto* owner = dynamic_cast<SickFollowUpOwner*>(owner_))
         owner->FollowUpQueue().Append(e);
     else
-        Host().logWarn(QStringLiteral("Fereastra fara registru de urmarire a bolnavilor"),
+        Host().logDebug(QStringLiteral("Fereastra fara registru de urmarire a bolnavilor"),
                        QStringLiteral("Ofrm_CodPontBrevik::SelCodPon"));
 }
 

@@ -64,7 +64,7 @@ frmC_Excep::frmC_Excep(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_Excep::~frmC_Excep() {
-    Host().logInfo(QStringLiteral("frm_Except::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_Except::Form_Terminate"));
 }
 
 void frmC_Excep::message(const QString& text, int flags) {

@@ -35,7 +35,7 @@ frmC_InOut::frmC_InOut(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_InOut::~frmC_InOut() {
-    Host().logInfo(QStringLiteral("frm_InOut::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_InOut::Form_Terminate"));
 }
 
 QString frmC_InOut::InOutSql(int16_t aAnul, int16_t aLuna, int32_t aMarca) {

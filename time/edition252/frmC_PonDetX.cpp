@@ -57,7 +57,7 @@ frmC_PonDetX::frmC_PonDetX(QWidget* parent) : ExtTimesheet(parent) {
 }
 
 frmC_PonDetX::~frmC_PonDetX() {
-    Host().logInfo(QStringLiteral("frm_PonDetX::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_PonDetX::Form_Terminate"));
 }
 
 QString frmC_PonDetX::ExcPonSql(int16_t aAnul, int16_t aLuna, int32_t aMarca) const {

@@ -93,7 +93,7 @@ frmC_PonDetXR::frmC_PonDetXR(QWidget* parent) : ExtTimesheet(parent) {
 
 frmC_PonDetXR::~frmC_PonDetXR() {
     if (rcsAngajati_ && listener_) rcsAngajati_->RemoveListener(listener_.get());
-    Host().logInfo(QStringLiteral("frm_PonDetXR::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_PonDetXR::Form_Terminate"));
 }
 
 bool frmC_PonDetXR::restrictedUser() {

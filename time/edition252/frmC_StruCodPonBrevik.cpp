@@ -117,7 +117,7 @@ frmC_StruCodPonBrevik::frmC_StruCodPonBrevik(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_StruCodPonBrevik::~frmC_StruCodPonBrevik() {
-    Host().logInfo(QStringLiteral("Frm_StruCodPon::Terminate"));
+    Host().logDebug(QStringLiteral("Frm_StruCodPon::Terminate"));
 }
 
 // ---- the fixed lists ----

@@ -69,16 +69,16 @@ frmListaPontaje::frmListaPontaje(QWidget* parent) : wfForm(parent) {
 }
 
 frmListaPontaje::~frmListaPontaje() {
-    Host().logInfo(QStringLiteral("frmListaPontaje::Terminate"));
+    Host().logDebug(QStringLiteral("frmListaPontaje::Terminate"));
 }
 
 bool frmListaPontaje::Init(const QString& aStrData, const QString& aTipLista) {
-    Host().logInfo(QStringLiteral("frmListaPontaje::Init()"));
+    Host().logDebug(QStringLiteral("frmListaPontaje::Init()"));
     tip_ = aTipLista;
     template_ = QString(aStrData).replace(QStringLiteral("@CodNod"), QString::number(CCod_Unit));
 
     // The load.
-    Host().logInfo(QStringLiteral("frmListaPontaje::Form_Load"));
+    Host().logDebug(QStringLiteral("frmListaPontaje::Form_Load"));
     loading_ = true;
     setWindowTitle(QStringLiteral("::: ") + TitluListaPontaje);
     auto* body = new QVBoxLayout(this);
@@ -246,7 +246,7 @@ void frmListaPontaje::fillErrorList(const QString& sql) {
 }
 
 void frmListaPontaje::SaveContextReport() {
-    Host().logInfo(QStringLiteral("frmListaPontaje::SaveContextReport"));
+    Host().logDebug(QStringLiteral("frmListaPontaje::SaveContextReport"));
     SubtitluListaPontaje.clear();
     try {
         modLsUtils::SetPageMargins(xPrint);
@@ -281,7 +281,7 @@ void frmListaPontaje::pagePrinting() {
 
 void frmListaPontaje::Actions_OnExecute(wfAction* action) {
     const QString name = action->Name();
-    Host().logInfo(QStringLiteral("frmListaPontaje::PrevActions_OnExecute(") + name + QLatin1Char(')'));
+    Host().logDebug(QStringLiteral("frmListaPontaje::PrevActions_OnExecute(") + name + QLatin1Char(')'));
     TellHostActive();
     if (name == QLatin1String("actSave")) {
         SaveContextReport();
@@ -298,7 +298,7 @@ void frmListaPontaje::OnAfterLoad() {
 }
 
 void frmListaPontaje::keyPressEvent(QKeyEvent* event) {
-    Host().logInfo(QStringLiteral("frmListaPontaje::Form_KeyDown"));
+    Host().logDebug(QStringLiteral("frmListaPontaje::Form_KeyDown"));
     if (event->key() == Qt::Key_S && (event->modifiers() & Qt::ControlModifier) && xPrint->view()) {
         QKeyEvent copy(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
         QApplication::sendEvent(xPrint->view(), &copy);
@@ -312,8 +312,8 @@ void frmListaPontaje::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmListaPontaje::QueryUnload() {
-    Host().logInfo(QStringLiteral("frmListaPontaje::Form_QueryUnload"));
-    Host().logInfo(QStringLiteral("frmListaPontaje::Form_Unload"));
+    Host().logDebug(QStringLiteral("frmListaPontaje::Form_QueryUnload"));
+    Host().logDebug(QStringLiteral("frmListaPontaje::Form_Unload"));
     return true;
 }
 

@@ -126,7 +126,7 @@ frmC_Pontaj::~frmC_Pontaj() {
     // The focus moves while the children go: nothing of the window may answer it.
     disconnect(qApp, nullptr, this, nullptr);
     closing_ = true;
-    Host().logInfo(QStringLiteral("Ofrm_Pontaj:Form_Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_Pontaj:Form_Terminate"));
 }
 
 void frmC_Pontaj::SetPluginLoader(PluginLoader* loader) {
@@ -214,7 +214,7 @@ QString frmC_Pontaj::monthWhere(int32_t n, const QString& prefix) const {
 // ---- opening ----
 
 bool frmC_Pontaj::Init() {
-    Host().logWarn(QStringLiteral("Ofrm_Pontaj::Form_Load"));
+    Host().logDebug(QStringLiteral("Ofrm_Pontaj::Form_Load"));
     zi::SetTextLCD(QStringLiteral("Se incarca macheta de pontaj..."));
     mode_ = -1;
     // FormLoad

@@ -154,7 +154,7 @@ frmC_DPontZi::frmC_DPontZi(QWidget* parent) : wfForm(parent) {
 frmC_DPontZi::~frmC_DPontZi() {
     loaded_ = false;
     if (rcsPers_) rcsPers_->Events().Move = nullptr;
-    Host().logInfo(QStringLiteral("frm_DPontZi:Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_DPontZi:Form_Terminate"));
 }
 
 bool frmC_DPontZi::canWrite() const {

@@ -89,7 +89,7 @@ frmC_LsPontZi::frmC_LsPontZi(QWidget* parent) : wfForm(parent) {
 }
 
 frmC_LsPontZi::~frmC_LsPontZi() {
-    Host().logInfo(QStringLiteral("frm_LsPontZi::Form_Terminate"));
+    Host().logDebug(QStringLiteral("frm_LsPontZi::Form_Terminate"));
 }
 
 corvalt::Value frmC_LsPontZi::GetValue(const QString& VarName) {

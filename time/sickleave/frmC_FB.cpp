@@ -92,8 +92,10 @@ const std::vector<std::vector<Loc>> kDetaliat = {
      {"=Aviz ITM / DSP :"}, {"DBck_Aviz"}, {"=Urgenta m.-ch. :"}, {"DBck_Urg_mc"}},
     {{"=Suma calcul :"}, {"txFm_SLuniFB"}, {"DBtx_zClcFB"}, {"=Baza de calcul se introduce manual :"},
      {"DBck_IntroMan"}, {"DBck_Neplatita"}, {"DBtx_PrClcFB"}, {"DBck_RecalcProcFB"}, {"=>"}, {"txFm_SumaZilClc"}},
-    {{"=Accept suma zilnica :"}, {"=Baza de calcul zilnica :"}, {"txFm_BazaZil"},
-     {"=Fara plata ind. :", When::From2007}, {"DBck_CC_CFP", When::From2007}, {"DBck_AcceptSZil"},
+    // Each box's caption stands right before it: a caption away from its box leaves the
+    // box unnamed on the screen.
+    {{"=  "}, {"=Baza de calcul zilnica :"}, {"txFm_BazaZil"}, {"=Fara plata ind. :", When::From2007},
+     {"DBck_CC_CFP", When::From2007}, {"=Accept suma zilnica :"}, {"DBck_AcceptSZil"},
      {"=Suma zilnica de calcul :"}, {"txFm_SumaZil"}},
     {{"=Locul de prescriere"}, {"DBcb_LocPrescriere"}, {"=Nr. Aviz Medic Expert"}, {"txFm_NrAvizMedic"},
      {"DBtx_Cod_Urg", When::FromAug2007}, {"DBtx_Cod_Contag", When::FromAug2007}},
@@ -148,7 +150,7 @@ frmC_FB::frmC_FB(QWidget* parent) : wfForm(parent) {
 frmC_FB::~frmC_FB() {
     // The focus leaves the controls while the widgets go: nothing of this window runs then.
     disconnect(focusWatch_);
-    Host().logInfo(QStringLiteral("Ofrm_FB::Terminate"));
+    Host().logDebug(QStringLiteral("Ofrm_FB::Terminate"));
 }
 
 bool frmC_FB::canWrite() const {

@@ -110,7 +110,7 @@ inline constexpr Ctl kPanel[] = {
     {"DBck_IntroMan", K::Check, ""},
     {"DBck_Neplatita", K::Check, "Neplatita"},
     {"DBtx_PrClcFB", K::Text, "% :"},
-    {"DBck_RecalcProcFB", K::Check, ""},
+    {"DBck_RecalcProcFB", K::Check, "Procent automat"},
     {"txFm_SumaZilClc", K::Number, ""},
     {"txFm_BazaZil", K::Number, ""},
     {"DBck_CC_CFP", K::Check, ""},

@@ -230,6 +230,37 @@ TEST_F(SickWindowTest, PanelLayoutByDetailLevel) {
     }
 }
 
+// Every tick of the detailed level is named on the screen: by its own caption, or by
+// a label just before it on its line (the two ticked at a new certificate, the
+// percentage that follows the type and the accepted daily amount, most of all).
+TEST_F(SickWindowTest, EveryTickOfTheDetailedLevelIsNamed) {
+    certificates();
+    GCf_CuDetFB = 1;
+    open();
+    load(QStringLiteral("1"));
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->MyActions(), 1);
+    auto* panel = ctl<QWidget>(QStringLiteral("fr_Boli"));
+    const auto labels = panel->findChildren<QLabel*>();
+    int ticks = 0;
+    for (auto* tick : panel->findChildren<fernholt::DBCheckBox*>()) {
+        if (!tick->isVisible()) continue;
+        ++ticks;
+        if (!tick->Caption().trimmed().isEmpty()) continue;
+        const QRect at(tick->mapTo(panel, QPoint(0, 0)), tick->size());
+        bool named = false;
+        for (QLabel* l : labels) {
+            if (!l->isVisible() || l->text().trimmed().isEmpty() || tick->isAncestorOf(l)) continue;
+            const QRect lr(l->mapTo(panel, QPoint(0, 0)), l->size());
+            const bool sameLine = lr.top() < at.bottom() && lr.bottom() > at.top();
+            // Right before the box: nothing wider than a gap between them.
+            if (sameLine && lr.right() <= at.left() && at.left() - lr.right() <= 16) named = true;
+        }
+        EXPECT_TRUE(named) << tick->objectName().toStdString();
+    }
+    EXPECT_GE(ticks, 8);
+}
+
 TEST_F(SickWindowTest, OtherDetailLevelIsNotImplemented) {
     GCf_CuDetFB = 2;
     open();

@@ -869,6 +869,44 @@ TEST_F(CheckBoxTest, UnboundBoxWritesNothingAndStaysEdited) {
     EXPECT_EQ(box->Value(), 1);
 }
 
+// The tick stands out of its box whatever ground the window gives the control: the
+// windows paint a focused box dark blue (0x800000) or in the highlight colour. The
+// tick is what differs between the checked and the unchecked picture; it must differ
+// strongly from the box under it. The caption stays readable on a dark ground.
+TEST_F(CheckBoxTest, TheTickShowsOnAnyGround) {
+    const struct {
+        uint32_t back;
+        const char* what;
+    } cases[] = {
+        {0x800000, "dark blue focus"},
+        {0x8000000D, "highlight"},
+        {0x80000018, "info background"},
+        {0x00FFFFFF, "white"},
+        {0x00000000, "black"},
+    };
+    box->setCaption("Activ");
+    box->resize(150, 24);
+    const auto lightness = [](QRgb c) { return QColor(c).lightness(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setBackColor(c.back);
+        box->setValue(0);
+        const QImage off = box->innerBox()->grab().toImage();
+        box->setValue(1);
+        const QImage on = box->innerBox()->grab().toImage();
+        ASSERT_EQ(off.size(), on.size());
+        int strongest = 0;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x)
+                strongest = std::max(strongest, std::abs(lightness(on.pixel(x, y)) - lightness(off.pixel(x, y))));
+        EXPECT_GE(strongest, 120) << "the tick is hardly seen";
+        const QPalette p = box->innerBox()->palette();
+        EXPECT_GE(std::abs(p.color(QPalette::WindowText).lightness() - p.color(QPalette::Window).lightness()), 100)
+            << "the caption is hardly seen";
+        EXPECT_EQ(box->BackColor(), c.back) << "the control keeps the colour it was given";
+    }
+}
+
 TEST_F(CheckBoxTest, StoredCaptionDefault) {
     MemoryPropertyBag bag;
     box->setCaption("DBCheckBox");

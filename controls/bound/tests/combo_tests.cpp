@@ -403,6 +403,39 @@ TEST_F(ComboTest, SearchAsTheUserTypes) {
     EXPECT_TRUE(combo->searchLabel()->isHidden());
 }
 
+// A combo made in code searches as a new one does, without the window asking. Items
+// that share their first word ("CAS ...", as the health funds are named) are reached
+// by the letters of another word; an item that begins with the text still comes
+// first, and a word is matched only from its start.
+TEST_F(ComboTest, TheLettersOfAWordReachTheItemWhenNoItemBeginsWithThem) {
+    combo->setListItems("0-Nedefinit;1-CAS Alba;12-CAS Cluj;13-CAS Constanța;41-CAS București;50-CASAOPSNAJ");
+    focusCombo();
+    const struct {
+        const char* typed;
+        const char* chosen;
+        const char* label;
+    } cases[] = {
+        {"cl", "CAS Cluj", "Cl"},
+        {"co", "CAS Constanța", "Co"},
+        {"bucu", "CAS București", "Bucu"},   // diacritics not needed
+        {"ca", "CAS Alba", "CA"},            // the item's beginning before a word's
+        {"casa", "CASAOPSNAJ", "CASA"},
+        {"ne", "Nedefinit", "Ne"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        key(Qt::Key_Escape);
+        type(c.typed);
+        EXPECT_EQ(combo->Value(), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(combo->searchLabel()->text(), QString::fromUtf8(c.label));
+    }
+    key(Qt::Key_Escape);
+    ui.beeps = 0;
+    type("j");  // inside a word ("Cluj"), not at its start
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_NE(combo->Value(), "CAS Cluj");
+}
+
 TEST_F(ComboTest, TypingInTheEditStyleNeverSearches) {
     combo->setSpeedSearch(true);
     combo->setComboStyle(DBDropDownCombo);

@@ -104,7 +104,7 @@ TEST_F(BankListsTest, TheTransferPreviewShowsTheChosenBanksByBankAndName) {
         EXPECT_EQ(s.previews, 0);
         EXPECT_EQ(rows, (QStringList{QStringLiteral("BCR/Ionescu Maria"), QStringLiteral("BRD/Dobre Elena"),
                                      QStringLiteral("BRD/Popescu Ion"), QStringLiteral("ING/Stan Gheorghe")}));
-        EXPECT_TRUE(host.logged(stravon::LogInfo, QStringLiteral("frmPreview::SaveContextReport")));
+        EXPECT_TRUE(host.logged(stravon::LogDebug, QStringLiteral("frmPreview::SaveContextReport")));
         EXPECT_TRUE(s.outputGone);
         EXPECT_FALSE(wt::activeModal<lists::frmPreview>());
     }

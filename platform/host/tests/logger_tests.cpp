@@ -100,6 +100,16 @@ TEST(Logger, StatementsAndTagsAreDebugLines) {
         {Logger::Info, "Updated: 3 angajati", Logger::Info},
         {Logger::Warn, "CNP incorect - 1800101400001", Logger::Warn},
         {Logger::Debug, "Export email:-> Marca=1", Logger::Debug},
+        // Window loads and archive copies, as the program used to show them.
+        {Logger::Info, "Show frm_XA11 FORM", Logger::Debug},
+        {Logger::Warn, "Form load. frmC_Tabulor", Logger::Debug},
+        {Logger::Info, "pPontElCent -> pArhPontElCent - OK", Logger::Debug},
+        {Logger::Info, "pImpozite -> pArhImpozite - Error", Logger::Debug},
+        {Logger::Error, "pImpozite -> pArhImpozite - ERROR", Logger::Error},
+        // A sentence that merely holds an arrow or the word "FORM" is the clerk's.
+        {Logger::Info, "Show the FORM please", Logger::Info},
+        {Logger::Warn, "Marca 3 -> Marca 4 mutata - verificati pontajul", Logger::Warn},
+        {Logger::Warn, "===== Incepe arhivarea lunii 11.2026 - Unitate : Alfa =====", Logger::Warn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -118,6 +128,28 @@ TEST(Logger, StatementsAndTagsAreDebugLines) {
         ASSERT_FALSE(rec->lines.empty());
         EXPECT_EQ(rec->lines.back().level, c.kept);
     }
+}
+
+// The contexts a clerk's row leaves out: a routine's name in the forms the program
+// writes it, never one that carries the case's values.
+TEST(Logger, RoutineNamesAmongContexts) {
+    const struct {
+        const char* context;
+        bool routine;
+    } cases[] = {
+        {"PayRun::Run", true},
+        {"[ModApp::OnInitApp]", true},
+        {"InitPer", true},
+        {"frm_CfgPont::LsPontaj", true},
+        {"frmC_DeclSom1::Terminate()", true},
+        {"modApp.OpenDB", true},
+        {"", false},
+        {"ValDaPer::CNPcheck-Marca:5 - CNP:1800101400001", false},
+        {"Structype=3", false},
+        {"SQL:SELECT * FROM pCorvalt", false},
+        {"Marca 12", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Logger::IsRoutineName(QLatin1String(c.context)), c.routine) << c.context;
 }
 
 TEST(Logger, TheLevelPrefixIsTakenOffOnce) {

@@ -487,6 +487,65 @@ TEST_F(WorkspaceTest, EventLogKeepsFourLevelsAndFilters) {
     EXPECT_EQ(view->topLevelItemCount(), int(log.size()));
 }
 
+// Each line keeps the routine that wrote it; a clerk's row (information, warning) shows
+// the sentence alone, an error row and every row at "Detaliu" show it whole, and the
+// row's tip holds the whole line.
+TEST_F(WorkspaceTest, ClerkRowsLeaveTheRoutineOut) {
+    startHost();
+    FakeModule module;
+    ASSERT_TRUE(module.registerBoth());
+    window().setEventLogFilter(4);
+    auto* view = window().findChild<QTreeWidget*>(QStringLiteral("lvEventLog"));
+    ASSERT_NE(view, nullptr);
+    const int before = view->topLevelItemCount();
+    const struct {
+        int level;
+        const char* text;
+        const char* context;
+        const char* atInformatie;  // null: the row is not shown at "Informatie"
+    } cases[] = {
+        {3, "i} Initializare reusita [Corvalt] \r\n ", "", "Initializare reusita [Corvalt]"},
+        {3, "i} Casele de sanatate adaugate PayRun::PreSteps\r\n ", "PayRun::PreSteps",
+         "Casele de sanatate adaugate"},
+        {2, "w} Recalcul - Marca 2: etapa 2 PayRun::Run\r\n ", "PayRun::Run", "Recalcul - Marca 2: etapa 2"},
+        // A context that holds the case's values is the clerk's to read.
+        {2, "w} CNP incorect -  ValDaPer::CNPcheck-Marca:5 - CNP:1800101400001\r\n ",
+         "ValDaPer::CNPcheck-Marca:5 - CNP:1800101400001",
+         "CNP incorect -  ValDaPer::CNPcheck-Marca:5 - CNP:1800101400001"},
+        {3, "i} Lista tiparita LsStatisFoiBDet\r\n ", "LsStatisFoiBDet", "Lista tiparita"},
+        // A context the text does not end with is not cut out of the middle.
+        {2, "w} PayRun::Run a spus ceva\r\n ", "PayRun::Run", "PayRun::Run a spus ceva"},
+        {1, "e} Eroare la salvare [ModApp::OnInitApp]\r\n ", "[ModApp::OnInitApp]",
+         "Eroare la salvare [ModApp::OnInitApp]"},
+        {4, "d} Form load. frmC_Tabulor \r\n ", "", nullptr},
+    };
+    for (const auto& c : cases)
+        module.workspace->WriteEventLog(QStringLiteral("Corvalt"), c.level, QLatin1String(c.text),
+                                        QLatin1String(c.context));
+    ASSERT_EQ(view->topLevelItemCount(), before + int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString whole = Logger::WithoutLevelPrefix(QLatin1String(cases[i].text).trimmed());
+        EXPECT_EQ(view->topLevelItem(before + i)->text(3), whole) << "Detaliu shows the line whole";
+        EXPECT_EQ(view->topLevelItem(before + i)->toolTip(3), whole);
+    }
+    window().setEventLogFilter(3);
+    QStringList shown;
+    for (int i = 0; i < view->topLevelItemCount(); ++i) shown << view->topLevelItem(i)->text(3);
+    for (const auto& c : cases) {
+        if (c.atInformatie) {
+            EXPECT_TRUE(shown.contains(QLatin1String(c.atInformatie))) << c.atInformatie;
+        }
+        EXPECT_EQ(window().eventLog()[before + int(&c - cases)].text, QLatin1String(c.text)) << "kept as written";
+    }
+    EXPECT_FALSE(shown.join(QLatin1Char('\n')).contains(QStringLiteral("Form load.")));
+
+    // The program's second log names the routine apart as well.
+    GlobalLogger().SecondaryLog().setLogLevel(0);
+    GlobalLogger().SecondaryLog().logInfo(QStringLiteral("Unitatea 3 deschisa"), QStringLiteral("wfMain::Main"));
+    EXPECT_EQ(view->topLevelItem(view->topLevelItemCount() - 1)->text(3), QStringLiteral("Unitatea 3 deschisa"));
+    EXPECT_EQ(window().eventLog().back().text, QStringLiteral("i} Unitatea 3 deschisa wfMain::Main"));
+}
+
 // A new settings file shows the event log at "Informatie": the SQL statements and
 // traces (level 4) are kept but shown only once the user chooses "Detaliu", a
 // choice the settings keep for the next start. The log lies under the menu and
@@ -716,7 +775,9 @@ TEST(ConnectionFailure, SaysWhatToChange) {
          "Serverul de baze de date nu raspunde la adresa din setarile spatiului de lucru."},
         {"could not translate host name \"srv\" to address: Name or service not known",
          "Serverul de baze de date nu raspunde"},
-        {"something else entirely", "Conectarea la serverul de baze de date nu a reusit."},
+        {"something else entirely",
+         "Conectarea la serverul de baze de date nu a reusit. Verificati adresa si portul serverului din setarile "
+         "spatiului de lucru, utilizatorul ana si parola lui."},
     };
     for (const auto& c : cases) {
         const QString text = ConnectionFailureText(QStringLiteral("ana"), QLatin1String(c.engine));
@@ -724,6 +785,37 @@ TEST(ConnectionFailure, SaysWhatToChange) {
         for (const char* english : {"failed", "FATAL", "connection", "5432", "["})
             EXPECT_FALSE(text.contains(QLatin1String(english))) << text.toStdString();
     }
+}
+
+// A server that does not answer: the box and the clerk's log line say what to check,
+// the client library's own text is kept at "Detaliu" only. Port 1 on the loopback
+// refuses at once on every machine; no server is needed.
+TEST_F(WorkspaceTest, FailedSignInSaysWhatToCheckAndKeepsTheServersWordsForDetail) {
+    writeSettings(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=ana\ntemplate=\"Provider=PostgreSQL;"
+                                 "Data Source=host=127.0.0.1 port=1 dbname=corv connect_timeout=5\"\n"));
+    typedPassword = QStringLiteral("oricare");
+    host = std::make_unique<ZorvexHost>(options());
+    EXPECT_FALSE(host->start());
+    EXPECT_EQ(signIns, 3) << "the clerk may try again";
+    EXPECT_TRUE(lastSignInError.startsWith(QStringLiteral("Serverul de baze de date nu raspunde")))
+        << lastSignInError.toStdString();
+    int clerkLines = 0, detailLines = 0;
+    for (const auto& line : window().eventLog()) {
+        if (line.level <= 3 &&
+            line.text.startsWith(QStringLiteral("Autentificare esuata pentru ") + account() + QStringLiteral(": "))) {
+            ++clerkLines;
+            EXPECT_TRUE(line.text.contains(QStringLiteral("Verificati adresa si portul"))) << line.text.toStdString();
+        }
+        if (line.level <= 3) {
+            for (const char* english : {"connection", "failed", "refused", "127.0.0.1", "["})
+                EXPECT_FALSE(line.text.contains(QLatin1String(english), Qt::CaseInsensitive))
+                    << line.text.toStdString();
+        }
+        if (line.level == 4 && line.text.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) ++detailLines;
+        EXPECT_FALSE(line.text.contains(typedPassword));
+    }
+    EXPECT_EQ(clerkLines, 3);
+    EXPECT_EQ(detailLines, 3);
 }
 
 TEST_F(WorkspaceTest, SignInOnTheServerOptionOnly) {

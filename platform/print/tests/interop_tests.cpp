@@ -451,6 +451,14 @@ TEST(FilledList, OpenpyxlReadsTheFilledTypes) {
               "1850315123456;0012;42;2537,25;100,5000;01.03.2020;01.03.2024 10:30:00;'=1+2;12.2025\r");
 }
 
+// The workbook's shared texts as written, read with Python's zipfile.
+std::optional<test::ToolRun> sharedStrings(const QString& python, const QString& workbook) {
+    return runTool(python, {"-c",
+                            "import zipfile, sys; "
+                            "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml'))",
+                            workbook});
+}
+
 // A cell of runs keeps each run's font in the workbook.
 TEST(FilledList, RichCellsKeepTheirRunsFonts) {
     const QString python = pythonWithOpenpyxl();  // its zipfile reads the workbook's parts
@@ -464,17 +472,38 @@ TEST(FilledList, RichCellsKeepTheirRunsFonts) {
     QTemporaryDir tmp;
     const QString path = tmp.filePath("runs.xlsx");
     ASSERT_TRUE(g.WriteXlsx(path));
-    const auto xml =
-        runTool(python, {"-c",
-                         "import zipfile, sys; "
-                         "print(zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml').decode())",
-                         path});
+    const auto xml = sharedStrings(python, path);
     ASSERT_TRUE(xml && xml->exitCode == 0);
     EXPECT_TRUE(xml->out.contains(R"(<r><rPr><sz val="8"/>)")) << xml->out.toStdString();
     EXPECT_TRUE(xml->out.contains(R"(<rFont val="Liberation Sans"/>)")) << xml->out.toStdString();
     EXPECT_TRUE(xml->out.contains(R"(<r><rPr><b/><i/><sz val="12"/>)")) << xml->out.toStdString();
     EXPECT_TRUE(xml->out.contains(R"(<rFont val="Liberation Serif"/>)")) << xml->out.toStdString();
     EXPECT_TRUE(xml->out.contains(">brut</t>")) << xml->out.toStdString();
+}
+
+// The blanks that pad a text on paper are not written into the workbook's value; an
+// indent, and a blank between two runs, are.
+TEST(FilledList, WorkbookTextsEndWithoutBlanks) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    TabulorGrid g;
+    g.InsertCols(1, 2);
+    g.InsertRows(1, 2);
+    g.SetCellValue(1, 1, QStringLiteral("POPESCU ION      "));
+    g.SetCellValue(1, 2, QStringLiteral("  Ștefănescu Țâr  "));
+    g.SetCellValue(2, 1, runsToMarkup({{"Salariu ", "Arial", 8, false, false, false},
+                                       {"brut   ", "Arial", 8, true, false, false}}));
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("nume.xlsx");
+    ASSERT_TRUE(g.WriteXlsx(path));
+    const auto xml = sharedStrings(python, path);
+    ASSERT_TRUE(xml && xml->exitCode == 0);
+    const QString out = xml->out;
+    EXPECT_TRUE(out.contains(QStringLiteral(">POPESCU ION</t>"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(">  Ștefănescu Țâr</t>"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(">Salariu </t>"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(">brut</t>"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral(" </t></si>"))) << out.toStdString();
 }
 
 // ------------------------------------------------------------------ wide lists

@@ -130,6 +130,11 @@ TEST(FileDialogs, AnsweredWhereTheyAsk) {
         // The folder of the last file chosen for the kind.
         {QString(), QString(), QString(), other.path()},
         {QStringLiteral("y"), QString(), other.filePath(QStringLiteral("y")), other.path()},
+        // A name typed with blanks at its end, before its suffix or before the one the
+        // dialog adds, names the file without them.
+        {QStringLiteral("stat "), QStringLiteral("xlsx"), other.filePath(QStringLiteral("stat.xlsx")), other.path()},
+        {QStringLiteral("stat  .xlsx "), QString(), other.filePath(QStringLiteral("stat.xlsx")), other.path()},
+        {QStringLiteral("stat de plata "), QString(), other.filePath(QStringLiteral("stat de plata")), other.path()},
     };
     for (const Case& c : cases) {
         corvalt::widgets::testing::Answers answers;

@@ -55,11 +55,11 @@ frmC_Tabulor::frmC_Tabulor() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
     connect(grid_, &corvalt::print::TabulorGrid::pagePrinting, this, &frmC_Tabulor::OnPagePrinting);
-    Library().logInfo(QStringLiteral("Ofrm_Tabulor::Load"));
+    Library().logDebug(QStringLiteral("Ofrm_Tabulor::Load"));
 }
 
 frmC_Tabulor::~frmC_Tabulor() {
-    if (!quietEnd()) Library().logInfo(QStringLiteral("Ofrm_Tabulor::UnLoad"));
+    if (!quietEnd()) Library().logDebug(QStringLiteral("Ofrm_Tabulor::UnLoad"));
     if (current() == this) current() = nullptr;
 }
 

@@ -64,10 +64,10 @@ TEST_F(FrameTest, TheSignaturesPrintOnThePagesTheListNames) {
         }
     }
     // The window logs its load and its unload, which drops the library's reference.
-    EXPECT_TRUE(logged(QStringLiteral("i"), QStringLiteral("Ofrm_Tabulor::Load")));
+    EXPECT_TRUE(logged(QStringLiteral("d"), QStringLiteral("Ofrm_Tabulor::Load")));
     corvalt::plugins::listcore::frmC_Tabulor::Release();
     EXPECT_EQ(corvalt::plugins::listcore::frmC_Tabulor::Current(), nullptr);
-    EXPECT_TRUE(logged(QStringLiteral("i"), QStringLiteral("Ofrm_Tabulor::UnLoad")));
+    EXPECT_TRUE(logged(QStringLiteral("d"), QStringLiteral("Ofrm_Tabulor::UnLoad")));
 }
 
 TEST_F(FrameTest, ALargerFontAndSpacingFitFewerRowsOnAPage) {
