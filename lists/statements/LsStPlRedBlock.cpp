@@ -44,9 +44,7 @@ const Group kGroups[5] = {{1, 5, 6, 7}, {8, 11, 12, 13}, {14, 16, 17, 18}, {19, 
 enum { Emp, EmpR, Col, ColR, Pay };
 
 QString money(const Currency& c, const char* picture = "########0") { return corvalt::Format(Value(c), QLatin1String(picture)); }
-QString rate(const Value& v, const char* picture = "#0.00") {
-    return corvalt::Format(v, QLatin1String(picture)) + QLatin1Char('%');
-}
+QString rate(const Value& v, const char* picture = "#0.00") { return SummaryRate(v, picture); }
 Currency cur(double v) { return Currency::fromDouble(v); }
 
 class Block {
