@@ -51,6 +51,7 @@
 // the health fund's 1238 + 1905 + 4048 + 3643 = 10834, 15811 in all; their CASS base:
 // the employer's 1048 + 1548 = 2596, the fund's 1238, 3834 in all. The CAM base is the
 // gross without the funds' indemnities, 48720: 2.25 % = 1096.2 -> 1096.
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -454,6 +455,23 @@ TEST_F(SickMonthTest, TheSummaryShowsTheIndemnitiesWithTheBasesCharged) {
     // Net income equals the earnings less the contributions: 56453 - 4644 - 14604 =
     // 37205, so no row of contributions left uncovered.
     EXPECT_FALSE(p.cells.contains(QStringLiteral("Contributii obligatorii neacoperite")));
+}
+
+// In a list font the machine lacks ("Haettenschweiler", for which a wider font stands
+// in) the reduced statement's columns, measured by the font's letters, are wider than
+// the landscape page: the statement is scaled to the page's width, one page, instead
+// of printing its last three columns (tax, deductions, rest to pay) on a second page.
+// With the narrow font it needs no scaling and stays one page as well.
+TEST_F(SickMonthTest, TheReducedStatementKeepsToOnePageWidthInAStandInFont) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    for (int font : {0, 3}) {
+        SCOPED_TRACE(font);
+        state().type(0, 200);
+        state().id(QStringLiteral("DBcb_Font"), Value(int32_t(font)));
+        const liststesting::Printed p = liststesting::PrintList(window, true);
+        EXPECT_EQ(p.pdfText.count(QLatin1Char('\f')), 1) << p.pdfText.toStdString();
+        EXPECT_TRUE(p.pdfText.contains(QStringLiteral("Rest de"))) << p.pdfText.toStdString();
+    }
 }
 
 }  // namespace
