@@ -112,6 +112,14 @@ private:
 void Block::go() {
     using namespace modBzClcUnit;
     const int R = g_->GetRowCount();
+    // A statement narrower than the block (the two-row one has 27 columns) gets the
+    // block's last columns, as wide as its own last, so that the amounts to pay, their
+    // total and the amount to recover have their cells.
+    if (const int last = g_->GetColCount(); last < kGroups[Pay].amount2) {
+        const int width = g_->GetColWidth(last);
+        g_->InsertCols(last + 1, kGroups[Pay].amount2 - last);
+        for (int c = last + 1; c <= kGroups[Pay].amount2; ++c) g_->SetColWidth(c, width);
+    }
     const int W = g_->GetColCount();
     g_->InsertRows(R + 1, 17);
     g_->SetPageBreak(2, R + 1, true);

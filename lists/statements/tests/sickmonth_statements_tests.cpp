@@ -457,6 +457,20 @@ TEST_F(SickMonthTest, TheSummaryShowsTheIndemnitiesWithTheBasesCharged) {
     EXPECT_FALSE(p.cells.contains(QStringLiteral("Contributii obligatorii neacoperite")));
 }
 
+// The two-row statement ("Extinse (2rd)") has 27 columns; the summary block under it
+// writes its amounts to pay in columns 29 and 30, which the statement's grid gains for
+// it: the same to-pay column as under the reduced statement, total 21397, to recover
+// 13501 (derived above).
+TEST_F(SickMonthTest, TheTwoRowStatementsBlockShowsItsAmountsToPay) {
+    const liststesting::Printed p = print(300, "ck_PuneCentralizator");
+    ASSERT_EQ(liststesting::IncompleteList(p, {}), QString()) << p.cells.toStdString();
+    const Cells rows = liststesting::DumpCells(p.cells);
+    const QStringList wanted = {"Impozit=3720", "CAS individual =14604", "CASS individual=4644",
+                                "Fond accidente =-2667", "CAM 2,25%=1096", "TOTAL=21397", "DE RECUPERAT=13501"};
+    const QStringList got = labelled(rows, generalTotal(rows) + 2);
+    EXPECT_EQ(missing(got, wanted), QStringList()) << got.join(QLatin1Char('\n')).toStdString();
+}
+
 // In a list font the machine lacks ("Haettenschweiler", for which a wider font stands
 // in) the reduced statement's columns, measured by the font's letters, are wider than
 // the landscape page: the statement is scaled to the page's width, one page, instead
