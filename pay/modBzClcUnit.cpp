@@ -484,8 +484,14 @@ Currency Get_BzCiCASU(const MonthParams& p, const QString& Prefix, int16_t aGrou
 
 namespace {
 
+// A rate of the month; one the month's parameters never stored (a new unit's first
+// month before its parameters are saved) is 0: nothing is due at it.
+Dec rateOf(const Value& rate) {
+    return rate.isNull() ? Dec() : Dec::fromValue(rate, "modBzClcUnit");
+}
+
 Currency accidentContribution(const MonthParams& p, const Dec& base) {
-    const Dec rate = Dec::fromValue(p.C_CASamBp, "modBzClcUnit");
+    const Dec rate = rateOf(p.C_CASamBp);
     return money(modGenerals::RoundInt((rate * base).shifted(2), p.MajContLa1 != 0));
 }
 
@@ -706,7 +712,7 @@ Dec accidentSum(const MonthParams& p, const QString& Prefix, const QString& amou
 }
 
 Currency percentOf(const Value& rate, const Dec& amount) {
-    return money(modGenerals::RoundHalfUp((Dec::fromValue(rate, "modBzClcUnit") * amount).shifted(2), 0));
+    return money(modGenerals::RoundHalfUp((rateOf(rate) * amount).shifted(2), 0));
 }
 
 }  // namespace

@@ -56,9 +56,7 @@ constexpr int kRuleLast = 23;
 QString money(const Currency& c, const char* picture = "########0") {
     return corvalt::Format(Value(c), QLatin1String(picture));
 }
-QString rate(const Value& v, const char* picture = "#0.00") {
-    return corvalt::Format(v, QLatin1String(picture)) + QLatin1Char('%');
-}
+QString rate(const Value& v, const char* picture = "#0.00") { return SummaryRate(v, picture); }
 Currency cur(double v) { return Currency::fromDouble(v); }
 // The rate of a work-condition group as a fraction of four decimals.
 double groupRate(int16_t k) {
@@ -314,9 +312,10 @@ void Block::body2018(int R) {
         "leipensiededlc+leisanatatededlc+leitelemuncadedlc+leisportdedlc+diurnatotal_ded+LeiEduUnitateDed))"));
     QString infix = infix_;
     QString t = tail();
+    // A unit whose month never stored the construction rate owes nothing at it.
+    const double constructii = modGenerals::NzZero(GCf_pCAsMConstructii).toDouble();
     const Currency cam =
-        byFlag(modGenerals::RoundHalfUp(Value(GCf_pCAsMConstructii.toDouble() / 100), 4) *
-               GetBzCAsMBenefFC(infix, t).toDouble()) +
+        byFlag(modGenerals::RoundHalfUp(Value(constructii / 100), 4) * GetBzCAsMBenefFC(infix, t).toDouble()) +
         byFlag(modGenerals::RoundHalfUp(Value(GCf_pCAsM.toDouble() / 100), 4) * camBase.toDouble());
     frame(R, g_->GetColCount());
 
@@ -400,6 +399,10 @@ void SummaryCells(Grid* g, int row, const SummaryGroup& gr, const QString& label
     g->SetCoveredCellsRowCol(row, gr.amount1, row, gr.amount2);
     g->SetCellValue(row, gr.amount1, amount);
     g->SetCellAlignment(0, 0, row, gr.amount1, 2);
+}
+
+QString SummaryRate(const Value& rate, const char* picture) {
+    return corvalt::Format(rate.isNull() ? Value(int32_t(0)) : rate, QLatin1String(picture)) + QLatin1Char('%');
 }
 
 Currency SoftAmount(QStringList& failures, const QString& block, const QString& what,

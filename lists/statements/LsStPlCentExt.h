@@ -26,6 +26,9 @@ struct SummaryGroup {
 // merged over its own, right (an empty text for none).
 void SummaryCells(corvalt::print::TabulorGrid* g, int row, const SummaryGroup& group, const QString& label,
                   const QString& amount);
+// A rate in a label of a summary block, in `picture` and followed by "%"; a rate the
+// month never stored reads 0, as it counts in the amounts.
+QString SummaryRate(const corvalt::Value& rate, const char* picture = "#0.00");
 // A step of a summary block that may fail: its amount, or 0 when it fails, the failure
 // logged under the block's name and kept in `failures` as "<block> <what>: [n]description".
 corvalt::Currency SoftAmount(QStringList& failures, const QString& block, const QString& what,

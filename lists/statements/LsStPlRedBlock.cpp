@@ -44,9 +44,7 @@ const Group kGroups[5] = {{1, 5, 6, 7}, {8, 11, 12, 13}, {14, 16, 17, 18}, {19, 
 enum { Emp, EmpR, Col, ColR, Pay };
 
 QString money(const Currency& c, const char* picture = "########0") { return corvalt::Format(Value(c), QLatin1String(picture)); }
-QString rate(const Value& v, const char* picture = "#0.00") {
-    return corvalt::Format(v, QLatin1String(picture)) + QLatin1Char('%');
-}
+QString rate(const Value& v, const char* picture = "#0.00") { return SummaryRate(v, picture); }
 Currency cur(double v) { return Currency::fromDouble(v); }
 
 class Block {
@@ -114,6 +112,14 @@ private:
 void Block::go() {
     using namespace modBzClcUnit;
     const int R = g_->GetRowCount();
+    // A statement narrower than the block (the two-row one has 27 columns) gets the
+    // block's last columns, as wide as its own last, so that the amounts to pay, their
+    // total and the amount to recover have their cells.
+    if (const int last = g_->GetColCount(); last < kGroups[Pay].amount2) {
+        const int width = g_->GetColWidth(last);
+        g_->InsertCols(last + 1, kGroups[Pay].amount2 - last);
+        for (int c = last + 1; c <= kGroups[Pay].amount2; ++c) g_->SetColWidth(c, width);
+    }
     const int W = g_->GetColCount();
     g_->InsertRows(R + 1, 17);
     g_->SetPageBreak(2, R + 1, true);

@@ -435,7 +435,12 @@ void RedPreview(Grid* g, const QStringList& failures, const QString& prefix, con
         wfCommon::MsgBoxEx(prefix + failures.first().section(QLatin1Char(':'), 0, 0), failures.join(QLatin1Char('\r')),
                            48, QString(), 0);
     LsPageRows = pages;
+    // The columns are as wide as the list font's letters: where the machine lacks that
+    // font a wider one stands in, and the statement is scaled to its page's width
+    // rather than printing its last columns on a page of their own.
+    g->SetFitToPageWidth(true);
     g->PrintPreview(1, QString());
+    g->SetFitToPageWidth(false);
 }
 
 void LsStPlBrevik_2022() {

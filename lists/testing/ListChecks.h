@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+
 #include "lists/testing/ListKit.h"
 
 namespace corvalt::lists::liststesting {
@@ -17,6 +19,19 @@ inline QString IncompleteList(const Printed& p, const QStringList& failures, con
     if (!failures.isEmpty()) return QStringLiteral("failed amounts: ") + failures.join(QLatin1Char('|'));
     if (!mustShow.isEmpty() && !p.cells.contains(mustShow)) return mustShow + QStringLiteral(" is missing");
     return QString();
+}
+
+// The cells of a cell dump (ListKit.h), row -> column -> text.
+inline std::map<int, std::map<int, QString>> DumpCells(const QString& dump) {
+    std::map<int, std::map<int, QString>> rows;
+    for (const QString& line : dump.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char('R'))) continue;
+        const int r = line.section(QLatin1Char(' '), 0, 0).mid(1).toInt();
+        const int c = line.section(QLatin1Char(' '), 1, 1).mid(1).toInt();
+        const int bar = line.indexOf(QLatin1Char('|'));
+        rows[r][c] = line.mid(bar + 1, line.size() - bar - 2);
+    }
+    return rows;
 }
 
 }  // namespace corvalt::lists::liststesting

@@ -38,6 +38,7 @@
 #include "data/RoutineRegistry.h"
 #include "lists/statements/modLsStPlCent.h"
 #include "lists/statements/tests/month_setup_support.h"
+#include "lists/testing/ListChecks.h"
 #include "lists/tests/listcore_support.h"
 #include "shell/modInit.h"
 
@@ -64,19 +65,6 @@ const PayRow kRows[] = {
     {302, "Toma", "Ioan", 0, 4050, 0, 1013, 405, 2632, 865, 1767, 177, 0, 2455, 275, 68, 28},
     {303, "Vasile", "Dan", 1, 10000, 0, 2500, 1000, 6500, 0, 6500, 650, 1000, 4850, 0, 0, 0},
 };
-
-// A cell dump's rows: column -> text.
-std::map<int, std::map<int, QString>> cellsOf(const QString& dump) {
-    std::map<int, std::map<int, QString>> rows;
-    for (const QString& line : dump.split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QLatin1Char('R'))) continue;
-        const int r = line.section(QLatin1Char(' '), 0, 0).mid(1).toInt();
-        const int c = line.section(QLatin1Char(' '), 1, 1).mid(1).toInt();
-        const int bar = line.indexOf(QLatin1Char('|'));
-        rows[r][c] = line.mid(bar + 1, line.size() - bar - 2);
-    }
-    return rows;
-}
 
 class MinimumWageMonthTest : public listcoretest::ListCoreTest {
 protected:
@@ -156,7 +144,7 @@ protected:
     // parts, in the summary's order.
     static QStringList summaryRows(const QString& dump, const QStringList& parts) {
         QStringList out;
-        for (const auto& [r, cells] : cellsOf(dump)) {
+        for (const auto& [r, cells] : liststesting::DumpCells(dump)) {
             if (r <= 3 || !cells.count(1) || !cells.count(2)) continue;
             const QString& text = cells.at(2);
             bool wanted = false;
@@ -216,7 +204,7 @@ TEST_F(MinimumWageMonthTest, TheSummaryAddsUpToThePayRows) {
 TEST_F(MinimumWageMonthTest, TheReducedStatementShowsTheNetAsPaid) {
     const liststesting::Printed p = print(0, 200);
     EXPECT_EQ(p.previews, 1);
-    const auto rows = cellsOf(p.cells);
+    const auto rows = liststesting::DumpCells(p.cells);
     int net = 0, rest = 0;
     for (const auto& [c, text] : rows.at(1)) {
         if (text == QLatin1String("Total NET")) net = c;
