@@ -41,6 +41,18 @@ QString TakeOverInsert(std::span<const DeclField> fields, const QString& table, 
            QStringLiteral(") t");
 }
 
+QString TechUnemploymentInsert(std::span<const DeclField> fields, const QString& table, const QString& from,
+                               const std::function<QString(const QString&)>& fill) {
+    QStringList columns, sources;
+    for (const DeclField& f : fields)
+        if (f.sql.kind != corvalt::schema::DeclSql::None && f.techTakeOver && *f.techTakeOver) {
+            columns << QLatin1String(f.column);
+            sources << fill(QLatin1String(f.techTakeOver));
+        }
+    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(',')) +
+           QStringLiteral(") SELECT ") + sources.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + from;
+}
+
 QStringList Figures(std::span<const DeclField> fields) {
     QStringList out;
     for (const DeclField& f : fields)

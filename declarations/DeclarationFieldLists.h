@@ -33,6 +33,13 @@ std::vector<const DeclField*> TakeOverFields(std::span<const DeclField> fields, 
 QString TakeOverInsert(std::span<const DeclField> fields, const QString& table, const QString& tmpl,
                        const TakeOverMonth& month);
 
+// The technical-unemployment take-over: "INSERT INTO <table> (<columns>) SELECT
+// <sources> FROM <from>", the columns whose rows give an expression over the month's
+// rows (`techTakeOver`), in the rows' order; `fill` turns an expression into its SQL
+// (the "$" constants). The other columns keep the table's default.
+QString TechUnemploymentInsert(std::span<const DeclField> fields, const QString& table, const QString& from,
+                               const std::function<QString(const QString&)>& fill);
+
 // The figures, in the rows' order.
 QStringList Figures(std::span<const DeclField> fields);
 

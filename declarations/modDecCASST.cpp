@@ -7,6 +7,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
+#include "declarations/DeclarationFieldLists.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
@@ -177,19 +178,19 @@ QString PrelSoTehInsert() {
     const QString salMin =
         QString::number(qint64(GCf_SalMin.isNull() || GCf_SalMin.isEmpty() ? 0.0 : GCf_SalMin.toDouble()));
     const QString p = prefixNow();
-    return QStringLiteral(
-               "INSERT INTO %1 (Cod_Unit,Marca,AN,LN,Nume,CNP,CM,TT,NN,TV,TVN,Norma) SELECT Ps.Cod_Unit,"
-               "Ps.Marca,Ps.Anul,Ps.Luna,SUBSTR(Ps.Nume_Pren,1,29),CAST(NULLIF(TRIM(Pn.CNP),'') AS BIGINT),5,"
-               "Ex.ZSoTeh,Ex.ZSoTeh,ROUND(%2.0*Ex.ZSoTeh/%3,0),ROUND(%2.0*Ex.ZSoTeh/%3,0),8 FROM pPerson Pn "
-               "JOIN %4 Ps ON Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca JOIN %5 Ex ON "
-               "Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca WHERE "
-               "Ps.Cod_Unit=%6 AND Ps.Anul=%7 AND Ps.Luna=%8 AND Ex.ZSoTeh<>0")
-        .arg(table(p, "XA11ST"), salMin)
-        .arg(GCf_ZiNorm)
-        .arg(table(p, "Corvalt"), table(p, "Extensii"))
-        .arg(CCod_Unit)
-        .arg(GCf_A_s)
-        .arg(GCf_L_s);
+    // The minimum wage as a whole number: its ".0" in the rows' expression makes the
+    // server divide in decimal arithmetic.
+    const std::pair<const char*, QString> constants[] = {{"SALMIN", salMin}, {"ZINORM", QString::number(GCf_ZiNorm)}};
+    const QString from =
+        QStringLiteral("pPerson Pn JOIN %1 Ps ON Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca JOIN %2 Ex ON "
+                       "Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca WHERE "
+                       "Ps.Cod_Unit=%3 AND Ps.Anul=%4 AND Ps.Luna=%5 AND Ex.ZSoTeh<>0")
+            .arg(table(p, "Corvalt"), table(p, "Extensii"))
+            .arg(CCod_Unit)
+            .arg(GCf_A_s)
+            .arg(GCf_L_s);
+    return TechUnemploymentInsert(corvalt::schema::kInsuredPension, table(p, "XA11ST"), from,
+                                  [&constants](const QString& s) { return FillConstants(s, constants); });
 }
 
 bool PrelSoTehRows() {

@@ -40,8 +40,10 @@ bool SolveRecXA12ST(const QString& prefix);
 bool UpdXA12STfrXA12(const std::shared_ptr<stravon::DBRecordset>& ordinary);
 
 // The INSERT ... SELECT of the take-over: a row for every employee of the month whose
-// technical-unemployment days (pExtensii.ZSoTeh) are not 0: CM 5, TT and NN those days,
-// TV and TVN ROUND(SalMin x days / ZiNorm, 0) in decimal arithmetic, Norma 8.
+// technical-unemployment days (pExtensii.ZSoTeh) are not 0, each column from its row of
+// the insured fields (schema/DeclarationFields.h, `techTakeOver`): CM 5, TT and NN those
+// days, TV and TVN ROUND(SalMin x days / ZiNorm, 0) in decimal arithmetic, Norma 8; a
+// column whose row gives nothing keeps the table's default.
 QString PrelSoTehInsert();
 // Deletes the month's rows and inserts the take-over's in one transaction; false after
 // a failure (rolled back, then told): the month keeps its earlier rows.

@@ -4,17 +4,23 @@
 // place and caption in the window's grid.
 //
 // Everything that spells the fields is derived from the rows: the schema step's
-// columns, the take-over's INSERT, the duplicate codes' sums and the empty rows' test,
-// the file's layout and the statement that fills it, the grid's stored recordset
-// definition, and the employer's row a month without one gets from the unit's data. The rows sit here, below the schema steps and the declarations both
-// read them.
+// columns, the take-over's INSERT (and the technical-unemployment edition's), the
+// duplicate codes' sums and the empty rows' test, the file's layout and the statement
+// that fills it, the grid's stored recordset definition, and the employer's row a month
+// without one gets from the unit's data. The rows sit here, below the schema steps and
+// the declarations both read them.
 //
-// A new field is one row. Give it the number of the schema step that adds its column
-// (a new step of the table's area, which ensures the columns of its rows: a step
-// already run keeps making the columns of its own rows and nothing else), its place
-// at the end of the file when the file carries it, and its place in the grid. The
-// stored statements of a database in use are its own: a new grid text reaches them by
-// a step that writes it over the text the earlier rows give.
+// A new field is one row, by one of two routes:
+// - a field the file computes from the table's columns: no column (DeclSql::None), no
+//   take-over, its place at the end of the file and its source, the SQL over the row;
+//   nothing else changes;
+// - a stored field: its column, and the number of the schema step that adds it (a new
+//   step of the table's area, which ensures the columns of its rows: a step already run
+//   keeps making the columns of its own rows and nothing else), where the take-over and
+//   the technical-unemployment take-over fill it from (empty: the table's default), its
+//   place at the end of the file when the file carries it, and its place in the grid.
+// The stored statements of a database in use are its own: a new grid text reaches them
+// by a step that writes it over the text the earlier rows give.
 #pragma once
 
 #include <QString>
@@ -106,6 +112,10 @@ struct DeclField {
     bool figure;
     DeclGrid grid;
     DeclUnit unit = {};  // the employer's row: the value the unit's data give it
+    // The technical-unemployment take-over's expression over the month's rows (Ps the
+    // month row, Pn the person, Ex the extension row; "$SALMIN", "$ZINORM" the month's
+    // minimum wage and working days); empty: the column keeps the table's default.
+    const char* techTakeOver = "";
 };
 
 // ---- The pension declaration's insured rows, p[Arh]XA11 and the technical-unemployment
@@ -116,39 +126,39 @@ struct DeclField {
 inline constexpr DeclField kInsuredPension[] = {
     // column    sql                   since  file                                                     take-over                                 figure  grid
     {"ID",       {DeclSql::Identity}, 1, {0},                                                          TakeOverWhen::Never,  "",                    false, {1,  "", "", "", "", false, 0, 0}},
-    {"Cod_Unit", {DeclSql::Key}, 1, {0},                                                          TakeOverWhen::Always, "cod_unit",            false, {2,  "cod_unit", "", "", "", false, 0, 0}},
-    {"AN",       {DeclSql::Key}, 1, {1,  "", 'N', 4, 0, "AN"},                                    TakeOverWhen::Always, "AN",                  false, {3,  "", "", "", "", false, 0, 0}},
-    {"LN",       {DeclSql::Key}, 1, {2,  "", 'N', 2, 0, "LN"},                                    TakeOverWhen::Always, "LN",                  false, {4,  "", "", "", "", false, 0, 0}},
-    {"Marca",    {DeclSql::Int}, 1, {0},                                                          TakeOverWhen::Always, "marca",               false, {5,  "marca", "", "", "", false, 0, 0}},
+    {"Cod_Unit", {DeclSql::Key}, 1, {0},                                                          TakeOverWhen::Always, "cod_unit",            false, {2,  "cod_unit", "", "", "", false, 0, 0}, {}, "Ps.Cod_Unit"},
+    {"AN",       {DeclSql::Key}, 1, {1,  "", 'N', 4, 0, "AN"},                                    TakeOverWhen::Always, "AN",                  false, {3,  "", "", "", "", false, 0, 0}, {}, "Ps.Anul"},
+    {"LN",       {DeclSql::Key}, 1, {2,  "", 'N', 2, 0, "LN"},                                    TakeOverWhen::Always, "LN",                  false, {4,  "", "", "", "", false, 0, 0}, {}, "Ps.Luna"},
+    {"Marca",    {DeclSql::Int}, 1, {0},                                                          TakeOverWhen::Always, "marca",               false, {5,  "marca", "", "", "", false, 0, 0}, {}, "Ps.Marca"},
     {"MarcaStr", {DeclSql::None}, 1, {0},                                                          TakeOverWhen::Never,  "",                    false, {6,  "", "CAST(@pXA11.marca AS VARCHAR(10))", "Marca", "", true, 700, 0}},
     {"CF",       {DeclSql::BigInt0}, 1, {3,  "", 'N', 10, 0, "$CF"},                                  TakeOverWhen::Always, "CF",                  false, {7,  "", "", "", "", false, 0, 0}},
     {"RJ",       {DeclSql::Text, 3}, 1, {4,  "", 'C', 3, 0, "$RJ"},                                   TakeOverWhen::Always, "RJ",                  false, {8,  "", "", "", "", false, 0, 0}},
     {"RN",       {DeclSql::Int0}, 1, {5,  "", 'N', 5, 0, "$RN"},                                   TakeOverWhen::Always, "coalesce(RN, 0)",     false, {9,  "", "", "", "", false, 0, 0}},
     {"RA",       {DeclSql::Int0}, 1, {6,  "", 'N', 4, 0, "$RA"},                                   TakeOverWhen::Always, "coalesce(RA, 0)",     false, {10, "", "", "", "", false, 0, 0}},
-    {"Nume",     {DeclSql::Text, 29}, 1, {7,  "NUME", 'C', 29, 0, "Nume"},                             TakeOverWhen::Always, "SUBSTR(NUME, 1, 29)", false, {11, "NUME", "", "Nume si prenume", "", true, 2800, 0}},
-    {"CNP",      {DeclSql::BigInt}, 1, {8,  "", 'N', 13, 0, "CNP"},                                  TakeOverWhen::Always, "CNP",                 false, {12, "", "", "", "", false, 0, 0}},
+    {"Nume",     {DeclSql::Text, 29}, 1, {7,  "NUME", 'C', 29, 0, "Nume"},                             TakeOverWhen::Always, "SUBSTR(NUME, 1, 29)", false, {11, "NUME", "", "Nume si prenume", "", true, 2800, 0}, {}, "SUBSTR(Ps.Nume_Pren,1,29)"},
+    {"CNP",      {DeclSql::BigInt}, 1, {8,  "", 'N', 13, 0, "CNP"},                                  TakeOverWhen::Always, "CNP",                 false, {12, "", "", "", "", false, 0, 0}, {}, "CAST(NULLIF(TRIM(Pn.CNP),'') AS BIGINT)"},
     {"CNPStr",   {DeclSql::None}, 1, {0},                                                          TakeOverWhen::Never,  "",                    false, {13, "", "CAST(@pXA11.CNP AS VARCHAR(13))", "CNP", "", true, 1500, 13}},
     {"CM",       {DeclSql::Int0}, 1, {9,  "", 'N', 1, 0, "CASE WHEN COALESCE(CM,0)=0 THEN 0 WHEN CM=3 THEN 3 ELSE 1 END", "5", "CASE WHEN CM=7 THEN 7 ELSE 1 END"},
-                                                                                                        TakeOverWhen::Always, "CM",                  false, {14, "", "", "CM", "", true, 600, 0}},
+                                                                                                        TakeOverWhen::Always, "CM",                  false, {14, "", "", "CM", "", true, 600, 0}, {}, "5"},
     {"CV",       {DeclSql::Int0}, 1, {10, "", 'N', 1, 0, "CV"},                                    TakeOverWhen::Always, "CV",                  false, {15, "", "", "CV", "", true, 600, 1}},
     {"PE",       {DeclSql::Int0}, 1, {11, "", 'N', 1, 0, "PE"},                                    TakeOverWhen::Always, "PE",                  false, {16, "", "", "PE", "", true, 600, 1}},
     {"SOM",      {DeclSql::Int0}, 1, {12, "", 'N', 1, 0, "SOM"},                                   TakeOverWhen::Always, "SOM",                 false, {17, "", "", "SOM", "", true, 600, 1}},
-    {"Norma",    {DeclSql::Int0}, 1, {26, "NORMA", 'N', 1, 0, "Norma"},                            TakeOverWhen::Always, "NORMA",               false, {18, "", "", "Norma", "", true, 600, 1}},
-    {"NN",       {DeclSql::Int0}, 1, {14, "", 'N', 2, 0, "COALESCE(NN,0)"},                        TakeOverWhen::Always, "COALESCE(NN,0)",      true,  {20, "", "", "", "", false, 0, 0}},
+    {"Norma",    {DeclSql::Int0}, 1, {26, "NORMA", 'N', 1, 0, "Norma"},                            TakeOverWhen::Always, "NORMA",               false, {18, "", "", "Norma", "", true, 600, 1}, {}, "8"},
+    {"NN",       {DeclSql::Int0}, 1, {14, "", 'N', 2, 0, "COALESCE(NN,0)"},                        TakeOverWhen::Always, "COALESCE(NN,0)",      true,  {20, "", "", "", "", false, 0, 0}, {}, "Ex.ZSoTeh"},
     {"DD",       {DeclSql::Int0}, 1, {15, "", 'N', 2, 0, "COALESCE(DD,0)"},                        TakeOverWhen::Always, "DD",                  true,  {21, "", "", "", "", false, 0, 0}},
     {"SS",       {DeclSql::Int0}, 1, {16, "", 'N', 2, 0, "COALESCE(SS,0)"},                        TakeOverWhen::Always, "SS",                  true,  {22, "", "", "", "", false, 0, 0}},
     {"PP",       {DeclSql::Int0}, 1, {17, "", 'N', 2, 0, "COALESCE(PP,0)"},                        TakeOverWhen::Always, "PP",                  true,  {23, "", "", "", "", false, 0, 0}},
     {"PPD",      {DeclSql::Int0}, 1, {32, "", 'N', 2, 0, "COALESCE(PPD,0)"},                       TakeOverWhen::Always, "PPD",                 true,  {24, "", "", "", "", false, 0, 0}},
     {"PPS",      {DeclSql::Int0}, 1, {31, "", 'N', 2, 0, "COALESCE(PPS,0)"},                       TakeOverWhen::Always, "PPS",                 true,  {25, "", "", "", "", false, 0, 0}},
     {"PPT",      {DeclSql::Int0}, 1, {0},                                                          TakeOverWhen::Always, "PPT",                 true,  {26, "", "", "", "", false, 0, 0}},
-    {"TT",       {DeclSql::Int0}, 1, {13, "", 'N', 2, 0, "COALESCE(TT,0)"},                        TakeOverWhen::Always, "COALESCE(TT,0)",      true,  {19, "", "", "Total zile", "", false, 0, 0}},
+    {"TT",       {DeclSql::Int0}, 1, {13, "", 'N', 2, 0, "COALESCE(TT,0)"},                        TakeOverWhen::Always, "COALESCE(TT,0)",      true,  {19, "", "", "Total zile", "", false, 0, 0}, {}, "Ex.ZSoTeh"},
     {"PPBASS",   {DeclSql::Int0}, 1, {33, "", 'N', 2, 0, "COALESCE(PPBASS,0)"},                    TakeOverWhen::BudgetDays, "PPBASS",          true,  {27, "", "", "", "", false, 0, 0}},
     {"PPCAS",    {DeclSql::Int0}, 1, {36, "", 'N', 2, 0, "COALESCE(PPCAS,0)"},                     TakeOverWhen::CasDays, "PPCAS",              true,  {28, "", "", "", "", false, 0, 0}},
     {"PPFAAMBP", {DeclSql::Int0}, 1, {34, "", 'N', 2, 0, "COALESCE(PPFAAMBP,0)"},                  TakeOverWhen::Always, "PPFAAMBP",            true,  {29, "", "", "", "", false, 0, 0}},
     {"NrZ_CFP",  {DeclSql::Int0}, 1, {38, "", 'N', 2, 0, "COALESCE(NrZ_CFP,0)"},                   TakeOverWhen::From2007, "NrZ_CFP",           true,  {30, "", "", "", "", false, 0, 0}},
     {"Ind_CS",   {DeclSql::Int0}, 1, {37, "", 'N', 1, 0, "COALESCE(Ind_CS,0)"},                    TakeOverWhen::Never,  "",                    false, {0}},
-    {"TV",       {DeclSql::Money0}, 1, {18, "", 'N', 10, 0, "COALESCE(TV,0)"},                       TakeOverWhen::Always, "TV",                  true,  {31, "", "", "", "", false, 0, 0}},
-    {"TVN",      {DeclSql::Money0}, 1, {19, "", 'N', 10, 0, "COALESCE(TVN,0)"},                      TakeOverWhen::Always, "TVN",                 true,  {32, "", "", "", "", false, 0, 0}},
+    {"TV",       {DeclSql::Money0}, 1, {18, "", 'N', 10, 0, "COALESCE(TV,0)"},                       TakeOverWhen::Always, "TV",                  true,  {31, "", "", "", "", false, 0, 0}, {}, "ROUND($SALMIN.0*Ex.ZSoTeh/$ZINORM,0)"},
+    {"TVN",      {DeclSql::Money0}, 1, {19, "", 'N', 10, 0, "COALESCE(TVN,0)"},                      TakeOverWhen::Always, "TVN",                 true,  {32, "", "", "", "", false, 0, 0}, {}, "ROUND($SALMIN.0*Ex.ZSoTeh/$ZINORM,0)"},
     {"TVD",      {DeclSql::Money0}, 1, {20, "", 'N', 10, 0, "COALESCE(TVD,0)"},                      TakeOverWhen::Always, "TVD",                 true,  {33, "", "", "", "", false, 0, 0}},
     {"TVS",      {DeclSql::Money0}, 1, {21, "", 'N', 10, 0, "COALESCE(TVS,0)"},                      TakeOverWhen::Always, "TVS",                 true,  {34, "", "", "", "", false, 0, 0}},
     {"CASAT",    {DeclSql::Money0}, 1, {22, "", 'N', 9, 0, "COALESCE(CASAT,0)"},                     TakeOverWhen::Always, "CASAT",               true,  {35, "", "", "CASAT", "#0", true, 1000, 10}},

@@ -20,6 +20,7 @@
 #include "declarations/modDecCASST.h"
 #include "declarations/modDecITM.h"
 #include "decl_support.h"
+#include "released_files.h"
 #include "platform/dbf/DbfReader.h"
 #include "platform/value/testing/LocalClock.h"
 #include "platform/value/testing/TestFolders.h"
@@ -116,16 +117,28 @@ protected:
     corvalt::testing::FixedLocalNow clock{corvalt::Date::fromYmd(2024, 6, 5)};
 };
 
+// The layouts the export writes are those of the files handed in, each variant's: the
+// golden files' headers give the fields, their order, types, widths and decimals, and
+// the record's length.
 TEST_F(CasExportTest, LayoutsKeepTheirFieldsAndWidths) {
     const modDBF::DBFLayout a11 = modDecCAS::GetStruDecCAS_A11();
     const modDBF::DBFLayout a12 = modDecCAS::GetStruDecCAS_A12();
-    ASSERT_EQ(a11.size(), 38u);
-    ASSERT_EQ(a12.size(), 100u);
-    int a11Length = 1, a12Length = 1;
-    for (const auto& f : a11) a11Length += f.Length;
-    for (const auto& f : a12) a12Length += f.Length;
-    EXPECT_EQ(a11Length, 232);
-    EXPECT_EQ(a12Length, 1070);
+    const struct {
+        const char* golden;
+        const modDBF::DBFLayout& layout;
+    } cases[] = {
+        {"A11_ordinary.dbf", a11}, {"A11_professional.dbf", a11}, {"A11_tech.dbf", a11},
+        {"A12_ordinary.dbf", a12}, {"A12_professional.dbf", a12}, {"A12_tech.dbf", a12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const QByteArray file = released::GoldenFile(c.golden);
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_EQ(released::Described(c.layout), released::Described(released::HeaderFields(file)));
+        int length = 1;
+        for (const auto& f : c.layout) length += f.Length;
+        EXPECT_EQ(length, released::RecordLength(file));
+    }
     EXPECT_EQ(a12[45].Name, QStringLiteral("E-mail"));
     EXPECT_EQ(a12[10].Decimals, 2);  // NrM
     EXPECT_EQ(a12[72].Decimals, 3);  // PCAMBP

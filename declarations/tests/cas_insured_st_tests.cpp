@@ -306,6 +306,53 @@ TEST_F(CasSoTehTest, TheRowsNamesAndCodesAreTypedInTheirCells) {
     EXPECT_EQ(cell(1, "TT"), QStringLiteral("5"));
 }
 
+// The take-over's statement is made from the insured fields' rows; the rows it writes
+// are those the statement written out column by column wrote, every column of every
+// row (but the identity): the month's key, the person, CM 5, the days, the minimum
+// wage's share (600 x 5 / 21 = 142.86, 143), Norma 8, and the table's default 0 in the
+// columns it does not name. A name longer than 29 characters is cut to 29, a blank CNP
+// gives none.
+TEST_F(CasSoTehTest, TheTakeOverWritesWhatTheStatementWrittenOutWrote) {
+    exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='POPESCU ION VASILE CONSTANTIN DE LA MARGINE' WHERE Marca=1"));
+    exec(QStringLiteral("UPDATE pPerson SET CNP='  ' WHERE Marca=3"));
+    const QString writtenOut = QStringLiteral(
+        "INSERT INTO pXA11ST (Cod_Unit,Marca,AN,LN,Nume,CNP,CM,TT,NN,TV,TVN,Norma) SELECT Ps.Cod_Unit,"
+        "Ps.Marca,Ps.Anul,Ps.Luna,SUBSTR(Ps.Nume_Pren,1,29),CAST(NULLIF(TRIM(Pn.CNP),'') AS BIGINT),5,"
+        "Ex.ZSoTeh,Ex.ZSoTeh,ROUND(600.0*Ex.ZSoTeh/21,0),ROUND(600.0*Ex.ZSoTeh/21,0),8 FROM pPerson Pn "
+        "JOIN pCorvalt Ps ON Ps.Cod_Unit=Pn.Cod_Unit AND Ps.Marca=Pn.Marca JOIN pExtensii Ex ON "
+        "Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND Ps.Marca=Ex.Marca WHERE "
+        "Ps.Cod_Unit=1 AND Ps.Anul=2009 AND Ps.Luna=3 AND Ex.ZSoTeh<>0");
+    const auto rows = [] {
+        QStringList out;
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT * FROM pXA11ST WHERE Cod_Unit=1 AND AN=2009 AND LN=3 ORDER BY Marca"));
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            QStringList row;
+            for (const auto& f : *rs->Fields()) {
+                if (f->Name().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) continue;
+                const Value v = f->Value();
+                row << f->Name().toLower() + QLatin1Char('=') +
+                           (v.isNull() ? QStringLiteral("null")
+                            : v.isNumeric() ? corvalt::Currency::parse(v.toText()).toString()
+                                            : v.toText());
+            }
+            out << row.join(QLatin1Char(' '));
+        }
+        return out;
+    };
+    exec(writtenOut);
+    const QStringList expected = rows();
+    ASSERT_EQ(expected.size(), 2);
+    EXPECT_TRUE(expected[0].contains(QLatin1String("nume=POPESCU ION VASILE CONSTANTIN ")));
+    EXPECT_TRUE(expected[0].contains(QLatin1String(" tv=143 tvn=143 ")));
+    EXPECT_TRUE(expected[0].contains(QLatin1String(" dd=0 ")));
+    EXPECT_TRUE(expected[1].contains(QLatin1String(" cnp=null ")));
+    exec(QStringLiteral("DELETE FROM pXA11ST"));
+
+    exec(modDecCAS::PrelSoTehInsert());
+    EXPECT_EQ(rows(), expected);
+}
+
 }  // namespace cas_insured_st_tests
 
 }  // namespace corvalt::declarations

@@ -18,6 +18,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "declarations/DeclarationFieldLists.h"
+#include "released_files.h"
 #include "schema/DeclarationFields.h"
 #include "schema/Schema.h"
 #include "platform/value/Error.h"
@@ -54,39 +55,49 @@ std::vector<int> run(int n) {
 }
 
 // A place given twice or skipped would put two fields in one place of the file (or
-// leave a hole the reader takes for a field): the places are 1 to N, each once.
+// leave a hole the reader takes for a field): the places are 1 to N, each once. A field
+// without a column is computed from the table's columns, by the grid or by the file:
+// nothing takes it over or adds it up.
+void expectWellFormed(std::span<const DeclField> fields) {
+    std::vector<int> file, grid;
+    QSet<QString> columns;
+    for (const DeclField& f : fields) {
+        SCOPED_TRACE(f.column);
+        EXPECT_FALSE(columns.contains(QString::fromLatin1(f.column).toLower()));
+        columns.insert(QString::fromLatin1(f.column).toLower());
+        if (f.file.pos > 0) {
+            file.push_back(f.file.pos);
+            EXPECT_TRUE(f.file.type == 'N' || f.file.type == 'C');
+            EXPECT_GT(f.file.width, 0);
+            EXPECT_TRUE(f.file.source && *f.file.source);
+        }
+        if (f.grid.pos > 0) grid.push_back(f.grid.pos);
+        if (f.sql.kind == DeclSql::None) {
+            EXPECT_TRUE(f.grid.pos > 0 || f.file.pos > 0) << "a field of neither the grid nor the file";
+            if (f.grid.pos > 0) {
+                EXPECT_TRUE(*f.grid.expr);
+            }
+            EXPECT_EQ(f.takeOver, TakeOverWhen::Never);
+            EXPECT_FALSE(f.figure);
+            EXPECT_FALSE(*f.techTakeOver);
+        }
+        if (f.takeOver != TakeOverWhen::Never) {
+            EXPECT_TRUE(*f.takeOverSource);
+        }
+        // A figure is summed and compared with 0: a number that defaults to 0.
+        if (f.figure) {
+            EXPECT_TRUE(f.sql.kind == DeclSql::Int0 || f.sql.kind == DeclSql::Money0);
+        }
+    }
+    EXPECT_EQ(sorted(file), run(int(file.size())));
+    EXPECT_EQ(sorted(grid), run(int(grid.size())));
+}
+
 TEST(DeclarationFieldTable, FileAndGridPlacesRunFromOneWithoutGaps) {
     for (const NamedTable& t : kTables) {
         SCOPED_TRACE(t.name);
-        std::vector<int> file, grid;
-        QSet<QString> columns;
-        for (const DeclField& f : t.fields) {
-            EXPECT_FALSE(columns.contains(QString::fromLatin1(f.column).toLower())) << f.column;
-            columns.insert(QString::fromLatin1(f.column).toLower());
-            if (f.file.pos > 0) {
-                file.push_back(f.file.pos);
-                EXPECT_TRUE(f.file.type == 'N' || f.file.type == 'C') << f.column;
-                EXPECT_GT(f.file.width, 0) << f.column;
-                EXPECT_TRUE(f.file.source && *f.file.source) << f.column;
-            }
-            if (f.grid.pos > 0) grid.push_back(f.grid.pos);
-            // A field of the grid alone is computed from the table's columns.
-            if (f.sql.kind == DeclSql::None) {
-                EXPECT_GT(f.grid.pos, 0) << f.column;
-                EXPECT_TRUE(*f.grid.expr) << f.column;
-                EXPECT_EQ(f.file.pos, 0) << f.column;
-            }
-            if (f.takeOver != TakeOverWhen::Never) EXPECT_TRUE(*f.takeOverSource) << f.column;
-            // A figure is summed and compared with 0: a number that defaults to 0.
-            if (f.figure)
-                EXPECT_TRUE(f.sql.kind == DeclSql::Int0 || f.sql.kind == DeclSql::Money0) << f.column;
-        }
-        EXPECT_EQ(sorted(file), run(int(file.size())));
-        EXPECT_EQ(sorted(grid), run(int(grid.size())));
+        expectWellFormed(t.fields);
     }
-    // The files as they are handed in: 38 fields of the insured, 100 of the employer.
-    EXPECT_EQ(declarations::FileLayout(corvalt::schema::kInsuredPension).size(), 38u);
-    EXPECT_EQ(declarations::FileLayout(corvalt::schema::kEmployerPension).size(), 100u);
 }
 
 QStringList columnsOf(const corvalt::schema::Table& t) {
@@ -166,6 +177,7 @@ std::vector<DeclField> withNewField() {
 
 TEST(DeclarationFieldTable, ANewFieldIsOneRow) {
     const std::vector<DeclField> fields = withNewField();
+    expectWellFormed(fields);
 
     // The schema: the released step's columns are those it had; the second step adds
     // the new one alone.
@@ -237,6 +249,122 @@ TEST(DeclarationFieldTable, ANewFieldsStepAddsItsColumnToADatabaseInUse) {
         EXPECT_EQ(cols.last(), QStringLiteral("ind_nou"));
         EXPECT_EQ(cols.at(42), QStringLiteral("cnpant"));
     }
+}
+
+// The insured rows with a field the file computes, as a computed field of the
+// declaration is added: "TVDif", the income outside normal conditions (TV less TVN), the
+// 39th field of the file, ten digits; no column, no take-over, no grid.
+std::vector<DeclField> withComputedField() {
+    std::vector<DeclField> v(std::begin(corvalt::schema::kInsuredPension), std::end(corvalt::schema::kInsuredPension));
+    v.push_back({"TVDif", {DeclSql::None}, 2, {39, "", 'N', 10, 0, "COALESCE(TV,0)-COALESCE(TVN,0)"},
+                 TakeOverWhen::Never, "", false, {0}});
+    return v;
+}
+
+// A computed file field is one row: the file carries it last, selected by its source;
+// the schema, the take-overs, the figures and the grid stay as they were released.
+TEST(DeclarationFieldTable, AFieldTheFileComputesIsOneRow) {
+    const std::vector<DeclField> fields = withComputedField();
+    expectWellFormed(fields);
+
+    corvalt::schema::Table second;
+    corvalt::schema::AddDeclColumns(second, fields, 2);
+    EXPECT_TRUE(second.columns.empty());
+
+    const modDBF::DBFLayout layout = declarations::FileLayout(fields);
+    ASSERT_EQ(layout.size(), declarations::FileLayout(corvalt::schema::kInsuredPension).size() + 1);
+    EXPECT_EQ(layout.back().Name, QStringLiteral("TVDif"));
+    EXPECT_EQ(layout.back().Type, QStringLiteral("N"));
+    EXPECT_EQ(layout.back().Length, 10);
+    const auto same = [](const QString& s) { return s; };
+    for (const auto edition : {declarations::FileEdition::Ordinary, declarations::FileEdition::TechUnemployment,
+                               declarations::FileEdition::Professional}) {
+        const QString released = declarations::FileSelectList(corvalt::schema::kInsuredPension, edition, same);
+        EXPECT_EQ(declarations::FileSelectList(fields, edition, same),
+                  released + QStringLiteral(",COALESCE(TV,0)-COALESCE(TVN,0) AS TVDif"));
+    }
+
+    for (const bool casDays : {false, true}) {
+        const declarations::TakeOverMonth month{true, casDays};
+        EXPECT_EQ(declarations::TakeOverInsert(fields, QStringLiteral("pXA11"), QStringLiteral("T"), month),
+                  declarations::TakeOverInsert(corvalt::schema::kInsuredPension, QStringLiteral("pXA11"),
+                                               QStringLiteral("T"), month));
+    }
+    EXPECT_EQ(declarations::TechUnemploymentInsert(fields, QStringLiteral("pXA11ST"), QStringLiteral("F"), same),
+              declarations::TechUnemploymentInsert(corvalt::schema::kInsuredPension, QStringLiteral("pXA11ST"),
+                                                   QStringLiteral("F"), same));
+    EXPECT_EQ(declarations::Figures(fields), declarations::Figures(corvalt::schema::kInsuredPension));
+    EXPECT_EQ(corvalt::schema::DeclGridDefinition(fields, 2, QStringLiteral("@pXA11")),
+              corvalt::schema::DeclGridDefinition(corvalt::schema::kInsuredPension, 2, QStringLiteral("@pXA11")));
+}
+
+// The technical-unemployment take-over writes the columns whose rows say what from, in
+// the rows' order: the month's key and the person from the month row and the person,
+// the contract code 5, the norm 8, the days of technical unemployment as the normal
+// and the total days, and the minimum wage's share of them as both incomes. A new
+// field's row that gives an expression reaches it; one that gives none keeps the
+// table's default there.
+TEST(DeclarationFieldTable, TheTechnicalUnemploymentTakeOverIsDerivedFromTheRows) {
+    const auto filled = [](const QString& s) {
+        const std::pair<const char*, QString> constants[] = {{"SALMIN", QStringLiteral("600")},
+                                                             {"ZINORM", QStringLiteral("21")}};
+        return declarations::FillConstants(s, constants);
+    };
+    EXPECT_EQ(declarations::TechUnemploymentInsert(corvalt::schema::kInsuredPension, QStringLiteral("pXA11ST"),
+                                                   QStringLiteral("F"), filled),
+              QStringLiteral("INSERT INTO pXA11ST (Cod_Unit,AN,LN,Marca,Nume,CNP,CM,Norma,NN,TT,TV,TVN) SELECT "
+                             "Ps.Cod_Unit,Ps.Anul,Ps.Luna,Ps.Marca,SUBSTR(Ps.Nume_Pren,1,29),"
+                             "CAST(NULLIF(TRIM(Pn.CNP),'') AS BIGINT),5,8,Ex.ZSoTeh,Ex.ZSoTeh,"
+                             "ROUND(600.0*Ex.ZSoTeh/21,0),ROUND(600.0*Ex.ZSoTeh/21,0) FROM F"));
+
+    // Ind_Nou gives none: the statement is the released one.
+    const std::vector<DeclField> silent = withNewField();
+    EXPECT_EQ(declarations::TechUnemploymentInsert(silent, QStringLiteral("pXA11ST"), QStringLiteral("F"), filled),
+              declarations::TechUnemploymentInsert(corvalt::schema::kInsuredPension, QStringLiteral("pXA11ST"),
+                                                   QStringLiteral("F"), filled));
+    // Given the days again, it is the last column.
+    std::vector<DeclField> told = silent;
+    told.back().techTakeOver = "Ex.ZSoTeh";
+    const QString insert =
+        declarations::TechUnemploymentInsert(told, QStringLiteral("pXA11ST"), QStringLiteral("F"), filled);
+    EXPECT_TRUE(insert.contains(QLatin1String(",TV,TVN,Ind_Nou) SELECT "))) << insert.toStdString();
+    EXPECT_TRUE(insert.endsWith(QLatin1String(",ROUND(600.0*Ex.ZSoTeh/21,0),Ex.ZSoTeh FROM F"))) << insert.toStdString();
+}
+
+// The files as they were handed in (the golden files of the export, written by hand
+// from the layouts the authority gives) begin the layouts the rows make: the same
+// fields in the same order with the same types, widths and decimals, and the record as
+// long; a field added at the end leaves them so.
+TEST(DeclarationFieldTable, TheFilesBeginWithTheFieldsTheyWereHandedInWith) {
+    const std::vector<DeclField> insured = withNewField();
+    const std::vector<DeclField> computed = withComputedField();
+    const struct {
+        const char* golden;
+        std::span<const DeclField> fields;
+    } cases[] = {
+        {"A11_ordinary.dbf", corvalt::schema::kInsuredPension},
+        {"A12_ordinary.dbf", corvalt::schema::kEmployerPension},
+        {"A11_ordinary.dbf", insured},
+        {"A11_ordinary.dbf", computed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const QByteArray file = released::GoldenFile(c.golden);
+        ASSERT_GT(file.size(), 32);
+        const QStringList released = released::Described(released::HeaderFields(file));
+        const QStringList made = released::Described(declarations::FileLayout(c.fields));
+        ASSERT_GE(made.size(), released.size());
+        EXPECT_EQ(made.mid(0, released.size()), released);
+        const modDBF::DBFLayout layout = declarations::FileLayout(c.fields);
+        int length = 1;
+        for (qsizetype i = 0; i < released.size(); ++i) length += layout[size_t(i)].Length;
+        EXPECT_EQ(length, released::RecordLength(file));
+    }
+    // The released rows make the released files, no field more.
+    EXPECT_EQ(declarations::FileLayout(corvalt::schema::kInsuredPension).size(),
+              released::HeaderFields(released::GoldenFile("A11_ordinary.dbf")).size());
+    EXPECT_EQ(declarations::FileLayout(corvalt::schema::kEmployerPension).size(),
+              released::HeaderFields(released::GoldenFile("A12_ordinary.dbf")).size());
 }
 
 // ---- The unemployment declaration's insured rows: the file, the take-over and the grid

@@ -28,6 +28,16 @@ using namespace cent;
 
 namespace {
 
+// The indicative income tax of the certificates is the flat tax of the period on their
+// taxable amount, 16 % before 2018-01 and 10 % from it: the rate its row's label names
+// ("orientativ: 10% din FB asig-CAS calc-FB Scutit"). It is an estimate printed beside
+// the statement, not the tax the run charged (that one comes from the month's tax bands
+// and is in the pay rows), so the figure takes the rate of its label, not the month's
+// bands: the two agree whatever bands a unit keeps. A new flat rate of the law is a
+// new period here, with its label.
+constexpr double kTaxBefore2018 = 0.16;
+constexpr double kTaxFrom2018 = 0.1;
+
 const QString kLateCodes = QStringLiteral("('08','09','15')");
 const QString kNonTaxable = QStringLiteral("(fb.CodBoala IN (3,2,10,23) OR Ps.ScutImpA = 1)");
 
@@ -175,7 +185,8 @@ struct Part {
         c.put(label("Baza CASS (orientativ)", s.days), money(R(cassBase)));
         c.put(label("CASS (orientativ)", s.days), money(cs));
         tax(prefix, s.daysNS,
-            R(0.1 * ((fb - cas - cs) - (s.exempt - R(0.01 * r.casIn * s.exempt) - R(0.01 * r.assIn * cassEx)) - aviz)));
+            R(kTaxFrom2018 *
+              ((fb - cas - cs) - (s.exempt - R(0.01 * r.casIn * s.exempt) - R(0.01 * r.assIn * cassEx)) - aviz)));
     }
     // 2018 to 2023 with both rule objects: the current rule's CAS, the earlier rule's
     // on the 2018 base, the two added (contributions and days).
@@ -188,15 +199,15 @@ struct Part {
         c.put(label("CAS OUG8(orientativ)", s.days0), money(cas8));
         c.put(label("CAS total (orientativ)", s.days + s.days0), money(cas8 + cas3));
         tax(prefix, s.daysNS + s.daysNS0,
-            R(0.1 * (fb - cas3 - cas8 - (s.exempt - R(0.01 * r.casIn * s.exempt)) -
-                     (s.exempt0 - R(R(0.01 * 10.5 * r.b35(s.daysNS0)))) - s.aviz - s.aviz0)));
+            R(kTaxFrom2018 * (fb - cas3 - cas8 - (s.exempt - R(0.01 * r.casIn * s.exempt)) -
+                              (s.exempt0 - R(R(0.01 * 10.5 * r.b35(s.daysNS0)))) - s.aviz - s.aviz0)));
     }
     // 2018 to 2023 with the OUG 3 object alone: the pension contribution on the base.
     void currentOnly(const QString& prefix) const {
         const double cas = R(0.01 * r.casIn * s.base);
         c.put(label("Baza CAS (orientativ)", s.days), money(R(s.base)));
         c.put(label("CAS (orientativ)", s.days), money(cas));
-        tax(prefix, s.daysNS, R(0.1 * ((fb - cas) - (s.exempt - R(0.01 * r.casIn * s.exempt)))));
+        tax(prefix, s.daysNS, R(kTaxFrom2018 * ((fb - cas) - (s.exempt - R(0.01 * r.casIn * s.exempt)))));
     }
     // Before 2024 without the 2018 rules: the base of the average salary.
     void averageBase(double bMed) const {
@@ -258,7 +269,8 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
             c.put((before2018 ? QStringLiteral("   ---Impozit (orientativ: 16% din FB asig-CAS calc-FB Scutit) pt ")
                               : ins10) +
                       days(s.daysNS) + part.tail,
-                  money(R((before2018 ? 0.16 : 0.1) * ((fbIns - s.exempt) - R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
+                  money(R((before2018 ? kTaxBefore2018 : kTaxFrom2018) *
+                          ((fbIns - s.exempt) - R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
         } else if (GCf_OUG8 != 0) {
             part.bothRules("CAS OUG3(orientativ)", ins10);
         } else {
@@ -283,11 +295,11 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
             c.put(label("Somaj angajat (orientativ)", s.days), money(R(0.01 * som * fbEmp)));
             c.put(QStringLiteral("   ---Impozit (orientativ: 16% din FB uni-CAS calc-somaj-FB Scutit) pt ") +
                       days(s.daysNS) + part.tail,
-                  money(R(0.16 * (fbEmp - R(0.01 * som * (fbEmp - s.exempt)) - s.exempt -
-                                  R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
+                  money(R(kTaxBefore2018 * (fbEmp - R(0.01 * som * (fbEmp - s.exempt)) - s.exempt -
+                                            R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
         } else {
             c.put(uni10 + days(s.daysNS) + part.tail,
-                  money(R(0.1 * ((fbEmp - s.exempt) - R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
+                  money(R(kTaxFrom2018 * ((fbEmp - s.exempt) - R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
         }
     } else if (GCf_OUG8 == 1) {
         part.bothRules("CAS OUG3 (orientativ)", uni10);

@@ -557,6 +557,11 @@ QString FoiBoalaContrib(const QString& function, int64_t unit, int year, int mon
     };
     const auto casOf = [&](const QString& x) { return whole(cas + QStringLiteral(" * ") + base(x) + QStringLiteral(" / 100")); };
     const auto cassOf = [&](const QString& x) { return whole(ass + QStringLiteral(" * s.l") + x + QStringLiteral(" / 100")); };
+    // The tax is the indicative figure of the summary's sick-leave block (PutCent_FB),
+    // the flat tax of the period on the certificates' net: 16 % before 2018-01, 10 % from
+    // it. The list is headed "calcul orientativ": an estimate from the certificates
+    // alone, not the tax the run charged at the month's bands (that one is in the pay
+    // rows), so it keeps the period's rate, and the list and the block give one figure.
     const auto taxOf = [&](const QString& x) {
         QString net = QStringLiteral("s.l") + x + QStringLiteral(" - ") + casOf(x) + QStringLiteral(" - s.e") + x;
         if (from2024) net += QStringLiteral(" - ") + cassOf(x);
