@@ -250,6 +250,23 @@ TEST_F(CasEmployerFromMenuTest, TheKeyBarShowsTheKeysOfEachStep) {
             EXPECT_TRUE(barShows(s.shows)) << keys().join(QStringLiteral(", ")).toStdString();
             EXPECT_EQ(w->mode(), &s.shows == &edit ? 2 : 0);
         }
+        // The export: its own keys while it is up, the window's again once it has closed
+        // (the payment date given first, which the export asks for).
+        w->tabs()->setCurrentIndex(2);
+        press(w, Qt::Key_F6);
+        w->setText(QStringLiteral("TxDt_DataLich"), QStringLiteral("2024-06-10"));
+        press(w, Qt::Key_F9);
+        ASSERT_EQ(w->mode(), 0);
+        QStringList whileUp;
+        EXPECT_TRUE(fromBar(22, "frmC_ExDecCAS", [&](wfForm* x) {
+            (void)QTest::qWaitFor([&] { return keys().contains(QStringLiteral("&Export")); }, wt::kWaitMs);
+            whileUp = keys();
+            press(x, Qt::Key_F10);
+        }));
+        EXPECT_EQ(whileUp, (QStringList{QStringLiteral("F1 -Ajutor"), QStringLiteral("F10 -Iesire"),
+                                        QStringLiteral("&Export")}))
+            << whileUp.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(barShows(browse)) << keys().join(QStringLiteral(", ")).toStdString();
         EXPECT_TRUE(w->isVisible());
     });
 }
