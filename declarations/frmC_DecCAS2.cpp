@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -23,7 +24,9 @@
 #include "declarations/frmC_LsDeclCAS.h"
 #include "declarations/modDecCAS.h"
 #include "declarations/modDecCASFunctions.h"
+#include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/modDeclaratii.h"
@@ -177,6 +180,39 @@ void setField(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& co
     f->setValue(Value(QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()));
 }
 
+QString cut(const Value& v, int width) {
+    return empty(v) ? QString() : v.toText().trimmed().left(width);
+}
+
+// The transmission data the month's row lacks, from the unit's own: its county, its
+// bank account as the first account, the authorised person (the unit's first
+// signatory: the surname to the first blank, the rest, and the signatory's title),
+// and the CAEN code the clerk typed in the unemployment declaration's employer row of
+// the month. What the clerk typed in the row stays.
+void transmissionFromUnit(const std::shared_ptr<stravon::DBRecordset>& unit) {
+    const QString where =
+        QStringLiteral(" WHERE Cod_Unit=%1 AND AN=%2 AND LN=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
+    const QString signatory = cut(GCf_Semn[1][0], 100);
+    const int blank = signatory.indexOf(QLatin1Char(' '));
+    QString caen;
+    auto typed = DBConn->Execute(QStringLiteral("SELECT MAX(TRIM(CAEN)) AS C FROM ") +
+                                 DBUtils::MonthTable(QStringLiteral("XA2")) + modDecSom::PeriodCondition() +
+                                 QStringLiteral(" AND COALESCE(TRIM(CAEN),'')<>''"));
+    if (typed && !typed->Eof()) caen = cut(typed->Fields()->Item(0)->Value(), 4);
+    using modDecSom::UnitText;
+    modDecSom::FillWhereEmpty(
+        DBUtils::MonthTable(QStringLiteral("XA12")), where,
+        {{{QStringLiteral("A_Jud"), Value(modDecSom::UnitCountyNumber(unit).left(3))}},
+         {{QStringLiteral("B1"), Value(UnitText(unit, "Banca").left(16))},
+          {QStringLiteral("F1"), Value(UnitText(unit, "Filiala").left(16))},
+          {QStringLiteral("C1"), Value(UnitText(unit, "ContBancar").left(35))}},
+         {{QStringLiteral("SNume"), Value((blank >= 0 ? signatory.left(blank) : signatory).left(50))},
+          {QStringLiteral("SPrenume"),
+           Value(blank >= 0 ? signatory.mid(blank + 1).trimmed().left(50) : QString())},
+          {QStringLiteral("SFunc"), Value(cut(GCf_Semn[0][0], 50))}},
+         {{QStringLiteral("CodCaen"), Value(caen)}}});
+}
+
 }  // namespace
 
 frmC_DecCAS2::frmC_DecCAS2(QWidget* parent) : wfForm(parent) {
@@ -217,17 +253,23 @@ void frmC_DecCAS2::buildControls() {
     tabDecl->setObjectName(QStringLiteral("tabDecl"));
     for (const char* t : {"Date principale", "Adresa", "Date referitoare la transmitere"}) tabDecl->addTab(QLatin1String(t));
     body->addWidget(tabDecl);
+    // The three panels in one place under the tab strip, as high as the tallest: the
+    // strip stays where it is whichever tab is shown.
+    stack_ = new QStackedWidget(this);
+    stack_->setObjectName(QStringLiteral("stkDecl"));
+    body->addWidget(stack_, 1);
     const char* panelNames[] = {"pctDecl", "pctAdr", "pctTran"};
     QGridLayout* grids[3];
     int rows[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
-        auto* p = new QFrame(this);
+        auto* p = new QFrame(stack_);
         p->setObjectName(QLatin1String(panelNames[i]));
         p->setAutoFillBackground(true);
         panels_[i] = p;
         grids[i] = new QGridLayout(p);
+        grids[i]->setAlignment(Qt::AlignTop);
         controls_.insert(p->objectName(), p);
-        body->addWidget(p);
+        stack_->addWidget(p);
     }
     lb_TipDecl = new QLabel(panels_[0]);
     lb_TipDecl->setObjectName(QStringLiteral("lb_TipDecl"));
@@ -347,6 +389,16 @@ bool frmC_DecCAS2::Init() {
                                48, kTitle);
             return false;
         }
+        if (unit && !unit->Eof()) {
+            try {
+                transmissionFromUnit(unit);
+                refreshRecord();
+            } catch (const corvalt::Error& e) {
+                // The window opens on the row as it is; the clerk types what is missing.
+                Host().logWarn(QStringLiteral("Datele unitatii nu s-au putut prelua in declaratie: ") +
+                               e.numberAndDescription());
+            }
+        }
         layoutForMonth();
         showRecord();
         QString type = QStringLiteral("INITIALA");
@@ -399,6 +451,8 @@ void frmC_DecCAS2::setActionSet(bool edit) {
         Actions()->Append(QStringLiteral("actLstDec"), 124, QStringLiteral("&Listarea Declaratiilor"), false, true, true);
         Actions()->Append(QStringLiteral("actExpDec"), 125, QStringLiteral("&Exportul Declaratiilor"), false, true, true);
     }
+    // The bar shows the set of the state the window is in now (nothing while it loads).
+    Actions()->show();
 }
 
 void frmC_DecCAS2::paint(int colourIndex) {
@@ -417,14 +471,19 @@ void frmC_DecCAS2::paint(int colourIndex) {
 
 void frmC_DecCAS2::tabClicked(int index) {
     if (index < 0 || index > 2) return;
-    for (int i = 0; i < 3; ++i) panels_[i]->setVisible(i == index);
+    stack_->setCurrentIndex(index);
+    // An edit goes on over the tab chosen: its boxes open too, and the save keeps it.
+    if (mode_ == 2) setEditable(true);
 }
 
 void frmC_DecCAS2::setEditable(bool edit) {
     const int tab = tabDecl->currentIndex();
+    if (edit)
+        editedTabs_.insert(tab);
+    else
+        editedTabs_.clear();
     for (const Control& c : kControls)
-        if (c.tab == tab && c.editable) controls_.value(QLatin1String(c.name))->setEnabled(edit);
-    tabDecl->setEnabled(!edit);
+        if (c.editable && (!edit || c.tab == tab)) controls_.value(QLatin1String(c.name))->setEnabled(edit);
 }
 
 void frmC_DecCAS2::ModDecCAS2() {
@@ -464,10 +523,12 @@ void frmC_DecCAS2::ValDecCAS2() {
     for (int i = 0; i < 4; ++i)
         if (auto* b = qobject_cast<fernholt::DBTextBox*>(controls_.value(QStringLiteral("DBtx_TBASS(%1)").arg(i))))
             if (focus && (focus == b || b->isAncestorOf(focus))) ValidateBaseSplit();
-    const int tab = tabDecl->currentIndex();
+    // The tabs the edit went over, in their order.
+    const std::set<int> tabs = editedTabs_;
     // The declaration cannot go out without the unit's activity code: the transmission
     // tab is not saved without it, as the export would refuse it later.
-    if (tab == 2 && text(QStringLiteral("DBtx_CodCAEN")).trimmed().isEmpty()) {
+    if (tabs.count(2) && text(QStringLiteral("DBtx_CodCAEN")).trimmed().isEmpty()) {
+        tabDecl->setCurrentIndex(2);
         wfCommon::MsgBoxEx(QStringLiteral("Codul CAEN este obligatoriu de introdus ..."), QString(), 64, windowTitle());
         if (QWidget* caen = controls_.value(QStringLiteral("DBtx_CodCAEN"))) caen->setFocus(Qt::OtherFocusReason);
         return;
@@ -475,10 +536,10 @@ void frmC_DecCAS2::ValDecCAS2() {
     modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati... se salveaza datele!"));
     std::unique_ptr<stravon::DBSavepoint> transaction;
     try {
-        // The shown tab's boxes into the record copy.
+        // The edited tabs' boxes into the record copy.
         try {
             for (const Control& c : kControls) {
-                if (c.tab != tab || !*c.column) continue;
+                if (!tabs.count(c.tab) || !*c.column) continue;
                 const QString column = QLatin1String(c.column);
                 QString t = text(QLatin1String(c.name));
                 Value v(t);
@@ -487,7 +548,7 @@ void frmC_DecCAS2::ValDecCAS2() {
                 if (c.fill == Fill::NumericValue) v = Value(modGenerals::Val(t));
                 setField(record_, column, v);
             }
-            if (tab == 2) {
+            if (tabs.count(2)) {
                 const QString d = text(QStringLiteral("TxDt_DataLich"));
                 setField(record_, QStringLiteral("DCZZ"), Value(d.right(2).trimmed()));
                 setField(record_, QStringLiteral("DCLL"), Value(d.mid(5, 2).trimmed()));
@@ -498,13 +559,16 @@ void frmC_DecCAS2::ValDecCAS2() {
         }
         transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
         bool ok = true;
-        if (tab == 0)
-            ok = modDecCAS::UpdDecCAS2_Main(record_) && modDecCAS::DecCAS1_From_2(record_) &&
-                 modDecCAS::UpdDecCAS2_Values(record_);
-        else if (tab == 1)
-            ok = modDecCAS::UpdDecCAS2_Adr(record_);
-        else
-            ok = modDecCAS::UpdDecCAS2_Banks(record_) && modDecCAS::UpdDecCAS2_Tran(record_);
+        for (const int tab : tabs) {
+            if (!ok) break;
+            if (tab == 0)
+                ok = modDecCAS::UpdDecCAS2_Main(record_) && modDecCAS::DecCAS1_From_2(record_) &&
+                     modDecCAS::UpdDecCAS2_Values(record_);
+            else if (tab == 1)
+                ok = modDecCAS::UpdDecCAS2_Adr(record_);
+            else
+                ok = modDecCAS::UpdDecCAS2_Banks(record_) && modDecCAS::UpdDecCAS2_Tran(record_);
+        }
         if (!ok) {
             transaction->Rollback();
             modDeclaratii::HideWaitMsg();

@@ -1,6 +1,9 @@
 // "Declaratia CAS - Angajator": the month's employer annex of the pension declaration
-// on three tabs (the main figures, the address, the transmission data), edited one tab
-// at a time and saved through the annex row's update routines in one transaction.
+// on three tabs (the main figures, the address, the transmission data). An edit goes
+// over the tabs the clerk chooses while it lasts, the tab strip staying usable, and its
+// save writes each of them through the annex row's update routines in one transaction.
+// The transmission data the row lacks start from the unit's own (county, bank account,
+// authorised person) and from the CAEN typed in the unemployment declaration.
 // From it the clerk opens the benefit-day distribution and the export of the files.
 // The controls are laid out from one table (kControls in the source); the boxes are
 // filled from an in-memory copy of the row, to which they are not bound.
@@ -10,11 +13,13 @@
 #include <QString>
 
 #include <memory>
+#include <set>
 
 #include "shell/wfForm.h"
 
 class QCheckBox;
 class QLabel;
+class QStackedWidget;
 class QTabBar;
 class QWidget;
 
@@ -68,6 +73,9 @@ private:
     QMap<QString, QWidget*> controls_;
     std::shared_ptr<stravon::DBRecordset> record_;
     QTabBar* tabDecl = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    // The tabs an edit has gone over: the save writes each of them.
+    std::set<int> editedTabs_;
     QWidget* panels_[3] = {nullptr, nullptr, nullptr};
     QLabel* lb_Caption = nullptr;
     QLabel* lb_TipDecl = nullptr;

@@ -188,6 +188,7 @@ void frmC_DecCas1ST::browseSet() {
     acts->Append(QStringLiteral("actAdd"), 119, QStringLiteral("Adaug"), false, true, true);
     acts->Append(QStringLiteral("actPrelGen"), 120, QStringLiteral("Preluare"), false, true, true);
     acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    acts->Append(QStringLiteral("actDeclAtor"), 125, QStringLiteral("&DeclCASAngajator"), false, true, true);
     acts->DisableEvents = false;
     acts->show();
 }
@@ -223,6 +224,8 @@ void frmC_DecCas1ST::Actions_OnExecute(wfAction* action) {
         RenRow();
     else if (name == QLatin1String("actDel"))
         DelRow();
+    else if (name == QLatin1String("actDeclAtor"))
+        ShowEmployer();
     if (isVisible()) activateWindow();
 }
 
@@ -342,23 +345,21 @@ bool frmC_DecCas1ST::QueryUnload() {
     return mode_ == 0;
 }
 
+void frmC_DecCas1ST::ShowEmployer() {
+    if (mode_ != 0 || !ShowEmployerST) return;
+    try {
+        ShowEmployerST(this);
+    } catch (const corvalt::Error& e) {
+        Host().logError(kName + QStringLiteral("::ShowEmployer"), e.numberAndDescription());
+    }
+}
+
 void frmC_DecCas1ST::closeEvent(QCloseEvent* event) {
     if (mode_ != 0) {
         event->ignore();
         return;
     }
-    // The employer window first, once.
-    if (!employerShown_) {
-        employerShown_ = true;
-        if (ShowEmployerST) {
-            try {
-                ShowEmployerST(this);
-            } catch (const corvalt::Error& e) {
-                Host().logError(kName + QStringLiteral("::Form_Unload"), e.numberAndDescription());
-            }
-        }
-        wfZorvexInterface::HideHotKeys();
-    }
+    wfZorvexInterface::HideHotKeys();
     wfForm::closeEvent(event);
 }
 

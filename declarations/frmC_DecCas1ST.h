@@ -1,7 +1,7 @@
 // " Declaratia CAS - Asigurati" of technical unemployment: the month's insured rows
 // p[Arh]XA11ST in a grid, taken over from the technical-unemployment days of the pay
-// data, added, changed and deleted in place (each posted as it is validated). Closing
-// it shows the employer window of the declaration. A new window at every call of its
+// data, added, changed and deleted in place (each posted as it is validated). The
+// employer window of the declaration opens on its key (fx 22). A new window at every call of its
 // menu entry (modDecCAS::RunCasSoTeh).
 #pragma once
 
@@ -32,7 +32,7 @@ class frmC_DecCas1ST : public wfForm {
     Q_OBJECT
 public:
     // The employer window of technical unemployment, shown modally, owned by this
-    // window, when it closes; empty until that window is registered.
+    // window, on its key; empty until that window is registered.
     static std::function<void(QWidget* owner)> ShowEmployerST;
 
     explicit frmC_DecCas1ST(QWidget* parent = nullptr);
@@ -49,6 +49,8 @@ public:
     void ValRow();
     void RenRow();
     void DelRow();
+    // The employer window, while no row is edited.
+    void ShowEmployer();
 
     int mode() const { return mode_; }
     const std::shared_ptr<stravon::DBRecordset>& rows() const { return rows_; }
@@ -74,7 +76,6 @@ private:
     fernholt::DBTextBox* DBtx_TT = nullptr;
     fernholt::DBTextBox* DBtx_TV = nullptr;
     int mode_ = 0;
-    bool employerShown_ = false;
 };
 
 }  // namespace corvalt::declarations

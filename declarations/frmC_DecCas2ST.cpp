@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -168,15 +169,19 @@ void frmC_DecCas2ST::buildControls() {
     for (const char* t : {"Date principale", "Adresa", "Date referitoare la transmitere"})
         tabDecl->addTab(QLatin1String(t));
     body->addWidget(tabDecl);
+    // The panels in one place under the tab strip, which stays where it is.
+    stack_ = new QStackedWidget(this);
+    stack_->setObjectName(QStringLiteral("stkDecl"));
+    body->addWidget(stack_, 1);
     QGridLayout* grids[3];
     int rows[3] = {0, 0, 0};
     const char* panelNames[3] = {"pctDecl", "pctAdr", "pctTran"};
     for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QWidget(this);
+        panels_[i] = new QWidget(stack_);
         panels_[i]->setObjectName(QLatin1String(panelNames[i]));
         grids[i] = new QGridLayout(panels_[i]);
-        body->addWidget(panels_[i]);
-        panels_[i]->setVisible(i == 0);
+        grids[i]->setAlignment(Qt::AlignTop);
+        stack_->addWidget(panels_[i]);
     }
     char letter = 'I';
     for (const Control& c : kControls) {
@@ -219,7 +224,7 @@ void frmC_DecCas2ST::buildControls() {
 }
 
 void frmC_DecCas2ST::tabClicked(int index) {
-    for (int i = 0; i < 3; ++i) panels_[i]->setVisible(i == index);
+    if (index >= 0 && index < 3) stack_->setCurrentIndex(index);
 }
 
 void frmC_DecCas2ST::setActionSet(bool edit) {
@@ -234,6 +239,8 @@ void frmC_DecCas2ST::setActionSet(bool edit) {
         Actions()->Append(QStringLiteral("actLstDec"), 124, QStringLiteral("&Listarea Declaratiilor"), false, true, true);
         Actions()->Append(QStringLiteral("actExpDec"), 125, QStringLiteral("&Exportul Declaratiilor"), false, true, true);
     }
+    // The bar shows the set of the state the window is in now.
+    Actions()->show();
 }
 
 std::shared_ptr<stravon::DBRecordset> frmC_DecCas2ST::GetRcsCAS2ST() {
@@ -312,6 +319,14 @@ void frmC_DecCas2ST::showRecord() {
                            .arg(int(y.toDouble()), 4, 10, QLatin1Char('0'))
                            .arg(int(m.toDouble()), 2, 10, QLatin1Char('0'))
                            .arg(int(d.toDouble()), 2, 10, QLatin1Char('0')));
+    // The trade register as the unit window holds it ("J40"): the row keeps the form
+    // the file takes.
+    if (!modDeclaratii::RstDateUnit) modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+    if (const auto& unit = modDeclaratii::RstDateUnit; unit && !unit->Eof()) {
+        setText(QStringLiteral("DBtx_RC(0)"), valueText(field(unit, "Rj")));
+        setText(QStringLiteral("DBtx_RC(1)"), valueText(field(unit, "Rn")));
+        setText(QStringLiteral("DBtx_RC(2)"), valueText(field(unit, "Ra")));
+    }
 }
 
 void frmC_DecCas2ST::ModCasST() {
@@ -322,7 +337,6 @@ void frmC_DecCas2ST::ModCasST() {
     }
     mode_ = 2;
     setActionSet(true);
-    tabDecl->setEnabled(false);
     controls_.value(QStringLiteral("DBtx_NrF"))->setEnabled(true);
     controls_.value(QStringLiteral("DBtx_NrF"))->setFocus();
 }
@@ -347,7 +361,6 @@ bool frmC_DecCas2ST::ValCasST() {
 void frmC_DecCas2ST::RenCasST() {
     if (record_ && !record_->IsEmpty()) showRecord();
     controls_.value(QStringLiteral("DBtx_NrF"))->setEnabled(false);
-    tabDecl->setEnabled(true);
     mode_ = 0;
     setActionSet(false);
 }

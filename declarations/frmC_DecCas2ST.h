@@ -1,8 +1,10 @@
 // " Declaratia CAS somaj tehnic - Angajator": the month's employer row of the
-// technical-unemployment declaration, shown modally when its insured window closes.
+// technical-unemployment declaration, shown modally over its insured window by that
+// window's employer key.
 // Opening recomputes the average number of insured and the income totals from the
 // month's insured rows and copies the employer's identification into them. The row is
-// shown on three tabs, read-only but for the number of sheets of annex 1.1; the lists
+// shown on three tabs, read-only but for the number of sheets of annex 1.1, the trade
+// register as the unit holds it; the lists
 // and the export open for the technical-unemployment kind.
 #pragma once
 
@@ -15,6 +17,7 @@
 
 class QTabBar;
 class QLabel;
+class QStackedWidget;
 
 namespace stravon {
 class DBRecordset;
@@ -61,6 +64,7 @@ private:
     QMap<QString, QWidget*> controls_;
     std::shared_ptr<stravon::DBRecordset> record_;
     QTabBar* tabDecl = nullptr;
+    QStackedWidget* stack_ = nullptr;
     QWidget* panels_[3] = {nullptr, nullptr, nullptr};
     QLabel* lb_LunAn = nullptr;
     int mode_ = -1;

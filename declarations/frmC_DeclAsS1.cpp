@@ -270,6 +270,7 @@ void frmC_DeclAsS1::browseSet() {
     acts->Append(QStringLiteral("actAdd"), 119, QStringLiteral("Adaug"), false, true, true);
     acts->Append(QStringLiteral("actPrelGen"), 120, QStringLiteral("Preluare"), false, true, true);
     acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    acts->Append(QStringLiteral("actDeclAtor"), 125, QStringLiteral("&DeclAsSAngajator"), false, true, true);
     acts->DisableEvents = false;
     acts->show();
 }
@@ -307,6 +308,8 @@ void frmC_DeclAsS1::Actions_OnExecute(wfAction* action) {
         ShowRezCAsS();
     else if (name == QLatin1String("actPrelGen"))
         PrelGen();
+    else if (name == QLatin1String("actDeclAtor"))
+        ShowEmployer();
     else if (name == QLatin1String("actFoiB") || name == QLatin1String("actCoAsig")) {
         const auto& open = name == QLatin1String("actFoiB") ? OpenCertificates : OpenCoInsured;
         if (open)
@@ -562,6 +565,15 @@ void frmC_DeclAsS1::PrelGenAsS() {
     browseSet();
 }
 
+// ---- The employer window
+
+void frmC_DeclAsS1::ShowEmployer() {
+    if (!persons_ || mode_ != Browsing) return;
+    // The employer totals from the insured rows as they stand, then the window.
+    if (!modDeclAsS::UpdDecAsSator()) return;
+    if (OpenEmployer) OpenEmployer(this);
+}
+
 // ---- Leaving
 
 bool frmC_DeclAsS1::QueryUnload() {
@@ -581,7 +593,6 @@ bool frmC_DeclAsS1::QueryUnload() {
         browseSet();
         return false;
     }
-    if (OpenEmployer) OpenEmployer(this);
     Host().logDebug(QStringLiteral("frm_AsS3a::QueryUnload"));
     return true;
 }

@@ -2,7 +2,8 @@
 // (annex a), one grid row per person, edited in place and posted through the grid's
 // recordset; the health-fund picker of a row, the general take-over from the pay
 // tables, and the windows of a person's certificates and co-insured dependants. Every
-// way of leaving recomputes the employer totals first, then shows the employer window.
+// way of leaving recomputes the employer totals first; the employer window opens on
+// its own key (fx 22), after the same recomputation.
 // Opened modeless, once, by modDeclAsS::RunDeclAss.
 #pragma once
 
@@ -33,8 +34,8 @@ public:
     enum Mode : int16_t { Browsing = 0, Adding = 1, Editing = 2 };
 
     // The windows opened from here that their own work builds: the certificates (F2)
-    // and the co-insured persons (F3) of the current row, and the employer window shown
-    // when this one is left. Each is opened modally, owned by this window.
+    // and the co-insured persons (F3) of the current row, and the employer window (fx 22,
+    // "&DeclAsSAngajator"). Each is opened modally, owned by this window.
     static std::function<void(frmC_DeclAsS1* owner)> OpenCertificates;
     static std::function<void(frmC_DeclAsS1* owner)> OpenCoInsured;
     static std::function<void(frmC_DeclAsS1* owner)> OpenEmployer;
@@ -58,6 +59,9 @@ public:
     // The question (when rows are shown), then the take-over.
     void PrelGen();
     void PrelGenAsS();
+    // The employer totals recomputed, then the employer window; nothing while a row is
+    // edited, nor when the recomputation fails (told).
+    void ShowEmployer();
 
     Mode mode() const { return mode_; }
     bool pickerOpen() const;

@@ -268,6 +268,8 @@ void frmC_DetFBCAS::setActionSet(bool edit) {
         Actions()->Append(QStringLiteral("actMod"), 117, QStringLiteral("Modific"), false, true, true);
         Actions()->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
     }
+    // The bar shows the set of the state the window is in now.
+    Actions()->show();
 }
 
 void frmC_DetFBCAS::setMode(int mode) {

@@ -129,6 +129,48 @@ void CaenFromPensionRow(const QString& infix) {
                     QLatin1Char(')'));
 }
 
+void FillWhereEmpty(const QString& table, const QString& where, const std::vector<ColumnValues>& groups) {
+    for (const ColumnValues& group : groups) {
+        QStringList sets, empties;
+        bool given = false;
+        for (const auto& [column, value] : group) {
+            given = given || !(value.isNull() || value.toText().trimmed().isEmpty());
+            sets << column + QLatin1Char('=') + stravon::SqlLiteral(value);
+            empties << QStringLiteral("COALESCE(TRIM(") + column + QStringLiteral("),'')=''");
+        }
+        if (!given || sets.isEmpty()) continue;
+        DBConn->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                        sets.join(QLatin1Char(',')) + where + QStringLiteral(" AND ") +
+                        empties.join(QStringLiteral(" AND ")));
+    }
+}
+
+QString UnitText(const std::shared_ptr<stravon::DBRecordset>& unit, const char* column) {
+    if (!unit || unit->Eof()) return QString();
+    const Value v = unit->Fields()->Item(Value(QString::fromLatin1(column)))->Value();
+    return v.isNull() ? QString() : v.toText().trimmed();
+}
+
+QString UnitCountyNumber(const std::shared_ptr<stravon::DBRecordset>& unit) {
+    const QString code = UnitText(unit, "CodJud");
+    if (!code.isEmpty()) return code;
+    QString name = UnitText(unit, "adrJud");
+    const int16_t number = OthersUtils::GetJudetNr(name);
+    return number > 0 ? QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')) : QString();
+}
+
+void BankFromUnit(const QString& infix) {
+    std::shared_ptr<stravon::DBRecordset> unit = modDeclaratii::RstDateUnit;
+    if (!unit || unit->IsEmpty()) unit = modDeclaratii::GetRstDateUnit();
+    if (!unit || unit->IsEmpty()) return;
+    unit->MoveFirst();
+    // The columns' widths: a longer text is cut, as the file takes no more.
+    FillWhereEmpty(
+        QStringLiteral("p") + infix + QStringLiteral("XA2"), PeriodCondition(),
+        {{{QStringLiteral("Banca"), Value(UnitText(unit, "Banca").left(30))},
+          {QStringLiteral("IBAN"), Value(UnitText(unit, "ContBancar").remove(QLatin1Char(' ')).left(24))}}});
+}
+
 bool SolveRecXA2(const QString& infix) {
     const QString table = QStringLiteral("p") + infix + QStringLiteral("XA2");
     const bool archived = !infix.isEmpty();
@@ -166,6 +208,7 @@ bool SolveRecXA2(const QString& infix) {
                       stravon::SqlLiteral(Value(tcad)) + PeriodCondition();
         DBConn->Execute(sql);
         CaenFromPensionRow(infix);
+        BankFromUnit(infix);
 
         modDeclaratii::ReleaseInWorkingMonth(*transaction, archived, BeforeWorkingMonthRecheck);
         return true;
@@ -341,8 +384,10 @@ bool WriteEmployerTotals() {
                         QStringLiteral(" SET TCIDACC = (SELECT coalesce(sum(coalesce(CID, 0)), 0) FROM ") + t1 +
                         QStringLiteral(" WHERE TC in ('98', '99') and ") + rowCondition + QLatin1Char(')') + rowWhere +
                         hasRows);
-        // A CAEN typed in the pension declaration after this row was made reaches it here.
+        // A CAEN typed in the pension declaration after this row was made reaches it here,
+        // and the unit's bank given since.
         CaenFromPensionRow(infix);
+        BankFromUnit(infix);
         return true;
     } catch (const corvalt::Error& e) {
         modDeclaratii::HideWaitMsg();

@@ -13,11 +13,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/value/Value.h"
 
 class QWidget;
+
+namespace stravon {
+class DBRecordset;
+}
 
 namespace corvalt::declarations {
 class frmC_DeclSom1;
@@ -58,6 +65,22 @@ bool SolveRecXA2(const QString& infix);
 // typed in the pension declaration's employer window ("p" + infix + "XA12", CodCaen,
 // same unit and period); nothing when that has none either. Raises.
 void CaenFromPensionRow(const QString& infix);
+// A declaration's employer row takes the unit's own data only where the clerk has
+// typed nothing: each group of columns of the row of `table` that `where` picks
+// (" WHERE ...") is set to its values when every column of the group is empty (null
+// or blanks), in one statement per group; a value that is empty leaves its group as
+// it is. Raises.
+using ColumnValues = std::vector<std::pair<QString, corvalt::Value>>;
+void FillWhereEmpty(const QString& table, const QString& where, const std::vector<ColumnValues>& groups);
+// A text column of the unit's data of the month, trimmed; empty when missing.
+QString UnitText(const std::shared_ptr<stravon::DBRecordset>& unit, const char* column);
+// The unit's county as the declarations number it, two digits ("40"): its county code
+// when the unit holds one, else the number of the county it names; empty when
+// neither gives one.
+QString UnitCountyNumber(const std::shared_ptr<stravon::DBRecordset>& unit);
+// The bank and the account (IBAN) of the period's employer row ("p" + infix + "XA2",
+// Banca, IBAN), when it has neither, from the unit's (RstDateUnit). Raises.
+void BankFromUnit(const QString& infix);
 // For the tests: runs between the filling of the new row and the second test of the
 // working month.
 extern std::function<void()> BeforeWorkingMonthRecheck;

@@ -380,7 +380,9 @@ TEST_F(EmployerWindowTest, ListsAndExportAnswerWithTheFundCode) {
     EXPECT_EQ(codes, (QList<int32_t>{255, -2}));
 }
 
-TEST_F(EmployerWindowTest, LeavingTheInsuredPersonsOpensIt) {
+// The insured-persons window opens it on its key (fx 22, F14 on the keyboard); leaving
+// that window opens nothing.
+TEST_F(EmployerWindowTest, TheInsuredPersonsWindowOpensItOnItsKey) {
     int seen = 0;
     corvalt::widgets::testing::WindowWatch watch{
         [] { return corvalt::widgets::testing::activeModal(QStringLiteral("frmC_DeclAsS3")); },
@@ -388,11 +390,17 @@ TEST_F(EmployerWindowTest, LeavingTheInsuredPersonsOpensIt) {
             ++seen;
             EXPECT_TRUE(static_cast<frmC_DeclAsS3*>(t)->total());
             t->close();
-        }};
+        },
+        corvalt::widgets::testing::WindowWatch::Each};
     modDeclAsS::frm_DeclAsS1 = nullptr;
     modDeclAsS::OpenDeclAss(Value(int32_t(7)), QStringLiteral("idDeclAss"), QString(), 6, 6);
     QApplication::processEvents();
     ASSERT_NE(modDeclAsS::frm_DeclAsS1, nullptr);
+    QWidget* insured = modDeclAsS::frm_DeclAsS1;
+    QApplication::setActiveWindow(insured);
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && f->window() == insured ? f : insured, Qt::Key_F14);
+    EXPECT_EQ(seen, 1);
     modDeclAsS::frm_DeclAsS1->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

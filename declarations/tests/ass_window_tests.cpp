@@ -109,19 +109,20 @@ protected:
     }
 };
 
-TEST_F(AssWindowTest, AnEmptyMonthShowsTheFourActionsAndTakesOverWithoutAQuestion) {
+TEST_F(AssWindowTest, AnEmptyMonthShowsTheFiveActionsAndTakesOverWithoutAQuestion) {
     Answers answers;
     auto* w = openWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(shownActions(w), (QStringList{QStringLiteral("actHelp"), QStringLiteral("actAdd"),
-                                            QStringLiteral("actPrelGen"), QStringLiteral("actCancel")}));
+    EXPECT_EQ(shownActions(w),
+              (QStringList{QStringLiteral("actHelp"), QStringLiteral("actAdd"), QStringLiteral("actPrelGen"),
+                           QStringLiteral("actCancel"), QStringLiteral("actDeclAtor")}));
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - SC Exemplu SRL")));
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral(" 05.2024 "));
     key(w, Qt::Key_F9);
     EXPECT_TRUE(answers.hostTexts.isEmpty());
     ASSERT_TRUE(w->persons());
     EXPECT_EQ(w->persons()->RecCount(), 2);
-    EXPECT_EQ(shownActions(w).size(), 8);
+    EXPECT_EQ(shownActions(w).size(), 9);
     // With rows, the question; No leaves them.
     answers.yes = false;
     exec(QStringLiteral("UPDATE pXAs3a SET Nume='ALTUL' WHERE Marca=101"));
@@ -228,13 +229,11 @@ TEST_F(AssWindowTest, DeletionIsRefusedWhileDependantsOrCertificatesRemain) {
     EXPECT_EQ(rows(QStringLiteral("SELECT Marca FROM pXAs3a")), QStringList{QStringLiteral("102")});
 }
 
-// 101 2000 + 102 3000 + 103 1500 = 6500, 5.2 % = 338.
+// 101 2000 + 102 3000 + 103 1500 = 6500, 5.2 % = 338. No way of leaving opens the
+// employer window.
 TEST_F(AssWindowTest, EveryWayOfLeavingRecomputesTheTotalsFirst) {
     int employerShown = 0;
-    frmC_DeclAsS1::OpenEmployer = [&](frmC_DeclAsS1*) {
-        ++employerShown;
-        EXPECT_EQ(text(QStringLiteral("SELECT BzAsSU FROM pXAs3c WHERE Cod_CAsS=255")), QStringLiteral("6500"));
-    };
+    frmC_DeclAsS1::OpenEmployer = [&](frmC_DeclAsS1*) { ++employerShown; };
     const char* ways[] = {"F10", "close box", "host close"};
     for (const char* way : ways) {
         SCOPED_TRACE(way);
@@ -254,20 +253,24 @@ TEST_F(AssWindowTest, EveryWayOfLeavingRecomputesTheTotalsFirst) {
                   QStringList{QStringLiteral("6500|338|338")});
         closeWindow();
     }
-    EXPECT_EQ(employerShown, 3);
+    EXPECT_EQ(employerShown, 0);
 }
 
-// F10 "Iesire" leaves: the employer window comes up on the way out, as every way out
-// shows it, and its own F10 "Iesire" ends both.
-TEST_F(AssWindowTest, F10LeavesThroughTheEmployerWindow) {
+// The employer window opens on its key (fx 22, F14 on the keyboard) over the totals
+// recomputed, and its F10 "Iesire" goes back to the insured persons; their F10
+// "Iesire" then closes and opens nothing.
+TEST_F(AssWindowTest, TheEmployerWindowOpensOnItsKeyAndF10Closes) {
     int shown = 0;
     frmC_DeclAsS1::OpenEmployer = [&shown](frmC_DeclAsS1* owner) {
         ++shown;
+        EXPECT_EQ(text(QStringLiteral("SELECT BzAsSU FROM pXAs3c WHERE Cod_CAsS=255")),
+                  QStringLiteral("6500"));
         declarations::frmC_DeclAsS3::OpenFrom(owner);
     };
     Answers answers;
     auto* w = openWindow();
     ASSERT_NE(w, nullptr);
+    exec(QStringLiteral("UPDATE pXAs3c SET BzAsSU=1"));
     QPointer<QWidget> employer;
     QString shownCaption;
     corvalt::widgets::testing::WindowWatch clerk(
@@ -280,13 +283,17 @@ TEST_F(AssWindowTest, F10LeavesThroughTheEmployerWindow) {
             QWidget* f = QApplication::focusWidget();
             QTest::keyClick(f && f->window() == t ? f : t, Qt::Key_F10);
         });
-    key(w, Qt::Key_F10);
-    EXPECT_EQ(clerk.acted(), 1) << "the employer window was not shown on the way out";
+    key(w, Qt::Key_F14);
+    EXPECT_EQ(clerk.acted(), 1) << "the employer window was not shown on its key";
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(shownCaption, QStringLiteral("Iesire"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !employer || !employer->isVisible(); },
                                 corvalt::widgets::testing::kWaitMs));
+    EXPECT_EQ(modDeclAsS::frm_DeclAsS1, w) << "the insured-persons window went with the employer window";
+    key(w, Qt::Key_F10);
+    QApplication::processEvents();
     EXPECT_EQ(modDeclAsS::frm_DeclAsS1, nullptr) << "the insured-persons window stayed open";
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(AssWindowTest, AFailedRecomputationKeepsTheWindowOpen) {

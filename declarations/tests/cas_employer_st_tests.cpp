@@ -105,7 +105,11 @@ TEST_F(CasEmployerSTTest, IdentificationComesFromTheOrdinaryRowIntoTheInsuredRow
     ASSERT_TRUE(w.FormLoad());
     EXPECT_EQ(employer("Rj"), QStringLiteral("*40"));
     EXPECT_EQ(count(QStringLiteral("pXA11ST WHERE RJ='*40' AND CF=1234567 AND RN=123 AND RA=2005")), 2);
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_RC(0)")), QStringLiteral("*40"));
+    // The window shows the register as the unit window holds it; the row keeps the
+    // file's form.
+    EXPECT_EQ(w.text(QStringLiteral("DBtx_RC(0)")), QStringLiteral("J40"));
+    EXPECT_EQ(w.text(QStringLiteral("DBtx_RC(1)")) + QLatin1Char('/') + w.text(QStringLiteral("DBtx_RC(2)")),
+              QStringLiteral("123/2005"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_DenAtor")), QStringLiteral("O'FIRMA"));
     EXPECT_EQ(w.text(QStringLiteral("TxDt_DataLich")), QStringLiteral("2009-04-15"));
     EXPECT_EQ(w.text(QStringLiteral("DBtx_B(0)")), QString());

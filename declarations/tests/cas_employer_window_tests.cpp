@@ -123,7 +123,8 @@ TEST_F(CasEmployerWindowTest, EachTabIsEditedAndSavedAlone) {
         window->tabs()->setCurrentIndex(c.tab);
         key(Qt::Key_F6);
         ASSERT_EQ(window->mode(), 2);
-        EXPECT_FALSE(window->tabs()->isEnabled());
+        // The tab strip stays usable; the boxes of the tabs not gone to stay shut.
+        EXPECT_TRUE(window->tabs()->isEnabled());
         EXPECT_TRUE(enabled(c.box));
         EXPECT_FALSE(enabled(c.tab == 0 ? "DBtx_A_Str" : "DBtx_DenAtor"));
         type(c.box, QLatin1String(c.typed));

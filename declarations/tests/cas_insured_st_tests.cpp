@@ -206,7 +206,7 @@ TEST_F(CasSoTehTest, ATakeOverThatFindsNobodySaysSo) {
     EXPECT_FALSE(answers.texts.contains(nobody));
 }
 
-TEST_F(CasSoTehTest, RowsAddedAndDeletedAreStoredAndClosingShowsTheEmployerWindow) {
+TEST_F(CasSoTehTest, RowsAddedAndDeletedAreStoredAndTheEmployerWindowOpensOnItsKey) {
     Answers answers;
     auto* w = open();
     ASSERT_NE(w, nullptr);
@@ -243,8 +243,13 @@ TEST_F(CasSoTehTest, RowsAddedAndDeletedAreStoredAndClosingShowsTheEmployerWindo
     key(w, Qt::Key_F5);
     EXPECT_EQ(monthRows(), 2);
 
+    // The employer window on its key (fx 22, F14 on the keyboard), the insured window
+    // staying; F10 "Iesire" then closes and opens nothing.
     int employer = 0;
     frmC_DecCas1ST::ShowEmployerST = [&employer](QWidget*) { ++employer; };
+    key(w, Qt::Key_F14);
+    EXPECT_EQ(employer, 1);
+    EXPECT_FALSE(windows().isEmpty());
     key(w, Qt::Key_F10);
     QApplication::processEvents();
     EXPECT_EQ(employer, 1);

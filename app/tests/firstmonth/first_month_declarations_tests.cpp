@@ -647,13 +647,14 @@ protected:
         const auto save = saver();
         fromMenu(QStringLiteral("idDeclAss"), QStringLiteral("frmC_DeclAsS1"), [&](QWidget*) {
             fkey(9);
-            inWindow(QStringLiteral("frmC_DeclAsS3"), [] { fkey(10); }, [&](QWidget*) {
+            inWindow(QStringLiteral("frmC_DeclAsS3"), [] { fkey(14); }, [&](QWidget*) {
                 inWindow(QStringLiteral("frmC_ExDeclAsS"), [] { fkey(14); }, [&](QWidget*) {
                     fkey(13);
                     fkey(10);
                 });
                 fkey(10);
             });
+            fkey(10);
         });
         const QString suffix = QStringLiteral("_1226_") + cf() + QStringLiteral(".DBF");
         const auto insured = dbfRecords(written(QStringLiteral("1A") + suffix));

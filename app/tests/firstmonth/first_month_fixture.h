@@ -782,12 +782,12 @@ protected:
 
     void healthDeclaration() {
         // ---- the health declaration: "Declaratia de asigurari de sanatate", F9
-        // "Preluare", F10 to the employer's annex, its export (F14), F13 ----
+        // "Preluare", F14 to the employer's annex, its export (F14), F13 ----
         Saver saver;
         fromMenu(QStringLiteral("idDeclAss"), QStringLiteral("frmC_DeclAsS1"), [&](QWidget* w) {
             fkey(9);
             picture(w, QStringLiteral("idDeclAss-taken-over"));
-            inWindow(QStringLiteral("frmC_DeclAsS3"), [] { fkey(10); }, [&](QWidget*) {
+            inWindow(QStringLiteral("frmC_DeclAsS3"), [] { fkey(14); }, [&](QWidget*) {
                 inWindow(QStringLiteral("frmC_ExDeclAsS"), [] { fkey(14); }, [&](QWidget* x) {
                     fkey(13);
                     picture(x, QStringLiteral("frmC_ExDeclAsS-written"));
@@ -795,6 +795,7 @@ protected:
                 });
                 fkey(10);
             });
+            fkey(10);
         });
         // One dialog for the folder; the five annexes go there under their own names.
         EXPECT_EQ(saver.titles, QStringList{QStringLiteral("Salvare anexa 1a")});
