@@ -986,7 +986,7 @@ void frmC_Adev::PrintAdev() {
                 }
                 if (!found && keep >= 0) rs->Move(keep);
             }
-            mod_LsAdev::SelLsAdev(this, marca, first.isEmpty() ? 0 : number(first), flags);
+            mod_LsAdev::SelLsAdev(handOver(), marca, first.isEmpty() ? 0 : number(first), flags);
             if (rs && keep >= 0) rs->Move(keep);
         } else if (rs && !rs->IsEmpty()) {
             rs->setEnableListener(false);
@@ -998,7 +998,7 @@ void frmC_Adev::PrintAdev() {
                     const int32_t marca = rs->GetFldAsLong(QStringLiteral("Marca"));
                     const int32_t nr = first.isEmpty() ? 0 : number(first) + k;
                     const int32_t at = rs->RecNo();
-                    mod_LsAdev::SelLsAdev(this, marca, nr, flags);
+                    mod_LsAdev::SelLsAdev(handOver(), marca, nr, flags);
                     ++k;
                     if (rs->RecNo() != at) rs->Move(at);
                 }

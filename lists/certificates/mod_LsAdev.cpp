@@ -30,8 +30,9 @@ QString AdevServText;
 
 namespace {
 
-AdevWindow* formObj = nullptr;
-QPointer<QWidget> formAlive;  // the window of formObj, while it exists
+// What the window handed for the dispatch in progress; its controls null outside one
+// (and once the window is gone).
+Dispatch handed;
 
 QHash<QString, Builder>& builders() {
     static QHash<QString, Builder> b;
@@ -86,7 +87,7 @@ const DispatchRow* rowOf(int type) {
 
 // The window's grid by name, or null.
 corvalt::print::TabulorGrid* gridOf(const QString& name) {
-    return FormObj() ? FormObj()->control<corvalt::print::TabulorGrid>(name) : nullptr;
+    return handed.controls ? handed.controls->findChild<corvalt::print::TabulorGrid*>(name) : nullptr;
 }
 
 QString dateText(const QString& column) {
@@ -117,7 +118,7 @@ void RegisterBuilder(const QString& name, Builder builder) {
 
 bool HasBuilder(const QString& name) { return builders().contains(name); }
 
-AdevWindow* FormObj() { return formAlive ? formObj : nullptr; }
+AdevWindow* FormObj() { return handed.controls ? handed.window : nullptr; }
 
 QString BuilderOf(int type, std::vector<int>* flags, bool* traced) {
     const DispatchRow* r = rowOf(type);
@@ -127,17 +128,13 @@ QString BuilderOf(int type, std::vector<int>* flags, bool* traced) {
     return QLatin1String(r->builder);
 }
 
-void SelLsAdev(AdevWindow* window, int32_t marca, int32_t nrAdev, const AdevFlags& flags) {
+void SelLsAdev(const Dispatch& dispatch, int32_t marca, int32_t nrAdev, const AdevFlags& flags) {
     struct Release {
-        ~Release() {
-            formObj = nullptr;
-            formAlive = nullptr;
-        }
+        ~Release() { handed = Dispatch(); }
     } release;
-    formObj = window;
-    formAlive = window ? window->form() : nullptr;
-    if (!window) return;
-    const int type = window->SelectedType();
+    if (!dispatch.window || !dispatch.controls) return;
+    handed = dispatch;
+    const int type = dispatch.type;
     modApp::WriteExecLog(QStringLiteral("FormObj.DBcb_AdevTip.ID") + QString::number(type));
     const DispatchRow* r = rowOf(type);
     if (!r) return;
@@ -149,7 +146,7 @@ void SelLsAdev(AdevWindow* window, int32_t marca, int32_t nrAdev, const AdevFlag
     call.nrAdev = nrAdev;
     for (int n : r->flags) call.flags.push_back(flags.flag(n));
     const Builder builder = b.value();
-    builder(*window, call);
+    builder(*dispatch.window, call);
 }
 
 void LoadAdevSemnaturi() {
@@ -169,11 +166,11 @@ void LoadAdevSemnaturi() {
 }
 
 std::shared_ptr<stravon::DBRecordset> GetRcsLsAdevSan() {
-    if (!FormObj()) return nullptr;
+    if (!handed.controls) return nullptr;
     std::shared_ptr<stravon::DBRecordset> result;
     QString sql;
     try {
-        const auto pers = FormObj()->Employees();
+        const auto& pers = handed.employees;
         const int32_t marca = pers && !pers->Eof() && !pers->Bof() ? pers->GetFldAsLong(QStringLiteral("Marca")) : 0;
         const QString unit = QString::number(CCod_Unit);
         sql = QStringLiteral("SELECT ") + personColumns() +

@@ -1,6 +1,7 @@
 // The certificate module: the one entry from the certificates window into the
-// certificate builders (SelLsAdev), the window held during one dispatch (FormObj,
-// seen through its interface, AdevWindow.h),
+// certificate builders (SelLsAdev), what the window handed for one dispatch (its
+// type, employees and controls, AdevWindow.h; the window itself, FormObj, is passed
+// on to the builders and never called here),
 // and the blocks every certificate shares: the chosen signers, the person record,
 // the unit's identification, the text page header, the page-header pictures of the
 // "Antet" folder, the build skeleton with its stops and the value formats. Also the
@@ -50,12 +51,14 @@ int ClientEdition();
 void RegisterBuilder(const QString& name, Builder builder);
 bool HasBuilder(const QString& name);
 
-// The window of the dispatch in progress; null outside one.
+// The window of the dispatch in progress, for the builders; null outside one and
+// once the window is gone.
 AdevWindow* FormObj();
 
-// One certificate: the type from the window's DBcb_AdevTip.ID, the builder of the
-// dispatch table's first matching row. An error of the builder passes to the caller.
-void SelLsAdev(AdevWindow* window, int32_t marca, int32_t nrAdev, const AdevFlags& flags);
+// One certificate: the type the window handed (its DBcb_AdevTip.ID), the builder of
+// the dispatch table's first matching row, called with the handed window. Nothing
+// without a window. An error of the builder passes to the caller.
+void SelLsAdev(const Dispatch& dispatch, int32_t marca, int32_t nrAdev, const AdevFlags& flags);
 // The builder name the dispatch takes for the type in the present edition (empty
 // when none), and the flags it passes, by number.
 QString BuilderOf(int type, std::vector<int>* flags = nullptr, bool* traced = nullptr);
@@ -64,10 +67,10 @@ QString BuilderOf(int type, std::vector<int>* flags = nullptr, bool* traced = nu
 // 1 the capacity; entry k the signature grid's row k + 1.
 using Signers = std::array<std::array<std::array<QString, 5>, 2>, 2>;
 extern Signers AdevSemnaturi;
-// Fills AdevSemnaturi from FormObj's signature grid.
+// Fills AdevSemnaturi from the signature grid among the handed controls.
 void LoadAdevSemnaturi();
 
-// The person record of the employee on the current row of FormObj's grid, one row per
+// The person record of the employee on the current row of the handed employees, one row per
 // co-insured person declared in the month, or the person alone; null after a failure
 // (reported).
 std::shared_ptr<stravon::DBRecordset> GetRcsLsAdevSan();
@@ -89,7 +92,7 @@ bool PictureUsable(const QString& path);
 // The page-header picture of the grid when the file under "Antet" can be read; true when set.
 bool SetHeaderPictureIfUsable(corvalt::print::TabulorGrid* grid, const QString& fileName, int mode = 0);
 
-// The build skeleton of a template certificate: the grid by name from FormObj, portrait,
+// The build skeleton of a template certificate: the grid by name among the handed controls, portrait,
 // visible, the wait text and the busy flag, the grid prepared for filling.
 corvalt::print::TabulorGrid* BeginBuild(const QString& gridName);
 // The end of the filling, the busy flag and the status text cleared, the preview.

@@ -1,12 +1,15 @@
 // The leaving checks of the monthly timesheet's boxes: as the clerk leaves a box its
 // text is cleaned (or formatted as an amount), the amounts and totals that depend
 // on it are recomputed on the screen, and a value past the month's days or hours
-// is told with one warning. No check refuses a value or keeps the focus.
+// is told with one warning. No check refuses a value or keeps the focus. The checks
+// work on the texts and the month rows the window hands them and give back what the
+// window writes and recounts.
 #include "time/monthly/PontajChecks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
-#include "controls/bound/DBTextBox.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
@@ -62,7 +65,7 @@ enum Amount {
 };
 
 // The recounts, run in this order after the amount.
-enum Recount : unsigned { kTickets = 1, kLeave = 2, kTotals = 4, kSuspension = 8 };
+enum RecountBit : unsigned { kTickets = 1, kLeave = 2, kTotals = 4, kSuspension = 8 };
 
 // What the value is compared with.
 enum class Bound {
@@ -170,10 +173,10 @@ const Check kChecks[] = {
     {"DBtx_BzOreReduse", Prep::None, kLeiOreReduse, kTotals, Bound::Never, nullptr, 0, "DBtx_OreReduse"},
 };
 
-const Check* checkOf(const QString& array) {
-    for (const Check& c : kChecks)
-        if (array == QLatin1String(c.box)) return &c;
-    return nullptr;
+int checkOf(const QString& array) {
+    for (size_t i = 0; i < std::size(kChecks); ++i)
+        if (array == QLatin1String(kChecks[i].box)) return int(i);
+    return -1;
 }
 
 // "Name(i)" as the array's name and the index; -1 for a plain control.
@@ -190,20 +193,51 @@ QString amountStyle(const QString& box) {
     return box == QLatin1String("DBtx_LeiOra") ? QStringLiteral("###0.0000") : QStringLiteral("####0.0000");
 }
 
-// Holds a flag up while a check runs.
-struct Busy {
-    explicit Busy(bool& f) : flag(f) { flag = true; }
-    ~Busy() { flag = false; }
-    bool& flag;
-};
-
 double whole(double v) {
     return modGenerals::Rot(Value(v), 0, Value(1.0));
 }
 
+double valueOf(const BoxTexts& reads, const QString& box) {
+    const auto it = reads.find(box);
+    return it == reads.end() ? 0 : modGenerals::ValRegional(it->second);
+}
+
+Value fieldOf(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& field) {
+    if (!rs || rs->Eof()) return Value::null();
+    return rs->Fields()->Item(field)->Value();
+}
+
+QString element(const char* array, int k) {
+    return WindowControls::ElementName(QLatin1String(array), k);
+}
+
+// The guard-hour boxes shown (GCf_CuOreGarda of the four kinds); the hidden ones do
+// not count.
+int guardKinds() {
+    return std::min(4, int(Num(GCf_CuOreGarda)));
+}
+
+// The window's recount that shows an amount; none for an amount computed here.
+std::optional<Recount> recountOf(int amount) {
+    switch (amount) {
+        case kOutput: return Recount::LeiReal;
+        case kLeiNoapte: return Recount::OreNoapte;
+        case kLeiCon: return Recount::LeiCon;
+        case kLeiStudii: return Recount::LeiStudii;
+        case kLeiEvFam: return Recount::LeiEvFam;
+        case kLeiOblig: return Recount::LeiOblig;
+        case kLeiIntre: return Recount::LeiIntre;
+        default: return std::nullopt;
+    }
+}
+
+bool technicalUnemploymentSuspends() {
+    return Num(GCf_CuSoTeh) > 0 && Num(GCf_SoTehScAjat) > 0;
+}
+
 }  // namespace
 
-void PontajChecks::warn(const QString& warning, char advice) {
+QString WarningText(const QString& warning, char advice) {
     QString t = warning;
     switch (advice) {
         case 'A': t += QStringLiteral("\r\nDaca nu ati introdus intentionat astfel, trebuie sa corectati"); break;
@@ -211,215 +245,249 @@ void PontajChecks::warn(const QString& warning, char advice) {
         case 'C': t += QStringLiteral("\r\nSe incearca corectia ..."); break;
         default: break;
     }
-    Host().messageBox(t, QStringLiteral("Corvalt"), 48);
+    return t;
 }
 
-void PontajChecks::showAmount(int amount) {
-    myModSF::PayRecord rec(host_.rcsPontaj()), recExt(host_.rcsExtPontaj());
-    auto show = [this](const char* box, const corvalt::Currency& v) { host_.setNum(QLatin1String(box), Value(v)); };
-    auto rounded = [this](const char* box, const corvalt::Currency& v) {
-        host_.setNum(QLatin1String(box), Value(whole(v.toDouble())));
-    };
-    switch (amount) {
-        case kOutput: host_.CalcLeiReal(); break;
-        case kLeiZLib:
-            rounded("DBtx_LeiZLib", myModSF::kLeiZlib(MonthParams::Current(), rec, recExt, -1, -1));
-            break;
-        case kLeiCuOra:
-            show("DBtx_LeiCuOra", myModSF::kLeiCuOra(MonthParams::Current(), rec, recExt, -1, -1));
-            break;
-        case kLeiGarda: {
-            // The shown boxes as whole numbers; the hidden ones do not count.
-            const int n = int(Num(GCf_CuOreGarda));
-            int16_t h[4] = {0, 0, 0, 0};
-            for (int k = 0; k < 4 && k < n; ++k)
-                h[k] = int16_t(std::trunc(host_.val(WindowControls::ElementName(QStringLiteral("DBtx_OreGarda"), k))));
-            const corvalt::Currency bz = myModSF::kBzGarda(MonthParams::Current(), rec, recExt);
-            rounded("DBtx_LeiGarda",
-                    myModSF::kLeiGarda(MonthParams::Current(), h[0], h[1], h[2], h[3],
-                                       int16_t(Num(host_.J(QStringLiteral("Ore_Normat")))),
-                                       corvalt::Currency::fromDouble(Num(host_.J(QStringLiteral("Ore_Zi")))),
-                                       bz, -1, -1));
-            break;
-        }
-        case kLeiNoapte: host_.CalcOreNoapte(); break;
-        case kLeiSupli:
-            if (int(Num(GCf_ModCReal)) == 252 && Num(host_.J(QStringLiteral("Retea"))) == 0) {
-                host_.setText(QStringLiteral("DBtx_LeiSupli"), QStringLiteral("0"));
-            } else {
-                auto sup = [this](int k) { return float(host_.val(WindowControls::ElementName(QStringLiteral("DBtx_OreSup"), k))); };
-                rounded("DBtx_LeiSupli",
-                        myModSF::kLeiSupli(MonthParams::Current(), rec, sup(0), sup(1), sup(2), -1, -1));
-            }
-            break;
-        case kLeiCon: host_.CalcLeiCon(); break;
-        case kLeiStudii: host_.CalcLeiStudii(); break;
-        case kLeiEvFam: host_.CalcLeiEvFam(); break;
-        case kLeiOblig: host_.CalcLeiOblig(); break;
-        case kLeiIntre: host_.CalcLeiIntre(); break;
-        case kLeiDeleg:
-            show("DBtx_LeiDeleg", myModSF::kLeiDeleg(MonthParams::Current(), rec, recExt, -1, -1));
-            break;
-        case kLei75:
-            show("DBtx_Lei75", myModSF::kLei75(MonthParams::Current(), rec, recExt, -1, -1));
-            break;
-        case kLei75Plus:
-            show("DBtx_Lei75Plus", myModSF::kLei75Plus(MonthParams::Current(), rec, recExt, -1, -1));
-            break;
-        case kLeiTM:
-            show("DBtx_LeiTM", myModSF::kLeiTM(MonthParams::Current(), rec, recExt, -1, -1));
-            break;
-        case kLeiIB:
-            show("DBtx_LeiIB", myModSF::kLeiIB(MonthParams::Current(), rec, recExt, -1, -1));
-            break;
-        case kLeiOreReduse:
-            show("DBtx_LeiOreReduse", myModSF::kLeiOreReduse(MonthParams::Current(), rec, recExt, -1, -1));
-            break;
-        case kLeiSoTeh:
-            rounded("DBtx_LeiSoTeh", myModSF::kLeiSoTeh(MonthParams::Current(), rec, recExt, -1, -1));
-            break;
-        default: break;
+std::optional<PontajLeave> PontajLeave::Of(const QString& box) {
+    PontajLeave l;
+    l.box_ = box;
+    std::tie(l.array_, l.index_) = split(box);
+    if (l.array_ == QLatin1String("DBtx_OreSp") || l.array_ == QLatin1String("DBtx_PrSp")) {
+        l.increment_ = true;
+        return l;
     }
+    l.check_ = checkOf(l.array_);
+    const bool elements = l.array_ == QLatin1String("DBtx_OreGarda") || l.array_ == QLatin1String("DBtx_OreSup");
+    if (l.check_ < 0 || (l.index_ >= 0) != elements) return std::nullopt;
+    return l;
 }
 
-void PontajChecks::checkIncrement(bool hours, int j) {
-    const auto& ofKind = host_.incrementSlots(hours);
-    const QString tag = hours ? QStringLiteral("DBtx_OreSp_Validate") : QStringLiteral("DBtx_PrSp_Validate");
-    Host().logDebug(tag + QStringLiteral(" --- begin"));
-    if (j >= 0 && j < int(ofKind.size())) {
-        const int n = ofKind[size_t(j)];
-        const QString box = WindowControls::ElementName(hours ? QStringLiteral("DBtx_OreSp") : QStringLiteral("DBtx_PrSp"), j);
-        host_.setJ((hours ? QStringLiteral("ore_sp") : QStringLiteral("pr_sp")) + QString::number(n), Value(host_.val(box)));
-        myModSF::PayRecord rec(host_.rcsPontaj());
-        myModSF::kSumSpor(MonthParams::Current(), rec, 0, 0);
-        myModSF::kLeiSpor(MonthParams::Current(), rec, 0, 0);
-        host_.setNum(WindowControls::ElementName(hours ? QStringLiteral("DBtx_LeiSp") : QStringLiteral("DBtx_LeiSpPr"), j),
-               host_.J(QStringLiteral("lei_sp") + QString::number(n)));
-    }
-    Host().logDebug(tag + QStringLiteral(" --- end"));
+bool PontajLeave::incrementOfHours() const {
+    return array_ == QLatin1String("DBtx_OreSp");
 }
 
-void PontajChecks::LeaveBox(const QString& box) {
-    if (!host_.rcsPontaj() || host_.rcsPontaj()->Eof() || !host_.hasBox(box)) return;
-    const auto [array, index] = split(box);
-    if (array == QLatin1String("DBtx_OreSp") || array == QLatin1String("DBtx_PrSp")) {
-        const Busy busy(running_);
-        checkIncrement(array == QLatin1String("DBtx_OreSp"), index);
-        return;
-    }
-    const Check* c = checkOf(array);
-    if (!c || (index >= 0) != (array == QLatin1String("DBtx_OreGarda") || array == QLatin1String("DBtx_OreSup"))) return;
-    const Busy busy(running_);
-    if (array == QLatin1String("DBtx_ZSoTeh")) Host().logDebug(QStringLiteral("DBtx_ZSoTeh_Validate"));
+QString PontajLeave::textBox() const {
+    if (check_ < 0) return box_;
+    const Check& k = kChecks[check_];
+    return k.prep == Prep::None && k.cleans ? QLatin1String(k.cleans) : box_;
+}
 
-    // The text.
-    double v = 0;
-    switch (c->prep) {
-        case Prep::Clean: v = host_.CleanBox(box); break;
-        case Prep::None: v = c->cleans ? host_.CleanBox(QLatin1String(c->cleans)) : host_.val(box); break;
+PontajLeave::Text PontajLeave::TextOf(const QString& text) const {
+    Text t;
+    if (check_ < 0) return t;
+    const Check& k = kChecks[check_];
+    switch (k.prep) {
+        case Prep::Clean:
+            t.value = modGenerals::ValRegional(text);
+            t.boxes.push_back(BoxWrite::Number(box_, Value(t.value)));
+            break;
+        case Prep::None:
+            // A base box cleans its quantity box; a plain one is read as typed.
+            t.value = modGenerals::ValRegional(text);
+            if (k.cleans) t.boxes.push_back(BoxWrite::Number(textBox(), Value(t.value)));
+            break;
         case Prep::Format:
-            v = modGenerals::ValRegional(host_.text(box));
-            host_.setText(box, corvalt::Format(Value(v), amountStyle(box)));
+            t.value = modGenerals::ValRegional(text);
+            t.boxes.push_back(BoxWrite::Text(box_, corvalt::Format(Value(t.value), amountStyle(box_))));
             break;
         case Prep::FormatText:
-            host_.setText(box, corvalt::Format(Value(host_.text(box)), amountStyle(box)));
-            v = modGenerals::ValRegional(host_.text(box));  // as its format wrote it
+            t.boxes.push_back(BoxWrite::Text(box_, corvalt::Format(Value(text), amountStyle(box_))));
+            t.valueAsShown = true;  // as its format wrote it
             break;
         case Prep::Whole:
-            v = modGenerals::RoundHalfUp(Value(modGenerals::ValRegional(host_.text(box))), 0);
-            host_.setNum(box, Value(v));
+            t.value = modGenerals::RoundHalfUp(Value(modGenerals::ValRegional(text)), 0);
+            t.boxes.push_back(BoxWrite::Number(box_, Value(t.value)));
             break;
     }
+    return t;
+}
 
-    // The amounts and recounts on the screen.
-    const bool workedHours = array == QLatin1String("DBtx_OreEfLuc");
-    if (workedHours) {
-        host_.setJ(QStringLiteral("OreEfLuc"), Value(v));
-        host_.CalcSalEfLuc();
-        host_.CalcTichMasa();
-        host_.CalcOrePont();
-        host_.CalcLeiReal();
-        host_.CalcSpPon();
+double PontajLeave::ValueOf(const QString& shown) {
+    return modGenerals::ValRegional(shown);
+}
+
+CheckChanges PontajLeave::BeforeAmount(double value) const {
+    CheckChanges c;
+    if (array_ == QLatin1String("DBtx_OreEfLuc")) {
+        c.fields.emplace_back(QStringLiteral("OreEfLuc"), Value(value));
+        c.recounts = {Recount::SalEfLuc, Recount::TichMasa, Recount::OrePont, Recount::LeiReal, Recount::SpPon};
     }
-    if (array == QLatin1String("DBtx_ZStud")) host_.setText(QStringLiteral("DBtx_ZStudii"), host_.text(box));
-    showAmount(c->amount);
-    if (c->recounts & kTickets) host_.CalcTichMasa();
-    if (c->recounts & kLeave) host_.CalcZConTot();
-    if (c->recounts & kTotals) host_.CalcOrePont();
-    if (c->recounts & kSuspension) host_.CalcZSuspClc();
+    if (array_ == QLatin1String("DBtx_ZStud")) c.boxes.push_back(BoxWrite::Copy(QStringLiteral("DBtx_ZStudii"), box_));
+    return c;
+}
 
-    // The warning: at most one a check.
-    const double oreZi = Num(host_.J(QStringLiteral("Ore_Zi")));
+std::vector<QString> PontajLeave::AmountReads() const {
+    std::vector<QString> reads;
+    if (check_ < 0) return reads;
+    const Check& k = kChecks[check_];
+    if (k.amount == kLeiGarda)
+        for (int k = 0; k < guardKinds(); ++k) reads.push_back(element("DBtx_OreGarda", k));
+    if (k.amount == kLeiSupli)
+        for (int k = 0; k < 3; ++k) reads.push_back(element("DBtx_OreSup", k));
+    return reads;
+}
+
+CheckChanges PontajLeave::Amount(const std::shared_ptr<stravon::DBRecordset>& rcsPontaj,
+                                 const std::shared_ptr<stravon::DBRecordset>& rcsExtPontaj,
+                                 const BoxTexts& reads) const {
+    CheckChanges c;
+    if (check_ < 0) return c;
+    const Check& k = kChecks[check_];
+    const int amount = k.amount;
+    if (const auto r = recountOf(amount)) c.recounts.push_back(*r);
+    if (amount != kNoAmount && !recountOf(amount)) {
+        myModSF::PayRecord rec(rcsPontaj), recExt(rcsExtPontaj);
+        const MonthParams& m = MonthParams::Current();
+        auto show = [&c](const char* box, const corvalt::Currency& v) {
+            c.boxes.push_back(BoxWrite::Number(QLatin1String(box), Value(v)));
+        };
+        auto rounded = [&c](const char* box, const corvalt::Currency& v) {
+            c.boxes.push_back(BoxWrite::Number(QLatin1String(box), Value(whole(v.toDouble()))));
+        };
+        switch (amount) {
+            case kLeiZLib: rounded("DBtx_LeiZLib", myModSF::kLeiZlib(m, rec, recExt, -1, -1)); break;
+            case kLeiCuOra: show("DBtx_LeiCuOra", myModSF::kLeiCuOra(m, rec, recExt, -1, -1)); break;
+            case kLeiGarda: {
+                // The shown boxes as whole numbers.
+                int16_t h[4] = {0, 0, 0, 0};
+                for (int k = 0; k < guardKinds(); ++k)
+                    h[k] = int16_t(std::trunc(valueOf(reads, element("DBtx_OreGarda", k))));
+                const corvalt::Currency bz = myModSF::kBzGarda(m, rec, recExt);
+                rounded("DBtx_LeiGarda",
+                        myModSF::kLeiGarda(m, h[0], h[1], h[2], h[3],
+                                           int16_t(Num(fieldOf(rcsPontaj, QStringLiteral("Ore_Normat")))),
+                                           corvalt::Currency::fromDouble(Num(fieldOf(rcsPontaj, QStringLiteral("Ore_Zi")))),
+                                           bz, -1, -1));
+                break;
+            }
+            case kLeiSupli:
+                if (int(Num(GCf_ModCReal)) == 252 && Num(fieldOf(rcsPontaj, QStringLiteral("Retea"))) == 0) {
+                    c.boxes.push_back(BoxWrite::Text(QStringLiteral("DBtx_LeiSupli"), QStringLiteral("0")));
+                } else {
+                    auto sup = [&reads](int k) { return float(valueOf(reads, element("DBtx_OreSup", k))); };
+                    rounded("DBtx_LeiSupli", myModSF::kLeiSupli(m, rec, sup(0), sup(1), sup(2), -1, -1));
+                }
+                break;
+            case kLeiDeleg: show("DBtx_LeiDeleg", myModSF::kLeiDeleg(m, rec, recExt, -1, -1)); break;
+            case kLei75: show("DBtx_Lei75", myModSF::kLei75(m, rec, recExt, -1, -1)); break;
+            case kLei75Plus: show("DBtx_Lei75Plus", myModSF::kLei75Plus(m, rec, recExt, -1, -1)); break;
+            case kLeiTM: show("DBtx_LeiTM", myModSF::kLeiTM(m, rec, recExt, -1, -1)); break;
+            case kLeiIB: show("DBtx_LeiIB", myModSF::kLeiIB(m, rec, recExt, -1, -1)); break;
+            case kLeiOreReduse: show("DBtx_LeiOreReduse", myModSF::kLeiOreReduse(m, rec, recExt, -1, -1)); break;
+            case kLeiSoTeh: rounded("DBtx_LeiSoTeh", myModSF::kLeiSoTeh(m, rec, recExt, -1, -1)); break;
+            default: break;
+        }
+    }
+    if (k.recounts & kTickets) c.recounts.push_back(Recount::TichMasa);
+    if (k.recounts & kLeave) c.recounts.push_back(Recount::ZConTot);
+    if (k.recounts & kTotals) c.recounts.push_back(Recount::OrePont);
+    if (k.recounts & kSuspension) c.recounts.push_back(Recount::ZSuspClc);
+    return c;
+}
+
+std::vector<QString> PontajLeave::WarningReads() const {
+    if (check_ < 0 || kChecks[check_].bound != Bound::Special) return {};
+    if (array_ == QLatin1String("DBtx_OreZLib")) return {QStringLiteral("DBtx_OreEfLuc")};
+    if (array_ == QLatin1String("DBtx_OreGarda")) return {element("DBtx_OreGarda", 0), element("DBtx_OreGarda", 1)};
+    if (array_ == QLatin1String("DBtx_OreSup"))
+        return {element("DBtx_OreSup", 0), element("DBtx_OreSup", 1), element("DBtx_OreSup", 2)};
+    if (array_ == QLatin1String("DBtx_OreNoapte")) return {box_, QStringLiteral("DBtx_OreEfLuc")};
+    if (array_ == QLatin1String("DBtx_ZCon") || array_ == QLatin1String("DBtx_ZCompConc"))
+        return {QStringLiteral("DBtx_Zco(2)")};
+    if (array_ == QLatin1String("DBtx_ZSuspMan")) return {QStringLiteral("DBtx_ZLipsa")};
+    return {};
+}
+
+QString PontajLeave::Warning(double v, double oreZi, const BoxTexts& reads) const {
+    if (check_ < 0) return QString();
+    const Check& k = kChecks[check_];
     const double days = GCf_ZiNorm;
     const double calendar = GCf_ZileLuna;
     const double hoursBound = oreZi * days;
-    const QString warning = c->warning ? QString::fromLatin1(c->warning) : QString();
-    auto sum = [this](const char* a, int n) {
+    const char advice = k.advice;
+    const QString warning = k.warning ? QString::fromLatin1(k.warning) : QString();
+    auto said = [advice](const QString& w) { return WarningText(w, advice); };
+    auto sum = [&reads](const std::vector<QString>& boxes) {
         double s = 0;
-        for (int k = 0; k < n; ++k) s += host_.val(WindowControls::ElementName(QLatin1String(a), k));
+        for (const QString& b : boxes) s += valueOf(reads, b);
         return s;
     };
-    switch (c->bound) {
+    switch (k.bound) {
         case Bound::Never: break;
         case Bound::Hours:
-            if (v > hoursBound) warn(warning, c->advice);
+            if (v > hoursBound) return said(warning);
             break;
         case Bound::CalendarHours:
-            if (v > oreZi * calendar) warn(warning, c->advice);
+            if (v > oreZi * calendar) return said(warning);
             break;
         case Bound::WorkDays:
-            if (v > days) warn(warning, c->advice);
+            if (v > days) return said(warning);
             break;
         case Bound::CalendarDays:
-            if (v > calendar) warn(warning, c->advice);
+            if (v > calendar) return said(warning);
             break;
         case Bound::Special:
-            if (array == QLatin1String("DBtx_OreZLib")) {
+            if (array_ == QLatin1String("DBtx_OreZLib")) {
                 if (v > oreZi * (calendar - days))
-                    warn(QStringLiteral("Atentie, OreInZileLibere > ZileLibere * OrePeZi ..."), c->advice);
-                else if (v > host_.val(QStringLiteral("DBtx_OreEfLuc")))
-                    warn(QStringLiteral("Atentie, OreInZileLibere > OreEfLucrat ..."), c->advice);
-            } else if (array == QLatin1String("DBtx_OreGarda")) {
-                // Only the first two kinds count.
-                if (sum("DBtx_OreGarda", 2) > hoursBound) warn(warning, c->advice);
-            } else if (array == QLatin1String("DBtx_OreSup")) {
-                if (sum("DBtx_OreSup", 3) > hoursBound) warn(warning, c->advice);
-            } else if (array == QLatin1String("DBtx_OreNoapte")) {
-                const double n = host_.val(box);
-                const double e = host_.val(QStringLiteral("DBtx_OreEfLuc"));
+                    return said(QStringLiteral("Atentie, OreInZileLibere > ZileLibere * OrePeZi ..."));
+                if (v > valueOf(reads, QStringLiteral("DBtx_OreEfLuc")))
+                    return said(QStringLiteral("Atentie, OreInZileLibere > OreEfLucrat ..."));
+            } else if (array_ == QLatin1String("DBtx_OreGarda") || array_ == QLatin1String("DBtx_OreSup")) {
+                // Of the guard hours only the first two kinds count.
+                if (sum(WarningReads()) > hoursBound) return said(warning);
+            } else if (array_ == QLatin1String("DBtx_OreNoapte")) {
+                const double n = valueOf(reads, box_);
+                const double e = valueOf(reads, QStringLiteral("DBtx_OreEfLuc"));
                 if (n > hoursBound && n > e)
-                    warn(QStringLiteral("Atentie, OreNoapte > ZileLucLuna * OrePeZi,\rOreNoape > OreEfLuc ..."), c->advice);
-                else if (n > hoursBound)
-                    warn(QStringLiteral("Atentie, OreNoapte > ZileLucLuna * OrePeZi ..."), c->advice);
-                else if (n > e)
-                    warn(QStringLiteral("Atentie, OreNoapte > OreEfLucrat ..."), c->advice);
-            } else if (array == QLatin1String("DBtx_ZCon")) {
-                const double r = host_.val(QStringLiteral("DBtx_Zco(2)"));
+                    return said(QStringLiteral("Atentie, OreNoapte > ZileLucLuna * OrePeZi,\rOreNoape > OreEfLuc ..."));
+                if (n > hoursBound) return said(QStringLiteral("Atentie, OreNoapte > ZileLucLuna * OrePeZi ..."));
+                if (n > e) return said(QStringLiteral("Atentie, OreNoapte > OreEfLucrat ..."));
+            } else if (array_ == QLatin1String("DBtx_ZCon")) {
+                const double r = valueOf(reads, QStringLiteral("DBtx_Zco(2)"));
                 if (v > days && r < 0)
-                    warn(QStringLiteral("Atentie, zile CO > ZileLucLuna, zile CO ramas negative ..."), c->advice);
-                else if (v > days)
-                    warn(QStringLiteral("Atentie, zile CO > ZileLucLuna ..."), c->advice);
-                else if (r < 0)
-                    warn(QStringLiteral("Atentie, zile CO ramas negative ..."), c->advice);
-            } else if (array == QLatin1String("DBtx_ZCompConc")) {
-                if (host_.val(QStringLiteral("DBtx_Zco(2)")) < 0) warn(warning, c->advice);
-            } else if (array == QLatin1String("DBtx_ZSuspMan")) {
-                if (v > days)
-                    warn(QStringLiteral("Atentie, zile pt. alte situatii de suspendare > ZileLucLuna"), c->advice);
-                else if (v > days - host_.val(QStringLiteral("DBtx_ZLipsa")))
-                    warn(QStringLiteral("Atentie, zile pt. alte situatii de suspendare > ZileDisponibile"), c->advice);
+                    return said(QStringLiteral("Atentie, zile CO > ZileLucLuna, zile CO ramas negative ..."));
+                if (v > days) return said(QStringLiteral("Atentie, zile CO > ZileLucLuna ..."));
+                if (r < 0) return said(QStringLiteral("Atentie, zile CO ramas negative ..."));
+            } else if (array_ == QLatin1String("DBtx_ZCompConc")) {
+                if (valueOf(reads, QStringLiteral("DBtx_Zco(2)")) < 0) return said(warning);
+            } else if (array_ == QLatin1String("DBtx_ZSuspMan")) {
+                if (v > days) return said(QStringLiteral("Atentie, zile pt. alte situatii de suspendare > ZileLucLuna"));
+                if (v > days - valueOf(reads, QStringLiteral("DBtx_ZLipsa")))
+                    return said(QStringLiteral("Atentie, zile pt. alte situatii de suspendare > ZileDisponibile"));
             }
             break;
     }
-    if (array == QLatin1String("DBtx_ZSoTeh") && Num(GCf_CuSoTeh) > 0 && Num(GCf_SoTehScAjat) > 0) host_.CalcZSuspClc();
+    return QString();
 }
 
-void PontajChecks::ZBICopChanged() {
-    if (running_) return;
-    const Busy busy(running_);
-    host_.CleanBox(QStringLiteral("DBtx_ZBICop"));
-    host_.CalcOrePont();
-    host_.CalcZSuspClc();
+std::vector<Recount> PontajLeave::After() const {
+    if (array_ == QLatin1String("DBtx_ZSoTeh") && technicalUnemploymentSuspends()) return {Recount::ZSuspClc};
+    return {};
+}
+
+CheckChanges IncrementLeft(bool hours, int index, const std::vector<int>& shownSlots, double value,
+                           const std::shared_ptr<stravon::DBRecordset>& rcsPontaj) {
+    CheckChanges c;
+    const QString tag = hours ? QStringLiteral("DBtx_OreSp_Validate") : QStringLiteral("DBtx_PrSp_Validate");
+    Host().logDebug(tag + QStringLiteral(" --- begin"));
+    if (index >= 0 && index < int(shownSlots.size()) && rcsPontaj && !rcsPontaj->Eof()) {
+        const QString n = QString::number(shownSlots[size_t(index)]);
+        rcsPontaj->Fields()->Item((hours ? QStringLiteral("ore_sp") : QStringLiteral("pr_sp")) + n)->setValue(Value(value));
+        myModSF::PayRecord rec(rcsPontaj);
+        myModSF::kSumSpor(MonthParams::Current(), rec, 0, 0);
+        myModSF::kLeiSpor(MonthParams::Current(), rec, 0, 0);
+        c.boxes.push_back(BoxWrite::Number(element(hours ? "DBtx_LeiSp" : "DBtx_LeiSpPr", index),
+                                           fieldOf(rcsPontaj, QStringLiteral("lei_sp") + n)));
+    }
+    Host().logDebug(tag + QStringLiteral(" --- end"));
+    return c;
+}
+
+CheckChanges ZBICopChanged(const QString& text) {
+    CheckChanges c;
+    c.boxes.push_back(BoxWrite::Number(QStringLiteral("DBtx_ZBICop"), Value(modGenerals::ValRegional(text))));
+    c.recounts = {Recount::OrePont, Recount::ZSuspClc};
+    return c;
 }
 
 }  // namespace corvalt::time::timemonthly

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <cmath>
@@ -629,31 +630,83 @@ void frmC_Pontaj::ReduOreLucrate() {
 void frmC_Pontaj::focusLeft(QWidget* old, QWidget* now) {
     // A check runs when the focus moves on inside the window, not while a message
     // box of the window holds it.
-    if (checks_.Running() || noChecks_ || loading_ || !now || !isAncestorOf(now)) return;
+    if (checking_ || noChecks_ || loading_ || !now || !isAncestorOf(now)) return;
     for (const auto& [name, w] : controls_) {
         if (w != old && !w->isAncestorOf(old)) continue;
         if (now == w || w->isAncestorOf(now)) return;
-        checks_.LeaveBox(name);
+        LeaveBox(name);
         return;
     }
 }
 
 void frmC_Pontaj::LeaveBox(const QString& box) {
-    checks_.LeaveBox(box);
+    if (!rcsPontaj_ || rcsPontaj_->Eof() || !hasBox(box)) return;
+    const std::optional<PontajLeave> leave = PontajLeave::Of(box);
+    if (!leave) return;
+    const QScopedValueRollback<bool> busy(checking_, true);
+    if (leave->isIncrement()) {
+        const bool hours = leave->incrementOfHours();
+        apply(IncrementLeft(hours, leave->index(), hours ? slotsOre_ : slotsPr_, val(box), rcsPontaj_));
+        return;
+    }
+    if (box == QLatin1String("DBtx_ZSoTeh")) Host().logDebug(QStringLiteral("DBtx_ZSoTeh_Validate"));
+    const PontajLeave::Text t = leave->TextOf(text(leave->textBox()));
+    apply({t.boxes, {}, {}});
+    const double v = t.valueAsShown ? PontajLeave::ValueOf(text(box)) : t.value;
+    apply(leave->BeforeAmount(v));
+    apply(leave->Amount(rcsPontaj_, rcsExtPontaj_, textsOf(leave->AmountReads())));
+    const QString warning = leave->Warning(v, Num(J(QStringLiteral("Ore_Zi"))), textsOf(leave->WarningReads()));
+    if (!warning.isEmpty()) Host().messageBox(warning, QStringLiteral("Corvalt"), 48);
+    for (Recount r : leave->After()) recount(r);
 }
 
 void frmC_Pontaj::ZBICopChanged() {
     // The fills of the box change it too; only the clerk's typing counts.
-    if (closing_ || mode_ != 2 || loading_ || !rcsPontaj_ || rcsPontaj_->Eof()) return;
-    checks_.ZBICopChanged();
+    if (closing_ || mode_ != 2 || loading_ || !rcsPontaj_ || rcsPontaj_->Eof() || checking_) return;
+    const QScopedValueRollback<bool> busy(checking_, true);
+    apply(timemonthly::ZBICopChanged(text(QStringLiteral("DBtx_ZBICop"))));
 }
 
 bool frmC_Pontaj::hasBox(const QString& box) const {
     return controls_.count(box) > 0;
 }
 
-const std::vector<int>& frmC_Pontaj::incrementSlots(bool hours) const {
-    return hours ? slotsOre_ : slotsPr_;
+void frmC_Pontaj::apply(const CheckChanges& changes) {
+    for (const BoxWrite& w : changes.boxes) {
+        if (!w.copyOf.isEmpty())
+            setText(w.box, text(w.copyOf));
+        else if (w.number)
+            setNum(w.box, w.value);
+        else
+            setText(w.box, w.value.toText());
+    }
+    for (const auto& [field, value] : changes.fields) setJ(field, value);
+    for (Recount r : changes.recounts) recount(r);
+}
+
+void frmC_Pontaj::recount(Recount r) {
+    switch (r) {
+        case Recount::SalEfLuc: CalcSalEfLuc(); break;
+        case Recount::LeiReal: CalcLeiReal(); break;
+        case Recount::LeiCon: CalcLeiCon(); break;
+        case Recount::LeiEvFam: CalcLeiEvFam(); break;
+        case Recount::LeiOblig: CalcLeiOblig(); break;
+        case Recount::LeiIntre: CalcLeiIntre(); break;
+        case Recount::LeiStudii: CalcLeiStudii(); break;
+        case Recount::OreNoapte: CalcOreNoapte(); break;
+        case Recount::OrePont: CalcOrePont(); break;
+        case Recount::ZConTot: CalcZConTot(); break;
+        case Recount::ZSuspClc: CalcZSuspClc(); break;
+        case Recount::TichMasa: CalcTichMasa(); break;
+        case Recount::SpPon: CalcSpPon(); break;
+    }
+}
+
+BoxTexts frmC_Pontaj::textsOf(const std::vector<QString>& boxes) const {
+    BoxTexts t;
+    for (const QString& b : boxes)
+        if (hasBox(b)) t[b] = text(b);
+    return t;
 }
 
 // ---- recounts ----

@@ -47,8 +47,7 @@ class HostBox;
 
 class frmC_Pontaj : public wfForm,
                     public corvalt::host::IHostVars,
-                    public corvalt::plugins::IPontajHost,
-                    public PontajCheckHost {
+                    public corvalt::plugins::IPontajHost {
     Q_OBJECT
 public:
     explicit frmC_Pontaj(QWidget* parent = nullptr);
@@ -115,15 +114,15 @@ public:
 
     // The amounts shown while typing: worked-time pay, output amounts, and the
     // amounts of leave, family events, obligations, interruptions and training.
-    void CalcSalEfLuc() override;
-    void CalcLeiReal() override;
-    void CalcLeiCon() override;
-    void CalcLeiEvFam() override;
-    void CalcLeiOblig() override;
-    void CalcLeiIntre() override;
-    void CalcLeiStudii() override;
+    void CalcSalEfLuc();
+    void CalcLeiReal();
+    void CalcLeiCon();
+    void CalcLeiEvFam();
+    void CalcLeiOblig();
+    void CalcLeiIntre();
+    void CalcLeiStudii();
     // The box's text replaced by the number it starts with ("7,5" gives 7, "" 0).
-    double CleanBox(const QString& box) override;
+    double CleanBox(const QString& box);
 
     // The leaving check of a box (an array element by "Name(i)"): cleaning or
     // formatting, the amounts and recounts that depend on it, and its warning. It
@@ -133,11 +132,11 @@ public:
     void ZBICopChanged();
 
     // The recounts.
-    void CalcOrePont() override;
-    void CalcZConTot() override;
-    void CalcZSuspClc() override;
-    void CalcTichMasa() override;
-    void CalcSpPon() override;
+    void CalcOrePont();
+    void CalcZConTot();
+    void CalcZSuspClc();
+    void CalcTichMasa();
+    void CalcSpPon();
 
     // The employee load (DBtx_Marca's Validate) and the change of the number.
     void LoadMarca();
@@ -226,20 +225,24 @@ private:
     // The employee's hours per day, from his month row (0 without one).
     int16_t oreZi() const;
     QString monthWhere(int32_t n, const QString& prefix = QString()) const;
-    corvalt::Value J(const QString& field) const override;
+    corvalt::Value J(const QString& field) const;
     corvalt::Value X(const QString& field) const;
-    void setJ(const QString& field, const corvalt::Value& v) override;
+    void setJ(const QString& field, const corvalt::Value& v);
     void setX(const QString& field, const corvalt::Value& v);
     fernholt::DBTextBox* tx(const QString& name) const;
     HostBox& hostBox(const QString& name);
-    void setText(const QString& box, const QString& text) override;
-    void setNum(const QString& box, const corvalt::Value& v) override;
-    QString text(const QString& box) const override;
-    double val(const QString& box) const override;
+    void setText(const QString& box, const QString& text);
+    void setNum(const QString& box, const corvalt::Value& v);
+    QString text(const QString& box) const;
+    double val(const QString& box) const;
     void enable(const QString& box, bool on);
     bool shown(const QString& box) const;
-    bool hasBox(const QString& box) const override;
-    const std::vector<int>& incrementSlots(bool hours) const override;
+    bool hasBox(const QString& box) const;
+    // What a leaving check gives back, applied: the boxes, the month row's fields,
+    // then the recounts; the texts of the boxes a check reads.
+    void apply(const CheckChanges& changes);
+    void recount(Recount r);
+    BoxTexts textsOf(const std::vector<QString>& boxes) const;
 
     // One UPDATE of the employee's month row, numbers only; none in an archived month.
     void storeRow(const QString& table, const std::vector<std::pair<QString, corvalt::Value>>& columns);
@@ -256,7 +259,7 @@ private:
     bool reduPresent_ = false;
     bool noChecks_ = false;    // focus moves that give the changes up
     std::shared_ptr<stravon::DBRecordset> rcsPontaj_, rcsExtPontaj_;
-    PontajChecks checks_{*this};
+    bool checking_ = false;    // a leaving check runs: the boxes it writes raise none of their own
     QString particId_;
     corvalt::plugins::IParticPont* xParticPont_ = nullptr;
 

@@ -154,7 +154,6 @@ private:
     void recalcProcClick();
     void zilePlatiteDupaDate(mod_FB::FoaieBoala& fb);
     bool validFB(QString& focus);
-    mod_FB::OtherCertificates otherCertificates();
     bool salveazaFB();
     bool editing() const { return myActions_ == 1 || myActions_ == 2; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "time/sickleave/CertificateChecks.h"
+#include "time/sickleave/CertificateSave.h"
 #include "time/sickleave/VerifFB.h"
 #include "time/tests/sick_support.h"
 
@@ -210,6 +211,82 @@ TEST_F(CertificateChecksTest, ACodeWithoutAPersonalNumberLeavesNoneBehind) {
     fb.CNPCopil = QStringLiteral("5010101123456");
     EXPECT_TRUE(mod_FB::CertificateChecks(may2024(), clerk).beforeSave(fb, {}, {}, {}, nullptr, focus));
     EXPECT_TRUE(fb.CNPCopil.isEmpty());
+}
+
+TEST_F(CertificateChecksTest, TheOtherCertificatesAreThoseWholeInTheMonthAndTheOneChangedIsLeftOut) {
+    // Employee 1's rows in the grid's order (by start): 28 Apr - 2 May (from April, not
+    // counted), 6 - 10 May (5 days: 3 employer, 2 fund), 20 - 22 May (3 days: 1
+    // employer, 2 fund, 1 working day unpaid), 3 - 5 Jun (another month).
+    const char* const rows[][6] = {
+        {"'2024-04-28'", "'2024-05-02'", "5", "2", "3", "0"},
+        {"'2024-05-06'", "'2024-05-10'", "5", "3", "2", "0"},
+        {"'2024-05-20'", "'2024-05-22'", "3", "1", "2", "1"},
+        {"'2024-06-03'", "'2024-06-05'", "3", "3", "0", "0"},
+    };
+    for (const auto& r : rows)
+        store(1, {{"D_InFB", r[0]}, {"D_SfFB", r[1]}, {"ZBCal", r[2]}, {"zBu", r[3]}, {"zBa", r[4]}, {"ZBLNp", r[5]}});
+    const auto rs = mod_FB::GetRcsFB(1);
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecCount(), 4);
+    struct Case {
+        const char* what;
+        int current;  // 1-based row the grid stands on; 0 past the last
+        bool leaveOut;
+        mod_FB::OtherCertificates expected;
+    };
+    const Case cases[] = {
+        // 6 - 10 May + 20 - 22 May: 5 + 3 calendar, 3 + 1 employer, 2 + 2 fund, 0 + 1 unpaid.
+        {"a new certificate: every row of the month", 2, false, {8, 4, 4, 1}},
+        {"the 6 - 10 May one changed", 2, true, {3, 1, 2, 1}},
+        {"the 20 - 22 May one changed", 3, true, {5, 3, 2, 0}},
+        {"the April one changed: it counted for nothing", 1, true, {8, 4, 4, 1}},
+        {"no current row: nothing to leave out", 0, true, {8, 4, 4, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rs->MoveFirst();
+        for (int k = 1; k < (c.current == 0 ? 5 : c.current); ++k) rs->MoveNext();
+        const mod_FB::OtherCertificates o = mod_FB::OthersInMonth(rs, may2024(), c.leaveOut);
+        EXPECT_EQ(o.zCal, c.expected.zCal);
+        EXPECT_EQ(o.zU, c.expected.zU);
+        EXPECT_EQ(o.zA, c.expected.zA);
+        EXPECT_EQ(o.zNp, c.expected.zNp);
+        if (c.current == 0) {
+            EXPECT_TRUE(rs->Eof());
+        } else {
+            EXPECT_EQ(rs->RecNo(), c.current - 1) << "the grid stays on its row (RecNo counts from 0)";
+        }
+    }
+}
+
+TEST_F(CertificateChecksTest, TheSaveVerdictJudgesTheCertificateAsItsLevelKeepsIt) {
+    // A certificate stored with its dates and codes, opened again at the simple level:
+    // the simple level's save keeps the stored ones, so it may go on; a new one keeps
+    // none and is sent back. At the detailed level the panel is judged as typed.
+    const int32_t id = store(1, {{"D_InFB", "'2024-05-06'"}, {"D_SfFB", "'2024-05-10'"}, {"DataAcordCM", "'2024-05-06'"},
+                                 {"Se_CCM", "'CCMAM'"}, {"Nr_CCM", "'4711'"}, {"CodIAS", "'01'"},
+                                 {"Cod_Diag", "'123'"}, {"ZBCal", "5"}, {"zBu", "3"}, {"zBa", "2"}});
+    struct Case {
+        int16_t level;
+        bool modifying;
+        bool ok;
+    };
+    const Case cases[] = {{0, false, false}, {0, true, true}, {1, false, true}, {1, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level * 10 + int(c.modifying));
+        Script clerk;
+        mod_FB::FoaieBoala fb = typedInFull();
+        fb.Id_FB = id;
+        fb.CNPCopil = QStringLiteral("5010101123456");
+        const mod_FB::SaveVerdict v =
+            mod_FB::CheckBeforeSave(fb, c.modifying, may2024(c.level), {}, {}, nullptr, clerk);
+        EXPECT_EQ(v.ok, c.ok) << clerk.heard.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(v.fb.Id_FB, id);
+        // Code "01" has no child's number: the verdict carries the certificate without it.
+        if (c.ok) {
+            EXPECT_TRUE(v.fb.CNPCopil.isEmpty());
+        }
+    }
 }
 
 }  // namespace

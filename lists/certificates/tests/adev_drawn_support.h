@@ -130,7 +130,7 @@ protected:
         choose(w, marca);
         control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(serv_);
         return liststesting::PrintGrid(
-            w->printGrid(1), withPdf, [&] { mod_LsAdev::SelLsAdev(w, marca, 0, flags); }, 0,
+            w->printGrid(1), withPdf, [&] { mod_LsAdev::SelLsAdev(w->handOver(), marca, 0, flags); }, 0,
             [&](const corvalt::print::TabulorGrid&) {
                 if (picture.isEmpty()) return;
                 for (QWidget* top : QApplication::topLevelWidgets())

@@ -195,7 +195,7 @@ TEST_F(BasesTest, SignersWithTheirPicturesOrTheStampOfTheAccount) {
         Seen seen;
         choose(w, 1);
         const liststesting::Printed out = liststesting::PrintGrid(
-            w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 1, 0, flags); }, 0,
+            w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), 1, 0, flags); }, 0,
             [&](const corvalt::print::TabulorGrid& g) {
                 seen.rows = g.GetRowCount();
                 for (int r = 1; r <= g.GetRowCount(); ++r) {
@@ -411,7 +411,7 @@ TEST_F(NightTest, ThreeLeftSignersAndOneRight) {
     fill(w, QStringLiteral("12"), QString());
     choose(w, 1);
     const liststesting::Printed out = liststesting::PrintGrid(
-        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 1, 0, flags); }, 0,
+        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), 1, 0, flags); }, 0,
         [&](const corvalt::print::TabulorGrid& grid) { rows = grid.GetRowCount(); });
     const QString& cells = out.cells;
     const int total = rowOf(cells, QStringLiteral("T O T A L "));
@@ -432,7 +432,7 @@ TEST_F(NightTest, NoSignerPlacesTheUsersSignatureWhenItsFileExists) {
     auto picture = [&] {
         int total = 0, at = 0, rows = 0;
         choose(w, 3);
-        liststesting::PrintGrid(w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 3, 0, flags); }, 0,
+        liststesting::PrintGrid(w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), 3, 0, flags); }, 0,
                                 [&](const corvalt::print::TabulorGrid& g) {
                                     rows = g.GetRowCount();
                                     for (int r = 1; r <= rows; ++r) {

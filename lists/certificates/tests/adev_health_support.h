@@ -117,7 +117,7 @@ protected:
         flags.values[14] = o.withoutSome;
         Shown s;
         s.printed = liststesting::PrintGrid(
-            w->printGrid(type == 4 ? 2 : 6), withPdf, [&] { mod_LsAdev::SelLsAdev(w, marca, number, flags); }, 0,
+            w->printGrid(type == 4 ? 2 : 6), withPdf, [&] { mod_LsAdev::SelLsAdev(w->handOver(), marca, number, flags); }, 0,
             [&](const corvalt::print::TabulorGrid& g) {
                 s.sheet = g.sheet();
                 s.setup = g.pageSetup();

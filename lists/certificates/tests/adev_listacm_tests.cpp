@@ -388,7 +388,7 @@ TEST_F(ListaCMTest, TheSignersOfTheFirstFourRowsTwoRowsApart) {
     choose(w, 1);
     int lastRow = 0;
     const liststesting::Printed out = liststesting::PrintGrid(
-        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 1, 0, flags); }, 0,
+        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), 1, 0, flags); }, 0,
         [&](const corvalt::print::TabulorGrid& grid) { lastRow = grid.GetRowCount(); });
     ASSERT_EQ(out.previews, 1);
     const int s = rowOf(out.cells, QStringLiteral("Director"));
@@ -426,7 +426,7 @@ TEST_F(ListaCMTest, TheLandscapePictureReplacesTheUnitsLines) {
     ASSERT_TRUE(picture.save(path, "JPG"));
     bool hadPicture = false;
     out = liststesting::PrintGrid(
-        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 3, 0, flags); }, 0,
+        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), 3, 0, flags); }, 0,
         [&](const corvalt::print::TabulorGrid& g) { hadPicture = !g.pageSetup().headerPicture.isEmpty(); });
     QFile::remove(path);
     EXPECT_TRUE(hadPicture);
@@ -435,7 +435,7 @@ TEST_F(ListaCMTest, TheLandscapePictureReplacesTheUnitsLines) {
     // The next list without the file has no picture of the last one.
     hadPicture = true;
     liststesting::PrintGrid(
-        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 3, 0, flags); }, 0,
+        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), 3, 0, flags); }, 0,
         [&](const corvalt::print::TabulorGrid& g) { hadPicture = !g.pageSetup().headerPicture.isEmpty(); });
     EXPECT_FALSE(hadPicture);
 }
@@ -520,7 +520,7 @@ TEST_F(ListaCMTest, MissingValuesLeaveTheirCellsEmptyAndTheGridIsLeftClean) {
     fill(w, QString(), QString(), QStringLiteral("12"), true);
     choose(w, 1);
     const liststesting::Printed out = liststesting::PrintGrid(
-        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 1, 0, flags); }, 0,
+        w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), 1, 0, flags); }, 0,
         [&](const corvalt::print::TabulorGrid& g) {
             landscape = g.pageSetup().landscape;
             if (auto* progress = workspace()->progress()) {

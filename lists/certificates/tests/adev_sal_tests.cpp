@@ -132,7 +132,7 @@ TEST_F(AdevSalTest, TheEmployeeIsTheGridsCurrentRowDuringADispatch) {
     });
     w->Employees()->MoveFirst();
     while (!w->Employees()->Eof() && w->Employees()->GetFldAsLong(QStringLiteral("Marca")) != 2) w->Employees()->MoveNext();
-    mod_LsAdev::SelLsAdev(w, 2, 0, {});
+    mod_LsAdev::SelLsAdev(w->handOver(), 2, 0, {});
     EXPECT_EQ(seen, QStringList{QStringLiteral("2")});
     mod_LsAdev::RegisterLsAdevSal();
     delete w;
@@ -171,7 +171,7 @@ protected:
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
             if (rs->GetFldAsLong(QStringLiteral("Marca")) == marca) break;
         const liststesting::Printed out = liststesting::PrintGrid(w->printGrid(1), false, [&] {
-            mod_LsAdev::SelLsAdev(w, marca, 0, flags);
+            mod_LsAdev::SelLsAdev(w->handOver(), marca, 0, flags);
         });
         EXPECT_EQ(out.previews, 1);
         return out.cells;
@@ -426,7 +426,7 @@ TEST_F(IncomeTableTest, TheClientEditionsCertificateListsTheLastMonthsGrossAndNe
         control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrL"))->setText(QLatin1String(c.months));
         control<fernholt::DBCheckBox>(w, QStringLiteral("ck_IncLC"))->setValue(c.including ? 1 : 0);
         const liststesting::Printed out =
-            liststesting::PrintGrid(w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w, 1, 7, flags); });
+            liststesting::PrintGrid(w->printGrid(1), false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), 1, 7, flags); });
         ASSERT_EQ(out.previews, 1);
         const QString& cells = out.cells;
         EXPECT_TRUE(cells.contains(QStringLiteral("R1 C7 R1C7:R1C11 R B |7|"))) << cells.toStdString();
@@ -501,7 +501,7 @@ protected:
             if (rs->GetFldAsLong(QStringLiteral("Marca")) == marca) break;
         control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(QStringLiteral("la banca"));
         const liststesting::Printed out = liststesting::PrintGrid(
-            w->printGrid(1), true, [&] { mod_LsAdev::SelLsAdev(w, marca, number, flags); }, 0,
+            w->printGrid(1), true, [&] { mod_LsAdev::SelLsAdev(w->handOver(), marca, number, flags); }, 0,
             [&](const corvalt::print::TabulorGrid&) {
                 for (QWidget* top : QApplication::topLevelWidgets())
                     if (auto* preview = qobject_cast<corvalt::print::PreviewDialog*>(top)) {

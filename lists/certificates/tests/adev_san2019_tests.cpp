@@ -143,7 +143,7 @@ protected:
         purpose(w, purposeText);
         Shown s;
         s.printed = liststesting::PrintGrid(
-            w->printGrid(kGrid), withPdf, [&] { mod_LsAdev::SelLsAdev(w, marca, number, {}); }, 0,
+            w->printGrid(kGrid), withPdf, [&] { mod_LsAdev::SelLsAdev(w->handOver(), marca, number, {}); }, 0,
             [&](const corvalt::print::TabulorGrid& g) {
                 s.rows = g.GetRowCount();
                 s.cols = g.GetColCount();

@@ -410,7 +410,7 @@ TEST_F(SanClientTest, EachClientCertificateReadsAsWrittenByHand) {
         choose(w, marca);
         control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->setText(serv_);
         const liststesting::Printed out = liststesting::PrintGrid(
-            w->printGrid(1), true, [&] { mod_LsAdev::SelLsAdev(w, marca, 12, flags); });
+            w->printGrid(1), true, [&] { mod_LsAdev::SelLsAdev(w->handOver(), marca, 12, flags); });
         ASSERT_EQ(out.previews, 1);
         compareLines(linesOf(out.pdfText), expected(file));
         delete w;

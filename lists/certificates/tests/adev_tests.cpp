@@ -898,7 +898,7 @@ TEST_F(AdevRunTest, TheDispatcherPicksTheBuilderOfTheTypeAndEdition) {
     // The call itself: the flags by their numbers, FormObj only during it, the trace.
     GCf_ModCReal = Value(int32_t(0));
     issued.clear();
-    mod_LsAdev::SelLsAdev(w, 2, 9, flags);
+    mod_LsAdev::SelLsAdev(w->handOver(), 2, 9, flags);
     ASSERT_EQ(issued.size(), 1u);
     EXPECT_EQ(issued[0].flags.size(), 17u);
     EXPECT_TRUE(issued[0].flags[15]) << "flag 15 travels in the sixteenth place";
@@ -907,7 +907,7 @@ TEST_F(AdevRunTest, TheDispatcherPicksTheBuilderOfTheTypeAndEdition) {
     EXPECT_FALSE(issued[0].flags[1]) << "flag 4";
     EXPECT_EQ(mod_LsAdev::FormObj(), nullptr);
     chooseAdev(w, 6);
-    mod_LsAdev::SelLsAdev(w, 2, 9, flags);
+    mod_LsAdev::SelLsAdev(w->handOver(), 2, 9, flags);
     modApp::FlushExecLog();
     QFile trace(TraceFile);
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
@@ -917,6 +917,91 @@ TEST_F(AdevRunTest, TheDispatcherPicksTheBuilderOfTheTypeAndEdition) {
     EXPECT_EQ(text.count(QStringLiteral("aNrAdev=9")), 1) << "type 6 traces its number, type 0 does not";
     modApp::SetSynchronousExecLog(false);
     TraceFile.clear();
+}
+
+// A window that counts what is read of it: the module must work on what the window
+// handed when the dispatch began (its type, its employees, its controls) and read
+// nothing of it again, whatever the window shows by then.
+class CountedWindow final : public mod_LsAdev::AdevWindow {
+public:
+    QWidget* form() override {
+        ++reads;
+        return controls;
+    }
+    int SelectedType() const override {
+        ++reads;
+        return type;
+    }
+    std::shared_ptr<stravon::DBRecordset> Employees() const override {
+        ++reads;
+        return employees;
+    }
+    corvalt::print::TabulorGrid* printGrid(int) const override {
+        ++reads;
+        return nullptr;
+    }
+    QWidget* controls = nullptr;
+    int type = 0;
+    std::shared_ptr<stravon::DBRecordset> employees;
+    mutable int reads = 0;
+};
+
+TEST_F(AdevRunTest, TheDispatchRunsOnWhatTheWindowHandedAndReadsNothingOfItAgain) {
+    GCf_ModCReal = Value(int32_t(0));
+    struct Ran {
+        QString builder;
+        bool formObj = false;
+        int person = 0;  // the person record's number, from the handed employees' row
+    };
+    std::vector<Ran> ran;
+    for (const char* name : {"LsAdevSal", "LsAdevListaCM"})
+        mod_LsAdev::RegisterBuilder(QLatin1String(name), [&ran, name](mod_LsAdev::AdevWindow& w,
+                                                                      const mod_LsAdev::BuilderCall&) {
+            const auto rs = mod_LsAdev::GetRcsLsAdevSan();
+            ran.push_back({QLatin1String(name), mod_LsAdev::FormObj() == &w,
+                           rs && !rs->Eof() ? rs->GetFldAsLong(QStringLiteral("marca")) : 0});
+        });
+    struct Case {
+        const char* what;
+        int handedType;
+        int typeShownAfter;  // the window's type changed once it handed its dispatch
+        bool controlsGone;
+        const char* builder;  // empty: nothing runs
+    };
+    const Case cases[] = {
+        {"salary, the window since on a list", 0, 2, false, "LsAdevSal"},
+        {"list of certificates, the window since on salary", 2, 0, false, "LsAdevListaCM"},
+        {"a type without a row", 15, 0, false, ""},
+        {"the window closed before the dispatch", 0, 0, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ran.clear();
+        CountedWindow win;
+        auto* controls = new QWidget;
+        win.controls = controls;
+        win.type = c.handedType;
+        // The employees' current row is the second person of the unit.
+        win.employees = DBConn->Execute(QStringLiteral("SELECT Marca FROM pPerson WHERE Cod_Unit = 1 ORDER BY Marca"));
+        win.employees->MoveNext();
+        const int current = win.employees->GetFldAsLong(QStringLiteral("Marca"));
+        const mod_LsAdev::Dispatch handed = win.handOver();
+        win.type = c.typeShownAfter;
+        win.reads = 0;
+        if (c.controlsGone) delete controls;
+        mod_LsAdev::SelLsAdev(handed, current, 0, {});
+        EXPECT_EQ(win.reads, 0);
+        EXPECT_EQ(mod_LsAdev::FormObj(), nullptr) << "held only during the dispatch";
+        if (*c.builder) {
+            ASSERT_EQ(ran.size(), 1u);
+            EXPECT_EQ(ran[0].builder, QLatin1String(c.builder));
+            EXPECT_TRUE(ran[0].formObj) << "the builder is handed the window";
+            EXPECT_EQ(ran[0].person, current);
+        } else {
+            EXPECT_TRUE(ran.empty());
+        }
+        if (!c.controlsGone) delete controls;
+    }
 }
 
 TEST_F(AdevRunTest, ThePersonRecordHasARowPerCoInsuredPersonOfTheMonth) {

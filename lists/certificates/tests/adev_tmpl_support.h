@@ -80,7 +80,7 @@ protected:
         if (chosen) chosen();
         Cells cells;
         const liststesting::Printed out = liststesting::PrintGrid(
-            w->printGrid(grid), false, [&] { mod_LsAdev::SelLsAdev(w, marca, number, {}); }, 0,
+            w->printGrid(grid), false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), marca, number, {}); }, 0,
             [&](const corvalt::print::TabulorGrid& g) {
                 for (int r = 1; r <= g.GetRowCount(); ++r)
                     for (int c = 1; c <= g.GetColCount(); ++c)

@@ -112,7 +112,7 @@ protected:
         Shown s;
         corvalt::print::TabulorGrid* g = w->printGrid(3);
         s.printed = liststesting::PrintGrid(
-            g, withPdf, [&] { mod_LsAdev::SelLsAdev(w, marca, number, {}); }, 0,
+            g, withPdf, [&] { mod_LsAdev::SelLsAdev(w->handOver(), marca, number, {}); }, 0,
             [&](const corvalt::print::TabulorGrid& grid) {
                 s.rowsDuring = grid.GetRowCount();
                 for (int r = 17; r <= grid.GetRowCount(); ++r)
@@ -328,7 +328,7 @@ TEST_F(AdevVechimeTest, TheHeaderPictureHidesTheUnitRows) {
         const auto rs = w->Employees();
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
             if (rs->GetFldAsLong(QStringLiteral("Marca")) == 2) break;
-        out.printed = liststesting::PrintGrid(g, false, [&] { mod_LsAdev::SelLsAdev(w, 2, 7, {}); }, 0,
+        out.printed = liststesting::PrintGrid(g, false, [&] { mod_LsAdev::SelLsAdev(w->handOver(), 2, 7, {}); }, 0,
                                               [&](const corvalt::print::TabulorGrid& grid) {
                                                   hidden = !grid.sheet().rowShown(1) && !grid.sheet().rowShown(3);
                                                   height20 = grid.GetRowHeight(20);
