@@ -4,6 +4,7 @@
 
 #include "data/ExecutionSeam.h"
 #include "shell/Globals.h"
+#include "shell/Session.h"
 #include "shell/modApp.h"
 
 namespace corvalt::payrun::runsupport {
