@@ -1,7 +1,7 @@
 # How the tree is compiled and linked: the compiler cache, the linker, the
-# sanitizer build, precompiled headers and the optional unity build. Included
-# by the top CMakeLists.txt before the folders are added; corvalt_finish_build()
-# runs after them, over every target they made.
+# sanitizer build, warnings as errors, precompiled headers and the optional unity
+# build. Included by the top CMakeLists.txt before the folders are added;
+# corvalt_finish_build() runs after them, over every target they made.
 
 option(CORVALT_UNITY "Compile each library's sources in batches (unity build)" OFF)
 option(CORVALT_PCH "Precompile the heavy Qt and standard headers, once per set of headers" ON)
@@ -83,6 +83,15 @@ endif()
 if(CORVALT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Every warning of the project's own code an error, for a local build that stops at
+# the first one. The outside libraries' headers come in as system headers (-isystem)
+# and warn of nothing. Off by default, so that `make build` keeps the flags CI builds
+# with (CI reads its build's log instead: .ci/run) and shares the compiler cache.
+option(CORVALT_WERROR "Make every compiler warning of the project's own code an error" OFF)
+if(CORVALT_WERROR)
+  add_compile_options(-Werror)
 endif()
 
 # The unity build compiles each target's sources in batches of eight. The

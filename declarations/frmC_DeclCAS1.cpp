@@ -104,10 +104,6 @@ int period() {
     return int(GCf_A_s) * 12 + int(GCf_L_s);
 }
 
-QString benefitDaysColumn() {
-    return GCf_FBdAsS > 0 ? QStringLiteral("PPCAS") : QStringLiteral("PPBASS");
-}
-
 corvalt::Error noError() {
     return corvalt::Error(0, kName, QString());
 }

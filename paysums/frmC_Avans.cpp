@@ -92,12 +92,6 @@ const Field kFields[] = {
 };
 // clang-format on
 
-const Field* fieldOf(const QString& box) {
-    for (const Field& f : kFields)
-        if (box == QLatin1String(f.box)) return &f;
-    return nullptr;
-}
-
 // "DBtx_PremBr(0)" -> "lb_PremBr(0)"; "ck_AvansPC" -> "lb_AvansPC".
 QString labelOf(const char* control) {
     QString n = QLatin1String(control);

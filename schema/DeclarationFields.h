@@ -38,7 +38,7 @@ namespace corvalt::schema {
 enum class DeclSql { None, Identity, Key, Int, Int0, BigInt, BigInt0, Money0, Numeric0, Text, Date };
 
 struct DeclType {
-    DeclSql kind;
+    DeclSql kind = DeclSql::None;
     int size = 0;   // Text: its width; Numeric0: its precision
     int scale = 0;  // Numeric0
 };
@@ -53,25 +53,25 @@ enum class TakeOverWhen {
 };
 
 struct DeclFile {
-    int pos;           // 1 the first field of the file; 0 not in the file
-    const char* name;  // empty: the column
-    char type;         // 'N' or 'C'
-    int width;
-    int decimals;
-    const char* source;            // the statement's expression for the ordinary file
-    const char* techUnemployment;  // empty: the ordinary one
-    const char* professional;      // empty: the ordinary one
+    int pos = 0;                 // 1 the first field of the file; 0 not in the file
+    const char* name = nullptr;  // empty: the column
+    char type = 0;               // 'N' or 'C'
+    int width = 0;
+    int decimals = 0;
+    const char* source = nullptr;            // the statement's expression for the ordinary file
+    const char* techUnemployment = nullptr;  // empty: the ordinary one
+    const char* professional = nullptr;      // empty: the ordinary one
 };
 
 struct DeclGrid {
-    int pos;           // 1 the first column of the grid; 0 not in the grid
-    const char* name;  // empty: the column
-    const char* expr;  // empty: the table's column; else a text computed from it
-    const char* caption;
-    const char* format;
-    bool shown;
-    int width;      // twips, 0: the grid's own
-    int maxLength;  // the in-grid editor's limit, 0: none
+    int pos = 0;                 // 1 the first column of the grid; 0 not in the grid
+    const char* name = nullptr;  // empty: the column
+    const char* expr = nullptr;  // empty: the table's column; else a text computed from it
+    const char* caption = nullptr;
+    const char* format = nullptr;
+    bool shown = false;
+    int width = 0;      // twips, 0: the grid's own
+    int maxLength = 0;  // the in-grid editor's limit, 0: none
 };
 
 // How an employer's row is written from the unit's data (the unit row of the month):
@@ -101,16 +101,16 @@ struct DeclUnit {
 };
 
 struct DeclField {
-    const char* column;
-    DeclType sql;
-    int since;  // the schema step of the table's area that added the column
-    DeclFile file;
-    TakeOverWhen takeOver;
-    const char* takeOverSource;  // the expression over the template's row
+    const char* column = nullptr;
+    DeclType sql = {};
+    int since = 0;  // the schema step of the table's area that added the column
+    DeclFile file = {};
+    TakeOverWhen takeOver = TakeOverWhen::Never;
+    const char* takeOverSource = nullptr;  // the expression over the template's row
     // A figure of the person's month: the rows of one personal code add it up, and a
     // row whose figures are all 0 is empty.
-    bool figure;
-    DeclGrid grid;
+    bool figure = false;
+    DeclGrid grid = {};
     DeclUnit unit = {};  // the employer's row: the value the unit's data give it
     // The technical-unemployment take-over's expression over the month's rows (Ps the
     // month row, Pn the person, Ex the extension row; "$SALMIN", "$ZINORM" the month's
@@ -299,31 +299,31 @@ inline constexpr DeclField kEmployerPension[] = {
 // grid whose fields change with the declaration's format, a take-over whose INSERT
 // changes with the template's period.
 struct UnemploymentField {
-    const char* column;
-    DeclType sql;
-    int since;  // the unemployment area's step that added the column
+    const char* column = nullptr;
+    DeclType sql = {};
+    int since = 0;  // the unemployment area's step that added the column
     // The file: the field's place in the formats 2004-01, 2004-08, 2007-01, 2009-03 and
     // 2010-07 (0: not in that format), its name (empty: the column), type and width.
-    int filePlace[5];
-    const char* fileName;
-    char fileType;
-    int fileWidth;
+    int filePlace[5] = {};
+    const char* fileName = nullptr;
+    char fileType = 0;
+    int fileWidth = 0;
     // The take-over: the column's place in the INSERT of the templates before 2007,
     // from 2007-01, from 2009-03 and from 2010-07 (0: not written), the template's
     // SELECT giving the values in that order.
-    int takeOverPlace[4];
+    int takeOverPlace[4] = {};
     // The grid: its place, the text computed from the table's column (empty: the
     // column), the caption and format, whether the grid shows it in the formats before
     // 2007, from 2007-01 and from 2009-03, the editor's limit (0: none), and the choice
     // list before 2009-03 and from it (empty: none).
-    int gridPos;
-    const char* gridExpr;
-    const char* caption;
-    const char* format;
-    int inGrid[3];
-    int fieldSize;
-    const char* choice;
-    const char* choice2009;
+    int gridPos = 0;
+    const char* gridExpr = nullptr;
+    const char* caption = nullptr;
+    const char* format = nullptr;
+    int inGrid[3] = {};
+    int fieldSize = 0;
+    const char* choice = nullptr;
+    const char* choice2009 = nullptr;
 };
 
 // clang-format off
@@ -377,13 +377,13 @@ enum class LineValue {
 };
 
 struct InspectorateField {
-    const char* column;
-    DeclType sql;
-    int since;       // the declarations area's step that added the column
-    int linePlace;   // the value's place in the line (0: not in it); a date takes three
-    LineValue form;
-    bool commaAllowed;       // a text the window lets a comma into
-    const char* unitSource;  // the unit row's column the month's new row copies; empty: none
+    const char* column = nullptr;
+    DeclType sql = {};
+    int since = 0;      // the declarations area's step that added the column
+    int linePlace = 0;  // the value's place in the line (0: not in it); a date takes three
+    LineValue form = {};
+    bool commaAllowed = false;         // a text the window lets a comma into
+    const char* unitSource = nullptr;  // the unit row's column the month's new row copies; empty: none
 };
 
 // clang-format off
@@ -446,17 +446,17 @@ inline constexpr InspectorateField kInspectorate[] = {
 // None), filled from the column. A month without the row gets the employer's columns
 // from the unit's data (each row's `unit`).
 struct UnemploymentEmployerField {
-    const char* column;  // a field of the file alone: its name
-    DeclType sql;
-    int since;  // the unemployment area's step that added the column
+    const char* column = nullptr;  // a field of the file alone: its name
+    DeclType sql = {};
+    int since = 0;  // the unemployment area's step that added the column
     // The field's place in the formats 2004-01, 2004-08, 2006-01, 2007-01, 2007-06,
     // 2009-03, 2010-07 and 2010-09 (0: not in that format), its name (empty: the
     // column), type and width, and the statement's expression (empty: the column).
-    int filePlace[8];
-    const char* fileName;
-    char fileType;
-    int fileWidth;
-    const char* fileSource;
+    int filePlace[8] = {};
+    const char* fileName = nullptr;
+    char fileType = 0;
+    int fileWidth = 0;
+    const char* fileSource = nullptr;
     DeclUnit unit = {};  // the value the unit's data give the column
 };
 
@@ -562,38 +562,39 @@ inline constexpr UnemploymentEmployerField kEmployerUnemployment[] = {
 // sources stand for the fund's employer identification, "$ID13" for the identifier as a
 // text of 13 and "$PERIOD" for the month's year x 12 + month, written in as constants.
 struct HealthFile {
-    int place[4];      // the table's forms, in the order its comment gives them
-    const char* name;  // empty: the column
-    char type;         // 'N', 'C' or 'D'
-    int width;
-    int decimals;
-    const char* source;  // the statement's expression
+    int place[4] = {};           // the table's forms, in the order its comment gives them
+    const char* name = nullptr;  // empty: the column
+    char type = 0;               // 'N', 'C' or 'D'
+    int width = 0;
+    int decimals = 0;
+    const char* source = nullptr;  // the statement's expression
 };
 
 // How the grid's editor treats a field.
 enum HealthGridFlag : int { GridCapitals = 1, GridReadOnly = 2, GridMayBeEmpty = 4, GridLeftAligned = 8 };
 
 struct HealthGrid {
-    int pos;             // 1 the first field of the window's rows; 0 not in them
-    const char* expr;    // the statement's item; empty: the table's column
-    const char* caption; // empty: none
-    const char* format;  // empty: none
-    int width;           // twips, 0: the grid's own
-    bool shown;
-    int flags;           // HealthGridFlag
-    const char* mask;    // the editor's input mask; empty: none
-    const char* choice;  // the choice list; empty: none
+    int pos = 0;                    // 1 the first field of the window's rows; 0 not in them
+    const char* expr = nullptr;     // the statement's item; empty: the table's column
+    const char* caption = nullptr;  // empty: none
+    const char* format = nullptr;   // empty: none
+    int width = 0;                  // twips, 0: the grid's own
+    bool shown = false;
+    int flags = 0;                 // HealthGridFlag
+    const char* mask = nullptr;    // the editor's input mask; empty: none
+    const char* choice = nullptr;  // the choice list; empty: none
 };
 
 struct HealthField {
-    const char* column;  // a field of the file or of the grid alone: its name
-    DeclType sql;
-    int since;                   // the step of the declarations-health area that added the column
-    HealthFile file;
-    const char* takeOverSource;  // the take-over's expression over the month's pay rows; empty: not written
-    bool summed;                 // the rows of one personal code add it up
-    HealthGrid grid;
-    int takeOverFrom = 0;        // the first month (year x 12 + month) the take-over writes it; 0: every one
+    const char* column = nullptr;  // a field of the file or of the grid alone: its name
+    DeclType sql = {};
+    int since = 0;  // the step of the declarations-health area that added the column
+    HealthFile file = {};
+    // The take-over's expression over the month's pay rows; empty: not written.
+    const char* takeOverSource = nullptr;
+    bool summed = false;  // the rows of one personal code add it up
+    HealthGrid grid = {};
+    int takeOverFrom = 0;  // the first month (year x 12 + month) the take-over writes it; 0: every one
 };
 
 // ---- The insured persons, p[Arh]XAs3a. The file's forms: 2006-01, 2007-10, 2007-10

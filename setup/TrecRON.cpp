@@ -67,7 +67,7 @@ std::shared_ptr<stravon::DBRecordset> trecRON(stravon::DBConnection& conn, strav
         throw corvalt::Error(5, QStringLiteral("SP_CORV_TrecRON"), QStringLiteral("@CodUnit lipseste"));
     const QString unit = QString::number(args[0].toInt32());
     int pending = 0;
-    for (const QString prefix : {QString(), QStringLiteral("Arh")}) {
+    for (const QString& prefix : {QString(), QStringLiteral("Arh")}) {
         auto rs = conn.Execute(QStringLiteral("SELECT COUNT(*) FROM p%1CfgLuna WHERE Cod_Unit=%2 AND %3")
                                    .arg(prefix, unit, kOldLei));
         if (rs && !rs->Eof()) pending += rs->Fields()->Item(0)->Value().toInt32();
@@ -75,7 +75,7 @@ std::shared_ptr<stravon::DBRecordset> trecRON(stravon::DBConnection& conn, strav
     if (pending == 0)
         throw corvalt::Error(5, QStringLiteral("SP_CORV_TrecRON"),
                              QStringLiteral("Unitatea %1 nu are luni de trecut la RON").arg(unit));
-    for (const QString prefix : {QString(), QStringLiteral("Arh")}) {
+    for (const QString& prefix : {QString(), QStringLiteral("Arh")}) {
         // The month table last: the others find their months through its InRON.
         for (int i = int(std::size(kAmounts)) - 1; i >= 0; --i) {
             const QString table = QStringLiteral("p") + prefix + QLatin1String(kAmounts[i].table);

@@ -375,9 +375,10 @@ TEST_F(CodeTableWindowTest, DeletingAnUnusedCodeAsksTwice) {
         ASSERT_EQ(host.boxes.size(), asked + 1) << hostBoxes();
         EXPECT_EQ(host.boxes[0].text, QStringLiteral("Stergeti activitatea : 1 ?\r\rDenumire : Productie"));
         EXPECT_EQ(host.boxes[0].flags, 292);
-        if (asked > 1)
+        if (asked > 1) {
             EXPECT_EQ(host.boxes[1].text,
                       QStringLiteral("Sigur stergeti activitatea : 1 ?\r\rDenumire : Productie"));
+        }
         EXPECT_EQ(host.boxes[asked].text, QLatin1String(c.last));
         EXPECT_EQ(rows(QStringLiteral("pActivitati"), QStringLiteral(" AND Cod_Acti=1")), c.deleted ? 0 : 1);
         EXPECT_EQ(window->mode(), c.deleted ? CodeTableForm::Empty : CodeTableForm::Shown);

@@ -288,9 +288,12 @@ TEST_F(SentStatementTest, AUnitReleasedWithoutWaitingIsAnsweredBeforeTheNextComm
             EXPECT_EQ(ids(), expected);
             const size_t heardCount = failing && !(deferred && dropped) ? 1 : 0;
             ASSERT_EQ(heard.size(), heardCount);
-            if (heardCount) EXPECT_TRUE(heard[0].startsWith(QStringLiteral("23505"))) << heard[0].toStdString();
-            if (!dropped || !deferred)
+            if (heardCount) {
+                EXPECT_TRUE(heard[0].startsWith(QStringLiteral("23505"))) << heard[0].toStdString();
+            }
+            if (!dropped || !deferred) {
                 EXPECT_EQ(answered, (failing ? std::vector<int>{2, 1} : std::vector<int>{2, 3}));
+            }
         }
     }
 }

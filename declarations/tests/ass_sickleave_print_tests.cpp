@@ -338,7 +338,9 @@ TEST_F(SickLeavePrintTest, TheFormOfEachPrintoutFollowsTheMonthAndTheObject) {
             EXPECT_TRUE(p.pdf.simplified().contains(QStringLiteral("DECLARATIE initiala [X] rectificativa [ ]")))
                 << p.pdf.toStdString();
         }
-        if (!c.a1Rows) EXPECT_EQ(a1.cell(5, 22), QStringLiteral("X"));
+        if (!c.a1Rows) {
+            EXPECT_EQ(a1.cell(5, 22), QStringLiteral("X"));
+        }
         EXPECT_TRUE(a2.pdf.contains(QStringLiteral("concedii si indemnizatii pentru luna : ") + lunAn))
             << a2.pdf.toStdString();
         if (c.a1Rows)

@@ -87,7 +87,10 @@ TEST_F(CasEmployerSTTest, OpeningRecomputesTheAverageAndTheTotals) {
         EXPECT_EQ(w.mode(), 0);
         EXPECT_NEAR(employerNumber("NrM"), c.nrm, 1e-9);
         EXPECT_EQ(answers.texts.size(), c.told ? 1 : 0);
-        if (c.told) EXPECT_TRUE(answers.texts.value(0).startsWith(QStringLiteral("Completati Nr. zile lucratoare in luna")));
+        if (c.told) {
+            EXPECT_TRUE(
+                answers.texts.value(0).startsWith(QStringLiteral("Completati Nr. zile lucratoare in luna")));
+        }
         EXPECT_EQ(employerNumber("FS"), 743);
         EXPECT_EQ(employerNumber("FSN"), 700);
         EXPECT_EQ(employerNumber("FSD"), 0);

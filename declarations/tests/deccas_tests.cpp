@@ -200,7 +200,9 @@ TEST_F(EmployerUpdateTest, EachRoutineWritesItsColumnsAndNothingElse) {
         const auto insuredBefore = rowOf("pXA11");
         ASSERT_TRUE(c.routine(changedCopy()));
         const QStringList written = names(c.columns);
-        if (QLatin1String(c.name) == QLatin1String("Values")) EXPECT_EQ(written.size(), 70);
+        if (QLatin1String(c.name) == QLatin1String("Values")) {
+            EXPECT_EQ(written.size(), 70);
+        }
         for (const char* t : {"pXA12", "pXA11"}) {
             const auto before = QLatin1String(t) == QLatin1String("pXA12") ? employerBefore : insuredBefore;
             const auto after = rowOf(t);

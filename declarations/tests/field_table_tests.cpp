@@ -397,7 +397,9 @@ TEST(DeclarationFieldTable, UnemploymentPlacesRunFromOneInEveryFormat) {
     std::vector<int> grid;
     for (const UnemploymentField& f : fields) {
         if (f.gridPos > 0) grid.push_back(f.gridPos);
-        if (f.sql.kind == DeclSql::None) EXPECT_TRUE(*f.gridExpr) << f.column;
+        if (f.sql.kind == DeclSql::None) {
+            EXPECT_TRUE(*f.gridExpr) << f.column;
+        }
         EXPECT_EQ(f.since, 1) << f.column;
     }
     EXPECT_EQ(sorted(grid), run(int(grid.size())));
@@ -487,7 +489,9 @@ TEST(DeclarationFieldTable, InspectorateLinePlacesRunFromOne) {
             EXPECT_EQ(f.linePlace, 45) << f.column;
         }
         // The unit's texts go into text columns.
-        if (*f.unitSource) EXPECT_EQ(f.sql.kind, DeclSql::Text) << f.column;
+        if (*f.unitSource) {
+            EXPECT_EQ(f.sql.kind, DeclSql::Text) << f.column;
+        }
         EXPECT_EQ(f.since, 1) << f.column;
     }
     EXPECT_EQ(sorted(places), run(45));
@@ -565,9 +569,13 @@ TEST(HealthFieldTable, FileAndGridPlacesRunFromOneInEveryForm) {
             if (f.sql.kind == DeclSql::None) {
                 EXPECT_FALSE(*f.takeOverSource) << f.column;
                 EXPECT_FALSE(f.summed) << f.column;
-                if (f.grid.pos > 0) EXPECT_TRUE(*f.grid.expr) << f.column;
+                if (f.grid.pos > 0) {
+                    EXPECT_TRUE(*f.grid.expr) << f.column;
+                }
             }
-            if (f.summed) EXPECT_TRUE(f.sql.kind == DeclSql::Int0 || f.sql.kind == DeclSql::Money0) << f.column;
+            if (f.summed) {
+                EXPECT_TRUE(f.sql.kind == DeclSql::Int0 || f.sql.kind == DeclSql::Money0) << f.column;
+            }
             EXPECT_EQ(f.since, 1) << f.column;
         }
         EXPECT_EQ(sorted(grid), run(int(grid.size())));

@@ -268,7 +268,9 @@ TEST_F(SomExportTest, EmployerRectificationMark) {
         ASSERT_TRUE(rows && !rows->IsEmpty());
         const Value v = rows->Fields()->Item(Value(QStringLiteral("xRec")))->Value();
         EXPECT_EQ(v.isNull(), c.mark.isNull());
-        if (!c.mark.isNull()) EXPECT_EQ(v.toText(), c.mark.toText());
+        if (!c.mark.isNull()) {
+            EXPECT_EQ(v.toText(), c.mark.toText());
+        }
     }
 }
 

@@ -82,7 +82,7 @@ struct Column {
     QString caption;
     int width;
     std::function<QString(const Rs&)> text;
-    QString formula;      // the third header row's caption
+    QString formula = {};  // the third header row's caption
     bool summed = false;  // the column has a total
 };
 

@@ -63,7 +63,7 @@ struct Pages {
     int32_t current = 6;
     int32_t pageStart = 6;
     int32_t rowsLeft = 0;
-    std::vector<int32_t> starts;
+    std::vector<int32_t> starts = {};
     // The grid holds the rows up to `last`. It grows by doubling, so that a long
     // sheet adds its rows in a few steps; what is left over goes at the end.
     void reserve(int32_t last) {

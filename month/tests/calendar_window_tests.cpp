@@ -194,7 +194,7 @@ TEST_F(CalendarWindowTest, EveryClickInTheGridTogglesTheDayItHits) {
     for (const Step& st : steps) {
         SCOPED_TRACE(st.ziua);
         clickDay(st.ziua);
-        QTest::qWaitFor([&] { return count() == st.count; }, wt::kWaitMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return count() == st.count; }, wt::kWaitMs));
         EXPECT_EQ(count(), st.count);
     }
     Press(window, Qt::Key_F9);
@@ -280,9 +280,10 @@ TEST_F(CalendarWindowTest, ConfirmingInInitialisationModeChecksTheCountAndInitia
         const bool told = !recorder.boxes.empty() &&
                           recorder.boxes.front().text == QLatin1String("Numar de zile lucratoare incorect");
         EXPECT_EQ(told, c.refused) << recorder.texts();
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(recorder.boxes.front().detail,
                       QStringLiteral("Luna 05.2024 se initializeaza cu20 de zile lucratoare"));
+        }
         delete window.data();
     }
 }
@@ -386,8 +387,9 @@ TEST_F(CalendarWindowTest, TheMonthResetAsksTwiceThenInitialisesFromTheCalendar)
         ASSERT_GE(host.boxes.size(), 1u);
         EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral("Initializati luna : 05.2024?\r\nAtentie")));
         EXPECT_EQ(host.boxes[0].flags, 292);
-        if (c.answers.size() > 1)
+        if (c.answers.size() > 1) {
             EXPECT_TRUE(host.boxes[1].text.startsWith(QStringLiteral("Sigur initializati luna : 05.2024?")));
+        }
         EXPECT_EQ(driver.shown.size(), c.shown ? 1 : 0);
         EXPECT_EQ(zinorm(5), c.shown ? 23 : 1);
     }

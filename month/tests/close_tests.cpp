@@ -50,7 +50,9 @@ TEST_F(ClosingRunTest, DecliningEitherConfirmationWritesNothing) {
         EXPECT_EQ(host.boxes.back().text, QLatin1String(c.message));
         EXPECT_EQ(host.boxes.back().flags, 64);
         EXPECT_EQ(host.boxes.front().flags, 292);
-        if (c.answers.size() == 2) EXPECT_EQ(host.boxes[1].flags, 308);
+        if (c.answers.size() == 2) {
+            EXPECT_EQ(host.boxes[1].flags, 308);
+        }
         const QStringList after = DumpDatabase();
         EXPECT_EQ(before, after) << FirstDifference(before, after);
         EXPECT_EQ(GCf_L_s, 5);
@@ -106,7 +108,7 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
             where = QStringLiteral("CodDiagrama=1 AND AnI=2024 AND LunaI=5");
         else if (t == QLatin1String("pXA2") || t == QLatin1String("pXA1"))
             where = QStringLiteral("Cod_Unit=1 AND AD=2024 AND LD=5");
-        else if (t.startsWith(QLatin1String("pXA")) && t != QLatin1String("pXAsCMStag") ||
+        else if ((t.startsWith(QLatin1String("pXA")) && t != QLatin1String("pXAsCMStag")) ||
                  t == QLatin1String("pXITM"))
             where = QStringLiteral("Cod_Unit=1 AND An=2024 AND Ln=5");
         if (rowsOf(t, where) > 0) kept << t;
@@ -167,9 +169,10 @@ TEST_F(ClosingRunTest, ClosingMayLeavesJuneReadyWithItsCalendar) {
                     QStringLiteral("===== Arhivarea lunii 05.2024 - Unitate : Unitatea 1 incheiata =====")));
 
     // The server's planner counts the rows the closing put in the archive.
-    if (stravon::testing::onPostgres())
+    if (stravon::testing::onPostgres()) {
         EXPECT_EQ(scalar(QStringLiteral("SELECT reltuples FROM pg_class WHERE relname='parhcorvalt'")).toDouble(),
                   double(rowsOf(QStringLiteral("pArhCorvalt"), QStringLiteral("1=1"))));
+    }
 }
 
 // The law's values a month holds (as a new unit's first month starts with them) are

@@ -120,7 +120,9 @@ TEST_F(SapImportFuzzTest, DamagedFilesAreRefusedWithTheirLinesAndWriteNothing) {
                 }
                 // A file that could not be read has said so in its own box, and the list
                 // may hold nothing more.
-                if (!namedFile) EXPECT_GT(rowsListed, 0) << listed.join(QStringLiteral(" || ")).toStdString();
+                if (!namedFile) {
+                    EXPECT_GT(rowsListed, 0) << listed.join(QStringLiteral(" || ")).toStdString();
+                }
                 if (namedFile) ++outcomes[QStringLiteral("<the file could not be read>")];
             } else {
                 ++outcomes[QStringLiteral("<the file could not be read>")];

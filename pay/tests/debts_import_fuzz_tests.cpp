@@ -110,7 +110,9 @@ TEST_F(CarImportFuzzTest, DamagedTablesAreRefusedInOneBoxAndChangeNothing) {
                 const auto m = record.match(b.text);
                 // A record it names is one the file holds: a header of 33 bytes at the
                 // least, records of 19 (the mark and the two fields) at the least.
-                if (m.hasMatch()) EXPECT_LE(m.captured(1).toInt(), (bytes.size() - 33) / 19) << b.text.toStdString();
+                if (m.hasMatch()) {
+                    EXPECT_LE(m.captured(1).toInt(), (bytes.size() - 33) / 19) << b.text.toStdString();
+                }
             }
             const QString why = host.boxes.back().text.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 2);
             ++outcomes[why];

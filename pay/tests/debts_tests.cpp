@@ -658,7 +658,9 @@ TEST_F(DebtsWindowTest, TheGroupRemoval) {
         host.answer = 6;
         host.clear();
         del.DelDatoGr();
-        if (!c.all && !c.code) EXPECT_TRUE(host.boxed(QStringLiteral("Selectie incompleta ...")));
+        if (!c.all && !c.code) {
+            EXPECT_TRUE(host.boxed(QStringLiteral("Selectie incompleta ...")));
+        }
         QList<int> left;
         auto rs = DBConn->Execute(QStringLiteral("SELECT IdDato FROM pDatorii WHERE Luna=5 ORDER BY IdDato"));
         for (; !rs->Eof(); rs->MoveNext()) left << rs->Fields()->Item(0)->Value().toInt32();

@@ -516,8 +516,9 @@ TEST_F(UnitSumsTest, HealthCeilingOfTheContributors) {
         SCOPED_TRACE(c.plafond);
         GCf_CASSplaf = int16_t(c.plafond);
         const QString extra = QLatin1String(c.extra);
-        if (c.ceilingFlag == -1)
+        if (c.ceilingFlag == -1) {
             EXPECT_EQ(U::Get_FSBrut(MonthParams::Current(), QString(), extra), Currency::fromInt(c.expected));
+        }
         EXPECT_EQ(U::Get_FSBrutAsS(MonthParams::Current(), QString(), extra, c.ceilingFlag, 0),
                   Currency::fromInt(c.expected));
     }

@@ -288,7 +288,8 @@ void BM_PayRunFloor(benchmark::State& state) {
         }
     }
     std::vector<std::map<int32_t, Write>> writes;
-    for (size_t t = 0; t < tables.size(); ++t) writes.push_back(changedWrites(tables[t], before[t], monthRows(tables[t])));
+    for (qsizetype t = 0; t < tables.size(); ++t)
+        writes.push_back(changedWrites(tables[t], before[t], monthRows(tables[t])));
     const auto coEf = monthRows(QStringLiteral("pConcStat"));
     int coEfAt = -1;
     for (int c = 0; c < coEf.columns.size(); ++c)

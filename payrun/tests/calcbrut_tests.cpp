@@ -324,7 +324,9 @@ TEST(CalcBrutWhole, AgreesWithTheDecimalReadingOfEachKindOfValue) {
             wholeError = -1;
         }
         EXPECT_EQ(whole.has_value(), decimal.has_value());
-        if (whole && decimal) EXPECT_EQ(whole->raw(), decimal->raw());
+        if (whole && decimal) {
+            EXPECT_EQ(whole->raw(), decimal->raw());
+        }
         EXPECT_EQ(wholeError, decimalError);
     }
 }

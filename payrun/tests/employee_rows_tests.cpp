@@ -118,7 +118,9 @@ TEST_F(EmployeeRowsTest, AnEmployeesValueIsTheOneHisOwnStatementReads) {
         }
         // A stretch of one tells nothing of an employee with a row, for his row could
         // be one of several; a longer one tells of all of them.
-        if (stretch >= 256) EXPECT_EQ(known, 8);
+        if (stretch >= 256) {
+            EXPECT_EQ(known, 8);
+        }
     }
     // Two rows of one employee: nothing is known of the table.
     dependant(QStringLiteral("2015-01-01"), 1, 1, 1);

@@ -16,11 +16,6 @@ using corvalt::Value;
 
 namespace {
 
-double field(const myModSF::PayRecord& r, const char* name) {
-    const Value v = r.get(myModSF::FieldName(name));
-    return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
-}
-
 // ---- net income and deductions ----
 
 TEST(NetClampHelpers, EachClampsAsThePartSays) {

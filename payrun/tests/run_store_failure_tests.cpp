@@ -162,7 +162,9 @@ protected:
             out.groupsRedone = run.timing().groupsRedone;
             for (const PayRun::Timing::Group& g : run.timing().groups) out.groups.push_back(g.employees);
             for (const payrun::RunFailure& f : run.Failures())
-                if (f.step == QLatin1String("UpdCalcBrut")) EXPECT_TRUE(f.text.contains(QStringLiteral("refuzat")));
+                if (f.step == QLatin1String("UpdCalcBrut")) {
+                    EXPECT_TRUE(f.text.contains(QStringLiteral("refuzat")));
+                }
         }
         // The run has ended: a command on the session reaches nothing of it.
         EXPECT_EQ(count(QStringLiteral("pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")), kEmployees.size());
@@ -436,8 +438,9 @@ TEST_F(RunStoreFailureTest, ARefusedLeaveProfileAnsweredAfterTheComputationWentO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Heard traced = runOnce(c.refused, Way::Traced, c.configure);
-        if (!c.boxedAfter.isEmpty())
+        if (!c.boxedAfter.isEmpty()) {
             ASSERT_GE(traced.boxes.filter(c.boxedAfter).size(), employees.size()) << "the case must tell the host";
+        }
         ASSERT_EQ(traced.failures.filter(QStringLiteral("UpdConcEf_12")).size(), c.refused.size());
         // The refused employee keeps his leave profile; the run writes the others'.
         EXPECT_NE(traced.rows.at(1000)[kLeaveProfile], traced.before.at(1000)[kLeaveProfile]);
@@ -666,7 +669,9 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
                 }
             }
             for (int m : kEmployees)
-                if (!c.at.contains(m)) EXPECT_NE(traced.rows.at(m), traced.before.at(m)) << m;
+                if (!c.at.contains(m)) {
+                    EXPECT_NE(traced.rows.at(m), traced.before.at(m)) << m;
+                }
             if (owing) {
                 // The others with a gross of their own (those added here), planned and paid.
                 for (const QString& line : tracedInstalments) {
@@ -683,8 +688,9 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
             EXPECT_EQ(out.stored, traced.stored);
             EXPECT_EQ(out.groupsRedone, 0);
             for (int m : kEmployees) EXPECT_EQ(out.rows.at(m), traced.rows.at(m)) << m;
-            if (c.table == QLatin1String("pCorvalt"))
+            if (c.table == QLatin1String("pCorvalt")) {
                 for (int m : c.at) EXPECT_EQ(stored("pCorvalt", "NrPrsIntr", m).toDouble(), 5) << m;
+            }
             if (owing) {
                 EXPECT_EQ(instalments(), tracedInstalments);
             }

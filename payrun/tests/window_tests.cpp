@@ -249,7 +249,9 @@ TEST_F(ProgBarTest, TheRunsQuestionTakesTheAccessKeysOfItsButtons) {
     };
     for (const Answer& a : {Answer{"Alt+N", Qt::Key_N, 0.33, true}, Answer{"Alt+D", Qt::Key_D, 1.0, false}}) {
         SCOPED_TRACE(a.name);
-        if (window.isNull()) ASSERT_NE(open(), nullptr);
+        if (window.isNull()) {
+            ASSERT_NE(open(), nullptr);
+        }
         // The window the clerk presses F9 in is the active one (the activation asked
         // for has come), so that none comes after the box.
         window->activateWindow();

@@ -438,7 +438,9 @@ TEST_F(RealSFTest, EveryViewsStatementRunsWithEverySwitchOn) {
         std::shared_ptr<stravon::DBRecordset> rs;
         EXPECT_NO_THROW(rs = DBConn->Execute(realsf::ViewSql(QLatin1String(view), fx::kMarcaIonescu, kPacking)))
             << view;
-        if (rs) EXPECT_FALSE(rs->IsEmpty()) << view;
+        if (rs) {
+            EXPECT_FALSE(rs->IsEmpty()) << view;
+        }
     }
 }
 
@@ -641,7 +643,9 @@ TEST_F(RealSFRulesTest, TheComponentsAndTheBaseSalaryFollowTheSalary) {
         EXPECT_EQ(get(QStringLiteral("DBtx_SBz(0)")), QLatin1String(c.sbz0)) << c.salary << c.pr1;
         EXPECT_EQ(get(QStringLiteral("DBtx_SBz(1)")), QLatin1String(c.sbz1)) << c.salary << c.pr1;
         EXPECT_EQ(get(QStringLiteral("DBtx_SalBaza")), QLatin1String(c.base)) << c.salary << c.pr1;
-        if (!*c.pr1) EXPECT_EQ(get(QStringLiteral("DBtx_PrSbz(1)")), QStringLiteral("0"));
+        if (!*c.pr1) {
+            EXPECT_EQ(get(QStringLiteral("DBtx_PrSbz(1)")), QStringLiteral("0"));
+        }
     }
 }
 
@@ -1301,11 +1305,15 @@ void expectPlaced(QWidget* window, const std::vector<realsf::PanelFrame>& frames
             QWidget* w = box(first);
             ASSERT_TRUE(w) << first.toStdString();
             for (const QString& c : it.controls)
-                if (!c.startsWith(QLatin1String("lb:"))) EXPECT_TRUE(box(c) && box(c)->isVisible()) << c.toStdString();
+                if (!c.startsWith(QLatin1String("lb:"))) {
+                    EXPECT_TRUE(box(c) && box(c)->isVisible()) << c.toStdString();
+                }
             const int top = w->mapTo(frame, QPoint(0, 0)).y();
             if (it.row == lastRow) {
                 EXPECT_NEAR(top, lastTop, 4) << first.toStdString();
-                if (left && it.column == 1) EXPECT_GT(w->mapTo(frame, QPoint(0, 0)).x(), left->mapTo(frame, QPoint(0, 0)).x());
+                if (left && it.column == 1) {
+                    EXPECT_GT(w->mapTo(frame, QPoint(0, 0)).x(), left->mapTo(frame, QPoint(0, 0)).x());
+                }
             } else {
                 EXPECT_GT(top, lastTop) << first.toStdString();
             }

@@ -31,7 +31,7 @@ bool DecimalText::toScaled(int places, int64_t& out) const {
             kept.clear();
         } else {
             dropped = kept.substr(kept.size() - drop);
-            kept.resize(kept.size() - drop);
+            kept.erase(kept.size() - drop);
         }
         // Half to even: above half rounds up, exactly half rounds to the even neighbour.
         const char first = dropped[0];

@@ -158,7 +158,7 @@ private:
 
     Type type_ = Type::Empty;
     union Data {
-        Data() : cur(0) {}
+        Data() : bytes{} {}
         ~Data() {}
         bool b;
         int16_t i16;
@@ -169,7 +169,11 @@ private:
         double date;  // Date serial
         QString s;
         std::shared_ptr<ValueObject> o;
+        // Every byte of the cell, set when the value is made: the optimiser then sees no
+        // byte of a text or an object read before it was written, whichever the type.
+        unsigned char bytes[sizeof(QString)];
     } u_;
+    static_assert(sizeof(Data) == sizeof(Data::bytes), "the cell's bytes cover each member");
 };
 
 }  // namespace corvalt

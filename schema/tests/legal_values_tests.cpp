@@ -161,7 +161,9 @@ TEST(LegalValuesTest, TheValueInForceIsTheLatestNotAfterTheMonthsFirstDay) {
         EXPECT_EQ(v->from, QLatin1String(c.from));
         EXPECT_FALSE(v->act.isEmpty());
         EXPECT_EQ(v->lapsed, c.lapsed);
-        if (c.lapsed) EXPECT_EQ(v->until, QStringLiteral("2026-12-31"));
+        if (c.lapsed) {
+            EXPECT_EQ(v->until, QStringLiteral("2026-12-31"));
+        }
     }
 }
 

@@ -282,8 +282,9 @@ TEST(OwnerTest, DroppedColumnsLeaveTheRestOfTheTable) {
                  corvalt::Error);
     EXPECT_THROW(fixture::Exec(*conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 1, 1, 'x')")), corvalt::Error);
     fixture::Exec(*conn, QStringLiteral("INSERT INTO pVechi VALUES (1, 3, 20, 'x')"));
-    if (!pg)
+    if (!pg) {
         EXPECT_EQ(rows(*conn, QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'pVechi_Rest'")), 1);
+    }
 }
 
 }  // namespace corvalt::schema

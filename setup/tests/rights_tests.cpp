@@ -118,9 +118,10 @@ TEST_F(WindowRightsTest, EachWindowOpensAndOffersItsChangesAsTheHostsMaskSays) {
                                     [&](wfForm* w) { changes = offers(w, win.change); });
             EXPECT_EQ(opened, m.opens) << win.id << " rights " << m.rights;
             EXPECT_EQ(changes, m.changes) << win.id << " rights " << m.rights;
-            if (!m.opens)
+            if (!m.opens) {
                 EXPECT_EQ(host->statusText(), QStringLiteral("Nu aveti acces la acest meniu..."))
                     << win.id << " rights " << m.rights;
+            }
         }
     }
 }

@@ -139,7 +139,9 @@ TEST_F(WindowControlsTest, EveryKindReadsBackWhatWasWritten) {
         controls.Set(QLatin1String(c.control), c.property, c.written);
         const Value got = controls.Get(QLatin1String(c.control), c.property);
         EXPECT_EQ(got.type(), c.read.type());
-        if (!c.read.isNull()) EXPECT_EQ(got.toString(), c.read.toString());
+        if (!c.read.isNull()) {
+            EXPECT_EQ(got.toString(), c.read.toString());
+        }
     }
 }
 

@@ -540,7 +540,9 @@ void expectGolden(GridSlips& t, frmC_Flut& w, const QString& file, int first = 1
     const auto& sh = w.Tabulor1()->sheet();
     for (const auto& [r, row] : g.rows) {
         const int at = first - 1 + r;
-        if (row.first > 0) EXPECT_EQ(sh.rowHeight(at), row.first) << file.toStdString() << " row " << r;
+        if (row.first > 0) {
+            EXPECT_EQ(sh.rowHeight(at), row.first) << file.toStdString() << " row " << r;
+        }
         for (int c = 1; c <= sh.colCount(); ++c) {
             const auto it = row.second.find(c);
             EXPECT_EQ(sh.cell(at, c).text, it == row.second.end() ? QString() : it->second)

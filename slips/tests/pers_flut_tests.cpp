@@ -232,7 +232,9 @@ TEST_F(PersFlut, EachLineOfTheMonthIsPlacedByItsTypeBelowTheEmployeesEmptyRow) {
         for (size_t k = 0; k < cells.size(); ++k) {
             const auto [first, last] = cells[k];
             EXPECT_EQ(text(row, first), lines->Fields()->Item(int(k) + 2)->Value().toText()) << row << "," << first;
-            if (last > first) EXPECT_TRUE(spanned(row, first, last)) << row << "," << first;
+            if (last > first) {
+                EXPECT_TRUE(spanned(row, first, last)) << row << "," << first;
+            }
         }
     }
     EXPECT_EQ(employees, 3);

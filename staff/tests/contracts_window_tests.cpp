@@ -79,9 +79,15 @@ protected:
         const int row = g()->GetRowCount();
         typeCell(g(), row, kName, name);
         ASSERT_FALSE(g()->xbGetCellValue(row, QStringLiteral("Marca")).isEmpty()) << "the exact name chose him";
-        if (!type.isEmpty()) ASSERT_TRUE(pickCell(g(), row, QStringLiteral("idTipSuspendare"), type));
-        if (!start.isEmpty()) ASSERT_TRUE(typeCell(g(), row, QStringLiteral("DataStart"), start));
-        if (!end.isEmpty()) ASSERT_TRUE(typeCell(g(), row, QStringLiteral("DataEnd"), end));
+        if (!type.isEmpty()) {
+            ASSERT_TRUE(pickCell(g(), row, QStringLiteral("idTipSuspendare"), type));
+        }
+        if (!start.isEmpty()) {
+            ASSERT_TRUE(typeCell(g(), row, QStringLiteral("DataStart"), start));
+        }
+        if (!end.isEmpty()) {
+            ASSERT_TRUE(typeCell(g(), row, QStringLiteral("DataEnd"), end));
+        }
         host.clear();
         key(Qt::Key_F9);
     }

@@ -120,8 +120,9 @@ TEST_F(DaSalLayout, EveryComboShowsItsTextWholeAndARowHoldingOnlyAComboStaysOpen
         auto* value = combo->findChild<QLabel*>(QStringLiteral("lblValue"));
         ASSERT_NE(value, nullptr);
         // "0-Brut minus contributii" shows as "Brut minus contributii": the code is cut, the text is not.
-        if (QLatin1String(name) == QLatin1String("cb_ImpozitMod"))
+        if (QLatin1String(name) == QLatin1String("cb_ImpozitMod")) {
             EXPECT_EQ(value->text(), QStringLiteral("Brut minus contributii"));
+        }
         EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance(value->text())) << value->text().toStdString();
     }
     EXPECT_FALSE(shown(QStringLiteral("cb_ImpozitT")));

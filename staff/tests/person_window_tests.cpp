@@ -394,8 +394,9 @@ TEST_F(PersonWindow, AnEmployeeBeingTypedIsReportedToTheWorkspacesClose) {
                             },
                             wt::WindowWatch::Each);
         const bool ends = wfMain::MayEndSession();
-        if (!asked.isEmpty())
+        if (!asked.isEmpty()) {
             EXPECT_TRUE(asked.front().contains(window->windowTitle())) << step << ": " << asked.front().toStdString();
+        }
         EXPECT_EQ(ends, asked.isEmpty()) << step;
         return !asked.isEmpty();
     };

@@ -82,10 +82,11 @@ TEST_F(PersonalCodeTest, BirthDateFromTheCode) {
             EXPECT_EQ(d.value_or(QDate()), c.date) << c.code;
             const bool boxed = on && !c.date.isValid();
             ASSERT_EQ(host.boxes.size(), boxed ? 1u : 0u) << c.code;
-            if (boxed)
+            if (boxed) {
                 EXPECT_EQ(host.boxes[0].text, QStringLiteral("Data nasterii extrasa din CNP invalida !\r\r"
                                                              "CNP incorect, sirul reprezentand data nasterii "
                                                              "este invalid ..."));
+            }
         }
     }
     EXPECT_EQ(myModSF::SexFromCNP(QStringLiteral("1960101123456")), 0);

@@ -94,7 +94,9 @@ protected:
         for (const Box& b : window->boxes)
             for (const QString& t : {b.msg, b.detail}) {
                 const auto m = line.match(t);
-                if (m.hasMatch()) EXPECT_LE(m.captured(1).toInt(), lines) << t.toStdString();
+                if (m.hasMatch()) {
+                    EXPECT_LE(m.captured(1).toInt(), lines) << t.toStdString();
+                }
             }
     }
 

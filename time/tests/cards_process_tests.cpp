@@ -174,7 +174,9 @@ TEST(CellRewrite, TheDayCellForm) {
         EXPECT_EQ(r.ok, *c.stored != 0) << c.typed;
         EXPECT_EQ(r.value, QLatin1String(c.stored)) << c.typed;
         EXPECT_EQ(r.detail, QLatin1String(c.detail)) << c.typed;
-        if (r.ok) EXPECT_EQ(timecards::CountedHours(r.value), c.hours) << c.typed;
+        if (r.ok) {
+            EXPECT_EQ(timecards::CountedHours(r.value), c.hours) << c.typed;
+        }
     }
 }
 

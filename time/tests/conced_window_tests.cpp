@@ -157,7 +157,9 @@ TEST_F(ConcedWindowTest, PanelHeadingsAtLoadFollowTheUnitsMode) {
         auto* third = window->findChild<QLabel*>(WindowControls::ElementName(QStringLiteral("lb_BzConc"), 2));
         EXPECT_EQ(second->text(), QLatin1String(c.second));
         EXPECT_EQ(third->isHidden(), c.third == nullptr);
-        if (c.third) EXPECT_EQ(third->text(), QLatin1String(c.third));
+        if (c.third) {
+            EXPECT_EQ(third->text(), QLatin1String(c.third));
+        }
         if (c.mode != 99) continue;
         load(kMarcaPopescu);
         window->ShowBzConc();
@@ -280,7 +282,9 @@ TEST_F(ConcedWindowTest, PanelRowsByTheEmployeesMode) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(text("DBtx_BzCo", i), QLatin1String(c.amounts[i]));
             EXPECT_EQ(box("DBtx_Ore", i)->isHidden(), c.days[i] == nullptr);
-            if (c.days[i]) EXPECT_EQ(text("DBtx_Ore", i), QLatin1String(c.days[i]));
+            if (c.days[i]) {
+                EXPECT_EQ(text("DBtx_Ore", i), QLatin1String(c.days[i]));
+            }
         }
     }
 }
@@ -302,8 +306,9 @@ TEST_F(ConcedWindowTest, GeneralTakeOverAsksTwice) {
         EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Doriti preluarea  generala")));
         EXPECT_TRUE(boxes.texts[1].startsWith(QStringLiteral("Sigur doriti preluarea  generala")));
         EXPECT_EQ(boxed(QStringLiteral("Ati renuntat la preluarea bazelor de concediu din arhive...")), !second);
-        if (!second)
+        if (!second) {
             EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT SbSP1 FROM pConcStat") + where(kMarcaPopescu)).toDouble(), 777);
+        }
     }
 }
 
@@ -335,8 +340,9 @@ TEST_F(ConcedWindowTest, EmployeesTakeOverAsksAndNamesTheMissingMonths) {
     EXPECT_EQ(missing, (QStringList{QStringLiteral("03.2024"), QStringLiteral("02.2024")}))
         << boxes.texts.join('/').toStdString();
     for (const QString& t : boxes.texts)
-        if (t.startsWith(QStringLiteral("Nu exista date in arhiva")))
+        if (t.startsWith(QStringLiteral("Nu exista date in arhiva"))) {
             EXPECT_TRUE(t.contains(QStringLiteral(" - Marca : 1")) && t.contains(QStringLiteral("Se pastreaza datele curente...")));
+        }
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT SbSP2 FROM pConcStat") + where(kMarcaPopescu)).toDouble(), 778);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT SbSP3 FROM pConcStat") + where(kMarcaPopescu)).toDouble(), 779);
 }

@@ -117,7 +117,9 @@ TEST(ExtCellSave, ChecksAndStoredText) {
         Month m;
         m[11] = {QLatin1String(c.hours), QLatin1String(c.minutes)};
         ASSERT_EQ(CheckMonth(m, lookup), c.good ? 0 : 12);
-        if (c.good) EXPECT_EQ(CellText(m[11]), QLatin1String(c.stored));
+        if (c.good) {
+            EXPECT_EQ(CellText(m[11]), QLatin1String(c.stored));
+        }
     }
 }
 

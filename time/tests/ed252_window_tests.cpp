@@ -567,7 +567,9 @@ TEST_F(ExtWindowTest, FollowUpUsersMonthComesFromTheServerDate) {
         EXPECT_EQ(b->ModEdit(), c.mode);
         EXPECT_EQ(b->NextMonthShown(), c.next);
         EXPECT_EQ(boxed(QStringLiteral("Nu aveti acces la modificarea pontajului.")), c.refused);
-        if (c.mode == 2) EXPECT_FALSE(b->MinutesBox(3)->isEnabled());
+        if (c.mode == 2) {
+            EXPECT_FALSE(b->MinutesBox(3)->isEnabled());
+        }
     }
 }
 

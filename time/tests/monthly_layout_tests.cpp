@@ -43,7 +43,9 @@ TEST_F(MonthlyLayoutTest, EverySwitchOffShowsTheSickLeaveTheLeaveRowAndTheBottom
                                "DBtx_NrTichMasa", "ck_CuTichMasa", "DBtx_ZL1_072019", "DBtx_OreSp(0)"}) {
         EXPECT_FALSE(visible(QLatin1String(hidden))) << hidden;
         // Outside the flow, unless its group is shown (the second leave average).
-        if (qstrcmp(hidden, "DBtx_MedZCo2") != 0) EXPECT_EQ(window->CellOf(QLatin1String(hidden)).row, -1) << hidden;
+        if (qstrcmp(hidden, "DBtx_MedZCo2") != 0) {
+            EXPECT_EQ(window->CellOf(QLatin1String(hidden)).row, -1) << hidden;
+        }
     }
     for (const char* shown : {"DBtx_OreInvo", "DBtx_ZBICop", "DBtx_ZLipsa", "DBtx_ZSuspTot", "DBtx_LeiReal"})
         EXPECT_TRUE(visible(QLatin1String(shown))) << shown;

@@ -478,7 +478,9 @@ TEST_F(MonthlyTypingTest, OutputAmountsByEdition) {
         host.clear();
         window->CalcLeiReal();
         EXPECT_EQ(text(QStringLiteral("DBtx_LeiRegie")), QStringLiteral("100")) << c.edition;
-        if (qstrcmp(c.leiAcord, "keep") != 0) EXPECT_EQ(text(QStringLiteral("DBtx_LeiAcord")), QLatin1String(c.leiAcord));
+        if (qstrcmp(c.leiAcord, "keep") != 0) {
+            EXPECT_EQ(text(QStringLiteral("DBtx_LeiAcord")), QLatin1String(c.leiAcord));
+        }
         EXPECT_EQ(text(QStringLiteral("DBtx_LeiReal")), qstrcmp(c.leiReal, "keep") == 0 ? QStringLiteral("1") : QLatin1String(c.leiReal))
             << c.edition;
         EXPECT_EQ(host.boxed(QStringLiteral("Situatie neimplementata\r\nTip calcul realizari = 7\r\n Eroare calcul realizat efectiv")),

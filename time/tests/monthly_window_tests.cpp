@@ -403,8 +403,9 @@ TEST_F(MonthlyPluginTest, RefusedIdentifierEndsAsAFailedLoad) {
         EXPECT_TRUE(host.boxed(QStringLiteral("Eroare la incarcarea ParticPont.OCX - frm_Pontaj::FormInit")));
         // The box says what was refused: for a library that is not there, its file.
         EXPECT_TRUE(host.boxed(QStringLiteral("\r\r429 - "))) << id.toStdString();
-        if (id.startsWith(QLatin1String("NoSuchLib")))
+        if (id.startsWith(QLatin1String("NoSuchLib"))) {
             EXPECT_TRUE(host.boxed(QStringLiteral("fisierul NoSuchLib.so nu a fost gasit")));
+        }
         EXPECT_EQ(host.boxes.back().flags, 16);
         EXPECT_TRUE(host.logged(3, QStringLiteral("Eroare la incarcarea ParticPont.OCX - frm_Pontaj::FormInit")));
         EXPECT_FALSE(window->PluginLoaded());

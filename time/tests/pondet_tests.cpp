@@ -136,7 +136,9 @@ TEST_F(PonDetTest, ADayBoxChecksHoursAndCodesWhenLeft) {
         EXPECT_EQ(shown.join(QLatin1Char('/')), QLatin1String(c.message)) << c.text;
         const bool codeRefused = !c.accepted && QByteArray(c.text) != "25";
         EXPECT_EQ(window->pickers.size(), codeRefused ? 1u : 0u) << c.text;
-        if (codeRefused) EXPECT_EQ(window->pickers.front(), std::make_pair(0, 3));
+        if (codeRefused) {
+            EXPECT_EQ(window->pickers.front(), std::make_pair(0, 3));
+        }
     }
 }
 

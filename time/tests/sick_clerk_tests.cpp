@@ -71,7 +71,8 @@ protected:
         for (QWidget* f = QApplication::focusWidget(); f && f != w; f = f->parentWidget()) {
             const QString n = f->objectName();
             if (n.startsWith(QLatin1String("DB")) || n.startsWith(QLatin1String("Tx")) ||
-                n.startsWith(QLatin1String("tx")) && !n.startsWith(QLatin1String("tx_")) && n != QLatin1String("txtValueS"))
+                (n.startsWith(QLatin1String("tx")) && !n.startsWith(QLatin1String("tx_")) &&
+                 n != QLatin1String("txtValueS")))
                 return n;
         }
         return QString();

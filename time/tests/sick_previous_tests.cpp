@@ -134,10 +134,12 @@ TEST_F(SickPreviousTest, TakeOverCopiesTheTickedGroups) {
             const auto it = c.changed.find(name);
             EXPECT_EQ(text(name), it == c.changed.end() ? before[name] : it->second) << c.ticked[0] << " " << n;
         }
-        if (QLatin1String(c.ticked[0]) == QLatin1String("ck_IntroMan"))
+        if (QLatin1String(c.ticked[0]) == QLatin1String("ck_IntroMan")) {
             EXPECT_EQ(checked(QStringLiteral("DBck_IntroMan")), 1);
-        if (QLatin1String(c.ticked[0]) == QLatin1String("ck_SeNrCaIni"))
+        }
+        if (QLatin1String(c.ticked[0]) == QLatin1String("ck_SeNrCaIni")) {
             EXPECT_EQ(checked(QStringLiteral("DBck_InContin")), 1);
+        }
     }
     // Nothing ticked: the box, nothing copied.
     start();

@@ -259,7 +259,7 @@ TEST_F(StruCodPonTest, LeavingTheCodeWhileAddingProposesTheDefaultMeaning) {
     open();
     exec(QStringLiteral("DELETE FROM p_ExportAS400CoduriPrezAbs WHERE CodCorvalt='DS'"));
     window->activateWindow();
-    QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
     window->AddStru();
     type(box("DBtx_Cod"), QStringLiteral("DS"));
     press(Qt::Key_Return, window);

@@ -305,9 +305,10 @@ TEST_F(WindowSizeTest, EveryWindowOpensUsableOnTheScreen) {
         if (QWidget* box = wfCommon::OpenMsgBox()) {
             // The message box's keys: its internal aid on F5 is no caption of the bar.
             for (int fx = 1; fx <= 10; ++fx)
-                if (host->window()->hotKeyVisible(fx))
+                if (host->window()->hotKeyVisible(fx)) {
                     EXPECT_FALSE(host->window()->hotKeyCaption(fx).contains(QLatin1String("ActiveControl")))
                         << host->window()->hotKeyCaption(fx).toStdString();
+                }
             QTest::keyClick(box, Qt::Key_F10);
         }
         closeNewWindows(before);
@@ -408,8 +409,9 @@ TEST_F(WindowSizeTest, TheGeneralParametersFitOrScrollWhicheverGroupIsChosen) {
         EXPECT_TRUE(faultsOf(w).isEmpty()) << faultsOf(w).join(QStringLiteral("; ")).toStdString();
         // Each tick box of the group shows its caption whole.
         for (QCheckBox* tick : group->findChildren<QCheckBox*>())
-            if (tick->isVisible() && !tick->text().isEmpty())
+            if (tick->isVisible() && !tick->text().isEmpty()) {
                 EXPECT_GE(tick->width(), tick->sizeHint().width()) << tick->text().toStdString();
+            }
         if (item->text() == QLatin1String("Procente foi boala")) {
             sickLeaveSeen = true;
             EXPECT_TRUE(w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"))) << "taller than the screen, not scrolled";

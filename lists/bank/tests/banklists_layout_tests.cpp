@@ -143,7 +143,9 @@ TEST_F(BankListsTest, TheListsByBankNameTheirBankAndHandOver) {
         const Shown s = print(QLatin1String(c.answers), false, [code] { modLsDive::LsDiveBanci(code); });
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(s.previews, c.title ? 1 : 0);
-        if (c.title) EXPECT_EQ(titleOf(s.cells), QLatin1String(c.title));
+        if (c.title) {
+            EXPECT_EQ(titleOf(s.cells), QLatin1String(c.title));
+        }
         QStringList names;
         for (const QString& line : s.cells.split(QLatin1Char('\n')))
             if (line.contains(QLatin1String(" C4 - "))) names << line.section(QLatin1Char('|'), 1, 1);

@@ -862,8 +862,9 @@ TEST_F(DivePiecesTest, EachListTypeRunsItsBuilderOrSaysItIsNotBuilt) {
             EXPECT_TRUE(calls.isEmpty());
             ASSERT_EQ(boxes.texts.size(), 1);
             EXPECT_TRUE(boxes.texts.front().contains(call)) << boxes.texts.front().toStdString();
-            if (!call.contains(QLatin1Char('/')))
+            if (!call.contains(QLatin1Char('/'))) {
                 EXPECT_FALSE(boxes.texts.front().contains(QLatin1Char('/')));
+            }
         } else {
             EXPECT_EQ(calls, QStringList{call});
             EXPECT_TRUE(boxes.texts.isEmpty());

@@ -490,7 +490,9 @@ TEST(VoucherDaysTest, DaysAreRoundedHalvesToEven) {
     for (const auto& c : cases) {
         int16_t days = 0;
         EXPECT_EQ(modLsDive::GenericDays(c.hours, c.norm, days), c.known) << c.hours << "/" << c.norm;
-        if (c.known) EXPECT_EQ(days, c.days) << c.hours << "/" << c.norm;
+        if (c.known) {
+            EXPECT_EQ(days, c.days) << c.hours << "/" << c.norm;
+        }
     }
 }
 

@@ -666,8 +666,9 @@ TEST_F(WithheldTest, TheRightSidesFirstSignerBeginsTwoRowsLower) {
         };
         EXPECT_EQ(at("Director"), c.directorOffset) << out.cells.toStdString();
         EXPECT_EQ(at("Contabil sef"), c.accountantOffset);
-        if (c.directorOffset >= 0)
+        if (c.directorOffset >= 0) {
             EXPECT_TRUE(out.cells.contains(QStringLiteral("R%1 C40 R%1C40:R%1C65 L B |Director|").arg(R + 2)));
+        }
     }
 }
 

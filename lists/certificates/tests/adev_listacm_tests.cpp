@@ -496,7 +496,9 @@ TEST_F(ListaCMTest, ARunOfThreeListsCarriesNothingOver) {
         const int block = rowOf(cells, QStringLiteral("Cod indemnizatie"));
         EXPECT_EQ(cellOf(cells, block + 1, 23), QLatin1String(own[i].total));
         for (size_t j = 0; j < 3; ++j) {
-            if (j != i) EXPECT_FALSE(cells.contains(QLatin1String(own[j].name))) << own[j].name;
+            if (j != i) {
+                EXPECT_FALSE(cells.contains(QLatin1String(own[j].name))) << own[j].name;
+            }
         }
         EXPECT_EQ(seen[i].starts, std::vector<int>{1});
         EXPECT_EQ(cells.count(QStringLiteral("|Director|")), 1);

@@ -349,7 +349,9 @@ TEST_F(AdevTest, EachTypeShowsItsOptionsAndSelectsItsPeriod) {
         EXPECT_EQ(box(w, QStringLiteral("DBtx_NrL"))->isEnabled(), c.selected == 0);
         EXPECT_EQ(enabled(w, "actText"), c.f7);
         EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("Tx_Serv"))->text().isEmpty());
-        if (c.option0) EXPECT_EQ(period(w, 0)->text(), QLatin1String(c.option0));
+        if (c.option0) {
+            EXPECT_EQ(period(w, 0)->text(), QLatin1String(c.option0));
+        }
         EXPECT_EQ(!w->findChild<QWidget*>(QStringLiteral("DBtx_NrDecizie"))->isHidden(), c.type == 11);
     }
     chooseAdev(w, 0);
@@ -893,7 +895,9 @@ TEST_F(AdevRunTest, TheDispatcherPicksTheBuilderOfTheTypeAndEdition) {
         GCf_ModCReal = Value(int32_t(c.edition));
         std::vector<int> taken;
         EXPECT_EQ(mod_LsAdev::BuilderOf(c.type, &taken), QLatin1String(c.builder));
-        if (*c.builder) EXPECT_EQ(taken, c.flags);
+        if (*c.builder) {
+            EXPECT_EQ(taken, c.flags);
+        }
     }
     // The call itself: the flags by their numbers, FormObj only during it, the trace.
     GCf_ModCReal = Value(int32_t(0));

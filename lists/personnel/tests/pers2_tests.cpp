@@ -304,7 +304,9 @@ TEST_F(DependantsTest, NoDependantsOrAFailedStatementDrawNothing) {
             EXPECT_TRUE(shown.join('#').contains(QLatin1String(c.box))) << shown.join('#').toStdString();
         else
             EXPECT_TRUE(shown.isEmpty());
-        if (c.status) EXPECT_EQ(workspace()->statusText(), QLatin1String(c.status));
+        if (c.status) {
+            EXPECT_EQ(workspace()->statusText(), QLatin1String(c.status));
+        }
         EXPECT_FALSE(zhost->busy());
         EXPECT_FALSE(modLsPers::rcsLsPers);
     }
@@ -391,8 +393,12 @@ TEST_F(SubTypeListsTest, EachSubTypePrintsItsPersonsAndColumns) {
         EXPECT_EQ(columns, c.columns);
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(rule, c.columns);
-        if (c.rows.isEmpty()) EXPECT_EQ(ruleRow, 2);
-        if (c.title) EXPECT_TRUE(p.cells.contains(QStringLiteral("H3.2 |") + QLatin1String(c.title) + '|'));
+        if (c.rows.isEmpty()) {
+            EXPECT_EQ(ruleRow, 2);
+        }
+        if (c.title) {
+            EXPECT_TRUE(p.cells.contains(QStringLiteral("H3.2 |") + QLatin1String(c.title) + '|'));
+        }
         EXPECT_FALSE(zhost->busy());
     }
 }

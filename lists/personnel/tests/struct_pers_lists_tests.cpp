@@ -213,7 +213,9 @@ TEST_F(PersListsTest, AnEmptyResultOrAListNotBuiltDrawsNothing) {
         } else {
             EXPECT_TRUE(shown.isEmpty());
         }
-        if (c.status) EXPECT_EQ(workspace()->statusText(), QLatin1String(c.status));
+        if (c.status) {
+            EXPECT_EQ(workspace()->statusText(), QLatin1String(c.status));
+        }
         EXPECT_FALSE(zhost->busy());
     }
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral(" [")));

@@ -155,14 +155,18 @@ TEST_F(PersTemplateTest, TheFiltersAndTheOrderFillTheTemplates) {
         chooseType(w, c.type);
         c.setup(w);
         const QString sql = modLsAdi::FillTemplate(modLsPers::PersTemplate(c.type));
-        if (c.statement) EXPECT_EQ(sql, QLatin1String(c.statement));
+        if (c.statement) {
+            EXPECT_EQ(sql, QLatin1String(c.statement));
+        }
         EXPECT_TRUE(sql.contains(QStringLiteral(" WHERE Pn.Cod_Unit=1 ") + QLatin1String(c.tail) + QLatin1Char(' ')))
             << sql.toStdString();
         EXPECT_TRUE(sql.endsWith(QLatin1String(c.order))) << sql.toStdString();
         EXPECT_EQ(persons(sql), c.persons);
         for (int i = 0; i <= 6; ++i) {
             const QString check = QStringLiteral("ck_Filt(%1)").arg(i);
-            if (c.unticked.contains(check)) EXPECT_EQ(tick(w, check)->Value(), 0) << check.toStdString();
+            if (c.unticked.contains(check)) {
+                EXPECT_EQ(tick(w, check)->Value(), 0) << check.toStdString();
+            }
         }
     }
 

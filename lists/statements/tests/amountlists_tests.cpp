@@ -622,11 +622,12 @@ TEST_F(AmountListsTest, EveryFilterAndOrderOfTheWindowRunsOnEachStatement) {
             states[i]();
             const QString sql = compose();
             EXPECT_NO_THROW(DBConn->Execute(sql)) << sql.toStdString();
-            if (i + 3 == states.size())  // every filter at once
+            if (i + 3 == states.size()) {  // every filter at once
                 for (const char* c : {"Ex.Cod_Acti=1", "Ex.CoSF in ( 1,2 )", "Ps.Cod_LocM in ( 1,3 )", "Ps.TipAnga=0",
                                       "Ps.TipContr=0", "Ps.Marca in (1,2,8)", "Ex.Cod_SSEc = 0", "ps.Cod_Func = 10",
                                       "pn.codbanca = 10", "Ps.VIP=0", "LMAcces"})
                     EXPECT_TRUE(sql.contains(QLatin1String(c))) << c << "\n" << sql.toStdString();
+            }
         }
 }
 

@@ -36,7 +36,9 @@ TEST_F(AmountsHostedTest, TheNegativeRestToPayListLowersTheBusyFlagOnEveryWayOut
         EXPECT_EQ(p.previews, 0);
         EXPECT_TRUE(p.boxes.isEmpty());
         EXPECT_FALSE(zhost->busy());
-        if (c.status) EXPECT_EQ(zhost->statusText(), QLatin1String(c.status));
+        if (c.status) {
+            EXPECT_EQ(zhost->statusText(), QLatin1String(c.status));
+        }
         bool logged = false;
         for (const auto& l : host.logs)
             if (l.level == HostServices::LogError && l.context == QLatin1String("frm_CfgLst1::LsStPlRestNeg"))

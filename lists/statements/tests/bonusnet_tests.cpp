@@ -182,10 +182,14 @@ TEST_F(BonusNetTest, GrossToNetOfOnePersonPerCase) {
         choose(c.list);
         const auto p = liststesting::PrintList(window);
         ASSERT_EQ(p.previews, 1) << p.boxes.join('|').toStdString();
-        if (c.captions) EXPECT_EQ(RowCells(p.cells, 1, 7), QLatin1String(c.captions));
+        if (c.captions) {
+            EXPECT_EQ(RowCells(p.cells, 1, 7), QLatin1String(c.captions));
+        }
         EXPECT_EQ(RowCells(p.cells, 3, 1), QStringLiteral("1|Popescu Ion|1|INGINER|") + QLatin1String(c.cells))
             << p.cells.toStdString();
-        if (c.title) EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |%1|").arg(QLatin1String(c.title))));
+        if (c.title) {
+            EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |%1|").arg(QLatin1String(c.title))));
+        }
         // The computed net is the one routine the list and its tests share.
         modLsStPl::BonusPerson person{c.tipContr, c.scutSomA, c.mcCiAsS, c.scutAsSA, c.scutImpA, 0};
         const auto net = modLsStPl::ComputeBonusNet(
@@ -252,8 +256,9 @@ TEST_F(BonusNetTest, TwoYesAnswersWriteExactlyTheNetsShown) {
                                                   {"PremAva1", 11}, {"PremAva2", 22}};
         for (const auto& [column, value] : before) {
             EXPECT_DOUBLE_EQ(stored(column.toLatin1().constData(), 3), value) << column.toStdString();
-            if (column != QLatin1String(c.target))
+            if (column != QLatin1String(c.target)) {
                 EXPECT_DOUBLE_EQ(stored(column.toLatin1().constData(), 1), value) << column.toStdString();
+            }
         }
         exec(QStringLiteral("UPDATE pExtensii SET %1=0").arg(QLatin1String(c.gross)));
     }

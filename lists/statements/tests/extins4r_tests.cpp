@@ -218,8 +218,9 @@ TEST_F(Extins4RTest, EveryValueLiesUnderItsCaption) {
     EXPECT_GT(plan.slotCount, 20);
     for (const auto& m : plan.members) {
         EXPECT_LE(m.last, count);
-        if (m.level && !m.expr.empty())
+        if (m.level && !m.expr.empty()) {
             EXPECT_TRUE(cells.count({totalFirst + m.row - 1, m.col})) << "no total under " << m.row << "," << m.col;
+        }
     }
 }
 

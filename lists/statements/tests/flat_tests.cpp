@@ -662,8 +662,9 @@ TEST_F(StaffingTableTest, WorkPlaceAndCommissionFromTheBoxes) {
         const Seen s = run();
         EXPECT_EQ(s.rows, k.rows);
         EXPECT_EQ(s.previews, k.rows.isEmpty() ? 0 : 1);
-        if (k.rows.isEmpty())
+        if (k.rows.isEmpty()) {
             EXPECT_EQ(s.boxes, QStringList{QStringLiteral("Nu exista inregistrari pt. aceasta situatie sau a intervenit o eroare.")});
+        }
     }
 }
 

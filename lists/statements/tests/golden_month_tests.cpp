@@ -289,10 +289,11 @@ TEST_F(GoldenMonthTest, ThePaySlipsShowTheDerivedAmounts) {
         const QString slip = QString::fromUtf8(f.readAll());
         // The amounts as the slip writes them, between the tags of their cells.
         for (double amount : {p.deduction, p.tax, p.net, p.cas, p.cass})
-            if (amount != 0)
+            if (amount != 0) {
                 EXPECT_TRUE(slip.contains(QStringLiteral(">%1<").arg(QString::number(amount, 'f', 0))) ||
                             slip.contains(QStringLiteral(">%1.00<").arg(QString::number(amount, 'f', 0))))
                     << amount << "\n" << slip.toStdString();
+            }
     }
 }
 

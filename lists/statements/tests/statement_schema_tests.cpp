@@ -134,12 +134,16 @@ TEST_F(StatementSchemaTest, ANewDatabaseHasNeitherClientObject) {
     {
         const liststesting::ClientObjects client(*DBConn);
         EXPECT_TRUE(stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("Corvalt_SuntBrenlow")));
-        if (postgres) EXPECT_EQ(functions(*DBConn), 1);
+        if (postgres) {
+            EXPECT_EQ(functions(*DBConn), 1);
+        }
     }
     const auto fresh = liststesting::CreateListDatabase();
     for (stravon::DBConnection* conn : {DBConn.get(), fresh.get()}) {
         EXPECT_FALSE(stravon::Dialect::ObjectExists(*conn, QStringLiteral("Corvalt_SuntBrenlow")));
-        if (postgres) EXPECT_EQ(functions(*conn), 0);
+        if (postgres) {
+            EXPECT_EQ(functions(*conn), 0);
+        }
     }
 }
 

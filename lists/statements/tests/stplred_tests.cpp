@@ -203,10 +203,12 @@ TEST_F(StPlRedStatementTest, RecordSetsByMonthAndPerson) {
             EXPECT_EQ(lba, marca == liststesting::kRadu ? 210 : 0) << marca;
             EXPECT_EQ(zb, marca == liststesting::kRadu ? 2 : 0) << marca;
             EXPECT_FALSE(rs->FldIsNull(QStringLiteral("LBA")));
-            if (kind == modLsStPl::RedColumns::Ostrane && marca == liststesting::kDobre)
+            if (kind == modLsStPl::RedColumns::Ostrane && marca == liststesting::kDobre) {
                 EXPECT_EQ(rs->GetFldAsDouble(QStringLiteral("Zile_EfL")), 0) << "no daily hours: no division";
-            if (kind == modLsStPl::RedColumns::Ostrane && marca == liststesting::kPopescu)
+            }
+            if (kind == modLsStPl::RedColumns::Ostrane && marca == liststesting::kPopescu) {
                 EXPECT_EQ(rs->GetFldAsDouble(QStringLiteral("Zile_EfL")), 21);
+            }
         }
         seen.sort();
         // Stan has no extension row, Lungu is inactive, 9001 a vacant post.

@@ -221,11 +221,21 @@ TEST_F(ListWindowOpenTest, TheWindowOffersEveryNameTheListsAndThePaySlipsRead) {
             SCOPED_TRACE(c->objectName().toStdString());
             QWidget* mine = real->findChild<QWidget*>(c->objectName());
             ASSERT_TRUE(mine);
-            if (qobject_cast<fernholt::DBComboBox*>(c)) EXPECT_TRUE(qobject_cast<fernholt::DBComboBox*>(mine));
-            if (qobject_cast<QRadioButton*>(c)) EXPECT_TRUE(qobject_cast<QRadioButton*>(mine));
-            if (qobject_cast<QCheckBox*>(c)) EXPECT_TRUE(qobject_cast<fernholt::DBCheckBox*>(mine));
-            if (qobject_cast<QLineEdit*>(c)) EXPECT_TRUE(qobject_cast<fernholt::DBTextBox*>(mine));
-            if (qobject_cast<QLabel*>(c)) EXPECT_TRUE(qobject_cast<QLabel*>(mine));
+            if (qobject_cast<fernholt::DBComboBox*>(c)) {
+                EXPECT_TRUE(qobject_cast<fernholt::DBComboBox*>(mine));
+            }
+            if (qobject_cast<QRadioButton*>(c)) {
+                EXPECT_TRUE(qobject_cast<QRadioButton*>(mine));
+            }
+            if (qobject_cast<QCheckBox*>(c)) {
+                EXPECT_TRUE(qobject_cast<fernholt::DBCheckBox*>(mine));
+            }
+            if (qobject_cast<QLineEdit*>(c)) {
+                EXPECT_TRUE(qobject_cast<fernholt::DBTextBox*>(mine));
+            }
+            if (qobject_cast<QLabel*>(c)) {
+                EXPECT_TRUE(qobject_cast<QLabel*>(mine));
+            }
         }
     }
     modApp::RegisterInstance(real->objectName(), real);

@@ -519,7 +519,9 @@ TEST_F(FisaSalTest, MonthlySheetPutsEveryValueUnderItsCaption) {
     // Every caption of the flowing cells has its value below it.
     for (int r = 2; r <= 5; ++r)
         for (int c = 8; c <= 23; c += 2)
-            if (!cellOf(d, r, c).isEmpty()) EXPECT_FALSE(cellOf(d, 7 + r - 2, c).isEmpty()) << r << "," << c;
+            if (!cellOf(d, r, c).isEmpty()) {
+                EXPECT_FALSE(cellOf(d, 7 + r - 2, c).isEmpty()) << r << "," << c;
+            }
     // Popescu's twelve bands, then Ionescu's person line with the next number.
     int ionescu = 0;
     for (int r = 7; r < 200 && !ionescu; ++r)

@@ -199,7 +199,9 @@ TEST_F(PontajWindowTest, WithoutActivitiesTheActivityRowGoes) {
         w->FitToScreen();
         QApplication::processEvents();
         EXPECT_LT(subsection->y(), commission->y());
-        if (acti) EXPECT_LT(control(w, QStringLiteral("ck_FiltActi"))->y(), subsection->y());
+        if (acti) {
+            EXPECT_LT(control(w, QStringLiteral("ck_FiltActi"))->y(), subsection->y());
+        }
     }
 }
 

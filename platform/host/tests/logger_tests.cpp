@@ -121,7 +121,9 @@ TEST(Logger, StatementsAndTagsAreDebugLines) {
         logger.setLogLevel(Logger::Info);
         logger.log(c.level, QLatin1String(c.message), QStringLiteral("A::B"));
         ASSERT_EQ(rec->lines.size(), c.kept == Logger::Debug ? 0u : 1u);
-        if (!rec->lines.empty()) EXPECT_EQ(rec->lines[0].level, c.kept);
+        if (!rec->lines.empty()) {
+            EXPECT_EQ(rec->lines[0].level, c.kept);
+        }
         // Below, it is kept at debug.
         logger.setLogLevel(Logger::Debug);
         logger.log(c.level, QLatin1String(c.message), QStringLiteral("A::B"));

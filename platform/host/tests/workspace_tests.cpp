@@ -372,7 +372,9 @@ TEST_F(WorkspaceTest, KeyBarTakesClicksWhileAModuleWindowIsModal) {
         if (step.hidden) step.hidden->hide();
         QWidget* top = step.shown ? step.shown : step.hidden == &box ? &declaration : nullptr;
         SCOPED_TRACE(top ? "modal" : "none");
-        if (top) ASSERT_TRUE(QTest::qWaitForWindowExposed(top, corvalt::widgets::testing::kWaitMs));
+        if (top) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(top, corvalt::widgets::testing::kWaitMs));
+        }
         w.SetActiveWindow(kModule, 0, top ? top : &window(), QCoreApplication::applicationPid());
         const size_t before = module.keys.size();
         clickKey();

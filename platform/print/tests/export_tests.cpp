@@ -20,9 +20,9 @@ TEST(Export, NumbersInRegionalAndInvariantTexts) {
     const struct {
         const char* text;
         bool number;
-        double value;
-        int decimals;
-        bool grouped;
+        double value = 0;
+        int decimals = 0;
+        bool grouped = false;
     } cases[] = {
         {"1234", true, 1234, 0, false},
         {"935,06", true, 935.06, 2, true},  // grouped or not, it shows the same
@@ -217,7 +217,9 @@ TEST(Export, CsvWritesNumberTextsAsTheWorkbookReadsThem) {
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         const bool rewritten = text != QString::fromUtf8(c.csv);
-        if (rewritten) EXPECT_TRUE(numberInText(text, ro.decimalSeparator, ro.thousandsSeparator)) << c.text;
+        if (rewritten) {
+            EXPECT_TRUE(numberInText(text, ro.decimalSeparator, ro.thousandsSeparator)) << c.text;
+        }
         if (rewritten) {
             const auto back = numberInText(QString::fromUtf8(c.csv), ro.decimalSeparator, QChar());
             ASSERT_TRUE(back) << c.csv;

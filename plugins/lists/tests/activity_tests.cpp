@@ -381,7 +381,9 @@ TEST_F(ActivityTest, EachPrintedPageHoldsEveryColumnOfTheStatement) {
         choose(kByActivity);
         const Shown s = Capture([this] { part->SelLsPart(); }, false, [&](Shown&) {
             if (previews++ == 0)
-                if (auto* g = LibraryGrid()) EXPECT_TRUE(g->WritePdf(pdf));
+                if (auto* g = LibraryGrid()) {
+                    EXPECT_TRUE(g->WritePdf(pdf));
+                }
         });
         ASSERT_GE(s.previews, 1);
         const std::vector<int>& starts = s.startsEach.at(0);

@@ -195,7 +195,9 @@ TEST_F(FrameTest, FilterTailAndOrderOfTheOptions) {
             EXPECT_FALSE(part->DBtx_LocM->isEnabled());
             EXPECT_TRUE(part->DBtx_LocM->Text().isEmpty());
         }
-        if (c.type < 0) EXPECT_FALSE(part->ck_Filt[2]->isChecked());
+        if (c.type < 0) {
+            EXPECT_FALSE(part->ck_Filt[2]->isChecked());
+        }
     }
 }
 

@@ -189,7 +189,9 @@ TEST_F(InfluenceTest, PelmarFormsOfOneMonth) {
         EXPECT_EQ(cell(s, 1, c.marcaColumn), QStringLiteral("Marca"));
         for (const auto& [r, col, text] : c.cells) EXPECT_EQ(cell(s, r, col), QString::fromUtf8(text)) << r << "," << col;
         // C24 of the 2023 form (2400.5) is printed nowhere.
-        if (c.list == k2023) EXPECT_FALSE(s.cells.contains(QStringLiteral("|2400,5|")));
+        if (c.list == k2023) {
+            EXPECT_FALSE(s.cells.contains(QStringLiteral("|2400,5|")));
+        }
     }
 }
 

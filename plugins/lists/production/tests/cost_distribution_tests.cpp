@@ -153,7 +153,9 @@ TEST_F(CostDistributionTest, NoCostCentreOrNoAccountEndsEarlyWithItsMessage) {
         EXPECT_FALSE(exists("CentCost.csv"));
         EXPECT_FALSE(exists("CentCostSAP.csv"));
         EXPECT_EQ(tableExists(stamp + QStringLiteral("DistributieCC")), c.workTable);
-        if (c.workTable) EXPECT_TRUE(rows(stamp + QStringLiteral("DistributieCC"), QStringLiteral("1")).isEmpty());
+        if (c.workTable) {
+            EXPECT_TRUE(rows(stamp + QStringLiteral("DistributieCC"), QStringLiteral("1")).isEmpty());
+        }
     }
 }
 

@@ -148,7 +148,9 @@ TEST_F(RealisationListTest, TheMonthSwitchesShapeTheConsolidatedList) {
         EXPECT_TRUE(s.cells.contains(QLatin1String(c.lei))) << s.cells.toStdString();
         EXPECT_TRUE(s.cells.contains(QLatin1String(c.leiHeading))) << s.cells.toStdString();
         EXPECT_EQ(s.cells.contains(QStringLiteral("|Realiz. euro|")), c.cuSalVal > 0);
-        if (c.cuSalVal > 0) EXPECT_TRUE(s.cells.contains(QStringLiteral("R5 C9 R5C9:R5C10 R - |2,000000|")));
+        if (c.cuSalVal > 0) {
+            EXPECT_TRUE(s.cells.contains(QStringLiteral("R5 C9 R5C9:R5C10 R - |2,000000|")));
+        }
         // Row 4 is the model line, 5 the phase line: pieces on the phase line only.
         EXPECT_TRUE(s.cells.contains(QStringLiteral("R5 C7 - R - |12|")));
         EXPECT_FALSE(s.cells.contains(QStringLiteral("R6 C7 - R - |12|")));

@@ -133,10 +133,13 @@ TEST_F(StaffListTest, NameAndNumberNeverCoverAnAmountAndFollowTheEditionsRow) {
                 const int last = layout.itemRow.back();
                 for (size_t i = 0; i < items.size(); ++i) {
                     EXPECT_LE(layout.itemCol[i] + items[i].width - 1, layout.L);
-                    if (layout.itemRow[i] == layout.nameRow)
+                    if (layout.itemRow[i] == layout.nameRow) {
                         EXPECT_LT(layout.itemCol[i] + items[i].width - 1, layout.L - 4) << "item " << i;
+                    }
                 }
-                if (second && k > 2) EXPECT_EQ(layout.nameRow, last + 1);
+                if (second && k > 2) {
+                    EXPECT_EQ(layout.nameRow, last + 1);
+                }
                 EXPECT_GE(layout.rows, std::max(k, layout.nameRow + 1));
             }
     }

@@ -108,8 +108,9 @@ TEST_F(TervaldHosts, AMissingRowOrNullCodesShowEmptyFields) {
             EXPECT_EQ(text(code), QString()) << code;
         // The record keeps an empty SAP code as a single blank (the save writes it empty).
         panel->RefreshRcs();
-        if (auto rcs = panel->rcsAx(); rcs && !rcs->Eof())
+        if (auto rcs = panel->rcsAx(); rcs && !rcs->Eof()) {
             EXPECT_EQ(rcs->Fields()->Item(QStringLiteral("MarcaSAP"))->Value().toText(), QStringLiteral(" "));
+        }
     }
 }
 
