@@ -154,7 +154,7 @@ void frmC_CfgLstDato::buildControls() {
     filters_ = new FilterFrame(this, kDatoFilters);
     filters_->build(table, "fr_Filt");
     AddListControls(this, table, kDatoControls);
-    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { offerPicker(caption, visible); });
     const auto& frames = table.frames;
     const auto& grids = table.grids;
     QGridLayout* buttons = grids.value(QString());
@@ -205,15 +205,12 @@ bool frmC_CfgLstDato::Init() {
 
 void frmC_CfgLstDato::InitActions() {
     xSgr_Lst1->SetWorkSpace(nullptr);
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    a->Append(QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false, true, false);
-    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    a->Append(QStringLiteral("actLsDato"), 124, QStringLiteral("&Tiparire"), false, true, true);
-    a->DisableEvents = false;
-    a->show();
+    // F7 is shown while a code box offers its picker.
+    const ListBarAction bar[] = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                                 {QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false},
+                                 {QStringLiteral("actCancel"), 121, QStringLiteral("Iesire")},
+                                 {QStringLiteral("actLsDato"), 124, QStringLiteral("&Tiparire")}};
+    setActionBar(bar);
 }
 
 void frmC_CfgLstDato::FormInit() {
@@ -292,13 +289,6 @@ void frmC_CfgLstDato::DBcb_TipLista_Change(int index) {
     }
     tipLista_[1]->setListItems(QStringLiteral("0-Neimplementat"));
     tipLista_[1]->setID(Value(int32_t(0)));
-}
-
-void frmC_CfgLstDato::setRezumat(const QString& caption, bool visible) {
-    if (!Actions()->Contains(QStringLiteral("actRezumat"))) return;
-    auto action = Actions()->Item(QStringLiteral("actRezumat"));
-    if (!caption.isEmpty()) action->setCaption(caption);
-    action->setVisible(visible);
 }
 
 void frmC_CfgLstDato::OnAfterLoad() {
