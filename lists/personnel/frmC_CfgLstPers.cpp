@@ -196,14 +196,10 @@ bool frmC_CfgLstPers::Init() {
 
 void frmC_CfgLstPers::SetActionsLsPers() {
     xSgr_Lst1->SetWorkSpace(nullptr);
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    a->Append(QStringLiteral("actLsPers"), 124, QStringLiteral("&Tiparire"), false, true, true);
-    a->DisableEvents = false;
-    a->show();
+    const ListBarAction bar[] = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                                 {QStringLiteral("actCancel"), 121, QStringLiteral("Iesire")},
+                                 {QStringLiteral("actLsPers"), 124, QStringLiteral("&Tiparire")}};
+    setActionBar(bar);
 }
 
 void frmC_CfgLstPers::InitLsPers() {
