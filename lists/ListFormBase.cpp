@@ -147,6 +147,21 @@ void ListFormBase::offerPicker(const QString& caption, bool visible, std::span<L
     action->setVisible(visible);
 }
 
+void ListFormBase::fillEmployeeTypes(const QString& combo) {
+    auto* c = child<fernholt::DBComboBox>(combo);
+    c->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
+    c->setID(corvalt::Value(int32_t(-1)));
+}
+
+void ListFormBase::fillContractTypes(const QString& combo) {
+    auto* c = child<fernholt::DBComboBox>(combo);
+    if (GCf_TipContr.contains(QLatin1Char('-')))
+        c->setListItems(GCf_TipContr);
+    else
+        c->Clear();
+    c->setID(corvalt::Value(int32_t(-1)));
+}
+
 void ListFormBase::closeFromBar() {
     Actions()->DisableEvents = true;
     if (!close()) Actions()->DisableEvents = false;

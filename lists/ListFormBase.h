@@ -70,6 +70,18 @@ struct ListControlDef {
     ListInput input = {};
 };
 
+// The frames of a list window's table as most have them, in their order: the list
+// choice, the filters, the order, the detail levels, the page breaks with their
+// signatures and the font.
+inline constexpr ListFrameDef kListFrames[] = {
+    {"fr_TipLista", " &Selectie tip lista "},
+    {"fr_Filt", " &Conditii de filtrare "},
+    {"fr_Ord", " &Ordonare dupa "},
+    {"fr_Niv", " &Nivel de detaliere "},
+    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
+    {"fr_Font", " Configurare fonturi "},
+};
+
 // The list choice every list window's table begins with: the type, the sub-type and
 // the month at the right of the frame.
 inline constexpr ListControlDef kListChoiceControls[] = {
@@ -120,6 +132,10 @@ protected:
     // force now and is put in force again later.
     void offerPicker(const QString& caption, bool visible, std::span<ListBarAction> kept = {},
                      const QString& name = QStringLiteral("actRezumat"));
+    // The filters' type combos, neither chosen: the employee's three kinds, the
+    // unit's contract types (none when the unit names none).
+    void fillEmployeeTypes(const QString& combo);
+    void fillContractTypes(const QString& combo);
     // The window closes from its bar (F10): the bar's events stay held while it
     // closes, and come back when it refuses to.
     void closeFromBar();

@@ -27,6 +27,8 @@ public:
     BaseWindow() { setObjectName(QStringLiteral("frmBaseTest")); }
     using ListFormBase::buildTable;
     using ListFormBase::closeFromBar;
+    using ListFormBase::fillContractTypes;
+    using ListFormBase::fillEmployeeTypes;
     using ListFormBase::offerPicker;
     using ListFormBase::setActionBar;
     bool refuse = false;
@@ -132,6 +134,30 @@ TEST_F(ListFormBaseTest, TheTableMakesEachControlWithItsCaptionWidthInputAndCell
     EXPECT_EQ(share->DecimalPlaces(), 2);
     EXPECT_EQ(share->MaxLength(), 6);
     EXPECT_EQ(w_->findChild<QPushButton*>(QStringLiteral("bt_Go"))->text(), QStringLiteral("&Tiparire"));
+}
+
+TEST_F(ListFormBaseTest, TheTypeCombosOfferTheKindsAndTheUnitsContractTypesNoneChosen) {
+    const ListControlDef types[] = {{"", 0, 0, ListControl::Combo, "DBcb_TipAnga", ""},
+                                    {"", 0, 1, ListControl::Combo, "DBcb_TipContr", ""}};
+    w_->buildTable({}, types);
+    auto* kinds = w_->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_TipAnga"));
+    auto* contracts = w_->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_TipContr"));
+    w_->fillEmployeeTypes(QStringLiteral("DBcb_TipAnga"));
+    EXPECT_EQ(kinds->ListItems(), QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
+    EXPECT_EQ(kinds->ListIndex(), -1);
+    // The unit's setting names its types as "code-name;..."; a setting without a
+    // single "-" names none, and the combo is emptied of what it had.
+    struct Case {
+        const char* setting;
+        const char* items;
+    };
+    for (const Case& c : {Case{"0-Nedeterminat;1-Determinat", "0-Nedeterminat;1-Determinat"}, Case{"0", ""}}) {
+        GCf_TipContr = QLatin1String(c.setting);
+        w_->fillContractTypes(QStringLiteral("DBcb_TipContr"));
+        EXPECT_EQ(contracts->ListItems(), QLatin1String(c.items)) << c.setting;
+        EXPECT_EQ(contracts->ListCount(), *c.items ? 2 : 0) << c.setting;
+        EXPECT_EQ(contracts->ListIndex(), -1) << c.setting;
+    }
 }
 
 TEST_F(ListFormBaseTest, ABarInForceReplacesTheOneBeforeItWhole) {
