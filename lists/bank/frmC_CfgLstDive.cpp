@@ -259,15 +259,8 @@ void frmC_CfgLstDive::InitCfgLstDive() {
         c->setListItems(QStringLiteral("0-=;1-<>"));
         c->setID(Value(int32_t(0)));
     }
-    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
-    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
-    tipAnga->setID(Value(int32_t(-1)));
-    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
-    if (GCf_TipContr.contains(QLatin1Char('-')))
-        tipContr->setListItems(GCf_TipContr);
-    else
-        tipContr->Clear();
-    tipContr->setID(Value(int32_t(-1)));
+    fillEmployeeTypes(QStringLiteral("DBcb_TipAnga"));
+    fillContractTypes(QStringLiteral("DBcb_TipContr"));
 
     fillPayerAccounts();
     banca_->setVisible(false);
