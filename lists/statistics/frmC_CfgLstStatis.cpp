@@ -340,15 +340,8 @@ void frmC_CfgLstStatis::InitControls() {
     fillFromMonth("DBcb_SSect", "sSectii", "Cod_SSec", "Den_SSec");
     fillFromMonth("DBcb_Functia", "Functii", "Cod_Func", "den_func");
 
-    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
-    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
-    tipAnga->setID(Value(int32_t(-1)));
-    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
-    if (GCf_TipContr.contains(QLatin1Char('-')))
-        tipContr->setListItems(GCf_TipContr);
-    else
-        tipContr->Clear();
-    tipContr->setID(Value(int32_t(-1)));
+    fillEmployeeTypes(QStringLiteral("DBcb_TipAnga"));
+    fillContractTypes(QStringLiteral("DBcb_TipContr"));
 
     lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       (InArh ? QStringLiteral(" (A) ") : QStringLiteral(" ")));
