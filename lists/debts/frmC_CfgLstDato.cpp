@@ -50,15 +50,6 @@ const QString kDatoTypes = QStringLiteral(
 
 using DatoKind = ListControl;
 
-const ListFrameDef kDatoFrames[] = {
-    {"fr_TipLista", " &Selectie tip lista "},
-    {"fr_Filt", " &Conditii de filtrare "},
-    {"fr_Ord", " &Ordonare dupa "},
-    {"fr_Niv", " &Nivel de detaliere "},
-    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
-    {"fr_Font", " Configurare fonturi "},
-};
-
 // The filters: the code boxes are checked when left ("0" keeps the commission, the
 // work place and the activity, never the employee) and offer their picker on F7.
 // clang-format off
@@ -150,7 +141,7 @@ frmC_CfgLstDato::~frmC_CfgLstDato() {
 
 void frmC_CfgLstDato::buildControls() {
     auto* body = new QVBoxLayout(this);
-    ListTable table = buildTable(kDatoFrames, kListChoiceControls);
+    ListTable table = buildTable(kListFrames, kListChoiceControls);
     filters_ = new FilterFrame(this, kDatoFilters);
     filters_->build(table, "fr_Filt");
     AddListControls(this, table, kDatoControls);
@@ -218,12 +209,7 @@ void frmC_CfgLstDato::FormInit() {
     modLsUtils::InitSpacingCombo(this);
     tipLista_[0]->setListItems(kDatoTypes);
     tipLista_[0]->setID(Value(int32_t(0)));
-    auto* contracts = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
-    if (GCf_TipContr.contains(QLatin1Char('-')))
-        contracts->setListItems(GCf_TipContr);
-    else
-        contracts->Clear();
-    contracts->setID(Value(int32_t(-1)));
+    fillContractTypes(QStringLiteral("DBcb_TipContr"));
     lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       QStringLiteral(" ") + (InArh ? QStringLiteral("(A) ") : QString()));
     fillCodeCombos();
