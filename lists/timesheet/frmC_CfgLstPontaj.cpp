@@ -40,15 +40,6 @@ namespace {
 const QString kPontCaption = QStringLiteral(" Configurare liste de pontaj");
 const QString kPontTypes = QStringLiteral("0-Pontaje;1-Concedii;2-Foi de boala;3-Ore suplim.;4-Divers");
 
-const ListFrameDef kPontFrames[] = {
-    {"fr_TipLista", " &Selectie tip lista "},
-    {"fr_Filt", " &Conditii de filtrare "},
-    {"fr_Ord", " &Ordonare dupa "},
-    {"fr_Niv", " &Nivel de detaliere "},
-    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
-    {"fr_Font", " Configurare fonturi "},
-};
-
 // The filters: the code boxes take a code or "0" and offer their picker on F7; an
 // employee type must be chosen, a contract type is not checked.
 // clang-format off
@@ -144,7 +135,7 @@ frmC_CfgLstPon::~frmC_CfgLstPon() {
 
 void frmC_CfgLstPon::buildControls() {
     auto* body = new QVBoxLayout(this);
-    ListTable table = buildTable(kPontFrames, kListChoiceControls);
+    ListTable table = buildTable(kListFrames, kListChoiceControls);
     filters_ = new FilterFrame(this, kPontFilters);
     filters_->build(table, "fr_Filt");
     AddListControls(this, table, kPontControls);
@@ -225,15 +216,8 @@ void frmC_CfgLstPon::InitLsPont() {
     filters_->resetAll();
     tipLista_[0]->setListItems(kPontTypes);
     tipLista_[0]->setID(Value(int32_t(0)));
-    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
-    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
-    tipAnga->setID(Value(int32_t(-1)));
-    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
-    if (GCf_TipContr.contains(QLatin1Char('-')))
-        tipContr->setListItems(GCf_TipContr);
-    else
-        tipContr->Clear();
-    tipContr->setID(Value(int32_t(-1)));
+    fillEmployeeTypes(QStringLiteral("DBcb_TipAnga"));
+    fillContractTypes(QStringLiteral("DBcb_TipContr"));
     lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       QStringLiteral(" ") + (InArh ? QStringLiteral("(A) ") : QString()));
     setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
