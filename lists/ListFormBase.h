@@ -1,8 +1,9 @@
 // What the list windows of this folder share beyond the window skeleton: the end
 // of their load, the log line of their closing, the signature footer of their
-// list grid's pages, the controls of their tables made by kind, their action bar
-// and the F7 picker's action on it, the look-up of a control by name and the
-// highlight of a focused switch.
+// list grid's pages, the controls of their tables made by kind (and the frames
+// most tables have), the filters' type combos filled, their action bar and the F7
+// picker's action on it, the look-up of a control by name and the highlight of a
+// focused switch.
 #pragma once
 
 #include <QHash>
