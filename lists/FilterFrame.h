@@ -20,6 +20,8 @@
 #include <span>
 #include <vector>
 
+#include "lists/ListLook.h"
+
 class QEvent;
 class QGridLayout;
 class QWidget;
@@ -70,12 +72,8 @@ struct FilterRowDef {
     int secondCol = 3;
 };
 
-// The minimum widths of a window's inputs, in digits of its font.
-struct FilterLook {
-    int comboDigits = 22;
-    int textDigits = 16;
-    int codeDigits = 12;
-};
+// The minimum widths of a window's inputs, as its table's.
+using FilterLook = ListLook;
 
 class FilterFrame : public QObject {
 public:

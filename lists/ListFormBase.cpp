@@ -15,6 +15,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
+#include "controls/text/TextNrFormat.h"
 #include "setup/CfgControls.h"
 
 #include "platform/print/TabulorGrid.h"
@@ -22,6 +23,7 @@
 #include "shell/frmC_Tabulor.h"
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
+#include "shell/wfActions.h"
 
 
 namespace corvalt::lists {
@@ -37,11 +39,14 @@ ListSurfaces NewListSurfaces(QWidget* window) {
     return s;
 }
 
-QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption) {
+QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption,
+                        const ListLook& look, const ListInput& input) {
     namespace cc = setup::controls;
     const QFontMetrics fm(parent->font());
     const int line = std::max(22, fm.height() + 8);
     const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    // The room of a caption that stands beside its box.
+    const int beside = caption.isEmpty() ? 0 : fm.horizontalAdvance(caption) + 8;
     QWidget* w = nullptr;
     switch (kind) {
         case ListControl::Label:
@@ -55,17 +60,25 @@ QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, 
         case ListControl::Option:
             w = new QRadioButton(caption, parent);
             break;
-        case ListControl::Combo:
-            w = cc::NewCombo(parent, name);
-            w->setMinimumSize(digit * 22, line);
+        case ListControl::Combo: {
+            auto* combo = cc::NewCombo(parent, name);
+            if (!caption.isEmpty()) combo->setCaption(caption);
+            combo->setMinimumSize(digit * look.comboDigits + beside, line);
+            w = combo;
             break;
+        }
         case ListControl::Text:
-            w = cc::NewText(parent, name, false);
-            w->setMinimumSize(digit * 16, line);
+        case ListControl::Code: {
+            auto* box = cc::NewText(parent, name, input.digitsOnly, input.maxLength);
+            if (!caption.isEmpty()) box->setCaption(caption);
+            const int digits = kind == ListControl::Text ? look.textDigits : look.codeDigits;
+            box->setMinimumSize(digit * digits + beside, line);
+            w = box;
             break;
-        case ListControl::Code:
-            w = cc::NewText(parent, name, false);
-            w->setMinimumSize(digit * 12, line);
+        }
+        case ListControl::Number:
+            w = cc::NewNumber(parent, name, input.decimals, input.maxLength);
+            w->setMinimumSize(digit * look.codeDigits, line);
             break;
         case ListControl::Date:
             w = new zenthor::TextDate(parent);
@@ -85,7 +98,8 @@ QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, 
     return w;
 }
 
-ListTable ListFormBase::buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls) {
+ListTable ListFormBase::buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls,
+                                   const ListLook& look) {
     ListTable t;
     for (const ListFrameDef& f : frames) {
         auto* box = new QGroupBox(QLatin1String(f.caption), this);
@@ -93,20 +107,64 @@ ListTable ListFormBase::buildTable(std::span<const ListFrameDef> frames, std::sp
         t.frames.insert(QLatin1String(f.name), box);
         t.grids.insert(QLatin1String(f.name), new QGridLayout(box));
     }
-    AddListControls(this, t, controls);
+    AddListControls(this, t, controls, look);
     return t;
 }
 
-void AddListControls(QWidget* window, ListTable& table, std::span<const ListControlDef> controls) {
+void AddListControls(QWidget* window, ListTable& table, std::span<const ListControlDef> controls,
+                     const ListLook& look) {
     for (const ListControlDef& c : controls) {
         QWidget* parent = table.frames.value(QLatin1String(c.frame), nullptr);
-        QWidget* w = NewListControl(c.kind, parent ? parent : window, QLatin1String(c.name), QLatin1String(c.caption));
+        QWidget* w = NewListControl(c.kind, parent ? parent : window, QLatin1String(c.name), QLatin1String(c.caption),
+                                    look, c.input);
         QGridLayout*& grid = table.grids[QLatin1String(c.frame)];
         // The window's own rows: a grid the caller places in the window's layout, which
         // then owns it; made only when some control stands there.
         if (!grid) grid = new QGridLayout;
         grid->addWidget(w, c.row, c.col);
     }
+}
+
+void ListFormBase::setActionBar(std::span<const ListBarAction> bar) {
+    wfActions* a = Actions();
+    a->DisableEvents = true;
+    a->Clear();
+    for (const ListBarAction& d : bar) a->Append(d.name, d.key, d.caption, false, true, d.visible);
+    a->DisableEvents = false;
+    a->show();
+}
+
+void ListFormBase::offerPicker(const QString& caption, bool visible, std::span<ListBarAction> kept,
+                               const QString& name) {
+    for (ListBarAction& d : kept) {
+        if (d.name != name) continue;
+        if (!caption.isEmpty()) d.caption = caption;
+        d.visible = visible;
+    }
+    if (!Actions()->Contains(name)) return;
+    auto action = Actions()->Item(name);
+    if (!caption.isEmpty()) action->setCaption(caption);
+    action->setVisible(visible);
+}
+
+void ListFormBase::fillEmployeeTypes(const QString& combo) {
+    auto* c = child<fernholt::DBComboBox>(combo);
+    c->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
+    c->setID(corvalt::Value(int32_t(-1)));
+}
+
+void ListFormBase::fillContractTypes(const QString& combo) {
+    auto* c = child<fernholt::DBComboBox>(combo);
+    if (GCf_TipContr.contains(QLatin1Char('-')))
+        c->setListItems(GCf_TipContr);
+    else
+        c->Clear();
+    c->setID(corvalt::Value(int32_t(-1)));
+}
+
+void ListFormBase::closeFromBar() {
+    Actions()->DisableEvents = true;
+    if (!close()) Actions()->DisableEvents = false;
 }
 
 QWidget* ListFormBase::ownFocusEvent(QObject* watched, QEvent* event, bool* within) const {

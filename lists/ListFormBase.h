@@ -1,14 +1,18 @@
 // What the list windows of this folder share beyond the window skeleton: the end
 // of their load, the log line of their closing, the signature footer of their
-// list grid's pages, the controls of their tables made by kind, the look-up of a
-// control by name and the highlight of a focused switch.
+// list grid's pages, the controls of their tables made by kind (and the frames
+// most tables have), the filters' type combos filled, their action bar and the F7
+// picker's action on it, the look-up of a control by name and the highlight of a
+// focused switch.
 #pragma once
 
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <span>
 
+#include "lists/ListLook.h"
 #include "platform/value/Error.h"
 #include "shell/WindowControls.h"
 #include "shell/wfForm.h"
@@ -24,12 +28,24 @@ class TabulorGrid;
 namespace corvalt::lists {
 
 // The kinds of control a list window's table names: a Code is a text box for a
-// short code, narrower than a Text; a Month a month-and-year box (MM.yyyy).
-enum class ListControl { Label, Check, Option, Combo, Text, Code, Date, Month, Button };
+// short code, narrower than a Text; a Number a box of a number with its decimals,
+// as wide as a Code; a Month a month-and-year box (MM.yyyy).
+enum class ListControl { Label, Check, Option, Combo, Text, Code, Number, Date, Month, Button };
+
+// What a text or number box takes: at most maxLength characters (0: no limit),
+// digits only, and for a Number its decimals.
+struct ListInput {
+    int maxLength = 0;
+    int decimals = 0;
+    bool digitsOnly = false;
+};
 
 // A control of a window's table, named and captioned, sized for one line of the
-// window's font: a check box without a caption takes only its box.
-QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption);
+// window's font and as wide as `look` makes the window's inputs: a check box
+// without a caption takes only its box; a combo's or a text box's caption stands
+// beside its box, which keeps its width.
+QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption,
+                        const ListLook& look = {}, const ListInput& input = {});
 
 // The list grid xSgr_Lst1 a list window's lists draw into and the label img on
 // which they measure their texts, both made on the window and never shown.
@@ -52,6 +68,19 @@ struct ListControlDef {
     ListControl kind;
     const char* name;
     const char* caption;
+    ListInput input = {};
+};
+
+// The frames of a list window's table as most have them, in their order: the list
+// choice, the filters, the order, the detail levels, the page breaks with their
+// signatures and the font.
+inline constexpr ListFrameDef kListFrames[] = {
+    {"fr_TipLista", " &Selectie tip lista "},
+    {"fr_Filt", " &Conditii de filtrare "},
+    {"fr_Ord", " &Ordonare dupa "},
+    {"fr_Niv", " &Nivel de detaliere "},
+    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
+    {"fr_Font", " Configurare fonturi "},
 };
 
 // The list choice every list window's table begins with: the type, the sub-type and
@@ -73,7 +102,17 @@ struct ListTable {
 // More controls of a window's table, placed in the frames `table` holds: a window
 // whose filter frame (FilterFrame) stands between its controls makes those before it
 // with buildTable, then the frame, then these.
-void AddListControls(QWidget* window, ListTable& table, std::span<const ListControlDef> controls);
+void AddListControls(QWidget* window, ListTable& table, std::span<const ListControlDef> controls,
+                     const ListLook& look = {});
+
+// An action of a list window's bar: its name, its function key's code, its caption
+// and whether it is shown.
+struct ListBarAction {
+    QString name;
+    int32_t key;
+    QString caption;
+    bool visible = true;
+};
 
 class ListFormBase : public wfForm {
     Q_OBJECT
@@ -83,7 +122,24 @@ public:
 protected:
     // Makes the frames and their controls; the caller lays the frames out (and the
     // window's own grid, when the table has one).
-    ListTable buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls);
+    ListTable buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls,
+                         const ListLook& look = {});
+    // Puts `bar` in force: the window's actions become these, in this order, without
+    // their events while they change, and the bar is shown.
+    void setActionBar(std::span<const ListBarAction> bar);
+    // The picker a code box offers on F7 (FilterFrame::onPickerOffer): the action
+    // `name` takes the picker's caption (an empty one keeps the caption it has) and
+    // is shown or hidden, on the bar in force and in `kept`, a bar that is not in
+    // force now and is put in force again later.
+    void offerPicker(const QString& caption, bool visible, std::span<ListBarAction> kept = {},
+                     const QString& name = QStringLiteral("actRezumat"));
+    // The filters' type combos, neither chosen: the employee's three kinds, the
+    // unit's contract types (none when the unit names none).
+    void fillEmployeeTypes(const QString& combo);
+    void fillContractTypes(const QString& combo);
+    // The window closes from its bar (F10): the bar's events stay held while it
+    // closes, and come back when it refuses to.
+    void closeFromBar();
     // For a focus event of one of this window's widgets: that widget, and in
     // `within` whether the focus stays in the window (not to a picker, a box or a
     // popup); null for any other event.

@@ -47,13 +47,7 @@ namespace {
 
 const QString kDiveCaption = QStringLiteral("Configurare liste diverse");
 
-enum class DiveKind { Label, Check, Option, Combo, Button };
-
-struct DiveFrame {
-    const char* name;
-    const char* caption;
-};
-const DiveFrame kDiveFrames[] = {
+const ListFrameDef kDiveFrames[] = {
     {"fr_TipLista", " &Selectie tip lista "},
     {"fr_Filt", " &Conditii de filtrare (*pt. valori multiple, separati prin ,) "},
     {"fr_Niv", " &Nivel de detaliere "},
@@ -64,19 +58,11 @@ const DiveFrame kDiveFrames[] = {
 
 // The controls by frame, row and column ("" for the window itself); a combo's
 // caption is shown beside its box.
-struct DiveControl {
-    const char* frame;
-    int row;
-    int col;
-    DiveKind kind;
-    const char* name;
-    const char* caption;
-};
 // The list choice, before the filters.
-const DiveControl kDiveTypeControls[] = {
-    {"fr_TipLista", 0, 0, DiveKind::Combo, "DBcb_TipLista(0)", "Tip lista :"},
-    {"fr_TipLista", 0, 1, DiveKind::Combo, "DBcb_TipLista(1)", "Subtip :"},
-    {"fr_TipLista", 0, 2, DiveKind::Label, "lb_LunAn", ""},
+const ListControlDef kDiveTypeControls[] = {
+    {"fr_TipLista", 0, 0, ListControl::Combo, "DBcb_TipLista(0)", "Tip lista :"},
+    {"fr_TipLista", 0, 1, ListControl::Combo, "DBcb_TipLista(1)", "Subtip :"},
+    {"fr_TipLista", 0, 2, ListControl::Label, "lb_LunAn", ""},
 };
 
 // The filters: commissions and work places as lists in or out of which the persons
@@ -100,29 +86,29 @@ const FilterRowDef kDiveFilters[] = {
      .box = "DBcb_SubSectia"},
 };
 // clang-format on
-// The inputs as wide as the window's other combos and text boxes.
-constexpr FilterLook kDiveFilterLook{.comboDigits = 18, .textDigits = 16};
+// The inputs, the filters' and the others', as wide as each other.
+constexpr FilterLook kDiveLook{.comboDigits = 18, .textDigits = 16};
 
 // The controls after the filters.
-const DiveControl kDiveControls[] = {
-    {"fr_Niv", 0, 0, DiveKind::Check, "x_Niv(0)", "Persoana"},
-    {"fr_Niv", 1, 0, DiveKind::Check, "x_Niv(1)", "Loc de munca"},
-    {"fr_Niv", 2, 0, DiveKind::Check, "x_Niv(2)", "Comisie de plata"},
-    {"fr_Niv", 3, 0, DiveKind::Check, "x_Niv(3)", "Total general"},
-    {"fr_Ord", 0, 0, DiveKind::Option, "x_Ord(0)", "Functii"},
-    {"fr_Ord", 1, 0, DiveKind::Option, "x_Ord(1)", "Nume"},
-    {"fr_Ord", 2, 0, DiveKind::Option, "x_Ord(2)", "Marci"},
-    {"fr_Ord", 3, 0, DiveKind::Option, "x_Ord(3)", "CNP"},
-    {"fr_SaltSemn", 0, 0, DiveKind::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
-    {"fr_SaltSemn", 1, 0, DiveKind::Check, "x_SaltSemn(1)", "Comisie de plata"},
-    {"fr_Font", 0, 0, DiveKind::Combo, "DBcb_Font", "Tip :"},
-    {"fr_Font", 0, 1, DiveKind::Combo, "DBcb_DimFont", "Marime :"},
-    {"fr_Font", 0, 2, DiveKind::Combo, "DBcb_Spat", "Spatiere :"},
-    {"fr_Font", 1, 0, DiveKind::Label, "lb_Pag", "Pozitionare in pagina :"},
-    {"fr_Font", 1, 1, DiveKind::Option, "opt_Pag(0)", "Portret"},
-    {"fr_Font", 1, 2, DiveKind::Option, "opt_Pag(1)", "Peisaj"},
-    {"", 0, 0, DiveKind::Combo, "DBcb_Banca", "Banca din care se face plata:"},
-    {"", 0, 1, DiveKind::Button, "Bt_Print", "&Tiparire"},
+const ListControlDef kDiveControls[] = {
+    {"fr_Niv", 0, 0, ListControl::Check, "x_Niv(0)", "Persoana"},
+    {"fr_Niv", 1, 0, ListControl::Check, "x_Niv(1)", "Loc de munca"},
+    {"fr_Niv", 2, 0, ListControl::Check, "x_Niv(2)", "Comisie de plata"},
+    {"fr_Niv", 3, 0, ListControl::Check, "x_Niv(3)", "Total general"},
+    {"fr_Ord", 0, 0, ListControl::Option, "x_Ord(0)", "Functii"},
+    {"fr_Ord", 1, 0, ListControl::Option, "x_Ord(1)", "Nume"},
+    {"fr_Ord", 2, 0, ListControl::Option, "x_Ord(2)", "Marci"},
+    {"fr_Ord", 3, 0, ListControl::Option, "x_Ord(3)", "CNP"},
+    {"fr_SaltSemn", 0, 0, ListControl::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
+    {"fr_SaltSemn", 1, 0, ListControl::Check, "x_SaltSemn(1)", "Comisie de plata"},
+    {"fr_Font", 0, 0, ListControl::Combo, "DBcb_Font", "Tip :"},
+    {"fr_Font", 0, 1, ListControl::Combo, "DBcb_DimFont", "Marime :"},
+    {"fr_Font", 0, 2, ListControl::Combo, "DBcb_Spat", "Spatiere :"},
+    {"fr_Font", 1, 0, ListControl::Label, "lb_Pag", "Pozitionare in pagina :"},
+    {"fr_Font", 1, 1, ListControl::Option, "opt_Pag(0)", "Portret"},
+    {"fr_Font", 1, 2, ListControl::Option, "opt_Pag(1)", "Peisaj"},
+    {"", 0, 0, ListControl::Combo, "DBcb_Banca", "Banca din care se face plata:"},
+    {"", 0, 1, ListControl::Button, "Bt_Print", "&Tiparire"},
 };
 
 const char* const kListTypes =
@@ -182,62 +168,14 @@ QString frmC_CfgLstDive::MealVoucherItems() {
 
 void frmC_CfgLstDive::buildControls() {
     auto* body = new QVBoxLayout(this);
-    QHash<QString, QGroupBox*> frames;
-    QHash<QString, QGridLayout*> grids;
-    for (const DiveFrame& f : kDiveFrames) {
-        auto* box = new QGroupBox(QLatin1String(f.caption), this);
-        box->setObjectName(QLatin1String(f.name));
-        frames.insert(QLatin1String(f.name), box);
-        grids.insert(QLatin1String(f.name), new QGridLayout(box));
-    }
-    auto* bottom = new QGridLayout;
-    grids.insert(QString(), bottom);
-    const QFontMetrics fm(font());
-    const int line = std::max(22, fm.height() + 8);
-    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
-    const auto makeControls = [&](std::span<const DiveControl> controls) {
-        for (const DiveControl& c : controls) {
-            QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
-            if (!parent) parent = this;
-            const QString name = QLatin1String(c.name);
-            const QString caption = QLatin1String(c.caption);
-            QWidget* w = nullptr;
-            switch (c.kind) {
-                case DiveKind::Label:
-                    w = new QLabel(caption, parent);
-                    w->setObjectName(name);
-                    break;
-                case DiveKind::Check:
-                    w = cc::NewCheck(parent, name, caption);
-                    w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
-                    if (caption.isEmpty()) w->setFixedWidth(22);
-                    break;
-                case DiveKind::Option:
-                    w = new QRadioButton(caption, parent);
-                    w->setObjectName(name);
-                    break;
-                case DiveKind::Combo: {
-                    auto* combo = cc::NewCombo(parent, name);
-                    const int box = digit * 18;
-                    if (!caption.isEmpty()) combo->setCaption(caption);
-                    combo->setMinimumSize(box + (caption.isEmpty() ? 0 : fm.horizontalAdvance(caption) + 8),
-                                          line);
-                    w = combo;
-                    break;
-                }
-                case DiveKind::Button:
-                    w = new QPushButton(caption, parent);
-                    w->setObjectName(name);
-                    break;
-            }
-            grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-        }
-    };
-    makeControls(kDiveTypeControls);
-    filters_ = new FilterFrame(this, kDiveFilters, kDiveFilterLook);
-    filters_->build(frames.value(QStringLiteral("fr_Filt")), grids.value(QStringLiteral("fr_Filt")));
-    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
-    makeControls(kDiveControls);
+    ListTable table = buildTable(kDiveFrames, kDiveTypeControls, kDiveLook);
+    filters_ = new FilterFrame(this, kDiveFilters, kDiveLook);
+    filters_->build(table, "fr_Filt");
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { offerPicker(caption, visible); });
+    AddListControls(this, table, kDiveControls, kDiveLook);
+    const auto& frames = table.frames;
+    const auto& grids = table.grids;
+    QGridLayout* bottom = grids.value(QString());
     // The list choice and the filters, the levels, order and page breaks side by
     // side, the font and page, then the payer account and Print.
     body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
@@ -249,6 +187,8 @@ void frmC_CfgLstDive::buildControls() {
     body->addLayout(bottom);
     bottom->setColumnStretch(0, 1);
 
+    const QFontMetrics fm(font());
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
     tipLista_[0] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(0)"));
     tipLista_[1] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(1)"));
     for (fernholt::DBComboBox* t : tipLista_) t->setMinimumWidth(digit * 30 + fm.horizontalAdvance(t->Caption()) + 8);
@@ -299,15 +239,12 @@ bool frmC_CfgLstDive::Init() {
 }
 
 void frmC_CfgLstDive::InitActionsDive() {
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    a->Append(QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false, true, false);
-    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    a->Append(QStringLiteral("actDivePrint"), 124, QStringLiteral("&Tiparire"), false, true, true);
-    a->DisableEvents = false;
-    a->show();
+    // F7 is shown while a code box offers its picker.
+    const ListBarAction bar[] = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                                 {QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false},
+                                 {QStringLiteral("actCancel"), 121, QStringLiteral("Iesire")},
+                                 {QStringLiteral("actDivePrint"), 124, QStringLiteral("&Tiparire")}};
+    setActionBar(bar);
 }
 
 void frmC_CfgLstDive::InitCfgLstDive() {
@@ -322,15 +259,8 @@ void frmC_CfgLstDive::InitCfgLstDive() {
         c->setListItems(QStringLiteral("0-=;1-<>"));
         c->setID(Value(int32_t(0)));
     }
-    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
-    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
-    tipAnga->setID(Value(int32_t(-1)));
-    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
-    if (GCf_TipContr.contains(QLatin1Char('-')))
-        tipContr->setListItems(GCf_TipContr);
-    else
-        tipContr->Clear();
-    tipContr->setID(Value(int32_t(-1)));
+    fillEmployeeTypes(QStringLiteral("DBcb_TipAnga"));
+    fillContractTypes(QStringLiteral("DBcb_TipContr"));
 
     fillPayerAccounts();
     banca_->setVisible(false);
@@ -431,15 +361,6 @@ void frmC_CfgLstDive::DBcb_TipLista_Change(int index) {
         if (byFunction->isChecked()) child<QRadioButton>(QStringLiteral("x_Ord(1)"))->setChecked(true);
         byFunction->setEnabled(false);
     }
-}
-
-// ---- pickers ----
-
-void frmC_CfgLstDive::setRezumat(const QString& caption, bool visible) {
-    if (!Actions()->Contains(QStringLiteral("actRezumat"))) return;
-    auto action = Actions()->Item(QStringLiteral("actRezumat"));
-    if (!caption.isEmpty()) action->setCaption(caption);
-    action->setVisible(visible);
 }
 
 // ---- print ----

@@ -61,7 +61,6 @@ private:
     void InitCfgLstDive();
     void fillPayerAccounts();
     void fillSubSections();
-    void setRezumat(const QString& caption, bool visible);
 
     bool loaded_ = false;
     QString designCaption_;

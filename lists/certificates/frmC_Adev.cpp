@@ -464,17 +464,15 @@ bool frmC_Adev::Init() {
 }
 
 void frmC_Adev::InitWindow() {
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    a->Append(QStringLiteral("actTipar"), 120, QStringLiteral("Tipareste"), false, true, true);
-    a->Append(QStringLiteral("actText"), 118, QStringLiteral("Text"), false, true, true);
-    a->Append(QStringLiteral("actSiPersPlec"), 117, QStringLiteral("SiPersPlec"), false, true, true);
-    a->Append(QStringLiteral("actSelTot"), 114, QStringLiteral("SelectTot"), false, true, true);
-    a->Append(QStringLiteral("actDeSelTot"), 115, QStringLiteral("DeselectTot"), false, true, true);
-    a->DisableEvents = false;
+    // Set while loading: the bar reaches the host once the window is shown.
+    const ListBarAction bar[] = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                                 {QStringLiteral("actCancel"), 121, QStringLiteral("Iesire")},
+                                 {QStringLiteral("actTipar"), 120, QStringLiteral("Tipareste")},
+                                 {QStringLiteral("actText"), 118, QStringLiteral("Text")},
+                                 {QStringLiteral("actSiPersPlec"), 117, QStringLiteral("SiPersPlec")},
+                                 {QStringLiteral("actSelTot"), 114, QStringLiteral("SelectTot")},
+                                 {QStringLiteral("actDeSelTot"), 115, QStringLiteral("DeselectTot")}};
+    setActionBar(bar);
     hideDeparted_ = true;
     FillSignatures();
 }

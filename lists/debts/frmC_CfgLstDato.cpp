@@ -50,15 +50,6 @@ const QString kDatoTypes = QStringLiteral(
 
 using DatoKind = ListControl;
 
-const ListFrameDef kDatoFrames[] = {
-    {"fr_TipLista", " &Selectie tip lista "},
-    {"fr_Filt", " &Conditii de filtrare "},
-    {"fr_Ord", " &Ordonare dupa "},
-    {"fr_Niv", " &Nivel de detaliere "},
-    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
-    {"fr_Font", " Configurare fonturi "},
-};
-
 // The filters: the code boxes are checked when left ("0" keeps the commission, the
 // work place and the activity, never the employee) and offer their picker on F7.
 // clang-format off
@@ -150,11 +141,11 @@ frmC_CfgLstDato::~frmC_CfgLstDato() {
 
 void frmC_CfgLstDato::buildControls() {
     auto* body = new QVBoxLayout(this);
-    ListTable table = buildTable(kDatoFrames, kListChoiceControls);
+    ListTable table = buildTable(kListFrames, kListChoiceControls);
     filters_ = new FilterFrame(this, kDatoFilters);
     filters_->build(table, "fr_Filt");
     AddListControls(this, table, kDatoControls);
-    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { offerPicker(caption, visible); });
     const auto& frames = table.frames;
     const auto& grids = table.grids;
     QGridLayout* buttons = grids.value(QString());
@@ -205,15 +196,12 @@ bool frmC_CfgLstDato::Init() {
 
 void frmC_CfgLstDato::InitActions() {
     xSgr_Lst1->SetWorkSpace(nullptr);
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    a->Append(QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false, true, false);
-    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    a->Append(QStringLiteral("actLsDato"), 124, QStringLiteral("&Tiparire"), false, true, true);
-    a->DisableEvents = false;
-    a->show();
+    // F7 is shown while a code box offers its picker.
+    const ListBarAction bar[] = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                                 {QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false},
+                                 {QStringLiteral("actCancel"), 121, QStringLiteral("Iesire")},
+                                 {QStringLiteral("actLsDato"), 124, QStringLiteral("&Tiparire")}};
+    setActionBar(bar);
 }
 
 void frmC_CfgLstDato::FormInit() {
@@ -221,12 +209,7 @@ void frmC_CfgLstDato::FormInit() {
     modLsUtils::InitSpacingCombo(this);
     tipLista_[0]->setListItems(kDatoTypes);
     tipLista_[0]->setID(Value(int32_t(0)));
-    auto* contracts = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
-    if (GCf_TipContr.contains(QLatin1Char('-')))
-        contracts->setListItems(GCf_TipContr);
-    else
-        contracts->Clear();
-    contracts->setID(Value(int32_t(-1)));
+    fillContractTypes(QStringLiteral("DBcb_TipContr"));
     lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       QStringLiteral(" ") + (InArh ? QStringLiteral("(A) ") : QString()));
     fillCodeCombos();
@@ -292,13 +275,6 @@ void frmC_CfgLstDato::DBcb_TipLista_Change(int index) {
     }
     tipLista_[1]->setListItems(QStringLiteral("0-Neimplementat"));
     tipLista_[1]->setID(Value(int32_t(0)));
-}
-
-void frmC_CfgLstDato::setRezumat(const QString& caption, bool visible) {
-    if (!Actions()->Contains(QStringLiteral("actRezumat"))) return;
-    auto action = Actions()->Item(QStringLiteral("actRezumat"));
-    if (!caption.isEmpty()) action->setCaption(caption);
-    action->setVisible(visible);
 }
 
 void frmC_CfgLstDato::OnAfterLoad() {

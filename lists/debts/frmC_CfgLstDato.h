@@ -53,7 +53,6 @@ private:
     void InitActions();
     void FormInit();
     void fillCodeCombos();
-    void setRezumat(const QString& caption, bool visible);
 
     bool loaded_ = false;
     // The filters; F7 opens the picker of the code box that has, or last had, the focus.

@@ -90,14 +90,10 @@ bool frmC_CfgLstPart::Init() {
 }
 
 void frmC_CfgLstPart::SetActionsLsPart() {
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    a->Append(QStringLiteral("actLsPart"), 124, QStringLiteral("&Tiparire"), false, true, true);
-    a->DisableEvents = false;
-    a->show();
+    const ListBarAction bar[] = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                                 {QStringLiteral("actCancel"), 121, QStringLiteral("Iesire")},
+                                 {QStringLiteral("actLsPart"), 124, QStringLiteral("&Tiparire")}};
+    setActionBar(bar);
 }
 
 bool frmC_CfgLstPart::FormInit() {

@@ -50,15 +50,6 @@ const QString kPersTypes = QStringLiteral(
 
 using PersKind = ListControl;
 
-const ListFrameDef kPersFrames[] = {
-    {"fr_TipLista", " &Selectie tip lista "},
-    {"fr_Filt", " &Conditii de filtrare "},
-    {"fr_Ord", " &Ordonare dupa "},
-    {"fr_Niv", " &Nivel de detaliere "},
-    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
-    {"fr_Font", " Configurare fonturi "},
-};
-
 // The filters: in pay or not, three date ranges, the employee and contract types,
 // the function, the work places in or out of a list (the operator before the codes).
 // clang-format off
@@ -145,7 +136,7 @@ frmC_CfgLstPers::~frmC_CfgLstPers() {
 
 void frmC_CfgLstPers::buildControls() {
     auto* body = new QVBoxLayout(this);
-    ListTable table = buildTable(kPersFrames, kListChoiceControls);
+    ListTable table = buildTable(kListFrames, kListChoiceControls);
     filters_ = new FilterFrame(this, kPersFilters);
     filters_->build(table, "fr_Filt");
     AddListControls(this, table, kPersControls);
@@ -196,14 +187,10 @@ bool frmC_CfgLstPers::Init() {
 
 void frmC_CfgLstPers::SetActionsLsPers() {
     xSgr_Lst1->SetWorkSpace(nullptr);
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    a->Append(QStringLiteral("actLsPers"), 124, QStringLiteral("&Tiparire"), false, true, true);
-    a->DisableEvents = false;
-    a->show();
+    const ListBarAction bar[] = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                                 {QStringLiteral("actCancel"), 121, QStringLiteral("Iesire")},
+                                 {QStringLiteral("actLsPers"), 124, QStringLiteral("&Tiparire")}};
+    setActionBar(bar);
 }
 
 void frmC_CfgLstPers::InitLsPers() {
@@ -212,14 +199,9 @@ void frmC_CfgLstPers::InitLsPers() {
     tipLista_[0]->setID(Value(int32_t(0)));
     auto* status = child<fernholt::DBComboBox>(QStringLiteral("DBcb_FiltTipPers"));
     status->setListItems(QStringLiteral("0-In plata;1-Iesiti din plata"));
-    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
-    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
-    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
-    if (GCf_TipContr.contains(QLatin1Char('-')))
-        tipContr->setListItems(GCf_TipContr);
-    else
-        tipContr->Clear();
-    for (fernholt::DBComboBox* c : {status, tipAnga, tipContr}) c->setID(Value(int32_t(-1)));
+    status->setID(Value(int32_t(-1)));
+    fillEmployeeTypes(QStringLiteral("DBcb_TipAnga"));
+    fillContractTypes(QStringLiteral("DBcb_TipContr"));
     fillFunctions();
     auto* op = child<fernholt::DBComboBox>(QStringLiteral("cb_OpLM"));
     op->setListItems(QStringLiteral("0-=;1-<>"));

@@ -131,12 +131,7 @@ void frmC_CfgLstStru::InitActionsLsStruc() {
 
 void frmC_CfgLstStru::putInForce(bool listBar) {
     listBarInForce_ = listBar;
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    for (const BarAction& d : listBar ? barStruc_ : barMain_) a->Append(d.name, d.key, d.caption, false, true, true);
-    a->DisableEvents = false;
-    a->show();
+    setActionBar(listBar ? barStruc_ : barMain_);
 }
 
 void frmC_CfgLstStru::InitLsStruc() {
@@ -172,8 +167,7 @@ void frmC_CfgLstStru::OnAfterLoad() {
 void frmC_CfgLstStru::Actions_OnExecute(wfAction* action) {
     const QString name = action->Name();
     if (name == QLatin1String("actStruc_F10")) {
-        Actions()->DisableEvents = true;
-        if (!close()) Actions()->DisableEvents = false;
+        closeFromBar();
         return;
     }
     if (name == QLatin1String("actStruc_Tip")) {

@@ -50,12 +50,6 @@ public:
     bool ListBarInForce() const { return listBarInForce_; }
     corvalt::print::TabulorGrid* grid() const { return xSgr_Lst1; }
 
-    struct BarAction {
-        QString name;
-        int32_t key;
-        QString caption;
-    };
-
 protected:
     void Actions_OnExecute(wfAction* action) override;
     void OnAfterLoad() override;
@@ -66,8 +60,8 @@ private:
     void InitLsStruc();
     void putInForce(bool listBar);
 
-    std::vector<BarAction> barMain_;
-    std::vector<BarAction> barStruc_;
+    std::vector<ListBarAction> barMain_;
+    std::vector<ListBarAction> barStruc_;
     bool listBarInForce_ = false;
     bool loaded_ = false;
 

@@ -45,13 +45,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Configurare liste statistice");
 
-enum class Kind { Label, Check, Option, Combo, Text, Number, Date, Button };
-
-struct Frame {
-    const char* name;
-    const char* caption;
-};
-const Frame kFrames[] = {
+const ListFrameDef kFrames[] = {
     {"fr_TipLista", " &Selectie tip lista "},
     {"fr_Filt", " &Conditii de filtrare "},
     {"fr_Ord", " &Ordonare dupa "},
@@ -60,37 +54,26 @@ const Frame kFrames[] = {
     {"fr_Font", " Configurare fonturi, spatiere verticala "},
 };
 
-// The controls by frame, row and column ("" for the window itself), with the
-// characters a text or number box takes (0: no limit), its decimals and whether it
-// takes digits only.
-struct Control {
-    const char* frame;
-    int row;
-    int col;
-    Kind kind;
-    const char* name;
-    const char* caption;
-    int maxLength = 0;
-    int decimals = 0;
-    bool digits = false;
-};
+// The controls by frame, row and column ("" for the window itself), with what a
+// text or number box takes.
+using Kind = ListControl;
 // The list choice and its options, before the filters.
-const Control kTypeControls[] = {
+const ListControlDef kTypeControls[] = {
     {"fr_TipLista", 0, 0, Kind::Combo, "DBcb_TipLista(0)", "Tip lista :"},
     {"fr_TipLista", 0, 1, Kind::Combo, "DBcb_TipLista(1)", "/ :"},
     {"fr_TipLista", 0, 3, Kind::Label, "lb_LunAn", ""},
     {"fr_TipLista", 1, 0, Kind::Check, "DBCheckPePerioada", "Pe perioada:"},
-    {"fr_TipLista", 1, 1, Kind::Date, "m_DeLa", ""},
-    {"fr_TipLista", 1, 2, Kind::Date, "m_PanaLa", ""},
-    {"fr_TipLista", 2, 0, Kind::Text, "DBtx_LuniCum", "Cumulare pe luni :", 2, 0, true},
+    {"fr_TipLista", 1, 1, Kind::Month, "m_DeLa", ""},
+    {"fr_TipLista", 1, 2, Kind::Month, "m_PanaLa", ""},
+    {"fr_TipLista", 2, 0, Kind::Text, "DBtx_LuniCum", "Cumulare pe luni :", {.maxLength = 2, .digitsOnly = true}},
     {"fr_TipLista", 2, 1, Kind::Check, "DBck_InclusLC", "Inclusiv luna crt."},
     {"fr_TipLista", 3, 0, Kind::Combo, "DBcb_BzCalc", "Baza de calcul :"},
     {"fr_TipLista", 4, 0, Kind::Label, "lb_ProcPrem", "% prem. :"},
-    {"fr_TipLista", 4, 1, Kind::Number, "TxFm_ProcPrem", "", 9, 5},
+    {"fr_TipLista", 4, 1, Kind::Number, "TxFm_ProcPrem", "", {.maxLength = 9, .decimals = 5}},
     {"fr_TipLista", 5, 0, Kind::Label, "lb_SumaFixa", "Suma prem:"},
-    {"fr_TipLista", 5, 1, Kind::Number, "TxFm_SumaFixa", "", 9, 0},
+    {"fr_TipLista", 5, 1, Kind::Number, "TxFm_SumaFixa", "", {.maxLength = 9}},
     {"fr_TipLista", 6, 0, Kind::Label, "lb_ProcNet", "% calc. net din brut acordat:"},
-    {"fr_TipLista", 6, 1, Kind::Number, "TxFm_ProcNet", "", 6, 2},
+    {"fr_TipLista", 6, 1, Kind::Number, "TxFm_ProcNet", "", {.maxLength = 6, .decimals = 2}},
 };
 
 // The filters: a commission, a work place or one employee by its code (F7 picks it;
@@ -119,18 +102,18 @@ const FilterRowDef kFilters[] = {
 };
 // clang-format on
 constexpr int kRowOneEmployee = 5;
-// The inputs as wide as the window's other combos and text boxes.
-constexpr FilterLook kFilterLook{.comboDigits = 24, .textDigits = 10};
+// The inputs, the filters' and the others', as wide as each other.
+constexpr ListLook kLook{.comboDigits = 24, .textDigits = 10};
 
 // The range of employees, on the row of the one employee.
-const Control kRangeControls[] = {
-    {"fr_Filt", 5, 3, Kind::Text, "DBtx_Marca(0)", "", 5, 0, true},
+const ListControlDef kRangeControls[] = {
+    {"fr_Filt", 5, 3, Kind::Text, "DBtx_Marca(0)", "", {.maxLength = 5, .digitsOnly = true}},
     {"fr_Filt", 5, 4, Kind::Label, "lb_Marca", "-"},
-    {"fr_Filt", 5, 5, Kind::Text, "DBtx_Marca(1)", "", 5, 0, true},
+    {"fr_Filt", 5, 5, Kind::Text, "DBtx_Marca(1)", "", {.maxLength = 5, .digitsOnly = true}},
 };
 
 // The controls after the filters.
-const Control kControls[] = {
+const ListControlDef kControls[] = {
     {"fr_Ord", 0, 0, Kind::Option, "x_Ord(0)", "Functii"},
     {"fr_Ord", 1, 0, Kind::Option, "x_Ord(1)", "Nume"},
     {"fr_Ord", 2, 0, Kind::Option, "x_Ord(2)", "Marci"},
@@ -148,9 +131,9 @@ const Control kControls[] = {
     {"fr_Font", 1, 1, Kind::Combo, "DBcb_DimFont", "Marime :"},
     {"fr_Font", 1, 2, Kind::Combo, "DBcb_Spat", "Spatiere :"},
     {"fr_Font", 2, 0, Kind::Label, "Label1", "Mergine grid Sus:"},
-    {"fr_Font", 2, 1, Kind::Text, "dbtx_margS", "", 4},
+    {"fr_Font", 2, 1, Kind::Text, "dbtx_margS", "", {.maxLength = 4}},
     {"fr_Font", 2, 2, Kind::Label, "Label2", "Jos:"},
-    {"fr_Font", 2, 3, Kind::Text, "dbtx_margJ", "", 4},
+    {"fr_Font", 2, 3, Kind::Text, "dbtx_margJ", "", {.maxLength = 4}},
     {"", 0, 0, Kind::Button, "Bt_Print", "&Tiparire"},
 };
 
@@ -221,85 +204,16 @@ frmC_CfgLstStatis::~frmC_CfgLstStatis() {
 
 void frmC_CfgLstStatis::buildControls() {
     auto* body = new QVBoxLayout(this);
-    QHash<QString, QGroupBox*> frames;
-    QHash<QString, QGridLayout*> grids;
-    for (const Frame& f : kFrames) {
-        auto* box = new QGroupBox(QLatin1String(f.caption), this);
-        box->setObjectName(QLatin1String(f.name));
-        frames.insert(QLatin1String(f.name), box);
-        grids.insert(QLatin1String(f.name), new QGridLayout(box));
-    }
-    auto* buttons = new QGridLayout;
-    grids.insert(QString(), buttons);
-    const QFontMetrics fm(font());
-    const int line = std::max(22, fm.height() + 8);
-    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
-    const auto makeControls = [&](std::span<const Control> controls) {
-        for (const Control& c : controls) {
-            QWidget* parent = frames.value(QLatin1String(c.frame), nullptr);
-            if (!parent) parent = this;
-            const QString name = QLatin1String(c.name);
-            const QString caption = QLatin1String(c.caption);
-            QWidget* w = nullptr;
-            switch (c.kind) {
-                case Kind::Label:
-                    w = new QLabel(caption, parent);
-                    w->setObjectName(name);
-                    break;
-                case Kind::Check:
-                    w = cc::NewCheck(parent, name, caption);
-                    if (caption.isEmpty())
-                        w->setFixedSize(22, line);
-                    else
-                        w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
-                    break;
-                case Kind::Option:
-                    w = new QRadioButton(caption, parent);
-                    w->setObjectName(name);
-                    break;
-                case Kind::Combo: {
-                    auto* combo = cc::NewCombo(parent, name);
-                    if (!caption.isEmpty()) combo->setCaption(caption);
-                    combo->setMinimumSize(fm.horizontalAdvance(caption) + digit * 24, line);
-                    w = combo;
-                    break;
-                }
-                case Kind::Text: {
-                    auto* box = cc::NewText(parent, name, c.digits, c.maxLength);
-                    if (!caption.isEmpty()) box->setCaption(caption);
-                    box->setMinimumSize(fm.horizontalAdvance(caption) + digit * 10, line);
-                    w = box;
-                    break;
-                }
-                case Kind::Number:
-                    w = cc::NewNumber(parent, name, c.decimals, c.maxLength);
-                    w->setMinimumSize(digit * 12, line);
-                    break;
-                case Kind::Date: {
-                    auto* date = new QDateEdit(parent);
-                    date->setObjectName(name);
-                    date->setDisplayFormat(QStringLiteral("MM/yyyy"));
-                    w = date;
-                    break;
-                }
-                case Kind::Button:
-                    w = new QPushButton(caption, parent);
-                    w->setObjectName(name);
-                    break;
-            }
-            grids.value(QLatin1String(c.frame))->addWidget(w, c.row, c.col);
-        }
-    };
-    makeControls(kTypeControls);
-    filters_ = new FilterFrame(this, kFilters, kFilterLook);
-    QWidget* filterFrame = frames.value(QStringLiteral("fr_Filt"));
-    QGridLayout* filterGrid = grids.value(QStringLiteral("fr_Filt"));
-    filters_->build(filterFrame, filterGrid, 0, kRowOneEmployee + 1);
-    makeControls(kRangeControls);
-    filters_->build(filterFrame, filterGrid, kRowOneEmployee + 1);
+    ListTable table = buildTable(kFrames, kTypeControls, kLook);
+    filters_ = new FilterFrame(this, kFilters, kLook);
+    filters_->build(table, "fr_Filt", 0, kRowOneEmployee + 1);
+    AddListControls(this, table, kRangeControls, kLook);
+    filters_->build(table, "fr_Filt", kRowOneEmployee + 1);
     for (const char* box : {"DBtx_Marca(0)", "DBtx_Marca(1)"}) filters_->addPickerBox(box, "RezAnga");
-    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
-    makeControls(kControls);
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { offerPicker(caption, visible); });
+    AddListControls(this, table, kControls, kLook);
+    const auto& frames = table.frames;
+    const auto& grids = table.grids;
     body->addWidget(frames.value(QStringLiteral("fr_TipLista")));
     body->addWidget(frames.value(QStringLiteral("fr_Filt")));
     auto* orderRow = new QHBoxLayout;
@@ -308,8 +222,12 @@ void frmC_CfgLstStatis::buildControls() {
     orderRow->addWidget(frames.value(QStringLiteral("fr_SaltSemn")));
     body->addLayout(orderRow);
     body->addWidget(frames.value(QStringLiteral("fr_Font")));
-    body->addLayout(buttons);
+    body->addLayout(grids.value(QString()));
 
+    // The period's months read month/year here.
+    for (const char* m : {"m_DeLa", "m_PanaLa"}) child<QDateEdit>(QLatin1String(m))->setDisplayFormat(QStringLiteral("MM/yyyy"));
+    const QFontMetrics fm(font());
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
     tipLista_[0] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(0)"));
     tipLista_[1] = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipLista(1)"));
     tipLista_[0]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Tip lista :")) + digit * 44);
@@ -355,15 +273,12 @@ bool frmC_CfgLstStatis::Init() {
 
 void frmC_CfgLstStatis::FormLoad() {
     OthersUtils::TraceIn(QStringLiteral("frm_CfgLstStatis::FormLoad"));
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    a->Append(QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false, true, false);
-    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    a->Append(QStringLiteral("actStatis_Tip"), 124, QStringLiteral("&Tiparire"), false, true, true);
-    a->DisableEvents = false;
-    a->show();
+    // F7 is shown while a code box offers its picker.
+    const ListBarAction bar[] = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                                 {QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false},
+                                 {QStringLiteral("actCancel"), 121, QStringLiteral("Iesire")},
+                                 {QStringLiteral("actStatis_Tip"), 124, QStringLiteral("&Tiparire")}};
+    setActionBar(bar);
     OthersUtils::TraceOut(QStringLiteral("frm_CfgLstStatis::FormLoad"));
 }
 
@@ -425,15 +340,8 @@ void frmC_CfgLstStatis::InitControls() {
     fillFromMonth("DBcb_SSect", "sSectii", "Cod_SSec", "Den_SSec");
     fillFromMonth("DBcb_Functia", "Functii", "Cod_Func", "den_func");
 
-    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
-    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
-    tipAnga->setID(Value(int32_t(-1)));
-    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
-    if (GCf_TipContr.contains(QLatin1Char('-')))
-        tipContr->setListItems(GCf_TipContr);
-    else
-        tipContr->Clear();
-    tipContr->setID(Value(int32_t(-1)));
+    fillEmployeeTypes(QStringLiteral("DBcb_TipAnga"));
+    fillContractTypes(QStringLiteral("DBcb_TipContr"));
 
     lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       (InArh ? QStringLiteral(" (A) ") : QStringLiteral(" ")));
@@ -557,13 +465,6 @@ void frmC_CfgLstStatis::clearHiddenFilters() {
     filters_->resetHidden();
     if (child<QWidget>(QStringLiteral("DBtx_Marca(0)"))->isHidden())
         for (int i = 0; i < 2; ++i) child<fernholt::DBTextBox>(element("DBtx_Marca", i))->setText(QString());
-}
-
-void frmC_CfgLstStatis::setRezumat(const QString& caption, bool visible) {
-    if (!Actions()->Contains(QStringLiteral("actRezumat"))) return;
-    auto action = Actions()->Item(QStringLiteral("actRezumat"));
-    if (!caption.isEmpty()) action->setCaption(caption);
-    action->setVisible(visible);
 }
 
 void frmC_CfgLstStatis::Print() {

@@ -54,7 +54,6 @@ private:
     void FormLoad();
     void InitControls();
     void fillFromMonth(const char* combo, const char* table, const char* code, const char* name);
-    void setRezumat(const QString& caption, bool visible);
     void applyType(int type);
     void clearHiddenFilters();
     void showControl(const char* name, bool on);

@@ -122,7 +122,8 @@ void frmC_CfgLstPEl::buildControls() {
     filters_ = new FilterFrame(this, kPElFilters);
     filters_->build(table, "fr_Filt");
     AddListControls(this, table, kPElControls);
-    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezSel(caption, visible); });
+    filters_->onPickerOffer(
+        [this](const QString& caption, bool visible) { offerPicker(caption, visible, {}, QStringLiteral("actRezSel")); });
     for (const ListFrameDef& f : kPElFrames) body->addWidget(table.frames.value(QLatin1String(f.name)));
     body->addLayout(table.grids.value(QString()));
     const auto& grids = table.grids;
@@ -153,15 +154,12 @@ bool frmC_CfgLstPEl::Init() {
 }
 
 void frmC_CfgLstPEl::SetActionsLsPEl() {
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    a->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
-    a->Append(QStringLiteral("actRezSel"), 118, QStringLiteral("Rezumat"), false, true, false);
-    a->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    a->Append(QStringLiteral("actListe"), 124, QStringLiteral("&Tiparire"), false, true, true);
-    a->DisableEvents = false;
-    a->show();
+    // F7 is shown while a code box offers its picker.
+    const ListBarAction bar[] = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+                                 {QStringLiteral("actRezSel"), 118, QStringLiteral("Rezumat"), false},
+                                 {QStringLiteral("actCancel"), 121, QStringLiteral("Iesire")},
+                                 {QStringLiteral("actListe"), 124, QStringLiteral("&Tiparire")}};
+    setActionBar(bar);
 }
 
 void frmC_CfgLstPEl::InitLsPEl() {
@@ -224,12 +222,6 @@ void frmC_CfgLstPEl::SetFiltLsPEl() {
     }
     child<QRadioButton>(QStringLiteral("x_Ord(0)"))->setText(unallocated ? QStringLiteral("Card acces") : QStringLiteral("Nume"));
     child<QRadioButton>(QStringLiteral("x_Ord(1)"))->setText(unallocated ? QStringLiteral("Data, ora") : QStringLiteral("Marca"));
-}
-
-void frmC_CfgLstPEl::setRezSel(const QString& caption, bool visible) {
-    auto action = Actions()->Item(QStringLiteral("actRezSel"));
-    if (!caption.isEmpty()) action->setCaption(caption);
-    action->setVisible(visible);
 }
 
 void frmC_CfgLstPEl::RezSel() {

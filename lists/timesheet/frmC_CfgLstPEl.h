@@ -50,7 +50,6 @@ private:
     void buildControls();
     void SetActionsLsPEl();
     void InitLsPEl();
-    void setRezSel(const QString& caption, bool visible);
 
     bool loaded_ = false;
     QString designCaption_;

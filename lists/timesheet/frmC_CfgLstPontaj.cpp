@@ -40,15 +40,6 @@ namespace {
 const QString kPontCaption = QStringLiteral(" Configurare liste de pontaj");
 const QString kPontTypes = QStringLiteral("0-Pontaje;1-Concedii;2-Foi de boala;3-Ore suplim.;4-Divers");
 
-const ListFrameDef kPontFrames[] = {
-    {"fr_TipLista", " &Selectie tip lista "},
-    {"fr_Filt", " &Conditii de filtrare "},
-    {"fr_Ord", " &Ordonare dupa "},
-    {"fr_Niv", " &Nivel de detaliere "},
-    {"fr_SaltSemn", " Salt la pagina &noua si semnaturi dupa "},
-    {"fr_Font", " Configurare fonturi "},
-};
-
 // The filters: the code boxes take a code or "0" and offer their picker on F7; an
 // employee type must be chosen, a contract type is not checked.
 // clang-format off
@@ -144,11 +135,12 @@ frmC_CfgLstPon::~frmC_CfgLstPon() {
 
 void frmC_CfgLstPon::buildControls() {
     auto* body = new QVBoxLayout(this);
-    ListTable table = buildTable(kPontFrames, kListChoiceControls);
+    ListTable table = buildTable(kListFrames, kListChoiceControls);
     filters_ = new FilterFrame(this, kPontFilters);
     filters_->build(table, "fr_Filt");
     AddListControls(this, table, kPontControls);
-    filters_->onPickerOffer([this](const QString& caption, bool visible) { setRezumat(caption, visible); });
+    // The picker's action is on the list set, which keeps it while the other is in force.
+    filters_->onPickerOffer([this](const QString& caption, bool visible) { offerPicker(caption, visible, pont_); });
     const auto& frames = table.frames;
     const auto& grids = table.grids;
     // The order and the detail levels side by side, the page breaks and the font below.
@@ -197,28 +189,23 @@ bool frmC_CfgLstPon::Init() {
 }
 
 void frmC_CfgLstPon::InitActionsLsPont() {
-    main_ = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), true},
-             {QStringLiteral("actSave"), 120, QStringLiteral("Salvare"), true},
-             {QStringLiteral("actCancel"), 121, QStringLiteral("Renunt"), true}};
+    main_ = {{QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor")},
+             {QStringLiteral("actSave"), 120, QStringLiteral("Salvare")},
+             {QStringLiteral("actCancel"), 121, QStringLiteral("Renunt")}};
     SetActionsPont();
     putInForce(false);
 }
 
 void frmC_CfgLstPon::SetActionsPont() {
-    pont_ = {{QStringLiteral("actPont_F1"), 112, QStringLiteral("Ajutor"), true},
+    pont_ = {{QStringLiteral("actPont_F1"), 112, QStringLiteral("Ajutor")},
              {QStringLiteral("actRezumat"), 118, QStringLiteral("Rezumat"), false},
-             {QStringLiteral("actPont_F10"), 121, QStringLiteral("Iesire"), true},
-             {QStringLiteral("actPont_Tip"), 124, QStringLiteral("&Tiparire"), true}};
+             {QStringLiteral("actPont_F10"), 121, QStringLiteral("Iesire")},
+             {QStringLiteral("actPont_Tip"), 124, QStringLiteral("&Tiparire")}};
 }
 
 void frmC_CfgLstPon::putInForce(bool listSet) {
     listSet_ = listSet;
-    wfActions* a = Actions();
-    a->DisableEvents = true;
-    a->Clear();
-    for (const BarAction& d : listSet ? pont_ : main_) a->Append(d.name, d.key, d.caption, false, true, d.visible);
-    a->DisableEvents = false;
-    a->show();
+    setActionBar(listSet ? pont_ : main_);
 }
 
 void frmC_CfgLstPon::InitLsPont() {
@@ -229,15 +216,8 @@ void frmC_CfgLstPon::InitLsPont() {
     filters_->resetAll();
     tipLista_[0]->setListItems(kPontTypes);
     tipLista_[0]->setID(Value(int32_t(0)));
-    auto* tipAnga = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipAnga"));
-    tipAnga->setListItems(QStringLiteral("0-de baza (FF1);1-secundar (FF2);2-sec. cumul (FF2)"));
-    tipAnga->setID(Value(int32_t(-1)));
-    auto* tipContr = child<fernholt::DBComboBox>(QStringLiteral("DBcb_TipContr"));
-    if (GCf_TipContr.contains(QLatin1Char('-')))
-        tipContr->setListItems(GCf_TipContr);
-    else
-        tipContr->Clear();
-    tipContr->setID(Value(int32_t(-1)));
+    fillEmployeeTypes(QStringLiteral("DBcb_TipAnga"));
+    fillContractTypes(QStringLiteral("DBcb_TipContr"));
     lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       QStringLiteral(" ") + (InArh ? QStringLiteral("(A) ") : QString()));
     setWindowTitle(designCaption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
@@ -296,18 +276,6 @@ void frmC_CfgLstPon::PontajIncomplet_Click(int k) {
         if (other != k) child<fernholt::DBCheckBox>(pontElement("ck_PontajIncomplet", other))->setValue(0);
 }
 
-void frmC_CfgLstPon::setRezumat(const QString& caption, bool visible) {
-    for (BarAction& d : pont_)
-        if (d.name == QLatin1String("actRezumat")) {
-            if (!caption.isEmpty()) d.caption = caption;
-            d.visible = visible;
-        }
-    if (!listSet_ || !Actions()->Contains(QStringLiteral("actRezumat"))) return;
-    auto action = Actions()->Item(QStringLiteral("actRezumat"));
-    if (!caption.isEmpty()) action->setCaption(caption);
-    action->setVisible(visible);
-}
-
 void frmC_CfgLstPon::OnAfterLoad() {
     TellHostActive();
     Actions()->show();
@@ -317,8 +285,7 @@ void frmC_CfgLstPon::OnAfterLoad() {
 void frmC_CfgLstPon::Actions_OnExecute(wfAction* action) {
     const QString name = action->Name();
     if (name == QLatin1String("actPont_F10")) {
-        Actions()->DisableEvents = true;
-        if (!close()) Actions()->DisableEvents = false;
+        closeFromBar();
         return;
     }
     if (name == QLatin1String("actPont_Tip")) {

@@ -62,21 +62,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct BarAction {
-        QString name;
-        int32_t key;
-        QString caption;
-        bool visible;
-    };
-
     void buildControls();
     void InitActionsLsPont();
     void InitLsPont();
     void putInForce(bool listSet);
-    void setRezumat(const QString& caption, bool visible);
 
-    std::vector<BarAction> main_;
-    std::vector<BarAction> pont_;
+    std::vector<ListBarAction> main_;
+    std::vector<ListBarAction> pont_;
     bool listSet_ = false;
     bool loaded_ = false;
     QString designCaption_;
