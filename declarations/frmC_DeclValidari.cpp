@@ -137,7 +137,9 @@ void frmC_DeclValidari::Requery_DBGrid(int32_t kind) {
         auto rs = DBConn->Execute(
             QStringLiteral("SELECT PValue Descriere, 1 Validez, '' isErr,CData,0 nrErr FROM resParam WHERE ResID='") +
             (kind == 1 ? QStringLiteral("Corvalt.DeclCASValid") : QStringLiteral("Corvalt.DeclSomajValid")) +
-            QLatin1Char('\''));
+            // The rules in the order they were added, on either engine (the server keeps
+            // no order of its own for rows a statement does not sort).
+            QStringLiteral("' ORDER BY ID"));
         if (!rs) throw corvalt::Error(5, objectName(), QStringLiteral("Lista regulilor nu s-a putut citi"));
         rs->setCacheUpdate(true);
         rs->Fields()->Item(Value(QStringLiteral("Validez")))->setDataType(stravon::adBoolean);
