@@ -109,8 +109,9 @@ TEST_F(CertificateChecksTest, ADateLeftThatCannotStandIsNamedAtOnce) {
         fields.numar = QStringLiteral("1");
         fields.dataInc = QLatin1String(c.from);
         fields.dataSf = QLatin1String(c.to);
-        if (!fields.dataSf.isEmpty() && QDate::fromString(fields.dataInc, QStringLiteral("yyyy-MM-dd")).month() == 5)
+        if (!fields.dataSf.isEmpty() && QDate::fromString(fields.dataInc, QStringLiteral("yyyy-MM-dd")).month() == 5) {
             EXPECT_EQ(mod_FB::VerifCampuriFB(fields, nullptr) == 6, c.verdict == Verdict::OutOfOrder) << c.what;
+        }
     }
 }
 
