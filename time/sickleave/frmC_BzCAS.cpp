@@ -220,7 +220,7 @@ bool frmC_BzCAS::FormInit(QWidget* aOpener, int16_t aContext, int16_t aCodBoala,
     const int16_t L = GCf_L_s;
     for (int i = 0; i < 12; ++i)
         lbLu[size_t(i)]->setText(
-            modGenerals::GetMonthName(int16_t((L - i + 10 + 24) % 12 + 1), false, 0, 0).leftJustified(10));
+            modGenerals::GetMonthName(int16_t((L - i + 10 + 24) % 12 + 1), false, 0, 10).leftJustified(10));
     lb_LunAn->setText(QLatin1Char(' ') + lunAn(GCf_L_s, GCf_A_s) + QLatin1Char(' ') +
                       (InArh ? QStringLiteral("(A) ") : QStringLiteral(" ")));
     setWindowTitle(QStringLiteral(" Baze de calcul pentru FB - ") + GCf_DenUnit.toText());

@@ -53,11 +53,12 @@ TEST_F(SickBasesWindowTest, MonthsUsedTotalsAndDailyBase) {
     start();
     timesick::frmC_BzCAS b;
     ASSERT_TRUE(b.FormInit(window, 0, 0, 0));
-    // Row 0 is April, row 11 May of the year before.
-    EXPECT_EQ(b.findChild<QLabel*>(QStringLiteral("LB_Lu(0)"))->text().trimmed(),
-              modGenerals::GetMonthName(4, false, 0, 0).trimmed());
-    EXPECT_EQ(b.findChild<QLabel*>(QStringLiteral("LB_Lu(11)"))->text().trimmed(),
-              modGenerals::GetMonthName(5, false, 0, 0).trimmed());
+    // Row 0 is April, row 11 May of the year before: each row names its month, padded
+    // to 10 characters.
+    EXPECT_EQ(b.findChild<QLabel*>(QStringLiteral("LB_Lu(0)"))->text(), QStringLiteral("Aprilie   "));
+    EXPECT_EQ(b.findChild<QLabel*>(QStringLiteral("LB_Lu(1)"))->text(), QStringLiteral("Martie    "));
+    EXPECT_EQ(b.findChild<QLabel*>(QStringLiteral("LB_Lu(4)"))->text(), QStringLiteral("Decembrie "));
+    EXPECT_EQ(b.findChild<QLabel*>(QStringLiteral("LB_Lu(11)"))->text(), QStringLiteral("Mai       "));
     // An ordinary illness uses 6 months: 120 days, 1100 + ... + 1600 = 8100 lei.
     EXPECT_EQ(bt(b, QStringLiteral("DBtx_LuCalc")), QStringLiteral("6"));
     EXPECT_EQ(bt(b, QStringLiteral("DBtx_TzC(0)")), QStringLiteral("240"));
