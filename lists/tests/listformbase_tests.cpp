@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <memory>
+
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextNrFormat.h"
@@ -83,6 +85,8 @@ constexpr ListLook kLook{.comboDigits = 10, .textDigits = 8, .codeDigits = 5};
 
 TEST_F(ListFormBaseTest, TheTableMakesEachControlWithItsCaptionWidthInputAndCell) {
     ListTable table = w_->buildTable(kFrames, kControls, kLook);
+    // The window's own grid is the caller's to place; the test only looks into it.
+    const std::unique_ptr<QGridLayout> ownGrid(table.grids.value(QString()));
     QGroupBox* frame = table.frames.value(QStringLiteral("fr_A"));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->title(), QStringLiteral(" &Selectie "));
@@ -139,7 +143,8 @@ TEST_F(ListFormBaseTest, TheTableMakesEachControlWithItsCaptionWidthInputAndCell
 TEST_F(ListFormBaseTest, TheTypeCombosOfferTheKindsAndTheUnitsContractTypesNoneChosen) {
     const ListControlDef types[] = {{"", 0, 0, ListControl::Combo, "DBcb_TipAnga", ""},
                                     {"", 0, 1, ListControl::Combo, "DBcb_TipContr", ""}};
-    w_->buildTable({}, types);
+    // The window's own grid, the caller's to place, goes with the test.
+    const std::unique_ptr<QGridLayout> ownGrid(w_->buildTable({}, types).grids.value(QString()));
     auto* kinds = w_->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_TipAnga"));
     auto* contracts = w_->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_TipContr"));
     w_->fillEmployeeTypes(QStringLiteral("DBcb_TipAnga"));
