@@ -15,6 +15,7 @@
 #include "platform/value/Decimal.h"
 #include "shell/Decimal.h"
 #include "platform/value/Error.h"
+#include "platform/value/Iban.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -168,7 +169,7 @@ void BankFromUnit(const QString& infix) {
     FillWhereEmpty(
         QStringLiteral("p") + infix + QStringLiteral("XA2"), PeriodCondition(),
         {{{QStringLiteral("Banca"), Value(UnitText(unit, "Banca").left(30))},
-          {QStringLiteral("IBAN"), Value(UnitText(unit, "ContBancar").remove(QLatin1Char(' ')).left(24))}}});
+          {QStringLiteral("IBAN"), Value(corvalt::IbanCompact(UnitText(unit, "ContBancar")).left(24))}}});
 }
 
 bool SolveRecXA2(const QString& infix) {

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 #include "data/Catalogue.h"
@@ -12,7 +11,6 @@
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
-#include "data/DBRecordCopy.h"
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
