@@ -32,6 +32,7 @@
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
+#include "staff/RunCheckpoint.h"
 #include "time/daily/mod_PontZi.h"
 
 namespace corvalt::payrun {
@@ -454,6 +455,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     timing_.computeMs += elapsedMs(clock);
 
     clock.restart();
+    staff::RunCheckpoint(redoing_ ? "redo:computed" : "computed");
     if (!complete) {
         undo();
         timing_.storeMs += elapsedMs(clock);

@@ -8,6 +8,7 @@
 #include "payrun/RunSupport.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "staff/RunCheckpoint.h"
 
 namespace corvalt::payrun {
 
@@ -200,7 +201,9 @@ void RunGroup::commit() {
     open_ = false;
     const int employees = int(members_.size());
     try {
+        staff::RunCheckpoint("group:stored");
         DBConn->CommitTrans();
+        staff::RunCheckpoint("group:committed");
     } catch (const corvalt::Error& e) {
         for (const int32_t marca : members_)
             run_.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},

@@ -21,6 +21,7 @@
 #include "shell/modApp.h"
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
+#include "staff/RunCheckpoint.h"
 
 namespace corvalt::staff {
 
@@ -471,6 +472,7 @@ bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::
         std::vector<corvalt::Value> row;
         QByteArray key;
         for (const int i : {4, 5}) {
+            if (i == 5) RunCheckpoint("store:tables");
             const size_t first = i == 4 ? 0 : 2;
             joinedRow(shapedPlans[first], values[first], flags ? &(*flags)[first] : nullptr, shapedPlans[first + 1],
                       values[first + 1], flags ? &(*flags)[first + 1] : nullptr, marca, row, flags ? &key : nullptr);
@@ -541,8 +543,10 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         auto sendAll = [&] {
             if (textsOnly)
                 for (size_t k = 0; k < used; ++k) statements[k]->BindAll(values[k]);
-            for (size_t k = 0; k < used; ++k)
+            for (size_t k = 0; k < used; ++k) {
+                if (k == used / 2) RunCheckpoint("store:tables");
                 statements[k]->Send([st = statements[k]] { modApp::WriteExecLog(*st); });
+            }
         };
         if (tryJoined && runJoined(shapedPlans, values, asRead ? &flags : nullptr, marcaValue)) {
             // Both tables' rows stand: the trace lists the four statements, one after the
@@ -686,7 +690,10 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
     // savepoint, rolled back to) as a failure of one of them alone did.
     std::optional<stravon::DBBareStatements> bare;
     if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
-    for (const int t : {0, 1}) sendAsArrays(t, shapedPlans[size_t(4 + t)], group);
+    for (const int t : {0, 1}) {
+        if (t == 1) RunCheckpoint("store:tables");
+        sendAsArrays(t, shapedPlans[size_t(4 + t)], group);
+    }
     // The first failure among them is raised here (or by a Send that read answers on
     // the way).
     DBConn->WaitForSent();
@@ -695,6 +702,7 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
 void StoreStagedOne(const StagedStore& staged, int* failedTable) {
     const std::vector<Plan>& shapedPlans = plans();
     for (const int t : {0, 1}) {
+        if (t == 1) RunCheckpoint("store:tables");
         if (failedTable) *failedTable = t;
         stravon::DBStatement& st = shaped(4 + t, shapedPlans[size_t(4 + t)], staged.columns[t]);
         st.BindAll(staged.values[t]);
