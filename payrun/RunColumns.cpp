@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 #include "data/Catalogue.h"
 #include "pay/Fields.h"
 
@@ -10,29 +12,21 @@ namespace corvalt::payrun::runcolumns {
 QStringList Selected(const stravon::CatalogueSnapshot& catalogue, const QString& prefix,
                      const QStringList& ruleColumns) {
     namespace fields = myModSF::fields;
-    const QString extensii = prefix + QStringLiteral("Extensii");
-    const QString corvalt = prefix + QStringLiteral("Corvalt");
-    QStringList selected;
-    QSet<QString> taken;
-    auto add = [&](const QString& name) {
-        const QString folded = name.toLower();
-        if (taken.contains(folded)) return;
-        // A name both tables have is read from pExtensii, as the first of the two.
-        QString alias;
-        if (catalogue.ColumnExists(extensii, name))
-            alias = QStringLiteral("Ex.");
-        else if (catalogue.ColumnExists(corvalt, name))
-            alias = QStringLiteral("Ps.");
-        else
-            return;
-        taken.insert(folded);
-        selected << alias + name;
-    };
+    QSet<QString> wanted;
     for (const QString& key :
          {fields::kCodUnit.name(), fields::kAnul.name(), fields::kLuna.name(), fields::kMarca.name()})
-        add(key);
-    for (const QString& name : myModSF::TypedColumnNames()) add(name);
-    for (const QString& name : ruleColumns) add(name.trimmed());
+        wanted.insert(key.toLower());
+    for (const QString& name : myModSF::TypedColumnNames()) wanted.insert(name.toLower());
+    for (const QString& name : ruleColumns) wanted.insert(name.trimmed().toLower());
+    // In the order of the tables' own columns, pExtensii's first: a name both have (the
+    // keys) is read from it, as the first of the two.
+    QStringList selected;
+    for (const auto& [table, alias] : {std::pair{QStringLiteral("Extensii"), QStringLiteral("Ex.")},
+                                       std::pair{QStringLiteral("Corvalt"), QStringLiteral("Ps.")}}) {
+        const QString name = prefix + table;
+        for (const QString& column : catalogue.CommonColumns(name, name))
+            if (wanted.remove(column.toLower())) selected << alias + column;
+    }
     selected << QStringLiteral("Pn.") + fields::kCodBanca.name()
              << QStringLiteral("Pc.") + fields::kCoNrTransa.name();
     return selected;

@@ -17,11 +17,11 @@ class CatalogueSnapshot;
 namespace corvalt::payrun::runcolumns {
 
 // The run's columns of the month tables of `prefix` ("p", the working month, or
-// "pArh", the archive), each qualified with the alias of its table: Ex (pExtensii)
-// where that table has it, else Ps (pCorvalt), taken once; a name neither table has,
-// as the catalogue knows them, is left out. The keys come first, then the typed
-// columns in the order they were made, then `ruleColumns`, then Pn.CodBanca and
-// Pc.CoNrTransa.
+// "pArh", the archive), each qualified with the alias of its table and spelt as the
+// catalogue has it: in the order of the tables' columns, pExtensii's (Ex) then
+// pCorvalt's (Ps), as the read of every column had them, a name both tables have (the
+// keys) taken once, from pExtensii; a name neither table has, as the catalogue knows
+// them, is left out. Then Pn.CodBanca and Pc.CoNrTransa.
 QStringList Selected(const stravon::CatalogueSnapshot& catalogue, const QString& prefix,
                      const QStringList& ruleColumns = {});
 

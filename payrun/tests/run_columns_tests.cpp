@@ -24,17 +24,23 @@ class RunColumnsTest : public RunTest {
 protected:
     PayRun run;
 
-    // The month's records as the run reads them through `sql`, by employee: each field's
-    // name (as the recordset names it) and value as text.
-    static std::map<int32_t, std::map<QString, QString>> records(const QString& sql) {
+    // The month's records as the run reads them through `sql`: by employee, each field's
+    // name (as the recordset names it) and value as text; the fields' names in order.
+    struct Records {
+        std::map<int32_t, std::map<QString, QString>> cells;
+        QStringList order;
+    };
+    static Records records(const QString& sql) {
         stravon::DBStatement query(DBConn, sql);
         query.BindAll({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)});
-        std::map<int32_t, std::map<QString, QString>> out;
-        for (auto rs = query.Query(); rs && !rs->Eof(); rs->MoveNext()) {
-            auto& cells = out[rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32()];
+        Records out;
+        auto rs = query.Query();
+        if (!rs) return out;
+        for (int i = 0; i < rs->Fields()->Count(); ++i) out.order << rs->Fields()->Item(i)->Name().toLower();
+        for (; !rs->Eof(); rs->MoveNext()) {
+            auto& cells = out.cells[rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32()];
             for (int i = 0; i < rs->Fields()->Count(); ++i)
-                cells[rs->Fields()->Item(i)->Name().toLower()] =
-                    rs->Fields()->Item(i)->Value().toInvariantString();
+                cells[out.order[i]] = rs->Fields()->Item(i)->Value().toInvariantString();
         }
         return out;
     }
@@ -63,8 +69,9 @@ protected:
 
 // In the working month and in the archive, the run's record is the record the read of
 // every column gave, narrowed: each of its fields has the value the wide read gave it
-// under the same name (a name both tables have, the keys, from pExtensii, the first of
-// the two there), it holds every typed column either table has, and none of those
+// under the same name and in the same order (a name both tables have, the keys, from
+// pExtensii, the first of the two there), it holds every typed column either table has,
+// and none of those
 // neither table has (the employee's bank and his leave brackets come from pPerson and
 // pConcStat).
 TEST_F(RunColumnsTest, TheRunsRecordIsTheWideRecordNarrowedToTheTypedColumns) {
@@ -86,14 +93,20 @@ TEST_F(RunColumnsTest, TheRunsRecordIsTheWideRecordNarrowedToTheTypedColumns) {
                                   prefix + QStringLiteral("Corvalt Ps, pPerson Pn, ") + prefix +
                                   QStringLiteral("ConcStat Pc ")))
             << text.toStdString();
-        const auto narrow = records(text);
-        const auto wide = records(everyColumn(prefix));
-        ASSERT_FALSE(narrow.empty());
-        ASSERT_EQ(wide.size(), narrow.size());
+        const Records narrow = records(text);
+        const Records wide = records(everyColumn(prefix));
+        ASSERT_FALSE(narrow.cells.empty());
+        ASSERT_EQ(wide.cells.size(), narrow.cells.size());
+        // The fields in the order the wide read had them.
+        qsizetype at = 0;
+        for (const QString& name : narrow.order) {
+            at = wide.order.indexOf(name, at);
+            ASSERT_GE(at, 0) << name.toStdString() << " out of the wide read's order";
+        }
         auto catalogue = stravon::CatalogueSnapshot::Of(*DBConn);
-        for (const auto& [marca, cells] : narrow) {
+        for (const auto& [marca, cells] : narrow.cells) {
             SCOPED_TRACE(marca);
-            const auto& before = wide.at(marca);
+            const auto& before = wide.cells.at(marca);
             EXPECT_LT(cells.size(), before.size()) << "the read is narrowed";
             for (const auto& [name, value] : cells) {
                 ASSERT_TRUE(before.count(name)) << name.toStdString();
