@@ -1,5 +1,8 @@
 #include "pay/PayRecord.h"
 
+#include <QSet>
+
+#include <mutex>
 #include <type_traits>
 
 #include "data/DBField.h"
@@ -20,6 +23,35 @@ int nextId() {
 }  // namespace
 
 FieldName::FieldName(const QString& name) : name_(name), id_(nextId()) {}
+
+namespace {
+
+struct TypedColumns {
+    std::mutex mutex;
+    QStringList names;
+    QSet<QString> folded;
+};
+
+TypedColumns& typedColumns() {
+    static TypedColumns columns;
+    return columns;
+}
+
+}  // namespace
+
+void NoteTypedColumn(const QString& name) {
+    TypedColumns& c = typedColumns();
+    const std::lock_guard lock(c.mutex);
+    const qsizetype before = c.folded.size();
+    c.folded.insert(name.toLower());
+    if (c.folded.size() > before) c.names << name;
+}
+
+QStringList TypedColumnNames() {
+    TypedColumns& c = typedColumns();
+    const std::lock_guard lock(c.mutex);
+    return c.names;
+}
 
 PayRecord::PayRecord(std::shared_ptr<stravon::DBRecordset> recordset) : recordset_(std::move(recordset)) {
     if (recordset_) current_ = &recordset_->Fields();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <concepts>
@@ -50,10 +51,17 @@ private:
 // switch, a code or a whole count (int16_t), a key such as the employee's number
 // (int32_t), or a text (QString). Declared in the
 // catalogue of the run's columns (pay/Fields.h); the record gives its cell.
+// The names of every typed column made so far, each once (without regard to case), in
+// the order they were made: those of pay/Fields.h, made as the libraries load, come
+// first. The payroll run selects its month's columns from them.
+QStringList TypedColumnNames();
+void NoteTypedColumn(const QString& name);
+
 template <class T>
 class Column : public FieldName {
 public:
-    using FieldName::FieldName;
+    explicit Column(const QString& name) : FieldName(name) { NoteTypedColumn(this->name()); }
+    explicit Column(const char* name) : Column(QString::fromLatin1(name)) {}
 };
 using MoneyColumn = Column<corvalt::Currency>;
 using NumberColumn = Column<double>;

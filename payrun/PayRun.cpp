@@ -21,6 +21,7 @@
 #include "pay/Fields.h"
 #include "pay/Notices.h"
 #include "pay/RunOnce.h"
+#include "payrun/RunColumns.h"
 #include "payrun/RunGroup.h"
 #include "payrun/RunHostHold.h"
 #include "payrun/RunSupport.h"
@@ -104,16 +105,11 @@ void PayRun::SetRepaintClock(RepaintClock clock) {
 PayRun::PayRun() = default;
 PayRun::~PayRun() = default;
 
-QString PayRun::QueryText() {
-    return QStringLiteral("SELECT Ex.*,Ps.*,Pn.CodBanca, Pc.CoNrTransa FROM ") + monthPrefix() +
-           QStringLiteral("Extensii Ex, ") + monthPrefix() + QStringLiteral("Corvalt Ps, pPerson Pn, ") +
-           monthPrefix() +
-           QStringLiteral(
-               "ConcStat Pc WHERE Ps.Cod_Unit=? AND Ps.Anul=? AND Ps.Luna=?"
-               " AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca"
-               " AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca"
-               " AND Ex.Cod_Unit = Pc.Cod_Unit AND Ex.Anul = Pc.Anul and Ex.Luna = Pc.Luna AND Ex.Marca = "
-               "Pc.Marca ORDER BY Ps.Marca");
+QString PayRun::QueryText(const corvalt::plugins::IParticCalcBrut* plugin) {
+    const QStringList rule = plugin ? plugin->RecordColumns() : QStringList();
+    const QString prefix = monthPrefix();
+    return runcolumns::Query(prefix,
+                             runcolumns::Selected(*stravon::CatalogueSnapshot::Of(*DBConn), prefix, rule));
 }
 
 void PayRun::SetLiteralMode(bool on) {
@@ -226,7 +222,7 @@ RunEnd PayRun::Run() {
 
     QElapsedTimer clock;
     clock.start();
-    stravon::DBStatement query(DBConn, QueryText());
+    stravon::DBStatement query(DBConn, QueryText(plugin_));
     query.BindAll({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)});
     modApp::WriteExecLog([&query] { return query.Text(); });
     // The month is read once, in order: the engine keeps it and the recordset holds a

@@ -113,8 +113,11 @@ public:
     using Timing = RunTiming;
     const Timing& timing() const { return timing_; }
 
-    // The run's query, with "?" for the unit, the year and the month.
-    static QString QueryText();
+    // The run's query of the month in force (the working month or the archive), with "?"
+    // for the unit, the year and the month: the columns the run computes with and those
+    // `plugin` names (runcolumns::Selected), as the session's catalogue snapshot last
+    // read the tables.
+    static QString QueryText(const corvalt::plugins::IParticCalcBrut* plugin = nullptr);
 
     // For the tests: on, the run does everything without its shortcuts (every
     // catalogue answer a probe of the server, every statement composed as text and

@@ -79,6 +79,10 @@ public:
     virtual void RefreshValues(int16_t& aHow) = 0;
     virtual void RefreshRcs() = 0;
     virtual void ValDaSal() = 0;
+    // The columns of the run's record (the month's pExtensii and pCorvalt rows) that
+    // xReCalc reads or writes by name: the run reads only the columns the program's
+    // own computation names, and these.
+    virtual QStringList RecordColumns() const { return {}; }
 };
 
 // The month-closing hooks; each answers whether the program may go on.

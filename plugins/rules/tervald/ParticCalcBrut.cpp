@@ -67,6 +67,12 @@ static_assert(std::size(kNames) == 20);
 
 ParticCalcBrut::~ParticCalcBrut() = default;
 
+QStringList ParticCalcBrut::RecordColumns() const {
+    QStringList names;
+    for (const char* name : calcbrutrecord::kNames) names << QLatin1String(name);
+    return names;
+}
+
 stravon::DBField& ParticCalcBrut::field(int which, const std::shared_ptr<stravon::DBFields>& fields) {
     if (fields != resolvedIn_) {
         resolvedIn_ = fields;

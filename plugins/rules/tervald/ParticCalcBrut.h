@@ -29,6 +29,7 @@ public:
     void RefreshValues(int16_t& aHow) override;
     void RefreshRcs() override {}
     void ValDaSal() override;
+    QStringList RecordColumns() const override;
 
 protected:
     void initControl() override;

@@ -118,7 +118,7 @@ void BM_TervaldRecalcAlone(benchmark::State& state) {
     payrun::PayRun run;
     RunHost host(run);
     auto* rule = addRule(host, workspace);
-    stravon::DBStatement query(DBConn, payrun::PayRun::QueryText());
+    stravon::DBStatement query(DBConn, payrun::PayRun::QueryText(rule));
     run.rcsCalcSal = query.Query({corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s)});
     double ms = 0;
     int employees = 0;
