@@ -1,7 +1,5 @@
 #include "pay/PayRecord.h"
 
-#include <type_traits>
-
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
@@ -34,38 +32,19 @@ stravon::DBField& PayRecord::resolve(const FieldName& name) const {
     }
     const size_t id = size_t(name.id());
     if (id >= fields_.size()) fields_.resize(id + 1, nullptr);
-    stravon::DBField*& f = fields_[id];
-    if (!f) f = recordset_->Fields()->Item(name.name()).get();
+    std::shared_ptr<stravon::DBField>& f = fields_[id];
+    if (!f) f = recordset_->Fields()->Item(name.name());
     return *f;
 }
 
 corvalt::Value PayRecord::get(const FieldName& name) const {
-    return field(name).Value();
+    return recordset_->currentCell(field(name).index32());
 }
 
 void PayRecord::set(const FieldName& name, const corvalt::Value& v) const {
-    field(name).setValue(v);
-}
-
-template <class T>
-corvalt::Value Cell<T>::value() const {
-    return field_->Value();
-}
-
-template <class T>
-void Cell<T>::put(const corvalt::Value& v) const {
-    field_->setValue(v);
-}
-
-// An amount or a double goes into the cell without making its value, as put stores it.
-template <class T>
-void Cell<T>::write(const T& v) const {
-    if constexpr (std::is_same_v<T, corvalt::Currency>)
-        field_->setCurrency(v);
-    else if constexpr (std::is_same_v<T, double>)
-        field_->setDouble(v);
-    else
-        field_->setValue(corvalt::Value(v));
+    stravon::DBField& f = field(name);
+    if (stravon::DBField::StoresAsIs(f.DataType(), v) && recordset_->putCurrentValue(f.index32(), v)) return;
+    f.setValue(v);
 }
 
 namespace {
@@ -95,40 +74,10 @@ QString as(const corvalt::Value& v) {
 
 }  // namespace
 
-// An amount or a double, the figures the run reads most, is read from the cell without
-// making its value; any other kind goes through the value, as it is converted there.
 template <class T>
-T Cell<T>::get() const {
-    if constexpr (std::is_same_v<T, corvalt::Currency>) {
-        corvalt::Currency c;
-        if (field_->CurrencyValue(c)) return c;
-    } else if constexpr (std::is_same_v<T, double>) {
-        double d;
-        if (field_->DoubleValue(d)) return d;
-    }
-    const corvalt::Value v = field_->Value();
+T Cell<T>::converted() const {
+    const corvalt::Value v = value();
     return v.isNull() || v.isEmpty() ? T() : as<T>(v);
-}
-
-template <class T>
-corvalt::Currency Cell<T>::money() const {
-    corvalt::Currency c;
-    if (field_->CurrencyValue(c)) return c;
-    return value().toCurrency();
-}
-
-template <class T>
-double Cell<T>::number() const {
-    double d;
-    corvalt::Currency c;
-    if constexpr (std::is_same_v<T, double>) {
-        if (field_->DoubleValue(d)) return d;
-        if (field_->CurrencyValue(c)) return c.toDouble();
-    } else {
-        if (field_->CurrencyValue(c)) return c.toDouble();
-        if (field_->DoubleValue(d)) return d;
-    }
-    return value().toDouble();
 }
 
 template class Cell<corvalt::Currency>;
