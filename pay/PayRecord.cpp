@@ -23,28 +23,34 @@ PayRecord::PayRecord(std::shared_ptr<stravon::DBRecordset> recordset) : recordse
     if (recordset_) current_ = &recordset_->Fields();
 }
 
-stravon::DBField& PayRecord::resolve(const FieldName& name) const {
+const ResolvedColumn& PayRecord::resolve(const FieldName& name) const {
     // A recordset opened again has a new collection of fields: resolve anew.
     const std::shared_ptr<stravon::DBFields>& current = recordset_->Fields();
     if (current != resolvedIn_) {
-        fields_.assign(fields_.size(), nullptr);
+        columns_.assign(columns_.size(), ResolvedColumn());
+        held_.clear();
         resolvedIn_ = current;
     }
     const size_t id = size_t(name.id());
-    if (id >= fields_.size()) fields_.resize(id + 1, nullptr);
-    std::shared_ptr<stravon::DBField>& f = fields_[id];
-    if (!f) f = recordset_->Fields()->Item(name.name());
-    return *f;
+    if (id >= columns_.size()) columns_.resize(id + 1);
+    ResolvedColumn& c = columns_[id];
+    if (!c.field) {
+        std::shared_ptr<stravon::DBField> f = current->Item(name.name());
+        c.col = f->index32();
+        c.field = f.get();
+        held_.push_back(std::move(f));
+    }
+    return c;
 }
 
 corvalt::Value PayRecord::get(const FieldName& name) const {
-    return recordset_->currentCell(field(name).index32());
+    return recordset_->currentCell(field(name).col);
 }
 
 void PayRecord::set(const FieldName& name, const corvalt::Value& v) const {
-    stravon::DBField& f = field(name);
-    if (stravon::DBField::StoresAsIs(f.DataType(), v) && recordset_->putCurrentValue(f.index32(), v)) return;
-    f.setValue(v);
+    const ResolvedColumn& c = field(name);
+    if (stravon::DBField::StoresAsIs(c.field->DataType(), v) && recordset_->putCurrentValue(c.col, v)) return;
+    c.field->setValue(v);
 }
 
 namespace {

@@ -74,11 +74,19 @@ using TextColumn = Column<QString>;
 //  - set(): writes a value of the column's type (no other type converts silently).
 //  - put(): writes a value as given (a value copied from another column, an element
 //    function's own Value result, or Null).
+// A column as a record resolved it on its recordset: the field, and the field's place in
+// the row matrix (which never changes), kept beside it so that a read by the column
+// does not touch the field.
+struct ResolvedColumn {
+    stravon::DBField* field = nullptr;
+    int32_t col = -1;
+};
+
 template <class T>
 class Cell {
 public:
-    Cell(stravon::DBRecordset& recordset, stravon::DBField& field)
-        : recordset_(&recordset), field_(&field), col_(field.index32()) {}
+    Cell(stravon::DBRecordset& recordset, const ResolvedColumn& column)
+        : recordset_(&recordset), field_(column.field), col_(column.col) {}
     corvalt::Value value() const { return recordset_->currentCell(col_); }
     T get() const {
         if constexpr (std::is_same_v<T, corvalt::Currency>) {
@@ -202,19 +210,21 @@ public:
 private:
     // A column resolved before, on the collection of fields the recordset still has, by
     // its number; else resolved now.
-    stravon::DBField& field(const FieldName& name) const {
+    const ResolvedColumn& field(const FieldName& name) const {
         const size_t id = size_t(name.id());
-        if (id < fields_.size() && fields_[id] && current_->get() == resolvedIn_.get()) return *fields_[id];
+        if (id < columns_.size() && columns_[id].field && current_->get() == resolvedIn_.get()) return columns_[id];
         return resolve(name);
     }
-    stravon::DBField& resolve(const FieldName& name) const;
+    const ResolvedColumn& resolve(const FieldName& name) const;
 
     std::shared_ptr<stravon::DBRecordset> recordset_;
     // The recordset's own handle of its fields (DBRecordset::Fields), which it replaces
     // when it is opened again.
     const std::shared_ptr<stravon::DBFields>* current_ = nullptr;
-    // The fields resolved, each held so that it stays while the record may name it.
-    mutable std::vector<std::shared_ptr<stravon::DBField>> fields_;
+    // By the columns' numbers; and the fields resolved, each held so that it stays while
+    // the record may name it.
+    mutable std::vector<ResolvedColumn> columns_;
+    mutable std::vector<std::shared_ptr<stravon::DBField>> held_;
     // The collection the handles belong to, held so that they stay valid.
     mutable std::shared_ptr<stravon::DBFields> resolvedIn_;
 };
