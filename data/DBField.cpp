@@ -114,38 +114,16 @@ bool DBField::DoubleValue(double& out) const {
     return recordset_ && recordset_->currentDouble(index_, out);
 }
 
-// A write into the current record's cell as it is; a failure of it (no current record)
-// is the field's invalid value.
-template <class Write>
-void DBField::storeAsIs(Write write) {
-    try {
-        write();
-    } catch (const std::exception&) {
-        raiseInvalidValue();
-    }
-}
-
-bool DBField::keepsNumbers() const {
-    return dataType_ == adDouble || dataType_ == adNumeric;
-}
-
-bool DBField::keepsAmounts() const {
-    return dataType_ == adCurrency || dataType_ == adDecimal || dataType_ == adVarNumeric;
-}
-
+// A write into the current record's cell as it is; without a current record to write,
+// the field's invalid value.
 void DBField::setCurrency(corvalt::Currency v) {
-    // An amount goes as it is where setValue stores it so (keepsAmounts, keepsNumbers).
-    if (recordset_ && (keepsAmounts() || keepsNumbers()))
-        storeAsIs([&] { recordset_->SetCurrentCurrency(index_, v); });
-    else
-        setValue(corvalt::Value(v));
+    if (!recordset_ || !TakesAmountAsIs(dataType_)) return setValue(corvalt::Value(v));
+    if (!recordset_->putCurrentCurrency(index_, v)) raiseInvalidValue();
 }
 
 void DBField::setDouble(double v) {
-    if (recordset_ && keepsNumbers())
-        storeAsIs([&] { recordset_->SetCurrentDouble(index_, v); });
-    else
-        setValue(corvalt::Value(v));
+    if (!recordset_ || !TakesDoubleAsIs(dataType_)) return setValue(corvalt::Value(v));
+    if (!recordset_->putCurrentDouble(index_, v)) raiseInvalidValue();
 }
 
 corvalt::Value DBField::OrigValue() const {
@@ -157,8 +135,8 @@ void DBField::setValue(const corvalt::Value& v) {
     // The common write of a computation: a number into a column that keeps it as it
     // is (a double or numeric column), or an amount into an amount column. It stores
     // what the conversions below would, without making the value again.
-    if (recordset_ && ((v.isNumeric() && keepsNumbers()) || (v.type() == corvalt::Value::Type::Currency && keepsAmounts()))) {
-        storeAsIs([&] { recordset_->SetFieldValue(index_, v); });
+    if (recordset_ && StoresAsIs(dataType_, v)) {
+        if (!recordset_->putCurrentValue(index_, v)) raiseInvalidValue();
         return;
     }
     if (v.isNull()) {

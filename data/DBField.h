@@ -167,6 +167,22 @@ public:
     // current record; raises 4020 (Null where none is allowed) or 4008 (a value that
     // is not of the field's kind, or no current record).
     void setValue(const corvalt::Value& v);
+
+    // The writes that need no conversion, by the column's type: setValue stores a number
+    // as it is in a column that keeps numbers (double, numeric) and an amount as it is in
+    // one that keeps amounts (currency, decimal) or numbers; setCurrency and setDouble
+    // follow the same rule, and so does a record that writes the current record's cells
+    // by their column (pay/PayRecord), leaving every other write to setValue.
+    static bool KeepsNumbers(int32_t dataType) { return dataType == adDouble || dataType == adNumeric; }
+    static bool KeepsAmounts(int32_t dataType) {
+        return dataType == adCurrency || dataType == adDecimal || dataType == adVarNumeric;
+    }
+    static bool TakesAmountAsIs(int32_t dataType) { return KeepsAmounts(dataType) || KeepsNumbers(dataType); }
+    static bool TakesDoubleAsIs(int32_t dataType) { return KeepsNumbers(dataType); }
+    static bool StoresAsIs(int32_t dataType, const corvalt::Value& v) {
+        return (v.isNumeric() && KeepsNumbers(dataType)) ||
+               (v.type() == corvalt::Value::Type::Currency && KeepsAmounts(dataType));
+    }
     // The value as loaded, before the first change of the current record.
     corvalt::Value OrigValue() const;
 
@@ -195,11 +211,6 @@ private:
     DBField() = default;
 
     [[noreturn]] void raiseInvalidValue() const;
-    // The columns that keep a number, and those that keep an amount, as it is given.
-    bool keepsNumbers() const;
-    bool keepsAmounts() const;
-    template <class Write>
-    void storeAsIs(Write write);
     [[noreturn]] void raiseNotNull() const;
 
     // What reading and writing the value use comes first, in one cache line: a run

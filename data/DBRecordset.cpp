@@ -319,8 +319,7 @@ void DBRecordset::LoadFromCursor(std::unique_ptr<engine::ResultCursor> cursor) {
         }
     }
 
-    columns_ = fields_->nextIndex();
-    matrix_.clear();
+    layOut(fields_->nextIndex());
     resetOriginalValues();
     FetchMore(false);
     if (heldRecCount_ >= 1) {
@@ -341,9 +340,8 @@ void DBRecordset::FetchMore(bool all) {
         // halfway leaves no partial row.
         struct MatrixSink final : engine::RowSink {
             DBRecordsetCells& cells;
-            const Value state{int32_t(dbRecordStateUnmodified)};
             explicit MatrixSink(DBRecordsetCells& c) : cells(c) {}
-            void beginRow() override { cells.push_back(state); }
+            void beginRow() override { cells.pushLong(dbRecordStateUnmodified); }
             void add(Value&& v) override { cells.push_back(v); }
             void addText(QString&& text) override { cells.pushText(std::move(text)); }
             void addNull() override { cells.pushNull(); }
@@ -372,7 +370,7 @@ void DBRecordset::FetchMore(bool all) {
 void DBRecordset::OpenRecordset() {
     PrepareOpen();
     if (!activeConnection_) fetchComplete_ = true;
-    columns_ = fields_->nextIndex();
+    layOut(fields_->nextIndex());
     resetOriginalValues();
 }
 
@@ -402,7 +400,7 @@ void DBRecordset::CloseRecordset() {
 // Cells
 
 int32_t DBRecordset::stateAt(int32_t row) const {
-    return matrix_.stateAt(size_t(row) * (size_t(columns_) + 1));
+    return matrix_.stateAt(size_t(row), 0);
 }
 
 bool DBRecordset::isVisibleAt(int32_t row) const {

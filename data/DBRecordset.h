@@ -7,7 +7,8 @@
 //
 // Row matrix: one flat vector of values. Record r occupies the F+1 elements from
 // r*(F+1) (F = number of row-matrix columns): the record state first (column -1),
-// then the values of fields 0 .. F-1 in Index order.
+// then the values of fields 0 .. F-1 in Index order. The matrix is laid out in rows of
+// F+1 cells (DBRecordsetCells::layOut), so that a record's cells lie in one block.
 //
 // Events: the recordset's events are std::function members of Events(); the
 // cancellable ones receive a Cancel flag by reference (False on entry, True
@@ -293,22 +294,52 @@ public:
     // The cell of the current record by field number or name, read and written.
     corvalt::Value GetFieldValue(const corvalt::Value& IdxOrName);
     void SetFieldValue(int32_t fieldIndex, const corvalt::Value& value);
-    // The same write of an amount (a Double), without making the value.
-    void SetCurrentCurrency(int32_t fieldIndex, corvalt::Currency value);
-    void SetCurrentDouble(int32_t fieldIndex, double value);
     // A cell read without copying: the current record's value of field column `col`.
-    corvalt::Value currentCell(int32_t col) const { return matrix_[currentCellIndex(col)]; }
+    // The record's cells lie in one block, each found from its first by the column.
+    corvalt::Value currentCell(int32_t col) const {
+        checkCurrentCell(col);
+        return matrix_.at(size_t(recNo_), size_t(col) + 1);
+    }
     // True when that cell is Null, read without making its value.
-    bool currentCellIsNull(int32_t col) const { return matrix_.isNull(currentCellIndex(col)); }
+    bool currentCellIsNull(int32_t col) const {
+        checkCurrentCell(col);
+        return matrix_.isNull(size_t(recNo_), size_t(col) + 1);
+    }
     // That cell's figure when it holds an amount (a Double), read without making its
     // value: true and `out` set; false for any other kind.
     bool currentCurrency(int32_t col, corvalt::Currency& out) const {
+        checkCurrentCell(col);
         int64_t raw;
-        if (!matrix_.currencyAt(currentCellIndex(col), raw)) return false;
+        if (!matrix_.currencyAt(size_t(recNo_), size_t(col) + 1, raw)) return false;
         out = corvalt::Currency::fromRaw(raw);
         return true;
     }
-    bool currentDouble(int32_t col, double& out) const { return matrix_.doubleAt(currentCellIndex(col), out); }
+    bool currentDouble(int32_t col, double& out) const {
+        checkCurrentCell(col);
+        return matrix_.doubleAt(size_t(recNo_), size_t(col) + 1, out);
+    }
+    // The write of SetFieldValue where there is a current record to write (the listeners
+    // told as it tells them), of a value or, without making the value, of an amount or a
+    // Double; false, and nothing written, where there is none, for the caller to raise
+    // its own error.
+    bool putCurrentCurrency(int32_t col, corvalt::Currency value) {
+        if (!currentWritable(col)) return false;
+        matrix_.setCurrencyRaw(size_t(recNo_), size_t(col) + 1, value.raw());
+        if (!listeners_.empty()) currentCellChanged(col);
+        return true;
+    }
+    bool putCurrentDouble(int32_t col, double value) {
+        if (!currentWritable(col)) return false;
+        matrix_.setDouble(size_t(recNo_), size_t(col) + 1, value);
+        if (!listeners_.empty()) currentCellChanged(col);
+        return true;
+    }
+    bool putCurrentValue(int32_t col, const corvalt::Value& value) {
+        if (!currentWritable(col)) return false;
+        matrix_.set(size_t(recNo_), size_t(col) + 1, value);
+        if (!listeners_.empty()) currentCellChanged(col);
+        return true;
+    }
     // Stores State and tells the listeners when it changed.
     void SetState(int32_t newState);
     int32_t keyDiscoveryResult() const { return keyDiscovery_; }
@@ -325,9 +356,18 @@ private:
     size_t writableCell(int32_t row, int32_t col) const;
     // Tells the listeners that the current record's cell of `fieldIndex` changed.
     void currentCellChanged(int32_t fieldIndex);
-    size_t currentCellIndex(int32_t col) const {
+    void checkCurrentCell(int32_t col) const {
         if (recNo_ < 0 || recNo_ >= heldRecCount_ || col < 0 || col >= columns_) raiseCurrentCell();
-        return size_t(recNo_) * (size_t(columns_) + 1) + size_t(col + 1);
+    }
+    // True where writableCell finds the current record's cell of field column `col`.
+    bool currentWritable(int32_t col) const {
+        return !bof_ && !eof_ && recNo_ >= 0 && col >= 0 && col < columns_ &&
+               size_t(recNo_) * (size_t(columns_) + 1) + size_t(col) + 1 < matrix_.size();
+    }
+    // The row matrix laid out anew, empty, for F = `columns`: a record's cells in one block.
+    void layOut(int32_t columns) {
+        columns_ = columns;
+        matrix_.layOut(size_t(columns) + 1);
     }
 
     struct ListenerHolder {

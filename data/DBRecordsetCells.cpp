@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace stravon {
 
@@ -32,57 +33,72 @@ void DBRecordsetCells::clear() {
     freeObjects_.clear();
 }
 
+void DBRecordsetCells::layOut(size_t width) {
+    clear();
+    cells_.layOut(width);
+}
+
+// The cells come out in one pass, block by block (a row of the layout is one block's),
+// each text or object taking its entry beside them.
 void DBRecordsetCells::copyOut(size_t first, size_t count, Stretch& into) const {
     into.cells_.resize(count);
     into.texts_.clear();
     into.objects_.clear();
+    Cell* out = into.cells_.data();
     for (size_t k = 0; k < count;) {
         size_t n;
         const Cell* run = cells_.run(first + k, n);
         n = std::min(n, count - k);
-        std::memcpy(static_cast<void*>(&into.cells_[k]), run, n * sizeof(Cell));
-        k += n;
-    }
-    for (Cell& c : into.cells_) {
-        if (c.type == uint8_t(Type::String)) {
-            into.texts_.push_back(strings_[c.u.slot]);
-            c.u.slot = uint32_t(into.texts_.size() - 1);
-        } else if (c.type == uint8_t(Type::Object)) {
-            into.objects_.push_back(objects_[c.u.slot]);
-            c.u.slot = uint32_t(into.objects_.size() - 1);
+        for (const Cell* end = run + n; run != end; ++run, ++out) {
+            *out = *run;
+            if (out->type == uint8_t(Type::String)) {
+                out->u.slot = uint32_t(into.texts_.size());
+                into.texts_.push_back(strings_[run->u.slot]);
+            } else if (out->type == uint8_t(Type::Object)) {
+                out->u.slot = uint32_t(into.objects_.size());
+                into.objects_.push_back(objects_[run->u.slot]);
+            }
         }
+        k += n;
     }
 }
 
 void DBRecordsetCells::copyIn(size_t first, const Stretch& from) {
-    for (size_t k = 0; k < from.cells_.size(); ++k) {
-        const Cell& c = from.cells_[k];
-        if (c.type == uint8_t(Type::String))
-            set(first + k, Value(from.texts_[c.u.slot]));
-        else if (c.type == uint8_t(Type::Object))
-            set(first + k, Value(from.objects_[c.u.slot]));
-        else {
-            Cell& d = cells_[first + k];
-            release(d);
-            d = c;
+    const size_t count = from.cells_.size();
+    const Cell* in = from.cells_.data();
+    for (size_t k = 0; k < count;) {
+        size_t n;
+        Cell* run = cells_.run(first + k, n);
+        n = std::min(n, count - k);
+        for (Cell* end = run + n; run != end; ++run, ++in) {
+            if (in->type == uint8_t(Type::String))
+                store(*run, Value(from.texts_[in->u.slot]));
+            else if (in->type == uint8_t(Type::Object))
+                store(*run, Value(from.objects_[in->u.slot]));
+            else {
+                release(*run);
+                *run = *in;
+            }
         }
+        k += n;
     }
 }
 
 void DBRecordsetCells::changedSince(size_t first, size_t count, const Stretch& from, size_t fromFirst,
                                     std::vector<uint8_t>& changed) const {
-    changed.assign(count, 1);
+    changed.resize(count);
+    uint8_t* flag = changed.data();
+    const Cell* b = from.cells_.data() + fromFirst;
     for (size_t k = 0; k < count;) {
         size_t n;
         const Cell* run = cells_.run(first + k, n);
         n = std::min(n, count - k);
-        for (size_t r = 0; r < n; ++r) {
-            const Cell& a = run[r];
-            const Cell& b = from.cells_[fromFirst + k + r];
-            const bool same = a.type == uint8_t(Type::Object) && b.type == a.type
-                                  ? objects_[a.u.slot].get() == from.objects_[b.u.slot].get()
-                                  : sameValue(a, strings_, b, from.texts_);
-            changed[k + r] = same ? 0 : 1;
+        for (const Cell* end = run + n; run != end; ++run, ++b, ++flag) {
+            const Cell& a = *run;
+            const bool same = a.type == uint8_t(Type::Object) && b->type == a.type
+                                  ? objects_[a.u.slot].get() == from.objects_[b->u.slot].get()
+                                  : sameValue(a, strings_, *b, from.texts_);
+            *flag = same ? 0 : 1;
         }
         k += n;
     }
@@ -164,7 +180,13 @@ void DBRecordsetCells::pushText(QString&& text) {
 }
 
 void DBRecordsetCells::resize(size_t n) {
-    for (size_t i = n; i < cells_.size(); ++i) release(cells_[i]);
+    for (size_t i = n; i < cells_.size();) {
+        size_t left;
+        Cell* run = cells_.run(i, left);
+        left = std::min(left, cells_.size() - i);
+        for (size_t k = 0; k < left; ++k) release(run[k]);
+        i += left;
+    }
     cells_.resize(n);
 }
 
@@ -173,16 +195,43 @@ void DBRecordsetCells::insertEmpty(size_t at, size_t count) {
 }
 
 template <class T>
+void DBRecordsetCells::Blocks<T>::setWidth(size_t width) {
+    width_ = std::max<size_t>(width, 1);
+    if (width_ >= (size_t(1) << 32)) throw std::length_error("DBRecordsetCells: a row too wide");
+    reciprocal_ = width_ > 1 ? UINT64_MAX / width_ + 1 : 0;
+    // Whole rows of at most 2048 entries (one row when it is wider), a power of two of
+    // them; the first block an eighth of a full one's 2048 entries or less.
+    const size_t rows = std::max<size_t>(2048 / width_, 1);
+    lastBits_ = 63u - unsigned(__builtin_clzll(uint64_t(rows)));
+    firstBits_ = lastBits_ > 5 ? lastBits_ - 5 : 0;
+    doubling_ = lastBits_ - firstBits_ + 1;
+}
+
+template <class T>
 void DBRecordsetCells::Blocks<T>::grow() {
-    const size_t n = blockSize(blocks_.size());
+    const size_t n = blockRows(blocks_.size()) * width_;
+    if (capacity_ + n > UINT32_MAX) throw std::length_error("DBRecordsetCells: too many cells");
     blocks_.emplace_back(new T[n]);
     capacity_ += n;
 }
 
 template <class T>
+void DBRecordsetCells::Blocks<T>::refillTail() {
+    if (size_ == capacity_) grow();
+    tail_ = run(size_, tailLeft_);
+}
+
+template <class T>
 void DBRecordsetCells::Blocks<T>::resize(size_t n) {
+    tailLeft_ = 0;
     while (capacity_ < n) grow();
-    for (size_t i = size_; i < n; ++i) at(i) = T();
+    for (size_t i = size_; i < n;) {
+        size_t left;
+        T* entries = run(i, left);
+        left = std::min(left, n - i);
+        std::fill(entries, entries + left, T());
+        i += left;
+    }
     size_ = n;
 }
 
@@ -190,6 +239,8 @@ template <class T>
 void DBRecordsetCells::Blocks<T>::clear() {
     blocks_.clear();
     size_ = capacity_ = 0;
+    tail_ = nullptr;
+    tailLeft_ = 0;
 }
 
 template <class T>
@@ -204,8 +255,17 @@ template <class T>
 DBRecordsetCells::Blocks<T>& DBRecordsetCells::Blocks<T>::operator=(const Blocks& o) {
     if (this == &o) return *this;
     clear();
+    width_ = o.width_;
+    reciprocal_ = o.reciprocal_;
+    firstBits_ = o.firstBits_;
+    lastBits_ = o.lastBits_;
+    doubling_ = o.doubling_;
     while (capacity_ < o.size_) grow();
-    for (size_t i = 0; i < o.size_; ++i) at(i) = o[i];
+    for (size_t k = 0, i = 0; i < o.size_; ++k) {
+        const size_t n = std::min(blockRows(k) * width_, o.size_ - i);
+        std::copy(o.blocks_[k].get(), o.blocks_[k].get() + n, blocks_[k].get());
+        i += n;
+    }
     size_ = o.size_;
     return *this;
 }

@@ -2,7 +2,9 @@
 // order. Numbers, currency, dates and Booleans live in the cell itself; a text or an
 // object lives in a side slot that the cell names, so that a cell costs no heap
 // allocation of its own and a text no copy beyond its QString. Cells are addressed by
-// their flat position, as the matrix's rows and columns lay them out.
+// their flat position, as the matrix's rows and columns lay them out, or by row and
+// column; laid out in rows of the matrix's width (layOut), a row's cells lie one after
+// the other in one block, so that a record is read, copied and compared in one piece.
 #pragma once
 
 #include <QString>
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/value/Value.h"
@@ -21,44 +24,38 @@ class DBRecordsetCells final {
 public:
     size_t size() const { return cells_.size(); }
     bool empty() const { return cells_.empty(); }
+    // No cells; the layout stays.
     void clear();
+    // No cells, and rows of `width` cells from now on (1, a plain list of cells, until
+    // laid out otherwise): each row then lies in one block, its cells one after the other.
+    void layOut(size_t width);
+    size_t width() const { return cells_.width(); }
 
     corvalt::Value operator[](size_t i) const { return get(cells_[i]); }
-    bool isNull(size_t i) const { return cells_[i].type == uint8_t(corvalt::Value::Type::Null); }
+    bool isNull(size_t i) const { return isNull(cells_[i]); }
     // The figure of cell i when it holds an amount (its raw units), or a Double; false
     // for any other kind.
-    bool currencyAt(size_t i, int64_t& raw) const {
-        const Cell& c = cells_[i];
-        if (c.type != uint8_t(corvalt::Value::Type::Currency)) return false;
-        raw = c.u.raw;
-        return true;
-    }
-    bool doubleAt(size_t i, double& d) const {
-        const Cell& c = cells_[i];
-        if (c.type != uint8_t(corvalt::Value::Type::Double)) return false;
-        d = c.u.d;
-        return true;
-    }
+    bool currencyAt(size_t i, int64_t& raw) const { return currencyOf(cells_[i], raw); }
+    bool doubleAt(size_t i, double& d) const { return doubleOf(cells_[i], d); }
     // A record-state cell as a number: a Long as it stands, another number through the
     // value, anything else 0.
-    int32_t stateAt(size_t i) const {
-        const Cell& c = cells_[i];
-        if (c.type == uint8_t(corvalt::Value::Type::Long)) return c.u.i32;
-        const corvalt::Value v = get(c);
-        return v.isNumeric() ? v.toInt32() : 0;
-    }
+    int32_t stateAt(size_t i) const { return stateOf(cells_[i]); }
     void set(size_t i, const corvalt::Value& v);
     // Cell i takes an amount (its raw units) or a Double, as set stores them.
-    void setCurrencyRaw(size_t i, int64_t raw) {
-        Cell& c = fixedSize(i);
-        c.u.raw = raw;
-        c.type = uint8_t(corvalt::Value::Type::Currency);
-    }
-    void setDouble(size_t i, double d) {
-        Cell& c = fixedSize(i);
-        c.u.d = d;
-        c.type = uint8_t(corvalt::Value::Type::Double);
-    }
+    void setCurrencyRaw(size_t i, int64_t raw) { storeCurrencyRaw(cells_[i], raw); }
+    void setDouble(size_t i, double d) { storeDouble(cells_[i], d); }
+
+    // The same reads and writes of the cell at column `col` of row `row` of the layout
+    // (col below the width), found from the row's first cell.
+    corvalt::Value at(size_t row, size_t col) const { return get(cells_.row(row)[col]); }
+    bool isNull(size_t row, size_t col) const { return isNull(cells_.row(row)[col]); }
+    bool currencyAt(size_t row, size_t col, int64_t& raw) const { return currencyOf(cells_.row(row)[col], raw); }
+    bool doubleAt(size_t row, size_t col, double& d) const { return doubleOf(cells_.row(row)[col], d); }
+    int32_t stateAt(size_t row, size_t col) const { return stateOf(cells_.row(row)[col]); }
+    void set(size_t row, size_t col, const corvalt::Value& v) { store(cells_.row(row)[col], v); }
+    void setCurrencyRaw(size_t row, size_t col, int64_t raw) { storeCurrencyRaw(cells_.row(row)[col], raw); }
+    void setDouble(size_t row, size_t col, double d) { storeDouble(cells_.row(row)[col], d); }
+
     // Cell i takes the value of cell j of `from`.
     void copyCell(size_t i, const DBRecordsetCells& from, size_t j) {
         const Cell& c = from.cells_[j];
@@ -151,14 +148,37 @@ private:
         }
         return corvalt::Value();
     }
+    static bool isNull(const Cell& c) { return c.type == uint8_t(corvalt::Value::Type::Null); }
+    static bool currencyOf(const Cell& c, int64_t& raw) {
+        if (c.type != uint8_t(corvalt::Value::Type::Currency)) return false;
+        raw = c.u.raw;
+        return true;
+    }
+    static bool doubleOf(const Cell& c, double& d) {
+        if (c.type != uint8_t(corvalt::Value::Type::Double)) return false;
+        d = c.u.d;
+        return true;
+    }
+    int32_t stateOf(const Cell& c) const {
+        if (c.type == uint8_t(corvalt::Value::Type::Long)) return c.u.i32;
+        const corvalt::Value v = get(c);
+        return v.isNumeric() ? v.toInt32() : 0;
+    }
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
-    // Cell i ready for a value kept in the cell itself: a text's or an object's slot given back.
-    Cell& fixedSize(size_t i) {
-        Cell& c = cells_[i];
+    // Cell c ready for a value kept in the cell itself: a text's or an object's slot given back.
+    Cell& fixedSize(Cell& c) {
         if (c.type == uint8_t(corvalt::Value::Type::String) || c.type == uint8_t(corvalt::Value::Type::Object))
             release(c);
         return c;
+    }
+    void storeCurrencyRaw(Cell& c, int64_t raw) {
+        fixedSize(c).u.raw = raw;
+        c.type = uint8_t(corvalt::Value::Type::Currency);
+    }
+    void storeDouble(Cell& c, double d) {
+        fixedSize(c).u.d = d;
+        c.type = uint8_t(corvalt::Value::Type::Double);
     }
     // Two cells holding the same value of one kind (sameCell), each with the texts its
     // slots name; an object is not told here (false).
@@ -186,26 +206,43 @@ private:
         }
     }
 
-    // Cells (and the texts' slots) in blocks that double in size (64, 64, 128, 256 ...
-    // entries) up to 2048 entries (32 KB of cells, 48 KB of texts), then blocks of 2048:
-    // growing copies nothing and never holds the old and the new storage at once, an
-    // entry is found by a shift and a mask, a small set costs one small block, and a
-    // large one never asks the C library for a chunk so large that giving it back makes
-    // it sort its free lists or return memory to the system, which the next large set
-    // would fault in again.
+    // Entries (cells, or the texts' slots) in blocks of whole rows of the layout's width,
+    // whose number of rows doubles (for rows of one entry: 64, 64, 128, 256 ... entries)
+    // up to about 2048 entries (32 KB of cells, 48 KB of texts), then blocks of that size:
+    // growing copies nothing and never holds the old and the new storage at once, a row is
+    // found by a shift and a mask and never straddles two blocks, a small set costs one
+    // small block, and a large one never asks the C library for a chunk so large that
+    // giving it back makes it sort its free lists or return memory to the system, which
+    // the next large set would fault in again. A row wider than 2048 entries has a block
+    // of its own. The entries number at most 2^32 - 1 (64 GB of cells).
     template <class T>
     class Blocks {
     public:
-        Blocks() = default;
+        Blocks() { setWidth(1); }
         Blocks(const Blocks& o) { *this = o; }
         Blocks& operator=(const Blocks& o);
         size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }
+        size_t width() const { return width_; }
+        // Empty, in rows of `width` entries from now on.
+        void layOut(size_t width) {
+            clear();
+            setWidth(width);
+        }
         T& operator[](size_t i) { return at(i); }
         const T& operator[](size_t i) const { return const_cast<Blocks*>(this)->at(i); }
+        // The first entry of row r; the row's entries follow it.
+        T* row(size_t r) {
+            size_t k, offset;
+            locate(r, k, offset);
+            return &blocks_[k][offset * width_];
+        }
+        const T* row(size_t r) const { return const_cast<Blocks*>(this)->row(r); }
         T& emplace_back() {
-            if (size_ == capacity_) grow();
-            T& c = at(size_++);
+            if (tailLeft_ == 0) refillTail();
+            T& c = *tail_++;
+            --tailLeft_;
+            ++size_;
             c = T();
             return c;
         }
@@ -214,42 +251,63 @@ private:
         void insertEmpty(size_t at, size_t count);
         // Entry i and how many entries its block holds from it on (itself included).
         const T* run(size_t i, size_t& n) const {
+            const size_t r = rowOf(i);
+            const size_t col = i - r * width_;
             size_t k, offset;
-            if (i >= (size_t(1) << kLastBits)) {
-                k = kDoubling - 1 + (i >> kLastBits);
-                offset = i & ((size_t(1) << kLastBits) - 1);
-            } else if (i < (size_t(1) << kFirstBits)) {
-                k = 0;
-                offset = i;
-            } else {
-                const unsigned top = 63u - unsigned(__builtin_clzll(uint64_t(i >> kFirstBits)));
-                k = top + 1;
-                offset = i - (size_t(1) << (kFirstBits + top));
-            }
-            n = blockSize(k) - offset;
-            return &blocks_[k][offset];
+            locate(r, k, offset);
+            n = blockRows(k) * width_ - (offset * width_ + col);
+            return &blocks_[k][offset * width_ + col];
         }
+        T* run(size_t i, size_t& n) { return const_cast<T*>(std::as_const(*this).run(i, n)); }
 
     private:
-        static constexpr unsigned kFirstBits = 6;
-        static constexpr unsigned kLastBits = 11;  // the size of every block from the 7th on
-        static constexpr size_t kDoubling = kLastBits - kFirstBits + 1;  // blocks that double
-        static size_t blockSize(size_t k) {
-            if (k == 0) return size_t(1) << kFirstBits;
-            return size_t(1) << (k < kDoubling ? kFirstBits + k - 1 : kLastBits);
+        void setWidth(size_t width);
+        // The rows of block k: 2^firstBits_, then doubling up to 2^lastBits_.
+        size_t blockRows(size_t k) const {
+            if (k == 0) return size_t(1) << firstBits_;
+            return size_t(1) << (k < doubling_ ? firstBits_ + k - 1 : lastBits_);
+        }
+        // The block of row r and the row's place in it.
+        void locate(size_t r, size_t& k, size_t& offset) const {
+            if (r >= (size_t(1) << lastBits_)) {
+                k = doubling_ - 1 + (r >> lastBits_);
+                offset = r & ((size_t(1) << lastBits_) - 1);
+            } else if (r < (size_t(1) << firstBits_)) {
+                k = 0;
+                offset = r;
+            } else {
+                const unsigned top = 63u - unsigned(__builtin_clzll(uint64_t(r >> firstBits_)));
+                k = top + 1;
+                offset = r - (size_t(1) << (firstBits_ + top));
+            }
+        }
+        // The row of entry i: i / width_, by a multiplication with width_'s reciprocal
+        // (exact for a 32-bit i and a width below 2^32).
+        size_t rowOf(size_t i) const {
+            if (width_ == 1) return i;
+            __extension__ typedef unsigned __int128 Wide;
+            return size_t((Wide(reciprocal_) * uint32_t(i)) >> 64);
         }
         T& at(size_t i) {
-            if (i >= (size_t(1) << kLastBits))
-                return blocks_[kDoubling - 1 + (i >> kLastBits)][i & ((size_t(1) << kLastBits) - 1)];
-            if (i < (size_t(1) << kFirstBits)) return blocks_[0][i];
-            const unsigned top = 63u - unsigned(__builtin_clzll(uint64_t(i >> kFirstBits)));
-            return blocks_[top + 1][i - (size_t(1) << (kFirstBits + top))];
+            const size_t r = rowOf(i);
+            return row(r)[i - r * width_];
         }
         void grow();
+        // The next entry to append, and how many follow it in its block.
+        void refillTail();
 
         std::vector<std::unique_ptr<T[]>> blocks_;
         size_t size_ = 0;
         size_t capacity_ = 0;
+        size_t width_ = 1;
+        uint64_t reciprocal_ = 0;  // 2^64 / width_, rounded up (for a width above 1)
+        unsigned firstBits_ = 0;
+        unsigned lastBits_ = 0;
+        unsigned doubling_ = 0;  // the blocks whose rows double, the first included
+        // Where emplace_back writes: entry size_, and the entries its block has from it on
+        // (0: to be found again, after anything but an append).
+        T* tail_ = nullptr;
+        size_t tailLeft_ = 0;
     };
 
     Blocks<Cell> cells_;

@@ -60,7 +60,7 @@ void DBRecordset::AddNew(int32_t offset) {
 
     ListenerSuspension suspension(listenerDisable_);
     if (matrix_.empty() && columns_ != fields_->nextIndex()) {
-        columns_ = fields_->nextIndex();
+        layOut(fields_->nextIndex());
         resetOriginalValues();
     }
     const size_t stride = size_t(columns_) + 1;
@@ -333,16 +333,6 @@ void DBRecordset::SetFldAsDecimal(const QString& aFieldName, const Value& aValue
 
 void DBRecordset::SetFieldValue(int32_t fieldIndex, const Value& value) {
     SetMatrixValueRaw(recNo_, fieldIndex, value);
-    currentCellChanged(fieldIndex);
-}
-
-void DBRecordset::SetCurrentCurrency(int32_t fieldIndex, corvalt::Currency value) {
-    matrix_.setCurrencyRaw(writableCell(recNo_, fieldIndex), value.raw());
-    currentCellChanged(fieldIndex);
-}
-
-void DBRecordset::SetCurrentDouble(int32_t fieldIndex, double value) {
-    matrix_.setDouble(writableCell(recNo_, fieldIndex), value);
     currentCellChanged(fieldIndex);
 }
 

@@ -3,7 +3,6 @@
 #include <QSet>
 
 #include <mutex>
-#include <type_traits>
 
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -57,47 +56,34 @@ PayRecord::PayRecord(std::shared_ptr<stravon::DBRecordset> recordset) : recordse
     if (recordset_) current_ = &recordset_->Fields();
 }
 
-stravon::DBField& PayRecord::resolve(const FieldName& name) const {
+const ResolvedColumn& PayRecord::resolve(const FieldName& name) const {
     // A recordset opened again has a new collection of fields: resolve anew.
     const std::shared_ptr<stravon::DBFields>& current = recordset_->Fields();
     if (current != resolvedIn_) {
-        fields_.assign(fields_.size(), nullptr);
+        columns_.assign(columns_.size(), ResolvedColumn());
+        held_.clear();
         resolvedIn_ = current;
     }
     const size_t id = size_t(name.id());
-    if (id >= fields_.size()) fields_.resize(id + 1, nullptr);
-    stravon::DBField*& f = fields_[id];
-    if (!f) f = recordset_->Fields()->Item(name.name()).get();
-    return *f;
+    if (id >= columns_.size()) columns_.resize(id + 1);
+    ResolvedColumn& c = columns_[id];
+    if (!c.field) {
+        std::shared_ptr<stravon::DBField> f = current->Item(name.name());
+        c.col = f->index32();
+        c.field = f.get();
+        held_.push_back(std::move(f));
+    }
+    return c;
 }
 
 corvalt::Value PayRecord::get(const FieldName& name) const {
-    return field(name).Value();
+    return recordset_->currentCell(field(name).col);
 }
 
 void PayRecord::set(const FieldName& name, const corvalt::Value& v) const {
-    field(name).setValue(v);
-}
-
-template <class T>
-corvalt::Value Cell<T>::value() const {
-    return field_->Value();
-}
-
-template <class T>
-void Cell<T>::put(const corvalt::Value& v) const {
-    field_->setValue(v);
-}
-
-// An amount or a double goes into the cell without making its value, as put stores it.
-template <class T>
-void Cell<T>::write(const T& v) const {
-    if constexpr (std::is_same_v<T, corvalt::Currency>)
-        field_->setCurrency(v);
-    else if constexpr (std::is_same_v<T, double>)
-        field_->setDouble(v);
-    else
-        field_->setValue(corvalt::Value(v));
+    const ResolvedColumn& c = field(name);
+    if (stravon::DBField::StoresAsIs(c.field->DataType(), v) && recordset_->putCurrentValue(c.col, v)) return;
+    c.field->setValue(v);
 }
 
 namespace {
@@ -127,40 +113,10 @@ QString as(const corvalt::Value& v) {
 
 }  // namespace
 
-// An amount or a double, the figures the run reads most, is read from the cell without
-// making its value; any other kind goes through the value, as it is converted there.
 template <class T>
-T Cell<T>::get() const {
-    if constexpr (std::is_same_v<T, corvalt::Currency>) {
-        corvalt::Currency c;
-        if (field_->CurrencyValue(c)) return c;
-    } else if constexpr (std::is_same_v<T, double>) {
-        double d;
-        if (field_->DoubleValue(d)) return d;
-    }
-    const corvalt::Value v = field_->Value();
+T Cell<T>::converted() const {
+    const corvalt::Value v = value();
     return v.isNull() || v.isEmpty() ? T() : as<T>(v);
-}
-
-template <class T>
-corvalt::Currency Cell<T>::money() const {
-    corvalt::Currency c;
-    if (field_->CurrencyValue(c)) return c;
-    return value().toCurrency();
-}
-
-template <class T>
-double Cell<T>::number() const {
-    double d;
-    corvalt::Currency c;
-    if constexpr (std::is_same_v<T, double>) {
-        if (field_->DoubleValue(d)) return d;
-        if (field_->CurrencyValue(c)) return c.toDouble();
-    } else {
-        if (field_->CurrencyValue(c)) return c.toDouble();
-        if (field_->DoubleValue(d)) return d;
-    }
-    return value().toDouble();
 }
 
 template class Cell<corvalt::Currency>;

@@ -8,6 +8,11 @@
 // number / money by a plain FieldName stay for the windows and tests that name a
 // column of their own. Make one record per recordset and keep it while the recordset
 // moves from employee to employee.
+// A cell reads and writes the current record's cell by the column's position in the
+// recordset's row matrix, as the field itself does: an amount or a double without
+// making a value, every other write through the field's own conversion
+// (DBField::setValue), the rule of which writes need none being the field's
+// (DBField::TakesAmountAsIs, TakesDoubleAsIs, StoresAsIs).
 #pragma once
 
 #include <QString>
@@ -21,14 +26,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/DBField.h"
+#include "data/DBRecordset.h"
 #include "pay/ModSF.h"
 #include "platform/value/Value.h"
-
-namespace stravon {
-class DBField;
-class DBFields;
-class DBRecordset;
-}  // namespace stravon
 
 namespace corvalt::pay {
 
@@ -81,14 +82,47 @@ using TextColumn = Column<QString>;
 //  - set(): writes a value of the column's type (no other type converts silently).
 //  - put(): writes a value as given (a value copied from another column, an element
 //    function's own Value result, or Null).
+// A column as a record resolved it on its recordset: the field, and the field's place in
+// the row matrix (which never changes), kept beside it so that a read by the column
+// does not touch the field.
+struct ResolvedColumn {
+    stravon::DBField* field = nullptr;
+    int32_t col = -1;
+};
+
 template <class T>
 class Cell {
 public:
-    explicit Cell(stravon::DBField& field) : field_(&field) {}
-    corvalt::Value value() const;
-    T get() const;
-    double number() const;
-    corvalt::Currency money() const;
+    Cell(stravon::DBRecordset& recordset, const ResolvedColumn& column)
+        : recordset_(&recordset), field_(column.field), col_(column.col) {}
+    corvalt::Value value() const { return recordset_->currentCell(col_); }
+    T get() const {
+        if constexpr (std::is_same_v<T, corvalt::Currency>) {
+            corvalt::Currency c;
+            if (recordset_->currentCurrency(col_, c)) return c;
+        } else if constexpr (std::is_same_v<T, double>) {
+            double d;
+            if (recordset_->currentDouble(col_, d)) return d;
+        }
+        return converted();
+    }
+    double number() const {
+        double d;
+        corvalt::Currency c;
+        if constexpr (std::is_same_v<T, double>) {
+            if (recordset_->currentDouble(col_, d)) return d;
+            if (recordset_->currentCurrency(col_, c)) return c.toDouble();
+        } else {
+            if (recordset_->currentCurrency(col_, c)) return c.toDouble();
+            if (recordset_->currentDouble(col_, d)) return d;
+        }
+        return value().toDouble();
+    }
+    corvalt::Currency money() const {
+        corvalt::Currency c;
+        if (recordset_->currentCurrency(col_, c)) return c;
+        return value().toCurrency();
+    }
     // The same strict reads as a 16-bit or 32-bit whole number (a switch, a code, a
     // count, the employee's number), or as a text.
     int16_t int16() const { return value().toInt16(); }
@@ -97,11 +131,34 @@ public:
     template <class U>
     requires std::same_as<std::remove_cvref_t<U>, T>
     void set(U&& v) const { write(v); }
-    void put(const corvalt::Value& v) const;
+    void put(const corvalt::Value& v) const {
+        if (stravon::DBField::StoresAsIs(field_->DataType(), v) && recordset_->putCurrentValue(col_, v)) return;
+        field_->setValue(v);
+    }
 
 private:
-    void write(const T& v) const;
-    stravon::DBField* field_;
+    // An amount or a double goes into the cell without making its value where the
+    // column keeps it as it is; anything else, or a write with no current record (which
+    // the field refuses), goes through the field.
+    void write(const T& v) const {
+        if constexpr (std::is_same_v<T, corvalt::Currency>) {
+            if (stravon::DBField::TakesAmountAsIs(field_->DataType()) && recordset_->putCurrentCurrency(col_, v))
+                return;
+            field_->setCurrency(v);
+        } else if constexpr (std::is_same_v<T, double>) {
+            if (stravon::DBField::TakesDoubleAsIs(field_->DataType()) && recordset_->putCurrentDouble(col_, v))
+                return;
+            field_->setDouble(v);
+        } else {
+            put(corvalt::Value(v));
+        }
+    }
+    // get() of a value of another kind, or of Null (0).
+    T converted() const;
+
+    stravon::DBRecordset* recordset_;
+    stravon::DBField* field_;  // the column's type and rules, and the writes they convert
+    int32_t col_;              // in the row matrix
 };
 
 // The 30 column names "<stem>0" .. "<stem>29" of a per-slot value, for the lists of
@@ -149,7 +206,7 @@ public:
     // The typed cell of a column on the current record: rec[fields::kBrut].set(x).
     template <class T>
     Cell<T> operator[](const Column<T>& column) const {
-        return Cell<T>(field(column));
+        return Cell<T>(*recordset_, field(column));
     }
 
     // The value as a double (Null raises 94, a text that is no number 13).
@@ -161,18 +218,21 @@ public:
 private:
     // A column resolved before, on the collection of fields the recordset still has, by
     // its number; else resolved now.
-    stravon::DBField& field(const FieldName& name) const {
+    const ResolvedColumn& field(const FieldName& name) const {
         const size_t id = size_t(name.id());
-        if (id < fields_.size() && fields_[id] && current_->get() == resolvedIn_.get()) return *fields_[id];
+        if (id < columns_.size() && columns_[id].field && current_->get() == resolvedIn_.get()) return columns_[id];
         return resolve(name);
     }
-    stravon::DBField& resolve(const FieldName& name) const;
+    const ResolvedColumn& resolve(const FieldName& name) const;
 
     std::shared_ptr<stravon::DBRecordset> recordset_;
     // The recordset's own handle of its fields (DBRecordset::Fields), which it replaces
     // when it is opened again.
     const std::shared_ptr<stravon::DBFields>* current_ = nullptr;
-    mutable std::vector<stravon::DBField*> fields_;
+    // By the columns' numbers; and the fields resolved, each held so that it stays while
+    // the record may name it.
+    mutable std::vector<ResolvedColumn> columns_;
+    mutable std::vector<std::shared_ptr<stravon::DBField>> held_;
     // The collection the handles belong to, held so that they stay valid.
     mutable std::shared_ptr<stravon::DBFields> resolvedIn_;
 };

@@ -205,4 +205,83 @@ TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
     }
 }
 
+// Laid out in rows of a width, each cell is found alike by its flat position and by its
+// row and column, wherever the rows fall among the storage's blocks: widths of one row a
+// block (2049, 3000), of a block's exact width (2048, 1024), of two or more rows a block
+// (690, the month's record; 7; 3), with rows enough to pass the doubling blocks into
+// the full ones. Writes by row and column land where the flat position reads them; a
+// copy keeps the layout; dropping the matrix to part of a row and growing it back
+// leaves the new cells Empty; a row inserted before another moves the rest one row on;
+// and a whole row copied out and compared is told cell by cell.
+TEST(RecordsetCells, ALaidOutMatrixFindsEachCellByRowAndColumn) {
+    const struct {
+        size_t width, rows;
+    } cases[] = {{2, 300}, {3, 1500}, {7, 700}, {690, 40}, {1024, 9}, {2048, 7}, {2049, 5}, {3000, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        DBRecordsetCells cells;
+        cells.layOut(c.width);
+        ASSERT_EQ(cells.width(), c.width);
+        const size_t n = c.width * c.rows;
+        fill(cells, n);
+        ASSERT_EQ(cells.size(), n);
+        for (size_t r = 0; r < c.rows; ++r)
+            for (size_t col = 0; col < c.width; ++col) {
+                const size_t i = r * c.width + col;
+                ASSERT_EQ(cells.at(r, col), valueFor(i)) << r << "," << col;
+                ASSERT_EQ(cells[i], valueFor(i)) << i;
+                ASSERT_EQ(cells.isNull(r, col), i % 5 == 3) << i;
+            }
+        // The last cell of each row and the first of the next, written by row and column.
+        for (size_t r = 0; r + 1 < c.rows; ++r) {
+            cells.setCurrencyRaw(r, c.width - 1, int64_t(r) * 10000 + 1);
+            cells.setDouble(r + 1, 0, double(r) + 0.5);
+        }
+        for (size_t r = 0; r + 1 < c.rows; ++r) {
+            int64_t raw = 0;
+            double d = 0;
+            ASSERT_TRUE(cells.currencyAt((r + 1) * c.width - 1, raw)) << r;
+            EXPECT_EQ(raw, int64_t(r) * 10000 + 1);
+            ASSERT_TRUE(cells.doubleAt((r + 1) * c.width, d)) << r;
+            EXPECT_EQ(d, double(r) + 0.5);
+        }
+        DBRecordsetCells copy;
+        copy = cells;
+        EXPECT_EQ(copy.width(), c.width);
+        const size_t last = c.rows - 1;
+        cells.set(last, 1 % c.width, Value(QStringLiteral("changed")));
+        EXPECT_EQ(copy.at(last, 1 % c.width), valueFor(last * c.width + 1 % c.width));
+        EXPECT_EQ(cells.at(last, 1 % c.width).toText(), QStringLiteral("changed"));
+
+        // Cut inside the second row, grown back to three rows.
+        const size_t cut = c.width + c.width / 2;
+        cells.resize(cut);
+        cells.resize(3 * c.width);
+        for (size_t i = cut; i < 3 * c.width; ++i) ASSERT_TRUE(cells[i].isEmpty()) << i;
+        EXPECT_EQ(cells.at(1, 0), copy.at(1, 0));
+
+        // A row inserted before row 1.
+        copy.insertEmpty(c.width, c.width);
+        ASSERT_EQ(copy.size(), n + c.width);
+        for (size_t col = 0; col < c.width; ++col) ASSERT_TRUE(copy.at(1, col).isEmpty()) << col;
+        EXPECT_EQ(copy.at(2, c.width - 1), Value(corvalt::Currency::fromRaw(10001)));
+        EXPECT_EQ(copy.at(c.rows, c.width - 1), valueFor(last * c.width + c.width - 1));
+
+        // The last row copied out, two of its cells changed, told and put back.
+        DBRecordsetCells::Stretch asRead;
+        copy.copyOut(c.rows * c.width, c.width, asRead);
+        ASSERT_EQ(asRead.size(), c.width);
+        copy.set(c.rows, 0, Value(QStringLiteral("other")));
+        copy.setCurrencyRaw(c.rows, c.width - 1, 7);
+        std::vector<uint8_t> changed;
+        copy.changedSince(c.rows * c.width, c.width, asRead, 0, changed);
+        ASSERT_EQ(changed.size(), c.width);
+        for (size_t col = 0; col < c.width; ++col)
+            EXPECT_EQ(changed[col] != 0, col == 0 || col == c.width - 1) << col;
+        copy.copyIn(c.rows * c.width, asRead);
+        copy.changedSince(c.rows * c.width, c.width, asRead, 0, changed);
+        for (size_t col = 0; col < c.width; ++col) EXPECT_EQ(changed[col], 0) << col;
+    }
+}
+
 }  // namespace stravon

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "data/IRecordsetListener.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
 #include "pay/tests/PayTestSupport.h"
@@ -283,6 +284,122 @@ TEST_F(NumbersTest, ATypedCellReadsNullAsZeroAndWritesItsType) {
     EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Brut"))->Value().toCurrency(),
               corvalt::Currency::fromInt(1500));
     EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Norma"))->Value().toDouble(), 0.5);
+}
+
+// A typed cell writes the current record's cell itself where the column keeps the value
+// as it is (an amount into an amount or number column, a double into a number column),
+// and leaves every other write to the field's conversion: either way what is stored, what
+// is refused and with which error, and what a listener hears are the field's own. Each
+// case writes one value into a column of one type on two twin recordsets, through the
+// record's cell on one and through the field's setValue on the other; a case without a
+// current record (a recordset opened with no record) is refused on both.
+TEST_F(NumbersTest, ATypedCellWritesWhatTheFieldWrites) {
+    using corvalt::Currency;
+    struct Heard : stravon::IRecordsetListener {
+        int changes = 0;
+        void CellChange(int32_t, int32_t, int32_t&) override { ++changes; }
+    };
+    struct Twin {
+        std::shared_ptr<stravon::DBRecordset> rs = stravon::DBRecordset::create();
+        std::shared_ptr<stravon::DBField> field;
+        std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+        Twin(int32_t dataType, bool allowNull, bool current, const Value& before) {
+            field = rs->Fields()->Append(QStringLiteral("F"), stravon::dbsVarChar, 20, QStringLiteral("Suma"));
+            field->setDataType(dataType);
+            rs->OpenRecordset();
+            if (current) {
+                rs->AddNew();
+                if (!before.isEmpty()) field->setValue(before);
+            }
+            field->setAllowNull(allowNull);
+            rs->AttachListener(heard);
+        }
+    };
+    const myModSF::MoneyColumn money("F");
+    const myModSF::NumberColumn number("F");
+    const myModSF::CodeColumn code("F");
+    const myModSF::KeyColumn key("F");
+    const myModSF::TextColumn text("F");
+    using Write = std::function<void(const myModSF::PayRecord&)>;
+    struct Case {
+        const char* what;
+        int32_t dataType;
+        Write cell;
+        Value value;  // what the cell writes, as the field is given it
+        bool allowNull = true;
+        bool current = true;
+        Value before = Value();
+    };
+    const Currency amount = Currency::parse(QStringLiteral("1500.25"));
+    const Case cases[] = {
+        {"an amount into an amount column", stravon::adCurrency, [&](auto& r) { r[money].set(amount); }, Value(amount)},
+        {"an amount into a decimal column", stravon::adDecimal, [&](auto& r) { r[money].set(amount); }, Value(amount)},
+        {"an amount into a number column", stravon::adDouble, [&](auto& r) { r[money].set(amount); }, Value(amount)},
+        {"an amount into a whole-number column", stravon::adInteger, [&](auto& r) { r[money].set(amount); },
+         Value(amount)},
+        {"an amount too large for a small integer", stravon::adSmallInt,
+         [&](auto& r) { r[money].set(Currency::fromInt(40000)); }, Value(Currency::fromInt(40000))},
+        {"an amount into a text column", stravon::adVarWChar, [&](auto& r) { r[money].set(amount); }, Value(amount)},
+        {"a double into a number column", stravon::adDouble, [&](auto& r) { r[number].set(0.5); }, Value(0.5)},
+        {"a double into a numeric column", stravon::adNumeric, [&](auto& r) { r[number].set(0.5); }, Value(0.5)},
+        {"a double into an amount column", stravon::adCurrency, [&](auto& r) { r[number].set(1234.56789); },
+         Value(1234.56789)},
+        {"a code into a small integer", stravon::adSmallInt, [&](auto& r) { r[code].set(int16_t(3)); },
+         Value(int16_t(3))},
+        {"a code into a Boolean", stravon::adBoolean, [&](auto& r) { r[code].set(int16_t(1)); }, Value(int16_t(1))},
+        {"a code into a number column", stravon::adDouble, [&](auto& r) { r[code].set(int16_t(7)); },
+         Value(int16_t(7))},
+        {"a key into an integer", stravon::adInteger, [&](auto& r) { r[key].set(int32_t(40001)); },
+         Value(int32_t(40001))},
+        {"a number text into an integer", stravon::adInteger, [&](auto& r) { r[text].set(QStringLiteral("12")); },
+         Value(QStringLiteral("12"))},
+        {"a text that is no number into an integer", stravon::adInteger,
+         [&](auto& r) { r[text].set(QStringLiteral("abc")); }, Value(QStringLiteral("abc"))},
+        {"an empty text where Null is refused", stravon::adVarWChar, [&](auto& r) { r[text].set(QString()); },
+         Value(QString()), false},
+        {"Null over an amount where Null is refused", stravon::adCurrency,
+         [&](auto& r) { r[money].put(Value::null()); }, Value::null(), false, true, Value(amount)},
+        {"Null over an amount", stravon::adCurrency, [&](auto& r) { r[money].put(Value::null()); }, Value::null(),
+         true, true, Value(amount)},
+        {"a whole number put into a number column", stravon::adDouble,
+         [&](auto& r) { r[number].put(Value(int32_t(3))); }, Value(int32_t(3))},
+        {"a text put into a number column", stravon::adDouble,
+         [&](auto& r) { r[number].put(Value(QStringLiteral("2.5"))); }, Value(QStringLiteral("2.5"))},
+        {"a value set by its name", stravon::adCurrency, [&](auto& r) { r.set(money, Value(2.5)); }, Value(2.5)},
+        {"an amount with no current record", stravon::adCurrency, [&](auto& r) { r[money].set(amount); },
+         Value(amount), true, false},
+        {"a double with no current record", stravon::adDouble, [&](auto& r) { r[number].set(0.5); }, Value(0.5),
+         true, false},
+        {"a number put with no current record", stravon::adDouble, [&](auto& r) { r[number].put(Value(0.5)); },
+         Value(0.5), true, false},
+        {"a code with no current record", stravon::adSmallInt, [&](auto& r) { r[code].set(int16_t(3)); },
+         Value(int16_t(3)), true, false},
+        {"Null with no current record", stravon::adCurrency, [&](auto& r) { r[money].put(Value::null()); },
+         Value::null(), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Twin byCell(c.dataType, c.allowNull, c.current, c.before);
+        Twin byField(c.dataType, c.allowNull, c.current, c.before);
+        const myModSF::PayRecord rec(byCell.rs);
+        const int cellError = corvalt::testing::RaisedNumber([&] { c.cell(rec); });
+        const int fieldError = corvalt::testing::RaisedNumber([&] { byField.field->setValue(c.value); });
+        EXPECT_EQ(cellError, fieldError);
+        EXPECT_EQ(byCell.heard->changes, byField.heard->changes);
+        if (!c.current) {
+            EXPECT_NE(cellError, 0);
+            // Nor is a cell read where the field's is refused.
+            EXPECT_EQ(corvalt::testing::RaisedNumber([&] { rec[money].get(); }),
+                      corvalt::testing::RaisedNumber([&] { byField.field->Value(); }));
+            continue;
+        }
+        const Value stored = byCell.field->Value();
+        const Value expected = byField.field->Value();
+        EXPECT_EQ(stored.type(), expected.type());
+        if (!expected.isNull()) {
+            EXPECT_EQ(stored, expected);
+        }
+    }
 }
 
 // The strict reads of a cell fail on Null with the error the arithmetic on Null
