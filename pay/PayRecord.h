@@ -47,17 +47,17 @@ private:
     int id_;
 };
 
-// A column whose values the stages read and write as one type: an amount
-// (corvalt::Currency), a number of hours, days, a rate or a percentage (double), a
-// switch, a code or a whole count (int16_t), a key such as the employee's number
-// (int32_t), or a text (QString). Declared in the
-// catalogue of the run's columns (pay/Fields.h); the record gives its cell.
 // The names of every typed column made so far, each once (without regard to case), in
 // the order they were made: those of pay/Fields.h, made as the libraries load, come
 // first. The payroll run selects its month's columns from them.
 QStringList TypedColumnNames();
 void NoteTypedColumn(const QString& name);
 
+// A column whose values the stages read and write as one type: an amount
+// (corvalt::Currency), a number of hours, days, a rate or a percentage (double), a
+// switch, a code or a whole count (int16_t), a key such as the employee's number
+// (int32_t), or a text (QString). Declared in the
+// catalogue of the run's columns (pay/Fields.h); the record gives its cell.
 template <class T>
 class Column : public FieldName {
 public:
