@@ -10,7 +10,7 @@
 //     Q_INTERFACES(corvalt::plugins::IPluginFactory)
 // where the JSON file holds the contract version and the classes offered, each
 // for one kind of host (kindName):
-//     { "abi": 1, "classes": [ { "name": "ParticDaSal", "kind": "salarydata" } ] }
+//     { "abi": 2, "classes": [ { "name": "ParticDaSal", "kind": "salarydata" } ] }
 // The program accepts only libraries installed in its plug-in folder
 // (shell/PluginLoader.h). A plug-in library builds with hidden symbols, so that
 // what two libraries compile alike (the rule frame, its context) stays apart.
@@ -31,9 +31,9 @@ class QWidget;
 namespace corvalt::plugins {
 
 // Raised when the interfaces below change in a way that breaks a built plug-in.
-inline constexpr int32_t kPluginAbiVersion = 1;
+inline constexpr int32_t kPluginAbiVersion = 2;
 // The interface identifier of the factory; it carries the contract version.
-#define CORVALT_PLUGIN_FACTORY_IID "org.corvalt.PluginFactory/1"
+#define CORVALT_PLUGIN_FACTORY_IID "org.corvalt.PluginFactory/2"
 
 // The host kinds, and the text naming each in a plug-in's metadata.
 enum class PluginKind : int32_t {
