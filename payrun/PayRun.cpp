@@ -489,10 +489,8 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
             // there undid the unit, as a refused store does.
             ++timing_.stored;
             group_->add(marca);
-            if (group_->awaits() && group_->lastAwaiting().marca == marca) {
+            if (group_->awaits() && group_->lastAwaiting().marca == marca)
                 group_->lastAwaiting().staged = true;
-                staged.leaveProfile = group_->lastAwaiting().first.profile;
-            }
             try {
                 unit->Release();
                 if (traced.records) traced.records->store = std::move(staged.traced);
@@ -548,7 +546,6 @@ bool PayRun::answerGroup() {
         // Bare for the wait, so that the engine tells whose statement failed.
         const stravon::DBBareStatements bare(*DBConn);
         try {
-            group_->sendProfiles(0);
             DBConn->WaitForSent();
         } catch (const corvalt::Error&) {
             const stravon::engine::Engine* e = DBConn->engine();

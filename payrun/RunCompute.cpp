@@ -8,7 +8,6 @@
 
 #include "data/DBConnection.h"
 #include "data/DBStatement.h"
-#include "data/Dialect.h"
 #include "data/provider/Engine.h"
 #include "pay/EmployeeRows.h"
 #include "pay/Fields.h"
@@ -19,7 +18,6 @@
 #include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
-#include "staff/ModSQLs.h"
 
 namespace corvalt::payrun {
 
@@ -140,21 +138,11 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         // computation's end, or in a grouped run with his group's answers. What was
         // answered with his, the group's members before him, is heard first.
         std::vector<HeldLine> held;
-        // Where he may wait with his group, his leave profile's update waits for the
-        // group's stores (RunGroup::flush), in one statement with his members'.
-        std::optional<staff::ModSQLs::LeaveProfileHold> profile;
-        if (unanswered && group_ && unit->Held() && journal && !stravon::Dialect::ArrayRows(*DBConn, {}).isEmpty())
-            profile.emplace();
         // A failure of what he sent fails his bare statements; `raise`: any other
-        // failure goes on. What is answered now is sent first: his profile, and those
-        // of his group's members waiting.
+        // failure goes on.
         auto answered = [&](bool raise) {
             if (bare->Failed()) return;
             try {
-                if (profile)
-                    if (const std::optional<QString> held = profile->take())
-                        staff::ModSQLs::SendLeaveProfile(marca, *held);
-                if (group_) group_->sendProfiles(mark);
                 DBConn->WaitForSent();
             } catch (const corvalt::Error&) {
                 if (raise && !bare->Failed()) throw;
@@ -206,7 +194,6 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
             unanswered->held = std::move(held);
             unanswered->heard = heard;
             unanswered->answers = std::move(answers);
-            if (profile) unanswered->profile = profile->take();
             return c;
         }
         // Answered before he is kept or done again: the answer came while he was

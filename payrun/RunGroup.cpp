@@ -46,44 +46,6 @@ size_t RunGroup::awaiting(int64_t mark) const {
     return std::string::npos;
 }
 
-void RunGroup::sendProfiles(int64_t mark) {
-    stravon::engine::Engine* const e = DBConn->engine();
-    bool sent = false;
-    for (Pending& m : pending_) {
-        if (!m.first.profile || m.first.profileSent) continue;
-        if (e) e->setSendMark(m.first.mark);
-        ModSQLs::SendLeaveProfile(m.marca, *m.first.profile);
-        m.first.profileSent = true;
-        sent = true;
-    }
-    if (sent && e) e->setSendMark(mark);
-}
-
-size_t RunGroup::refusedProfile() {
-    try {
-        undoHeld();
-    } catch (const corvalt::Error&) {
-        return std::string::npos;
-    }
-    stravon::engine::Engine* const e = DBConn->engine();
-    if (!e) return std::string::npos;
-    std::optional<stravon::DBBareStatements> bare;
-    if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
-    try {
-        for (const Pending& m : pending_) {
-            if (!m.first.profile) continue;
-            e->setSendMark(m.first.mark);
-            ModSQLs::SendLeaveProfile(m.marca, *m.first.profile);
-        }
-        e->setSendMark(0);
-        DBConn->WaitForSent();
-    } catch (const corvalt::Error&) {
-        e->setSendMark(0);
-        return awaiting(e->failedSendMark());
-    }
-    return std::string::npos;
-}
-
 void RunGroup::answered(const std::function<void(const HeldLine&)>& hear) {
     std::vector<Pending> answered = std::move(pending_);
     pending_.clear();
@@ -203,14 +165,10 @@ void RunGroup::flush() {
         std::vector<const ModSQLs::StagedStore*> stores;
         stores.reserve(staged.size());
         for (const Staged& s : staged) stores.push_back(&s.store);
-        // The stores' statements are the group's own, no member's; its leave profiles'
-        // statement goes first, its mark its own.
-        stravon::engine::Engine* const e = DBConn->engine();
+        // The stores' statements are the group's own, no member's.
+        if (stravon::engine::Engine* e = DBConn->engine()) e->setSendMark(0);
         QElapsedTimer storing;
         storing.start();
-        if (e) e->setSendMark(kProfilesMark);
-        ModSQLs::SendStagedProfiles(stores);
-        if (e) e->setSendMark(0);
         ModSQLs::StoreStaged(stores);
         storesMs_ += elapsedMs(storing);
         staging_->Release();
@@ -222,16 +180,6 @@ void RunGroup::flush() {
     } catch (const corvalt::Error&) {
     }
     const stravon::engine::Engine* e = DBConn->engine();
-    if (e && e->failedSendMark() == kProfilesMark) {
-        staged_ = std::move(staged);
-        const size_t refused = refusedProfile();
-        if (refused != std::string::npos) {
-            redoFrom(refused);
-            return;
-        }
-        staged = std::move(staged_);
-        staged_.clear();
-    }
     const size_t at = e ? awaiting(e->failedSendMark()) : std::string::npos;
     if (at != std::string::npos) {
         staged_ = std::move(staged);

@@ -89,10 +89,6 @@ public:
     void await(Pending&& p) { pending_.push_back(std::move(p)); }
     Pending& lastAwaiting() { return pending_.back(); }
     bool awaits() const { return !pending_.empty(); }
-    // The leave profiles of the members waiting, not sent yet, each sent alone with his
-    // statements' mark, to be answered with what is read next; the mark is `mark`
-    // after. They go with the group's stores all the same.
-    void sendProfiles(int64_t mark);
     // The member with the statements' mark `mark`, npos when none waits with it.
     size_t awaiting(int64_t mark) const;
     // The members waiting were answered: their log lines heard through `hear`, their
@@ -167,11 +163,6 @@ private:
     };
     // The records traced meanwhile, in employee order.
     void writeTrace();
-    // The group's statement of its leave profiles refused: the member waiting whose
-    // profile is, told by each sent alone after the group's writes ran again; npos
-    // when none is.
-    size_t refusedProfile();
-    static constexpr int64_t kProfilesMark = -1;  // of the profiles' statement
     // The group's stores when its statement failed (or a journal did not run again),
     // each employee alone in a unit of his own: his journal and his store. A refused
     // one is listed where his failure belongs.

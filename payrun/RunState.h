@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "data/DBRecordCopy.h"
@@ -80,8 +79,6 @@ struct Unanswered {
     std::vector<hold::HeldLine> held;  // his log lines, heard once he is answered
     int heard = 0;                     // of his host calls, those the host heard already
     std::vector<int> answers;          // of the message boxes the host heard
-    std::optional<QString> profile;    // his leave profile, held for his group's stores
-    bool profileSent = false;          // sent alone too, to be answered before them
 };
 
 // The run as its group of employees sees it (PayRun is it).

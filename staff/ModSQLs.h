@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "platform/value/Error.h"
@@ -119,14 +118,11 @@ void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e);
 // values followed by the month context's keys.
 // Traced, `traced` holds the texts of the four statements UpdCalcBrut traces for the
 // same store (pCorvalt's two, then pExtensii's), with their values written in.
-// `leaveProfile`: his leave profile held from his computation (LeaveProfileHold),
-// written with the store.
 struct StagedStore {
     int32_t marca = 0;
     QByteArray columns[2];
     std::vector<corvalt::Value> values[2];
     std::vector<std::function<QString()>> traced;
-    std::optional<QString> leaveProfile;
 };
 // False after a failure (a Null field), reported as UpdCalcBrut reports it.
 bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy& asRead, StagedStore& staged,
@@ -138,14 +134,8 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy&
 // back to a savepoint begun before them. On SQLite each member's store runs alone,
 // in order.
 void StoreStaged(const std::vector<const StagedStore*>& group);
-// The leave profiles the group's stores hold, in one statement sent without waiting
-// for its answer (read with the stores' own, StoreStaged); false where nothing was
-// sent (no profile, an engine without arrays: StoreStaged writes them each with its
-// store).
-bool SendStagedProfiles(const std::vector<const StagedStore*>& group);
-// One employee's store alone, its two statements and his leave profile's update; raises
-// its failure, with `failedTable` (given) the statement that failed: 0 pCorvalt, 1
-// pExtensii, 2 the profile.
+// One employee's store alone, its two statements; raises its failure, with
+// `failedTable` (given) the table whose statement failed: 0 pCorvalt, 1 pExtensii.
 void StoreStagedOne(const StagedStore& staged, int* failedTable = nullptr);
 
 // ---- Sick-leave certificates (the open frmC_FB) ----
@@ -157,29 +147,6 @@ QString UpdCorvaltFB();
 // Writes the working month's pExtensii.zConc into its slot of pConcStat.CoEf. True
 // when the update ran; false after a failure it has logged and shown.
 bool UpdConcEf_12(int32_t marca);
-// While one lives (the innermost of nested ones), UpdConcEf_12 on bare statements
-// keeps the profile it computed here instead of sending its update, where the run's
-// rows kept for the employee answer it to the rest of his computation (kZiConcEf
-// reads it there): the run sends it with his group's stores (StoreStaged), or alone
-// (SendLeaveProfile) when he is to be answered before them.
-class LeaveProfileHold {
-public:
-    LeaveProfileHold();
-    ~LeaveProfileHold();
-    LeaveProfileHold(const LeaveProfileHold&) = delete;
-    LeaveProfileHold& operator=(const LeaveProfileHold&) = delete;
-    // The profile kept since, if any; none is kept after.
-    std::optional<QString> take();
-    static LeaveProfileHold* Current();
-    void keep(const QString& profile) { profile_ = profile; }
-
-private:
-    LeaveProfileHold* outer_;
-    std::optional<QString> profile_;
-};
-// The update of the employee's profile of the working month sent without waiting for
-// its answer, as UpdConcEf_12 sends it bare.
-void SendLeaveProfile(int32_t marca, const QString& profile);
 
 }  // namespace ModSQLs
 

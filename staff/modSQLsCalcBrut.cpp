@@ -692,33 +692,6 @@ void StoreStaged(const std::vector<const StagedStore*>& group) {
     DBConn->WaitForSent();
 }
 
-bool SendStagedProfiles(const std::vector<const StagedStore*>& group) {
-    // Each profile's text and its employee, as two arrays.
-    QStringList profiles, marci;
-    for (const StagedStore* s : group) {
-        if (!s->leaveProfile) continue;
-        QString text = *s->leaveProfile;
-        text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        profiles << QLatin1Char('"') + text + QLatin1Char('"');
-        marci << QString::number(s->marca);
-    }
-    const QString rows = stravon::Dialect::ArrayRows(*DBConn, {QStringLiteral("text"), QStringLiteral("integer")});
-    if (profiles.isEmpty() || rows.isEmpty()) return false;
-    const QString table = DBUtils::MonthTable(QStringLiteral("ConcStat"));
-    const auto st = stravon::Kept(
-        DBConn, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET CoEf=v.coef FROM ") + rows +
-                    QStringLiteral(" AS v(coef,corvalt_marca) WHERE ") + table + QStringLiteral(".Cod_Unit=? AND ") +
-                    table + QStringLiteral(".Anul=? AND ") + table + QStringLiteral(".Luna=? AND ") + table +
-                    QStringLiteral(".Marca=ANY(?::integer[]) AND ") + table + QStringLiteral(".Marca=v.corvalt_marca"));
-    const corvalt::Value list(stravon::Dialect::ArrayText(marci));
-    st->BindAll({corvalt::Value(stravon::Dialect::ArrayText(profiles)), list, corvalt::Value(CCod_Unit),
-                 corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s), list});
-    std::optional<stravon::DBBareStatements> bare;
-    if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
-    st->Send();
-    return true;
-}
-
 void StoreStagedOne(const StagedStore& staged, int* failedTable) {
     const std::vector<Plan>& shapedPlans = plans();
     for (const int t : {0, 1}) {
@@ -727,10 +700,6 @@ void StoreStagedOne(const StagedStore& staged, int* failedTable) {
         st.BindAll(staged.values[t]);
         st.Execute();
     }
-    if (!staged.leaveProfile) return;
-    if (failedTable) *failedTable = 2;
-    SendLeaveProfile(staged.marca, *staged.leaveProfile);
-    DBConn->WaitForSent();
 }
 
 bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure,

@@ -21,47 +21,7 @@ namespace {
 
 const QString kEmptySlot = QStringLiteral(" 0");
 
-LeaveProfileHold*& innermost() {
-    static LeaveProfileHold* hold = nullptr;
-    return hold;
-}
-
-std::shared_ptr<stravon::DBStatement> profileUpdate() {
-    return stravon::Kept(DBConn, QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("ConcStat")) +
-                                     QStringLiteral(" SET CoEf=? WHERE Cod_Unit=? AND Anul=? AND "
-                                                    "Luna=? AND Marca = ?"));
-}
-
-std::vector<corvalt::Value> profileValues(int32_t marca, const QString& profile) {
-    return {corvalt::Value(profile), corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s), corvalt::Value(GCf_L_s),
-            corvalt::Value(marca)};
-}
-
 }  // namespace
-
-LeaveProfileHold::LeaveProfileHold() : outer_(innermost()) {
-    innermost() = this;
-}
-
-LeaveProfileHold::~LeaveProfileHold() {
-    innermost() = outer_;
-}
-
-std::optional<QString> LeaveProfileHold::take() {
-    std::optional<QString> p = std::move(profile_);
-    profile_.reset();
-    return p;
-}
-
-LeaveProfileHold* LeaveProfileHold::Current() {
-    return innermost();
-}
-
-void SendLeaveProfile(int32_t marca, const QString& profile) {
-    const auto write = profileUpdate();
-    write->BindAll(profileValues(marca, profile));
-    write->Send();
-}
 
 bool UpdConcEf_12(int32_t marca) {
     try {
@@ -107,19 +67,12 @@ bool UpdConcEf_12(int32_t marca) {
         while (profile.size() < 2 * (m - 1)) profile += profile.size() % 2 ? QStringLiteral("0") : kEmptySlot;
         profile += v.rightJustified(2, QLatin1Char(' '));
         for (int after = m + 1; after <= 12; ++after) profile += kEmptySlot;
-        const std::vector<corvalt::Value> month{keys[0], keys[1], keys[2]};
-        if (LeaveProfileHold* hold = LeaveProfileHold::Current(); hold && DBConn->StatementsBare()) {
-            // Held for the run, once the rows it keeps answer the new profile to the rest
-            // of his computation.
-            myModSF::KeepLeaveProfile(month, marca, zConc, profile);
-            const auto kept = myModSF::LeaveProfile(month, marca);
-            if (kept && kept->size() == 2 && (*kept)[1].toText() == profile) {
-                hold->keep(profile);
-                return true;
-            }
-        }
-        const auto write = profileUpdate();
-        const std::vector<corvalt::Value> values = profileValues(marca, profile);
+        const auto write =
+            stravon::Kept(DBConn, QStringLiteral("UPDATE ") + cs +
+                                      QStringLiteral(" SET CoEf=? WHERE Cod_Unit=? AND Anul=? AND "
+                                                     "Luna=? AND Marca = ?"));
+        std::vector<corvalt::Value> values{corvalt::Value(profile)};
+        values.insert(values.end(), keys.begin(), keys.end());
         if (DBConn->StatementsBare()) {
             // Bare (the payroll run's computation on PostgreSQL), a failure undoes the
             // employee whole and he is computed again guarded, where it is told here: the
@@ -129,7 +82,7 @@ bool UpdConcEf_12(int32_t marca) {
         } else {
             write->Execute(values);
         }
-        myModSF::KeepLeaveProfile(month, marca, zConc, profile);
+        myModSF::KeepLeaveProfile({keys[0], keys[1], keys[2]}, marca, zConc, profile);
         return true;
     } catch (const corvalt::Error& e) {
         Host().logError(
