@@ -375,23 +375,25 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     std::optional<WriteJournal> journal;
     if (grouped && asRead) journal.emplace();
     // Traced in a grouped run, his trace's records wait with his store for his group's
-    // (RunGroup::trace), and a computation done again traces itself alone.
+    // (RunGroup::trace), and a computation done again traces itself alone. A member
+    // computed again meanwhile (RunGroup::redoFrom) leaves them as they were.
     struct TraceLeft {
         PayRun& run;
-        std::optional<modApp::HeldExecLog> records;
+        std::shared_ptr<RunGroup::Traced> records;
         std::optional<modApp::ExecLogHold> hold;
-        std::vector<std::function<QString()>> store;
+        modApp::HeldExecLog* const outer = run.traced_;
         ~TraceLeft() {
-            run.traced_ = nullptr;
+            run.traced_ = outer;
             if (!records) return;
             hold.reset();
-            run.group_->trace(std::move(*records), std::move(store));
+            run.group_->trace(std::move(records));
         }
-    } traced{*this, {}, {}, {}};
+    } traced{*this, {}, {}};
+    traced_ = nullptr;
     if (grouped && modApp::IsTraceOn()) {
-        traced.records.emplace();
-        traced.hold.emplace(*traced.records);
-        traced_ = &*traced.records;
+        traced.records = std::make_shared<RunGroup::Traced>();
+        traced.hold.emplace(traced.records->computation);
+        traced_ = &traced.records->computation;
     }
     // His computation's notices (PayRun::compute): an error passing out of it leaves
     // them to be shown, after his group's, as the run ends.
@@ -424,7 +426,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
     // with them, his record and his log lines.
     if (first.deferred) {
         group_->await(RunGroup::Pending{marca, rcsCalcSal->RecNo(), *asRead, std::move(first),
-                                        std::move(notices_), failures_.size()});
+                                        std::move(notices_), failures_.size(), false, traced.records});
     } else if (written) {
         group_->hold(std::move(notices_));
     } else {
@@ -489,7 +491,7 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
                 group_->lastAwaiting().staged = true;
             try {
                 unit->Release();
-                traced.store = std::move(staged.traced);
+                if (traced.records) traced.records->store = std::move(staged.traced);
                 group_->stage(std::move(staged), written, failures_.size(),
                               traced.records ? group_->traceEntries() : std::string::npos);
             } catch (const corvalt::Error& e) {

@@ -187,7 +187,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         }
         // A member whose month is to be stored with his group's, his writes held whole,
         // is answered with the group: he waits among its members (RunGroup::Pending).
-        if (unanswered && group_ && unit->Held() && !modApp::IsTraceOn() && c.complete && !c.stopped &&
+        if (unanswered && group_ && unit->Held() && c.complete && !c.stopped &&
             !bare->Failed() && journal && journal->end()) {
             unanswered->deferred = true;
             unanswered->mark = mark;

@@ -67,6 +67,11 @@ void RunGroup::redoFrom(size_t at) {
             hold(std::move(waiting[k].notices));
             continue;
         }
+        // Computed again, he traces himself again: his first computation's records go.
+        if (waiting[k].trace) {
+            waiting[k].trace->computation.drop();
+            waiting[k].trace->store.clear();
+        }
         if (waiting[k].staged) {
             ++stagedAgain;
             --run_.timing_.stored;
@@ -85,11 +90,25 @@ void RunGroup::redoFrom(size_t at) {
     }
     flush();
     const int32_t here = run_.rcsCalcSal->RecNo();
-    for (Pending& m : again) {
-        if (run_.stopAfterRedo_) break;
-        run_.rcsCalcSal->setRecNo(m.row);
-        m.record.restore();
-        if (!run_.computeAgain(m.marca, m.first)) run_.stopAfterRedo_ = true;
+    {
+        // Their traces follow those of the members before them, written by the stores'
+        // run above, and come before the employee computed when one of them was found
+        // refused, whose records are held meanwhile.
+        struct Redone {
+            modApp::HeldExecLog records;
+            std::optional<modApp::ExecLogHold> hold;
+            ~Redone() {
+                hold.reset();
+                records.write();
+            }
+        } redone;
+        redone.hold.emplace(redone.records);
+        for (Pending& m : again) {
+            if (run_.stopAfterRedo_) break;
+            run_.rcsCalcSal->setRecNo(m.row);
+            m.record.restore();
+            if (!run_.computeAgain(m.marca, m.first)) run_.stopAfterRedo_ = true;
+        }
     }
     run_.rcsCalcSal->setRecNo(here);
 }
@@ -131,8 +150,8 @@ void RunGroup::stage(ModSQLs::StagedStore store,
     staged_.push_back(Staged{std::move(store), std::move(journal), listAt, traceAt});
 }
 
-void RunGroup::trace(modApp::HeldExecLog&& computation, std::vector<std::function<QString()>>&& store) {
-    traces_.push_back(TraceEntry{std::move(computation), std::move(store), std::string::npos});
+void RunGroup::trace(std::shared_ptr<Traced> records) {
+    traces_.push_back(std::move(records));
 }
 
 void RunGroup::flush() {
@@ -274,9 +293,10 @@ void RunGroup::abandon() {
 }
 
 void RunGroup::writeTrace() {
-    std::vector<TraceEntry> traces = std::move(traces_);
+    std::vector<std::shared_ptr<Traced>> traces = std::move(traces_);
     traces_.clear();
-    for (TraceEntry& e : traces) {
+    for (const std::shared_ptr<Traced>& t : traces) {
+        Traced& e = *t;
         {
             const modApp::ExecLogHold into(e.computation);
             const size_t n = std::min(e.storeUpTo, e.store.size());
@@ -301,7 +321,7 @@ void RunGroup::storeAlone(const std::vector<Staged>& staged) {
         } catch (const corvalt::Error& e) {
             // His trace holds his store up to the first statement of the table refused.
             if (s.traceAt < traces_.size())
-                traces_[s.traceAt].storeUpTo = failedTable < 0 ? 0 : size_t(2 * failedTable + 1);
+                traces_[s.traceAt]->storeUpTo = failedTable < 0 ? 0 : size_t(2 * failedTable + 1);
             run_.storeFailed(s.store.marca, e, s.listAt + listed);
             ++listed;
         }

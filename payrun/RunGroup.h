@@ -36,7 +36,7 @@ namespace corvalt::payrun {
 // every such answer is heard before it ends (finish, at the loop's end), or goes
 // with the group's rollback, its employees listed as not stored.
 //
-// In a grouped run (PostgreSQL, nothing traced) an employee's store waits for his
+// In a grouped run (PostgreSQL, traced or not) an employee's store waits for his
 // group's: his unit is held by the group (RunUnit), his computation's writes in
 // the group's own savepoint after those of the members staged before him and in a
 // journal of their own, and the group's stores run as one statement per table before
@@ -50,7 +50,8 @@ namespace corvalt::payrun {
 // (the leave profile's update, the dependants' count): they are read with his group's,
 // at the latest by its stores' statement, so that a group costs one wait for the
 // server, not one per member. Until then he waits among the group's unanswered members
-// with his record as read, his log lines and his notices. Should one of his statements
+// with his record as read, his log lines, his notices and, traced, his trace's records
+// (those of what he sent among them, in their places). Should one of his statements
 // have failed (the engine tells whose by its mark), the members before him are answered
 // and stored, and he and those after him are computed again from their records, each in
 // a unit of his own, as if their computations had failed at once (redoFrom).
@@ -64,6 +65,16 @@ public:
     void open();
     void add(int32_t marca) { members_.push_back(marca); }
 
+    // Traced, an employee's records (his computation's, then what his store traces once
+    // it stands), kept until the group's stores ran, in employee order: written then,
+    // his store's up to the statement that failed should it be refused. A member
+    // waiting for his answers shares his with the group: computed again, he traces
+    // himself again and these are dropped.
+    struct Traced {
+        modApp::HeldExecLog computation;
+        std::vector<std::function<QString()>> store;
+        size_t storeUpTo = std::string::npos;  // of `store`, written; npos: all
+    };
     // A member whose statements' answers are read with the group's.
     struct Pending {
         int32_t marca;
@@ -73,6 +84,7 @@ public:
         std::vector<myModSF::Notice> notices;
         size_t failuresFrom;  // his entries of the run's list, from here to its end
         bool staged = false;  // his store is the last staged, he is counted stored
+        std::shared_ptr<Traced> trace;  // traced, his records
     };
     void await(Pending&& p) { pending_.push_back(std::move(p)); }
     Pending& lastAwaiting() { return pending_.back(); }
@@ -108,11 +120,9 @@ public:
     void stage(staff::ModSQLs::StagedStore store,
                std::shared_ptr<const stravon::engine::EngineJournal> journal, size_t listAt,
                size_t traceAt = std::string::npos);
-    // Traced, an employee's records (his computation's, then what his store traces once
-    // it stands), kept until the group's stores ran, in employee order: written then,
-    // his store's up to the statement that failed should it be refused.
+    // Traced, an employee's records (Traced), kept in employee order.
     size_t traceEntries() const { return traces_.size(); }
-    void trace(modApp::HeldExecLog&& computation, std::vector<std::function<QString()>>&& store);
+    void trace(std::shared_ptr<Traced> records);
     // The stores waiting for the group's statement, run, and the answers of the members
     // waiting read with them; the group's savepoint ends.
     void flush();
@@ -151,11 +161,6 @@ private:
         size_t listAt;   // where his failure is listed
         size_t traceAt;  // his records among traces_, npos untraced
     };
-    struct TraceEntry {
-        modApp::HeldExecLog computation;
-        std::vector<std::function<QString()>> store;
-        size_t storeUpTo;  // of `store`, written; npos: all
-    };
     // The records traced meanwhile, in employee order.
     void writeTrace();
     // The group's stores when its statement failed (or a journal did not run again),
@@ -178,7 +183,7 @@ private:
     bool undone_ = false;  // a unit was undone under the group's savepoint
     std::vector<Staged> staged_;
     std::vector<myModSF::Notice> notices_;  // of the members computed, until the stores run
-    std::vector<TraceEntry> traces_;        // traced, the members' records, until the stores run
+    std::vector<std::shared_ptr<Traced>> traces_;  // traced, the members' records, until the stores run
     std::vector<Pending> pending_;          // the members not answered yet, in order
 };
 

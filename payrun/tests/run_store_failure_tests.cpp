@@ -76,6 +76,20 @@ protected:
         return logs;
     }
 
+    // Every employee owes an instalment of a tenth of his gross, at most 50 lei: the run,
+    // with the program's deduction routines, plans it (Rata_Plan) and pays it
+    // (Rata_Plat), two updates of his pDatorii row.
+    void oweInstalments() const {
+        useProgramDeductionSteps();
+        exec(QStringLiteral("INSERT INTO pCodDat (Cod_Unit,Anul,Luna,Cod_Dato,Den_Dato,Se_Ded) VALUES "
+                            "(1,2024,5,91,'Cod 91',0)"));
+        for (int m : kEmployees)
+            exec(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Marca,Cod_Dato,Secv,Cod_Bene,Tip_Dato,"
+                                "Mod_Calc,Proc_Dato,Rata_Plan,Rata_Max,Tot_Dato,Tot_Plat) VALUES "
+                                "(1,2024,5,%1,91,0,0,0,3,10,0,50,0,0)")
+                     .arg(m));
+    }
+
     // Every update of these employees' extension rows is refused ("refuzat").
     static void refuse(const QList<int>& marci) { refuse(QStringLiteral("pExtensii"), marci); }
     // The same for the rows of `table`.
@@ -595,16 +609,7 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
     // Every employee owes an instalment of a tenth of his gross, at most 50 lei: the run,
     // with the program's deduction routines, plans it (Rata_Plan) and pays it
     // (Rata_Plat), two updates of his pDatorii row; the refused member's are refused.
-    const auto debts = [this](int32_t) {
-        useProgramDeductionSteps();
-        exec(QStringLiteral("INSERT INTO pCodDat (Cod_Unit,Anul,Luna,Cod_Dato,Den_Dato,Se_Ded) VALUES "
-                            "(1,2024,5,91,'Cod 91',0)"));
-        for (int m : kEmployees)
-            exec(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Marca,Cod_Dato,Secv,Cod_Bene,Tip_Dato,"
-                                "Mod_Calc,Proc_Dato,Rata_Plan,Rata_Max,Tot_Dato,Tot_Plat) VALUES "
-                                "(1,2024,5,%1,91,0,0,0,3,10,0,50,0,0)")
-                     .arg(m));
-    };
+    const auto debts = [this](int32_t) { oweInstalments(); };
     struct Case {
         const char* name;
         QList<int> at;
@@ -699,6 +704,61 @@ TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersEndsAsInTheTracedRun
     }
 }
 
+// Traced, a member refused at the answer of a statement his computation sent without
+// waiting (his leave profile's update, his debts' updates), read with his group's, is
+// computed again, and so are the members after him: the trace holds each employee
+// once, in employee order, his lines those of his computation done again, line for
+// line as the literal mode writes it (which answers every statement as it runs and
+// computes each employee once). Groups of three (1, 2, 3 | 11, 12, 13 | 14, 15, 16);
+// the time stamps left out.
+TEST_F(RunStoreFailureTest, AMemberRefusedAtHisGroupsAnswersIsTracedOnceInEmployeeOrder) {
+    static const QRegularExpression stamp(QStringLiteral("^/\\*[-0-9: ]+\\*/$"));
+    // The debts' updates, each traced with the routine's lines.
+    const auto debts = [this] { oweInstalments(); };
+    struct Case {
+        QList<int> refused;
+        QString table;
+        std::function<void()> configure;
+        const char* listed;  // the step each refused employee is listed with
+    };
+    const Case cases[] = {
+        {{12}, QStringLiteral("pConcStat"), {}, "UpdConcEf_12"},
+        {{1}, QStringLiteral("pConcStat"), {}, "UpdConcEf_12"},
+        {{11, 13}, QStringLiteral("pConcStat"), {}, "UpdConcEf_12"},
+        {{3, 11}, QStringLiteral("pConcStat"), {}, "UpdConcEf_12"},
+        {{12}, QStringLiteral("pDatorii"), debts, nullptr},
+        {{11, 13}, QStringLiteral("pConcStat"), debts, "UpdConcEf_12"},
+    };
+    for (const Case& c : cases) {
+        QStringList names;
+        for (int m : c.refused) names << QString::number(m);
+        SCOPED_TRACE(("refused " + names.join(QLatin1Char(',')) + QStringLiteral(" of ") + c.table).toStdString());
+        auto traceOf = [&](bool literal) {
+            const Outcome out = runWith(c.refused, Way::Traced, nullptr, c.table, [&] {
+                if (c.configure) c.configure();
+                PayRun::SetLiteralMode(literal);
+            });
+            PayRun::SetLiteralMode(false);
+            QStringList lines;
+            for (const QString& l : out.trace)
+                if (!stamp.match(l).hasMatch()) lines << l;
+            return std::pair{lines, out.failures};
+        };
+        const auto [literal, literalFailures] = traceOf(true);
+        for (int m : c.refused)
+            ASSERT_FALSE(literalFailures.filter(QRegularExpression(QStringLiteral("^%1 %2").arg(m).arg(
+                                                    QLatin1String(c.listed ? c.listed : ""))))
+                             .isEmpty())
+                << m;
+        const auto [quick, quickFailures] = traceOf(false);
+        EXPECT_EQ(quickFailures, literalFailures);
+        ASSERT_FALSE(quick.isEmpty());
+        for (int i = 0; i < int(std::min(quick.size(), literal.size())); ++i)
+            ASSERT_EQ(quick[i].toStdString(), literal[i].toStdString()) << "line " << i + 1;
+        EXPECT_EQ(quick.size(), literal.size());
+    }
+}
+
 // A group's members cost one wait for the server's answers together, not one each.
 // The benchmark month's employees, their certificates taken away, run no statement
 // that waits (their rows known for many at a time): their debts' instalments, paid by
@@ -750,10 +810,8 @@ TEST_F(RunStoreFailureTest, AGroupsMembersWaitForTheServerTogether) {
 // (after 1002): 1000's are shown there, before 1001 and then 1002 are computed again
 // from their records (1001 refused, 1002 after him), each's at his own end, with the
 // month read back at his record while he is; 1003's and 1004's with 1005's at the end of
-// theirs. Traced, each member is answered at his end: 1000's are shown when 1001 is
-// computed again (the group's stores run first, so that he is stored alone), 1001's at
-// his own end, 1002's at the end of the group, 1003's to 1005's at the end of theirs.
-// On SQLite each employee's at his own end.
+// theirs. Traced, the members wait for their group's answers alike, their trace's records
+// held with them. On SQLite each employee's at his own end.
 TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupIsAnswered) {
     struct Shown {
         QString text, title;
@@ -814,7 +872,6 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
     ASSERT_EQ(refusedBoxes, 1);
 
     const std::vector<int> groupAnswered{1002, 1001, 1002, 1005, 1005, 1005};
-    const std::vector<int> memberAnswered{1001, 1001, 1002, 1005, 1005, 1005};
     const std::vector<int> alone{1000, 1001, 1002, 1003, 1004, 1005};
     for (const auto& [wayName, way] : {std::pair{"untraced", Way::Own}, std::pair{"traced", Way::Traced}}) {
         SCOPED_TRACE(wayName);
@@ -822,9 +879,7 @@ TEST_F(RunStoreFailureTest, TheComputationsNoticesAreShownOnceEachAfterHisGroupI
         EXPECT_EQ(texts(out), texts(literal));
         const std::vector<Shown> own = lastDeductions(out);
         ASSERT_EQ(own.size(), size_t(6));
-        const std::vector<int>& expected = !stravon::testing::onPostgres() ? alone
-                                           : way == Way::Traced            ? memberAnswered
-                                                                           : groupAnswered;
+        const std::vector<int>& expected = stravon::testing::onPostgres() ? groupAnswered : alone;
         for (size_t k = 0; k < own.size(); ++k) EXPECT_EQ(own[k].at, expected[k]) << 1000 + k;
     }
 }
