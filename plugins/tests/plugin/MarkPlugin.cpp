@@ -10,7 +10,7 @@ public:
     MarkPluginFactory();
 };
 
-CORVALT_MARK_PLUGIN(MarkPluginFactory, "MarkPlugin", 1)
+CORVALT_MARK_PLUGIN(MarkPluginFactory, "MarkPlugin", corvalt::plugins::kPluginAbiVersion)
 
 #include "MarkPlugin.moc"
 

@@ -10,7 +10,7 @@ public:
     StrayPluginFactory();
 };
 
-CORVALT_MARK_PLUGIN(StrayPluginFactory, "StrayPlugin", 1)
+CORVALT_MARK_PLUGIN(StrayPluginFactory, "StrayPlugin", corvalt::plugins::kPluginAbiVersion)
 
 #include "StrayPlugin.moc"
 

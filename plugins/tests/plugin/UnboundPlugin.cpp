@@ -18,7 +18,7 @@ public:
     }
 };
 
-CORVALT_MARK_PLUGIN(UnboundPluginFactory, "UnboundPlugin", 1)
+CORVALT_MARK_PLUGIN(UnboundPluginFactory, "UnboundPlugin", corvalt::plugins::kPluginAbiVersion)
 
 #include "UnboundPlugin.moc"
 
