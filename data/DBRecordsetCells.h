@@ -278,10 +278,10 @@ private:
         }
         // The block of row r and the row's place in it.
         void locate(size_t r, size_t& k, size_t& offset) const {
-            if (r >= (size_t(1) << lastBits_)) {
+            if (r >= fullFrom_) {
                 k = doubling_ - 1 + (r >> lastBits_);
-                offset = r & ((size_t(1) << lastBits_) - 1);
-            } else if (r < (size_t(1) << firstBits_)) {
+                offset = r & (fullFrom_ - 1);
+            } else if (r < firstRows_) {
                 k = 0;
                 offset = r;
             } else {
@@ -313,6 +313,8 @@ private:
         unsigned firstBits_ = 0;
         unsigned lastBits_ = 0;
         unsigned doubling_ = 0;  // the blocks whose rows double, the first included
+        size_t firstRows_ = 1;   // 2^firstBits_, the rows of the first block
+        size_t fullFrom_ = 1;    // 2^lastBits_, the first row of the full blocks
         // Where emplace_back writes: entry size_, and the entries its block has from it on
         // (0: to be found again, after anything but an append).
         T* tail_ = nullptr;
