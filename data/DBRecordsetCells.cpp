@@ -205,6 +205,8 @@ void DBRecordsetCells::Blocks<T>::setWidth(size_t width) {
     lastBits_ = 63u - unsigned(__builtin_clzll(uint64_t(rows)));
     firstBits_ = lastBits_ > 5 ? lastBits_ - 5 : 0;
     doubling_ = lastBits_ - firstBits_ + 1;
+    firstRows_ = size_t(1) << firstBits_;
+    fullFrom_ = size_t(1) << lastBits_;
 }
 
 template <class T>
@@ -260,6 +262,8 @@ DBRecordsetCells::Blocks<T>& DBRecordsetCells::Blocks<T>::operator=(const Blocks
     firstBits_ = o.firstBits_;
     lastBits_ = o.lastBits_;
     doubling_ = o.doubling_;
+    firstRows_ = o.firstRows_;
+    fullFrom_ = o.fullFrom_;
     while (capacity_ < o.size_) grow();
     for (size_t k = 0, i = 0; i < o.size_; ++k) {
         const size_t n = std::min(blockRows(k) * width_, o.size_ - i);

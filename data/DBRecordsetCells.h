@@ -56,14 +56,13 @@ public:
     void setCurrencyRaw(size_t row, size_t col, int64_t raw) { storeCurrencyRaw(cells_.row(row)[col], raw); }
     void setDouble(size_t row, size_t col, double d) { storeDouble(cells_.row(row)[col], d); }
 
-    // Cell i takes the value of cell j of `from`.
-    void copyCell(size_t i, const DBRecordsetCells& from, size_t j) {
-        const Cell& c = from.cells_[j];
-        using Type = corvalt::Value::Type;
-        if (c.type == uint8_t(Type::String) || c.type == uint8_t(Type::Object)) return set(i, from[j]);
-        Cell& d = cells_[i];
-        release(d);
-        d = c;
+    // Cell i takes the value of cell j of `from`; the same by row and column on either side.
+    void copyCell(size_t i, const DBRecordsetCells& from, size_t j) { copy(cells_[i], from, from.cells_[j]); }
+    void copyCell(size_t i, const DBRecordsetCells& from, size_t row, size_t col) {
+        copy(cells_[i], from, from.cells_.row(row)[col]);
+    }
+    void copyCell(size_t row, size_t col, const DBRecordsetCells& from, size_t j) {
+        copy(cells_.row(row)[col], from, from.cells_[j]);
     }
     // True when cell i and cell j of `other` hold the same value of one kind: the same
     // figure (Empty, Null, a number, an amount, a date or a Boolean, equal as two values
@@ -71,6 +70,9 @@ public:
     // objects among them, which the caller compares as values.
     bool sameCell(size_t i, const DBRecordsetCells& other, size_t j) const {
         return sameValue(cells_[i], strings_, other.cells_[j], other.strings_);
+    }
+    bool sameCell(size_t row, size_t col, const DBRecordsetCells& other, size_t j) const {
+        return sameValue(cells_.row(row)[col], strings_, other.cells_[j], other.strings_);
     }
     // A stretch of cells copied out in one piece (a record as it was read), its texts
     // and objects held beside it; what became of those cells since is told against it.
@@ -166,6 +168,13 @@ private:
     }
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
+    // Cell d takes the value of cell c of `from`.
+    void copy(Cell& d, const DBRecordsetCells& from, const Cell& c) {
+        using Type = corvalt::Value::Type;
+        if (c.type == uint8_t(Type::String) || c.type == uint8_t(Type::Object)) return store(d, from.get(c));
+        release(d);
+        d = c;
+    }
     // Cell c ready for a value kept in the cell itself: a text's or an object's slot given back.
     Cell& fixedSize(Cell& c) {
         if (c.type == uint8_t(corvalt::Value::Type::String) || c.type == uint8_t(corvalt::Value::Type::Object))
@@ -269,10 +278,10 @@ private:
         }
         // The block of row r and the row's place in it.
         void locate(size_t r, size_t& k, size_t& offset) const {
-            if (r >= (size_t(1) << lastBits_)) {
+            if (r >= fullFrom_) {
                 k = doubling_ - 1 + (r >> lastBits_);
-                offset = r & ((size_t(1) << lastBits_) - 1);
-            } else if (r < (size_t(1) << firstBits_)) {
+                offset = r & (fullFrom_ - 1);
+            } else if (r < firstRows_) {
                 k = 0;
                 offset = r;
             } else {
@@ -304,6 +313,8 @@ private:
         unsigned firstBits_ = 0;
         unsigned lastBits_ = 0;
         unsigned doubling_ = 0;  // the blocks whose rows double, the first included
+        size_t firstRows_ = 1;   // 2^firstBits_, the rows of the first block
+        size_t fullFrom_ = 1;    // 2^lastBits_, the first row of the full blocks
         // Where emplace_back writes: entry size_, and the entries its block has from it on
         // (0: to be found again, after anything but an append).
         T* tail_ = nullptr;

@@ -224,8 +224,7 @@ void DBRecordset::SaveOriginalValues() {
     const size_t at = original_.size();
     original_.resize(at + stride);
     original_.set(at, Value(recNo_));
-    const size_t base = size_t(recNo_) * stride;
-    for (size_t c = 1; c < stride; ++c) original_.copyCell(at + c, matrix_, base + c);
+    for (size_t c = 1; c < stride; ++c) original_.copyCell(at + c, matrix_, size_t(recNo_), c);
     if (size_t(recNo_) >= originalAt_.size()) originalAt_.resize(size_t(recNo_) + 1, 0);
     if (originalAt_[size_t(recNo_)] == 0) originalAt_[size_t(recNo_)] = at + 1;
 }
@@ -234,8 +233,7 @@ void DBRecordset::SaveEditBuffer() {
     const size_t stride = size_t(columns_) + 1;
     if (original_.size() < stride) original_.resize(stride);
     original_.set(0, Value(recNo_));
-    const size_t base = size_t(recNo_) * stride;
-    for (size_t c = 1; c < stride; ++c) original_.copyCell(c, matrix_, base + c);
+    for (size_t c = 1; c < stride; ++c) original_.copyCell(c, matrix_, size_t(recNo_), c);
 }
 
 void DBRecordset::RestoreEditBuffer() {
@@ -243,8 +241,7 @@ void DBRecordset::RestoreEditBuffer() {
     if (original_.size() < stride || !original_[0].isNumeric()) return;
     const int32_t r = original_[0].toInt32();
     if (r < 0 || r >= heldRecCount_) return;
-    const size_t base = size_t(r) * stride;
-    for (size_t c = 1; c < stride; ++c) matrix_.copyCell(base + c, original_, c);
+    for (size_t c = 1; c < stride; ++c) matrix_.copyCell(size_t(r), c, original_, c);
 }
 
 size_t DBRecordset::findOriginal(int32_t aRecNo, int32_t aIdxField) const {

@@ -246,13 +246,13 @@ void DBRecordset::buildUpdate(PostStatement& s, const UpdateColumns& table,
     s.clear();
     s.append(table.head);
     const qsizetype head = s.shape.size();
-    const size_t base = size_t(recNo_) * (size_t(columns_) + 1);
+    const size_t row = size_t(recNo_);
     // The record's values before its first change, when it has them (findOriginal).
-    const size_t savedAt = size_t(recNo_) < originalAt_.size() ? originalAt_[size_t(recNo_)] : 0;
+    const size_t savedAt = row < originalAt_.size() ? originalAt_[row] : 0;
     for (const auto& c : table.columns) {
         const size_t savedCell = savedAt == 0 ? 0 : savedAt + size_t(c.col);
-        if (savedCell && matrix_.sameCell(base + size_t(c.col) + 1, original_, savedCell)) continue;  // unchanged
-        Value now = matrix_[base + size_t(c.col) + 1];
+        if (savedCell && matrix_.sameCell(row, size_t(c.col) + 1, original_, savedCell)) continue;  // unchanged
+        Value now = matrix_.at(row, size_t(c.col) + 1);
         const Value old = savedCell ? original_[savedCell] : now;
         if (now.isNull()) {
             if (old.isNull()) continue;
@@ -276,13 +276,12 @@ DBRecordset::PostStatement DBRecordset::buildInsert(const QString& table, bool w
                                                     bool withAutoincrement) const {
     QString columns;
     PostStatement values;
-    const size_t base = size_t(recNo_) * (size_t(columns_) + 1);
     for (const auto& f : *fields_) {
         if (!belongsTo(*f, table)) continue;
         if (!withAutoincrement && f->Autoincrement()) continue;
         const int32_t col = f->index32();
         if (col < 0 || col >= columns_) continue;
-        const Value v = matrix_[base + size_t(col) + 1];
+        const Value v = matrix_.at(size_t(recNo_), size_t(col) + 1);
         if (v.isEmpty() || (!withNull && v.isNull())) continue;
         // A column that the engine fills with its default expression is left to it.
         if (v.isNull() && std::find(engineDefaultColumns_.begin(), engineDefaultColumns_.end(), col) !=
