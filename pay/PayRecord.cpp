@@ -82,8 +82,7 @@ corvalt::Value PayRecord::get(const FieldName& name) const {
 
 void PayRecord::set(const FieldName& name, const corvalt::Value& v) const {
     const ResolvedColumn& c = field(name);
-    if (stravon::DBField::StoresAsIs(c.field->DataType(), v) && recordset_->putCurrentValue(c.col, v)) return;
-    c.field->setValue(v);
+    PutCellValue(*recordset_, *c.field, c.col, v);
 }
 
 namespace {

@@ -90,6 +90,15 @@ struct ResolvedColumn {
     int32_t col = -1;
 };
 
+// A value written as given into the current record's cell of `field`, at `col` of the
+// row matrix: into the cell where the field keeps such a value as it is, else through
+// the field's own conversion (which also refuses a write with no current record).
+inline void PutCellValue(stravon::DBRecordset& recordset, stravon::DBField& field, int32_t col,
+                         const corvalt::Value& v) {
+    if (stravon::DBField::StoresAsIs(field.DataType(), v) && recordset.putCurrentValue(col, v)) return;
+    field.setValue(v);
+}
+
 template <class T>
 class Cell {
 public:
@@ -131,10 +140,7 @@ public:
     template <class U>
     requires std::same_as<std::remove_cvref_t<U>, T>
     void set(U&& v) const { write(v); }
-    void put(const corvalt::Value& v) const {
-        if (stravon::DBField::StoresAsIs(field_->DataType(), v) && recordset_->putCurrentValue(col_, v)) return;
-        field_->setValue(v);
-    }
+    void put(const corvalt::Value& v) const { PutCellValue(*recordset_, *field_, col_, v); }
 
 private:
     // An amount or a double goes into the cell without making its value where the
