@@ -82,8 +82,26 @@ CatalogueSnapshot::CatalogueSnapshot(DBConnection& conn)
 void CatalogueSnapshot::Refresh() {
     const std::shared_ptr<engine::Engine> session = session_.lock();
     if (!session || !session->isOpen()) RaiseDBError(4002, QStringLiteral("CatalogueSnapshot::Refresh"));
-    auto reading = std::make_shared<Reading>(kind_ == Dialect::EngineKind::PostgreSQL ? readPostgres(*session)
-                                                                                      : readSqlite(*session));
+    std::shared_ptr<Reading> reading;
+    if (kind_ == Dialect::EngineKind::PostgreSQL) {
+        reading = std::make_shared<Reading>(readPostgres(*session));
+    } else {
+        // SQLite counts every change of a database's schema: with the same databases at
+        // the same counts, the tables and their columns are those of the last reading.
+        const QString versions = schemaVersions(*session);
+        std::shared_ptr<const Reading> last;
+        {
+            std::lock_guard lock(mutex_);
+            last = reading_;
+        }
+        if (last && !last->schemaVersions.isEmpty() && last->schemaVersions == versions) {
+            reading = std::make_shared<Reading>(*last);
+            reading->registered.clear();
+        } else {
+            reading = std::make_shared<Reading>(readSqlite(*session));
+            reading->schemaVersions = versions;
+        }
+    }
     for (const QString& name : RoutineRegistry::instance().Names()) reading->registered << name.toLower();
     std::lock_guard lock(mutex_);
     reading_ = std::move(reading);
@@ -94,6 +112,19 @@ void CatalogueSnapshot::addRelation(Reading& reading, Relation relation) {
         relation.columnsByFoldedName.insert(relation.columns[i].toLower(), i);
     reading.relationsByFoldedName.insert(relation.name.toLower(), int(reading.relations.size()));
     reading.relations.push_back(std::move(relation));
+}
+
+QString CatalogueSnapshot::schemaVersions(engine::Engine& eng) {
+    QString versions;
+    for (const auto& row : rowsOf(eng, QStringLiteral("SELECT name FROM pragma_database_list ORDER BY seq"))) {
+        const QString schema = row[0].toText();
+        const auto version =
+            rowsOf(eng, QStringLiteral("PRAGMA %1.schema_version").arg(quotedIdentifier(schema)));
+        versions += schema + QLatin1Char('=') +
+                    (version.empty() || version[0].empty() ? QString() : version[0][0].toInvariantString()) +
+                    QLatin1Char(';');
+    }
+    return versions;
 }
 
 CatalogueSnapshot::Reading CatalogueSnapshot::readSqlite(engine::Engine& eng) {

@@ -78,9 +78,13 @@ private:
         QMultiHash<QString, int> relationsByFoldedName;
         QMultiHash<QString, Routine> routinesByFoldedName;
         QStringList registered;  // folded names of the routine registry
+        // SQLite: each database's name and schema version at the reading, in the order
+        // of the database list; empty for PostgreSQL.
+        QString schemaVersions;
     };
 
     static Reading readSqlite(engine::Engine& eng);
+    static QString schemaVersions(engine::Engine& eng);
     static Reading readPostgres(engine::Engine& eng);
     static void addRelation(Reading& reading, Relation relation);
     // The relation a name stands for, or -1.

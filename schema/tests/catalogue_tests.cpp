@@ -153,6 +153,50 @@ TEST_F(CatalogueTest, KeepsItsAnswersUntilRefreshedAfterObjectsAreCreatedAndDrop
     EXPECT_TRUE(snapshot.ColumnExists(QStringLiteral("pCorvalt"), QStringLiteral("CatNoua")));
 }
 
+TEST_F(CatalogueTest, ARefreshSeesWhatAnotherSessionChangedAndKeepsAnUnchangedReading) {
+    // A second session on the same database: what it creates, alters or drops is seen at
+    // the next refresh, and a refresh with nothing changed answers as the last reading.
+    auto other = stravon::DBConnection::create();
+    other->OpenConnection(conn_->ConnectionString());
+    CatalogueSnapshot snapshot(*conn_);
+    snapshot.Refresh();  // nothing changed
+    EXPECT_TRUE(snapshot.ColumnExists(QStringLiteral("pCorvalt"), QStringLiteral("Marca")));
+    EXPECT_FALSE(snapshot.ObjectExists(QStringLiteral("CatAlta")));
+
+    struct Step {
+        const char* statement;
+        const char* table;
+        const char* column;
+        bool tableExists;
+        bool columnExists;
+    };
+    const Step steps[] = {
+        {"CREATE TABLE CatAlta (Marca INTEGER)", "CatAlta", "Marca", true, true},
+        {"ALTER TABLE CatAlta ADD COLUMN Suma NUMERIC(18,4)", "CatAlta", "Suma", true, true},
+        {"CREATE VIEW CatAltaV AS SELECT Marca FROM CatAlta", "CatAltaV", "Marca", true, true},
+        {"DROP VIEW CatAltaV", "CatAltaV", "Marca", false, false},
+        {"DROP TABLE CatAlta", "CatAlta", "Suma", false, false},
+    };
+    for (const Step& step : steps) {
+        fixture::Exec(*other, QString::fromLatin1(step.statement));
+        snapshot.Refresh();
+        EXPECT_EQ(snapshot.ObjectExists(QString::fromLatin1(step.table)), step.tableExists) << step.statement;
+        EXPECT_EQ(snapshot.ColumnExists(QString::fromLatin1(step.table), QString::fromLatin1(step.column)),
+                  step.columnExists)
+            << step.statement;
+        snapshot.Refresh();  // again, nothing changed since
+        EXPECT_EQ(snapshot.ObjectExists(QString::fromLatin1(step.table)), step.tableExists) << step.statement;
+    }
+    // A routine registered since the last reading, the schema as it was.
+    stravon::RoutineRegistry::instance().AddProcedure(
+        QStringLiteral("T_CatAlta"), [](stravon::DBConnection&, stravon::RoutineArgs&) { return nullptr; });
+    snapshot.Refresh();
+    EXPECT_TRUE(snapshot.ObjectExists(QStringLiteral("T_CatAlta")));
+    stravon::RoutineRegistry::instance().Remove(QStringLiteral("T_CatAlta"));
+    snapshot.Refresh();
+    EXPECT_FALSE(snapshot.ObjectExists(QStringLiteral("T_CatAlta")));
+}
+
 TEST_F(CatalogueTest, ATempTableShadowsATableOfTheSameName) {
     fixture::Exec(*conn_, QStringLiteral("CREATE TABLE CatUmbra (A INTEGER)"));
     fixture::Exec(*conn_, QStringLiteral("CREATE TEMP TABLE CatUmbra (B INTEGER)"));
