@@ -99,7 +99,9 @@ void CatalogueSnapshot::Refresh() {
             reading->registered.clear();
         } else {
             reading = std::make_shared<Reading>(readSqlite(*session));
-            reading->schemaVersions = versions;
+            // A reading inside a transaction may see a change it then undoes: the counts
+            // come back, so the next refresh reads again.
+            if (!session->inTransaction()) reading->schemaVersions = versions;
         }
     }
     for (const QString& name : RoutineRegistry::instance().Names()) reading->registered << name.toLower();

@@ -187,6 +187,19 @@ TEST_F(CatalogueTest, ARefreshSeesWhatAnotherSessionChangedAndKeepsAnUnchangedRe
         snapshot.Refresh();  // again, nothing changed since
         EXPECT_EQ(snapshot.ObjectExists(QString::fromLatin1(step.table)), step.tableExists) << step.statement;
     }
+    // A table created in a transaction and undone: the refresh inside it sees the table,
+    // the ones after it do not, whatever the schema's count comes to.
+    conn_->BeginTrans();
+    fixture::Exec(*conn_, QStringLiteral("CREATE TABLE CatAltaT (Marca INTEGER)"));
+    snapshot.Refresh();
+    EXPECT_TRUE(snapshot.ObjectExists(QStringLiteral("CatAltaT")));
+    conn_->RollbackTrans();
+    // Another session's change brings the count to where the undone one had it.
+    fixture::Exec(*other, QStringLiteral("CREATE TABLE CatAltaU (Marca INTEGER)"));
+    snapshot.Refresh();
+    EXPECT_FALSE(snapshot.ObjectExists(QStringLiteral("CatAltaT")));
+    EXPECT_TRUE(snapshot.ObjectExists(QStringLiteral("CatAltaU")));
+    fixture::Exec(*other, QStringLiteral("DROP TABLE CatAltaU"));
     // A routine registered since the last reading, the schema as it was.
     stravon::RoutineRegistry::instance().AddProcedure(
         QStringLiteral("T_CatAlta"), [](stravon::DBConnection&, stravon::RoutineArgs&) { return nullptr; });
