@@ -342,6 +342,10 @@ void DBRecordset::FetchMore(bool all) {
             DBRecordsetCells& cells;
             explicit MatrixSink(DBRecordsetCells& c) : cells(c) {}
             void beginRow() override { cells.pushLong(dbRecordStateUnmodified); }
+            void addRow(const engine::RowCells& row) override {
+                cells.pushLong(dbRecordStateUnmodified);
+                cells.pushRow(row);
+            }
             void add(Value&& v) override { cells.push_back(v); }
             void addText(QString&& text) override { cells.pushText(std::move(text)); }
             void addNull() override { cells.pushNull(); }

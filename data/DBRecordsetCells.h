@@ -20,6 +20,10 @@
 
 namespace stravon {
 
+namespace engine {
+struct RowCells;
+}
+
 class DBRecordsetCells final {
 public:
     size_t size() const { return cells_.size(); }
@@ -112,6 +116,10 @@ public:
         c.u.d = v;
         c.type = uint8_t(corvalt::Value::Type::Double);
     }
+    // The cells of a row as a cursor hands it over whole, appended in one piece (the
+    // texts and other values it names moved out of it). Should it fail halfway, the
+    // cells appended so far hold values of their own, for resize to drop.
+    void pushRow(const engine::RowCells& row);
     // New cells are Empty; dropped cells give their slots back.
     void resize(size_t n);
     // `count` Empty cells before position `at`.
@@ -254,6 +262,18 @@ private:
             ++size_;
             c = T();
             return c;
+        }
+        // `n` entries appended at once, as emplace_back appends them, but left as they
+        // were (for the caller to write); null, and nothing appended, when the block
+        // of the next entry has fewer than n left.
+        T* appendRun(size_t n) {
+            if (tailLeft_ == 0) refillTail();
+            if (tailLeft_ < n) return nullptr;
+            T* at = tail_;
+            tail_ += n;
+            tailLeft_ -= n;
+            size_ += n;
+            return at;
         }
         void resize(size_t n);
         void clear();

@@ -24,6 +24,23 @@ SpellingRegistry& spellings() {
 
 }  // namespace
 
+void RowSink::addRow(const RowCells& row) {
+    using Type = corvalt::Value::Type;
+    beginRow();
+    for (size_t i = 0; i < row.width; ++i) {
+        const RowCell& c = row.cells[i];
+        switch (c.type) {
+            case uint8_t(Type::Null): addNull(); break;
+            case uint8_t(Type::Long): addLong(c.u.i32); break;
+            case uint8_t(Type::Double): addDouble(c.u.d); break;
+            case uint8_t(Type::Currency): addCurrencyRaw(c.u.raw); break;
+            case uint8_t(Type::Date): addDate(corvalt::Date(c.u.d)); break;
+            case uint8_t(Type::String): addText(std::move(row.texts[c.u.index])); break;
+            default: add(std::move(row.others[c.u.index])); break;
+        }
+    }
+}
+
 int ResultCursor::fetchRows(int n, RowSink& sink) {
     std::vector<corvalt::Value> rows;
     const int count = fetch(n, rows);

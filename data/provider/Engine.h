@@ -74,12 +74,43 @@ private:
     QByteArray bytes_;
 };
 
-// Where a cursor delivers rows one value at a time: beginRow before the values of each
-// row, then add for each value in column order.
+// One value of a row handed over whole (RowSink::addRow). A value of a fixed size sits
+// in the cell itself, `type` its corvalt::Value::Type: Null, Long (i32), Double (d),
+// Currency by its raw figure (raw), Date by its serial (d). A String cell names its text
+// by its place among the row's texts (index); an OtherValue cell names a value of any
+// other kind or form among the row's other values.
+struct RowCell {
+    static constexpr uint8_t OtherValue = 0xFF;
+    union {
+        int32_t i32;
+        int64_t raw;
+        double d;
+        uint32_t index;
+    } u;
+    uint8_t type;
+};
+static_assert(sizeof(RowCell) == 16);
+
+// A row in one piece: its cells in column order, the texts and other values they name
+// (the sink may move them out) and, in order, the columns of the cells that name one.
+struct RowCells {
+    const RowCell* cells = nullptr;
+    size_t width = 0;
+    const uint32_t* named = nullptr;
+    size_t namedCount = 0;
+    QString* texts = nullptr;
+    corvalt::Value* others = nullptr;
+};
+
+// Where a cursor delivers rows: beginRow before the values of each row, then add (or
+// one of the calls for a fixed-size value) for each value in column order; or a whole
+// row in one addRow.
 class RowSink {
 public:
     virtual ~RowSink() = default;
     virtual void beginRow() {}
+    // A whole row: by default beginRow, then each value as its own call.
+    virtual void addRow(const RowCells& row);
     virtual void add(corvalt::Value&& value) = 0;
     // A text value, handed over without a Value around it.
     virtual void addText(QString&& text) { add(corvalt::Value(text)); }

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -240,64 +241,136 @@ SqliteCursor::~SqliteCursor() {
 namespace {
 
 // Delivers the value of column `col` as convert() reads it, the common kinds without a
-// Value around them. The column's value is read through its sqlite3_value, one call
-// into the statement for each column (the session is used by one thread at a time).
-void deliverValue(sqlite3_stmt* stmt, int col, Kind kind, RowSink& sink) {
+// Value around them, to `out`: a row being built, the held rows of a forward reading or
+// a sink (SinkOut), each with the calls null, text, long32, real, currencyRaw, date and
+// other (a Value). The column's value is read through its sqlite3_value, one call into
+// the statement for each column (the session is used by one thread at a time).
+template <class Out>
+inline void deliverValue(sqlite3_stmt* stmt, int col, Kind kind, Out& out) {
     sqlite3_value* v = sqlite3_column_value(stmt, col);
     const int storage = sqlite3_value_type(v);
-    if (storage == SQLITE_NULL) return sink.addNull();
+    if (storage == SQLITE_NULL) return out.null();
     switch (kind) {
         case Kind::Text:
             if (storage == SQLITE_TEXT) {
                 const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-                return sink.addText(QString::fromUtf8(p, sqlite3_value_bytes(v)));
+                return out.text(QString::fromUtf8(p, sqlite3_value_bytes(v)));
             }
             break;
         case Kind::Int32:
         case Kind::Int64:
             if (storage == SQLITE_INTEGER) {
                 const sqlite3_int64 i = sqlite3_value_int64(v);
-                if (i >= INT32_MIN && i <= INT32_MAX) return sink.addLong(int32_t(i));
+                if (i >= INT32_MIN && i <= INT32_MAX) return out.long32(int32_t(i));
             }
             break;
         case Kind::Double:
         case Kind::NumericDouble:
-            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return sink.addDouble(sqlite3_value_double(v));
+            if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return out.real(sqlite3_value_double(v));
             break;
         case Kind::Currency:
             if (storage == SQLITE_INTEGER) {
                 int64_t raw;
                 if (!__builtin_mul_overflow(int64_t(sqlite3_value_int64(v)), corvalt::Currency::Scale, &raw))
-                    return sink.addCurrencyRaw(raw);
+                    return out.currencyRaw(raw);
             } else if (storage == SQLITE_FLOAT) {
                 const double d = sqlite3_value_double(v);
-                if (std::abs(d) < 9.2e14) return sink.addCurrencyRaw(corvalt::Currency::fromDouble(d).raw());
+                if (std::abs(d) < 9.2e14) return out.currencyRaw(corvalt::Currency::fromDouble(d).raw());
             }
             break;
         case Kind::DateTime:
             if (storage == SQLITE_TEXT) {
                 const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
                 corvalt::Date d;
-                if (detail::parseIsoDateTime(p, size_t(sqlite3_value_bytes(v)), d)) return sink.addDate(d);
+                if (detail::parseIsoDateTime(p, size_t(sqlite3_value_bytes(v)), d)) return out.date(d);
             }
             break;
         default:
             break;
     }
-    sink.add(convert(stmt, col, kind));
+    out.other(convert(stmt, col, kind));
 }
 
-// Delivers the row a statement stands on, each value read as its column's kind says.
-void deliverRow(sqlite3_stmt* stmt, const std::vector<Kind>& kinds, RowSink& sink) {
+// The values as a sink takes them one at a time.
+struct SinkOut {
+    RowSink& sink;
+    void null() { sink.addNull(); }
+    void text(QString&& t) { sink.addText(std::move(t)); }
+    void long32(int32_t v) { sink.addLong(v); }
+    void real(double v) { sink.addDouble(v); }
+    void currencyRaw(int64_t raw) { sink.addCurrencyRaw(raw); }
+    void date(corvalt::Date d) { sink.addDate(d); }
+    void other(Value&& v) { sink.add(std::move(v)); }
+};
+
+// One row built value by value, for a sink to take whole (RowSink::addRow).
+class RowBuilder {
+public:
+    void begin(size_t width) {
+        if (cells_.size() < width) cells_.resize(width, RowCell{});
+        named_.clear();
+        texts_.clear();
+        others_.clear();
+        at_ = 0;
+    }
+    void null() { fixed(uint8_t(Value::Type::Null)).raw = 0; }
+    void long32(int32_t v) {
+        auto& u = fixed(uint8_t(Value::Type::Long));
+        u.raw = 0;
+        u.i32 = v;
+    }
+    void real(double v) { fixed(uint8_t(Value::Type::Double)).d = v; }
+    void currencyRaw(int64_t raw) { fixed(uint8_t(Value::Type::Currency)).raw = raw; }
+    void date(corvalt::Date d) { fixed(uint8_t(Value::Type::Date)).d = d.serial(); }
+    void text(QString&& t) {
+        named(uint8_t(Value::Type::String), texts_.size());
+        texts_.push_back(std::move(t));
+    }
+    void other(Value&& v) {
+        named(RowCell::OtherValue, others_.size());
+        others_.push_back(std::move(v));
+    }
+    RowCells row() {
+        return {cells_.data(), at_, named_.data(), named_.size(), texts_.data(), others_.data()};
+    }
+
+private:
+    decltype(RowCell::u)& fixed(uint8_t type) {
+        RowCell& c = cells_[at_++];
+        c.type = type;
+        return c.u;
+    }
+    void named(uint8_t type, size_t index) {
+        named_.push_back(uint32_t(at_));
+        auto& u = fixed(type);
+        u.raw = 0;
+        u.index = uint32_t(index);
+    }
+
+    std::vector<RowCell> cells_;
+    std::vector<uint32_t> named_;
+    std::vector<QString> texts_;
+    std::vector<Value> others_;
+    size_t at_ = 0;
+};
+
+// Delivers the row a statement stands on, each value read as its column's kind says,
+// built in `row` and handed over whole.
+void deliverRow(sqlite3_stmt* stmt, const std::vector<Kind>& kinds, RowBuilder& row, RowSink& sink) {
     const int n = int(kinds.size());
-    sink.beginRow();
-    for (int i = 0; i < n; ++i) deliverValue(stmt, i, kinds[size_t(i)], sink);
+    const Kind* kind = kinds.data();
+    row.begin(size_t(n));
+    for (int i = 0; i < n; ++i) deliverValue(stmt, i, kind[i], row);
+    sink.addRow(row.row());
 }
 
 }  // namespace
 
 void SqliteCursor::appendRow(RowSink& sink) {
-    deliverRow(stmt_, kinds_, sink);
+    const int n = int(kinds_.size());
+    SinkOut out{sink};
+    sink.beginRow();
+    for (int i = 0; i < n; ++i) deliverValue(stmt_, i, kinds_[size_t(i)], out);
 }
 
 void SqliteCursor::step() {
@@ -338,8 +411,9 @@ int SqliteCursor::fetchRows(int n, RowSink& sink) {
     }
     if ((n < 0 || count < n) && haveRow_) {
         engine_->armDeadline();
+        RowBuilder row;
         while (haveRow_ && (n < 0 || count < n)) {
-            appendRow(sink);
+            deliverRow(stmt_, kinds_, row, sink);
             ++count;
             step();
         }
@@ -471,47 +545,64 @@ namespace {
 // and the figure (none for a zero amount; a text kept beside them), or a Value for the
 // rarer pairs of kind and storage. No statement stays open between fetches, and the
 // rows are those of the moment the reading began, whatever the session or another one
-// writes after it.
-class HeldRows final : private RowSink {
+// writes after it. A row goes to the sink whole (RowSink::addRow).
+class HeldRows final {
 public:
     enum Tag : unsigned char { Null, Text, Long, Double, CurrencyRaw, CurrencyZero, Date, Other };
 
-    // Appends the value of column `col` of the row `stmt` stands on, read as deliverValue
-    // reads it for every other cursor: the held rows take it as a sink would.
-    void append(sqlite3_stmt* stmt, int col, Kind kind) { deliverValue(stmt, col, kind, *this); }
+    // Room for a row of `width` values: a tag and at most eight bytes of figure each.
+    void beginRow(size_t width) { room(width * (1 + sizeof(int64_t))); }
+    // The values of the row begun, in column order, as deliverValue hands them over.
+    void null() { put(Null); }
+    void text(QString&& text) {
+        put(Text);
+        textBytes_ += sizeof(QString) + size_t(text.size()) * sizeof(QChar);
+        texts_.push_back(std::move(text));
+    }
+    void long32(int32_t v) { put(Long, v); }
+    void real(double v) { put(Double, v); }
+    void currencyRaw(int64_t raw) { raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw); }
+    void date(corvalt::Date d) { put(Date, d.serial()); }
+    void other(Value&& value) {
+        put(Other);
+        others_.push_back(std::move(value));
+    }
 
     // Hands the next `width` values over to the sink, as one row.
     void deliver(size_t width, RowSink& sink) {
-        sink.beginRow();
-        for (size_t i = 0; i < width; ++i) {
-            const unsigned char tag = bytes_[pos_++];
-            switch (tag) {
-                case Null:
-                    sink.addNull();
-                    break;
-                case Text:
-                    sink.addText(std::move(texts_[textPos_++]));
-                    break;
-                case Long:
-                    sink.addLong(next<int32_t>());
-                    break;
-                case Double:
-                    sink.addDouble(next<double>());
-                    break;
-                case CurrencyRaw:
-                    sink.addCurrencyRaw(next<int64_t>());
-                    break;
-                case CurrencyZero:  // the most common amount, in one byte
-                    sink.addCurrencyRaw(0);
-                    break;
-                case Date:
-                    sink.addDate(corvalt::Date(next<double>()));
-                    break;
-                default:
-                    sink.add(std::move(others_[otherPos_++]));
-                    break;
+        // Each tag's cell: its kind, and how many bytes of figure follow the tag, read
+        // as the low bytes of eight (the storage keeps eight readable bytes past its end).
+        static_assert(std::endian::native == std::endian::little);
+        static constexpr uint8_t kType[] = {
+            uint8_t(Value::Type::Null), uint8_t(Value::Type::String),   uint8_t(Value::Type::Long),
+            uint8_t(Value::Type::Double), uint8_t(Value::Type::Currency), uint8_t(Value::Type::Currency),
+            uint8_t(Value::Type::Date), RowCell::OtherValue};
+        static constexpr uint8_t kBytes[] = {0, 0, 4, 8, 8, 0, 8, 0};
+        static constexpr uint64_t kMask[] = {0, 0, 0xFFFFFFFFu, ~uint64_t(0), ~uint64_t(0), 0, ~uint64_t(0), 0};
+        if (row_.size() < width) row_.resize(width, RowCell{});
+        named_.clear();
+        const size_t firstText = textPos_;
+        const size_t firstOther = otherPos_;
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes_) + pos_;
+        RowCell* cell = row_.data();
+        for (size_t i = 0; i < width; ++i, ++cell) {
+            const unsigned char tag = *p++;
+            uint64_t figure;
+            std::memcpy(&figure, p, sizeof figure);
+            cell->u.raw = int64_t(figure & kMask[tag]);
+            cell->type = kType[tag];
+            p += kBytes[tag];
+            if (tag == Text) {
+                cell->u.index = uint32_t(textPos_++ - firstText);
+                named_.push_back(uint32_t(i));
+            } else if (tag == Other) {
+                cell->u.index = uint32_t(otherPos_++ - firstOther);
+                named_.push_back(uint32_t(i));
             }
         }
+        pos_ = size_t(reinterpret_cast<const char*>(p) - bytes_);
+        sink.addRow({row_.data(), width, named_.data(), named_.size(), texts_.data() + firstText,
+                     others_.data() + firstOther});
     }
 
     HeldRows() = default;
@@ -540,28 +631,16 @@ public:
         std::vector<Value>().swap(others_);
         textBytes_ = 0;
         pos_ = textPos_ = otherPos_ = 0;
+        std::vector<RowCell>().swap(row_);
+        std::vector<uint32_t>().swap(named_);
     }
 
 private:
-    // The values as deliverValue hands them over.
-    void add(Value&& value) override {
-        put(Other);
-        others_.push_back(std::move(value));
-    }
-    void addText(QString&& text) override {
-        put(Text);
-        textBytes_ += sizeof(QString) + size_t(text.size()) * sizeof(QChar);
-        texts_.push_back(std::move(text));
-    }
-    void addNull() override { put(Null); }
-    void addLong(int32_t v) override { put(Long, v); }
-    void addCurrencyRaw(int64_t raw) override { raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw); }
-    void addDate(corvalt::Date d) override { put(Date, d.serial()); }
-    void addDouble(double v) override { put(Double, v); }
-
-    // Room for n more bytes. The storage grows by realloc, which moves a large block by
-    // remapping its pages rather than copying them.
-    char* room(size_t n) {
+    // Room for n more bytes and eight more past them (read, never written, by deliver).
+    // The storage grows by realloc, which moves a large block by remapping its pages
+    // rather than copying them.
+    void room(size_t n) {
+        n += sizeof(uint64_t);
         if (size_ + n > capacity_) {
             const size_t capacity = std::max({capacity_ * 2, size_ + n, size_t(64) << 10});
             char* grown = static_cast<char*>(std::realloc(bytes_, capacity));
@@ -569,25 +648,15 @@ private:
             bytes_ = grown;
             capacity_ = capacity;
         }
-        return bytes_ + size_;
     }
-    void put(Tag tag) {
-        *room(1) = char(tag);
-        ++size_;
-    }
+    // Within the room of the row begun.
+    void put(Tag tag) { bytes_[size_++] = char(tag); }
     template <class T>
     void put(Tag tag, T v) {
-        char* at = room(1 + sizeof v);
+        char* at = bytes_ + size_;
         *at = char(tag);
         std::memcpy(at + 1, &v, sizeof v);
         size_ += 1 + sizeof v;
-    }
-    template <class T>
-    T next() {
-        T v;
-        std::memcpy(&v, bytes_ + pos_, sizeof v);
-        pos_ += sizeof v;
-        return v;
     }
 
     char* bytes_ = nullptr;
@@ -599,6 +668,9 @@ private:
     size_t pos_ = 0;
     size_t textPos_ = 0;
     size_t otherPos_ = 0;
+    // The row being handed over.
+    std::vector<RowCell> row_;
+    std::vector<uint32_t> named_;
 };
 
 }  // namespace
@@ -682,9 +754,10 @@ int SqliteForwardCursor::fetchRows(int n, RowSink& sink) {
     sqlite3_bind_int64(read_, 2, n < 0 ? -1 : n);
     int count = 0;
     int rc = SQLITE_OK;
+    RowBuilder row;
     try {
         while ((rc = sqlite3_step(read_)) == SQLITE_ROW) {
-            deliverRow(read_, kinds_, sink);
+            deliverRow(read_, kinds_, row, sink);
             ++count;
         }
     } catch (...) {
@@ -741,9 +814,11 @@ std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const
     int rc = sqlite3_step(stmt);
     describeColumns(stmt, rc == SQLITE_ROW, false, columns, kinds);
     const int width = int(kinds.size());
+    const Kind* kind = kinds.data();
     try {
         for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
-            for (int i = 0; i < width; ++i) held.append(stmt, i, kinds[size_t(i)]);
+            held.beginRow(size_t(width));
+            for (int i = 0; i < width; ++i) deliverValue(stmt, i, kind[i], held);
             ++rows;
             if (held.size() > limit) {
                 fits = false;

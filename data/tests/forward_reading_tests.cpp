@@ -274,6 +274,61 @@ TEST_P(ForwardReadingTest, TwoReadingsOfOneStatementAtOnce) {
     EXPECT_EQ(kept(), 0);
 }
 
+// Every form a value takes while the rows are held comes back as it went in, each row
+// read a chunk at a time: Null in every column; a SMALLINT (an Integer, held as a Value
+// beside the rows); a BIGINT beyond 32 bits (a Double) and inside them (a Long); a
+// Double of either sign; amounts of 1500.5 (15005000 units of a ten-thousandth), zero
+// (the one-byte form), -0.0001 (-1 unit); dates (serials from 1899-12-30: 2020-01-01 is
+// 43831, so 2020-01-15 is 43845; 1900-01-01 is 2, 31 days of January and 28 of February
+// after it give 1900-03-01 = 61); texts, the empty one among them; and a Long in the last
+// column, the last figure of the rows.
+TEST_P(ForwardReadingTest, EveryFormOfAHeldValueComesBackAsItWent) {
+    exec(QStringLiteral("CREATE TABLE forms (Id INTEGER NOT NULL PRIMARY KEY, Mic SMALLINT, Mare BIGINT, "
+                        "Real DOUBLE PRECISION, Suma NUMERIC(18,4), Data DATE, Nume VARCHAR(20), Nota INTEGER)"));
+    const char* const patterns[] = {
+        "-32768, 4294967296, 0.5, 1500.5, '2020-01-15', 'Ţară', 7",
+        "NULL, NULL, NULL, NULL, NULL, NULL, -1",
+        "0, -5, -0.25, 0, '1900-03-01', '', 2147483647",
+        "3, 2147483647, -1e300, -0.0001, '2020-01-01', 'Pop', -2147483648",
+    };
+    const std::vector<Value> expected[] = {
+        {Value(int16_t(-32768)), Value(4294967296.0), Value(0.5), Value(Currency::fromRaw(15005000)),
+         Value(Date(43845.0)), Value(QStringLiteral("Ţară")), Value(int32_t(7))},
+        {Value::null(), Value::null(), Value::null(), Value::null(), Value::null(), Value::null(),
+         Value(int32_t(-1))},
+        {Value(int16_t(0)), Value(int32_t(-5)), Value(-0.25), Value(Currency::fromRaw(0)), Value(Date(61.0)),
+         Value(QString()), Value(int32_t(2147483647))},
+        {Value(int16_t(3)), Value(int32_t(2147483647)), Value(-1e300), Value(Currency::fromRaw(-1)),
+         Value(Date(43831.0)), Value(QStringLiteral("Pop")), Value(int32_t(-2147483648))},
+    };
+    // Twelve rows, the patterns in turn: enough to cross the lowered memory limit.
+    constexpr int kFormRows = 12;
+    for (int id = 1; id <= kFormRows; ++id)
+        exec(QStringLiteral("INSERT INTO forms VALUES (%1, %2)").arg(id).arg(QString::fromUtf8(patterns[(id - 1) % 4])));
+    for (const int chunk : {1, 5, 100}) {
+        SCOPED_TRACE(chunk);
+        DBStatement statement(conn, QStringLiteral("SELECT Mic, Mare, Real, Suma, Data, Nume, Nota FROM forms "
+                                                   "WHERE Id > ? ORDER BY Id"));
+        statement.BindAll({Value(0)});
+        auto rs = statement.QueryForward(chunk);
+        ASSERT_TRUE(rs);
+        int id = 1;
+        for (; !rs->Eof(); rs->MoveNext(), ++id) {
+            const std::vector<Value>& want = expected[(id - 1) % 4];
+            ASSERT_EQ(rs->Fields()->Count(), int32_t(want.size()));
+            for (int32_t c = 0; c < rs->Fields()->Count(); ++c) {
+                const Value got = rs->Fields()->Item(c)->Value();
+                SCOPED_TRACE("row " + std::to_string(id) + " column " + std::to_string(c));
+                ASSERT_EQ(got.type(), want[size_t(c)].type());
+                if (!got.isNull()) {
+                    EXPECT_EQ(got, want[size_t(c)]);
+                }
+            }
+        }
+        EXPECT_EQ(id, kFormRows + 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, ForwardReadingTest, ::testing::Values(Way::InMemory, Way::ThroughTable),
                          [](const ::testing::TestParamInfo<Way>& info) {
                              return info.param == Way::InMemory ? std::string("InMemory")

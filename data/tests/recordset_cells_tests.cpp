@@ -3,7 +3,9 @@
 // value (texts and objects included) at its place.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "data/DBRecordsetCells.h"
 #include "data/provider/Engine.h"
@@ -282,6 +284,137 @@ TEST(RecordsetCells, ALaidOutMatrixFindsEachCellByRowAndColumn) {
         copy.changedSince(c.rows * c.width, c.width, asRead, 0, changed);
         for (size_t col = 0; col < c.width; ++col) EXPECT_EQ(changed[col], 0) << col;
     }
+}
+
+namespace {
+
+// A row as a cursor hands it over whole, built from values: the fixed-size kinds in
+// the cells, texts and every other kind beside them, as the cursors build rows.
+struct HandedRow {
+    std::vector<engine::RowCell> cells;
+    std::vector<uint32_t> named;
+    std::vector<QString> texts;
+    std::vector<Value> others;
+
+    explicit HandedRow(const std::vector<Value>& values) {
+        using Type = Value::Type;
+        for (const Value& v : values) {
+            engine::RowCell c{};
+            c.type = uint8_t(v.type());
+            switch (v.type()) {
+                case Type::Null: break;
+                case Type::Long: c.u.i32 = v.toInt32(); break;
+                case Type::Double: c.u.d = v.toDouble(); break;
+                case Type::Currency: c.u.raw = v.toCurrency().raw(); break;
+                case Type::Date: c.u.d = v.toDate().serial(); break;
+                case Type::String:
+                    named.push_back(uint32_t(cells.size()));
+                    c.u.index = uint32_t(texts.size());
+                    texts.push_back(v.toString());
+                    break;
+                default:
+                    named.push_back(uint32_t(cells.size()));
+                    c.type = engine::RowCell::OtherValue;
+                    c.u.index = uint32_t(others.size());
+                    others.push_back(v);
+                    break;
+            }
+            cells.push_back(c);
+        }
+    }
+    engine::RowCells row() {
+        return {cells.data(), cells.size(), named.data(), named.size(), texts.data(), others.data()};
+    }
+};
+
+// Row r of the fixtures below: every kind a cursor hands over, its figures moving with r
+// so that a cell landing in another row or column shows. The Double's sign bit and the
+// Long's lowest figure are kept, the texts differ by row.
+std::vector<Value> handedValues(size_t r, const std::shared_ptr<corvalt::ValueObject>& blob) {
+    const int32_t i = int32_t(r);
+    return {Value::null(),
+            Value(int32_t(INT32_MIN + i)),
+            Value(-0.5 - double(i)),
+            Value(corvalt::Currency::fromRaw(-1 - int64_t(i))),
+            Value(corvalt::Currency::fromRaw(0)),
+            Value(corvalt::Date(45657.5 + double(i))),
+            Value(QStringLiteral("rândul %1").arg(i)),
+            Value(int16_t(-7 - i)),
+            Value(QString()),
+            Value(i % 2 == 0),
+            Value(blob),
+            Value(QStringLiteral("ultima %1").arg(i))};
+}
+
+// Cell by cell the same kind and figure: Doubles by their bits, objects by identity.
+void expectHeld(const Value& got, const Value& want, const std::string& where) {
+    ASSERT_EQ(got.type(), want.type()) << where;
+    if (want.isObject()) {
+        EXPECT_EQ(got.toObject(), want.toObject()) << where;
+        return;
+    }
+    if (want.type() == Value::Type::Double) {
+        EXPECT_EQ(std::signbit(got.toDouble()), std::signbit(want.toDouble())) << where;
+    }
+    if (!want.isNull()) {
+        EXPECT_EQ(got, want) << where;
+    }
+}
+
+}  // namespace
+
+// A row handed over whole lands in the matrix as its values one by one would: rows laid
+// out after their record state, through the doubling blocks into the full ones (a row of
+// 13 cells: 4 rows a first block, 128 a full one); in a plain list of cells, where the
+// rows run over the blocks' edges (64, 128 ...); and after rows dropped, whose texts'
+// slots the new rows take again without touching the texts of the rows kept.
+TEST(RecordsetCells, ARowHandedOverWholeLandsAsItsValues) {
+    const auto blob = std::make_shared<stravon::engine::Blob>(QByteArray("\x00\xff", 2));
+    const size_t width = handedValues(0, blob).size() + 1;
+    auto pushRows = [&](DBRecordsetCells& cells, size_t from, size_t to) {
+        for (size_t r = from; r < to; ++r) {
+            cells.pushLong(int32_t(r));  // the record state, as the matrix pushes it
+            HandedRow handed(handedValues(r, blob));
+            cells.pushRow(handed.row());
+        }
+    };
+    auto expectRows = [&](const DBRecordsetCells& cells, size_t rows, bool laidOut) {
+        ASSERT_EQ(cells.size(), rows * width);
+        for (size_t r = 0; r < rows; ++r) {
+            const std::vector<Value> want = handedValues(r, blob);
+            EXPECT_EQ(cells.stateAt(r * width), int32_t(r));
+            for (size_t c = 0; c < want.size(); ++c) {
+                const std::string where = "row " + std::to_string(r) + " column " + std::to_string(c);
+                expectHeld(cells[r * width + 1 + c], want[c], where);
+                if (laidOut) expectHeld(cells.at(r, 1 + c), want[c], where);
+            }
+        }
+    };
+
+    DBRecordsetCells matrix;
+    matrix.layOut(width);
+    pushRows(matrix, 0, 300);
+    expectRows(matrix, 300, true);
+    // Rows 200 .. 299 dropped: their slots come free, and rows 200 .. 249 take them again.
+    matrix.resize(200 * width);
+    pushRows(matrix, 200, 250);
+    expectRows(matrix, 250, true);
+
+    DBRecordsetCells list;  // one cell a row of the layout
+    pushRows(list, 0, 40);
+    expectRows(list, 40, false);
+}
+
+// A sink that takes values one at a time takes a whole row as those calls, in order.
+TEST(RecordsetCells, ASinkOfSingleValuesTakesAWholeRowValueByValue) {
+    const auto blob = std::make_shared<stravon::engine::Blob>(QByteArray("\x01", 1));
+    const std::vector<Value> want = handedValues(3, blob);
+    HandedRow handed(want);
+    std::vector<Value> got;
+    engine::VectorSink sink(got);
+    sink.addRow(handed.row());
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t c = 0; c < want.size(); ++c) expectHeld(got[c], want[c], "column " + std::to_string(c));
 }
 
 }  // namespace stravon
