@@ -21,13 +21,13 @@ constexpr int kSlots = 30;
 constexpr int kActiv = 0, kPr = 3, kRapAnt = 4, kTran = 6;
 
 bool active(const MonthParams& p, int i) {
-    return Cfg(p.SBz, kActiv, i) > 0;
+    return SBzCfg(p, kActiv, i) > 0;
 }
 bool percent(const MonthParams& p, int i) {
-    return Cfg(p.SBz, kPr, i) > 0;
+    return SBzCfg(p, kPr, i) > 0;
 }
 bool addsToBase(const MonthParams& p, int i) {
-    return Cfg(p.SBz, kRapAnt, i) > 0;
+    return SBzCfg(p, kRapAnt, i) > 0;
 }
 
 // The rounding step of the base salary: 1 when none is configured.
@@ -71,7 +71,7 @@ Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen) {
                     amount = Rot(base * boxes->number(Boxes::element("DBtx_PrSbz", j)) / 100, 0, 1);
                     boxes->set(Boxes::element("DBtx_SBz", j), amount);
                 } else {
-                    if (Cfg(p.SBz, kTran, i) > 0)
+                    if (SBzCfg(p, kTran, i) > 0)
                         rec[kPrSalBz[i]].put(kTransa(p.TranseS[size_t(i)], rec[kAVec].value()));
                     amount = Rot(base * rec[kPrSalBz[i]].number() / 100, 0, 1);
                     rec[kSalBz[i]].set(corvalt::Currency::fromDouble(amount));

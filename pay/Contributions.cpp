@@ -64,7 +64,7 @@ bool technicalUnemploymentOutOfBase(const MonthParams& p) {
 // Minus the amounts of the bonus slots whose flag leaves them out of the base.
 double withoutSlots(const MonthParams& p, double v, const PayRecord& recExt, int flagColumn) {
     for (int i = 0; i < kSlots; ++i)
-        if (Cfg(p.Sp, flagColumn, i) == 0) v -= recExt[fields::kLeiSp[i]].number();
+        if (SpCfg(p, flagColumn, i) == 0) v -= recExt[fields::kLeiSp[i]].number();
     return v;
 }
 

@@ -78,6 +78,34 @@ double Cfg(const ValueMatrix& table, int column, int slot) {
     return Num0(table(column, slot));
 }
 
+CfgNumbers::CfgNumbers(const ValueMatrix& table) : rows(table.rows()), cols(table.cols()) {
+    numbers.resize(size_t(rows) * size_t(cols));
+    kept.resize(numbers.size());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const corvalt::Value& v = table(r, c);
+            using T = corvalt::Value::Type;
+            switch (v.type()) {
+                case T::Null:
+                case T::Integer:
+                case T::Long:
+                case T::Single:
+                case T::Double:
+                case T::Currency:
+                case T::Date:
+                    break;
+                case T::String:
+                    if (!v.toText().trimmed().isEmpty()) continue;
+                    break;
+                default:
+                    continue;
+            }
+            const size_t at = size_t(r) * size_t(cols) + size_t(c);
+            numbers[at] = Num0(v);
+            kept[at] = 1;
+        }
+}
+
 double Rot(double value, int mode, double step) {
     // To a whole unit with the trace off, worked out on the double itself where its 15
     // digits cannot change the outcome: below 10^13 the whole n and n + 1/2 have

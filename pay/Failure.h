@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 #include "pay/ModSF.h"
 #include "pay/myModSF.h"
 #include "platform/value/Error.h"
@@ -53,6 +56,34 @@ inline const QString kLf2 = QStringLiteral("\r\n\r\n");
 
 // A cell of a configuration table as a number (Null, empty text: 0).
 double Cfg(const ValueMatrix& table, int column, int slot);
+// A table's cells as Cfg reads them, converted once. A cell whose reading could fail (a
+// text that is no number, a value of no number at all) is read from the table at each
+// use, as Cfg reads it.
+struct CfgNumbers {
+    int rows = 0;
+    int cols = 0;
+    std::vector<double> numbers;
+    std::vector<uint8_t> kept;  // 1: `numbers` holds the cell
+    explicit CfgNumbers(const ValueMatrix& table);
+
+    double at(const ValueMatrix& table, int column, int slot) const {
+        if (unsigned(column) < unsigned(rows) && unsigned(slot) < unsigned(cols)) {
+            const size_t i = size_t(column) * size_t(cols) + size_t(slot);
+            if (kept[i]) return numbers[i];
+        }
+        return Cfg(table, column, slot);
+    }
+};
+// Cfg of the month's increments' tables (Sp, SBz), from their cells converted once for
+// the parameters.
+inline double SpCfg(const MonthParams& p, int column, int slot) {
+    return p.derived.get<CfgNumbers>(shell::MonthDerived::SpNumbers, [&p] { return CfgNumbers(p.Sp); })
+        .at(p.Sp, column, slot);
+}
+inline double SBzCfg(const MonthParams& p, int column, int slot) {
+    return p.derived.get<CfgNumbers>(shell::MonthDerived::SBzNumbers, [&p] { return CfgNumbers(p.SBz); })
+        .at(p.SBz, column, slot);
+}
 // A configuration value as a number (Null, empty: 0).
 double Num0(const corvalt::Value& v);
 

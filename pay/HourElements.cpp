@@ -333,15 +333,15 @@ Currency kBzGarda(const MonthParams& p, const PayRecord& rec, const PayRecord& r
     };
     double increments = 0;
     for (int i = 0; i < kSlots; ++i)
-        if (Cfg(p.Sp, kActivSp, i) > 0 && selected("Spor", i)) increments += recExt[kSumSp[i]].number();
+        if (SpCfg(p, kActivSp, i) > 0 && selected("Spor", i)) increments += recExt[kSumSp[i]].number();
     if (!tokens.contains(QStringLiteral("salar"))) {
         if (Num0(p.CuExcGarda) > 0) return Currency::fromDouble(rec[kSalBaza].number() + increments);
         return rec[kSalBaza].money();
     }
     double w = 0, u = increments;
     for (int i = 0; i < kSlots; ++i) {
-        if (Cfg(p.SBz, kActivSBz, i) <= 0) continue;
-        if (Cfg(p.SBz, kPrSBz, i) > 0) {
+        if (SBzCfg(p, kActivSBz, i) <= 0) continue;
+        if (SBzCfg(p, kPrSBz, i) > 0) {
             if (selected("ProcInd", i)) w += recExt[kPrSalBz[i]].number();
         } else if (selected("Indemn", i)) {
             u += recExt[kSalBz[i]].number();

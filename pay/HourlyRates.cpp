@@ -35,7 +35,7 @@ void kTarifeOrare(const MonthParams& p, const PayRecord& rec) {
     if (Num0(p.ModKSpor) == 4) {
         reference = rec[kSalar].number();
         for (int i = 0; i < kSlots; ++i)
-            if (Cfg(p.SBz, kActivSBz, i) > 0 && Cfg(p.SBz, kInSporSBz, i) > 0)
+            if (SBzCfg(p, kActivSBz, i) > 0 && SBzCfg(p, kInSporSBz, i) > 0)
                 reference += rec[kSalBz[i]].number();
     }
     const double oreZi = rec[kOreZi].number();

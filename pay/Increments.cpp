@@ -29,7 +29,7 @@ constexpr int kActivSBz = 0, kInSporSBz = 5;
 constexpr int kNotGrantedFrom = 2023 * 12 + 11;
 
 double sp(const MonthParams& p, int column, int i) {
-    return Cfg(p.Sp, column, i);
+    return SpCfg(p, column, i);
 }
 
 void setMoney(const PayRecord& rec, const MoneyColumn& field, double v) {
@@ -39,10 +39,8 @@ void setMoney(const PayRecord& rec, const MoneyColumn& field, double v) {
 // Zero in the slot's columns; one that holds a zero amount already is left as it is.
 template <class T>
 void clearSlot(const PayRecord& rec, const SlotColumns<T>& kinds, int i) {
-    const Column<T>& column = kinds[i];
-    const Cell<T> cell = rec[column];
-    const Value now = cell.value();
-    if (now.type() == Value::Type::Currency && now.toCurrency() == Currency()) return;
+    const Cell<T> cell = rec[kinds[i]];
+    if (cell.holdsZeroAmount()) return;
     cell.put(Value(Currency()));
 }
 template <class... Slots>
@@ -65,8 +63,8 @@ double incrementBase(const MonthParams& p, double salar, double salBaza, Read co
     if (Num0(p.ModKSpor) != 4) return salBaza;
     int j = 0;
     for (int i = 0; i < kSlots; ++i) {
-        if (Cfg(p.SBz, kActivSBz, i) <= 0) continue;
-        if (Cfg(p.SBz, kInSporSBz, i) > 0) v += component(i, j);
+        if (SBzCfg(p, kActivSBz, i) <= 0) continue;
+        if (SBzCfg(p, kInSporSBz, i) > 0) v += component(i, j);
         ++j;
     }
     return v;

@@ -184,7 +184,7 @@ QString marcaText(const PayRecord& rcs) {
 }
 
 bool percentIncrement(const MonthParams& p, int slot) {
-    return Cfg(p.Sp, 0, slot) > 0 && Cfg(p.Sp, 6, slot) > 0;
+    return SpCfg(p, 0, slot) > 0 && SpCfg(p, 6, slot) > 0;
 }
 
 }  // namespace

@@ -53,14 +53,22 @@ Currency whole(const Currency& c) {
 QString prefix() {
     return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
 }
+// A statement's text over the month's tables or over the archive's, composed once for
+// each: `compose` (a lambda of its own at each use) makes it from the tables' prefix.
+template <class Compose>
+const QString& composedOnce(Compose compose) {
+    static const QString month = compose(QStringLiteral("p")), archive = compose(QStringLiteral("pArh"));
+    return InArh ? archive : month;
+}
 std::vector<Value> monthKeys(const MonthParams& p) {
     return {Value(CCod_Unit), Value(p.A_s), Value(p.L_s)};
 }
 
 // The archive's rows of a debt are told apart by their month too: the month closing
 // copies the keys of every month into it as they are.
-QString rowCondition() {
-    return InArh ? QStringLiteral(" WHERE IdDato=? AND Cod_Unit=? AND Anul=? AND Luna=?") : QStringLiteral(" WHERE IdDato=?");
+QString rowCondition(bool archive) {
+    return archive ? QStringLiteral(" WHERE IdDato=? AND Cod_Unit=? AND Anul=? AND Luna=?")
+                   : QStringLiteral(" WHERE IdDato=?");
 }
 std::vector<Value> rowKeys(const MonthParams& p, const Value& id, const Value& value) {
     std::vector<Value> v{value, id};
@@ -300,6 +308,18 @@ bool present(const Value& v) {
     return !v.isNull() && !v.isEmpty();
 }
 
+// The month's tables and connection a copy of debts was read from; `scope`: the run's
+// scope of employees' rows it was read in (the stretch's).
+struct DebtsContext {
+    bool archive = false;
+    int32_t unit = 0;
+    int32_t year = 0;
+    int32_t month = 0;
+    const void* connection = nullptr;
+    uint64_t scope = 0;
+    bool operator==(const DebtsContext&) const = default;
+};
+
 // The run's copy of the current employee's debts, read once with their codes for
 // all the routines of his net pay instead of each routine's statements, and kept in
 // step with the routines' own updates. Only within the run's scope
@@ -310,7 +330,7 @@ struct DebtsCopy {
     bool refused = false;  // for this employee: no copy
     int32_t marca = 0;
     uint64_t employee = 0;
-    QString context;
+    DebtsContext context;
     std::vector<DebtRow> rows;  // by Secv, Cod_Dato, Cod_Bene, IdDato
 };
 
@@ -323,7 +343,7 @@ DebtsCopy& debtsCopy() {
 // for a stretch of the employees who have debts; each employee's rows are handed out
 // once, for his computation, and a later computation of him reads them again.
 struct DebtsStretch {
-    QString context;
+    DebtsContext context;
     int64_t from = 1;
     int64_t to = 0;  // below `from`: nothing read
     std::map<int32_t, std::vector<DebtRow>> rows;
@@ -361,17 +381,17 @@ bool readDebtRow(stravon::DBFields& f, int first, DebtRow& r) {
     return r.idDato.isNumeric();
 }
 
-QString copyContext(const MonthParams& p) {
-    return prefix() + QStringLiteral("|%1|%2|%3|").arg(CCod_Unit).arg(p.A_s).arg(p.L_s) +
-           QString::number(quintptr(DBConn.get()));
+DebtsContext copyContext(const MonthParams& p) {
+    return {InArh, CCod_Unit, p.A_s, p.L_s, DBConn.get(), 0};
 }
 
 // The employee's rows from the stretch read with those of the employees after him, in
 // his own statement's order; false where the stretch does not hold them (not read, a
 // row whose IdDato is no number, handed out before), and his own statement reads them.
-bool stretchRows(const MonthParams& p, int32_t marca, const QString& context, std::vector<DebtRow>& rows) {
+bool stretchRows(const MonthParams& p, int32_t marca, const DebtsContext& context, std::vector<DebtRow>& rows) {
     DebtsStretch& s = debtsStretch();
-    const QString within = context + QStringLiteral("|%1").arg(CurrentScope());
+    DebtsContext within = context;
+    within.scope = CurrentScope();
     if (s.context == within && s.unusable) return false;
     if (s.context != within || marca < s.from || marca > s.to) {
         s = DebtsStretch();
@@ -415,7 +435,7 @@ std::vector<DebtRow>* keptDebts(const MonthParams& p, const Value& marcaValue) {
     if (!marcaValue.isNumeric() || !EmployeeRowsKept()) return nullptr;
     const int32_t marca = marcaValue.toInt32();
     DebtsCopy& c = debtsCopy();
-    const QString context = copyContext(p);
+    const DebtsContext context = copyContext(p);
     if (c.marca == marca && c.employee == CurrentEmployee() && c.context == context)
         return c.held ? &c.rows : nullptr;
     c = DebtsCopy();
@@ -491,13 +511,17 @@ Currency dues(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
     try {
         marca = rec[fields::kMarca].value();
         if (nothingToAsk(p, marca, k.traced)) return Currency();
-        const QString sql = QStringLiteral("SELECT SUM(Da.") + QLatin1String(k.column) +
-                            QStringLiteral(") as SRataPlan FROM ") + prefix() +
-                            QStringLiteral("Datorii Da,") + prefix() +
-                            QStringLiteral(
-                                "CodDat CD WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND "
-                                "Da.Cod_Unit=CD.Cod_Unit AND Da.Anul=CD.Anul AND Da.Luna=CD.Luna AND "
-                                "Da.Cod_Dato=CD.Cod_Dato AND CD.Se_Ded=? AND Marca=?");
+        // The text of each kind over the month's tables or the archive's, composed once.
+        static QString texts[2][5];
+        QString composed;
+        QString& sql = k.seDed >= 0 && k.seDed < 5 ? texts[InArh ? 1 : 0][k.seDed] : composed;
+        if (sql.isEmpty())
+            sql = QStringLiteral("SELECT SUM(Da.") + QLatin1String(k.column) +
+                  QStringLiteral(") as SRataPlan FROM ") + prefix() + QStringLiteral("Datorii Da,") + prefix() +
+                  QStringLiteral(
+                      "CodDat CD WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND "
+                      "Da.Cod_Unit=CD.Cod_Unit AND Da.Anul=CD.Anul AND Da.Luna=CD.Luna AND "
+                      "Da.Cod_Dato=CD.Cod_Dato AND CD.Se_Ded=? AND Marca=?");
         const auto st = stravon::Kept(DBConn, sql);
         std::vector<Value> values = monthKeys(p);
         values.emplace_back(int16_t(k.seDed));
@@ -548,14 +572,14 @@ void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
         marca = rec[fields::kMarca].value();
         const QString food = foodAllowanceField();
         if (nothingToAsk(p, marca, true)) return;
-        const auto debts = stravon::Kept(
-            DBConn,
-            QStringLiteral("SELECT CD.Cod_Dato,Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan FROM ") +
-                prefix() + QStringLiteral("CodDat CD,") + prefix() +
-                QStringLiteral(
-                    "Datorii Da WHERE CD.Cod_Unit=? AND CD.Anul=? AND CD.Luna=? AND "
-                    "CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
-                    "CD.Cod_Dato=Da.Cod_Dato AND Da.Mod_Calc>=0 AND Da.Marca=? ORDER BY Da.IdDato"));
+        const auto debts = stravon::Kept(DBConn, composedOnce([](const QString& prefix) {
+            return QStringLiteral("SELECT CD.Cod_Dato,Da.IdDato,Da.Mod_Calc,Da.Proc_Dato,Da.Rata_Plan FROM ") +
+                   prefix + QStringLiteral("CodDat CD,") + prefix +
+                   QStringLiteral(
+                       "Datorii Da WHERE CD.Cod_Unit=? AND CD.Anul=? AND CD.Luna=? AND "
+                       "CD.Cod_Unit=Da.Cod_Unit AND CD.Anul=Da.Anul AND CD.Luna=Da.Luna AND "
+                       "CD.Cod_Dato=Da.Cod_Dato AND Da.Mod_Calc>=0 AND Da.Marca=? ORDER BY Da.IdDato");
+        }));
         std::vector<Value> values = monthKeys(p);
         values.push_back(marca);
         debts->BindAll(values);
@@ -590,9 +614,10 @@ void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
             const bool stored = k && k->planWritten && k->rataPlan.toCurrency() == *r;
             if (stored && !modApp::IsTraceOn()) continue;
             if (!update)
-                update =
-                    stravon::Kept(DBConn, QStringLiteral("UPDATE ") + prefix() +
-                                              QStringLiteral("Datorii SET Rata_Plan=?") + rowCondition());
+                update = stravon::Kept(DBConn, composedOnce([](const QString& prefix) {
+                    return QStringLiteral("UPDATE ") + prefix + QStringLiteral("Datorii SET Rata_Plan=?") +
+                           rowCondition(prefix == QStringLiteral("pArh"));
+                }));
             update->BindAll(rowKeys(p, id, Value(*r)));
             if (stored) {
                 sent.unsent(*update, QStringLiteral("kDatorii: "));
@@ -644,12 +669,11 @@ Currency CalcPenS(const MonthParams& p, const PayRecord& rec) {
 Currency CalcDeRetinut(const MonthParams& p, int32_t marca) {
     try {
         if (noDebts(p, Value(marca))) return Currency();
-        const auto st = stravon::Kept(
-            DBConn, QStringLiteral("SELECT SUM(case when Rata_Max>0 and Rata_Plan>Rata_Max then "
-                                   "Rata_Max else Rata_Plan end) AS xRP FROM ") +
-                        prefix() +
-                        QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-                                       "Marca = ?"));
+        const auto st = stravon::Kept(DBConn, composedOnce([](const QString& prefix) {
+            return QStringLiteral("SELECT SUM(case when Rata_Max>0 and Rata_Plan>Rata_Max then "
+                                  "Rata_Max else Rata_Plan end) AS xRP FROM ") +
+                   prefix + QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca = ?");
+        }));
         std::vector<Value> values = monthKeys(p);
         values.emplace_back(marca);
         st->BindAll(values);
@@ -678,10 +702,11 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
     SentUpdates sent;
     try {
         if (noDebts(p, Value(marca))) return Currency();
-        const auto st =
-            stravon::Kept(DBConn, QStringLiteral("SELECT * FROM ") + prefix() +
-                                      QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-                                                     "Marca=? ORDER BY Secv,Cod_Dato,Cod_Bene,IdDato"));
+        const auto st = stravon::Kept(DBConn, composedOnce([](const QString& prefix) {
+            return QStringLiteral("SELECT * FROM ") + prefix +
+                   QStringLiteral("Datorii WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
+                                  "Marca=? ORDER BY Secv,Cod_Dato,Cod_Bene,IdDato");
+        }));
         std::vector<Value> values = monthKeys(p);
         values.emplace_back(marca);
         st->BindAll(values);
@@ -694,9 +719,10 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
             rows.emplace(st->Query());
         }
         if (rows->eof()) return Currency();
-        const auto update =
-            stravon::Kept(DBConn, QStringLiteral("UPDATE ") + prefix() +
-                                      QStringLiteral("Datorii SET Rata_Plat=?") + rowCondition());
+        const auto update = stravon::Kept(DBConn, composedOnce([](const QString& prefix) {
+            return QStringLiteral("UPDATE ") + prefix + QStringLiteral("Datorii SET Rata_Plat=?") +
+                   rowCondition(prefix == QStringLiteral("pArh"));
+        }));
         const auto pay = [&](const Value& id, const Currency& paid, bool traced) {
             update->BindAll(rowKeys(p, id, Value(paid)));
             sent.send(*update, traced);

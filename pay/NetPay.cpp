@@ -139,8 +139,8 @@ std::shared_ptr<const BonusFlags> bonusFlags(const MonthParams& p) {
         return OncePerRunObject<BonusFlags>(key, [&p] {
             BonusFlags f;
             for (int b = 0; b < kBonusSlots; ++b) {
-                f.untaxed[size_t(b)] = Cfg(p.Sp, kRetineImp, b) == 0;
-                f.deducted[size_t(b)] = Cfg(p.Sp, kDeducere, b) == 0;
+                f.untaxed[size_t(b)] = SpCfg(p, kRetineImp, b) == 0;
+                f.deducted[size_t(b)] = SpCfg(p, kDeducere, b) == 0;
             }
             return f;
         });
@@ -293,8 +293,8 @@ void currentRegime(const MonthParams& p, const PayRecord& rec, NetWork& w) {
     const std::shared_ptr<const BonusFlags> flags = bonusFlags(p);
     for (int b = 0; b < kBonusSlots; ++b) {
         const Currency lei = cur(rec, fields::kLeiSp[b]);
-        if (flags ? flags->untaxed[size_t(b)] : Cfg(p.Sp, kRetineImp, b) == 0) sume += lei;
-        if (flags ? flags->deducted[size_t(b)] : Cfg(p.Sp, kDeducere, b) == 0)
+        if (flags ? flags->untaxed[size_t(b)] : SpCfg(p, kRetineImp, b) == 0) sume += lei;
+        if (flags ? flags->deducted[size_t(b)] : SpCfg(p, kDeducere, b) == 0)
             sumSpDed = (sumSpDed + lei).roundHalfEven(0);
     }
     put(rec, fields::kSumeScutImp, sume);

@@ -134,6 +134,11 @@ public:
     }
     // The same strict reads as a 16-bit or 32-bit whole number (a switch, a code, a
     // count, the employee's number), or as a text.
+    // True when the cell holds an amount of 0 as an amount, read without making its value.
+    bool holdsZeroAmount() const {
+        corvalt::Currency c;
+        return recordset_->currentCurrency(col_, c) && c == corvalt::Currency();
+    }
     int16_t int16() const { return value().toInt16(); }
     int32_t int32() const { return value().toInt32(); }
     QString text() const { return value().toText(); }

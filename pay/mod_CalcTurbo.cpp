@@ -23,7 +23,8 @@ namespace corvalt::pay {
 namespace mod_CalcTurbo {
 
 using corvalt::Value;
-using myModSF::detail::Cfg;
+using myModSF::detail::SBzCfg;
+using myModSF::detail::SpCfg;
 using myModSF::detail::Num0;
 
 namespace {
@@ -156,13 +157,13 @@ QString rateStatement(const QString& assignments, const QString& fields, const Q
 }
 
 bool componentInUse(const MonthParams& p, int k) {
-    return Cfg(p.SBz, kActivSBz, k) > 0;
+    return SBzCfg(p, kActivSBz, k) > 0;
 }
 QString componentName(const MonthParams& p, int j) {
     return p.SBz(kDenRepSBz, j).toText().trimmed();
 }
 double sp(const MonthParams& p, int column, int i) {
-    return Cfg(p.Sp, column, i);
+    return SpCfg(p, column, i);
 }
 QString slotName(const MonthParams& p, int i) {
     return p.Sp(kDenRepSp, i).toText().trimmed();
@@ -206,10 +207,10 @@ bool kT_IndemnSBz(const MonthParams& p, int16_t j) {
     try {
         if (!componentInUse(p, j)) {
             run(p, QStringLiteral("UPDATE pExtensii SET Pr_SalBz%1=0,SalBz%1=0").arg(n) + kW);
-        } else if (Cfg(p.SBz, kPrSBz, j) > 0) {
+        } else if (SBzCfg(p, kPrSBz, j) > 0) {
             QString base = QStringLiteral("(Ps.Salar");
             for (int k = 0; k < j; ++k)
-                if (componentInUse(p, k) && Cfg(p.SBz, kRapAntSBz, k) > 0)
+                if (componentInUse(p, k) && SBzCfg(p, kRapAntSBz, k) > 0)
                     base += QStringLiteral("+Ex.SalBz%1").arg(k);
             base += QLatin1Char(')');
             run(p, QStringLiteral("UPDATE pExtensii SET SalBz%1=t.SBi FROM ").arg(n) + kCr +

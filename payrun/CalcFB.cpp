@@ -70,9 +70,6 @@ int16_t i16(const Value& v) {
 Currency whole(double v) {
     return Currency::fromDouble(modGenerals::RoundHalfUp(Value(v), 0));
 }
-QString monthTable() {
-    return InArh ? QStringLiteral("pArh") : QStringLiteral("p");
-}
 
 // The employee's certificates of the month: the filter and its four values.
 struct Scope {
@@ -137,16 +134,42 @@ const QString kCertificateSums = QStringLiteral(
     "SUM(ZBCal) AS sZBCal, SUM(ZBLNp) as sZBLNp, SUM(ZBU) AS sZBU, SUM(LBU+lbu_diferente) AS sLBU, SUM(ZBA) AS sZBA, "
     "SUM(LBA+lba_diferente) AS sLBA");
 
+const QString kAmounts = QStringLiteral("SUM(LBU+lbu_diferente) AS sLBU, SUM(LBA+lba_diferente) AS sLBA");
+
+// The texts of the sums over the month's certificates or the archive's, composed once:
+// the table, the employee's sums (of all his certificates, of those of child care) and
+// the tables of the same sums for a stretch of employees.
+struct CertificateTexts {
+    QString table, sums, childSums, stretch, childStretch;
+    explicit CertificateTexts(bool archive)
+        : table((archive ? QStringLiteral("pArh") : QStringLiteral("p")) + QStringLiteral("FoiBoala")),
+          sums(QStringLiteral("SELECT ") + kCertificateSums + QStringLiteral(" FROM ") + table +
+               QLatin1String(Scope::kWhere)),
+          childSums(sums + QStringLiteral(" AND CodBoala = 1")),
+          stretch(stretchTable(false)),
+          childStretch(stretchTable(true)) {}
+
+private:
+    QString stretchTable(bool childCare) const {
+        return QStringLiteral("(SELECT Cod_Unit,Anul,Luna,Marca,") + kCertificateSums + QStringLiteral(" FROM ") +
+               table + (childCare ? QStringLiteral(" WHERE CodBoala = 1") : QString()) +
+               QStringLiteral(" GROUP BY Cod_Unit,Anul,Luna,Marca) S");
+    }
+};
+
+const CertificateTexts& certificateTexts() {
+    static const CertificateTexts month(false), archive(true);
+    return InArh ? archive : month;
+}
+
 // The month's sums of the employee's certificates (of those of child care alone:
 // `childCare`) as the run reads them for a stretch of employees in one statement
 // (EmployeeValues); nullopt where it does not: in the detailed mode, whose run writes
 // the certificates' amounts before it sums them, and wherever nothing is known.
 std::optional<Sums> stretchSums(const Scope& s, bool childCare) {
     if (s.p.CuDetFB > 0 || s.keys.size() != 4) return std::nullopt;
-    const QString table = QStringLiteral("(SELECT Cod_Unit,Anul,Luna,Marca,") + kCertificateSums +
-                          QStringLiteral(" FROM ") + s.table +
-                          (childCare ? QStringLiteral(" WHERE CodBoala = 1") : QString()) +
-                          QStringLiteral(" GROUP BY Cod_Unit,Anul,Luna,Marca) S");
+    const CertificateTexts& texts = certificateTexts();
+    const QString& table = childCare ? texts.childStretch : texts.stretch;
     const std::optional<std::vector<Value>> v =
         EmployeeValues(certificateSumNames(), table, QStringLiteral("Cod_Unit=? AND Anul=? AND Luna=?"),
                        {s.keys[0], s.keys[1], s.keys[2]}, s.keys[3].toInt32());
@@ -154,7 +177,6 @@ std::optional<Sums> stretchSums(const Scope& s, bool childCare) {
     return Sums{nullptr, *v, &certificateSumNames()};
 }
 
-const QString kAmounts = QStringLiteral("SUM(LBU+lbu_diferente) AS sLBU, SUM(LBA+lba_diferente) AS sLBA");
 
 // ---- Step 1: each certificate, detailed mode ----
 
@@ -390,9 +412,8 @@ void healthBase(const PayRecord& rcs, const Scope& s) {
 void compute(const PayRecord& rcs, const Scope& s) {
     if (s.p.CuDetFB > 0) certificateAmounts(s);
 
-    const QString sumsOf =
-        QStringLiteral("SELECT ") + kCertificateSums + QStringLiteral(" FROM ") + s.table + QLatin1String(Scope::kWhere);
-    const Sums all = sums(s, sumsOf, s.keys, [&s] { return stretchSums(s, false); });
+    const CertificateTexts& texts = certificateTexts();
+    const Sums all = sums(s, texts.sums, s.keys, [&s] { return stretchSums(s, false); });
     rcs[fields::kZBCal].set(int16_t(all.days("sZBCal")));
     rcs[fields::kZBLNp].set(int16_t(all.days("sZBLNp")));
     rcs[fields::kZBUni].set(int16_t(all.days("sZBU")));
@@ -402,7 +423,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
 
     // Child care. Without such days this month the fields are cleared, so that a
     // certificate deleted since the last run leaves nothing behind.
-    const Sums child = sums(s, sumsOf + QStringLiteral(" AND CodBoala = 1"), s.keys, [&s] { return stretchSums(s, true); });
+    const Sums child = sums(s, texts.childSums, s.keys, [&s] { return stretchSums(s, true); });
     const int childDays = int(child.days("sZBU") + child.days("sZBA"));
     if (childDays != 0) {
         rcs[fields::kZBICop].set(int16_t(childDays));
@@ -447,7 +468,7 @@ std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&, cons
     try {
         marca = rcs[fields::kMarca].value();
         const Scope s{p,
-                      monthTable() + QStringLiteral("FoiBoala"),
+                      certificateTexts().table,
                       {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca.toInt32())},
                       HasNoRows(p, EmployeeTable::SickLeave, marca.toInt32())};
         compute(rcs, s);

@@ -10,6 +10,8 @@
 // a new one is one more entry in the list.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <type_traits>
 
 #include "shell/Globals.h"
@@ -77,12 +79,41 @@ namespace corvalt::shell {
 
 // clang-format on
 
+// What the computation derives from the parameters for every employee (a table's cells
+// as numbers), made at its first use and kept with them. A copy of the parameters starts
+// without it, so that a copy changed is derived anew; the parameters themselves are not
+// changed after a use (the month's computation reads them, it does not write them).
+class MonthDerived {
+public:
+    enum Slot { SpNumbers, SBzNumbers, kSlots };
+
+    MonthDerived() = default;
+    MonthDerived(const MonthDerived&) {}
+    MonthDerived& operator=(const MonthDerived&) {
+        made_ = {};
+        return *this;
+    }
+
+    // What `make` makes (a T), made at the slot's first use.
+    template <class T, class Make>
+    const T& get(Slot slot, Make make) const {
+        std::shared_ptr<const void>& kept = made_[size_t(slot)];
+        if (!kept) kept = std::make_shared<const T>(make());
+        return *static_cast<const T*>(kept.get());
+    }
+
+private:
+    mutable std::array<std::shared_ptr<const void>, kSlots> made_;
+};
+
 struct MonthParams {
 #define CORVALT_MONTH_PARAM(name) std::remove_cvref_t<decltype(GCf_##name)> name{};
 #define CORVALT_MONTH_PARAM_AS(member, name) std::remove_cvref_t<decltype(GCf_##name)> member{};
     CORVALT_MONTH_PARAMS(CORVALT_MONTH_PARAM, CORVALT_MONTH_PARAM_AS)
 #undef CORVALT_MONTH_PARAM
 #undef CORVALT_MONTH_PARAM_AS
+
+    MonthDerived derived;
 
     // The month key, year x 12 + month.
     int monthKey() const { return A_s * 12 + L_s; }

@@ -203,7 +203,60 @@ Dec Rot(const Dec& value, int16_t mode, const Dec& step) {
     }
 }
 
+namespace {
+
+// RoundHalfUp on a value whose digits fit 64 bits, to 0..18 decimals, worked out on
+// them alone: floor(value 10^decimals + 1/2) / 10^decimals, without trailing zeros.
+// False for any other value, which the general form below takes.
+bool roundHalfUpShort(const Dec& value, int16_t decimals, Dec& out) {
+    static constexpr int64_t kPowers[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000,
+                                          1000000000000000000};
+    const int scale = value.scale();
+    const Dec::int128 m = value.mantissa();
+    if (decimals < 0 || decimals > 18 || scale < 0 || scale > 18 || m > INT64_MAX || m < -INT64_MAX) return false;
+    int64_t q = int64_t(m);
+    int s = scale;
+    if (scale > decimals) {
+        // value 10^decimals = m / p: its whole part q, the rest in [0, p).
+        const int64_t p = kPowers[scale - decimals];
+        q = int64_t(m) / p;
+        int64_t rest = int64_t(m) - q * p;
+        if (rest < 0) {
+            --q;
+            rest += p;
+        }
+        if (rest >= p - rest) ++q;  // the rest is at least one half
+        s = decimals;
+    }
+    while (s > 0 && q % 10 == 0) {
+        q /= 10;
+        --s;
+    }
+    out = Dec(Dec::int128(q), s);
+    return true;
+}
+
+}  // namespace
+
 Dec RoundHalfUp(const Dec& value, int16_t decimals) {
+    if (Dec out; roundHalfUpShort(value, decimals, out)) return out;
     const Dec s = value * powerOfTen(decimals);
     const Dec n = s.floor();
     const Dec r = (s - n).atLeastHalf() ? n + Dec::integer(1) : n;

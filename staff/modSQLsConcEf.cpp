@@ -6,7 +6,6 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "pay/EmployeeRows.h"
-#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
@@ -21,14 +20,33 @@ namespace {
 
 const QString kEmptySlot = QStringLiteral(" 0");
 
+// The routine's statements over the month's tables or over the archive's, composed once.
+struct LeaveStatements {
+    QString ex, cs, read, write;
+    explicit LeaveStatements(bool archive)
+        : ex((archive ? QStringLiteral("pArh") : QStringLiteral("p")) + QStringLiteral("Extensii")),
+          cs((archive ? QStringLiteral("pArh") : QStringLiteral("p")) + QStringLiteral("ConcStat")),
+          read(QStringLiteral("SELECT Ex.zConc,CS.CoEf FROM ") + ex + QStringLiteral(" Ex,") + cs +
+               QStringLiteral(" CS WHERE Ex.Cod_Unit=? AND Ex.Anul=? AND Ex.Luna=? AND Ex.Marca=?"
+                              " AND Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
+                              "Ex.Marca=CS.Marca")),
+          write(QStringLiteral("UPDATE ") + cs +
+                QStringLiteral(" SET CoEf=? WHERE Cod_Unit=? AND Anul=? AND "
+                               "Luna=? AND Marca = ?")) {}
+};
+
+const LeaveStatements& leaveStatements() {
+    static const LeaveStatements month(false), archive(true);
+    return InArh ? archive : month;
+}
+
 }  // namespace
 
 bool UpdConcEf_12(int32_t marca) {
     try {
         if (!DBConn)
             throw corvalt::Error(91, QStringLiteral("UpdConcEf_12"), QStringLiteral("Conexiune inexistenta"));
-        const QString ex = DBUtils::MonthTable(QStringLiteral("Extensii"));
-        const QString cs = DBUtils::MonthTable(QStringLiteral("ConcStat"));
+        const LeaveStatements& sql = leaveStatements();
         const std::vector<corvalt::Value> keys = {corvalt::Value(CCod_Unit), corvalt::Value(GCf_A_s),
                                                   corvalt::Value(GCf_L_s), corvalt::Value(marca)};
         // Within the run, the row as read for a stretch of employees; else, or when the
@@ -39,17 +57,12 @@ bool UpdConcEf_12(int32_t marca) {
             zConc = (*kept)[0];
             coEf = (*kept)[1];
         } else {
-            const auto read = stravon::Kept(
-                DBConn,
-                QStringLiteral("SELECT Ex.zConc,CS.CoEf FROM ") + ex + QStringLiteral(" Ex,") + cs +
-                    QStringLiteral(" CS WHERE Ex.Cod_Unit=? AND Ex.Anul=? AND Ex.Luna=? AND Ex.Marca=?"
-                                   " AND Ex.Cod_Unit=CS.Cod_Unit AND Ex.Anul=CS.Anul AND Ex.Luna=CS.Luna AND "
-                                   "Ex.Marca=CS.Marca"));
+            const auto read = stravon::Kept(DBConn, sql.read);
             auto rs = read->Query(keys);
             if (!rs || rs->Eof())
                 throw corvalt::Error(
                     3021, QStringLiteral("UpdConcEf_12"),
-                    QStringLiteral("Lipsesc randurile lunii din ") + ex + QStringLiteral(" sau ") + cs);
+                    QStringLiteral("Lipsesc randurile lunii din ") + sql.ex + QStringLiteral(" sau ") + sql.cs);
             zConc = rs->Fields()->Item(QStringLiteral("zConc"))->Value();
             coEf = rs->Fields()->Item(QStringLiteral("CoEf"))->Value();
         }
@@ -67,10 +80,7 @@ bool UpdConcEf_12(int32_t marca) {
         while (profile.size() < 2 * (m - 1)) profile += profile.size() % 2 ? QStringLiteral("0") : kEmptySlot;
         profile += v.rightJustified(2, QLatin1Char(' '));
         for (int after = m + 1; after <= 12; ++after) profile += kEmptySlot;
-        const auto write =
-            stravon::Kept(DBConn, QStringLiteral("UPDATE ") + cs +
-                                      QStringLiteral(" SET CoEf=? WHERE Cod_Unit=? AND Anul=? AND "
-                                                     "Luna=? AND Marca = ?"));
+        const auto write = stravon::Kept(DBConn, sql.write);
         std::vector<corvalt::Value> values{corvalt::Value(profile)};
         values.insert(values.end(), keys.begin(), keys.end());
         if (DBConn->StatementsBare()) {

@@ -159,6 +159,55 @@ TEST_F(NumbersTest, ExactnessOfTheNumberModel) {
     }
 }
 
+// The increments' tables read through the month's parameters give what their cells
+// give (Null and blank text 0, a number as it is, a text by its digits), raise what the
+// cell raises (a text that is no number 13, a slot beyond the table 9), and a copy of
+// the parameters whose table was changed reads its own table, not what the first one
+// converted.
+TEST_F(NumbersTest, TheIncrementTablesReadAsTheirCellsAndACopyReadsItsOwnTable) {
+    using myModSF::detail::SBzCfg;
+    using myModSF::detail::SpCfg;
+    ValueMatrix table(3, 2);
+    table(0, 0) = Value::null();
+    table(0, 1) = Value(QStringLiteral("  "));
+    table(1, 0) = Value(int16_t(2));
+    table(1, 1) = Value(QStringLiteral("7"));
+    table(2, 0) = Value(QStringLiteral("abc"));
+    table(2, 1) = Value(corvalt::Currency::parse(QStringLiteral("1.5")));
+    MonthParams p;
+    p.Sp = table;
+    p.SBz = table;
+    struct Case {
+        int column, slot;
+        double expected;
+        int raised;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0}, {0, 1, 0, 0}, {1, 0, 2, 0}, {1, 1, 7, 0}, {2, 0, 0, 13},
+        {2, 1, 1.5, 0}, {3, 0, 0, 9}, {0, 2, 0, 9}, {-1, 0, 0, 9},
+    };
+    for (int pass = 0; pass < 2; ++pass)  // the second reads what the first converted
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "column " << c.column << " slot " << c.slot);
+            for (const auto read : {&SpCfg, &SBzCfg}) {
+                double got = -1;
+                EXPECT_EQ(corvalt::testing::RaisedNumber([&] { got = read(p, c.column, c.slot); }), c.raised);
+                if (!c.raised) {
+                    EXPECT_EQ(got, c.expected);
+                }
+            }
+        }
+    MonthParams copy = p;
+    copy.Sp(1, 0) = Value(int16_t(5));
+    copy.SBz(1, 0) = Value::null();
+    EXPECT_EQ(SpCfg(copy, 1, 0), 5);
+    EXPECT_EQ(SBzCfg(copy, 1, 0), 0);
+    EXPECT_EQ(SpCfg(p, 1, 0), 2);
+    EXPECT_EQ(SBzCfg(p, 1, 0), 2);
+    copy = p;  // taken over again: the table as it stands now
+    EXPECT_EQ(SpCfg(copy, 1, 0), 2);
+}
+
 // The whole-unit rounding of the element functions works on the double where the
 // decimal's 15 digits cannot change the outcome: it agrees with the decimal rounding
 // at every edge, the halves, the doubles next to them, those whose 15 digits reach
