@@ -297,6 +297,33 @@ TEST_P(ForwardReadingTest, ResultsOfSeveralFetchesComeWhole) {
     }
 }
 
+// Texts about the lengths a held value is written with (one byte of length below 253,
+// four above), each also repeated in the next row, after a NULL and after another value,
+// and the empty text: the reading gives each as the query does.
+TEST_P(ForwardReadingTest, TextsOfEveryLengthAndTheirRepeatsComeAsTheyAre) {
+    exec(QStringLiteral("CREATE TABLE fwdtext (Id INTEGER NOT NULL PRIMARY KEY, T VARCHAR(2000), N INTEGER)"));
+    const QString texts[] = {QString(252, QLatin1Char('a')), QString(253, QLatin1Char('b')),
+                             QString(254, QLatin1Char('c')), QString(1500, QLatin1Char('d')), QString()};
+    DBStatement insert(conn, QStringLiteral("INSERT INTO fwdtext (Id, T, N) VALUES (?, ?, ?)"));
+    int id = 0;
+    for (const QString& t : texts) {
+        const Value v = t.isNull() ? Value(QStringLiteral("")) : Value(t);
+        insert.Execute({Value(++id), v, Value(7)});            // the text
+        insert.Execute({Value(++id), v, Value(7)});            // again
+        insert.Execute({Value(++id), Value::null(), Value(8)});  // a NULL
+        insert.Execute({Value(++id), v, Value(7)});            // again after the NULL
+        insert.Execute({Value(++id), Value(QStringLiteral("x")), Value(7)});
+    }
+    DBStatement statement(conn, QStringLiteral("SELECT Id, T, N FROM fwdtext WHERE Id > ? ORDER BY Id"));
+    auto whole = statement.Query({Value(0)});
+    const std::vector<std::string> expected = walk(*whole);
+    ASSERT_EQ(expected.size(), size_t(id));
+    statement.BindAll({Value(0)});
+    auto rs = statement.QueryForward(3);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(walk(*rs), expected);
+}
+
 // A row past the first fetch that the server cannot give (a division by zero at id 100,
 // the 99th or 100th row of the table as it is read, without an order that would have the
 // server compute every row first) fails the reading inside a transaction: the failure
