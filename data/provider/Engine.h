@@ -223,13 +223,15 @@ public:
     // answer comes in a pipeline; not for a statement that never ran.
     virtual void send(const std::vector<corvalt::Value>& values, const std::function<void()>& beforeAnswer);
     // Runs a statement that returns rows for a reader that goes forward only, `chunkRows`
-    // rows at a time: the engine keeps the result on its side (SQLite a temporary table
-    // of the session, PostgreSQL a cursor of the session that outlives commits) and each
-    // fetch reads the next rows of it, so that this process holds only what it has not
-    // yet delivered of one chunk and other work may run on the session between fetches
-    // without disturbing the result, which stays as it was when the statement ran. The
-    // cursor knows its row count (knownRows). Rows, columns and values are those execute
-    // gives. A transaction rolled back after the statement ran inside it may take the
+    // rows at a time: the statement runs to its end at once and its rows are held in this
+    // process while they fit in the memory of a forward reading (seam::ForwardMemoryLimit);
+    // a larger result the engine keeps on its side (SQLite a temporary table of the
+    // session, PostgreSQL a cursor of the session that outlives commits) and each fetch
+    // reads the next rows of it, so that this process holds only what it has not yet
+    // delivered of one chunk. Either way other work may run on the session between
+    // fetches without disturbing the result, which stays as it was when the statement
+    // ran. The cursor knows its row count (knownRows). Rows, columns and values are those
+    // execute gives. A transaction rolled back after the statement ran inside it may take the
     // result with it: the next fetch then raises the engine's error. A statement that
     // returns no rows runs as execute runs it.
     virtual std::unique_ptr<ResultCursor> executeForward(const std::vector<corvalt::Value>& values, int chunkRows);

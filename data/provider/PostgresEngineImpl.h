@@ -124,6 +124,7 @@ Oid literalType(const BoundValue& b);
 
 class PostgresEngine;
 class PgForwardCursor;
+struct ForwardValues;
 
 // A statement prepared on the server under a name of its own, at first with every
 // parameter typed by the server; it is made again with a literal's type for a value
@@ -245,6 +246,10 @@ public:
     // A forward reading of a prepared statement (PreparedStatement::executeForward), its
     // next rows (all that are left when n < 0) and its end.
     std::unique_ptr<ResultCursor> runForward(PgPrepared& statement, const std::vector<Value>& values, int chunkRows);
+    // The same through a server cursor that outlives commits, for a result too large to
+    // be held here.
+    std::unique_ptr<ResultCursor> runForwardOnServer(PgPrepared& statement, const ForwardValues& values,
+                                                     int chunkRows);
     PGresult* fetchForward(const QByteArray& cursor, int n);
     void closeForward(PgForwardCursor* reader, const QByteArray& cursor) noexcept;
 
@@ -324,6 +329,10 @@ public:
         // for statements that run in milliseconds. The sessions of the program run
         // without it.
         if (PQserverVersion(conn_) >= 110000) run("SET jit TO off");
+        // The cursors of a forward reading are read to their end at once: their plans are
+        // made for the whole result (hash joins over the month's rows), not for its first
+        // rows.
+        run("SET cursor_tuple_fraction TO 1");
     }
 
 private:

@@ -1,5 +1,6 @@
 // The PostgreSQL engine: the types of a result's columns and the reading of their
-// values, the cursors over a result and the forward reading through a server cursor.
+// values, the cursors over a result and the forward reading (its rows held here, or a
+// result too large for that through a server cursor).
 #include "data/provider/PostgresEngineImpl.h"
 
 #include <QHash>
@@ -67,6 +68,27 @@ TypeInfo mapType(Oid type, int typmod) {
             return {adVarChar, Kind::Text, 0, 0, 0};  // served as their text
     }
 }
+
+// What the forward readings share: their columns and the reading of their values, the
+// row count known from the start and the rows delivered so far.
+class PgReading : public ResultCursor {
+public:
+    PgReading(std::vector<ColumnInfo> columns, std::vector<Kind> kinds, long rows)
+        : columns_(std::move(columns)), kinds_(std::move(kinds)), rows_(rows) {}
+    const std::vector<ColumnInfo>& columns() const override { return columns_; }
+    bool atEnd() override { return delivered_ >= rows_; }
+    int fetch(int n, std::vector<Value>& out) override {
+        VectorSink sink(out);
+        return fetchRows(n, sink);
+    }
+    long knownRows() const override { return rows_; }
+
+protected:
+    std::vector<ColumnInfo> columns_;
+    std::vector<Kind> kinds_;
+    long rows_;
+    long delivered_ = 0;
+};
 
 namespace {
 
@@ -171,6 +193,14 @@ private:
     QHash<QString, QString> words_;
 };
 
+// Delivers one value given as the server's text, converted as its column's kind says.
+void deliverValue(const char* p, size_t length, Kind kind, RowSink& sink) {
+    if (kind == Kind::Text)
+        sink.addText(QString::fromUtf8(p, qsizetype(length)));
+    else
+        sink.add(convert(p, length, kind));
+}
+
 // Delivers rows [first, last) of a result, each value converted as its column's kind says.
 void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>& kinds, RowSink& sink) {
     const int width = int(kinds.size());
@@ -181,12 +211,7 @@ void deliverRows(PGresult* result, int first, int last, const std::vector<Kind>&
                 sink.add(Value::null());
                 continue;
             }
-            const char* p = PQgetvalue(result, row, c);
-            const int length = PQgetlength(result, row, c);
-            if (kinds[size_t(c)] == Kind::Text)
-                sink.addText(QString::fromUtf8(p, qsizetype(length)));
-            else
-                sink.add(convert(p, size_t(length), kinds[size_t(c)]));
+            deliverValue(PQgetvalue(result, row, c), size_t(PQgetlength(result, row, c)), kinds[size_t(c)], sink);
         }
     }
 }
@@ -228,6 +253,130 @@ private:
     std::vector<Kind> kinds_;
     int rows_ = 0;
     int row_ = 0;
+};
+
+// The rows of a forward reading kept in this process as the server sent them, converted
+// as they are delivered, as a result's rows are. Each value is its text behind a mark:
+// its length (below 253, else a mark and four bytes), NULL, or the same text as the
+// column's value in the row before (most of a month's amounts repeat row after row:
+// zeros), which takes that one byte alone.
+class HeldTexts {
+public:
+    // Appends the rows of `result`.
+    void append(const PGresult* result) {
+        const int rows = PQntuples(result);
+        const int width = PQnfields(result);
+        if (last_.size() != size_t(width)) last_.assign(size_t(width), Text{});
+        for (int row = 0; row < rows; ++row)
+            for (int c = 0; c < width; ++c) {
+                Text& last = last_[size_t(c)];
+                if (PQgetisnull(result, row, c)) {
+                    bytes_.push_back(char(kNull));
+                    last = Text{};
+                    continue;
+                }
+                const char* p = PQgetvalue(result, row, c);
+                const auto length = size_t(PQgetlength(result, row, c));
+                if (last.at != kNone && last.length == length && std::memcmp(bytes_.data() + last.at, p, length) == 0) {
+                    bytes_.push_back(char(kSame));
+                    continue;
+                }
+                if (length < kSame) {
+                    bytes_.push_back(char(length));
+                } else {
+                    bytes_.push_back(char(kLong));
+                    const auto n = uint32_t(length);
+                    bytes_.insert(bytes_.end(), reinterpret_cast<const char*>(&n),
+                                  reinterpret_cast<const char*>(&n) + sizeof n);
+                }
+                last = Text{bytes_.size(), length};
+                bytes_.insert(bytes_.end(), p, p + length);
+            }
+    }
+    // Hands the next row over to the sink.
+    void deliver(const std::vector<Kind>& kinds, RowSink& sink) {
+        if (at_.size() != kinds.size()) at_.assign(kinds.size(), Text{});
+        sink.beginRow();
+        for (size_t c = 0; c < kinds.size(); ++c) {
+            const auto mark = uchar(bytes_[pos_++]);
+            if (mark == kNull) {
+                sink.add(Value::null());
+                continue;
+            }
+            Text& text = at_[c];
+            if (mark != kSame) {
+                size_t length = mark;
+                if (mark == kLong) {
+                    uint32_t n;
+                    std::memcpy(&n, &bytes_[pos_], sizeof n);
+                    pos_ += sizeof n;
+                    length = n;
+                }
+                text = Text{pos_, length};
+                pos_ += length;
+            }
+            const char* p = bytes_.data() + text.at;
+            if (kinds[c] == Kind::Bytea) {
+                // Unescaped from a text that ends, as a result's values do, with a NUL.
+                const QByteArray escaped(p, qsizetype(text.length));
+                deliverValue(escaped.constData(), text.length, kinds[c], sink);
+                continue;
+            }
+            deliverValue(p, text.length, kinds[c], sink);
+        }
+    }
+    // What the rows take in memory.
+    int64_t size() const { return int64_t(bytes_.capacity()); }
+    void clear() {
+        std::vector<char>().swap(bytes_);
+        last_.clear();
+        at_.clear();
+        pos_ = 0;
+    }
+
+private:
+    static constexpr uchar kSame = 0xFD;
+    static constexpr uchar kLong = 0xFE;
+    static constexpr uchar kNull = 0xFF;
+    static constexpr size_t kNone = size_t(-1);
+    // Where a column's last text is held.
+    struct Text {
+        size_t at = kNone;
+        size_t length = 0;
+    };
+    std::vector<char> bytes_;
+    std::vector<Text> last_;  // of the rows appended
+    std::vector<Text> at_;    // of the rows delivered
+    size_t pos_ = 0;
+};
+
+// A forward reading whose rows this process holds (HeldTexts): nothing of it stays on
+// the server, so the session works, commits and rolls back between fetches as it would
+// without it, and the rows stay those of the moment the reading began.
+class PgHeldCursor final : public PgReading {
+public:
+    PgHeldCursor(std::vector<ColumnInfo> columns, std::vector<Kind> kinds, HeldTexts held, long rows)
+        : PgReading(std::move(columns), std::move(kinds), rows), held_(std::move(held)) {
+        if (atEnd()) close();
+    }
+
+    int fetchRows(int n, RowSink& sink) override {
+        int count = 0;
+        while ((n < 0 || count < n) && !atEnd()) {
+            held_.deliver(kinds_, sink);
+            ++delivered_;
+            ++count;
+        }
+        if (atEnd()) close();
+        return count;
+    }
+    void close() override {
+        held_.clear();
+        delivered_ = rows_;
+    }
+
+private:
+    HeldTexts held_;
 };
 
 }  // namespace
@@ -299,29 +448,22 @@ void PostgresEngine::describeResult(PGresult* result, const QString& sql, std::v
 // ---- Forward reading ----------------------------------------------------------------
 
 // The rows of one statement held by a server cursor that outlives the transaction it
-// was opened in, read a chunk at a time; this process holds one chunk's result.
-class PgForwardCursor final : public ResultCursor {
+// was opened in, read a chunk at a time; this process holds one chunk's result. For a
+// result too large to be held here (PgHeldCursor).
+class PgForwardCursor final : public PgReading {
 public:
     PgForwardCursor(PostgresEngine* engine, QByteArray name, std::vector<ColumnInfo> columns,
                     std::vector<Kind> kinds, PGresult* first, long rows, int chunkRows)
-        : engine_(engine),
+        : PgReading(std::move(columns), std::move(kinds), rows),
+          engine_(engine),
           name_(std::move(name)),
-          columns_(std::move(columns)),
-          kinds_(std::move(kinds)),
           chunk_(first),
           held_(first ? PQntuples(first) : 0),
-          rows_(rows),
           chunkRows_(std::max(chunkRows, 1)) {
         if (atEnd()) close();
     }
     ~PgForwardCursor() override { close(); }
 
-    const std::vector<ColumnInfo>& columns() const override { return columns_; }
-    bool atEnd() override { return delivered_ >= rows_; }
-    int fetch(int n, std::vector<Value>& out) override {
-        VectorSink sink(out);
-        return fetchRows(n, sink);
-    }
     int fetchRows(int n, RowSink& sink) override {
         int count = 0;
         while ((n < 0 || count < n) && !atEnd()) {
@@ -354,7 +496,6 @@ public:
         delivered_ = rows_;
         if (PostgresEngine* engine = std::exchange(engine_, nullptr)) engine->closeForward(this, name_);
     }
-    long knownRows() const override { return rows_; }
     // The session closes: the server cursor goes with it.
     void release() {
         engine_ = nullptr;
@@ -364,13 +505,9 @@ public:
 private:
     PostgresEngine* engine_;
     QByteArray name_;
-    std::vector<ColumnInfo> columns_;
-    std::vector<Kind> kinds_;
     PGresult* chunk_;
     int held_;
     int row_ = 0;
-    long rows_;
-    long delivered_ = 0;
     int chunkRows_;
 };
 
@@ -392,29 +529,121 @@ bool cursorQuery(const QByteArray& text) {
 
 }  // namespace
 
-std::unique_ptr<ResultCursor> PostgresEngine::runForward(PgPrepared& statement, const std::vector<Value>& values,
-                                                         int chunkRows) {
-    enter();
-    if (!cursorQuery(statement.text_)) return runPrepared(statement, values, nullptr);
-    closeServerCursors();
+// The values of a forward reading, each as its literal would be read in the statement's
+// text.
+struct ForwardValues {
+    std::vector<QByteArray> texts;
+    std::vector<const char*> pointers;
+    std::vector<Oid> types;
+    int count() const { return int(pointers.size()); }
+};
+
+namespace {
+
+ForwardValues forwardValues(const PgPrepared& statement, const std::vector<Value>& values) {
     const int count = statement.parameters_;
     if (int(values.size()) != count)
         throw stateError("07001", QStringLiteral("The statement takes %1 values, %2 were given.")
                                       .arg(count)
                                       .arg(values.size()));
-    // Each value goes as its literal would be read in the statement's text.
-    std::vector<QByteArray> texts(static_cast<size_t>(count));
-    std::vector<const char*> pointers(static_cast<size_t>(count), nullptr);
-    std::vector<Oid> types(static_cast<size_t>(count), 0);
+    ForwardValues v;
+    v.texts.resize(static_cast<size_t>(count));
+    v.pointers.assign(static_cast<size_t>(count), nullptr);
+    v.types.assign(static_cast<size_t>(count), 0);
     for (size_t i = 0; i < size_t(count); ++i) {
         const BoundValue b = describeBound(values[i]);
         if (b.kind == BoundValue::Kind::Null) continue;
-        texts[i] = b.text.toUtf8();
-        pointers[i] = texts[i].constData();
-        types[i] = literalType(b);
+        v.texts[i] = b.text.toUtf8();
+        v.pointers[i] = v.texts[i].constData();
+        v.types[i] = literalType(b);
     }
+    return v;
+}
+
+QByteArray forwardName() {
     static std::atomic<uint64_t> counter{0};
-    const QByteArray name = "corvalt_forward_" + QByteArray::number(qulonglong(++counter));
+    return "corvalt_forward_" + QByteArray::number(qulonglong(++counter));
+}
+
+// The values a fetch of a forward reading brings at most, whatever the width of its rows:
+// a few megabytes of the server's texts at a time.
+constexpr int kValuesPerFetch = 1 << 18;
+// The rows of the first fetch, before the width is known.
+constexpr int kFirstFetchRows = 64;
+
+}  // namespace
+
+std::unique_ptr<ResultCursor> PostgresEngine::runForward(PgPrepared& statement, const std::vector<Value>& values,
+                                                         int chunkRows) {
+    enter();
+    if (!cursorQuery(statement.text_)) return runPrepared(statement, values, nullptr);
+    closeServerCursors();
+    const ForwardValues bound = forwardValues(statement, values);
+    // The statement runs once, through a cursor of the transaction (its own when there is
+    // none) read to its end at once, and its rows are held here while they fit in the
+    // memory of a forward reading: the server keeps nothing once the reading has begun.
+    const QByteArray name = forwardName();
+    const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR FOR " + statement.text_;
+    auto fetch = [&name](int rows) {
+        return "FETCH FORWARD " + QByteArray::number(rows) + " FROM " + name;
+    };
+    const int64_t limit = seam::ForwardMemoryLimit();
+    HeldTexts held;
+    long rows = 0;
+    bool fits = true;
+    std::vector<ColumnInfo> columns;
+    std::vector<Kind> kinds;
+    const bool own = !guardsStatements();
+    if (own) run("BEGIN");
+    try {
+        QByteArray next = fetch(kFirstFetchRows);
+        auto results = runGuarded({[&](PGconn* c) {
+                                       return PQsendQueryParams(c, declare.constData(), bound.count(),
+                                                                bound.types.data(), bound.pointers.data(), nullptr,
+                                                                nullptr, 0);
+                                   },
+                                   [&](PGconn* c) { return sendPlain(c, next.constData()); }});
+        std::unique_ptr<Result> chunk = std::move(results.back());
+        describeResult(chunk->get(), statement.sql_, columns, kinds);
+        const int perFetch = std::max(kFirstFetchRows, kValuesPerFetch / std::max(int(kinds.size()), 1));
+        int asked = kFirstFetchRows;
+        for (;;) {
+            const int got = PQntuples(chunk->get());
+            held.append(chunk->get());
+            rows += got;
+            if (held.size() > limit) {
+                fits = false;
+                break;
+            }
+            if (got < asked) break;
+            asked = perFetch;
+            next = fetch(asked);
+            chunk = std::move(runGuarded({[&](PGconn* c) { return sendPlain(c, next.constData()); }}).front());
+        }
+        // The transaction's end closes the cursor of its own.
+        if (!own) {
+            const QByteArray close = "CLOSE " + name;
+            runGuarded({[&](PGconn* c) { return sendPlain(c, close.constData()); }});
+        }
+        if (own) run("COMMIT");
+    } catch (...) {
+        if (own) {
+            if (PQtransactionStatus(conn_) != PQTRANS_IDLE) Result r(PQexec(conn_, "ROLLBACK"));
+        } else {
+            closing_.push_back(name);  // when it was opened, at the session's next chance
+        }
+        throw;
+    }
+    if (fits) return std::make_unique<PgHeldCursor>(std::move(columns), std::move(kinds), std::move(held), rows);
+    held.clear();
+    return runForwardOnServer(statement, bound, chunkRows);
+}
+
+// A result too large for memory: the statement runs again for a server cursor that
+// outlives the transaction it is opened in, read a chunk at a time.
+std::unique_ptr<ResultCursor> PostgresEngine::runForwardOnServer(PgPrepared& statement,
+                                                                 const ForwardValues& bound, int chunkRows) {
+    const QByteArray name = forwardName();
     const QByteArray declare = "DECLARE " + name + " SCROLL CURSOR WITH HOLD FOR " + statement.text_;
     const QByteArray moveAll = "MOVE FORWARD ALL IN " + name;
     const QByteArray rewind = "MOVE ABSOLUTE 0 IN " + name;
@@ -426,8 +655,8 @@ std::unique_ptr<ResultCursor> PostgresEngine::runForward(PgPrepared& statement, 
     std::vector<std::unique_ptr<Result>> results;
     try {
         results = runGuarded({[&](PGconn* c) {
-                                  return PQsendQueryParams(c, declare.constData(), count, types.data(),
-                                                           pointers.data(), nullptr, nullptr, 0);
+                                  return PQsendQueryParams(c, declare.constData(), bound.count(), bound.types.data(),
+                                                           bound.pointers.data(), nullptr, nullptr, 0);
                               },
                               [&](PGconn* c) { return sendPlain(c, moveAll.constData()); },
                               [&](PGconn* c) { return sendPlain(c, rewind.constData()); },

@@ -1,10 +1,10 @@
 // The forward reading of a bound query (DBStatement::QueryForward) on the engine of
 // the test run: the rows, columns and values Query gives, a chunk held at a time, the
 // row count from the start, other work on the session between chunks, and what is
-// left on the engine once the reading ends. On SQLite each case runs both ways a
-// reading takes: its rows held in memory, and a result larger than the memory limit
-// (lowered here to a few rows, so that the reading changes way part-way through its
-// rows) read through a temporary table.
+// left on the engine once the reading ends. Each case runs both ways a reading takes:
+// its rows held in memory, and a result larger than the memory limit (lowered here to
+// a few rows, so that the reading changes way part-way through its rows) read through
+// what the engine keeps (a temporary table on SQLite, a cursor on the PostgreSQL server).
 #include <gtest/gtest.h>
 
 #include "data/DBSavepoint.h"
@@ -32,9 +32,9 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         if (throughTable()) {
-            if (stravon::testing::onPostgres()) GTEST_SKIP() << "the server keeps its own cursor";
-            // A row of the query held takes some hundred bytes: the reading crosses the
-            // limit at its second or third row and starts again through the table.
+            // A row of the query held takes some hundred bytes (some fifty as the server's
+            // texts): the reading crosses the limit within its first rows and starts again
+            // through what the engine keeps.
             stravon::seam::SetForwardMemoryLimit(200);
         }
         exec(QStringLiteral("CREATE TABLE fwd (Id INTEGER NOT NULL PRIMARY KEY, Nume VARCHAR(40), "
@@ -56,7 +56,7 @@ protected:
     static bool throughTable() { return GetParam() == Way::ThroughTable; }
     // What kept() gives while a reading is open: a cursor on the server, a temporary
     // table on SQLite, or nothing for rows held in memory.
-    static int keptWhileOpen() { return stravon::testing::onPostgres() || throughTable() ? 1 : 0; }
+    static int keptWhileOpen() { return throughTable() ? 1 : 0; }
 
     // Rows 3 .. kRows in descending order, with two expressions among the columns.
     static QString query() {
@@ -84,10 +84,11 @@ protected:
         return rows;
     }
 
-    // The results an engine keeps for forward readings of this session.
+    // The results an engine keeps for forward readings of this session (on PostgreSQL its
+    // named cursors: the statement asking is one without a name).
     int kept() {
         const QString sql = stravon::testing::onPostgres()
-                                ? QStringLiteral("SELECT COUNT(*) FROM pg_cursors WHERE is_holdable")
+                                ? QStringLiteral("SELECT COUNT(*) FROM pg_cursors WHERE name <> ''")
                                 : QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table'");
         return std::stoi(table(sql));
     }
@@ -327,6 +328,79 @@ TEST_P(ForwardReadingTest, EveryFormOfAHeldValueComesBackAsItWent) {
         }
         EXPECT_EQ(id, kFormRows + 1);
     }
+}
+
+// A result read in several fetches: the rows of each follow the last, whatever fetch a
+// reading's row count ends at. The table gets the ids kRows + 1 .. 130 besides its own;
+// the query gives the ids up to the limit given, so 63, 64 and 65 rows sit about the
+// first fetch's 64 rows on PostgreSQL, 130 takes a second full fetch.
+TEST_P(ForwardReadingTest, ResultsOfSeveralFetchesComeWhole) {
+    DBStatement insert(conn, QStringLiteral("INSERT INTO fwd (Id, Nume, Suma, Data, Nota) VALUES (?, ?, ?, NULL, 0)"));
+    for (int i = kRows + 1; i <= 130; ++i)
+        insert.Execute({Value(i), Value(QStringLiteral("r%1").arg(i)), Value(Currency::fromRaw(int64_t(i) * 10000))});
+    DBStatement statement(conn, QStringLiteral("SELECT Id, Nume, Suma FROM fwd WHERE Id <= ? ORDER BY Id"));
+    for (const int upTo : {63, 64, 65, 130}) {
+        auto whole = statement.Query({Value(upTo)});
+        const std::vector<std::string> expected = walk(*whole);
+        ASSERT_EQ(expected.size(), size_t(upTo));
+        statement.BindAll({Value(upTo)});
+        auto rs = statement.QueryForward(10);
+        ASSERT_TRUE(rs) << upTo;
+        EXPECT_EQ(rs->RecCount(), upTo);
+        EXPECT_EQ(walk(*rs), expected) << upTo;
+        EXPECT_EQ(kept(), 0) << upTo;
+    }
+}
+
+// Texts about the lengths a held value is written with (one byte of length below 253,
+// four above), each also repeated in the next row, after a NULL and after another value,
+// and the empty text: the reading gives each as the query does.
+TEST_P(ForwardReadingTest, TextsOfEveryLengthAndTheirRepeatsComeAsTheyAre) {
+    exec(QStringLiteral("CREATE TABLE fwdtext (Id INTEGER NOT NULL PRIMARY KEY, T VARCHAR(2000), N INTEGER)"));
+    const QString texts[] = {QString(252, QLatin1Char('a')), QString(253, QLatin1Char('b')),
+                             QString(254, QLatin1Char('c')), QString(1500, QLatin1Char('d')), QString()};
+    DBStatement insert(conn, QStringLiteral("INSERT INTO fwdtext (Id, T, N) VALUES (?, ?, ?)"));
+    int id = 0;
+    for (const QString& t : texts) {
+        const Value v = t.isNull() ? Value(QStringLiteral("")) : Value(t);
+        insert.Execute({Value(++id), v, Value(7)});            // the text
+        insert.Execute({Value(++id), v, Value(7)});            // again
+        insert.Execute({Value(++id), Value::null(), Value(8)});  // a NULL
+        insert.Execute({Value(++id), v, Value(7)});            // again after the NULL
+        insert.Execute({Value(++id), Value(QStringLiteral("x")), Value(7)});
+    }
+    DBStatement statement(conn, QStringLiteral("SELECT Id, T, N FROM fwdtext WHERE Id > ? ORDER BY Id"));
+    auto whole = statement.Query({Value(0)});
+    const std::vector<std::string> expected = walk(*whole);
+    ASSERT_EQ(expected.size(), size_t(id));
+    statement.BindAll({Value(0)});
+    auto rs = statement.QueryForward(3);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(walk(*rs), expected);
+}
+
+// A row past the first fetch that the server cannot give (a division by zero at id 100,
+// the 99th or 100th row of the table as it is read, without an order that would have the
+// server compute every row first) fails the reading inside a transaction: the failure
+// raises, nothing of the reading is left, and the transaction goes on and commits.
+TEST_P(ForwardReadingTest, AFailureInALaterFetchLeavesTheTransactionUsable) {
+    DBStatement insert(conn, QStringLiteral("INSERT INTO fwd (Id, Nume, Suma, Data, Nota) VALUES (?, 'x', 0, NULL, 0)"));
+    for (int i = kRows + 1; i <= 130; ++i) insert.Execute({Value(i)});
+    DBStatement statement(conn, QStringLiteral("SELECT Id, 1 / (Id - 100) AS Zero FROM fwd WHERE Id > ?"));
+    conn->BeginTrans();
+    exec(QStringLiteral("UPDATE fwd SET Nota = 7 WHERE Id = 1"));
+    statement.BindAll({Value(0)});
+    if (stravon::testing::onPostgres()) {
+        EXPECT_THROW(statement.QueryForward(4), corvalt::Error);
+    } else {
+        auto rs = statement.QueryForward(4);  // SQLite divides by zero into NULL
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->RecCount(), 130);
+    }
+    exec(QStringLiteral("UPDATE fwd SET Nota = 8 WHERE Id = 2"));
+    conn->CommitTrans();
+    EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(table(QStringLiteral("SELECT SUM(Nota) FROM fwd WHERE Id <= 2")), "15");  // 7 + 8
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ForwardReadingTest, ::testing::Values(Way::InMemory, Way::ThroughTable),
