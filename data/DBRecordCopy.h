@@ -22,6 +22,9 @@ public:
     // figure), or another value of the kind (DBRecordsetCells::changedSince). Without a
     // current record, 4004.
     std::vector<uint8_t> changedColumns(const DBRecordset& rs) const;
+    // The same flags into `flags` (its storage kept from one call to the next), a column
+    // left as read that holds Null flagged `nullLeft`.
+    void changedColumns(const DBRecordset& rs, std::vector<uint8_t>& flags, uint8_t nullLeft = 0) const;
     // The copied record takes its cells back, its state among them; no listener is told.
     // At BOF or EOF, or with the record no longer held, 4004.
     void restore(DBRecordset& rs) const;

@@ -26,6 +26,13 @@ uint32_t takeSlot(Pool& pool, std::vector<uint32_t>& freeSlots) {
     return slot;
 }
 
+// The kinds whose equal values are equal bits in a cell, one bit each.
+constexpr uint32_t kBitwiseKinds = 1u << int(Type::Empty) | 1u << int(Type::Null) | 1u << int(Type::Integer) |
+                                   1u << int(Type::Long) | 1u << int(Type::Currency) | 1u << int(Type::Boolean);
+
+// The kinds a cell holds in a side slot.
+constexpr uint32_t kSlotKinds = 1u << int(Type::String) | 1u << int(Type::Object);
+
 }  // namespace
 
 void DBRecordsetCells::clear() {
@@ -41,23 +48,40 @@ void DBRecordsetCells::layOut(size_t width) {
     cells_.layOut(width);
 }
 
+DBRecordsetCells::Cell* DBRecordsetCells::Stretch::room(size_t count) {
+    if (capacity_ < count) {
+        cells_.reset(new Cell[count]);
+        capacity_ = count;
+    }
+    size_ = count;
+    return cells_.get();
+}
+
+DBRecordsetCells::Stretch& DBRecordsetCells::Stretch::operator=(const Stretch& o) {
+    if (this == &o) return *this;
+    std::copy(o.cells_.get(), o.cells_.get() + o.size_, room(o.size_));
+    texts_ = o.texts_;
+    objects_ = o.objects_;
+    return *this;
+}
+
 // The cells come out in one pass, block by block (a row of the layout is one block's),
 // each text or object taking its entry beside them.
 void DBRecordsetCells::copyOut(size_t first, size_t count, Stretch& into) const {
-    into.cells_.resize(count);
+    Cell* out = into.room(count);
     into.texts_.clear();
     into.objects_.clear();
-    Cell* out = into.cells_.data();
     for (size_t k = 0; k < count;) {
         size_t n;
         const Cell* run = cells_.run(first + k, n);
         n = std::min(n, count - k);
         for (const Cell* end = run + n; run != end; ++run, ++out) {
             *out = *run;
+            if (!((kSlotKinds >> out->type) & 1u)) continue;
             if (out->type == uint8_t(Type::String)) {
                 out->u.slot = uint32_t(into.texts_.size());
                 into.texts_.push_back(strings_[run->u.slot]);
-            } else if (out->type == uint8_t(Type::Object)) {
+            } else {
                 out->u.slot = uint32_t(into.objects_.size());
                 into.objects_.push_back(objects_[run->u.slot]);
             }
@@ -67,8 +91,8 @@ void DBRecordsetCells::copyOut(size_t first, size_t count, Stretch& into) const 
 }
 
 void DBRecordsetCells::copyIn(size_t first, const Stretch& from) {
-    const size_t count = from.cells_.size();
-    const Cell* in = from.cells_.data();
+    const size_t count = from.size_;
+    const Cell* in = from.cells_.get();
     for (size_t k = 0; k < count;) {
         size_t n;
         Cell* run = cells_.run(first + k, n);
@@ -88,20 +112,29 @@ void DBRecordsetCells::copyIn(size_t first, const Stretch& from) {
 }
 
 void DBRecordsetCells::changedSince(size_t first, size_t count, const Stretch& from, size_t fromFirst,
-                                    std::vector<uint8_t>& changed) const {
+                                    std::vector<uint8_t>& changed, uint8_t nullLeft) const {
     changed.resize(count);
     uint8_t* flag = changed.data();
-    const Cell* b = from.cells_.data() + fromFirst;
+    const Cell* b = from.cells_.get() + fromFirst;
     for (size_t k = 0; k < count;) {
         size_t n;
         const Cell* run = cells_.run(first + k, n);
         n = std::min(n, count - k);
         for (const Cell* end = run + n; run != end; ++run, ++b, ++flag) {
             const Cell& a = *run;
+            // Mostly a cell left as read, told by its kind and its eight bytes: of a kind
+            // whose equal values are equal bits, or a Double that is a number (equal bits,
+            // an equal figure). Anything else (0 and -0, Not-a-Number, a Single, a date, a
+            // text, an equal value over other unused bits) goes the long way.
+            if (a.type == b->type && a.u.raw == b->u.raw &&
+                (((kBitwiseKinds >> a.type) & 1u) || (a.type == uint8_t(Type::Double) && a.u.d == a.u.d))) {
+                *flag = a.type == uint8_t(Type::Null) ? nullLeft : 0;
+                continue;
+            }
             const bool same = a.type == uint8_t(Type::Object) && b->type == a.type
                                   ? objects_[a.u.slot].get() == from.objects_[b->u.slot].get()
                                   : sameValue(a, strings_, *b, from.texts_);
-            *flag = same ? 0 : 1;
+            *flag = !same ? 1 : a.type == uint8_t(Type::Null) ? nullLeft : 0;
         }
         k += n;
     }

@@ -89,9 +89,10 @@ public:
     // holds what cell `fromFirst` + k of `from` holds, a value of the same kind that
     // is equal as two values of one kind compare (Value::operator==: a Double to a
     // Double, a text letter for letter, an object by identity); another kind, even of
-    // the same figure, is a change.
+    // the same figure, is a change. A cell left as read that holds Null is flagged
+    // `nullLeft` (0, unchanged, unless asked otherwise).
     void changedSince(size_t first, size_t count, const Stretch& from, size_t fromFirst,
-                      std::vector<uint8_t>& changed) const;
+                      std::vector<uint8_t>& changed, uint8_t nullLeft = 0) const;
     void push_back(const corvalt::Value& v);
     void pushText(QString&& text);
     // A cell of a fixed-size kind, written without a Value.
@@ -350,11 +351,23 @@ private:
 
 class DBRecordsetCells::Stretch {
 public:
-    size_t size() const { return cells_.size(); }
+    Stretch() = default;
+    Stretch(const Stretch& o) { *this = o; }
+    Stretch& operator=(const Stretch& o);
+    Stretch(Stretch&&) noexcept = default;
+    Stretch& operator=(Stretch&&) noexcept = default;
+    size_t size() const { return size_; }
 
 private:
     friend class DBRecordsetCells;
-    std::vector<Cell> cells_;  // a text's or an object's cell names its entry below
+    // Room for `count` cells, what they held left as it was (they are copied over).
+    Cell* room(size_t count);
+
+    // A text's or an object's cell names its entry below. The cells are not zeroed
+    // first: a record is copied once per employee, and zeroing costs as much again.
+    std::unique_ptr<Cell[]> cells_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
     std::vector<QString> texts_;
     std::vector<std::shared_ptr<corvalt::ValueObject>> objects_;
 };

@@ -53,11 +53,15 @@ struct Plan {
     Update u;
     QString sql;
     std::vector<Marker> markers;
-    // The recordset's fields of the markers, found at their first use on the
-    // field collection they belong to.
+    // The recordset's columns of the assignments' fields, found on the field collection
+    // they belong to at its first use (resolve).
     mutable std::shared_ptr<stravon::DBFields> resolvedIn;
-    mutable std::vector<stravon::DBField*> handles;  // one per marker (the negotiated salary's at its own)
-    mutable stravon::DBField* salar = nullptr;        // the salary it takes when it is 0
+    mutable std::vector<int32_t> columns;  // one per assignment (the negotiated salary's at its own)
+    // One per assignment: the column whose flag tells whether it is written (the
+    // negotiated salary's, always written, past every column).
+    mutable std::vector<uint32_t> flaggedBy;
+    mutable int32_t salar = -1;  // the salary it takes when it is 0, found at its first use
+    mutable std::vector<uint32_t> taken;  // take's assignments to bind, kept from one call to the next
     explicit Plan(const QString& table) : u(table) {}
     void set(const QString& column, Source source = Source::Field) {
         u.set(column, QStringLiteral("?"));
@@ -319,80 +323,106 @@ enum class Take {
     Written,  // only the written assignments' values (at least the first's), and their flags
 };
 
+// The flags of the record as read that take reads (DBRecordCopy::changedColumns): a
+// column changed, or left as read holding Null (0: left as read).
+constexpr uint8_t kChanged = 1;
+constexpr uint8_t kNullLeft = 2;
+
+// The assignments of the plan (its markers before the WHERE clause's keys).
+size_t assignments(const Plan& plan) {
+    size_t n = 0;
+    while (n < plan.markers.size() &&
+           (plan.markers[n].source == Source::Field || plan.markers[n].source == Source::SalNeg))
+        ++n;
+    return n;
+}
+
+// The plan's columns in the recordset's field collection, found once per collection.
+void resolve(const Plan& plan, const stravon::DBRecordset& rs) {
+    const std::shared_ptr<stravon::DBFields>& fields = rs.Fields();
+    if (plan.resolvedIn == fields) return;
+    const size_t n = assignments(plan);
+    std::vector<int32_t> columns(n);
+    std::vector<uint32_t> flaggedBy(n);
+    for (size_t i = 0; i < n; ++i) {
+        columns[i] = fields->Item(plan.markers[i].field)->index32();
+        flaggedBy[i] = plan.markers[i].source == Source::SalNeg ? UINT32_MAX : uint32_t(columns[i]);
+    }
+    plan.columns = std::move(columns);
+    plan.flaggedBy = std::move(flaggedBy);
+    plan.salar = -1;
+    plan.taken.resize(n);
+    plan.resolvedIn = fields;
+}
+
 // The current employee's values for the plan's markers, in order, into `values`, each
 // field read once. Against the record as read (`changed`, one flag per field column,
-// DBRecordCopy::changedColumns) an assignment is written when its cell differs from
-// the cell as read, in kind or in value; the negotiated salary always (it may take the
-// salary). A Null field raises 94 naming it, written or not.
+// DBRecordCopy::changedColumns with kNullLeft) an assignment is written when its cell
+// differs from the cell as read, in kind or in value; the negotiated salary always (it
+// may take the salary). A Null field raises 94 naming it, written or not (the first
+// in the plan's order).
 void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value& marca, Take how,
           const std::vector<uint8_t>* changed, std::vector<corvalt::Value>& values, QByteArray* key) {
+    resolve(plan, rs);
+    const size_t n = plan.columns.size();
+    // First the assignments whose values are made, in order, told from the flags alone:
+    // a cell left as read needs nothing more (but its Null, which refuses the employee).
+    uint32_t* const taken = plan.taken.data();
+    uint32_t count = 0;
+    size_t firstNullLeft = n;
+    if (how == Take::All) {
+        for (uint32_t i = 0; i < n; ++i) taken[count++] = i;
+    } else {
+        key->resize(qsizetype(n));
+        char* const flag = key->data();
+        const uint8_t* const flags = changed->data();
+        const size_t flagged = changed->size();
+        const uint32_t* const by = plan.flaggedBy.data();
+        const bool all = how == Take::Flagged;
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint8_t f = by[i] < flagged ? flags[by[i]] : kChanged;
+            flag[i] = f == kChanged ? '1' : '0';
+            if (f == kNullLeft && firstNullLeft == n) firstNullLeft = i;
+            taken[count] = i;
+            count += all || f == kChanged;
+        }
+        // At least one column: the row's update still runs, as it would whole.
+        if (count == 0 && n > 0) {
+            flag[0] = '1';
+            taken[count++] = 0;
+        }
+    }
     values.clear();
-    values.reserve(plan.markers.size());
-    // One flag per assignment, written in place: the assignments come before the keys.
-    char* flag = nullptr;
-    if (key) {
-        key->resize(qsizetype(plan.markers.size()));
-        flag = key->data();
-    }
-    std::shared_ptr<stravon::DBFields> fields = rs.Fields();
-    if (plan.resolvedIn != fields) {
-        plan.resolvedIn = std::move(fields);
-        plan.handles.assign(plan.markers.size(), nullptr);
-        plan.salar = nullptr;
-    }
-    const auto field = [&plan](stravon::DBField*& f, const QString& name) -> stravon::DBField& {
-        if (!f) f = plan.resolvedIn->Item(name).get();
-        return *f;
-    };
-    std::optional<corvalt::Value> first;  // of the first assignment, when nothing is written
-    bool anyWritten = false;
-    for (size_t i = 0; i < plan.markers.size(); ++i) {
+    values.reserve(count + (plan.markers.size() - n));
+    const auto refuse = [&plan](size_t i) { numberOf(corvalt::Value::null(), plan.markers[i].field); };
+    for (uint32_t k = 0; k < count; ++k) {
+        const size_t i = taken[k];
+        if (firstNullLeft < i) refuse(firstNullLeft);
         const Marker& m = plan.markers[i];
-        switch (m.source) {
-            case Source::Field: {
-                stravon::DBField& f = field(plan.handles[i], m.field);
-                bool written = true;
-                if (how != Take::All) {
-                    const int32_t col = f.index32();
-                    written = col < 0 || size_t(col) >= changed->size() || (*changed)[size_t(col)] != 0;
-                    *flag++ = written ? '1' : '0';
-                }
-                // A cell left as read is told from the copy; its value is made only when
-                // it goes into the statement (or is the first, which may have to).
-                if (!written && how == Take::Written && i != 0) {
-                    if (rs.currentCellIsNull(f.index32())) numberOf(corvalt::Value::null(), m.field);
-                    break;
-                }
-                corvalt::Value now = f.Value();
-                if (now.isNull()) numberOf(now, m.field);
-                if (how != Take::Written || written) {
-                    values.push_back(now.isNumeric() ? std::move(now) : numberOf(now, m.field));
-                    anyWritten = true;
-                } else if (i == 0) {
-                    first = numberOf(now, m.field);
-                }
-                break;
+        if (m.source == Source::SalNeg) {
+            const corvalt::Value salNeg = numberOf(rs.currentCell(plan.columns[i]), m.field);
+            if (salNeg.toDouble() == 0) {
+                if (plan.salar < 0) plan.salar = plan.resolvedIn->Item(kSalar.name())->index32();
+                values.push_back(numberOf(rs.currentCell(plan.salar), kSalar.name()));
+            } else {
+                values.push_back(salNeg);
             }
-            case Source::SalNeg: {
-                const corvalt::Value salNeg = numberOf(field(plan.handles[i], m.field).Value(), m.field);
-                values.push_back(salNeg.toDouble() == 0
-                                     ? numberOf(field(plan.salar, kSalar.name()).Value(), kSalar.name())
-                                     : salNeg);
-                if (flag) *flag++ = '1';
-                anyWritten = true;
-                break;
-            }
+            continue;
+        }
+        corvalt::Value now = rs.currentCell(plan.columns[i]);
+        if (now.isNull()) refuse(i);
+        values.push_back(now.isNumeric() ? std::move(now) : numberOf(now, m.field));
+    }
+    if (firstNullLeft < n) refuse(firstNullLeft);
+    for (size_t i = n; i < plan.markers.size(); ++i) {
+        switch (plan.markers[i].source) {
             case Source::Unit: values.push_back(corvalt::Value(CCod_Unit)); break;
             case Source::Year: values.push_back(corvalt::Value(GCf_A_s)); break;
             case Source::Month: values.push_back(corvalt::Value(GCf_L_s)); break;
             case Source::Marca: values.push_back(marca); break;
+            case Source::Field:
+            case Source::SalNeg: break;  // not after the keys
         }
-    }
-    if (key) key->truncate(flag - key->constData());
-    // At least one column: the row's update still runs, as it would whole.
-    if (how == Take::Written && !anyWritten && first) {
-        (*key)[0] = '1';
-        values.insert(values.begin(), std::move(*first));
     }
 }
 
@@ -513,7 +543,8 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         const size_t used = joinedTables ? 2 : 4;
         // The four are bound whole; the joined ones are taken from them when they run.
         const Take how = !asRead ? Take::All : joinedTables ? Take::Written : Take::Flagged;
-        const std::vector<uint8_t> changed = asRead ? asRead->changedColumns(rcs) : std::vector<uint8_t>();
+        std::vector<uint8_t> changed;
+        if (asRead) asRead->changedColumns(rcs, changed, kNullLeft);
         for (size_t k = 0; k < used; ++k)
             take(shapedPlans[joinedTables ? 4 + k : k], rcs, marcaValue, how, &changed, values[k],
                  how == Take::All ? nullptr : &flags[k]);
@@ -590,7 +621,8 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy&
         marca = marcaCell.toText();
         const std::vector<Plan>& shapedPlans = plans();
         const corvalt::Value marcaValue(numberOf(marcaCell, kMarca.name()).toInt32());
-        const std::vector<uint8_t> changed = asRead.changedColumns(rcs);
+        std::vector<uint8_t> changed;
+        asRead.changedColumns(rcs, changed, kNullLeft);
         for (const int t : {0, 1})
             take(shapedPlans[size_t(4 + t)], rcs, marcaValue, Take::Written, &changed, staged.values[t],
                  &staged.columns[t]);

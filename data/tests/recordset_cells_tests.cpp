@@ -145,9 +145,12 @@ TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
     const std::shared_ptr<corvalt::ValueObject> one = std::make_shared<Thing>();
     const std::shared_ptr<corvalt::ValueObject> other = std::make_shared<Thing>();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // `via`, when given, is written before `now`: an equal value written over a cell of
+    // another kind finds bits of that kind beside it, and is still left as it was.
     const struct {
         Value before, now;
         bool changed;
+        Value via = Value();
     } cases[] = {
         {Value(1.5), Value(1.5), false},
         {Value(1.5), Value(1.25), true},
@@ -173,6 +176,11 @@ TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
         {Value(corvalt::Date(45000.0)), Value(corvalt::Date(45001.0)), true},
         {Value(one), Value(one), false},
         {Value(one), Value(other), true},
+        {Value(int32_t(7)), Value(int32_t(7)), false, Value(Currency::fromRaw(-1))},
+        {Value(int16_t(-2)), Value(int16_t(-2)), false, Value(Currency::fromRaw(INT64_MAX))},
+        {Value(true), Value(true), false, Value(Currency::fromRaw(-1))},
+        {Value::null(), Value::null(), false, Value(Currency::fromRaw(-1))},
+        {Value(Currency::fromRaw(-1)), Value(int32_t(-1)), true},  // the same bits, another kind
     };
     const size_t n = std::size(cases);
     const auto text = [](const Value& v) {
@@ -187,7 +195,10 @@ TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
         DBRecordsetCells::Stretch asRead;
         cells.copyOut(at, n, asRead);
         ASSERT_EQ(asRead.size(), n);
-        for (size_t k = 0; k < n; ++k) cells.set(at + k, cases[k].now);
+        for (size_t k = 0; k < n; ++k) {
+            if (!cases[k].via.isEmpty()) cells.set(at + k, cases[k].via);
+            cells.set(at + k, cases[k].now);
+        }
         std::vector<uint8_t> changed;
         cells.changedSince(at, n, asRead, 0, changed);
         ASSERT_EQ(changed.size(), n);
@@ -196,6 +207,13 @@ TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
             const std::string what = text(c.before) + " / " + text(c.now);
             EXPECT_EQ(changed[k] != 0, c.changed) << what;
             EXPECT_EQ(!(c.before.type() == c.now.type() && c.before == c.now), c.changed) << what << " (as values)";
+        }
+        // Asked to, a Null left as read is told apart (2 here); a Null written over a
+        // value, or a value over a Null, is a change like any other.
+        cells.changedSince(at, n, asRead, 0, changed, 2);
+        for (size_t k = 0; k < n; ++k) {
+            const auto& c = cases[k];
+            EXPECT_EQ(changed[k], c.changed ? 1 : c.now.isNull() ? 2 : 0) << text(c.before) << " / " << text(c.now);
         }
         // Copied back, the cells are what was copied: none changed but Not-a-Number.
         cells.copyIn(at, asRead);

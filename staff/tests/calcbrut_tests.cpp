@@ -293,6 +293,91 @@ TEST_F(CalcBrutTest, AnUnchangedNullFieldStillRefusesTheEmployee) {
     EXPECT_EQ(host.boxes.size(), 3u);
 }
 
+// Against the record as read, a Null the computation wrote refuses the employee as a
+// Null it left does, naming the field; a Null as read that the computation gave a
+// value is written. Whichever way the employee is stored.
+TEST_F(CalcBrutTest, ANullWrittenRefusesTheEmployeeAndANullGivenAValueIsWritten) {
+    for (const bool madeNull : {true, false}) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(::testing::Message() << (madeNull ? "made Null" : "given a value") << ", way " << way);
+            host.clear();
+            exec(madeNull ? QStringLiteral("UPDATE pExtensii SET Sum_Sp5=40 WHERE Marca=1 AND Luna=5")
+                          : QStringLiteral("UPDATE pExtensii SET Sum_Sp5=NULL WHERE Marca=1 AND Luna=5"));
+            auto rs = results();
+            const stravon::DBRecordCopy asRead(*rs);
+            setCell(*rs, "Sum_Sp5", madeNull ? Value::null() : Value(12.5));
+            const QString before = stored();
+            corvalt::Error failure(0, QString(), QString());
+            bool ok = false;
+            if (way == 0) {
+                ModSQLs::StagedStore staged;
+                ok = ModSQLs::StageCalcBrut(*rs, asRead, staged, &failure);
+                if (ok) ModSQLs::StoreStagedOne(staged);
+            } else if (way == 1) {
+                DBConn->BeginTrans();
+                ok = ModSQLs::SendCalcBrut(*rs, &failure, &asRead);
+                DBConn->CommitTrans();
+            } else {
+                ok = ModSQLs::UpdCalcBrut(*rs, &failure, &asRead);
+            }
+            const Value sumSp5 = scalar(QStringLiteral("SELECT Sum_Sp5 FROM pExtensii WHERE Marca=1 AND Luna=5"));
+            if (madeNull) {
+                EXPECT_FALSE(ok);
+                EXPECT_EQ(failure.number(), 94);
+                EXPECT_TRUE(failure.description().contains(QStringLiteral("Sum_Sp5")));
+                EXPECT_EQ(stored(), before);
+                EXPECT_EQ(sumSp5.toDouble(), 40);
+                EXPECT_EQ(host.boxes.size(), 1u);
+            } else {
+                ASSERT_TRUE(ok) << failure.description().toStdString();
+                EXPECT_DOUBLE_EQ(sumSp5.toDouble(), 12.5);
+                EXPECT_TRUE(host.boxes.empty());
+            }
+        }
+    }
+}
+
+// Each recordset's columns are its own: stored from a recordset whose columns lie in
+// another order than the one stored before it, the employee's changed cells are read
+// where that recordset holds them, and the columns left as read stay as the table has
+// them.
+TEST_F(CalcBrutTest, ARecordsetOfAnotherLayoutIsReadByItsOwnColumns) {
+    const QString swapped = QStringLiteral(
+        "SELECT Co.*, Ex.* FROM pCorvalt Co JOIN pExtensii Ex ON Ex.Cod_Unit=Co.Cod_Unit AND Ex.Anul=Co.Anul "
+        "AND Ex.Luna=Co.Luna AND Ex.Marca=Co.Marca WHERE Co.Cod_Unit=1 AND Co.Anul=2024 AND Co.Luna=5 "
+        "ORDER BY Co.Marca");
+    const struct {
+        bool swappedOrder;
+        int brut;
+        double leiSp3;
+    } cases[] = {{false, 6401, 161.25}, {true, 6502, 172.5}, {false, 6603, 183.75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.brut);
+        auto rs = c.swappedOrder ? DBConn->Execute(swapped) : results();
+        ASSERT_EQ(rs->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32(), 1);
+        const stravon::DBRecordCopy asRead(*rs);
+        setCell(*rs, "Brut", Value(corvalt::Currency::fromRaw(int64_t(c.brut) * corvalt::Currency::Scale)));
+        setCell(*rs, "Lei_Sp3", Value(c.leiSp3));
+        // Not to be written: the table's value stays.
+        exec(QStringLiteral("UPDATE pCorvalt SET Impozit=%1 WHERE Marca=1 AND Luna=5").arg(c.brut + 1));
+        corvalt::Error failure(0, QString(), QString());
+        DBConn->BeginTrans();
+        const bool ok = ModSQLs::SendCalcBrut(*rs, &failure, &asRead);
+        DBConn->CommitTrans();
+        ASSERT_TRUE(ok) << failure.description().toStdString();
+        const auto at = [](const char* column, const char* table) {
+            return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Marca=1 AND Luna=5")
+                              .arg(QLatin1String(column), QLatin1String(table)))
+                .toDouble();
+        };
+        EXPECT_EQ(at("Brut", "pCorvalt"), c.brut);
+        EXPECT_DOUBLE_EQ(at("Lei_Sp3", "pExtensii"), c.leiSp3);
+        EXPECT_EQ(at("Impozit", "pCorvalt"), c.brut + 1);
+        EXPECT_EQ(at("SalNeg", "pCorvalt"), 4200);  // 0 as read: the salary
+        exec(QStringLiteral("UPDATE pCorvalt SET SalNeg=0 WHERE Marca=1 AND Luna=5"));
+    }
+}
+
 }  // namespace
 
 }  // namespace corvalt::staff
