@@ -246,7 +246,7 @@ namespace {
 // other (a Value). The column's value is read through its sqlite3_value, one call into
 // the statement for each column (the session is used by one thread at a time).
 template <class Out>
-inline void deliverValue(sqlite3_stmt* stmt, int col, Kind kind, Out& out) {
+[[gnu::always_inline]] inline void deliverValue(sqlite3_stmt* stmt, int col, Kind kind, Out& out) {
     sqlite3_value* v = sqlite3_column_value(stmt, col);
     const int storage = sqlite3_value_type(v);
     if (storage == SQLITE_NULL) return out.null();
@@ -353,6 +353,48 @@ private:
     std::vector<Value> others_;
     size_t at_ = 0;
 };
+
+// The columns of a result as runs of neighbouring columns of one kind, so that the
+// values of a run are read by a loop made for its kind.
+struct KindRun {
+    Kind kind;
+    int first;
+    int end;
+};
+std::vector<KindRun> kindRuns(const std::vector<Kind>& kinds) {
+    std::vector<KindRun> runs;
+    for (int i = 0; i < int(kinds.size()); ++i) {
+        if (runs.empty() || runs.back().kind != kinds[size_t(i)])
+            runs.push_back({kinds[size_t(i)], i, i + 1});
+        else
+            runs.back().end = i + 1;
+    }
+    return runs;
+}
+
+template <Kind K, class Out>
+void deliverRun(sqlite3_stmt* stmt, int first, int end, Out& out) {
+    for (int i = first; i < end; ++i) deliverValue(stmt, i, K, out);
+}
+
+// Delivers the values of the row a statement stands on, in column order, each read as
+// its column's kind says.
+template <class Out>
+void deliverColumns(sqlite3_stmt* stmt, const std::vector<KindRun>& runs, Out& out) {
+    for (const KindRun& r : runs) {
+        switch (r.kind) {
+            case Kind::Currency: deliverRun<Kind::Currency>(stmt, r.first, r.end, out); break;
+            case Kind::Int32: deliverRun<Kind::Int32>(stmt, r.first, r.end, out); break;
+            case Kind::Int64: deliverRun<Kind::Int64>(stmt, r.first, r.end, out); break;
+            case Kind::Double: deliverRun<Kind::Double>(stmt, r.first, r.end, out); break;
+            case Kind::DateTime: deliverRun<Kind::DateTime>(stmt, r.first, r.end, out); break;
+            case Kind::Text: deliverRun<Kind::Text>(stmt, r.first, r.end, out); break;
+            default:
+                for (int i = r.first; i < r.end; ++i) deliverValue(stmt, i, r.kind, out);
+                break;
+        }
+    }
+}
 
 // Delivers the row a statement stands on, each value read as its column's kind says,
 // built in `row` and handed over whole.
@@ -836,11 +878,11 @@ std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const
     int rc = sqlite3_step(stmt);
     describeColumns(stmt, rc == SQLITE_ROW, false, columns, kinds);
     const int width = int(kinds.size());
-    const Kind* kind = kinds.data();
+    const std::vector<KindRun> runs = kindRuns(kinds);
     try {
         for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
             HeldRows::Row row(held, size_t(width));
-            for (int i = 0; i < width; ++i) deliverValue(stmt, i, kind[i], row);
+            deliverColumns(stmt, runs, row);
             row.end();
             ++rows;
             if (held.size() > limit) {
