@@ -346,6 +346,16 @@ void DBRecordset::FetchMore(bool all) {
                 cells.pushLong(dbRecordStateUnmodified);
                 cells.pushRow(row);
             }
+            // The row's cells in the matrix, after its record state.
+            engine::RowCell* rowRoom(size_t width) override {
+                engine::RowCell* room = cells.pushRoom(width + 1);
+                if (!room) return nullptr;
+                room->u.raw = 0;
+                room->u.i32 = dbRecordStateUnmodified;
+                room->type = uint8_t(Value::Type::Long);
+                return room + 1;
+            }
+            void rowFilled(const engine::RowCells& row) override { cells.takeNamed(row); }
             void add(Value&& v) override { cells.push_back(v); }
             void addText(QString&& text) override { cells.pushText(std::move(text)); }
             void addNull() override { cells.pushNull(); }

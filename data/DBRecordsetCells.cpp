@@ -1,7 +1,6 @@
 #include "data/DBRecordsetCells.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
@@ -216,41 +215,41 @@ void DBRecordsetCells::pushText(QString&& text) {
 }
 
 void DBRecordsetCells::pushRow(const engine::RowCells& row) {
-    // A row cell is a cell as this storage keeps one: the figure, then the kind.
-    static_assert(sizeof(engine::RowCell) == sizeof(Cell));
-    static_assert(offsetof(engine::RowCell, u) == offsetof(Cell, u) && sizeof(engine::RowCell::u) == sizeof(Cell::u));
-    static_assert(offsetof(engine::RowCell, type) == offsetof(Cell, type));
     Cell* out = cells_.appendRun(row.width);
     if (!out) {
         // The row runs over into the next block (rows laid out narrower than it): cell by cell.
         for (size_t i = 0; i < row.width; ++i) {
-            const engine::RowCell& in = row.cells[i];
+            const Cell& in = row.cells[i];
             switch (in.type) {
-                case uint8_t(Type::String): pushText(std::move(row.texts[in.u.index])); break;
-                case engine::RowCell::OtherValue: push_back(row.others[in.u.index]); break;
-                default: {
-                    Cell& c = cells_.emplace_back();
-                    c.u.raw = in.u.raw;
-                    c.type = in.type;
-                }
+                case uint8_t(Type::String): pushText(std::move(row.texts[in.u.slot])); break;
+                case engine::RowCell::OtherValue: push_back(row.others[in.u.slot]); break;
+                default: cells_.emplace_back() = in;
             }
         }
         return;
     }
     std::memcpy(static_cast<void*>(out), row.cells, row.width * sizeof(Cell));
-    // The cells that name a text or another value hold no slot yet: Empty until they
-    // take one, so that a failure here leaves nothing resize would give back wrongly.
-    for (size_t k = 0; k < row.namedCount; ++k) out[row.named[k]].type = uint8_t(Type::Empty);
+    takeNamed({out, row.width, row.named, row.namedCount, row.texts, row.others});
+}
+
+void DBRecordsetCells::takeNamed(const engine::RowCells& row) {
+    Cell* const out = const_cast<Cell*>(row.cells);
+    // The cells that name a text or another value hold no slot of this storage yet:
+    // first each becomes a value that has none to give back (a text Null, another
+    // value Empty), keeping its place in the row, then takes its own.
     for (size_t k = 0; k < row.namedCount; ++k) {
-        const uint32_t col = row.named[k];
-        const engine::RowCell& in = row.cells[col];
-        Cell& c = out[col];
-        if (in.type == uint8_t(Type::String)) {
+        Cell& c = out[row.named[k]];
+        c.type = uint8_t(c.type == uint8_t(Type::String) ? Type::Null : Type::Empty);
+    }
+    for (size_t k = 0; k < row.namedCount; ++k) {
+        Cell& c = out[row.named[k]];
+        const uint32_t at = c.u.slot;
+        if (c.type == uint8_t(Type::Null)) {
             c.u.slot = takeSlot(strings_, freeStrings_);
-            strings_[c.u.slot] = std::move(row.texts[in.u.index]);
+            strings_[c.u.slot] = std::move(row.texts[at]);
             c.type = uint8_t(Type::String);
         } else {
-            store(c, row.others[in.u.index]);
+            store(c, row.others[at]);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/provider/RowCell.h"
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -121,26 +122,23 @@ public:
     // texts and other values it names moved out of it). Should it fail halfway, the
     // cells appended so far hold values of their own, for resize to drop.
     void pushRow(const engine::RowCells& row);
+    // `n` cells appended in one block, for a cursor to write a row in place (their
+    // content is left as it was until then); null, and nothing appended, when the
+    // block of the next cell holds fewer than n (rows laid out narrower than that).
+    engine::RowCell* pushRoom(size_t n) { return cells_.appendRun(n); }
+    // The row written in place in the room pushRoom gave: its cells that name a text
+    // or another value take it (moved out of `row`). Until then nothing may raise;
+    // should this fail halfway, every cell holds a value of its own.
+    void takeNamed(const engine::RowCells& row);
     // New cells are Empty; dropped cells give their slots back.
     void resize(size_t n);
     // `count` Empty cells before position `at`.
     void insertEmpty(size_t at, size_t count);
 
 private:
-    // Value-initialised (Cell{}), a cell is Empty.
-    struct Cell {
-        union {
-            bool b;
-            int16_t i16;
-            int32_t i32;
-            float f;
-            double d;
-            int64_t raw;
-            uint32_t slot;
-        } u;
-        uint8_t type;
-    };
-    static_assert(sizeof(Cell) == 16);
+    // Value-initialised (Cell{}), a cell is Empty. A cursor's row cell, so that a row is
+    // copied in, or written in place, as it comes.
+    using Cell = engine::RowCell;
 
     corvalt::Value get(const Cell& c) const {
         using Type = corvalt::Value::Type;

@@ -35,8 +35,8 @@ void RowSink::addRow(const RowCells& row) {
             case uint8_t(Type::Double): addDouble(c.u.d); break;
             case uint8_t(Type::Currency): addCurrencyRaw(c.u.raw); break;
             case uint8_t(Type::Date): addDate(corvalt::Date(c.u.d)); break;
-            case uint8_t(Type::String): addText(std::move(row.texts[c.u.index])); break;
-            default: add(std::move(row.others[c.u.index])); break;
+            case uint8_t(Type::String): addText(std::move(row.texts[c.u.slot])); break;
+            default: add(std::move(row.others[c.u.slot])); break;
         }
     }
 }

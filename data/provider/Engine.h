@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/provider/RowCell.h"
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"
 
@@ -74,25 +75,10 @@ private:
     QByteArray bytes_;
 };
 
-// One value of a row handed over whole (RowSink::addRow). A value of a fixed size sits
-// in the cell itself, `type` its corvalt::Value::Type: Null, Long (i32), Double (d),
-// Currency by its raw figure (raw), Date by its serial (d). A String cell names its text
-// by its place among the row's texts (index); an OtherValue cell names a value of any
-// other kind or form among the row's other values.
-struct RowCell {
-    static constexpr uint8_t OtherValue = 0xFF;
-    union {
-        int32_t i32;
-        int64_t raw;
-        double d;
-        uint32_t index;
-    } u;
-    uint8_t type;
-};
-static_assert(sizeof(RowCell) == 16);
-
-// A row in one piece: its cells in column order, the texts and other values they name
-// (the sink may move them out) and, in order, the columns of the cells that name one.
+// A row in one piece (RowSink::addRow): its cells in column order, the texts and other
+// values they name (the sink may move them out) and, in order, the columns of the cells
+// that name one. The cells hold Null, Long, Double, Currency, Date, String and
+// RowCell::OtherValue values only.
 struct RowCells {
     const RowCell* cells = nullptr;
     size_t width = 0;
@@ -111,6 +97,15 @@ public:
     virtual void beginRow() {}
     // A whole row: by default beginRow, then each value as its own call.
     virtual void addRow(const RowCells& row);
+    // Room in the sink's own storage for the cells of the next row, `width` of them, for
+    // a cursor that writes them in place and then hands the row over with rowFilled
+    // (its cells that room), raising nothing in between; null where the sink has none,
+    // and the row goes to addRow.
+    virtual RowCell* rowRoom(size_t width) {
+        (void)width;
+        return nullptr;
+    }
+    virtual void rowFilled(const RowCells& row) { (void)row; }
     virtual void add(corvalt::Value&& value) = 0;
     // A text value, handed over without a Value around it.
     virtual void addText(QString&& text) { add(corvalt::Value(text)); }

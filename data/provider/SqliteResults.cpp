@@ -246,7 +246,7 @@ namespace {
 // other (a Value). The column's value is read through its sqlite3_value, one call into
 // the statement for each column (the session is used by one thread at a time).
 template <class Out>
-inline void deliverValue(sqlite3_stmt* stmt, int col, Kind kind, Out& out) {
+[[gnu::always_inline]] inline void deliverValue(sqlite3_stmt* stmt, int col, Kind kind, Out& out) {
     sqlite3_value* v = sqlite3_column_value(stmt, col);
     const int storage = sqlite3_value_type(v);
     if (storage == SQLITE_NULL) return out.null();
@@ -344,7 +344,7 @@ private:
         named_.push_back(uint32_t(at_));
         auto& u = fixed(type);
         u.raw = 0;
-        u.index = uint32_t(index);
+        u.slot = uint32_t(index);
     }
 
     std::vector<RowCell> cells_;
@@ -353,6 +353,48 @@ private:
     std::vector<Value> others_;
     size_t at_ = 0;
 };
+
+// The columns of a result as runs of neighbouring columns of one kind, so that the
+// values of a run are read by a loop made for its kind.
+struct KindRun {
+    Kind kind;
+    int first;
+    int end;
+};
+std::vector<KindRun> kindRuns(const std::vector<Kind>& kinds) {
+    std::vector<KindRun> runs;
+    for (int i = 0; i < int(kinds.size()); ++i) {
+        if (runs.empty() || runs.back().kind != kinds[size_t(i)])
+            runs.push_back({kinds[size_t(i)], i, i + 1});
+        else
+            runs.back().end = i + 1;
+    }
+    return runs;
+}
+
+template <Kind K, class Out>
+void deliverRun(sqlite3_stmt* stmt, int first, int end, Out& out) {
+    for (int i = first; i < end; ++i) deliverValue(stmt, i, K, out);
+}
+
+// Delivers the values of the row a statement stands on, in column order, each read as
+// its column's kind says.
+template <class Out>
+void deliverColumns(sqlite3_stmt* stmt, const std::vector<KindRun>& runs, Out& out) {
+    for (const KindRun& r : runs) {
+        switch (r.kind) {
+            case Kind::Currency: deliverRun<Kind::Currency>(stmt, r.first, r.end, out); break;
+            case Kind::Int32: deliverRun<Kind::Int32>(stmt, r.first, r.end, out); break;
+            case Kind::Int64: deliverRun<Kind::Int64>(stmt, r.first, r.end, out); break;
+            case Kind::Double: deliverRun<Kind::Double>(stmt, r.first, r.end, out); break;
+            case Kind::DateTime: deliverRun<Kind::DateTime>(stmt, r.first, r.end, out); break;
+            case Kind::Text: deliverRun<Kind::Text>(stmt, r.first, r.end, out); break;
+            default:
+                for (int i = r.first; i < r.end; ++i) deliverValue(stmt, i, r.kind, out);
+                break;
+        }
+    }
+}
 
 // Delivers the row a statement stands on, each value read as its column's kind says,
 // built in `row` and handed over whole.
@@ -550,25 +592,48 @@ class HeldRows final {
 public:
     enum Tag : unsigned char { Null, Text, Long, Double, CurrencyRaw, CurrencyZero, Date, Other };
 
-    // Room for a row of `width` values: a tag and at most eight bytes of figure each.
-    void beginRow(size_t width) { room(width * (1 + sizeof(int64_t))); }
-    // The values of the row begun, in column order, as deliverValue hands them over.
-    void null() { put(Null); }
-    void text(QString&& text) {
-        put(Text);
-        textBytes_ += sizeof(QString) + size_t(text.size()) * sizeof(QChar);
-        texts_.push_back(std::move(text));
-    }
-    void long32(int32_t v) { put(Long, v); }
-    void real(double v) { put(Double, v); }
-    void currencyRaw(int64_t raw) { raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw); }
-    void date(corvalt::Date d) { put(Date, d.serial()); }
-    void other(Value&& value) {
-        put(Other);
-        others_.push_back(std::move(value));
-    }
+    // The writing of one row, its values in column order as deliverValue hands them
+    // over, from where the rows end; end() keeps it. The place it writes at is its own,
+    // so that it stays in a register across the calls into the statement.
+    class Row {
+    public:
+        // Room for `width` values: a tag and at most eight bytes of figure each.
+        Row(HeldRows& held, size_t width) : held_(held) {
+            held.room(width * (1 + sizeof(int64_t)));
+            at_ = held.bytes_ + held.size_;
+        }
+        void end() { held_.size_ = size_t(at_ - held_.bytes_); }
 
-    // Hands the next `width` values over to the sink, as one row.
+        void null() { put(Null); }
+        void text(QString&& text) {
+            put(Text);
+            held_.textBytes_ += sizeof(QString) + size_t(text.size()) * sizeof(QChar);
+            held_.texts_.push_back(std::move(text));
+        }
+        void long32(int32_t v) { put(Long, v); }
+        void real(double v) { put(Double, v); }
+        void currencyRaw(int64_t raw) { raw == 0 ? put(CurrencyZero) : put(CurrencyRaw, raw); }
+        void date(corvalt::Date d) { put(Date, d.serial()); }
+        void other(Value&& value) {
+            put(Other);
+            held_.others_.push_back(std::move(value));
+        }
+
+    private:
+        void put(Tag tag) { *at_++ = char(tag); }
+        template <class T>
+        void put(Tag tag, T v) {
+            *at_ = char(tag);
+            std::memcpy(at_ + 1, &v, sizeof v);
+            at_ += 1 + sizeof v;
+        }
+
+        HeldRows& held_;
+        char* at_;
+    };
+
+    // Hands the next `width` values over to the sink, as one row: written in the room
+    // the sink gives (RowSink::rowRoom), else in a row of its own.
     void deliver(size_t width, RowSink& sink) {
         // Each tag's cell: its kind, and how many bytes of figure follow the tag, read
         // as the low bytes of eight (the storage keeps eight readable bytes past its end).
@@ -579,12 +644,17 @@ public:
             uint8_t(Value::Type::Date), RowCell::OtherValue};
         static constexpr uint8_t kBytes[] = {0, 0, 4, 8, 8, 0, 8, 0};
         static constexpr uint64_t kMask[] = {0, 0, 0xFFFFFFFFu, ~uint64_t(0), ~uint64_t(0), 0, ~uint64_t(0), 0};
-        if (row_.size() < width) row_.resize(width, RowCell{});
-        named_.clear();
+        if (named_.size() < width) named_.resize(width);
+        RowCell* const room = sink.rowRoom(width);
+        if (!room && row_.size() < width) row_.resize(width, RowCell{});
+        RowCell* const cells = room ? room : row_.data();
+        uint32_t* named = named_.data();
         const size_t firstText = textPos_;
         const size_t firstOther = otherPos_;
+        size_t texts = 0;
+        size_t others = 0;
         const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes_) + pos_;
-        RowCell* cell = row_.data();
+        RowCell* cell = cells;
         for (size_t i = 0; i < width; ++i, ++cell) {
             const unsigned char tag = *p++;
             uint64_t figure;
@@ -593,16 +663,19 @@ public:
             cell->type = kType[tag];
             p += kBytes[tag];
             if (tag == Text) {
-                cell->u.index = uint32_t(textPos_++ - firstText);
-                named_.push_back(uint32_t(i));
+                cell->u.slot = uint32_t(texts++);
+                *named++ = uint32_t(i);
             } else if (tag == Other) {
-                cell->u.index = uint32_t(otherPos_++ - firstOther);
-                named_.push_back(uint32_t(i));
+                cell->u.slot = uint32_t(others++);
+                *named++ = uint32_t(i);
             }
         }
         pos_ = size_t(reinterpret_cast<const char*>(p) - bytes_);
-        sink.addRow({row_.data(), width, named_.data(), named_.size(), texts_.data() + firstText,
-                     others_.data() + firstOther});
+        textPos_ += texts;
+        otherPos_ += others;
+        const RowCells row{cells,        width, named_.data(), size_t(named - named_.data()), texts_.data() + firstText,
+                           others_.data() + firstOther};
+        room ? sink.rowFilled(row) : sink.addRow(row);
     }
 
     HeldRows() = default;
@@ -648,15 +721,6 @@ private:
             bytes_ = grown;
             capacity_ = capacity;
         }
-    }
-    // Within the room of the row begun.
-    void put(Tag tag) { bytes_[size_++] = char(tag); }
-    template <class T>
-    void put(Tag tag, T v) {
-        char* at = bytes_ + size_;
-        *at = char(tag);
-        std::memcpy(at + 1, &v, sizeof v);
-        size_ += 1 + sizeof v;
     }
 
     char* bytes_ = nullptr;
@@ -814,11 +878,12 @@ std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const
     int rc = sqlite3_step(stmt);
     describeColumns(stmt, rc == SQLITE_ROW, false, columns, kinds);
     const int width = int(kinds.size());
-    const Kind* kind = kinds.data();
+    const std::vector<KindRun> runs = kindRuns(kinds);
     try {
         for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
-            held.beginRow(size_t(width));
-            for (int i = 0; i < width; ++i) deliverValue(stmt, i, kind[i], held);
+            HeldRows::Row row(held, size_t(width));
+            deliverColumns(stmt, runs, row);
+            row.end();
             ++rows;
             if (held.size() > limit) {
                 fits = false;

@@ -3,6 +3,7 @@
 // value (texts and objects included) at its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -327,13 +328,13 @@ struct HandedRow {
                 case Type::Date: c.u.d = v.toDate().serial(); break;
                 case Type::String:
                     named.push_back(uint32_t(cells.size()));
-                    c.u.index = uint32_t(texts.size());
+                    c.u.slot = uint32_t(texts.size());
                     texts.push_back(v.toString());
                     break;
                 default:
                     named.push_back(uint32_t(cells.size()));
                     c.type = engine::RowCell::OtherValue;
-                    c.u.index = uint32_t(others.size());
+                    c.u.slot = uint32_t(others.size());
                     others.push_back(v);
                     break;
             }
@@ -384,8 +385,9 @@ void expectHeld(const Value& got, const Value& want, const std::string& where) {
 // A row handed over whole lands in the matrix as its values one by one would: rows laid
 // out after their record state, through the doubling blocks into the full ones (a row of
 // 13 cells: 4 rows a first block, 128 a full one); in a plain list of cells, where the
-// rows run over the blocks' edges (64, 128 ...); and after rows dropped, whose texts'
-// slots the new rows take again without touching the texts of the rows kept.
+// rows run over the blocks' edges (64, 128 ...); after rows dropped, whose texts' slots
+// the new rows take again without touching the texts of the rows kept; and written in
+// the room the storage gives for them.
 TEST(RecordsetCells, ARowHandedOverWholeLandsAsItsValues) {
     const auto blob = std::make_shared<stravon::engine::Blob>(QByteArray("\x00\xff", 2));
     const size_t width = handedValues(0, blob).size() + 1;
@@ -421,6 +423,31 @@ TEST(RecordsetCells, ARowHandedOverWholeLandsAsItsValues) {
     DBRecordsetCells list;  // one cell a row of the layout
     pushRows(list, 0, 40);
     expectRows(list, 40, false);
+
+    // Written in place in the room the storage gives, as a forward reading writes a row.
+    DBRecordsetCells inPlace;
+    inPlace.layOut(width);
+    for (size_t r = 0; r < 300; ++r) {
+        engine::RowCell* room = inPlace.pushRoom(width);
+        ASSERT_NE(room, nullptr) << r;
+        room[0] = engine::RowCell{};
+        room[0].u.i32 = int32_t(r);
+        room[0].type = uint8_t(Value::Type::Long);
+        HandedRow handed(handedValues(r, blob));
+        std::copy(handed.cells.begin(), handed.cells.end(), room + 1);
+        engine::RowCells row = handed.row();
+        row.cells = room + 1;
+        inPlace.takeNamed(row);
+    }
+    expectRows(inPlace, 300, true);
+    // A plain list has no room for a row across its first block's edge (64 cells):
+    // nothing is appended.
+    DBRecordsetCells edge;
+    for (int i = 0; i < 60; ++i) edge.pushLong(i);
+    EXPECT_EQ(edge.pushRoom(width), nullptr);
+    EXPECT_EQ(edge.size(), 60u);
+    EXPECT_NE(edge.pushRoom(4), nullptr);
+    EXPECT_EQ(edge.size(), 64u);
 }
 
 // A sink that takes values one at a time takes a whole row as those calls, in order.
