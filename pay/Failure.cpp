@@ -106,6 +106,27 @@ CfgNumbers::CfgNumbers(const ValueMatrix& table) : rows(table.rows()), cols(tabl
         }
 }
 
+namespace {
+
+// The table's cell from its numbers, made at their first use; a cell they do not keep
+// from the table itself.
+double cfgMade(const MonthParams& p, shell::MonthDerived::Slot slot, const ValueMatrix& table, int column,
+               int at) {
+    const CfgNumbers& n = p.derived.get<CfgNumbers>(slot, [&table] { return CfgNumbers(table); });
+    if (const double* v = n.find(column, at)) return *v;
+    return Cfg(table, column, at);
+}
+
+}  // namespace
+
+double SpCfgMade(const MonthParams& p, int column, int slot) {
+    return cfgMade(p, shell::MonthDerived::SpNumbers, p.Sp, column, slot);
+}
+
+double SBzCfgMade(const MonthParams& p, int column, int slot) {
+    return cfgMade(p, shell::MonthDerived::SBzNumbers, p.SBz, column, slot);
+}
+
 double Rot(double value, int mode, double step) {
     // To a whole unit with the trace off, worked out on the double itself where its 15
     // digits cannot change the outcome: below 10^13 the whole n and n + 1/2 have

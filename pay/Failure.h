@@ -66,24 +66,28 @@ struct CfgNumbers {
     std::vector<uint8_t> kept;  // 1: `numbers` holds the cell
     explicit CfgNumbers(const ValueMatrix& table);
 
-    double at(const ValueMatrix& table, int column, int slot) const {
-        if (unsigned(column) < unsigned(rows) && unsigned(slot) < unsigned(cols)) {
-            const size_t i = size_t(column) * size_t(cols) + size_t(slot);
-            if (kept[i]) return numbers[i];
-        }
-        return Cfg(table, column, slot);
+    // The cell's number where it is kept.
+    const double* find(int column, int slot) const {
+        if (unsigned(column) >= unsigned(rows) || unsigned(slot) >= unsigned(cols)) return nullptr;
+        const size_t i = size_t(column) * size_t(cols) + size_t(slot);
+        return kept[i] ? &numbers[i] : nullptr;
     }
 };
 // Cfg of the month's increments' tables (Sp, SBz), from their cells converted once for
-// the parameters.
+// the parameters (at the first use: SpCfgMade, SBzCfgMade).
+double SpCfgMade(const MonthParams& p, int column, int slot);
+double SBzCfgMade(const MonthParams& p, int column, int slot);
 inline double SpCfg(const MonthParams& p, int column, int slot) {
-    return p.derived.get<CfgNumbers>(shell::MonthDerived::SpNumbers, [&p] { return CfgNumbers(p.Sp); })
-        .at(p.Sp, column, slot);
+    if (const CfgNumbers* n = p.derived.made<CfgNumbers>(shell::MonthDerived::SpNumbers))
+        if (const double* v = n->find(column, slot)) return *v;
+    return SpCfgMade(p, column, slot);
 }
 inline double SBzCfg(const MonthParams& p, int column, int slot) {
-    return p.derived.get<CfgNumbers>(shell::MonthDerived::SBzNumbers, [&p] { return CfgNumbers(p.SBz); })
-        .at(p.SBz, column, slot);
+    if (const CfgNumbers* n = p.derived.made<CfgNumbers>(shell::MonthDerived::SBzNumbers))
+        if (const double* v = n->find(column, slot)) return *v;
+    return SBzCfgMade(p, column, slot);
 }
+
 // A configuration value as a number (Null, empty: 0).
 double Num0(const corvalt::Value& v);
 

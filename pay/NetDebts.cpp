@@ -285,21 +285,31 @@ bool nothingToAsk(const MonthParams& p, const Value& marca, bool traced) {
     return !(traced && modApp::IsTraceOn()) && noDebts(p, marca);
 }
 
+// The columns of a debt row the deduction routines read, by the names the statements'
+// rows give them.
+enum DebtColumn { kIdDato, kModCalc, kProcDato, kRataPlan, kRataPlat, kRataMax, kSecv, kTipDato, kTotDato, kTotPlat };
+const QString& debtColumnName(DebtColumn c) {
+    static const QString names[] = {QStringLiteral("IdDato"),    QStringLiteral("Mod_Calc"),
+                                    QStringLiteral("Proc_Dato"), QStringLiteral("Rata_Plan"),
+                                    QStringLiteral("Rata_Plat"), QStringLiteral("Rata_Max"),
+                                    QStringLiteral("Secv"),      QStringLiteral("tip_dato"),
+                                    QStringLiteral("tot_dato"),  QStringLiteral("tot_plat")};
+    return names[c];
+}
+
 // One debt row with what the deduction routines read of it.
 struct DebtRow {
     Value idDato, modCalc, procDato, rataPlan, rataPlat, rataMax, secv, tipDato, totDato, totPlat, seDed;
     bool coded = false;        // a debt code of the month names it
     bool planWritten = false;  // rataPlan is what the employee's own update stored
-    Value get(const QString& name) const {
-        static const QString names[] = {QStringLiteral("IdDato"),    QStringLiteral("Mod_Calc"),
-                                        QStringLiteral("Proc_Dato"), QStringLiteral("Rata_Plan"),
-                                        QStringLiteral("Rata_Plat"), QStringLiteral("Rata_Max"),
-                                        QStringLiteral("Secv"),      QStringLiteral("tip_dato"),
-                                        QStringLiteral("tot_dato"),  QStringLiteral("tot_plat")};
+    const Value& at(DebtColumn c) const {
         const Value* values[] = {&idDato, &modCalc, &procDato, &rataPlan, &rataPlat,
                                  &rataMax, &secv,    &tipDato,  &totDato,  &totPlat};
-        for (size_t i = 0; i < std::size(names); ++i)
-            if (name.compare(names[i], Qt::CaseInsensitive) == 0) return *values[i];
+        return *values[c];
+    }
+    Value get(const QString& name) const {
+        for (int i = kIdDato; i <= kTotPlat; ++i)
+            if (name.compare(debtColumnName(DebtColumn(i)), Qt::CaseInsensitive) == 0) return at(DebtColumn(i));
         throw corvalt::Error(3265, QStringLiteral("kDatorii"), QStringLiteral("Item cannot be found: ") + name);
     }
 };
@@ -492,8 +502,8 @@ public:
         else
             rs_->MoveNext();
     }
-    Value get(const QString& name) const {
-        return kept_ ? rows_[at_]->get(name) : rs_->Fields()->Item(name)->Value();
+    Value get(DebtColumn c) const {
+        return kept_ ? rows_[at_]->at(c) : rs_->Fields()->Item(debtColumnName(c))->Value();
     }
     // The copy's row, to be kept in step with an update; null on the statement's rows.
     DebtRow* kept() const { return kept_ ? rows_[at_] : nullptr; }
@@ -600,11 +610,11 @@ void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
         if (rows->eof()) return;
         std::shared_ptr<stravon::DBStatement> update;
         for (; !rows->eof(); rows->next()) {
-            const Value id = rows->get(QStringLiteral("IdDato"));
-            const int mode = rows->get(QStringLiteral("Mod_Calc")).toInt16();
-            const Value proc = rows->get(QStringLiteral("Proc_Dato"));
+            const Value id = rows->get(kIdDato);
+            const int mode = rows->get(kModCalc).toInt16();
+            const Value proc = rows->get(kProcDato);
             const Dec P = proc.isNull() || proc.isEmpty() ? Dec() : Dec::fromValue(proc, "kDatorii");
-            const Value rataPlan = rows->get(QStringLiteral("Rata_Plan"));
+            const Value rataPlan = rows->get(kRataPlan);
             const std::optional<Currency> r =
                 plan(p, rec, mode, P, rataPlan.isNull() ? Currency() : rataPlan.toCurrency(), food);
             if (!r) continue;
@@ -730,7 +740,7 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
         };
         const auto money0 = [](const Value& v) { return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency(); };
         if (available < Currency()) {
-            for (; !rows->eof(); rows->next()) pay(rows->get(QStringLiteral("IdDato")), Currency(), true);
+            for (; !rows->eof(); rows->next()) pay(rows->get(kIdDato), Currency(), true);
             sent.finish();
             return Currency();
         }
@@ -738,11 +748,11 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
         bool first = true;
         for (; !rows->eof(); rows->next()) {
             const DebtRows& f = *rows;
-            Currency planned = money0(f.get(QStringLiteral("Rata_Plan")));
-            if (first && f.get(QStringLiteral("tip_dato")).toInt16() == 2) {
+            Currency planned = money0(f.get(kRataPlan));
+            if (first && f.get(kTipDato).toInt16() == 2) {
                 // A loan's last instalment is what is still open.
                 const Currency open =
-                    money0(f.get(QStringLiteral("tot_dato"))) - money0(f.get(QStringLiteral("tot_plat")));
+                    money0(f.get(kTotDato)) - money0(f.get(kTotPlat));
                 if (planned > open) {
                     sent.line([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
                     planned = money(Rot(open.toDouble(), 3, 1));
@@ -750,9 +760,9 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
                 }
             }
             first = false;
-            const Currency max = money0(f.get(QStringLiteral("Rata_Max")));
+            const Currency max = money0(f.get(kRataMax));
             const Currency r = max > Currency() && max <= planned ? max : planned;
-            const int secv = f.get(QStringLiteral("Secv")).toInt16();
+            const int secv = f.get(kSecv).toInt16();
             Currency paid;
             bool traced = true;
             if (secv == 0) {
@@ -765,7 +775,7 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
             }
             rem -= paid;
             total += paid;
-            pay(f.get(QStringLiteral("IdDato")), paid, traced);
+            pay(f.get(kIdDato), paid, traced);
         }
         sent.finish();
         return total;

@@ -101,6 +101,11 @@ public:
         if (!kept) kept = std::make_shared<const T>(make());
         return *static_cast<const T*>(kept.get());
     }
+    // What the slot holds (the T get made), null before its first use.
+    template <class T>
+    const T* made(Slot slot) const {
+        return static_cast<const T*>(made_[size_t(slot)].get());
+    }
 
 private:
     mutable std::array<std::shared_ptr<const void>, kSlots> made_;
