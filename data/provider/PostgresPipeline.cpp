@@ -58,11 +58,11 @@ void PostgresEngine::queueStatement(const Sender& send, const std::function<void
         queue(send, Kind::Statement, beforeAnswer);
         sent_.back().bare = true;
         sent_.back().mark = sendMark_;
-        // A sync of its own sends it on its way at once (the pipeline would hold it in
-        // the session's buffer until the next read): the server runs it and answers
-        // while the caller goes on, and the answer waits in the socket to be read. The
+        // It goes with the next sync (a unit's release, the next wait) or once the
+        // session's buffer fills: the server runs a unit's statements in one go, not
+        // woken for each. After a failure the server passes over what follows up to
+        // that sync: nothing of it would have run in the failed transaction anyway. The
         // transaction a failure leaves is the caller's to undo, as ever.
-        if (PQpipelineSync(conn_) == 1) syncedAtEnd_ = true;
     } else {
         queue([](PGconn* c) { return sendPlain(c, kStatementSavepoint); }, Kind::Guard);
         queue(send, Kind::Statement, beforeAnswer);

@@ -340,8 +340,9 @@ TEST_F(BareStatementTest, AFailureBareIsToldAndTheUnitsRollbackMakesTheTransacti
              send(s, {1});
              exec(QStringLiteral("SELECT COUNT(*) FROM atom_rows"));
          }},
-        // A statement sent bare is on its way with a sync of its own; what follows it
-        // reads its answer first, whatever it is.
+        // A statement sent bare goes with the next sync, and after its failure the server
+        // passes over what was sent behind it; what follows reads its answer first,
+        // whatever it is.
         {"sent statements, answered at a bound statement after another sent",
          [this] {
              DBStatement s(conn, QStringLiteral("INSERT INTO atom_rows (Id, Label) VALUES (?, ?)"));
@@ -410,13 +411,16 @@ TEST_F(BareStatementTest, AUnitReleasedWithoutWaitingWhoseBareStoreFailedIsUndon
     conn->BeginTrans();
     insert(1);
     std::vector<QString> heard;
+    std::vector<int> heardNumbers;
     // SQLite answers the duplicate at once: its unit goes with the failure raised.
     const int raised = errorOf([&] {
                            stravon::DBSavepoint unit(*conn);
                            stravon::DBBareStatements bare(*conn);
                            send(s, {2, 1, 3});
-                           unit.ReleaseDeferred(
-                               [&heard](const corvalt::Error& e) { heard.push_back(e.description()); });
+                           unit.ReleaseDeferred([&heard, &heardNumbers](const corvalt::Error& e) {
+                               heard.push_back(e.description());
+                               heardNumbers.push_back(e.number());
+                           });
                        }).number();
     EXPECT_EQ(raised != 0, !stravon::testing::onPostgres());
     // The next unit, bare as well, begins while the failed one is answered.
@@ -429,6 +433,12 @@ TEST_F(BareStatementTest, AUnitReleasedWithoutWaitingWhoseBareStoreFailedIsUndon
     }
     conn->CommitTrans();
     EXPECT_EQ(heard.size(), stravon::testing::onPostgres() ? 1u : 0u);
+    // What is heard is the duplicate's own failure (SQL state 23505, read in base 36:
+    // -(2*36^4 + 3*36^3 + 5*36^2 + 0*36 + 5) = -3505685), not the refusal of what was
+    // sent behind it in the failed transaction.
+    if (!heardNumbers.empty()) {
+        EXPECT_EQ(heardNumbers.front(), -3505685);
+    }
     EXPECT_EQ(ids(), "1;7");
 }
 
