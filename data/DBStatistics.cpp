@@ -8,7 +8,7 @@
 
 namespace stravon {
 
-QString RefreshStatistics(DBConnection& conn, const QStringList& tables, bool keysOnly) {
+QString RefreshStatistics(DBConnection& conn, const QStringList& tables, bool keysOnly, bool skipLocked) {
     try {
         if (conn.State() == 0) return QString();
         const Dialect::EngineKind kind = Dialect::Kind(conn);
@@ -26,7 +26,8 @@ QString RefreshStatistics(DBConnection& conn, const QStringList& tables, bool ke
         }
         if (targets.isEmpty()) return QString();
         if (kind == Dialect::EngineKind::PostgreSQL) {
-            conn.Execute(QStringLiteral("ANALYZE ") + targets.join(QStringLiteral(", ")));
+            conn.Execute((skipLocked ? QStringLiteral("ANALYZE (SKIP_LOCKED) ") : QStringLiteral("ANALYZE ")) +
+                         targets.join(QStringLiteral(", ")));
         } else {
             for (const QString& t : targets) conn.Execute(QStringLiteral("ANALYZE ") + t);
         }

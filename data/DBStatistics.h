@@ -15,6 +15,9 @@
 // the operation to fail. The answer is empty, or the failure's description for the
 // caller's log (on PostgreSQL a failed ANALYZE inside a transaction fails that
 // transaction as any statement does; the callers run it where the rest is done).
+// With `skipLocked`, on PostgreSQL a table another session holds (the server's own
+// vacuuming gathering its statistics, a long report) is passed over rather than
+// waited for: for callers whose statistics are a help that may come later.
 #pragma once
 
 #include <QString>
@@ -24,6 +27,6 @@ namespace stravon {
 
 class DBConnection;
 
-QString RefreshStatistics(DBConnection& conn, const QStringList& tables, bool keysOnly);
+QString RefreshStatistics(DBConnection& conn, const QStringList& tables, bool keysOnly, bool skipLocked = false);
 
 }  // namespace stravon

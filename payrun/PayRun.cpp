@@ -320,11 +320,13 @@ RunEnd PayRun::Run() {
         if (timing_.stored > 0 && 2 * timing_.firstStores > timing_.stored) {
             QElapsedTimer analysing;
             analysing.start();
+            // A table the server's own vacuuming holds (it gathers the statistics itself
+            // after a run's many updates) is passed over rather than waited for.
             const QString failed = stravon::RefreshStatistics(
                 *DBConn,
                 {monthPrefix() + QStringLiteral("Corvalt"), monthPrefix() + QStringLiteral("Extensii"),
                  monthPrefix() + QStringLiteral("ConcStat")},
-                true);
+                true, true);
             if (!failed.isEmpty())
                 Host().logDebug(QStringLiteral("ANALYZE - ") + failed, QStringLiteral("PayRun::Run"));
             timing_.storeMs += elapsedMs(analysing);

@@ -120,6 +120,12 @@ std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSec
     // rather than in files of their own: the payroll run opens a savepoint per employee,
     // and each one spilt to a file costs writes and reads of its own.
     engine->runSimple("PRAGMA temp_store=MEMORY");
+    // The pages the session keeps in memory: up to 64 MiB rather than the engine's 2 MiB,
+    // so that a month of a large unit (its wide month tables, read whole by the payroll
+    // run and then written back employee by employee) stays in memory between its read
+    // and its writes, and a long transaction's changed pages are not spilt to the log
+    // before it commits. The memory is taken only as pages are read.
+    engine->runSimple("PRAGMA cache_size=-65536");
     return engine;
 }
 

@@ -79,6 +79,25 @@ TEST_F(StatisticsTest, TheKeysAloneWhenAsked) {
     conn->RollbackTrans();
 }
 
+// A table another session holds is passed over when asked, not waited for; else the
+// statement waits (here until the lock's timeout, which fails it and says so).
+TEST_F(StatisticsTest, ATableAnotherSessionHoldsIsPassedOverWhenAsked) {
+    if (!stravon::testing::onPostgres()) GTEST_SKIP() << "SQLite's ANALYZE takes the session's own write lock";
+    monthRows(20);
+    auto other = stravon::DBConnection::create();
+    other->OpenConnection(conn->ConnectionString());
+    other->BeginTrans();
+    other->Execute(QStringLiteral("LOCK TABLE stat_month IN SHARE UPDATE EXCLUSIVE MODE"));
+    exec(QStringLiteral("SET lock_timeout TO '200ms'"));
+    EXPECT_EQ(stravon::RefreshStatistics(*conn, {QStringLiteral("stat_month")}, true, true), QString());
+    EXPECT_NE(plannedRows(), 20);
+    EXPECT_NE(stravon::RefreshStatistics(*conn, {QStringLiteral("stat_month")}, true), QString());
+    other->RollbackTrans();
+    EXPECT_EQ(stravon::RefreshStatistics(*conn, {QStringLiteral("stat_month")}, true, true), QString());
+    EXPECT_EQ(plannedRows(), 20);
+    exec(QStringLiteral("RESET lock_timeout"));
+}
+
 }  // namespace
 
 }  // namespace stravon
