@@ -10,14 +10,17 @@ namespace myModSF {
 
 namespace {
 
+// Read at every element function call: held at namespace scope, so that no read checks
+// whether it was made yet.
+constinit std::optional<Failure> last;
+constinit int calls = 0;
+
 std::optional<Failure>& record() {
-    static std::optional<Failure> last;
     return last;
 }
 
 int& depth() {
-    static int d = 0;
-    return d;
+    return calls;
 }
 
 }  // namespace
