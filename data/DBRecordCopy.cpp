@@ -1,5 +1,7 @@
 #include "data/DBRecordCopy.h"
 
+#include <algorithm>
+
 #include "data/DBCommon.h"
 #include "data/DBRecordset.h"
 
@@ -12,21 +14,29 @@ DBRecordCopy::DBRecordCopy(const DBRecordset& rs) : row_(rs.recNo_) {
 }
 
 std::vector<uint8_t> DBRecordCopy::changedColumns(const DBRecordset& rs) const {
-    std::vector<uint8_t> changed;
-    changedColumns(rs, changed);
-    return changed;
-}
-
-void DBRecordCopy::changedColumns(const DBRecordset& rs, std::vector<uint8_t>& flags, uint8_t nullLeft) const {
     const size_t stride = size_t(rs.columns_) + 1;
     if (rs.recNo_ < 0 || rs.recNo_ >= rs.heldRecCount_)
         RaiseDBError(4004, QStringLiteral("DBRecordset::MatrixValue"));
+    std::vector<uint8_t> changed;
     // A recordset laid out anew since has other columns: every one of them changed.
     if (cells_.size() != stride) {
-        flags.assign(stride - 1, 1);
+        changed.assign(stride - 1, 1);
+        return changed;
+    }
+    rs.matrix_.changedSince(size_t(rs.recNo_) * stride + 1, stride - 1, cells_, 1, changed);
+    return changed;
+}
+
+void DBRecordCopy::changedColumns(const DBRecordset& rs, const uint32_t* columns, size_t n, uint8_t* flags,
+                                  DBRecordsetCells::Marks marks) const {
+    const size_t stride = size_t(rs.columns_) + 1;
+    if (rs.recNo_ < 0 || rs.recNo_ >= rs.heldRecCount_)
+        RaiseDBError(4004, QStringLiteral("DBRecordset::MatrixValue"));
+    if (cells_.size() != stride) {
+        std::fill(flags, flags + n, marks.changed);
         return;
     }
-    rs.matrix_.changedSince(size_t(rs.recNo_) * stride + 1, stride - 1, cells_, 1, flags, nullLeft);
+    rs.matrix_.changedSince(size_t(rs.recNo_) * stride + 1, stride - 1, columns, n, cells_, 1, flags, marks);
 }
 
 void DBRecordCopy::restore(DBRecordset& rs) const {

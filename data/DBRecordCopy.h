@@ -22,9 +22,11 @@ public:
     // figure), or another value of the kind (DBRecordsetCells::changedSince). Without a
     // current record, 4004.
     std::vector<uint8_t> changedColumns(const DBRecordset& rs) const;
-    // The same flags into `flags` (its storage kept from one call to the next), a column
-    // left as read that holds Null flagged `nullLeft`.
-    void changedColumns(const DBRecordset& rs, std::vector<uint8_t>& flags, uint8_t nullLeft = 0) const;
+    // The same told for the field columns `columns` (`n` of them, in any order), one flag
+    // each into `flags` as `marks` gives them (a column left as read that holds Null
+    // apart when asked); a column past the record's is changed.
+    void changedColumns(const DBRecordset& rs, const uint32_t* columns, size_t n, uint8_t* flags,
+                        DBRecordsetCells::Marks marks) const;
     // The copied record takes its cells back, its state among them; no listener is told.
     // At BOF or EOF, or with the record no longer held, 4004.
     void restore(DBRecordset& rs) const;

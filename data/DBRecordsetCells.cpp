@@ -110,10 +110,32 @@ void DBRecordsetCells::copyIn(size_t first, const Stretch& from) {
     }
 }
 
+// Mostly a cell left as read, told by its kind and its eight bytes: of a kind whose equal
+// values are equal bits, or a Double that is a number (equal bits, an equal figure).
+// Anything else (0 and -0, Not-a-Number, a Single, a date, a text, an equal value over
+// other unused bits) goes the long way.
+namespace {
+
+template <class Cell>
+bool sameBits(const Cell& a, const Cell& b) {
+    return a.type == b.type && a.u.raw == b.u.raw &&
+           (((kBitwiseKinds >> a.type) & 1u) || (a.type == uint8_t(Type::Double) && a.u.d == a.u.d));
+}
+
+}  // namespace
+
+uint8_t DBRecordsetCells::markOf(const Cell& a, const Stretch& from, const Cell& b, Marks marks) const {
+    const bool same = sameBits(a, b) || (a.type == uint8_t(Type::Object) && b.type == a.type
+                                             ? objects_[a.u.slot].get() == from.objects_[b.u.slot].get()
+                                             : sameValue(a, strings_, b, from.texts_));
+    return !same ? marks.changed : a.type == uint8_t(Type::Null) ? marks.nullLeft : marks.same;
+}
+
 void DBRecordsetCells::changedSince(size_t first, size_t count, const Stretch& from, size_t fromFirst,
                                     std::vector<uint8_t>& changed, uint8_t nullLeft) const {
     changed.resize(count);
     uint8_t* flag = changed.data();
+    const Marks marks{0, 1, nullLeft};
     const Cell* b = from.cells_.get() + fromFirst;
     for (size_t k = 0; k < count;) {
         size_t n;
@@ -121,21 +143,36 @@ void DBRecordsetCells::changedSince(size_t first, size_t count, const Stretch& f
         n = std::min(n, count - k);
         for (const Cell* end = run + n; run != end; ++run, ++b, ++flag) {
             const Cell& a = *run;
-            // Mostly a cell left as read, told by its kind and its eight bytes: of a kind
-            // whose equal values are equal bits, or a Double that is a number (equal bits,
-            // an equal figure). Anything else (0 and -0, Not-a-Number, a Single, a date, a
-            // text, an equal value over other unused bits) goes the long way.
-            if (a.type == b->type && a.u.raw == b->u.raw &&
-                (((kBitwiseKinds >> a.type) & 1u) || (a.type == uint8_t(Type::Double) && a.u.d == a.u.d))) {
-                *flag = a.type == uint8_t(Type::Null) ? nullLeft : 0;
-                continue;
-            }
-            const bool same = a.type == uint8_t(Type::Object) && b->type == a.type
-                                  ? objects_[a.u.slot].get() == from.objects_[b->u.slot].get()
-                                  : sameValue(a, strings_, *b, from.texts_);
-            *flag = !same ? 1 : a.type == uint8_t(Type::Null) ? nullLeft : 0;
+            *flag = sameBits(a, *b) && a.type != uint8_t(Type::Null) ? 0 : markOf(a, from, *b, marks);
         }
         k += n;
+    }
+}
+
+void DBRecordsetCells::changedSince(size_t first, size_t width, const uint32_t* columns, size_t n,
+                                    const Stretch& from, size_t fromFirst, uint8_t* flags, Marks marks) const {
+    const Cell* const b = from.cells_.get() + fromFirst;
+    // Held apart from what the flags' writes might reach.
+    const uint8_t same = marks.same;
+    const uint8_t changed = marks.changed;
+    size_t inBlock = 0;
+    const Cell* const row = width ? cells_.run(first, inBlock) : nullptr;
+    if (inBlock >= width) {
+        // A row of the layout, in one block.
+        for (size_t k = 0; k < n; ++k) {
+            const uint32_t col = columns[k];
+            uint8_t flag = changed;
+            if (col < width) {
+                const Cell& a = row[col];
+                flag = sameBits(a, b[col]) && a.type != uint8_t(Type::Null) ? same : markOf(a, from, b[col], marks);
+            }
+            flags[k] = flag;
+        }
+        return;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t col = columns[k];
+        flags[k] = col < width ? markOf(cells_[first + col], from, b[col], marks) : changed;
     }
 }
 

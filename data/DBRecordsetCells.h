@@ -94,6 +94,15 @@ public:
     // `nullLeft` (0, unchanged, unless asked otherwise).
     void changedSince(size_t first, size_t count, const Stretch& from, size_t fromFirst,
                       std::vector<uint8_t>& changed, uint8_t nullLeft = 0) const;
+    // The same told for some cells of the `width` from position `first` on: for each of
+    // the `n` columns `columns` (in any order, repeated or not), against the cell of that
+    // column from `fromFirst` on in `from`, into `flags` as `marks` gives them; a column
+    // past the width is changed.
+    struct Marks {
+        uint8_t same, changed, nullLeft;
+    };
+    void changedSince(size_t first, size_t width, const uint32_t* columns, size_t n, const Stretch& from,
+                      size_t fromFirst, uint8_t* flags, Marks marks) const;
     void push_back(const corvalt::Value& v);
     void pushText(QString&& text);
     // A cell of a fixed-size kind, written without a Value.
@@ -175,6 +184,8 @@ private:
     }
     void store(Cell& c, const corvalt::Value& v);
     void release(Cell& c);
+    // Cell a told against cell b of `from` (changedSince).
+    uint8_t markOf(const Cell& a, const Stretch& from, const Cell& b, Marks marks) const;
     // Cell d takes the value of cell c of `from`.
     void copy(Cell& d, const DBRecordsetCells& from, const Cell& c) {
         using Type = corvalt::Value::Type;

@@ -293,15 +293,18 @@ void joinedRow(const Plan& a, const std::vector<corvalt::Value>& va, const QByte
 // only when the table names or a switched group change; then the two that store the
 // same rows in one statement per table (entries 4 and 5).
 const std::vector<Plan>& plans() {
-    static QString key;
+    // What they were shaped for.
+    static struct {
+        QString corvalt, extensii;
+        bool modImp = false, dimBrut = false;
+    } key;
     static std::vector<Plan> cache;
     const QString corvalt = DBUtils::MonthTable(QStringLiteral("Corvalt"));
     const QString extensii = DBUtils::MonthTable(QStringLiteral("Extensii"));
     const bool modImp = on(GCf_ModImp);
     const bool dimBrut = GCf_DimBrutL118 > 0;
-    const QString now = corvalt + QLatin1Char('|') + extensii + QLatin1Char('|') + QChar(modImp ? '1' : '0') +
-                        QChar(dimBrut ? '1' : '0');
-    if (cache.empty() || now != key) {
+    if (cache.empty() || corvalt != key.corvalt || extensii != key.extensii || modImp != key.modImp ||
+        dimBrut != key.dimBrut) {
         std::vector<Plan> fresh;
         fresh.reserve(6);
         fresh.push_back(corvaltResults(corvalt, modImp, dimBrut));
@@ -311,7 +314,7 @@ const std::vector<Plan>& plans() {
         fresh.push_back(joined(corvalt, fresh[0], fresh[1]));
         fresh.push_back(joined(extensii, fresh[2], fresh[3]));
         cache = std::move(fresh);
-        key = now;
+        key = {corvalt, extensii, modImp, dimBrut};
     }
     return cache;
 }
@@ -323,10 +326,10 @@ enum class Take {
     Written,  // only the written assignments' values (at least the first's), and their flags
 };
 
-// The flags of the record as read that take reads (DBRecordCopy::changedColumns): a
-// column changed, or left as read holding Null (0: left as read).
-constexpr uint8_t kChanged = 1;
-constexpr uint8_t kNullLeft = 2;
+// How take has the record as read tell its assignments (DBRecordCopy::changedColumns):
+// left as read, changed, or left as read holding Null; written in place as the
+// statement's flags, the last then told apart and made '0'.
+constexpr stravon::DBRecordsetCells::Marks kMarks{'0', '1', 'N'};
 
 // The assignments of the plan (its markers before the WHERE clause's keys).
 size_t assignments(const Plan& plan) {
@@ -356,17 +359,17 @@ void resolve(const Plan& plan, const stravon::DBRecordset& rs) {
 }
 
 // The current employee's values for the plan's markers, in order, into `values`, each
-// field read once. Against the record as read (`changed`, one flag per field column,
-// DBRecordCopy::changedColumns with kNullLeft) an assignment is written when its cell
-// differs from the cell as read, in kind or in value; the negotiated salary always (it
-// may take the salary). A Null field raises 94 naming it, written or not (the first
-// in the plan's order).
+// field read once. Against the record as read (`asRead`) an assignment is written when
+// its cell differs from the cell as read, in kind or in value; the negotiated salary
+// always (it may take the salary). A Null field raises 94 naming it, written or not
+// (the first in the plan's order).
 void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value& marca, Take how,
-          const std::vector<uint8_t>* changed, std::vector<corvalt::Value>& values, QByteArray* key) {
+          const stravon::DBRecordCopy* asRead, std::vector<corvalt::Value>& values, QByteArray* key) {
     resolve(plan, rs);
     const size_t n = plan.columns.size();
-    // First the assignments whose values are made, in order, told from the flags alone:
-    // a cell left as read needs nothing more (but its Null, which refuses the employee).
+    // First the assignments whose values are made, in order, told from the record as
+    // read alone: a cell left as read needs nothing more (but its Null, which refuses
+    // the employee).
     uint32_t* const taken = plan.taken.data();
     uint32_t count = 0;
     size_t firstNullLeft = n;
@@ -374,21 +377,25 @@ void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value
         for (uint32_t i = 0; i < n; ++i) taken[count++] = i;
     } else {
         key->resize(qsizetype(n));
-        char* const flag = key->data();
-        const uint8_t* const flags = changed->data();
-        const size_t flagged = changed->size();
-        const uint32_t* const by = plan.flaggedBy.data();
-        const bool all = how == Take::Flagged;
+        uint8_t* const flag = reinterpret_cast<uint8_t*>(key->data());
+        asRead->changedColumns(rs, plan.flaggedBy.data(), n, flag, kMarks);
         for (uint32_t i = 0; i < n; ++i) {
-            const uint8_t f = by[i] < flagged ? flags[by[i]] : kChanged;
-            flag[i] = f == kChanged ? '1' : '0';
-            if (f == kNullLeft && firstNullLeft == n) firstNullLeft = i;
-            taken[count] = i;
-            count += all || f == kChanged;
+            const uint8_t f = flag[i];
+            if (f == kMarks.same) continue;
+            if (f == kMarks.changed) {
+                taken[count++] = i;
+            } else {
+                if (firstNullLeft == n) firstNullLeft = i;
+                flag[i] = kMarks.same;
+            }
+        }
+        if (how == Take::Flagged) {
+            count = 0;
+            for (uint32_t i = 0; i < n; ++i) taken[count++] = i;
         }
         // At least one column: the row's update still runs, as it would whole.
         if (count == 0 && n > 0) {
-            flag[0] = '1';
+            flag[0] = kMarks.changed;
             taken[count++] = 0;
         }
     }
@@ -543,10 +550,8 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         const size_t used = joinedTables ? 2 : 4;
         // The four are bound whole; the joined ones are taken from them when they run.
         const Take how = !asRead ? Take::All : joinedTables ? Take::Written : Take::Flagged;
-        std::vector<uint8_t> changed;
-        if (asRead) asRead->changedColumns(rcs, changed, kNullLeft);
         for (size_t k = 0; k < used; ++k)
-            take(shapedPlans[joinedTables ? 4 + k : k], rcs, marcaValue, how, &changed, values[k],
+            take(shapedPlans[joinedTables ? 4 + k : k], rcs, marcaValue, how, asRead, values[k],
                  how == Take::All ? nullptr : &flags[k]);
         // Each table's two statements run as one first (runJoined); traced, the four's
         // texts are taken from their values, and the four are bound only should they
@@ -621,17 +626,15 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy&
         marca = marcaCell.toText();
         const std::vector<Plan>& shapedPlans = plans();
         const corvalt::Value marcaValue(numberOf(marcaCell, kMarca.name()).toInt32());
-        std::vector<uint8_t> changed;
-        asRead.changedColumns(rcs, changed, kNullLeft);
         for (const int t : {0, 1})
-            take(shapedPlans[size_t(4 + t)], rcs, marcaValue, Take::Written, &changed, staged.values[t],
+            take(shapedPlans[size_t(4 + t)], rcs, marcaValue, Take::Written, &asRead, staged.values[t],
                  &staged.columns[t]);
         // Traced, the four statements' texts as UpdCalcBrut traces them.
         if (modApp::IsTraceOn()) {
             std::vector<corvalt::Value> values;
             QByteArray flags;
             for (int k = 0; k < 4; ++k) {
-                take(shapedPlans[size_t(k)], rcs, marcaValue, Take::Flagged, &changed, values, &flags);
+                take(shapedPlans[size_t(k)], rcs, marcaValue, Take::Flagged, &asRead, values, &flags);
                 staged.traced.push_back(prepared(k, shapedPlans[size_t(k)].sql).TextLater(std::move(values)));
                 values.clear();
                 flags.clear();

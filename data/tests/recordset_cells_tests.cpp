@@ -216,6 +216,22 @@ TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
             const auto& c = cases[k];
             EXPECT_EQ(changed[k], c.changed ? 1 : c.now.isNull() ? 2 : 0) << text(c.before) << " / " << text(c.now);
         }
+        // Told for chosen columns, as the marks given: every one backwards, one of them
+        // again, and one past the stretch (changed). From 60 and 2040 the stretch lies
+        // in two blocks.
+        std::vector<uint32_t> columns;
+        for (size_t k = n; k-- > 0;) columns.push_back(uint32_t(k));
+        columns.push_back(4);
+        columns.push_back(uint32_t(n));
+        std::vector<uint8_t> some(columns.size());
+        cells.changedSince(at, n, columns.data(), columns.size(), asRead, 0, some.data(), {'s', 'c', 'N'});
+        for (size_t j = 0; j < columns.size(); ++j) {
+            const uint8_t expected = columns[j] >= n                ? 'c'
+                                     : changed[columns[j]] == 1 ? 'c'
+                                     : changed[columns[j]] == 2 ? 'N'
+                                                                : 's';
+            EXPECT_EQ(some[j], expected) << "column " << columns[j];
+        }
         // Copied back, the cells are what was copied: none changed but Not-a-Number.
         cells.copyIn(at, asRead);
         cells.changedSince(at, n, asRead, 0, changed);
