@@ -342,10 +342,6 @@ void DBRecordset::FetchMore(bool all) {
             DBRecordsetCells& cells;
             explicit MatrixSink(DBRecordsetCells& c) : cells(c) {}
             void beginRow() override { cells.pushLong(dbRecordStateUnmodified); }
-            void addRow(const engine::RowCells& row) override {
-                cells.pushLong(dbRecordStateUnmodified);
-                cells.pushRow(row);
-            }
             // The row's cells in the matrix, after its record state.
             engine::RowCell* rowRoom(size_t width) override {
                 engine::RowCell* room = cells.pushRoom(width + 1);

@@ -251,24 +251,6 @@ void DBRecordsetCells::pushText(QString&& text) {
     c.type = uint8_t(Type::String);
 }
 
-void DBRecordsetCells::pushRow(const engine::RowCells& row) {
-    Cell* out = cells_.appendRun(row.width);
-    if (!out) {
-        // The row runs over into the next block (rows laid out narrower than it): cell by cell.
-        for (size_t i = 0; i < row.width; ++i) {
-            const Cell& in = row.cells[i];
-            switch (in.type) {
-                case uint8_t(Type::String): pushText(std::move(row.texts[in.u.slot])); break;
-                case engine::RowCell::OtherValue: push_back(row.others[in.u.slot]); break;
-                default: cells_.emplace_back() = in;
-            }
-        }
-        return;
-    }
-    std::memcpy(static_cast<void*>(out), row.cells, row.width * sizeof(Cell));
-    takeNamed({out, row.width, row.named, row.namedCount, row.texts, row.others});
-}
-
 void DBRecordsetCells::takeNamed(const engine::RowCells& row) {
     Cell* const out = const_cast<Cell*>(row.cells);
     // The cells that name a text or another value hold no slot of this storage yet:

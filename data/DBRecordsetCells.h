@@ -127,10 +127,6 @@ public:
         c.u.d = v;
         c.type = uint8_t(corvalt::Value::Type::Double);
     }
-    // The cells of a row as a cursor hands it over whole, appended in one piece (the
-    // texts and other values it names moved out of it). Should it fail halfway, the
-    // cells appended so far hold values of their own, for resize to drop.
-    void pushRow(const engine::RowCells& row);
     // `n` cells appended in one block, for a cursor to write a row in place (their
     // content is left as it was until then); null, and nothing appended, when the
     // block of the next cell holds fewer than n (rows laid out narrower than that).
@@ -145,8 +141,8 @@ public:
     void insertEmpty(size_t at, size_t count);
 
 private:
-    // Value-initialised (Cell{}), a cell is Empty. A cursor's row cell, so that a row is
-    // copied in, or written in place, as it comes.
+    // Value-initialised (Cell{}), a cell is Empty. A cursor's row cell, so that a cursor
+    // writes a row in place as it comes.
     using Cell = engine::RowCell;
 
     corvalt::Value get(const Cell& c) const {

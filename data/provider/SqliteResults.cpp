@@ -241,8 +241,7 @@ SqliteCursor::~SqliteCursor() {
 namespace {
 
 // Delivers the value of column `col` as convert() reads it, the common kinds without a
-// Value around them, to `out`: a row being built, the held rows of a forward reading or
-// a sink (SinkOut), each with the calls null, text, long32, real, currencyRaw, date and
+// Value around them, to `out`: the held rows of a forward reading or a sink (SinkOut), each with the calls null, text, long32, real, currencyRaw, date and
 // other (a Value). The column's value is read through its sqlite3_value, one call into
 // the statement for each column (the session is used by one thread at a time).
 template <class Out>
@@ -303,57 +302,6 @@ struct SinkOut {
     void other(Value&& v) { sink.add(std::move(v)); }
 };
 
-// One row built value by value, for a sink to take whole (RowSink::addRow).
-class RowBuilder {
-public:
-    void begin(size_t width) {
-        if (cells_.size() < width) cells_.resize(width, RowCell{});
-        named_.clear();
-        texts_.clear();
-        others_.clear();
-        at_ = 0;
-    }
-    void null() { fixed(uint8_t(Value::Type::Null)).raw = 0; }
-    void long32(int32_t v) {
-        auto& u = fixed(uint8_t(Value::Type::Long));
-        u.raw = 0;
-        u.i32 = v;
-    }
-    void real(double v) { fixed(uint8_t(Value::Type::Double)).d = v; }
-    void currencyRaw(int64_t raw) { fixed(uint8_t(Value::Type::Currency)).raw = raw; }
-    void date(corvalt::Date d) { fixed(uint8_t(Value::Type::Date)).d = d.serial(); }
-    void text(QString&& t) {
-        named(uint8_t(Value::Type::String), texts_.size());
-        texts_.push_back(std::move(t));
-    }
-    void other(Value&& v) {
-        named(RowCell::OtherValue, others_.size());
-        others_.push_back(std::move(v));
-    }
-    RowCells row() {
-        return {cells_.data(), at_, named_.data(), named_.size(), texts_.data(), others_.data()};
-    }
-
-private:
-    decltype(RowCell::u)& fixed(uint8_t type) {
-        RowCell& c = cells_[at_++];
-        c.type = type;
-        return c.u;
-    }
-    void named(uint8_t type, size_t index) {
-        named_.push_back(uint32_t(at_));
-        auto& u = fixed(type);
-        u.raw = 0;
-        u.slot = uint32_t(index);
-    }
-
-    std::vector<RowCell> cells_;
-    std::vector<uint32_t> named_;
-    std::vector<QString> texts_;
-    std::vector<Value> others_;
-    size_t at_ = 0;
-};
-
 // The columns of a result as runs of neighbouring columns of one kind, so that the
 // values of a run are read by a loop made for its kind.
 struct KindRun {
@@ -396,23 +344,18 @@ void deliverColumns(sqlite3_stmt* stmt, const std::vector<KindRun>& runs, Out& o
     }
 }
 
-// Delivers the row a statement stands on, each value read as its column's kind says,
-// built in `row` and handed over whole.
-void deliverRow(sqlite3_stmt* stmt, const std::vector<Kind>& kinds, RowBuilder& row, RowSink& sink) {
+// Delivers the row a statement stands on, each value read as its column's kind says.
+void deliverRow(sqlite3_stmt* stmt, const std::vector<Kind>& kinds, RowSink& sink) {
     const int n = int(kinds.size());
-    const Kind* kind = kinds.data();
-    row.begin(size_t(n));
-    for (int i = 0; i < n; ++i) deliverValue(stmt, i, kind[i], row);
-    sink.addRow(row.row());
+    SinkOut out{sink};
+    sink.beginRow();
+    for (int i = 0; i < n; ++i) deliverValue(stmt, i, kinds[size_t(i)], out);
 }
 
 }  // namespace
 
 void SqliteCursor::appendRow(RowSink& sink) {
-    const int n = int(kinds_.size());
-    SinkOut out{sink};
-    sink.beginRow();
-    for (int i = 0; i < n; ++i) deliverValue(stmt_, i, kinds_[size_t(i)], out);
+    deliverRow(stmt_, kinds_, sink);
 }
 
 void SqliteCursor::step() {
@@ -453,9 +396,8 @@ int SqliteCursor::fetchRows(int n, RowSink& sink) {
     }
     if ((n < 0 || count < n) && haveRow_) {
         engine_->armDeadline();
-        RowBuilder row;
         while (haveRow_ && (n < 0 || count < n)) {
-            deliverRow(stmt_, kinds_, row, sink);
+            appendRow(sink);
             ++count;
             step();
         }
@@ -590,7 +532,8 @@ namespace {
 // writes after it. A row goes to the sink whole (RowSink::addRow).
 class HeldRows final {
 public:
-    enum Tag : unsigned char { Null, Text, Long, Double, CurrencyRaw, CurrencyZero, Date, Other };
+    // The tags of values kept beside the rows come last.
+    enum Tag : unsigned char { Null, Long, Double, CurrencyRaw, CurrencyZero, Date, Text, Other };
 
     // The writing of one row, its values in column order as deliverValue hands them
     // over, from where the rows end; end() keeps it. The place it writes at is its own,
@@ -639,11 +582,11 @@ public:
         // as the low bytes of eight (the storage keeps eight readable bytes past its end).
         static_assert(std::endian::native == std::endian::little);
         static constexpr uint8_t kType[] = {
-            uint8_t(Value::Type::Null), uint8_t(Value::Type::String),   uint8_t(Value::Type::Long),
-            uint8_t(Value::Type::Double), uint8_t(Value::Type::Currency), uint8_t(Value::Type::Currency),
-            uint8_t(Value::Type::Date), RowCell::OtherValue};
-        static constexpr uint8_t kBytes[] = {0, 0, 4, 8, 8, 0, 8, 0};
-        static constexpr uint64_t kMask[] = {0, 0, 0xFFFFFFFFu, ~uint64_t(0), ~uint64_t(0), 0, ~uint64_t(0), 0};
+            uint8_t(Value::Type::Null),     uint8_t(Value::Type::Long),     uint8_t(Value::Type::Double),
+            uint8_t(Value::Type::Currency), uint8_t(Value::Type::Currency), uint8_t(Value::Type::Date),
+            uint8_t(Value::Type::String),   RowCell::OtherValue};
+        static constexpr uint8_t kBytes[] = {0, 4, 8, 8, 0, 8, 0, 0};
+        static constexpr uint64_t kMask[] = {0, 0xFFFFFFFFu, ~uint64_t(0), ~uint64_t(0), 0, ~uint64_t(0), 0, 0};
         if (named_.size() < width) named_.resize(width);
         RowCell* const room = sink.rowRoom(width);
         if (!room && row_.size() < width) row_.resize(width, RowCell{});
@@ -662,11 +605,8 @@ public:
             cell->u.raw = int64_t(figure & kMask[tag]);
             cell->type = kType[tag];
             p += kBytes[tag];
-            if (tag == Text) {
-                cell->u.slot = uint32_t(texts++);
-                *named++ = uint32_t(i);
-            } else if (tag == Other) {
-                cell->u.slot = uint32_t(others++);
+            if (tag >= Text) {
+                cell->u.slot = uint32_t(tag == Text ? texts++ : others++);
                 *named++ = uint32_t(i);
             }
         }
@@ -818,10 +758,9 @@ int SqliteForwardCursor::fetchRows(int n, RowSink& sink) {
     sqlite3_bind_int64(read_, 2, n < 0 ? -1 : n);
     int count = 0;
     int rc = SQLITE_OK;
-    RowBuilder row;
     try {
         while ((rc = sqlite3_step(read_)) == SQLITE_ROW) {
-            deliverRow(read_, kinds_, row, sink);
+            deliverRow(read_, kinds_, sink);
             ++count;
         }
     } catch (...) {

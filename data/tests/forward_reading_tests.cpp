@@ -10,6 +10,7 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "data/ExecutionSeam.h"
+#include "data/provider/Engine.h"
 #include "data/tests/recordset_fixture.h"
 
 namespace stravon {
@@ -327,6 +328,30 @@ TEST_P(ForwardReadingTest, EveryFormOfAHeldValueComesBackAsItWent) {
             }
         }
         EXPECT_EQ(id, kFormRows + 1);
+    }
+    // The engine's own cursor, its rows taken as values (no room of a matrix to write
+    // them in): the same values, a chunk at a time.
+    auto prepared = conn->engine()->prepare(QStringLiteral("SELECT Mic, Mare, Real, Suma, Data, Nume, Nota "
+                                                           "FROM forms WHERE Id > ? ORDER BY Id"));
+    auto cursor = prepared->executeForward({Value(0)}, 5);
+    ASSERT_TRUE(cursor);
+    std::vector<Value> values;
+    int rows = 0;
+    while (!cursor->atEnd()) {
+        const int n = cursor->fetch(5, values);
+        ASSERT_GT(n, 0);
+        rows += n;
+    }
+    cursor->close();
+    ASSERT_EQ(rows, kFormRows);
+    ASSERT_EQ(values.size(), size_t(kFormRows) * 7);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const Value& want = expected[(i / 7) % 4][i % 7];
+        SCOPED_TRACE("value " + std::to_string(i));
+        ASSERT_EQ(values[i].type(), want.type());
+        if (!want.isNull()) {
+            EXPECT_EQ(values[i], want);
+        }
     }
 }
 

@@ -324,7 +324,7 @@ TEST(RecordsetCells, ALaidOutMatrixFindsEachCellByRowAndColumn) {
 namespace {
 
 // A row as a cursor hands it over whole, built from values: the fixed-size kinds in
-// the cells, texts and every other kind beside them, as the cursors build rows.
+// the cells, texts and every other kind beside them, as the forward reading builds rows.
 struct HandedRow {
     std::vector<engine::RowCell> cells;
     std::vector<uint32_t> named;
@@ -398,31 +398,39 @@ void expectHeld(const Value& got, const Value& want, const std::string& where) {
 
 }  // namespace
 
-// A row handed over whole lands in the matrix as its values one by one would: rows laid
-// out after their record state, through the doubling blocks into the full ones (a row of
-// 13 cells: 4 rows a first block, 128 a full one); in a plain list of cells, where the
-// rows run over the blocks' edges (64, 128 ...); after rows dropped, whose texts' slots
-// the new rows take again without touching the texts of the rows kept; and written in
-// the room the storage gives for them.
-TEST(RecordsetCells, ARowHandedOverWholeLandsAsItsValues) {
+// A row written in place, in the room the storage gives for it, as a forward reading
+// writes one (its record state first, then the cursor's cells, then the texts and other
+// values they name taken), holds the values one by one would: rows laid out through the
+// doubling blocks into the full ones (a row of 13 cells: 4 rows a first block, 128 a
+// full one); and after rows dropped, whose texts' slots the new rows take again without
+// touching the texts of the rows kept. A plain list of cells has no room for a row
+// across its first block's edge (64 cells), and then nothing is appended.
+TEST(RecordsetCells, ARowWrittenInPlaceHoldsItsValues) {
     const auto blob = std::make_shared<stravon::engine::Blob>(QByteArray("\x00\xff", 2));
     const size_t width = handedValues(0, blob).size() + 1;
     auto pushRows = [&](DBRecordsetCells& cells, size_t from, size_t to) {
         for (size_t r = from; r < to; ++r) {
-            cells.pushLong(int32_t(r));  // the record state, as the matrix pushes it
+            engine::RowCell* room = cells.pushRoom(width);
+            ASSERT_NE(room, nullptr) << r;
+            room[0] = engine::RowCell{};
+            room[0].u.i32 = int32_t(r);
+            room[0].type = uint8_t(Value::Type::Long);
             HandedRow handed(handedValues(r, blob));
-            cells.pushRow(handed.row());
+            std::copy(handed.cells.begin(), handed.cells.end(), room + 1);
+            engine::RowCells row = handed.row();
+            row.cells = room + 1;
+            cells.takeNamed(row);
         }
     };
-    auto expectRows = [&](const DBRecordsetCells& cells, size_t rows, bool laidOut) {
+    auto expectRows = [&](const DBRecordsetCells& cells, size_t rows) {
         ASSERT_EQ(cells.size(), rows * width);
         for (size_t r = 0; r < rows; ++r) {
             const std::vector<Value> want = handedValues(r, blob);
-            EXPECT_EQ(cells.stateAt(r * width), int32_t(r));
+            EXPECT_EQ(cells.stateAt(r, 0), int32_t(r));
             for (size_t c = 0; c < want.size(); ++c) {
                 const std::string where = "row " + std::to_string(r) + " column " + std::to_string(c);
                 expectHeld(cells[r * width + 1 + c], want[c], where);
-                if (laidOut) expectHeld(cells.at(r, 1 + c), want[c], where);
+                expectHeld(cells.at(r, 1 + c), want[c], where);
             }
         }
     };
@@ -430,34 +438,12 @@ TEST(RecordsetCells, ARowHandedOverWholeLandsAsItsValues) {
     DBRecordsetCells matrix;
     matrix.layOut(width);
     pushRows(matrix, 0, 300);
-    expectRows(matrix, 300, true);
+    expectRows(matrix, 300);
     // Rows 200 .. 299 dropped: their slots come free, and rows 200 .. 249 take them again.
     matrix.resize(200 * width);
     pushRows(matrix, 200, 250);
-    expectRows(matrix, 250, true);
+    expectRows(matrix, 250);
 
-    DBRecordsetCells list;  // one cell a row of the layout
-    pushRows(list, 0, 40);
-    expectRows(list, 40, false);
-
-    // Written in place in the room the storage gives, as a forward reading writes a row.
-    DBRecordsetCells inPlace;
-    inPlace.layOut(width);
-    for (size_t r = 0; r < 300; ++r) {
-        engine::RowCell* room = inPlace.pushRoom(width);
-        ASSERT_NE(room, nullptr) << r;
-        room[0] = engine::RowCell{};
-        room[0].u.i32 = int32_t(r);
-        room[0].type = uint8_t(Value::Type::Long);
-        HandedRow handed(handedValues(r, blob));
-        std::copy(handed.cells.begin(), handed.cells.end(), room + 1);
-        engine::RowCells row = handed.row();
-        row.cells = room + 1;
-        inPlace.takeNamed(row);
-    }
-    expectRows(inPlace, 300, true);
-    // A plain list has no room for a row across its first block's edge (64 cells):
-    // nothing is appended.
     DBRecordsetCells edge;
     for (int i = 0; i < 60; ++i) edge.pushLong(i);
     EXPECT_EQ(edge.pushRoom(width), nullptr);
