@@ -359,8 +359,16 @@ public:
     Stretch() = default;
     Stretch(const Stretch& o) { *this = o; }
     Stretch& operator=(const Stretch& o);
-    Stretch(Stretch&&) noexcept = default;
-    Stretch& operator=(Stretch&&) noexcept = default;
+    // Moved from, a stretch is empty.
+    Stretch(Stretch&& o) noexcept { *this = std::move(o); }
+    Stretch& operator=(Stretch&& o) noexcept {
+        cells_ = std::move(o.cells_);
+        size_ = std::exchange(o.size_, 0);
+        capacity_ = std::exchange(o.capacity_, 0);
+        texts_ = std::move(o.texts_);
+        objects_ = std::move(o.objects_);
+        return *this;
+    }
     size_t size() const { return size_; }
 
 private:

@@ -237,6 +237,16 @@ TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
         cells.changedSince(at, n, asRead, 0, changed);
         for (size_t k = 0; k < n; ++k) EXPECT_EQ(changed[k] != 0, k == 4) << k;
         EXPECT_EQ(cells[at + 16].toText(), QStringLiteral("Ion"));
+        // Moved from, the copy is empty and takes a copy again; the one moved to tells
+        // as it did.
+        using Stretch = DBRecordsetCells::Stretch;
+        const Stretch moved = std::move(asRead);
+        EXPECT_EQ(asRead.size(), 0u);
+        cells.copyOut(at, n, asRead);
+        for (const Stretch* s : {static_cast<const Stretch*>(&asRead), &moved}) {
+            cells.changedSince(at, n, *s, 0, changed);
+            for (size_t k = 0; k < n; ++k) EXPECT_EQ(changed[k] != 0, k == 4) << k;
+        }
         // The cells before the stretch kept theirs.
         for (size_t i = 0; i < at; ++i) ASSERT_TRUE(cells[i].type() == valueFor(i).type()) << i;
     }
