@@ -166,7 +166,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::readResults(size_t expected
     std::vector<std::unique_ptr<Result>> results;
     for (size_t i = 0; i < expected; ++i) {
         PGresult* r = PQgetResult(conn_);
-        // The sync sent after a bare statement, between the commands.
+        // A sync sent among the commands, should there be one.
         while (r && PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
             PQclear(r);
             r = PQgetResult(conn_);
