@@ -84,6 +84,25 @@ protected:
         return rows;
     }
 
+    // Reads the bound statement forward inside a transaction that writes before and after:
+    // on PostgreSQL the reading fails, on SQLite (a division by zero gives NULL) it holds
+    // `rows`; nothing of the reading is left and the transaction commits both writes.
+    void failInsideTransaction(DBStatement& statement, int rows) {
+        conn->BeginTrans();
+        exec(QStringLiteral("UPDATE fwd SET Nota = 7 WHERE Id = 1"));
+        if (stravon::testing::onPostgres()) {
+            EXPECT_THROW(statement.QueryForward(4), corvalt::Error);
+        } else {
+            auto rs = statement.QueryForward(4);
+            ASSERT_TRUE(rs);
+            EXPECT_EQ(rs->RecCount(), rows);
+        }
+        exec(QStringLiteral("UPDATE fwd SET Nota = 8 WHERE Id = 2"));
+        conn->CommitTrans();
+        EXPECT_EQ(kept(), 0);
+        EXPECT_EQ(table(QStringLiteral("SELECT SUM(Nota) FROM fwd WHERE Id <= 2")), "15");  // 7 + 8
+    }
+
     // The results an engine keeps for forward readings of this session (on PostgreSQL its
     // named cursors: the statement asking is one without a name).
     int kept() {
@@ -332,20 +351,50 @@ TEST_P(ForwardReadingTest, AFailureInALaterFetchLeavesTheTransactionUsable) {
     DBStatement insert(conn, QStringLiteral("INSERT INTO fwd (Id, Nume, Suma, Data, Nota) VALUES (?, 'x', 0, NULL, 0)"));
     for (int i = kRows + 1; i <= 130; ++i) insert.Execute({Value(i)});
     DBStatement statement(conn, QStringLiteral("SELECT Id, 1 / (Id - 100) AS Zero FROM fwd WHERE Id > ?"));
-    conn->BeginTrans();
-    exec(QStringLiteral("UPDATE fwd SET Nota = 7 WHERE Id = 1"));
     statement.BindAll({Value(0)});
-    if (stravon::testing::onPostgres()) {
-        EXPECT_THROW(statement.QueryForward(4), corvalt::Error);
-    } else {
-        auto rs = statement.QueryForward(4);  // SQLite divides by zero into NULL
-        ASSERT_TRUE(rs);
-        EXPECT_EQ(rs->RecCount(), 130);
-    }
-    exec(QStringLiteral("UPDATE fwd SET Nota = 8 WHERE Id = 2"));
+    failInsideTransaction(statement, 130);
+}
+
+// A reading of rows as wide as a table's can be comes in several fetches of a few rows
+// each (on PostgreSQL 64, then 262144 / 1600 = 163 at a time, the next asked before the
+// last is taken in: rows 64, 227, 390, 553 end a fetch). Each row keeps its place and
+// values whether the result ends at the end of a fetch, past it or within the first;
+// a row that fails (a division by zero at id 450, in the fourth fetch, with the fifth
+// already asked for) fails the reading inside a transaction and leaves it usable.
+TEST_P(ForwardReadingTest, WideRowsInManyFetches) {
+    constexpr int kWidth = 1600;
+    conn->BeginTrans();
+    DBStatement insert(conn, QStringLiteral("INSERT INTO fwd (Id, Nume, Suma, Data, Nota) VALUES (?, NULL, 0, NULL, 0)"));
+    for (int i = kRows + 1; i <= 560; ++i) insert.Execute({Value(i)});
     conn->CommitTrans();
-    EXPECT_EQ(kept(), 0);
-    EXPECT_EQ(table(QStringLiteral("SELECT SUM(Nota) FROM fwd WHERE Id <= 2")), "15");  // 7 + 8
+    // Id, then Id + 1 .. Id + kWidth - 2, then a last column of its own.
+    auto wide = [&](const QString& last) {
+        QString sql = QStringLiteral("SELECT Id");
+        for (int k = 1; k < kWidth - 1; ++k) sql += QStringLiteral(", Id + %1 AS c%1").arg(k);
+        return sql + QStringLiteral(", %1 AS z FROM fwd WHERE Id <= ? ORDER BY Id").arg(last);
+    };
+    DBStatement statement(conn, wide(QStringLiteral("Id * 3")));
+    for (const int upTo : {40, 64, 227, 228, 390, 560}) {
+        statement.BindAll({Value(upTo)});
+        auto rs = statement.QueryForward(100);
+        ASSERT_TRUE(rs) << upTo;
+        EXPECT_EQ(rs->RecCount(), upTo);
+        ASSERT_EQ(rs->Fields()->Count(), kWidth);
+        int id = 0;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            ++id;
+            const auto& fields = *rs->Fields();
+            ASSERT_EQ(fields[0]->Value().toInt64(), id) << upTo;
+            ASSERT_EQ(fields[kWidth / 2]->Value().toInt64(), id + kWidth / 2) << upTo;
+            ASSERT_EQ(fields[kWidth - 1]->Value().toInt64(), id * 3) << upTo;
+        }
+        EXPECT_EQ(id, upTo);
+        EXPECT_EQ(kept(), 0) << upTo;
+    }
+
+    DBStatement failing(conn, wide(QStringLiteral("1 / (Id - 450)")));
+    failing.BindAll({Value(500)});
+    failInsideTransaction(failing, 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ForwardReadingTest, ::testing::Values(Way::InMemory, Way::ThroughTable),
