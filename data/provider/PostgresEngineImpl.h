@@ -445,6 +445,15 @@ private:
     // (setStatementGuards) the commands go without the savepoint, and a failure is
     // raised as it left the transaction.
     std::vector<std::unique_ptr<Result>> runGuarded(const std::vector<Sender>& commands, bool guard = true);
+    // Commands sent ahead of their answers, each under the statement's savepoint with a
+    // sync of its own, for a reading that goes on while the server works: sendAhead
+    // sends one (in pipeline mode, entered when off), readAhead reads the oldest sent
+    // and gives its result; `behind` are those sent after it. On a failure those
+    // behind are read and dropped, the pipeline ended, the failed command undone and
+    // the failure raised. endAhead ends the pipeline once all are read.
+    void sendAhead(const QByteArray& sql);
+    std::unique_ptr<Result> readAhead(int behind);
+    void endAhead() { PQexitPipelineMode(conn_); }
     // Sends one statement into the pipeline: under its savepoint, or bare.
     void queueStatement(const Sender& send, const std::function<void()>& beforeAnswer);
     // The same for a text of several statements, each under a savepoint of its own, sent

@@ -130,6 +130,34 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::runGuarded(const std::vecto
     return results;
 }
 
+void PostgresEngine::sendAhead(const QByteArray& sql) {
+    if (PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1) throw error(nullptr);
+    if (sendPlain(conn_, kStatementSavepoint) == 1 && sendPlain(conn_, sql.constData()) == 1 &&
+        sendPlain(conn_, kStatementRelease) == 1 && PQpipelineSync(conn_) == 1)
+        return;
+    // Whatever of it went is read with the answers before it, as a failed reading.
+    throw stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
+                     QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+}
+
+std::unique_ptr<Result> PostgresEngine::readAhead(int behind) {
+    std::vector<std::unique_ptr<Result>> results = readToSync(3);
+    std::optional<EngineError> failure;
+    for (size_t i = 0; i < results.size() && !failure; ++i) {
+        PGresult* r = results[i]->get();
+        if (!r || !succeeded(r)) failure = error(r);
+    }
+    if (!failure && results.size() == 3) return std::move(results[1]);
+    if (!failure)
+        failure = stateError(PQstatus(conn_) == CONNECTION_OK ? "XX000" : "08006",
+                             QStringLiteral("The server's answer was incomplete."));
+    // Those behind met the failed transaction: nothing of them ran.
+    for (int i = 0; i < behind && PQstatus(conn_) == CONNECTION_OK; ++i) readToSync(3);
+    endAhead();
+    if (!results.empty() && results.front()->get() && succeeded(results.front()->get())) undoStatement();
+    throw *failure;
+}
+
 void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand::Kind kind,
                            std::function<void()> beforeAnswer, QByteArray text) {
     if (!piping() && PQpipelineStatus(conn_) == PQ_PIPELINE_OFF && PQenterPipelineMode(conn_) != 1)
@@ -166,7 +194,7 @@ std::vector<std::unique_ptr<Result>> PostgresEngine::readResults(size_t expected
     std::vector<std::unique_ptr<Result>> results;
     for (size_t i = 0; i < expected; ++i) {
         PGresult* r = PQgetResult(conn_);
-        // The sync sent after a bare statement, between the commands.
+        // A sync sent among the commands, should there be one.
         while (r && PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
             PQclear(r);
             r = PQgetResult(conn_);

@@ -606,19 +606,42 @@ std::unique_ptr<ResultCursor> PostgresEngine::runForward(PgPrepared& statement, 
         std::unique_ptr<Result> chunk = std::move(results.back());
         describeResult(chunk->get(), statement.sql_, columns, kinds);
         const int perFetch = std::max(kFirstFetchRows, kValuesPerFetch / std::max(int(kinds.size()), 1));
-        int asked = kFirstFetchRows;
-        for (;;) {
-            const int got = PQntuples(chunk->get());
-            held.append(chunk->get());
-            rows += got;
-            if (held.size() > limit) {
-                fits = false;
-                break;
+        int got = PQntuples(chunk->get());
+        held.append(chunk->get());
+        rows += got;
+        fits = held.size() <= limit;
+        if (fits && got == kFirstFetchRows) {
+            // Each fetch is sent before the rows of the one before are taken in: the
+            // server makes the next rows while this process keeps these.
+            next = fetch(perFetch);
+            int sent = 0;
+            try {
+                sendAhead(next);
+                ++sent;
+                for (;;) {
+                    sendAhead(next);
+                    ++sent;
+                    chunk = readAhead(--sent);
+                    got = PQntuples(chunk->get());
+                    held.append(chunk->get());
+                    rows += got;
+                    if (held.size() > limit) {
+                        fits = false;
+                        break;
+                    }
+                    if (got < perFetch) break;
+                }
+                // The fetch sent past the end brings nothing; past the memory, rows read again
+                // on the server.
+                while (sent > 0) readAhead(--sent);
+                endAhead();
+            } catch (...) {
+                if (PQpipelineStatus(conn_) != PQ_PIPELINE_OFF) {
+                    for (; sent > 0 && PQstatus(conn_) == CONNECTION_OK; --sent) readToSync(3);
+                    endAhead();
+                }
+                throw;
             }
-            if (got < asked) break;
-            asked = perFetch;
-            next = fetch(asked);
-            chunk = std::move(runGuarded({[&](PGconn* c) { return sendPlain(c, next.constData()); }}).front());
         }
         // The transaction's end closes the cursor of its own.
         if (!own) {

@@ -85,6 +85,25 @@ protected:
         return rows;
     }
 
+    // Reads the bound statement forward inside a transaction that writes before and after:
+    // on PostgreSQL the reading fails, on SQLite (a division by zero gives NULL) it holds
+    // `rows`; nothing of the reading is left and the transaction commits both writes.
+    void failInsideTransaction(DBStatement& statement, int rows) {
+        conn->BeginTrans();
+        exec(QStringLiteral("UPDATE fwd SET Nota = 7 WHERE Id = 1"));
+        if (stravon::testing::onPostgres()) {
+            EXPECT_THROW(statement.QueryForward(4), corvalt::Error);
+        } else {
+            auto rs = statement.QueryForward(4);
+            ASSERT_TRUE(rs);
+            EXPECT_EQ(rs->RecCount(), rows);
+        }
+        exec(QStringLiteral("UPDATE fwd SET Nota = 8 WHERE Id = 2"));
+        conn->CommitTrans();
+        EXPECT_EQ(kept(), 0);
+        EXPECT_EQ(table(QStringLiteral("SELECT SUM(Nota) FROM fwd WHERE Id <= 2")), "15");  // 7 + 8
+    }
+
     // The results an engine keeps for forward readings of this session (on PostgreSQL its
     // named cursors: the statement asking is one without a name).
     int kept() {
@@ -412,20 +431,98 @@ TEST_P(ForwardReadingTest, AFailureInALaterFetchLeavesTheTransactionUsable) {
     DBStatement insert(conn, QStringLiteral("INSERT INTO fwd (Id, Nume, Suma, Data, Nota) VALUES (?, 'x', 0, NULL, 0)"));
     for (int i = kRows + 1; i <= 130; ++i) insert.Execute({Value(i)});
     DBStatement statement(conn, QStringLiteral("SELECT Id, 1 / (Id - 100) AS Zero FROM fwd WHERE Id > ?"));
-    conn->BeginTrans();
-    exec(QStringLiteral("UPDATE fwd SET Nota = 7 WHERE Id = 1"));
     statement.BindAll({Value(0)});
-    if (stravon::testing::onPostgres()) {
-        EXPECT_THROW(statement.QueryForward(4), corvalt::Error);
-    } else {
-        auto rs = statement.QueryForward(4);  // SQLite divides by zero into NULL
-        ASSERT_TRUE(rs);
-        EXPECT_EQ(rs->RecCount(), 130);
-    }
-    exec(QStringLiteral("UPDATE fwd SET Nota = 8 WHERE Id = 2"));
+    failInsideTransaction(statement, 130);
+}
+
+// A reading of rows as wide as a table's can be comes in several fetches of a few rows
+// each (on PostgreSQL 64, then 262144 / 1600 = 163 at a time, the next asked before the
+// last is taken in: rows 64, 227, 390, 553 end a fetch). Each row keeps its place and
+// values whether the result ends at the end of a fetch, past it or within the first;
+// a row that fails (a division by zero at id 450, in the fourth fetch, with the fifth
+// already asked for) fails the reading inside a transaction and leaves it usable.
+TEST_P(ForwardReadingTest, WideRowsInManyFetches) {
+    constexpr int kWidth = 1600;
+    conn->BeginTrans();
+    DBStatement insert(conn, QStringLiteral("INSERT INTO fwd (Id, Nume, Suma, Data, Nota) VALUES (?, NULL, 0, NULL, 0)"));
+    for (int i = kRows + 1; i <= 560; ++i) insert.Execute({Value(i)});
     conn->CommitTrans();
-    EXPECT_EQ(kept(), 0);
-    EXPECT_EQ(table(QStringLiteral("SELECT SUM(Nota) FROM fwd WHERE Id <= 2")), "15");  // 7 + 8
+    // Id, then Id + 1 .. Id + kWidth - 2, then a last column of its own.
+    auto wide = [&](const QString& last) {
+        QString sql = QStringLiteral("SELECT Id");
+        for (int k = 1; k < kWidth - 1; ++k) sql += QStringLiteral(", Id + %1 AS c%1").arg(k);
+        return sql + QStringLiteral(", %1 AS z FROM fwd WHERE Id <= ? ORDER BY Id").arg(last);
+    };
+    DBStatement statement(conn, wide(QStringLiteral("Id * 3")));
+    for (const int upTo : {40, 64, 227, 228, 390, 560}) {
+        statement.BindAll({Value(upTo)});
+        auto rs = statement.QueryForward(100);
+        ASSERT_TRUE(rs) << upTo;
+        EXPECT_EQ(rs->RecCount(), upTo);
+        ASSERT_EQ(rs->Fields()->Count(), kWidth);
+        int id = 0;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            ++id;
+            const auto& fields = *rs->Fields();
+            ASSERT_EQ(fields[0]->Value().toInt64(), id) << upTo;
+            ASSERT_EQ(fields[kWidth / 2]->Value().toInt64(), id + kWidth / 2) << upTo;
+            ASSERT_EQ(fields[kWidth - 1]->Value().toInt64(), id * 3) << upTo;
+        }
+        EXPECT_EQ(id, upTo);
+        EXPECT_EQ(kept(), 0) << upTo;
+    }
+
+    DBStatement failing(conn, wide(QStringLiteral("1 / (Id - 450)")));
+    failing.BindAll({Value(500)});
+    failInsideTransaction(failing, 500);
+}
+
+// Each value of a reading held here comes as the same value, of the same kind, as from a
+// plain query, in the first fetch and in those after it. After 64 plain rows (the first
+// fetch on PostgreSQL), rows at the edges of each type: the least and the
+// most of the integers, the amounts of Currency's range and just past it (served as a
+// double), more decimals than four (rounded as the text is), NaN and infinities,
+// numbers with groups of zero digits inside, before and after the point, texts outside
+// ASCII and empty, dates before year 1 and infinite ones, times before 2000 with a
+// fraction of a second; and a row of NULLs.
+TEST_P(ForwardReadingTest, ValuesOfEveryTypeComeAsFromAPlainQuery) {
+    if (!stravon::testing::onPostgres()) GTEST_SKIP() << "the server's types and forms";
+    exec(QStringLiteral("CREATE TABLE fwdtypes (Id INTEGER NOT NULL PRIMARY KEY, B BOOLEAN, S SMALLINT, I INTEGER, "
+                        "L BIGINT, R REAL, D DOUBLE PRECISION, N2 NUMERIC(12,2), N4 NUMERIC(18,4), "
+                        "N6 NUMERIC(24,6), NU NUMERIC, T TEXT, V VARCHAR(10), C CHAR(5), DT DATE, TS TIMESTAMP)"));
+    exec(QStringLiteral("INSERT INTO fwdtypes SELECT g, g % 2 = 0, g, g * 1000, g * 100000, g / 4.0, g / 3.0, "
+                        "g * 1.25, g * 2.5, g / 7.0, g, 't' || g, 'v' || g, 'c', DATE '2024-01-01' + g, "
+                        "TIMESTAMP '2024-01-01 08:00' + g * INTERVAL '1 minute' FROM generate_series(1, 64) g"));
+    exec(QStringLiteral(
+        "INSERT INTO fwdtypes VALUES "
+        "(65, false, -32768, -2147483648, -9223372036854775808, -1.5e-30, -1e308, -9999999999.99, "
+        "-99999999999999.9999, -123456789012345678.123456, -0.00001, 'ă ș ț î â', '', 'ab', '0044-03-15 BC', "
+        "'1999-12-31 23:59:59.999999'), "
+        "(66, true, 32767, 2147483647, 9223372036854775807, 'NaN', 'Infinity', 0, 0.0001, 'NaN', "
+        "922337203685477.5807, repeat('x', 300), 'vvvvvvvvvv', 'abcde', 'infinity', '-infinity'), "
+        "(67, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
+        "(68, true, 0, 0, 0, '-Infinity', 5e-324, 0.01, 10000.0001, 0.000001, -922337203685477.5808, "
+        "'x', 'y', '', '2024-02-29', '2000-01-01 00:00:00'), "
+        "(69, false, 1, 1, 1, 3.4e38, 0.1, 100000000, 1.0000, 100000000.000100, 922337203685477.5808, "
+        "'z', 'z', 'z', '1970-01-01', '1970-01-01 12:34:56.5'), "
+        "(70, false, 2, 2, 2, 0, 0, -0.05, -1, 1.5, 1.00005, 'z', 'z', 'z', '0001-01-01', "
+        "'0010-06-01 10:00:00.25 BC'), "
+        "(71, false, 3, 3, 3, 1, 1, 5, 5, 5, 1.00015, 'z', 'z', 'z', '9999-12-31', '1999-12-31 23:59:59.5'), "
+        "(72, false, 4, 4, 4, 2, 2, 6, 6, 6, 123456789012345678901234567890.5, 'z', 'z', 'z', "
+        "'1900-03-01', '2100-02-28 23:00:00'), "
+        "(73, false, 5, 5, 5, 3, 3, 7, 7, 7, 'NaN', 'z', 'z', 'z', '2000-01-01', '-infinity'), "
+        "(74, false, 6, 6, 6, 4, 4, 8, 8, 8, 'Infinity', 'z', 'z', 'z', '-infinity', 'infinity'), "
+        "(75, false, 7, 7, 7, 5, 5, 9, 9, 9, '-Infinity', 'z', 'z', 'z', '1999-12-31', '1999-12-31 00:00:00')"));
+    DBStatement statement(conn, QStringLiteral("SELECT * FROM fwdtypes WHERE Id > ? ORDER BY Id"));
+    auto whole = statement.Query({Value(0)});
+    const std::vector<std::string> expected = walk(*whole);
+    ASSERT_EQ(expected.size(), 75u);
+    statement.BindAll({Value(0)});
+    auto rs = statement.QueryForward(10);
+    ASSERT_TRUE(rs);
+    const std::vector<std::string> rows = walk(*rs);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ForwardReadingTest, ::testing::Values(Way::InMemory, Way::ThroughTable),
