@@ -322,6 +322,19 @@ std::optional<std::vector<Value>> LeaveProfile(const std::vector<Value>& month, 
     return EmployeeValues(r.expressions, r.table, r.where, month, marca);
 }
 
+void SeedLeaveProfile(const std::vector<Value>& month, int32_t marca, const Value& zConc, const Value& coEf) {
+    if (!EmployeeRowsKept()) return;
+    const LeaveRead& r = leaveRead();
+    KnownValues& k = *knownOf(r.expressions, r.table, r.where, true);
+    if (k.unusable) return;
+    k.keys = month;
+    k.values.clear();
+    k.storedBy.clear();
+    k.from = marca;
+    k.to = marca;
+    k.values[marca] = {zConc, coEf};
+}
+
 void KeepLeaveProfile(const std::vector<Value>& month, int32_t marca, const Value& zConc,
                       const QString& coEf) {
     if (!EmployeeRowsKept()) return;

@@ -83,6 +83,12 @@ std::optional<std::vector<corvalt::Value>> LeaveProfile(const std::vector<corval
                                                         int32_t marca);
 void KeepLeaveProfile(const std::vector<corvalt::Value>& month, int32_t marca, const corvalt::Value& zConc,
                       const QString& coEf);
+// The employee's zConc and CoEf as the run's read of the month has them, before his
+// computation writes anything: LeaveProfile answers them for him instead of reading
+// a stretch of employees (the month's read holds every employee's). A computation of
+// him done again asks the server, as after KeepLeaveProfile.
+void SeedLeaveProfile(const std::vector<corvalt::Value>& month, int32_t marca, const corvalt::Value& zConc,
+                      const corvalt::Value& coEf);
 
 // True while a scope is open on the connection in use, outside the literal mode: the
 // run's routines may then keep what they read of the current employee's rows until

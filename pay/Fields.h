@@ -86,6 +86,7 @@ inline const CodeColumn kCodBanca("CodBanca");  // the employee's bank (0: none,
 inline const KeyColumn kCodUnit("Cod_Unit");  // the unit
 inline const MoneyColumn kComExamField("ComExam");  // sums of examination boards and councils, lei
 inline const CodeColumn kCoNrTransa("CoNrTransa");  // the employee's table of leave brackets, a number
+inline const TextColumn kCoEf("CoEf");  // the leave days taken in each month of the year, two characters a month
 inline const MoneyColumn kCotAsPr("CotAsPr");  // contribution to a private insurance, deductible, lei
 inline const MoneyColumn kCotSind("CotSind");  // trade-union dues, deductible, lei
 inline const CodeColumn kCuCAsM("CuCAsM");  // pays the work-insurance contribution, a flag

@@ -415,6 +415,11 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
             run.notices_.clear();
         }
     } left{*this};
+    // His leave profile as the month's read has it: his first computation needs no
+    // statement of its own to read it.
+    if (!redoing_)
+        myModSF::SeedLeaveProfile({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)}, marca,
+                                  rec.get(myModSF::fields::kZConc), rec.get(myModSF::fields::kCoEf));
     Unanswered first;
     EmployeeComputation c =
         compute(rec, marca, (deferStore() || grouped) && asRead && !redoing_ ? &*asRead : nullptr, unit, bare,

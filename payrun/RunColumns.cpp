@@ -28,19 +28,34 @@ QStringList Selected(const stravon::CatalogueSnapshot& catalogue, const QString&
             if (wanted.remove(column.toLower())) selected << alias + column;
     }
     selected << QStringLiteral("Pn.") + fields::kCodBanca.name()
-             << QStringLiteral("Pc.") + fields::kCoNrTransa.name();
+             << QStringLiteral("Pc.") + fields::kCoNrTransa.name() << QStringLiteral("Pc.") + fields::kCoEf.name();
     return selected;
 }
 
-QString Query(const QString& prefix, const QStringList& selected) {
-    return QStringLiteral("SELECT ") + selected.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + prefix +
-           QStringLiteral("Extensii Ex, ") + prefix + QStringLiteral("Corvalt Ps, pPerson Pn, ") + prefix +
+namespace {
+
+// The month's employees of a unit: the tables joined, and "?" for the unit, the year and
+// the month.
+QString monthRows(const QString& prefix) {
+    return QStringLiteral(" FROM ") + prefix + QStringLiteral("Extensii Ex, ") + prefix +
+           QStringLiteral("Corvalt Ps, pPerson Pn, ") + prefix +
            QStringLiteral(
                "ConcStat Pc WHERE Ps.Cod_Unit=? AND Ps.Anul=? AND Ps.Luna=?"
                " AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca"
                " AND Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca"
                " AND Ex.Cod_Unit = Pc.Cod_Unit AND Ex.Anul = Pc.Anul and Ex.Luna = Pc.Luna AND Ex.Marca = "
-               "Pc.Marca ORDER BY Ps.Marca");
+               "Pc.Marca");
+}
+
+}  // namespace
+
+QString Query(const QString& prefix, const QStringList& selected) {
+    return QStringLiteral("SELECT ") + selected.join(QLatin1Char(',')) + monthRows(prefix) +
+           QStringLiteral(" ORDER BY Ps.Marca");
+}
+
+QString CountQuery(const QString& prefix) {
+    return QStringLiteral("SELECT COUNT(*)") + monthRows(prefix);
 }
 
 }  // namespace corvalt::payrun::runcolumns

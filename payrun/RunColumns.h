@@ -21,12 +21,14 @@ namespace corvalt::payrun::runcolumns {
 // catalogue has it: in the order of the tables' columns, pExtensii's (Ex) then
 // pCorvalt's (Ps), as the read of every column had them, a name both tables have (the
 // keys) taken once, from pExtensii; a name neither table has, as the catalogue knows
-// them, is left out. Then Pn.CodBanca and Pc.CoNrTransa.
+// them, is left out. Then Pn.CodBanca, Pc.CoNrTransa and Pc.CoEf.
 QStringList Selected(const stravon::CatalogueSnapshot& catalogue, const QString& prefix,
                      const QStringList& ruleColumns = {});
 
 // The run's query over `selected` (as Selected gives them): the month's employees of a
 // unit in the order of their number, with "?" for the unit, the year and the month.
 QString Query(const QString& prefix, const QStringList& selected);
+// The number of rows Query reads, with the same "?".
+QString CountQuery(const QString& prefix);
 
 }  // namespace corvalt::payrun::runcolumns

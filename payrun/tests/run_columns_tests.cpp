@@ -116,7 +116,8 @@ TEST_F(RunColumnsTest, TheRunsRecordIsTheWideRecordNarrowedToTheTypedColumns) {
                 const bool inTables = catalogue->ColumnExists(prefix + QStringLiteral("Extensii"), typed) ||
                                       catalogue->ColumnExists(prefix + QStringLiteral("Corvalt"), typed);
                 const bool elsewhere = typed == myModSF::fields::kCodBanca.name() ||
-                                       typed == myModSF::fields::kCoNrTransa.name();
+                                       typed == myModSF::fields::kCoNrTransa.name() ||
+                                       typed == myModSF::fields::kCoEf.name();
                 EXPECT_EQ(cells.count(typed.toLower()) == 1, inTables || elsewhere) << typed.toStdString();
             }
             // Each name once: a second field of a name is named "<name>_1".
