@@ -272,15 +272,24 @@ void joinedRow(const Plan& a, const std::vector<corvalt::Value>& va, const QByte
                std::vector<corvalt::Value>& values, QByteArray* key) {
     values.clear();
     values.reserve(va.size() + vb.size());
-    if (key) key->clear();
+    // The key's flags are written in place, one a marker at most, and cut to those set.
+    char* flag = nullptr;
+    if (key) {
+        key->resize(qsizetype(a.markers.size() + b.markers.size()));
+        flag = key->data();
+    }
+    qsizetype flagged = 0;
+    bool anyWritten = false;
     for (const auto& [plan, own, flags] : {std::tuple{&a, &va, fa}, std::tuple{&b, &vb, fb}})
         for (size_t i = 0; i < plan->markers.size(); ++i) {
             if (plan->markers[i].source != Source::Field && plan->markers[i].source != Source::SalNeg) continue;
-            const bool written = !flags || (*flags)[qsizetype(i)] == '1';
-            if (key) key->append(written ? '1' : '0');
+            const bool written = !flags || flags->at(qsizetype(i)) == '1';
+            if (flag) flag[flagged++] = written ? '1' : '0';
+            anyWritten = anyWritten || written;
             if (written) values.push_back((*own)[i]);
         }
-    if (key && !key->isEmpty() && !key->contains('1')) {
+    if (key) key->resize(flagged);
+    if (key && flagged > 0 && !anyWritten) {
         (*key)[0] = '1';
         values.push_back(va[0]);
     }
