@@ -148,6 +148,11 @@ public:
     const QString& SpecialRegisters() const { return specialRegisters_; }
     // The open engine session, or null when there is none or it is closed.
     engine::Engine* engine() const;
+    // Opens another session of this connection's database, as OpenConnection opened
+    // this one, for a reading done beside this session's work (DBAsideRead.h); empty
+    // where there is none to open: the socket path, a session taken over, a database
+    // in memory, an account given apart from the connection string.
+    std::function<std::unique_ptr<engine::Engine>()> SiblingOpener();
     // A recordset on this connection over the rows of `cursor` (null when the
     // statement returned no columns), with `sql` as its statement.
     std::shared_ptr<DBRecordset> OpenRecordset(std::unique_ptr<engine::ResultCursor> cursor, const QString& sql);
@@ -179,6 +184,7 @@ private:
     int32_t providerType_ = UnknownProvider;
     std::shared_ptr<engine::Engine> engine_;
     bool ownsEngine_ = false;  // opened here, not taken over
+    bool accountApart_ = false;  // the account or password given apart from the connection string
     std::shared_ptr<socket::SocketDatabase> socketDatabase_;
     QString specialRegisters_;
     QString name_;

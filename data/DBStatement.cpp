@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include "data/DBAsideRead.h"
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
@@ -180,19 +181,55 @@ std::shared_ptr<DBRecordset> DBStatement::QueryForward(int chunkRows) {
     }
     try {
         seam::CountExecution();
-        std::unique_ptr<engine::ResultCursor> cursor = prepared_->executeForward(values, chunkRows);
-        if (!cursor || cursor->columns().empty()) {
-            if (cursor) cursor->close();
-            return nullptr;
-        }
-        auto rs = DBRecordset::create();
-        rs->setBulkSize(std::clamp(chunkRows, 1, 32767));
-        rs->setActiveConnection(conn_);
-        rs->PrepareOpen();
-        rs->setForwardReading(true);
-        rs->LoadFromCursor(std::move(cursor));
-        rs->setSQLStatementComposer(TextLater());
-        return rs;
+        return forwardRecordset(prepared_->executeForward(values, chunkRows), chunkRows);
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*conn_, e);
+    }
+}
+
+std::shared_ptr<DBRecordset> DBStatement::forwardRecordset(std::unique_ptr<engine::ResultCursor> cursor,
+                                                           int chunkRows) {
+    if (!cursor || cursor->columns().empty()) {
+        if (cursor) cursor->close();
+        return nullptr;
+    }
+    auto rs = DBRecordset::create();
+    rs->setBulkSize(std::clamp(chunkRows, 1, 32767));
+    rs->setActiveConnection(conn_);
+    rs->PrepareOpen();
+    rs->setForwardReading(true);
+    rs->LoadFromCursor(std::move(cursor));
+    rs->setSQLStatementComposer(TextLater());
+    return rs;
+}
+
+std::shared_ptr<DBRecordset> DBStatement::QueryForwardAside(int chunkRows, AsideReader& reader,
+                                                            const DBStatement& count) {
+    static const char* source = "DBStatement::QueryForwardAside";
+    engine::Engine* const session = conn_->engine();
+    if (!session) RaiseDBError(4002, QString::fromLatin1(source));
+    // Numbers alone are written into the other session's texts: nothing bound can
+    // change what they do.
+    auto numbers = [](const std::vector<corvalt::Value>& values) {
+        return std::all_of(values.begin(), values.end(), [](const corvalt::Value& v) {
+            switch (v.type()) {
+                case corvalt::Value::Type::Integer:
+                case corvalt::Value::Type::Long:
+                case corvalt::Value::Type::Currency:
+                    return true;
+                default:
+                    return false;
+            }
+        });
+    };
+    if (seam::Literal() || session->inTransaction() || !numbers(boundValues(source)) ||
+        !numbers(count.boundValues(source)))
+        return QueryForward(chunkRows);
+    std::unique_ptr<engine::ResultCursor> cursor = reader.read(Text(), count.Text(), chunkRows);
+    if (!cursor) return QueryForward(chunkRows);
+    seam::CountExecution();
+    try {
+        return forwardRecordset(std::move(cursor), chunkRows);
     } catch (const engine::EngineError& e) {
         RaiseProviderError(*conn_, e);
     }

@@ -25,9 +25,12 @@ namespace stravon {
 class DBConnection;
 class DBRecordset;
 
+class AsideReader;
+
 namespace engine {
 class Engine;
 class PreparedStatement;
+class ResultCursor;
 }  // namespace engine
 
 // A value written as the program's text builders write it into SQL: NULL, numbers
@@ -94,6 +97,14 @@ public:
     // In the literal mode of the tests the recordset holds every row, as Query's does
     // once they are all fetched.
     std::shared_ptr<DBRecordset> QueryForward(int chunkRows);
+    // QueryForward's rows read beside the connection's own work: on the reader's session
+    // (AsideReader, opened by the connection's SiblingOpener), in its thread, so that the
+    // caller works through the first ones while the others are read; `count` (bound as
+    // this one) counts them, for RecCount. The rows are the database as committed when
+    // the reading began: it is done so only outside a transaction (whose own work the
+    // other session would not see) and with numbers alone bound; else, or should that
+    // session not begin, it is QueryForward.
+    std::shared_ptr<DBRecordset> QueryForwardAside(int chunkRows, AsideReader& reader, const DBStatement& count);
 
     // The statement with its bound values written in as literals; a value not bound
     // stays "?".
@@ -108,6 +119,7 @@ public:
 private:
     friend class StatementText;
     const std::vector<corvalt::Value>& boundValues(const char* source) const;
+    std::shared_ptr<DBRecordset> forwardRecordset(std::unique_ptr<engine::ResultCursor> cursor, int chunkRows);
     static QString composed(const QString& sql, const std::vector<qsizetype>& markers,
                             const std::vector<corvalt::Value>& values, const std::vector<bool>& bound);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/Catalogue.h"
+#include "data/DBAsideRead.h"
 #include "data/DBBatchDurability.h"
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
@@ -201,6 +202,10 @@ RunEnd PayRun::Run() {
     const modApp::ExecLogScope flushTrace;
     zi::SetBusy(true);
     zi::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
+    // The session the month is read on beside the run's own opens meanwhile.
+    std::optional<stravon::AsideReader> aside;
+    if (quickRun() && !DBConn->InTransaction())
+        if (stravon::SessionOpener open = DBConn->SiblingOpener()) aside.emplace(open);
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
     // The run's statements are prepared once and its month's server values read once;
     // the month's parameters are built once, for every employee's computation.
@@ -225,9 +230,16 @@ RunEnd PayRun::Run() {
     stravon::DBStatement query(DBConn, QueryText(plugin_));
     query.BindAll({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)});
     modApp::WriteExecLog([&query] { return query.Text(); });
-    // The month is read once, in order: the engine keeps it and the recordset holds a
-    // chunk of it at a time; its RecCount is the month's.
-    rcsCalcSal = query.QueryForward(kMonthChunkRows);
+    // The month is read once, in order, on a session of its own while the employees
+    // read so far are computed: the recordset holds a chunk of it at a time; its
+    // RecCount is the month's.
+    if (aside) {
+        stravon::DBStatement count(DBConn, runcolumns::CountQuery(monthPrefix()));
+        count.BindAll({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)});
+        rcsCalcSal = query.QueryForwardAside(kMonthChunkRows, *aside, count);
+    } else {
+        rcsCalcSal = query.QueryForward(kMonthChunkRows);
+    }
     timing_.fetchMs = elapsedMs(clock);
     zi::SetTextLCD(QStringLiteral("Recalcul in desfasurare"));
 

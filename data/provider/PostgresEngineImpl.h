@@ -527,6 +527,10 @@ private:
     std::optional<DeferredUnit> deferred_;
     std::vector<PgPrepared*> prepared_;
     std::vector<QByteArray> released_;  // names of server statements to drop
+    // The statements the session's own cursors (a DECLARE run as a text) read, by the
+    // cursor's folded name: a FETCH's columns are spelt as its cursor's statement has them.
+    QHash<QString, QString> declared_;
+    const QString& spelling(const QString& sql);
     std::vector<PgForwardCursor*> forwards_;
     std::vector<QByteArray> closing_;  // server cursors to close when the session allows it
     void closeServerCursors() noexcept;

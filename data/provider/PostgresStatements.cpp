@@ -10,11 +10,33 @@
 #include <cstring>
 #include <functional>
 
+#include <QRegularExpression>
+
 namespace stravon::engine::postgres {
+
+const QString& PostgresEngine::spelling(const QString& sql) {
+    static const QRegularExpression declare(QStringLiteral(R"(^\s*DECLARE\s+(\w+)\s.*?\bFOR\s+(.*)$)"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression fetch(QStringLiteral(R"(^\s*FETCH\b.*\b(?:FROM|IN)\s+(\w+)\s*;?\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QStringView text = QStringView(sql).trimmed();
+    if (!text.startsWith(QLatin1String("DECLARE"), Qt::CaseInsensitive) &&
+        !text.startsWith(QLatin1String("FETCH"), Qt::CaseInsensitive))
+        return sql;
+    if (const QRegularExpressionMatch m = declare.match(sql); m.hasMatch()) {
+        declared_.insert(m.captured(1).toLower(), m.captured(2));
+    } else if (const QRegularExpressionMatch f = fetch.match(sql); f.hasMatch()) {
+        if (const auto it = declared_.constFind(f.captured(1).toLower()); it != declared_.cend()) return *it;
+    }
+    return sql;
+}
 
 std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* rowsAffected) {
     enter();
     dropReleasedStatements();
+    // The columns of a FETCH are spelt as the statement of its cursor spells them.
+    const QString& spelt = spelling(sql);
     const QByteArray text = sql.toUtf8();
     const bool schemaChange = detail::changesSchema(sql);
     if (guardsStatements()) {
@@ -33,7 +55,7 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
                     throw;
                 }
                 journalText(text);
-                return cursorFromResult(*last, sql, rowsAffected);
+                return cursorFromResult(*last, spelt, rowsAffected);
             }
             auto results = runGuarded({[&](PGconn* c) {
                                           return PQsendQueryParams(c, text.constData(), 0, nullptr, nullptr,
@@ -41,14 +63,14 @@ std::unique_ptr<ResultCursor> PostgresEngine::execute(const QString& sql, long* 
                                       }},
                                       !bare_);
             journalAnswer(results.front()->get(), text, {}, {}, {});
-            return cursorFromResult(*results.front(), sql, rowsAffected);
+            return cursorFromResult(*results.front(), spelt, rowsAffected);
         }
     }
     settle();
     Result r(PQexec(conn_, text.constData()));
     if (schemaChange) tables_.clear();
     journalAnswer(r.get(), text, {}, {}, {});
-    return cursorFromResult(r, sql, rowsAffected);
+    return cursorFromResult(r, spelt, rowsAffected);
 }
 
 void PostgresEngine::dropReleasedStatements() {
