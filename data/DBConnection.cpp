@@ -144,15 +144,15 @@ void DBConnection::OpenConnection(const QString& aConnectionString, const QStrin
 }
 
 std::function<std::unique_ptr<engine::Engine>()> DBConnection::SiblingOpener() {
-    if (!engine_ || !engine_->isOpen() || !ownsEngine_ || accountApart_ || (providerType_ & ADOProvider) == 0) return {};
+    if (!engine_ || !engine_->isOpen() || !ownsEngine_ || (providerType_ & ADOProvider) == 0) return {};
     const QString provider = GetConnectionParameter(connectionString_, KeyProvider);
     const QString dataSource = GetConnectionParameter(connectionString_, KeyDataSource);
     if (engine_->engineName() == QLatin1String("SQLite") &&
         (dataSource.trimmed().isEmpty() || dataSource.contains(QLatin1String(":memory:")) ||
          dataSource.contains(QLatin1String("mode=memory"), Qt::CaseInsensitive)))
         return {};
-    const QString user = pairValue(connectionString_, QStringLiteral("User ID"));
-    const QString password = pairValue(connectionString_, QStringLiteral("Password"));
+    const QString user = account_;
+    const QString password = password_;
     const int timeout = connectionTimeout_;
     return [provider, dataSource, user, password, timeout] {
         return engine::openEngine(provider, dataSource, user, password, timeout);
@@ -171,7 +171,8 @@ void DBConnection::openProviderPath(const QString& connectionString, const QStri
     const QString user = UserID.isEmpty() ? pairValue(connectionString, QStringLiteral("User ID")) : UserID;
     const QString password =
         Password.isEmpty() ? pairValue(connectionString, QStringLiteral("Password")) : Password;
-    accountApart_ = !UserID.isEmpty() || !Password.isEmpty();
+    account_ = user;
+    password_ = password;
     try {
         engine_ = std::shared_ptr<engine::Engine>(
             engine::openEngine(provider, dataSource, user, password, connectionTimeout_));
@@ -307,6 +308,8 @@ void DBConnection::CloseConnection() {
         state_ = 0;
         socketInTransaction_ = false;
     } else {
+        account_.clear();
+        password_.clear();
         guarded(*this, [&] { engine_->close(); });
     }
     log(QStringLiteral("]Close succesful."), LogDebug, QStringLiteral("DBConnection::CloseConnection"));

@@ -151,7 +151,7 @@ public:
     // Opens another session of this connection's database, as OpenConnection opened
     // this one, for a reading done beside this session's work (DBAsideRead.h); empty
     // where there is none to open: the socket path, a session taken over, a database
-    // in memory, an account given apart from the connection string.
+    // in memory.
     std::function<std::unique_ptr<engine::Engine>()> SiblingOpener();
     // A recordset on this connection over the rows of `cursor` (null when the
     // statement returned no columns), with `sql` as its statement.
@@ -184,7 +184,9 @@ private:
     int32_t providerType_ = UnknownProvider;
     std::shared_ptr<engine::Engine> engine_;
     bool ownsEngine_ = false;  // opened here, not taken over
-    bool accountApart_ = false;  // the account or password given apart from the connection string
+    // The account the provider path opened with, for another session of it (SiblingOpener):
+    // held in memory for the connection's life, never written or logged.
+    QString account_, password_;
     std::shared_ptr<socket::SocketDatabase> socketDatabase_;
     QString specialRegisters_;
     QString name_;
