@@ -85,6 +85,7 @@ struct AsideShared {
     bool stop = false;      // the thread is asked to end
     std::exception_ptr failure;
     QString sql, countSql;
+    std::vector<Value> values;
     int chunkRows = 0;
     std::vector<engine::ColumnInfo> columns;
     long count = -1;
@@ -100,6 +101,7 @@ constexpr int kFetchRows = 512;
 void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open) {
     std::unique_ptr<engine::Engine> session;
     QString sql, countSql;
+    std::vector<Value> values;
     int chunkRows = 0;
     auto handOver = [&](Chunk&& chunk, bool last) {
         std::lock_guard lock(s->mutex);
@@ -122,6 +124,7 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
                                                    QStringLiteral("57014"));
             sql = s->sql;
             countSql = s->countSql;
+            values = s->values;
             chunkRows = s->chunkRows;
         }
         // A transaction that only reads: one snapshot for the count and the rows, and no
@@ -132,7 +135,8 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
         long count = 0;
         {
             std::vector<Value> first;
-            if (auto c = session->execute(countSql)) {
+            const std::unique_ptr<engine::PreparedStatement> counting = session->prepare(countSql);
+            if (auto c = counting->execute(values)) {
                 c->fetch(1, first);
                 c->close();
             }
@@ -156,8 +160,9 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
         if (server) {
             // A cursor of the transaction, read a chunk at a time: the first rows come
             // as soon as the server has them.
-            if (auto c = session->execute(QStringLiteral("DECLARE corvalt_aside NO SCROLL CURSOR FOR ") + sql))
-                c->close();
+            const std::unique_ptr<engine::PreparedStatement> declare =
+                session->prepare(QStringLiteral("DECLARE corvalt_aside NO SCROLL CURSOR FOR ") + sql);
+            if (auto c = declare->execute(values)) c->close();
             const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM corvalt_aside").arg(step);
             while (more) {
                 auto cursor = session->execute(fetch);
@@ -167,7 +172,8 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
                 more = handOver(chunk ? std::move(*chunk) : Chunk(), !more) && more;
             }
         } else {
-            auto cursor = session->execute(sql);
+            const std::unique_ptr<engine::PreparedStatement> reading = session->prepare(sql);
+            auto cursor = reading->execute(values);
             while (more && cursor) {
                 std::optional<Chunk> chunk = readFrom(*cursor, step);
                 more = chunk && !cursor->atEnd();
@@ -299,7 +305,8 @@ AsideReader::~AsideReader() {
     if (thread_.joinable()) thread_.join();
 }
 
-std::unique_ptr<engine::ResultCursor> AsideReader::read(const QString& sql, const QString& countSql, int chunkRows) {
+std::unique_ptr<engine::ResultCursor> AsideReader::read(const QString& sql, const QString& countSql,
+                                                       const std::vector<Value>& values, int chunkRows) {
     if (!shared_) return nullptr;
     bool started = false;
     {
@@ -308,6 +315,7 @@ std::unique_ptr<engine::ResultCursor> AsideReader::read(const QString& sql, cons
         if (shared_->opened && !shared_->finished) {
             shared_->sql = sql;
             shared_->countSql = countSql;
+            shared_->values = values;
             shared_->chunkRows = chunkRows;
             shared_->asked = true;
             shared_->changed.notify_all();

@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "data/provider/Engine.h"
+#include "platform/value/Value.h"
 
 namespace stravon {
 
@@ -28,9 +30,9 @@ public:
     AsideReader(const AsideReader&) = delete;
     AsideReader& operator=(const AsideReader&) = delete;
 
-    // The rows of `sql` (a query with its values written in), read on the session in its
-    // thread `chunkRows` at a time at least, as a cursor that hands them over in order;
-    // `countSql` counts them, in the same reading, for the cursor's knownRows. The
+    // The rows of `sql` bound to `values`, read on the session in its thread `chunkRows`
+    // at a time at least, as a cursor that hands them over in order; `countSql`, bound
+    // to the same values, counts them in the same reading, for the cursor's knownRows. The
     // reading sees the database as committed when it began: none of the caller's later
     // work. Returned once the columns, the count and the first rows are known.
     //
@@ -39,7 +41,8 @@ public:
     // a failure of the statement as ever. A failure after that (the session lost while
     // reading) is raised by the cursor's next fetch. Closed or destroyed early, the
     // cursor stops the reading and waits for its thread.
-    std::unique_ptr<engine::ResultCursor> read(const QString& sql, const QString& countSql, int chunkRows);
+    std::unique_ptr<engine::ResultCursor> read(const QString& sql, const QString& countSql,
+                                               const std::vector<corvalt::Value>& values, int chunkRows);
 
 private:
     std::shared_ptr<AsideShared> shared_;

@@ -206,26 +206,11 @@ std::shared_ptr<DBRecordset> DBStatement::forwardRecordset(std::unique_ptr<engin
 std::shared_ptr<DBRecordset> DBStatement::QueryForwardAside(int chunkRows, AsideReader& reader,
                                                             const DBStatement& count) {
     static const char* source = "DBStatement::QueryForwardAside";
+    const auto& values = boundValues(source);
     engine::Engine* const session = conn_->engine();
     if (!session) RaiseDBError(4002, QString::fromLatin1(source));
-    // Numbers alone are written into the other session's texts: nothing bound can
-    // change what they do.
-    auto numbers = [](const std::vector<corvalt::Value>& values) {
-        return std::all_of(values.begin(), values.end(), [](const corvalt::Value& v) {
-            switch (v.type()) {
-                case corvalt::Value::Type::Integer:
-                case corvalt::Value::Type::Long:
-                case corvalt::Value::Type::Currency:
-                    return true;
-                default:
-                    return false;
-            }
-        });
-    };
-    if (seam::Literal() || session->inTransaction() || !numbers(boundValues(source)) ||
-        !numbers(count.boundValues(source)))
-        return QueryForward(chunkRows);
-    std::unique_ptr<engine::ResultCursor> cursor = reader.read(Text(), count.Text(), chunkRows);
+    if (seam::Literal() || session->inTransaction()) return QueryForward(chunkRows);
+    std::unique_ptr<engine::ResultCursor> cursor = reader.read(sql_, count.sql_, values, chunkRows);
     if (!cursor) return QueryForward(chunkRows);
     seam::CountExecution();
     try {

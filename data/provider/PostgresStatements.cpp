@@ -85,6 +85,7 @@ void PostgresEngine::dropReleasedStatements() {
 std::unique_ptr<PreparedStatement> PostgresEngine::prepare(const QString& sql) {
     enter();
     dropReleasedStatements();
+    spelling(sql);  // a cursor's statement, for its FETCHes' columns
     static std::atomic<uint64_t> counter{0};
     const std::vector<qsizetype> markers = placeholderPositions(sql);
     QString text;

@@ -21,6 +21,12 @@ using rstest::DbTest;
 // More rows than two of the other session's fetches (512 rows each).
 constexpr int kRows = 1300;
 
+// The rows above a number, in rising order, with an expression among the columns; and
+// their count.
+const QString kQuery =
+    QStringLiteral("SELECT Id, Nume, Suma, Data, Nota, Id * 2 AS Dublu FROM aside WHERE Id > ? ORDER BY Id");
+const QString kCount = QStringLiteral("SELECT COUNT(*) FROM aside WHERE Id > ?");
+
 class AsideReadingTest : public DbTest {
 protected:
     void SetUp() override {
@@ -38,15 +44,13 @@ protected:
         conn->CommitTrans();
     }
 
-    // The rows above `from`, in rising order, with an expression among the columns.
     std::unique_ptr<DBStatement> query(int from) {
-        auto st = std::make_unique<DBStatement>(
-            conn, QStringLiteral("SELECT Id, Nume, Suma, Data, Nota, Id * 2 AS Dublu FROM aside WHERE Id > ? ORDER BY Id"));
+        auto st = std::make_unique<DBStatement>(conn, kQuery);
         st->BindAll({Value(from)});
         return st;
     }
     std::unique_ptr<DBStatement> count(int from) {
-        auto st = std::make_unique<DBStatement>(conn, QStringLiteral("SELECT COUNT(*) FROM aside WHERE Id > ?"));
+        auto st = std::make_unique<DBStatement>(conn, kCount);
         st->BindAll({Value(from)});
         return st;
     }
@@ -89,7 +93,7 @@ TEST_F(AsideReadingTest, GivesTheRowsColumnsAndCountOfItsOwnSessionsReading) {
 
         // On a session of its own: the reader gives a cursor.
         AsideReader direct(conn->SiblingOpener());
-        auto cursor = direct.read(query(from)->Text(), count(from)->Text(), 64);
+        auto cursor = direct.read(kQuery, kCount, {Value(from)}, 64);
         ASSERT_TRUE(cursor);
         EXPECT_EQ(cursor->knownRows(), kRows - from);
         cursor->close();

@@ -47,7 +47,8 @@ protected:
     // The run's read before it was narrowed: every column of both month tables.
     static QString everyColumn(const QString& prefix) {
         return runcolumns::Query(prefix, {QStringLiteral("Ex.*"), QStringLiteral("Ps.*"),
-                                          QStringLiteral("Pn.CodBanca"), QStringLiteral("Pc.CoNrTransa")});
+                                          QStringLiteral("Pn.CodBanca"), QStringLiteral("Pc.CoNrTransa"),
+                                          QStringLiteral("Pc.CoEf")});
     }
     static QSet<QString> selectedNames(const QStringList& selected) {
         QSet<QString> names;
