@@ -16,6 +16,7 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "data/DBStatistics.h"
+#include "data/Dialect.h"
 #include "data/ExecutionSeam.h"
 #include "data/provider/Engine.h"
 #include "pay/EmployeeRows.h"
@@ -202,9 +203,13 @@ RunEnd PayRun::Run() {
     const modApp::ExecLogScope flushTrace;
     zi::SetBusy(true);
     zi::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
-    // The session the month is read on beside the run's own opens meanwhile.
+    // On the server, the session the month is read on beside the run's own opens
+    // meanwhile: the server reads it on another of its processes while the run computes.
+    // SQLite reads it here: read aside, the run's own writes would read again the pages
+    // its reading holds in the session's cache, which costs what the reading saves.
     std::optional<stravon::AsideReader> aside;
-    if (quickRun() && !DBConn->InTransaction())
+    if (quickRun() && !DBConn->InTransaction() &&
+        stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
         if (stravon::SessionOpener open = DBConn->SiblingOpener()) aside.emplace(open);
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
     // The run's statements are prepared once and its month's server values read once;
