@@ -204,13 +204,13 @@ std::shared_ptr<DBRecordset> DBStatement::forwardRecordset(std::unique_ptr<engin
 }
 
 std::shared_ptr<DBRecordset> DBStatement::QueryForwardAside(int chunkRows, AsideReader& reader,
-                                                            const DBStatement& count) {
+                                                            const QString& countSql) {
     static const char* source = "DBStatement::QueryForwardAside";
     const auto& values = boundValues(source);
     engine::Engine* const session = conn_->engine();
     if (!session) RaiseDBError(4002, QString::fromLatin1(source));
     if (seam::Literal() || session->inTransaction()) return QueryForward(chunkRows);
-    std::unique_ptr<engine::ResultCursor> cursor = reader.read(sql_, count.sql_, values, chunkRows);
+    std::unique_ptr<engine::ResultCursor> cursor = reader.read(sql_, countSql, values, chunkRows);
     if (!cursor) return QueryForward(chunkRows);
     seam::CountExecution();
     try {

@@ -99,12 +99,12 @@ public:
     std::shared_ptr<DBRecordset> QueryForward(int chunkRows);
     // QueryForward's rows read beside the connection's own work: on the reader's session
     // (AsideReader, opened by the connection's SiblingOpener), in its thread, so that the
-    // caller works through the first ones while the others are read; `count`, whose
+    // caller works through the first ones while the others are read; `countSql`, whose
     // markers take this one's values, counts them, for RecCount. The rows are the
     // database as committed when the reading began: it is done so only outside a
     // transaction (whose own work the other session would not see); else, in the
     // literal mode, or should that session not begin, it is QueryForward.
-    std::shared_ptr<DBRecordset> QueryForwardAside(int chunkRows, AsideReader& reader, const DBStatement& count);
+    std::shared_ptr<DBRecordset> QueryForwardAside(int chunkRows, AsideReader& reader, const QString& countSql);
 
     // The statement with its bound values written in as literals; a value not bound
     // stays "?".

@@ -238,13 +238,8 @@ RunEnd PayRun::Run() {
     // The month is read once, in order, on a session of its own while the employees
     // read so far are computed: the recordset holds a chunk of it at a time; its
     // RecCount is the month's.
-    if (aside) {
-        stravon::DBStatement count(DBConn, runcolumns::CountQuery(monthPrefix()));
-        count.BindAll({Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s)});
-        rcsCalcSal = query.QueryForwardAside(kMonthChunkRows, *aside, count);
-    } else {
-        rcsCalcSal = query.QueryForward(kMonthChunkRows);
-    }
+    rcsCalcSal = aside ? query.QueryForwardAside(kMonthChunkRows, *aside, runcolumns::CountQuery(monthPrefix()))
+                       : query.QueryForward(kMonthChunkRows);
     timing_.fetchMs = elapsedMs(clock);
     zi::SetTextLCD(QStringLiteral("Recalcul in desfasurare"));
 

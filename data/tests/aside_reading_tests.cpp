@@ -49,11 +49,6 @@ protected:
         st->BindAll({Value(from)});
         return st;
     }
-    std::unique_ptr<DBStatement> count(int from) {
-        auto st = std::make_unique<DBStatement>(conn, kCount);
-        st->BindAll({Value(from)});
-        return st;
-    }
 
     // The columns, then every row from the current record on, as text: the values with
     // their kinds.
@@ -99,7 +94,7 @@ TEST_F(AsideReadingTest, GivesTheRowsColumnsAndCountOfItsOwnSessionsReading) {
         cursor->close();
 
         AsideReader reader(conn->SiblingOpener());
-        auto rs = query(from)->QueryForwardAside(64, reader, *count(from));
+        auto rs = query(from)->QueryForwardAside(64, reader, kCount);
         ASSERT_TRUE(rs);
         EXPECT_EQ(rs->RecCount(), rows);
         EXPECT_EQ(rows, kRows - from);
@@ -109,7 +104,7 @@ TEST_F(AsideReadingTest, GivesTheRowsColumnsAndCountOfItsOwnSessionsReading) {
 
 TEST_F(AsideReadingTest, ReadsTheDatabaseAsCommittedWhenItBegan) {
     AsideReader reader(conn->SiblingOpener());
-    auto rs = query(0)->QueryForwardAside(16, reader, *count(0));
+    auto rs = query(0)->QueryForwardAside(16, reader, kCount);
     ASSERT_TRUE(rs);
     // The connection's work meanwhile, committed while the later rows are still to come.
     conn->BeginTrans();
@@ -141,7 +136,7 @@ TEST_F(AsideReadingTest, InsideATransactionTheConnectionReadsItsOwnWork) {
     AsideReader reader(conn->SiblingOpener());
     conn->BeginTrans();
     exec(QStringLiteral("INSERT INTO aside (Id, Nume, Suma, Data, Nota) VALUES (%1, 'nou', 1, NULL, 5)").arg(kRows + 1));
-    auto rs = query(kRows - 1)->QueryForwardAside(16, reader, *count(kRows - 1));
+    auto rs = query(kRows - 1)->QueryForwardAside(16, reader, kCount);
     ASSERT_TRUE(rs);
     std::vector<int> ids;
     for (; !rs->Eof(); rs->MoveNext()) ids.push_back(rs->Fields()->Item(0)->Value().toInt32());
@@ -152,7 +147,7 @@ TEST_F(AsideReadingTest, InsideATransactionTheConnectionReadsItsOwnWork) {
 TEST_F(AsideReadingTest, ClosedEarlyTheReadingStopsAndTheDatabaseStaysUsable) {
     {
         AsideReader reader(conn->SiblingOpener());
-        auto rs = query(0)->QueryForwardAside(16, reader, *count(0));
+        auto rs = query(0)->QueryForwardAside(16, reader, kCount);
         ASSERT_TRUE(rs);
         for (int i = 0; i < 3; ++i) rs->MoveNext();
         EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), 4);
@@ -162,7 +157,7 @@ TEST_F(AsideReadingTest, ClosedEarlyTheReadingStopsAndTheDatabaseStaysUsable) {
     exec(QStringLiteral("UPDATE aside SET Nota = 9"));
     conn->CommitTrans();
     AsideReader reader(conn->SiblingOpener());
-    auto rs = query(kRows - 2)->QueryForwardAside(16, reader, *count(kRows - 2));
+    auto rs = query(kRows - 2)->QueryForwardAside(16, reader, kCount);
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->RecCount(), 2);
     EXPECT_EQ(rs->Fields()->Item(4)->Value().toInt32(), 9);
@@ -178,7 +173,7 @@ TEST_F(AsideReadingTest, AStatementThatFailsAsItRunsFailsAsOnTheConnectionItself
         std::vector<std::string> rows;
         try {
             AsideReader reader(conn->SiblingOpener());
-            auto rs = aside ? st.QueryForwardAside(16, reader, *count(0)) : st.QueryForward(16);
+            auto rs = aside ? st.QueryForwardAside(16, reader, kCount) : st.QueryForward(16);
             rows = walk(*rs);
         } catch (const corvalt::Error& e) {
             rows.push_back("failed " + std::to_string(e.number()));
