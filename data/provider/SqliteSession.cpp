@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "data/SqlFunctions.h"
@@ -75,11 +76,22 @@ void lowerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // The shortest wait for a lock another connection holds.
 constexpr int kMinBusyWaitSeconds = 60;
 
+// The library's own count of the memory it holds is kept behind one lock for the whole
+// process, taken on every allocation; nothing here reads it.
+void configureLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_initialize();
+    });
+}
+
 std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSeconds) {
     if (file.trimmed().isEmpty())
         throw EngineError(detail::sqliteErrorNumber(SQLITE_CANTOPEN), sqlite::source(),
                           QStringLiteral("No database file given (the Data Source is empty)."),
                           QStringLiteral("08001"));
+    configureLibrary();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
