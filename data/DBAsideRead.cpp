@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "data/ExecutionSeam.h"
 #include "data/provider/RowCell.h"
 
 namespace stravon {
@@ -95,6 +96,9 @@ struct AsideShared {
 namespace {
 
 constexpr int kFetchRows = 512;
+// The chunks read ahead of the caller at most: the reading waits for the caller beyond
+// them, so that a month of many rows is never held whole.
+constexpr size_t kChunksAhead = 4;
 
 // The thread's work: the session opened, its transaction begun (one snapshot for the
 // count and the rows), the rows read and handed over, the session closed.
@@ -104,7 +108,11 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
     std::vector<Value> values;
     int chunkRows = 0;
     auto handOver = [&](Chunk&& chunk, bool last) {
-        std::lock_guard lock(s->mutex);
+        std::unique_lock lock(s->mutex);
+        if (s->chunks.size() >= kChunksAhead && !s->stop) {
+            seam::CountReadAheadFull();
+            s->changed.wait(lock, [&] { return s->chunks.size() < kChunksAhead || s->stop; });
+        }
         if (!chunk.rows.empty()) s->chunks.push_back(std::move(chunk));
         s->started = true;
         if (last) s->finished = true;
@@ -130,6 +138,22 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
         // A transaction that only reads: one snapshot for the count and the rows, and no
         // lock the caller's writes would wait for.
         const bool server = session->engineName() == QLatin1String("PostgreSQL");
+        if (!server) {
+            // Beside a file kept without its write-ahead log, a reading holds the lock the
+            // caller's commits wait for, while it waits for the caller to take its rows:
+            // the caller reads on its own session there.
+            std::vector<Value> mode;
+            if (auto c = session->execute(QStringLiteral("PRAGMA journal_mode"))) {
+                c->fetch(1, mode);
+                c->close();
+            }
+            if (mode.empty() || mode.front().toText().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+                throw engine::EngineError(-1, QStringLiteral("Stravon"),
+                                          QStringLiteral("The file keeps no write-ahead log."),
+                                          QStringLiteral("55000"));
+            // A file's reading goes through its pages once: the session keeps few of them.
+            session->execute(QStringLiteral("PRAGMA cache_size=-2048"));
+        }
         session->execute(server ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")
                                 : QStringLiteral("BEGIN DEFERRED"));
         long count = 0;
@@ -154,6 +178,8 @@ void readAside(const std::shared_ptr<AsideShared>& s, const SessionOpener& open)
                 if (s->columns.empty()) s->columns = cursor.columns();
             }
             Chunk chunk;
+            chunk.cells.reserve(size_t(step) * cursor.columns().size());
+            chunk.rows.reserve(size_t(step));
             ChunkSink sink(chunk);
             return cursor.fetchRows(rows, sink) > 0 ? std::optional<Chunk>(std::move(chunk)) : std::nullopt;
         };
@@ -247,6 +273,7 @@ public:
                 }
                 current_ = std::move(s_->chunks.front());
                 s_->chunks.pop_front();
+                s_->changed.notify_all();
                 continue;
             }
             Chunk& c = *current_;
@@ -274,6 +301,7 @@ public:
             std::lock_guard lock(s_->mutex);
             s_->stop = true;
             s_->chunks.clear();
+            s_->changed.notify_all();
         }
         if (thread_.joinable()) thread_.join();
         current_.reset();

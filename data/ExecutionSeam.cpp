@@ -6,7 +6,8 @@ namespace stravon::seam {
 
 namespace {
 
-std::atomic<int64_t> probes{0}, textStatements{0}, composedTexts{0}, prepares{0}, executions{0}, analyses{0}, waits{0};
+std::atomic<int64_t> probes{0}, textStatements{0}, composedTexts{0}, prepares{0}, executions{0}, analyses{0}, waits{0},
+    readAheadFull{0};
 std::atomic<bool> literal{false};
 std::atomic<int64_t> forwardMemoryLimit{kForwardMemoryLimit};
 
@@ -21,11 +22,12 @@ Counts Read() {
     c.executions = executions.load(std::memory_order_relaxed);
     c.analyses = analyses.load(std::memory_order_relaxed);
     c.waits = waits.load(std::memory_order_relaxed);
+    c.readAheadFull = readAheadFull.load(std::memory_order_relaxed);
     return c;
 }
 
 void Reset() {
-    for (auto* c : {&probes, &textStatements, &composedTexts, &prepares, &executions, &analyses, &waits})
+    for (auto* c : {&probes, &textStatements, &composedTexts, &prepares, &executions, &analyses, &waits, &readAheadFull})
         c->store(0, std::memory_order_relaxed);
 }
 
@@ -65,6 +67,10 @@ void CountAnalysis() {
 }
 void CountWait() {
     waits.fetch_add(1, std::memory_order_relaxed);
+}
+
+void CountReadAheadFull() {
+    readAheadFull.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace stravon::seam

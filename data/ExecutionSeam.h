@@ -18,6 +18,7 @@ struct Counts {
     int64_t executions = 0;      // bound statements run
     int64_t analyses = 0;        // statistics gathered again (RefreshStatistics)
     int64_t waits = 0;           // waits for the server's answers (a command run, or what was sent read)
+    int64_t readAheadFull = 0;   // times a reading aside waited for its caller to take the rows read ahead
 };
 
 Counts Read();
@@ -41,5 +42,6 @@ void CountPrepare();
 void CountExecution();
 void CountAnalysis();
 void CountWait();
+void CountReadAheadFull();
 
 }  // namespace stravon::seam

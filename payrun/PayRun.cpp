@@ -16,7 +16,6 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "data/DBStatistics.h"
-#include "data/Dialect.h"
 #include "data/ExecutionSeam.h"
 #include "data/provider/Engine.h"
 #include "pay/EmployeeRows.h"
@@ -203,13 +202,10 @@ RunEnd PayRun::Run() {
     const modApp::ExecLogScope flushTrace;
     zi::SetBusy(true);
     zi::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
-    // On the server, the session the month is read on beside the run's own opens
-    // meanwhile: the server reads it on another of its processes while the run computes.
-    // SQLite reads it here: read aside, the run's own writes would read again the pages
-    // its reading holds in the session's cache, which costs what the reading saves.
+    // The session the month is read on beside the run's own opens meanwhile: its rows
+    // are read (on the server, by another of its processes) while the run computes.
     std::optional<stravon::AsideReader> aside;
-    if (quickRun() && !DBConn->InTransaction() &&
-        stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
+    if (quickRun() && !DBConn->InTransaction())
         if (stravon::SessionOpener open = DBConn->SiblingOpener()) aside.emplace(open);
     stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
     // The run's statements are prepared once and its month's server values read once;

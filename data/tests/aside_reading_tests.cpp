@@ -5,8 +5,12 @@
 // of it is open, a reading closed early, a statement refused, a reader never asked.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "data/DBAsideRead.h"
 #include "data/DBStatement.h"
+#include "data/ExecutionSeam.h"
 #include "data/tests/recordset_fixture.h"
 
 namespace stravon {
@@ -18,8 +22,9 @@ using corvalt::Date;
 using corvalt::Value;
 using rstest::DbTest;
 
-// More rows than two of the other session's fetches (512 rows each).
-constexpr int kRows = 1300;
+// More rows than the other session reads ahead (four fetches of 512 rows): it waits for
+// the caller to take them, and a reading closed early ends while it waits.
+constexpr int kRows = 3500;
 
 // The rows above a number, in rising order, with an expression among the columns; and
 // their count.
@@ -125,7 +130,7 @@ TEST_F(AsideReadingTest, ReadsTheDatabaseAsCommittedWhenItBegan) {
     }
     EXPECT_EQ(seen, kRows);
     EXPECT_EQ(last, kRows);
-    EXPECT_EQ(lastNota, kRows % 3);  // as it was: 1300 % 3 = 1, not the 9 written since
+    EXPECT_EQ(lastNota, kRows % 3);  // as it was: 3500 % 3 = 2, not the 9 written since
     EXPECT_TRUE(sawDeleted);
     // The connection's own work stands.
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM aside")), std::to_string(kRows));  // one gone, one new
@@ -146,11 +151,17 @@ TEST_F(AsideReadingTest, InsideATransactionTheConnectionReadsItsOwnWork) {
 
 TEST_F(AsideReadingTest, ClosedEarlyTheReadingStopsAndTheDatabaseStaysUsable) {
     {
+        const int64_t fullBefore = seam::Read().readAheadFull;
         AsideReader reader(conn->SiblingOpener());
         auto rs = query(0)->QueryForwardAside(16, reader, kCount);
         ASSERT_TRUE(rs);
         for (int i = 0; i < 3; ++i) rs->MoveNext();
         EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), 4);
+        // Closed while the other session waits for the rows it read ahead to be taken.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (seam::Read().readAheadFull == fullBefore && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+        EXPECT_GT(seam::Read().readAheadFull, fullBefore);
         rs->CloseRecordset();
     }
     conn->BeginTrans();
