@@ -144,6 +144,11 @@ void DBConnection::OpenConnection(const QString& aConnectionString, const QStrin
 }
 
 std::function<std::unique_ptr<engine::Engine>()> DBConnection::SiblingOpener() {
+    if (isAttached_) {
+        const std::shared_ptr<DBConnection> lender = lender_.lock();
+        if (!lender || !engine_ || lender->engine_ != engine_) return {};
+        return lender->SiblingOpener();
+    }
     if (!engine_ || !engine_->isOpen() || !ownsEngine_ || (providerType_ & ADOProvider) == 0) return {};
     const QString provider = GetConnectionParameter(connectionString_, KeyProvider);
     const QString dataSource = GetConnectionParameter(connectionString_, KeyDataSource);
@@ -353,7 +358,9 @@ void DBConnection::AttachDBHandle(const std::any& aDBHandle) {
         QString kind;
         std::shared_ptr<engine::Engine> session;
         std::shared_ptr<socket::SocketDatabase> database;
+        std::weak_ptr<DBConnection> lender;
         if (auto* other = std::any_cast<std::shared_ptr<DBConnection>>(&aDBHandle); other && *other) {
+            lender = *other;
             providerType_ = (*other)->ProviderType();
             if (providerType_ == WXProvider) {
                 const std::any inner = (*other)->GetDBHandle();
@@ -387,6 +394,7 @@ void DBConnection::AttachDBHandle(const std::any& aDBHandle) {
         engine_ = std::move(session);
         socketDatabase_ = std::move(database);
         ownsEngine_ = false;
+        lender_ = std::move(lender);
         state_ = 1;
         isAttached_ = true;
         log(QStringLiteral("]ok. Type=") + kind, LogDebug, source);
@@ -399,6 +407,7 @@ void DBConnection::DetachDBHandle() {
     engine_.reset();
     socketDatabase_.reset();
     ownsEngine_ = false;
+    lender_.reset();
     state_ = 0;
     socketInTransaction_ = false;
     isAttached_ = false;

@@ -149,9 +149,10 @@ public:
     // The open engine session, or null when there is none or it is closed.
     engine::Engine* engine() const;
     // Opens another session of this connection's database, as OpenConnection opened
-    // this one, for a reading done beside this session's work (DBAsideRead.h); empty
-    // where there is none to open: the socket path, a session taken over, a database
-    // in memory.
+    // this one, for a reading done beside this session's work (DBAsideRead.h); a
+    // connection that took over another's session opens as that one does. Empty where
+    // there is none to open: the socket path, an engine session taken over by itself, a
+    // database in memory.
     std::function<std::unique_ptr<engine::Engine>()> SiblingOpener();
     // A recordset on this connection over the rows of `cursor` (null when the
     // statement returned no columns), with `sql` as its statement.
@@ -187,6 +188,9 @@ private:
     // The account the provider path opened with, for another session of it (SiblingOpener):
     // held in memory for the connection's life, never written or logged.
     QString account_, password_;
+    // The connection whose session this one took over (AttachDBHandle), for its
+    // SiblingOpener.
+    std::weak_ptr<DBConnection> lender_;
     std::shared_ptr<socket::SocketDatabase> socketDatabase_;
     QString specialRegisters_;
     QString name_;

@@ -203,6 +203,24 @@ TEST_F(AsideReadingTest, AStatementThatFailsAsItRunsFailsAsOnTheConnectionItself
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM aside")), std::to_string(kRows));
 }
 
+// A connection that took over another's session (a module's, on the workspace's) reads
+// aside on a session opened as the lender's was; let go of it, it has none to open.
+TEST_F(AsideReadingTest, AConnectionOnAnothersSessionReadsAsideAsThatOneWould) {
+    auto attached = stravon::DBConnection::create();
+    attached->AttachDBHandle(conn);
+    ASSERT_TRUE(attached->SiblingOpener());
+    AsideReader reader(attached->SiblingOpener());
+    DBStatement st(attached, kQuery);
+    st.BindAll({Value(kRows - 2)});
+    auto rs = st.QueryForwardAside(16, reader, kCount);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecCount(), 2);
+    EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), kRows - 1);
+    rs->CloseRecordset();
+    attached->DetachDBHandle();
+    EXPECT_FALSE(attached->SiblingOpener());
+}
+
 TEST_F(AsideReadingTest, AReaderNeverAskedEndsQuietly) {
     { AsideReader reader(conn->SiblingOpener()); }
     // Nor does a connection without another session to open (a closed one) ask for one.
