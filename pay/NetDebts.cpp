@@ -185,7 +185,9 @@ std::optional<Currency> plan(const MonthParams& p, const PayRecord& rec, int mod
 // the routine waits once, at its end (bare and untraced, not at all: finish). The
 // trace holds what it held when each update waited: the routine's lines up to an
 // update are written when that update runs, so that a failing update is the last
-// traced and nothing after it is.
+// traced and nothing after it is. Where the trace is held for the payroll run's group
+// they are written as the update is sent: a failure there has the employee traced
+// again.
 class SentUpdates {
 public:
     // A line for the trace, written with the next update or at the end.
@@ -205,6 +207,11 @@ public:
             st.Send();
             return;
         }
+        if (heldBare()) {
+            write(lines);
+            st.Send();
+            return;
+        }
         st.Send([lines = std::move(lines)] { write(lines); });
     }
     // An update that would store what the row already holds, not sent: traced, after
@@ -217,11 +224,12 @@ public:
     // PostgreSQL), the answers are read with the employee's others, at the latest with
     // his group's: a failure then has him computed again guarded, where it is met here,
     // his debts read again from the server. Traced, the lines after the last update
-    // wait for its answer, so that they follow its lines.
+    // wait for its answer, so that they follow its lines; but not where the trace is
+    // held for the run's group (heldBare), whose lines were written as they were sent.
     void finish() {
         if (sent_) {
             sent_ = false;
-            if (!DBConn->StatementsBare() || modApp::IsTraceOn()) {
+            if (!DBConn->StatementsBare() || (modApp::IsTraceOn() && !heldBare())) {
                 try {
                     DBConn->WaitForSent();
                 } catch (...) {
@@ -246,6 +254,11 @@ public:
     }
 
 private:
+    // Bare with the trace held (the payroll run's grouped computation on PostgreSQL):
+    // the lines go to the held records as each update is sent, and nobody waits for
+    // its answer here. A failure has the employee computed again guarded, his held
+    // records dropped and traced again.
+    static bool heldBare() { return DBConn->StatementsBare() && modApp::ExecLogHold::Current(); }
     // A line of the trace: a text, or a statement's text after it (written out on
     // the trace's thread).
     struct Line {

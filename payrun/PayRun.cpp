@@ -485,6 +485,8 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
         told.reset();
         if (!stageable) {
             if (group_->awaits()) {
+                // His computation is over: those computed again run guarded.
+                bare.reset();
                 // Refused, he was computed again and stored alone meanwhile.
                 if (!answerGroup()) {
                     timing_.storeMs += elapsedMs(clock);
@@ -554,8 +556,12 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
 
 bool PayRun::answerGroup() {
     if (!group_ || !group_->awaits()) return true;
-    size_t at = std::string::npos;
-    {
+    // A failure read on the way (by a statement prepared meanwhile, which waits for
+    // what was sent before it) has failed the bare statements already: whose it was
+    // is known.
+    const stravon::engine::Engine* engine = DBConn->engine();
+    size_t at = engine ? group_->awaiting(engine->failedSendMark()) : std::string::npos;
+    if (at == std::string::npos) {
         // Bare for the wait, so that the engine tells whose statement failed.
         const stravon::DBBareStatements bare(*DBConn);
         try {
