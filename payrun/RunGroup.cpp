@@ -171,7 +171,9 @@ void RunGroup::flush() {
         QElapsedTimer storing;
         storing.start();
         ModSQLs::StoreStaged(stores);
-        storesMs_ += elapsedMs(storing);
+        const double ms = elapsedMs(storing);
+        storesMs_ += ms;
+        run_.timing_.groupStoresMs += ms;
         staging_->Release();
         staging_.reset();
         answered(&hearDirect);
