@@ -559,16 +559,14 @@ bool PayRun::answerGroup() {
     // A failure read on the way (by a statement prepared meanwhile, which waits for
     // what was sent before it) has failed the bare statements already: whose it was
     // is known.
-    const stravon::engine::Engine* engine = DBConn->engine();
-    size_t at = engine ? group_->awaiting(engine->failedSendMark()) : std::string::npos;
+    size_t at = group_->failedAwaiting();
     if (at == std::string::npos) {
         // Bare for the wait, so that the engine tells whose statement failed.
         const stravon::DBBareStatements bare(*DBConn);
         try {
             DBConn->WaitForSent();
         } catch (const corvalt::Error&) {
-            const stravon::engine::Engine* e = DBConn->engine();
-            at = e ? group_->awaiting(e->failedSendMark()) : std::string::npos;
+            at = group_->failedAwaiting();
             if (at == std::string::npos) throw;
         }
     }

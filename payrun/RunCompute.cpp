@@ -203,8 +203,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         if (!bare->Failed() && (!journal || journal->end())) return c;
     }
     // Whose statement failed: his, or that of a member of his group waiting for its answer.
-    const size_t failedBefore =
-        group_ && engine ? group_->awaiting(engine->failedSendMark()) : std::string::npos;
+    const size_t failedBefore = group_ ? group_->failedAwaiting() : std::string::npos;
     if (journal) journal->discard();
     bare.reset();
     if (failedBefore != std::string::npos) {

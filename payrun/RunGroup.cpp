@@ -41,7 +41,9 @@ void RunGroup::open() {
     storeMsAtOpen_ = run_.timing_.storeMs;
 }
 
-size_t RunGroup::awaiting(int64_t mark) const {
+size_t RunGroup::failedAwaiting() const {
+    const stravon::engine::Engine* e = DBConn->engine();
+    const int64_t mark = e ? e->failedSendMark() : 0;
     for (size_t k = 0; k < pending_.size(); ++k)
         if (mark != 0 && pending_[k].first.mark == mark) return k;
     return std::string::npos;
@@ -182,8 +184,7 @@ void RunGroup::flush() {
         return;
     } catch (const corvalt::Error&) {
     }
-    const stravon::engine::Engine* e = DBConn->engine();
-    const size_t at = e ? awaiting(e->failedSendMark()) : std::string::npos;
+    const size_t at = failedAwaiting();
     if (at != std::string::npos) {
         staged_ = std::move(staged);
         redoFrom(at);

@@ -89,8 +89,9 @@ public:
     void await(Pending&& p) { pending_.push_back(std::move(p)); }
     Pending& lastAwaiting() { return pending_.back(); }
     bool awaits() const { return !pending_.empty(); }
-    // The member with the statements' mark `mark`, npos when none waits with it.
-    size_t awaiting(int64_t mark) const;
+    // The member waiting whose statement failed first, as the engine tells by its
+    // mark (Engine::failedSendMark); npos when none of theirs did.
+    size_t failedAwaiting() const;
     // The members waiting were answered: their log lines heard through `hear`, their
     // notices held in order.
     void answered(const std::function<void(const hold::HeldLine&)>& hear);

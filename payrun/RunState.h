@@ -45,8 +45,8 @@ struct RunTiming {
     // Of a run that stores its employees a group at a time (on PostgreSQL): the
     // groups whose statement failed, their employees then stored one by one.
     int groupsRedone = 0;
-    // Of those groups, the milliseconds of their own statements (the stores of a
-    // group at once, on PostgreSQL, with the wait for their answers).
+    // Of a run that stores its groups at once (on PostgreSQL): the milliseconds of the
+    // groups' own statements, with the wait for their answers.
     double groupStoresMs = 0;
     // Each group the run committed, in order (also logged at debug level as it
     // commits): its employees, the milliseconds from its first employee to its

@@ -198,7 +198,7 @@ void runMonth(benchmark::State& state, bool traced, bool literal = false) {
     // A group whose statement failed is stored one employee at a time: none should be.
     state.counters["groups_redone"] = double(timing.groupsRedone);
     // On PostgreSQL, the groups' own statements (their stores at once, and the wait
-    // for the answers of what their members sent); outside fetch, compute and store.
+    // for the answers of what their members sent), mostly outside fetch, compute and store.
     state.counters["group_stores_ms"] = timing.groupStoresMs;
     if (serverMs >= 0) state.counters["server_cpu_ms"] = serverMs;
     // The peak of the run, before the trace is read back.
