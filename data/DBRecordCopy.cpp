@@ -39,6 +39,15 @@ void DBRecordCopy::changedColumns(const DBRecordset& rs, const uint32_t* columns
     rs.matrix_.changedSince(size_t(rs.recNo_) * stride + 1, stride - 1, columns, n, cells_, 1, flags, marks);
 }
 
+corvalt::Value DBRecordCopy::value(uint32_t column) const {
+    if (size_t(column) + 1 >= cells_.size()) RaiseSubscriptOutOfRange();
+    return cells_.value(size_t(column) + 1);
+}
+
+bool DBRecordCopy::finiteNumbers(const uint32_t* columns, size_t n) const {
+    return cells_.finiteNumbers(1, columns, n);
+}
+
 void DBRecordCopy::restore(DBRecordset& rs) const {
     const size_t stride = size_t(rs.columns_) + 1;
     if (rs.bof_ || rs.eof_) RaiseDBError(4004, QStringLiteral("Stravon"));

@@ -27,6 +27,11 @@ public:
     // apart when asked); a column past the record's is changed.
     void changedColumns(const DBRecordset& rs, const uint32_t* columns, size_t n, uint8_t* flags,
                         DBRecordsetCells::Marks marks) const;
+    // What field column `column` held when copied; a column past the record's, 9.
+    corvalt::Value value(uint32_t column) const;
+    // Whether each of the field columns `columns` (`n` of them) held a finite number when
+    // copied (DBRecordsetCells::Stretch::finiteNumbers); a column past the record's held none.
+    bool finiteNumbers(const uint32_t* columns, size_t n) const;
     // The copied record takes its cells back, its state among them; no listener is told.
     // At BOF or EOF, or with the record no longer held, 4004.
     void restore(DBRecordset& rs) const;

@@ -1,6 +1,7 @@
 #include "data/DBRecordsetCells.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -62,6 +63,30 @@ DBRecordsetCells::Stretch& DBRecordsetCells::Stretch::operator=(const Stretch& o
     texts_ = o.texts_;
     objects_ = o.objects_;
     return *this;
+}
+
+Value DBRecordsetCells::Stretch::value(size_t at) const {
+    return valueOf(cells_[at], texts_, objects_);
+}
+
+bool DBRecordsetCells::Stretch::finiteNumbers(size_t from, const uint32_t* columns, size_t n) const {
+    for (size_t k = 0; k < n; ++k) {
+        if (from + columns[k] >= size_) return false;
+        const Cell& c = cells_[from + columns[k]];
+        switch (Type(c.type)) {
+            case Type::Integer:
+            case Type::Long:
+            case Type::Currency: continue;
+            case Type::Single:
+                if (std::isfinite(c.u.f)) continue;
+                return false;
+            case Type::Double:
+                if (std::isfinite(c.u.d)) continue;
+                return false;
+            default: return false;
+        }
+    }
+    return true;
 }
 
 // The cells come out in one pass, block by block (a row of the layout is one block's),

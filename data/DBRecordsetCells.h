@@ -145,7 +145,11 @@ private:
     // writes a row in place as it comes.
     using Cell = engine::RowCell;
 
-    corvalt::Value get(const Cell& c) const {
+    corvalt::Value get(const Cell& c) const { return valueOf(c, strings_, objects_); }
+    // The value of cell c, its text or object in `texts` or `objects` (a recordset's
+    // slots, or a stretch's entries).
+    template <class Texts, class Objects>
+    static corvalt::Value valueOf(const Cell& c, const Texts& texts, const Objects& objects) {
         using Type = corvalt::Value::Type;
         switch (Type(c.type)) {
             case Type::Empty: return corvalt::Value();
@@ -156,9 +160,9 @@ private:
             case Type::Double: return corvalt::Value(c.u.d);
             case Type::Currency: return corvalt::Value(corvalt::Currency::fromRaw(c.u.raw));
             case Type::Date: return corvalt::Value(corvalt::Date(c.u.d));
-            case Type::String: return corvalt::Value(strings_[c.u.slot]);
+            case Type::String: return corvalt::Value(texts[c.u.slot]);
             case Type::Boolean: return corvalt::Value(c.u.b);
-            case Type::Object: return corvalt::Value(objects_[c.u.slot]);
+            case Type::Object: return corvalt::Value(objects[c.u.slot]);
         }
         return corvalt::Value();
     }
@@ -370,6 +374,12 @@ public:
         return *this;
     }
     size_t size() const { return size_; }
+    // The value of cell `at` (below size()).
+    corvalt::Value value(size_t at) const;
+    // Whether each of the `n` cells `from` + columns[k] holds a finite number (Integer,
+    // Long, Single, Double, Currency): what a statement binds as it is. A cell past the
+    // stretch holds none.
+    bool finiteNumbers(size_t from, const uint32_t* columns, size_t n) const;
 
 private:
     friend class DBRecordsetCells;

@@ -249,13 +249,20 @@ StatementText DBStatement::TextLater() const {
     return t;
 }
 
-StatementText DBStatement::TextLater(std::vector<corvalt::Value> values) const {
-    if (values.size() != markers_->size())
+namespace {
+
+// Values for a statement of `markers` markers: one each, none refused (else 5 or 13).
+void checkValues(const std::vector<corvalt::Value>& values, size_t markers) {
+    if (values.size() != markers)
         RaiseDBError(5, QStringLiteral("DBStatement::TextLater"),
-                     QStringLiteral("The statement takes %1 values, %2 were given.")
-                         .arg(markers_->size())
-                         .arg(values.size()));
+                     QStringLiteral("The statement takes %1 values, %2 were given.").arg(markers).arg(values.size()));
     for (const corvalt::Value& v : values) checkValue(v);
+}
+
+}  // namespace
+
+StatementText DBStatement::TextLater(std::vector<corvalt::Value> values) const {
+    checkValues(values, markers_->size());
     StatementText t;
     t.sql_ = sql_;
     t.markers_ = markers_;
@@ -263,8 +270,21 @@ StatementText DBStatement::TextLater(std::vector<corvalt::Value> values) const {
     return t;
 }
 
+StatementText DBStatement::TextLater(std::function<std::vector<corvalt::Value>()> values) const {
+    StatementText t;
+    t.sql_ = sql_;
+    t.markers_ = markers_;
+    t.valuesLater_ = std::move(values);
+    return t;
+}
+
 QString StatementText::operator()() const {
     if (!markers_) return sql_;
+    if (valuesLater_) {
+        const std::vector<corvalt::Value> values = valuesLater_();
+        checkValues(values, markers_->size());
+        return DBStatement::composed(sql_, *markers_, values, {});
+    }
     return DBStatement::composed(sql_, *markers_, values_, bound_);
 }
 

@@ -54,6 +54,7 @@ private:
     std::shared_ptr<const std::vector<qsizetype>> markers_;
     std::vector<corvalt::Value> values_;
     std::vector<bool> bound_;  // empty: every value bound
+    std::function<std::vector<corvalt::Value>()> valuesLater_;  // set: the values, made when composed
 };
 
 class DBStatement {
@@ -115,6 +116,9 @@ public:
     // value Bind refuses raises as there), to be composed later; the statement's own
     // bindings stay as they are.
     StatementText TextLater(std::vector<corvalt::Value> values) const;
+    // The same with the values `values` gives, called when the text is composed (maybe on
+    // another thread: what it reads is its own); the text raises as TextLater(values) would.
+    StatementText TextLater(std::function<std::vector<corvalt::Value>()> values) const;
 
 private:
     friend class StatementText;

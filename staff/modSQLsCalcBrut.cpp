@@ -1,6 +1,7 @@
 // The pay results of one employee, from the current row of the payroll run's (or
 // the pay sheet's) recordset: two statements for pCorvalt, two for pExtensii, run as
 // one per table where nothing needs them apart.
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -45,6 +46,14 @@ struct Marker {
     QString field;
 };
 
+// What a statement's text composed later reads of a plan resolved on a field
+// collection: its assignments' columns, and where each marker's value comes from.
+// It stays as it was while the plan is resolved again or shaped anew.
+struct ResolvedMarkers {
+    std::vector<uint32_t> columns;  // one per assignment
+    std::vector<Source> sources;    // one per marker
+};
+
 // One statement as it is prepared ("<column>=?" and the WHERE clause's keys as
 // markers) and, for each marker in order, where its value comes from. A plan
 // depends only on the table names and the groups the configuration switches on,
@@ -62,6 +71,7 @@ struct Plan {
     mutable std::vector<uint32_t> flaggedBy;
     mutable int32_t salar = -1;  // the salary it takes when it is 0, found at its first use
     mutable std::vector<uint32_t> taken;  // take's assignments to bind, kept from one call to the next
+    mutable std::shared_ptr<const ResolvedMarkers> resolved;  // for the texts composed later
     explicit Plan(const QString& table) : u(table) {}
     void set(const QString& column, Source source = Source::Field) {
         u.set(column, QStringLiteral("?"));
@@ -360,6 +370,10 @@ void resolve(const Plan& plan, const stravon::DBRecordset& rs) {
         columns[i] = fields->Item(plan.markers[i].field)->index32();
         flaggedBy[i] = plan.markers[i].source == Source::SalNeg ? UINT32_MAX : uint32_t(columns[i]);
     }
+    auto resolved = std::make_shared<ResolvedMarkers>();
+    resolved->columns.assign(columns.begin(), columns.end());
+    for (const Marker& m : plan.markers) resolved->sources.push_back(m.source);
+    plan.resolved = std::move(resolved);
     plan.columns = std::move(columns);
     plan.flaggedBy = std::move(flaggedBy);
     plan.salar = -1;
@@ -503,28 +517,21 @@ stravon::DBStatement& shaped(int i, const Plan& plan, const QByteArray& key) {
     });
 }
 
-// The employee's four statements (`values` theirs, in order) run as one per table in a
-// unit of their own. False when that unit failed: it is undone whole, and the four are
-// then to run as they are, their failure and their trace their own.
-// With `flags` (take's, of the four), each table's statement writes only the columns
-// the computation changed.
-bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::Value> (&values)[4],
-               const QByteArray (*flags)[4], const corvalt::Value& marca) {
+// Each table's joined statement (plans 4 and 5) bound to its row of values `rows`, run
+// in a unit of their own; with `keys` (take's flags of the joined plans) each writes
+// only the columns they flag. False when that unit failed: it is undone whole.
+bool runJoinedRows(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::Value> (&rows)[2],
+                   const QByteArray (*keys)[2]) {
     try {
         stravon::DBSavepoint unit(*DBConn);
         // Undone whole should one of them fail: they go without a guard of their own (on
         // PostgreSQL, a savepoint each), and a failure fails the unit's release.
         const stravon::DBBareStatements bare(*DBConn);
-        std::vector<corvalt::Value> row;
-        QByteArray key;
         for (const int i : {4, 5}) {
             if (i == 5) RunCheckpoint("store:tables");
-            const size_t first = i == 4 ? 0 : 2;
-            joinedRow(shapedPlans[first], values[first], flags ? &(*flags)[first] : nullptr, shapedPlans[first + 1],
-                      values[first + 1], flags ? &(*flags)[first + 1] : nullptr, marca, row, flags ? &key : nullptr);
-            stravon::DBStatement& st =
-                flags ? shaped(i, shapedPlans[size_t(i)], key) : prepared(i, shapedPlans[size_t(i)].sql);
-            st.BindAll(row);
+            stravon::DBStatement& st = keys ? shaped(i, shapedPlans[size_t(i)], (*keys)[i - 4])
+                                            : prepared(i, shapedPlans[size_t(i)].sql);
+            st.BindAll(rows[i - 4]);
             st.Send();
         }
         unit.Release();
@@ -532,6 +539,91 @@ bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::
     } catch (const corvalt::Error&) {
         return false;
     }
+}
+
+// The employee's four statements (`values` theirs, in order) run as one per table in a
+// unit of their own. False when that unit failed: it is undone whole, and the four are
+// then to run as they are, their failure and their trace their own.
+// With `flags` (take's, of the four), each table's statement writes only the columns
+// the computation changed.
+bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::Value> (&values)[4],
+               const QByteArray (*flags)[4], const corvalt::Value& marca) {
+    std::vector<corvalt::Value> rows[2];
+    QByteArray keys[2];
+    for (const size_t first : {size_t(0), size_t(2)})
+        joinedRow(shapedPlans[first], values[first], flags ? &(*flags)[first] : nullptr, shapedPlans[first + 1],
+                  values[first + 1], flags ? &(*flags)[first + 1] : nullptr, marca, rows[first / 2],
+                  flags ? &keys[first / 2] : nullptr);
+    return runJoinedRows(shapedPlans, rows, flags ? &keys : nullptr);
+}
+
+// One statement's values as take gives them whole (Take::All), made from a copy of the
+// employee's record when its text is composed: on the trace's thread, so what it reads
+// is its own.
+struct ValuesLater {
+    std::shared_ptr<const stravon::DBRecordCopy> row;
+    std::shared_ptr<const ResolvedMarkers> markers;
+    int32_t salar;  // the salary's column where the negotiated salary is 0, else -1
+    corvalt::Value marca;
+    int32_t unit;
+    int16_t year, month;
+
+    std::vector<corvalt::Value> operator()() const {
+        std::vector<corvalt::Value> values;
+        values.reserve(markers->sources.size());
+        for (size_t i = 0; i < markers->sources.size(); ++i) {
+            switch (markers->sources[i]) {
+                case Source::Field: values.push_back(row->value(markers->columns[i])); break;
+                case Source::SalNeg:
+                    values.push_back(row->value(salar >= 0 ? uint32_t(salar) : markers->columns[i]));
+                    break;
+                case Source::Unit: values.push_back(corvalt::Value(unit)); break;
+                case Source::Year: values.push_back(corvalt::Value(year)); break;
+                case Source::Month: values.push_back(corvalt::Value(month)); break;
+                case Source::Marca: values.push_back(marca); break;
+            }
+        }
+        return values;
+    }
+};
+
+// The texts of the employee's four statements bound whole (every value, as the trace
+// lists them), composed when the trace writes them from a copy of his record taken
+// now; none where a cell they read holds anything but a finite number (a Null, a text,
+// nothing), so that a text composed later is the one the four bound now would give and
+// such a record goes the way that tells it.
+std::optional<std::array<stravon::StatementText, 4>> textsLater(const std::vector<Plan>& shapedPlans,
+                                                                const stravon::DBRecordset& rs,
+                                                                const corvalt::Value& marca) {
+    int32_t salar[4];
+    for (size_t k = 0; k < 4; ++k) {
+        const Plan& plan = shapedPlans[k];
+        resolve(plan, rs);
+        const ResolvedMarkers& m = *plan.resolved;
+        salar[k] = -1;
+        for (size_t i = 0; i < m.columns.size(); ++i)
+            if (m.sources[i] == Source::SalNeg) {
+                const corvalt::Value salNeg = rs.currentCell(int(m.columns[i]));
+                if (!salNeg.isNumeric()) return std::nullopt;
+                if (salNeg.toDouble() != 0) continue;
+                if (plan.salar < 0) plan.salar = plan.resolvedIn->Item(kSalar.name())->index32();
+                salar[k] = plan.salar;
+            }
+    }
+    const auto row = std::make_shared<const stravon::DBRecordCopy>(rs);
+    for (size_t k = 0; k < 4; ++k) {
+        const ResolvedMarkers& m = *shapedPlans[k].resolved;
+        const uint32_t s = uint32_t(salar[k]);
+        if (!row->finiteNumbers(m.columns.data(), m.columns.size()) ||
+            (salar[k] >= 0 && !row->finiteNumbers(&s, 1)))
+            return std::nullopt;
+    }
+    std::array<stravon::StatementText, 4> texts;
+    for (size_t k = 0; k < 4; ++k) {
+        const ValuesLater values{row, shapedPlans[k].resolved, salar[k], marca, CCod_Unit, GCf_A_s, GCf_L_s};
+        texts[k] = prepared(int(k), shapedPlans[k].sql).TextLater(values);
+    }
+    return texts;
 }
 
 bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUnit,
@@ -552,6 +644,25 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         const bool joinedTables = !ownUnit && !TestMode && !modApp::IsTraceOn();
         // Every value is read before anything is run: a Null field stores nothing.
         const corvalt::Value marcaValue(numberOf(marcaCell, kMarca.name()).toInt32());
+        const bool tryJoined = ownUnit && !TestMode;
+        const bool textsOnly = tryJoined && modApp::IsTraceOn();
+        // Traced against the record as read, each table's statement is made as untraced
+        // (the columns the computation changed), and the four the trace lists, every value
+        // written in, are composed on the trace's thread.
+        bool joinedRan = false;
+        if (textsOnly && asRead) {
+            if (std::optional<std::array<stravon::StatementText, 4>> later = textsLater(shapedPlans, rcs, marcaValue)) {
+                std::vector<corvalt::Value> rows[2];
+                QByteArray keys[2];
+                for (size_t k = 0; k < 2; ++k)
+                    take(shapedPlans[4 + k], rcs, marcaValue, Take::Written, asRead, rows[k], &keys[k]);
+                joinedRan = true;
+                if (runJoinedRows(shapedPlans, rows, &keys)) {
+                    for (stravon::StatementText& t : *later) modApp::WriteExecLogLater(std::move(t));
+                    return true;
+                }
+            }
+        }
         // The four statements' values, or the two joined ones'; with the record as read,
         // the flags of the columns written.
         std::vector<corvalt::Value> values[4];
@@ -565,8 +676,6 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         // Each table's two statements run as one first (runJoined); traced, the four's
         // texts are taken from their values, and the four are bound only should they
         // have to run.
-        const bool tryJoined = ownUnit && !TestMode;
-        const bool textsOnly = tryJoined && modApp::IsTraceOn();
         stravon::StatementText texts[4];
         stravon::DBStatement* statements[4] = {};
         for (size_t k = 0; k < used; ++k) {
@@ -593,7 +702,7 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
                 statements[k]->Send([st = statements[k]] { modApp::WriteExecLog(*st); });
             }
         };
-        if (tryJoined && runJoined(shapedPlans, values, asRead ? &flags : nullptr, marcaValue)) {
+        if (tryJoined && !joinedRan && runJoined(shapedPlans, values, asRead ? &flags : nullptr, marcaValue)) {
             // Both tables' rows stand: the trace lists the four statements, one after the
             // other as they would have run with nothing traced between them.
             if (textsOnly)
@@ -640,6 +749,11 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy&
                  &staged.columns[t]);
         // Traced, the four statements' texts as UpdCalcBrut traces them.
         if (modApp::IsTraceOn()) {
+            if (std::optional<std::array<stravon::StatementText, 4>> later = textsLater(shapedPlans, rcs, marcaValue)) {
+                for (stravon::StatementText& t : *later) staged.traced.push_back(std::move(t));
+                staged.marca = marcaValue.toInt32();
+                return true;
+            }
             std::vector<corvalt::Value> values;
             QByteArray flags;
             for (int k = 0; k < 4; ++k) {

@@ -38,6 +38,17 @@ void fill(DBRecordsetCells& cells, size_t n) {
     }
 }
 
+// The values `of` gives for each of `cases` pushed after `at` cells of fill, and
+// copied out from there.
+template <class Cases, class Of>
+DBRecordsetCells::Stretch placedAndCopied(DBRecordsetCells& cells, size_t at, const Cases& cases, const Of& of) {
+    fill(cells, at);
+    for (const auto& c : cases) cells.push_back(of(c));
+    DBRecordsetCells::Stretch copied;
+    cells.copyOut(at, std::size(cases), copied);
+    return copied;
+}
+
 }  // namespace
 
 TEST(RecordsetCells, KeepsEveryKindOfValue) {
@@ -191,10 +202,7 @@ TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
     for (const size_t at : {size_t(0), size_t(60), size_t(2040)}) {
         SCOPED_TRACE(at);
         DBRecordsetCells cells;
-        fill(cells, at);
-        for (const auto& c : cases) cells.push_back(c.before);
-        DBRecordsetCells::Stretch asRead;
-        cells.copyOut(at, n, asRead);
+        DBRecordsetCells::Stretch asRead = placedAndCopied(cells, at, cases, [](const auto& c) { return c.before; });
         ASSERT_EQ(asRead.size(), n);
         for (size_t k = 0; k < n; ++k) {
             if (!cases[k].via.isEmpty()) cells.set(at + k, cases[k].via);
@@ -249,6 +257,67 @@ TEST(RecordsetCells, AStretchCopiedOutTellsWhichCellsChangedSince) {
         }
         // The cells before the stretch kept theirs.
         for (size_t i = 0; i < at; ++i) ASSERT_TRUE(cells[i].type() == valueFor(i).type()) << i;
+    }
+}
+
+// A stretch copied out gives each cell's value back, its text and object included,
+// after the cells it came from changed; and tells the cells that hold a finite number,
+// what a statement binds as it is, from those that hold anything else.
+TEST(RecordsetCells, AStretchGivesItsValuesBackAndTellsTheFiniteNumbers) {
+    struct Thing : corvalt::ValueObject {};
+    const std::shared_ptr<corvalt::ValueObject> thing = std::make_shared<Thing>();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        Value value;
+        bool finite;
+    } cases[] = {
+        {Value(int16_t(-3)), true},
+        {Value(int32_t(70000)), true},
+        {Value(2.5f), true},
+        {Value(-0.125), true},
+        {Value(corvalt::Currency::fromRaw(-123456)), true},
+        {Value(std::numeric_limits<float>::infinity()), false},
+        {Value(inf), false},
+        {Value(-inf), false},
+        {Value(nan), false},
+        {Value(), false},
+        {Value::null(), false},
+        {Value(QStringLiteral("12")), false},  // a number's text is still a text
+        {Value(corvalt::Date(45000.5)), false},
+        {Value(true), false},
+        {Value(thing), false},
+    };
+    const size_t n = std::size(cases);
+    // From 60 on, the stretch spans the first blocks' ends.
+    for (const size_t at : {size_t(0), size_t(60)}) {
+        SCOPED_TRACE(at);
+        DBRecordsetCells cells;
+        const DBRecordsetCells::Stretch asRead =
+            placedAndCopied(cells, at, cases, [](const auto& c) { return c.value; });
+        for (size_t k = 0; k < n; ++k) cells.set(at + k, Value(QStringLiteral("changed")));
+        for (uint32_t k = 0; k < n; ++k) {
+            SCOPED_TRACE(k);
+            const Value v = asRead.value(k);
+            EXPECT_EQ(v.type(), cases[k].value.type());
+            if (v.isObject()) {
+                EXPECT_EQ(v.toObject(), thing);
+            } else if (!v.isNull() && !v.isEmpty() && !(v.type() == Value::Type::Double && std::isnan(v.toDouble()))) {
+                EXPECT_EQ(v, cases[k].value);
+            }
+            EXPECT_EQ(asRead.finiteNumbers(0, &k, 1), cases[k].finite);
+            // Counted from a later cell, the same column is another cell.
+            const uint32_t before = k == 0 ? 0 : k - 1;
+            EXPECT_EQ(asRead.finiteNumbers(1, &before, 1), cases[k].finite);
+        }
+        // Several at once: finite only when each of them is; a cell past the stretch is none.
+        const uint32_t numbers[] = {4, 0, 2, 1, 3};
+        EXPECT_TRUE(asRead.finiteNumbers(0, numbers, std::size(numbers)));
+        const uint32_t withNull[] = {0, 1, 10, 2};
+        EXPECT_FALSE(asRead.finiteNumbers(0, withNull, std::size(withNull)));
+        const uint32_t past[] = {0, uint32_t(n)};
+        EXPECT_FALSE(asRead.finiteNumbers(0, past, std::size(past)));
+        EXPECT_FALSE(asRead.finiteNumbers(n, numbers, 1));
     }
 }
 

@@ -377,6 +377,42 @@ TEST_F(StatementTraceTest, ValuesOfAnotherCountOrThatNoStatementCarriesAreRefuse
     }
 }
 
+// A text whose values a function gives takes them when it is composed (on the trace's
+// thread, as its record is written), and is refused there as TextLater refuses values:
+// another count (5), a value no statement carries (13). The writer leaves such a
+// record out and writes those around it.
+TEST_F(StatementTraceTest, ValuesGivenByAFunctionAreTakenWhenTheTextIsComposed) {
+    using corvalt::Value;
+    stravon::DBStatement st(DBConn, QStringLiteral("UPDATE pCorvalt SET Brut=? WHERE Marca=?"));
+    auto values = std::make_shared<std::vector<Value>>(std::vector<Value>{Value(1.5), Value(int32_t(7))});
+    const stravon::StatementText later = st.TextLater([values] { return *values; });
+    EXPECT_EQ(later(), QStringLiteral("UPDATE pCorvalt SET Brut=1.5 WHERE Marca=7"));
+    (*values)[0] = Value(2.25);
+    EXPECT_EQ(later(), QStringLiteral("UPDATE pCorvalt SET Brut=2.25 WHERE Marca=7"));
+    const struct {
+        std::vector<Value> values;
+        int number;
+    } refused[] = {
+        {{Value(1.0)}, 5},
+        {{Value(std::numeric_limits<double>::quiet_NaN()), Value(int32_t(1))}, 13},
+    };
+    for (const auto& c : refused) {
+        const stravon::StatementText text = st.TextLater([v = c.values] { return v; });
+        try {
+            (void)text();
+            ADD_FAILURE() << "composed " << c.values.size() << " values";
+        } catch (const corvalt::Error& e) {
+            EXPECT_EQ(e.number(), c.number);
+        }
+    }
+    modApp::WriteExecLogLater(later);
+    modApp::WriteExecLogLater(st.TextLater([] { return std::vector<Value>{Value(1.0)}; }));
+    (*values)[1] = Value(int32_t(8));
+    modApp::WriteExecLogLater(later);
+    EXPECT_EQ(traced(), QStringList({QStringLiteral("UPDATE pCorvalt SET Brut=2.25 WHERE Marca=8"),
+                                     QStringLiteral("UPDATE pCorvalt SET Brut=2.25 WHERE Marca=8")}));
+}
+
 }  // namespace
 
 }  // namespace corvalt::shell
