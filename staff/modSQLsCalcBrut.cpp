@@ -46,9 +46,9 @@ struct Marker {
     QString field;
 };
 
-// What a statement's text composed later reads of a plan resolved on a field
-// collection: its assignments' columns, and where each marker's value comes from.
-// It stays as it was while the plan is resolved again or shaped anew.
+// A plan resolved on a field collection: its assignments' columns (the negotiated
+// salary's at its own), and where each marker's value comes from. Shared, it stays as
+// it was for a text composed later while the plan is resolved again or shaped anew.
 struct ResolvedMarkers {
     std::vector<uint32_t> columns;  // one per assignment
     std::vector<Source> sources;    // one per marker
@@ -65,13 +65,12 @@ struct Plan {
     // The recordset's columns of the assignments' fields, found on the field collection
     // they belong to at its first use (resolve).
     mutable std::shared_ptr<stravon::DBFields> resolvedIn;
-    mutable std::vector<int32_t> columns;  // one per assignment (the negotiated salary's at its own)
+    mutable std::shared_ptr<const ResolvedMarkers> resolved;
     // One per assignment: the column whose flag tells whether it is written (the
     // negotiated salary's, always written, past every column).
     mutable std::vector<uint32_t> flaggedBy;
     mutable int32_t salar = -1;  // the salary it takes when it is 0, found at its first use
     mutable std::vector<uint32_t> taken;  // take's assignments to bind, kept from one call to the next
-    mutable std::shared_ptr<const ResolvedMarkers> resolved;  // for the texts composed later
     explicit Plan(const QString& table) : u(table) {}
     void set(const QString& column, Source source = Source::Field) {
         u.set(column, QStringLiteral("?"));
@@ -364,17 +363,15 @@ void resolve(const Plan& plan, const stravon::DBRecordset& rs) {
     const std::shared_ptr<stravon::DBFields>& fields = rs.Fields();
     if (plan.resolvedIn == fields) return;
     const size_t n = assignments(plan);
-    std::vector<int32_t> columns(n);
+    auto resolved = std::make_shared<ResolvedMarkers>();
+    resolved->columns.resize(n);
     std::vector<uint32_t> flaggedBy(n);
     for (size_t i = 0; i < n; ++i) {
-        columns[i] = fields->Item(plan.markers[i].field)->index32();
-        flaggedBy[i] = plan.markers[i].source == Source::SalNeg ? UINT32_MAX : uint32_t(columns[i]);
+        resolved->columns[i] = uint32_t(fields->Item(plan.markers[i].field)->index32());
+        flaggedBy[i] = plan.markers[i].source == Source::SalNeg ? UINT32_MAX : resolved->columns[i];
     }
-    auto resolved = std::make_shared<ResolvedMarkers>();
-    resolved->columns.assign(columns.begin(), columns.end());
     for (const Marker& m : plan.markers) resolved->sources.push_back(m.source);
     plan.resolved = std::move(resolved);
-    plan.columns = std::move(columns);
     plan.flaggedBy = std::move(flaggedBy);
     plan.salar = -1;
     plan.taken.resize(n);
@@ -389,7 +386,8 @@ void resolve(const Plan& plan, const stravon::DBRecordset& rs) {
 void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value& marca, Take how,
           const stravon::DBRecordCopy* asRead, std::vector<corvalt::Value>& values, QByteArray* key) {
     resolve(plan, rs);
-    const size_t n = plan.columns.size();
+    const std::vector<uint32_t>& columns = plan.resolved->columns;
+    const size_t n = columns.size();
     // First the assignments whose values are made, in order, told from the record as
     // read alone: a cell left as read needs nothing more (but its Null, which refuses
     // the employee).
@@ -430,7 +428,7 @@ void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value
         if (firstNullLeft < i) refuse(firstNullLeft);
         const Marker& m = plan.markers[i];
         if (m.source == Source::SalNeg) {
-            const corvalt::Value salNeg = numberOf(rs.currentCell(plan.columns[i]), m.field);
+            const corvalt::Value salNeg = numberOf(rs.currentCell(int32_t(columns[i])), m.field);
             if (salNeg.toDouble() == 0) {
                 if (plan.salar < 0) plan.salar = plan.resolvedIn->Item(kSalar.name())->index32();
                 values.push_back(numberOf(rs.currentCell(plan.salar), kSalar.name()));
@@ -439,7 +437,7 @@ void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value
             }
             continue;
         }
-        corvalt::Value now = rs.currentCell(plan.columns[i]);
+        corvalt::Value now = rs.currentCell(int32_t(columns[i]));
         if (now.isNull()) refuse(i);
         values.push_back(now.isNumeric() ? std::move(now) : numberOf(now, m.field));
     }
@@ -595,28 +593,21 @@ struct ValuesLater {
 std::optional<std::array<stravon::StatementText, 4>> textsLater(const std::vector<Plan>& shapedPlans,
                                                                 const stravon::DBRecordset& rs,
                                                                 const corvalt::Value& marca) {
+    const auto row = std::make_shared<const stravon::DBRecordCopy>(rs);
     int32_t salar[4];
     for (size_t k = 0; k < 4; ++k) {
         const Plan& plan = shapedPlans[k];
         resolve(plan, rs);
         const ResolvedMarkers& m = *plan.resolved;
+        if (!row->finiteNumbers(m.columns.data(), m.columns.size())) return std::nullopt;
         salar[k] = -1;
-        for (size_t i = 0; i < m.columns.size(); ++i)
-            if (m.sources[i] == Source::SalNeg) {
-                const corvalt::Value salNeg = rs.currentCell(int(m.columns[i]));
-                if (!salNeg.isNumeric()) return std::nullopt;
-                if (salNeg.toDouble() != 0) continue;
-                if (plan.salar < 0) plan.salar = plan.resolvedIn->Item(kSalar.name())->index32();
-                salar[k] = plan.salar;
-            }
-    }
-    const auto row = std::make_shared<const stravon::DBRecordCopy>(rs);
-    for (size_t k = 0; k < 4; ++k) {
-        const ResolvedMarkers& m = *shapedPlans[k].resolved;
-        const uint32_t s = uint32_t(salar[k]);
-        if (!row->finiteNumbers(m.columns.data(), m.columns.size()) ||
-            (salar[k] >= 0 && !row->finiteNumbers(&s, 1)))
-            return std::nullopt;
+        for (size_t i = 0; i < m.columns.size(); ++i) {
+            if (m.sources[i] != Source::SalNeg || row->value(m.columns[i]).toDouble() != 0) continue;
+            if (plan.salar < 0) plan.salar = plan.resolvedIn->Item(kSalar.name())->index32();
+            const uint32_t s = uint32_t(plan.salar);
+            if (!row->finiteNumbers(&s, 1)) return std::nullopt;
+            salar[k] = plan.salar;
+        }
     }
     std::array<stravon::StatementText, 4> texts;
     for (size_t k = 0; k < 4; ++k) {
@@ -749,14 +740,14 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy&
                  &staged.columns[t]);
         // Traced, the four statements' texts as UpdCalcBrut traces them.
         if (modApp::IsTraceOn()) {
-            if (std::optional<std::array<stravon::StatementText, 4>> later = textsLater(shapedPlans, rcs, marcaValue)) {
-                for (stravon::StatementText& t : *later) staged.traced.push_back(std::move(t));
-                staged.marca = marcaValue.toInt32();
-                return true;
-            }
+            std::optional<std::array<stravon::StatementText, 4>> later = textsLater(shapedPlans, rcs, marcaValue);
             std::vector<corvalt::Value> values;
             QByteArray flags;
             for (int k = 0; k < 4; ++k) {
+                if (later) {
+                    staged.traced.push_back(std::move((*later)[size_t(k)]));
+                    continue;
+                }
                 take(shapedPlans[size_t(k)], rcs, marcaValue, Take::Flagged, &asRead, values, &flags);
                 staged.traced.push_back(prepared(k, shapedPlans[size_t(k)].sql).TextLater(std::move(values)));
                 values.clear();
