@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 
 #include <QHash>
 
@@ -14,30 +15,47 @@
 
 namespace stravon {
 
-QString SqlLiteral(const corvalt::Value& value) {
+void AppendSqlLiteral(QString& out, const corvalt::Value& value) {
     using Type = corvalt::Value::Type;
     // The common kinds written at once, as describeBound writes them.
     switch (value.type()) {
         case Type::Empty:
-        case Type::Null: return QStringLiteral("NULL");
-        case Type::Boolean: return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+        case Type::Null: out += QLatin1String("NULL"); return;
+        case Type::Boolean: out += value.toBool() ? QLatin1String("-1") : QLatin1String("0"); return;
         case Type::Integer:
-        case Type::Long: return QString::number(value.toInt32());
-        case Type::Currency: return value.toCurrency().toString();
+        case Type::Long:
+        case Type::Currency: value.appendInvariantNumber(out); return;
+        case Type::Single:
+        case Type::Double:
+            if (std::isfinite(value.toDouble())) {
+                value.appendInvariantNumber(out);
+                return;
+            }
+            break;  // refused below
         default: break;
     }
     const engine::BoundValue b = engine::describeBound(value);
     switch (b.kind) {
         case engine::BoundValue::Kind::Null:
-            return QStringLiteral("NULL");
+            out += QLatin1String("NULL");
+            return;
         case engine::BoundValue::Kind::Text: {
             QString quoted = b.text;
             quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-            return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+            out += QLatin1Char('\'');
+            out += quoted;
+            out += QLatin1Char('\'');
+            return;
         }
         default:
-            return b.text;
+            out += b.text;
     }
+}
+
+QString SqlLiteral(const corvalt::Value& value) {
+    QString out;
+    AppendSqlLiteral(out, value);
+    return out;
 }
 
 DBStatement::DBStatement(const std::shared_ptr<DBConnection>& conn, const QString& sql) : conn_(conn), sql_(sql) {

@@ -38,6 +38,8 @@ class ResultCursor;
 // texts between apostrophes with each apostrophe doubled. An object, or a number
 // that is not finite, raises 13.
 QString SqlLiteral(const corvalt::Value& value);
+// The same text written at the end of `out` (a list of many values made at once).
+void AppendSqlLiteral(QString& out, const corvalt::Value& value);
 
 // A statement's text with its values written in, composed only when it is called
 // (DBStatement::Text's text). It holds what it needs as its own: the statement's

@@ -166,8 +166,17 @@ QString ArrayRows(const DBConnection& conn, const QStringList& types) {
     return rows + QLatin1Char(')');
 }
 
-QString ArrayText(const QStringList& literals) {
-    return QLatin1Char('{') + literals.join(QLatin1Char(',')) + QLatin1Char('}');
+QString ArrayText(const std::vector<corvalt::Value>& values) {
+    QString text;
+    // Most of a month's numbers take a few characters: one allocation, mostly.
+    text.reserve(qsizetype(values.size()) * 8 + 2);
+    text += QLatin1Char('{');
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) text += QLatin1Char(',');
+        AppendSqlLiteral(text, values[i]);
+    }
+    text += QLatin1Char('}');
+    return text;
 }
 
 QString DateLiteral(const DBConnection& conn, const corvalt::Date& date) {

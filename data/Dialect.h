@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -58,9 +60,9 @@ QString LastInsertKeySql(const DBConnection& conn);
 // `types` names, each bound to the ArrayText of the column's values; empty on SQLite,
 // which has no arrays (its rows go as literals, "(VALUES (...),...)").
 QString ArrayRows(const DBConnection& conn, const QStringList& types);
-// The text of one column of such rows: `literals`, numbers as SqlLiteral writes them
-// and "NULL" for a Null, in order.
-QString ArrayText(const QStringList& literals);
+// The text of one column of such rows: `values` in order, each as SqlLiteral writes it
+// ("NULL" for a Null); what SqlLiteral refuses raises 13.
+QString ArrayText(const std::vector<corvalt::Value>& values);
 
 // A date constant usable in arithmetic and comparisons on the engine.
 QString DateLiteral(const DBConnection& conn, const corvalt::Date& date);

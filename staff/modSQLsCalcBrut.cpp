@@ -777,18 +777,18 @@ void sendAsArrays(int t, const Plan& plan, const std::vector<const StagedStore*>
         for (qsizetype k = 0; k < width; ++k)
             if (s->columns[t][k] == '1') key[k] = '1';
     const QStringList columns = flaggedColumns(plan, key);
-    // One list of literals per column written, then the employees'.
-    std::vector<QStringList> literals(size_t(columns.size()) + 1);
-    for (QStringList& l : literals) l.reserve(qsizetype(group.size()));
+    // One list of values per column written, then the employees'.
+    std::vector<std::vector<corvalt::Value>> arrays(size_t(columns.size()) + 1);
+    for (std::vector<corvalt::Value>& a : arrays) a.reserve(group.size());
     for (const StagedStore* s : group) {
         const QByteArray& flags = s->columns[t];
         const std::vector<corvalt::Value>& v = s->values[t];
         size_t next = 0, column = 0;  // in his values (the ones he writes), in the columns
         for (qsizetype k = 0; k < width; ++k) {
             if (key[k] != '1') continue;
-            literals[column++] << (flags[k] == '1' ? stravon::SqlLiteral(v[next++]) : QStringLiteral("NULL"));
+            arrays[column++].push_back(flags[k] == '1' ? v[next++] : corvalt::Value::null());
         }
-        literals.back() << QString::number(s->marca);
+        arrays.back().emplace_back(s->marca);
     }
     static Shapes cache[2];
     stravon::DBStatement& st = cache[t].get(plan, key, [&columns](const Plan& p, const QByteArray&) {
@@ -812,8 +812,8 @@ void sendAsArrays(int t, const Plan& plan, const std::vector<const StagedStore*>
                QStringLiteral(".Marca=v.corvalt_marca");
     });
     std::vector<corvalt::Value> values;
-    values.reserve(literals.size() + 4);
-    for (const QStringList& l : literals) values.emplace_back(stravon::Dialect::ArrayText(l));
+    values.reserve(arrays.size() + 4);
+    for (const std::vector<corvalt::Value>& a : arrays) values.emplace_back(stravon::Dialect::ArrayText(a));
     const corvalt::Value marci = values.back();
     values.emplace_back(CCod_Unit);
     values.emplace_back(GCf_A_s);

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "data/DBStatement.h"
+#include "data/Dialect.h"
 #include "data/provider/Engine.h"
 #include "data/tests/recordset_fixture.h"
 
@@ -38,6 +39,11 @@ TEST(SqlLiteral, WritesValuesAsTheTextBuildersDo) {
         {"long", Value(int32_t(-7)), "-7"},
         {"integer", Value(int16_t(5)), "5"},
         {"double", Value(0.1 + 0.2), "0.3"},
+        {"double of fifteen digits", Value(2.0 / 3.0), "0.666666666666667"},
+        {"small double", Value(-1.5e-7), "-1.5E-07"},
+        {"large double", Value(1e15), "1E+15"},
+        {"negative zero", Value(-0.0), "0"},
+        {"single", Value(float(0.1f)), "0.1"},
         {"date", Value(Date::fromYmd(2024, 2, 29)), "'2024-02-29'"},
         {"date and time", Value(Date::fromYmdHms(2024, 2, 29, 13, 5, 9)), "'2024-02-29 13:05:09'"},
         {"true", Value(true), "-1"},
@@ -55,6 +61,26 @@ TEST(SqlLiteral, RefusesWhatNoStatementCanCarry) {
         try {
             SqlLiteral(v);
             ADD_FAILURE() << "accepted " << Value::typeName(v.type());
+        } catch (const corvalt::Error& e) {
+            EXPECT_EQ(e.number(), 13);
+        }
+    }
+}
+
+// A column of rows bound as an array: each value as its literal, in order, after what
+// the text holds; what no literal carries is refused as SqlLiteral refuses it.
+TEST(SqlLiteral, AColumnOfRowsIsItsValuesLiteralsInOrder) {
+    EXPECT_EQ(Dialect::ArrayText({}), QStringLiteral("{}"));
+    const std::vector<Value> column = {Value(Currency::parse(QStringLiteral("-1234.5"))), Value::null(),
+                                       Value(2.0 / 3.0), Value(int32_t(7)), Value(1e15), Value()};
+    EXPECT_EQ(Dialect::ArrayText(column), QStringLiteral("{-1234.5,NULL,0.666666666666667,7,1E+15,NULL}"));
+    QString list = QStringLiteral("x=");
+    AppendSqlLiteral(list, Value("O'Brien"));
+    EXPECT_EQ(list, QStringLiteral("x='O''Brien'"));
+    for (const double refused : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        try {
+            Dialect::ArrayText({Value(1), Value(refused)});
+            ADD_FAILURE() << "accepted " << refused;
         } catch (const corvalt::Error& e) {
             EXPECT_EQ(e.number(), 13);
         }

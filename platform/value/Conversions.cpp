@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -13,11 +14,22 @@
 
 namespace corvalt {
 
-QString formatGeneralNumber(double d, int significant, QChar decimalSeparator) {
-    if (d == 0) return QStringLiteral("0");
-    if (std::isnan(d)) return QStringLiteral("NaN");
-    if (std::isinf(d)) return d < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    std::string digits;
+void appendGeneralNumber(QString& out, double d, int significant, QChar decimalSeparator) {
+    if (d == 0) {
+        out += QLatin1Char('0');
+        return;
+    }
+    if (std::isnan(d)) {
+        out += QLatin1String("NaN");
+        return;
+    }
+    if (std::isinf(d)) {
+        out += d < 0 ? QLatin1String("-Inf") : QLatin1String("Inf");
+        return;
+    }
+    // The digits, first to last: 40 hold any double's at the widest precision asked.
+    char digits[48];
+    int count = 0;
     int exp = 0;
     bool neg = false;
     Dec shortForm;
@@ -25,51 +37,59 @@ QString formatGeneralNumber(double d, int significant, QChar decimalSeparator) {
         Dec::roundedDouble(d, significant, Dec::Ties::ToEven, shortForm)) {
         // The same digits as printf rounds the double to, without writing them.
         neg = shortForm.isNegative();
-        Dec::int128 m = neg ? -shortForm.mantissa() : shortForm.mantissa();
-        for (; m > 0; m /= 10) digits.insert(digits.begin(), char('0' + int(m % 10)));
-        exp = int(digits.size()) - 1 - shortForm.scale();
+        char backwards[48];
+        for (Dec::int128 m = neg ? -shortForm.mantissa() : shortForm.mantissa(); m > 0 && count < 48; m /= 10)
+            backwards[count++] = char('0' + int(m % 10));
+        for (int i = 0; i < count; ++i) digits[i] = backwards[count - 1 - i];
+        exp = count - 1 - shortForm.scale();
     } else {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.*e", significant - 1, d);
         // buf: [-]d.ddddde[+-]xx
-        std::string s(buf);
-        const size_t ePos = s.find('e');
-        exp = std::atoi(s.c_str() + ePos + 1);
-        std::string mant = s.substr(0, ePos);
-        neg = mant[0] == '-';
-        if (neg) mant.erase(0, 1);
-        for (char c : mant)
-            if (c != '.') digits.push_back(c);
+        const char* ePos = std::strchr(buf, 'e');
+        exp = std::atoi(ePos + 1);
+        const char* c = buf;
+        neg = *c == '-';
+        if (neg) ++c;
+        for (; c < ePos && count < 48; ++c)
+            if (*c != '.') digits[count++] = *c;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0') --count;
 
-    QString out;
+    auto latin = [&out](const char* from, qsizetype n) { out += QLatin1String(from, n); };
     if (neg) out += QLatin1Char('-');
     if (exp >= significant || exp < -4) {
         out += QLatin1Char(digits[0]);
-        if (digits.size() > 1) {
+        if (count > 1) {
             out += decimalSeparator;
-            out += QString::fromLatin1(digits.c_str() + 1);
+            latin(digits + 1, count - 1);
         }
         out += QLatin1Char('E');
         out += exp < 0 ? QLatin1Char('-') : QLatin1Char('+');
-        out += QString::number(std::abs(exp)).rightJustified(2, QLatin1Char('0'));
+        const int e = std::abs(exp);
+        if (e < 10) out += QLatin1Char('0');
+        out += QString::number(e);
     } else if (exp < 0) {
         out += QLatin1Char('0');
         out += decimalSeparator;
         out += QString(-exp - 1, QLatin1Char('0'));
-        out += QString::fromLatin1(digits.c_str());
+        latin(digits, count);
     } else {
-        const size_t intLen = size_t(exp) + 1;
-        if (digits.size() <= intLen) {
-            out += QString::fromLatin1(digits.c_str());
-            out += QString(int(intLen - digits.size()), QLatin1Char('0'));
+        const int intLen = exp + 1;
+        if (count <= intLen) {
+            latin(digits, count);
+            out += QString(intLen - count, QLatin1Char('0'));
         } else {
-            out += QString::fromLatin1(digits.c_str(), int(intLen));
+            latin(digits, intLen);
             out += decimalSeparator;
-            out += QString::fromLatin1(digits.c_str() + intLen);
+            latin(digits + intLen, count - intLen);
         }
     }
+}
+
+QString formatGeneralNumber(double d, int significant, QChar decimalSeparator) {
+    QString out;
+    appendGeneralNumber(out, d, significant, decimalSeparator);
     return out;
 }
 

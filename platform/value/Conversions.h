@@ -15,6 +15,8 @@ struct Regional;
 // A double as the original language printed it: `significant` digits at most, trailing
 // zeros dropped, scientific ("1,5E+15", "1E-05") from 10^significant up and below 10^-4.
 QString formatGeneralNumber(double d, int significant, QChar decimalSeparator);
+// The same text written at the end of `out`.
+void appendGeneralNumber(QString& out, double d, int significant, QChar decimalSeparator);
 
 // Reads an ISO date or date and time, a date in the order of the regional short date
 // (separators ".", "/" or "-", two-digit years placed by the regional window) with an

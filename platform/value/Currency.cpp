@@ -31,14 +31,13 @@ Currency Currency::parse(const QString& text) {
     return fromRaw(raw);
 }
 
-QString Currency::toString() const {
+// The text of toString, written backwards ending at `end`; its first character.
+char16_t* Currency::writeText(char16_t* end) const {
     const bool neg = raw_ < 0;
     // Work on the magnitude as unsigned so that the smallest value does not overflow.
     const uint64_t mag = neg ? uint64_t(0) - uint64_t(raw_) : uint64_t(raw_);
-    // Written backwards into a buffer: the decimals without their trailing zeros, the
-    // point, the whole part, the sign.
-    char16_t buf[32];
-    char16_t* const end = buf + 32;
+    // Written backwards: the decimals without their trailing zeros, the point, the
+    // whole part, the sign.
     char16_t* p = end;
     uint64_t frac = mag % uint64_t(Scale);
     if (frac != 0) {
@@ -56,7 +55,19 @@ QString Currency::toString() const {
         whole /= 10;
     } while (whole != 0);
     if (neg) *--p = u'-';
-    return QString(reinterpret_cast<const QChar*>(p), qsizetype(end - p));
+    return p;
+}
+
+QString Currency::toString() const {
+    char16_t buf[kTextSize];
+    const char16_t* p = writeText(buf + kTextSize);
+    return QString(reinterpret_cast<const QChar*>(p), qsizetype(buf + kTextSize - p));
+}
+
+void Currency::appendTo(QString& out) const {
+    char16_t buf[kTextSize];
+    const char16_t* p = writeText(buf + kTextSize);
+    out.append(reinterpret_cast<const QChar*>(p), qsizetype(buf + kTextSize - p));
 }
 
 namespace {

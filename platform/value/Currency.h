@@ -32,6 +32,8 @@ public:
     double toDouble() const { return double(raw_) / double(Scale); }
     // Shortest text without trailing zeros, "." as decimal separator: "12.5", "-3", "0.0001".
     QString toString() const;
+    // The same text written at the end of `out`.
+    void appendTo(QString& out) const;
 
     // Rounds to `decimals` (0..4) places, halves away from zero.
     Currency roundHalfUp(int decimals) const;
@@ -47,6 +49,10 @@ public:
     constexpr auto operator<=>(const Currency&) const = default;
 
 private:
+    // Room for the text of any value: a sign, 15 whole digits, the point, 4 decimals.
+    static constexpr int kTextSize = 32;
+    char16_t* writeText(char16_t* end) const;
+
     int64_t raw_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/value/Value.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -262,23 +263,39 @@ bool Value::toBool() const {
 
 namespace {
 
-QString numberToText(const Value& v, QChar sep) {
+// A number's text at the end of `out`; false, nothing written, for any other kind.
+bool appendNumberText(const Value& v, QChar sep, QString& out) {
     switch (v.type()) {
         case Value::Type::Integer:
-        case Value::Type::Long:
-            return QString::number(v.toInt32());
+        case Value::Type::Long: {
+            char buf[16];
+            const auto end = std::to_chars(buf, buf + sizeof buf, v.toInt32()).ptr;
+            out += QLatin1String(buf, qsizetype(end - buf));
+            return true;
+        }
         case Value::Type::Single:
-            return formatGeneralNumber(v.toSingle(), 7, sep);
+            appendGeneralNumber(out, v.toSingle(), 7, sep);
+            return true;
         case Value::Type::Double:
-            return formatGeneralNumber(v.toDouble(), 15, sep);
+            appendGeneralNumber(out, v.toDouble(), 15, sep);
+            return true;
         case Value::Type::Currency: {
-            QString s = v.toCurrency().toString();
-            if (sep != QLatin1Char('.')) s.replace(QLatin1Char('.'), sep);
-            return s;
+            const qsizetype from = out.size();
+            v.toCurrency().appendTo(out);
+            if (sep != QLatin1Char('.'))
+                for (qsizetype i = from; i < out.size(); ++i)
+                    if (out[i] == QLatin1Char('.')) out[i] = sep;
+            return true;
         }
         default:
-            return QString();
+            return false;
     }
+}
+
+QString numberToText(const Value& v, QChar sep) {
+    QString s;
+    appendNumberText(v, sep, s);
+    return s;
 }
 
 }  // namespace
@@ -327,6 +344,10 @@ QString Value::toInvariantString() const {
         default:
             return numberToText(*this, QLatin1Char('.'));
     }
+}
+
+bool Value::appendInvariantNumber(QString& out) const {
+    return appendNumberText(*this, QLatin1Char('.'), out);
 }
 
 QString Value::toText() const {

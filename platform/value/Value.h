@@ -118,6 +118,9 @@ public:
                                            // doubles print 15 significant digits, singles 7.
     // Like toString but "." as decimal separator and ISO dates, for SQL and files; Null gives "".
     QString toInvariantString() const;
+    // A number's toInvariantString written at the end of `out`, with no text of its own
+    // between; false, nothing written, for any value that is not a number.
+    bool appendInvariantNumber(QString& out) const;
     // Text for display where Null is allowed: Null and Empty give "".
     QString toText() const;
     std::shared_ptr<ValueObject> toObject() const;  // null pointer unless Object

@@ -651,6 +651,13 @@ TEST_F(TextConversion, InvariantTextForSqlAndFiles) {
         {Value(-1234.5), "-1234.5"},
         {Value(cur("12.5")), "12.5"},
         {Value(float(0.25f)), "0.25"},
+        {Value(1.0 / 3.0), "0.333333333333333"},
+        {Value(-1.5e-7), "-1.5E-07"},
+        {Value(1234567890123456.0), "1.23456789012346E+15"},
+        {Value(1e300), "1E+300"},
+        {Value(Currency::fromRaw(std::numeric_limits<int64_t>::min())), "-922337203685477.5808"},
+        {Value(int16_t(-7)), "-7"},
+        {Value(int32_t(-2147483647 - 1)), "-2147483648"},
         {Value(Date::fromYmd(2024, 3, 5)), "2024-03-05"},
         {Value(Date::fromYmdHms(2026, 12, 14, 9, 5, 3)), "2026-12-14 09:05:03"},
         {Value(true), "True"},
@@ -660,6 +667,11 @@ TEST_F(TextConversion, InvariantTextForSqlAndFiles) {
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(c.in.toInvariantString(), QString::fromUtf8(c.expected));
+        // A number's text written after what a list holds already, nothing else.
+        QString list = QStringLiteral("{7,");
+        const bool number = c.in.isNumeric();
+        EXPECT_EQ(c.in.appendInvariantNumber(list), number);
+        EXPECT_EQ(list, QStringLiteral("{7,") + (number ? QString::fromUtf8(c.expected) : QString()));
     }
 }
 
