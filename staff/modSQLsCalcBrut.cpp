@@ -383,6 +383,13 @@ void resolve(const Plan& plan, const stravon::DBRecordset& rs) {
 // its cell differs from the cell as read, in kind or in value; the negotiated salary
 // always (it may take the salary). A Null field raises 94 naming it, written or not
 // (the first in the plan's order).
+// The salary's column, which the negotiated salary's assignment takes when it is 0;
+// found on the plan's field collection at its first use.
+int32_t salaryColumn(const Plan& plan) {
+    if (plan.salar < 0) plan.salar = plan.resolvedIn->Item(kSalar.name())->index32();
+    return plan.salar;
+}
+
 void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value& marca, Take how,
           const stravon::DBRecordCopy* asRead, std::vector<corvalt::Value>& values, QByteArray* key) {
     resolve(plan, rs);
@@ -430,8 +437,7 @@ void take(const Plan& plan, const stravon::DBRecordset& rs, const corvalt::Value
         if (m.source == Source::SalNeg) {
             const corvalt::Value salNeg = numberOf(rs.currentCell(int32_t(columns[i])), m.field);
             if (salNeg.toDouble() == 0) {
-                if (plan.salar < 0) plan.salar = plan.resolvedIn->Item(kSalar.name())->index32();
-                values.push_back(numberOf(rs.currentCell(plan.salar), kSalar.name()));
+                values.push_back(numberOf(rs.currentCell(salaryColumn(plan)), kSalar.name()));
             } else {
                 values.push_back(salNeg);
             }
@@ -603,10 +609,9 @@ std::optional<std::array<stravon::StatementText, 4>> textsLater(const std::vecto
         salar[k] = -1;
         for (size_t i = 0; i < m.columns.size(); ++i) {
             if (m.sources[i] != Source::SalNeg || row->value(m.columns[i]).toDouble() != 0) continue;
-            if (plan.salar < 0) plan.salar = plan.resolvedIn->Item(kSalar.name())->index32();
-            const uint32_t s = uint32_t(plan.salar);
+            const uint32_t s = uint32_t(salaryColumn(plan));
             if (!row->finiteNumbers(&s, 1)) return std::nullopt;
-            salar[k] = plan.salar;
+            salar[k] = int32_t(s);
         }
     }
     std::array<stravon::StatementText, 4> texts;

@@ -2,12 +2,12 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <string>
 
 #include "platform/value/Decimal.h"
 #include "platform/value/Regional.h"
@@ -27,7 +27,7 @@ void appendGeneralNumber(QString& out, double d, int significant, QChar decimalS
         out += d < 0 ? QLatin1String("-Inf") : QLatin1String("Inf");
         return;
     }
-    // The digits, first to last: 40 hold any double's at the widest precision asked.
+    // The digits, first to last: a 128-bit mantissa has 39 at most.
     char digits[48];
     int count = 0;
     int exp = 0;
@@ -37,10 +37,9 @@ void appendGeneralNumber(QString& out, double d, int significant, QChar decimalS
         Dec::roundedDouble(d, significant, Dec::Ties::ToEven, shortForm)) {
         // The same digits as printf rounds the double to, without writing them.
         neg = shortForm.isNegative();
-        char backwards[48];
         for (Dec::int128 m = neg ? -shortForm.mantissa() : shortForm.mantissa(); m > 0 && count < 48; m /= 10)
-            backwards[count++] = char('0' + int(m % 10));
-        for (int i = 0; i < count; ++i) digits[i] = backwards[count - 1 - i];
+            digits[count++] = char('0' + int(m % 10));
+        std::reverse(digits, digits + count);
         exp = count - 1 - shortForm.scale();
     } else {
         char buf[64];
