@@ -246,7 +246,10 @@ QString DBStatement::composed(const QString& sql, const std::vector<qsizetype>& 
     qsizetype from = 0;
     for (size_t i = 0; i < markers.size(); ++i) {
         out += QStringView(sql).mid(from, markers[i] - from);
-        out += bound.empty() || bound[i] ? SqlLiteral(values[i]) : QStringLiteral("?");
+        if (bound.empty() || bound[i])
+            AppendSqlLiteral(out, values[i]);
+        else
+            out += QLatin1Char('?');
         from = markers[i] + 1;
     }
     out += QStringView(sql).mid(from);

@@ -376,30 +376,31 @@ private:
         }
     }
 
-    // The record `l` composed, as WriteExecLog writes it at once; nothing for a text
-    // that could not be composed (a failure is ignored, as the file's are).
-    QByteArray composed(const Later& l, const QString& file) {
+    // The record `l` composed and appended to `out`, as WriteExecLog writes it at once;
+    // nothing for a text that could not be composed (a failure is ignored, as the
+    // file's are).
+    void appendComposed(const Later& l, const QString& file, QByteArray& out) {
         QString text;
         try {
             text = l.compose();
         } catch (...) {
-            return {};
+            return;
         }
         if (isAscii(l.stamp) && isAscii(text)) {
-            QByteArray bytes(l.stamp.size() + text.size() + 1, Qt::Uninitialized);
-            char* to = narrowed(l.stamp, bytes.data());
+            const qsizetype at = out.size();
+            out.resize(at + l.stamp.size() + text.size() + 1);
+            char* to = narrowed(l.stamp, out.data() + at);
             to = narrowed(text, to);
             *to = '\n';
-            return bytes;
+            return;
         }
         bool warn = false;
-        QByteArray bytes = diagnosticBytes(l.stamp + text + QLatin1Char('\n'), file, warn);
+        out.append(diagnosticBytes(l.stamp + text + QLatin1Char('\n'), file, warn));
         if (warn) {
             std::lock_guard<std::mutex> lock(mutex_);
             pendingWarnings_ << file;
             warningsDue_.store(true, std::memory_order_release);
         }
-        return bytes;
     }
 
     void write(const std::deque<Record>& batch) {
@@ -422,7 +423,7 @@ private:
             qsizetype from = 0;
             for (const Later& l : r.later) {
                 out.append(r.bytes.constData() + from, l.at - from);
-                out.append(composed(l, r.file));
+                appendComposed(l, r.file, out);
                 from = l.at;
             }
             out.append(r.bytes.constData() + from, r.bytes.size() - from);

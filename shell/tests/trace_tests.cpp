@@ -222,6 +222,30 @@ TEST_F(TraceTest, ALaterRecordIsComposedOnlyWithATraceFile) {
     EXPECT_EQ(records(TraceFile), QStringList({"x"}));
 }
 
+// A text that cannot be composed leaves no record, and nothing of it in the records
+// written beside it by the same round of the writer, plain or in the code page.
+TEST_F(TraceTest, ALaterRecordThatCannotBeComposedIsLeftOut) {
+    TraceFile = path("exec_corv.log");
+    const QString marked = QStringLiteral("UPDATE pPerson SET Nume='Șerban' WHERE Marca=3");
+    modApp::WriteExecLog(QStringLiteral("before"));
+    modApp::WriteExecLogLater([]() -> QString {
+        throw corvalt::Error(13, QStringLiteral("test"), QStringLiteral("Type mismatch"));
+    });
+    modApp::WriteExecLogLater([] { return QStringLiteral("composed"); });
+    modApp::WriteExecLogLater([]() -> QString { throw std::runtime_error("no text"); });
+    modApp::WriteExecLogLater([marked] { return marked; });
+    modApp::WriteExecLog(QStringLiteral("after"));
+    modApp::FlushExecLog();
+    const QStringList written = records(TraceFile);
+    ASSERT_EQ(written.size(), 4);
+    EXPECT_EQ(written[0], QStringLiteral("before"));
+    EXPECT_EQ(written[1], QStringLiteral("composed"));
+    // In the code page, the letter it has.
+    EXPECT_TRUE(written[2].startsWith(QStringLiteral("UPDATE pPerson SET Nume='"))) << written[2].toStdString();
+    EXPECT_TRUE(written[2].endsWith(QStringLiteral("' WHERE Marca=3"))) << written[2].toStdString();
+    EXPECT_EQ(written[3], QStringLiteral("after"));
+}
+
 TEST_F(TraceTest, AFlushWaitsForTheRecordTheWriterIsComposing) {
     TraceFile = path("exec_corv.log");
     std::promise<void> entered, release;
