@@ -56,6 +56,12 @@ corvalt::Error CurrentError() {
 }
 
 QString Num(double d) {
+    // A whole number of at most 15 digits is its digits, as the general form of 15
+    // significant digits writes it: written so without that conversion, which costs
+    // thousands of instructions a number on the amounts the trace lists by the hundred
+    // thousand. Minus zero, 1e15 and beyond, and the rest take the general form.
+    if (std::fabs(d) < 1e15 && d == std::trunc(d) && !(d == 0 && std::signbit(d)))
+        return QString::number(static_cast<qint64>(d));
     return QString::number(d, 'g', 15);
 }
 

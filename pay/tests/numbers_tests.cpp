@@ -159,6 +159,44 @@ TEST_F(NumbersTest, ExactnessOfTheNumberModel) {
     }
 }
 
+// A number as the logs, boxes and trace print it: 15 significant digits in the general
+// form, positional up to an exponent of 14 and from 1e-4, trailing zeros dropped; a
+// whole number of up to 15 digits is its digits, 1e15 the first exponent form.
+TEST_F(NumbersTest, ANumberPrintsInTheGeneralFormOfFifteenDigits) {
+    using myModSF::detail::Num;
+    const struct {
+        double d;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {1375.0, "1375"},
+        {-4325.0, "-4325"},
+        {999999999999999.0, "999999999999999"},   // 15 digits, the last positional whole number
+        {-999999999999999.0, "-999999999999999"},
+        {1e15, "1e+15"},                          // exponent 15: the exponent form
+        {-1e15, "-1e+15"},
+        {1e15 + 2, "1e+15"},                      // 1000000000000002 to 15 digits
+        {123456789012345.0, "123456789012345"},
+        {1e20, "1e+20"},
+        {0.5, "0.5"},
+        {-2.25, "-2.25"},
+        {5500.0 / 168, "32.7380952380952"},       // 32.73809523809523...
+        {1002.4999999999999, "1002.5"},           // 15 digits round the tail up
+        {0.1 + 0.2, "0.3"},
+        {1e-4, "0.0001"},
+        {1e-5, "1e-05"},
+        {2147483648.0, "2147483648"},             // beyond 32 bits
+    };
+    for (const auto& c : cases) EXPECT_EQ(Num(c.d), QLatin1String(c.text)) << c.d;
+    // The whole numbers agree with the general form at every magnitude, of either sign
+    // (minus zero included), up to where it turns to exponents and past it.
+    std::vector<double> whole = {-0.0, 1.0, -1.0};
+    for (double p = 10; p <= 1e17; p *= 10)
+        for (const double d : {p - 1, p, p + 1, -(p - 1), -p, -(p + 1), p * 7 / 10})
+            whole.push_back(std::trunc(d));
+    for (const double d : whole) EXPECT_EQ(Num(d), QString::number(d, 'g', 15)) << d;
+}
+
 // The increments' tables read through the month's parameters give what their cells
 // give (Null and blank text 0, a number as it is, a text by its digits), raise what the
 // cell raises (a text that is no number 13, a slot beyond the table 9), and a copy of
