@@ -14,6 +14,7 @@
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecCASFunctions.h"
+#include "pay/modBzClcUnit.h"
 #include "platform/value/Error.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
@@ -296,6 +297,11 @@ void accidentKinds(const DeclMonth& m, const char* cass145ABase) {
             const Currency v = k.sum(QLatin1String(names[i]) + QLatin1String(k.kind), m);
             setValue(m, QLatin1String(k.columns[i]) + QLatin1Char('=') + lit(Value(v)));
         }
+    // No fund bears a health contribution on the work accidents' indemnities from 2018.
+    if (!pay::modBzClcUnit::HealthOnAccidentLeaveDue(m.Period())) {
+        setValue(m, QStringLiteral("CASS145A=0"));
+        return;
+    }
     const QString rate = decimal(GCf_Ca_AsS).shifted(2).text();
     setValue(m, QStringLiteral("CASS145A=ROUND(") + lit(Value(GetA12_IT(QLatin1String(cass145ABase), m))) +
                     QStringLiteral(" * ") + rate + QStringLiteral(",0)"));
@@ -357,20 +363,8 @@ void recompute(const DeclMonth& m) {
     setFromFunction(m, "AjutDeces", casfn::kGetAjutDeces, tailArgs(m)); // 11
     setValue(m, QStringLiteral("BASS=COALESCE(BASSAsig,0)+COALESCE(AjutDeces,0)"));  // 12
     {                                                                // 13
-        const Called cassan = call(casfn::kGetCASSAN, cassanArgs(m));
-        const Called deces = call(casfn::kGetAjutDeces, tailArgs(m));
-        const Called bass = call(casfn::kGetBASS, tailArgs(m));
-        const Called cass145 = call(casfn::kGetCASS145, cass145Args(m));
-        Currency casvir = money(cassan.value) + casanCM - money(deces.value) - money(bass.value) -
-                          money(cass145.value);
-        QString traced = cassan.text + QStringLiteral("+") + lit(Value(casanCM)) + QStringLiteral("-") + deces.text +
-                         QStringLiteral("-") + bass.text + QStringLiteral("-") + cass145.text;
-        // From 2018 the employer pays over the insured's contribution it withheld too.
-        if (m.Period() >= ym(2018, 1)) {
-            const Called insured = call(casfn::kGetCASS, tailArgs(m));
-            casvir += money(insured.value);
-            traced += QStringLiteral("+") + insured.text;
-        }
+        QString traced;
+        const Currency casvir = CASToPayOver(m, casanCM, &traced);
         const QString head = setPrefix(m) + QStringLiteral("CASVIR=");
         run(head + lit(Value(casvir)) + m.Condition(), head + traced + m.Condition());
     }
@@ -444,6 +438,26 @@ bool Refresh_DeclCASAngajator() {
         Host().logError(lastStatement);
         return false;
     }
+}
+
+Currency CASToPayOver(const DeclMonth& m, const Currency& sickLeaveDue, QString* traced) {
+    using namespace casrefresh_detail;
+    const Called cassan = call(casfn::kGetCASSAN, cassanArgs(m));
+    const Called deces = call(casfn::kGetAjutDeces, tailArgs(m));
+    const Called bass = call(casfn::kGetBASS, tailArgs(m));
+    const Called cass145 = call(casfn::kGetCASS145, cass145Args(m));
+    Currency casvir =
+        money(cassan.value) + sickLeaveDue - money(deces.value) - money(bass.value) - money(cass145.value);
+    QString text = cassan.text + QStringLiteral("+") + lit(Value(sickLeaveDue)) + QStringLiteral("-") + deces.text +
+                   QStringLiteral("-") + bass.text + QStringLiteral("-") + cass145.text;
+    // From 2018 the employer pays over the insured's contribution it withheld too.
+    if (m.Period() >= ym(2018, 1)) {
+        const Called insured = call(casfn::kGetCASS, tailArgs(m));
+        casvir += money(insured.value);
+        text += QStringLiteral("+") + insured.text;
+    }
+    if (traced) *traced = text;
+    return casvir;
 }
 
 void DetFB_2004_03(const DeclMonth& m) {
