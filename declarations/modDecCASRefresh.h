@@ -69,7 +69,8 @@ void DetFB_200601(const DeclMonth& m);
 void DetFBAMBP_2005_01(const DeclMonth& m);
 // 2006-06 to 2008-07 and from 2008-08: the rate, the benefit days, CASS145, the four
 // kinds of work-accident benefit, and CASS145A on the total (TSUMAIT) or, from
-// 2008-08, on the fund's part (SUMAIT) of the temporary incapacity.
+// 2008-08, on the fund's part (SUMAIT) of the temporary incapacity; 0 from 2018-01,
+// when no fund bears it (modBzClcUnit::HealthOnAccidentLeaveDue).
 void DetFBAMBP_2006_06(const DeclMonth& m);
 void DetFBAMBP_2008_08(const DeclMonth& m);
 
