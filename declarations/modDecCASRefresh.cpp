@@ -158,21 +158,29 @@ struct GroupDays {
     double d1 = 0, d2 = 0, d3 = 0;
 };
 
+// The work accidents' and occupational diseases' types (the IT kind).
+const char* const kAccidentTypes = "6,7,8,11,15,16";
+
 // The days of the approved types by the employee's group, and the days of the
 // unapproved types counted in normal conditions; vacant posts, inactive employees
-// and contract types 4 and 7 add none.
+// and contract types 4 and 7 add none. With the certificates kept in detail a work
+// accident without the opinion is paid and charged CAS as an illness, its base among
+// the TBASS the days share: its days count with the unapproved ones, so that the three
+// parts add up to TBASS (with the opinion the accident insurance pays it, outside).
 GroupDays sickDays(const DeclMonth& m) {
     const QString days = QStringLiteral("COALESCE(FB.ZBU,0)+COALESCE(FB.ZBA,0)");
     const QString approved = QStringLiteral("FB.CodBoala IN (0,4,9,12,13,14)");
+    const QString unapproved =
+        GCf_CuDetFB > 0 ? QStringLiteral("FB.CodBoala IN (2,3,5,10,17,18,%1)").arg(QLatin1String(kAccidentTypes))
+                        : QStringLiteral("FB.CodBoala IN (2,3,5,10,17,18)");
     QString select = QStringLiteral("SELECT ");
     for (int g = 1; g <= 3; ++g)
         select += QStringLiteral("COALESCE(SUM(CASE WHEN %1 AND Ps.Grupa=%2 THEN %3 ELSE 0 END),0) AS D%2, ")
                       .arg(approved)
                       .arg(g)
                       .arg(days);
-    select += QStringLiteral("COALESCE(SUM(CASE WHEN FB.CodBoala IN (2,3,5,10,17,18) AND COALESCE(FB.Aviz,0)=0 THEN "
-                             "%1 ELSE 0 END),0) AS Z")
-                  .arg(days);
+    select += QStringLiteral("COALESCE(SUM(CASE WHEN %1 AND COALESCE(FB.Aviz,0)=0 THEN %2 ELSE 0 END),0) AS Z")
+                  .arg(unapproved, days);
     const QString sql =
         select + QStringLiteral(" FROM %1 FB, %2 Ps WHERE Ps.Cod_Unit=%3 AND Ps.Anul=%4 AND Ps.Luna=%5 AND "
                                 "FB.Cod_Unit=Ps.Cod_Unit AND FB.Anul=Ps.Anul AND FB.Luna=Ps.Luna AND FB.Marca=Ps.Marca "
@@ -522,7 +530,7 @@ void DetFBAMBP_2008_08(const DeclMonth& m) {
 
 Currency GetA12_IT(const QString& column, const DeclMonth& m) {
     using namespace casrefresh_detail;
-    return kindSum(column, m, "IT", QStringLiteral("CodBoala IN (6,7,8,11,15,16)"));
+    return kindSum(column, m, "IT", QStringLiteral("CodBoala IN (%1)").arg(QLatin1String(kAccidentTypes)));
 }
 
 Currency GetA12_TT(const QString& column, const DeclMonth& m) {

@@ -54,6 +54,7 @@ class CasRefreshTest : public castest::CasTest {
 protected:
     void TearDown() override {
         modDecCASFunctions::RegisterDeclCASFunctions();
+        GCf_CuDetFB = 0;
         CasTest::TearDown();
     }
     void month(int year, int m, const char* dczz = "31") {
@@ -197,6 +198,37 @@ TEST_F(CasRefreshTest, SickLeaveBasesAreSplitByTheDaysOfEachWorkGroup) {
         EXPECT_EQ(cell("TBASS", 2008, 9), QStringLiteral("750.5"));
         EXPECT_EQ(cell("TBASS_S", 2008, 9), QLatin1String(c.s));
         EXPECT_EQ(cell("TBASS_D", 2008, 9), QLatin1String(c.d));
+        EXPECT_EQ(cell("TBASS_N", 2008, 9), QLatin1String(c.n));
+        EXPECT_EQ(cell("CASAN_CM", 2008, 9), QLatin1String(c.casanCM));
+    }
+}
+
+// With the certificates kept in detail, a work accident (type 6) without the opinion
+// is paid and charged CAS as an illness: its base is among TBASS (750.5) and its days
+// count in normal conditions, as those of the other unapproved types, whatever the
+// employee's group: TBASS_N 750.5, CASAN_CM R(750.5 x 19.5 % = 146.35). With the opinion
+// the accident insurance pays it and its days share nothing; so without the detail,
+// where the pay leaves the accident out of the CAS base.
+TEST_F(CasRefreshTest, AWorkAccidentWithoutTheOpinionSharesTheBasesAsAnIllness) {
+    month(2008, 9);
+    const struct {
+        const char* what;
+        int16_t detail;
+        int aviz;
+        const char *n, *casanCM;
+    } cases[] = {
+        {"without the opinion, in detail", 1, 0, "750.5", "146"},
+        {"with the opinion", 1, 1, "0", "0"},
+        {"without the detail", 0, 0, "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GCf_CuDetFB = c.detail;
+        castest::StoreCertificates(2008, 9, false, {Certificate{1, 6, c.aviz, "0", "4", "0", "400", nullptr}});
+        ASSERT_TRUE(modDeclaratii::Refresh_DeclCASAngajator());
+        EXPECT_EQ(cell("TBASS", 2008, 9), QStringLiteral("750.5"));
+        EXPECT_EQ(cell("TBASS_S", 2008, 9), QStringLiteral("0"));
+        EXPECT_EQ(cell("TBASS_D", 2008, 9), QStringLiteral("0"));
         EXPECT_EQ(cell("TBASS_N", 2008, 9), QLatin1String(c.n));
         EXPECT_EQ(cell("CASAN_CM", 2008, 9), QLatin1String(c.casanCM));
     }
