@@ -125,7 +125,8 @@ TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
         std::vector<const char*> steps;
         std::vector<std::pair<QString, QString>> first;  // what the first text held instead
     } templates[] = {
-        {"Corvalt.DeclCASAsigPrelGen", {"declarations-pension.2", "declarations-pension.3", "declarations-pension.4"},
+        {"Corvalt.DeclCASAsigPrelGen",
+         {"declarations-pension.2", "declarations-pension.3", "declarations-pension.4", "declarations-pension.5"},
          {{DeclaredDaysSql(QStringLiteral("Ps"), corvalt::schema::ExtensionsOfTemplateMonth()), dayBox},
           {QStringLiteral("CASE WHEN @FBdAsS > 0 THEN 0 ELSE ") + sickLeaveContribution + QStringLiteral(" END"),
            sickLeaveContribution},
@@ -134,7 +135,11 @@ TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
           {corvalt::schema::ChargedBaseSql(QStringLiteral("Ps"), "Baza_CiCAS", "SumaDedCAS"),
            QStringLiteral("COALESCE(Ps.Baza_CiCAS, 0)")},
           {QStringLiteral("CASE WHEN @FBdAsS > 0 THEN COALESCE(Ps.Bc_CiCASFB, 0) ELSE COALESCE(F.LBASS, 0) END"),
-           QStringLiteral("COALESCE(F.LBASS, 0)")}}},
+           QStringLiteral("COALESCE(F.LBASS, 0)")},
+          // The certificates' unpaid days among the benefit days.
+          {QStringLiteral("COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0) + COALESCE(FB.zBLNp, 0)"),
+           QStringLiteral("COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0)")},
+          {QStringLiteral("zBu, zBa, zBLNp, LBa"), QStringLiteral("zBu, zBa, LBa")}}},
         {"Corvalt.DeclSomAsigPrelGen", {"declarations-somaj.4"},
          {{DeclaredDaysSql(QStringLiteral("Ps"), QStringLiteral("@pExtensii")), dayBox},
           {QStringLiteral("CAST(ROUND(") + corvalt::schema::HoursWorkedSql(QStringLiteral("Ps")) +
