@@ -1,0 +1,237 @@
+// A line for every pay element: the slips of a month in which every amount the pay
+// moves between the gross and the rest to pay (the pay's own list of them,
+// fields::kPayElements) is not 0, each model's lines read back and summed.
+//
+// The month rows are written here as the pay stores them, one employee for each
+// column of the list and one with all of them, each of a unit created for December
+// 2026 as the clerk creates it. Every employee has 168 hours worked paid 5000 lei
+// (LeiReal) and nothing else but his element(s); the totals are those the pay writes
+// for them by its own sums:
+// - the gross CastigBrut: the time worked, plus each element the pay adds to the gross,
+//   less each it takes off it;
+// - the rest to pay RestPlata: the gross less each element taken from the net (the
+//   contributions, their differences, the tax, the advances, the deductions, a benefit
+//   given in kind) plus each paid beside it (the employer's part of a contribution or
+//   of the tax, the death aid, the special bonuses, the regularisation of the tax, the
+//   differences of the rest to pay, the sums without tax, the interests);
+// - an element that moves a base or the taxable income only moves neither.
+// So an employee whose element is 100 lei has a gross of 5000 or 5100 (4900 for what is
+// taken off the gross), and a rest of 5000, 5100 or 4900; his slip must show the 100
+// on a line of what it does, and every slip must add up. A column added to the list
+// without a line of its own fails here.
+#include <QApplication>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/Dialect.h"
+#include "pay/Fields.h"
+#include "payrun/tests/NewUnitSupport.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "slips/tests/sickleave/SlipSums.h"
+#include "slips/tests/slips_support.h"
+
+namespace corvalt::slips {
+
+namespace {
+
+namespace fields = pay::myModSF::fields;
+using pay::myModSF::fields::PayMove;
+using slipsums::Role;
+using corvalt::Value;
+
+constexpr int kUnit = 1, kYear = 2026, kMonth = 12;
+constexpr int kInstance = 43;
+constexpr int kFirst = 100;          // the first employee of one element
+constexpr int kSlot = 99;            // the employee of an increment (slot 3)
+constexpr int kAll = 500;            // the employee of every element at once
+constexpr int kCard = 501;           // paid on his card
+constexpr double kWorked = 5000;
+
+QString month() {
+    return QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(kUnit).arg(kYear).arg(kMonth);
+}
+
+// The columns of the list, each once, with the moves it makes (a benefit in kind two).
+struct Element {
+    QString column;
+    std::vector<PayMove> moves;
+};
+std::vector<Element> elements() {
+    std::vector<Element> out;
+    for (const auto& e : fields::kPayElements) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const Element& x) {
+            return x.column.compare(e.column.name(), Qt::CaseInsensitive) == 0;
+        });
+        if (it == out.end()) {
+            out.push_back({e.column.name(), {}});
+            it = out.end() - 1;
+        }
+        it->moves.push_back(e.move);
+    }
+    return out;
+}
+
+// The role of a slip line that shows a move of the pay.
+Role roleOf(PayMove m) {
+    switch (m) {
+        case PayMove::Gross:
+        case PayMove::GrossLess: return Role::Earning;
+        case PayMove::BaseLess:
+        case PayMove::BaseMore: return Role::Shown;
+        case PayMove::NetLess: return Role::Less;
+        case PayMove::NetMore: return Role::More;
+    }
+    return Role::Unknown;
+}
+// What the move does to the gross and to the rest to pay, for an amount a.
+double toGross(PayMove m, double a) {
+    return m == PayMove::Gross ? a : m == PayMove::GrossLess ? -a : 0;
+}
+double toRest(PayMove m, double a) {
+    return toGross(m, a) + (m == PayMove::NetLess ? -a : m == PayMove::NetMore ? a : 0);
+}
+
+class PayElementSlips : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        GCf_AccLimLM = 0;
+        AccesLM = true;
+        GCf_AccLimVIP = 0;
+        AccesVIP = true;
+        slips::InstanceNumberSource = [] { return int32_t(kInstance); };
+        payrun::payruntest::MakeNewUnitWithMinimumWage(kUnit, kYear, kMonth, 1);
+        if (HasFatalFailure()) return;
+        // The columns of the month row: a name both tables have is the extension's, as
+        // the pay reads it.
+        for (const char* t : {"pExtensii", "pCorvalt"}) {
+            auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(QLatin1String(t)));
+            ASSERT_TRUE(rs);
+            for (int32_t i = 0; i < rs->Fields()->Count(); ++i) {
+                const QString name = rs->Fields()->Item(i)->Name().toLower();
+                if (!tableOf.count(name)) tableOf[name] = QLatin1String(t);
+            }
+        }
+    }
+    void TearDown() override {
+        slips::RstFlutLines.reset();
+        slips::DBConnFlut.reset();
+        slips::InstanceNumberSource = nullptr;
+        DBConn.reset();
+        HostTest::TearDown();
+    }
+
+    // An employee of the month with 168 hours worked paid 5000 and nothing else.
+    void hire(int marca) {
+        DBConn->Execute(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume, DataUnit, DataNast) "
+                                       "VALUES (%1, %2, 'ANGAJAT', 'UNU', %3, %4)")
+                            .arg(kUnit)
+                            .arg(marca)
+                            .arg(stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(2026, 1, 5)),
+                                 stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(1985, 3, 12))));
+        ASSERT_TRUE(staff::ModSQLs::InsCorvaltGol(int16_t(kYear), int16_t(kMonth), marca, QStringLiteral("ANGAJAT UNU")));
+        ASSERT_TRUE(staff::ModSQLs::InsExtensiiGol(int16_t(kYear), int16_t(kMonth), marca));
+        set(marca, {{QStringLiteral("Cod_LocM"), 1}, {QStringLiteral("Cod_Func"), 1}, {QStringLiteral("OreEfLuc"), 168},
+                    {QStringLiteral("LeiReal"), kWorked}});
+    }
+    // Columns of an employee's month row written, each in its table.
+    void set(int marca, const std::vector<std::pair<QString, double>>& values) {
+        std::map<QString, QStringList> byTable;
+        for (const auto& [column, v] : values) {
+            const auto it = tableOf.find(column.toLower());
+            ASSERT_NE(it, tableOf.end()) << "no month table has " << column.toStdString();
+            byTable[it->second] << QStringLiteral("%1=%2").arg(column).arg(v, 0, 'f', 2);
+        }
+        for (const auto& [table, assignments] : byTable)
+            DBConn->Execute(QStringLiteral("UPDATE %1 SET %2").arg(table, assignments.join(QStringLiteral(", "))) + month() +
+                            QStringLiteral(" AND Marca=%1").arg(marca));
+    }
+    // The employee's elements written with their amounts, and the gross and the rest to
+    // pay the pay makes of them.
+    void pay(int marca, const std::vector<std::pair<Element, double>>& amounts, bool card = false) {
+        double gross = kWorked, rest = kWorked;
+        std::vector<std::pair<QString, double>> values;
+        for (const auto& [e, a] : amounts) {
+            // The time worked is an element of its own: its amount comes on top of the 5000.
+            const bool worked = e.column.compare(QLatin1String("LeiReal"), Qt::CaseInsensitive) == 0;
+            values.emplace_back(e.column, worked ? kWorked + a : a);
+            for (PayMove m : e.moves) {
+                gross += toGross(m, a);
+                rest += toRest(m, a) - toGross(m, a);
+            }
+        }
+        rest += gross - kWorked;
+        values.emplace_back(QStringLiteral("CastigBrut"), gross);
+        values.emplace_back(QStringLiteral("RestPlata"), card ? 0 : rest);
+        values.emplace_back(QStringLiteral("RestPlCard"), card ? rest : 0);
+        set(marca, values);
+        expected[marca] = {gross, rest};
+    }
+
+    std::map<QString, QString> tableOf;
+    std::map<int, std::pair<double, double>> expected;  // the gross and the rest to pay
+    slipstest::TemporaryHome home;
+    codes::testing::ProgramBoxes programBoxes;
+};
+
+TEST_F(PayElementSlips, EveryElementOfThePayHasItsLineAndEverySlipAddsUp) {
+    const std::vector<Element> list = elements();
+    ASSERT_FALSE(list.empty());
+    // One employee for each element, its amount 100; the increment of slot 3, 100.
+    for (size_t i = 0; i < list.size(); ++i) {
+        hire(kFirst + int(i));
+        if (HasFatalFailure()) return;
+        pay(kFirst + int(i), {{list[i], 100}});
+    }
+    hire(kSlot);
+    const Element slot{QStringLiteral("Lei_Sp3"), {PayMove::Gross}};
+    pay(kSlot, {{slot, 100}});
+    // One with every element at once, each its own amount: 10, 20, 30, ...; one whose
+    // rest to pay goes to his card.
+    hire(kAll);
+    hire(kCard);
+    if (HasFatalFailure()) return;
+    std::vector<std::pair<Element, double>> all{{slot, 5}};
+    for (size_t i = 0; i < list.size(); ++i) all.emplace_back(list[i], 10.0 * double(i + 1));
+    pay(kAll, all);
+    pay(kCard, {{list[1], 100}}, true);
+    // The employee of the unit's own making is not of this month's figures.
+    DBConn->Execute(QStringLiteral("DELETE FROM pCorvalt") + month() + QStringLiteral(" AND Marca=1"));
+    DBConn->Execute(QStringLiteral("DELETE FROM pExtensii") + month() + QStringLiteral(" AND Marca=1"));
+
+    for (const slipsums::Model& m : slipsums::Models()) {
+        SCOPED_TRACE(m.name);
+        const auto slips = slipsums::LinesOf(m, kUnit, kYear, kMonth, kInstance);
+        ASSERT_EQ(slips.size(), expected.size());
+        for (const auto& [marca, figures] : expected) {
+            SCOPED_TRACE("employee " + std::to_string(marca));
+            const auto found = slips.find(marca);
+            ASSERT_NE(found, slips.end());
+            const slipsums::Read r = slipsums::ReadSlip(found->second);
+            slipsums::ExpectAddsUp(r);
+            EXPECT_EQ(r.gross, figures.first);
+            EXPECT_EQ(r.rest, figures.second);
+            // Each move of the employee's one element on a line of what it does.
+            const bool one = marca >= kFirst && marca < kFirst + int(list.size());
+            const Element* e = one ? &list[size_t(marca - kFirst)] : marca == kSlot ? &slot : nullptr;
+            if (!e) continue;
+            SCOPED_TRACE(e->column.toStdString());
+            for (PayMove move : e->moves) {
+                const bool worked = e->column.compare(QLatin1String("LeiReal"), Qt::CaseInsensitive) == 0;
+                const double shown = move == PayMove::GrossLess ? -100 : worked ? kWorked + 100 : 100;
+                bool onItsLine = false;
+                for (const auto& a : r.amounts) onItsLine = onItsLine || (a.role == roleOf(move) && a.value == shown);
+                EXPECT_TRUE(onItsLine) << "no line shows what the element does";
+            }
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace corvalt::slips
