@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "data/DBField.h"
@@ -30,7 +31,10 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "pay/Fields.h"
+#include "payrun/PayRun.h"
+#include "payrun/tests/CertificateClerk.h"
 #include "payrun/tests/NewUnitSupport.h"
+#include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "slips/tests/sickleave/SlipSums.h"
 #include "slips/tests/slips_support.h"
@@ -228,6 +232,123 @@ TEST_F(PayElementSlips, EveryElementOfThePayHasItsLineAndEverySlipAddsUp) {
                 for (const auto& a : r.amounts) onItsLine = onItsLine || (a.role == roleOf(move) && a.value == shown);
                 EXPECT_TRUE(onItsLine) << "no line shows what the element does";
             }
+        }
+    }
+}
+
+// Three employees' months computed by the payroll run of a new unit of December 2026
+// (21 working days of 8 hours), each slip read in every model and summed; the figures
+// worked by hand from the law of the month (shared legal values: minimum wage 4325,
+// CAS 25 %, CASS 10 %, tax 10 %, each half up to a whole leu; the untaxed 200 lei of
+// a full-time employee whose base salary is the minimum wage and whose gross is up to
+// 4600; the personal deduction of no dependant 20 % of the minimum wage at a gross up
+// to it):
+struct Month {
+    const char* name;
+    int salary;
+    int hours;                                          // worked
+    std::vector<std::pair<const char*, int>> extension;  // typed into the month's extension row
+    std::vector<std::pair<const char*, int>> row;        // typed into the month row
+    bool maternalRisk;                                   // a certificate of maternal risk, 7-18 December
+    std::vector<const char*> lines;                      // "label||amount" lines the slip must hold
+    double gross, cas, cass, tax, rest;
+};
+// clang-format off
+const Month kMonths[] = {
+    // (a) 10000 for the whole month, a gross bonus of 1000 and incentives of 500 (the
+    // unit pays incentives: its switch "CuStimul" on, as the month's parameters set it
+    // before the clerk types them). Gross
+    // 10000 + 1000 + 500 = 11500; CAS 25 % of 11500 = 2875; CASS 10 % of 11500 = 1150
+    // (the incentives are salary income); no deduction above 4325 + 2000; taxable 11500
+    // - 2875 - 1150 = 7475, tax 747.5 -> 748; rest 11500 - 2875 - 1150 - 748 = 6727.
+    {"a bonus and incentives", 10000, 168, {{"PremBrut1", 1000}, {"Stimulente", 500}}, {}, false,
+     {"Premiu brut (1)||1000.00", "Stimulente||500.00"}, 11500, 2875, 1150, 748, 6727},
+    // (b) the minimum wage for the whole month, a health insurance paid by the unit of
+    // 100 lei a benefit (no limit of its deductible part typed: all of it in the bases),
+    // and the personal deduction. Gross 4325; its untaxed 200; CAS 25 % of 4325 - 200 +
+    // 100 = 4225: 1056.25 -> 1056; CASS 422.5 -> 423; the deduction 20 % of 4325 = 865;
+    // taxable 4325 - 1056 - 423 - 200 - 865 + 100 = 1881, tax 188.1 -> 188; rest 4325 -
+    // 1056 - 423 - 188 = 2658 (the benefit is not paid in cash).
+    {"a benefit and the personal deduction", 4325, 168, {}, {{"LeiSanatateLC", 100}}, false,
+     {"Avantaje||100.00", "Deducere personala||865.00", "Suma neimpozabila||200.00"}, 4325, 1056, 423, 188, 2658},
+    // (c) 12600 (600 a day) and maternal risk 7 to 18 December, 10 working days paid by
+    // the fund from the first at 75 % of a daily base of 10000 / 21 = 476.19: 357.1425 a
+    // day, 3571.425 -> 3571. Salary 12600 x 88 / 168 = 6600. Gross 10171; CAS 25 % of
+    // 10171 = 2542.75 -> 2543; CASS on the salary, 660; the indemnity is not taxed, less
+    // its own CAS (25 % of 3571 = 892.75 -> 893): 2678 without tax; taxable 10171 -
+    // 2543 - 660 - 2678 = 4290, tax 429; rest 10171 - 2543 - 660 - 429 = 6539.
+    {"maternal risk", 12600, 88, {}, {}, true,
+     {"Concediu medical din buget (10 zile)||3571.00", "Venituri scutite||2678.00"}, 10171, 2543, 660, 429, 6539},
+};
+// clang-format on
+
+class PaidMonthSlips : public PayElementSlips {
+protected:
+    void TearDown() override {
+        clerk.reset();
+        PayElementSlips::TearDown();
+    }
+    std::optional<payrun::payruntest::CertificateClerk> clerk{std::in_place, host};
+};
+
+TEST_F(PaidMonthSlips, EachSlipOfTheMonthLeadsToItsRestToPay) {
+    int serial = 400;
+    for (const Month& m : kMonths) {
+        SCOPED_TRACE(m.name);
+        DBConn->Execute(QStringLiteral("DELETE FROM pFoiBoala") + month());
+        std::vector<std::pair<QString, double>> typed{{QStringLiteral("Salar"), double(m.salary)},
+                                                     {QStringLiteral("OreEfLuc"), double(m.hours)}};
+        for (const auto& [c, v] : m.extension) typed.emplace_back(QLatin1String(c), v);
+        for (const auto& [c, v] : m.row) typed.emplace_back(QLatin1String(c), v);
+        // The elements of the case before are 0 again.
+        for (const Month& other : kMonths)
+            for (const auto& list : {other.extension, other.row})
+                for (const auto& [c, v] : list)
+                    if (std::none_of(typed.begin(), typed.end(), [&](const auto& t) { return t.first == QLatin1String(c); }))
+                        typed.emplace_back(QLatin1String(c), 0);
+        set(1, typed);
+        // The unit pays incentives in the month of the incentives alone.
+        const bool incentives = std::any_of(m.extension.begin(), m.extension.end(),
+                                            [](const auto& e) { return qstrcmp(e.first, "Stimulente") == 0; });
+        DBConn->Execute(QStringLiteral("UPDATE pCfgExt SET CuStimul=%1").arg(incentives ? 1 : 0) + month());
+        auto unit = DBConn->Execute(QStringLiteral("SELECT * FROM CfgCorvalt WHERE CodNod=%1 AND Curent>0").arg(kUnit));
+        ASSERT_TRUE(modInit::InitCfgUnit(unit) && modInit::InitCodeZeroRows() && modInit::InitConfig());
+        if (m.maternalRisk) {
+            clerk->type({1, 10, "15", false, ++serial, QStringLiteral("10000"), QDate(kYear, kMonth, 7),
+                         QDate(kYear, kMonth, 18)});
+            if (HasFatalFailure()) return;
+        }
+        payrun::PayRun run;
+        run.Run();
+        for (const payrun::RunFailure& f : run.Failures())
+            ADD_FAILURE() << "the run failed at " << f.step.toStdString() << ": " << f.text.toStdString();
+        for (const slipsums::Model& model : slipsums::Models()) {
+            SCOPED_TRACE(model.name);
+            const auto slips = slipsums::LinesOf(model, kUnit, kYear, kMonth, kInstance);
+            const auto found = slips.find(1);
+            ASSERT_NE(found, slips.end());
+            const slipsums::Read r = slipsums::ReadSlip(found->second);
+            slipsums::ExpectAddsUp(r);
+            EXPECT_EQ(r.gross, m.gross);
+            EXPECT_EQ(r.rest, m.rest);
+            QStringList all;
+            std::map<QString, double> contributions;
+            for (const slipsums::Line& l : found->second) {
+                all << l.texts.mid(0, 3).join(QLatin1Char('|'));
+                if (l.type == 51) contributions[l.texts[0]] = slipsums::AmountOf(l.texts[4]);
+                if (l.type == 52) contributions[l.texts[1]] = slipsums::AmountOf(l.texts[4]);
+                if (l.type == 31 && l.texts[0] == QLatin1String("Impozit")) {
+                    EXPECT_EQ(slipsums::AmountOf(l.texts[2]), m.tax);
+                }
+            }
+            const bool client = QLatin1String(model.table) == QLatin1String("TGetFlutLinesM");
+            EXPECT_EQ(contributions[client ? QStringLiteral("Contributie pensii") : QStringLiteral("Contributie pensii (CAS)")],
+                      m.cas);
+            EXPECT_EQ(contributions[client ? QStringLiteral("Contributie sanatate")
+                                           : QStringLiteral("Contributie sanatate (CASS)")],
+                      m.cass);
+            for (const char* line : m.lines)
+                EXPECT_TRUE(all.contains(QLatin1String(line))) << line << "\n" << all.join(QLatin1Char('\n')).toStdString();
         }
     }
 }
