@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <vector>
@@ -20,6 +24,8 @@
 #include "data/RoutineRegistry.h"
 #include "schema/SlipFilter.h"
 #include "shell/Globals.h"
+#include "slips/frmPPFlut.h"
+#include "slips/tests/slips_support.h"
 
 namespace corvalt::slips::slipsums {
 
@@ -73,6 +79,81 @@ inline std::map<int, std::vector<Line>> LinesOf(const Model& m, int unit, int ye
         out[rs->Fields()->Item(0)->Value().toInt32()].push_back(l);
     }
     return out;
+}
+
+// The rows of an e-mail slip as lines: the texts of each row's cells, the type by
+// their number (one to five texts).
+inline std::vector<Line> LinesOfFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString html = QString::fromUtf8(f.readAll());
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    std::vector<Line> out;
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        Line l;
+        const QString cells = r.next().captured(1);
+        for (auto c = cell.globalMatch(cells); c.hasNext();) l.texts << c.next().captured(1).trimmed();
+        if (l.texts.isEmpty()) continue;
+        l.type = int(l.texts.size()) * 10 + 1;
+        while (l.texts.size() < 5) l.texts << QString();
+        out.push_back(l);
+    }
+    return out;
+}
+
+// The standard slip as the preview window writes it: employee `marca`'s e-mail file
+// and a PDF file of its pages, each read back.
+inline void WriteSlip(int unit, int year, int month, int marca, std::vector<Line>& mail, QString& pdf) {
+    QTemporaryDir root;
+    DBConn->Execute(QStringLiteral("DELETE FROM CFGHalmereMail"));
+    DBConn->Execute(QStringLiteral("INSERT INTO CFGHalmereMail (CodNod, CaleGenCorvalt) VALUES (%1, '%2')")
+                        .arg(unit)
+                        .arg(root.path()));
+    // Two slips across the page at 8 points: at 10 points two slips of this width
+    // (59 cells) are wider than the page's 98, and the first would start left of
+    // its edge.
+    slipstest::StandInList list;
+    list.setModel(0);
+    list.setFontSize(8);
+    auto w = std::make_unique<slips::frmPPFlut>();
+    ASSERT_TRUE(w->Init());
+    w->show();
+    QApplication::processEvents();
+    slipstest::clickButton(w.get(), "cmdExportEmail");
+    mail = LinesOfFile(root.path() + QStringLiteral("/%1/Fluturasi/%2%3/@STX_MARCA=%4@.xhtml")
+                                         .arg(unit)
+                                         .arg(year)
+                                         .arg(month)
+                                         .arg(marca));
+    const QString file = root.filePath(QStringLiteral("slip.pdf"));
+    {
+        const auto answer = slipstest::answerFileDialog(file);
+        slipstest::clickButton(w.get(), "cmdExportPdf");
+        ASSERT_EQ(answer->acted(), 1);
+    }
+    pdf = slipstest::readPdf(file).text.join(QLatin1Char('\n'));
+}
+
+// The e-mail file holds the standard slip's lines, and so does the PDF file, each
+// line's texts on one row of its page in their order.
+inline void ExpectWrittenAsListed(const std::vector<Line>& lines, const std::vector<Line>& mail, const QString& pdf) {
+    QStringList written, drawn;
+    for (const Line& l : lines) {
+        written << l.joined();
+        QStringList texts = l.texts;
+        texts.removeAll(QString());
+        QStringList pattern;
+        for (const QString& t : texts) pattern << QRegularExpression::escape(t);
+        // Two texts may touch: a column exactly as wide as its widest text gets no
+        // gap (128.003295.00 of hours and a salary).
+        const QRegularExpression onOneRow(QStringLiteral("(^|\\s)") + pattern.join(QStringLiteral("\\s*")) +
+                                          QStringLiteral("(\\s|$)"),
+                                          QRegularExpression::MultilineOption);
+        EXPECT_TRUE(onOneRow.match(pdf).hasMatch()) << l.joined().toStdString() << "\n" << pdf.toStdString();
+    }
+    for (const Line& l : mail) drawn << l.joined();
+    EXPECT_EQ(drawn, written);
 }
 
 // What a line of three texts does to the slip's sums.

@@ -350,6 +350,16 @@ TEST_F(PaidMonthSlips, EachSlipOfTheMonthLeadsToItsRestToPay) {
             for (const char* line : m.lines)
                 EXPECT_TRUE(all.contains(QLatin1String(line))) << line << "\n" << all.join(QLatin1Char('\n')).toStdString();
         }
+        // The standard slip as it is printed into a PDF file and written for e-mail.
+        std::vector<slipsums::Line> mail;
+        QString pdf;
+        slipsums::WriteSlip(kUnit, kYear, kMonth, 1, mail, pdf);
+        if (HasFatalFailure()) return;
+        slipsums::ExpectWrittenAsListed(slipsums::LinesOf(slipsums::Models().front(), kUnit, kYear, kMonth, kInstance)[1],
+                                        mail, pdf);
+        const slipsums::Read r = slipsums::ReadSlip(mail);
+        slipsums::ExpectAddsUp(r);
+        EXPECT_EQ(r.rest, m.rest);
     }
 }
 
