@@ -1359,13 +1359,19 @@ void applySickPayLines(StepContext& step) {
     createViewsWithFilter(step);
 }
 
+// The spelling of each name registered once.
+template <size_t... N>
+void registerNames(const char* const (&... lists)[N]) {
+    auto one = [](const char* c) {
+        const QString name = QLatin1String(c);
+        if (stravon::engine::registeredSpelling(name).isEmpty()) stravon::engine::registerSpelling(name);
+    };
+    (std::for_each(std::begin(lists), std::end(lists), one), ...);
+}
+
 void spellingsOfSickPayLines() {
-    using stravon::engine::registerSpelling;
-    QStringList names{QStringLiteral("ScutCASA")};
-    for (const char* c : kSickPayColumns) names << QLatin1String(c);
-    for (const char* c : kSickPayDifferences) names << QLatin1String(c);
-    for (const QString& c : names)
-        if (stravon::engine::registeredSpelling(c).isEmpty()) registerSpelling(c);
+    const char* const own[] = {"ScutCASA"};
+    registerNames(own, kSickPayColumns, kSickPayDifferences);
 }
 
 const StepRegistration sickPayLines{"slips", 5,
@@ -1403,13 +1409,7 @@ void applyElementLines(StepContext& step) {
 }
 
 void spellingsOfElementLines() {
-    using stravon::engine::registerSpelling;
-    QStringList names;
-    for (const char* c : kElementColumns) names << QLatin1String(c);
-    for (const char* c : kElementExtensions) names << QLatin1String(c);
-    for (const char* c : kElementSettings) names << QLatin1String(c);
-    for (const QString& c : names)
-        if (stravon::engine::registeredSpelling(c).isEmpty()) registerSpelling(c);
+    registerNames(kElementColumns, kElementExtensions, kElementSettings);
 }
 
 const StepRegistration elementLines{"slips", 6,

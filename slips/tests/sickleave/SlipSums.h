@@ -22,8 +22,10 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
+#include "payrun/tests/NewUnitSupport.h"
 #include "schema/SlipFilter.h"
 #include "shell/Globals.h"
+#include "shell/tests/ShellTestSupport.h"
 #include "slips/frmPPFlut.h"
 #include "slips/tests/slips_support.h"
 
@@ -246,5 +248,33 @@ inline void ExpectAddsUp(const Read& r) {
     EXPECT_NEAR(r.earned, r.gross, 0.001) << "the earnings do not add up to the gross";
     EXPECT_NEAR(r.gross - r.off + r.added, r.rest, 0.001) << "the gross less what is taken off is not the rest to pay";
 }
+
+// A unit created for a month as the clerk creates it, with its employee at the minimum
+// wage (payruntest::MakeNewUnitWithMinimumWage), every work place and employee open to
+// the user, the slips' temporary tables of their own instance number.
+class NewUnitSlips : public HostTest {
+protected:
+    NewUnitSlips(int unit, int year, int month, int marca, int instance)
+        : unit_(unit), year_(year), month_(month), marca_(marca), instance_(instance) {}
+    void SetUp() override {
+        HostTest::SetUp();
+        GCf_AccLimLM = 0;
+        AccesLM = true;
+        GCf_AccLimVIP = 0;
+        AccesVIP = true;
+        slips::InstanceNumberSource = [n = instance_] { return int32_t(n); };
+        payrun::payruntest::MakeNewUnitWithMinimumWage(unit_, year_, month_, marca_);
+    }
+    void TearDown() override {
+        slips::RstFlutLines.reset();
+        slips::DBConnFlut.reset();
+        slips::InstanceNumberSource = nullptr;
+        DBConn.reset();
+        HostTest::TearDown();
+    }
+
+private:
+    int unit_, year_, month_, marca_, instance_;
+};
 
 }  // namespace corvalt::slips::slipsums

@@ -100,16 +100,11 @@ double toRest(PayMove m, double a) {
     return toGross(m, a) + (m == PayMove::NetLess ? -a : m == PayMove::NetMore ? a : 0);
 }
 
-class PayElementSlips : public HostTest {
+class PayElementSlips : public slipsums::NewUnitSlips {
 protected:
+    PayElementSlips() : NewUnitSlips(kUnit, kYear, kMonth, 1, kInstance) {}
     void SetUp() override {
-        HostTest::SetUp();
-        GCf_AccLimLM = 0;
-        AccesLM = true;
-        GCf_AccLimVIP = 0;
-        AccesVIP = true;
-        slips::InstanceNumberSource = [] { return int32_t(kInstance); };
-        payrun::payruntest::MakeNewUnitWithMinimumWage(kUnit, kYear, kMonth, 1);
+        NewUnitSlips::SetUp();
         if (HasFatalFailure()) return;
         // The columns of the month row: a name both tables have is the extension's, as
         // the pay reads it.
@@ -121,13 +116,6 @@ protected:
                 if (!tableOf.count(name)) tableOf[name] = QLatin1String(t);
             }
         }
-    }
-    void TearDown() override {
-        slips::RstFlutLines.reset();
-        slips::DBConnFlut.reset();
-        slips::InstanceNumberSource = nullptr;
-        DBConn.reset();
-        HostTest::TearDown();
     }
 
     // An employee of the month with 168 hours worked paid 5000 and nothing else.

@@ -154,28 +154,19 @@ double amountOf(const QString& t) {
     return slipsums::AmountOf(t);
 }
 
-class SlipKindsTest : public HostTest {
+class SlipKindsTest : public slipsums::NewUnitSlips {
 protected:
+    SlipKindsTest() : NewUnitSlips(kUnit, kYear, kMonth, kMarca, kInstance) {}
     void SetUp() override {
-        HostTest::SetUp();
-        GCf_AccLimLM = 0;
-        AccesLM = true;
-        GCf_AccLimVIP = 0;
-        AccesVIP = true;
-        slips::InstanceNumberSource = [] { return int32_t(kInstance); };
         // The unit, its employee, his work place and function; the month's working days
         // from its calendar, 21.
-        payrun::payruntest::MakeNewUnitWithMinimumWage(kUnit, kYear, kMonth, kMarca);
+        NewUnitSlips::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(payrun::payruntest::NumberOf(QStringLiteral("SELECT ZiNorm FROM pCfgLuna") + month()), 21);
     }
     void TearDown() override {
-        slips::RstFlutLines.reset();
-        slips::DBConnFlut.reset();
-        slips::InstanceNumberSource = nullptr;
         clerk.reset();
-        DBConn.reset();
-        HostTest::TearDown();
+        NewUnitSlips::TearDown();
     }
 
     static QString month() {
