@@ -224,7 +224,7 @@ TEST_F(PayElementSlips, EveryElementOfThePayHasItsLineAndEverySlipAddsUp) {
     }
 }
 
-// Three employees' months computed by the payroll run of a new unit of December 2026
+// Four months of an employee computed by the payroll run of a new unit of December 2026
 // (21 working days of 8 hours), each slip read in every model and summed; the figures
 // worked by hand from the law of the month (shared legal values: minimum wage 4325,
 // CAS 25 %, CASS 10 %, tax 10 %, each half up to a whole leu; the untaxed 200 lei of
@@ -237,7 +237,8 @@ struct Month {
     int hours;                                          // worked
     std::vector<std::pair<const char*, int>> extension;  // typed into the month's extension row
     std::vector<std::pair<const char*, int>> row;        // typed into the month row
-    bool maternalRisk;                                   // a certificate of maternal risk, 7-18 December
+    int maternalRisk;                                    // the bases of a certificate of maternal risk,
+                                                         // 7-18 December, over 21 days (0: none)
     std::vector<const char*> lines;                      // "label||amount" lines the slip must hold
     double gross, cas, cass, tax, rest;
 };
@@ -249,7 +250,7 @@ const Month kMonths[] = {
     // 10000 + 1000 + 500 = 11500; CAS 25 % of 11500 = 2875; CASS 10 % of 11500 = 1150
     // (the incentives are salary income); no deduction above 4325 + 2000; taxable 11500
     // - 2875 - 1150 = 7475, tax 747.5 -> 748; rest 11500 - 2875 - 1150 - 748 = 6727.
-    {"a bonus and incentives", 10000, 168, {{"PremBrut1", 1000}, {"Stimulente", 500}}, {}, false,
+    {"a bonus and incentives", 10000, 168, {{"PremBrut1", 1000}, {"Stimulente", 500}}, {}, 0,
      {"Premiu brut (1)||1000.00", "Stimulente||500.00"}, 11500, 2875, 1150, 748, 6727},
     // (b) the minimum wage for the whole month, a health insurance paid by the unit of
     // 100 lei a benefit (no limit of its deductible part typed: all of it in the bases),
@@ -257,7 +258,7 @@ const Month kMonths[] = {
     // 100 = 4225: 1056.25 -> 1056; CASS 422.5 -> 423; the deduction 20 % of 4325 = 865;
     // taxable 4325 - 1056 - 423 - 200 - 865 + 100 = 1881, tax 188.1 -> 188; rest 4325 -
     // 1056 - 423 - 188 = 2658 (the benefit is not paid in cash).
-    {"a benefit and the personal deduction", 4325, 168, {}, {{"LeiSanatateLC", 100}}, false,
+    {"a benefit and the personal deduction", 4325, 168, {}, {{"LeiSanatateLC", 100}}, 0,
      {"Avantaje||100.00", "Deducere personala||865.00", "Suma neimpozabila||200.00"}, 4325, 1056, 423, 188, 2658},
     // (c) 12600 (600 a day) and maternal risk 7 to 18 December, 10 working days paid by
     // the fund from the first at 75 % of a daily base of 10000 / 21 = 476.19: 357.1425 a
@@ -265,8 +266,21 @@ const Month kMonths[] = {
     // 10171 = 2542.75 -> 2543; CASS on the salary, 660; the indemnity is not taxed, less
     // its own CAS (25 % of 3571 = 892.75 -> 893): 2678 without tax; taxable 10171 -
     // 2543 - 660 - 2678 = 4290, tax 429; rest 10171 - 2543 - 660 - 429 = 6539.
-    {"maternal risk", 12600, 88, {}, {}, true,
+    {"maternal risk", 12600, 88, {}, {}, 10000,
      {"Concediu medical din buget (10 zile)||3571.00", "Venituri scutite||2678.00"}, 10171, 2543, 660, 429, 6539},
+    // (d) the minimum wage, a gross bonus of 300, maternal risk 7 to 18 December on bases
+    // of 4325: 4325 / 21 = 205.95 a day, 75 %: 154.4625, 10 days 1544.625 -> 1545;
+    // salary 4325 x 88 / 168 = 2265.48 -> 2265. Gross 2265 + 1545 + 300 = 4110 (up to
+    // 4600, base salary the minimum wage, 21 days worked or ill: the untaxed 200). CAS
+    // 25 % of 4110 - 200 = 3910: 977.5 -> 978; CASS on the salary and the bonus, 2565 -
+    // 200 = 2365: 236.5 -> 237; the indemnity less its CAS (386.25 -> 386) untaxed, 1159;
+    // the gross less that, 2951, is up to the minimum wage: the deduction 865; taxable
+    // 4110 - 978 - 237 - 200 - 1159 - 865 = 671, tax 67.1 -> 67; rest 4110 - 978 - 237 -
+    // 67 = 2828.
+    {"a bonus, maternal risk and the personal deduction", 4325, 88, {{"PremBrut1", 300}}, {}, 4325,
+     {"Premiu brut (1)||300.00", "Concediu medical din buget (10 zile)||1545.00", "Suma neimpozabila||200.00",
+      "Deducere personala||865.00", "Venituri scutite||1159.00", "Venit impozabil||671.00"},
+     4110, 978, 237, 67, 2828},
 };
 // clang-format on
 
@@ -302,7 +316,7 @@ TEST_F(PaidMonthSlips, EachSlipOfTheMonthLeadsToItsRestToPay) {
         auto unit = DBConn->Execute(QStringLiteral("SELECT * FROM CfgCorvalt WHERE CodNod=%1 AND Curent>0").arg(kUnit));
         ASSERT_TRUE(modInit::InitCfgUnit(unit) && modInit::InitCodeZeroRows() && modInit::InitConfig());
         if (m.maternalRisk) {
-            clerk->type({1, 10, "15", false, ++serial, QStringLiteral("10000"), QDate(kYear, kMonth, 7),
+            clerk->type({1, 10, "15", false, ++serial, QString::number(m.maternalRisk), QDate(kYear, kMonth, 7),
                          QDate(kYear, kMonth, 18)});
             if (HasFatalFailure()) return;
         }
