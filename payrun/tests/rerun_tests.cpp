@@ -4,23 +4,18 @@
 // pay deducts from the tax base (union and association dues, health premiums), a
 // ceiling on one of them, and amounts paid by an earlier computation left in the
 // rows.
-#include <QCoreApplication>
-#include <QProcess>
-
 #include <cstdio>
 
-#include "data/testing/TestDatabase.h"
 #include "payrun/testing/BenchMonth.h"
 #include "payrun/tests/RunModesSupport.h"
 #include "payrun/tests/RunTestSupport.h"
-#include "schema/Schema.h"
+#include "schema/testing/OtherProgram.h"
 
 namespace corvalt::payrun {
 
 namespace {
 
 const char* const kDatabaseVar = "CORVALT_TEST_RERUN_DATABASE";
-constexpr int kChildWaitMs = 240000;
 constexpr int kBenchEmployees = 40;
 
 class RerunTest : public RunTest {
@@ -38,13 +33,7 @@ class RerunChild : public RerunTest {};
 TEST_F(RerunChild, RunsTheMonth) {
     const QString database = qEnvironmentVariable(kDatabaseVar);
     if (database.isEmpty()) GTEST_SKIP() << "run by RerunParent only";
-    const QString own = stravon::testing::onPostgres()
-                            ? scalar(QStringLiteral("SELECT current_database()")).toText()
-                            : QString();
-    DBConn = stravon::DBConnection::create();
-    DBConn->OpenConnection(database);
-    if (!own.isEmpty()) exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(own));
-    corvalt::schema::PrepareDatabase(*DBConn);
+    DBConn = fixture::OpenParentsDatabase(*DBConn, database);
     PayRun run;
     const RunEnd end = run.Run();
     std::printf("RESULT %s stored %d failures %d\n", end == RunEnd::Finished ? "finished" : "not finished",
@@ -55,20 +44,8 @@ TEST_F(RerunChild, RunsTheMonth) {
 class RerunParent : public RerunTest {
 protected:
     static QString runElsewhere() {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(kDatabaseVar), DBConn->ConnectionString());
-        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RerunChild.RunsTheMonth")});
-        const bool ended = child.waitForFinished(kChildWaitMs);
-        const QString out = QString::fromUtf8(child.readAll());
-        EXPECT_TRUE(ended) << out.toStdString();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-        return out;
+        return fixture::RunOtherProgram(QStringLiteral("RerunChild.RunsTheMonth"), kDatabaseVar,
+                                        DBConn->ConnectionString());
     }
 };
 

@@ -3,12 +3,10 @@
 // computed month as the payroll run stores it; then the timesheet saves. The clerk is
 // told; saving anyway writes what he typed and leaves the run's figures as the run
 // stored them; declining stores nothing and the window goes on editing.
-#include <QCoreApplication>
-#include <QProcess>
-
 #include <cstdio>
 
 #include "platform/host/HalmereMessageBox.h"
+#include "schema/testing/OtherProgram.h"
 #include "time/tests/monthly_support.h"
 
 namespace corvalt::time {
@@ -19,7 +17,6 @@ using corvalt::fixture::kMarcaPopescu;
 namespace {
 
 const char* const kDatabaseVar = "CORVALT_TEST_TIMESHEET_OTHER_DATABASE";
-constexpr int kChildWaitMs = 240000;
 
 // The figures the other program stores, as a run that computed Popescu's month does:
 // his pay for the time worked, 20 meal tickets of 30 lei, a day of leave taken, no
@@ -48,20 +45,8 @@ TEST(MonthlyOfficeOther, StoresTheEmployeesComputedMonth) {
 class MonthlyOfficeTest : public MonthlySessionTest {
 protected:
     static QString storeElsewhere() {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(kDatabaseVar), DBConn->ConnectionString());
-        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=MonthlyOfficeOther.StoresTheEmployeesComputedMonth")});
-        const bool ended = child.waitForFinished(kChildWaitMs);
-        const QString out = QString::fromUtf8(child.readAll());
-        EXPECT_TRUE(ended) << out.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-        return out;
+        return fixture::RunOtherProgram(QStringLiteral("MonthlyOfficeOther.StoresTheEmployeesComputedMonth"),
+                                        kDatabaseVar, DBConn->ConnectionString());
     }
     Value stored(const char* column) const {
         return scalar(QStringLiteral("SELECT %1 FROM pCorvalt").arg(QLatin1String(column)) + where(kMarcaPopescu));

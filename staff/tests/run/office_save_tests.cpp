@@ -3,16 +3,12 @@
 // runs the month's payroll and stores him; then the window saves. The clerk is told
 // that the employee was stored meanwhile; saving anyway writes what he changed and
 // leaves what the run computed as the run stored it; declining stores nothing.
-#include <QCoreApplication>
-#include <QProcess>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "data/testing/TestDatabase.h"
 #include "payrun/PayRun.h"
-#include "schema/Schema.h"
+#include "schema/testing/OtherProgram.h"
 #include "staff/SavedRows.h"
 #include "staff/tests/DaSalTestSupport.h"
 
@@ -22,8 +18,6 @@ namespace staff_test {
 namespace {
 
 const char* const kDatabaseVar = "CORVALT_TEST_OFFICE_SAVE_DATABASE";
-// How long this program waits for the other one's run to end.
-constexpr int kChildWaitMs = 240000;
 
 const QString kWhere = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1");
 
@@ -47,21 +41,8 @@ protected:
     // The month's payroll run by another program on this database, to its end; what
     // the program printed.
     static QString runElsewhere() {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(kDatabaseVar), DBConn->ConnectionString());
-        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=OfficeSaveOther.RunsTheMonthsPayroll")});
-        const bool ended = child.waitForFinished(kChildWaitMs);
-        const QString out = QString::fromUtf8(child.readAll());
-        EXPECT_TRUE(ended) << out.toStdString();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-        return out;
+        return fixture::RunOtherProgram(QStringLiteral("OfficeSaveOther.RunsTheMonthsPayroll"), kDatabaseVar,
+                                        DBConn->ConnectionString());
     }
     static RowImage row(const char* table) { return ReadRow(QLatin1String(table), kWhere); }
     void saveAfterTheRun(bool saveAnyway);
@@ -73,13 +54,7 @@ class OfficeSaveOther : public OfficeTest {};
 TEST_F(OfficeSaveOther, RunsTheMonthsPayroll) {
     const QString database = qEnvironmentVariable(kDatabaseVar);
     if (database.isEmpty()) GTEST_SKIP() << "run by OfficeSave only";
-    const QString own = stravon::testing::onPostgres()
-                            ? scalar(QStringLiteral("SELECT current_database()")).toText()
-                            : QString();
-    DBConn = stravon::DBConnection::create();
-    DBConn->OpenConnection(database);
-    if (!own.isEmpty()) exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(own));
-    corvalt::schema::PrepareDatabase(*DBConn);
+    DBConn = fixture::OpenParentsDatabase(*DBConn, database);
     payrun::PayRun run;
     const payrun::RunEnd end = run.Run();
     std::printf("RESULT %s stored %d\n", end == payrun::RunEnd::Finished ? "finished" : "not finished",
