@@ -12,6 +12,7 @@
 #include "platform/value/Error.h"
 #include "schema/LegalValues.h"
 #include "schema/Tables.h"
+#include "setup/CfgPLData.h"
 #include "setup/MonthCalendar.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -205,6 +206,19 @@ QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& law, i
                 columns << QLatin1String(s.column);
                 values << amount(s.value);
             }
+        // Every other number of the month window starts at 0, as the window stores a
+        // box left empty: a month of the law's table holds every rate the program
+        // reads, even one the clerk never saw (the A12 file's accident rate, the
+        // health fund's, the CAM of the facilities). A month before the table keeps
+        // its key alone, for the clerk to type them.
+        if (!law.empty() && qstrcmp(table, "CfgLuna") == 0)
+            for (const QString& column : cfgpl::WriteOrder()) {
+                const cfgpl::Param* p = cfgpl::FindParam(column);
+                if (!p || p->kind == cfgpl::Kind::Text || columns.contains(column, Qt::CaseInsensitive))
+                    continue;
+                columns << column;
+                values << QStringLiteral("0");
+            }
         statements << QStringLiteral("INSERT INTO p%1 (%2) VALUES (%3)")
                           .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
     }
@@ -252,8 +266,18 @@ bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, 
     // The month's working days are its calendar's, as an opening of a later month keeps
     // them; their mean starts the same, as the month calendar window sets it where the
     // days come from the calendar alone (the clerk types the mean of the year over it).
-    if (month >= 1 && month <= 12)
-        statements << WorkingDaysSql(unit, year, month, CalendarWorkingDays(year, month), true);
+    // The declarations read the month's working days from their own table: the first
+    // month has its row with the same days, as the clerk would add it.
+    if (month >= 1 && month <= 12) {
+        const int days = CalendarWorkingDays(year, month);
+        statements << WorkingDaysSql(unit, year, month, days, true);
+        statements << QStringLiteral(
+                          "INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) VALUES (%1, %2, %3, %4)")
+                          .arg(unit)
+                          .arg(year)
+                          .arg(month)
+                          .arg(days);
+    }
     return ModSQLs::ExecuteInTransaction(conn, statements, error);
 }
 

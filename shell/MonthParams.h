@@ -125,6 +125,12 @@ struct MonthParams {
 
     // The parameters as the initialisation left them.
     static MonthParams Current();
+
+    // The same with every rate and amount of the month row read by MonthRate (an
+    // empty one is 0), for a window that shows a figure computed from them. The
+    // payroll run keeps them as stored: its checks name an empty rate before it
+    // runs, and a charge made at an empty rate fails rather than charge nothing.
+    MonthParams RatesAsRead() const;
 };
 
 }  // namespace corvalt::shell
