@@ -207,11 +207,13 @@ QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& law, i
                 values << amount(s.value);
             }
         // Every other number of the month window starts at 0, as the window stores a
-        // box left empty: a month of the law's table holds every rate the program
-        // reads, even one the clerk never saw (the A12 file's accident rate, the
-        // health fund's, the CAM of the facilities). A month before the table keeps
-        // its key alone, for the clerk to type them.
-        if (!law.empty() && qstrcmp(table, "CfgLuna") == 0)
+        // box left empty: a month the law's table gives rates for holds every rate the
+        // program reads, even one the clerk never saw (the A12 file's accident rate, the
+        // health fund's, the CAM of the facilities). A month before the table's first
+        // contributions (2018) keeps its key alone, for the clerk to type them.
+        if (qstrcmp(table, "CfgLuna") == 0 && std::any_of(law.begin(), law.end(), [](const auto& v) {
+                return v.table == QLatin1String("CfgLuna");
+            }))
             for (const QString& column : cfgpl::WriteOrder()) {
                 const cfgpl::Param* p = cfgpl::FindParam(column);
                 if (!p || p->kind == cfgpl::Kind::Text || columns.contains(column, Qt::CaseInsensitive))
@@ -267,16 +269,19 @@ bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, 
     // them; their mean starts the same, as the month calendar window sets it where the
     // days come from the calendar alone (the clerk types the mean of the year over it).
     // The declarations read the month's working days from their own table: the first
-    // month has its row with the same days, as the clerk would add it.
+    // month has its row with the same days, as the clerk would add it (a row the unit
+    // code already holds for the month stays).
     if (month >= 1 && month <= 12) {
         const int days = CalendarWorkingDays(year, month);
         statements << WorkingDaysSql(unit, year, month, days, true);
-        statements << QStringLiteral(
-                          "INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) VALUES (%1, %2, %3, %4)")
-                          .arg(unit)
-                          .arg(year)
-                          .arg(month)
-                          .arg(days);
+        statements
+            << QStringLiteral(
+                   "INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) SELECT %1, %2, %3, %4 WHERE NOT EXISTS "
+                   "(SELECT 1 FROM pZileLuna WHERE Cod_Unit=%1 AND An=%2 AND Ln=%3)")
+                   .arg(unit)
+                   .arg(year)
+                   .arg(month)
+                   .arg(days);
     }
     return ModSQLs::ExecuteInTransaction(conn, statements, error);
 }
