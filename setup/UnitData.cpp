@@ -268,21 +268,8 @@ bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, 
     // The month's working days are its calendar's, as an opening of a later month keeps
     // them; their mean starts the same, as the month calendar window sets it where the
     // days come from the calendar alone (the clerk types the mean of the year over it).
-    // The declarations read the month's working days from their own table: the first
-    // month has its row with the same days, as the clerk would add it (a row the unit
-    // code already holds for the month stays).
-    if (month >= 1 && month <= 12) {
-        const int days = CalendarWorkingDays(year, month);
-        statements << WorkingDaysSql(unit, year, month, days, true);
-        statements
-            << QStringLiteral(
-                   "INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) SELECT %1, %2, %3, %4 WHERE NOT EXISTS "
-                   "(SELECT 1 FROM pZileLuna WHERE Cod_Unit=%1 AND An=%2 AND Ln=%3)")
-                   .arg(unit)
-                   .arg(year)
-                   .arg(month)
-                   .arg(days);
-    }
+    if (month >= 1 && month <= 12)
+        statements << WorkingDaysSql(unit, year, month, CalendarWorkingDays(year, month), true);
     return ModSQLs::ExecuteInTransaction(conn, statements, error);
 }
 
