@@ -711,7 +711,8 @@ void frmC_DeclAsS3::ShowValues(int level) {
 void frmC_DeclAsS3::CalcContribAtor() {
     try {
         const Currency base = strict(text(QStringLiteral("DBtx_BzClcAsSU(1)")), QStringLiteral("DBtx_BzClcAsSU(1)"));
-        setText(QStringLiteral("DBtx_ConAsSClc"), myModSF::kCuAsS(MonthParams::Current(), base).toString());
+        setText(QStringLiteral("DBtx_ConAsSClc"),
+                myModSF::kCuAsS(MonthParams::Current().RatesAsRead(), base).toString());
         if (total()) CalcFNUASS();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare frm_DeclAsS3::CalcContribAtor"), e.numberAndDescription());
