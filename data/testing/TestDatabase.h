@@ -46,6 +46,26 @@ void ensureTestTemplate(const QString& key, const std::function<void(const QStri
 // then connects whatever the server's authentication method.
 QString serverPasswordOr(const QString& madeUp);
 
+// The name of the group of accounts that the test server asks for a password on
+// loopback whatever it does for the others (tools/test-server.sh writes the rule).
+inline constexpr const char* kPasswordGroup = "corvalt_password";
+
+// An account of the test server that signs in only with its password, as an office's
+// server has them: a new login role (a superuser, so that it works on every test
+// database), a member of kPasswordGroup, with a new random password. Dropped, as far as
+// the server lets it, when the object goes. `account` is empty, and `why` says why, on
+// SQLite and where the server lets the account in without its password (a server that
+// trusts every account, or one started without the group's rule).
+class PasswordAccount {
+public:
+    PasswordAccount();
+    ~PasswordAccount();
+    PasswordAccount(const PasswordAccount&) = delete;
+    PasswordAccount& operator=(const PasswordAccount&) = delete;
+
+    QString account, password, why;
+};
+
 // An engine session on a new empty database (see testConnectionString).
 std::unique_ptr<stravon::engine::Engine> openTestEngine();
 
