@@ -1,0 +1,72 @@
+// Every action of the workspace's menu chosen after a sign-in with a password, on a
+// server that asks every account for its password (as an office's does): no window
+// is refused the connection it opens of its own, nobody is asked to sign in again,
+// and the password shows in no log line, trace record or settings file. Only a
+// PostgreSQL server asks for a password: skipped on SQLite and on a server that lets
+// the account in without one (tools/test-server.sh starts one that asks the members
+// of its password group).
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTreeWidget>
+
+#include "app/tests/windows/ProgramTest.h"
+#include "data/testing/TestDatabase.h"
+
+namespace corvalt::app {
+
+using namespace corvalt::host;
+
+namespace {
+
+class PasswordMenuWalkTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        if (signIn.account.isEmpty()) GTEST_SKIP() << signIn.why.toStdString();
+        session.account = signIn.account;
+        session.password = signIn.password;
+        ProgramTest::SetUp();
+        startWithEveryMenuItem();
+        TraceFile = session.dir.filePath(QStringLiteral("exec_corv.log"));
+    }
+    void TearDown() override {
+        if (signIn.account.isEmpty()) return;
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        ProgramTest::TearDown();
+    }
+
+    stravon::testing::PasswordAccount signIn;
+};
+
+TEST_F(PasswordMenuWalkTest, NoWindowIsRefusedItsConnectionAndThePasswordIsNeverWritten) {
+    ASSERT_FALSE(HasFatalFailure());
+    WorkspaceWindow* ws = session.host->window();
+    ws->findChild<QTreeWidget*>(QStringLiteral("trvMenu"))->expandAll();
+    for (const MenuEntry& item : WorkspaceMenu())
+        if (!item.group) choose(item);
+    modApp::FlushExecLog();
+
+    QStringList said;
+    for (const auto& l : recorder.logs) said << l.context + QStringLiteral(": ") + l.message;
+    for (const auto& l : ws->eventLog()) said << l.text;
+    for (const auto& b : recorder.boxes) said << b.text;
+    QStringList refused;
+    for (const QString& line : said) {
+        EXPECT_FALSE(line.contains(signIn.password)) << "the password was shown or logged";
+        if (line.contains(QStringLiteral("no password supplied")) ||
+            line.contains(QStringLiteral("password authentication failed")))
+            refused << line;
+    }
+    EXPECT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char('\n')).toStdString();
+    for (const QString& file : {TraceFile, session.dir.filePath(QStringLiteral("corvalt-host.ini"))}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        EXPECT_FALSE(f.readAll().contains(signIn.password.toUtf8())) << file.toStdString();
+    }
+    EXPECT_EQ(session.signIns, 1) << "the clerk typed his password once";
+}
+
+}  // namespace
+
+}  // namespace corvalt::app
