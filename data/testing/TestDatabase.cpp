@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -407,6 +408,18 @@ bool connects(const QByteArray& info) {
 }
 
 }  // namespace
+
+QString withAccount(QString connectionString, const QString& user) {
+    static const QRegularExpression password(QStringLiteral("\\s*password='[^']*'"));
+    static const QRegularExpression named(QStringLiteral("user='[^']*'"));
+    connectionString.remove(password);
+    const QString own = QStringLiteral("user='") + user + QLatin1Char('\'');
+    if (connectionString.contains(named))
+        connectionString.replace(named, own);
+    else
+        connectionString += QLatin1Char(' ') + own;
+    return connectionString;
+}
 
 PasswordAccount::PasswordAccount() {
     if (!onPostgres()) {

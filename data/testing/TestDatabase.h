@@ -66,6 +66,10 @@ public:
     QString account, password, why;
 };
 
+// The server's connection string `connectionString` with `user` for its account and
+// no password, as an office's settings hold it: the password is typed at sign-in.
+QString withAccount(QString connectionString, const QString& user);
+
 // An engine session on a new empty database (see testConnectionString).
 std::unique_ptr<stravon::engine::Engine> openTestEngine();
 

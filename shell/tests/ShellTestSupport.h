@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "data/DBConnection.h"
@@ -159,23 +158,11 @@ struct HostSession {
         if (signIn.isEmpty())
             signIn = stravon::testing::onPostgres() ? QStringLiteral("postgres") : corvalt::host::SystemAccount();
         else
-            connectionString = withAccount(connectionString, account);
+            connectionString = stravon::testing::withAccount(connectionString, account);
         if (withKey)
             f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
                         .arg(signIn, connectionString)
                         .toUtf8());
-    }
-    // The server's connection string with `user` for its account and no password.
-    static QString withAccount(QString connectionString, const QString& user) {
-        static const QRegularExpression password(QStringLiteral("\\s*password='[^']*'"));
-        static const QRegularExpression named(QStringLiteral("user='[^']*'"));
-        connectionString.remove(password);
-        const QString own = QStringLiteral("user='") + user + QLatin1Char('\'');
-        if (connectionString.contains(named))
-            connectionString.replace(named, own);
-        else
-            connectionString += QLatin1Char(' ') + own;
-        return connectionString;
     }
     void startHost() {
         corvalt::host::HostOptions o;
