@@ -1,5 +1,7 @@
 #include "data/testing/TestDatabase.h"
 
+#include "data/DBConnection.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -419,6 +421,12 @@ QString withAccount(QString connectionString, const QString& user) {
     else
         connectionString += QLatin1Char(' ') + own;
     return connectionString;
+}
+
+std::shared_ptr<stravon::DBConnection> openSignedIn(const QString& connectionString, const PasswordAccount& account) {
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(withAccount(connectionString, account.account), account.account, account.password);
+    return conn;
 }
 
 PasswordAccount::PasswordAccount() {

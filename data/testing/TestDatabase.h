@@ -10,6 +10,10 @@
 
 #include "data/provider/Engine.h"
 
+namespace stravon {
+class DBConnection;
+}
+
 namespace stravon::testing {
 
 // True when the run uses PostgreSQL.
@@ -69,6 +73,11 @@ public:
 // The server's connection string `connectionString` with `user` for its account and
 // no password, as an office's settings hold it: the password is typed at sign-in.
 QString withAccount(QString connectionString, const QString& user);
+
+// A connection to the database of `connectionString` opened as the program's sign-in
+// opens it with `account`: the account named in the connection string, its password
+// passed beside it.
+std::shared_ptr<stravon::DBConnection> openSignedIn(const QString& connectionString, const PasswordAccount& account);
 
 // An engine session on a new empty database (see testConnectionString).
 std::unique_ptr<stravon::engine::Engine> openTestEngine();

@@ -19,9 +19,7 @@ protected:
         // The program's connection as the sign-in opens it: the account named in the
         // connection string, the password beside it.
         fixture = DBConn;
-        DBConn = stravon::DBConnection::create();
-        DBConn->OpenConnection(stravon::testing::withAccount(fixture->ConnectionString(), signIn.account),
-                               signIn.account, signIn.password);
+        DBConn = stravon::testing::openSignedIn(fixture->ConnectionString(), signIn);
     }
     void TearDown() override {
         if (!fixture) return;
