@@ -1,7 +1,8 @@
 // Every action of the workspace's menu chosen after a sign-in with a password, on a
 // server that asks every account for its password (as an office's does): no window
 // is refused the connection it opens of its own, nobody is asked to sign in again,
-// and the password shows in no log line, trace record or settings file. Only a
+// and the password shows in no log line, trace record or settings file; and a viewer
+// the menu does not reach fills its grid. Only a
 // PostgreSQL server asks for a password: skipped on SQLite and on a server that lets
 // the account in without one (tools/test-server.sh starts one that asks the members
 // of its password group).
@@ -12,6 +13,8 @@
 
 #include "app/tests/windows/ProgramTest.h"
 #include "data/testing/TestDatabase.h"
+#include "platform/print/TabulorGrid.h"
+#include "time/edition252/frmListaPontaje.h"
 
 namespace corvalt::app {
 
@@ -65,6 +68,34 @@ TEST_F(PasswordMenuWalkTest, NoWindowIsRefusedItsConnectionAndThePasswordIsNever
         EXPECT_FALSE(f.readAll().contains(signIn.password.toUtf8())) << file.toStdString();
     }
     EXPECT_EQ(session.signIns, 1) << "the clerk typed his password once";
+}
+
+// The timesheet viewer of client edition 252 (not on the menu: the daily timesheet
+// opens it) reads its grid over a connection of its own: after a sign-in with a
+// password it shows the statement's row, the unit's code 1 for @CodNod.
+class PasswordViewerTest : public corvalt::shell::FixtureTest {
+protected:
+    void SetUp() override {
+        if (signIn.account.isEmpty()) GTEST_SKIP() << signIn.why.toStdString();
+        corvalt::shell::FixtureTest::SetUp();
+        fixture = DBConn;
+        DBConn = stravon::testing::openSignedIn(fixture->ConnectionString(), signIn);
+    }
+    void TearDown() override {
+        if (!fixture) return;
+        DBConn = fixture;
+        corvalt::shell::FixtureTest::TearDown();
+    }
+
+    stravon::testing::PasswordAccount signIn;
+    std::shared_ptr<stravon::DBConnection> fixture;
+};
+
+TEST_F(PasswordViewerTest, TheTimesheetViewerFills) {
+    corvalt::time::time252::frmListaPontaje viewer;
+    ASSERT_TRUE(viewer.Init(QStringLiteral("SELECT @CodNod AS Unitate"), QStringLiteral("ListaPontajLN")));
+    EXPECT_EQ(viewer.grid()->GetRowCount(), 1);
+    EXPECT_EQ(viewer.grid()->GetCellValue(1, 1), QStringLiteral("1"));
 }
 
 }  // namespace
