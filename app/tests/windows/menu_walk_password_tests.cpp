@@ -14,6 +14,9 @@
 #include "app/tests/windows/ProgramTest.h"
 #include "data/testing/TestDatabase.h"
 #include "platform/print/TabulorGrid.h"
+#include "platform/value/testing/StringPrinting.h"
+#include "time/TimeWindows.h"
+#include "time/daily/frmC_DiffPontaje.h"
 #include "time/edition252/frmListaPontaje.h"
 
 namespace corvalt::app {
@@ -96,6 +99,21 @@ TEST_F(PasswordViewerTest, TheTimesheetViewerFills) {
     ASSERT_TRUE(viewer.Init(QStringLiteral("SELECT @CodNod AS Unitate"), QStringLiteral("ListaPontajLN")));
     EXPECT_EQ(viewer.grid()->GetRowCount(), 1);
     EXPECT_EQ(viewer.grid()->GetCellValue(1, 1), QStringLiteral("1"));
+}
+
+// The differences between the daily register and the month's timesheet, in daily
+// mode 2: one day of 8 direct hours for employee 2 against a month that stores none
+// gives two rows, the worked hours and the piece hours (direct hours count as both).
+TEST_F(PasswordViewerTest, TheTimesheetDifferencesFill) {
+    corvalt::time::RegisterTimeWindows();
+    GCf_CuPontZi = 2;
+    exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=0, Ore_Zi=8"));
+    exec(QStringLiteral("INSERT INTO pDPontZi (Cod_Unit, Anul, Luna, Marca, Cod_LocM, Sch, Ech, Data, Pontat, Regie, "
+                        "Oper) VALUES (1, 2024, 5, 2, 1, 0, 0, '2024-05-06', '8', 0, 'ana')"));
+    corvalt::time::timedaily::frmC_DiffPontaje differences;
+    ASSERT_TRUE(differences.Init(0));
+    EXPECT_EQ(differences.grid()->GetRowCount(), 2);
+    GCf_CuPontZi = 0;
 }
 
 }  // namespace
