@@ -91,6 +91,12 @@ public:
     // Opens with aConnectionString, or the ConnectionString property when it is empty.
     void OpenConnection(const QString& aConnectionString = QString(), const QString& UserID = QString(),
                         const QString& Password = QString(), int32_t Options = -1);
+    // Opens this closed connection on `first`'s database as `first` was opened: its
+    // connection string with the account and password it was opened with (on a server,
+    // the ones typed at sign-in, held in memory only), so that a window's connection of
+    // its own opens without asking again. A connection that took over another's session
+    // opens as that one was opened.
+    void OpenLike(const DBConnection& first);
 
     int32_t CommandTimeout() const { return commandTimeout_; }
     void setCommandTimeout(int32_t v);  // applied at once to an open engine
@@ -185,8 +191,8 @@ private:
     int32_t providerType_ = UnknownProvider;
     std::shared_ptr<engine::Engine> engine_;
     bool ownsEngine_ = false;  // opened here, not taken over
-    // The account the provider path opened with, for another session of it (SiblingOpener):
-    // held in memory for the connection's life, never written or logged.
+    // The account the connection opened with, for another session of it (SiblingOpener,
+    // OpenLike): held in memory for the connection's life, never written or logged.
     QString account_, password_;
     // The connection whose session this one took over (AttachDBHandle), for its
     // SiblingOpener.
