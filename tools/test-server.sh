@@ -1,8 +1,8 @@
 # Sourced by the test and benchmark runners. start_test_server starts a throw-away
 # PostgreSQL cluster on loopback, on a port of its own, with the settings of a test
-# server (no fsync, commits not waited for), asking a password of the members of the
-# role corvalt_password only, and exports CORVALT_TEST_PG for it; its
-# folder (data and log) is $pgdir. It returns 1, starting nothing, when no server is
+# server (no fsync, commits not waited for, the least write-ahead log, no autovacuum),
+# asking a password of the members of the role corvalt_password only, and exports
+# CORVALT_TEST_PG for it; its folder (data and log) is $pgdir. It returns 1, starting nothing, when no server is
 # installed. With CORVALT_TEST_SERVER_CPUS (a taskset list, e.g. 4-6) the server runs
 # on those cores. stop_test_server stops it and removes its folder.
 start_test_server() {
@@ -25,8 +25,16 @@ start_test_server() {
   # office's server (the tests that sign in with one make them); the others are trusted.
   "${run_as[@]}" sed -i -e '1i host all +corvalt_password 127.0.0.1/32 scram-sha-256' \
     -e '1i local all +corvalt_password scram-sha-256' "$pgdir/data/pg_hba.conf"
-  "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w \
-    -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off" start >/dev/null
+  # A server that nothing restores or follows: no disk flushes, the least of the
+  # write-ahead log (no standby, no archive; a new table's files are synced, which
+  # costs nothing without fsync, rather than written through the log), and no
+  # checkpoint but those each CREATE and DROP DATABASE forces. No autovacuum: the
+  # databases live seconds, and a worker on a template makes each copy of it wait
+  # until the worker has been stopped.
+  local settings=(-c listen_addresses=127.0.0.1 -p "$port" -k "$pgdir" -c fsync=off -c synchronous_commit=off
+    -c full_page_writes=off -c wal_level=minimal -c max_wal_senders=0 -c wal_skip_threshold=0
+    -c checkpoint_timeout=1h -c max_wal_size=4GB -c autovacuum=off)
+  "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w -o "${settings[*]}" start >/dev/null
   export CORVALT_TEST_PG="host=127.0.0.1 port=$port user=postgres dbname=postgres"
 }
 stop_test_server() {
