@@ -57,15 +57,26 @@ QByteArray conninfoFor(const QByteArray& database) {
     return out;
 }
 
-// Runs one statement on the server's maintenance database. A server that is starting
-// up or recovering from a crash of one of its processes refuses connections for a
-// while: the test waits for it (up to a minute) rather than failing in its set-up.
-// `copyOf` (a template's name) makes the statement a copy of that database: from
-// PostgreSQL 15 on, one that copies its files, which costs the server a checkpoint
-// (shared by the copies made at the same moment) where the default strategy would
-// write the whole template through the write-ahead log, some 50 MB a copy of the
-// program's schema.
-void runOnServer(const QByteArray& sql, const QByteArray& copyOf = QByteArray()) {
+// The process's connection to the server's maintenance database, kept for all the
+// statements of runOnServer: each test copies a database and drops it, and a new
+// connection for each costs the server a process start and a sign-in. One process at
+// a time uses it (a child forked by a test opens its own); dropCreatedDatabases closes
+// it after the last test.
+struct Maintenance {
+    std::mutex mutex;
+    PGconn* conn = nullptr;
+    pid_t owner = 0;
+};
+
+Maintenance& maintenance() {
+    static Maintenance* kept = new Maintenance;  // outlives every exit handler
+    return *kept;
+}
+
+// A connection to the maintenance database. A server that is starting up or
+// recovering from a crash of one of its processes refuses connections for a while:
+// the test waits for it (up to a minute) rather than failing in its set-up.
+PGconn* connectToServer() {
     const QByteArray info = serverConninfo().toUtf8();
     PGconn* conn = PQconnectdb(info.constData());
     for (int tries = 0; tries < 120 && PQstatus(conn) != CONNECTION_OK && PQping(info.constData()) == PQPING_REJECT;
@@ -79,17 +90,51 @@ void runOnServer(const QByteArray& sql, const QByteArray& copyOf = QByteArray())
         PQfinish(conn);
         throw std::runtime_error("test database server (CORVALT_TEST_PG): " + message);
     }
-    QByteArray statement = sql;
-    if (!copyOf.isEmpty()) {
-        statement += " TEMPLATE " + copyOf;
-        if (PQserverVersion(conn) >= 150000) statement += " STRATEGY FILE_COPY";
+    return conn;
+}
+
+void closeMaintenance() {
+    Maintenance& m = maintenance();
+    std::lock_guard lock(m.mutex);
+    if (m.conn && m.owner == getpid()) PQfinish(m.conn);
+    m.conn = nullptr;
+}
+
+// Runs one statement on the server's maintenance database, on the kept connection
+// (opened again when the server closed it). `copyOf` (a template's name) makes the
+// statement a copy of that database: from PostgreSQL 15 on, one that copies its files,
+// which costs the server a checkpoint (shared by the copies made at the same moment)
+// where the default strategy would write the whole template through the write-ahead
+// log, some 35 MB a copy of the program's schema.
+void runOnServer(const QByteArray& sql, const QByteArray& copyOf = QByteArray()) {
+    Maintenance& m = maintenance();
+    std::lock_guard lock(m.mutex);
+    if (m.conn && (m.owner != getpid() || PQstatus(m.conn) != CONNECTION_OK)) {
+        if (m.owner == getpid()) PQfinish(m.conn);  // a forked child leaves its parent's alone
+        m.conn = nullptr;
     }
-    PGresult* r = PQexec(conn, statement.constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    const std::string message = ok ? std::string() : PQresultErrorMessage(r);
-    PQclear(r);
-    PQfinish(conn);
-    if (!ok) throw std::runtime_error(statement.toStdString() + ": " + message);
+    for (int attempt = 0;; ++attempt) {
+        if (!m.conn) {
+            m.conn = connectToServer();
+            m.owner = getpid();
+        }
+        QByteArray statement = sql;
+        if (!copyOf.isEmpty()) {
+            statement += " TEMPLATE " + copyOf;
+            if (PQserverVersion(m.conn) >= 150000) statement += " STRATEGY FILE_COPY";
+        }
+        PGresult* r = PQexec(m.conn, statement.constData());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        const std::string message = ok ? std::string() : PQresultErrorMessage(r);
+        PQclear(r);
+        if (ok) return;
+        // A connection the server ended (a restart, an idle timeout) is opened again
+        // once; a statement the server refused is the caller's error.
+        if (PQstatus(m.conn) == CONNECTION_OK || attempt > 0)
+            throw std::runtime_error(statement.toStdString() + ": " + message);
+        PQfinish(m.conn);
+        m.conn = nullptr;
+    }
 }
 
 // The databases this process created on the server. One created while a test runs is
@@ -134,6 +179,7 @@ void dropCreatedDatabases() {
         created.ofTheTest.clear();
     }
     dropDatabases(names);
+    closeMaintenance();
 }
 
 enum class Keep { WhileTheTestRuns, UntilTheEnd };
