@@ -247,20 +247,10 @@ void configuration(stravon::DBConnection& conn) {
                        .arg(5 + days, 2, 10, QLatin1Char('0')));
 }
 
+// A list template: the fixture's database (a copy of its template) with `fill`.
 std::shared_ptr<stravon::DBConnection> fromTemplate(const QString& name,
                                                     const std::function<void(stravon::DBConnection&)>& fill) {
-    const QString cs = stravon::testing::testConnectionStringFromTemplate(corvalt::fixture::TemplateKey(name), [fill](const QString& source) {
-        auto conn = stravon::DBConnection::create();
-        conn->OpenConnection(source);
-        corvalt::schema::PrepareDatabase(*conn);
-        corvalt::fixture::PopulateFixture(*conn);
-        fill(*conn);
-        conn->CloseConnection();
-    });
-    auto conn = stravon::DBConnection::create();
-    conn->OpenConnection(cs);
-    corvalt::schema::PrepareDatabase(*conn);
-    return conn;
+    return corvalt::fixture::CreateFromTemplate(name, fill, corvalt::fixture::FixtureTemplate());
 }
 
 }  // namespace
@@ -450,7 +440,10 @@ std::shared_ptr<stravon::DBConnection> CreateFirstStartDatabase(int employees) {
         conn->CloseConnection();
     };
     auto conn = stravon::DBConnection::create();
-    conn->OpenConnection(stravon::testing::testConnectionStringFromTemplate(key, build));
+    // Built on a copy of the schema's template, where the preparation above finds every
+    // step made.
+    conn->OpenConnection(
+        stravon::testing::testConnectionStringFromTemplate(key, build, corvalt::fixture::SchemaTemplate()));
     corvalt::schema::PrepareDatabase(*conn);
     return conn;
 }

@@ -397,20 +397,7 @@ std::function<void(const QString&)> builder(const std::function<void(stravon::DB
     };
 }
 
-// A copy of the database with the schema alone, or, with `fill`, of the one that
-// `fill` makes on a copy of it; each is made once per test pass (once per process
-// when the processes share no template folder). The copy is prepared again, which
-// only makes the names known.
-std::shared_ptr<stravon::DBConnection> fromTemplate(const std::function<void(stravon::DBConnection&)>& fill) {
-    const QString schemaKey = TemplateKey(QStringLiteral("schema"));
-    QString cs;
-    if (!fill) {
-        cs = stravon::testing::testConnectionStringFromTemplate(schemaKey, builder(nullptr));
-    } else {
-        stravon::testing::ensureTestTemplate(schemaKey, builder(nullptr));
-        cs = stravon::testing::testConnectionStringFromTemplate(TemplateKey(QStringLiteral("fixture")), builder(fill),
-                                                                schemaKey);
-    }
+std::shared_ptr<stravon::DBConnection> openPrepared(const QString& cs) {
     auto conn = stravon::DBConnection::create();
     conn->OpenConnection(cs);
     schema::PrepareDatabase(*conn);
@@ -418,6 +405,35 @@ std::shared_ptr<stravon::DBConnection> fromTemplate(const std::function<void(str
 }
 
 }  // namespace
+
+// The database with the schema alone, and the one that PopulateFixture makes on a copy
+// of it: each is made once per test pass (once per process when the processes share
+// no template folder).
+QString SchemaTemplate() {
+    const QString key = TemplateKey(QStringLiteral("schema"));
+    stravon::testing::ensureTestTemplate(key, builder(nullptr));
+    return key;
+}
+
+QString FixtureTemplate() {
+    const QString key = TemplateKey(QStringLiteral("fixture"));
+    stravon::testing::ensureTestTemplate(key, builder(PopulateFixture), SchemaTemplate());
+    return key;
+}
+
+// A copy of a template is prepared again, which only makes the names known.
+std::shared_ptr<stravon::DBConnection> CreateFromTemplate(const QString& name,
+                                                          const std::function<void(stravon::DBConnection&)>& fill,
+                                                          const QString& baseKey) {
+    return openPrepared(stravon::testing::testConnectionStringFromTemplate(
+        TemplateKey(name),
+        [fill](const QString& source) {
+            auto conn = openPrepared(source);
+            fill(*conn);
+            conn->CloseConnection();
+        },
+        baseKey));
+}
 
 QString TemplateKey(const QString& name) {
     QStringList steps;
@@ -430,11 +446,11 @@ QString TemplateKey(const QString& name) {
 }
 
 std::shared_ptr<stravon::DBConnection> CreateEmptyDatabase() {
-    return fromTemplate(nullptr);
+    return openPrepared(stravon::testing::testConnectionStringFromTemplate(SchemaTemplate(), nullptr));
 }
 
 std::shared_ptr<stravon::DBConnection> CreateFixtureDatabase() {
-    return fromTemplate(PopulateFixture);
+    return openPrepared(stravon::testing::testConnectionStringFromTemplate(FixtureTemplate(), nullptr));
 }
 
 }  // namespace corvalt::schema::fixture

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace stravon {
@@ -43,6 +44,20 @@ std::shared_ptr<stravon::DBConnection> OpenBlankDatabase();
 
 // Fills a database that has the schema with the fixture's rows.
 void PopulateFixture(stravon::DBConnection& conn);
+
+// The keys of the test templates of the two databases above (the schema alone; the
+// schema and the fixture's rows), each made on first use: the base of a template of
+// one's own (stravon::testing::testConnectionStringFromTemplate), which then costs a
+// copy of it, not the whole schema built again.
+QString SchemaTemplate();
+QString FixtureTemplate();
+
+// A new test database, open and prepared, copied from the test template `name`
+// (TemplateKey): a copy of the template `baseKey` (SchemaTemplate() or
+// FixtureTemplate()) with `fill` run on it once.
+std::shared_ptr<stravon::DBConnection> CreateFromTemplate(const QString& name,
+                                                          const std::function<void(stravon::DBConnection&)>& fill,
+                                                          const QString& baseKey);
 
 // The name a test template of the pass goes by: `name`, then a digest of what makes
 // it: the program's steps and the SQL functions registered in this process (on
