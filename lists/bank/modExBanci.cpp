@@ -7,6 +7,7 @@
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "lists/bank/frmC_CfgLstDive.h"
 #include "lists/bank/modLsDive.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -203,7 +204,12 @@ QString LongAccountsRefused(const QStringList& accounts, int width) {
 }
 
 QString CompactAccountSql(const QString& column) {
-    return QStringLiteral("REPLACE(REPLACE(UPPER(") + column + QStringLiteral("), ' ', ''), '.', '')");
+    // PostgreSQL's case-insensitive columns take no REPLACE: the text is compared under
+    // the database's default collation.
+    const bool postgres =
+        DBConn && stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
+    return QStringLiteral("REPLACE(REPLACE(UPPER(") + column +
+           (postgres ? QStringLiteral(") COLLATE \"default\"") : QStringLiteral(")")) + QStringLiteral(", ' ', ''), '.', '')");
 }
 
 bool ConfirmAccounts(const QStringList& wrong) {
