@@ -14,6 +14,7 @@
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/widgets/Answering.h"
+#include "shell/DialogKeys.h"
 #include "shell/FormDispatch.h"
 #include "shell/Session.h"
 #include "shell/wfActions.h"
@@ -363,47 +364,18 @@ namespace {
 // The host's box shows its buttons' keys on the key bar as the program's box shows its
 // own, while it is up, and a key of the bar presses its button; when it goes, the bar
 // shows the keys of the window active then.
-class HostBoxKeys : public QObject, public ISubclass {
-public:
-    HostBoxKeys(QWidget* box, const std::vector<MessageBoxKey>& keys)
-        : QObject(box), box_(box), actions_(new wfActions(this)) {
-        for (const MessageBoxKey& k : keys)
-            actions_->Append(QStringLiteral("act_") + QString::number(k.fx), wfCommon::FxToKeyCode(k.fx), k.caption,
-                             false, true, true);
-        connect(actions_, &wfActions::OnExecute, this, [this](wfAction* a) { press(wfCommon::KeyCodeToFx(a->KeyCode())); });
-        for (int m : {int(WM_ACTIVATE), int(WM_WRKSPACE_KEY), int(WM_AFTER_LOAD)})
-            GlobalSubclasser().AttachMessage(this, box, m);
-        // Posted: handled once the box is on the screen.
-        PostWindowMessage(box, WM_AFTER_LOAD);
-    }
-    ~HostBoxKeys() override { GlobalSubclasser().DetachAll(this); }
-
-    int32_t MsgResponse() override { return 0; }
-    void setMsgResponse(int32_t) override {}
-    int32_t WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std::intptr_t) override {
-        if (!box_) return 0;
-        if ((iMsg == WM_ACTIVATE && wParam > 0) || iMsg == WM_AFTER_LOAD) {
-            const qint64 pid = QCoreApplication::applicationPid();
-            wfZorvexInterface::Wrk().SetActiveWindow(ModuleCode, 0, box_, pid);
-            wfZorvexInterface::Client().SetActiveWindow(ModuleCode, box_, pid);
-            actions_->show();
-        } else if (iMsg == WM_WRKSPACE_KEY) {
-            wfCommon::On_WM_WRKSPACE_KEY(actions_, wParam);
-        }
-        return 0;
-    }
-
-private:
-    // The box's function key, as the clerk types it.
-    void press(int fx) {
-        if (!box_ || fx < 1) return;
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_F1 + fx - 1, Qt::NoModifier);
-        QCoreApplication::sendEvent(box_, &key);
-    }
-
-    QPointer<QWidget> box_;
-    wfActions* actions_;
-};
+DialogKeys* hostBoxKeys(QWidget* box, const std::vector<MessageBoxKey>& keys) {
+    const QPointer<QWidget> target(box);
+    std::vector<DialogKeys::Key> bar;
+    for (const MessageBoxKey& k : keys)
+        bar.push_back({k.fx, k.caption, [target, fx = k.fx] {
+                           // The box's function key, as the clerk types it.
+                           if (!target) return;
+                           QKeyEvent key(QEvent::KeyPress, Qt::Key_F1 + fx - 1, Qt::NoModifier);
+                           QCoreApplication::sendEvent(target, &key);
+                       }});
+    return new DialogKeys(box, bar);
+}
 
 // The bar shows again the keys of the window it showed them for before the box (as
 // that window's activation does), or, when it has gone, those of the active window.
@@ -411,7 +383,7 @@ const bool kHostBoxKeysRegistered = [] {
     SetMessageBoxKeysHook([](QWidget* box, const std::vector<MessageBoxKey>& keys) -> std::function<void()> {
         ZorvexHost* host = ZorvexHost::instance();
         const QPointer<QWidget> before(host ? host->activeModuleWindow() : nullptr);
-        const QPointer<HostBoxKeys> shown(new HostBoxKeys(box, keys));
+        const QPointer<DialogKeys> shown(hostBoxKeys(box, keys));
         return [shown, before] {
             delete shown.data();
             wfZorvexInterface::HideHotKeys(true);
