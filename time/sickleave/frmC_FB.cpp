@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -201,6 +202,20 @@ void frmC_FB::enable(const QString& name, bool on) const {
 
 void frmC_FB::showCtl(const QString& name, bool on) const {
     if (QWidget* w = ctl(name)) w->setVisible(on);
+}
+
+// The clerk sent to a control to mend it: into a date's day, its text selected to be
+// typed over, not onto the date's frame, where typed digits would go nowhere.
+void frmC_FB::focusInto(const QString& name) const {
+    QWidget* w = ctl(name);
+    if (!w) return;
+    if (auto* d = qobject_cast<zenthor::TextDate*>(w)) {
+        QLineEdit* day = d->box(0);
+        day->setFocus(Qt::OtherFocusReason);
+        day->selectAll();
+        return;
+    }
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 int16_t frmC_FB::tipBoala() const {
@@ -1377,8 +1392,7 @@ void frmC_FB::ValidFB() {
         Host().messageBox(QStringLiteral("Eroare Ofrm_FB::ValidFB\r\r%1 - %2").arg(e.number()).arg(e.description()),
                           kTitle, kStop);
     }
-    if (!ok && !focus.isEmpty())
-        if (QWidget* w = ctl(focus)) w->setFocus();
+    if (!ok && !focus.isEmpty()) focusInto(focus);
 }
 
 namespace {

@@ -128,6 +128,7 @@ private:
     QString text(const QString& name) const;
     void enable(const QString& name, bool on) const;
     void showCtl(const QString& name, bool on) const;
+    void focusInto(const QString& name) const;
     int16_t tipBoala() const;
 
     // The certificate as the panel shows it, and its days and amounts written back.

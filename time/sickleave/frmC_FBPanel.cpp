@@ -634,7 +634,8 @@ void frmC_FB::leaveDataFB(int i) {
     using Verdict = mod_FB::CertificateChecks::DatesVerdict;
     if (mod_FB::CertificateChecks(mod_FB::CheckMonth::Current(), mod_FB::BoxAnswers()).datesLeft(fb, own) ==
         Verdict::OutOfOrder) {
-        if (QWidget* w = ctl(box)) QTimer::singleShot(0, w, [w] { w->setFocus(); });
+        // After the box has closed and given the window its focus back.
+        if (QWidget* w = ctl(box)) QTimer::singleShot(0, w, [this, box] { focusInto(box); });
         return;
     }
     fb.ZBCal = mod_FB::ClcZCalFB(fb.D_InFB, fb.D_SfFB);

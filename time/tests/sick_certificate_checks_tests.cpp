@@ -70,7 +70,7 @@ TEST_F(CertificateChecksTest, ADateLeftThatCannotStandIsNamedAtOnce) {
     using Verdict = mod_FB::CertificateChecks::DatesVerdict;
     // The save's field check reads the working month from the program's values.
     const QScopedValueRollback<int16_t> year(GCf_A_s, int16_t(2024)), month(GCf_L_s, int16_t(5));
-    const QString outOfOrder = QStringLiteral("Data de sfarsit < decat cea de inceput ...");
+    const QString outOfOrder = QStringLiteral("Data de sfarsit este inaintea celei de inceput ...");
     struct Case {
         const char* what;
         const char* from;
@@ -128,8 +128,8 @@ TEST_F(CertificateChecksTest, TheSaveStopsAtTheFirstRuleBrokenOrDoubtAnsweredNo)
         {"typed in full", [](mod_FB::FoaieBoala&) {}, {}, true, QString(), ""},
         {"the end before the start",
          [](mod_FB::FoaieBoala& fb) { fb.D_SfFB = QStringLiteral("2024-05-05"); }, {}, false,
-         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\rData de sfarsit < decat cea de "
-                        "inceput ..."),
+         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\rData de sfarsit este inaintea "
+                        "celei de inceput ..."),
          "TxDt_FB(1)"},
         {"code 03 without the opinion, answered No",
          [](mod_FB::FoaieBoala& fb) { fb.CodIAS = QStringLiteral("03"); }, {false}, false,
