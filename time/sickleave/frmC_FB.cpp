@@ -10,6 +10,8 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
@@ -71,7 +73,6 @@ using namespace fbform;
 namespace {
 
 const QString kId = QStringLiteral("idFoiBoala");
-constexpr int kInformation = 64;
 constexpr int32_t kIanuarie2007 = 24085;
 constexpr int32_t kAugust2007 = 24092;
 
@@ -121,6 +122,12 @@ const std::vector<std::vector<Loc>> kSimplu = {
     {{"DBtx_zBA"}, {"=  "}, {"DBtx_zB(6)"}, {"DBtx_LB(1)"}, {"DBtx_LB(4)"}},
     {{"DBtx_zB(7)"}, {"=  "}, {"DBtx_zB(8)"}, {"DBtx_LB(2)"}, {"DBtx_LB(5)"}},
 };
+
+// The characters of the panel's amounts, their decimals and point among them: the
+// months' income, the daily base (at most 99999.9999) and the daily amounts taken
+// from it.
+constexpr std::pair<const char*, int16_t> kAmountLengths[] = {
+    {"txFm_SLuniFB", 12}, {"txFm_BazaZil", 10}, {"txFm_SumaZilClc", 10}, {"txFm_SumaZil", 10}};
 
 bool laidOut(When w) {
     switch (w) {
@@ -204,13 +211,14 @@ void frmC_FB::showCtl(const QString& name, bool on) const {
     if (QWidget* w = ctl(name)) w->setVisible(on);
 }
 
-// The clerk sent to a control to mend it: into a date's day, its text selected to be
-// typed over, not onto the date's frame, where typed digits would go nowhere.
+// The clerk sent to a control to mend it: into a date's day or an amount's whole
+// part, its text selected to be typed over, not onto the control's frame, where typed
+// digits would go nowhere.
 void frmC_FB::focusInto(const QString& name) const {
     QWidget* w = ctl(name);
     if (!w) return;
-    if (auto* d = qobject_cast<zenthor::TextDate*>(w)) {
-        QLineEdit* day = d->box(0);
+    if (auto* f = qobject_cast<zenthor::TextFrame*>(w)) {
+        QLineEdit* day = f->box(0);
         day->setFocus(Qt::OtherFocusReason);
         day->selectAll();
         return;
@@ -294,6 +302,10 @@ void frmC_FB::buildControls() {
         case K::Number: {
             auto* b = new zenthor::TextNrFormat(fr_Boli);
             b->setDecimalPlaces(n == QLatin1String("txFm_NrAvizMedic") ? 0 : 2);
+            // The amounts hold their whole part: a box's length is what it shows, and
+            // the number box's own length keeps a single digit before the decimals.
+            for (const auto& [amount, length] : kAmountLengths)
+                if (n == QLatin1String(amount)) b->setMaxLength(length);
             w = b;
             break;
         }

@@ -28,6 +28,7 @@ using corvalt::Value;
 inline const QString kTitle = QStringLiteral("Corvalt");
 inline constexpr int kStop = 16;
 inline constexpr int kExclamation = 48;
+inline constexpr int kInformation = 64;
 inline constexpr int kQuestionNoDefault = 292;  // yes/no, question, "no" preselected
 inline constexpr int kIdYes = 6;
 

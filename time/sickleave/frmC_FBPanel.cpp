@@ -48,6 +48,7 @@
 #include "time/sickleave/frmC_RezAngFB.h"
 #include "time/sickleave/frmC_RezFB.h"
 #include "time/sickleave/GridFB.h"
+#include "time/sickleave/PanelRules.h"
 #include "time/sickleave/ZileFBPlatite.h"
 #include "time/sickleave/mod_FB.h"
 
@@ -312,6 +313,16 @@ void frmC_FB::CalcZilePlatite() {
         setText(QStringLiteral("DBtx_zB(7)"), QString::number(p));
         // The amounts follow the new days.
         clcSume();
+        // Days paid at a daily base of 0: the clerk is told where the base comes from.
+        const mod_FB::FoaieBoala fb = panelFB();
+        if (mod_FB::PaysNothingAtBaseZero(fb)) {
+            const QString notice = mod_FB::PanelRules(mod_FB::CheckMonth::Current())
+                                       .zeroBaseNotice(fb, mod_FB::PanelRules::MonthsInProgram(fb.Marca));
+            if (!notice.isEmpty()) {
+                wfZorvexInterface::SetTextLCD(QStringLiteral("Baza de calcul zilnica 0"));
+                Host().messageBox(notice, kTitle, kInformation);
+            }
+        }
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()),
                         QStringLiteral("frm_FB::CalcZilePlatite"));

@@ -59,6 +59,10 @@ mod_FB::FoaieBoala typedInFull() {
     fb.DataAcordCM = fb.D_InFB;
     fb.ZBU = 3;
     fb.ZBA = 2;
+    // Its base: 3000 lei over 30 days.
+    fb.SLuniFB = corvalt::Currency::fromDouble(3000);
+    fb.zClcFB = 30;
+    fb.BazaZil = corvalt::Currency::fromDouble(100);
     return fb;
 }
 
@@ -142,6 +146,25 @@ TEST_F(CertificateChecksTest, TheSaveStopsAtTheFirstRuleBrokenOrDoubtAnsweredNo)
         {"no paid day in the month, answered No",
          [](mod_FB::FoaieBoala& fb) { fb.ZBU = fb.ZBA = 0; }, {false}, false,
          QStringLiteral("Atentie, zile boala platite 0 ...\rDaca nu e in zile nelucratoare, e incorect.\r\r"
+                        "Continuati salvarea ?"),
+         ""},
+        {"paid days at a base of 0, answered No",
+         [](mod_FB::FoaieBoala& fb) { fb.SLuniFB = fb.BazaZil = corvalt::Currency(); }, {false}, false,
+         QStringLiteral("Atentie, baza de calcul zilnica este 0 ...\rCele 5 zile platite se platesc cu 0 lei.\r\r"
+                        "Continuati salvarea ?"),
+         "txFm_SLuniFB"},
+        {"paid days at a base of 0 typed by hand, answered No",
+         [](mod_FB::FoaieBoala& fb) {
+             fb.IntroMan = 1;
+             fb.BazaZil = corvalt::Currency();
+         },
+         {false}, false,
+         QStringLiteral("Atentie, baza de calcul zilnica este 0 ...\rCele 5 zile platite se platesc cu 0 lei.\r\r"
+                        "Continuati salvarea ?"),
+         "txFm_BazaZil"},
+        {"paid days at a base of 0, answered Yes",
+         [](mod_FB::FoaieBoala& fb) { fb.BazaZil = corvalt::Currency(); }, {true}, true,
+         QStringLiteral("Atentie, baza de calcul zilnica este 0 ...\rCele 5 zile platite se platesc cu 0 lei.\r\r"
                         "Continuati salvarea ?"),
          ""},
         {"code 09 without the child's number", [](mod_FB::FoaieBoala& fb) { fb.CodIAS = QStringLiteral("09"); }, {},

@@ -36,6 +36,9 @@ protected:
         date("TxDt_Acordarii", "2024-05-06");
         box(QStringLiteral("DBtx_CMser(0)"))->setText(QStringLiteral("CCMAM"));
         box(QStringLiteral("DBtx_CMnr(0)"))->setText(QStringLiteral("1"));
+        // The months of the base, so that the days are paid: 3000 over 30 days, 100 a day.
+        ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_SLuniFB"))->setText(QStringLiteral("3000"));
+        box(QStringLiteral("DBtx_zClcFB"))->setText(QStringLiteral("30"));
     }
     void TearDown() override {
         GCf_Oug91din2025 = 0;
@@ -885,7 +888,8 @@ TEST_F(SickEditTest, SimpleLevelRefusesACertificateWithoutItsCodes) {
         store(kMarcaPopescu, {{"CodBoala", QLatin1String(c.codBoala)}, {"CodIAS", QLatin1String(c.codIAS)},
                               {"Cod_Diag", QLatin1String(c.codDiag)}, {"D_InFB", "'2024-05-06'"},
                               {"D_SfFB", "'2024-05-10'"}, {"DataAcordCM", "'2024-05-06'"},
-                              {"Se_CCM", QLatin1String(c.serie)}, {"Nr_CCM", "'123'"}, {"zBCal", "5"}});
+                              {"Se_CCM", QLatin1String(c.serie)}, {"Nr_CCM", "'123'"}, {"zBCal", "5"},
+                              {"BazaZil", "100"}});
         modifyFirst();
         ASSERT_EQ(window->MyActions(), 2);
         for (const auto& [n, t] : {std::pair{"DBtx_zBCal", "4"}, std::pair{"DBtx_zBU", "2"}, std::pair{"DBtx_zBA", "2"}})

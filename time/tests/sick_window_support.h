@@ -23,6 +23,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
 #include "controls/text/TextDate.h"
+#include "controls/text/TextNrFormat.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/widgets/testing/WindowWaits.h"
@@ -239,6 +240,10 @@ protected:
                                                              {"DBtx_zBCalTotale", "5"},  {"DBtx_zBU", "3"},
                                                              {"DBtx_zBA", "2"}};
         for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
+        // The months of the base, so that the days are paid: 3000 over 30 days, 100 a day,
+        // the days typed and left as the clerk does, so that the panel shows the base.
+        ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_SLuniFB"))->setText(QStringLiteral("3000"));
+        type("DBtx_zClcFB", QStringLiteral("30"));
         host.clear();
     }
     void date(const char* n, const char* ymd) {
