@@ -1,6 +1,6 @@
-// What the sick-leave window's files share: the message box pieces, the month
-// and number helpers, the dates of its boxes and the panel's controls. Internal
-// to time/sickleave/.
+// What the sick-leave window (frmC_FB.cpp) and its save's module (CertificateSave)
+// share: the message box pieces, the month and number helpers, the dates of its
+// boxes and the panel's controls. Internal to time/sickleave/.
 #pragma once
 
 #include <QDate>

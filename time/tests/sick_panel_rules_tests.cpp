@@ -88,6 +88,92 @@ TEST_F(PanelRulesTest, MonthsInProgramReadTheBasesRow) {
     EXPECT_FALSE(mod_FB::PanelRules::MonthsInProgram(kMarcaIonescu));
 }
 
+// F6 refuses dates it cannot pay, in this order: the grant date, a continuation's
+// initial grant date, the first day, its month, the last day, its month, their order.
+TEST_F(PanelRulesTest, DatesF6CannotPay) {
+    const QString nu = QStringLiteral("\rNu se poate plati CM!");
+    const QDate none;
+    const struct {
+        const char* what;
+        QDate grant, from, to;
+        bool contin;
+        QString refusal;
+    } cases[] = {
+        {"no grant date", none, QDate(2024, 5, 6), QDate(2024, 5, 10), false,
+         QStringLiteral("Atentie: Completati data acordarii!")},
+        {"a continuation without its initial grant", QDate(2024, 5, 6), QDate(2024, 5, 6), QDate(2024, 5, 10), true,
+         QStringLiteral("Atentie: Completati data acordarii CM initial!")},
+        {"no first day", QDate(2024, 5, 6), none, QDate(2024, 5, 10), false,
+         QStringLiteral("Atentie: Completati data de inceput!")},
+        {"a first day in April", QDate(2024, 5, 6), QDate(2024, 4, 30), QDate(2024, 5, 10), false,
+         QStringLiteral("Atentie: Data de inceput in trecut.") + nu},
+        {"a first day in June", QDate(2024, 5, 6), QDate(2024, 6, 3), QDate(2024, 6, 7), false,
+         QStringLiteral("Atentie: Data de inceput in viitor.") + nu},
+        {"no last day", QDate(2024, 5, 6), QDate(2024, 5, 6), none, false,
+         QStringLiteral("Atentie: Completati data de sfarsit")},
+        {"a last day in June", QDate(2024, 5, 6), QDate(2024, 5, 27), QDate(2024, 6, 2), false,
+         QStringLiteral("Atentie: Data de sfarsit in viitor!") + nu},
+        {"the last day before the first", QDate(2024, 5, 6), QDate(2024, 5, 10), QDate(2024, 5, 6), false,
+         QStringLiteral("Atentie: Data de inceput mai mare decat data de sfarsit!") + nu},
+        {"one day", QDate(2024, 5, 6), QDate(2024, 5, 6), QDate(2024, 5, 6), false, QString()},
+    };
+    for (const auto& c : cases) {
+        mod_FB::PaidDaysInput in;
+        in.acordare = c.grant;
+        in.inceput = c.from;
+        in.sfarsit = c.to;
+        in.inContinuare = c.contin;
+        EXPECT_EQ(mod_FB::PanelRules(month(1)).datesRefusal(in), c.refusal) << c.what;
+    }
+}
+
+// What the panel shows by the indemnity code: the emergency code for "06", the
+// contagion code for "05", the personal number for "09" (a child's) and "17" (a
+// patient's), neither for "01"; a stored blank code reads as its type's; the opinion
+// box only for the types that allow it; the daily amount as the percentage of the
+// base to the fourth decimal (75 % of 133.3333 = 99.999975, 100.0000).
+TEST_F(PanelRulesTest, ThePanelShowsWhatTheCodeAsks) {
+    const struct {
+        const char* codIAS;
+        int16_t codBoala, aviz;
+        const char* shownCode;
+        const char* urg;     // null: the box is left as it is
+        const char* contag;
+        const char* cnp;
+        const char* cnpLabel;
+        int16_t avizShown;
+    } cases[] = {
+        {"06", 4, 1, "06", "U1", "", nullptr, "CNP pacient", 0},
+        {"05", 5, 0, "05", "", "C1", nullptr, "CNP pacient", 0},
+        {"09", 2, 0, "09", nullptr, nullptr, "1234567890123", "CNP copil", 0},
+        {"17", 2, 0, "17", nullptr, nullptr, "1234567890123", "CNP pacient", 0},
+        {"01", 0, 0, "01", "", "", nullptr, "CNP pacient", 0},
+        {" ", 0, 0, "01", "", "", nullptr, "CNP pacient", 0},
+        {"02", 6, 1, "02", "", "", nullptr, "CNP pacient", 1},
+    };
+    for (const auto& c : cases) {
+        mod_FB::FoaieBoala fb = sicktest::Certificat(6, 10, c.codBoala);
+        fb.CodIAS = QLatin1String(c.codIAS);
+        fb.Aviz = c.aviz;
+        fb.Cod_Urg = QStringLiteral("U1 ");
+        fb.Cod_Contag = QStringLiteral(" C1");
+        fb.CNPCopil = QStringLiteral("1234567890123");
+        fb.PrClcFB = 75;
+        fb.BazaZil = Currency::fromDouble(133.3333);
+        const mod_FB::PanelLook l = mod_FB::PanelRules(month(1)).look(fb);
+        EXPECT_EQ(l.codIAS, QLatin1String(c.shownCode)) << c.codIAS;
+        EXPECT_EQ(l.codUrg.has_value(), c.urg != nullptr) << c.codIAS;
+        EXPECT_EQ(l.codUrg.value_or(QStringLiteral("-")), c.urg ? QLatin1String(c.urg) : QLatin1String("-")) << c.codIAS;
+        EXPECT_EQ(l.codContag.has_value(), c.contag != nullptr) << c.codIAS;
+        EXPECT_EQ(l.codContag.value_or(QStringLiteral("-")), c.contag ? QLatin1String(c.contag) : QLatin1String("-")) << c.codIAS;
+        EXPECT_EQ(l.cnp.has_value(), c.cnp != nullptr) << c.codIAS;
+        EXPECT_EQ(l.cnpCerut, c.cnp != nullptr) << c.codIAS;
+        EXPECT_EQ(l.cnpLabel, QLatin1String(c.cnpLabel)) << c.codIAS;
+        EXPECT_EQ(l.aviz, c.avizShown) << c.codIAS;
+        EXPECT_DOUBLE_EQ(l.sumaZilnica, 100.0) << c.codIAS;
+    }
+}
+
 }  // namespace
 
 }  // namespace corvalt::time
