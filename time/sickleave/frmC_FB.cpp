@@ -1571,7 +1571,9 @@ void frmC_FB::showPanel(const mod_FB::FoaieBoala& fb) {
         enable(QStringLiteral("DBck_CC_CFP"), look.cfpPermis);
         ck(QStringLiteral("DBck_IntroMan"))->setValue(fb.IntroMan);
         enable(QStringLiteral("txFm_BazaZil"), fb.IntroMan > 0);
-        setText(QStringLiteral("txFm_SLuniFB"), money(fb.SLuniFB));
+        if (auto* sume = qobject_cast<zenthor::TextNrFormat*>(ctl(QStringLiteral("txFm_SLuniFB"))))
+            setText(QStringLiteral("txFm_SLuniFB"),
+                    QString::number(fb.SLuniFB.toDouble(), 'f', int(sume->DecimalPlaces())));
         setText(QStringLiteral("DBtx_zClcFB"), QString::number(fb.zClcFB));
         setText(QStringLiteral("DBtx_PrClcFB"), QString::number(fb.PrClcFB));
         ck(QStringLiteral("DBck_RecalcProcFB"))->setValue(fb.RecalculProcFB);

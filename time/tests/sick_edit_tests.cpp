@@ -253,7 +253,7 @@ TEST_F(SickEditTest, DayFieldsOutsideDailyModeTwo) {
     EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
-    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), QStringLiteral("0.00"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), amount("0.00"));
 
     // A certificate of the previous month: a paid count left other than 0 clears the days and amounts.
     date("TxDt_FB(0)", "2024-04-10");
@@ -265,7 +265,7 @@ TEST_F(SickEditTest, DayFieldsOutsideDailyModeTwo) {
     type("DBtx_zBU", QStringLiteral("3"));
     for (const char* n : {"DBtx_zBU", "DBtx_zBA", "DBtx_zB(7)"}) EXPECT_EQ(text(QLatin1String(n)), QStringLiteral("0")) << n;
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_LB"), i)), QStringLiteral("0.00")) << i;
+        EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_LB"), i)), amount("0.00")) << i;
 }
 
 TEST_F(SickEditTest, LeavingTheDates) {

@@ -26,6 +26,7 @@
 #include "controls/text/TextNrFormat.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/value/Regional.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
@@ -52,6 +53,11 @@ namespace wt = corvalt::widgets::testing;
 }  // namespace corvalt::time
 
 namespace corvalt::time::sickwindowtest {
+
+// An amount as the window and its grid write it: the regional decimal separator.
+inline QString amount(const char* text) {
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), corvalt::Regional::current().decimalSeparator);
+}
 
 class Writable : public frmC_FB {
 public:
@@ -291,6 +297,7 @@ protected:
 
 namespace corvalt::time {
 
+using sickwindowtest::amount;
 using sickwindowtest::SickEditTest;
 using sickwindowtest::SickWindowTest;
 
