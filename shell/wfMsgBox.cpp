@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexHost.h"
@@ -134,17 +136,27 @@ void wfMsgBox::Init(const QString& Msg, const QString& Descriere, int32_t Button
     setWindowTitle(Title.isEmpty() ? QApplication::applicationDisplayName() : corvalt::host::BarTitle(Title));
     const int inner = width();
     const int left = 900 / kTwips;
+    // The texts are measured in the font they are drawn in: before the box is polished
+    // a label's height for its width is that of the application's first font, and the
+    // rule under the message would cross its last line.
+    ensurePolished();
+    lblMsg_->ensurePolished();
+    lblDescriere_->ensurePolished();
+    const int textWidth = inner - left - 240 / kTwips;
+    const auto heightOf = [textWidth](QLabel* label) {
+        const QRect drawn = label->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1 << 20),
+                                                              Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        return std::max({label->heightForWidth(textWidth), drawn.height() + 2 * label->margin(), 1});
+    };
     lblMsg_->setText(lines(Msg));
-    lblMsg_->setGeometry(left, 240 / kTwips, inner - left - 240 / kTwips, 0);
-    lblMsg_->adjustSize();
-    lblMsg_->setFixedWidth(inner - left - 240 / kTwips);
-    lblMsg_->setMinimumHeight(lblMsg_->heightForWidth(lblMsg_->width()));
-    lblMsg_->resize(lblMsg_->width(), std::max(lblMsg_->heightForWidth(lblMsg_->width()), 1));
-    frSep_->setGeometry(120 / kTwips, lblMsg_->geometry().bottom() + 1, inner - 240 / kTwips, 2);
+    lblMsg_->setFixedWidth(textWidth);
+    lblMsg_->setFixedHeight(heightOf(lblMsg_));
+    lblMsg_->move(left, 240 / kTwips);
+    frSep_->setGeometry(120 / kTwips, lblMsg_->geometry().bottom() + 1 + 50 / kTwips, inner - 240 / kTwips, 2);
     lblDescriere_->setText(lines(Descriere));
-    lblDescriere_->setGeometry(left, frSep_->geometry().bottom() + 1 + 50 / kTwips, lblMsg_->width(), 1);
-    lblDescriere_->resize(lblDescriere_->width(),
-                          Descriere.isEmpty() ? 1 : lblDescriere_->heightForWidth(lblDescriere_->width()));
+    lblDescriere_->setFixedWidth(textWidth);
+    lblDescriere_->setFixedHeight(Descriere.isEmpty() ? 1 : heightOf(lblDescriere_));
+    lblDescriere_->move(left, frSep_->geometry().bottom() + 1 + 50 / kTwips);
 
     const int top = lblDescriere_->geometry().bottom() + 1 + 160 / kTwips;
     const auto defs = buttonSet(Buttons & 7);
