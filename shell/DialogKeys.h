@@ -14,9 +14,9 @@
 
 #include "platform/host/Subclasser.h"
 
-class wfActions;
-
 namespace corvalt::shell {
+
+class wfActions;
 
 class DialogKeys : public QObject, public corvalt::host::ISubclass {
 public:
