@@ -135,7 +135,9 @@ public:
     // statement fails.
     void undoHeld();
     // The group's stores run and its transaction committed; its figures go to the
-    // run's Timing and to the log at debug level.
+    // run's Timing and to the log at debug level. In the working month the commit
+    // first reads it again: closed meanwhile (monthMoved), the group is rolled back,
+    // its employees listed as not stored, and the run stops.
     void commit();
     // The loop's end: the group is committed when it is the run's own (the commit
     // reads the last store's answer first); in the caller's transaction the last
@@ -152,6 +154,8 @@ private:
     // caller's transaction, what the run sent is answered now (the caller decides
     // what becomes of his transaction).
     void abandon();
+    // The run is in the working month and the unit's working month is another now.
+    bool monthMoved();
 
     static constexpr int kGroupEmployees = 200;
     static inline const QString kGroupUndone =
