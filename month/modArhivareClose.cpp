@@ -590,7 +590,7 @@ bool ArhivareLuna() {
         open = true;
         lockUnit();
         // Closed meanwhile by a closing that ended before this one held the month.
-        if (!payrun::IsWorkingMonth(Y, M)) {
+        if (payrun::MonthClosed(Y, M)) {
             restore();
             const QString moved = payrun::MonthHold::MonthMoved(Y, M);
             Host().logWarn(QStringLiteral("Arhivare refuzata - ") + moved);

@@ -192,14 +192,22 @@ MonthHold::~MonthHold() {
     }
 }
 
-bool IsWorkingMonth(int16_t year, int16_t month) {
+int32_t WorkingMonthKey() {
     stravon::DBStatement working(DBConn, QStringLiteral("SELECT (AnDeLucru*12+LunaDeLucru) FROM CFGCorvalt "
                                                         "WHERE CodNod=? ORDER BY Curent DESC"));
     working.Bind(0, Value(CCod_Unit));
     auto rs = working.Query();
-    if (!rs || rs->Eof()) return true;
+    if (!rs || rs->Eof()) return 0;
     const Value at = rs->Fields()->Item(0)->Value();
-    return !at.isNumeric() || at.toInt32() == int32_t(year) * 12 + month;
+    return at.isNumeric() ? at.toInt32() : 0;
+}
+
+bool MonthClosed(int16_t year, int16_t month) {
+    stravon::DBStatement archived(DBConn, QStringLiteral("SELECT COUNT(*) FROM ArhCFGCorvalt WHERE CodNod=? AND "
+                                                         "AnDeLucru=? AND LunaDeLucru=?"));
+    archived.BindAll(keys(CCod_Unit, year, month));
+    auto rs = archived.Query();
+    return rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0;
 }
 
 }  // namespace corvalt::payrun

@@ -41,7 +41,7 @@ public:
     // "Luna 05.2024 a unitatii 1 este ocupata: Recalcul salarii, statia PC-2, utilizatorul
     // maria, din 31.12.2026 22:51:03. Reluati operatia dupa ce aceasta se incheie."
     static QString Refusal(int32_t unit, int16_t year, int16_t month, const MonthHolder& holder);
-    // The month is no longer the unit's working month (closed meanwhile).
+    // The month was closed meanwhile, or the unit's working month moved on.
     static QString MonthMoved(int16_t year, int16_t month);
     // This program's workstation and account, as a holder names them.
     static MonthHolder Me(const QString& work);
@@ -52,7 +52,9 @@ private:
     int16_t year_, month_;
 };
 
-// Whether `year`/`month` is still the open unit's working month in CFGCorvalt.
-bool IsWorkingMonth(int16_t year, int16_t month);
+// The open unit's working month in CFGCorvalt as year * 12 + month, 0 when it has none.
+int32_t WorkingMonthKey();
+// Whether the open unit's month `year`/`month` was closed: its unit row is archived.
+bool MonthClosed(int16_t year, int16_t month);
 
 }  // namespace corvalt::payrun

@@ -150,7 +150,7 @@ bool PayRun::holdMonth() {
         myModSF::Tell(refusal, kTitle, 48);
         return false;
     }
-    if (InArh || IsWorkingMonth(GCf_A_s, GCf_L_s)) return true;
+    if (InArh || !MonthClosed(GCf_A_s, GCf_L_s)) return true;
     hold_.reset();
     const QString moved = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
     Host().logWarn(QStringLiteral("Recalcul refuzat - ") + moved, QStringLiteral("PayRun::Run"));

@@ -103,10 +103,10 @@ public:
     void PreSteps();
     // The run itself; the catalogue snapshot is read again first. Its failure list
     // starts with the one of the pre-steps that ran just before. It holds the month
-    // while it runs (MonthHold), and runs in the working month only while it is the
-    // unit's: another session holding the month, or the month closed meanwhile, the
-    // clerk is told so and the run is refused. Each group's commit checks the working
-    // month first: closed meanwhile, the group is undone and the run stops.
+    // while it runs (MonthHold): another session holding the month, or the month
+    // closed meanwhile (its unit row archived), the clerk is told so and the run is
+    // refused. Each group's commit reads the unit's working month first: moved on since
+    // the run began, the group is undone and the run stops.
     RunEnd Run();
 
     const std::vector<RunFailure>& Failures() const { return failures_; }

@@ -22,6 +22,7 @@ using runsupport::repaintNow;
 
 RunGroup::RunGroup(RunState& run) : run_(run) {
     run_.group_ = this;
+    if (!InArh) workingMonth_ = WorkingMonthKey();
 }
 
 RunGroup::~RunGroup() {
@@ -265,7 +266,7 @@ void RunGroup::commit() {
 bool RunGroup::monthMoved() {
     if (InArh) return false;
     try {
-        return !IsWorkingMonth(GCf_A_s, GCf_L_s);
+        return WorkingMonthKey() != workingMonth_;
     } catch (const corvalt::Error&) {
         // The commit that follows tells what failed.
         return false;

@@ -136,8 +136,9 @@ public:
     void undoHeld();
     // The group's stores run and its transaction committed; its figures go to the
     // run's Timing and to the log at debug level. In the working month the commit
-    // first reads it again: closed meanwhile (monthMoved), the group is rolled back,
-    // its employees listed as not stored, and the run stops.
+    // first reads the unit's working month again: moved on since the run began
+    // (monthMoved), the group is rolled back, its employees listed as not stored, and
+    // the run stops.
     void commit();
     // The loop's end: the group is committed when it is the run's own (the commit
     // reads the last store's answer first); in the caller's transaction the last
@@ -154,8 +155,10 @@ private:
     // caller's transaction, what the run sent is answered now (the caller decides
     // what becomes of his transaction).
     void abandon();
-    // The run is in the working month and the unit's working month is another now.
+    // The run is in the working month and the unit's working month is another now than
+    // when the run began (WorkingMonthKey).
     bool monthMoved();
+    int32_t workingMonth_ = 0;
 
     static constexpr int kGroupEmployees = 200;
     static inline const QString kGroupUndone =

@@ -185,6 +185,20 @@ protected:
         EXPECT_EQ(boxesWith(refusalOf(work)), 1) << texts();
         EXPECT_EQ(run.timing().stored, 0);
     }
+    // The parent's opening of May again ("Initializare luna", the reset): refused, with
+    // the message, the month's rows as they were.
+    void openRefused(const QString& work) {
+        host.clear();
+        const QStringList before = DumpDatabase();
+        {
+            ModalDriver driver;
+            int16_t y = GCf_A_s, m = GCf_L_s;
+            modResetLuna::ResetareLuna(y, m);
+        }
+        EXPECT_EQ(boxesWith(refusalOf(work)), 1) << texts();
+        const QStringList after = DumpDatabase();
+        EXPECT_EQ(before, after) << FirstDifference(before, after);
+    }
     // The parent's closing: refused, with the message, the month still May.
     void closeRefused(const QString& work) {
         host.clear();
@@ -200,9 +214,11 @@ protected:
 // committed, or in an employee's computation. The closing, or a second run, is
 // refused; the run then ends as alone, and a closing after it archives the month as
 // the run left it.
+enum class Second { Run, Close, Open };
+
 struct HeldByRun {
     const char* point;
-    bool secondIsRun;
+    Second second;
 };
 
 class HeldByRunTest : public MonthHoldTest, public ::testing::WithParamInterface<HeldByRun> {};
@@ -216,10 +232,11 @@ TEST_P(HeldByRunTest, TheSecondIsRefusedAndTheArchiveIsOfTheRunWhole) {
     QByteArray out;
     startChild(child, QStringLiteral("run:") + QLatin1String(c.point));
     ASSERT_TRUE(waitForLine(child, out, kHolding)) << out.toStdString();
-    if (c.secondIsRun)
-        runRefused(payrun::kWorkRun);
-    else
-        closeRefused(payrun::kWorkRun);
+    switch (c.second) {
+        case Second::Run: runRefused(payrun::kWorkRun); break;
+        case Second::Close: closeRefused(payrun::kWorkRun); break;
+        case Second::Open: openRefused(payrun::kWorkRun); break;
+    }
     const QString rest = finish(child, out);
     // The fixture's three employees of May, each stored (his rule warnings aside).
     EXPECT_TRUE(rest.contains(QStringLiteral("RESULT finished paused 1 stored 3"))) << rest.toStdString();
@@ -234,15 +251,18 @@ TEST_P(HeldByRunTest, TheSecondIsRefusedAndTheArchiveIsOfTheRunWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, HeldByRunTest,
-                         ::testing::Values(HeldByRun{"group:committed", false}, HeldByRun{"group:stored", false},
-                                           HeldByRun{"group:committed", true}, HeldByRun{"computed", true}));
+                         ::testing::Values(HeldByRun{"group:committed", Second::Close},
+                                           HeldByRun{"group:stored", Second::Close},
+                                           HeldByRun{"group:committed", Second::Run},
+                                           HeldByRun{"computed", Second::Run},
+                                           HeldByRun{"group:committed", Second::Open}));
 
 // The closing holds the month: in its transaction, or while its calendar window waits
 // for the clerk. A run, or a second closing, is refused; the closing then closes the
 // month, its archive the month as it was before.
 struct HeldByClosing {
     const char* mode;
-    bool secondIsRun;
+    Second second;
 };
 
 class HeldByClosingTest : public MonthHoldTest, public ::testing::WithParamInterface<HeldByClosing> {};
@@ -254,10 +274,11 @@ TEST_P(HeldByClosingTest, TheSecondIsRefusedAndTheClosingArchivesTheMonthAsItWas
     QByteArray out;
     startChild(child, QLatin1String(c.mode));
     ASSERT_TRUE(waitForLine(child, out, kHolding)) << out.toStdString();
-    if (c.secondIsRun)
-        runRefused(payrun::kWorkClose);
-    else
-        closeRefused(payrun::kWorkClose);
+    switch (c.second) {
+        case Second::Run: runRefused(payrun::kWorkClose); break;
+        case Second::Close: closeRefused(payrun::kWorkClose); break;
+        case Second::Open: openRefused(payrun::kWorkClose); break;
+    }
     const QString rest = finish(child, out);
     EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
     EXPECT_EQ(payRows(QStringLiteral("pArhCorvalt")), before);
@@ -266,13 +287,20 @@ TEST_P(HeldByClosingTest, TheSecondIsRefusedAndTheClosingArchivesTheMonthAsItWas
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, HeldByClosingTest,
-                         ::testing::Values(HeldByClosing{"close", true}, HeldByClosing{"calendar", true},
-                                           HeldByClosing{"calendar", false}));
+                         ::testing::Values(HeldByClosing{"close", Second::Run}, HeldByClosing{"calendar", Second::Run},
+                                           HeldByClosing{"calendar", Second::Close},
+                                           HeldByClosing{"close", Second::Open}));
 
-// A run of a month closed meanwhile by another program (its working month read again
-// once the run holds the month) is refused with the message that says so.
+// A run of a month closed meanwhile by another program (this one still shows May; the
+// unit row of May archived) is refused with the message that says so.
 TEST_F(MonthHoldTest, ARunOfAMonthClosedElsewhereIsRefused) {
-    exec(QStringLiteral("UPDATE CFGCorvalt SET LunaDeLucru=6 WHERE CodNod=1"));
+    host.clear();
+    {
+        ModalDriver driver;
+        ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
+    }
+    GCf_A_s = 2024;
+    GCf_L_s = 5;
     host.clear();
     payrun::PayRun run;
     EXPECT_EQ(run.Run(), payrun::RunEnd::Refused);
