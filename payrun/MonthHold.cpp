@@ -192,11 +192,16 @@ MonthHold::~MonthHold() {
     }
 }
 
-int32_t WorkingMonthKey() {
-    stravon::DBStatement working(DBConn, QStringLiteral("SELECT (AnDeLucru*12+LunaDeLucru) FROM CFGCorvalt "
-                                                        "WHERE CodNod=? ORDER BY Curent DESC"));
-    working.Bind(0, Value(CCod_Unit));
-    auto rs = working.Query();
+WorkingMonth::WorkingMonth() = default;
+WorkingMonth::~WorkingMonth() = default;
+
+int32_t WorkingMonth::Key() {
+    if (!statement_)
+        statement_ = std::make_unique<stravon::DBStatement>(
+            DBConn, QStringLiteral("SELECT (AnDeLucru*12+LunaDeLucru) FROM CFGCorvalt WHERE CodNod=? ORDER BY "
+                                   "Curent DESC"));
+    statement_->Bind(0, Value(CCod_Unit));
+    auto rs = statement_->Query();
     if (!rs || rs->Eof()) return 0;
     const Value at = rs->Fields()->Item(0)->Value();
     return at.isNumeric() ? at.toInt32() : 0;

@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace stravon {
+class DBStatement;
+}
+
 namespace corvalt::payrun {
 
 // The works that hold a month, as the messages name them.
@@ -52,8 +56,19 @@ private:
     int16_t year_, month_;
 };
 
-// The open unit's working month in CFGCorvalt as year * 12 + month, 0 when it has none.
-int32_t WorkingMonthKey();
+// The open unit's working month in CFGCorvalt as year * 12 + month, 0 when it has none;
+// read as often as asked by one statement, prepared at the first reading.
+class WorkingMonth {
+public:
+    WorkingMonth();
+    ~WorkingMonth();
+    WorkingMonth(const WorkingMonth&) = delete;
+    WorkingMonth& operator=(const WorkingMonth&) = delete;
+    int32_t Key();
+
+private:
+    std::unique_ptr<stravon::DBStatement> statement_;
+};
 // Whether the open unit's month `year`/`month` was closed: its unit row is archived.
 bool MonthClosed(int16_t year, int16_t month);
 

@@ -22,7 +22,7 @@ using runsupport::repaintNow;
 
 RunGroup::RunGroup(RunState& run) : run_(run) {
     run_.group_ = this;
-    if (!InArh) workingMonth_ = WorkingMonthKey();
+    if (!InArh) workingMonth_ = working_.Key();
 }
 
 RunGroup::~RunGroup() {
@@ -266,7 +266,7 @@ void RunGroup::commit() {
 bool RunGroup::monthMoved() {
     if (InArh) return false;
     try {
-        return WorkingMonthKey() != workingMonth_;
+        return working_.Key() != workingMonth_;
     } catch (const corvalt::Error&) {
         // The commit that follows tells what failed.
         return false;

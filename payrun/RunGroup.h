@@ -14,6 +14,7 @@
 
 #include "data/DBSavepoint.h"
 #include "pay/Notices.h"
+#include "payrun/MonthHold.h"
 #include "payrun/RunHostHold.h"
 #include "payrun/RunState.h"
 #include "shell/modApp.h"
@@ -156,8 +157,9 @@ private:
     // what becomes of his transaction).
     void abandon();
     // The run is in the working month and the unit's working month is another now than
-    // when the run began (WorkingMonthKey).
+    // when the run began (WorkingMonth).
     bool monthMoved();
+    WorkingMonth working_;
     int32_t workingMonth_ = 0;
 
     static constexpr int kGroupEmployees = 200;
