@@ -6,8 +6,6 @@
 // a month another program closed meanwhile.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <unistd.h>
@@ -15,11 +13,13 @@
 #include <cstdio>
 
 #include "month/tests/close_support.h"
+#include "payrun/tests/ChildProgram.h"
 #include "schema/Schema.h"
 
 namespace corvalt::month {
 
 using namespace monthtest;
+using namespace childtest;
 
 namespace {
 
@@ -27,17 +27,6 @@ const char* const kPointVar = "CORVALT_TEST_CLOSE_KILL_AT";
 const char* const kDatabaseVar = "CORVALT_TEST_CLOSE_DATABASE";
 // The line a holding child prints once it holds the unit's lock.
 const char* const kHolding = "HOLDING";
-// How long the parent waits for a child to come to a point.
-constexpr int kChildWaitMs = 240000;
-
-// The holding child's pause: it says it holds the lock, then waits for a line from
-// the parent; the end of its input (the parent gone) lets it go on too.
-void holdUntilTold() {
-    std::printf("%s\n", kHolding);
-    std::fflush(stdout);
-    char line[16];
-    [[maybe_unused]] const char* told = std::fgets(line, sizeof line, stdin);
-}
 
 // The child's side: skipped unless the parent started it. "kill:<point>" ends the
 // process at the point; "hold" closes the month pausing after the unit's row is
@@ -67,7 +56,7 @@ TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
     SetClosingParameters();
     modArhivare::SetCheckpoint([point, mode](const QString& at) {
         if (!point.isEmpty() && at == point) ::kill(::getpid(), SIGKILL);
-        if (mode == QLatin1String("hold") && at == QLatin1String("copied:CFGCorvalt")) holdUntilTold();
+        if (mode == QLatin1String("hold") && at == QLatin1String("copied:CFGCorvalt")) HoldUntilTold(kHolding);
     });
     ModalDriver driver;
     driver.handlers[QStringLiteral("frmC_InitLuna")] = [point](QWidget* w) {
@@ -83,31 +72,7 @@ TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
 
 // This program again as a child running the closing in `mode`.
 void startChild(QProcess& child, const QString& mode) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(kPointVar), mode);
-    // The child runs its one test whole, not the share of the suite this process runs.
-    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    env.insert(QLatin1String(kDatabaseVar), DBConn->ConnectionString());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ClosingKillChild.RunsTheClosingUntilItsPoint")});
-}
-
-// Reads what the child prints into `out` until it has printed `line` (true) or has
-// ended, or the wait's bound has passed (false).
-bool waitForLine(QProcess& child, QByteArray& out, const char* line) {
-    const QDeadlineTimer deadline(kChildWaitMs);
-    while (!out.contains(line)) {
-        if (child.state() == QProcess::NotRunning || deadline.hasExpired()) {
-            out += child.readAll();
-            return out.contains(line);
-        }
-        child.waitForReadyRead(100);
-        out += child.readAll();
-    }
-    return true;
+    StartChild(child, "ClosingKillChild.RunsTheClosingUntilItsPoint", kPointVar, mode, kDatabaseVar);
 }
 
 class ClosingKillTest : public CloseTest {};
@@ -143,11 +108,10 @@ TEST_F(ClosingKillTest, TwoClosingsStartedTogetherCloseTheMonthOnce) {
     // naming the first, and writes nothing.
     QByteArray firstOut;
     startChild(first, QStringLiteral("hold"));
-    ASSERT_TRUE(waitForLine(first, firstOut, kHolding)) << firstOut.toStdString();
+    ASSERT_TRUE(WaitForLine(first, firstOut, kHolding)) << firstOut.toStdString();
     startChild(second, QStringLiteral("run"));
     ASSERT_TRUE(second.waitForFinished(kChildWaitMs));
-    first.write("go\n");
-    first.closeWriteChannel();
+    TellToGoOn(first);
     ASSERT_TRUE(first.waitForFinished(kChildWaitMs));
     const QString a = QString::fromUtf8(firstOut + first.readAll()), b = QString::fromUtf8(second.readAll());
     EXPECT_TRUE(a.contains(QStringLiteral("RESULT closed"))) << a.toStdString();

@@ -6,14 +6,13 @@
 // as it would have alone, and the month's archive is of the run whole.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSysInfo>
 
 #include <cstdio>
 
 #include "month/tests/close_support.h"
+#include "payrun/tests/ChildProgram.h"
 #include "payrun/MonthHold.h"
 #include "payrun/PayRun.h"
 #include "schema/Schema.h"
@@ -22,20 +21,13 @@
 namespace corvalt::month {
 
 using namespace monthtest;
+using namespace childtest;
 
 namespace {
 
 const char* const kModeVar = "CORVALT_TEST_HOLD_MODE";
 const char* const kDatabaseVar = "CORVALT_TEST_HOLD_DATABASE";
 const char* const kHolding = "HOLDING";
-constexpr int kChildWaitMs = 240000;
-
-void holdUntilTold() {
-    std::printf("%s\n", kHolding);
-    std::fflush(stdout);
-    char line[16];
-    [[maybe_unused]] const char* told = std::fgets(line, sizeof line, stdin);
-}
 
 // What both sides set before they work on the month.
 void monthSettings() {
@@ -77,7 +69,7 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
         staff::SetRunCheckpoint([&](const char* at) {
             if (paused || point != at) return;
             paused = true;
-            holdUntilTold();
+            HoldUntilTold(kHolding);
         });
         payrun::PayRun run;
         run.PreSteps();
@@ -89,11 +81,11 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
             std::printf("FAILURE %d %s %s\n", f.marca, qPrintable(f.step), qPrintable(f.text));
     } else {
         modArhivare::SetCheckpoint([mode](const QString& at) {
-            if (mode == QLatin1String("close") && at == QLatin1String("copied:CFGCorvalt")) holdUntilTold();
+            if (mode == QLatin1String("close") && at == QLatin1String("copied:CFGCorvalt")) HoldUntilTold(kHolding);
         });
         ModalDriver driver;
         driver.handlers[QStringLiteral("frmC_InitLuna")] = [mode](QWidget* w) {
-            if (mode == QLatin1String("calendar")) holdUntilTold();
+            if (mode == QLatin1String("calendar")) HoldUntilTold(kHolding);
             Press(w, Qt::Key_F9);
         };
         const bool closed = modArhivare::ArhivareLuna();
@@ -105,35 +97,14 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
     std::fflush(stdout);
 }
 
+// This program again as a child holding the month in `mode`.
 void startChild(QProcess& child, const QString& mode) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(kModeVar), mode);
-    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    env.insert(QLatin1String(kDatabaseVar), DBConn->ConnectionString());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=MonthHoldChild.HoldsTheMonthUntilTold")});
-}
-
-bool waitForLine(QProcess& child, QByteArray& out, const char* line) {
-    const QDeadlineTimer deadline(kChildWaitMs);
-    while (!out.contains(line)) {
-        if (child.state() == QProcess::NotRunning || deadline.hasExpired()) {
-            out += child.readAll();
-            return out.contains(line);
-        }
-        child.waitForReadyRead(100);
-        out += child.readAll();
-    }
-    return true;
+    StartChild(child, "MonthHoldChild.HoldsTheMonthUntilTold", kModeVar, mode, kDatabaseVar);
 }
 
 // The child's rest, once told to go on.
 QString finish(QProcess& child, QByteArray& out) {
-    child.write("go\n");
-    child.closeWriteChannel();
+    TellToGoOn(child);
     EXPECT_TRUE(child.waitForFinished(kChildWaitMs));
     out += child.readAll();
     return QString::fromUtf8(out);
@@ -231,7 +202,7 @@ TEST_P(HeldByRunTest, TheSecondIsRefusedAndTheArchiveIsOfTheRunWhole) {
     QProcess child;
     QByteArray out;
     startChild(child, QStringLiteral("run:") + QLatin1String(c.point));
-    ASSERT_TRUE(waitForLine(child, out, kHolding)) << out.toStdString();
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
     switch (c.second) {
         case Second::Run: runRefused(payrun::kWorkRun); break;
         case Second::Close: closeRefused(payrun::kWorkRun); break;
@@ -273,7 +244,7 @@ TEST_P(HeldByClosingTest, TheSecondIsRefusedAndTheClosingArchivesTheMonthAsItWas
     QProcess child;
     QByteArray out;
     startChild(child, QLatin1String(c.mode));
-    ASSERT_TRUE(waitForLine(child, out, kHolding)) << out.toStdString();
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
     switch (c.second) {
         case Second::Run: runRefused(payrun::kWorkClose); break;
         case Second::Close: closeRefused(payrun::kWorkClose); break;

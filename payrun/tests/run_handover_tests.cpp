@@ -3,8 +3,6 @@
 // SqliteSession.cpp), so that a save during a run gets through while the run goes on;
 // and a save that waits long for a run's group tells the clerk on the status line what
 // holds the database. The run is this program again as a child, on the same database.
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMutex>
 #include <QProcess>
 #include <QSysInfo>
@@ -17,6 +15,7 @@
 #include "data/testing/TestDatabase.h"
 #include "payrun/MonthHold.h"
 #include "payrun/testing/BenchMonth.h"
+#include "payrun/tests/ChildProgram.h"
 #include "payrun/tests/RunTestSupport.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
@@ -28,9 +27,11 @@ namespace {
 
 const char* const kModeVar = "CORVALT_TEST_HANDOVER";
 const char* const kDatabaseVar = "CORVALT_TEST_HANDOVER_DATABASE";
-constexpr int kChildWaitMs = 240000;
-// Enough one-employee groups that the run outlasts the parent's save many times over.
-constexpr int kEmployees = 600;
+using childtest::kChildWaitMs;
+// Groups of kGroup employees, long against the moment between a group's commit and the
+// next one's begin, and enough of them that the run outlasts the parent's saves.
+constexpr int kEmployees = 2000;
+constexpr int kGroup = 100;
 
 class HandoverTest : public RunTest {
 protected:
@@ -38,8 +39,8 @@ protected:
         RunTest::SetUp();
         payrun::testing::ApplyBenchConfiguration();
         useProgramDeductionSteps();
-        // A group an employee, and time standing still: the run commits after each.
-        PayRun::SetGroupEmployees(1);
+        // Time standing still: the run commits each kGroup employees.
+        PayRun::SetGroupEmployees(kGroup);
         PayRun::SetRepaintClock([] { return int64_t(1'000'000); });
     }
     void TearDown() override {
@@ -70,10 +71,7 @@ TEST_F(HandoverChild, RunsThePayroll) {
             std::fflush(stdout);
         } else if (mode == QLatin1String("hold") && QByteArray(at) == "group:stored") {
             said = true;
-            std::printf("HOLDING\n");
-            std::fflush(stdout);
-            char line[16];
-            [[maybe_unused]] const char* told = std::fgets(line, sizeof line, stdin);
+            childtest::HoldUntilTold("HOLDING");
         }
     });
     PayRun run;
@@ -83,28 +81,7 @@ TEST_F(HandoverChild, RunsThePayroll) {
 }
 
 void startChild(QProcess& child, const QString& mode) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(kModeVar), mode);
-    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    env.insert(QLatin1String(kDatabaseVar), DBConn->ConnectionString());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=HandoverChild.RunsThePayroll")});
-}
-
-bool waitForLine(QProcess& child, QByteArray& out, const char* line) {
-    const QDeadlineTimer deadline(kChildWaitMs);
-    while (!out.contains(line)) {
-        if (child.state() == QProcess::NotRunning || deadline.hasExpired()) {
-            out += child.readAll();
-            return out.contains(line);
-        }
-        child.waitForReadyRead(100);
-        out += child.readAll();
-    }
-    return true;
+    childtest::StartChild(child, "HandoverChild.RunsThePayroll", kModeVar, mode, kDatabaseVar);
 }
 
 // A clerk's save of the unit's row on a session of its own, as a window saves: a
@@ -130,7 +107,7 @@ TEST_F(HandoverTestSqlite, ASaveDuringTheRunGetsInBetweenTwoGroups) {
     QProcess child;
     QByteArray out;
     startChild(child, QStringLiteral("run"));
-    ASSERT_TRUE(waitForLine(child, out, "RUNNING")) << out.toStdString();
+    ASSERT_TRUE(childtest::WaitForLine(child, out, "RUNNING")) << out.toStdString();
     auto clerk = stravon::DBConnection::create();
     clerk->OpenConnection(DBConn->ConnectionString());
     for (int k = 0; k < 3; ++k) {
@@ -157,7 +134,7 @@ TEST_F(HandoverTestSqlite, ASaveThatWaitsLongSaysItWaitsForTheRun) {
     QProcess child;
     QByteArray out;
     startChild(child, QStringLiteral("hold"));
-    ASSERT_TRUE(waitForLine(child, out, "HOLDING")) << out.toStdString();
+    ASSERT_TRUE(childtest::WaitForLine(child, out, "HOLDING")) << out.toStdString();
     std::atomic<bool> saved{false};
     QString failure;
     std::thread clerk([&] {
@@ -181,9 +158,7 @@ TEST_F(HandoverTestSqlite, ASaveThatWaitsLongSaysItWaitsForTheRun) {
             return status.startsWith(expected);
         },
         kChildWaitMs);
-    child.write("go\n");
-    child.waitForBytesWritten(kChildWaitMs);
-    child.closeWriteChannel();
+    childtest::TellToGoOn(child);
     clerk.join();
     EXPECT_TRUE(shown) << status.toStdString();
     EXPECT_TRUE(saved) << failure.toStdString();
