@@ -802,6 +802,13 @@ TEST_F(RunStoreFailureTest, AGroupsMembersWaitForTheServerTogether) {
 // deleted it): his store changes no row, which is a failed store, listed with the
 // table it missed, not a success; the others of his group are stored.
 TEST_F(RunStoreFailureTest, AStoreThatChangesNoRowIsAFailure) {
+    // On the server the other program deletes it on its session of its own, committed at
+    // once; on SQLite, where the run holds the write lock, within the run's transaction.
+    std::shared_ptr<stravon::DBConnection> other = DBConn;
+    if (stravon::testing::onPostgres()) {
+        other = stravon::DBConnection::create();
+        other->OpenConnection(DBConn->ConnectionString());
+    }
     bool gone = false;
     PayRun run;
     staff::SetRunCheckpoint([&](const char* at) {
@@ -809,7 +816,7 @@ TEST_F(RunStoreFailureTest, AStoreThatChangesNoRowIsAFailure) {
             run.rcsCalcSal->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() != 12)
             return;
         gone = true;
-        exec(QStringLiteral("DELETE FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=12"));
+        other->Execute(QStringLiteral("DELETE FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=12"));
     });
     EXPECT_EQ(run.Run(), RunEnd::Finished);
     staff::SetRunCheckpoint({});
@@ -821,6 +828,7 @@ TEST_F(RunStoreFailureTest, AStoreThatChangesNoRowIsAFailure) {
                                                    "pExtensii, nu s-a salvat nimic")});
     // The fixture's three and six more, less the one whose row went.
     EXPECT_EQ(run.timing().stored, int(kEmployees.size()) - 1);
+    if (other != DBConn) other->CloseConnection();
 }
 
 }  // namespace
