@@ -1,5 +1,6 @@
 #include "codes/frmC_NBenD.h"
 
+#include "controls/bound/DBTextBox.h"
 #include "shell/AccountBox.h"
 
 namespace corvalt::codes {
