@@ -19,7 +19,7 @@
 namespace corvalt::month {
 
 using namespace monthtest;
-using namespace childtest;
+using namespace payrun::childtest;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "data/DBConnection.h"
 #include "shell/Globals.h"
 
-namespace corvalt::childtest {
+namespace corvalt::payrun::childtest {
 
 // How long a parent waits for a child to come to a point or to end.
 inline constexpr int kChildWaitMs = 240000;
@@ -66,4 +66,4 @@ inline void TellToGoOn(QProcess& child) {
     child.closeWriteChannel();
 }
 
-}  // namespace corvalt::childtest
+}  // namespace corvalt::payrun::childtest
