@@ -14,6 +14,7 @@
 #include "data/DBRecordset.h"
 #include "declarations/frmC_ExDecCAS.h"
 #include "declarations/frmC_LsDeclCAS.h"
+#include "declarations/modDecCASFunctions.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -257,7 +258,7 @@ bool frmC_DecCas2ST::FormLoad() {
         // The average number of insured, in hundredths rounded half up; without a norm 0.
         Value nrm(0.0);
         if (GCf_ZiNorm > 0) {
-            auto days = DBConn->Execute(QStringLiteral("SELECT COALESCE(SUM(COALESCE(NN,0)+COALESCE(DD,0)+COALESCE(SS,0)),0) AS Z FROM ") +
+            auto days = DBConn->Execute(QStringLiteral("SELECT COALESCE(SUM(") + modDecCASFunctions::InsuredDaysSql() + QStringLiteral("),0) AS Z FROM ") +
                                         insured + month());
             const double z = days && !days->IsEmpty() ? field(days, "Z").toDouble() : 0.0;
             nrm = modGenerals::RoundHalfUp(Value(z / GCf_ZiNorm), 2);

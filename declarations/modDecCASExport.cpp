@@ -10,6 +10,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "declarations/DeclarationFieldLists.h"
+#include "declarations/modDecCASFunctions.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/modDeclaratii.h"
@@ -122,7 +123,7 @@ QString A12Sql(CasExport variant, int norm, double accidentRate, qint64 telephon
     // The average number of insured: the days over the norm, in hundredths rounded
     // half up, in whole-number arithmetic so that both engines give the same figure.
     const QString n = QString::number(norm);
-    const QString nrm = QStringLiteral("(SUM(COALESCE(NN,0)+COALESCE(DD,0)+COALESCE(SS,0))*200+") + n +
+    const QString nrm = QStringLiteral("(SUM(") + modDecCASFunctions::InsuredDaysSql() + QStringLiteral(")*200+") + n +
                         QStringLiteral(")/(2*") + n + QStringLiteral(")/100.0");
     const QString summary =
         QStringLiteral("(SELECT Cod_Unit,AN,LN,SUM(TV) AS TV,SUM(TVN) AS TVN,SUM(TVD) AS TVD,SUM(TVS) AS TVS,"

@@ -131,8 +131,7 @@ Value getTipD(stravon::DBConnection& conn, const RoutineArgs& a) {
 
 Currency averageInsured(stravon::DBConnection& conn, const Month& m, int norm) {
     if (norm == 0) return Currency();
-    const double days =
-        number(insuredSum(conn, m, QStringLiteral("COALESCE(NN,0)+COALESCE(DD,0)+COALESCE(SS,0)")));
+    const double days = number(insuredSum(conn, m, InsuredDaysSql()));
     return Currency::fromDouble(modGenerals::RoundHalfUp(Value(days / norm), 2));
 }
 
@@ -204,7 +203,8 @@ Value getCASS145(stravon::DBConnection& conn, const RoutineArgs& a) {
     Count(a, 8, kGetCASS145);
     const Month m = tailAt(a, 4, kGetCASS145);
     const int norm = Whole(a[2], kGetCASS145);
-    if (norm == 0 || decimal(a[3], kGetCASS145) > Dec()) return Value(Currency());
+    if (!HealthOnBudgetBenefitsDue(m.period()) || norm == 0 || decimal(a[3], kGetCASS145) > Dec())
+        return Value(Currency());
     const Dec product = Dec::integer(int64_t(benefitDays(conn, m))) * decimal(a[0], kGetCASS145) *
                         decimal(a[1], kGetCASS145);
     return Value(Currency::fromDouble(
@@ -331,6 +331,14 @@ Value getRepartFB(stravon::DBConnection& conn, const RoutineArgs& a) {
 const bool registered = (RegisterDeclCASFunctions(), true);
 
 }  // namespace casfn_detail
+
+QString InsuredDaysSql(const QString& alias) {
+    const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    QStringList days;
+    for (const char* column : {"NN", "DD", "SS", "PP", "PPD", "PPS"})
+        days << QStringLiteral("COALESCE(%1%2,0)").arg(a, QLatin1String(column));
+    return days.join(QLatin1Char('+'));
+}
 
 int32_t DeathGrantCases(const QString& prefix) {
     using namespace casfn_detail;

@@ -33,8 +33,9 @@ namespace modDecCASFunctions {
 // rectifying declaration), else 0; never a count. Every insured row counts here, as
 // the declaration is rectifying as a whole.
 inline constexpr const char* kGetTipD = "FN_Get_TipD";
-// (unit, norm, year, month, arh): the average number of insured, sum of NN + DD + SS
-// divided by the norm, rounded half up to two decimals; 0 for a norm of 0.
+// (unit, norm, year, month, arh): the average number of insured, the sum of the rows'
+// insured days (InsuredDaysSql) divided by the norm, rounded half up to two decimals; 0
+// for a norm of 0.
 inline constexpr const char* kGetNrM = "FN_GetNrM";
 // (unit, kind, year, month, arh): the gross fund, kind 0 sum of TV, 1 TVS (special
 // conditions), 2 TVD (particular), 3 TVN (normal); any other kind raises 5.
@@ -52,8 +53,8 @@ inline constexpr const char* kGetAjutDeces = "FN_GetAjutDeces";
 // (tail): the benefit days borne by the state budget, sum of PPBASS + PPCAS.
 inline constexpr const char* kGetTPP = "FN_GetTPP";
 // (SalMin, Ca_AsS, norm, BoIcScAsS, tail): the health contribution on those
-// benefits, RoundHalfUp(TPP x SalMin / norm x Ca_AsS / 100, 0); 0 when BoIcScAsS > 0
-// or the norm is 0.
+// benefits, RoundHalfUp(TPP x SalMin / norm x Ca_AsS / 100, 0); 0 when BoIcScAsS > 0,
+// when the norm is 0 and for a month no budget owes it in (HealthOnBudgetBenefitsDue).
 inline constexpr const char* kGetCASS145 = "FN_GetCASS145";
 // (unit, NrSMed, SalMed, norm, C_CAS1, C_CAS2, C_CAS3, pFUSan, C_CASin, year, month,
 // arh): the employer's CAS due, the sum over special, particular and normal
@@ -75,6 +76,20 @@ inline constexpr const char* kGetCAAMBP = "FN_GetCAAMBP";
 // and 'L2' 0.
 // Another line or item raises 5.
 inline constexpr const char* kGetRepart_FB_CAS = "FN_GetRepart_FB_CAS";
+
+// Whether a month (year x 12 + month) owes the health contribution on the benefits
+// the state budget bears: before 2006-01 only. From then on no budget bears a health
+// contribution on an indemnity, and the employer takes nothing off what it pays over.
+constexpr bool HealthOnBudgetBenefitsDue(int32_t period) {
+    return period < 2006 * 12 + 1;
+}
+
+// The days an insured row of the annex counts as insured, an SQL expression over its
+// columns (`alias` and a dot before each when given): the days worked (NN, DD, SS)
+// and the benefit days (PP, PPD, PPS), for an employee on sick leave stays insured;
+// not the unpaid child-care days (NrZ_CFP). The average number of insured of the
+// month is their sum over the working-day norm, in the employer row and in its file.
+QString InsuredDaysSql(const QString& alias = QString());
 
 // The number of the month's pay rows (in context) whose death grants FN_GetAjutDeces
 // sums: AjutDeces not 0; `prefix` "Arh" or empty.

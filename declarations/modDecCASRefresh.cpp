@@ -14,6 +14,7 @@
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecCASFunctions.h"
+#include "pay/modBzClcUnit.h"
 #include "platform/value/Error.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
@@ -157,21 +158,29 @@ struct GroupDays {
     double d1 = 0, d2 = 0, d3 = 0;
 };
 
+// The work accidents' and occupational diseases' types (the IT kind).
+const char* const kAccidentTypes = "6,7,8,11,15,16";
+
 // The days of the approved types by the employee's group, and the days of the
 // unapproved types counted in normal conditions; vacant posts, inactive employees
-// and contract types 4 and 7 add none.
+// and contract types 4 and 7 add none. With the certificates kept in detail a work
+// accident without the opinion is paid and charged CAS as an illness, its base among
+// the TBASS the days share: its days count with the unapproved ones, so that the three
+// parts add up to TBASS (with the opinion the accident insurance pays it, outside).
 GroupDays sickDays(const DeclMonth& m) {
     const QString days = QStringLiteral("COALESCE(FB.ZBU,0)+COALESCE(FB.ZBA,0)");
     const QString approved = QStringLiteral("FB.CodBoala IN (0,4,9,12,13,14)");
+    const QString unapproved =
+        GCf_CuDetFB > 0 ? QStringLiteral("FB.CodBoala IN (2,3,5,10,17,18,%1)").arg(QLatin1String(kAccidentTypes))
+                        : QStringLiteral("FB.CodBoala IN (2,3,5,10,17,18)");
     QString select = QStringLiteral("SELECT ");
     for (int g = 1; g <= 3; ++g)
         select += QStringLiteral("COALESCE(SUM(CASE WHEN %1 AND Ps.Grupa=%2 THEN %3 ELSE 0 END),0) AS D%2, ")
                       .arg(approved)
                       .arg(g)
                       .arg(days);
-    select += QStringLiteral("COALESCE(SUM(CASE WHEN FB.CodBoala IN (2,3,5,10,17,18) AND COALESCE(FB.Aviz,0)=0 THEN "
-                             "%1 ELSE 0 END),0) AS Z")
-                  .arg(days);
+    select += QStringLiteral("COALESCE(SUM(CASE WHEN %1 AND COALESCE(FB.Aviz,0)=0 THEN %2 ELSE 0 END),0) AS Z")
+                  .arg(unapproved, days);
     const QString sql =
         select + QStringLiteral(" FROM %1 FB, %2 Ps WHERE Ps.Cod_Unit=%3 AND Ps.Anul=%4 AND Ps.Luna=%5 AND "
                                 "FB.Cod_Unit=Ps.Cod_Unit AND FB.Anul=Ps.Anul AND FB.Luna=Ps.Luna AND FB.Marca=Ps.Marca "
@@ -296,6 +305,11 @@ void accidentKinds(const DeclMonth& m, const char* cass145ABase) {
             const Currency v = k.sum(QLatin1String(names[i]) + QLatin1String(k.kind), m);
             setValue(m, QLatin1String(k.columns[i]) + QLatin1Char('=') + lit(Value(v)));
         }
+    // No fund bears a health contribution on the work accidents' indemnities from 2018.
+    if (!pay::modBzClcUnit::HealthOnAccidentLeaveDue(m.Period())) {
+        setValue(m, QStringLiteral("CASS145A=0"));
+        return;
+    }
     const QString rate = decimal(GCf_Ca_AsS).shifted(2).text();
     setValue(m, QStringLiteral("CASS145A=ROUND(") + lit(Value(GetA12_IT(QLatin1String(cass145ABase), m))) +
                     QStringLiteral(" * ") + rate + QStringLiteral(",0)"));
@@ -357,20 +371,8 @@ void recompute(const DeclMonth& m) {
     setFromFunction(m, "AjutDeces", casfn::kGetAjutDeces, tailArgs(m)); // 11
     setValue(m, QStringLiteral("BASS=COALESCE(BASSAsig,0)+COALESCE(AjutDeces,0)"));  // 12
     {                                                                // 13
-        const Called cassan = call(casfn::kGetCASSAN, cassanArgs(m));
-        const Called deces = call(casfn::kGetAjutDeces, tailArgs(m));
-        const Called bass = call(casfn::kGetBASS, tailArgs(m));
-        const Called cass145 = call(casfn::kGetCASS145, cass145Args(m));
-        Currency casvir = money(cassan.value) + casanCM - money(deces.value) - money(bass.value) -
-                          money(cass145.value);
-        QString traced = cassan.text + QStringLiteral("+") + lit(Value(casanCM)) + QStringLiteral("-") + deces.text +
-                         QStringLiteral("-") + bass.text + QStringLiteral("-") + cass145.text;
-        // From 2018 the employer pays over the insured's contribution it withheld too.
-        if (m.Period() >= ym(2018, 1)) {
-            const Called insured = call(casfn::kGetCASS, tailArgs(m));
-            casvir += money(insured.value);
-            traced += QStringLiteral("+") + insured.text;
-        }
+        QString traced;
+        const Currency casvir = CASToPayOver(m, casanCM, &traced);
         const QString head = setPrefix(m) + QStringLiteral("CASVIR=");
         run(head + lit(Value(casvir)) + m.Condition(), head + traced + m.Condition());
     }
@@ -446,6 +448,26 @@ bool Refresh_DeclCASAngajator() {
     }
 }
 
+Currency CASToPayOver(const DeclMonth& m, const Currency& sickLeaveDue, QString* traced) {
+    using namespace casrefresh_detail;
+    const Called cassan = call(casfn::kGetCASSAN, cassanArgs(m));
+    const Called deces = call(casfn::kGetAjutDeces, tailArgs(m));
+    const Called bass = call(casfn::kGetBASS, tailArgs(m));
+    const Called cass145 = call(casfn::kGetCASS145, cass145Args(m));
+    Currency casvir =
+        money(cassan.value) + sickLeaveDue - money(deces.value) - money(bass.value) - money(cass145.value);
+    QString text = cassan.text + QStringLiteral("+") + lit(Value(sickLeaveDue)) + QStringLiteral("-") + deces.text +
+                   QStringLiteral("-") + bass.text + QStringLiteral("-") + cass145.text;
+    // From 2018 the employer pays over the insured's contribution it withheld too.
+    if (m.Period() >= ym(2018, 1)) {
+        const Called insured = call(casfn::kGetCASS, tailArgs(m));
+        casvir += money(insured.value);
+        text += QStringLiteral("+") + insured.text;
+    }
+    if (traced) *traced = text;
+    return casvir;
+}
+
 void DetFB_2004_03(const DeclMonth& m) {
     using namespace casrefresh_detail;
     const struct {
@@ -508,7 +530,7 @@ void DetFBAMBP_2008_08(const DeclMonth& m) {
 
 Currency GetA12_IT(const QString& column, const DeclMonth& m) {
     using namespace casrefresh_detail;
-    return kindSum(column, m, "IT", QStringLiteral("CodBoala IN (6,7,8,11,15,16)"));
+    return kindSum(column, m, "IT", QStringLiteral("CodBoala IN (%1)").arg(QLatin1String(kAccidentTypes)));
 }
 
 Currency GetA12_TT(const QString& column, const DeclMonth& m) {

@@ -47,6 +47,16 @@ struct DeclMonth {
 // answers false; the caller shows its own message. The row is never created here.
 bool Refresh_DeclCASAngajator();
 
+// The CAS the employer pays over for the month (CASVIR): its own CAS due
+// (FN_GetCASSAN) and the CAS due on the sick-leave bases (`sickLeaveDue`, CASAN_CM),
+// less the death grants (FN_GetAjutDeces), the benefits the state budget bears
+// (FN_GetBASS) and the health contribution on them (FN_GetCASS145, 0 from 2006), and
+// from 2018 plus the insured's contribution it withheld (FN_GetCASS). The one place of
+// the figure: the recomputation writes it into the employer row, which the employer
+// window shows ("Total CAS angajator de virat") and the A12 file exports. `traced`, when
+// given, takes the calls as the form writes them. Raises on a failed function.
+corvalt::Currency CASToPayOver(const DeclMonth& m, const corvalt::Currency& sickLeaveDue, QString* traced = nullptr);
+
 // ---- The benefit detail of the period, one member per form; each raises on a failure
 // and runs in the caller's transaction.
 
@@ -59,7 +69,8 @@ void DetFB_200601(const DeclMonth& m);
 void DetFBAMBP_2005_01(const DeclMonth& m);
 // 2006-06 to 2008-07 and from 2008-08: the rate, the benefit days, CASS145, the four
 // kinds of work-accident benefit, and CASS145A on the total (TSUMAIT) or, from
-// 2008-08, on the fund's part (SUMAIT) of the temporary incapacity.
+// 2008-08, on the fund's part (SUMAIT) of the temporary incapacity; 0 from 2018-01,
+// when no fund bears it (modBzClcUnit::HealthOnAccidentLeaveDue).
 void DetFBAMBP_2006_06(const DeclMonth& m);
 void DetFBAMBP_2008_08(const DeclMonth& m);
 

@@ -14,6 +14,8 @@
 
 #include "controls/bound/DBComboBox.h"
 #include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
@@ -79,16 +81,63 @@ bool frmC_SelLuna::Init() {
     lb_LunAn->setText(QStringLiteral(" ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       QStringLiteral(" "));
     setWindowTitle(QStringLiteral(" Selectie perioada - ") + GCf_DenUnit.toText());
-    // The item's key is the month less one: 0-Ianuarie .. 11-Decembrie; none chosen.
-    QStringList months;
-    for (int16_t m = 1; m <= 12; ++m)
-        months << QString::number(m - 1) + QLatin1Char('-') + modGenerals::GetMonthName(m, false, 0, 10).trimmed();
-    DBcb_Luna->setListItems(months.join(QLatin1Char(';')));
-    DBtx_Anul->setText(QString::number(QDate::currentDate().year()));
+    // The current calendar year, or the archive's last year when it holds nothing of this one.
+    int year = QDate::currentDate().year();
+    if (ArchivedMonths(year).isEmpty()) {
+        const int last = LatestArchivedYear();
+        if (last > 0) year = last;
+    }
+    DBtx_Anul->setText(QString::number(year));
+    FillMonths(year);
+    connect(DBtx_Anul, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.trimmed().size() == 4) FillMonths(text.trimmed().toInt());
+    });
     CommonObjPropHnd::CenterForm(this);
     FinishLoad(QStringLiteral("Incarcarea machetei de selectie a lunii finalizata..."));
     wfZorvexInterface::SetBusy(false);
     return true;
+}
+
+QList<int> frmC_SelLuna::ArchivedMonths(int year) const {
+    QList<int> months;
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT DISTINCT LunaDeLucru FROM ArhCFGCorvalt WHERE CodNod=%1 AND "
+                                                 "AnDeLucru=%2 ORDER BY LunaDeLucru")
+                                      .arg(CCod_Unit)
+                                      .arg(year));
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            const int m = int(rs->Fields()->Item(0)->Value().toInt32());
+            if (m >= 1 && m <= 12) months << m;
+        }
+    } catch (const std::exception& e) {
+        // The list then offers every month; the choice is checked against the archive.
+        Host().logError(failureText(e), QStringLiteral("frm_SelLuna::ArchivedMonths"));
+    }
+    return months;
+}
+
+int frmC_SelLuna::LatestArchivedYear() const {
+    try {
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT MAX(AnDeLucru) FROM ArhCFGCorvalt WHERE CodNod=%1").arg(CCod_Unit));
+        if (rs && !rs->Eof() && !rs->Fields()->Item(0)->Value().isNull())
+            return int(rs->Fields()->Item(0)->Value().toInt32());
+    } catch (const std::exception& e) {
+        Host().logError(failureText(e), QStringLiteral("frm_SelLuna::LatestArchivedYear"));
+    }
+    return 0;
+}
+
+void frmC_SelLuna::FillMonths(int year) {
+    QList<int> months = ArchivedMonths(year);
+    if (months.isEmpty())
+        for (int m = 1; m <= 12; ++m) months << m;
+    // The item's key is the month less one: 0-Ianuarie .. 11-Decembrie; none chosen.
+    QStringList items;
+    for (int m : months)
+        items << QString::number(m - 1) + QLatin1Char('-') +
+                     modGenerals::GetMonthName(int16_t(m), false, 0, 10).trimmed();
+    DBcb_Luna->setListItems(items.join(QLatin1Char(';')));
 }
 
 bool frmC_SelLuna::eventFilter(QObject* watched, QEvent* event) {

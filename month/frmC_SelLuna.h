@@ -31,6 +31,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The months the unit's archive holds for the year, or every month when it holds
+    // none of that year (a choice is then refused as a month not in the archive).
+    void FillMonths(int year);
+    QList<int> ArchivedMonths(int year) const;
+    int LatestArchivedYear() const;
+
     QGroupBox* fr_Sel = nullptr;
     QLineEdit* DBtx_Anul = nullptr;
     fernholt::DBComboBox* DBcb_Luna = nullptr;

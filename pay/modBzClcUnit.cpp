@@ -728,7 +728,7 @@ Currency Get_FAAMBP(const MonthParams& p, const QString& Prefix, const QString& 
 }
 
 Currency Get_BC_CASS145A(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere) {
-    if (!from(p, 2006, 1) || from(p, 2018, 1)) return Currency();
+    if (!HealthOnAccidentLeaveDue(loaded(p))) return Currency();
     const Dec rate = Dec::fromValue(p.Ca_AsS, "modBzClcUnit");
     if (!from(p, 2006, 6)) {
         const Dec days = accidentSum(p, Prefix, QStringLiteral("FB.ZBU+FB.ZBA"), "BC_CASS145A",

@@ -113,6 +113,11 @@ Currency Get_BC_CASFBMin(const MonthParams& p, const QString& Prefix, int16_t aG
                          const QString& ExtraWhere);
 // The fund-paid sick-leave pay of work accidents and occupational diseases.
 Currency Get_FAAMBP(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere);
+// Whether a month (year x 12 + month) owes the health amount on work-accident sick
+// leave: from 2006-01 to 2017-12; no fund bears it later.
+constexpr bool HealthOnAccidentLeaveDue(int32_t period) {
+    return period >= 2006 * 12 + 1 && period < 2018 * 12 + 1;
+}
 // The health amount on work-accident sick leave (2006-01 to 2017-12).
 Currency Get_BC_CASS145A(const MonthParams& p, const QString& Prefix, const QString& ExtraWhere);
 // The sick-leave-fund amount on work-accident sick leave (from 2006-11).

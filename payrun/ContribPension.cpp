@@ -269,10 +269,12 @@ void PensionContribution(CalcBrutWork& w) {
             r[fields::kBazaCiCAS].set(kBazaPenSupl(w.p, r, w.recExt));
             r[fields::kCiCASField].set(kCiPenSupl(w.p, Money(r, fields::kBazaCiCAS)));
         });
-    // Step 14.
+    // Step 14. An exempt employee is charged no CAS on any base, the sick-leave one
+    // included: what the declaration reads as the base charged is 0 too.
     Step(w, "ScutCASA", [&] {
         if (Num(r, fields::kScutCASA) != 1) return;
         r[fields::kBazaCiCAS].set(Currency());
+        r[fields::kBcCiCASFB].set(Currency());
         r[fields::kCiCASField].set(Currency());
     });
 }

@@ -46,7 +46,9 @@ QString insuredGrid() { return DeclGridDefinition(kInsuredPension, 1, QStringLit
 //                      1 special conditions
 //   PP, PPD, PPS       the benefit days (zBu + zBa) of the month's certificates
 //                      (pFoiBoala, or pArhFoiBoala when @InArh is 1),
-//                      rounded, under the same group
+//                      rounded, under the same group (the fifth step: with
+//                      the certificates' unpaid days zBLNp, see
+//                      certificateDays below)
 //   PPT                PP + PPD + PPS
 //   PPBASS / PPCAS     the certificates' days paid from the state budget (zBa), but
 //                      for the work accidents (CodBoala 6 and 15)
@@ -106,8 +108,20 @@ Bases chargedBases() {
             QStringLiteral("CASE WHEN @FBdAsS > 0 THEN COALESCE(Ps.Bc_CiCASFB, 0) ELSE COALESCE(F.LBASS, 0) END")};
 }
 
+// The certificates' days the rows declare as benefit days (PP, PPD, PPS): the days
+// the employer and the fund pay (zBu + zBa), as the first four steps wrote them, or
+// those and the certificate's unpaid working days (zBLNp, the fifth step).
+QString releasedSickDays() { return QStringLiteral("COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0)"); }
+
+// An employee on sick leave stays insured on every day of the certificate, the unpaid
+// first day too: without it the row's days fell short of the month's.
+QString certificateDays() {
+    return QStringLiteral("COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0) + COALESCE(FB.zBLNp, 0)");
+}
+
 QString takeOver(bool from2007, const QString& days = DeclaredDaysSql(QStringLiteral("Ps"), ExtensionsOfTemplateMonth()),
-                 const QString& total = releasedTotal(), const Bases& bases = releasedBases()) {
+                 const QString& total = releasedTotal(), const Bases& bases = releasedBases(),
+                 const QString& sickDays = releasedSickDays()) {
     const QString accident = QStringLiteral("FB.CodBoala IN (6, 15)");
     auto byGroup = [](const QString& value, int g) {
         return QStringLiteral("CASE WHEN COALESCE(Ps.Grupa, 3) = %1 THEN %2 ELSE 0 END").arg(g).arg(value);
@@ -143,20 +157,21 @@ QString takeOver(bool from2007, const QString& days = DeclaredDaysSql(QStringLit
         "FROM @pCorvalt Ps JOIN pPerson Pn ON Pn.Cod_Unit = Ps.Cod_Unit AND Pn.Marca = Ps.Marca "
         "JOIN @CfgCorvalt C ON C.CodNod = Ps.Cod_Unit AND C.AnDeLucru = @AN AND C.LunaDeLucru = @LN "
         "LEFT JOIN (SELECT FB.Marca AS Marca, "
-        "CAST(ROUND(SUM(COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0))) AS INTEGER) AS ZP, ")
-               .arg(bases.bass);
+        "CAST(ROUND(SUM(%2)) AS INTEGER) AS ZP, ")
+               .arg(bases.bass, sickDays);
     sql += QStringLiteral("CAST(ROUND(SUM(CASE WHEN %1 THEN 0 ELSE COALESCE(FB.zBa, 0) END)) AS INTEGER) AS ZBASS, "
                           "CAST(ROUND(SUM(CASE WHEN %1 THEN COALESCE(FB.zBa, 0) ELSE 0 END)) AS INTEGER) AS ZAMBP, "
                           "SUM(CASE WHEN %1 THEN 0 ELSE COALESCE(FB.LBa, 0) END) AS LBASS, "
                           "SUM(CASE WHEN %1 THEN COALESCE(FB.LBa, 0) ELSE 0 END) AS LAMBP ")
                .arg(accident);
     sql += QStringLiteral(
-        "FROM (SELECT Cod_Unit, Anul, Luna, Marca, CodBoala, zBu, zBa, LBa FROM pFoiBoala WHERE @InArh = 0 "
-        "UNION ALL SELECT Cod_Unit, Anul, Luna, Marca, CodBoala, zBu, zBa, LBa FROM pArhFoiBoala WHERE @InArh = 1) FB "
+        "FROM (SELECT Cod_Unit, Anul, Luna, Marca, CodBoala, zBu, zBa, %1LBa FROM pFoiBoala WHERE @InArh = 0 "
+        "UNION ALL SELECT Cod_Unit, Anul, Luna, Marca, CodBoala, zBu, zBa, %1LBa FROM pArhFoiBoala WHERE @InArh = 1) FB "
         "WHERE FB.Cod_Unit = @CodUnit AND FB.Anul = @AN AND FB.Luna = @LN GROUP BY FB.Marca) F "
         "ON F.Marca = Ps.Marca "
         "WHERE Ps.Cod_Unit = @CodUnit AND Ps.Anul = @AN AND Ps.Luna = @LN AND Ps.Marca <= @Vacant "
-        "AND COALESCE(Ps.InAct, 0) = 0");
+        "AND COALESCE(Ps.InAct, 0) = 0")
+               .arg(sickDays.contains(QLatin1String("zBLNp")) ? QStringLiteral("zBLNp, ") : QString());
     return sql;
 }
 
@@ -268,6 +283,24 @@ void pensionChargedBases(StepContext& step) {
 const StepRegistration pension4{"declarations-pension", 4,
                                 "Declaratia CAS: bazele declarate ca bazele pe care s-a calculat CAS",
                                 pensionChargedBases};
+
+// The take-over declared as benefit days only the certificates' paid days: the unpaid
+// first day of a certificate was in no column, and the row's days fell short of the
+// month's. A row holding the fourth step's text counts the unpaid days with the
+// certificate's; a template the unit changed stays as it is.
+void pensionUnpaidSickDays(StepContext& step) {
+    step.setObject(QStringLiteral("resParam.Corvalt.DeclCASAsigPrelGen"));
+    const QString days = DeclaredDaysSql(QStringLiteral("Ps"), ExtensionsOfTemplateMonth());
+    for (const bool from2007 : {false, true})
+        step.execute(QStringLiteral("UPDATE resParam SET CData=") +
+                     SqlText(takeOver(from2007, days, mendedTotal(), chargedBases(), certificateDays())) +
+                     QStringLiteral(" WHERE ResID='Corvalt.DeclCASAsigPrelGen' AND CData=") +
+                     SqlText(takeOver(from2007, days, mendedTotal(), chargedBases())));
+}
+
+const StepRegistration pension5{"declarations-pension", 5,
+                                "Declaratia CAS: zilele neplatite ale concediului medical intre zilele de prestatii",
+                                pensionUnpaidSickDays};
 
 }  // namespace
 

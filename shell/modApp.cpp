@@ -827,10 +827,12 @@ bool OnInitApp() {
         HostUnitName = zi::GetHostUnitRecord(1);
         bool newUnitRenounced = false;
         if (!rs || rs->Eof()) {
-            progressText(QStringLiteral("Unitatea ") + HostUnitName +
-                         QStringLiteral(" nu este initializata ..."));
-            zi::SetTextLCD(QStringLiteral("Unitatea ") + HostUnitName +
-                           QStringLiteral(" nu este initializata"));
+            // The workspace names a new unit "Unitatea 1": the word is not said twice.
+            const QString unit = HostUnitName.startsWith(QStringLiteral("Unitatea "), Qt::CaseInsensitive)
+                                     ? HostUnitName
+                                     : QStringLiteral("Unitatea ") + HostUnitName;
+            progressText(unit + QStringLiteral(" nu este initializata ..."));
+            zi::SetTextLCD(unit + QStringLiteral(" nu este initializata"));
             OthersUtils::TraceIn(QStringLiteral("Show frm_InitUnit FORM"));
             // The employer configuration registers the full window; the shell's own least
             // one serves when it is not linked in.

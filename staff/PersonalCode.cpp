@@ -68,7 +68,7 @@ bool ValidCNP(const QString& code, int16_t showMessages) {
     if (value < 1000000000000.0 || value > 6999999999999.0)
         box("Codul personal nu se incadreaza in limitele admise !", "1000000000000 - 6999999999999 ...");
     if (!controlMatches)
-        box("Cod personal incorect din punct de vadere matematic !", "Cifra de control este incorecta ...");
+        box("Cod personal incorect din punct de vedere matematic !", "Cifra de control este incorecta ...");
     return false;
 }
 

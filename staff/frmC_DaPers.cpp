@@ -86,7 +86,7 @@ const Def kControls[] = {
     {"DBtx_CPA", "Cod personal de asigurari :", Kind::Text, "fr_Id", "CPA"},
     {"DBtx_Meseria", "Meseria :", Kind::Display, "fr_Id", "Den_Mese"},
     {"DBtx_LocMunca", "Loc de munca :", Kind::Display, "fr_Id", "Den_LocM"},
-    {"DBck_InSal", "In salarizare :", Kind::Check, "fr_Id", ""},
+    {"DBck_InSal", "In salarizare :", Kind::Check, "fr_Id", "InS"},
     {"DBtx_CardAcc", "Card acces :", Kind::Text, "fr_Id", "CodCardAcces"},
     {"DBtx_LNTara", "Tara :", Kind::Text, "fr_LN", "LN_Tara"},
     {"DBtx_LNJud", "Judet :", Kind::Text, "fr_LN", "LN_Judet"},
@@ -525,7 +525,7 @@ void frmC_DaPers::EnableControls(bool flag) {
         // The arrival date opens with the other boxes: it keeps what is typed when no
         // hire date in the unit is given, which it otherwise follows when saved.
         if (name == QLatin1String("DBtx_Marca") || d.kind == Kind::Display) continue;
-        bool on = flag;
+        bool on = flag && name != QLatin1String("DBck_InSal");
         if (name == QLatin1String("txDt_DaNast")) on = flag && !checked(QStringLiteral("DBck_AcceptDaNast"));
         if (name == QLatin1String("DBtx_LNSat")) on = flag && checked(QStringLiteral("DBck_LNSat"));
         if (name == QLatin1String("DBtx_AdrSat")) on = flag && checked(QStringLiteral("DBck_AdrSat"));
@@ -731,7 +731,9 @@ void frmC_DaPers::AduDate() {
 
 bool frmC_DaPers::loadRow(int32_t marca) {
     const QString a = InArh ? QStringLiteral("Arh") : QString();
-    QString sql = QStringLiteral("SELECT pPerson.*, Den_Mese, Den_LocM FROM p") + a +
+    // InS: -1 while the employee has an active row of the month (the pickers' flag), else
+    // 0 or empty; "In salarizare" shows it and is never saved.
+    QString sql = QStringLiteral("SELECT pPerson.*, Den_Mese, Den_LocM, (pCorvalt.InAct-1) AS InS FROM p") + a +
                   QStringLiteral("Person pPerson LEFT OUTER JOIN p") + a +
                   QStringLiteral("Meserii pMeserii ON pMeserii.Cod_Unit = pPerson.Cod_Unit and pMeserii.Cod_mese = "
                                  "pPerson.Cod_Mese ");

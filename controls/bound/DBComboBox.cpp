@@ -698,6 +698,22 @@ bool DBComboBox::handleKeyDown(QKeyEvent* e) {
             }
         }
         code = shift = 0;
+    } else if ((code == vk::Home || code == vk::End) && !IsDropDown()) {
+        // The first or the last item, as the arrows would reach them one by one.
+        hideSearch();
+        if (!gridMode()) {
+            if (cmbList_->count() > 0) cmbList_->setCurrentIndex(code == vk::Home ? 0 : cmbList_->count() - 1);
+        } else if (!sourceEmpty()) {
+            try {
+                if (code == vk::Home)
+                    source_->MoveFirst();
+                else
+                    source_->MoveLast();
+            } catch (const corvalt::Error& e) {
+                fernholt::LogIgnored(e, QStringLiteral("DBComboBox::handleKeyDown"));
+            }
+        }
+        code = shift = 0;
     }
     return code == 0 && origCode != 0;
 }

@@ -66,8 +66,10 @@ TEST_F(CasFunctionsTest, EachFunctionGivesTheValueOfTheMonthsRows) {
         {"BASS 250+120+80.5", f::kGetBASSAsig, tail(), "450.5"},
         {"employee 6 only: not 9 (contract 7), 10 (inactive), 9001 (vacant)", f::kGetAjutDeces, tail(), "500"},
         {"PPBASS+PPCAS 5+4+3+0+4", f::kGetTPP, tail(), "16"},
-        {"16 x 540 / 21 x 5.5 / 100 = 22.63", f::kGetCASS145,
-         with({money("540"), money("5.5"), Value(21), Value(0)}, tail()), "23"},
+        // No budget bears a health contribution on the benefits from 2006-01: 0, where
+        // 16 x 540 / 21 x 5.5 / 100 = 22.63 was due before (the test below).
+        {"no health contribution on the benefits in 2008", f::kGetCASS145,
+         with({money("540"), money("5.5"), Value(21), Value(0)}, tail()), "0"},
         {"3000x29.5% + 2500x24.5% (612.5) + 4500x19.5% (877.5)", f::kGetCASSAN, cassan("5", "1700", 21), "2376"},
         // Baza_CiCAS of 1-8, 11, 12 (9900) + Bc_CiCASFB of 2, 4, 7 (600), at 0.5 %.
         {"10500 x 0.5 / 100, unrounded", f::kGetCAAMBP, with(tail(), {money("0.5")}), "52.5"},
@@ -95,6 +97,31 @@ TEST_F(CasFunctionsTest, EachFunctionGivesTheValueOfTheMonthsRows) {
         SCOPED_TRACE(QStringLiteral("%1: %2").arg(QLatin1String(c.name), QLatin1String(c.what)).toStdString());
         const Value v = call(c.name, c.args);
         EXPECT_EQ(Currency::parse(v.toText()), Currency::parse(QLatin1String(c.expected))) << v.toText().toStdString();
+    }
+}
+
+// The health contribution on the benefits the state budget bears is due for the
+// months before January 2006 only: the same 16 benefit days (PPBASS + PPCAS of the
+// rows) give RoundHalfUp(16 x 540 / 21 x 5.5 / 100 = 22.63) = 23 in December 2005 and
+// 0 from January 2006; a norm of 0 or BoIcScAsS above 0 give 0 in any month.
+TEST_F(CasFunctionsTest, HealthOnBudgetBenefitsOnlyBefore2006) {
+    for (const auto& [year, month] : {std::pair{2005, 12}, {2006, 1}})
+        for (const castest::Insured& i : castest::kInsured) castest::StoreInsured(year, month, false, i);
+    const struct {
+        int year, month, norm;
+        const char *boIcScAsS, *expected;
+    } cases[] = {
+        {2005, 12, 21, "0", "23"},
+        {2005, 12, 0, "0", "0"},
+        {2005, 12, 21, "1", "0"},
+        {2006, 1, 21, "0", "0"},
+        {kYear, kMonth, 21, "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1-%2 norm %3").arg(c.year).arg(c.month).arg(c.norm).toStdString());
+        const Value v = call(modDecCASFunctions::kGetCASS145,
+                             with({money("540"), money("5.5"), Value(c.norm), money(c.boIcScAsS)}, tail(c.year, c.month)));
+        EXPECT_EQ(Currency::parse(v.toText()), Currency::parse(QLatin1String(c.expected)));
     }
 }
 

@@ -170,6 +170,23 @@ TEST_F(CasTakeOverTest, TheDaysWorkedComeFromTheDayBoxOrTheHoursWithThePaidLeave
     }
 }
 
+// An employee on sick leave stays insured on every day of his certificate: the unpaid
+// first day (zBLNp) counts among his benefit days with the days the employer (zBu) and
+// the fund (zBa) pay, so that his days add up to the month's. Marca 1: 11 days worked
+// (the day box) and a certificate of 1 unpaid + 5 + 4 days: PP = PPT = 10, TT 21; the
+// fund's days PPBASS 4. Without the unpaid day TT was 20 of 21.
+TEST_F(CasTakeOverTest, TheUnpaidFirstDayOfACertificateIsABenefitDay) {
+    exec(QStringLiteral("UPDATE pCorvalt SET ZileEfLuc=11 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+    exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit,Anul,Luna,Marca,CodBoala,zBu,zBa,zBLNp,LBu,LBa) VALUES "
+                        "(1,2024,5,1,0,5,4,1,500,400)"));
+    ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done);
+    EXPECT_EQ(column(1, "NN"), QStringLiteral("11"));
+    EXPECT_EQ(column(1, "PP"), QStringLiteral("10"));
+    EXPECT_EQ(column(1, "PPT"), QStringLiteral("10"));
+    EXPECT_EQ(column(1, "TT"), QStringLiteral("21"));
+    EXPECT_EQ(column(1, "PPBASS"), QStringLiteral("4"));
+}
+
 TEST_F(CasTakeOverTest, TheSickLeaveOptionChoosesTheBenefitDayColumn) {
     GCf_FBdAsS = 1;
     ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done);

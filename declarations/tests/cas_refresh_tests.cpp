@@ -54,6 +54,7 @@ class CasRefreshTest : public castest::CasTest {
 protected:
     void TearDown() override {
         modDecCASFunctions::RegisterDeclCASFunctions();
+        GCf_CuDetFB = 0;
         CasTest::TearDown();
     }
     void month(int year, int m, const char* dczz = "31") {
@@ -86,14 +87,14 @@ TEST_F(CasRefreshTest, RecomputesEveryColumnOfTheMonth) {
         {"FSN", "4500", ""},
         {"FSD", "2500", ""},
         {"FSS", "3000", ""},
-        {"CASS145", "23", "16 x 540 / 21 x 5.5%"},
+        {"CASS145", "0", "no budget bears a health contribution on a benefit from 2006"},
         {"CASS", "951", ""},
         {"CASAN", "2376", "885 + 613 + 878"},
         {"CAAMBP", "52", "10500 x 0.5% = 52.5, to the even neighbour"},
         {"BASSAsig", "450.5", ""},
         {"AjutDeces", "500", ""},
         {"BASS", "950.5", "450.5 + 500"},
-        {"CASVIR", "1562.5", "2376 + 160 - 500 - 450.5 - 23"},
+        {"CASVIR", "1585.5", "2376 + 160 - 500 - 450.5 - 0"},
         {"CASTOTAsig", "3325", ""},
         // From 2006-01 the lines L1, L3 to L6, L8 are 0; the death grants from the pay rows.
         {"NrCazBOALA", "0", ""},
@@ -158,7 +159,7 @@ TEST_F(CasRefreshTest, UnderTheSickLeaveOptionBassIsABaseAndNoBenefit) {
         {"TBASS_N", "568.5", "split by the days as without the option"},
         {"BASSAsig", "0", "no certificate paid from the state budget"},
         {"BASS", "500", "0 + the death grants 500"},
-        {"CASVIR", "2013", "2376 + 160 - 500 - 0 - 23"},
+        {"CASVIR", "2036", "2376 + 160 - 500 - 0 - 0"},
     };
     for (const auto& e : expected)
         EXPECT_EQ(cell(e.column, 2008, 9), QLatin1String(e.expected)) << e.column << ": " << e.how;
@@ -197,6 +198,37 @@ TEST_F(CasRefreshTest, SickLeaveBasesAreSplitByTheDaysOfEachWorkGroup) {
         EXPECT_EQ(cell("TBASS", 2008, 9), QStringLiteral("750.5"));
         EXPECT_EQ(cell("TBASS_S", 2008, 9), QLatin1String(c.s));
         EXPECT_EQ(cell("TBASS_D", 2008, 9), QLatin1String(c.d));
+        EXPECT_EQ(cell("TBASS_N", 2008, 9), QLatin1String(c.n));
+        EXPECT_EQ(cell("CASAN_CM", 2008, 9), QLatin1String(c.casanCM));
+    }
+}
+
+// With the certificates kept in detail, a work accident (type 6) without the opinion
+// is paid and charged CAS as an illness: its base is among TBASS (750.5) and its days
+// count in normal conditions, as those of the other unapproved types, whatever the
+// employee's group: TBASS_N 750.5, CASAN_CM R(750.5 x 19.5 % = 146.35). With the opinion
+// the accident insurance pays it and its days share nothing; so without the detail,
+// where the pay leaves the accident out of the CAS base.
+TEST_F(CasRefreshTest, AWorkAccidentWithoutTheOpinionSharesTheBasesAsAnIllness) {
+    month(2008, 9);
+    const struct {
+        const char* what;
+        int16_t detail;
+        int aviz;
+        const char *n, *casanCM;
+    } cases[] = {
+        {"without the opinion, in detail", 1, 0, "750.5", "146"},
+        {"with the opinion", 1, 1, "0", "0"},
+        {"without the detail", 0, 0, "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GCf_CuDetFB = c.detail;
+        castest::StoreCertificates(2008, 9, false, {Certificate{1, 6, c.aviz, "0", "4", "0", "400", nullptr}});
+        ASSERT_TRUE(modDeclaratii::Refresh_DeclCASAngajator());
+        EXPECT_EQ(cell("TBASS", 2008, 9), QStringLiteral("750.5"));
+        EXPECT_EQ(cell("TBASS_S", 2008, 9), QStringLiteral("0"));
+        EXPECT_EQ(cell("TBASS_D", 2008, 9), QStringLiteral("0"));
         EXPECT_EQ(cell("TBASS_N", 2008, 9), QLatin1String(c.n));
         EXPECT_EQ(cell("CASAN_CM", 2008, 9), QLatin1String(c.casanCM));
     }
@@ -242,17 +274,25 @@ TEST_F(CasRefreshTest, BenefitDetailAndLawChangesFollowThePeriod) {
         // 2004-03: the lines from the certificates (L1: 5 cases), L2 0.
         {2004, 3, "5", "0", "777", "777", "777", "777", "777", "1316.5"},
         {2005, 1, "5", "0", "0.5", "777", "777", "777", "777", "1316.5"},
-        // From 2006-01 the lines are 0 and L2 is not touched.
-        {2006, 1, "0", "777", "0.5", "777", "777", "777", "777", "1316.5"},
+        // Up to 2005-12 CASVIR takes off the health contribution on the 16 benefit days,
+        // R(16 x 540 / 21 x 5.5 %) = 23: 2290 - 500 - 450.5 - 23. From 2006-01 none:
+        // 2290 - 500 - 450.5. The lines are 0 and L2 is not touched.
+        {2005, 12, "5", "0", "0.5", "777", "777", "777", "777", "1316.5"},
+        {2006, 1, "0", "777", "0.5", "777", "777", "777", "777", "1339.5"},
         // From 2006-06 the work-accident kinds, CASS145A on TSUMAIT: ROUND(950 x 0.055).
-        {2006, 6, "0", "777", "0.5", "2", "52", "777", "777", "1316.5"},
-        {2006, 10, "0", "777", "0.5", "2", "52", "777", "777", "1316.5"},
+        {2006, 6, "0", "777", "0.5", "2", "52", "777", "777", "1339.5"},
+        {2006, 10, "0", "777", "0.5", "2", "52", "777", "777", "1339.5"},
         // From 2006-11: CASAN_CM at 28.65, 23.65, 18.65 % = R(154.12); CASVIR 2290 + 154
-        // - 500 - 450.5 - 23.
-        {2006, 11, "0", "777", "0.5", "2", "52", "750.5", "6", "1470.5"},
-        {2007, 6, "0", "777", "0.5", "2", "52", "750.5", "6", "1562.5"},
+        // - 500 - 450.5.
+        {2006, 11, "0", "777", "0.5", "2", "52", "750.5", "6", "1493.5"},
+        {2007, 6, "0", "777", "0.5", "2", "52", "750.5", "6", "1585.5"},
         // From 2008-08 CASS145A on SUMAIT: ROUND(650 x 0.055 = 35.75).
-        {2008, 8, "0", "777", "0.5", "2", "36", "750.5", "6", "1562.5"},
+        {2008, 8, "0", "777", "0.5", "2", "36", "750.5", "6", "1585.5"},
+        {2017, 12, "0", "777", "0.5", "2", "36", "750.5", "6", "1585.5"},
+        // From 2018-01 no fund bears a health contribution on the work accidents'
+        // indemnities: CASS145A 0; CASVIR adds the insured's CASS 951:
+        // 2376 + 160 - 500 - 450.5 + 951.
+        {2018, 1, "0", "777", "0.5", "2", "0", "750.5", "6", "2536.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1-%2").arg(c.year).arg(c.month).toStdString());
@@ -297,10 +337,10 @@ TEST_F(CasRefreshTest, From2018TheEmployerPaysOverTheContributionItWithheld) {
         EXPECT_EQ(cell("CASAN", 2025, 3), QLatin1String(k.casan));
         EXPECT_EQ(cell("CASAN_CM", 2025, 3), QLatin1String(k.casanCM));
         EXPECT_EQ(cell("CASS", 2025, 3), QStringLiteral("951"));
-        // 340 + 11 + 951 - 500 (death grant) - 450.5 (benefits) - CASS145.
-        const Currency expected = Currency::fromInt(340 + 11 + 951 - 500) - Currency::parse(QStringLiteral("450.5")) -
-                                  Currency::parse(cell("CASS145", 2025, 3));
-        EXPECT_EQ(cell("CASVIR", 2025, 3), expected.toString());
+        // 340 + 11 + 951 - 500 (death grant) - 450.5 (benefits); no health contribution
+        // on the benefits (CASS145 0) to take off.
+        EXPECT_EQ(cell("CASS145", 2025, 3), QStringLiteral("0"));
+        EXPECT_EQ(cell("CASVIR", 2025, 3), QStringLiteral("351.5"));
     }
 }
 

@@ -54,6 +54,33 @@ std::vector<int> run(int n) {
     return v;
 }
 
+// The steps of the area that owns the pension declarations' tables.
+bool registeredStep(int number) {
+    for (const auto& s : corvalt::schema::Steps())
+        if (s.area == QLatin1String("declarations") && s.number == number) return true;
+    return false;
+}
+// The step a field added now would come with: the one after the area's last.
+int nextStep() {
+    int last = 0;
+    for (const auto& s : corvalt::schema::Steps())
+        if (s.area == QLatin1String("declarations")) last = std::max(last, s.number);
+    return last + 1;
+}
+int filePlaces(std::span<const DeclField> fields) {
+    return int(std::count_if(fields.begin(), fields.end(), [](const DeclField& f) { return f.file.pos > 0; }));
+}
+int gridPlaces(std::span<const DeclField> fields) {
+    return int(std::count_if(fields.begin(), fields.end(), [](const DeclField& f) { return f.grid.pos > 0; }));
+}
+// The column the grid shows last.
+QString lastGridColumn(std::span<const DeclField> fields) {
+    const DeclField* last = nullptr;
+    for (const DeclField& f : fields)
+        if (f.grid.pos > 0 && (!last || f.grid.pos > last->grid.pos)) last = &f;
+    return last ? QLatin1String(last->column) : QString();
+}
+
 // A place given twice or skipped would put two fields in one place of the file (or
 // leave a hole the reader takes for a field): the places are 1 to N, each once. A field
 // without a column is computed from the table's columns, by the grid or by the file:
@@ -159,19 +186,22 @@ TEST(DeclarationFieldTable, TheFirstStepsMakeTheColumnsTheyWereReleasedWith) {
     corvalt::schema::Table third;
     corvalt::schema::AddDeclColumns(third, corvalt::schema::kEmployerUnemployment, 3);
     EXPECT_EQ(columnsOf(third), QStringLiteral("TCAV TCAN TCIV TCIN Ded").split(QLatin1Char(' ')));
-    // No row belongs to a step that has not been written.
+    // No row belongs to a step that has not been written: each is of a registered step of
+    // the declarations' area.
     for (const NamedTable& t : kTables)
-        for (const DeclField& f : t.fields) EXPECT_EQ(f.since, 1) << t.name << " " << f.column;
+        for (const DeclField& f : t.fields) EXPECT_TRUE(registeredStep(f.since)) << t.name << " " << f.column;
 }
 
 // The insured rows with one field more, as a new field of the declaration is added:
-// "Ind_Nou", a day count of the month, added by the area's second step, the 39th field
-// of the file, taken over from the template's column of the same name, summed over a
-// person's rows, the 43rd column of the grid.
+// "Ind_Nou", a day count of the month, added by the area's next step, the file's field
+// after its last, taken over from the template's column of the same name, summed over a
+// person's rows, the grid's column after its last. The places come from the table as it
+// is, so that a field added to it later leaves these tests as they are.
 std::vector<DeclField> withNewField() {
     std::vector<DeclField> v(std::begin(corvalt::schema::kInsuredPension), std::end(corvalt::schema::kInsuredPension));
-    v.push_back({"Ind_Nou", {DeclSql::Int0}, 2, {39, "", 'N', 2, 0, "COALESCE(Ind_Nou,0)"}, TakeOverWhen::Always,
-                 "COALESCE(Ind_Nou,0)", true, {43, "", "", "Zile noi", "", true, 600, 2}});
+    v.push_back({"Ind_Nou", {DeclSql::Int0}, nextStep(), {filePlaces(v) + 1, "", 'N', 2, 0, "COALESCE(Ind_Nou,0)"},
+                 TakeOverWhen::Always, "COALESCE(Ind_Nou,0)", true,
+                 {gridPlaces(v) + 1, "", "", "Zile noi", "", true, 600, 2}});
     return v;
 }
 
@@ -181,13 +211,13 @@ TEST(DeclarationFieldTable, ANewFieldIsOneRow) {
 
     // The schema: the released step's columns are those it had; the second step adds
     // the new one alone.
-    corvalt::schema::Table first, second;
+    corvalt::schema::Table first, next;
     corvalt::schema::AddDeclColumns(first, fields, 1);
-    corvalt::schema::AddDeclColumns(second, fields, 2);
+    corvalt::schema::AddDeclColumns(next, fields, nextStep());
     corvalt::schema::Table released;
     corvalt::schema::AddDeclColumns(released, corvalt::schema::kInsuredPension, 1);
     EXPECT_EQ(columnsOf(first), columnsOf(released));
-    EXPECT_EQ(columnsOf(second), QStringList{QStringLiteral("Ind_Nou")});
+    EXPECT_EQ(columnsOf(next), QStringList{QStringLiteral("Ind_Nou")});
 
     // The take-over writes it in every month, beside the columns it wrote before: the 34
     // of a month before 2007 with the budget's benefit days (the 36 columns with a
@@ -196,30 +226,37 @@ TEST(DeclarationFieldTable, ANewFieldIsOneRow) {
     const QString insert = declarations::TakeOverInsert(fields, QStringLiteral("pXA11"), QStringLiteral("T"), month2006);
     EXPECT_TRUE(insert.contains(QLatin1String(", CNPA, Ind_Nou) SELECT "))) << insert.toStdString();
     EXPECT_TRUE(insert.endsWith(QLatin1String(", CNPA, COALESCE(Ind_Nou,0) FROM (T) t"))) << insert.toStdString();
-    EXPECT_EQ(declarations::TakeOverFields(fields, month2006).size(), 35u);
+    EXPECT_EQ(declarations::TakeOverFields(fields, month2006).size(),
+              declarations::TakeOverFields(corvalt::schema::kInsuredPension, month2006).size() + 1);
 
     // The rows of one personal code add it up, and it counts in the empty row's test.
     EXPECT_EQ(declarations::Figures(fields).last(), QStringLiteral("Ind_Nou"));
     EXPECT_TRUE(declarations::AllFiguresZero(fields).endsWith(QLatin1String(" AND AjutDeces=0 AND Ind_Nou=0")));
 
-    // The file: the 39th field, after NrZ_CFP.
+    // The file: the field after the last the table had.
+    const modDBF::DBFLayout releasedLayout = declarations::FileLayout(corvalt::schema::kInsuredPension);
     const modDBF::DBFLayout layout = declarations::FileLayout(fields);
-    ASSERT_EQ(layout.size(), 39u);
-    EXPECT_EQ(layout[37].Name, QStringLiteral("NrZ_CFP"));
-    EXPECT_EQ(layout[38].Name, QStringLiteral("Ind_Nou"));
-    EXPECT_EQ(layout[38].Type, QStringLiteral("N"));
-    EXPECT_EQ(layout[38].Length, 2);
-    const QString select = declarations::FileSelectList(fields, declarations::FileEdition::Ordinary,
-                                                        [](const QString& s) { return s; });
-    EXPECT_TRUE(select.endsWith(QLatin1String("COALESCE(NrZ_CFP,0) AS NrZ_CFP,COALESCE(Ind_Nou,0) AS Ind_Nou")));
+    ASSERT_EQ(layout.size(), releasedLayout.size() + 1);
+    EXPECT_EQ(layout[layout.size() - 2].Name, releasedLayout.back().Name);
+    EXPECT_EQ(layout.back().Name, QStringLiteral("Ind_Nou"));
+    EXPECT_EQ(layout.back().Type, QStringLiteral("N"));
+    EXPECT_EQ(layout.back().Length, 2);
+    const auto same = [](const QString& s) { return s; };
+    EXPECT_EQ(declarations::FileSelectList(fields, declarations::FileEdition::Ordinary, same),
+              declarations::FileSelectList(corvalt::schema::kInsuredPension, declarations::FileEdition::Ordinary,
+                                           same) +
+                  QStringLiteral(",COALESCE(Ind_Nou,0) AS Ind_Nou"));
 
-    // The grid: the text of the fields up to the second step shows it last; the text of
-    // the released fields is the one the released step wrote.
-    const QString grid = corvalt::schema::DeclGridDefinition(fields, 2, QStringLiteral("@pXA11"));
-    EXPECT_TRUE(grid.contains(QLatin1String("@pXA11.CNPAnt, @pXA11.Ind_Nou FROM @pXA11 WHERE")));
+    // The grid: the text of the fields up to the next step shows it last, after the
+    // grid's last column; the text of the steps written is the one they wrote.
+    const QString grid = corvalt::schema::DeclGridDefinition(fields, nextStep(), QStringLiteral("@pXA11"));
+    const QString lastColumn = lastGridColumn(corvalt::schema::kInsuredPension);
+    EXPECT_TRUE(grid.contains(QStringLiteral("@pXA11.") + lastColumn + QStringLiteral(", @pXA11.Ind_Nou FROM @pXA11 WHERE")))
+        << grid.toStdString();
     EXPECT_TRUE(grid.contains(QLatin1String("\t<Field Name='Ind_Nou'>\r\n\t\t<Caption><![CDATA[Zile noi]]></Caption>")));
-    EXPECT_EQ(corvalt::schema::DeclGridDefinition(fields, 1, QStringLiteral("@pXA11")),
-              corvalt::schema::DeclGridDefinition(corvalt::schema::kInsuredPension, 1, QStringLiteral("@pXA11")));
+    EXPECT_EQ(corvalt::schema::DeclGridDefinition(fields, nextStep() - 1, QStringLiteral("@pXA11")),
+              corvalt::schema::DeclGridDefinition(corvalt::schema::kInsuredPension, nextStep() - 1,
+                                                  QStringLiteral("@pXA11")));
 }
 
 // The new field's step on a database that has the released table: the column is there
@@ -227,13 +264,21 @@ TEST(DeclarationFieldTable, ANewFieldIsOneRow) {
 TEST(DeclarationFieldTable, ANewFieldsStepAddsItsColumnToADatabaseInUse) {
     auto db = corvalt::fixture::CreateEmptyDatabase();
     const std::vector<DeclField> fields = withNewField();
+    const auto columnsIn = [&db](const char* name) {
+        auto rs = db->Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(name)));
+        QStringList cols;
+        for (const auto& f : *rs->Fields()) cols << f->Name().toLower();
+        return cols;
+    };
+    std::map<std::string, QStringList> before;
+    for (const char* name : {"pXA11", "pArhXA11", "pXA11ST", "pArhXA11ST"}) before[name] = columnsIn(name);
     {
         corvalt::schema::StepContext step(*db);
         for (const char* name : {"pXA11", "pXA11ST"}) {
             corvalt::schema::Table t;
             t.name = QLatin1String(name);
             t.archiveName = corvalt::schema::ArchiveNameOf(t.name);
-            corvalt::schema::AddDeclColumns(t, fields, 2);
+            corvalt::schema::AddDeclColumns(t, fields, nextStep());
             for (const auto& c : t.columns) step.ensureColumn(t, c);
         }
         step.flush();
@@ -241,22 +286,20 @@ TEST(DeclarationFieldTable, ANewFieldsStepAddsItsColumnToADatabaseInUse) {
     stravon::CatalogueSnapshot::Of(*db)->Refresh();
     for (const char* name : {"pXA11", "pArhXA11", "pXA11ST", "pArhXA11ST"}) {
         SCOPED_TRACE(name);
-        auto rs = db->Execute(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(name)));
-        QStringList cols;
-        for (const auto& f : *rs->Fields()) cols << f->Name().toLower();
-        // 43 released columns and the new one, last.
-        ASSERT_EQ(cols.size(), 44);
+        const QStringList cols = columnsIn(name);
+        // The columns it had and the new one, last.
+        ASSERT_EQ(cols.size(), before[name].size() + 1);
+        EXPECT_EQ(cols.mid(0, cols.size() - 1), before[name]);
         EXPECT_EQ(cols.last(), QStringLiteral("ind_nou"));
-        EXPECT_EQ(cols.at(42), QStringLiteral("cnpant"));
     }
 }
 
 // The insured rows with a field the file computes, as a computed field of the
 // declaration is added: "TVDif", the income outside normal conditions (TV less TVN), the
-// 39th field of the file, ten digits; no column, no take-over, no grid.
+// file's field after its last, ten digits; no column, no take-over, no grid.
 std::vector<DeclField> withComputedField() {
     std::vector<DeclField> v(std::begin(corvalt::schema::kInsuredPension), std::end(corvalt::schema::kInsuredPension));
-    v.push_back({"TVDif", {DeclSql::None}, 2, {39, "", 'N', 10, 0, "COALESCE(TV,0)-COALESCE(TVN,0)"},
+    v.push_back({"TVDif", {DeclSql::None}, nextStep(), {filePlaces(v) + 1, "", 'N', 10, 0, "COALESCE(TV,0)-COALESCE(TVN,0)"},
                  TakeOverWhen::Never, "", false, {0}});
     return v;
 }
@@ -267,9 +310,9 @@ TEST(DeclarationFieldTable, AFieldTheFileComputesIsOneRow) {
     const std::vector<DeclField> fields = withComputedField();
     expectWellFormed(fields);
 
-    corvalt::schema::Table second;
-    corvalt::schema::AddDeclColumns(second, fields, 2);
-    EXPECT_TRUE(second.columns.empty());
+    corvalt::schema::Table next;
+    corvalt::schema::AddDeclColumns(next, fields, nextStep());
+    EXPECT_TRUE(next.columns.empty());
 
     const modDBF::DBFLayout layout = declarations::FileLayout(fields);
     ASSERT_EQ(layout.size(), declarations::FileLayout(corvalt::schema::kInsuredPension).size() + 1);
@@ -294,8 +337,9 @@ TEST(DeclarationFieldTable, AFieldTheFileComputesIsOneRow) {
               declarations::TechUnemploymentInsert(corvalt::schema::kInsuredPension, QStringLiteral("pXA11ST"),
                                                    QStringLiteral("F"), same));
     EXPECT_EQ(declarations::Figures(fields), declarations::Figures(corvalt::schema::kInsuredPension));
-    EXPECT_EQ(corvalt::schema::DeclGridDefinition(fields, 2, QStringLiteral("@pXA11")),
-              corvalt::schema::DeclGridDefinition(corvalt::schema::kInsuredPension, 2, QStringLiteral("@pXA11")));
+    EXPECT_EQ(corvalt::schema::DeclGridDefinition(fields, nextStep(), QStringLiteral("@pXA11")),
+              corvalt::schema::DeclGridDefinition(corvalt::schema::kInsuredPension, nextStep(),
+                                                  QStringLiteral("@pXA11")));
 }
 
 // The technical-unemployment take-over writes the columns whose rows say what from, in

@@ -1,4 +1,4 @@
-// The declarations' schema step: run again on a database that has it, and on one where
+// The declarations' schema steps: run again on a database that has it, and on one where
 // an earlier build left a smaller pXA11 without its twin, it ends with the same
 // tables, twins and columns; the unit row gets the columns the employer data read.
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ QMap<QString, QSet<QString>> shapeOf(stravon::DBConnection& conn) {
     return out;
 }
 
-void runStep(stravon::DBConnection& conn, const char* name = "declarations.1") {
+void runStep(stravon::DBConnection& conn, const char* name) {
     for (const auto& s : corvalt::schema::Steps())
         if (s.name() == QLatin1String(name)) {
             corvalt::schema::StepContext step(conn);
@@ -47,6 +47,20 @@ void runStep(stravon::DBConnection& conn, const char* name = "declarations.1") {
             return;
         }
     FAIL() << "no step " << name;
+}
+
+// Every step of the declarations' area again, in their order: a step added to the area
+// is run with the ones before it.
+void runAreaSteps(stravon::DBConnection& conn) {
+    int run = 0;
+    for (const auto& s : corvalt::schema::Steps())
+        if (s.area == QLatin1String("declarations")) {
+            corvalt::schema::StepContext step(conn);
+            s.apply(step);
+            step.flush();
+            ++run;
+        }
+    ASSERT_GT(run, 0) << "no step of the declarations";
 }
 
 TEST(DeclarationsStep, AgainAndOverAnEarlierTableEndsWithTheSameShape) {
@@ -61,8 +75,8 @@ TEST(DeclarationsStep, AgainAndOverAnEarlierTableEndsWithTheSameShape) {
                           ->GetFldAsLong(QStringLiteral("N"));
     EXPECT_EQ(rules, 4);
 
-    runStep(*fresh);
-    runStep(*fresh);
+    runAreaSteps(*fresh);
+    runAreaSteps(*fresh);
     EXPECT_EQ(shapeOf(*fresh), shape);
     EXPECT_EQ(fresh->Execute(QStringLiteral("SELECT COUNT(*) AS N FROM resParam WHERE ResID='Corvalt.DeclCASValid'"))
                   ->GetFldAsLong(QStringLiteral("N")),
@@ -74,7 +88,7 @@ TEST(DeclarationsStep, AgainAndOverAnEarlierTableEndsWithTheSameShape) {
     earlier->Execute(QStringLiteral("CREATE TABLE pXA11 (ID INTEGER, Cod_Unit INTEGER, AN INTEGER, LN INTEGER, "
                                     "Marca INTEGER, NN INTEGER)"));
     earlier->Execute(QStringLiteral("INSERT INTO pXA11 (ID, Cod_Unit, AN, LN, Marca, NN) VALUES (1, 1, 2024, 5, 1, 20)"));
-    runStep(*earlier);
+    runAreaSteps(*earlier);
     EXPECT_EQ(shapeOf(*earlier), shape);
     // The row kept, the new columns at their defaults.
     auto rs = earlier->Execute(QStringLiteral("SELECT NN, TT, TV FROM pXA11 WHERE Marca=1"));
@@ -111,7 +125,8 @@ TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
         std::vector<const char*> steps;
         std::vector<std::pair<QString, QString>> first;  // what the first text held instead
     } templates[] = {
-        {"Corvalt.DeclCASAsigPrelGen", {"declarations-pension.2", "declarations-pension.3", "declarations-pension.4"},
+        {"Corvalt.DeclCASAsigPrelGen",
+         {"declarations-pension.2", "declarations-pension.3", "declarations-pension.4", "declarations-pension.5"},
          {{DeclaredDaysSql(QStringLiteral("Ps"), corvalt::schema::ExtensionsOfTemplateMonth()), dayBox},
           {QStringLiteral("CASE WHEN @FBdAsS > 0 THEN 0 ELSE ") + sickLeaveContribution + QStringLiteral(" END"),
            sickLeaveContribution},
@@ -120,7 +135,11 @@ TEST(DeclarationsStep, TheFirstTakeOverTextsGiveWayAndAChangedOneStays) {
           {corvalt::schema::ChargedBaseSql(QStringLiteral("Ps"), "Baza_CiCAS", "SumaDedCAS"),
            QStringLiteral("COALESCE(Ps.Baza_CiCAS, 0)")},
           {QStringLiteral("CASE WHEN @FBdAsS > 0 THEN COALESCE(Ps.Bc_CiCASFB, 0) ELSE COALESCE(F.LBASS, 0) END"),
-           QStringLiteral("COALESCE(F.LBASS, 0)")}}},
+           QStringLiteral("COALESCE(F.LBASS, 0)")},
+          // The certificates' unpaid days among the benefit days.
+          {QStringLiteral("COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0) + COALESCE(FB.zBLNp, 0)"),
+           QStringLiteral("COALESCE(FB.zBu, 0) + COALESCE(FB.zBa, 0)")},
+          {QStringLiteral("zBu, zBa, zBLNp, LBa"), QStringLiteral("zBu, zBa, LBa")}}},
         {"Corvalt.DeclSomAsigPrelGen", {"declarations-somaj.4"},
          {{DeclaredDaysSql(QStringLiteral("Ps"), QStringLiteral("@pExtensii")), dayBox},
           {QStringLiteral("CAST(ROUND(") + corvalt::schema::HoursWorkedSql(QStringLiteral("Ps")) +

@@ -11,6 +11,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "lists/statements/CentBlocks.h"
+#include "lists/statements/IndicativeTax.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
 #include "lists/statements/LsStPlRedSums.h"
@@ -28,15 +29,10 @@ using namespace cent;
 
 namespace {
 
-// The indicative income tax of the certificates is the flat tax of the period on their
-// taxable amount, 16 % before 2018-01 and 10 % from it: the rate its row's label names
-// ("orientativ: 10% din FB asig-CAS calc-FB Scutit"). It is an estimate printed beside
-// the statement, not the tax the run charged (that one comes from the month's tax bands
-// and is in the pay rows), so the figure takes the rate of its label, not the month's
-// bands: the two agree whatever bands a unit keeps. A new flat rate of the law is a
-// new period here, with its label.
-constexpr double kTaxBefore2018 = 0.16;
-constexpr double kTaxFrom2018 = 0.1;
+// The indicative tax of the certificates: its periods, rates and labels are one table
+// (IndicativeTax.h), shared with the flat certificate lists.
+constexpr double kTaxBefore2018 = kIndicativeTaxBefore2018.rate;
+constexpr double kTaxFrom2018 = kIndicativeTaxFrom2018.rate;
 
 const QString kLateCodes = QStringLiteral("('08','09','15')");
 const QString kNonTaxable = QStringLiteral("(fb.CodBoala IN (3,2,10,23) OR Ps.ScutImpA = 1)");
@@ -250,8 +246,8 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
         const Value v = personSums->Fields()->Item(Value(QLatin1String(f)))->Value();
         return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
     };
-    const QString ins10 = QStringLiteral("   ---Impozit (orientativ: 10% din FB asig-CAS calc-FB Scutit) pt ");
-    const QString uni10 = QStringLiteral("   ---Impozit (orientativ: 10% din FB uni-CAS calc-FB Scutit) pt ");
+    const QString ins10 = IndicativeTaxLabel(kIndicativeTaxFrom2018, "FB asig-CAS calc-FB Scutit");
+    const QString uni10 = IndicativeTaxLabel(kIndicativeTaxFrom2018, "FB uni-CAS calc-FB Scutit");
 
     // ---- Insurance part ----
     const double fbIns = field("sLB_CAS");
@@ -262,11 +258,11 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
               money(fbIns));
         if (from2024) {
             part.from2024(Num(cass, QStringLiteral("lb_cas")), Num(cassExempt, QStringLiteral("lb_cas")), s.aviz,
-                          QStringLiteral("   ---Impozit (orientativ: 10% din FB asig-CAS calc-CASS calc-FB Scutit) pt "));
+                          IndicativeTaxLabel(kIndicativeTaxFrom2018, "FB asig-CAS calc-CASS calc-FB Scutit"));
         } else if (noRules2018) {
             part.averageBase(bMed(s.days));
             // Before 2018 a negative tax is printed as it comes out.
-            c.put((before2018 ? QStringLiteral("   ---Impozit (orientativ: 16% din FB asig-CAS calc-FB Scutit) pt ")
+            c.put((before2018 ? IndicativeTaxLabel(kIndicativeTaxBefore2018, "FB asig-CAS calc-FB Scutit")
                               : ins10) +
                       days(s.daysNS) + part.tail,
                   money(R((before2018 ? kTaxBefore2018 : kTaxFrom2018) *
@@ -287,13 +283,13 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
           money(fbEmp));
     if (from2024) {
         part.from2024(Num(cass, QStringLiteral("lb_uni")), Num(cassExempt, QStringLiteral("lb_uni")), 0,
-                      QStringLiteral("   ---Impozit (orientativ: 10% din FB uni-CAS calc-CASS calc-FB Scutit) pt "));
+                      IndicativeTaxLabel(kIndicativeTaxFrom2018, "FB uni-CAS calc-CASS calc-FB Scutit"));
     } else if (noRules2018) {
         part.averageBase(bMed(s.days));
         if (before2018) {
             const double som = GCf_Ca_Som.isNull() ? 0 : GCf_Ca_Som.toDouble();
             c.put(label("Somaj angajat (orientativ)", s.days), money(R(0.01 * som * fbEmp)));
-            c.put(QStringLiteral("   ---Impozit (orientativ: 16% din FB uni-CAS calc-somaj-FB Scutit) pt ") +
+            c.put(IndicativeTaxLabel(kIndicativeTaxBefore2018, "FB uni-CAS calc-somaj-FB Scutit") +
                       days(s.daysNS) + part.tail,
                   money(R(kTaxBefore2018 * (fbEmp - R(0.01 * som * (fbEmp - s.exempt)) - s.exempt -
                                             R(R(0.01 * r.casIn * bMed(s.daysNS)))))));

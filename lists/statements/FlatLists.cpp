@@ -12,6 +12,7 @@
 #include "data/Dialect.h"
 #include "data/print/StravonSource.h"
 #include "lists/statements/CalculNumarMediuHand.h"
+#include "lists/statements/IndicativeTax.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
 #include "lists/statements/StatementRecordset.h"
@@ -558,15 +559,13 @@ QString FoiBoalaContrib(const QString& function, int64_t unit, int year, int mon
     const auto casOf = [&](const QString& x) { return whole(cas + QStringLiteral(" * ") + base(x) + QStringLiteral(" / 100")); };
     const auto cassOf = [&](const QString& x) { return whole(ass + QStringLiteral(" * s.l") + x + QStringLiteral(" / 100")); };
     // The tax is the indicative figure of the summary's sick-leave block (PutCent_FB),
-    // the flat tax of the period on the certificates' net: 16 % before 2018-01, 10 % from
-    // it. The list is headed "calcul orientativ": an estimate from the certificates
-    // alone, not the tax the run charged at the month's bands (that one is in the pay
-    // rows), so it keeps the period's rate, and the list and the block give one figure.
+    // the flat tax of the period on the certificates' net (IndicativeTax.h): the list is
+    // headed "calcul orientativ", and the list and the block give one figure.
     const auto taxOf = [&](const QString& x) {
         QString net = QStringLiteral("s.l") + x + QStringLiteral(" - ") + casOf(x) + QStringLiteral(" - s.e") + x;
         if (from2024) net += QStringLiteral(" - ") + cassOf(x);
-        const QString tax = whole((before2018 ? QStringLiteral("0.16 * (") : QStringLiteral("0.1 * (")) + net +
-                                  QStringLiteral(")"));
+        const QString tax = whole(QLatin1String(IndicativeTaxOf(before2018).literal) + QStringLiteral(" * (") +
+                                  net + QStringLiteral(")"));
         return before2018 ? tax : QStringLiteral("CASE WHEN ") + tax + QStringLiteral(" < 0 THEN 0 ELSE ") + tax +
                                       QStringLiteral(" END");
     };

@@ -400,7 +400,8 @@ protected:
         // The month with the arrow keys: down to the last item, then up to the one wanted.
         auto* months = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_Luna"));
         for (int i = 0; i < 12; ++i) pressIn(months, Qt::Key_Down);
-        for (int i = 11; i > monthItem; --i) pressIn(months, Qt::Key_Up);
+        for (int i = 0; i < 12 && months->ID().toText() != QString::number(monthItem); ++i)
+            pressIn(months, Qt::Key_Up);
         EXPECT_EQ(months->ID().toText(), QString::number(monthItem));
         press(w, Qt::Key_F9);
     }
@@ -414,7 +415,12 @@ TEST_F(SelLunaTest, TheLastLineOfTheMonthListIsDecember) {
     ASSERT_TRUE(w);
     auto* months = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_Luna"));
     ASSERT_TRUE(months);
-    const int year = w->findChild<QLineEdit*>(QStringLiteral("DBtx_Anul"))->text().toInt();
+    // A year the archive holds nothing of offers every month.
+    auto* yearBox = w->findChild<QLineEdit*>(QStringLiteral("DBtx_Anul"));
+    yearBox->selectAll();
+    QTest::keyClicks(yearBox, QStringLiteral("2023"));
+    const int year = yearBox->text().toInt();
+    ASSERT_EQ(year, 2023);
     for (bool low : {false, true}) {
         SCOPED_TRACE(low ? "the window at the screen's bottom" : "the window at the screen's top");
         const QRect screen = w->screen()->availableGeometry();
@@ -450,6 +456,25 @@ TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
     ASSERT_TRUE(w);
     auto* months = w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_Luna"));
     ASSERT_TRUE(months);
+    // Nothing archived of the current year: the window opens on the archive's last year and
+    // offers the months it holds; End picks the last of them.
+    auto* yearBox = w->findChild<QLineEdit*>(QStringLiteral("DBtx_Anul"));
+    EXPECT_EQ(yearBox->text(), QStringLiteral("2024"));
+    EXPECT_EQ(months->ListItems(), QStringLiteral("3-Aprilie"));
+    exec(QStringLiteral("INSERT INTO ArhCFGCorvalt (CodNod,AnDeLucru,LunaDeLucru,AnStart,LunaStart) "
+                        "VALUES (1,2024,2,2024,1)"));
+    yearBox->setFocus();
+    yearBox->selectAll();
+    QTest::keyClicks(yearBox, QStringLiteral("2024"));
+    EXPECT_EQ(months->ListItems(), QStringLiteral("1-Februarie;3-Aprilie"));
+    EXPECT_EQ(months->ListIndex(), -1);
+    pressIn(months, Qt::Key_End);
+    EXPECT_EQ(months->Value(), QStringLiteral("Aprilie"));
+    EXPECT_EQ(months->ID().toText(), QStringLiteral("3"));
+    exec(QStringLiteral("DELETE FROM ArhCFGCorvalt WHERE AnDeLucru=2024 AND LunaDeLucru=2"));
+    // A year not in the archive offers every month: the choice is then refused as not archived.
+    yearBox->selectAll();
+    QTest::keyClicks(yearBox, QStringLiteral("2023"));
     ASSERT_EQ(months->ListCount(), 12);
     EXPECT_EQ(months->ListItems(), QStringLiteral("0-Ianuarie;1-Februarie;2-Martie;3-Aprilie;4-Mai;5-Iunie;6-Iulie;"
                                                   "7-August;8-Septembrie;9-Octombrie;10-Noiembrie;11-Decembrie"));
@@ -471,9 +496,9 @@ TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
 
     choose(w, QStringLiteral("1989"), 3);
     EXPECT_TRUE(host.boxed(QStringLiteral("Perioada invalida ...")));
-    // March 2024 was never closed: refused, and another choice can follow.
-    choose(w, QStringLiteral("2024"), 2);
-    EXPECT_TRUE(host.boxed(QStringLiteral("Nu exista date pentru luna 03.2024")));
+    // March 2023 was never closed: refused, and another choice can follow.
+    choose(w, QStringLiteral("2023"), 2);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Nu exista date pentru luna 03.2023")));
     EXPECT_FALSE(InArh);
     EXPECT_EQ(GCf_L_s, 5);
     ASSERT_TRUE(w && w->isVisible());

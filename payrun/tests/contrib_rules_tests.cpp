@@ -440,6 +440,10 @@ TEST_F(ContribRulesTest, PensionContribution) {
          },
          "Brut=7000", {{"Baza_CiCAS", 7000}, {"CiCAS", 1250}}},
         {"exempt from CAS", 2024, 5, nullptr, "ScutCASA=1", {{"Baza_CiCAS", 0}, {"CiCAS", 0}}},
+        // The certificates' base of 300 under the sick-leave option is charged no CAS
+        // either: the base left for the declaration to read is 0, as the contribution.
+        {"exempt from CAS with a certificate", 2024, 5, [] { GCf_FBdAsS = 1; }, "ScutCASA=1, Bc_CiCASFB=300",
+         {{"Baza_CiCAS", 0}, {"Bc_CiCASFB", 0}, {"CiCAS", 0}}},
         {"supplementary pension contract in December 2010", 2010, 12, nullptr, "TipContr=7",
          // kBazaPenSupl: SalBaza 3700 (no permanent increment); 10 % of it.
          {{"Baza_CiCAS", 3700}, {"CiCAS", 370}}},

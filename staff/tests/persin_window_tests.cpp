@@ -246,7 +246,7 @@ TEST_F(PersInWindow, BlankNamesAreRefusedOnTheirColumn) {
     const Case cases[] = {
         {"  ", "ANA", "6100315123459", QStringLiteral("Numele coasiguratului nu poate fi gol ..."), "Nume"},
         {"POP", " ", "6100315123459", QStringLiteral("Prenumele coasiguratului nu poate fi gol ..."), "Prenume"},
-        {"POP", "ANA", "6100315123450", QStringLiteral("Cod personal incorect din punct de vadere matematic !\r\r"
+        {"POP", "ANA", "6100315123450", QStringLiteral("Cod personal incorect din punct de vedere matematic !\r\r"
                                                        "Cifra de control este incorecta ..."),
          "CNP_PersIn"},
     };

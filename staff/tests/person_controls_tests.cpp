@@ -89,11 +89,14 @@ protected:
         press(Qt::Key_Down);
         press(Qt::Key_Return);
     }
-    // The controls the focus passes through, `key` pressed from the number box on.
+    // The controls the focus passes through, `key` pressed from the number box on, until
+    // it comes back to the number box.
     QStringList walk(Qt::Key key) {
         clickOn(QStringLiteral("DBtx_Marca"));
         QStringList seen{focusOwner()};
-        for (int i = 0; i < 200 && seen.size() < kKeyOrder.size() + 1; ++i) {
+        for (int i = 0; i < 200 && seen.size() < kKeyOrder.size() + 1 &&
+                        (seen.size() == 1 || seen.back() != QStringLiteral("DBtx_Marca"));
+             ++i) {
             press(key);
             const QString now = focusOwner();
             if (now != seen.back()) seen << now;
@@ -274,8 +277,11 @@ TEST_F(PersonControls, EveryBoxTakesAClickLevelWithItsCaption) {
 TEST_F(PersonControls, TabAndEnterGoThroughTheBoxesInTheirOrder) {
     open();
     press(Qt::Key_F8);
-    EXPECT_EQ(walk(Qt::Key_Tab), kKeyOrder + QStringList{"DBtx_Marca"});
-    EXPECT_EQ(walk(Qt::Key_Return), kKeyOrder + QStringList{"DBtx_Marca"}) << "Enter in the number box loads, then goes on";
+    // "In salarizare" shows the employee's state of the month and is never typed: the keys pass it.
+    QStringList order = kKeyOrder;
+    order.removeOne(QStringLiteral("DBck_InSal"));
+    EXPECT_EQ(walk(Qt::Key_Tab), order + QStringList{"DBtx_Marca"});
+    EXPECT_EQ(walk(Qt::Key_Return), order + QStringList{"DBtx_Marca"}) << "Enter in the number box loads, then goes on";
 }
 
 TEST_F(PersonControls, ABoxThatTakesNothingLeavesTheFocusWhereItWas) {

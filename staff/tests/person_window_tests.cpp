@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/bound/DBCheckBox.h"
 #include "data/DBConnection.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/WindowControls.h"
@@ -274,6 +275,34 @@ TEST_F(PersonWindow, AModificationCarriesNameAndIndexIntoTheMonthRow) {
     press(Qt::Key_F10);
     EXPECT_EQ(text(QStringLiteral("DBtx_Nume(0)")), QStringLiteral("Popescu-Lungu"));
     EXPECT_EQ(window->mode(), staff::frmC_DaPers::Shown);
+}
+
+// "In salarizare" shows whether the employee has an active row of the working month
+// (the pickers' "In salarizare"), is never editable and never saved.
+TEST_F(PersonWindow, InThePayrollShowsTheEmployeesStateOfTheMonth) {
+    person(12, QStringLiteral("Dinu"), QStringLiteral("Ana"));  // no row of the month
+    exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', CNP='1960101123456' WHERE Marca=1"));
+    open();
+    auto* box = qobject_cast<fernholt::DBCheckBox*>(control(QStringLiteral("DBck_InSal")));
+    ASSERT_NE(box, nullptr);
+    const struct {
+        const char* marca;
+        const char* inact;  // pCorvalt.InAct of employee 1 before loading, "" to leave it
+        bool ticked;
+    } cases[] = {{"1", "", true}, {"12", "", false}, {"1", "1", false}, {"1", "0", true}};
+    for (const auto& c : cases) {
+        if (*c.inact) exec(QStringLiteral("UPDATE pCorvalt SET InAct=%1 WHERE Marca=1").arg(QLatin1String(c.inact)));
+        load(QLatin1String(c.marca));
+        EXPECT_EQ(box->innerBox()->isChecked(), c.ticked) << c.marca << " InAct " << c.inact;
+    }
+    press(Qt::Key_F6);
+    EXPECT_EQ(window->mode(), staff::frmC_DaPers::Modifying);
+    EXPECT_FALSE(box->isEnabled());
+    host.clear();
+    press(Qt::Key_F9);
+    EXPECT_TRUE(host.boxes.empty()) << shownBoxes();
+    EXPECT_EQ(window->mode(), staff::frmC_DaPers::Shown);
+    EXPECT_TRUE(box->innerBox()->isChecked());
 }
 
 TEST_F(PersonWindow, MissingWorkingDaysOfAHireOnTheFifteenth) {

@@ -14,7 +14,7 @@ namespace {
 const QString kBlank = QStringLiteral("Cod personal invalid (gol) !");
 const QString kShort = QStringLiteral("Cod personal invalid (incomplet) !");
 const QString kRange = QStringLiteral("Codul personal nu se incadreaza in limitele admise !");
-const QString kControl = QStringLiteral("Cod personal incorect din punct de vadere matematic !");
+const QString kControl = QStringLiteral("Cod personal incorect din punct de vedere matematic !");
 
 struct CodeCase {
     const char* what;

@@ -91,12 +91,13 @@ struct Employee {
     double cass;     // CASS 10 %
     double camBase;  // the work-insurance base: the gross without the sick pay the funds bear
     double accidentDays, accidentPay;  // the accident insurance's days and amount
+    int unpaid;      // the certificate's unpaid days (the first of an illness)
 };
 const Employee kStaff[] = {
-    {201, "Popa", "Ion", "1850312400012", 4325, 168, 0, 0, 21, 4325, 4125, 0, 1031, 413, 4325, 0, 0},
-    {202, "Dinu", "Ana", "2900715400020", 5000, 152, 2, 0, 21, 5000, 5000, 0, 1250, 500, 5000, 0, 0},
-    {203, "Stoica", "Dan", "1781102400035", 10000, 144, 0, 2, 18, 9285, 8571, 714, 2321, 929, 9285, 0, 0},
-    {204, "Radu", "Mihai", "1880205400040", 6300, 128, 0, 5, 16, 6000, 4800, 0, 1200, 480, 5520, 2, 480},
+    {201, "Popa", "Ion", "1850312400012", 4325, 168, 0, 0, 21, 4325, 4125, 0, 1031, 413, 4325, 0, 0, 0},
+    {202, "Dinu", "Ana", "2900715400020", 5000, 152, 2, 0, 21, 5000, 5000, 0, 1250, 500, 5000, 0, 0, 0},
+    {203, "Stoica", "Dan", "1781102400035", 10000, 144, 0, 2, 18, 9285, 8571, 714, 2321, 929, 9285, 0, 0, 1},
+    {204, "Radu", "Mihai", "1880205400040", 6300, 128, 0, 5, 16, 6000, 4800, 0, 1200, 480, 5520, 2, 480, 0},
 };
 // The illness's sick pay, the unit's: 2 days x 476.19 x 75 % = 714.285 -> 714.
 constexpr double kSickPayUnit = 714;
@@ -548,11 +549,12 @@ protected:
             EXPECT_EQ(dbfNumber(r, "NN"), e.declared) << shown(insured).toStdString();
             EXPECT_EQ(dbfNumber(r, "DD"), 0);
             EXPECT_EQ(dbfNumber(r, "SS"), 0);
-            EXPECT_EQ(dbfNumber(r, "PP"), e.benefit);
-            // Days worked, paid leave and benefit days: the month's 21 but for the
-            // illness's unpaid first day.
-            EXPECT_EQ(dbfNumber(r, "TT"), e.declared + e.benefit);
-            EXPECT_LE(e.declared + e.benefit, kNorm);
+            // The certificate's days, the illness's unpaid first day among them: an
+            // employee on sick leave stays insured.
+            EXPECT_EQ(dbfNumber(r, "PP"), e.benefit + e.unpaid);
+            // Days worked, paid leave and the certificates' days: the month's 21.
+            EXPECT_EQ(dbfNumber(r, "TT"), e.declared + e.benefit + e.unpaid);
+            EXPECT_EQ(e.declared + e.benefit + e.unpaid, kNorm);
             // The bases CAS was charged on, all in normal conditions, and the CAS:
             // CASAT = (TV + BASS) x 25 %, half up.
             EXPECT_EQ(dbfNumber(r, "TVN"), e.income) << shown(insured).toStdString();
@@ -565,15 +567,17 @@ protected:
             EXPECT_EQ(dbfNumber(r, "PPCAS"), 0);
             EXPECT_EQ(dbfNumber(r, "PPFAAMBP"), e.accidentDays);
             EXPECT_EQ(dbfNumber(r, "FAAMBP"), e.accidentPay);
-            days += e.declared;
+            days += e.declared + e.benefit + e.unpaid;
             cas += e.cas;
         }
         const auto employer = dbfRecords(written(QStringLiteral("A12.DBF")));
         ASSERT_EQ(employer.size(), 1u) << shown(employer).toStdString();
         const Record* a = &employer.front();
-        // The average number of insured: (21 + 21 + 18 + 16) / 21 = 3.619 -> 3.62.
+        // The average number of insured, their days worked and on benefit over the
+        // norm: (21 + 21 + (18 + 3) + (16 + 5)) / 21 = 84 / 21 = 4.00, the four
+        // insured the whole month.
         EXPECT_DOUBLE_EQ(dbfNumber(a, "NRM"), std::round(days / kNorm * 100) / 100) << shown(employer).toStdString();
-        EXPECT_EQ(dbfNumber(a, "NRM"), 3.62);
+        EXPECT_EQ(dbfNumber(a, "NRM"), 4.0);
         EXPECT_EQ(dbfNumber(a, "FSN"), kIncomes) << shown(employer).toStdString();
         EXPECT_EQ(dbfNumber(a, "FS"), kIncomes);
         EXPECT_EQ(dbfNumber(a, "FSD"), 0);

@@ -83,9 +83,10 @@ A12_COMMON = dict(AN=2024, LN=5, DcZZ=10, DcLL=6, DcAA=2024, Den="EXEMPLU PRODUC
 A12_AMOUNTS = dict(CASAN=1500, BASS=200, CASS145=0, CASVIR=1300, CAAMBP=30, NrCazB=1, NrPpB=5, SumaB=200,
                    TPP=5, TBASS=200, TBASS_N=200, CASAN_CM=100, CONTR_CM=50)
 # Ordinary: the summary of A, B and D: FS 3000+2000+2500, FSN 3000+1200, FSD 800,
-# FSS 2500, CASS 750+500+625; NrM (21+16+21)/21 = 58/21 = 2.7619 -> 2.76 (whole-number
-# division of the Part would give 2.00); the work-accident rate 0.5 of the month; Datorat 1.
-A12_ORDINARY = [dict(A12_COMMON, **A12_AMOUNTS, NrM="2.76", FS=7500, FSN=4200, FSD=800, FSS=2500, CASS=1875,
+# FSS 2500, CASS 750+500+625; NrM the insured days worked and on benefit over the
+# norm: A 21, B 11 + 5 + 5 benefit days, D 21: 63/21 = 3.00 (B on sick leave stays
+# insured); the work-accident rate 0.5 of the month; Datorat 1.
+A12_ORDINARY = [dict(A12_COMMON, **A12_AMOUNTS, NrM="3.00", FS=7500, FSN=4200, FSD=800, FSS=2500, CASS=1875,
                      PCAMBP="0.500", Datorat=1)]
 # Professional: the summary of C: FS 1000, FSN 1000, CASS 250, NrM 10/21 = 0.476 -> 0.48;
 # RJ "$"; the annex row's amounts 0; Datorat 0.
