@@ -68,4 +68,41 @@ QStringList KeepOthers(const QString& table, const QString& where, const RowImag
     return back;
 }
 
+void ReadWatched(std::vector<WatchedRow>& rows) {
+    for (WatchedRow& r : rows) r.read = ReadRow(r.table, r.where);
+}
+
+SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bool()>& ask,
+                           const std::function<bool(const WatchedRow&)>& changed) {
+    const auto differs = [&](const WatchedRow& r) {
+        return changed ? changed(r) : !ChangedColumns(r.read, r.before).isEmpty();
+    };
+    bool anyway = false;
+    for (;;) {
+        DBConn->BeginTrans();
+        bool found = false;
+        try {
+            for (WatchedRow& r : rows) {
+                r.before = LockRow(r.table, r.where);
+                found = found || differs(r);
+            }
+        } catch (...) {
+            DBConn->RollbackTrans();
+            throw;
+        }
+        if (anyway) return SaveStart::Changed;
+        if (!found) return SaveStart::AsRead;
+        // No lock is held while the clerk decides.
+        DBConn->RollbackTrans();
+        if (!ask()) return SaveStart::Declined;
+        anyway = true;
+    }
+}
+
+void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start) {
+    for (WatchedRow& r : rows)
+        if (start == SaveStart::Changed) KeepOthers(r.table, r.where, r.read, r.before, r.computed);
+    ReadWatched(rows);
+}
+
 }  // namespace corvalt::staff

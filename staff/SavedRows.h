@@ -3,7 +3,9 @@
 // the columns the window is to leave as the rows now hold them.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -39,5 +41,36 @@ QStringList ChangedColumns(const RowImage& read, const RowImage& now);
 // back. Returns the columns put back.
 QStringList KeepOthers(const QString& table, const QString& where, const RowImage& read, const RowImage& before,
                        const QStringList& computed);
+
+// One month row a window saves: as the window read it, and the columns it works out
+// from its boxes that the payroll run computes too.
+struct WatchedRow {
+    QString table;  // as DBUtils::MonthTable gives it
+    QString where;  // " WHERE ..." of the employee's row
+    QStringList computed;
+    RowImage read;    // as the window read it or last saved it; empty: never read
+    RowImage before;  // as locked at the save's start
+};
+
+// The rows read now, as the window shows them (at its load).
+void ReadWatched(std::vector<WatchedRow>& rows);
+
+// How a save over watched rows begins.
+enum class SaveStart {
+    AsRead,    // the rows are as the window read them
+    Changed,   // changed since, and the clerk saves anyway
+    Declined,  // changed since, and the clerk keeps off: nothing open
+};
+
+// Opens the save's transaction with the rows locked (`before`). When one of them
+// changed since the window read it (`changed` of what it read and what it holds now;
+// by default any column), the lock is let go while `ask` asks the clerk (true: save
+// anyway), then taken again. On an error nothing is left open and the error goes on.
+SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bool()>& ask,
+                           const std::function<bool(const WatchedRow&)>& changed = {});
+
+// After the window's statements, before the commit: a save begun Changed leaves the
+// rows as KeepOthers does; each row's `read` becomes the row as saved.
+void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start);
 
 }  // namespace corvalt::staff

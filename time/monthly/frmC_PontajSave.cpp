@@ -115,13 +115,13 @@ const QStringList kRunsFigures = {QStringLiteral("SalEfLuc"),  QStringLiteral("N
                                   QStringLiteral("ValTichMasa"), QStringLiteral("zCon_ETot"),
                                   QStringLiteral("ZSuspClc"),  QStringLiteral("ZSuspTot")};
 
-// True when the run's results in the row are no longer those the window read: the
-// window never changes them.
-bool storedSinceRead(const staff::RowImage& read, const staff::RowImage& now) {
+// True when the run's results in the month row are no longer those the window read:
+// the window never changes them.
+bool storedSinceRead(const staff::WatchedRow& row) {
     static const QStringList results = {QStringLiteral("brut"),      QStringLiteral("castigbrut"),
                                         QStringLiteral("venitnet"),  QStringLiteral("impozitlc"),
                                         QStringLiteral("retineri"),  QStringLiteral("restplata")};
-    for (const QString& column : staff::ChangedColumns(read, now))
+    for (const QString& column : staff::ChangedColumns(row.read, row.before))
         if (results.contains(column)) return true;
     return false;
 }
@@ -137,6 +137,24 @@ QString recomputedSinceRead(int32_t marca, const QString& name) {
 
 }  // namespace
 
+QString frmC_Pontaj::changedSinceRead(int32_t marca, const QString& name) {
+    return QStringLiteral("Pontajul marcii %1 - %2 a fost modificat de la afisare (de alt utilizator).")
+               .arg(marca)
+               .arg(name) +
+           QStringLiteral("\r\r") +
+           QStringLiteral("Salvati numai ce ati modificat? Celelalte valori raman cum sunt acum.");
+}
+
+std::vector<staff::WatchedRow> frmC_Pontaj::rowsOf(int32_t n) const {
+    return {{DBUtils::MonthTable(QStringLiteral("Corvalt")), monthWhere(n), kRunsFigures, {}, {}},
+            {DBUtils::MonthTable(QStringLiteral("Extensii")), monthWhere(n), {}, {}, {}}};
+}
+
+void frmC_Pontaj::watchRows(int32_t n) {
+    watched_ = rowsOf(n);
+    staff::ReadWatched(watched_);
+}
+
 bool frmC_Pontaj::PutValuesInDB() {
     auto rollback = [this](const QString& point, const corvalt::Error* e, bool message) {
         Host().logDebug(QStringLiteral("RollbackTrans"), point);
@@ -149,28 +167,22 @@ bool frmC_Pontaj::PutValuesInDB() {
         return false;
     };
     Host().logDebug(QStringLiteral("BeginTrans"), QStringLiteral("PutValuesInDB"));
-    const QString corvaltTable = DBUtils::MonthTable(QStringLiteral("Corvalt"));
-    const QString where = monthWhere(marcaNumber());
-    // The month row as the window read it: the run's results there tell whether a
-    // run stored the employee since.
-    const staff::RowImage read = rcsPontaj_ && !rcsPontaj_->Eof() ? staff::ImageOf(*rcsPontaj_) : staff::RowImage();
-    bool restricted = false;
-    staff::RowImage before;
+    // Rows the window never read (no employee shown) are taken as read.
+    if (watched_.empty() || watched_.front().where != monthWhere(marcaNumber())) watched_ = rowsOf(marcaNumber());
+    staff::SaveStart start = staff::SaveStart::AsRead;
     try {
-        for (;;) {
-            DBConn->BeginTrans();
-            before = staff::LockRow(corvaltTable, where);
-            if (restricted || !storedSinceRead(read, before)) break;
-            // No lock is held while the clerk decides.
-            DBConn->RollbackTrans();
-            if (Host().messageBox(recomputedSinceRead(marcaNumber(), text(QStringLiteral("DBtx_Nume")).trimmed()),
-                                  kTitle, kYesNoDefaultNo) != corvalt::host::IDYES)
-                return false;
-            restricted = true;
-        }
+        start = staff::BeginWatchedSave(watched_, [this] {
+            const QString name = text(QStringLiteral("DBtx_Nume")).trimmed();
+            const QString question = storedSinceRead(watched_.front()) ? recomputedSinceRead(marcaNumber(), name)
+                                                                       : changedSinceRead(marcaNumber(), name);
+            return Host().messageBox(question, kTitle, kYesNoDefaultNo) == corvalt::host::IDYES;
+        });
     } catch (const corvalt::Error& e) {
-        return rollback(QStringLiteral("0.PutValuesInDB"), &e, true);
+        Host().logError(QStringLiteral("PutValuesInDB"), e.numberAndDescription());
+        Host().messageBox(QStringLiteral("Eroare actualizare date."), kTitle, kStop);
+        return false;
     }
+    if (start == staff::SaveStart::Declined) return false;
     try {
         const QString sql = ModSQLs::UpdPontaj(this);
         Host().logDebug(sql, QString());
@@ -186,8 +198,6 @@ bool frmC_Pontaj::PutValuesInDB() {
         const QString sql = ModSQLs::UpdExtPontaj(this);
         Host().logDebug(sql, QString());
         DBConn->Execute(sql);
-        // The run's own figures stay as the run stored them.
-        if (restricted) staff::KeepOthers(corvaltTable, where, staff::RowImage(), before, kRunsFigures);
     } catch (const corvalt::Error& e) {
         return rollback(QStringLiteral("2.PutValuesInDB"), &e, true);
     }
@@ -201,9 +211,14 @@ bool frmC_Pontaj::PutValuesInDB() {
     }
     if (ok) {
         Host().logDebug(QStringLiteral("CommitTrans"), QStringLiteral("4.PutValuesInDB"));
+        const std::vector<staff::WatchedRow> asRead = watched_;
         try {
+            // Over rows changed since they were read: what the clerk changed, the rest
+            // as stored, the run's own figures as the run stored them.
+            staff::EndWatchedSave(watched_, start);
             DBConn->CommitTrans();
         } catch (const corvalt::Error& e) {
+            watched_ = asRead;
             return rollback(QStringLiteral("4.PutValuesInDB"), &e, true);
         }
     } else {

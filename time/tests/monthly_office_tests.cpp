@@ -1,8 +1,9 @@
 // Two programs on one database: the monthly timesheet of this one shows an employee
 // and is being edited while another program (this one again, as a child) stores his
-// computed month as the payroll run stores it; then the timesheet saves. The clerk is
-// told; saving anyway writes what he typed and leaves the run's figures as the run
-// stored them; declining stores nothing and the window goes on editing.
+// computed month as the payroll run stores it, or saves his timesheet as another
+// clerk; then the timesheet saves. The clerk is told; saving anyway writes what he
+// typed and leaves the run's figures, and what the other clerk saved, as stored;
+// declining stores nothing and the window goes on editing.
 #include <cstdio>
 
 #include "platform/host/HalmereMessageBox.h"
@@ -24,14 +25,17 @@ const char* const kDatabaseVar = "CORVALT_TEST_TIMESHEET_OTHER_DATABASE";
 const char* const kRunsStore =
     "SalEfLuc=2210, NrTichMasa=20, ValTichMasa=600, zCon_ETot=1, ZSuspClc=0, ZSuspTot=0, Brut=4420, CastigBrut=4420";
 
-// The other program: skipped unless a test of this file started it.
-TEST(MonthlyOfficeOther, StoresTheEmployeesComputedMonth) {
-    const QString database = qEnvironmentVariable(kDatabaseVar);
-    if (database.isEmpty()) GTEST_SKIP() << "run by MonthlyOfficeTest only";
+// Another clerk's save of Popescu's timesheet: 8 unexcused hours, a day of unpaid
+// leave and 1 missing day.
+const char* const kOtherClerksSave = "OreNemot=8, ZCFS_FV=1, ZLipsa=1";
+
+// The other program's side: `assignments` stored in Popescu's month row of the
+// parent's database, in a transaction of its own.
+void storeIntoParents(const char* assignments) {
     auto conn = stravon::DBConnection::create();
-    conn->OpenConnection(database);
+    conn->OpenConnection(qEnvironmentVariable(kDatabaseVar));
     conn->BeginTrans();
-    conn->Execute(QStringLiteral("UPDATE pCorvalt SET ") + QLatin1String(kRunsStore) +
+    conn->Execute(QStringLiteral("UPDATE pCorvalt SET ") + QLatin1String(assignments) +
                   QStringLiteral(" WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2 AND Marca=%3")
                       .arg(corvalt::fixture::kYear)
                       .arg(corvalt::fixture::kMonth)
@@ -42,11 +46,22 @@ TEST(MonthlyOfficeOther, StoresTheEmployeesComputedMonth) {
     std::fflush(stdout);
 }
 
+// The other program: skipped unless a test of this file started it.
+TEST(MonthlyOfficeOther, StoresTheEmployeesComputedMonth) {
+    if (qEnvironmentVariableIsEmpty(kDatabaseVar)) GTEST_SKIP() << "run by MonthlyOfficeTest only";
+    storeIntoParents(kRunsStore);
+}
+
+TEST(MonthlyOfficeOther, SavesTheEmployeesTimesheet) {
+    if (qEnvironmentVariableIsEmpty(kDatabaseVar)) GTEST_SKIP() << "run by MonthlyOfficeTest only";
+    storeIntoParents(kOtherClerksSave);
+}
+
 class MonthlyOfficeTest : public MonthlySessionTest {
 protected:
-    static QString storeElsewhere() {
-        return fixture::RunOtherProgram(QStringLiteral("MonthlyOfficeOther.StoresTheEmployeesComputedMonth"),
-                                        kDatabaseVar, DBConn->ConnectionString());
+    static QString storeElsewhere(const char* test = "StoresTheEmployeesComputedMonth") {
+        return fixture::RunOtherProgram(QStringLiteral("MonthlyOfficeOther.") + QLatin1String(test), kDatabaseVar,
+                                        DBConn->ConnectionString());
     }
     Value stored(const char* column) const {
         return scalar(QStringLiteral("SELECT %1 FROM pCorvalt").arg(QLatin1String(column)) + where(kMarcaPopescu));
@@ -92,6 +107,58 @@ TEST_F(MonthlyOfficeTest, ASaveAfterTheRunStoredTheEmployeeKeepsTheRunsFigures) 
         EXPECT_EQ(stored("ValTichMasa").toDouble(), 600);
         EXPECT_EQ(stored("zCon_ETot").toDouble(), 1);
         EXPECT_EQ(stored("CastigBrut").toDouble(), 4420);
+    }
+}
+
+// Popescu loaded with no missing day, no unexcused hour, no unpaid leave; 2 missing
+// days typed; another clerk saves his timesheet meanwhile (1 missing day, 8
+// unexcused hours, a day of unpaid leave); F9. Saved anyway, the missing days are
+// this clerk's 2 (he changed them), the other figures the other clerk's; declined,
+// the row is the other clerk's and the window goes on editing.
+TEST_F(MonthlyOfficeTest, ASaveAfterAnotherClerksSaveWritesOnlyWhatTheClerkChanged) {
+    struct Case {
+        const char* name;
+        int answer;
+        double zLipsa;  // stored after the save
+        int mode;
+    };
+    for (const Case& c : {Case{"saved anyway", corvalt::host::IDYES, 2, 0},
+                          Case{"declined", corvalt::host::IDNO, 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        setCorvalt(kMarcaPopescu, QStringLiteral("ZLipsa=0, OreNemot=0, ZCFS_FV=0, ZSuspMan=0"));
+        open();
+        load(kMarcaPopescu);
+        ASSERT_EQ(window->Mode(), 0) << logs().toStdString();
+        window->ModPontaj();
+        type(QStringLiteral("DBtx_ZLipsa"), QStringLiteral("2"));
+        ASSERT_TRUE(storeElsewhere("SavesTheEmployeesTimesheet").contains(QStringLiteral("STORED")));
+
+        host.clear();
+        host.answer = c.answer;
+        window->PontValid();
+        EXPECT_TRUE(host.boxed(frmC_Pontaj::changedSinceRead(kMarcaPopescu, text(QStringLiteral("DBtx_Nume")).trimmed())))
+            << logs().toStdString();
+        EXPECT_FALSE(host.boxed(QStringLiteral("a fost calculat de la afisarea pontajului")));
+        EXPECT_EQ(window->Mode(), c.mode);
+        EXPECT_EQ(stored("ZLipsa").toDouble(), c.zLipsa);
+        EXPECT_EQ(stored("OreNemot").toDouble(), 8);
+        EXPECT_EQ(stored("ZCFS_FV").toDouble(), 1);
+    }
+}
+
+// Saved once, the window's rows are its own: a second save asks nothing.
+TEST_F(MonthlyOfficeTest, ASecondSaveOverTheWindowsOwnSaveAsksNothing) {
+    setCorvalt(kMarcaPopescu, QStringLiteral("ZLipsa=0"));
+    open();
+    load(kMarcaPopescu);
+    for (const char* days : {"2", "3"}) {
+        window->ModPontaj();
+        type(QStringLiteral("DBtx_ZLipsa"), QLatin1String(days));
+        host.clear();
+        window->PontValid();
+        EXPECT_FALSE(host.boxed(QStringLiteral("de la afisare"))) << days;
+        EXPECT_EQ(window->Mode(), 0);
+        EXPECT_EQ(stored("ZLipsa").toDouble(), QByteArray(days).toDouble());
     }
 }
 
