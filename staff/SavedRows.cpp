@@ -6,6 +6,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
 namespace corvalt::staff {
@@ -68,6 +69,18 @@ QStringList KeepOthers(const QString& table, const QString& where, const RowImag
     return back;
 }
 
+WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& computed) {
+    WatchedRow row;
+    row.table = DBUtils::MonthTable(name);
+    row.where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
+                    .arg(CCod_Unit)
+                    .arg(GCf_A_s)
+                    .arg(GCf_L_s)
+                    .arg(marca);
+    row.computed = computed;
+    return row;
+}
+
 void ReadWatched(std::vector<WatchedRow>& rows) {
     for (WatchedRow& r : rows) r.read = ReadRow(r.table, r.where);
 }
@@ -100,9 +113,25 @@ SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bo
 }
 
 void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start) {
-    for (WatchedRow& r : rows)
+    for (WatchedRow& r : rows) {
         if (start == SaveStart::Changed) KeepOthers(r.table, r.where, r.read, r.before, r.computed);
-    ReadWatched(rows);
+        r.saved = ReadRow(r.table, r.where);
+    }
+}
+
+void CommitWatchedSave(std::vector<WatchedRow>& rows) {
+    DBConn->CommitTrans();
+    for (WatchedRow& r : rows) r.read = std::move(r.saved);
+}
+
+QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name) {
+    return QStringLiteral("%1 marcii %2 - %3 au fost modificate de la afisare (de alt utilizator sau de calculul "
+                          "salariilor).")
+               .arg(what)
+               .arg(marca)
+               .arg(name) +
+           QStringLiteral("\r\r") +
+           QStringLiteral("Salvati numai ce ati modificat? Celelalte valori, si cele calculate, raman cum sunt acum.");
 }
 
 }  // namespace corvalt::staff

@@ -50,7 +50,12 @@ struct WatchedRow {
     QStringList computed;
     RowImage read;    // as the window read it or last saved it; empty: never read
     RowImage before;  // as locked at the save's start
+    RowImage saved;   // as the save leaves it, till its commit
 };
+
+// The working month's row of `marca` in the month table `name` ("Corvalt",
+// "Extensii"), not read yet.
+WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& computed = {});
 
 // The rows read now, as the window shows them (at its load).
 void ReadWatched(std::vector<WatchedRow>& rows);
@@ -69,8 +74,16 @@ enum class SaveStart {
 SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bool()>& ask,
                            const std::function<bool(const WatchedRow&)>& changed = {});
 
-// After the window's statements, before the commit: a save begun Changed leaves the
-// rows as KeepOthers does; each row's `read` becomes the row as saved.
+// After the window's statements: a save begun Changed leaves the rows as KeepOthers
+// does; each row's `saved` is the row as the save leaves it.
 void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start);
+// The save's commit; then what the window read is what it saved.
+void CommitWatchedSave(std::vector<WatchedRow>& rows);
+
+// The question of a save over rows changed since the window read them: `what`
+// ("Sumele") of the employee.
+QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name);
+// The box's buttons: Yes and No, No the default, the question's icon.
+inline constexpr int kSaveAnywayButtons = 4 + 256 + 32;
 
 }  // namespace corvalt::staff

@@ -25,7 +25,6 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
-#include "shell/DBUtils.h"
 #include "staff/ModSQLs.h"
 #include "staff/SavedRows.h"
 #include "time/daily/frmC_PonDet.h"
@@ -126,8 +125,6 @@ bool storedSinceRead(const staff::WatchedRow& row) {
     return false;
 }
 
-constexpr int kYesNoDefaultNo = 4 + 256 + 32;
-
 // The question of a save over a row the run stored since the window read it.
 QString recomputedSinceRead(int32_t marca, const QString& name) {
     return QStringLiteral("Salariul marcii %1 - %2 a fost calculat de la afisarea pontajului.").arg(marca).arg(name) +
@@ -146,8 +143,7 @@ QString frmC_Pontaj::changedSinceRead(int32_t marca, const QString& name) {
 }
 
 std::vector<staff::WatchedRow> frmC_Pontaj::rowsOf(int32_t n) const {
-    return {{DBUtils::MonthTable(QStringLiteral("Corvalt")), monthWhere(n), kRunsFigures, {}, {}},
-            {DBUtils::MonthTable(QStringLiteral("Extensii")), monthWhere(n), {}, {}, {}}};
+    return {staff::MonthRow(QStringLiteral("Corvalt"), n, kRunsFigures), staff::MonthRow(QStringLiteral("Extensii"), n)};
 }
 
 void frmC_Pontaj::watchRows(int32_t n) {
@@ -168,14 +164,15 @@ bool frmC_Pontaj::PutValuesInDB() {
     };
     Host().logDebug(QStringLiteral("BeginTrans"), QStringLiteral("PutValuesInDB"));
     // Rows the window never read (no employee shown) are taken as read.
-    if (watched_.empty() || watched_.front().where != monthWhere(marcaNumber())) watched_ = rowsOf(marcaNumber());
+    if (watched_.empty() || watched_.front().where != rowsOf(marcaNumber()).front().where)
+        watched_ = rowsOf(marcaNumber());
     staff::SaveStart start = staff::SaveStart::AsRead;
     try {
         start = staff::BeginWatchedSave(watched_, [this] {
             const QString name = text(QStringLiteral("DBtx_Nume")).trimmed();
             const QString question = storedSinceRead(watched_.front()) ? recomputedSinceRead(marcaNumber(), name)
                                                                        : changedSinceRead(marcaNumber(), name);
-            return Host().messageBox(question, kTitle, kYesNoDefaultNo) == corvalt::host::IDYES;
+            return Host().messageBox(question, kTitle, staff::kSaveAnywayButtons) == corvalt::host::IDYES;
         });
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("PutValuesInDB"), e.numberAndDescription());
@@ -211,14 +208,12 @@ bool frmC_Pontaj::PutValuesInDB() {
     }
     if (ok) {
         Host().logDebug(QStringLiteral("CommitTrans"), QStringLiteral("4.PutValuesInDB"));
-        const std::vector<staff::WatchedRow> asRead = watched_;
         try {
             // Over rows changed since they were read: what the clerk changed, the rest
             // as stored, the run's own figures as the run stored them.
             staff::EndWatchedSave(watched_, start);
-            DBConn->CommitTrans();
+            staff::CommitWatchedSave(watched_);
         } catch (const corvalt::Error& e) {
-            watched_ = asRead;
             return rollback(QStringLiteral("4.PutValuesInDB"), &e, true);
         }
     } else {

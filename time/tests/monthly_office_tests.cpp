@@ -4,8 +4,6 @@
 // clerk; then the timesheet saves. The clerk is told; saving anyway writes what he
 // typed and leaves the run's figures, and what the other clerk saved, as stored;
 // declining stores nothing and the window goes on editing.
-#include <cstdio>
-
 #include "platform/host/HalmereMessageBox.h"
 #include "schema/testing/OtherProgram.h"
 #include "time/tests/monthly_support.h"
@@ -30,20 +28,13 @@ const char* const kRunsStore =
 const char* const kOtherClerksSave = "OreNemot=8, ZCFS_FV=1, ZLipsa=1";
 
 // The other program's side: `assignments` stored in Popescu's month row of the
-// parent's database, in a transaction of its own.
+// parent's database.
 void storeIntoParents(const char* assignments) {
-    auto conn = stravon::DBConnection::create();
-    conn->OpenConnection(qEnvironmentVariable(kDatabaseVar));
-    conn->BeginTrans();
-    conn->Execute(QStringLiteral("UPDATE pCorvalt SET ") + QLatin1String(assignments) +
-                  QStringLiteral(" WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2 AND Marca=%3")
-                      .arg(corvalt::fixture::kYear)
-                      .arg(corvalt::fixture::kMonth)
-                      .arg(kMarcaPopescu));
-    conn->CommitTrans();
-    conn->CloseConnection();
-    std::printf("STORED\n");
-    std::fflush(stdout);
+    fixture::StoreInParents(kDatabaseVar, {QStringLiteral("UPDATE pCorvalt SET ") + QLatin1String(assignments) +
+                                           QStringLiteral(" WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2 AND Marca=%3")
+                                               .arg(corvalt::fixture::kYear)
+                                               .arg(corvalt::fixture::kMonth)
+                                               .arg(kMarcaPopescu)});
 }
 
 // The other program: skipped unless a test of this file started it.
