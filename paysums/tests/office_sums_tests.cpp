@@ -47,6 +47,13 @@ TEST(OfficeSumsOther, StoresTheAdvances) {
                             {QStringLiteral("UPDATE pExtensii SET AvaPlan=1768, PremBrut1=300") + popescu()});
 }
 
+struct Answer {
+    const char* name;
+    const char* button;
+    bool saved;
+};
+const Answer kAnswers[] = {{"saved anyway", "Da", true}, {"declined", "Nu", false}};
+
 class OfficeSums : public SumsTest {
 protected:
     void SetUp() override {
@@ -78,19 +85,34 @@ protected:
         return num(QStringLiteral("SELECT COALESCE(%1,0) FROM %2").arg(QLatin1String(column), QLatin1String(table)) +
                    popescu());
     }
+    // Popescu's month reset, the window `window` of the action `action` opened, Popescu
+    // loaded and edited, `typeIn` typing the clerk's changes; then the other program
+    // runs `test` and F9 is pressed, the question answered as `a` says; the window
+    // (to delete), null on a failure.
+    template <typename Window, typename TypeIn>
+    Window* saveOverTheOther(const char* action, const char* window, TypeIn typeIn, const char* test,
+                             const char* what, const Answer& a) {
+        reset();
+        auto* w = qobject_cast<Window*>(open(action, window));
+        EXPECT_NE(w, nullptr);
+        if (!w) return nullptr;
+        edit(w);
+        EXPECT_EQ(w->Mode(), 2);
+        typeIn(w);
+        EXPECT_TRUE(storeElsewhere(test).contains(QStringLiteral("STORED")));
+        BoxAnswerer answers;
+        answers.button = QLatin1String(a.button);
+        key(w, Qt::Key_F9);
+        EXPECT_TRUE(answers.said(question(what, w))) << answers.seen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(w->Mode(), a.saved ? 0 : 2);
+        return w;
+    }
     // The question's first line (the box shows its line breaks its own way).
     static QString question(const char* what, wfForm* w) {
         return staff::ChangedSinceRead(QLatin1String(what), kMarcaPopescu, text(w, "DBtx_Nume").trimmed())
             .section(QLatin1Char('\r'), 0, 0);
     }
 };
-
-struct Answer {
-    const char* name;
-    const char* button;
-    bool saved;
-};
-const Answer kAnswers[] = {{"saved anyway", "Da", true}, {"declined", "Nu", false}};
 
 // Additions by percentage (the amount worked out from it), penalties by amount, other
 // deductions typed. The clerk types an addition of 20 % (the window works out 884)
@@ -101,21 +123,15 @@ TEST_F(OfficeSums, OtherSumsSavedOverTheRunAndAnotherClerk) {
     GCf_CuAdaos = GCf_CuPrAdaos = GCf_CuPenal = GCf_CuAlteDed = sw(1);
     for (const Answer& a : kAnswers) {
         SCOPED_TRACE(a.name);
-        reset();
-        auto* w = qobject_cast<frmC_AlteSum*>(open("idAlteSume", "frmC_AlteSum"));
-        ASSERT_NE(w, nullptr);
-        edit(w);
-        ASSERT_EQ(w->Mode(), 2);
-        type(w, QStringLiteral("DBtx_Adaos(0)"), QStringLiteral("20"));
-        ASSERT_EQ(text(w, QStringLiteral("DBtx_Adaos(1)")), QStringLiteral("884"));
-        type(w, QStringLiteral("DBtx_AlteDed"), QStringLiteral("80"));
-        ASSERT_TRUE(storeElsewhere("StoresTheOtherSums").contains(QStringLiteral("STORED")));
-
-        BoxAnswerer answers;
-        answers.button = QLatin1String(a.button);
-        key(w, Qt::Key_F9);
-        EXPECT_TRUE(answers.said(question("Sumele", w))) << answers.seen.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(w->Mode(), a.saved ? 0 : 2);
+        auto* w = saveOverTheOther<frmC_AlteSum>(
+            "idAlteSume", "frmC_AlteSum",
+            [](wfForm* f) {
+                type(f, QStringLiteral("DBtx_Adaos(0)"), QStringLiteral("20"));
+                EXPECT_EQ(text(f, QStringLiteral("DBtx_Adaos(1)")), QStringLiteral("884"));
+                type(f, QStringLiteral("DBtx_AlteDed"), QStringLiteral("80"));
+            },
+            "StoresTheOtherSums", "Sumele", a);
+        if (!w) return;
         EXPECT_DOUBLE_EQ(stored("pExtensii", "ProcAdaos"), a.saved ? 20 : 10);
         EXPECT_DOUBLE_EQ(stored("pExtensii", "AlteDed"), a.saved ? 80 : 50);
         EXPECT_DOUBLE_EQ(stored("pExtensii", "Adaos"), 442);
@@ -137,20 +153,10 @@ TEST_F(OfficeSums, AdvancesSavedOverTheRunAndAnotherClerk) {
     GCf_CuAvans = GCf_CuAvansPlan = GCf_CuPrAvans = sw(1);
     for (const Answer& a : kAnswers) {
         SCOPED_TRACE(a.name);
-        reset();
-        auto* w = qobject_cast<frmC_Avans*>(open("idAvaPrem", "frmC_Avans"));
-        ASSERT_NE(w, nullptr);
-        edit(w);
-        ASSERT_EQ(w->Mode(), 2);
-        type(w, QStringLiteral("DBtx_Avans"), QStringLiteral("500"));
-        ASSERT_TRUE(storeElsewhere("StoresTheAdvances").contains(QStringLiteral("STORED")));
-
-        BoxAnswerer answers;
-        answers.button = QLatin1String(a.button);
-        key(w, Qt::Key_F9);
-        EXPECT_TRUE(answers.said(question("Avansurile si primele", w)))
-            << answers.seen.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(w->Mode(), a.saved ? 0 : 2);
+        auto* w = saveOverTheOther<frmC_Avans>(
+            "idAvaPrem", "frmC_Avans", [](wfForm* f) { type(f, QStringLiteral("DBtx_Avans"), QStringLiteral("500")); },
+            "StoresTheAdvances", "Avansurile si primele", a);
+        if (!w) return;
         EXPECT_DOUBLE_EQ(stored("pExtensii", "Avans"), a.saved ? 500 : 0);
         EXPECT_DOUBLE_EQ(stored("pExtensii", "AvaPlan"), 1768);
         EXPECT_DOUBLE_EQ(stored("pExtensii", "PremBrut1"), 300);

@@ -50,41 +50,47 @@ TEST(MonthlyOfficeOther, SavesTheEmployeesTimesheet) {
 
 class MonthlyOfficeTest : public MonthlySessionTest {
 protected:
-    static QString storeElsewhere(const char* test = "StoresTheEmployeesComputedMonth") {
+    static QString storeElsewhere(const char* test) {
         return fixture::RunOtherProgram(QStringLiteral("MonthlyOfficeOther.") + QLatin1String(test), kDatabaseVar,
                                         DBConn->ConnectionString());
     }
     Value stored(const char* column) const {
         return scalar(QStringLiteral("SELECT %1 FROM pCorvalt").arg(QLatin1String(column)) + where(kMarcaPopescu));
     }
-};
-
-// Popescu loaded with nothing computed, 2 missing days typed; the other program
-// stores his computed month; F9.
-TEST_F(MonthlyOfficeTest, ASaveAfterTheRunStoredTheEmployeeKeepsTheRunsFigures) {
-    struct Case {
-        const char* name;
-        int answer;
-        double zLipsa;  // stored after the save
-        int mode;
-    };
-    for (const Case& c : {Case{"saved anyway", corvalt::host::IDYES, 2, 0},
-                          Case{"declined", corvalt::host::IDNO, 0, 2}}) {
-        SCOPED_TRACE(c.name);
-        setCorvalt(kMarcaPopescu,
-                   QStringLiteral("SalEfLuc=0, NrTichMasa=0, ValTichMasa=0, zCon_ETot=0, ZSuspClc=0, ZSuspTot=0, "
-                                  "ZSuspMan=0, ZLipsa=0, Brut=0, CastigBrut=0"));
+    // Popescu's row set to `start`, loaded and edited (2 missing days typed) while the
+    // other program runs `test`; then F9, the question answered `answer`.
+    void saveOverTheOther(const QString& start, const char* test, int answer) {
+        setCorvalt(kMarcaPopescu, start);
         open();
         load(kMarcaPopescu);
         ASSERT_EQ(window->Mode(), 0) << logs().toStdString();
         window->ModPontaj();
         ASSERT_EQ(window->Mode(), 2);
         type(QStringLiteral("DBtx_ZLipsa"), QStringLiteral("2"));
-        ASSERT_TRUE(storeElsewhere().contains(QStringLiteral("STORED")));
-
+        ASSERT_TRUE(storeElsewhere(test).contains(QStringLiteral("STORED")));
         host.clear();
-        host.answer = c.answer;
+        host.answer = answer;
         window->PontValid();
+    }
+};
+
+struct Case {
+    const char* name;
+    int answer;
+    double zLipsa;  // stored after the save
+    int mode;
+};
+
+// Popescu loaded with nothing computed, 2 missing days typed; the other program
+// stores his computed month; F9.
+TEST_F(MonthlyOfficeTest, ASaveAfterTheRunStoredTheEmployeeKeepsTheRunsFigures) {
+    for (const Case& c : {Case{"saved anyway", corvalt::host::IDYES, 2, 0},
+                          Case{"declined", corvalt::host::IDNO, 0, 2}}) {
+        SCOPED_TRACE(c.name);
+        saveOverTheOther(QStringLiteral("SalEfLuc=0, NrTichMasa=0, ValTichMasa=0, zCon_ETot=0, ZSuspClc=0, "
+                                        "ZSuspTot=0, ZSuspMan=0, ZLipsa=0, Brut=0, CastigBrut=0"),
+                         "StoresTheEmployeesComputedMonth", c.answer);
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(host.boxed(QStringLiteral("Salariul marcii %1 - ").arg(kMarcaPopescu) +
                                text(QStringLiteral("DBtx_Nume")).trimmed() +
                                QStringLiteral(" a fost calculat de la afisarea pontajului.")))
@@ -107,26 +113,12 @@ TEST_F(MonthlyOfficeTest, ASaveAfterTheRunStoredTheEmployeeKeepsTheRunsFigures) 
 // this clerk's 2 (he changed them), the other figures the other clerk's; declined,
 // the row is the other clerk's and the window goes on editing.
 TEST_F(MonthlyOfficeTest, ASaveAfterAnotherClerksSaveWritesOnlyWhatTheClerkChanged) {
-    struct Case {
-        const char* name;
-        int answer;
-        double zLipsa;  // stored after the save
-        int mode;
-    };
     for (const Case& c : {Case{"saved anyway", corvalt::host::IDYES, 2, 0},
                           Case{"declined", corvalt::host::IDNO, 1, 2}}) {
         SCOPED_TRACE(c.name);
-        setCorvalt(kMarcaPopescu, QStringLiteral("ZLipsa=0, OreNemot=0, ZCFS_FV=0, ZSuspMan=0"));
-        open();
-        load(kMarcaPopescu);
-        ASSERT_EQ(window->Mode(), 0) << logs().toStdString();
-        window->ModPontaj();
-        type(QStringLiteral("DBtx_ZLipsa"), QStringLiteral("2"));
-        ASSERT_TRUE(storeElsewhere("SavesTheEmployeesTimesheet").contains(QStringLiteral("STORED")));
-
-        host.clear();
-        host.answer = c.answer;
-        window->PontValid();
+        saveOverTheOther(QStringLiteral("ZLipsa=0, OreNemot=0, ZCFS_FV=0, ZSuspMan=0"), "SavesTheEmployeesTimesheet",
+                         c.answer);
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(host.boxed(frmC_Pontaj::changedSinceRead(kMarcaPopescu, text(QStringLiteral("DBtx_Nume")).trimmed())))
             << logs().toStdString();
         EXPECT_FALSE(host.boxed(QStringLiteral("a fost calculat de la afisarea pontajului")));
