@@ -53,8 +53,9 @@ class frmC_Pontaj : public wfForm,
 public:
     explicit frmC_Pontaj(QWidget* parent = nullptr);
     ~frmC_Pontaj() override;
-    // The question of a save over rows another clerk saved since the window read them.
-    static QString changedSinceRead(int32_t marca, const QString& name);
+    // What the question of a save over rows another clerk saved since the window read
+    // them names (staff::ChangedSinceRead).
+    static const QString kWhat;
 
     // Opening: FormLoad, PregPontaj (FormInit and the cleared boxes). False when the
     // rule plug-in could not be added: the module ends and the window is dropped.

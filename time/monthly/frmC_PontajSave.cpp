@@ -134,13 +134,7 @@ QString recomputedSinceRead(int32_t marca, const QString& name) {
 
 }  // namespace
 
-QString frmC_Pontaj::changedSinceRead(int32_t marca, const QString& name) {
-    return QStringLiteral("Pontajul marcii %1 - %2 a fost modificat de la afisare (de alt utilizator).")
-               .arg(marca)
-               .arg(name) +
-           QStringLiteral("\r\r") +
-           QStringLiteral("Salvati numai ce ati modificat? Celelalte valori raman cum sunt acum.");
-}
+const QString frmC_Pontaj::kWhat = QStringLiteral("Datele de pontaj ale");
 
 std::vector<staff::WatchedRow> frmC_Pontaj::rowsOf(int32_t n) const {
     return {staff::MonthRow(QStringLiteral("Corvalt"), n, kRunsFigures), staff::MonthRow(QStringLiteral("Extensii"), n)};
@@ -171,7 +165,7 @@ bool frmC_Pontaj::PutValuesInDB() {
         start = staff::BeginWatchedSave(watched_, [this] {
             const QString name = text(QStringLiteral("DBtx_Nume")).trimmed();
             const QString question = storedSinceRead(watched_.front()) ? recomputedSinceRead(marcaNumber(), name)
-                                                                       : changedSinceRead(marcaNumber(), name);
+                                                                       : staff::ChangedSinceRead(kWhat, marcaNumber(), name);
             return Host().messageBox(question, kTitle, staff::kSaveAnywayButtons) == corvalt::host::IDYES;
         });
     } catch (const corvalt::Error& e) {

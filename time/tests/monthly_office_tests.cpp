@@ -119,7 +119,8 @@ TEST_F(MonthlyOfficeTest, ASaveAfterAnotherClerksSaveWritesOnlyWhatTheClerkChang
         saveOverTheOther(QStringLiteral("ZLipsa=0, OreNemot=0, ZCFS_FV=0, ZSuspMan=0"), "SavesTheEmployeesTimesheet",
                          c.answer);
         if (HasFatalFailure()) return;
-        EXPECT_TRUE(host.boxed(frmC_Pontaj::changedSinceRead(kMarcaPopescu, text(QStringLiteral("DBtx_Nume")).trimmed())))
+        EXPECT_TRUE(host.boxed(
+            staff::ChangedSinceRead(frmC_Pontaj::kWhat, kMarcaPopescu, text(QStringLiteral("DBtx_Nume")).trimmed())))
             << logs().toStdString();
         EXPECT_FALSE(host.boxed(QStringLiteral("a fost calculat de la afisarea pontajului")));
         EXPECT_EQ(window->Mode(), c.mode);
