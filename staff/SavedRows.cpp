@@ -7,6 +7,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
 namespace corvalt::staff {
@@ -71,6 +72,71 @@ QStringList KeepOthers(const QString& table, const QString& where, const RowImag
         sql += (i ? QStringLiteral(",") : QString()) + back[i] + QStringLiteral("=?");
     stravon::DBStatement(DBConn, sql + where).Execute(values);
     return back;
+}
+
+WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& computed) {
+    WatchedRow row;
+    row.table = DBUtils::MonthTable(name);
+    row.where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
+                    .arg(CCod_Unit)
+                    .arg(GCf_A_s)
+                    .arg(GCf_L_s)
+                    .arg(marca);
+    row.computed = computed;
+    return row;
+}
+
+void ReadWatched(std::vector<WatchedRow>& rows) {
+    for (WatchedRow& r : rows) r.read = ReadRow(r.table, r.where);
+}
+
+SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bool()>& ask,
+                           const std::function<bool(const WatchedRow&)>& changed) {
+    const auto differs = [&](const WatchedRow& r) {
+        return changed ? changed(r) : !ChangedColumns(r.read, r.before).isEmpty();
+    };
+    bool anyway = false;
+    for (;;) {
+        DBConn->BeginTrans();
+        bool found = false;
+        try {
+            for (WatchedRow& r : rows) {
+                r.before = LockRow(r.table, r.where);
+                found = found || differs(r);
+            }
+        } catch (...) {
+            DBConn->RollbackTrans();
+            throw;
+        }
+        if (anyway) return SaveStart::Changed;
+        if (!found) return SaveStart::AsRead;
+        // No lock is held while the clerk decides.
+        DBConn->RollbackTrans();
+        if (!ask()) return SaveStart::Declined;
+        anyway = true;
+    }
+}
+
+void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start) {
+    for (WatchedRow& r : rows) {
+        if (start == SaveStart::Changed) KeepOthers(r.table, r.where, r.read, r.before, r.computed);
+        r.saved = ReadRow(r.table, r.where);
+    }
+}
+
+void CommitWatchedSave(std::vector<WatchedRow>& rows) {
+    DBConn->CommitTrans();
+    for (WatchedRow& r : rows) r.read = std::move(r.saved);
+}
+
+QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name) {
+    return QStringLiteral("%1 marcii %2 - %3 au fost modificate de la afisare (de alt utilizator sau de calculul "
+                          "salariilor).")
+               .arg(what)
+               .arg(marca)
+               .arg(name) +
+           QStringLiteral("\r\r") +
+           QStringLiteral("Salvati numai ce ati modificat? Celelalte valori, si cele calculate, raman cum sunt acum.");
 }
 
 }  // namespace corvalt::staff
