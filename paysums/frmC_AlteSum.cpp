@@ -606,6 +606,22 @@ void frmC_AlteSum::PaintMode() {
     sums::PaintWidgets(this, mode_);
 }
 
+namespace {
+
+// The employee's month rows as the window shows them, with the columns of the boxes
+// the clerk cannot type in now: worked out from the others (an addition from its
+// percentage) or shown as stored, they are the payroll run's. Over rows changed since
+// the window read them they stay as stored.
+std::vector<staff::WatchedRow> watchedRowsOf(int32_t marca) {
+    QStringList corvalt, extensii;
+    for (const BoxSpec& s : kBoxes)
+        if (s.src != Src::None && !s.editable()) (s.src == Src::Corvalt ? corvalt : extensii) << QLatin1String(s.column);
+    return {staff::MonthRow(QStringLiteral("Corvalt"), marca, corvalt),
+            staff::MonthRow(QStringLiteral("Extensii"), marca, extensii)};
+}
+
+}  // namespace
+
 QStringList frmC_AlteSum::GetExtColumns() {
     QStringList columns;
     for (const BoxSpec& s : kBoxes)
@@ -618,6 +634,7 @@ bool frmC_AlteSum::ReadRows(int32_t marca, QString& error) {
     bool ok = true;
     pers_.clear();
     ext_.clear();
+    watched_.clear();
     haveRows_ = false;
     bool persFound = false;
     try {
@@ -662,6 +679,9 @@ bool frmC_AlteSum::ReadRows(int32_t marca, QString& error) {
         wfZorvexInterface::SetTextLCD(QStringLiteral("Marca:") + QString::number(marca) +
                                       QStringLiteral(" nu exista in extensii si a fost adaugata ..."));
     }
+    // Read after the rows it may have made: they are part of what the window shows.
+    watched_ = watchedRowsOf(marca);
+    staff::ReadWatched(watched_);
     haveRows_ = true;
     return true;
 }
@@ -858,8 +878,16 @@ bool frmC_AlteSum::AlteSumValid() {
         }
         PerDiemSaveStep();
         level = 2;
-        // Both statements or neither: a failing second one takes the first back.
-        DBConn->BeginTrans();
+        // Both statements or neither: a failing second one takes the first back. Over
+        // rows changed since the window read them the clerk is asked first.
+        const int32_t marca = int32_t(sums::number(box(QStringLiteral("DBtx_Marca"))->Text()));
+        if (watched_.empty()) watched_ = watchedRowsOf(marca);
+        const staff::SaveStart start = staff::BeginWatchedSave(watched_, [&] {
+            return wfCommon::MsgBoxEx(staff::ChangedSinceRead(QStringLiteral("Sumele"), marca,
+                                                              box(QStringLiteral("DBtx_Nume"))->Text().trimmed()),
+                                      QString(), staff::kSaveAnywayButtons, QStringLiteral("Alte Sume")) == 6;
+        });
+        if (start == staff::SaveStart::Declined) return false;
         inTransaction = true;
         const QString corvalt = ModSQLs::UpdAlteSumCorvalt();
         if (corvalt.isEmpty()) {
@@ -874,7 +902,8 @@ bool frmC_AlteSum::AlteSumValid() {
             return false;
         }
         DBConn->Execute(extensii);
-        DBConn->CommitTrans();
+        staff::EndWatchedSave(watched_, start);
+        staff::CommitWatchedSave(watched_);
         inTransaction = false;
         ck_ForFocus->setEnabled(true);
         ck_ForFocus->setFocus();
@@ -890,6 +919,8 @@ bool frmC_AlteSum::AlteSumValid() {
         Actions()->show();
         ck_ForFocus->setEnabled(false);
         box(QStringLiteral("DBtx_Marca"))->setFocus();
+        // What stayed as the rows held it is shown as they hold it.
+        if (start == staff::SaveStart::Changed) DBtx_Marca_Validate();
         return true;
     } catch (const corvalt::Error& e) {
         if (inTransaction) {

@@ -9,8 +9,11 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "paysums/SumsCommon.h"
 #include "shell/wfForm.h"
+#include "staff/SavedRows.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -85,6 +88,8 @@ private:
     sums::Held pers_;
     sums::Held ext_;
     bool haveRows_ = false;
+    // The month rows as the employee was shown, or as the window last saved them.
+    std::vector<staff::WatchedRow> watched_;
     QGroupBox* fr_AlteSum = nullptr;
     QGroupBox* fr_Dif = nullptr;
     QGroupBox* fr_DifCM = nullptr;

@@ -110,6 +110,17 @@ QString monthWhere(int32_t marca, const char* alias = "") {
         .arg(marca);
 }
 
+// The employee's extension row as the window shows it, with the columns of the
+// boxes the clerk cannot type in now (the planned advance as a percentage of the base
+// salary): the payroll run's, over a row changed since the window read it they stay
+// as stored.
+std::vector<staff::WatchedRow> watchedRowsOf(int32_t marca) {
+    QStringList computed;
+    for (const Field& f : kFields)
+        if (!f.editable()) computed << QLatin1String(f.column);
+    return {staff::MonthRow(QStringLiteral("Extensii"), marca, computed)};
+}
+
 }  // namespace
 
 frmC_Avans::frmC_Avans(QWidget* parent) : wfForm(parent) {
@@ -357,6 +368,8 @@ void frmC_Avans::LoadEmployee() {
         }
         pers_ = pers;
         ext_ = ext;
+        watched_ = watchedRowsOf(marca);
+        staff::ReadWatched(watched_);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()),
                         QStringLiteral("frmC::Avans.DBtx Marca Validate"));
@@ -403,6 +416,8 @@ void frmC_Avans::StoreValues() {
 
 bool frmC_Avans::AvansValid() {
     int level = 1;
+    bool inTransaction = false;
+    staff::SaveStart start = staff::SaveStart::AsRead;
     try {
         if (QWidget* f = QApplication::focusWidget()) {
             for (const Field& fl : kFields)
@@ -414,7 +429,20 @@ bool frmC_Avans::AvansValid() {
         level = 2;
         const QString sql = ModSQLs::UpdAvansExtensii();
         if (sql.isEmpty()) throw corvalt::Error(5, QStringLiteral("ModSQLs.UpdAvansExtensii"), QStringLiteral("statement"));
+        // Over a row changed since the window read it the clerk is asked first.
+        const int32_t marca = int32_t(sums::number(box(QStringLiteral("DBtx_Marca"))->Text()));
+        if (watched_.empty()) watched_ = watchedRowsOf(marca);
+        start = staff::BeginWatchedSave(watched_, [&] {
+            return wfCommon::MsgBoxEx(staff::ChangedSinceRead(QStringLiteral("Avansurile si primele"), marca,
+                                                              box(QStringLiteral("DBtx_Nume"))->Text().trimmed()),
+                                      QString(), staff::kSaveAnywayButtons, QStringLiteral("Corvalt")) == 6;
+        });
+        if (start == staff::SaveStart::Declined) return false;
+        inTransaction = true;
         DBConn->Execute(sql);
+        staff::EndWatchedSave(watched_, start);
+        staff::CommitWatchedSave(watched_);
+        inTransaction = false;
         level = 3;
         ck_ForFocus->setEnabled(true);
         ck_ForFocus->setFocus();
@@ -431,8 +459,16 @@ bool frmC_Avans::AvansValid() {
         level = 7;
         ck_ForFocus->setEnabled(false);
         box(QStringLiteral("DBtx_Marca"))->setFocus();
+        // What stayed as the row held it is shown as it holds it.
+        if (start == staff::SaveStart::Changed) LoadEmployee();
         return true;
     } catch (const corvalt::Error& e) {
+        if (inTransaction) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (...) {
+            }
+        }
         Host().logError(QStringLiteral("Error:%1 - %2 [source: %3]").arg(e.number()).arg(e.description(), e.source()),
                         QStringLiteral("o-----> frmC_Avans::AvansValid() [level: %1]").arg(level));
         Host().messageBox(QStringLiteral("Validare avansuri\n\nA aparut o eroare !"), QStringLiteral("Corvalt"), 16);

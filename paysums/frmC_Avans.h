@@ -6,8 +6,11 @@
 // its controls by name.
 #pragma once
 
+#include <vector>
+
 #include "paysums/SumsCommon.h"
 #include "shell/wfForm.h"
+#include "staff/SavedRows.h"
 
 class QGroupBox;
 class QLabel;
@@ -56,6 +59,8 @@ private:
     sums::LeaveTracker leave_;
     sums::Held pers_;
     sums::Held ext_;
+    // The extension row as the employee was shown, or as the window last saved it.
+    std::vector<staff::WatchedRow> watched_;
     QGroupBox* fr_Ava = nullptr;
     QGroupBox* fr_Prem = nullptr;
     QGroupBox* fr_BonusBrevik = nullptr;

@@ -2,10 +2,12 @@
 #include "staff/SavedRows.h"
 
 #include "data/DBConnection.h"
+#include "data/Dialect.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
 namespace corvalt::staff {
@@ -33,9 +35,13 @@ RowImage ReadRow(const QString& table, const QString& where) {
 }
 
 RowImage LockRow(const QString& table, const QString& where) {
-    // An assignment that changes nothing: the row's lock on the server, the database's
-    // write lock (already held by the save's transaction) on SQLite.
-    DBConn->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Marca=Marca") + where);
+    // The row's lock on the server, read with it; on SQLite the save's transaction holds
+    // the database's write lock already. A lock, not an update: nothing of the row is
+    // written, so nothing that watches the table's updates sees one.
+    if (stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL) {
+        const auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" FOR UPDATE"));
+        return rs ? ImageOf(*rs) : RowImage();
+    }
     return ReadRow(table, where);
 }
 
@@ -66,6 +72,71 @@ QStringList KeepOthers(const QString& table, const QString& where, const RowImag
         sql += (i ? QStringLiteral(",") : QString()) + back[i] + QStringLiteral("=?");
     stravon::DBStatement(DBConn, sql + where).Execute(values);
     return back;
+}
+
+WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& computed) {
+    WatchedRow row;
+    row.table = DBUtils::MonthTable(name);
+    row.where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
+                    .arg(CCod_Unit)
+                    .arg(GCf_A_s)
+                    .arg(GCf_L_s)
+                    .arg(marca);
+    row.computed = computed;
+    return row;
+}
+
+void ReadWatched(std::vector<WatchedRow>& rows) {
+    for (WatchedRow& r : rows) r.read = ReadRow(r.table, r.where);
+}
+
+SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bool()>& ask,
+                           const std::function<bool(const WatchedRow&)>& changed) {
+    const auto differs = [&](const WatchedRow& r) {
+        return changed ? changed(r) : !ChangedColumns(r.read, r.before).isEmpty();
+    };
+    bool anyway = false;
+    for (;;) {
+        DBConn->BeginTrans();
+        bool found = false;
+        try {
+            for (WatchedRow& r : rows) {
+                r.before = LockRow(r.table, r.where);
+                found = found || differs(r);
+            }
+        } catch (...) {
+            DBConn->RollbackTrans();
+            throw;
+        }
+        if (anyway) return SaveStart::Changed;
+        if (!found) return SaveStart::AsRead;
+        // No lock is held while the clerk decides.
+        DBConn->RollbackTrans();
+        if (!ask()) return SaveStart::Declined;
+        anyway = true;
+    }
+}
+
+void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start) {
+    for (WatchedRow& r : rows) {
+        if (start == SaveStart::Changed) KeepOthers(r.table, r.where, r.read, r.before, r.computed);
+        r.saved = ReadRow(r.table, r.where);
+    }
+}
+
+void CommitWatchedSave(std::vector<WatchedRow>& rows) {
+    DBConn->CommitTrans();
+    for (WatchedRow& r : rows) r.read = std::move(r.saved);
+}
+
+QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name) {
+    return QStringLiteral("%1 marcii %2 - %3 au fost modificate de la afisare (de alt utilizator sau de calculul "
+                          "salariilor).")
+               .arg(what)
+               .arg(marca)
+               .arg(name) +
+           QStringLiteral("\r\r") +
+           QStringLiteral("Salvati numai ce ati modificat? Celelalte valori, si cele calculate, raman cum sunt acum.");
 }
 
 }  // namespace corvalt::staff

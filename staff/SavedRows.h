@@ -3,7 +3,9 @@
 // the columns the window is to leave as the rows now hold them.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -39,5 +41,49 @@ QStringList ChangedColumns(const RowImage& read, const RowImage& now);
 // back. Returns the columns put back.
 QStringList KeepOthers(const QString& table, const QString& where, const RowImage& read, const RowImage& before,
                        const QStringList& computed);
+
+// One month row a window saves: as the window read it, and the columns it works out
+// from its boxes that the payroll run computes too.
+struct WatchedRow {
+    QString table;  // as DBUtils::MonthTable gives it
+    QString where;  // " WHERE ..." of the employee's row
+    QStringList computed;
+    RowImage read;    // as the window read it or last saved it; empty: never read
+    RowImage before;  // as locked at the save's start
+    RowImage saved;   // as the save leaves it, till its commit
+};
+
+// The working month's row of `marca` in the month table `name` ("Corvalt",
+// "Extensii"), not read yet.
+WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& computed = {});
+
+// The rows read now, as the window shows them (at its load).
+void ReadWatched(std::vector<WatchedRow>& rows);
+
+// How a save over watched rows begins.
+enum class SaveStart {
+    AsRead,    // the rows are as the window read them
+    Changed,   // changed since, and the clerk saves anyway
+    Declined,  // changed since, and the clerk keeps off: nothing open
+};
+
+// Opens the save's transaction with the rows locked (`before`). When one of them
+// changed since the window read it (`changed` of what it read and what it holds now;
+// by default any column), the lock is let go while `ask` asks the clerk (true: save
+// anyway), then taken again. On an error nothing is left open and the error goes on.
+SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bool()>& ask,
+                           const std::function<bool(const WatchedRow&)>& changed = {});
+
+// After the window's statements: a save begun Changed leaves the rows as KeepOthers
+// does; each row's `saved` is the row as the save leaves it.
+void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start);
+// The save's commit; then what the window read is what it saved.
+void CommitWatchedSave(std::vector<WatchedRow>& rows);
+
+// The question of a save over rows changed since the window read them: `what`
+// ("Sumele") of the employee.
+QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name);
+// The box's buttons: Yes and No, No the default, the question's icon.
+inline constexpr int kSaveAnywayButtons = 4 + 256 + 32;
 
 }  // namespace corvalt::staff

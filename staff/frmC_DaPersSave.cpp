@@ -17,6 +17,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "staff/MissingDays.h"
 #include "staff/ModSQLs.h"
 #include "staff/OpenWindow.h"
 #include "staff/PersonValues.h"
@@ -59,20 +60,6 @@ struct DateBox {
 QString shown(const QString& ymd) {
     const QDate d = QDate::fromString(ymd, QStringLiteral("yyyy/MM/dd"));
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : ymd;
-}
-
-QString iso(const Value& v) {
-    if (v.isNull() || v.isEmpty()) return QString();
-    try {
-        return v.toDate().toIso();
-    } catch (const corvalt::Error&) {
-        return QString();
-    }
-}
-
-QDate asDate(const Value& v) {
-    const QString s = iso(v);
-    return s.isEmpty() ? QDate() : QDate::fromString(s, Qt::ISODate);
 }
 
 }  // namespace
@@ -409,32 +396,9 @@ void frmC_DaPers::afterSave(int32_t marca, Mode was) {
 }
 
 void frmC_DaPers::UpdZLipsa(int32_t marca, const Value& dataUnit, const Value& dataPlec) {
-    const QDate f(GCf_A_s, GCf_L_s, 1);
-    const QDate l = f.addMonths(1).addDays(-1);
-    const QDate hire = asDate(dataUnit);
-    const QDate leave = asDate(dataPlec);
-    const auto within = [&](const QDate& d) { return d.isValid() && d >= f && d <= l; };
-    auto& daily = corvalt::DailyTimesheet();
-    const auto weekdays = [&](const QDate& from, const QDate& to) {
-        int n = 0;
-        for (QDate d = from; d <= to; d = d.addDays(1)) {
-            const int16_t w = daily.GetZiSapt(corvalt::Date::fromYmd(d.year(), d.month(), d.day()));
-            if (w >= 1 && w <= 5) ++n;
-        }
-        return n;
-    };
-    int days = -1;
-    if (!hire.isValid() && within(leave))
-        days = weekdays(leave, l);
-    else if (!leave.isValid() && within(hire))
-        days = weekdays(f, hire.addDays(-1));
-    else if (hire.isValid() && hire < f && within(leave))
-        days = weekdays(leave, l);
-    else if (within(hire) && within(leave))
-        days = weekdays(f, hire.addDays(-1)) + weekdays(leave, l);
-    if (days < 0) return;
-    if (days > GCf_ZiNorm) days = GCf_ZiNorm;
     try {
+        const int days = MissingWorkingDays(DateOf(dataUnit), DateOf(dataPlec));
+        if (days < 0) return;
         DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET ZLipsa = ") + QString::number(days) +
                         QStringLiteral(" WHERE Anul = ") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna = ") +
                         QString::number(GCf_L_s) + QStringLiteral(" AND Marca = ") + QString::number(marca) +

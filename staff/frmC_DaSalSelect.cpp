@@ -20,6 +20,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "staff/MissingDays.h"
 #include "staff/ModSQLs.h"
 #include "staff/PersonValues.h"
 #include "staff/frmC_DaSal.h"
@@ -247,7 +248,7 @@ bool frmC_DaSal::InitStrictDaSal(int32_t aMarca) {
     }
     std::shared_ptr<stravon::DBRecordset> person;
     try {
-        person = DBConn->Execute(QStringLiteral("SELECT Marca,Nume,Prenume,CNP,Sters FROM pPerson WHERE Cod_Unit=") +
+        person = DBConn->Execute(QStringLiteral("SELECT Marca,Nume,Prenume,CNP,Sters,DataUnit,DataPlec FROM pPerson WHERE Cod_Unit=") +
                                  QString::number(CCod_Unit) + QStringLiteral(" AND Marca=") + QString::number(m));
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(),
@@ -292,6 +293,10 @@ bool frmC_DaSal::InitStrictDaSal(int32_t aMarca) {
         ModSQLs::InsExtensiiGol(GCf_A_s, GCf_L_s, m);
         ModSQLs::InsBazeCASGol(GCf_A_s, GCf_L_s, m);
         ModSQLs::InsConcStatGol(GCf_A_s, GCf_L_s, m);
+        // He starts with the hours of his days in the unit, as the month's opening
+        // gives everyone already in it.
+        StartMonthHours(m, DateOf(person->Fields()->Item(QStringLiteral("DataUnit"))->Value()),
+                        DateOf(person->Fields()->Item(QStringLiteral("DataPlec"))->Value()));
         DBConn->CommitTrans();
     } catch (const corvalt::Error& e) {
         try {

@@ -8,9 +8,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "data/DBConnection.h"
@@ -61,6 +63,20 @@ inline std::shared_ptr<stravon::DBConnection> OpenParentsDatabase(stravon::DBCon
     if (!ownName.isEmpty()) conn->Execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(ownName));
     corvalt::schema::PrepareDatabase(*conn);
     return conn;
+}
+
+// The child's side of a plain store: `statements` run in one transaction of a
+// connection of its own to the parent's database (named by `variable`), then
+// "STORED" printed for the parent.
+inline void StoreInParents(const char* variable, const QStringList& statements) {
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(qEnvironmentVariable(variable));
+    conn->BeginTrans();
+    for (const QString& sql : statements) conn->Execute(sql);
+    conn->CommitTrans();
+    conn->CloseConnection();
+    std::printf("STORED\n");
+    std::fflush(stdout);
 }
 
 }  // namespace corvalt::schema::fixture

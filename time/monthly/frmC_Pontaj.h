@@ -20,6 +20,7 @@
 #include "pluginsdk/IHostWindows.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/wfForm.h"
+#include "staff/SavedRows.h"
 #include "time/monthly/PontajChecks.h"
 
 class QCheckBox;
@@ -52,6 +53,9 @@ class frmC_Pontaj : public wfForm,
 public:
     explicit frmC_Pontaj(QWidget* parent = nullptr);
     ~frmC_Pontaj() override;
+    // What the question of a save over rows another clerk saved since the window read
+    // them names (staff::ChangedSinceRead).
+    static const QString kWhat;
 
     // Opening: FormLoad, PregPontaj (FormInit and the cleared boxes). False when the
     // rule plug-in could not be added: the module ends and the window is dropped.
@@ -214,6 +218,10 @@ private:
     bool probeReduOreLucrate();
     void placeFlow();
     void notFound(const QString& t);
+    // The employee's month rows as the window shows them, for its save to tell whether
+    // another clerk or the payroll run stored them meanwhile (frmC_PontajSave.cpp).
+    void watchRows(int32_t n);
+    std::vector<staff::WatchedRow> rowsOf(int32_t n) const;
     void invalidNumber();
     void showActionsByOutcome(int32_t n);
     void fillBases();
@@ -259,6 +267,8 @@ private:
     bool reduPresent_ = false;
     bool noChecks_ = false;    // focus moves that give the changes up
     std::shared_ptr<stravon::DBRecordset> rcsPontaj_, rcsExtPontaj_;
+    // The month rows as the employee was shown, or as the window last saved them.
+    std::vector<staff::WatchedRow> watched_;
     bool checking_ = false;    // a leaving check runs: the boxes it writes raise none of their own
     QString particId_;
     corvalt::plugins::IParticPont* xParticPont_ = nullptr;

@@ -111,6 +111,7 @@ void frmC_Pontaj::notFound(const QString& t) {
     CulDPontaj();
     RefreshValues(-1);
     rcsPontaj_.reset();
+    watched_.clear();
     zi::SetTextLCD(QStringLiteral("Marca negasita in salarizare"));
     wfCommon::MsgBoxEx(QStringLiteral("Marca : ") + t + QStringLiteral(" nu este in salarizare ..."));
     zi::SetTextLCD(QStringLiteral("Marca negasita in salarizare"));
@@ -249,6 +250,8 @@ void frmC_Pontaj::LoadMarca() {
                 marca->setFocus();
                 return;
             }
+            // What the load stored is part of what the window read.
+            watchRows(n);
             RefreshValues(1);
             if (PluginLoaded()) {
                 int16_t how = 1;

@@ -25,7 +25,6 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
-#include "shell/DBUtils.h"
 #include "staff/ModSQLs.h"
 #include "staff/SavedRows.h"
 #include "time/daily/frmC_PonDet.h"
@@ -115,18 +114,16 @@ const QStringList kRunsFigures = {QStringLiteral("SalEfLuc"),  QStringLiteral("N
                                   QStringLiteral("ValTichMasa"), QStringLiteral("zCon_ETot"),
                                   QStringLiteral("ZSuspClc"),  QStringLiteral("ZSuspTot")};
 
-// True when the run's results in the row are no longer those the window read: the
-// window never changes them.
-bool storedSinceRead(const staff::RowImage& read, const staff::RowImage& now) {
+// True when the run's results in the month row are no longer those the window read:
+// the window never changes them.
+bool storedSinceRead(const staff::WatchedRow& row) {
     static const QStringList results = {QStringLiteral("brut"),      QStringLiteral("castigbrut"),
                                         QStringLiteral("venitnet"),  QStringLiteral("impozitlc"),
                                         QStringLiteral("retineri"),  QStringLiteral("restplata")};
-    for (const QString& column : staff::ChangedColumns(read, now))
+    for (const QString& column : staff::ChangedColumns(row.read, row.before))
         if (results.contains(column)) return true;
     return false;
 }
-
-constexpr int kYesNoDefaultNo = 4 + 256 + 32;
 
 // The question of a save over a row the run stored since the window read it.
 QString recomputedSinceRead(int32_t marca, const QString& name) {
@@ -136,6 +133,17 @@ QString recomputedSinceRead(int32_t marca, const QString& name) {
 }
 
 }  // namespace
+
+const QString frmC_Pontaj::kWhat = QStringLiteral("Datele de pontaj ale");
+
+std::vector<staff::WatchedRow> frmC_Pontaj::rowsOf(int32_t n) const {
+    return {staff::MonthRow(QStringLiteral("Corvalt"), n, kRunsFigures), staff::MonthRow(QStringLiteral("Extensii"), n)};
+}
+
+void frmC_Pontaj::watchRows(int32_t n) {
+    watched_ = rowsOf(n);
+    staff::ReadWatched(watched_);
+}
 
 bool frmC_Pontaj::PutValuesInDB() {
     auto rollback = [this](const QString& point, const corvalt::Error* e, bool message) {
@@ -149,28 +157,23 @@ bool frmC_Pontaj::PutValuesInDB() {
         return false;
     };
     Host().logDebug(QStringLiteral("BeginTrans"), QStringLiteral("PutValuesInDB"));
-    const QString corvaltTable = DBUtils::MonthTable(QStringLiteral("Corvalt"));
-    const QString where = monthWhere(marcaNumber());
-    // The month row as the window read it: the run's results there tell whether a
-    // run stored the employee since.
-    const staff::RowImage read = rcsPontaj_ && !rcsPontaj_->Eof() ? staff::ImageOf(*rcsPontaj_) : staff::RowImage();
-    bool restricted = false;
-    staff::RowImage before;
+    // Rows the window never read (no employee shown) are taken as read.
+    if (watched_.empty() || watched_.front().where != rowsOf(marcaNumber()).front().where)
+        watched_ = rowsOf(marcaNumber());
+    staff::SaveStart start = staff::SaveStart::AsRead;
     try {
-        for (;;) {
-            DBConn->BeginTrans();
-            before = staff::LockRow(corvaltTable, where);
-            if (restricted || !storedSinceRead(read, before)) break;
-            // No lock is held while the clerk decides.
-            DBConn->RollbackTrans();
-            if (Host().messageBox(recomputedSinceRead(marcaNumber(), text(QStringLiteral("DBtx_Nume")).trimmed()),
-                                  kTitle, kYesNoDefaultNo) != corvalt::host::IDYES)
-                return false;
-            restricted = true;
-        }
+        start = staff::BeginWatchedSave(watched_, [this] {
+            const QString name = text(QStringLiteral("DBtx_Nume")).trimmed();
+            const QString question = storedSinceRead(watched_.front()) ? recomputedSinceRead(marcaNumber(), name)
+                                                                       : staff::ChangedSinceRead(kWhat, marcaNumber(), name);
+            return Host().messageBox(question, kTitle, staff::kSaveAnywayButtons) == corvalt::host::IDYES;
+        });
     } catch (const corvalt::Error& e) {
-        return rollback(QStringLiteral("0.PutValuesInDB"), &e, true);
+        Host().logError(QStringLiteral("PutValuesInDB"), e.numberAndDescription());
+        Host().messageBox(QStringLiteral("Eroare actualizare date."), kTitle, kStop);
+        return false;
     }
+    if (start == staff::SaveStart::Declined) return false;
     try {
         const QString sql = ModSQLs::UpdPontaj(this);
         Host().logDebug(sql, QString());
@@ -186,8 +189,6 @@ bool frmC_Pontaj::PutValuesInDB() {
         const QString sql = ModSQLs::UpdExtPontaj(this);
         Host().logDebug(sql, QString());
         DBConn->Execute(sql);
-        // The run's own figures stay as the run stored them.
-        if (restricted) staff::KeepOthers(corvaltTable, where, staff::RowImage(), before, kRunsFigures);
     } catch (const corvalt::Error& e) {
         return rollback(QStringLiteral("2.PutValuesInDB"), &e, true);
     }
@@ -202,7 +203,10 @@ bool frmC_Pontaj::PutValuesInDB() {
     if (ok) {
         Host().logDebug(QStringLiteral("CommitTrans"), QStringLiteral("4.PutValuesInDB"));
         try {
-            DBConn->CommitTrans();
+            // Over rows changed since they were read: what the clerk changed, the rest
+            // as stored, the run's own figures as the run stored them.
+            staff::EndWatchedSave(watched_, start);
+            staff::CommitWatchedSave(watched_);
         } catch (const corvalt::Error& e) {
             return rollback(QStringLiteral("4.PutValuesInDB"), &e, true);
         }
