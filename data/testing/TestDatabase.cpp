@@ -100,6 +100,10 @@ void closeMaintenance() {
     m.conn = nullptr;
 }
 
+// The server's own template of a new empty database, the one CREATE DATABASE copies
+// when it names none: named, it is copied file by file too, in less than half the time.
+const QByteArray kEmptyTemplate = "template1";
+
 // Runs one statement on the server's maintenance database, on the kept connection
 // (opened again when the server closed it). `copyOf` (a template's name) makes the
 // statement a copy of that database: from PostgreSQL 15 on, one that copies its files,
@@ -229,7 +233,7 @@ QString newPostgresDatabase(Keep keep) {
     static std::atomic<int> counter{0};
     const QByteArray name =
         "corvalt_test_" + QByteArray::number(qint64(getpid())) + '_' + QByteArray::number(++counter);
-    runOnServer("CREATE DATABASE " + name);
+    runOnServer("CREATE DATABASE " + name, kEmptyTemplate);
     remember(name, keep);
     return QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(name));
 }
@@ -364,7 +368,7 @@ QString sharedTemplate(const QString& folder, const QString& key, const QString&
     QFile record(path + QStringLiteral(".pg"));
     if (!record.exists()) {
         runOnServer("DROP DATABASE IF EXISTS " + database + " WITH (FORCE)");
-        runOnServer("CREATE DATABASE " + database, base.isEmpty() ? QByteArray() : databaseOf(base));
+        runOnServer("CREATE DATABASE " + database, base.isEmpty() ? kEmptyTemplate : databaseOf(base));
         build(QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(database)));
         if (!record.open(QIODevice::WriteOnly) || record.write(database + '\n') != database.size() + 1 ||
             !record.flush())
