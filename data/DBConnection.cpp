@@ -257,6 +257,30 @@ void DBConnection::WaitForSent() {
     }
 }
 
+bool DBConnection::TryHoldLock(int32_t space, int32_t key) {
+    checkOpen("DBConnection::TryHoldLock");
+    if (providerType_ == WXProvider) return true;
+    try {
+        return engine_->tryHoldLock(space, key);
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*this, e);
+    }
+}
+
+void DBConnection::LetGoLock(int32_t space, int32_t key) {
+    if (providerType_ == WXProvider || !engine()) return;
+    try {
+        engine_->letGoLock(space, key);
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*this, e);
+    }
+}
+
+void DBConnection::YieldToWaitingWriters() {
+    if (providerType_ == WXProvider || !engine()) return;
+    engine_->yieldToWaitingWriters();
+}
+
 bool DBConnection::BeginJournal() {
     if (providerType_ == WXProvider || !engine_) return false;
     return engine_->beginJournal();

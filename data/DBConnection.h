@@ -79,6 +79,12 @@ public:
     // Waits for the answers of the statements sent and not yet answered; raises the
     // first failure among them (the statements before it stay, those after it never ran).
     void WaitForSent();
+    // The session's named locks and the hand-over of SQLite's write lock
+    // (engine::Engine::tryHoldLock, letGoLock, yieldToWaitingWriters); on the socket
+    // path every lock is held at once and nothing is handed over.
+    bool TryHoldLock(int32_t space, int32_t key);
+    void LetGoLock(int32_t space, int32_t key);
+    void YieldToWaitingWriters();
     // True while statements run bare on the session (DBBareStatements active).
     bool StatementsBare() const;
     // The journal of what the session writes from here on (engine::Engine::beginJournal):

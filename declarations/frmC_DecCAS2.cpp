@@ -26,6 +26,7 @@
 #include "declarations/modDecCASFunctions.h"
 #include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
+#include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -530,6 +531,14 @@ void frmC_DecCAS2::ValDecCAS2() {
         if (QWidget* caen = controls_.value(QStringLiteral("DBtx_CodCAEN"))) caen->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The unit's accounts are saved as the check reads them.
+    const auto accountSaved = [this, &tabs](const char* box, const char* caption) {
+        return !tabs.count(2) || corvalt::shell::AccountSaved(controls_.value(QLatin1String(box)), QLatin1String(caption));
+    };
+    if (!accountSaved("DBtx_C(0)", "Cont 1")) return;
+    if (!accountSaved("DBtx_C(1)", "Cont 2")) return;
+    if (!accountSaved("DBtx_C(2)", "Cont 3")) return;
+    if (!accountSaved("DBtx_C(3)", "Cont 4")) return;
     modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati... se salveaza datele!"));
     std::unique_ptr<stravon::DBSavepoint> transaction;
     try {

@@ -31,6 +31,7 @@
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -785,6 +786,7 @@ bool frmC_DecITM::ValITM() {
             {"DBtx_IBANUnit", "Contul este obligatoriu. Daca nu exista scrieti 'FARA CONT' ..."}};
         for (const auto& [box, message] : required)
             if (check(text(QLatin1String(box)).trimmed().isEmpty(), QLatin1String(message), kComplete)) return false;
+        if (!corvalt::shell::AccountSaved(control(QStringLiteral("DBtx_IBANUnit")), QStringLiteral("Cont IBAN"))) return false;
         const bool repMissing = text(QStringLiteral("DBtx_NRep")).trimmed().isEmpty() ||
                                 text(QStringLiteral("DBtx_PRep")).trimmed().isEmpty() ||
                                 text(QStringLiteral("DBtx_FRep")).trimmed().isEmpty();

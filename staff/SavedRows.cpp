@@ -2,6 +2,7 @@
 #include "staff/SavedRows.h"
 
 #include "data/DBConnection.h"
+#include "data/Dialect.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
@@ -33,9 +34,13 @@ RowImage ReadRow(const QString& table, const QString& where) {
 }
 
 RowImage LockRow(const QString& table, const QString& where) {
-    // An assignment that changes nothing: the row's lock on the server, the database's
-    // write lock (already held by the save's transaction) on SQLite.
-    DBConn->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Marca=Marca") + where);
+    // The row's lock on the server, read with it; on SQLite the save's transaction holds
+    // the database's write lock already. A lock, not an update: nothing of the row is
+    // written, so nothing that watches the table's updates sees one.
+    if (stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL) {
+        const auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" FOR UPDATE"));
+        return rs ? ImageOf(*rs) : RowImage();
+    }
     return ReadRow(table, where);
 }
 
