@@ -365,9 +365,15 @@ void Statement::go() {
         if (on(0) || on(1) || on(2)) line(r - 1, 1);
         sides(r);
         // The two-row statement ends a recorded section here only for the footer's
-        // signatures.
-        if (!p_.twoRows || w_.Ticked(ck_SemnInFooter)) record();
-        ifFull();
+        // signatures. The one-row statement's signatures written under it stay on its
+        // last page when their rows fit there: a list of one page prints on one page.
+        if (!p_.twoRows && !w_.Ticked(ck_SemnInFooter) && !w_.Ticked(ck_PuneCentralizator)) {
+            pages_.list.push_back(pages_.start);
+            needed(3);  // the spacing row, the roles and the names
+        } else {
+            if (!p_.twoRows || w_.Ticked(ck_SemnInFooter)) record();
+            ifFull();
+        }
     }
     g_->SetBordersWidth(row_, 1, row_, lastCol_, 4, 2);
     g_->SetCellAlignment(3, 1, 0, 0, 4);
