@@ -519,6 +519,7 @@ bool CodeTableForm::SaveCode() {
         box(table_.checkBox, QStringLiteral("Cod invalid ..."), table_.invalidDetail, 16);
         return false;
     }
+    if (!readyToSave()) return false;
     const QString typedName = DBtx_Den->Text();
     const QString name = QLatin1Char('\'') + DBUtils::QuoteSql(typedName.trimmed()) + QLatin1Char('\'');
     QStringList columns, values;

@@ -88,6 +88,9 @@ protected:
     virtual void saveExtra(QStringList& columns, QStringList& values);
     virtual void storeExtra();
     virtual void enableExtra(bool flag);
+    // Before a save, once the code reads as one: false keeps the edit open unsaved
+    // (the window has said why).
+    virtual bool readyToSave() { return true; }
     // After a look-up: found or not.
     virtual void afterCheck(bool found) { (void)found; }
     // The browse set's actions between Help and Del (the access list of the work places).

@@ -143,6 +143,17 @@ void DBConnection::OpenConnection(const QString& aConnectionString, const QStrin
         QStringLiteral("DBConnection::OpenConnection"));
 }
 
+void DBConnection::OpenLike(const DBConnection& first) {
+    // The connection that opened the session: a borrowed one was lent it by another.
+    const DBConnection* origin = &first;
+    std::shared_ptr<DBConnection> lender;
+    while (origin->isAttached_ && (lender = origin->lender_.lock())) origin = lender.get();
+    const QString connectionString =
+        first.connectionString_.isEmpty() ? origin->connectionString_ : first.connectionString_;
+    if (State() == 0) connectionTimeout_ = origin->connectionTimeout_;
+    OpenConnection(connectionString, origin->account_, origin->password_);
+}
+
 std::function<std::unique_ptr<engine::Engine>()> DBConnection::SiblingOpener() {
     if (isAttached_) {
         const std::shared_ptr<DBConnection> lender = lender_.lock();
@@ -246,6 +257,30 @@ void DBConnection::WaitForSent() {
     }
 }
 
+bool DBConnection::TryHoldLock(int32_t space, int32_t key) {
+    checkOpen("DBConnection::TryHoldLock");
+    if (providerType_ == WXProvider) return true;
+    try {
+        return engine_->tryHoldLock(space, key);
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*this, e);
+    }
+}
+
+void DBConnection::LetGoLock(int32_t space, int32_t key) {
+    if (providerType_ == WXProvider || !engine()) return;
+    try {
+        engine_->letGoLock(space, key);
+    } catch (const engine::EngineError& e) {
+        RaiseProviderError(*this, e);
+    }
+}
+
+void DBConnection::YieldToWaitingWriters() {
+    if (providerType_ == WXProvider || !engine()) return;
+    engine_->yieldToWaitingWriters();
+}
+
 bool DBConnection::BeginJournal() {
     if (providerType_ == WXProvider || !engine_) return false;
     return engine_->beginJournal();
@@ -308,13 +343,13 @@ void DBConnection::CommitTrans() {
 void DBConnection::CloseConnection() {
     // Closing what is not open does nothing.
     if (State() == 0) return;
+    account_.clear();
+    password_.clear();
     if (providerType_ == WXProvider) {
         if (socketDatabase_) socketDatabase_->close();
         state_ = 0;
         socketInTransaction_ = false;
     } else {
-        account_.clear();
-        password_.clear();
         guarded(*this, [&] { engine_->close(); });
     }
     log(QStringLiteral("]Close succesful."), LogDebug, QStringLiteral("DBConnection::CloseConnection"));
@@ -463,6 +498,8 @@ void DBConnection::openSocketPath(const QString& connectionString, const QString
     const QString account = UserID.isEmpty() ? GetConnectionParameter(connectionString, KeyUserID) : UserID;
     const QString password =
         Password.isEmpty() ? GetConnectionParameter(connectionString, KeyPassword) : Password;
+    account_ = account;
+    password_ = password;
     const QString address = GetConnectionParameter(connectionString, KeyServerAddress);
     const QString port = GetConnectionParameter(connectionString, KeyServerPort);
 

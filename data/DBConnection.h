@@ -79,6 +79,12 @@ public:
     // Waits for the answers of the statements sent and not yet answered; raises the
     // first failure among them (the statements before it stay, those after it never ran).
     void WaitForSent();
+    // The session's named locks and the hand-over of SQLite's write lock
+    // (engine::Engine::tryHoldLock, letGoLock, yieldToWaitingWriters); on the socket
+    // path every lock is held at once and nothing is handed over.
+    bool TryHoldLock(int32_t space, int32_t key);
+    void LetGoLock(int32_t space, int32_t key);
+    void YieldToWaitingWriters();
     // True while statements run bare on the session (DBBareStatements active).
     bool StatementsBare() const;
     // The journal of what the session writes from here on (engine::Engine::beginJournal):
@@ -91,6 +97,12 @@ public:
     // Opens with aConnectionString, or the ConnectionString property when it is empty.
     void OpenConnection(const QString& aConnectionString = QString(), const QString& UserID = QString(),
                         const QString& Password = QString(), int32_t Options = -1);
+    // Opens this closed connection on `first`'s database as `first` was opened: its
+    // connection string with the account and password it was opened with (on a server,
+    // the ones typed at sign-in, held in memory only), so that a window's connection of
+    // its own opens without asking again. A connection that took over another's session
+    // opens as that one was opened.
+    void OpenLike(const DBConnection& first);
 
     int32_t CommandTimeout() const { return commandTimeout_; }
     void setCommandTimeout(int32_t v);  // applied at once to an open engine
@@ -185,8 +197,8 @@ private:
     int32_t providerType_ = UnknownProvider;
     std::shared_ptr<engine::Engine> engine_;
     bool ownsEngine_ = false;  // opened here, not taken over
-    // The account the provider path opened with, for another session of it (SiblingOpener):
-    // held in memory for the connection's life, never written or logged.
+    // The account the connection opened with, for another session of it (SiblingOpener,
+    // OpenLike): held in memory for the connection's life, never written or logged.
     QString account_, password_;
     // The connection whose session this one took over (AttachDBHandle), for its
     // SiblingOpener.

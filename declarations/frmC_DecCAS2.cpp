@@ -26,6 +26,7 @@
 #include "declarations/modDecCASFunctions.h"
 #include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
+#include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -192,25 +193,22 @@ QString cut(const Value& v, int width) {
 void transmissionFromUnit(const std::shared_ptr<stravon::DBRecordset>& unit) {
     const QString where =
         QStringLiteral(" WHERE Cod_Unit=%1 AND AN=%2 AND LN=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
-    const QString signatory = cut(GCf_Semn[1][0], 100);
-    const int blank = signatory.indexOf(QLatin1Char(' '));
+    const modDecSom::Signatory signatory = modDecSom::UnitSignatory(50);
     QString caen;
     auto typed = DBConn->Execute(QStringLiteral("SELECT MAX(TRIM(CAEN)) AS C FROM ") +
                                  DBUtils::MonthTable(QStringLiteral("XA2")) + modDecSom::PeriodCondition() +
                                  QStringLiteral(" AND COALESCE(TRIM(CAEN),'')<>''"));
     if (typed && !typed->Eof()) caen = cut(typed->Fields()->Item(0)->Value(), 4);
     using modDecSom::UnitText;
-    modDecSom::FillWhereEmpty(
-        DBUtils::MonthTable(QStringLiteral("XA12")), where,
-        {{{QStringLiteral("A_Jud"), Value(modDecSom::UnitCountyNumber(unit).left(3))}},
-         {{QStringLiteral("B1"), Value(UnitText(unit, "Banca").left(16))},
-          {QStringLiteral("F1"), Value(UnitText(unit, "Filiala").left(16))},
-          {QStringLiteral("C1"), Value(UnitText(unit, "ContBancar").left(35))}},
-         {{QStringLiteral("SNume"), Value((blank >= 0 ? signatory.left(blank) : signatory).left(50))},
-          {QStringLiteral("SPrenume"),
-           Value(blank >= 0 ? signatory.mid(blank + 1).trimmed().left(50) : QString())},
-          {QStringLiteral("SFunc"), Value(cut(GCf_Semn[0][0], 50))}},
-         {{QStringLiteral("CodCaen"), Value(caen)}}});
+    modDecSom::FillWhereEmpty(DBUtils::MonthTable(QStringLiteral("XA12")), where,
+                              {{{QStringLiteral("A_Jud"), Value(modDecSom::UnitCountyNumber(unit).left(3))}},
+                               {{QStringLiteral("B1"), Value(UnitText(unit, "Banca").left(16))},
+                                {QStringLiteral("F1"), Value(UnitText(unit, "Filiala").left(16))},
+                                {QStringLiteral("C1"), Value(UnitText(unit, "ContBancar").left(35))}},
+                               {{QStringLiteral("SNume"), Value(signatory.surname)},
+                                {QStringLiteral("SPrenume"), Value(signatory.firstName)},
+                                {QStringLiteral("SFunc"), Value(signatory.title)}},
+                               {{QStringLiteral("CodCaen"), Value(caen)}}});
 }
 
 }  // namespace
@@ -533,6 +531,14 @@ void frmC_DecCAS2::ValDecCAS2() {
         if (QWidget* caen = controls_.value(QStringLiteral("DBtx_CodCAEN"))) caen->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The unit's accounts are saved as the check reads them.
+    const auto accountSaved = [this, &tabs](const char* box, const char* caption) {
+        return !tabs.count(2) || corvalt::shell::AccountSaved(controls_.value(QLatin1String(box)), QLatin1String(caption));
+    };
+    if (!accountSaved("DBtx_C(0)", "Cont 1")) return;
+    if (!accountSaved("DBtx_C(1)", "Cont 2")) return;
+    if (!accountSaved("DBtx_C(2)", "Cont 3")) return;
+    if (!accountSaved("DBtx_C(3)", "Cont 4")) return;
     modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati... se salveaza datele!"));
     std::unique_ptr<stravon::DBSavepoint> transaction;
     try {

@@ -31,6 +31,7 @@
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -663,7 +664,18 @@ void frmC_DecITM::PrelITM() {
         auto fs = DBConn->Execute(QStringLiteral("SELECT COALESCE(SUM(COALESCE(C.Brut,0)),0) AS FS FROM ") + pay +
                                   QStringLiteral(" C") + month + QStringLiteral(" AND C.Marca<=") + vacant);
         const corvalt::Currency fund = fs->GetFldAsDecimal(QStringLiteral("FS")).toCurrency();
-        const corvalt::Currency rate = GCf_Cu_ITM.isNumeric() ? GCf_Cu_ITM.toCurrency() : corvalt::Currency();
+        // The month's rate; a month whose parameters hold none (a new unit's: no act
+        // gives it) keeps the rate the clerk chose in the list, code and commission.
+        corvalt::Currency rate = MonthRate(GCf_Cu_ITM).toCurrency();
+        int32_t code = modDecITM::GetCodProcITM(Value(rate));
+        const bool noMonthRate = rate.raw() == 0;
+        if (noMonthRate) {
+            code = comboCode(control(QStringLiteral("DBcb_PrITM")));
+            if (code == 0 || code == 1)
+                rate = corvalt::Currency::parse(code == 0 ? QStringLiteral("0.75") : QStringLiteral("0.25"));
+            else
+                code = -1;
+        }
         // rate x fund / 100 in fixed point (four decimals, the rest cut), then rounded
         // half up to a whole number.
         int64_t product = 0;
@@ -681,6 +693,9 @@ void frmC_DecITM::PrelITM() {
                         QString::number(count) + QStringLiteral(",FS=") + fund.toString() + QStringLiteral(",ComDat=") +
                         com + QStringLiteral(",ComAch=") + com +
                         QStringLiteral(",ComDatIni=0,ComAchIni=0,Rectif=0") + modDecITM::MonthCondition());
+        modDecITM::RepresentativeFromUnit(InArh ? QStringLiteral("Arh") : QString());
+        auto representative = DBConn->Execute(QStringLiteral("SELECT NRep, PRep, FRep FROM ") +
+                                              modDecITM::ItmTable() + modDecITM::MonthCondition());
         transaction->Release();
         setRecordValue(QStringLiteral("NrAng"), Value(count));
         setRecordValue(QStringLiteral("FS"), Value(fund));
@@ -689,11 +704,21 @@ void frmC_DecITM::PrelITM() {
         setRecordValue(QStringLiteral("ComDatIni"), Value(int32_t(0)));
         setRecordValue(QStringLiteral("ComAchIni"), Value(int32_t(0)));
         setRecordValue(QStringLiteral("Rectif"), Value(int32_t(0)));
+        if (representative && !representative->Eof())
+            for (const char* column : {"NRep", "PRep", "FRep"})
+                setRecordValue(QLatin1String(column),
+                               representative->Fields()->Item(QLatin1String(column))->Value());
         // The rate code is stored by the next save of the first tab.
-        setRecordValue(QStringLiteral("CodProc"), Value(int32_t(modDecITM::GetCodProcITM(GCf_Cu_ITM))));
+        setRecordValue(QStringLiteral("CodProc"), Value(code));
         showRecord();
-        wfCommon::MsgBoxEx(QStringLiteral("Preluarea datelor pt. declaratia ITM finalizata ..."), QString(), 64,
-                           kTitle, 0);
+        wfCommon::MsgBoxEx(
+            noMonthRate && code < 0
+                ? QStringLiteral(
+                      "Preluarea datelor pt. declaratia ITM finalizata ...\n\nParametrii lunii nu dau "
+                      "procentul comisionului ITM: alegeti \"Procent comision ITM (%) :\" si reluati "
+                      "preluarea (comisionul datorat e 0).")
+                : QStringLiteral("Preluarea datelor pt. declaratia ITM finalizata ..."),
+            QString(), 64, kTitle, 0);
     } catch (const corvalt::Error& e) {
         if (transaction && transaction->IsOpen()) {
             try {
@@ -761,6 +786,7 @@ bool frmC_DecITM::ValITM() {
             {"DBtx_IBANUnit", "Contul este obligatoriu. Daca nu exista scrieti 'FARA CONT' ..."}};
         for (const auto& [box, message] : required)
             if (check(text(QLatin1String(box)).trimmed().isEmpty(), QLatin1String(message), kComplete)) return false;
+        if (!corvalt::shell::AccountSaved(control(QStringLiteral("DBtx_IBANUnit")), QStringLiteral("Cont IBAN"))) return false;
         const bool repMissing = text(QStringLiteral("DBtx_NRep")).trimmed().isEmpty() ||
                                 text(QStringLiteral("DBtx_PRep")).trimmed().isEmpty() ||
                                 text(QStringLiteral("DBtx_FRep")).trimmed().isEmpty();

@@ -23,6 +23,7 @@
 #include "declarations/modDecSomAtor.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
+#include "shell/AccountBox.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
@@ -513,6 +514,7 @@ bool frmC_DecSom2::saveVisiblePage(bool opening) {
                 statements = {subsidies, main};
                 break;
             case 2: {
+                if (!corvalt::shell::AccountSaved(control(QStringLiteral("DBtx_IBAN")), QStringLiteral("IBAN"))) return false;
                 auto zero = [&](const char* n) {
                     const QString t = box(n);
                     return t.trimmed().isEmpty() ? QStringLiteral("0") : t;

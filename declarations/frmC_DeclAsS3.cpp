@@ -26,6 +26,7 @@
 #include "platform/host/Logger.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/value/Error.h"
+#include "shell/AccountBox.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
@@ -711,7 +712,8 @@ void frmC_DeclAsS3::ShowValues(int level) {
 void frmC_DeclAsS3::CalcContribAtor() {
     try {
         const Currency base = strict(text(QStringLiteral("DBtx_BzClcAsSU(1)")), QStringLiteral("DBtx_BzClcAsSU(1)"));
-        setText(QStringLiteral("DBtx_ConAsSClc"), myModSF::kCuAsS(MonthParams::Current(), base).toString());
+        setText(QStringLiteral("DBtx_ConAsSClc"),
+                myModSF::kCuAsS(MonthParams::Current().RatesAsRead(), base).toString());
         if (total()) CalcFNUASS();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare frm_DeclAsS3::CalcContribAtor"), e.numberAndDescription());
@@ -862,6 +864,9 @@ bool frmC_DeclAsS3::eventFilter(QObject* watched, QEvent* event) {
 
 void frmC_DeclAsS3::ValAtor() {
     if (state_ != Editing) return;
+    // The unit's accounts are saved as the check reads them.
+    if (!corvalt::shell::AccountSaved(control(QStringLiteral("DBtx_Cont(0)")), QStringLiteral("Cont 1"))) return;
+    if (!corvalt::shell::AccountSaved(control(QStringLiteral("DBtx_Cont(1)")), QStringLiteral("Cont 2"))) return;
     try {
         if (QWidget* f = focusWidget()) validateBox(f->property("boxName").toString());
         const bool tot = total();

@@ -252,8 +252,8 @@ int frmC_ExDecCAS::Exp_A12(CasExport variant) {
     }
     try {
         const modDBF::DBFLayout layout = modDecCAS::GetStruDecCAS_A12();
-        const QString sql = modDecCAS::A12Sql(variant, int(GCf_ZiNorm), GCf_C_CASamBp.toDouble(),
-                                                modDecCAS::ReadCasTelephone(variant));
+        const QString sql = modDecCAS::A12Sql(variant, int(GCf_ZiNorm), MonthRate(GCf_C_CASamBp).toDouble(),
+                                              modDecCAS::ReadCasTelephone(variant));
         auto rows = DBConn->Execute(sql);
         return modDBF::CreaDBF(layout, rows, folder, QStringLiteral("A12.dbf")) ? 0 : 2;
     } catch (const corvalt::Error& e) {

@@ -105,8 +105,25 @@ void frmC_ZileLucrLuna::FormLoad() {
     CommonObjPropHnd::CenterForm(this);
     wfZorvexInterface::SetTextLCD(QString());
     publishSet(false);
-    lbCaption->setText(QStringLiteral("Luna si anul curent: ") + QString::number(GCf_L_s) + QLatin1Char('.') +
-                       QString::number(GCf_A_s));
+    QString caption = QStringLiteral("Luna si anul curent: ") + QString::number(GCf_L_s) + QLatin1Char('.') +
+                      QString::number(GCf_A_s);
+    // The declarations count the month's days by its row here: a month without one is
+    // declared with 0 working days until the clerk adds it.
+    try {
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT COUNT(*) AS N FROM pZileLuna WHERE Cod_Unit=%1 AND An=%2 AND Ln=%3")
+                .arg(CCod_Unit)
+                .arg(GCf_A_s)
+                .arg(GCf_L_s));
+        if (rs && !rs->IsEmpty() && rs->GetFldAsLong(QStringLiteral("N")) == 0)
+            caption += QStringLiteral(
+                           " - luna nu are inca zilele lucratoare ale declaratiilor: F8 o adauga cu cele "
+                           "%1 zile lucratoare din Parametrii lunii")
+                           .arg(GCf_ZiNorm);
+    } catch (const corvalt::Error& e) {
+        Host().logError(kName + QStringLiteral("::FormLoad"), e.numberAndDescription());
+    }
+    lbCaption->setText(caption);
     modDeclaratii::SetBkColor(this, 0);
     FinishLoad();
     wfZorvexInterface::SetTextLCD(QString());
@@ -184,6 +201,8 @@ void frmC_ZileLucrLuna::MainF8() {
         fields->Item(QStringLiteral("Cod_Unit"))->setDefaultValue(Value(int32_t(CCod_Unit)));
         fields->Item(QStringLiteral("An"))->setDefaultValue(Value(int32_t(GCf_A_s)));
         fields->Item(QStringLiteral("Ln"))->setDefaultValue(Value(int32_t(GCf_L_s)));
+        // The month's working days of "Parametrii lunii", for the clerk to keep or change.
+        fields->Item(QStringLiteral("ZiNorm"))->setDefaultValue(Value(int32_t(GCf_ZiNorm)));
         rstZile_->AddNew(-1);
         DBGrid_->Refresh();
         stateChanged();

@@ -175,8 +175,7 @@ bool SolveRecXA12ST(const QString& prefix) {
 }
 
 QString PrelSoTehInsert() {
-    const QString salMin =
-        QString::number(qint64(GCf_SalMin.isNull() || GCf_SalMin.isEmpty() ? 0.0 : GCf_SalMin.toDouble()));
+    const QString salMin = QString::number(qint64(MonthRate(GCf_SalMin).toDouble()));
     const QString p = prefixNow();
     // The minimum wage as a whole number: its ".0" in the rows' expression makes the
     // server divide in decimal arithmetic.

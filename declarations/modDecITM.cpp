@@ -10,6 +10,7 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "declarations/DeclarationFieldLists.h"
+#include "declarations/modDecSom.h"
 #include "platform/host/Logger.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/CodePage.h"
@@ -18,9 +19,9 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
+#include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
-#include "shell/Session.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
@@ -95,6 +96,15 @@ void RunDeclITM(const Value& aCod, const QString& aId, const QString& aPath, int
     OpenDeclITM(aCod, aId, aPath, aTipAccess, aDefaAccess);
 }
 
+void RepresentativeFromUnit(const QString& infix) {
+    // The columns' width: the declaration takes no more.
+    const modDecSom::Signatory s = modDecSom::UnitSignatory(20);
+    modDecSom::FillWhereEmpty(QStringLiteral("p") + infix + QStringLiteral("XITM"), MonthCondition(),
+                              {{{QStringLiteral("NRep"), Value(s.surname)},
+                                {QStringLiteral("PRep"), Value(s.firstName)},
+                                {QStringLiteral("FRep"), Value(s.title)}}});
+}
+
 bool SolveRecXITM(const QString& infix) {
     const QString table = QStringLiteral("p") + infix + QStringLiteral("XITM");
     const bool archived = !infix.isEmpty();
@@ -139,6 +149,7 @@ bool SolveRecXITM(const QString& infix) {
         }
         stravon::DBStatement st(DBConn, sql + MonthCondition());
         st.Execute(values);
+        RepresentativeFromUnit(infix);
         modDeclaratii::ReleaseInWorkingMonth(*transaction, archived, BeforeWorkingMonthRecheck);
         return true;
     } catch (const corvalt::Error& e) {

@@ -54,6 +54,9 @@ std::shared_ptr<stravon::DBRecordset> OpenRecord();
 // is still the month in use. True also when the working month changed (no row);
 // false after a failure, which is logged and shown.
 bool SolveRecXITM(const QString& infix);
+// The representative of the month's row ("p" + infix + "XITM", NRep, PRep, FRep), when
+// it has none, the unit's first signatory. Raises.
+void RepresentativeFromUnit(const QString& infix);
 // For the tests: runs between the filling of the new row and the second test of the
 // working month.
 extern std::function<void()> BeforeWorkingMonthRecheck;

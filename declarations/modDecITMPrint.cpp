@@ -298,7 +298,7 @@ void LsDecITM(const QString& extraWhere) {
         s.cell(r, 12, 12, code == 1 ? QStringLiteral("X") : QString(), 1);
         int lastDrawn = 12;
         if (code == -1) {
-            const double rate = GCf_Cu_ITM.isNumeric() ? GCf_Cu_ITM.toDouble() : 0;
+            const double rate = MonthRate(GCf_Cu_ITM).toDouble();
             s.cell(r, 13, 14, QString::number(rate, 'f', 2) + QStringLiteral(" %"), 1);
             s.cell(r, 15, 15, QStringLiteral("X"), 1);
             s.cell(r, 16, 19, QString());

@@ -172,6 +172,26 @@ void BankFromUnit(const QString& infix) {
           {QStringLiteral("IBAN"), Value(corvalt::IbanCompact(UnitText(unit, "ContBancar")).left(24))}}});
 }
 
+Signatory UnitSignatory(int width) {
+    const auto text = [](const Value& v) {
+        return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
+    };
+    const QString name = text(GCf_Semn[1][0]);
+    const int blank = name.indexOf(QLatin1Char(' '));
+    return {(blank >= 0 ? name.left(blank) : name).left(width),
+            blank >= 0 ? name.mid(blank + 1).trimmed().left(width) : QString(),
+            text(GCf_Semn[0][0]).left(width)};
+}
+
+void SignatoryFromUnit(const QString& infix) {
+    // The columns' width: the file takes no more.
+    const Signatory s = UnitSignatory(15);
+    FillWhereEmpty(QStringLiteral("p") + infix + QStringLiteral("XA2"), PeriodCondition(),
+                   {{{QStringLiteral("NumeA"), Value(s.surname)},
+                     {QStringLiteral("PrenA"), Value(s.firstName)},
+                     {QStringLiteral("FuncA"), Value(s.title)}}});
+}
+
 bool SolveRecXA2(const QString& infix) {
     const QString table = QStringLiteral("p") + infix + QStringLiteral("XA2");
     const bool archived = !infix.isEmpty();
@@ -187,7 +207,7 @@ bool SolveRecXA2(const QString& infix) {
         transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
 
         const Currency fs = GetFSBrutSom(infix);
-        const double rate = given(GCf_Cu_Som) ? GCf_Cu_Som.toDouble() : 0.0;
+        const double rate = MonthRate(GCf_Cu_Som).toDouble();
         const double tcad = modGenerals::RoundHalfUp(Value(fs.toDouble() * rate / 100.0), 0);
 
         DBConn->Execute(QStringLiteral("INSERT INTO ") + table +
@@ -210,6 +230,7 @@ bool SolveRecXA2(const QString& infix) {
         DBConn->Execute(sql);
         CaenFromPensionRow(infix);
         BankFromUnit(infix);
+        SignatoryFromUnit(infix);
 
         modDeclaratii::ReleaseInWorkingMonth(*transaction, archived, BeforeWorkingMonthRecheck);
         return true;
@@ -360,8 +381,7 @@ bool WriteEmployerTotals() {
             DBConn->Execute(QStringLiteral("UPDATE ") + t2 + QStringLiteral(" SET SCA = 0") + rowWhere);
             // Each insured type's part of the exemption rounded to whole lei on its
             // decimal digits, halves away from zero, then added.
-            const corvalt::Dec rate = given(GCf_Cu_Som) ? corvalt::Dec::fromValue(GCf_Cu_Som, "GCf_Cu_Som")
-                                                        : corvalt::Dec();
+            const corvalt::Dec rate = corvalt::Dec::fromValue(MonthRate(GCf_Cu_Som), "GCf_Cu_Som");
             corvalt::Dec sca;
             auto chapter = DBConn->Execute(QStringLiteral("SELECT count(*) AS N FROM ") + t1 +
                                            QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND AD=") +
@@ -389,6 +409,7 @@ bool WriteEmployerTotals() {
         // and the unit's bank given since.
         CaenFromPensionRow(infix);
         BankFromUnit(infix);
+        SignatoryFromUnit(infix);
         return true;
     } catch (const corvalt::Error& e) {
         modDeclaratii::HideWaitMsg();

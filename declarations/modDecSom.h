@@ -81,6 +81,16 @@ QString UnitCountyNumber(const std::shared_ptr<stravon::DBRecordset>& unit);
 // The bank and the account (IBAN) of the period's employer row ("p" + infix + "XA2",
 // Banca, IBAN), when it has neither, from the unit's (RstDateUnit). Raises.
 void BankFromUnit(const QString& infix);
+// The unit's first signatory as a declaration's authorised person: the surname (the
+// name to its first blank), the first name (the rest) and the title ("Parametri
+// generali", the signatures), each cut to `width`; empty texts when none is given.
+struct Signatory {
+    QString surname, firstName, title;
+};
+Signatory UnitSignatory(int width);
+// The authorised person of the period's employer row ("p" + infix + "XA2", NumeA,
+// PrenA, FuncA), when it has none, the unit's first signatory. Raises.
+void SignatoryFromUnit(const QString& infix);
 // For the tests: runs between the filling of the new row and the second test of the
 // working month.
 extern std::function<void()> BeforeWorkingMonthRecheck;

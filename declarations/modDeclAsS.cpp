@@ -54,8 +54,7 @@ QString table(const QString& infix, const char* name) {
 
 // rate % of base, exact.
 Dec percent(const Currency& base, const Value& rate) {
-    const Dec r = rate.isNull() || rate.isEmpty() ? Dec() : Dec::fromValue(rate, "modDeclAsS");
-    return (Dec::fromCurrency(base) * r).shifted(2);
+    return (Dec::fromCurrency(base) * Dec::fromValue(MonthRate(rate), "modDeclAsS")).shifted(2);
 }
 
 Currency money(const Dec& d) {
@@ -318,8 +317,7 @@ Currency HealthBaseByHand(int32_t codCasa) {
     {
         const QString infix = Infix();
         Dec byHand;
-        const Value rate = GCf_Ca_AsS;
-        const Dec r = rate.isNull() || rate.isEmpty() ? Dec() : Dec::fromValue(rate, "modDeclAsS");
+        const Dec r = Dec::fromValue(MonthRate(GCf_Ca_AsS), "modDeclAsS");
         if (!r.isZero()) {
             QString sql = QStringLiteral("SELECT SDL FROM ") + table(infix, "XAs3a") + MonthCondition() +
                           QStringLiteral(" AND Marca=0");
@@ -450,9 +448,8 @@ bool UpdDecAsSator() {
         const double capped = GCf_BzPSPlaf.isNull() || GCf_BzPSPlaf.isEmpty() ? 0 : GCf_BzPSPlaf.toDouble();
         if (capped > 0) {
             const int32_t insured = GetNrAsigAsS(infix, QString());
-            const Dec ceiling = Dec::fromValue(GCf_SalMin.isNull() ? Value(0) : GCf_SalMin, "modDeclAsS") *
-                                Dec::fromValue(GCf_NrSMin.isNull() ? Value(0) : GCf_NrSMin, "modDeclAsS") *
-                                Dec::integer(insured);
+            const Dec ceiling = Dec::fromValue(MonthRate(GCf_SalMin), "modDeclAsS") *
+                                Dec::fromValue(MonthRate(GCf_NrSMin), "modDeclAsS") * Dec::integer(insured);
             if (Dec::fromCurrency(base) > ceiling) sickBase = money(ceiling);
         }
         lastStep = 4;

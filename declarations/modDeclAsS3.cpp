@@ -187,7 +187,7 @@ bool SincroCaseAsS() {
                             currencyOf(rs->Fields()->Item(QStringLiteral("BzAsSU"))->Value())});
         stravon::DBStatement st(DBConn, setAmounts);
         for (const Row& r : rows) {
-            const Currency amount = myModSF::kCuAsS(MonthParams::Current(), r.base);
+            const Currency amount = myModSF::kCuAsS(MonthParams::Current().RatesAsRead(), r.base);
             st.Execute({Value(amount), Value(amount), Value(r.code)});
         }
     } catch (const corvalt::Error& e) {
@@ -365,8 +365,8 @@ FnuassResult CalcFNUASS(const FnuassInput& in) {
     FnuassResult out;
     Currency t = in.contribution;
     if (in.acceptContribution) {
-        t = roundInt(
-            Dec::fromDouble(myModSF::kContrFNUASS(MonthParams::Current(), in.salaryFund, in.insured)));
+        t = roundInt(Dec::fromDouble(
+            myModSF::kContrFNUASS(MonthParams::Current().RatesAsRead(), in.salaryFund, in.insured)));
         out.contribution = t;
     }
     if (in.period < k2006L01) return out;
@@ -383,7 +383,8 @@ FnuassResult CalcFNUASS(const FnuassInput& in) {
         return out;
     }
     out.faambp = in.faambp;
-    const Currency cf = roundInt((dec(in.faambp) * Dec::fromValue(GCf_pFUSan, "modDeclAsS3")).shifted(2));
+    const Currency cf =
+        roundInt((dec(in.faambp) * Dec::fromValue(MonthRate(GCf_pFUSan), "modDeclAsS3")).shifted(2));
     out.faambpContribution = cf;
     // The fund due, GetFondContr of the period (from 2007-08 the sum).
     const Currency due = money(dec(t) + dec(cf));

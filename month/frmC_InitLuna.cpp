@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -20,6 +21,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "month/modArhivare.h"
+#include "payrun/MonthHold.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
@@ -484,6 +486,18 @@ void frmC_InitLuna::ShowLunaCrt() {
 }
 
 void frmC_InitLuna::ConfirmInitLuna() {
+    // Outside a closing (which holds its month already) the initialisation rewrites the
+    // month's rows in a transaction of its own: the month is held until it ends.
+    std::unique_ptr<payrun::MonthHold> hold;
+    if (!inArhivare_) {
+        QString refusal;
+        hold = payrun::MonthHold::Take(payrun::kWorkOpen, anInit_, lunaInit_, &refusal);
+        if (!hold) {
+            Host().logWarn(QStringLiteral("Initializare refuzata - ") + refusal);
+            Host().messageBox(refusal, kTitle, 48);
+            return;
+        }
+    }
     const double n = DBtx_ZiNorm->text().trimmed().toDouble();
     const QString nText = QString::number(n, 'g', 10);
     try {

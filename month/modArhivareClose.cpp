@@ -19,6 +19,7 @@
 #include "data/RoutineRegistry.h"
 #include "month/frmC_InitLuna.h"
 #include "month/modArhivare.h"
+#include "payrun/MonthHold.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -314,7 +315,8 @@ constexpr const char* kCarried[] = {"pCfgLuna",
 
 void lockUnit() {
     // A no-op write: PostgreSQL locks the unit's row, SQLite takes the database's
-    // write lock. A second closing waits here and then finds the month moved on.
+    // write lock. Beside the month's hold (ArhivareLuna), it keeps a program that
+    // holds no month (an older one) from writing the unit's row meanwhile.
     DBConn->Execute(QStringLiteral("UPDATE CFGCorvalt SET Curent=Curent WHERE CodNod=") + unitText() +
                     QStringLiteral(" AND Curent>0"));
 }
@@ -546,6 +548,16 @@ bool ArhivareLuna() {
                           kTitle, 64);
         return false;
     }
+    // The month is this closing's alone until it ends: a payroll run, an opening or a
+    // closing of it from elsewhere is refused meanwhile, and this one is refused while
+    // one of them runs.
+    QString refusal;
+    const std::unique_ptr<payrun::MonthHold> hold = payrun::MonthHold::Take(payrun::kWorkClose, Y, M, &refusal);
+    if (!hold) {
+        Host().logWarn(QStringLiteral("Arhivare refuzata - ") + refusal);
+        Host().messageBox(refusal, kTitle, 48);
+        return false;
+    }
     Host().logWarn(QStringLiteral("===== Incepe arhivarea lunii ") + M0 + QStringLiteral(" - Unitate : ") +
                    HostUnitName + QStringLiteral(" ====="));
     const int16_t savedZiNorm = GCf_ZiNorm;
@@ -577,6 +589,14 @@ bool ArhivareLuna() {
         DBConn->BeginTrans();
         open = true;
         lockUnit();
+        // Closed meanwhile by a closing that ended before this one held the month.
+        if (payrun::MonthClosed(Y, M)) {
+            restore();
+            const QString moved = payrun::MonthHold::MonthMoved(Y, M);
+            Host().logWarn(QStringLiteral("Arhivare refuzata - ") + moved);
+            Host().messageBox(moved, kTitle, 48);
+            return false;
+        }
         stravon::CatalogueSnapshot::Of(*DBConn)->Refresh();
         if (GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 252)
             Host().logError(QStringLiteral("CheckInAct pentru toti !!!"), QStringLiteral("de verificat"));

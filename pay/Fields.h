@@ -372,6 +372,83 @@ inline const std::array<std::reference_wrapper<const MoneyColumn>, 10> kBenefitD
     kLeiMobilitateDedLC, kLeiHranaDedLC,     kLeiChirieDedLC, kLeiTurismDedLC, kLeiPensieDedLC,
     kLeiSanatateDedLC,   kLeiTeleMuncaDedLC, kLeiSportDedLC,  kDiurnaTotalDed, kLeiEduUnitateDed};
 
+
+// How an amount of the month row moves the pay between the gross and the rest to pay.
+// Every pay slip gives each such column a line of its own, so that its lines lead to
+// the rest to pay; the slips' test makes one employee for each column of the list
+// below and fails on a column that no slip line shows.
+//  - Gross: added to the gross (CastigBrut); GrossLess: taken off it;
+//  - BaseLess: taken off a contribution's base or the taxable income; BaseMore: added
+//    to one (the rest to pay moves by the contribution or the tax alone);
+//  - NetLess: taken from what is paid (a contribution, the tax, an advance, a debt, a
+//    benefit given in kind); NetMore: paid beside the gross.
+enum class PayMove { Gross, GrossLess, BaseLess, BaseMore, NetLess, NetMore };
+struct PayElement {
+    const FieldName& column;
+    PayMove move;
+};
+
+// Every amount the pay moves, as it moves it in a month of the unit's defaults (no
+// benefit paid in cash, the meal and gift vouchers neither in the gross nor paid with
+// the pay, the edition 0); an amount that moves twice (a benefit in kind: in the gross,
+// not paid) stands twice. The increments' slots (kLeiSp) are added to the gross each
+// on its line as well. The rest to pay is RestPlata, or RestPlCard for a card.
+inline const PayElement kPayElements[] = {
+    // The gross: the time worked (LeiReal, the salary of the hours worked or the output),
+    // the switched elements, the paid absences, the bonuses and the other rights.
+    {kLeiRealField, PayMove::Gross},     {kAdaosField, PayMove::Gross},       {kDiminField, PayMove::GrossLess},
+    {kPenal, PayMove::GrossLess},        {kLeiZLib, PayMove::Gross},          {kLeiCuOraField, PayMove::Gross},
+    {kLeiGardaField, PayMove::Gross},    {kLeiNoapteField, PayMove::Gross},   {kLeiSupliField, PayMove::Gross},
+    {kLeiConcField, PayMove::Gross},     {kLeiCompConc, PayMove::Gross},      {kLeiStudiiField, PayMove::Gross},
+    {kLeiDelegField, PayMove::Gross},    {kLeiOreReduseField, PayMove::Gross}, {kLei75Field, PayMove::Gross},
+    {kLei75PlusField, PayMove::Gross},   {kLeiTMField, PayMove::Gross},       {kLeiib, PayMove::Gross},
+    {kLeiEvFamField, PayMove::Gross},    {kLeiObligField, PayMove::Gross},    {kLeiIntreField, PayMove::Gross},
+    {kPremProc, PayMove::Gross},         {kPremVacField, PayMove::Gross},     {kPremAnField, PayMove::Gross},
+    {kPremConField, PayMove::Gross},     {kComExamField, PayMove::Gross},     {kPremCadouField, PayMove::Gross},
+    {kDiferenteField, PayMove::Gross},   {kLeiSoTehField, PayMove::Gross},    {kBenef, PayMove::Gross},
+    {kAlteDrept, PayMove::Gross},        {kPremNet, PayMove::Gross},          {kDifPrem, PayMove::Gross},
+    {kLBUni, PayMove::Gross},            {kLDCMFSField, PayMove::Gross},      {kAjutNastereFP, PayMove::Gross},
+    {kAjutDecesFP, PayMove::Gross},      {kStimulent, PayMove::Gross},        {kPremBrut1, PayMove::Gross},
+    {kPremBrut2, PayMove::Gross},        {kLBCAS, PayMove::Gross},            {kLDCMCASField, PayMove::Gross},
+    {kStimulente, PayMove::Gross},       {kAlteFondField, PayMove::Gross},
+    {kValCastigBrutDimL118, PayMove::GrossLess},
+    // The bases: what the contributions' bases and the taxable income leave out or take in.
+    {kSumaDedCAS, PayMove::BaseLess},    {kSumaDedCASS, PayMove::BaseLess},   {kSumaDedImp, PayMove::BaseLess},
+    {kSumeScutImp, PayMove::BaseLess},   {kDedPersBzEf, PayMove::BaseLess},
+    {kDedPersSupliEfField, PayMove::BaseLess}, {kDedSupliEfField, PayMove::BaseLess},
+    {kAlteDedEfField, PayMove::BaseLess}, {kPrimaSanDedLCEf, PayMove::BaseLess},
+    {kLeiSportAngajatDedLC, PayMove::BaseLess}, {kLeiEDUAngajatDed, PayMove::BaseLess},
+    {kLeiMobilitate, PayMove::BaseMore}, {kLeiHrana, PayMove::BaseMore},      {kLeiChirie, PayMove::BaseMore},
+    {kLeiTurism, PayMove::BaseMore},     {kLeiPensieLC, PayMove::BaseMore},   {kLeiSanatateLC, PayMove::BaseMore},
+    {kLeiTeleMunca, PayMove::BaseMore},  {kLeiSportLC, PayMove::BaseMore},    {kDiurnaROTotal, PayMove::BaseMore},
+    {kDiurnaStrainTotal, PayMove::BaseMore}, {kLeiEDUUnitateLC, PayMove::BaseMore},
+    {kLeiMobilitateDedLC, PayMove::BaseLess}, {kLeiHranaDedLC, PayMove::BaseLess},
+    {kLeiChirieDedLC, PayMove::BaseLess}, {kLeiTurismDedLC, PayMove::BaseLess},
+    {kLeiPensieDedLC, PayMove::BaseLess}, {kLeiSanatateDedLC, PayMove::BaseLess},
+    {kLeiTeleMuncaDedLC, PayMove::BaseLess}, {kLeiSportDedLC, PayMove::BaseLess},
+    {kDiurnaTotalDed, PayMove::BaseLess}, {kLeiEduUnitateDed, PayMove::BaseLess},
+    {kValTichMasa, PayMove::BaseMore},   {kValTichCadou, PayMove::BaseMore},
+    {kDifBCCiCAS, PayMove::BaseMore},    {kDifBCCiAss, PayMove::BaseMore},    {kDifBCCiSom, PayMove::BaseMore},
+    {kDifBCImpozit, PayMove::BaseMore},  {kDifBCImpozitFDed, PayMove::BaseMore},
+    // From the gross to the net: the contributions, their differences, the tax and
+    // the parts the employer bears.
+    {kCiCASField, PayMove::NetLess},     {kCiAsSField, PayMove::NetLess},     {kCiSomField, PayMove::NetLess},
+    {kDifCiCAS, PayMove::NetLess},       {kDifCiAsS, PayMove::NetLess},       {kDifCiSom, PayMove::NetLess},
+    {kImpozitField, PayMove::NetLess},   {kCASPlUnitateField, PayMove::NetMore},
+    {kCASSPlUnitateField, PayMove::NetMore}, {kImpPLUnitate, PayMove::NetMore},
+    // From the net to the rest to pay: what was paid ahead, the debts, what is paid
+    // beside the gross, the benefit given in kind.
+    {kAvans, PayMove::NetLess},          {kAvaCon, PayMove::NetLess},         {kAlteAvans, PayMove::NetLess},
+    {kPremAva1, PayMove::NetLess},       {kPremAva2, PayMove::NetLess},       {kPremAva3, PayMove::NetLess},
+    {kPremAva4, PayMove::NetLess},       {kPremAva5, PayMove::NetLess},       {kPremAva6, PayMove::NetLess},
+    {kStimAva, PayMove::NetLess},        {kPremConNet, PayMove::NetLess},     {kPremVacAva, PayMove::NetLess},
+    {kPremAnAva, PayMove::NetLess},      {kAvantajeInAvans, PayMove::NetLess}, {kRetineri, PayMove::NetLess},
+    {kBenef, PayMove::NetLess},          {kAjutDeces, PayMove::NetMore},      {kPremSpec, PayMove::NetMore},
+    {kRegulImpo, PayMove::NetMore},      {kDifRestPl, PayMove::NetMore},      {kDifRestPl2, PayMove::NetMore},
+    {kNeimpo, PayMove::NetMore},         {kCheltuieliProf, PayMove::NetMore}, {kDobanda1, PayMove::NetMore},
+    {kDobanda2, PayMove::NetMore},       {kAlteimpo, PayMove::NetMore},
+};
+
 }  // namespace myModSF::fields
 
 }  // namespace corvalt::pay

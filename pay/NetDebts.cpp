@@ -277,10 +277,11 @@ private:
     bool sent_ = false;
 };
 
-// A total of the employee's debts of one deduction kind.
+// A total of the employee's debts of one deduction kind: of a column, or (no column)
+// of the instalments the month deducts for them.
 struct DuesKind {
     int seDed;
-    const char* column;
+    const char* column;  // null: the month's instalments
     const char* function;  // for the failure record
     const char* logText;
     const char* boxText;
@@ -528,6 +529,20 @@ private:
     bool kept_ = false;
 };
 
+// What the distribution deducts of a debt row at most this month: its instalment, or
+// its ceiling when it has one above 0 that the instalment passes. Null: no instalment.
+const QString& instalmentSql() {
+    static const QString s =
+        QStringLiteral("case when Da.Rata_Max>0 and Da.Rata_Plan>Da.Rata_Max then Da.Rata_Max else Da.Rata_Plan end");
+    return s;
+}
+std::optional<Currency> instalment(const DebtRow& r) {
+    if (!present(r.rataPlan)) return std::nullopt;
+    const Currency plan = r.rataPlan.toCurrency();
+    const bool capped = present(r.rataMax) && r.rataMax.toCurrency() > Currency() && plan > r.rataMax.toCurrency();
+    return capped ? r.rataMax.toCurrency() : plan;
+}
+
 Currency dues(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
     CallScope scope(k.function);
     Value marca;
@@ -539,7 +554,8 @@ Currency dues(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
         QString composed;
         QString& sql = k.seDed >= 0 && k.seDed < 5 ? texts[InArh ? 1 : 0][k.seDed] : composed;
         if (sql.isEmpty())
-            sql = QStringLiteral("SELECT SUM(Da.") + QLatin1String(k.column) +
+            sql = QStringLiteral("SELECT SUM(") +
+                  (k.column ? QStringLiteral("Da.") + QLatin1String(k.column) : instalmentSql()) +
                   QStringLiteral(") as SRataPlan FROM ") + prefix() + QStringLiteral("Datorii Da,") + prefix() +
                   QStringLiteral(
                       "CodDat CD WHERE Da.Cod_Unit=? AND Da.Anul=? AND Da.Luna=? AND "
@@ -557,6 +573,10 @@ Currency dues(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
             Currency sum;
             for (const DebtRow& r : *kept) {
                 if (!r.coded || !r.seDed.isNumeric() || r.seDed.toDouble() != k.seDed) continue;
+                if (!k.column) {
+                    if (const std::optional<Currency> i = instalment(r)) sum += *i;
+                    continue;
+                }
                 const Value v = r.get(QLatin1String(k.column));
                 if (present(v)) sum += v.toCurrency();
             }
@@ -664,15 +684,19 @@ void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
     }
 }
 
+// The dues and the premiums are those the month's own deductions take: their rows'
+// instalments as planned for the month (by kDatorii, before the net pay), not what an
+// earlier computation of the month paid, so that computing the month again gives it
+// again.
 Currency CalcSind(const MonthParams& p, const PayRecord& rec) {
     return dues(p, rec,
-                {1, "Rata_Plat", "CalcSind", "Eroare de calcul - MyModSF::CalcSind - Marca - ",
+                {1, nullptr, "CalcSind", "Eroare de calcul - MyModSF::CalcSind - Marca - ",
                  "Eroare la calculul cotizatiei sindicale - Marca - ", false});
 }
 
 Currency CalcAsPr(const MonthParams& p, const PayRecord& rec) {
     return dues(p, rec,
-                {2, "Rata_Plat", "CalcAsPr", "Eroare de calcul - MyModSF::CalcAsPr - Marca - ",
+                {2, nullptr, "CalcAsPr", "Eroare de calcul - MyModSF::CalcAsPr - Marca - ",
                  "Eroare la calculul cotizatiei as. prof. - Marca - ", false});
 }
 
@@ -685,7 +709,7 @@ Currency CalcPenP(const MonthParams& p, const PayRecord& rec) {
 
 Currency CalcPenS(const MonthParams& p, const PayRecord& rec) {
     return dues(p, rec,
-                {4, "Rata_Plat", "CalcPenS", "Eroare de calcul <-- MyModSF::CalcPenS - Marca - ",
+                {4, nullptr, "CalcPenS", "Eroare de calcul <-- MyModSF::CalcPenS - Marca - ",
                  "Eroare la calculul deducerii SP - Marca - ", false});
 }
 
@@ -703,13 +727,8 @@ Currency CalcDeRetinut(const MonthParams& p, int32_t marca) {
         if (const std::vector<DebtRow>* kept = keptDebts(p, Value(marca))) {
             // The instalment, or its ceiling when it has one above 0 that the instalment passes.
             Currency sum;
-            for (const DebtRow& r : *kept) {
-                if (!present(r.rataPlan)) continue;
-                const Currency plan = r.rataPlan.toCurrency();
-                const bool capped = present(r.rataMax) && r.rataMax.toCurrency() > Currency() &&
-                                    plan > r.rataMax.toCurrency();
-                sum += capped ? r.rataMax.toCurrency() : plan;
-            }
+            for (const DebtRow& r : *kept)
+                if (const std::optional<Currency> i = instalment(r)) sum += *i;
             return sum;
         }
         auto rs = st->Query();

@@ -379,7 +379,8 @@ void frmC_CalcBNNB::CalcBrutNet() {
     write("DBtx_CASin", cas.toDouble());
     Currency ass;
     if (!ticked("ck_ScutAsS(0)"))
-        ass = myModSF::kCiAsS(MonthParams::Current(), ticked("ck_AsSLaSalMin") ? GCf_SalMin.toCurrency() : g);
+        ass = myModSF::kCiAsS(MonthParams::Current(),
+                              ticked("ck_AsSLaSalMin") ? MonthRate(GCf_SalMin).toCurrency() : g);
     write("DBtx_AsSAjat", ass.toDouble());
     const double gross = g.toDouble(), contributions = (som + cas + ass).toDouble();
     const double venitNet = std::max(0.0, gross - contributions - number("DBtx_CheltProf"));

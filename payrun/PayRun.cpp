@@ -22,6 +22,7 @@
 #include "pay/Fields.h"
 #include "pay/Notices.h"
 #include "pay/RunOnce.h"
+#include "payrun/MonthHold.h"
 #include "payrun/RunColumns.h"
 #include "payrun/RunGroup.h"
 #include "payrun/RunHostHold.h"
@@ -140,10 +141,28 @@ void PayRun::LogFailures() const {
         Host().logWarn(QStringLiteral("Recalcul - ") + FailureLine(f), QStringLiteral("PayRun::Run"));
 }
 
+bool PayRun::holdMonth() {
+    if (hold_) return true;
+    QString refusal;
+    hold_ = MonthHold::Take(kWorkRun, GCf_A_s, GCf_L_s, &refusal);
+    if (!hold_) {
+        Host().logWarn(QStringLiteral("Recalcul refuzat - ") + refusal, QStringLiteral("PayRun::Run"));
+        myModSF::Tell(refusal, kTitle, 48);
+        return false;
+    }
+    if (InArh || !MonthClosed(GCf_A_s, GCf_L_s)) return true;
+    hold_.reset();
+    const QString moved = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
+    Host().logWarn(QStringLiteral("Recalcul refuzat - ") + moved, QStringLiteral("PayRun::Run"));
+    myModSF::Tell(moved, kTitle, 48);
+    return false;
+}
+
 void PayRun::PreSteps() {
     failures_.clear();
     keepList_ = true;
-    if (InArh) return;
+    refused_ = !holdMonth();
+    if (refused_ || InArh) return;
     if (GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 252) {
         expl(0, QStringLiteral("Se centralizeaza pontajul..."));
         mod_PontZi::GenPontZiAll();
@@ -198,6 +217,14 @@ RunEnd PayRun::Run() {
     keepList_ = false;
     deductionWarnings_.clear();
     timing_ = Timing();
+    // The month is let go of however the run ends.
+    struct Held {
+        std::unique_ptr<MonthHold>& hold;
+        ~Held() { hold.reset(); }
+    } held{hold_};
+    const bool refused = refused_;
+    refused_ = false;
+    if (refused || !holdMonth()) return RunEnd::Refused;
     // The trace is in its file when the run ends, stops or fails.
     const modApp::ExecLogScope flushTrace;
     zi::SetBusy(true);

@@ -40,6 +40,7 @@ class HeldExecLog;
 
 namespace corvalt::payrun {
 
+class MonthHold;
 class RunUnit;
 class WriteJournal;
 
@@ -57,7 +58,9 @@ RunDeductionSteps& DeductionSteps();
 
 }  // namespace myModSF
 
-enum class RunEnd { Finished, Stopped, NoRecordset, NoRows };
+// Refused: another session holds the month (MonthHold), or it is no longer the unit's
+// working month; the clerk was told which.
+enum class RunEnd { Finished, Stopped, NoRecordset, NoRows, Refused };
 
 // One employee's month computed as the run computes it, up to the store: the
 // plug-in's xReCalc (when a plug-in is given), CalcBrut, xReCalc again, the planned
@@ -95,10 +98,15 @@ public:
     // Before the run, in the working month only: the centralisation of the daily
     // timesheets (edition 252), then the removal of the unit's salary rows of other
     // months that the archive already holds, in one transaction. Rows without their
-    // archive copy are kept and listed.
+    // archive copy are kept and listed. The month is held from here to the run's end
+    // (MonthHold); refused, nothing is done and the run that follows is refused too.
     void PreSteps();
     // The run itself; the catalogue snapshot is read again first. Its failure list
-    // starts with the one of the pre-steps that ran just before.
+    // starts with the one of the pre-steps that ran just before. It holds the month
+    // while it runs (MonthHold): another session holding the month, or the month
+    // closed meanwhile (its unit row archived), the clerk is told so and the run is
+    // refused. Each group's commit reads the unit's working month first: moved on since
+    // the run began, the group is undone and the run stops.
     RunEnd Run();
 
     const std::vector<RunFailure>& Failures() const { return failures_; }
@@ -194,6 +202,10 @@ private:
     corvalt::plugins::IParticCalcBrut* plugin_ = nullptr;
     std::vector<DeductionWarning> deductionWarnings_;
     bool keepList_ = false;             // PreSteps ran: Run adds to its list
+    // Holds the month from PreSteps or Run to the run's end; told, a refusal.
+    bool holdMonth();
+    std::unique_ptr<MonthHold> hold_;
+    bool refused_ = false;  // PreSteps was refused: so is the run after it
     std::optional<MonthParams> month_;  // the month's parameters, built once at the start of Run
 };
 

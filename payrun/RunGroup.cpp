@@ -5,6 +5,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "payrun/MonthHold.h"
 #include "payrun/RunSupport.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -21,6 +22,7 @@ using runsupport::repaintNow;
 
 RunGroup::RunGroup(RunState& run) : run_(run) {
     run_.group_ = this;
+    if (!InArh) workingMonth_ = working_.Key();
 }
 
 RunGroup::~RunGroup() {
@@ -32,6 +34,8 @@ RunGroup::~RunGroup() {
 void RunGroup::open() {
     // Inside a transaction of the caller, the employees' savepoints are its own.
     if (open_ || DBConn->InTransaction()) return;
+    // Another program waiting to write gets in between two groups (SQLite).
+    DBConn->YieldToWaitingWriters();
     DBConn->BeginTrans();
     open_ = true;
     openedAt_ = repaintNow();
@@ -222,6 +226,20 @@ void RunGroup::commit() {
     if (!open_) return;
     open_ = false;
     const int employees = int(members_.size());
+    if (monthMoved()) {
+        const QString moved = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
+        try {
+            DBConn->RollbackTrans();
+        } catch (const corvalt::Error&) {
+        }
+        for (const int32_t marca : members_)
+            run_.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), 0, moved}, false);
+        run_.timing_.stored -= employees;
+        members_.clear();
+        run_.stopAfterRedo_ = true;
+        Host().logWarn(moved, QStringLiteral("PayRun::RunGroup"));
+        return;
+    }
     try {
         staff::RunCheckpoint("group:stored");
         DBConn->CommitTrans();
@@ -243,6 +261,16 @@ void RunGroup::commit() {
                         .arg(figures.computeMs, 0, 'f', 1)
                         .arg(figures.storeMs, 0, 'f', 1),
                     QStringLiteral("PayRun::RunGroup"));
+}
+
+bool RunGroup::monthMoved() {
+    if (InArh) return false;
+    try {
+        return working_.Key() != workingMonth_;
+    } catch (const corvalt::Error&) {
+        // The commit that follows tells what failed.
+        return false;
+    }
 }
 
 void RunGroup::finish(int32_t lastMarca) {

@@ -14,6 +14,7 @@
 
 #include "data/DBSavepoint.h"
 #include "pay/Notices.h"
+#include "payrun/MonthHold.h"
 #include "payrun/RunHostHold.h"
 #include "payrun/RunState.h"
 #include "shell/modApp.h"
@@ -135,7 +136,10 @@ public:
     // statement fails.
     void undoHeld();
     // The group's stores run and its transaction committed; its figures go to the
-    // run's Timing and to the log at debug level.
+    // run's Timing and to the log at debug level. In the working month the commit
+    // first reads the unit's working month again: moved on since the run began
+    // (monthMoved), the group is rolled back, its employees listed as not stored, and
+    // the run stops.
     void commit();
     // The loop's end: the group is committed when it is the run's own (the commit
     // reads the last store's answer first); in the caller's transaction the last
@@ -152,6 +156,11 @@ private:
     // caller's transaction, what the run sent is answered now (the caller decides
     // what becomes of his transaction).
     void abandon();
+    // The run is in the working month and the unit's working month is another now than
+    // when the run began (WorkingMonth).
+    bool monthMoved();
+    WorkingMonth working_;
+    int32_t workingMonth_ = 0;
 
     static constexpr int kGroupEmployees = 200;
     static inline const QString kGroupUndone =

@@ -248,7 +248,8 @@ bool frmC_ProgBar::confirm() {
     }
     try {
         run_.PreSteps();
-        run_.Run();
+        // Refused, the clerk was told what holds the month.
+        if (run_.Run() == payrun::RunEnd::Refused) return false;
     } catch (const corvalt::Error& e) {
         zi::SetBusy(false);
         Host().logError(QStringLiteral("Eroare frm_ProgBar::Recalcul"), e.numberAndDescription());

@@ -55,7 +55,15 @@
 // days and amount (the employer's sick pay, the state funds', the care of a sick child,
 // the differences), the gross as the pay totals it (CastigBrut) and the pension base
 // with the certificates' part, so that a slip's lines lead to its rest to pay and each
-// contribution is its rate of the base printed beside it.
+// contribution is its rate of the base printed beside it. Step slips.6: a line for
+// every amount the pay adds to the gross or takes off it (the hourly and daily
+// elements, the bonuses, the other rights, the benefits in kind and in cash, the
+// reduction of the gross), for what the bases and the taxable income leave out or take
+// in, and for what the net gains or loses on its way to the rest to pay (the
+// contributions' differences, the parts the employer bears, the advances of every
+// kind, what is paid beside the gross); each increment with the amount the pay counts
+// (Lei_Sp), the hours with the amount the pay counts for them (LeiReal), and the rest
+// to pay in cash or on the card.
 //
 // The procedures, each (unit, year, month, instance[, hideVip]) filling its table
 // <name><instance> as sp_GetFlutLines does: sp_GetFlutLinesX (TGetFlutLinesX),
@@ -113,7 +121,8 @@ enum SlipKind : int {
 
 // One line of a slip. The texts name the aliases of the statement the line is read
 // by: P the month row (p[Arh]Corvalt), E its extension (p[Arh]Extensii), Pn the
-// personal record, CL the month's parameters, SB the pay components, LM and FN
+// personal record, CL the month's parameters, CX its calculation switches
+// (p[Arh]CfgExt), SB the pay components, LM and FN
 // the work place and the function, U the unit's row.
 struct LineDef {
     QString view;  // "0080" for V_Fluturari_L0080
@@ -242,8 +251,8 @@ void addOtherSlips(std::vector<LineDef>& l, const QString& period) {
         const QString n = QString::number(slot);
         l.push_back({QStringLiteral("V_FlutTervald_L0350"), 100 + slot, 42,
                      {literal(QStringLiteral("S%1").arg(slot + 1)), text(QStringLiteral("SB.DenScr_Sp") + n),
-                      amount(QStringLiteral("E.Ore_Sp") + n), amount(QStringLiteral("E.Sum_Sp") + n)},
-                     nonZero(QStringLiteral("E.Sum_Sp") + n), false, {}, kClient});
+                      amount(QStringLiteral("E.Ore_Sp") + n), amount(QStringLiteral("E.Lei_Sp") + n)},
+                     nonZero(QStringLiteral("E.Lei_Sp") + n), false, {}, kClient});
     }
     // The norm: the hours of the employee's normal working day (Ore_Normat).
     l.push_back({QStringLiteral("V_FlutTervald_L0350"), 58, 42,
@@ -251,10 +260,10 @@ void addOtherSlips(std::vector<LineDef>& l, const QString& period) {
                   amount(QStringLiteral("P.Ore_Normat"))},
                  {}, false, {}, kClient});
     const Contribution contributions[] = {
-        {"V_FlutTervald_L0400", "Contributie pensii", "CL.C_CASin", kPensionBase, "P.CiCAS", true, "CAS", 200},
-        {"V_FlutTervald_L0400", "Contributie sanatate", "CL.Ca_AsS", kHealthBase, "P.CiAsS", true, "CASS", 210},
+        {"V_FlutTervald_L0400", "Contributie pensii", "CL.C_CASin", kPensionBase, "P.CiCAS", true, "CAS", 220},
+        {"V_FlutTervald_L0400", "Contributie sanatate", "CL.Ca_AsS", kHealthBase, "P.CiAsS", true, "CASS", 230},
         {"V_FlutTervald_L0410", "Contributie somaj", "CL.Ca_Som", QStringLiteral("P.Baza_CiSom"), "P.CiSom", false, "SOM",
-         220},
+         240},
     };
     for (const auto& c : contributions)
         l.push_back({QLatin1String(c.view), c.nr, 52,
@@ -334,55 +343,120 @@ std::vector<LineDef> buildLines() {
     l.push_back({QStringLiteral("0080"), 60, 31,
                  {literal(QStringLiteral("Salar de baza")), QStringLiteral("''"), amount(QStringLiteral("P.SalBaza"))},
                  {}});
+    // The hours worked and what the pay counts for them: the salary of the hours, or the
+    // output where the unit pays by it (LeiReal).
     l.push_back({QStringLiteral("0090"), 70, 31,
                  {literal(QStringLiteral("Ore lucrate")), amount(QStringLiteral("P.OreEfLuc")),
-                  amount(QStringLiteral("P.SalEfLuc"))},
+                  amount(QStringLiteral("E.LeiReal"))},
                  {}});
     for (int slot = 0; slot < kPaySlots; ++slot) {
         const QString n = QString::number(slot);
         l.push_back({bonusView(slot), 100 + slot, 41,
                      {text(QStringLiteral("SB.DenScr_Sp") + n), rate(QStringLiteral("E.Pr_Sp") + n),
-                      amount(QStringLiteral("E.Ore_Sp") + n), amount(QStringLiteral("E.Sum_Sp") + n)},
-                     nonZero(QStringLiteral("E.Sum_Sp") + n), false, {1, 2}});
+                      amount(QStringLiteral("E.Ore_Sp") + n), amount(QStringLiteral("E.Lei_Sp") + n)},
+                     nonZero(QStringLiteral("E.Lei_Sp") + n), false, {1, 2}});
     }
-    // Overtime, night work, leave, sick leave and gross pay.
-    l.push_back({QStringLiteral("0110"), 140, 31,
-                 {literal(QStringLiteral("Ore suplimentare")), amount(QStringLiteral("E.OreSup0")),
-                  amount(QStringLiteral("E.LeiSupli"))},
-                 nonZero(QStringLiteral("E.LeiSupli")), false, {1}});
-    l.push_back({QStringLiteral("0120"), 150, 31,
-                 {literal(QStringLiteral("Spor de noapte")), amount(QStringLiteral("E.OreNoapte")),
-                  amount(QStringLiteral("E.LeiNoapte"))},
-                 nonZero(QStringLiteral("E.LeiNoapte")), false, {1}});
-    // Each paid absence with its days and its amount, in every model: the leave, the
-    // sick pay borne by the employer, what the state's funds pay (the health fund, the
-    // work-accident insurance) but for the care of a sick child of the kind the pay
-    // keeps apart, that care, and the sick-leave differences of each side.
+    // Every amount the pay adds to the gross or takes off it, each on its line in every
+    // model, the amounts taken off the gross printed below 0: the hourly elements with
+    // their hours (the detailed model), the days paid with their days in the label, the
+    // leave and each paid absence, the bonuses and the other rights, the benefits paid
+    // in cash, the reduction of the gross.
+    const QString cashFrom2023 = QStringLiteral("(P.Anul * 12 + P.Luna > 24276)");
+    QStringList inCash, inKind;
+    const char* const benefits[] = {"P.LeiMobilitate", "P.LeiHrana",    "P.LeiChirie",  "P.LeiTurism",
+                                    "P.LeiPensieLC",   "P.LeiSanatateLC", "P.LeiTeleMunca", "P.LeiSportLC",
+                                    "P.DiurnaRO_total", "P.LeiEduUnitateLC"};
+    for (int k = 0; k < 10; ++k) {
+        QString b = QStringLiteral("COALESCE(%1, 0)").arg(QLatin1String(benefits[k]));
+        if (k == 8) b += QStringLiteral(" + COALESCE(P.DiurnaStrain_total, 0)");
+        const QString flag = QStringLiteral("SUBSTR(COALESCE(CL.AlteDedInNumerar, ''), %1, 1) = '1'").arg(k + 1);
+        inCash << QStringLiteral("CASE WHEN %1 AND %2 THEN %3 ELSE 0 END").arg(cashFrom2023, flag, b);
+        inKind << QStringLiteral("CASE WHEN %1 AND %2 THEN 0 ELSE %3 END").arg(cashFrom2023, flag, b);
+    }
+    const QString benefitsInCash = QLatin1Char('(') + inCash.join(QStringLiteral(" + ")) + QLatin1Char(')');
+    const QString benefitsInKind = QLatin1Char('(') + inKind.join(QStringLiteral(" + ")) + QLatin1Char(')');
+    const QString vouchersInGross = QStringLiteral("COALESCE(CX.TichCadouContrib, 0) = 1");
     const struct {
         const char* view;
         int nr;
         const char* label;
-        const char* days;
+        const char* hours;  // the hours beside the amount (detailed model), or null
+        const char* days;   // the days in the label, or null
         QString amount;
-    } absences[] = {
-        {"0130", 160, "Concediu de odihna", "E.ZConc", QStringLiteral("E.LeiConc")},
-        {"0140", 170, "Concediu medical angajator", "P.ZB_Uni", QStringLiteral("P.LB_Uni")},
-        {"0300", 171, "Concediu medical din buget", "P.ZB_CAS",
+        QString when = {};  // besides an amount that is not 0
+    } earnings[] = {
+        {"0110", 130, "Ore suplimentare", "(COALESCE(E.OreSup0, 0) + COALESCE(E.OreSup1, 0) + COALESCE(E.OreSup2, 0))",
+         nullptr, QStringLiteral("E.LeiSupli")},
+        {"0120", 131, "Spor de noapte", "E.OreNoapte", nullptr, QStringLiteral("E.LeiNoapte")},
+        {"0340", 132, "Ore in zile libere", "E.OreZLib", nullptr, QStringLiteral("E.LeiZLib")},
+        {"0340", 133, "Ore platite cu ora", "E.OreCuOra", nullptr, QStringLiteral("E.LeiCuOra")},
+        {"0340", 134, "Ore de garda",
+         "(COALESCE(E.OreGarda, 0) + COALESCE(E.OreGarda2, 0) + COALESCE(E.OreGarda3, 0) + COALESCE(E.OreGarda4, 0))",
+         nullptr, QStringLiteral("E.LeiGarda")},
+        {"0340", 135, "Ore reduse", "E.OreReduse", nullptr, QStringLiteral("E.LeiOreReduse")},
+        {"0340", 136, "Intreruperi", "E.OreIntre", nullptr, QStringLiteral("E.LeiIntre")},
+        {"0340", 137, "Adaos", nullptr, nullptr, QStringLiteral("E.Adaos")},
+        {"0340", 138, "Diminuare", nullptr, nullptr, QStringLiteral("-COALESCE(E.Dimin, 0)")},
+        {"0340", 139, "Penalizare", nullptr, nullptr, QStringLiteral("-COALESCE(E.Penal, 0)")},
+        {"0345", 140, "Zile de studii", nullptr, "P.ZStudii", QStringLiteral("P.LeiStudii")},
+        {"0345", 141, "Delegatie", nullptr, "E.ZDeleg", QStringLiteral("E.LeiDeleg")},
+        {"0345", 142, "Zile Legea 19/2020", nullptr, "E.Zile75", QStringLiteral("E.Lei_75")},
+        {"0345", 143, "Zile Legea 19/2020 (2)", nullptr, "E.Zile75Plus", QStringLiteral("E.Lei_75Plus")},
+        {"0345", 144, "Telemunca", nullptr, "E.ZileTM", QStringLiteral("E.LeiTM")},
+        {"0345", 145, "Zile IB", nullptr, "E.ZileIB", QStringLiteral("E.LeiIB")},
+        {"0345", 146, "Evenimente familiale", nullptr, "E.ZEvFam", QStringLiteral("E.LeiEvFam")},
+        {"0345", 147, "Zile de obligatii", nullptr, "E.ZOblig", QStringLiteral("E.LeiOblig")},
+        {"0345", 148, "Somaj tehnic", nullptr, "E.ZSoTeh", QStringLiteral("E.LeiSoTeh")},
+        {"0130", 150, "Concediu de odihna", nullptr, "E.ZConc", QStringLiteral("E.LeiConc")},
+        {"0345", 151, "Compensare concediu", nullptr, "E.ZCompConc", QStringLiteral("E.LeiCompConc")},
+        // The leave, the sick pay borne by the employer, what the state's funds pay (the
+        // health fund, the work-accident insurance) but for the care of a sick child of
+        // the kind the pay keeps apart, that care, and the sick-leave differences.
+        {"0140", 152, "Concediu medical angajator", nullptr, "P.ZB_Uni", QStringLiteral("P.LB_Uni")},
+        {"0300", 153, "Concediu medical din buget", nullptr, "P.ZB_CAS",
          QStringLiteral("(COALESCE(P.LB_CAS, 0) - COALESCE(P.LB_ICop, 0))")},
-        {"0310", 172, "Ingrijire copil", "P.ZB_ICop", QStringLiteral("P.LB_ICop")},
-        {"0320", 173, "Diferente CM angajator", "E.ZDCMFS", QStringLiteral("E.LDCMFS")},
-        {"0330", 174, "Diferente CM din buget", "E.ZDCMCAS", QStringLiteral("E.LDCMCAS")},
+        {"0310", 154, "Ingrijire copil", nullptr, "P.ZB_ICop", QStringLiteral("P.LB_ICop")},
+        {"0320", 155, "Diferente CM angajator", nullptr, "E.ZDCMFS", QStringLiteral("E.LDCMFS")},
+        {"0330", 156, "Diferente CM din buget", nullptr, "E.ZDCMCAS", QStringLiteral("E.LDCMCAS")},
+        {"0350", 160, "Premiu brut (1)", nullptr, nullptr, QStringLiteral("E.PremBrut1")},
+        {"0350", 161, "Premiu brut (2)", nullptr, nullptr, QStringLiteral("E.PremBrut2")},
+        {"0350", 162, "Premiu procentual", nullptr, nullptr, QStringLiteral("E.PremProc")},
+        {"0350", 163, "Premiu net (in brut)", nullptr, nullptr, QStringLiteral("E.PremNet")},
+        {"0350", 164, "Diferenta premiu net", nullptr, nullptr, QStringLiteral("E.DifPrem")},
+        {"0350", 165, "Stimulente", nullptr, nullptr, QStringLiteral("E.Stimulente")},
+        {"0350", 166, "Stimulent din fondul de salarii", nullptr, nullptr, QStringLiteral("E.Stimulent")},
+        {"0350", 167, "Prima de concediu", nullptr, nullptr, QStringLiteral("E.PremCon")},
+        {"0350", 168, "Prima de vacanta", nullptr, nullptr, QStringLiteral("E.PremVac")},
+        {"0350", 169, "Premiu anual", nullptr, nullptr, QStringLiteral("E.PremAn")},
+        {"0360", 170, "Comisii de examinare", nullptr, nullptr, QStringLiteral("E.ComExam")},
+        {"0360", 171, "Premii cadou", nullptr, nullptr, QStringLiteral("E.PremCadou")},
+        {"0360", 172, "Diferente de salariu", nullptr, nullptr, QStringLiteral("P.Diferente")},
+        {"0360", 173, "Alte drepturi", nullptr, nullptr, QStringLiteral("P.AlteDrept")},
+        {"0360", 174, "Alte fonduri", nullptr, nullptr, QStringLiteral("E.AlteFond")},
+        {"0360", 175, "Ajutor de nastere", nullptr, nullptr, QStringLiteral("E.AjutNastereFP")},
+        {"0360", 176, "Ajutor de deces din fondul de salarii", nullptr, nullptr, QStringLiteral("E.AjutDecesFP")},
+        {"0370", 177, "Avantaje in natura", nullptr, nullptr, QStringLiteral("E.Benef")},
+        {"0370", 178, "Avantaje in bani", nullptr, nullptr, benefitsInCash},
+        {"0370", 179, "Tichete cadou in brut", nullptr, nullptr, QStringLiteral("E.ValTichCadou"), vouchersInGross},
+        {"0370", 190, "Reducere brut (25 %)", nullptr, nullptr, QStringLiteral("-COALESCE(P.ValCastigBrutDimL118, 0)")},
     };
-    for (const auto& a : absences)
-        l.push_back({QLatin1String(a.view), a.nr, 31,
-                     {withDays(a.label, QLatin1String(a.days)), QStringLiteral("''"), amount(a.amount)},
-                     nonZero(a.amount)});
+    for (const auto& e : earnings) {
+        QString when = nonZero(e.amount);
+        if (!e.when.isEmpty()) when += QStringLiteral(" AND ") + e.when;
+        const QString label = e.days ? withDays(e.label, QLatin1String(e.days)) : literal(QLatin1String(e.label));
+        if (e.hours)
+            l.push_back({QLatin1String(e.view), e.nr, 31, {label, amount(QLatin1String(e.hours)), amount(e.amount)}, when,
+                         false, {1}});
+        else
+            l.push_back({QLatin1String(e.view), e.nr, 31, {label, QStringLiteral("''"), amount(e.amount)}, when});
+    }
     // The gross as the pay totals it, the indemnities from the funds included.
-    l.push_back({QStringLiteral("0150"), 180, 31,
+    l.push_back({QStringLiteral("0150"), 200, 31,
                  {literal(QStringLiteral("Castig brut")), QStringLiteral("''"), amount(QStringLiteral("P.CastigBrut"))},
                  {}});
-    // The untaxed part of the minimum wage, which the bases below leave out.
-    l.push_back({QStringLiteral("0290"), 190, 31,
+    // The untaxed part of the minimum wage, which the bases below leave out; the health
+    // base's and the taxable income's where they differ from it.
+    l.push_back({QStringLiteral("0290"), 210, 31,
                  {literal(QStringLiteral("Suma neimpozabila")), QStringLiteral("''"), amount(QStringLiteral("P.SumaDedCAS"))},
                  nonZero(QStringLiteral("P.SumaDedCAS"))});
     // The employee's contributions with the base they are charged on and their rate.
@@ -391,7 +465,7 @@ std::vector<LineDef> buildLines() {
         {"0400", "Contributie sanatate (CASS)", "CL.Ca_AsS", kHealthBase, "P.CiAsS", true},
         {"0410", "Contributie somaj", "CL.Ca_Som", QStringLiteral("P.Baza_CiSom"), "P.CiSom", false},
     };
-    int nr = 200;
+    int nr = 220;
     for (const auto& c : contributions) {
         l.push_back({QLatin1String(c.view), nr,
                      51,
@@ -400,27 +474,94 @@ std::vector<LineDef> buildLines() {
                      c.always ? QString() : nonZero(QLatin1String(c.value))});
         nr += 10;
     }
-    // Deductions, taxable base, tax and net; advances, deductions and the rest to pay.
+    // From the gross to the rest to pay, each line where its amount is not 0 (those
+    // marked always on every slip): the contributions' differences and the parts the
+    // employer bears, what the bases and the taxable income leave out or take in, the
+    // tax, the net, what is paid beside it, what was paid ahead or is kept.
+    const QString deductibleBenefits = [] {
+        QStringList parts;
+        for (const char* c : kDeductibleBenefitParts)
+            if (qstrcmp(c, "LeiEDUAngajatDed") != 0) parts << QStringLiteral("COALESCE(P.%1, 0)").arg(QLatin1String(c));
+        return QLatin1Char('(') + parts.join(QStringLiteral(" + ")) + QLatin1Char(')');
+    }();
     const struct {
         const char* view;
+        int nr;
         const char* label;
-        const char* value;
-        bool always;
+        QString value;
+        bool always = false;
+        QString when = {};  // besides an amount that is not 0
     } totals[] = {
-        {"0160", "Deducere personala", "P.DedPersBzEf", false},
-        {"0180", "Venit impozabil", "P.VenitBC", true},
-        {"0200", "Impozit", "P.Impozit", true},
-        {"0210", "Venit net", "P.VenitNet", true},
-        {"0220", "Avans", "E.Avans", false},
-        {"0230", "Retineri", "P.Retineri", false},
-        {"0100", "*** REST DE PLATA ***", "P.RestPlata", true},
+        {"0430", 250, "Diferenta CAS", QStringLiteral("E.DifCiCAS")},
+        {"0430", 251, "Diferenta CASS", QStringLiteral("E.DifCiAsS")},
+        {"0430", 252, "Diferenta somaj", QStringLiteral("E.DifCiSom")},
+        {"0430", 253, "CAS suportat de angajator", QStringLiteral("P.CASPlUnitate")},
+        {"0430", 254, "CASS suportat de angajator", QStringLiteral("P.CASSPlUnitate")},
+        {"0440", 255, "Suma neimpozabila (CASS)", QStringLiteral("P.SumaDedCASS"), false,
+         QStringLiteral("COALESCE(P.SumaDedCASS, 0) <> COALESCE(P.SumaDedCAS, 0)")},
+        {"0440", 256, "Diferenta baza CAS", QStringLiteral("E.DifBCCiCAS")},
+        {"0440", 257, "Diferenta baza CASS", QStringLiteral("E.DifBCCiAsS")},
+        {"0440", 258, "Diferenta baza somaj", QStringLiteral("E.DifBCCiSom")},
+        {"0160", 260, "Deducere personala", QStringLiteral("P.DedPersBzEf")},
+        {"0450", 261, "Deducere personala suplimentara", QStringLiteral("P.DedPersSupliEf")},
+        {"0450", 262, "Cotizatii deductibile", QStringLiteral("P.DedSupliEf")},
+        {"0450", 263, "Alte deduceri",
+         QStringLiteral("(COALESCE(E.AlteDedEf, 0) + COALESCE(E.PrimaSanDedLCEf, 0) + COALESCE(P.LeiSportAngajatDedLC, 0) "
+                        "+ COALESCE(P.LeiEDUAngajatDed, 0))")},
+        {"0450", 264, "Avantaje", benefitsInKind},
+        {"0450", 265, "Avantaje deductibile", deductibleBenefits},
+        {"0460", 266, "Tichete de masa", QStringLiteral("P.ValTichMasa"), false,
+         QStringLiteral("COALESCE(CL.TipAcoTichMAsa, 0) <> 1")},
+        {"0460", 267, "Tichete cadou", QStringLiteral("E.ValTichCadou"), false,
+         QStringLiteral("NOT (") + vouchersInGross + QStringLiteral(") AND COALESCE(CL.tichetcadounumerar, 0) <> 1")},
+        {"0460", 268, "Diferenta baza impozit",
+         QStringLiteral("(COALESCE(E.DifBCImpozit, 0) + COALESCE(E.DifBCImpozit_FDed, 0))")},
+        {"0460", 269, "Venituri scutite", QStringLiteral("E.SumeScutImp")},
+        {"0460", 270, "Suma neimpozabila (impozit)", QStringLiteral("P.SumaDedImp"), false,
+         QStringLiteral("COALESCE(P.SumaDedImp, 0) <> COALESCE(P.SumaDedCAS, 0)")},
+        {"0180", 280, "Venit impozabil", QStringLiteral("P.VenitBC"), true},
+        {"0200", 281, "Impozit", QStringLiteral("P.Impozit"), true},
+        {"0470", 282, "Impozit suportat de angajator", QStringLiteral("P.ImpPLUnitate")},
+        {"0210", 283, "Venit net", QStringLiteral("P.VenitNet"), true},
+        {"0480", 290, "Ajutor de deces", QStringLiteral("P.AjutDeces")},
+        {"0480", 291, "Premii speciale", QStringLiteral("E.PremSpec")},
+        {"0480", 292, "Regularizare impozit", QStringLiteral("P.RegulImpo")},
+        {"0480", 293, "Diferenta la rest plata", QStringLiteral("P.DifRestPl")},
+        {"0480", 294, "Diferenta la rest plata (2)", QStringLiteral("P.DifRestPl2")},
+        {"0480", 295, "Sume neimpozabile", QStringLiteral("E.Neimpo")},
+        {"0480", 296, "Cheltuieli profesionale", QStringLiteral("E.CheltuieliProf")},
+        {"0490", 297, "Dobanzi", QStringLiteral("(COALESCE(P.Dobanda1, 0) + COALESCE(P.Dobanda2, 0))")},
+        {"0490", 298, "Alte sume impozabile", QStringLiteral("E.AlteImpo")},
+        {"0490", 299, "Tichete de masa platite", QStringLiteral("P.ValTichMasa"), false,
+         QStringLiteral("COALESCE(CL.TipAcoTichMAsa, 0) = 1")},
+        {"0490", 300, "Tichete cadou platite", QStringLiteral("E.ValTichCadou"), false,
+         QStringLiteral("NOT (") + vouchersInGross + QStringLiteral(") AND COALESCE(CL.tichetcadounumerar, 0) = 1")},
+        {"0220", 310, "Avans", QStringLiteral("E.Avans")},
+        {"0500", 311, "Avans concediu", QStringLiteral("E.AvaCon")},
+        {"0500", 312, "Alte sume in avans", QStringLiteral("E.AlteAvans")},
+        {"0500", 313, "Premii in avans",
+         QStringLiteral("(COALESCE(E.PremAva1, 0) + COALESCE(E.PremAva2, 0) + COALESCE(E.PremAva3, 0) + "
+                        "COALESCE(E.PremAva4, 0) + COALESCE(E.PremAva6, 0))")},
+        {"0500", 314, "Avantaje acordate in avans", QStringLiteral("E.PremAva5")},
+        {"0500", 315, "Stimulente in avans", QStringLiteral("E.StimAva")},
+        {"0500", 316, "Prime in avans",
+         QStringLiteral("(COALESCE(E.PremConNet, 0) + COALESCE(E.PremVacAva, 0) + COALESCE(E.PremAnAva, 0))")},
+        {"0510", 317, "Avantaje platite in avans", QStringLiteral("P.AvantajeInAvans")},
+        {"0510", 318, "Tichete cadou primite", QStringLiteral("E.ValTichCadou"), false, vouchersInGross},
+        {"0510", 319, "Avantaje in natura neplatite", QStringLiteral("E.Benef"), false,
+         QStringLiteral("COALESCE(CX.ModCReal, 0) <> 99")},
+        {"0230", 320, "Retineri", QStringLiteral("P.Retineri")},
+        // The rest to pay, in cash or on the card.
+        {"0100", 330, "*** REST DE PLATA ***", QStringLiteral("(COALESCE(P.RestPlata, 0) + COALESCE(E.RestPlCard, 0))"),
+         true},
     };
     for (const auto& t : totals) {
-        l.push_back({QLatin1String(t.view), nr,
+        QString when = t.always ? QString() : nonZero(t.value);
+        if (!t.when.isEmpty()) when += QStringLiteral(" AND ") + t.when;
+        l.push_back({QLatin1String(t.view), t.nr,
                      31,
-                     {literal(QLatin1String(t.label)), QStringLiteral("''"), amount(QLatin1String(t.value))},
-                     t.always ? QString() : nonZero(QLatin1String(t.value))});
-        nr += 10;
+                     {literal(QLatin1String(t.label)), QStringLiteral("''"), amount(t.value)},
+                     when});
     }
     // The client's slip has lines of its own where the monthly slip has four or five
     // texts: the bonuses and the contributions.
@@ -455,7 +596,7 @@ QString viewName(const QString& suffix) {
 // The references <alias>.<column> of a statement's text, outside its texts in
 // quotes: each is given to `replace`, which returns what stands in its place.
 QString forEachReference(const QString& sql, const std::function<QString(const QString&, const QString&)>& replace) {
-    static const QRegularExpression ref(QStringLiteral("\\b(P|E|Pn|CL|SB|LM|FN|U)\\.([A-Za-z_][A-Za-z0-9_]*)"));
+    static const QRegularExpression ref(QStringLiteral("\\b(P|E|Pn|CL|CX|SB|LM|FN|U)\\.([A-Za-z_][A-Za-z0-9_]*)"));
     QString out;
     qsizetype i = 0;
     while (i < sql.size()) {
@@ -497,6 +638,7 @@ std::vector<Joined> joinedTables(const QString& p) {
         {"E", p + QStringLiteral("Extensii"), key.arg(QStringLiteral("E")) + QStringLiteral(" AND E.Marca = P.Marca")},
         {"Pn", QStringLiteral("pPerson"), QStringLiteral(" ON Pn.Cod_Unit = P.Cod_Unit AND Pn.Marca = P.Marca")},
         {"CL", p + QStringLiteral("CfgLuna"), key.arg(QStringLiteral("CL"))},
+        {"CX", p + QStringLiteral("CfgExt"), key.arg(QStringLiteral("CX"))},
         {"SB", p + QStringLiteral("CfgSBzSp"), key.arg(QStringLiteral("SB"))},
         {"LM", p + QStringLiteral("LocMunca"), key.arg(QStringLiteral("LM")) + QStringLiteral(" AND LM.Cod_LocM = P.Cod_LocM")},
         {"FN", p + QStringLiteral("Functii"), key.arg(QStringLiteral("FN")) + QStringLiteral(" AND FN.Cod_Func = P.Cod_Func")},
@@ -808,7 +950,7 @@ QString fullViewName(const QString& view);
 QStringList allViewNames();
 
 // The aliases of the settings the month rows are joined to by their codes.
-const char* const kSettingAliases[] = {"CL", "SB", "LM", "FN"};
+const char* const kSettingAliases[] = {"CL", "CX", "SB", "LM", "FN"};
 
 // PostgreSQL plans the measuring's joins on the statistics of the settings tables,
 // and its own upkeep never gathers them for tables that small (it waits for 50
@@ -818,7 +960,7 @@ const char* const kSettingAliases[] = {"CL", "SB", "LM", "FN"};
 // analysed before the measuring; the check is one look at the server's counters.
 void refreshSettingStatistics(stravon::DBConnection& conn) {
     static const QStringList tables{QStringLiteral("CFGCorvalt"), QStringLiteral("pCfgLuna"),
-                                    QStringLiteral("pCfgSBzSp"), QStringLiteral("pLocMunca"),
+                                    QStringLiteral("pCfgExt"), QStringLiteral("pCfgSBzSp"), QStringLiteral("pLocMunca"),
                                     QStringLiteral("pFunctii")};
     QStringList regclasses;
     for (const QString& t : tables) regclasses << QStringLiteral("to_regclass('%1')").arg(t.toLower());
@@ -841,7 +983,7 @@ void refreshSettingStatistics(stravon::DBConnection& conn) {
     }
 }
 
-bool readsAny(const QString& expr, const char* const (&aliases)[4]) {
+bool readsAny(const QString& expr, const char* const (&aliases)[5]) {
     bool found = false;
     forEachReference(expr, [&](const QString& alias, const QString&) {
         for (const char* a : aliases) found = found || alias == QLatin1String(a);
@@ -1217,18 +1359,62 @@ void applySickPayLines(StepContext& step) {
     createViewsWithFilter(step);
 }
 
+// The spelling of each name registered once.
+template <size_t... N>
+void registerNames(const char* const (&... lists)[N]) {
+    auto one = [](const char* c) {
+        const QString name = QLatin1String(c);
+        if (stravon::engine::registeredSpelling(name).isEmpty()) stravon::engine::registerSpelling(name);
+    };
+    (std::for_each(std::begin(lists), std::end(lists), one), ...);
+}
+
 void spellingsOfSickPayLines() {
-    using stravon::engine::registerSpelling;
-    QStringList names{QStringLiteral("ScutCASA")};
-    for (const char* c : kSickPayColumns) names << QLatin1String(c);
-    for (const char* c : kSickPayDifferences) names << QLatin1String(c);
-    for (const QString& c : names)
-        if (stravon::engine::registeredSpelling(c).isEmpty()) registerSpelling(c);
+    const char* const own[] = {"ScutCASA"};
+    registerNames(own, kSickPayColumns, kSickPayDifferences);
 }
 
 const StepRegistration sickPayLines{"slips", 5,
                                     "Concediile medicale pe fluturasi cu zilele lor, castigul brut si baza CAS cu indemnizatiile",
                                     applySickPayLines, spellingsOfSickPayLines};
+
+// Step slips.6: a line for every amount the pay adds to the gross, takes off a base or
+// the taxable income, or adds to or takes from the net, and the rest to pay on the
+// card too: the columns these lines read, then every view again.
+const char* const kElementColumns[] = {
+    "CASPlUnitate", "CASSPlUnitate", "ImpPLUnitate", "AjutDeces", "RegulImpo", "DifRestPl", "DifRestPl2",
+    "Dobanda1", "Dobanda2", "DedPersSupliEf", "DedSupliEf", "SumaDedImp", "ValTichMasa", "ZStudii", "LeiStudii",
+    "AvantajeInAvans", "ValCastigBrutDimL118", "LeiSportAngajatDedLC", "AlteDrept", "Diferente", "LeiMobilitate",
+    "LeiHrana", "LeiChirie", "LeiTurism", "LeiPensieLC", "LeiSanatateLC", "LeiTeleMunca", "LeiSportLC",
+    "DiurnaRO_total", "DiurnaStrain_total", "LeiEduUnitateLC"};
+const char* const kElementExtensions[] = {
+    "LeiReal", "OreZLib", "LeiZLib", "OreCuOra", "LeiCuOra", "OreGarda", "OreGarda2", "OreGarda3", "OreGarda4",
+    "LeiGarda", "OreReduse", "LeiOreReduse", "OreIntre", "LeiIntre", "Adaos", "Dimin", "Penal", "ZDeleg",
+    "LeiDeleg", "Zile75", "Lei_75", "Zile75Plus", "Lei_75Plus", "ZileTM", "LeiTM", "ZileIB", "LeiIB", "ZEvFam",
+    "LeiEvFam", "ZOblig", "LeiOblig", "ZSoTeh", "LeiSoTeh", "ZCompConc", "LeiCompConc", "PremProc", "PremNet",
+    "DifPrem", "Stimulent", "PremCon", "PremVac", "PremAn", "ComExam", "PremCadou", "AlteFond", "AjutNastereFP",
+    "AjutDecesFP", "Benef", "ValTichCadou", "DifCiCAS", "DifCiAsS", "DifCiSom", "DifBCCiCAS", "DifBCCiAsS",
+    "DifBCCiSom", "DifBCImpozit", "DifBCImpozit_FDed", "SumeScutImp", "AlteDedEf", "PrimaSanDedLCEf", "PremSpec",
+    "Neimpo", "CheltuieliProf", "AlteImpo", "AvaCon", "AlteAvans", "PremAva3", "PremAva4", "PremAva5",
+    "PremAva6", "PremConNet", "PremVacAva", "PremAnAva", "RestPlCard"};
+const char* const kElementSettings[] = {"AlteDedInNumerar", "TipAcoTichMAsa", "tichetcadounumerar",
+                                        "TichCadouContrib", "ModCReal"};
+
+void applyElementLines(StepContext& step) {
+    const Table corvalt = named("pCorvalt", true);
+    const Table extensii = named("pExtensii", true);
+    for (const char* c : kElementColumns) step.ensureColumn(corvalt, Money(QLatin1String(c)).byDefault(kZero));
+    for (const char* c : kElementExtensions) step.ensureColumn(extensii, Money(QLatin1String(c)).byDefault(kZero));
+    createViewsWithFilter(step);
+}
+
+void spellingsOfElementLines() {
+    registerNames(kElementColumns, kElementExtensions, kElementSettings);
+}
+
+const StepRegistration elementLines{"slips", 6,
+                                    "Un rand pe fluturasi pentru fiecare element al salariului si restul de plata pe card",
+                                    applyElementLines, spellingsOfElementLines};
 
 }  // namespace
 

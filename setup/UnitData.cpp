@@ -12,6 +12,7 @@
 #include "platform/value/Error.h"
 #include "schema/LegalValues.h"
 #include "schema/Tables.h"
+#include "setup/CfgPLData.h"
 #include "setup/MonthCalendar.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -204,6 +205,21 @@ QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& law, i
             if (qstrcmp(s.table, table) == 0) {
                 columns << QLatin1String(s.column);
                 values << amount(s.value);
+            }
+        // Every other number of the month window starts at 0, as the window stores a
+        // box left empty: a month the law's table gives rates for holds every rate the
+        // program reads, even one the clerk never saw (the A12 file's accident rate, the
+        // health fund's, the CAM of the facilities). A month before the table's first
+        // contributions (2018) keeps its key alone, for the clerk to type them.
+        if (qstrcmp(table, "CfgLuna") == 0 && std::any_of(law.begin(), law.end(), [](const auto& v) {
+                return v.table == QLatin1String("CfgLuna");
+            }))
+            for (const QString& column : cfgpl::WriteOrder()) {
+                const cfgpl::Param* p = cfgpl::FindParam(column);
+                if (!p || p->kind == cfgpl::Kind::Text || columns.contains(column, Qt::CaseInsensitive))
+                    continue;
+                columns << column;
+                values << QStringLiteral("0");
             }
         statements << QStringLiteral("INSERT INTO p%1 (%2) VALUES (%3)")
                           .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));

@@ -23,9 +23,9 @@
 #include "data/DBRecordset.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
-#include "platform/value/Iban.h"
 #include "schema/Tables.h"
 #include "setup/CfgControls.h"
+#include "shell/AccountBox.h"
 #include "shell/WindowControls.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -398,27 +398,23 @@ void frmC_InitUnit::spreadRegister() {
     next->setSelLength(0);
 }
 
-bool frmC_InitUnit::accountQuestions() {
+std::vector<std::pair<fernholt::DBTextBox*, const char*>> frmC_InitUnit::accountBoxes() const {
     // Each box named so that the two "Cont :" of the frame are told apart.
-    const std::pair<fernholt::DBTextBox*, const char*> accounts[] = {
-        {DBtx_Banca[2], "Cont (banca unitatii)"}, {DBtx_ContOP, "Cont (ordine de plata)"},
-        {DBtx_ContING, "Cont plata ING"},         {DBtx_ContBCR, "Cont plata BCR"},
-        {DBtx_ContRaiff, "Cont plata Raiffeisen"}, {DBtx_ContPatria, "Cont plata Patria Bank"}};
-    for (const auto& [account, caption] : accounts) {
-        const QString typed = account->Text().trimmed();
-        if (typed.isEmpty() || corvalt::IbanIsValid(typed)) continue;
-        if (wfCommon::MsgBoxEx(corvalt::IbanCheckFailed(QLatin1String(caption)) +
-                                   QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
-                               QString(), 292, QStringLiteral("Corvalt")) != 6) {
-            controls::Focus(account);
-            return false;
-        }
-    }
+    return {{DBtx_Banca[2], "Cont (banca unitatii)"}, {DBtx_ContOP, "Cont (ordine de plata)"},
+            {DBtx_ContING, "Cont plata ING"},         {DBtx_ContBCR, "Cont plata BCR"},
+            {DBtx_ContRaiff, "Cont plata Raiffeisen"}, {DBtx_ContPatria, "Cont plata Patria Bank"}};
+}
+
+bool frmC_InitUnit::accountQuestions() {
+    for (const auto& [account, caption] : accountBoxes())
+        if (!corvalt::shell::AccountSaved(account, QLatin1String(caption))) return false;
     return true;
 }
 
 bool frmC_InitUnit::ValidUnit() {
     if (mode_ == ModeArchive) return false;
+    // The accounts are saved as the check reads them.
+    for (const auto& box : accountBoxes()) corvalt::shell::CompactAccount(box.first);
     const UnitInput in = input();
     const QString refused = CheckUnitInput(in, mode_ == ModeNew);
     if (!refused.isEmpty()) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "setup/UnitData.h"
 #include "shell/wfForm.h"
@@ -60,6 +62,8 @@ private:
     // A register number typed or pasted whole into its first box: each part into its
     // own box, the caret after the last.
     void spreadRegister();
+    // The account boxes and the names their questions give them.
+    std::vector<std::pair<fernholt::DBTextBox*, const char*>> accountBoxes() const;
     // The question of each account box whose text is not an IBAN with right check
     // digits; false when one was answered other than Yes.
     bool accountQuestions();

@@ -747,4 +747,10 @@ void ResetUnitConfiguration() {
     GCf_Bo17ScImp = decltype(GCf_Bo17ScImp){};
 }
 
+corvalt::Value MonthRate(const corvalt::Value& stored) {
+    if (stored.isNull() || stored.isEmpty() || (stored.isString() && stored.toText().trimmed().isEmpty()))
+        return corvalt::Value(int16_t(0));
+    return stored;
+}
+
 }  // namespace corvalt::shell

@@ -225,6 +225,14 @@ extern corvalt::Value GCf_LimDedPS;
 extern corvalt::Value GCf_PretTichMasa;
 extern corvalt::Value GCf_PCastigMed;
 
+// A rate or an amount of the month's parameters above (a corvalt::Value of the month
+// row) as the computations read it: the value stored, or 0 where the row holds none.
+// A column of a month whose parameters window was never saved is empty; the window
+// stores a box left empty as 0, and every reader of a rate means the same by an empty
+// one. A reader to which an empty rate is not 0 (the checks before the payroll run,
+// which ask the clerk to type it) tests the stored value itself and names it.
+corvalt::Value MonthRate(const corvalt::Value& stored);
+
 // Rules switched on by an object of the database (1 present, 0 absent).
 extern int16_t GCf_Oug91din2025;
 extern int16_t GCf_OUG79;

@@ -6,8 +6,9 @@
 // "who reads the minimum wage" is found by the member's uses.
 //
 // Each value is listed once below, under the name of the global it copies (X) or a
-// name of its own (Y: the member, then the global's name) and with the global's type;
-// a new one is one more entry in the list.
+// name of its own (Y: the member, then the global's name) and with the global's type,
+// with a line saying what it holds and in which unit (lei, days, a percent, a flag 0/1,
+// a code); a new one is one more entry in the list.
 #pragma once
 
 #include <array>
@@ -18,62 +19,257 @@
 #include "shell/ShellNames.h"
 
 // clang-format off
-#define CORVALT_MONTH_PARAMS(X, Y)                                                                      \
-    /* the month */                                                                                     \
-    X(A_s) X(L_s) X(ZiNorm) Y(Rules2023, 2023) X(InRon)                                                 \
-    /* wages and caps */                                                                                \
-    X(SalMin) X(SalMed) X(SalMax) X(SalMinConstructii) X(SalMaxConstructii)                             \
-    X(SalMinStudiiSuperioare) X(CASSplaf) X(NrSMedASS) X(ZileContractActivPersonal)                     \
-    /* the acts in force */                                                                             \
-    X(OUG114) X(OUG3) X(OUG79) X(OUG8) X(Ord42017) X(Ord16Din2022) X(OUG168ORD16_exclusive)             \
-    X(BenefConstructii) X(BMIncluseInLimita) X(ContributiiPlAngajator) X(TichCadouContrib)              \
-    X(MkFGar) X(FBdAsS)                                                                                 \
-    /* the limit of the reduced gross and what it leaves out */                                         \
-    X(DimBrutL118) X(DimBrutL118CuDif) X(DimBrutL118FaraPrimaVac) X(DimBrutL118FaraStim)                \
-    /* deductions */                                                                                    \
-    X(SumaDedCAS) X(SumaDedCASS) X(SumaDedCAM) X(SumaDedIMP) X(AlteDedNumerar) X(OrdineaAlteDed)        \
-    /* the calculation switches and bases */                                                            \
-    X(ModCReal) X(CuAcoReg) X(CuAcordRegie) X(Vacant) X(CuSoTeh) X(SoTehScAjat) X(CuPremCadou)          \
-    X(CuZile75) X(Bz75) X(CuDeleg) X(BzDeleg) X(CuEvFam) X(BzEvFam) X(CuIB) X(BzIB) X(BzInvo)           \
-    X(CuOblig) X(BzOblig) X(CuOreReduse) X(BzOreReduse) X(CuPlCuOra) X(BzPlCuOra) X(CuStudPl)           \
-    X(BzStudPl) X(CuTM) X(BzTM) X(CuAdaos) X(CuAlteFond) X(CuAlteImpo) X(CuComExam) X(CuCompConc)       \
-    X(CuDifBCCiCAS) X(CuDifCM) X(CuDimin) X(CuIntre) X(CuL285) X(CuNeimpo) X(CuOreGarda)                \
-    X(CuOreNoapte) X(CuOreSupli) X(CuOreZLib) X(CuPenal) X(CuPrAdaos) X(CuPrDimin) X(CuPrPenal)         \
-    X(CuPremAn) X(CuPremCon) X(CuPremProc) X(CuPremSpec) X(CuPremVac) X(CASAltFond) X(CASComExam)       \
-    /* the sick-leave certificates */                                                                   \
-    X(CuDetFB) X(iCop2DTM) X(CuPontZi) X(C_CASin) X(PCastigMed) X(CASS_CMOug158) X(OUG34din2024)        \
-    X(DataOUG34) X(BoSLScImp) X(BoCbScImp) X(BoIcScImp) X(BoRmScImp) X(Bo17ScImp) X(ModDedFB)           \
-    X(Ca_AsS)                                                                                           \
-    /* the deductible benefits' limits */                                                               \
-    X(PrAlteDed) X(LimDedEduUnitate) X(maxmobilitate) X(maxhrana) X(maxchirie) X(maxpensie)             \
-    X(maxsanatate) X(maxsport) X(maxtelemunca)                                                          \
-    /* the contribution rates and their bases */                                                        \
-    X(AccComExam) X(AssComExam) X(BoIcScAsS) X(BoIcScSom) X(BzPSPlaf) X(CASplaf) X(CAsMComExam)         \
-    X(C_CAS1) X(C_CAS2) X(C_CAS3) X(C_CASamBp) X(C_CASinConstructii) X(Ca_Pen) X(Ca_Som) X(Cu_AsS)      \
-    X(FUSAltFond) X(GarComExam) X(MajContLa1) X(ModKSom) X(NrSMed) X(NrSMin) X(SalMaxBenef)             \
-    X(SomComExam) X(TichMasaContrib) X(pCAsM) X(pCAsMConstructii) X(pFUSan)                             \
-    /* the income tax and the personal deductions */                                                    \
-    X(AlteDedAvans) X(AlteDedLa) X(CuAlteDed) X(CuDifBCImpozit) X(CursRef) X(DedPersBz) X(Deduceri)     \
-    X(ImpRot) X(Impo0) X(Impo1) X(LimDedPPriv) X(LimDedPS) X(LimInfDeg) X(LimSupDeg) X(MajImpoLa1)      \
-    X(ModImp) X(ModRotImp) X(NrTImpo) X(PlafonarePensSanInEuro) X(PlfCDC) X(PrDedSupli) X(Pr_ChProf)    \
-    X(Pr_DedAsPro) X(Pr_DedSindi) X(RotDed) X(SoTehAplicDedPers) X(SoTehCalcDedPers)                    \
-    X(SoTehPlafonat) X(SoTehScAtor) X(SumImpRot) X(SumaDedSupli) X(TichCadouImpoz) X(TichMasaImpoz)     \
-    X(TichMasaImpozSiScut) X(VarstaDedSupli) X(curecalculimpozit) X(limdededuangajat)                   \
-    X(limdedsportangajat) X(tichetcadounumerar)                                                         \
-    /* the advance and the meal tickets */                                                              \
-    X(CuAvans) X(CuAvansPlan) X(CuPrAvans) X(CuPrGenAvans) X(CuRotAvans) X(CuTicMasa) X(DauTicMasa)     \
-    X(LimTicMasa) X(NrTicMasa) X(PrGenAvans) X(PretTichMasa) X(RotAvans) X(RotTicMasa)                  \
-    X(TipAcoTichMasa) X(TipRotTichMasa) X(ZecValTichMasa)                                               \
-    /* the hour and day elements */                                                                     \
-    X(BzGarda) X(BzIntre) X(BzOreSup) X(BzSoTeh) X(BzSpNoapte) X(BzSpZLib) X(CuExcGarda)                \
-    X(CuL285_OUG19) X(CuL285_OUG19_74) X(CuOreGreva) X(CuPrGenIntre) X(CuPrReal) X(CuRestPlCard)        \
-    X(CuStimul) X(NMZL) X(PrGarda) X(PrGarda2) X(PrGarda3) X(PrGarda4) X(PrGenIntre) X(PrOreSup)        \
-    X(PrSoTeh) X(PrSpNoapte) X(PrSpZLib) X(TipKOreSup) X(ZiNormAnt)                                     \
-    /* the base salary, the increments and the leave */                                                 \
-    X(CuVechSpor) X(KConcIndiv) X(ModKSpor) X(ModRotSBz) X(ModRotSpor) X(NrTConc) X(ParticConc)         \
-    X(RotFB) X(SBz) X(SBzRot) X(SumRotSBz) X(TranseC) X(TranseS) X(VRSp)                                \
-    /* the bonuses' table */                                                                            \
-    X(Sp)
+#define CORVALT_MONTH_PARAMS(X, Y)                                                                            \
+    /* the month */                                                                                           \
+    X(A_s) /* the year of the month context */                                                                \
+    X(L_s) /* the month of the month context (1 to 12) */                                                     \
+    X(ZiNorm) /* the month's working days ("Numar zile lucratoare:") */                                       \
+    Y(Rules2023, 2023) /* the 2023 parameters in force (an object of the database), 1 or 0 */                 \
+    X(InRon) /* the month's amounts are in new lei (RON), a flag */                                           \
+    /* wages and caps */                                                                                      \
+    X(SalMin) /* the gross minimum wage, lei */                                                               \
+    X(SalMed) /* the average gross salary, lei */                                                             \
+    X(SalMax) /* the gross up to which the untaxed part of the minimum wage applies, lei */                   \
+    X(SalMinConstructii) /* the minimum wage of the construction / agriculture / IT facility, lei */          \
+    X(SalMaxConstructii) /* the gross up to which that facility applies, lei */                               \
+    X(SalMinStudiiSuperioare) /* the minimum wage of a post needing higher education, lei */                  \
+    X(CASSplaf) /* the health contribution capped: 0 not, 1 both, 2 the employer, 3 the employee */           \
+    X(NrSMedASS) /* the number of average salaries the health base is capped at */                            \
+    X(ZileContractActivPersonal) /* the personal activity's contract days kept (a database object), a flag */ \
+    /* the acts in force */                                                                                   \
+    X(OUG114) /* emergency ordinance 114/2018 in force, a flag */                                             \
+    X(OUG3) /* emergency ordinance 3/2018 in force (the indemnities in the CAS base), a flag */               \
+    X(OUG79) /* emergency ordinance 79/2017 in force (the contributions of 2018), a flag */                   \
+    X(OUG8) /* ordinance 8/2018 in force, a flag */                                                           \
+    X(Ord42017) /* ordinance 4/2017 in force, a flag */                                                       \
+    X(Ord16Din2022) /* ordinance 16/2022 in force (the base made up to the minimum wage), a flag */           \
+    X(OUG168ORD16_exclusive) /* the untaxed part and the made-up base exclude each other, 1 or 0 */           \
+    X(BenefConstructii) /* the unit's facility: 0 none, 1 construction, 2 agriculture, 3 IT */                \
+    X(BMIncluseInLimita) /* the meal vouchers count within the benefits' limit, 1 or 0 */                     \
+    X(ContributiiPlAngajator) /* the employer pays the employee's contributions, a flag */                    \
+    X(TichCadouContrib) /* gift vouchers carry the contributions, a flag */                                   \
+    X(MkFGar) /* the wage-guarantee fund's base: 0 the unemployment base, 1 its own */                        \
+    X(FBdAsS) /* the sick-leave indemnities are paid from the health fund and enter the CAS base, a flag */   \
+    /* the limit of the reduced gross and what it leaves out */                                               \
+    X(DimBrutL118) /* the gross is reduced to the limit of Law 118/2010, a flag */                            \
+    X(DimBrutL118CuDif) /* the reduction counts the differences of earlier months, a flag */                  \
+    X(DimBrutL118FaraPrimaVac) /* the reduction leaves out the holiday bonus, a flag */                       \
+    X(DimBrutL118FaraStim) /* the reduction leaves out the incentives, a flag */                              \
+    /* deductions */                                                                                          \
+    X(SumaDedCAS) /* the untaxed part of the minimum wage in the CAS base, lei */                             \
+    X(SumaDedCASS) /* the untaxed part in the health base, lei */                                             \
+    X(SumaDedCAM) /* the untaxed part in the work-insurance base, lei */                                      \
+    X(SumaDedIMP) /* the untaxed part in the taxable income, lei */                                           \
+    X(AlteDedNumerar) /* the other deductions paid in cash: flag k of kind k (1 mobility .. 10 education) */  \
+    X(OrdineaAlteDed) /* the order the other deductions are granted in, a text of rank digits */              \
+    /* the calculation switches and bases */                                                                  \
+    X(ModCReal) /* the production-output rules' edition (0, 1, 200, 253 to 255; 99 negotiated pay) */         \
+    X(CuAcoReg) /* piece-work and time-work in use, a flag */                                                 \
+    X(CuAcordRegie) /* the piece-work rule of the database in force, a flag */                                \
+    X(Vacant) /* the highest employee number that is not a vacant post */                                     \
+    X(CuSoTeh) /* technical unemployment in use, a flag */                                                    \
+    X(SoTehScAjat) /* the technical-unemployment pay exempt from the employee's contributions, a flag */      \
+    X(CuPremCadou) /* gift bonuses in use, a flag */                                                          \
+    X(CuZile75) /* days paid at 75 % in use (derived: 0 when Bz75 is 99) */                                   \
+    X(Bz75) /* the base of the days paid at 75 % (99: not used) */                                            \
+    X(CuDeleg) /* delegation in use (2 or more: counted in hours) */                                          \
+    X(BzDeleg) /* the base of the delegation days */                                                          \
+    X(CuEvFam) /* days of family events in use, a flag */                                                     \
+    X(BzEvFam) /* the base of the family-event days */                                                        \
+    X(CuIB) /* the second kind of daily allowance in use (derived: 0 when BzIB is 99) */                      \
+    X(BzIB) /* its base (99: not used) */                                                                     \
+    X(BzInvo) /* the hours of the idle time count for the bonuses: 0 never, 1 the permanent ones only */      \
+    X(CuOblig) /* days of civic obligations in use, a flag */                                                 \
+    X(BzOblig) /* the base of those days */                                                                   \
+    X(CuOreReduse) /* reduced hours in use (derived: 0 when BzOreReduse is 99) */                             \
+    X(BzOreReduse) /* their base (99: not used) */                                                            \
+    X(CuPlCuOra) /* hourly payments in use, a flag */                                                         \
+    X(BzPlCuOra) /* their base */                                                                             \
+    X(CuStudPl) /* paid study leave in use, a flag */                                                         \
+    X(BzStudPl) /* its base */                                                                                \
+    X(CuTM) /* the second kind of time-off in use (derived: 0 when BzTM is 99) */                             \
+    X(BzTM) /* its base (99: not used) */                                                                     \
+    X(CuAdaos) /* additions to the pay in use, a flag */                                                      \
+    X(CuAlteFond) /* sums from other funds in use, a flag */                                                  \
+    X(CuAlteImpo) /* other taxable sums in use, a flag */                                                     \
+    X(CuComExam) /* examination commissions in use, a flag */                                                 \
+    X(CuCompConc) /* leave compensation in use, a flag */                                                     \
+    X(CuDifBCCiCAS) /* differences of the CAS base of earlier months in use, a flag */                        \
+    X(CuDifCM) /* differences of sick leave of earlier months in use, a flag */                               \
+    X(CuDimin) /* reductions of the pay in use, a flag */                                                     \
+    X(CuIntre) /* the maintenance allowance in use, a flag */                                                 \
+    X(CuL285) /* the salary cut of Law 285/2010 in force, a flag */                                           \
+    X(CuNeimpo) /* untaxed sums in use, a flag */                                                             \
+    X(CuOreGarda) /* guard-duty hours in use, a flag */                                                       \
+    X(CuOreNoapte) /* night hours in use, a flag */                                                           \
+    X(CuOreSupli) /* overtime in use, a flag */                                                               \
+    X(CuOreZLib) /* hours on days off in use, a flag */                                                       \
+    X(CuPenal) /* penalties in use, a flag */                                                                 \
+    X(CuPrAdaos) /* the addition is a percentage, a flag */                                                   \
+    X(CuPrDimin) /* the reduction is a percentage, a flag */                                                  \
+    X(CuPrPenal) /* the penalty is a percentage, a flag */                                                    \
+    X(CuPremAn) /* the yearly bonus in use, a flag */                                                         \
+    X(CuPremCon) /* the leave bonus in use, a flag */                                                         \
+    X(CuPremProc) /* the bonus as a percentage in use, a flag */                                              \
+    X(CuPremSpec) /* the special bonus in use, a flag */                                                      \
+    X(CuPremVac) /* the holiday bonus in use, a flag */                                                       \
+    X(CASAltFond) /* the sums of funds other than the wage fund enter the CAS base, a flag */                 \
+    X(CASComExam) /* the examination commissions carry CAS, a flag */                                         \
+    /* the sick-leave certificates */                                                                         \
+    X(CuDetFB) /* the certificates kept at the detailed level, a flag */                                      \
+    X(iCop2DTM) /* the raising of a child under 2 paid by the labour directorate, a flag */                   \
+    X(CuPontZi) /* daily timekeeping: 0 none, 2 detailed, 3 detailed with hours and minutes */                \
+    X(C_CASin) /* the employee's pension contribution (CAS), percent */                                       \
+    X(PCastigMed) /* the share of the average gross earnings the average-base indemnities take, percent */    \
+    X(CASS_CMOug158) /* the indemnities carry the employee's health contribution (from 2024), a flag */       \
+    X(OUG34din2024) /* emergency ordinance 34/2024 in force (CASS on some kinds only), a flag */              \
+    X(DataOUG34) /* the date that ordinance applies from, an SQL date between apostrophes */                  \
+    X(BoSLScImp) /* maternity indemnities exempt from the income tax, a flag */                               \
+    X(BoCbScImp) /* the care of a sick child exempt from the income tax, a flag */                            \
+    X(BoIcScImp) /* child care under 2 exempt from the income tax, a flag */                                  \
+    X(BoRmScImp) /* maternal-risk indemnities exempt from the income tax, a flag */                           \
+    X(Bo17ScImp) /* the care of an oncology patient exempt from the income tax, a flag */                     \
+    X(ModDedFB) /* how an untaxed indemnity is taken off the tax base (1 the net indemnity) */                \
+    X(Ca_AsS) /* the employee's health contribution (CASS), percent */                                        \
+    /* the deductible benefits' limits */                                                                     \
+    X(PrAlteDed) /* the percentage the other deductions are limited to */                                     \
+    X(LimDedEduUnitate) /* the monthly limit of early education paid by the unit, lei */                      \
+    X(maxmobilitate) /* the limit of the mobility sums, lei */                                                \
+    X(maxhrana) /* the limit of the meal allowance, lei */                                                    \
+    X(maxchirie) /* the limit of the rent allowance, lei */                                                   \
+    X(maxpensie) /* the limit of the voluntary pension, lei */                                                \
+    X(maxsanatate) /* the limit of the voluntary health insurance, lei */                                     \
+    X(maxsport) /* the limit of the sport sums, lei */                                                        \
+    X(maxtelemunca) /* the limit of the telework sums, lei */                                                 \
+    /* the contribution rates and their bases */                                                              \
+    X(AccComExam) /* the examination commissions carry the accident contribution, a flag */                   \
+    X(AssComExam) /* the examination commissions carry the health contribution, a flag */                     \
+    X(BoIcScAsS) /* child care under 2 exempt from the health contribution, a flag */                         \
+    X(BoIcScSom) /* child care under 2 exempt from the unemployment contribution, a flag */                   \
+    X(BzPSPlaf) /* the FNUASS base capped at SalMin x NrSMin x the insured, a flag */                         \
+    X(CASplaf) /* how CAS is capped (0 not, 1 employee and employer, 2 employer) */                           \
+    X(CAsMComExam) /* the examination commissions carry CAM, a flag */                                        \
+    X(C_CAS1) /* the CAS of special working conditions, percent (the employee's share with it) */             \
+    X(C_CAS2) /* the CAS of particular working conditions, percent */                                         \
+    X(C_CAS3) /* the CAS of normal working conditions, percent */                                             \
+    X(C_CASamBp) /* the employer's accident and occupational-disease contribution, percent */                 \
+    X(C_CASinConstructii) /* the employee's CAS under the construction / agriculture / IT facility, % */      \
+    X(Ca_Pen) /* the employee's supplementary pension contribution, percent */                                \
+    X(Ca_Som) /* the employee's unemployment contribution, percent */                                         \
+    X(Cu_AsS) /* the employer's health contribution, percent */                                               \
+    X(FUSAltFond) /* the sums of funds other than the wage fund enter the FNUASS base, a flag */              \
+    X(GarComExam) /* the examination commissions carry the wage-guarantee fund, a flag */                     \
+    X(MajContLa1) /* a contribution between 0 and 1 is raised to 1, a flag */                                 \
+    X(ModKSom) /* how the unemployment and guarantee-fund bases are made (0 the base salary, ...) */          \
+    X(NrSMed) /* the number of average salaries CAS is capped at */                                           \
+    X(NrSMin) /* the number of minimum wages the health fund's indemnity base is capped at */                 \
+    X(SalMaxBenef) /* the facility's other categories' salary ceiling, 10000 a unit of working time */        \
+    X(SomComExam) /* the examination commissions carry the unemployment contribution, a flag */               \
+    X(TichMasaContrib) /* meal vouchers carry the contributions, a flag */                                    \
+    X(pCAsM) /* the employer's work-insurance contribution (CAM), percent */                                  \
+    X(pCAsMConstructii) /* CAM under the construction / agriculture / IT facility, percent */                 \
+    X(pFUSan) /* the employer's contribution to the sick-leave fund (FNUASS), percent */                      \
+    /* the income tax and the personal deductions */                                                          \
+    X(AlteDedAvans) /* the kinds of the other deductions paid with the advance: flag k of kind k */           \
+    X(AlteDedLa) /* where the other deductions are taken (the switch's code) */                               \
+    X(CuAlteDed) /* other deductions in use, a flag */                                                        \
+    X(CuDifBCImpozit) /* differences of the tax base of earlier months in use, a flag */                      \
+    X(CursRef) /* the reference exchange rate, lei */                                                         \
+    X(DedPersBz) /* the basic personal deduction before 2023, lei */                                          \
+    X(Deduceri) /* the personal deductions' table: (0, c) the dependants, (1, c) the maximum */               \
+    X(ImpRot) /* the tax is rounded, a flag */                                                                \
+    X(Impo0) /* the monthly tax bands of table 0 (5 rows: lower, upper, fixed part, percent, ceiling) */      \
+    X(Impo1) /* the tax bands of table 1, the same rows */                                                    \
+    X(LimDedPPriv) /* the limit of the private pension deduction, lei */                                      \
+    X(LimDedPS) /* the limit of the health subscription deduction, lei */                                     \
+    X(LimInfDeg) /* the gross from which the personal deduction decreases (the minimum wage), lei */          \
+    X(LimSupDeg) /* the gross above which no personal deduction is granted, lei */                            \
+    X(MajImpoLa1) /* a tax between 0 and 1 is raised to 1, a flag */                                          \
+    X(ModImp) /* the tax mode (1 the degressive deduction of 2023) */                                         \
+    X(ModRotImp) /* the tax's rounding mode */                                                                \
+    X(NrTImpo) /* the number of tax tables in use */                                                          \
+    X(PlafonarePensSanInEuro) /* the pension and health deductions capped in euro, a flag */                  \
+    X(PlfCDC) /* the ceiling of the computed deduction coefficient */                                         \
+    X(PrDedSupli) /* the supplementary deduction, percent of the minimum wage */                              \
+    X(Pr_ChProf) /* the professional expenses' share, percent */                                              \
+    X(Pr_DedAsPro) /* the deduction of professional associations' dues, percent */                            \
+    X(Pr_DedSindi) /* the deduction of the union's dues, percent */                                           \
+    X(RotDed) /* the deduction's step: points less for each started 50 lei */                                 \
+    X(SoTehAplicDedPers) /* the technical-unemployment indemnity takes the personal deduction, a flag */      \
+    X(SoTehCalcDedPers) /* the personal deduction computed on it, a flag */                                   \
+    X(SoTehPlafonat) /* the technical-unemployment indemnity capped, a flag */                                \
+    X(SoTehScAtor) /* the technical-unemployment pay exempt from the employer's contributions, a flag */      \
+    X(SumImpRot) /* the tax's rounding step (1 when not set) */                                               \
+    X(SumaDedSupli) /* the supplementary deduction for a child in school, lei */                              \
+    X(TichCadouImpoz) /* gift vouchers taxed, a flag */                                                       \
+    X(TichMasaImpoz) /* meal vouchers taxed, a flag */                                                        \
+    X(TichMasaImpozSiScut) /* meal vouchers taxed with an exempt part, a flag */                              \
+    X(VarstaDedSupli) /* the age under which the supplementary deduction is granted, years */                 \
+    X(curecalculimpozit) /* the tax is recomputed by the run, 1 or 0 */                                       \
+    X(limdededuangajat) /* the monthly limit of early education paid by the employee, lei */                  \
+    X(limdedsportangajat) /* the yearly limit of sport paid by the employee, lei */                           \
+    X(tichetcadounumerar) /* gift vouchers granted in cash, 1 or 0 */                                         \
+    /* the advance and the meal tickets */                                                                    \
+    X(CuAvans) /* advances in use, a flag */                                                                  \
+    X(CuAvansPlan) /* the advance planned (0 when advances are off) */                                        \
+    X(CuPrAvans) /* the advance is a percentage (0 when advances are off) */                                  \
+    X(CuPrGenAvans) /* one percentage for every employee's advance, a flag */                                 \
+    X(CuRotAvans) /* the advance is rounded, a flag */                                                        \
+    X(CuTicMasa) /* meal tickets in use (1 or more) */                                                        \
+    X(DauTicMasa) /* meal tickets granted this month, a flag */                                               \
+    X(LimTicMasa) /* how the tickets are counted (1 or less: from the working days) */                        \
+    X(NrTicMasa) /* the month's number of tickets */                                                          \
+    X(PrGenAvans) /* the general percentage of the advance */                                                 \
+    X(PretTichMasa) /* the value of one meal ticket, lei */                                                   \
+    X(RotAvans) /* the advance's rounding step, lei */                                                        \
+    X(RotTicMasa) /* the tickets' rounding */                                                                 \
+    X(TipAcoTichMasa) /* the tickets granted in tickets (0) or with the rest to pay (1) */                    \
+    X(TipRotTichMasa) /* the tickets' rounding mode (0 simple, 1 inverse, 2 cut, 3 raise) */                  \
+    X(ZecValTichMasa) /* the decimals of the tickets' value */                                                \
+    /* the hour and day elements */                                                                           \
+    X(BzGarda) /* the parts of the guard-duty base, a text of tokens */                                       \
+    X(BzIntre) /* the base of the maintenance allowance */                                                    \
+    X(BzOreSup) /* the base of overtime */                                                                    \
+    X(BzSoTeh) /* the base of the technical-unemployment indemnity */                                         \
+    X(BzSpNoapte) /* the base of the night bonus */                                                           \
+    X(BzSpZLib) /* the base of the days-off bonus */                                                          \
+    X(CuExcGarda) /* guard duty above the norm paid apart, a flag */                                          \
+    X(CuL285_OUG19) /* the raise of emergency ordinance 19/2012 after the cut, a flag */                      \
+    X(CuL285_OUG19_74) /* the 7.4 % raise after it, a flag */                                                 \
+    X(CuOreGreva) /* strike hours in use, a flag */                                                           \
+    X(CuPrGenIntre) /* one percentage for the maintenance allowance, a flag */                                \
+    X(CuPrReal) /* the achievement percentage applied to the salary, a flag */                                \
+    X(CuRestPlCard) /* the rest to pay paid by card, a flag */                                                \
+    X(CuStimul) /* incentives in use, a flag */                                                               \
+    X(NMZL) /* the average working days of a month, which some daily rates divide by */                       \
+    X(PrGarda) /* the guard-duty percentage */                                                                \
+    X(PrGarda2) /* the guard-duty percentage of the second kind */                                            \
+    X(PrGarda3) /* the guard-duty percentage of the third kind */                                             \
+    X(PrGarda4) /* the guard-duty percentage of the fourth kind */                                            \
+    X(PrGenIntre) /* the general percentage of the maintenance allowance */                                   \
+    X(PrOreSup) /* the overtime percentages of the three tranches */                                          \
+    X(PrSoTeh) /* the technical-unemployment indemnity, percent of its base */                                \
+    X(PrSpNoapte) /* the night bonus, percent */                                                              \
+    X(PrSpZLib) /* the days-off bonus, percent */                                                             \
+    X(TipKOreSup) /* how overtime is paid, the switch's code */                                               \
+    X(ZiNormAnt) /* the working days of the month before (10 when it is not kept) */                          \
+    /* the base salary, the increments and the leave */                                                       \
+    X(CuVechSpor) /* the seniority increment in use, a flag */                                                \
+    X(KConcIndiv) /* the leave-pay mode set per employee, a flag */                                           \
+    X(ModKSpor) /* the base of the increments (0, 1, 3 or 4) */                                               \
+    X(ModRotSBz) /* the base salary's rounding mode */                                                        \
+    X(ModRotSpor) /* the increments' rounding mode */                                                         \
+    X(NrTConc) /* the number of leave tables in use */                                                        \
+    X(ParticConc) /* the unit's leave-pay mode */                                                             \
+    X(RotFB) /* the sick-leave amounts' rounding step, lei */                                                 \
+    X(SBz) /* the base-salary components (7 columns, 30 slots) */                                             \
+    X(SBzRot) /* the base salary is rounded (above 0) */                                                      \
+    X(SumRotSBz) /* the base salary's rounding step (1 when not set) */                                       \
+    X(TranseC) /* the "C" tranche tables by code */                                                           \
+    X(TranseS) /* the "S" tranche table of each bonus slot, or 0 */                                           \
+    X(VRSp) /* the reference sum of the increments of a fixed monthly sum, lei */                             \
+    /* the bonuses' table */                                                                                  \
+    X(Sp) /* the bonuses (22 columns, 30 slots) */
 
 namespace corvalt::shell {
 
@@ -125,6 +321,12 @@ struct MonthParams {
 
     // The parameters as the initialisation left them.
     static MonthParams Current();
+
+    // The same with every rate and amount of the month row read by MonthRate (an
+    // empty one is 0), for a window that shows a figure computed from them. The
+    // payroll run keeps them as stored: its checks name an empty rate before it
+    // runs, and a charge made at an empty rate fails rather than charge nothing.
+    MonthParams RatesAsRead() const;
 };
 
 }  // namespace corvalt::shell

@@ -205,6 +205,78 @@ namespace {
 // `file` this session (the caller logs the warning).
 QByteArray diagnosticBytes(const QString& text, const QString& file, bool& warn);
 
+// A trace file open for appending within its bound (kTraceFileLimit): the bytes given
+// are cut at the starts of their records, and the file is rotated before a record
+// that would take it past the bound.
+class TraceFileWriter {
+public:
+    // Opens `file` unless it is open already; false when it cannot be.
+    bool openFor(const QString& file) {
+        if (f_.isOpen() && f_.fileName() == file) return true;
+        f_.close();
+        f_.setFileName(file);
+        return open();
+    }
+
+    void write(const QByteArray& bytes) {
+        qsizetype from = 0;
+        while (from < bytes.size() && f_.isOpen()) {
+            const qint64 room = kTraceFileLimit - f_.size();
+            qsizetype end = bytes.size();
+            if (end - from > room) {
+                end = lastRecordStart(bytes, from, from + qsizetype(std::max<qint64>(room, 0)));
+                if (end <= from) {
+                    if (f_.size() > 0) {
+                        rotate();
+                        continue;
+                    }
+                    // A record longer than the bound, whole in a file of its own.
+                    end = bytes.indexOf("\n/*", from + 1);
+                    end = end < 0 ? bytes.size() : end + 1;
+                }
+            }
+            f_.write(bytes.constData() + from, end - from);
+            from = end;
+        }
+    }
+
+private:
+    bool open() {
+        // Unbuffered: each slice of records goes in one write, whole beside the records
+        // another writer (a plug-in's) appends to the same file.
+        if (!f_.open(QIODevice::Append | QIODevice::Unbuffered)) return false;
+        // A file or folder an earlier version left open to others is closed to them.
+        const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (OpenToOthers(f_.fileName())) f_.setPermissions(own);
+        const QString folder = QFileInfo(f_.fileName()).absolutePath();
+        if (OpenToOthers(folder)) QFile::setPermissions(folder, own | QFileDevice::ExeOwner);
+        return true;
+    }
+
+    // The start of the last record of bytes[from, to) that begins after `from` (a "/*"
+    // at the start of a line), or -1.
+    static qsizetype lastRecordStart(const QByteArray& bytes, qsizetype from, qsizetype to) {
+        if (to <= from) return -1;
+        const qsizetype at = bytes.lastIndexOf("\n/*", to - 1);
+        return at < from ? -1 : at + 1;
+    }
+
+    // "<file>.1" .. "<file>.<kTraceOldFiles>" shifted by one, the full file made
+    // "<file>.1", and a new file begun.
+    void rotate() {
+        const QString name = f_.fileName();
+        f_.close();
+        auto old = [&name](int i) { return name + QLatin1Char('.') + QString::number(i); };
+        QFile::remove(old(kTraceOldFiles));
+        for (int i = kTraceOldFiles - 1; i >= 1; --i) QFile::rename(old(i), old(i + 1));
+        QFile::rename(name, old(1));
+        f_.setFileName(name);
+        open();
+    }
+
+    QFile f_;
+};
+
 // The trace's background writer: records are queued with their file and written
 // in queue order, one open of a file for each run of records bound for it. A
 // record queued to be composed later keeps its place in its run and is composed
@@ -404,15 +476,10 @@ private:
     }
 
     void write(const std::deque<Record>& batch) {
-        QFile f;
+        TraceFileWriter f;
         QByteArray out;
         for (const Record& r : batch) {
-            if (f.fileName() != r.file) {
-                f.close();
-                f.setFileName(r.file);
-                if (!f.open(QIODevice::Append)) continue;
-            }
-            if (!f.isOpen()) continue;
+            if (!f.openFor(r.file)) continue;
             if (r.later.empty()) {
                 f.write(r.bytes);
                 continue;
@@ -485,6 +552,13 @@ QByteArray DiagnosticBytes(const QString& text, const QString& file) {
     QByteArray bytes = diagnosticBytes(text, file, warn);
     if (warn) TraceWriter::warnSubstituted(file);
     return bytes;
+}
+
+bool AppendTraceRecords(const QString& file, const QByteArray& records) {
+    TraceFileWriter f;
+    if (!f.openFor(file)) return false;
+    f.write(records);
+    return true;
 }
 
 bool IsTraceOn() {

@@ -114,6 +114,16 @@ public:
     ExecLogScope(const ExecLogScope&) = delete;
     ExecLogScope& operator=(const ExecLogScope&) = delete;
 };
+// The trace file is kept to kTraceFileLimit bytes: a record that would take it past
+// that starts a new file, the full one renamed "<file>.1" and the older ones shifted
+// to ".2" and ".3" (kTraceOldFiles kept, the oldest dropped), so that at most 20 MiB of
+// statements stay on disk. A single record longer than the bound is written whole into
+// a file of its own. The file is its user's only (0600), its folder too (0700).
+inline constexpr qint64 kTraceFileLimit = 5 * 1024 * 1024;
+inline constexpr int kTraceOldFiles = 3;
+// Appends `records` (whole trace records, each starting with its "/*" stamp line) to
+// the trace file `file` within that bound. False when the file cannot be written.
+bool AppendTraceRecords(const QString& file, const QByteArray& records);
 // A diagnostic text (trace record, test-mode dump) in the installation's code page:
 // "?" for a character it lacks, and one warning per file and session naming `file`.
 QByteArray DiagnosticBytes(const QString& text, const QString& file);

@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/widgets/Answering.h"
+#include "shell/DialogKeys.h"
 #include "shell/FormDispatch.h"
 #include "shell/Session.h"
 #include "shell/wfActions.h"
@@ -133,17 +136,27 @@ void wfMsgBox::Init(const QString& Msg, const QString& Descriere, int32_t Button
     setWindowTitle(Title.isEmpty() ? QApplication::applicationDisplayName() : corvalt::host::BarTitle(Title));
     const int inner = width();
     const int left = 900 / kTwips;
+    // The texts are measured in the font they are drawn in: before the box is polished
+    // a label's height for its width is that of the application's first font, and the
+    // rule under the message would cross its last line.
+    ensurePolished();
+    lblMsg_->ensurePolished();
+    lblDescriere_->ensurePolished();
+    const int textWidth = inner - left - 240 / kTwips;
+    const auto heightOf = [textWidth](QLabel* label) {
+        const QRect drawn = label->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1 << 20),
+                                                              Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        return std::max({label->heightForWidth(textWidth), drawn.height() + 2 * label->margin(), 1});
+    };
     lblMsg_->setText(lines(Msg));
-    lblMsg_->setGeometry(left, 240 / kTwips, inner - left - 240 / kTwips, 0);
-    lblMsg_->adjustSize();
-    lblMsg_->setFixedWidth(inner - left - 240 / kTwips);
-    lblMsg_->setMinimumHeight(lblMsg_->heightForWidth(lblMsg_->width()));
-    lblMsg_->resize(lblMsg_->width(), std::max(lblMsg_->heightForWidth(lblMsg_->width()), 1));
-    frSep_->setGeometry(120 / kTwips, lblMsg_->geometry().bottom() + 1, inner - 240 / kTwips, 2);
+    lblMsg_->setFixedWidth(textWidth);
+    lblMsg_->setFixedHeight(heightOf(lblMsg_));
+    lblMsg_->move(left, 240 / kTwips);
+    frSep_->setGeometry(120 / kTwips, lblMsg_->geometry().bottom() + 1 + 50 / kTwips, inner - 240 / kTwips, 2);
     lblDescriere_->setText(lines(Descriere));
-    lblDescriere_->setGeometry(left, frSep_->geometry().bottom() + 1 + 50 / kTwips, lblMsg_->width(), 1);
-    lblDescriere_->resize(lblDescriere_->width(),
-                          Descriere.isEmpty() ? 1 : lblDescriere_->heightForWidth(lblDescriere_->width()));
+    lblDescriere_->setFixedWidth(textWidth);
+    lblDescriere_->setFixedHeight(Descriere.isEmpty() ? 1 : heightOf(lblDescriere_));
+    lblDescriere_->move(left, frSep_->geometry().bottom() + 1 + 50 / kTwips);
 
     const int top = lblDescriere_->geometry().bottom() + 1 + 160 / kTwips;
     const auto defs = buttonSet(Buttons & 7);
@@ -363,47 +376,18 @@ namespace {
 // The host's box shows its buttons' keys on the key bar as the program's box shows its
 // own, while it is up, and a key of the bar presses its button; when it goes, the bar
 // shows the keys of the window active then.
-class HostBoxKeys : public QObject, public ISubclass {
-public:
-    HostBoxKeys(QWidget* box, const std::vector<MessageBoxKey>& keys)
-        : QObject(box), box_(box), actions_(new wfActions(this)) {
-        for (const MessageBoxKey& k : keys)
-            actions_->Append(QStringLiteral("act_") + QString::number(k.fx), wfCommon::FxToKeyCode(k.fx), k.caption,
-                             false, true, true);
-        connect(actions_, &wfActions::OnExecute, this, [this](wfAction* a) { press(wfCommon::KeyCodeToFx(a->KeyCode())); });
-        for (int m : {int(WM_ACTIVATE), int(WM_WRKSPACE_KEY), int(WM_AFTER_LOAD)})
-            GlobalSubclasser().AttachMessage(this, box, m);
-        // Posted: handled once the box is on the screen.
-        PostWindowMessage(box, WM_AFTER_LOAD);
-    }
-    ~HostBoxKeys() override { GlobalSubclasser().DetachAll(this); }
-
-    int32_t MsgResponse() override { return 0; }
-    void setMsgResponse(int32_t) override {}
-    int32_t WindowProc(WindowHandle, int iMsg, std::intptr_t wParam, std::intptr_t) override {
-        if (!box_) return 0;
-        if ((iMsg == WM_ACTIVATE && wParam > 0) || iMsg == WM_AFTER_LOAD) {
-            const qint64 pid = QCoreApplication::applicationPid();
-            wfZorvexInterface::Wrk().SetActiveWindow(ModuleCode, 0, box_, pid);
-            wfZorvexInterface::Client().SetActiveWindow(ModuleCode, box_, pid);
-            actions_->show();
-        } else if (iMsg == WM_WRKSPACE_KEY) {
-            wfCommon::On_WM_WRKSPACE_KEY(actions_, wParam);
-        }
-        return 0;
-    }
-
-private:
-    // The box's function key, as the clerk types it.
-    void press(int fx) {
-        if (!box_ || fx < 1) return;
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_F1 + fx - 1, Qt::NoModifier);
-        QCoreApplication::sendEvent(box_, &key);
-    }
-
-    QPointer<QWidget> box_;
-    wfActions* actions_;
-};
+DialogKeys* hostBoxKeys(QWidget* box, const std::vector<MessageBoxKey>& keys) {
+    const QPointer<QWidget> target(box);
+    std::vector<DialogKeys::Key> bar;
+    for (const MessageBoxKey& k : keys)
+        bar.push_back({k.fx, k.caption, [target, fx = k.fx] {
+                           // The box's function key, as the clerk types it.
+                           if (!target) return;
+                           QKeyEvent key(QEvent::KeyPress, Qt::Key_F1 + fx - 1, Qt::NoModifier);
+                           QCoreApplication::sendEvent(target, &key);
+                       }});
+    return new DialogKeys(box, bar);
+}
 
 // The bar shows again the keys of the window it showed them for before the box (as
 // that window's activation does), or, when it has gone, those of the active window.
@@ -411,7 +395,7 @@ const bool kHostBoxKeysRegistered = [] {
     SetMessageBoxKeysHook([](QWidget* box, const std::vector<MessageBoxKey>& keys) -> std::function<void()> {
         ZorvexHost* host = ZorvexHost::instance();
         const QPointer<QWidget> before(host ? host->activeModuleWindow() : nullptr);
-        const QPointer<HostBoxKeys> shown(new HostBoxKeys(box, keys));
+        const QPointer<DialogKeys> shown(hostBoxKeys(box, keys));
         return [shown, before] {
             delete shown.data();
             wfZorvexInterface::HideHotKeys(true);

@@ -515,9 +515,10 @@ void frmC_Flut::FlutLichidare() {
     right(S + 17, QStringLiteral("Alte sume scutite de impozit"), whole(v("sumescutimp")));
     right(S + 18, QStringLiteral("Alte sume impozitate"), amount(d({"ValTichMasa", "ValTichCadou"})));
     right(S + 19, QStringLiteral("Impozit"), whole(v("Impozit")));
+    // The net as the pay makes it: the tax (Impozit) holds its difference (DifImp) already.
     right(S + 21, QStringLiteral("TOTAL REALIZAT NET"),
           amount(v("CastigBrut").toDouble() -
-                 d({"CiCAS", "DifCiCAS", "CiAsS", "DifCiAsS", "CiSom", "DifCiSom", "Impozit", "DifImp"})));
+                 d({"CiCAS", "DifCiCAS", "CiAsS", "DifCiAsS", "CiSom", "DifCiSom", "Impozit"})));
     right(S + 23, QStringLiteral("Avansuri"),
           amount(d({"PremVacAva", "PremConNet", "PremAnAva", "Avans", "PremAva2", "PremAva3", "PremAva4", "PremAva6",
                     "StimAva", "AlteAvans", "AvaCon"})));

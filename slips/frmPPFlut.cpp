@@ -321,10 +321,8 @@ bool frmPPFlut::Init() {
                                QString(), 48, QStringLiteral("Corvalt"), 0);
             return false;
         }
-        // The slip connection: the program's connection string, which carries the
-        // sign-in; it is never logged.
-        DBConnFlut->setConnectionString(DBConn->ConnectionString());
-        DBConnFlut->OpenConnection();
+        // The slip connection, opened as the program's was; it is never logged.
+        DBConnFlut->OpenLike(*DBConn);
         DBConnFlut->setCommandTimeout(0);
         cmdExportEmail_->setEnabled(false);
         FlutExportEmail = false;

@@ -30,12 +30,13 @@ constexpr qint64 Rgb(int r, int g, int b) {
     return qint64(r) | (qint64(g) << 8) | (qint64(b) << 16);
 }
 
-// A second connection on the program's connection string; null (logged under
-// `context`) when it cannot open. Its text is never logged.
+// A second connection opened as the program's own was (its connection string, the
+// account and password of the sign-in); null (logged under `context`) when it
+// cannot open. Neither its text nor the password is ever logged.
 inline std::shared_ptr<stravon::DBConnection> OpenOwnConnection(const QString& context) {
     try {
         auto conn = stravon::DBConnection::create();
-        conn->OpenConnection(DBConn->ConnectionString(), QString(), QString());
+        conn->OpenLike(*DBConn);
         return conn;
     } catch (const corvalt::Error& e) {
         Host().logError(context, e.numberAndDescription());

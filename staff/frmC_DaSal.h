@@ -25,6 +25,7 @@
 #include "platform/value/Value.h"
 #include "pluginsdk/IHostWindows.h"
 #include "shell/wfForm.h"
+#include "staff/SavedRows.h"
 
 namespace corvalt::shell {
 class PluginLoader;
@@ -95,6 +96,8 @@ public:
     // What the hourly rates lack to divide by (the hours a day, the month's working
     // days or its mean working days), as the clerk is told; empty when nothing.
     static QString missingRateHours(double oreZi);
+    // The question of a save over rows stored since the window read them.
+    static QString changedSinceRead(int32_t marca, const QString& name);
     void UpdRcsDaSal();
     void DelDaSal();
 
@@ -173,6 +176,10 @@ private:
     // selection (frmC_DaSalSelect.cpp)
     void marcaChanged();
     bool openRecordsets(int32_t marca);
+    void rememberRows(int32_t marca);
+    // Save (frmC_DaSalSave.cpp): the month rows locked in a new transaction; false,
+    // with nothing open, when the clerk keeps off rows changed since he read them.
+    bool beginSave(int32_t marca, bool& restricted, RowImage& corvalt, RowImage& extensii);
     void tipContrChanged();
     void nrTbConValidate();
 
@@ -207,6 +214,8 @@ private:
     std::map<QString, std::shared_ptr<DaSalHostBox>> hostBoxes_;
 
     std::shared_ptr<stravon::DBRecordset> rcsCorvalt_, rcsExtensii_, rcsConcStat_, rcsPerson_;
+    // The month rows as the employee was shown, or as the window last saved them.
+    RowImage readCorvalt_, readExtensii_;
     std::shared_ptr<stravon::DBRecordset> rcsLocM_, rcsFunc_, rcsMese_;
 
     QMap<QString, QGroupBox*> frames_;

@@ -13,6 +13,7 @@
 #include "pay/myModSF.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "pluginsdk/IRuleControls.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
@@ -33,6 +34,19 @@ QString monthWhere(int32_t marca) {
            QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
            QStringLiteral(" AND Marca=") + QString::number(marca);
 }
+
+QString corvaltTable() {
+    return DBUtils::MonthTable(QStringLiteral("Corvalt"));
+}
+QString extensiiTable() {
+    return DBUtils::MonthTable(QStringLiteral("Extensii"));
+}
+
+// The columns of the month row that the save works out from the window's boxes
+// rather than takes as typed; the payroll run computes them too. Over a row stored
+// since the window read it they stay as stored.
+const QStringList kWorkedOut = {QStringLiteral("SalBaza"), QStringLiteral("TarifOrar"), QStringLiteral("TOMed"),
+                                QStringLiteral("TOLun"),   QStringLiteral("SalLuna"),   QStringLiteral("DedSupli")};
 
 // A builder that has failed has already told the clerk and given no text.
 struct Reported {};
@@ -66,6 +80,15 @@ QString frmC_DaSal::missingRateHours(double oreZi) {
     if (!(GCf_ZiNorm > 0)) return month + QStringLiteral("Numar zile lucratoare (0).");
     if (!(GCf_NMZL > 0)) return month + QStringLiteral("Numar mediu zile lucratoare (0).");
     return QString();
+}
+
+QString frmC_DaSal::changedSinceRead(int32_t marca, const QString& name) {
+    return QStringLiteral("Datele de salarizare ale marcii %1 - %2 au fost modificate de la afisare (de alt "
+                          "utilizator sau de calculul salariilor).")
+               .arg(marca)
+               .arg(name) +
+           kBreak +
+           QStringLiteral("Salvati numai ce ati modificat? Celelalte valori, si cele calculate, raman cum sunt acum.");
 }
 
 bool frmC_DaSal::ValDaSal() {
@@ -129,7 +152,9 @@ bool frmC_DaSal::ValDaSal() {
     busy_ = false;
 
     const int32_t m = marcaNumber();
-    DBConn->BeginTrans();
+    bool restricted = false;
+    RowImage corvaltBefore, extensiiBefore;
+    if (!beginSave(m, restricted, corvaltBefore, extensiiBefore)) return false;
     try {
         run(ModSQLs::UpdCorvalt());
         run(ModSQLs::UpdPersonIndMese());
@@ -178,18 +203,58 @@ bool frmC_DaSal::ValDaSal() {
     } catch (const corvalt::Error& e) {
         return failed(e, kStopIcon);
     }
+    RowImage savedCorvalt, savedExtensii;
     try {
+        if (restricted) {
+            KeepOthers(corvaltTable(), monthWhere(m), readCorvalt_, corvaltBefore, kWorkedOut);
+            KeepOthers(extensiiTable(), monthWhere(m), readExtensii_, extensiiBefore, {});
+        }
+        savedCorvalt = ReadRow(corvaltTable(), monthWhere(m));
+        savedExtensii = ReadRow(extensiiTable(), monthWhere(m));
         DBConn->CommitTrans();
     } catch (const corvalt::Error& e) {
         return failed(e, kStopIcon);
     }
+    readCorvalt_ = std::move(savedCorvalt);
+    readExtensii_ = std::move(savedExtensii);
     mode_ = Shown;
     PaintDaSal();
     EnableDaSal(false);
     UpdRcsDaSal();
     focusTo(QStringLiteral("DBtx_Marca"));
     browseSet();
+    // What stayed as the rows held it is shown as they hold it.
+    if (restricted) DBtx_Marca_Validate();
     return true;
+}
+
+bool frmC_DaSal::beginSave(int32_t m, bool& restricted, RowImage& corvalt, RowImage& extensii) {
+    try {
+        for (;;) {
+            DBConn->BeginTrans();
+            corvalt = LockRow(corvaltTable(), monthWhere(m));
+            extensii = LockRow(extensiiTable(), monthWhere(m));
+            if (corvalt.empty()) {
+                rollback();
+                Host().messageBox(QStringLiteral("Marca %1 nu mai este in salarizare in luna ").arg(m) +
+                                      modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                                      QStringLiteral(" ..."),
+                                  kTitle, kStopIcon);
+                return false;
+            }
+            const bool changed = !ChangedColumns(readCorvalt_, corvalt).isEmpty() ||
+                                 !ChangedColumns(readExtensii_, extensii).isEmpty();
+            if (restricted || !changed) return true;
+            // No lock is held while the clerk decides.
+            rollback();
+            if (Host().messageBox(changedSinceRead(m, text(QStringLiteral("DBtx_NuPre")).trimmed()), kTitle,
+                                  kYesNoDefaultNo) != corvalt::host::IDYES)
+                return false;
+            restricted = true;
+        }
+    } catch (const corvalt::Error& e) {
+        return failed(e, kInfoIcon);
+    }
 }
 
 void frmC_DaSal::UpdRcsDaSal() {

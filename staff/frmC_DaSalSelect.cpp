@@ -103,6 +103,7 @@ void frmC_DaSal::DBtx_Marca_Validate() {
         } catch (const corvalt::Error& e) {
             Host().logError(QStringLiteral("frmC_DaSal::UpdTichMasa"), e.numberAndDescription());
         }
+        rememberRows(m);
         mode_ = Shown;
         RefreshValues(1);
         PaintDaSal();
@@ -113,6 +114,20 @@ void frmC_DaSal::DBtx_Marca_Validate() {
         t->setSelLength(int32_t(t->Text().size()));
     }
     wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse"));
+}
+
+// The employee's month rows as the window shows them, for its save to tell whether
+// someone (another clerk, the payroll run) stored them meanwhile. None read: the
+// save finds nothing changed.
+void frmC_DaSal::rememberRows(int32_t m) {
+    readCorvalt_.clear();
+    readExtensii_.clear();
+    try {
+        readCorvalt_ = ReadRow(table("Corvalt"), monthWhere(m));
+        readExtensii_ = ReadRow(table("Extensii"), monthWhere(m));
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_DaSal::DBtx_Marca_Validate"), e.numberAndDescription());
+    }
 }
 
 // Steps 6 to 12 of the selection: the employee's record sets, the missing companion

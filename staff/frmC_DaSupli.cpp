@@ -28,6 +28,7 @@
 #include "platform/print/GridView.h"
 #include "platform/value/Iban.h"
 #include "platform/widgets/OleColor.h"
+#include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -845,8 +846,9 @@ void frmC_DaSupli::cancelModify() {
 
 // The bank and IBAN questions; false when one was answered other than Yes.
 bool frmC_DaSupli::bankQuestions() {
-    QString account = text(QStringLiteral("DBtx_Cont")).trimmed();
-    account.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    // The account is saved as the check reads it: typed in groups, it is kept whole.
+    corvalt::shell::CompactAccount(ctl(QStringLiteral("DBtx_Cont")));
+    const QString account = corvalt::IbanCompact(text(QStringLiteral("DBtx_Cont")));
     const int bank = code(QStringLiteral("DBcb_Banca"));
     const auto ask = [](const QString& question) {
         return Host().messageBox(question + QStringLiteral(" Doriti sa salvati asa cum ati introdus?"), kTitle, 292) ==

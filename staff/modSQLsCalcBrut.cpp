@@ -20,6 +20,7 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
+#include "shell/modGenerals.h"
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
 #include "staff/RunCheckpoint.h"
@@ -501,6 +502,34 @@ private:
     std::map<QByteArray, std::unique_ptr<stravon::DBStatement>> statements_;
 };
 
+// The table a plan's UPDATE writes.
+QString tableOf(const Plan& plan) {
+    const qsizetype set = plan.sql.indexOf(QLatin1String(" SET "));
+    return plan.sql.mid(7, set - 7).trimmed();  // after "UPDATE "
+}
+
+// A store that matched no row (the employee's row of the month gone meanwhile) stored
+// nothing: a failure of the store, not a success.
+corvalt::Error missingRow(const QString& table, const corvalt::Value& marca) {
+    return corvalt::Error(3021, QStringLiteral("UpdCalcBrut"),
+                          QStringLiteral("Randul lunii ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+                              QStringLiteral(" al marcii ") + marca.toText() + QStringLiteral(" lipseste din ") +
+                              table + QStringLiteral(", nu s-a salvat nimic"));
+}
+
+// One of an employee's store statements. Where the engine answers a statement at once
+// (SQLite), it runs and the rows it changed are counted: none is a failure
+// (missingRow). Elsewhere it is sent, its answer read later.
+void sendStore(stravon::DBStatement& st, const Plan& plan, const corvalt::Value& marca,
+               const std::function<void()>& beforeAnswer = {}) {
+    if (stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::SQLite) {
+        st.Send(beforeAnswer);
+        return;
+    }
+    if (beforeAnswer) beforeAnswer();
+    if (st.Execute() == 0) throw missingRow(tableOf(plan), marca);
+}
+
 // The columns `key` flags, as the plan's assignments name them.
 QStringList flaggedColumns(const Plan& plan, const QByteArray& key) {
     QStringList columns;
@@ -525,7 +554,7 @@ stravon::DBStatement& shaped(int i, const Plan& plan, const QByteArray& key) {
 // in a unit of their own; with `keys` (take's flags of the joined plans) each writes
 // only the columns they flag. False when that unit failed: it is undone whole.
 bool runJoinedRows(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::Value> (&rows)[2],
-                   const QByteArray (*keys)[2]) {
+                   const QByteArray (*keys)[2], const corvalt::Value& marca) {
     try {
         stravon::DBSavepoint unit(*DBConn);
         // Undone whole should one of them fail: they go without a guard of their own (on
@@ -536,7 +565,7 @@ bool runJoinedRows(const std::vector<Plan>& shapedPlans, const std::vector<corva
             stravon::DBStatement& st = keys ? shaped(i, shapedPlans[size_t(i)], (*keys)[i - 4])
                                             : prepared(i, shapedPlans[size_t(i)].sql);
             st.BindAll(rows[i - 4]);
-            st.Send();
+            sendStore(st, shapedPlans[size_t(i)], marca);
         }
         unit.Release();
         return true;
@@ -558,7 +587,7 @@ bool runJoined(const std::vector<Plan>& shapedPlans, const std::vector<corvalt::
         joinedRow(shapedPlans[first], values[first], flags ? &(*flags)[first] : nullptr, shapedPlans[first + 1],
                   values[first + 1], flags ? &(*flags)[first + 1] : nullptr, marca, rows[first / 2],
                   flags ? &keys[first / 2] : nullptr);
-    return runJoinedRows(shapedPlans, rows, flags ? &keys : nullptr);
+    return runJoinedRows(shapedPlans, rows, flags ? &keys : nullptr, marca);
 }
 
 // One statement's values as take gives them whole (Take::All), made from a copy of the
@@ -653,7 +682,7 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
                 for (size_t k = 0; k < 2; ++k)
                     take(shapedPlans[4 + k], rcs, marcaValue, Take::Written, asRead, rows[k], &keys[k]);
                 joinedRan = true;
-                if (runJoinedRows(shapedPlans, rows, &keys)) {
+                if (runJoinedRows(shapedPlans, rows, &keys, marcaValue)) {
                     for (stravon::StatementText& t : *later) modApp::WriteExecLogLater(std::move(t));
                     return true;
                 }
@@ -695,7 +724,8 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
                 for (size_t k = 0; k < used; ++k) statements[k]->BindAll(values[k]);
             for (size_t k = 0; k < used; ++k) {
                 if (k == used / 2) RunCheckpoint("store:tables");
-                statements[k]->Send([st = statements[k]] { modApp::WriteExecLog(*st); });
+                sendStore(*statements[k], shapedPlans[joinedTables ? 4 + k : k], marcaValue,
+                          [st = statements[k]] { modApp::WriteExecLog(*st); });
             }
         };
         if (tryJoined && !joinedRan && runJoined(shapedPlans, values, asRead ? &flags : nullptr, marcaValue)) {
@@ -800,8 +830,7 @@ void sendAsArrays(int t, const Plan& plan, const std::vector<const StagedStore*>
         // UPDATE <table> SET a=COALESCE(v.a,<table>.a),... FROM unnest(...) AS v(a,...,corvalt_marca)
         // WHERE <table>.Cod_Unit=? AND ... AND <table>.Marca=ANY(?) AND <table>.Marca=v.corvalt_marca:
         // the list lets the server find the rows by the key, whatever it knows of the table.
-        const qsizetype set = p.sql.indexOf(QLatin1String(" SET "));
-        const QString table = p.sql.mid(7, set - 7);  // after "UPDATE "
+        const QString table = tableOf(p);
         QStringList sets, types;
         for (const QString& c : columns) {
             sets << c + QStringLiteral("=COALESCE(v.") + c + QLatin1Char(',') + table + QLatin1Char('.') + c +
@@ -809,12 +838,16 @@ void sendAsArrays(int t, const Plan& plan, const std::vector<const StagedStore*>
             types << QStringLiteral("numeric");
         }
         types << QStringLiteral("integer");
-        return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
-               QStringLiteral(" FROM ") + stravon::Dialect::ArrayRows(*DBConn, types) + QStringLiteral(" AS v(") +
-               columns.join(QLatin1Char(',')) + QStringLiteral(",corvalt_marca) WHERE ") + table +
-               QStringLiteral(".Cod_Unit=? AND ") + table + QStringLiteral(".Anul=? AND ") + table +
+        // The rows it changed are counted: fewer than the group's employees (a row of the
+        // month gone meanwhile) fail it, and the group is then stored one by one
+        // (StoreStagedOne), the employee without his row refused.
+        return QStringLiteral("WITH corvalt_changed AS (UPDATE ") + table + QStringLiteral(" SET ") +
+               sets.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + stravon::Dialect::ArrayRows(*DBConn, types) +
+               QStringLiteral(" AS v(") + columns.join(QLatin1Char(',')) + QStringLiteral(",corvalt_marca) WHERE ") +
+               table + QStringLiteral(".Cod_Unit=? AND ") + table + QStringLiteral(".Anul=? AND ") + table +
                QStringLiteral(".Luna=? AND ") + table + QStringLiteral(".Marca=ANY(?::integer[]) AND ") + table +
-               QStringLiteral(".Marca=v.corvalt_marca");
+               QStringLiteral(".Marca=v.corvalt_marca RETURNING 1) SELECT 1/(CASE WHEN count(*)=? THEN 1 ELSE 0 "
+                              "END) FROM corvalt_changed");
     });
     std::vector<corvalt::Value> values;
     values.reserve(arrays.size() + 4);
@@ -824,6 +857,7 @@ void sendAsArrays(int t, const Plan& plan, const std::vector<const StagedStore*>
     values.emplace_back(GCf_A_s);
     values.emplace_back(GCf_L_s);
     values.push_back(marci);
+    values.emplace_back(int32_t(group.size()));
     st.BindAll(values);
     st.Send();
 }
@@ -860,7 +894,7 @@ void StoreStagedOne(const StagedStore& staged, int* failedTable) {
         if (failedTable) *failedTable = t;
         stravon::DBStatement& st = shaped(4 + t, shapedPlans[size_t(4 + t)], staged.columns[t]);
         st.BindAll(staged.values[t]);
-        st.Execute();
+        if (st.Execute() == 0) throw missingRow(tableOf(shapedPlans[size_t(4 + t)]), corvalt::Value(staged.marca));
     }
 }
 

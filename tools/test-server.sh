@@ -1,6 +1,7 @@
 # Sourced by the test and benchmark runners. start_test_server starts a throw-away
 # PostgreSQL cluster on loopback, on a port of its own, with the settings of a test
-# server (no fsync, commits not waited for), and exports CORVALT_TEST_PG for it; its
+# server (no fsync, commits not waited for), asking a password of the members of the
+# role corvalt_password only, and exports CORVALT_TEST_PG for it; its
 # folder (data and log) is $pgdir. It returns 1, starting nothing, when no server is
 # installed. With CORVALT_TEST_SERVER_CPUS (a taskset list, e.g. 4-6) the server runs
 # on those cores. stop_test_server stops it and removes its folder.
@@ -20,6 +21,10 @@ start_test_server() {
     run_as=(taskset -c "$CORVALT_TEST_SERVER_CPUS" "${run_as[@]}")
   fi
   "${run_as[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
+  # The accounts of the group corvalt_password sign in with their password, as on an
+  # office's server (the tests that sign in with one make them); the others are trusted.
+  "${run_as[@]}" sed -i -e '1i host all +corvalt_password 127.0.0.1/32 scram-sha-256' \
+    -e '1i local all +corvalt_password scram-sha-256' "$pgdir/data/pg_hba.conf"
   "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w \
     -o "-c listen_addresses=127.0.0.1 -p $port -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off" start >/dev/null
   export CORVALT_TEST_PG="host=127.0.0.1 port=$port user=postgres dbname=postgres"

@@ -13,6 +13,7 @@
 
 #include "codes/CodeTableForm.h"
 #include "codes/frmC_NActi.h"
+#include "codes/frmC_NBenD.h"
 #include "codes/frmC_NCodD.h"
 #include "codes/frmC_NFunc.h"
 #include "codes/frmC_NLocM.h"
@@ -261,6 +262,55 @@ TEST_F(CodeTableWindowTest, DuplicateCodeKeepsTheEdit) {
     EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("Dublura"));
     EXPECT_EQ(rows(QStringLiteral("pActivitati"), QStringLiteral(" AND Cod_Acti=1 AND Den_Acti='Productie'")),
               1);
+}
+
+// A debt beneficiary's account is kept as the IBAN check reads it: typed in groups
+// in small letters, "ro10 ingb 0000 9999 1111 1111" is saved "RO10INGB0000999911111111"
+// (the right check digits, worked in platform/value/tests/iban_tests.cpp). One whose
+// check digits are wrong (RO49 for the same account) is asked about naming the box:
+// No keeps the edit open and writes nothing, Yes saves it, compacted too.
+TEST_F(CodeTableWindowTest, ABeneficiarysAccountIsSavedWholeAndAWrongOneIsAsked) {
+    struct Case {
+        const char* code;
+        const char* typed;
+        std::vector<bool> answers;  // to the question, when it is asked
+        const char* saved;          // the account saved; null: nothing written
+    };
+    const Case cases[] = {
+        {"71", "ro10 ingb 0000 9999 1111 1111", {}, "RO10INGB0000999911111111"},
+        {"72", "RO49 INGB 0000 9999 1111 1111", {false}, nullptr},
+        {"73", "RO49.INGB.0000.9999.1111.1111", {true}, "RO49INGB0000999911111111"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        open<codes::frmC_NBenD>();
+        key(Qt::Key_F8);
+        ASSERT_EQ(window->mode(), CodeTableForm::Adding);
+        window->codeBox()->setText(QString());
+        type(window->codeBox(), QLatin1String(c.code));
+        type(window->nameBox(), QStringLiteral("Banca Test"));
+        type(box("DBtx_Cont"), QLatin1String(c.typed));
+        testing::ProgramBoxes boxes;
+        boxes.yes.assign(c.answers.begin(), c.answers.end());
+        key(Qt::Key_F9);
+        ASSERT_EQ(boxes.texts.size(), c.answers.size());
+        if (!c.answers.empty()) {
+            EXPECT_TRUE(boxes.texts.front().startsWith(
+                QStringLiteral("IBAN-ul din \"Contul\" nu trece proba cifrelor de control")))
+                << boxes.texts.front().toStdString();
+        }
+        const QString where = QStringLiteral(" AND Cod_Bene=") + QLatin1String(c.code);
+        if (c.saved) {
+            EXPECT_EQ(window->mode(), CodeTableForm::Shown) << hostBoxes();
+            EXPECT_EQ(rows(QStringLiteral("pBenDat"), where + QStringLiteral(" AND Cont='") + QLatin1String(c.saved) +
+                                                        QLatin1Char('\'')),
+                      1);
+        } else {
+            EXPECT_EQ(window->mode(), CodeTableForm::Adding) << "the edit stays open";
+            EXPECT_EQ(rows(QStringLiteral("pBenDat"), where), 0);
+        }
+        delete window.data();
+    }
 }
 
 TEST_F(CodeTableWindowTest, ModifyThenCancelShowsTheSavedName) {

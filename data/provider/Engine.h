@@ -340,6 +340,28 @@ public:
     // Seconds a statement may run (0: no limit).
     virtual void setCommandTimeout(int seconds) = 0;
 
+    // A lock of the session named by two numbers (`space` 1 or more), held until the
+    // session lets go of it or ends, whatever becomes of its transactions; taken again
+    // by the same session, it is held once more (and let go of as many times). False
+    // when another session holds it. PostgreSQL: an advisory lock of the session, which
+    // the server drops with the session; SQLite: a lock of the system on a byte of the
+    // file "<database>-lock" beside the database, which the system drops with the
+    // program. The engines without either hold every lock at once.
+    virtual bool tryHoldLock(int32_t space, int32_t key) {
+        (void)space;
+        (void)key;
+        return true;
+    }
+    virtual void letGoLock(int32_t space, int32_t key) {
+        (void)space;
+        (void)key;
+    }
+    // Before a writer that has just committed begins its next transaction (the payroll
+    // run between two groups): on SQLite, the programs waiting for the write lock get it
+    // first, each in turn (for a few seconds at most), so that a long run of
+    // transactions one after the other lets another program's write in between them.
+    virtual void yieldToWaitingWriters() {}
+
     // Catalogue: the columns of a table or view in their order (empty when the object is
     // unknown); names match without regard to case.
     virtual std::vector<TableColumn> tableColumns(const QString& table) = 0;
@@ -354,6 +376,12 @@ public:
 void registerSpelling(const QString& name);
 // The registered spelling of `name`, or an empty string.
 QString registeredSpelling(const QString& name);
+
+// Told on the thread that waits, when a statement of an SQLite session has waited
+// kLongWaitMs for the write lock another program holds (`waitedMs`), and with 0 once
+// that wait is over. One for the program; empty, nothing is told.
+inline constexpr int kLongWaitMs = 3000;
+void setLongWaitNotice(std::function<void(int waitedMs)> notice);
 
 // Opens an engine session. `provider` is the value of the connection string's
 // "Provider" key ("SQLite" or "PostgreSQL", any letter case); `dataSource` is the

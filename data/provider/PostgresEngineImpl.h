@@ -166,6 +166,9 @@ public:
     QString engineName() const override { return source(); }
     bool isOpen() const override { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
     void close() override;
+    // Advisory locks of the session (PostgresSession.cpp).
+    bool tryHoldLock(int32_t space, int32_t key) override;
+    void letGoLock(int32_t space, int32_t key) override;
 
     std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected) override;
     void send(const QString& sql, const std::function<void()>& beforeAnswer) override;

@@ -33,6 +33,21 @@ void PostgresEngine::close() {
     tables_.clear();
 }
 
+// The two-number form of the advisory locks: a space of its own beside the one-number
+// locks of the schema's upgrade.
+bool PostgresEngine::tryHoldLock(int32_t space, int32_t key) {
+    auto answer = execute(
+        QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(%1, %2) THEN 1 ELSE 0 END").arg(space).arg(key),
+        nullptr);
+    std::vector<corvalt::Value> row;
+    if (answer) answer->fetch(1, row);
+    return !row.empty() && row.front().toInt32() == 1;
+}
+
+void PostgresEngine::letGoLock(int32_t space, int32_t key) {
+    execute(QStringLiteral("SELECT pg_advisory_unlock(%1, %2)").arg(space).arg(key), nullptr);
+}
+
 }  // namespace stravon::engine::postgres
 
 namespace stravon::engine {

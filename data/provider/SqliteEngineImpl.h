@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/provider/EngineSupport.h"
@@ -158,6 +160,7 @@ public:
         described_.clear();
         releaseForwards();
         finalizeCommands();
+        closeLockFile();
         sqlite3_close_v2(db_);
         db_ = nullptr;
         tables_.clear();
@@ -215,6 +218,20 @@ public:
     std::vector<TableColumn> tableColumns(const QString& table) override;
     bool objectExists(const QString& name) override;
 
+    // The session's locks and the hand-over of the write lock, on the file
+    // "<database>-lock" (SqliteSession.cpp): its byte 0 is shared by the programs that
+    // wait for the write lock, a named lock is a byte of its own.
+    bool tryHoldLock(int32_t space, int32_t key) override;
+    void letGoLock(int32_t space, int32_t key) override;
+    void yieldToWaitingWriters() override;
+    // The busy wait for the write lock another program holds: a few milliseconds at a
+    // time until `busyMs`, the program that waits known to those that yield to it.
+    void setBusyWait(int busyMs);
+    // The statement that waited got through or gave up: the others no longer yield to it.
+    void endWait() {
+        if (waitSince_) finishWait();
+    }
+
     void runSimple(const char* sql) {
         char* message = nullptr;
         const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
@@ -258,6 +275,7 @@ private:
     // Before anything runs on the session, open cursors read their remaining rows.
     void prepareForWork() {
         requireOpen();
+        endWait();
         detachCursors();
         armDeadline();
     }
@@ -311,7 +329,22 @@ private:
     // A cursor on a stepped statement whose first step gave `haveRow`.
     std::unique_ptr<ResultCursor> openCursor(sqlite3_stmt* stmt, bool haveRow, bool ownsStatement);
 
+    static int busyWait(void* self, int count);
+    void finishWait();
+    // The lock file, opened at its first use; false where the database has no file.
+    bool openLockFile();
+    void closeLockFile();
+    // A system lock (F_RDLCK, F_WRLCK or F_UNLCK) on one byte of the lock file, not
+    // waited for: false when another program's lock is in the way.
+    bool lockByte(int64_t at, short type);
+
     sqlite3* db_;
+    int busyMs_ = 0;
+    int64_t waitSince_ = 0;  // the steady clock's ms when the busy wait began, 0 when none
+    bool told_ = false;      // the long wait was told
+    bool announced_ = false; // byte 0 shared while waiting
+    int lockFd_ = -1;
+    std::map<std::pair<int32_t, int32_t>, int> heldLocks_;  // the named locks, with their counts
     std::vector<SqliteCursor*> cursors_;
     std::vector<SqlitePrepared*> prepared_;
     std::vector<SqliteForwardCursor*> forwards_;

@@ -815,6 +815,7 @@ std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const
     const int64_t limit = seam::ForwardMemoryLimit();
     bool fits = true;
     int rc = sqlite3_step(stmt);
+    endWait();
     describeColumns(stmt, rc == SQLITE_ROW, false, columns, kinds);
     const int width = int(kinds.size());
     const std::vector<KindRun> runs = kindRuns(kinds);

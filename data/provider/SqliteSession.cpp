@@ -3,10 +3,15 @@
 // commands.
 #include "data/provider/SqliteEngineImpl.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -105,7 +110,7 @@ std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSec
     sqlite3_extended_result_codes(db, 1);
     // A lock held by another program of the installation is waited for: the clerks of one
     // installation share the file, and the schema of a new database takes a while to create.
-    sqlite3_busy_timeout(db, std::max(busyTimeoutSeconds, kMinBusyWaitSeconds) * 1000);
+    engine->setBusyWait(std::max(busyTimeoutSeconds, kMinBusyWaitSeconds) * 1000);
     sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, &noCaseCompare, nullptr);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, &upperFunction, nullptr, nullptr, nullptr);
@@ -141,7 +146,171 @@ std::unique_ptr<Engine> openSqliteEngine(const QString& file, int busyTimeoutSec
     return engine;
 }
 
+namespace {
+
+std::function<void(int)>& longWaitNotice() {
+    static std::function<void(int)> notice;
+    return notice;
+}
+
+}  // namespace
+
+void setLongWaitNotice(std::function<void(int waitedMs)> notice) {
+    longWaitNotice() = std::move(notice);
+}
+
 }  // namespace stravon::engine
+
+// ---- The session's locks and the hand-over of the write lock -----------------------
+//
+// SQLite lets one program write at a time and a program that waits for the write
+// lock tries again now and then: a writer that commits and begins again at once (the
+// payroll run, group after group) would keep it from ever getting in. A program that
+// waits therefore shares byte 0 of the file "<database>-lock" for as long as it
+// waits, and the writer that yields (yieldToWaitingWriters) lets its next transaction
+// wait until it can lock that byte alone: until every program that waited has got
+// the write lock. The named locks are bytes of the same file, at (space << 32) + key:
+// the system drops a program's locks when it ends, however it ends. The locks belong
+// to the file's open description (F_OFD_SETLK): two sessions of one program exclude
+// each other as two programs do.
+
+namespace stravon::engine::sqlite {
+
+namespace {
+
+constexpr int64_t kTurnByte = 0;
+// The longest a writer yields: a program that waits and never gets through (one
+// waiting for a third program's long transaction) does not stop it for longer.
+constexpr int kYieldMs = 5000;
+
+int64_t steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int64_t byteOf(int32_t space, int32_t key) {
+    return (int64_t(space) << 32) | int64_t(uint32_t(key));
+}
+
+void tell(int waitedMs) {
+    // The engine's wait is inside the library's call: nothing may leave it.
+    try {
+        if (const auto& notice = longWaitNotice()) notice(waitedMs);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void SqliteEngine::setBusyWait(int busyMs) {
+    busyMs_ = busyMs;
+    sqlite3_busy_handler(db_, &SqliteEngine::busyWait, this);
+}
+
+int SqliteEngine::busyWait(void* self, int count) {
+    auto* e = static_cast<SqliteEngine*>(self);
+    const int64_t now = steadyMs();
+    if (count == 0 && e->waitSince_) e->finishWait();
+    if (!e->waitSince_) {
+        e->waitSince_ = std::max<int64_t>(now, 1);
+        e->told_ = false;
+    }
+    try {
+        if (!e->announced_ && e->openLockFile()) e->announced_ = e->lockByte(kTurnByte, F_RDLCK);
+    } catch (...) {
+    }
+    const int64_t waited = now - e->waitSince_;
+    if (waited >= e->busyMs_) {
+        e->finishWait();
+        return 0;
+    }
+    if (!e->told_ && waited >= kLongWaitMs) {
+        e->told_ = true;
+        tell(int(waited));
+    }
+    // Short steps: the writer that yields waits for this program to get through.
+    std::this_thread::sleep_for(std::chrono::milliseconds(count < 50 ? 1 : 5));
+    return 1;
+}
+
+void SqliteEngine::finishWait() {
+    waitSince_ = 0;
+    if (announced_) {
+        lockByte(kTurnByte, F_UNLCK);
+        announced_ = false;
+    }
+    if (told_) {
+        told_ = false;
+        tell(0);
+    }
+}
+
+bool SqliteEngine::openLockFile() {
+    if (lockFd_ >= 0) return true;
+    if (!db_) return false;
+    const char* file = sqlite3_db_filename(db_, "main");
+    // A database in memory or a temporary one: no other program shares it.
+    if (!file || !*file) return false;
+    const QByteArray path = QByteArray(file) + "-lock";
+    lockFd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lockFd_ < 0)
+        throw makeError(SQLITE_CANTOPEN, QString::fromUtf8(std::strerror(errno)) + QStringLiteral(": ") +
+                                             QString::fromUtf8(path));
+    return true;
+}
+
+void SqliteEngine::closeLockFile() {
+    if (lockFd_ < 0) return;
+    ::close(lockFd_);  // the system lets go of every lock taken through it
+    lockFd_ = -1;
+    announced_ = false;
+    waitSince_ = 0;
+    heldLocks_.clear();
+}
+
+bool SqliteEngine::lockByte(int64_t at, short type) {
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = off_t(at);
+    l.l_len = 1;
+    return ::fcntl(lockFd_, F_OFD_SETLK, &l) == 0;
+}
+
+bool SqliteEngine::tryHoldLock(int32_t space, int32_t key) {
+    requireOpen();
+    const std::pair<int32_t, int32_t> name{space, key};
+    auto held = heldLocks_.find(name);
+    if (held != heldLocks_.end()) {
+        ++held->second;
+        return true;
+    }
+    if (openLockFile() && !lockByte(byteOf(space, key), F_WRLCK)) return false;
+    heldLocks_[name] = 1;
+    return true;
+}
+
+void SqliteEngine::letGoLock(int32_t space, int32_t key) {
+    const auto held = heldLocks_.find({space, key});
+    if (held == heldLocks_.end()) return;
+    if (--held->second > 0) return;
+    heldLocks_.erase(held);
+    if (lockFd_ >= 0) lockByte(byteOf(space, key), F_UNLCK);
+}
+
+void SqliteEngine::yieldToWaitingWriters() {
+    endWait();
+    if (!db_ || !openLockFile()) return;
+    const int64_t until = steadyMs() + kYieldMs;
+    while (!lockByte(kTurnByte, F_WRLCK)) {
+        if (steadyMs() >= until) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    lockByte(kTurnByte, F_UNLCK);
+}
+
+}  // namespace stravon::engine::sqlite
 
 // ---- Transactions and savepoints ---------------------------------------------------
 //
@@ -262,6 +431,7 @@ void SqliteEngine::runCommand(sqlite3_stmt*& slot, const char* verb, qsizetype d
         }
     }
     const int rc = sqlite3_step(slot);
+    endWait();
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
         sqlite3_reset(slot);
         return;

@@ -206,6 +206,7 @@ std::unique_ptr<ResultCursor> SqliteEngine::runPrepared(sqlite3_stmt* stmt, bool
         }
     } ddlMark{schemaChanging, ddlGeneration_};
     int rc = sqlite3_step(stmt);
+    endWait();
     if (sqlite3_column_count(stmt) == 0) {
         while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
         if (rc != SQLITE_DONE) {
@@ -258,6 +259,7 @@ std::unique_ptr<ResultCursor> SqliteEngine::execute(const QString& sql, long* ro
         if (width == 0) {
             do rc = sqlite3_step(stmt);
             while (rc == SQLITE_ROW);
+            endWait();
             if (rc != SQLITE_DONE) {
                 const EngineError e = error(rc);
                 sqlite3_finalize(stmt);

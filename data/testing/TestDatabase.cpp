@@ -1,9 +1,13 @@
 #include "data/testing/TestDatabase.h"
 
+#include "data/DBConnection.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -379,6 +383,90 @@ QString serverPasswordOr(const QString& madeUp) {
     }
     PQfinish(conn);
     return password.isEmpty() ? madeUp : password;
+}
+
+namespace {
+
+// The server's conninfo for `user` on its maintenance database, with `password` or,
+// when it is empty, with none at all: no password file either.
+QByteArray conninfoAs(const QString& user, const QString& password) {
+    QByteArray info = conninfoFor("postgres");
+    auto add = [&info](const char* keyword, const QString& value) {
+        info += QByteArray(" ") + keyword + "='" + value.toUtf8() + "'";
+    };
+    add("user", user);
+    if (password.isEmpty())
+        add("passfile", QDir::temp().filePath(QStringLiteral("corvalt-no-password-file")));
+    else
+        add("password", password);
+    return info;
+}
+
+bool connects(const QByteArray& info) {
+    PGconn* conn = PQconnectdb(info.constData());
+    const bool ok = PQstatus(conn) == CONNECTION_OK;
+    PQfinish(conn);
+    return ok;
+}
+
+}  // namespace
+
+QString withAccount(QString connectionString, const QString& user) {
+    static const QRegularExpression password(QStringLiteral("\\s*password='[^']*'"));
+    static const QRegularExpression named(QStringLiteral("user='[^']*'"));
+    connectionString.remove(password);
+    const QString own = QStringLiteral("user='") + user + QLatin1Char('\'');
+    if (connectionString.contains(named))
+        connectionString.replace(named, own);
+    else
+        connectionString += QLatin1Char(' ') + own;
+    return connectionString;
+}
+
+std::shared_ptr<stravon::DBConnection> openSignedIn(const QString& connectionString, const PasswordAccount& account) {
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(withAccount(connectionString, account.account), account.account, account.password);
+    return conn;
+}
+
+PasswordAccount::PasswordAccount() {
+    if (!onPostgres()) {
+        why = QStringLiteral("a password is asked by a PostgreSQL server only");
+        return;
+    }
+    static std::atomic<int> made{0};
+    const QString name = QStringLiteral("%1_%2_%3").arg(QLatin1String(kPasswordGroup)).arg(getpid()).arg(++made);
+    QString secret;
+    for (int i = 0; i < 3; ++i) secret += QString::number(QRandomGenerator::system()->generate64(), 36);
+    // The group may be made by several test processes at once: the one that loses the
+    // race finds it there.
+    runOnServer(QByteArray("DO $$ BEGIN CREATE ROLE ") + kPasswordGroup +
+                " NOLOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$");
+    runOnServer("CREATE ROLE " + name.toUtf8() + " LOGIN SUPERUSER IN ROLE " + kPasswordGroup + " PASSWORD '" +
+                secret.toUtf8() + "'");
+    account = name;
+    password = secret;
+    if (connects(conninfoAs(account, QString())))
+        why = QStringLiteral("the test server lets %1 in without a password: it has no rule for the group %2 "
+                             "(tools/test-server.sh writes it)")
+                  .arg(account, QLatin1String(kPasswordGroup));
+    else if (!connects(conninfoAs(account, password)))
+        why = QStringLiteral("the test server refuses %1 with its password").arg(account);
+    if (!why.isEmpty()) {
+        runOnServer("DROP ROLE IF EXISTS " + account.toUtf8());
+        account.clear();
+        password.clear();
+    }
+}
+
+PasswordAccount::~PasswordAccount() {
+    if (account.isEmpty()) return;
+    try {
+        // A role that still owns something in a test database stays until that goes
+        // with its server.
+        runOnServer("DROP ROLE IF EXISTS " + account.toUtf8());
+    } catch (const std::exception&) {
+    }
 }
 
 std::unique_ptr<stravon::engine::Engine> openTestEngine() {

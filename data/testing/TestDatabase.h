@@ -10,6 +10,10 @@
 
 #include "data/provider/Engine.h"
 
+namespace stravon {
+class DBConnection;
+}
+
 namespace stravon::testing {
 
 // True when the run uses PostgreSQL.
@@ -45,6 +49,35 @@ void ensureTestTemplate(const QString& key, const std::function<void(const QStri
 // SQLite and where the server asked for none. A test that types or writes a password
 // then connects whatever the server's authentication method.
 QString serverPasswordOr(const QString& madeUp);
+
+// The name of the group of accounts that the test server asks for a password on
+// loopback whatever it does for the others (tools/test-server.sh writes the rule).
+inline constexpr const char* kPasswordGroup = "corvalt_password";
+
+// An account of the test server that signs in only with its password, as an office's
+// server has them: a new login role (a superuser, so that it works on every test
+// database), a member of kPasswordGroup, with a new random password. Dropped, as far as
+// the server lets it, when the object goes. `account` is empty, and `why` says why, on
+// SQLite and where the server lets the account in without its password (a server that
+// trusts every account, or one started without the group's rule).
+class PasswordAccount {
+public:
+    PasswordAccount();
+    ~PasswordAccount();
+    PasswordAccount(const PasswordAccount&) = delete;
+    PasswordAccount& operator=(const PasswordAccount&) = delete;
+
+    QString account, password, why;
+};
+
+// The server's connection string `connectionString` with `user` for its account and
+// no password, as an office's settings hold it: the password is typed at sign-in.
+QString withAccount(QString connectionString, const QString& user);
+
+// A connection to the database of `connectionString` opened as the program's sign-in
+// opens it with `account`: the account named in the connection string, its password
+// passed beside it.
+std::shared_ptr<stravon::DBConnection> openSignedIn(const QString& connectionString, const PasswordAccount& account);
 
 // An engine session on a new empty database (see testConnectionString).
 std::unique_ptr<stravon::engine::Engine> openTestEngine();

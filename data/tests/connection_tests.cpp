@@ -566,3 +566,43 @@ TEST(ConnectionVersion, IsMajorMinorRevision) {
 }
 
 }  // namespace stravon
+
+namespace stravon {
+namespace {
+
+// A second connection opened like the first: on a server that asks the account for
+// its password, with the password the first was opened with beside its connection
+// string (which holds none), also through a connection that borrowed the first's
+// session; a closed connection keeps no password to open another with.
+TEST(OpenLike, TakesTheAccountAndPasswordTheFirstOpenedWith) {
+    const testing::PasswordAccount signIn;
+    if (signIn.account.isEmpty()) GTEST_SKIP() << signIn.why.toStdString();
+    const std::shared_ptr<DBConnection> first = testing::openSignedIn(testing::testConnectionString(), signIn);
+    first->Execute(QStringLiteral("CREATE TABLE pProba (Cod INTEGER)"));
+    first->Execute(QStringLiteral("INSERT INTO pProba (Cod) VALUES (7)"));
+    ASSERT_FALSE(first->ConnectionString().contains(signIn.password));
+
+    const auto borrowed = DBConnection::create();
+    borrowed->setConnectionString(first->ConnectionString());
+    borrowed->AttachDBHandle(first);
+    for (const auto& [name, like] : {std::pair{"the first", first}, std::pair{"one that borrowed its session", borrowed}}) {
+        SCOPED_TRACE(name);
+        const auto second = DBConnection::create();
+        second->OpenLike(*like);
+        EXPECT_EQ(second->State(), 1);
+        EXPECT_EQ(second->ConnectionString(), first->ConnectionString());
+        auto rs = second->Execute(QStringLiteral("SELECT Cod FROM pProba"));
+        ASSERT_TRUE(rs && !rs->Eof());
+        EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), 7);
+        second->CloseConnection();
+    }
+
+    borrowed->DetachDBHandle();
+    first->CloseConnection();
+    const auto late = DBConnection::create();
+    EXPECT_THROW(late->OpenLike(*first), corvalt::Error) << "the password went with the closed connection";
+    EXPECT_EQ(late->State(), 0);
+}
+
+}  // namespace
+}  // namespace stravon

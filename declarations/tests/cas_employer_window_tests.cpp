@@ -46,7 +46,7 @@ protected:
     static void insertRow(int year, int month, const char* table) {
         exec(QStringLiteral("INSERT INTO %1 (Cod_Unit,AN,LN,Den,CF,FS,TBASS,TBASS_N,CASAn_CM,CASVir,A_Loca,A_Str,B1,F1,"
                             "C1,CodCaen,DCZZ,DCLL,DCAA,NrCazBoala,SumaBoala) VALUES (1,%2,%3,'VECHI',11,5000,0,0,0,"
-                            "777,'BUCURESTI','FABRICII','BANCA','FILIALA','RO49',NULL,0,0,0,1,200)")
+                            "777,'BUCURESTI','FABRICII','BANCA','FILIALA','RO49AAAA1B31007593840000',NULL,0,0,0,1,200)")
                  .arg(QLatin1String(table))
                  .arg(year)
                  .arg(month));

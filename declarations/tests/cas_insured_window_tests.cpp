@@ -432,7 +432,8 @@ TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItE
     typeIn(QStringLiteral("2030"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);
-    ASSERT_TRUE(editing(dialog, QStringLiteral("0")));
+    // The new row starts with the month's working days of "Parametrii lunii" (21).
+    ASSERT_TRUE(editing(dialog, QStringLiteral("21")));
     typeIn(QStringLiteral("22"));
     press(Qt::Key_F9);
     EXPECT_FALSE(dialog.gridSetCurrent());
@@ -502,7 +503,8 @@ TEST_F(CasWindowTest, TheWorkingDaysCellsTakeWhatTheClerkTypesAndTheAnnexThenOpe
         press(Qt::Key_Return);
         ASSERT_TRUE(editing(*d, QStringLiteral("5")));
         press(Qt::Key_Return);
-        ASSERT_TRUE(editing(*d, QStringLiteral("0")));
+        // The month's working days of "Parametrii lunii" come with it, typed over.
+        ASSERT_TRUE(editing(*d, QStringLiteral("21")));
         typeIn(QStringLiteral("21"));
         press(Qt::Key_F9);
         EXPECT_FALSE(d->gridSetCurrent());

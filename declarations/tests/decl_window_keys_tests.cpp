@@ -356,6 +356,38 @@ TEST_F(CasEmployerFromMenuTest, TheTransmissionDataStartFromTheUnitsOwn) {
     });
 }
 
+// The accounts of the transmission tab are saved as the check reads them: typed in
+// groups, "ro10 ingb 0000 9999 1111 1111" is saved "RO10INGB0000999911111111" (right
+// check digits, worked in platform/value/tests/iban_tests.cpp); the same account with
+// RO49 is asked about naming its box, "Cont 2", and No keeps the edit open with
+// nothing written.
+TEST_F(CasEmployerFromMenuTest, TheAccountsAreSavedWholeAndAWrongOneIsAsked) {
+    start();
+    inEmployerWindow([&](frmC_DecCAS2* w) {
+        const QString before = stored("C1");
+        w->tabs()->setCurrentIndex(2);
+        press(w, Qt::Key_F6);
+        w->setText(QStringLiteral("DBtx_C(0)"), QStringLiteral("ro10 ingb 0000 9999 1111 1111"));
+        w->setText(QStringLiteral("DBtx_C(1)"), QStringLiteral("RO49 INGB 0000 9999 1111 1111"));
+        {
+            wt::Answers answers;
+            answers.decline();
+            press(w, Qt::Key_F9);
+            EXPECT_NE(w->mode(), 0) << "the edit stays open";
+            ASSERT_EQ(answers.boxes.size(), 1);
+            EXPECT_TRUE(answers.boxes.front().startsWith(
+                QStringLiteral("IBAN-ul din \"Cont 2\" nu trece proba cifrelor de control")))
+                << answers.boxes.front().toStdString();
+            EXPECT_EQ(stored("C1"), before) << "nothing written";
+        }
+        w->setText(QStringLiteral("DBtx_C(1)"), QString());
+        press(w, Qt::Key_F9);
+        EXPECT_EQ(w->mode(), 0);
+        EXPECT_EQ(stored("C1"), QStringLiteral("RO10INGB0000999911111111"));
+        EXPECT_EQ(w->text(QStringLiteral("DBtx_C(0)")).trimmed(), QStringLiteral("RO10INGB0000999911111111"));
+    });
+}
+
 // The unemployment declaration's employer row: the unit's bank and account where the
 // row has neither, when the row is made and when the employer chapter's totals run.
 class UnemploymentBankTest : public decltest::DeclTest {

@@ -19,7 +19,7 @@ using itmtest::Row;
 
 const Row kValid = {{"CF", "1234567"},         {"Pref", "1"},          {"Den", "'EXEMPLU'"},  {"Suf", "1"},
                     {"CodJud", "12"},          {"Loc", "'CLUJ'"},      {"Sect", "0"},         {"Str", "'FABRICII'"},
-                    {"Nr", "'1'"},             {"Banca", "'BT'"},      {"IBAN", "'RO49'"},    {"CodProc", "0"},
+                    {"Nr", "'1'"},             {"Banca", "'BT'"},      {"IBAN", "'RO49AAAA1B31007593840000'"},    {"CodProc", "0"},
                     {"NRep", "'POPESCU'"},     {"PRep", "'ION'"},      {"FRep", "'ADMIN'"},   {"NrAng", "3"},
                     {"FS", "12345"},           {"ComDat", "93"},       {"ComAch", "93"}};
 

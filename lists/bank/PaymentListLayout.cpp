@@ -17,6 +17,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
+#include "shell/DialogKeys.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/frmC_Tabulor.h"
@@ -412,14 +413,26 @@ void RunBankList(const BankListPlan& plan) {
     LsPageRows = pages;
     g->SetRowHeight(-1, rowHeight);
     // The bank's file can be saved while the list is still shown; once saved there,
-    // closing the preview does not offer it again.
+    // closing the preview does not offer it again. While the preview is up the key bar
+    // is its own (F10 closes it), again once the file's questions and messages are
+    // answered.
     bool saved = false;
     QMetaObject::Connection offer;
     if (plan.exportStep && ExportOffered())
         offer = QObject::connect(g, &Grid::previewOpened, g, [&](corvalt::print::PreviewDialog* preview) {
-            preview->addCommand(QStringLiteral("Salvare fisier banca..."), QStringLiteral("btBankFile"), [&] {
+            const QPointer<corvalt::print::PreviewDialog> shown(preview);
+            auto* keys = new corvalt::shell::DialogKeys(
+                preview, {{10, QStringLiteral("Inchide"), [shown] {
+                               if (shown) shown->reject();
+                           }}},
+                true);
+            const QPointer<corvalt::shell::DialogKeys> bar(keys);
+            keys->show();
+            QObject::connect(preview, &QDialog::finished, keys, [keys] { keys->giveBack(); });
+            preview->addCommand(QStringLiteral("Salvare fisier banca..."), QStringLiteral("btBankFile"), [&, bar] {
                 plan.exportStep(pieces);
                 saved = true;
+                if (bar) bar->show();
             });
         });
     g->PrintPreview(1, QString());

@@ -50,7 +50,7 @@ bool frmPreview::Init(std::shared_ptr<stravon::DBRecordset> rows) {
     // a step that fails leaves its part empty and the window is still shown.
     try {
         auto conn = stravon::DBConnection::create();
-        conn->OpenConnection(DBConn->ConnectionString(), QString(), QString());
+        conn->OpenLike(*DBConn);
         xPrint->SetWorkSpace(nullptr);
         xPrint->SetOption(19, 1, QString());
         xPrint->SetOption(17, 1, QString());

@@ -70,7 +70,7 @@ QString frmRezBanci::BankRows() {
 void frmRezBanci::LoadRezBanci() {
     try {
         conn_ = stravon::DBConnection::create();
-        conn_->OpenConnection(DBConn->ConnectionString(), QString(), QString());
+        conn_->OpenLike(*DBConn);
         xGridRezBanci->SetWorkSpace(nullptr);
         xGridRezBanci->SetConnection(corvalt::print::gridSourceFor(conn_));
     } catch (const corvalt::Error& e) {

@@ -7,6 +7,7 @@
 
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "lists/bank/frmC_CfgLstDive.h"
 #include "lists/bank/modLsDive.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -50,8 +51,9 @@ QStringList sameNameFiles(const QString& folder, const QString& fixedName) {
     return out;
 }
 
-// The dialog set anew, shown until the clerk chooses a path the writer may use; an
-// empty path when the clerk cancels.
+// The dialog set anew; the path the clerk chose (empty when he cancels) and, in
+// `target`, the file written: the chosen path, or the bank's fixed name in the
+// chosen folder when the clerk kept the name proposed or typed the fixed one.
 QString askPath(const DialogSpec& d, QString& target) {
     QFileDialog* dialog = saveDialog();
     dialog->setWindowTitle(d.title);
@@ -69,31 +71,18 @@ QString askPath(const DialogSpec& d, QString& target) {
                        QLatin1Char(')');
     if (filters.isEmpty()) filters << QStringLiteral("*");
     dialog->setNameFilters(filters);
-    // The dialog starts where the last bank file went (else the export folder), and
-    // comes back to the folder the clerk chose after a refused name.
-    QString proposed = d.defaultName;
-    for (;;) {
-        const QString chosen =
-            corvalt::widgets::ExecFileDialog(*dialog, corvalt::widgets::FileKind::Bank, proposed).value(0);
-        if (chosen.isEmpty()) return QString();
-        if (d.fixedName.isEmpty()) {
-            target = chosen;
-            return chosen;
-        }
+    // The dialog starts where the last bank file went (else the export folder).
+    const QString chosen =
+        corvalt::widgets::ExecFileDialog(*dialog, corvalt::widgets::FileKind::Bank, d.defaultName).value(0);
+    if (chosen.isEmpty()) return QString();
+    target = chosen;
+    if (!d.fixedName.isEmpty()) {
         const QFileInfo info(chosen);
-        const QString folder = info.absolutePath();
-        target = QDir(folder).filePath(d.fixedName);
-        // A file under the fixed name that the clerk did not choose is replaced only
-        // when the clerk says so.
-        const QStringList present = sameNameFiles(folder, d.fixedName);
-        if (present.isEmpty() || info.fileName().compare(d.fixedName, Qt::CaseInsensitive) == 0) return chosen;
-        const int answer = corvalt::host::HalmereMessageBox(
-            QStringLiteral("In folderul ales exista deja fisierul ") + present.front() +
-                QStringLiteral(".\r\nFisierul de export se scrie sub acest nume. Il inlocuiti?"),
-            QStringLiteral("Corvalt"), 292);
-        if (answer == corvalt::host::IDYES) return chosen;
-        proposed = info.fileName();
+        const QString name = info.fileName();
+        if (name.compare(d.defaultName, Qt::CaseInsensitive) == 0 || name.compare(d.fixedName, Qt::CaseInsensitive) == 0)
+            target = QDir(info.absolutePath()).filePath(d.fixedName);
     }
+    return chosen;
 }
 
 // A file of the target's folder whose name differs from the target's only in letter
@@ -104,8 +93,9 @@ void dropOtherCases(const QString& target) {
         if (other != info.fileName()) QFile::remove(QDir(info.absolutePath()).filePath(other));
 }
 
-// Writes the bytes whole under the target's name.
-void save(const QString& target, const QByteArray& bytes) {
+// Writes the bytes whole under the target's name; `sameFile`: a file whose name
+// differs from the target's only in letter case is the target (the bank's name).
+void save(const QString& target, const QByteArray& bytes, bool sameFile) {
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         fail(75, QStringLiteral("Fisierul ") + target + QStringLiteral(" nu poate fi creat: ") + file.errorString());
@@ -115,7 +105,22 @@ void save(const QString& target, const QByteArray& bytes) {
         fail(61, QStringLiteral("Fisierul ") + target + QStringLiteral(" nu poate fi scris: ") + why);
     }
     if (!file.commit()) fail(61, QStringLiteral("Fisierul ") + target + QStringLiteral(" nu poate fi scris: ") + file.errorString());
-    dropOtherCases(target);
+    if (sameFile) dropOtherCases(target);
+}
+
+// True when the file written is the writer's fixed name (not a name the clerk typed).
+bool fixedTarget(const DialogSpec& d, const QString& target) {
+    return !d.fixedName.isEmpty() && QFileInfo(target).fileName() == d.fixedName;
+}
+
+// The first kShownAccounts entries on lines of their own, the rest counted.
+QString listed(const QStringList& entries) {
+    QString text;
+    for (const QString& w : entries.mid(0, kShownAccounts)) text += QStringLiteral("\r\n   ") + w;
+    if (entries.size() > kShownAccounts)
+        text += QStringLiteral("\r\n   ... si inca ") + QString::number(entries.size() - kShownAccounts) +
+                QStringLiteral(" (toti sunt scrisi in jurnal)");
+    return text;
 }
 
 void reportError(const WriterTexts& t, const corvalt::Error& e) {
@@ -167,14 +172,44 @@ void TextFile::endLine() {
     bytes_ += kCrLf;
 }
 
-void TextFile::checkAccount(const QString& account) {
+QString TextFile::checkAccount(const QString& account, int width) {
     const QString wrong = WrongAccount(employee_, account);
     if (!wrong.isEmpty()) wrongAccounts_ << wrong;
+    const QString compact = corvalt::IbanCompact(account);
+    const QString tooLong = LongAccount(employee_, compact, width);
+    if (!tooLong.isEmpty()) longAccounts_ << tooLong;
+    return compact;
 }
 
 QString WrongAccount(const QString& employee, const QString& account) {
     if (corvalt::IbanIsValid(account)) return QString();
     return employee.trimmed() + QStringLiteral(": ") + account.trimmed();
+}
+
+QString LongAccount(const QString& employee, const QString& account, int width) {
+    const QString compact = corvalt::IbanCompact(account);
+    if (width <= 0 || compact.size() <= width) return QString();
+    return employee.trimmed() + QStringLiteral(": ") + compact + QStringLiteral(" (") +
+           QString::number(compact.size()) + QStringLiteral(" caractere)");
+}
+
+QString LongAccountsRefused(const QStringList& accounts, int width) {
+    const QString what = QStringLiteral("Contul are mai mult de ") + QString::number(width) +
+                         QStringLiteral(" de caractere, cat are campul contului in fisierul bancii, la ") +
+                         (accounts.size() == 1 ? QStringLiteral("angajatul:")
+                                               : QString::number(accounts.size()) + QStringLiteral(" angajati:"));
+    Host().logWarn(what + QStringLiteral(" ") + accounts.join(QStringLiteral("; ")));
+    return what + listed(accounts) +
+           QStringLiteral("\r\nFisierul nu a fost scris: corectati contul in \"Date suplimentare\".");
+}
+
+QString CompactAccountSql(const QString& column) {
+    // PostgreSQL's case-insensitive columns take no REPLACE: the text is compared under
+    // the database's default collation.
+    const bool postgres =
+        DBConn && stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
+    return QStringLiteral("REPLACE(REPLACE(UPPER(") + column +
+           (postgres ? QStringLiteral(") COLLATE \"default\"") : QStringLiteral(")")) + QStringLiteral(", ' ', ''), '.', '')");
 }
 
 bool ConfirmAccounts(const QStringList& wrong) {
@@ -183,11 +218,7 @@ bool ConfirmAccounts(const QStringList& wrong) {
                          (wrong.size() == 1 ? QStringLiteral("angajatul:") : QString::number(wrong.size()) +
                                                                                  QStringLiteral(" angajati:"));
     Host().logWarn(what + QStringLiteral(" ") + wrong.join(QStringLiteral("; ")));
-    QString text = what;
-    for (const QString& w : wrong.mid(0, kShownAccounts)) text += QStringLiteral("\r\n   ") + w;
-    if (wrong.size() > kShownAccounts)
-        text += QStringLiteral("\r\n   ... si inca ") + QString::number(wrong.size() - kShownAccounts) +
-                QStringLiteral(" (toti sunt scrisi in jurnal)");
+    QString text = what + listed(wrong);
     text += QStringLiteral("\r\nBanca refuza plata sau banii ajung in alt cont: corectati contul in \"Date "
                            "suplimentare\".\r\nScrieti totusi fisierul cu aceste conturi?");
     return corvalt::host::HalmereMessageBox(text, QStringLiteral("Corvalt"), 292) == corvalt::host::IDYES;
@@ -200,14 +231,14 @@ QString PayerAccount(const char* column, const QString& caption, const QString& 
     if (!rs || rs->Eof())
         fail(3021, QStringLiteral("Configuratia unitatii ") + QString::number(CCod_Unit) + QStringLiteral(" nu exista"));
     const auto stored = [&rs](const QString& name) { return rs->GetFldAsString(name).trimmed(); };
-    const QString own = stored(QLatin1String(column));
+    const QString own = corvalt::IbanCompact(stored(QLatin1String(column)));
     if (!own.isEmpty()) return own;
     QStringList others;
     for (const QString& name : {QStringLiteral("ContBancar"), QStringLiteral("ContBancarOP")}) {
         const QString account = stored(name);
         if (account.isEmpty()) continue;
         // RO, two check digits, the bank's four letters: the account is at that bank.
-        const QString iban = QString(account).remove(QLatin1Char(' ')).toUpper();
+        const QString iban = corvalt::IbanCompact(account);
         if (!ibanBank.isEmpty() && iban.startsWith(QLatin1String("RO")) && iban.mid(4, 4) == ibanBank) return iban;
         others << account;
     }
@@ -259,12 +290,17 @@ int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::funct
         reportError(texts, e);
         return kFailed;
     }
+    if (!file.longAccounts().isEmpty()) {
+        wfCommon::MsgBoxEx(LongAccountsRefused(file.longAccounts(), kAccountWidth), QString(), 48,
+                           QStringLiteral("Corvalt"), 0);
+        return kFailed;
+    }
     if (!ConfirmAccounts(file.wrongAccounts())) {
         wfCommon::MsgBoxEx(texts.cancel, QString(), 64, QStringLiteral("Corvalt"), 0);
         return kCancelled;
     }
     try {
-        save(target, file.bytes());
+        save(target, file.bytes(), fixedTarget(dialog, target));
     } catch (const corvalt::Error& e) {
         reportError(texts, e);
         return kFailed;
@@ -274,7 +310,7 @@ int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::funct
 }
 
 void SaveWhole(const QString& target, const QByteArray& bytes) {
-    save(target, bytes);
+    save(target, bytes, false);
 }
 
 void ReportError(const WriterTexts& texts, const corvalt::Error& e) {
@@ -295,7 +331,7 @@ int16_t RunOwn(const DialogSpec& dialog, const std::function<void()>& cancelled,
         return kCancelled;
     }
     const int16_t status = write(chosen, target);
-    if (status == kWritten) dropOtherCases(target);
+    if (status == kWritten && fixedTarget(dialog, target)) dropOtherCases(target);
     return status;
 }
 
@@ -338,7 +374,7 @@ QString Name32(const QString& name) {
 }
 
 QString Account24(const QString& account) {
-    return padded(account, 24);
+    return corvalt::IbanCompact(account).leftJustified(kAccountWidth, QLatin1Char(' '));
 }
 
 QString Cnp16(const QString& cnp) {

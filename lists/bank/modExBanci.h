@@ -9,12 +9,16 @@
 // whole or not at all: its bytes are made first, each field in the installation's
 // code page (a character the code page lacks stops the writer with a message naming
 // the employee and the field), then saved through a temporary file of the same
-// folder that takes the file's name only once it is complete. A file that would pay
-// an account that is not an IBAN with right check digits names those employees and
-// goes out only when the clerk confirms it. A writer that writes
-// under its fixed name in the chosen folder asks before it replaces a file there
-// that the clerk did not choose, and a file whose name differs from the fixed one
-// only in letter case is that file (the folder never holds both).
+// folder that takes the file's name only once it is complete. Every account goes
+// out compacted (IbanCompact: the blanks and dots of an account stored as typed left
+// out), never cut: a file that would pay an account longer than its field is not
+// written, and the message names those employees; one that would pay an account
+// that is not an IBAN with right check digits names those employees and goes out
+// only when the clerk confirms it. The file is written under the name the clerk
+// chose in the dialog; a writer whose bank wants a fixed name writes that name when
+// the clerk keeps the name proposed (or types the fixed one in any letter case), and
+// a file whose name differs from the fixed one only in letter case is then that file
+// (the folder never holds both).
 #pragma once
 
 #include <QByteArray>
@@ -112,7 +116,8 @@ struct DialogSpec {
     QString defaultName;
     QString defaultExt;   // ".TXT", ".csv", ...
     QString filter;       // "Text (*.CSV)|*.CSV" or empty
-    // The file written in the chosen folder; empty: the chosen path itself.
+    // The bank's name of the file, written in the chosen folder when the clerk keeps
+    // the name proposed; empty, or any other name typed: the chosen path itself.
     QString fixedName;
 };
 
@@ -128,17 +133,33 @@ public:
     TextFile& text(const char* ascii);
     // Ends the line with CR LF.
     void endLine();
-    // The account paid on the row (as stored): one that is not an IBAN with right
-    // check digits is kept, with the employee, for the clerk's question.
-    void checkAccount(const QString& account);
+    // The account paid on the row (as stored), answered compacted as the file writes
+    // it: one that is not an IBAN with right check digits is kept, with the
+    // employee, for the clerk's question; one longer than `width` (the file's field,
+    // 0 when the field takes any length) for the refusal.
+    QString checkAccount(const QString& account, int width = 0);
     const QByteArray& bytes() const { return bytes_; }
     const QStringList& wrongAccounts() const { return wrongAccounts_; }
+    const QStringList& longAccounts() const { return longAccounts_; }
 
 private:
     QByteArray bytes_;
     QString employee_;
     QStringList wrongAccounts_;
+    QStringList longAccounts_;
 };
+
+// The width of the account fields of the bank files (a Romanian IBAN's length).
+inline constexpr int kAccountWidth = 24;
+// An employee and the account paid to him, compacted, when it is longer than the
+// file's field `width` ("12 POPESCU ION: RO49...: 26 caractere"); empty when it fits.
+QString LongAccount(const QString& employee, const QString& account, int width);
+// The message of a file not written because it would pay the accounts named, longer
+// than the field of the file (the first kShownAccounts, every one in the log).
+QString LongAccountsRefused(const QStringList& accounts, int width);
+// An account column compacted by the statement itself (blanks and dots out,
+// capitals), for the files whose rows go to the file as the statement gives them.
+QString CompactAccountSql(const QString& column);
 
 // An employee and the account paid to him ("12 POPESCU ION: RO49..."), as the
 // question below names them; empty when the account is an IBAN with right check
@@ -152,7 +173,8 @@ bool ConfirmAccounts(const QStringList& wrong);
 
 // Runs a writer: `beforeDialog` (a failure there: the cancel path, or the error path
 // with `beforeDialogFails`; a MissingPayer: its warning, kFailed), the dialog (Cancel: the cancel path), then `compose`,
-// which makes the file (a failure: the error path, no file), the clerk's answer when
+// which makes the file (a failure: the error path, no file; an account longer than
+// its field: the refusal naming the employees, kFailed, no file), the clerk's answer when
 // it pays accounts whose check digits are wrong (No: the cancel path, no file), the
 // file saved whole, the success message.
 int16_t Run(const WriterTexts& texts, const DialogSpec& dialog, const std::function<void()>& beforeDialog,
@@ -201,6 +223,8 @@ QString MonthTable(const QString& word);
 
 // Field forms.
 QString Name32(const QString& name);
+// The account compacted, followed by spaces up to 24 characters; a longer one stays
+// whole (the writer has refused it before the file is written).
 QString Account24(const QString& account);
 QString Cnp16(const QString& cnp);
 // The amount with exactly two decimals and a point ("1500.00", "1234.50").

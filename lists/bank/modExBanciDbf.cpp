@@ -46,18 +46,21 @@ QString peopleOf(const QString& account, const QString& rows) {
            QStringLiteral(" ORDER BY Ps.Nume_Pren, Pn.Marca");
 }
 
-// The employees of `people` whose accounts are not IBANs with right check digits.
-QStringList wrongAccounts(const DbfWriter& w) {
-    QStringList wrong;
-    if (!w.people) return wrong;
+// The employees of `people` whose accounts are not IBANs with right check digits
+// (`wrong`), and those whose accounts, compacted, are longer than the account field
+// of the file (`tooLong`).
+void checkAccounts(const DbfWriter& w, QStringList& wrong, QStringList& tooLong) {
+    if (!w.people) return;
     const Rows rs = DBConn->Execute(w.people());
     for (; !rs->Eof(); rs->MoveNext()) {
         const QString employee = rs->GetFldAsString(QStringLiteral("Marca")) + QLatin1Char(' ') +
                                  rs->GetFldAsString(QStringLiteral("Nume_Pren"));
-        const QString one = WrongAccount(employee, rs->GetFldAsString(QStringLiteral("Cont")));
+        const QString account = rs->GetFldAsString(QStringLiteral("Cont"));
+        const QString one = WrongAccount(employee, account);
         if (!one.isEmpty()) wrong << one;
+        const QString longOne = LongAccount(employee, account, kAccountWidth);
+        if (!longOne.isEmpty()) tooLong << longOne;
     }
-    return wrong;
 }
 
 WriterTexts dbfTexts(const QString& word, const QString& logName, const QString& boxWord) {
@@ -131,7 +134,14 @@ int16_t runDbf(const DbfWriter& w) {
         [&w](const QString&, const QString& target) -> int16_t {
             const QFileInfo info(target);
             try {
-                if (!ConfirmAccounts(wrongAccounts(w))) {
+                QStringList wrong, tooLong;
+                checkAccounts(w, wrong, tooLong);
+                if (!tooLong.isEmpty()) {
+                    wfCommon::MsgBoxEx(LongAccountsRefused(tooLong, kAccountWidth), QString(), 48,
+                                       QStringLiteral("Corvalt"), 0);
+                    return kFailed;
+                }
+                if (!ConfirmAccounts(wrong)) {
                     wfCommon::MsgBoxEx(w.texts.cancel, QString(), 64, QStringLiteral("Corvalt"), 0);
                     return kCancelled;
                 }
@@ -190,7 +200,8 @@ DbfWriter reif(const QString& amount, const QString& condition) {
         // The employees by name, numbered from 1, and after them the record of the
         // total, numbered like the others; the record number has three digits.
         const QString employees = QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY Ps.Nume_Pren, Pn.Marca) AS NrCrt,"
-                                                 "Pn.CNP AS Cod_Numer,Ps.Nume_Pren,Pn.ContPers AS Cont_credi,") +
+                                                 "Pn.CNP AS Cod_Numer,Ps.Nume_Pren,") +
+                                  CompactAccountSql(QStringLiteral("Pn.ContPers")) + QStringLiteral(" AS Cont_credi,") +
                                   amount + QStringLiteral(" AS Suma") + bankRows(amount, condition, 3, QStringLiteral(">0"), false);
         int count = 0;
         corvalt::Currency total;
@@ -218,7 +229,8 @@ DbfWriter brd(const QString& amount, const QString& condition) {
         return peopleOf(QStringLiteral("Pn.ContPers"), bankRows(amount, condition, 8, QStringLiteral(">0"), false));
     };
     w.sql = [amount, condition] {
-        return QStringLiteral("SELECT Pn.ContPers AS IBAN,Ps.Nume_Pren AS Nume,Pn.CNP,") + amount +
+        return QStringLiteral("SELECT ") + CompactAccountSql(QStringLiteral("Pn.ContPers")) +
+               QStringLiteral(" AS IBAN,Ps.Nume_Pren AS Nume,Pn.CNP,") + amount +
                QStringLiteral(" AS Suma") + bankRows(amount, condition, 8, QStringLiteral(">0"), false) +
                QStringLiteral(" ORDER BY Ps.Nume_Pren, Pn.Marca");
     };
@@ -251,7 +263,8 @@ int16_t Exp_BCR(const QString& amount, const QString& condition) {
     };
     w.sql = [&] {
         const QString day = corvalt::Format(Value(Today()), QStringLiteral("yyyymmdd"));
-        const QString employees = QStringLiteral("SELECT 0 AS k,Pn.Marca AS m,'53400' AS CodOIS,Pn.ContPers AS Contap,") +
+        const QString employees = QStringLiteral("SELECT 0 AS k,Pn.Marca AS m,'53400' AS CodOIS,") +
+                                  CompactAccountSql(QStringLiteral("Pn.ContPers")) + QStringLiteral(" AS Contap,") +
                                   amount + QStringLiteral(" AS Suma,'C' AS DBCR,'") + day +
                                   QStringLiteral("' AS DatVal,'' AS ContPe,0 AS Marca") +
                                   bankRows(amount, condition, 2, QStringLiteral(">0"), false);
@@ -281,7 +294,8 @@ int16_t Exp_BRD_2014(const QString& amount, const QString& condition) {
         return peopleOf(QStringLiteral("Pn.ContPers"), bankRows(amount, condition, 8, QStringLiteral(">0"), false));
     };
     w.sql = [&] {
-        return QStringLiteral("SELECT Pn.ContPers AS IBAN,") + amount + QStringLiteral(" AS Suma") +
+        return QStringLiteral("SELECT ") + CompactAccountSql(QStringLiteral("Pn.ContPers")) + QStringLiteral(" AS IBAN,") +
+               amount + QStringLiteral(" AS Suma") +
                bankRows(amount, condition, 8, QStringLiteral(">0"), false) + QStringLiteral(" ORDER BY Ps.Nume_Pren, Pn.Marca");
     };
     return runDbf(w);
@@ -297,7 +311,7 @@ int16_t Exp_BTra(const QString& amount, const QString& account, const QString& c
     w.people = [&] { return peopleOf(account, bankRows(amount, condition, 11, QStringLiteral(" <> 0"), true)); };
     w.sql = [&] {
         // Every amount other than 0, the negative ones too; the person of the month.
-        return QStringLiteral("SELECT SUBSTR(Ps.Nume_Pren, 1, 30) AS Salariat, Pn.CNP, ") + account +
+        return QStringLiteral("SELECT SUBSTR(Ps.Nume_Pren, 1, 30) AS Salariat, Pn.CNP, ") + CompactAccountSql(account) +
                QStringLiteral(" AS Iban,") + amount + QStringLiteral(" AS Suma, '-' AS Expl") +
                bankRows(amount, condition, 11, QStringLiteral(" <> 0"), true) + QStringLiteral(" ORDER BY Ps.Nume_Pren, Pn.Marca");
     };

@@ -10,6 +10,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
+#include "platform/value/Iban.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 
@@ -155,7 +156,7 @@ int16_t Exp_BRDOrdine(const QString& amount, const QString& condition) {
                 };
                 const QString street = cfgText("AdrStr").left(35);
                 const QString town = cfgText("AdrLoc").left(35);
-                const QString payerAccount = cfgText("ContBancarOP").left(24);
+                const QString payerAccount = corvalt::IbanCompact(cfgText("ContBancarOP"));
                 const QString payerBank = cfgText("CodBancaOP");
                 line(street, "AdrStr");
                 line(town, "AdrLoc");
@@ -190,8 +191,8 @@ int16_t Exp_BRDOrdine(const QString& amount, const QString& condition) {
                     line(QStringLiteral(":57A:317251003"), ":57A:");
                     line(QStringLiteral(":57D:ALPHA BANK"), ":57D:");
                     line(QLatin1String(kOrderBankTown), ":57D:");
-                    f.checkAccount(required(rs, "ContPers"));
-                    line(QStringLiteral(":59:/") + required(rs, "ContPers").left(24), "ContPers");
+                    const QString account = f.checkAccount(required(rs, "ContPers"), kAccountWidth);
+                    line(QStringLiteral(":59:/") + account, "ContPers");
                     line(name.left(35), "Nume_Pren");
                     // The month of the transfer, from the clock like the dates above.
                     int year = 0, month = 0, day = 0;
@@ -199,6 +200,11 @@ int16_t Exp_BRDOrdine(const QString& amount, const QString& condition) {
                     const QString purpose = QStringLiteral("Virare salar ") + two(month) + QLatin1Char('.') +
                                             QString::number(year).rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ');
                     line(QStringLiteral(":70:") + (purpose + name).left(35), "Nume_Pren");
+                }
+                if (!f.longAccounts().isEmpty()) {
+                    corvalt::host::HalmereMessageBox(LongAccountsRefused(f.longAccounts(), kAccountWidth),
+                                                     QStringLiteral("Corvalt"), 48);
+                    return kFailed;
                 }
                 if (!ConfirmAccounts(f.wrongAccounts())) {
                     cancelled();
@@ -259,8 +265,8 @@ int16_t Exp_BCR_TXT_N(const QString& amount, const QString& condition, const QSt
             }
             f.endLine();
             for (; !rs->Eof(); rs->MoveNext()) {
-                const Person x = person(f, rs);
-                f.checkAccount(x.account);
+                Person x = person(f, rs);
+                x.account = f.checkAccount(x.account);
                 if (opm) {
                     f.field(regional00(requiredAmount(rs, "RestPlata")), "RestPlata").text("||||");
                     f.field(x.account, "ContPers").text("|1|").field(x.surname, "Nume").text(" ");
@@ -305,8 +311,8 @@ int16_t Exp_RaifNou(const QString& amount, const QString& condition) {
             f.endLine();
             int n = 0;
             for (; !rs->Eof(); rs->MoveNext()) {
-                const Person x = person(f, rs);
-                f.checkAccount(x.account);
+                Person x = person(f, rs);
+                x.account = f.checkAccount(x.account);
                 f.field(QString::number(++n), "Nr. crt.").text(",\"").field(x.surname, "Nume").text(" ");
                 f.field(x.first, "Prenume").text("\",\"").field(x.account, "ContPers").text("\",");
                 f.field(regional00(requiredAmount(rs, "RestPlata")), "RestPlata").text(",");

@@ -9,6 +9,7 @@
 #include "lists/bank/modExBanci.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
+#include "platform/value/Iban.h"
 #include "platform/value/Regional.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -106,8 +107,8 @@ int16_t brdSalaries(const QString& amountSql, const QString& condition, const QS
     w.dialog = textDialog(QStringLiteral("BRD"), QStringLiteral("Salarii.txt"), QStringLiteral("salarii.txt"));
     w.bank = bank;
     return runCommon(w, amountSql, condition, false, {}, [](TextFile& f, const Rows& rs) {
-        f.checkAccount(text(rs, "ContPers"));
-        f.field(Account24(text(rs, "ContPers")), "ContPers").text("|").field(Amount00(amount(rs, "RestPlata")), "RestPlata");
+        const QString account = f.checkAccount(text(rs, "ContPers"), kAccountWidth);
+        f.field(Account24(account), "ContPers").text("|").field(Amount00(amount(rs, "RestPlata")), "RestPlata");
         f.endLine();
     });
 }
@@ -132,8 +133,7 @@ int16_t Exp_BancPost(const QString& amountSql, const QString& condition) {
             const Value sum = amount(rs, "RestPlata");
             f.text("\"").field(text(rs, "Nume_Pren").trimmed(), "Nume_Pren").text("\"\t\"");
             f.field(text(rs, "CNP").trimmed(), "CNP").text("\"\t\"");
-            f.checkAccount(text(rs, "ContPers"));
-            f.field(text(rs, "ContPers").trimmed(), "ContPers").text("\"\t");
+            f.field(f.checkAccount(text(rs, "ContPers")), "ContPers").text("\"\t");
             f.field(PlainAmount(sum), "RestPlata");
             f.endLine();
             ++count;
@@ -160,8 +160,8 @@ int16_t Exp_BancING(const QString& amountSql, const QString& condition) {
             f.endLine();
         },
         [&payer](TextFile& f, const Rows& rs) {
-            f.checkAccount(text(rs, "ContPers"));
-            f.field(payer, "ContPlataING").text("\t").field(Account24(text(rs, "ContPers")), "ContPers").text("\t");
+            const QString account = f.checkAccount(text(rs, "ContPers"), kAccountWidth);
+            f.field(payer, "ContPlataING").text("\t").field(Account24(account), "ContPers").text("\t");
             f.field(Amount00(amount(rs, "RestPlata")), "RestPlata").text("\t");
             f.field(Name32(text(rs, "Nume_Pren")), "Nume_Pren").text("\t");
             f.field(Whole(amount(rs, "Salar")), "Salar").text("\t").field(MonthYear(), "Detalii 2");
@@ -188,8 +188,8 @@ int16_t Exp_Unicredit(const QString& amountSql, const QString& condition) {
             f.endLine();
         },
         [&type](TextFile& f, const Rows& rs) {
-            f.checkAccount(text(rs, "ContPers"));
-            f.field(Account24(text(rs, "ContPers")), "ContPers").text("\t");
+            const QString account = f.checkAccount(text(rs, "ContPers"), kAccountWidth);
+            f.field(Account24(account), "ContPers").text("\t");
             f.field(Amount00(amount(rs, "RestPlata")), "RestPlata").text("\t");
             f.field(Name32(text(rs, "Nume_Pren")), "Nume_Pren").text("\t").field(type, "Tip plata").text("\t");
             f.field(Cnp16(text(rs, "CNP")), "CNP");
@@ -210,8 +210,8 @@ int16_t Exp_BancaRomaneasca(const QString& amountSql, const QString& condition) 
         [&day](TextFile& f, const Rows& rs) {
             f.field(text(rs, "CNP"), "CNP").text("\t").field(Amount00(amount(rs, "RestPlata")), "RestPlata").text("\t");
             f.field(Name32(text(rs, "Nume_Pren")), "Nume_Pren").text("\t");
-            f.checkAccount(text(rs, "ContPers"));
-            f.field(Account24(text(rs, "ContPers")), "ContPers").text("\t1\t");
+            const QString account = f.checkAccount(text(rs, "ContPers"), kAccountWidth);
+            f.field(Account24(account), "ContPers").text("\t1\t");
             f.field(day, "Data").text("\t").field(day, "Data");
             f.endLine();
         });
@@ -276,14 +276,14 @@ int16_t Exp_BT_Excel(const QString& amountSql, const QString& account, const QSt
         int n = 0;
         for (; !rs->Eof(); rs->MoveNext()) {
             startRow(f, rs, "Salariat");
+            const QString account = f.checkAccount(text(rs, "Iban"), kAccountWidth);
             const QString line = QString::number(++n) + QLatin1Char('\t') + text(rs, "Salariat") + QLatin1Char('\t') +
                                  text(rs, "CNP") + QLatin1Char('\t') + Whole(amount(rs, "Suma")) + QLatin1Char('\t') +
-                                 text(rs, "Iban").left(24) + QLatin1Char('\t') + type;
+                                 account + QLatin1Char('\t') + type;
             modApp::WriteExecLog(line);
             f.field(QString::number(n), "NRCRT").text("\t").field(text(rs, "Salariat"), "Salariat").text("\t");
             f.field(text(rs, "CNP"), "CNP").text("\t").field(Whole(amount(rs, "Suma")), "Suma").text("\t");
-            f.checkAccount(text(rs, "Iban"));
-            f.field(text(rs, "Iban").left(24), "Iban").text("\t").field(type, "Expl");
+            f.field(account, "Iban").text("\t").field(type, "Expl");
             f.endLine();
         }
         return f;
@@ -334,6 +334,7 @@ TextFile brdCsv(const QString& amountSql, const QString& condition, int16_t allB
         bank = payerBank;
         account = payerAccount;
     }
+    account = corvalt::IbanCompact(account);
     const QString banks = allBanks == 0 ? QStringLiteral("Pn.CodBanca=8")
                                         : QStringLiteral("Pn.CodBanca<>0 AND COALESCE(TRIM(Pn.ContPers),'')<>''");
     const QString sql = QStringLiteral("SELECT Pn.Marca, Ps.Nume_Pren, Pn.CNP, TRIM(Pn.ContPers) AS contpers, ") +
@@ -349,8 +350,7 @@ TextFile brdCsv(const QString& amountSql, const QString& condition, int16_t allB
     f.endLine();
     for (; !rs->Eof(); rs->MoveNext()) {
         startRow(f, rs);
-        const QString iban = text(rs, "contpers");
-        f.checkAccount(iban);
+        const QString iban = f.checkAccount(text(rs, "contpers"));
         // Two decimals and a comma, whatever the amount.
         const QString sum = Amount00(amount(rs, "RestPlata")).replace(QLatin1Char('.'), QLatin1Char(','));
         f.field(bank, "banca").text(";").field(account, "contbancar").text(";").field(unit, "DenUnit").text(";");
@@ -405,8 +405,7 @@ int16_t Exp_Patria_CSV(const QString& amountSql, const QString& condition) {
                     throw corvalt::Error(94, QStringLiteral("modExBanci"),
                                          QStringLiteral("Invalid use of Null: nume, ContPers"));
                 f.field(day, "DATADOC").text(",").field(debited, "ContPlataPatria").text(",");
-                f.checkAccount(rs->GetFldAsString(QStringLiteral("ContPers")));
-                f.field(rs->GetFldAsString(QStringLiteral("ContPers")).trimmed(), "ContPers").text(",");
+                f.field(f.checkAccount(rs->GetFldAsString(QStringLiteral("ContPers"))), "ContPers").text(",");
                 f.field(corvalt::Format(Value(sum.toCurrency()), QStringLiteral("######0")), "RestPlata").text(",");
                 f.field(rs->GetFldAsString(QStringLiteral("nume")).trimmed(), "nume");
                 f.endLine();

@@ -71,7 +71,7 @@ bool frmAdevText::ShowPicker(QWidget* owner) {
     a->DisableEvents = false;
     try {
         connection_ = stravon::DBConnection::create();
-        connection_->OpenConnection(DBConn->ConnectionString(), QString(), QString());
+        connection_->OpenLike(*DBConn);
         xGrid->SetWorkSpace(nullptr);
         xGrid->SetOption(17, 0, QString());
         xGrid->SetOption(19, 0, QString());

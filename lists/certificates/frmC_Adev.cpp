@@ -493,7 +493,7 @@ void frmC_Adev::FillSignatures() {
     modApp::WriteExecLog(source);
     try {
         ownConnection_ = stravon::DBConnection::create();
-        ownConnection_->OpenConnection(DBConn->ConnectionString(), QString(), QString());
+        ownConnection_->OpenLike(*DBConn);
         xGridSemnaturi->SetWorkSpace(nullptr);
         xGridSemnaturi->SetConnection(corvalt::print::gridSourceFor(ownConnection_));
     } catch (const corvalt::Error& err) {

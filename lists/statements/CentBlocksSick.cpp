@@ -235,10 +235,12 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
         m.current());
 
     Rates r;
-    r.casIn = GCf_C_CASin.isNull() ? 0 : GCf_C_CASin.toDouble();
-    r.assIn = GCf_Ca_AsS.isNull() ? 0 : GCf_Ca_AsS.toDouble();
+    r.casIn = MonthRate(GCf_C_CASin).toDouble();
+    r.assIn = MonthRate(GCf_Ca_AsS).toDouble();
     r.zi = GCf_ZiNorm == 0 ? 1 : GCf_ZiNorm;
-    auto bMed = [&r](double dd) { return GCf_SalMed.toDouble() * 0.01 * GCf_PCastigMed.toDouble() * dd / r.zi; };
+    auto bMed = [&r](double dd) {
+        return MonthRate(GCf_SalMed).toDouble() * 0.01 * MonthRate(GCf_PCastigMed).toDouble() * dd / r.zi;
+    };
     const bool before2018 = pi < 24217;
     const bool from2024 = pi >= 24289;
     const bool noRules2018 = before2018 || GCf_OUG3 != 1;
@@ -287,7 +289,7 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
     } else if (noRules2018) {
         part.averageBase(bMed(s.days));
         if (before2018) {
-            const double som = GCf_Ca_Som.isNull() ? 0 : GCf_Ca_Som.toDouble();
+            const double som = MonthRate(GCf_Ca_Som).toDouble();
             c.put(label("Somaj angajat (orientativ)", s.days), money(R(0.01 * som * fbEmp)));
             c.put(IndicativeTaxLabel(kIndicativeTaxBefore2018, "FB uni-CAS calc-somaj-FB Scutit") +
                       days(s.daysNS) + part.tail,

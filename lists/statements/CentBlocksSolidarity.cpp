@@ -127,8 +127,9 @@ void PutCent_FondSolidaritate(CentCursor& c, const QString& infix, int16_t langu
     if (r - d >= 0) {
         const double missing = modGenerals::RoundHalfUp(Value(r - d), 2);
         f = int32_t(GCf_A_s) * 12 + GCf_L_s < 24213
-                ? modGenerals::RoundHalfUp(Value(GCf_SalMin.toDouble() * missing * 50.0 / 100.0), 0)
-                : modGenerals::RoundHalfUp(Value(GCf_SalMin.toDouble() * missing), 0);
+                ? modGenerals::RoundHalfUp(Value(MonthRate(GCf_SalMin).toDouble() * missing * 50.0 / 100.0),
+                                           0)
+                : modGenerals::RoundHalfUp(Value(MonthRate(GCf_SalMin).toDouble() * missing), 0);
     }
     if (code != 0) {
         c.put(QStringLiteral("Contributia ORIENTATIVA!!!!  pt. FONDUL DE SOLIDARITATE  "), Currency());

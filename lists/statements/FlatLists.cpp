@@ -42,13 +42,13 @@ const QString kHint = QStringLiteral(
 const QString kNoRows =
     QStringLiteral("Nu exista inregistrari pt. aceasta situatie sau a intervenit o eroare.");
 
-// The list's own connection, opened on the program's connection string and closed
-// when the list ends, whichever way it ends.
+// The list's own connection, opened as the program's was (with the sign-in's
+// account and password) and closed when the list ends, whichever way it ends.
 class OwnConnection {
 public:
     OwnConnection() {
         conn_ = stravon::DBConnection::create();
-        conn_->OpenConnection(DBConn->ConnectionString(), QString(), QString());
+        conn_->OpenLike(*DBConn);
     }
     ~OwnConnection() {
         try {

@@ -195,7 +195,7 @@ void Block::body2017(int R) {
     r = R + 5;
     cell(r, Persons, QStringLiteral("d. c. foi de boala F.S."),
          S(QStringLiteral("SUM(COALESCE(Ps.LB_Uni,0))+SUM(COALESCE(Ex.LDCMFS,0))")));
-    Value healthV(GCf_Cu_AsS.toDouble() *
+    Value healthV(MonthRate(GCf_Cu_AsS).toDouble() *
                   Get_FSBrutAsS(MonthParams::Current(), infix_, tail(), -1, 0).toDouble() / 100);
     const Currency health = cur(modGenerals::Rot(modGenerals::NzZero(healthV), 0, Value(int32_t(1))));
     cell(r, Employer, QStringLiteral("Asig. sanatate ") + rate(GCf_Cu_AsS), health);
@@ -228,7 +228,7 @@ void Block::body2017(int R) {
     trace("linia 8");
     r = R + 9;
     cell(r, Persons, QStringLiteral("CAS indiv. ") + rate(GCf_C_CASin), casInd);
-    const Currency itm = atLeast1(GCf_Cu_ITM.toDouble() *
+    const Currency itm = atLeast1(MonthRate(GCf_Cu_ITM).toDouble() *
                                   Get_FSBrutBaza(MonthParams::Current(), infix_, tail()).toDouble() / 100);
     cell(r, Employer, QStringLiteral("Comision cam. m-ca ") + rate(GCf_Cu_ITM), itm);
     cell(r, Pay, QStringLiteral("Comision cam. m-ca "), itm);
@@ -247,7 +247,7 @@ void Block::body2017(int R) {
     r = R + 11;
     cell(r, Persons, QStringLiteral("Impozit salar"), tax);
     const Currency leave = atLeast1(
-        GCf_pFUSan.toDouble() *
+        MonthRate(GCf_pFUSan).toDouble() *
         Get_AjutorFP(MonthParams::Current(), infix_, tail(QStringLiteral(" and tipasigd112 not in (4) ")))
             .toDouble() /
         100);
@@ -270,7 +270,7 @@ void Block::body2017(int R) {
                  return S(QStringLiteral("SUM(COALESCE(Ps.CastigBrut, 0) - coalesce(LeiSoTeh, 0))"));
              }));
         fgar = soft(QStringLiteral("Fd. garantare"), [&] {
-            return atLeast1(GCf_pFGarS.toDouble() *
+            return atLeast1(MonthRate(GCf_pFGarS).toDouble() *
                             Get_BC_FGarU(MonthParams::Current(), infix_, tail()).toDouble() / 100);
         });
         const QString label = QStringLiteral("Fd. garantare ") + rate(GCf_pFGarS);
@@ -313,10 +313,11 @@ void Block::body2018(int R) {
     QString infix = infix_;
     QString t = tail();
     // A unit whose month never stored the construction rate owes nothing at it.
-    const double constructii = modGenerals::NzZero(GCf_pCAsMConstructii).toDouble();
-    const Currency cam =
-        byFlag(modGenerals::RoundHalfUp(Value(constructii / 100), 4) * GetBzCAsMBenefFC(infix, t).toDouble()) +
-        byFlag(modGenerals::RoundHalfUp(Value(GCf_pCAsM.toDouble() / 100), 4) * camBase.toDouble());
+    const double constructii = MonthRate(GCf_pCAsMConstructii).toDouble();
+    const Currency cam = byFlag(modGenerals::RoundHalfUp(Value(constructii / 100), 4) *
+                                GetBzCAsMBenefFC(infix, t).toDouble()) +
+                         byFlag(modGenerals::RoundHalfUp(Value(MonthRate(GCf_pCAsM).toDouble() / 100), 4) *
+                                camBase.toDouble());
     frame(R, g_->GetColCount());
 
     const QString camLabel = QStringLiteral("Contrib asig. pt. munca ");

@@ -314,9 +314,11 @@ int dayVariant(bool withProbe) {
 QString minimumFor(const QString& days) {
     const int n = GCf_ZiNorm;
     if (n <= 0) return QStringLiteral("0");
-    const QString w = QStringLiteral("(CASE WHEN Ps.TipAsigD112=25 THEN %1 WHEN Ps.TipAsigD112=26 THEN %2 ELSE %3 END)")
-                          .arg(num(Value(GCf_SalMinConstructii).toDouble()), num(Value(GCf_SalMinStudiiSuperioare).toDouble()),
-                               num(Value(GCf_SalMin).toDouble()));
+    const QString w =
+        QStringLiteral("(CASE WHEN Ps.TipAsigD112=25 THEN %1 WHEN Ps.TipAsigD112=26 THEN %2 ELSE %3 END)")
+            .arg(num(MonthRate(GCf_SalMinConstructii).toDouble()),
+                 num(MonthRate(GCf_SalMinStudiiSuperioare).toDouble()),
+                 num(MonthRate(GCf_SalMin).toDouble()));
     return QStringLiteral("(CAST(%1 AS NUMERIC)*(CASE WHEN %2>%3 THEN %3 ELSE %2 END)/%3.0)").arg(w, days).arg(n);
 }
 
@@ -376,7 +378,7 @@ const Flat& parinti75() {
 
 // Columns 3, 7, 8 and 10 of the minimum-base statement.
 QString minimumCell(stravon::DBRecordset& rs, int col) {
-    const double casRate = Value(GCf_C_CASin).toDouble(), cassRate = Value(GCf_Ca_AsS).toDouble();
+    const double casRate = MonthRate(GCf_C_CASin).toDouble(), cassRate = MonthRate(GCf_Ca_AsS).toDouble();
     switch (col) {
     case 3:
         return QString::number(GCf_ZiNorm);
@@ -429,7 +431,7 @@ QString ComposeOrd4OUG3Sql(bool withProbe) {
 
 double DailyBaseCap75() {
     if (GCf_ZiNorm <= 0) return 0;
-    const double whole = modGenerals::RoundHalfUp(Value(0.75 * Value(GCf_SalMed).toDouble()), 0);
+    const double whole = modGenerals::RoundHalfUp(Value(0.75 * MonthRate(GCf_SalMed).toDouble()), 0);
     return modGenerals::RoundHalfUp(Value(whole / GCf_ZiNorm), 4);
 }
 

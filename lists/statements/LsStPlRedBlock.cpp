@@ -246,7 +246,7 @@ void Block::go() {
     const QString cas = QStringLiteral("SUM(COALESCE(Ps.CiCAS,0))+SUM(COALESCE(Ex.DifCiCAS,0))-SUM(COALESCE(Ps.casplunitate,0))");
     cell(r, Emp, QStringLiteral("CAS ") + rate(GCf_C_CASin), S(cas, kEmployees));
     const Currency itm =
-        roundInt(modGenerals::NzZero(GCf_Cu_ITM).toDouble() *
+        roundInt(MonthRate(GCf_Cu_ITM).toDouble() *
                  Get_FSBrutBaza(MonthParams::Current(), infix_, tail(QString())).toDouble() / 100);
     cell(r, EmpR, QStringLiteral("Comision cam. m-ca ") + rate(GCf_Cu_ITM), itm);
     cell(r, Col, QStringLiteral("CAS ") + rate(GCf_C_CASin), S(cas, kCollaborators));
@@ -273,7 +273,7 @@ void Block::go() {
     r = H + 9;
     cell(r, Emp, QStringLiteral("Impozit salar"), S(QStringLiteral("SUM(COALESCE(Ps.Impozit,0))"), kEmployees));
     const Currency leave =
-        roundInt(modGenerals::NzZero(GCf_pFUSan).toDouble() *
+        roundInt(MonthRate(GCf_pFUSan).toDouble() *
                  Get_AjutorFP(MonthParams::Current(), infix_, tail(QString())).toDouble() / 100);
     cell(r, EmpR, QStringLiteral("Contr. pt. conc. si ind. ") + rate(GCf_pFUSan), leave);
     cell(r, Col, QStringLiteral("Impozit salar"), S(QStringLiteral("SUM(COALESCE(Ps.Impozit,0))"), kCollaborators));
@@ -290,7 +290,7 @@ void Block::go() {
     blank(r, ColR);
     // From here on a failing step counts 0.
     pay(r, QStringLiteral("Contributie pt. conc. si ind."),
-        modGenerals::NzZero(GCf_pFUSan).toDouble() != 0 ? leave - healthBenefits : Currency());
+        MonthRate(GCf_pFUSan).toDouble() != 0 ? leave - healthBenefits : Currency());
 
     // 11
     softly(QStringLiteral("linia 12"), [&] {
@@ -301,7 +301,7 @@ void Block::go() {
                  return S(QStringLiteral("SUM(COALESCE(Ps.CastigBrut, 0) - coalesce(LeiSoTeh, 0))"), kEmployees);
              }));
         const Currency fgar = soft(QStringLiteral("Fd. garantare"), [&] {
-            return roundInt(modGenerals::NzZero(GCf_pFGarS).toDouble() *
+            return roundInt(MonthRate(GCf_pFGarS).toDouble() *
                             Get_BC_FGarU(MonthParams::Current(), infix_, tail(QString())).toDouble() / 100);
         });
         cell(r, EmpR, QStringLiteral("Fd. garantare ") + rate(GCf_pFGarS), fgar);
@@ -322,8 +322,8 @@ void Block::go() {
         });
         const Currency bzCol = soft(QStringLiteral("Baza CAM colaboratori"),
                                     [&] { return S(QStringLiteral("SUM(ps.baza_casm-ps.sumadedcam)"), kCollaboratorsCAM); });
-        const Currency camEmp = roundInt(GCf_pCAsM.toDouble() * bzEmp.toDouble() / 100);
-        const Currency camCol = roundInt(GCf_pCAsM.toDouble() * bzCol.toDouble() / 100);
+        const Currency camEmp = roundInt(MonthRate(GCf_pCAsM).toDouble() * bzEmp.toDouble() / 100);
+        const Currency camCol = roundInt(MonthRate(GCf_pCAsM).toDouble() * bzCol.toDouble() / 100);
         const QString camText = QStringLiteral("CAM ") + rate(GCf_pCAsM);
         cell(r, Emp, QStringLiteral("Baza CAM"), bzEmp);
         cell(r, EmpR, camText, camEmp);

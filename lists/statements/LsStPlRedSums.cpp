@@ -57,7 +57,9 @@ const QString kBase = QStringLiteral("SELECT COALESCE(SUM(Ps.Baza_CAsM),0) AS BC
 
 int32_t period() { return int32_t(GCf_A_s) * 12 + GCf_L_s; }
 // The unit's facility; a month whose parameters never chose one (Null) has none.
-int unitFacility() { return int(modGenerals::NzZero(GCf_BenefConstructii).toDouble()); }
+int unitFacility() {
+    return int(MonthRate(GCf_BenefConstructii).toDouble());
+}
 bool facilities() { return unitFacility() == 1 || unitFacility() == 2; }
 
 }  // namespace

@@ -957,18 +957,19 @@ void CentRun::declarations() {
         return modBzClcUnit::Get_FSBrutAsS(MonthParams::Current(), infix_, unitTail_, -1, 0);
     });
     row(QStringLiteral("Baza de calcul a contr. angajatorului la AsS"), [&] { return base; }, Show::Always);
-    row(QStringLiteral("Contributia angajatorului la AsS ") + rate(GCf_Cu_AsS) + QStringLiteral("%"),
+    row(
+        QStringLiteral("Contributia angajatorului la AsS ") + rate(GCf_Cu_AsS) + QStringLiteral("%"),
         [&] {
-            return Currency::fromDouble(
-                modGenerals::Rot(Value(base.toDouble() * modGenerals::NzZero(GCf_Cu_AsS).toDouble() / 100.0), 0, Value(int32_t(1))));
+            return Currency::fromDouble(modGenerals::Rot(
+                Value(base.toDouble() * MonthRate(GCf_Cu_AsS).toDouble() / 100.0), 0, Value(int32_t(1))));
         },
         Show::Always);
-    if (modGenerals::NzZero(GCf_pFUSan).toDouble() != 0)
+    if (MonthRate(GCf_pFUSan).toDouble() != 0)
         block("PutCent_FNUASS", [this] {
             c_.check();
             PutCent_FNUASS(c_, infix_);
         });
-    if (modGenerals::NzZero(GCf_Cu_ITM).toDouble() != 0)
+    if (MonthRate(GCf_Cu_ITM).toDouble() != 0)
         block("PutCent_ITM", [this] {
             c_.check();
             PutCent_ITM(c_, infix_);

@@ -88,9 +88,9 @@ void LsPontajXls() {
         if (!w || !DBConn)
             throw corvalt::Error(91, QStringLiteral("modLsPont"), QStringLiteral("Fereastra listelor de pontaj lipseste"));
         g = WindowGrid(w);
-        // The list's own connection; its text carries the sign-in and is never logged.
+        // The list's own connection, opened as the program's was; never logged.
         auto own = stravon::DBConnection::create();
-        own->OpenConnection(DBConn->ConnectionString(), QString(), QString());
+        own->OpenLike(*DBConn);
         own->setCommandTimeout(600);
         const bool personal = HasPersonalListaPontaj();
         const QString from = PontajXlsFrom(personal);

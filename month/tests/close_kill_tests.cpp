@@ -1,25 +1,25 @@
 // The closing in child processes (this program again, on the same database): killed
 // with SIGKILL at a named point, after which the database is as it was, the unit
-// still works in the old month and a second closing succeeds; and two closings of
-// one unit started together, of which one closes the month and the other writes
-// nothing.
+// still works in the old month and a second closing succeeds (the month's lock went
+// with the program); two closings of one unit started together, of which one closes
+// the month and the other is refused, naming it, and writes nothing; and a closing of
+// a month another program closed meanwhile.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
-#include <QTest>
 
 #include <unistd.h>
 #include <csignal>
 #include <cstdio>
 
 #include "month/tests/close_support.h"
+#include "payrun/tests/ChildProgram.h"
 #include "schema/Schema.h"
 
 namespace corvalt::month {
 
 using namespace monthtest;
+using namespace childtest;
 
 namespace {
 
@@ -27,17 +27,6 @@ const char* const kPointVar = "CORVALT_TEST_CLOSE_KILL_AT";
 const char* const kDatabaseVar = "CORVALT_TEST_CLOSE_DATABASE";
 // The line a holding child prints once it holds the unit's lock.
 const char* const kHolding = "HOLDING";
-// How long the parent waits for a child to come to a point.
-constexpr int kChildWaitMs = 240000;
-
-// The holding child's pause: it says it holds the lock, then waits for a line from
-// the parent; the end of its input (the parent gone) lets it go on too.
-void holdUntilTold() {
-    std::printf("%s\n", kHolding);
-    std::fflush(stdout);
-    char line[16];
-    [[maybe_unused]] const char* told = std::fgets(line, sizeof line, stdin);
-}
 
 // The child's side: skipped unless the parent started it. "kill:<point>" ends the
 // process at the point; "hold" closes the month pausing after the unit's row is
@@ -67,7 +56,7 @@ TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
     SetClosingParameters();
     modArhivare::SetCheckpoint([point, mode](const QString& at) {
         if (!point.isEmpty() && at == point) ::kill(::getpid(), SIGKILL);
-        if (mode == QLatin1String("hold") && at == QLatin1String("copied:CFGCorvalt")) holdUntilTold();
+        if (mode == QLatin1String("hold") && at == QLatin1String("copied:CFGCorvalt")) HoldUntilTold(kHolding);
     });
     ModalDriver driver;
     driver.handlers[QStringLiteral("frmC_InitLuna")] = [point](QWidget* w) {
@@ -77,46 +66,13 @@ TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
     const bool closed = modArhivare::ArhivareLuna();
     printf("RESULT %s\n", closed ? "closed" : "refused");
     for (const auto& b : boxes.boxes) printf("BOX %s | %s\n", qPrintable(b.text), qPrintable(b.detail));
+    for (const auto& b : host.boxes) printf("BOX %s\n", qPrintable(b.text));
     if (!point.isEmpty()) ADD_FAILURE() << "the closing ran past " << point.toStdString();
 }
 
 // This program again as a child running the closing in `mode`.
 void startChild(QProcess& child, const QString& mode) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(kPointVar), mode);
-    // The child runs its one test whole, not the share of the suite this process runs.
-    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    env.insert(QLatin1String(kDatabaseVar), DBConn->ConnectionString());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ClosingKillChild.RunsTheClosingUntilItsPoint")});
-}
-
-// Reads what the child prints into `out` until it has printed `line` (true) or has
-// ended, or the wait's bound has passed (false).
-bool waitForLine(QProcess& child, QByteArray& out, const char* line) {
-    const QDeadlineTimer deadline(kChildWaitMs);
-    while (!out.contains(line)) {
-        if (child.state() == QProcess::NotRunning || deadline.hasExpired()) {
-            out += child.readAll();
-            return out.contains(line);
-        }
-        child.waitForReadyRead(100);
-        out += child.readAll();
-    }
-    return true;
-}
-
-// Whether a session of this test's database waits for a lock another one holds.
-bool aSessionWaitsForALock() {
-    // A transaction keeps the view of the sessions it read first.
-    DBConn->Execute(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
-    auto rs =
-        DBConn->Execute(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
-                                       "current_database() AND wait_event_type = 'Lock'"));
-    return rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toText() != QLatin1String("0");
+    StartChild(child, "ClosingKillChild.RunsTheClosingUntilItsPoint", kPointVar, mode, kDatabaseVar);
 }
 
 class ClosingKillTest : public CloseTest {};
@@ -146,33 +102,46 @@ TEST_F(ClosingKillTest, AClosingKilledAtAnyPointLeavesTheOldMonthAndCanBeRunAgai
 }
 
 TEST_F(ClosingKillTest, TwoClosingsStartedTogetherCloseTheMonthOnce) {
-    if (!stravon::testing::onPostgres()) GTEST_SKIP() << "two program instances share a server";
     closing();
     QProcess first, second;
-    // The first holds the unit's lock when the second starts, and goes on only once
-    // the second waits for it.
+    // The first holds the month when the second starts: the second is refused at once,
+    // naming the first, and writes nothing.
     QByteArray firstOut;
     startChild(first, QStringLiteral("hold"));
-    ASSERT_TRUE(waitForLine(first, firstOut, kHolding)) << firstOut.toStdString();
+    ASSERT_TRUE(WaitForLine(first, firstOut, kHolding)) << firstOut.toStdString();
     startChild(second, QStringLiteral("run"));
-    const bool waited = QTest::qWaitFor(
-        [&] { return second.state() == QProcess::NotRunning || aSessionWaitsForALock(); }, kChildWaitMs);
-    EXPECT_TRUE(waited && second.state() != QProcess::NotRunning)
-        << "the second closing did not wait for the first's lock";
-    first.write("go\n");
-    first.closeWriteChannel();
-    ASSERT_TRUE(first.waitForFinished(kChildWaitMs));
     ASSERT_TRUE(second.waitForFinished(kChildWaitMs));
+    TellToGoOn(first);
+    ASSERT_TRUE(first.waitForFinished(kChildWaitMs));
     const QString a = QString::fromUtf8(firstOut + first.readAll()), b = QString::fromUtf8(second.readAll());
     EXPECT_TRUE(a.contains(QStringLiteral("RESULT closed"))) << a.toStdString();
     EXPECT_TRUE(b.contains(QStringLiteral("RESULT refused"))) << b.toStdString();
-    EXPECT_TRUE(b.contains(QStringLiteral("| Nu exista date pentru aceasta perioada"))) << b.toStdString();
+    EXPECT_TRUE(b.contains(QStringLiteral("BOX Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada, statia ")))
+        << b.toStdString();
     // The month closed once: one archived unit row, May's pay rows archived once.
     EXPECT_EQ(count(QStringLiteral("ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")), 1);
     EXPECT_EQ(count(QStringLiteral("pArhCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")), 2);
     EXPECT_EQ(
         count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6 AND Curent>0")),
         1);
+}
+
+// A closing started after another closed the month (its program still shows the old
+// one) finds the month moved on and says so.
+TEST_F(ClosingKillTest, AClosingOfAMonthClosedElsewhereIsRefused) {
+    closing();
+    QProcess first;
+    startChild(first, QStringLiteral("run"));
+    ASSERT_TRUE(first.waitForFinished(kChildWaitMs));
+    const QString a = QString::fromUtf8(first.readAll());
+    ASSERT_TRUE(a.contains(QStringLiteral("RESULT closed"))) << a.toStdString();
+    ModalDriver driver;
+    EXPECT_FALSE(modArhivare::ArhivareLuna());
+    EXPECT_EQ(boxesWith(QStringLiteral("Luna 05.2024 nu mai este luna de lucru a unitatii 1: a fost inchisa intre "
+                                       "timp.")),
+              1)
+        << texts();
+    EXPECT_EQ(count(QStringLiteral("ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")), 1);
 }
 
 }  // namespace

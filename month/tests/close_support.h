@@ -34,6 +34,9 @@ inline QStringList DumpTables() {
     QStringList tables;
     for (auto rs = DBConn->Execute(list); rs && !rs->Eof(); rs->MoveNext())
         tables << rs->Fields()->Item(0)->Value().toText();
+    // Who last held a month (payrun/MonthHold) is no data of the month: a closing names
+    // itself there before its transaction begins, with the time it began.
+    tables.removeIf([](const QString& t) { return t.compare(QLatin1String("BlocareLuna"), Qt::CaseInsensitive) == 0; });
     return tables;
 }
 

@@ -44,6 +44,9 @@ inline QStringList Tables(stravon::DBConnection& conn) {
                              "ORDER BY name");
     QStringList out;
     for (auto rs = conn.Execute(sql); rs && !rs->Eof(); rs->MoveNext()) out << rs->Fields()->Item(0)->Value().toText();
+    // Who last held a month (payrun/MonthHold) is no data of the month: each run names
+    // itself there, with the time it began.
+    out.removeIf([](const QString& t) { return t.compare(QLatin1String("BlocareLuna"), Qt::CaseInsensitive) == 0; });
     return out;
 }
 

@@ -143,13 +143,19 @@ TEST_F(NetTest, TheDuesAndPensionTotalsByKind) {
     EXPECT_EQ(myModSF::CalcSind(MonthParams::Current(), r),
               Currency());  // no debt of the kind: the sum is Null
     EXPECT_EQ(myModSF::CalcPenP(MonthParams::Current(), r), Currency());
-    debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=99, Rata_Plat=30"));
-    debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=99, Rata_Plat=20"));
-    debt(nettest::kCodeAssoc, QStringLiteral("Rata_Plan=99, Rata_Plat=15"));
+    // The dues and the premiums are the month's instalments, each at most its ceiling
+    // when it has one above 0 (what the distribution deducts), whatever an earlier
+    // computation paid (Rata_Plat): union 30 + 15 (40 capped at 15) + 5 (a ceiling
+    // above the instalment counts not) = 50; association 15; premium 60. The
+    // private pension is its plans: 120.
+    debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=30, Rata_Plat=999"));
+    debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=40, Rata_Max=15, Rata_Plat=0"));
+    debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=5, Rata_Max=50, Rata_Plat=20"));
+    debt(nettest::kCodeAssoc, QStringLiteral("Rata_Plan=15, Rata_Plat=99"));
     debt(nettest::kCodePension, QStringLiteral("Rata_Plan=120, Rata_Plat=7"));
-    debt(nettest::kCodePremium, QStringLiteral("Rata_Plan=99, Rata_Plat=60"));
+    debt(nettest::kCodePremium, QStringLiteral("Rata_Plan=60, Rata_Plat=3"));
     debt(nettest::kCodeLoan, QStringLiteral("Rata_Plan=500, Rata_Plat=500"));
-    debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=99, Rata_Plat=1000"), corvalt::fixture::kMarcaIonescu);
+    debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=1000, Rata_Plat=1000"), corvalt::fixture::kMarcaIonescu);
     struct Case {
         const char* name;
         int cuAlteDed;

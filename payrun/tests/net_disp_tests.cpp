@@ -66,7 +66,7 @@ TEST_F(NetTest, TheNetIncomeAndTheDeductionsByTheirEdgeCases) {
         QString row;
         int alteDedLa;
         int soTehAplic;
-        bool unionDues;  // a union-dues debt whose last deduction was 40
+        bool unionDues;  // a union-dues debt of 40 a month (45 deducted by an earlier computation)
         double venitNet, dedPersBz, dedPersBzEf, dedSupli, dedSupliEf, venitBC, impozit, disponibil;
     };
     const Case cases[] = {
@@ -96,7 +96,7 @@ TEST_F(NetTest, TheNetIncomeAndTheDeductionsByTheirEdgeCases) {
         put(c.row);
         GCf_AlteDedLa = Value(int16_t(c.alteDedLa));
         GCf_SoTehAplicDedPers = Value(int16_t(c.soTehAplic));
-        if (c.unionDues) debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=45, Rata_Plat=40"));
+        if (c.unionDues) debt(nettest::kCodeUnion, QStringLiteral("Rata_Plan=40, Rata_Plat=45"));
         const myModSF::PayRecord r = disp();
         EXPECT_DOUBLE_EQ(field(r, "VenitNet"), c.venitNet);
         EXPECT_DOUBLE_EQ(field(r, "DedPersBz"), c.dedPersBz);
@@ -300,7 +300,7 @@ TEST_F(NetTest, TheBonusFlagsOfTheNextRunAreTheConfigurationsOfThen) {
 TEST_F(NetTest, TheOtherDeductionsGrantThePensionFirst) {
     GCf_CuAlteDed = Value(int16_t(1));
     debt(nettest::kCodePension, QStringLiteral("Rata_Plan=150, Rata_Plat=0"));
-    debt(nettest::kCodePremium, QStringLiteral("Rata_Plan=0, Rata_Plat=100"));
+    debt(nettest::kCodePremium, QStringLiteral("Rata_Plan=100, Rata_Plat=0"));
     // The yearly caps of 400 are nearly used: 350 of the pension, 380 of the premiums.
     put(QStringLiteral("CastigBrut=3000, CiAsS=300, CiCAS=750, CuDeduceri=1, AlteDedEfCum=350, PrimaSanDedTOT=380"));
     const myModSF::PayRecord r = disp();

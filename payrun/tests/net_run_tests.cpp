@@ -123,27 +123,26 @@ TEST_F(NetRunTest, TwoRunsWithoutDuesStoreTheSameResults) {
     EXPECT_EQ(content(2) + content(3), others);
 }
 
-TEST_F(NetRunTest, WithUnionDuesTheSecondRunDeductsWhatTheFirstPaid) {
+// The union dues deducted from the tax base are the month's instalment of 50 from
+// the first run on, whatever the debt row held as paid before: the deduction 50, the
+// taxable base 2900, the tax 290; the loan 10 % of 5000 - 1750 - 290 = 296. A run
+// again gives the same month.
+TEST_F(NetRunTest, WithUnionDuesEveryRunDeductsTheMonthsInstalment) {
     prepare(true);
     EXPECT_EQ(runOnce(), QString());
-    EXPECT_DOUBLE_EQ(column("CotSind"), 0);  // nothing was paid before
-    EXPECT_DOUBLE_EQ(column("DedSupli"), 0);
-    EXPECT_DOUBLE_EQ(column("Impozit"), 295);
-    EXPECT_DOUBLE_EQ(paid(nettest::kCodeUnion), 50);
-    EXPECT_DOUBLE_EQ(column("Retineri"), 346);
-
-    EXPECT_EQ(runOnce(), QString());
-    EXPECT_DOUBLE_EQ(column("CotSind"), 50);  // what the first run paid
+    EXPECT_DOUBLE_EQ(column("CotSind"), 50);
     EXPECT_DOUBLE_EQ(column("DedSupli"), 50);
     EXPECT_DOUBLE_EQ(column("DedSupliEf"), 50);
     EXPECT_DOUBLE_EQ(column("VenitBC"), 2900);
     EXPECT_DOUBLE_EQ(column("Impozit"), 290);
     EXPECT_DOUBLE_EQ(column("Disponibil"), 2960);
-    EXPECT_DOUBLE_EQ(paid(nettest::kCodeLoan), 296);  // 10 % of 5000 - 1750 - 290 = 296
-    const QStringList second = content(1);
+    EXPECT_DOUBLE_EQ(paid(nettest::kCodeUnion), 50);
+    EXPECT_DOUBLE_EQ(paid(nettest::kCodeLoan), 296);
+    EXPECT_DOUBLE_EQ(column("Retineri"), 346);
+    const QStringList first = content(1);
 
     EXPECT_EQ(runOnce(), QString());
-    EXPECT_EQ(content(1), second);  // in line from then on
+    EXPECT_EQ(content(1), first);
 }
 
 TEST_F(NetRunTest, TheOneEmployeePathStoresWhatTheFullRunStores) {

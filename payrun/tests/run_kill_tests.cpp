@@ -280,11 +280,10 @@ protected:
 // computed again one by one (SQLite refuses it at once, and computes nobody again), the
 // run killed once 1005 is computed again, before his store.
 //
-// A run is not the same twice over the benchmark month: the union dues it deducts are
-// the instalments the previous run paid (CalcSind reads Rata_Plat, which the deductions
-// write after it), and so is the deduction they give (DedSupli). The run after the kill
-// computes the employees the killed run stored a second time: each of them is compared
-// with the month two uninterrupted runs leave, the others with the month one leaves.
+// The benchmark month has debts: union dues, deductible, and a debt that is not. A run
+// computed again over the month it stored gives it again to the leu (the dues are
+// the month's instalments, not what the previous run paid), so the run after the kill
+// stores what one uninterrupted run stores, for every employee.
 TEST_F(RunKillParent, ARunKilledAtAnyPointKeepsEveryEmployeeWholeAndRunsAgainToTheSameRows) {
     struct Case {
         const char* name;
@@ -394,18 +393,26 @@ TEST_F(RunKillParent, ARunKilledAtAnyPointKeepsEveryEmployeeWholeAndRunsAgainToT
         m.child = &children.start(*m.conn, QStringLiteral("run"));
     });
 
+    // The month run twice is the month run once, every cell of every table.
     for (auto& [refused, r] : references) {
+        SCOPED_TRACE(refused);
         DBConn = r.conn;
         Children::end(*r.child, QProcess::NormalExit);
         r.twice = split(runmodes::ReadAll(*r.conn), employees);
+        for (int m : employees)
+            EXPECT_EQ(r.twice.employees.at(m), r.once.employees.at(m))
+                << m << ": " << firstDifference(r.twice.employees.at(m), r.once.employees.at(m), r.once, "run twice",
+                                                "run once");
+        const QString others =
+            runmodes::FirstDifference(r.twice.others, r.once.others, QLatin1String("run twice"), QLatin1String("run once"));
+        EXPECT_TRUE(others.isEmpty()) << others.toStdString();
     }
-    // Run again, each employee's month is an uninterrupted run's: run twice where the
-    // killed run stored him.
+    // Run again, each employee's month is an uninterrupted run's.
     eachCase([&](const Case& c, Month& m, const Month& ref) {
         const QString told = Children::end(*m.child, QProcess::NormalExit);
         EXPECT_TRUE(told.contains(QStringLiteral("RESULT finished stored %1\n").arg(employees.size())))
             << told.toStdString();
-        expectMonth(c, split(runmodes::ReadAll(*m.conn), employees), "run again", {&ref.twice, "run twice"},
+        expectMonth(c, split(runmodes::ReadAll(*m.conn), employees), "run again", {&ref.once, "run once"},
                     {&ref.once, "run once"});
     });
 }

@@ -17,6 +17,7 @@
 #include "payrun/testing/BenchMonth.h"
 #include "payrun/tests/RunTestSupport.h"
 #include "shell/modApp.h"
+#include "staff/RunCheckpoint.h"
 
 namespace corvalt::payrun {
 
@@ -795,6 +796,39 @@ TEST_F(RunStoreFailureTest, AGroupsMembersWaitForTheServerTogether) {
     const int64_t more = waits(80);
     EXPECT_GT(more, fewer);
     EXPECT_LE(more - fewer, 20) << fewer << " waits for 40 employees, " << more << " for 80";
+}
+
+// An employee's row of the month gone while the run computes him (another program
+// deleted it): his store changes no row, which is a failed store, listed with the
+// table it missed, not a success; the others of his group are stored.
+TEST_F(RunStoreFailureTest, AStoreThatChangesNoRowIsAFailure) {
+    // On the server the other program deletes it on its session of its own, committed at
+    // once; on SQLite, where the run holds the write lock, within the run's transaction.
+    std::shared_ptr<stravon::DBConnection> other = DBConn;
+    if (stravon::testing::onPostgres()) {
+        other = stravon::DBConnection::create();
+        other->OpenConnection(DBConn->ConnectionString());
+    }
+    bool gone = false;
+    PayRun run;
+    staff::SetRunCheckpoint([&](const char* at) {
+        if (gone || QByteArray(at) != "computed" || !run.rcsCalcSal ||
+            run.rcsCalcSal->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() != 12)
+            return;
+        gone = true;
+        other->Execute(QStringLiteral("DELETE FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=12"));
+    });
+    EXPECT_EQ(run.Run(), RunEnd::Finished);
+    staff::SetRunCheckpoint({});
+    ASSERT_TRUE(gone);
+    QStringList failures;
+    for (const RunFailure& f : run.Failures())
+        if (!f.stored) failures << QStringLiteral("%1 %2 [%3] %4").arg(f.marca).arg(f.step).arg(f.number).arg(f.text);
+    EXPECT_EQ(failures, QStringList{QStringLiteral("12 UpdCalcBrut [3021] Randul lunii 05.2024 al marcii 12 lipseste din "
+                                                   "pExtensii, nu s-a salvat nimic")});
+    // The fixture's three and six more, less the one whose row went.
+    EXPECT_EQ(run.timing().stored, int(kEmployees.size()) - 1);
+    if (other != DBConn) other->CloseConnection();
 }
 
 }  // namespace

@@ -308,7 +308,9 @@ TEST_F(CfgPLWindowTest, ARefusedSaveChangesNeitherTheDatabaseNorTheValues) {
 
     // The second statement fails: the month row written by the first is rolled back.
     GCf_CuTicMasa = 1;
-    exec(QStringLiteral("DROP TABLE pCfgExt"));
+    // Out of the way under another name (the slips' views read it: a server refuses to
+    // drop a table a view depends on).
+    exec(QStringLiteral("ALTER TABLE pCfgExt RENAME TO pCfgExtAway"));
     open();
     press(Qt::Key_F6);
     type("DBtx_ZiNorm", QStringLiteral("18"));

@@ -246,7 +246,8 @@ TEST_F(CurrentUnitWindowTest, EditSavesIdentificationAndKeepsTheMonth) {
 
 // The accounts of the commercial data are IBANs: each box whose account fails the
 // check digits asks, naming the box, before anything is written; No keeps the window
-// open with the account as typed, Yes saves it as typed. The accounts' check digits
+// open with the account as typed, Yes saves it as typed; an account typed in groups
+// is saved as the check reads it, whole. The accounts' check digits
 // by hand (platform/value/tests/iban_tests.cpp works them out piece by piece): RO10
 // is right for ...INGB0000999911111111, the RO49 leaves 40, not 1.
 TEST_F(CurrentUnitWindowTest, AnAccountWithWrongCheckDigitsIsAskedAboutNamingItsBox) {
@@ -259,11 +260,16 @@ TEST_F(CurrentUnitWindowTest, AnAccountWithWrongCheckDigitsIsAskedAboutNamingIts
         std::vector<const char*> asked;                          // the boxes named, in order
         std::vector<Qt::Key> answers;
         bool saved;
+        const char* ing = nullptr;  // "Cont plata ING" as saved
     };
     const Case cases[] = {
-        {"right check digits, grouped", {{"DBtx_ContING", "RO10 INGB 0000 9999 1111 1111"}}, {}, {}, true},
+        {"right check digits, grouped", {{"DBtx_ContING", "RO10 INGB 0000 9999 1111 1111"}}, {}, {}, true,
+         "RO10INGB0000999911111111"},
+        {"right check digits, small letters and dots", {{"DBtx_ContING", "ro10.ingb.0000.9999.1111.1111"}}, {}, {}, true,
+         "RO10INGB0000999911111111"},
         {"wrong, answered No", {{"DBtx_ContING", "RO49INGB0000999911111111"}}, {"Cont plata ING"}, {Qt::Key_F10}, false},
-        {"wrong, answered Yes", {{"DBtx_ContING", "RO49INGB0000999911111111"}}, {"Cont plata ING"}, {Qt::Key_F9}, true},
+        {"wrong, answered Yes", {{"DBtx_ContING", "RO49 INGB 0000 9999 1111 1111"}}, {"Cont plata ING"}, {Qt::Key_F9},
+         true, "RO49INGB0000999911111111"},
         {"the unit's own account and the payment orders' one",
          {{"DBtx_Banca(2)", "RO49INGB0000999911111111"}, {"DBtx_ContOP", "RO49INGB0000999911111112"}},
          {"Cont (banca unitatii)", "Cont (ordine de plata)"},
@@ -274,10 +280,11 @@ TEST_F(CurrentUnitWindowTest, AnAccountWithWrongCheckDigitsIsAskedAboutNamingIts
          {"Cont plata BCR"},
          {Qt::Key_F10},
          false},
+        // A text without a digit is no account ("FARA CONT"): nothing asked about it.
         {"Raiffeisen and Patria Bank",
          {{"DBtx_ContRaiff", "RO49RZBR0000999911111111"}, {"DBtx_ContPatria", "FARA CONT"}},
-         {"Cont plata Raiffeisen", "Cont plata Patria Bank"},
-         {Qt::Key_F9, Qt::Key_F9},
+         {"Cont plata Raiffeisen"},
+         {Qt::Key_F9},
          true},
     };
     for (const Case& c : cases) {
@@ -303,8 +310,8 @@ TEST_F(CurrentUnitWindowTest, AnAccountWithWrongCheckDigitsIsAskedAboutNamingIts
         }
         const corvalt::Value ing = scalar(QStringLiteral("SELECT ContPlataING FROM CFGCorvalt WHERE CodNod=1 AND Curent>0"));
         if (c.saved) {
-            if (c.typed.front().first == std::string("DBtx_ContING")) {
-                EXPECT_EQ(ing.toText(), QString::fromLatin1(c.typed.front().second));
+            if (c.ing) {
+                EXPECT_EQ(ing.toText(), QString::fromLatin1(c.ing));
             }
         } else {
             ASSERT_TRUE(window);

@@ -345,6 +345,44 @@ TEST_F(NewUnitTest, TheFirstMonthStartsWithTheLawOfItsMonth) {
     }
 }
 
+// A month the law's table covers holds a number in every column its window stores,
+// as the window would after a save with nothing typed: the rates no act gives any
+// more (the accident fund, the health fund for sick leave, the facilities' CAM,
+// merged into CAM from 2018) are 0, never empty, so that no reader of them meets an
+// empty one. Only the text of the gift vouchers' lists stays empty until typed.
+TEST_F(NewUnitTest, EveryNumberOfTheFirstMonthIsStored) {
+    for (const auto& [year, month] : {std::pair{2018, 1}, std::pair{2026, 12}}) {
+        SCOPED_TRACE(QStringLiteral("%1-%2").arg(year).arg(month).toStdString());
+        exec(QStringLiteral("DELETE FROM CFGCorvalt"));
+        for (const char* t :
+             {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB", "pDeduceri", "pImpozite", "pCaLun"})
+            exec(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        setup::UnitInput in = validInput();
+        in.startYear = QString::number(year);
+        in.startMonth = QString::number(month);
+        QString error;
+        ASSERT_TRUE(
+            setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), &error))
+            << error.toStdString();
+        auto rs =
+            DBConn->Execute(QStringLiteral("SELECT * FROM pCfgLuna WHERE Cod_Unit=7 AND Anul=%1 AND Luna=%2")
+                                .arg(year)
+                                .arg(month));
+        ASSERT_TRUE(rs && !rs->Eof());
+        std::set<QString> empty;
+        for (int i = 0; i < rs->Fields()->Count(); ++i)
+            if (rs->Fields()->Item(i)->Value().isNull())
+                empty.insert(rs->Fields()->Item(i)->Name().toLower());
+        EXPECT_EQ(empty, std::set<QString>{QStringLiteral("denlistetichetcadou")});
+        for (const char* rate : {"C_CASamBp", "pFUSan", "pCAsMConstructii", "Cu_ITM", "SalMed", "NrSMin"})
+            EXPECT_DOUBLE_EQ(
+                scalar(QStringLiteral("SELECT %1 FROM pCfgLuna WHERE Cod_Unit=7").arg(QLatin1String(rate)))
+                    .toDouble(),
+                0)
+                << rate;
+    }
+}
+
 // Before the law's first date in the table (2018 for the contributions) a new
 // unit's month starts with its key alone, as the program always made it.
 TEST_F(NewUnitTest, AMonthBeforeTheTableStartsWithItsKeyAlone) {

@@ -141,28 +141,36 @@ protected:
 };
 
 // A host session on a database of its own settings file in a temporary folder: the
-// settings name the connection, the sign-in is the engine's own user.
+// settings name the connection, the sign-in is the engine's own user, or, with
+// `account` set, that account with `password` typed at sign-in (the connection string
+// then names the account and holds no password, as an office's does).
 struct HostSession {
     QTemporaryDir dir;
     std::unique_ptr<corvalt::host::ZorvexHost> host;
+    QString account, password;
+    int signIns = 0;  // the times the host asked for the account and password
 
     // The settings file; without the key the host finds no unit section.
-    void writeSettings(const QString& connectionString, bool withKey = true) {
+    void writeSettings(QString connectionString, bool withKey = true) {
         QFile f(dir.filePath(QStringLiteral("corvalt-host.ini")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString account = stravon::testing::onPostgres() ? QStringLiteral("postgres")
-                                                               : corvalt::host::SystemAccount();
+        QString signIn = account;
+        if (signIn.isEmpty())
+            signIn = stravon::testing::onPostgres() ? QStringLiteral("postgres") : corvalt::host::SystemAccount();
+        else
+            connectionString = stravon::testing::withAccount(connectionString, account);
         if (withKey)
             f.write(QStringLiteral("[CORV]\ndatabase=\naddress=\naccount=%1\ntemplate=\"%2\"\n")
-                        .arg(account, connectionString)
+                        .arg(signIn, connectionString)
                         .toUtf8());
     }
     void startHost() {
         corvalt::host::HostOptions o;
         o.settingsFile = dir.filePath(QStringLiteral("corvalt-host.ini"));
-        o.signIn = [](QString& acct, QString& password, const QString&) {
-            acct = QStringLiteral("postgres");
-            password.clear();
+        o.signIn = [this](QString& acct, QString& typed, const QString&) {
+            ++signIns;
+            acct = account.isEmpty() ? QStringLiteral("postgres") : account;
+            typed = password;
             return true;
         };
         host = std::make_unique<corvalt::host::ZorvexHost>(o);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -532,6 +534,50 @@ TEST_F(StartupTest, TheKeyBarShowsNoInternalCaption) {
     EXPECT_FALSE(captions.join(QLatin1Char(' ')).contains(QLatin1Char('&')))
         << "the access keys' marks on the key bar: " << captions.join(QStringLiteral(", ")).toStdString();
     EXPECT_NE(titleAfterF5, titleBefore) << "F5 still names the focused control";
+}
+
+// The box's rule stands under its whole message and over its detail, in the font the
+// texts are drawn in: a desktop's theme gives the labels their font when the box is
+// polished (a style sheet stands for it here), after the box was built.
+TEST_F(StartupTest, TheProgramBoxRuleIsUnderTheWholeMessage) {
+    writeSettings(stravon::testing::testConnectionString());
+    startHost();
+    ZorvexObjects = std::make_shared<wfZorvexObjects>();
+    ZorvexObjects->CreateObject();
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QLabel { font-size: 22pt; }"));
+    const QString longText = QStringLiteral("Sigur initializati unitatea pentru anul : 2026, luna : 12. Confirmati ?");
+    for (const QString& message : {QStringLiteral("Intrebare"), longText}) {
+        SCOPED_TRACE(message.toStdString());
+        int ruleTop = -1, messageBottom = 0, detailTop = -1, detailBottom = 0, buttonsTop = 0;
+        const wt::WindowWatch look([] { return qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox()); },
+                                   [&](QWidget* box) {
+                                       QCoreApplication::processEvents();
+                                       auto* msg = box->findChild<QLabel*>(QStringLiteral("lblMsg"));
+                                       auto* rule = box->findChild<QFrame*>(QStringLiteral("frSep"));
+                                       auto* detail = box->findChild<QLabel*>(QStringLiteral("lblDescriere"));
+                                       // Each text's height at its label's width, in the font shown.
+                                       const auto drawn = [](QLabel* l) {
+                                           return l->fontMetrics()
+                                               .boundingRect(QRect(0, 0, l->width(), 1 << 20), Qt::TextWordWrap,
+                                                             l->text())
+                                               .height();
+                                       };
+                                       messageBottom = msg->y() + drawn(msg);
+                                       ruleTop = rule->y();
+                                       detailTop = detail->y();
+                                       detailBottom = detail->y() + drawn(detail);
+                                       buttonsTop = box->findChild<QPushButton*>(QStringLiteral("cmdBox"))->y();
+                                       QWidget* f = QApplication::focusWidget();
+                                       QTest::keyClick(f ? f : box, Qt::Key_F10);
+                                   });
+        wfCommon::MsgBoxEx(message, QStringLiteral("Atentie, anul si luna de start nu vor mai putea fi modificate"),
+                           292);
+        EXPECT_GE(ruleTop, messageBottom);
+        EXPECT_GT(detailTop, ruleTop);
+        EXPECT_LE(detailBottom, buttonsTop);
+    }
+    qApp->setStyleSheet(sheet);
 }
 
 // The program's box leaves out of its own title the program's name it begins with:

@@ -5,7 +5,9 @@
 // their place, their time and their text as it was when they were queued.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -17,6 +19,7 @@
 #include <thread>
 
 #include "data/DBStatement.h"
+#include "platform/host/HostSettings.h"
 #include "platform/value/CodePage.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
@@ -114,6 +117,54 @@ TEST_F(TraceTest, RecordsFollowTheTraceFileOfTheirMoment) {
     modApp::FlushExecLog();
     EXPECT_EQ(records(path("first.log")), QStringList({"one", "three"}));
     EXPECT_EQ(records(path("second.log")), QStringList({"two"}));
+}
+
+// The trace is bounded: 5 MiB a file and three older files. Records of 100 KiB (a
+// statement naming a few hundred employees): 51 of them fill a file (51 x ~100 KiB
+// = 5.0 MiB, the 52nd would pass 5 MiB = 5,242,880 bytes), so 300 records make the
+// files .3 (the oldest kept), .2, .1 and the current one, and the first 300 - 4 x 51
+// = 96 records or so went with the files dropped. Whatever the exact cut, each file
+// holds whole records within the bound, the files together hold the newest records
+// in their order, and none older than .3 is kept. A Log folder and a file an earlier
+// version left open to others are its user's only again.
+TEST_F(TraceTest, TheFileIsBoundedRotatedAndItsUsersOnly) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Log")));
+    TraceFile = path("Log/exec_corv.log");
+    {
+        QFile old(TraceFile);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("/*2026-1-1 0:0:0 */\nSELECT 0\n");
+    }
+    const auto world = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(TraceFile, world));
+    ASSERT_TRUE(QFile::setPermissions(path("Log"), world | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                        QFileDevice::ExeOther));
+    const int total = 300;
+    const QString filler(100 * 1024, QLatin1Char('x'));
+    for (int i = 1; i <= total; ++i) modApp::WriteExecLog(QStringLiteral("SELECT %1 -- ").arg(i) + filler);
+    modApp::FlushExecLog();
+
+    EXPECT_FALSE(QFile::exists(TraceFile + QStringLiteral(".4")));
+    QList<int> kept;
+    for (const QString& file : {TraceFile + QStringLiteral(".3"), TraceFile + QStringLiteral(".2"),
+                                TraceFile + QStringLiteral(".1"), TraceFile}) {
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_LE(QFileInfo(file).size(), modApp::kTraceFileLimit);
+        EXPECT_EQ(QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QStringList texts = records(file);
+        if (file != TraceFile) {
+            EXPECT_GE(texts.size(), 50) << "a full file";
+        }
+        for (const QString& t : texts) kept << t.section(QLatin1Char(' '), 1, 1).toInt();
+    }
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(kept.back(), total) << "the newest record is in the current file";
+    for (int i = 1; i < kept.size(); ++i) ASSERT_EQ(kept[i], kept[i - 1] + 1) << "in order, none missing";
+    EXPECT_GT(kept.front(), 1) << "the oldest went with the file dropped";
+    EXPECT_FALSE(corvalt::host::OpenToOthers(path("Log")));
 }
 
 TEST_F(TraceTest, NothingIsComposedWithoutATraceFile) {

@@ -1,5 +1,6 @@
 // The grid pay slips window: its selection over the stand-in list window, the
 // slips of models 11, 252 and 253 in the sheet, and their PDF through the engine.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -549,6 +550,27 @@ void expectGolden(GridSlips& t, frmC_Flut& w, const QString& file, int first = 1
                 << file.toStdString() << " row " << r << " col " << c;
         }
     }
+}
+
+// The net of model 252 is the pay's: the gross less the contributions with their
+// differences and the tax, which holds the tax's difference already (the pay stores
+// Impozit = the tax computed - its exempt part + DifImp). With a difference of 20 in a
+// tax of 341 + 20 = 361: 5250 - 1312.50 - 525 - 361 = 3051.50, shown whole, 3052 (the
+// difference taken off twice would show 3032).
+TEST_F(GridSlips, Model252NetTakesTheTaxDifferenceOnce) {
+    clientSlipSetup();
+    slot(0, "Spor vechime  ", true, false);
+    model252Figures();
+    exec(QStringLiteral("UPDATE pCorvalt SET Impozit=361 WHERE Marca=1"));
+    exec(QStringLiteral("UPDATE pExtensii SET DifImp=20 WHERE Marca=1"));
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1"));
+    auto w = build(252);
+    ASSERT_TRUE(w);
+    const QStringList rows = rowsText(*w, 1, sheet(*w).rowCount());
+    const auto net = std::find_if(rows.begin(), rows.end(),
+                                  [](const QString& r) { return r.contains(QLatin1String("9=TOTAL REALIZAT NET")); });
+    ASSERT_NE(net, rows.end());
+    EXPECT_TRUE(net->endsWith(QLatin1String("9=TOTAL REALIZAT NET | 13=3052"))) << net->toStdString();
 }
 
 TEST_F(GridSlips, Model252And253SlipsMatchTheirGoldenTables) {

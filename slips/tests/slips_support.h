@@ -254,8 +254,10 @@ protected:
                                 "WHERE Marca=3")
                      .arg(t));
         }
-        exec(QStringLiteral("UPDATE pExtensii SET Sum_Sp0=250, Pr_Sp0=5 WHERE Marca=1"));
-        exec(QStringLiteral("UPDATE pArhExtensii SET Sum_Sp0=240, Pr_Sp0=5 WHERE Marca=1"));
+        // The increment as the pay counts it (Lei_Sp0, a full month: its whole sum) and the
+        // hours worked as it pays them (LeiReal, the salary of the hours).
+        exec(QStringLiteral("UPDATE pExtensii SET Sum_Sp0=250, Lei_Sp0=250, Pr_Sp0=5, LeiReal=5000 WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pArhExtensii SET Sum_Sp0=240, Lei_Sp0=240, Pr_Sp0=5, LeiReal=5000 WHERE Marca=1"));
     }
     void TearDown() override {
         slips::RstFlutLines.reset();

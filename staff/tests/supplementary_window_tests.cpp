@@ -94,6 +94,9 @@ TEST_F(SupplementaryWindow, BankAndIbanQuestions) {
         std::vector<const char*> questions;
         int answer;     // to every question
         bool written;
+        // The account as stored, when not as typed: without the blanks and dots it
+        // was typed in groups with, as the check reads it.
+        const char* stored = nullptr;
     };
     // The check digits of the accounts below, by hand: the account from its fifth
     // character, then its first four, letters as numbers (A 10 ... Z 35), divided
@@ -107,14 +110,17 @@ TEST_F(SupplementaryWindow, BankAndIbanQuestions) {
     const std::string check = digits.toStdString();
     const Case cases[] = {
         {0, "", {}, IDYES, true},
-        {1, "RO49 AAAA 1B31 0075 9384 0000", {}, IDYES, true},
+        {1, "RO49 AAAA 1B31 0075 9384 0000", {}, IDYES, true, "RO49AAAA1B31007593840000"},
         {20, "RO49AAAA1B31007593840000", {}, IDYES, true},
-        {2, "RO90.RNCB.1B31.0075.9384.0000", {}, IDYES, true},
+        {2, "RO90.rncb.1B31.0075.9384.0000", {}, IDYES, true, "RO90RNCB1B31007593840000"},
         {2, "RO39BTRL1B31007593840000", {"IBAN-ul pentru BCR contine RNCB."}, IDYES, true},
         // The length question alone: the check digits of an account of the wrong
         // length are not asked about again.
         {8, "RO49XXXX1B3100759384000", {"IBAN-ul trebuie sa aiba 24 de caractere."}, IDYES, true},
-        {6, "RO10 INGB 0000 9999 1111 1111", {}, IDYES, true},
+        {6, "RO10 INGB 0000 9999 1111 1111", {}, IDYES, true, "RO10INGB0000999911111111"},
+        // The account as typed there (29 characters): asked about its check
+        // digits, not its length, and kept whole.
+        {6, " RO49 INGB 0000 9999 1111 1111", {check.c_str()}, IDYES, true, "RO49INGB0000999911111111"},
         // The account: 49 where the check digits are 10.
         {6, "RO49INGB0000999911111111", {check.c_str()}, IDYES, true},
         {6, "RO49INGB0000999911111111", {check.c_str()}, IDNO, false},
@@ -151,7 +157,11 @@ TEST_F(SupplementaryWindow, BankAndIbanQuestions) {
         for (const auto& b : host.boxes) EXPECT_EQ(b.flags, 292);
         if (c.written) {
             EXPECT_EQ(supli->mode(), staff::frmC_DaSupli::View);
-            EXPECT_EQ(stored(1, "ContPers"), c.account[0] ? QLatin1String(c.account) : QStringLiteral(" "));
+            EXPECT_EQ(stored(1, "ContPers"), c.stored ? QLatin1String(c.stored)
+                                             : c.account[0] ? QLatin1String(c.account) : QStringLiteral(" "));
+            if (c.stored) {
+                EXPECT_EQ(shown(QStringLiteral("DBtx_Cont")), QLatin1String(c.stored)) << "the box shows it saved";
+            }
             EXPECT_EQ(stored(1, "CodBanca"), QString::number(c.bank));
         } else {
             EXPECT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying);

@@ -111,11 +111,10 @@ bool frmC_DiffPontaje::Init(int16_t aTip) {
 
 void frmC_DiffPontaje::FormLoad() {
     xGrid->SetWorkSpace(nullptr);
-    // A connection of the window's own, on the program's connection string with
-    // no user or password of its own; its text is never logged.
+    // A connection of the window's own, opened as the program's was; never logged.
     try {
         conn_ = stravon::DBConnection::create();
-        conn_->OpenConnection(DBConn->ConnectionString(), QString(), QString());
+        conn_->OpenLike(*DBConn);
         xGrid->SetConnection(corvalt::print::gridSourceFor(conn_));
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DiffPontaje::Form_Load"), e.numberAndDescription());

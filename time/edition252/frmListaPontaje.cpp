@@ -133,11 +133,10 @@ bool frmListaPontaje::Init(const QString& aStrData, const QString& aTipLista) {
 }
 
 void frmListaPontaje::PrepLista() {
-    // The viewer's own connection, on the program's connection string. Its text
-    // carries what the engine needs to sign in and is never logged.
+    // The viewer's own connection, opened as the program's was; never logged.
     try {
         conn_ = stravon::DBConnection::create();
-        conn_->OpenConnection(DBConn->ConnectionString(), QString(), QString());
+        conn_->OpenLike(*DBConn);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmListaPontaje::PrepLista"), e.numberAndDescription());
         conn_.reset();

@@ -13,6 +13,7 @@
 #include "data/DBRecordset.h"
 #include "pay/PayRecord.h"
 #include "pay/myModSF.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
@@ -24,7 +25,9 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
+#include "shell/DBUtils.h"
 #include "staff/ModSQLs.h"
+#include "staff/SavedRows.h"
 #include "time/daily/frmC_PonDet.h"
 #include "time/monthly/PontajRules.h"
 #include "time/monthly/frmC_Pontaj.h"
@@ -103,6 +106,37 @@ bool frmC_Pontaj::ValidZileLipsa() {
     return true;
 }
 
+namespace {
+
+// The month row's figures the timesheet works out from what the clerk types and the
+// payroll run computes too: over a row the run stored since the window read it they
+// stay as the run stored them.
+const QStringList kRunsFigures = {QStringLiteral("SalEfLuc"),  QStringLiteral("NrTichMasa"),
+                                  QStringLiteral("ValTichMasa"), QStringLiteral("zCon_ETot"),
+                                  QStringLiteral("ZSuspClc"),  QStringLiteral("ZSuspTot")};
+
+// True when the run's results in the row are no longer those the window read: the
+// window never changes them.
+bool storedSinceRead(const staff::RowImage& read, const staff::RowImage& now) {
+    static const QStringList results = {QStringLiteral("brut"),      QStringLiteral("castigbrut"),
+                                        QStringLiteral("venitnet"),  QStringLiteral("impozitlc"),
+                                        QStringLiteral("retineri"),  QStringLiteral("restplata")};
+    for (const QString& column : staff::ChangedColumns(read, now))
+        if (results.contains(column)) return true;
+    return false;
+}
+
+constexpr int kYesNoDefaultNo = 4 + 256 + 32;
+
+// The question of a save over a row the run stored since the window read it.
+QString recomputedSinceRead(int32_t marca, const QString& name) {
+    return QStringLiteral("Salariul marcii %1 - %2 a fost calculat de la afisarea pontajului.").arg(marca).arg(name) +
+           QStringLiteral("\r\r") +
+           QStringLiteral("Salvati pontajul? Sumele calculate raman cele ale calculului, pana la recalculul salariilor.");
+}
+
+}  // namespace
+
 bool frmC_Pontaj::PutValuesInDB() {
     auto rollback = [this](const QString& point, const corvalt::Error* e, bool message) {
         Host().logDebug(QStringLiteral("RollbackTrans"), point);
@@ -115,12 +149,27 @@ bool frmC_Pontaj::PutValuesInDB() {
         return false;
     };
     Host().logDebug(QStringLiteral("BeginTrans"), QStringLiteral("PutValuesInDB"));
+    const QString corvaltTable = DBUtils::MonthTable(QStringLiteral("Corvalt"));
+    const QString where = monthWhere(marcaNumber());
+    // The month row as the window read it: the run's results there tell whether a
+    // run stored the employee since.
+    const staff::RowImage read = rcsPontaj_ && !rcsPontaj_->Eof() ? staff::ImageOf(*rcsPontaj_) : staff::RowImage();
+    bool restricted = false;
+    staff::RowImage before;
     try {
-        DBConn->BeginTrans();
+        for (;;) {
+            DBConn->BeginTrans();
+            before = staff::LockRow(corvaltTable, where);
+            if (restricted || !storedSinceRead(read, before)) break;
+            // No lock is held while the clerk decides.
+            DBConn->RollbackTrans();
+            if (Host().messageBox(recomputedSinceRead(marcaNumber(), text(QStringLiteral("DBtx_Nume")).trimmed()),
+                                  kTitle, kYesNoDefaultNo) != corvalt::host::IDYES)
+                return false;
+            restricted = true;
+        }
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("PutValuesInDB"), e.numberAndDescription());
-        Host().messageBox(QStringLiteral("Eroare actualizare date."), kTitle, kStop);
-        return false;
+        return rollback(QStringLiteral("0.PutValuesInDB"), &e, true);
     }
     try {
         const QString sql = ModSQLs::UpdPontaj(this);
@@ -137,6 +186,8 @@ bool frmC_Pontaj::PutValuesInDB() {
         const QString sql = ModSQLs::UpdExtPontaj(this);
         Host().logDebug(sql, QString());
         DBConn->Execute(sql);
+        // The run's own figures stay as the run stored them.
+        if (restricted) staff::KeepOthers(corvaltTable, where, staff::RowImage(), before, kRunsFigures);
     } catch (const corvalt::Error& e) {
         return rollback(QStringLiteral("2.PutValuesInDB"), &e, true);
     }

@@ -111,6 +111,19 @@ FoaieBoala KeptAtSimpleLevel(const FoaieBoala& panel, bool modifying) {
     return fb;
 }
 
+bool PaysNothingAtBaseZero(const FoaieBoala& fb) {
+    if (fb.ZilePlatite() <= 0 || fb.CC_CFP != 0) return false;
+    if (fb.BazaZil.raw() != 0) return false;
+    // A daily amount typed instead of the computed one pays the days.
+    if (fb.AccBzZClc == 0 && fb.BzZClc.raw() != 0) return false;
+    return fb.LBU.raw() == 0 && fb.LBA.raw() == 0;
+}
+
+QString ZeroBaseQuestion(const FoaieBoala& fb) {
+    return QStringLiteral("Atentie, baza de calcul zilnica este 0 ...\rCele %1 zile platite se platesc cu 0 lei.")
+        .arg(fb.ZilePlatite());
+}
+
 bool CertificateChecks::refuse(const QString& text, int flags) const {
     answers_.tell(text, flags);
     return false;
@@ -193,6 +206,12 @@ bool CertificateChecks::beforeSave(FoaieBoala& fb, const FoaieBoala& kept, const
     if (fb.ZBU + fb.ZBA == 0 && inLuna &&
         !ask(QStringLiteral("Atentie, zile boala platite 0 ...\rDaca nu e in zile nelucratoare, e incorect.") + cont,
              kBoxQuestion))
+        return false;
+    // Days paid at a daily base of 0 pay nothing: kept only on the clerk's word. No sends
+    // him to the base: the daily base where he may type it, else the months' income.
+    if (PaysNothingAtBaseZero(fb) &&
+        !ask(ZeroBaseQuestion(fb) + cont, kBoxQuestion,
+             month_.cuDetFB < 1 || fb.IntroMan != 0 ? "txFm_BazaZil" : "txFm_SLuniFB"))
         return false;
     // The unit's other certificates: overlaps, series and number, the initial one.
     if (month_.cuDetFB > 0 && fb.CodBoala != kTipICop) {

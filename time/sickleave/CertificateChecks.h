@@ -78,6 +78,13 @@ private:
 // diagnosis codes: a new one has none, a stored one (`modifying`) keeps its own.
 FoaieBoala KeptAtSimpleLevel(const FoaieBoala& panel, bool modifying);
 
+// The certificate pays its paid days nothing: a daily base of 0, no daily amount
+// typed instead, and no amount. A certificate without indemnity (CC_CFP) is meant so.
+bool PaysNothingAtBaseZero(const FoaieBoala& fb);
+
+// The question F9 asks of such a certificate (its paid days named).
+QString ZeroBaseQuestion(const FoaieBoala& fb);
+
 // The refusal of a certificate that lacks, as it will be kept at the simple level,
 // what the save at the detailed level requires of it; empty when it has them.
 QString RefusalAtSimpleLevel(const FoaieBoala& kept);

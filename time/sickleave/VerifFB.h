@@ -44,7 +44,7 @@ int16_t VerifCampuriFB(const CampuriFB& c, CheckAnswers* answers);
 // start, or when either is not a date yet.
 bool DatesInOrder(const QDate& inc, const QDate& sf);
 // What the clerk is told when they are not in order.
-inline constexpr char kSfarsitInainteInceput[] = "Data de sfarsit < decat cea de inceput ...";
+inline constexpr char kSfarsitInainteInceput[] = "Data de sfarsit este inaintea celei de inceput ...";
 
 // The message of the first field check, on a certificate without its indemnity code.
 inline constexpr char kCodIASInvalid[] = "Cod indemnizatie de asigurari de sanatate invalid ...";

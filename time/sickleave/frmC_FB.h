@@ -2,7 +2,10 @@
 // The employee frame with the number, the name search and the employee's data; the
 // grid of the month's certificates; under it, in one place, the panel of the
 // certificate being added or opened (laid out by the unit's detail level) or the
-// frame of the employee's month totals.
+// frame of the employee's month totals. The window reads and writes its boxes; the
+// rules it applies are values' rules beside it: what F6 computes and what the panel
+// shows of a certificate in PanelRules, the checks of a date left and of the save in
+// CertificateChecks, the save's statements in CertificateSave.
 #pragma once
 
 #include <QDate>
@@ -128,6 +131,7 @@ private:
     QString text(const QString& name) const;
     void enable(const QString& name, bool on) const;
     void showCtl(const QString& name, bool on) const;
+    void focusInto(const QString& name) const;
     int16_t tipBoala() const;
 
     // The certificate as the panel shows it, and its days and amounts written back.

@@ -1,6 +1,6 @@
-// What the sick-leave window's files share: the message box pieces, the month
-// and number helpers, the dates of its boxes and the panel's controls. Internal
-// to time/sickleave/.
+// What the sick-leave window (frmC_FB.cpp) and its save's module (CertificateSave)
+// share: the message box pieces, the month and number helpers, the dates of its
+// boxes and the panel's controls. Internal to time/sickleave/.
 #pragma once
 
 #include <QDate>
@@ -14,6 +14,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "platform/value/Regional.h"
 #include "platform/value/Value.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -28,6 +29,7 @@ using corvalt::Value;
 inline const QString kTitle = QStringLiteral("Corvalt");
 inline constexpr int kStop = 16;
 inline constexpr int kExclamation = 48;
+inline constexpr int kInformation = 64;
 inline constexpr int kQuestionNoDefault = 292;  // yes/no, question, "no" preselected
 inline constexpr int kIdYes = 6;
 
@@ -39,9 +41,10 @@ inline QString el(const char* array, int i) {
     return WindowControls::ElementName(QLatin1String(array), i);
 }
 
+// A number of a value; a text as the window writes its amounts (money) or as typed.
 inline double num(const Value& v) {
     if (v.isNull() || v.isEmpty()) return 0;
-    if (v.isString()) return modGenerals::Val(v.toText());
+    if (v.isString()) return modGenerals::ValRegional(v.toText());
     return v.toDouble();
 }
 
@@ -61,8 +64,11 @@ inline int32_t codeOf(const Value& v) {
     return v.toInt32();
 }
 
+// An amount of the window's text boxes, written as the grid writes its amounts: the
+// decimals of the currency after the regional decimal separator.
 inline QString money(const Currency& c) {
-    return QString::number(c.toDouble(), 'f', GCf_InRon > 0 ? 2 : 0);
+    return QString::number(c.toDouble(), 'f', GCf_InRon > 0 ? 2 : 0)
+        .replace(QLatin1Char('.'), corvalt::Regional::current().decimalSeparator);
 }
 
 // A date written by the window, not typed: the focus stays where the clerk has put

@@ -59,6 +59,10 @@ mod_FB::FoaieBoala typedInFull() {
     fb.DataAcordCM = fb.D_InFB;
     fb.ZBU = 3;
     fb.ZBA = 2;
+    // Its base: 3000 lei over 30 days.
+    fb.SLuniFB = corvalt::Currency::fromDouble(3000);
+    fb.zClcFB = 30;
+    fb.BazaZil = corvalt::Currency::fromDouble(100);
     return fb;
 }
 
@@ -70,7 +74,7 @@ TEST_F(CertificateChecksTest, ADateLeftThatCannotStandIsNamedAtOnce) {
     using Verdict = mod_FB::CertificateChecks::DatesVerdict;
     // The save's field check reads the working month from the program's values.
     const QScopedValueRollback<int16_t> year(GCf_A_s, int16_t(2024)), month(GCf_L_s, int16_t(5));
-    const QString outOfOrder = QStringLiteral("Data de sfarsit < decat cea de inceput ...");
+    const QString outOfOrder = QStringLiteral("Data de sfarsit este inaintea celei de inceput ...");
     struct Case {
         const char* what;
         const char* from;
@@ -128,8 +132,8 @@ TEST_F(CertificateChecksTest, TheSaveStopsAtTheFirstRuleBrokenOrDoubtAnsweredNo)
         {"typed in full", [](mod_FB::FoaieBoala&) {}, {}, true, QString(), ""},
         {"the end before the start",
          [](mod_FB::FoaieBoala& fb) { fb.D_SfFB = QStringLiteral("2024-05-05"); }, {}, false,
-         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\rData de sfarsit < decat cea de "
-                        "inceput ..."),
+         QStringLiteral("Eroare foi boala: va rugam verificati datele introduse...\r\rData de sfarsit este inaintea "
+                        "celei de inceput ..."),
          "TxDt_FB(1)"},
         {"code 03 without the opinion, answered No",
          [](mod_FB::FoaieBoala& fb) { fb.CodIAS = QStringLiteral("03"); }, {false}, false,
@@ -142,6 +146,25 @@ TEST_F(CertificateChecksTest, TheSaveStopsAtTheFirstRuleBrokenOrDoubtAnsweredNo)
         {"no paid day in the month, answered No",
          [](mod_FB::FoaieBoala& fb) { fb.ZBU = fb.ZBA = 0; }, {false}, false,
          QStringLiteral("Atentie, zile boala platite 0 ...\rDaca nu e in zile nelucratoare, e incorect.\r\r"
+                        "Continuati salvarea ?"),
+         ""},
+        {"paid days at a base of 0, answered No",
+         [](mod_FB::FoaieBoala& fb) { fb.SLuniFB = fb.BazaZil = corvalt::Currency(); }, {false}, false,
+         QStringLiteral("Atentie, baza de calcul zilnica este 0 ...\rCele 5 zile platite se platesc cu 0 lei.\r\r"
+                        "Continuati salvarea ?"),
+         "txFm_SLuniFB"},
+        {"paid days at a base of 0 typed by hand, answered No",
+         [](mod_FB::FoaieBoala& fb) {
+             fb.IntroMan = 1;
+             fb.BazaZil = corvalt::Currency();
+         },
+         {false}, false,
+         QStringLiteral("Atentie, baza de calcul zilnica este 0 ...\rCele 5 zile platite se platesc cu 0 lei.\r\r"
+                        "Continuati salvarea ?"),
+         "txFm_BazaZil"},
+        {"paid days at a base of 0, answered Yes",
+         [](mod_FB::FoaieBoala& fb) { fb.BazaZil = corvalt::Currency(); }, {true}, true,
+         QStringLiteral("Atentie, baza de calcul zilnica este 0 ...\rCele 5 zile platite se platesc cu 0 lei.\r\r"
                         "Continuati salvarea ?"),
          ""},
         {"code 09 without the child's number", [](mod_FB::FoaieBoala& fb) { fb.CodIAS = QStringLiteral("09"); }, {},

@@ -124,7 +124,13 @@ TEST_F(SickClerkTest, TabAndEnterWalkThePanelInTheOrderOfTheLevel) {
         EXPECT_EQ(w->Actions()->Contains(QStringLiteral("actZile")), c.level == 1);
         host.clear();
         key(Qt::Key_F6);
-        EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+        // No base was typed: at the detailed level F6 says where the daily base comes from.
+        if (c.level == 1) {
+            ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
+            EXPECT_TRUE(host.boxes[0].text.contains(QStringLiteral("baza de calcul zilnica este 0"))) << hostBoxesText();
+        } else {
+            EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+        }
         w->close();
         QApplication::processEvents();
         delete w.data();
@@ -158,6 +164,13 @@ TEST_F(SickClerkTest, ACertificateTypedInFullIsStored) {
     click(QStringLiteral("txFm_NrAvizMedic"));
     typeText(QStringLiteral("77"));
     key(Qt::Key_Return);
+    // The months of the base from the employee's income: 6000 over 60 days.
+    click(QStringLiteral("txFm_SLuniFB"));
+    typeText(QStringLiteral("6000"));
+    key(Qt::Key_Return);
+    click(QStringLiteral("DBtx_zClcFB"));
+    typeText(QStringLiteral("60"));
+    key(Qt::Key_Return);
     host.clear();
     key(Qt::Key_F6);
     EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
@@ -171,7 +184,7 @@ TEST_F(SickClerkTest, ACertificateTypedInFullIsStored) {
     const std::pair<const char*, const char*> stored[] = {
         {"Se_CCM", "CCMAM"}, {"Nr_CCM", "1234567"}, {"Cod_Diag", "J06"}, {"CodIAS", "01"},
         {"NrAvizMedicExp", "77"}, {"ZBCal", "5"}, {"zBu", "5"}, {"zBa", "0"}, {"ProgramNational", "1"},
-        {"LocPrescriere", "1"}};
+        {"LocPrescriere", "1"}, {"zClcFB", "60"}};
     for (const auto& [column, value] : stored)
         EXPECT_EQ(scalar(QStringLiteral("SELECT ") + QLatin1String(column) + row).toText().trimmed(),
                   QLatin1String(value))
@@ -182,6 +195,11 @@ TEST_F(SickClerkTest, ACertificateTypedInFullIsStored) {
                             .arg(QLatin1String(column), QLatin1String(day))),
                   1)
             << column;
+    // The daily base 6000 / 60 = 100.00; an ordinary illness (row 0 of the matrix) is
+    // paid at 75 %: 75.00 a day, the five days by the employer, 5 x 75.00 = 375.00.
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Cod_Unit=1 AND Marca=1 AND BazaZil=100 AND LBu=375 AND LBa=0")), 1)
+        << scalar(QStringLiteral("SELECT BazaZil") + row).toText().toStdString() << " "
+        << scalar(QStringLiteral("SELECT LBu") + row).toText().toStdString();
     QDir().mkpath(corvalt::testing::testFolder("CORVALT_TIME_ARTEFACTS"));
     w->grab().save(corvalt::testing::testFolder("CORVALT_TIME_ARTEFACTS", "/sick-certificate-typed.png"));
 }

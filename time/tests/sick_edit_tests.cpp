@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "controls/text/TextDate.h"
 #include "controls/text/TextNrFormat.h"
 #include "data/DBRecordset.h"
 #include "data/DBFields.h"
@@ -35,6 +36,9 @@ protected:
         date("TxDt_Acordarii", "2024-05-06");
         box(QStringLiteral("DBtx_CMser(0)"))->setText(QStringLiteral("CCMAM"));
         box(QStringLiteral("DBtx_CMnr(0)"))->setText(QStringLiteral("1"));
+        // The months of the base, so that the days are paid: 3000 over 30 days, 100 a day.
+        ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_SLuniFB"))->setText(QStringLiteral("3000"));
+        box(QStringLiteral("DBtx_zClcFB"))->setText(QStringLiteral("30"));
     }
     void TearDown() override {
         GCf_Oug91din2025 = 0;
@@ -249,7 +253,7 @@ TEST_F(SickEditTest, DayFieldsOutsideDailyModeTwo) {
     EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
-    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), QStringLiteral("0.00"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), amount("0.00"));
 
     // A certificate of the previous month: a paid count left other than 0 clears the days and amounts.
     date("TxDt_FB(0)", "2024-04-10");
@@ -261,7 +265,7 @@ TEST_F(SickEditTest, DayFieldsOutsideDailyModeTwo) {
     type("DBtx_zBU", QStringLiteral("3"));
     for (const char* n : {"DBtx_zBU", "DBtx_zBA", "DBtx_zB(7)"}) EXPECT_EQ(text(QLatin1String(n)), QStringLiteral("0")) << n;
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_LB"), i)), QStringLiteral("0.00")) << i;
+        EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_LB"), i)), amount("0.00")) << i;
 }
 
 TEST_F(SickEditTest, LeavingTheDates) {
@@ -291,7 +295,7 @@ TEST_F(SickEditTest, LeavingTheDates) {
         QApplication::processEvents();
     }
     ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
-    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Data de sfarsit < decat cea de inceput ..."));
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Data de sfarsit este inaintea celei de inceput ..."));
     EXPECT_TRUE(QTest::qWaitFor(
         [end] {
             QWidget* f = QApplication::focusWidget();
@@ -305,7 +309,7 @@ TEST_F(SickEditTest, LeavingTheDates) {
     QApplication::processEvents();
     host.boxes.clear();
     press(Qt::Key_F9);
-    EXPECT_TRUE(host.boxed(QStringLiteral("Data de sfarsit < decat cea de inceput ..."))) << hostBoxesText();
+    EXPECT_TRUE(host.boxed(QStringLiteral("Data de sfarsit este inaintea celei de inceput ..."))) << hostBoxesText();
     EXPECT_EQ(count(QStringLiteral("pFoiBoala")), 0);
     EXPECT_TRUE(QTest::qWaitFor(
         [end] {
@@ -341,6 +345,57 @@ TEST_F(SickEditTest, LeavingTheDates) {
     EXPECT_EQ(text(QStringLiteral("DBtx_CMser(1)")), QString());
     EXPECT_FALSE(box(QStringLiteral("DBtx_CMser(1)"))->isEnabled());
     EXPECT_EQ(text(QStringLiteral("TxDt_CMI(0)")), QStringLiteral("0000/00/00"));
+}
+
+// An end before the start, refused as the end date is left with Tab and at F9: after
+// the box the caret stands in the end date's day with the day selected, so that the
+// digits typed next replace it. Typing "10" there mends the date (6 to 10 May, five
+// calendar days) and the next Tab passes without a box.
+TEST_F(SickEditTest, RefusedEndDateTakesTheCaretIntoItsDay) {
+    start();
+    auto* end = ctl<zenthor::TextDate>(QStringLiteral("TxDt_FB(1)"));
+    QLineEdit* day = end->box(0);
+    const auto caretInTheDay = [day] {
+        return QTest::qWaitFor([day] { return QApplication::focusWidget() == day && day->selectedText() == day->text(); },
+                               5000);
+    };
+    // Tab through the date's parts until the focus leaves it or a box is shown.
+    const auto tabOut = [this, end] {
+        for (int i = 0; i < 3 && host.boxes.empty() && end->isAncestorOf(QApplication::focusWidget()); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+    };
+    enum class Path { Tab, F9 };
+    for (Path path : {Path::Tab, Path::F9}) {
+        SCOPED_TRACE(path == Path::Tab ? "Tab" : "F9");
+        date("TxDt_FB(1)", "2024-05-03");
+        host.clear();
+        if (path == Path::Tab) {
+            day->setFocus();
+            QApplication::processEvents();
+            tabOut();
+        } else {
+            window->findChild<QWidget*>(QStringLiteral("DBtx_zBU"))->setFocus();
+            QApplication::processEvents();
+            host.clear();
+            press(Qt::Key_F9);
+        }
+        ASSERT_TRUE(host.boxed(QStringLiteral("Data de sfarsit este inaintea celei de inceput"))) << hostBoxesText();
+        EXPECT_EQ(count(QStringLiteral("pFoiBoala")), 0);
+        ASSERT_TRUE(caretInTheDay()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                                     : std::string("no focus"));
+        EXPECT_EQ(day->text(), QStringLiteral("03"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+        QApplication::processEvents();
+        EXPECT_EQ(text(QStringLiteral("TxDt_FB(1)")), QStringLiteral("2024/05/10"));
+        host.clear();
+        tabOut();
+        EXPECT_FALSE(end->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QStringLiteral("5"));
+        EXPECT_EQ(window->MyActions(), 1);
+    }
 }
 
 TEST_F(SickEditTest, SavedCertificateJoinsTheGridAndTheTotals) {
@@ -833,7 +888,8 @@ TEST_F(SickEditTest, SimpleLevelRefusesACertificateWithoutItsCodes) {
         store(kMarcaPopescu, {{"CodBoala", QLatin1String(c.codBoala)}, {"CodIAS", QLatin1String(c.codIAS)},
                               {"Cod_Diag", QLatin1String(c.codDiag)}, {"D_InFB", "'2024-05-06'"},
                               {"D_SfFB", "'2024-05-10'"}, {"DataAcordCM", "'2024-05-06'"},
-                              {"Se_CCM", QLatin1String(c.serie)}, {"Nr_CCM", "'123'"}, {"zBCal", "5"}});
+                              {"Se_CCM", QLatin1String(c.serie)}, {"Nr_CCM", "'123'"}, {"zBCal", "5"},
+                              {"BazaZil", "100"}});
         modifyFirst();
         ASSERT_EQ(window->MyActions(), 2);
         for (const auto& [n, t] : {std::pair{"DBtx_zBCal", "4"}, std::pair{"DBtx_zBU", "2"}, std::pair{"DBtx_zBA", "2"}})

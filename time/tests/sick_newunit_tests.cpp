@@ -2,8 +2,13 @@
 // creates it, its employee hired with his four month rows, and F6 on the certificate
 // window, which reads the month's calendar the creation wrote.
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
+#include "controls/text/TextNrFormat.h"
 #include "setup/UnitData.h"
+#include "shell/modApp.h"
 #include "shell/modInit.h"
 #include "staff/ModSQLs.h"
 #include "time/daily/mod_PontZiCaLun.h"
@@ -84,13 +89,117 @@ TEST_F(NewUnitSickLeaveTest, F6CutsTheFirstDayAndLeavesTheEmployerTwo) {
     host.boxes.clear();
     window->CalcZilePlatite();
     QApplication::processEvents();
-    EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+    // The days' only box is the notice of the daily base (the test below).
+    ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
+    EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral("Lunile anterioare ale angajatului nu sunt in program")))
+        << hostBoxesText();
     EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QStringLiteral("1"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zB(9)")), QStringLiteral("1"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zB(10)")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("2"));
+}
+
+// The new unit's first certificate, typed in the window the menu opens: the program
+// holds no earlier month of the employee (his bases row is empty), so the daily base
+// is 0 and the two paid days would be paid 0 lei. F6 says so, and which boxes take the
+// base; F9 asks before it keeps paid days at a base of 0: No keeps the panel, nothing
+// stored, the caret in the whole part of "Suma calcul :" (the daily base's own box is
+// closed while the base is computed); the clerk types the months' income there,
+// 6300 lei over 63 days, a base of 100.00, and F9 stores the certificate without the
+// question. Yes keeps it as it is, at a base of 0.
+class NewUnitCertificateTest : public NewUnitSickLeaveTest {
+protected:
+    // The menu's window, employee 1, a new certificate of 9 to 11 December 2026 and F6.
+    void typedAndComputed() {
+        modApp::RunAction(Value(int32_t(7)), QStringLiteral("idFoiBoala"), QStringLiteral("path"), 6, 0);
+        w = qobject_cast<frmC_FB*>(modApp::WindowInstance(QStringLiteral("frmC_FB")));
+        ASSERT_TRUE(w);
+        auto* marca = w->findChild<QWidget*>(QStringLiteral("DBtx_Marca"));
+        ASSERT_TRUE(QTest::qWaitFor([marca] { return marca->isAncestorOf(QApplication::focusWidget()); }, wt::kWaitMs));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(w->MyActions(), 0) << hostBoxesText();
+        key(Qt::Key_F8);
+        ASSERT_EQ(w->MyActions(), 1) << hostBoxesText();
+        w->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_TipBoala"))->setID(Value(int32_t(0)));
+        for (const auto& [n, ymd] : {std::pair{"TxDt_FB(0)", "2026-12-09"}, std::pair{"TxDt_FB(1)", "2026-12-11"},
+                                     std::pair{"TxDt_Acordarii", "2026-12-09"}})
+            w->findChild<zenthor::TextDate*>(QLatin1String(n))->setCDateYMD(QLatin1String(ymd));
+        for (const auto& [n, t] : {std::pair{"DBtx_CMser(0)", "CCMAM"}, std::pair{"DBtx_CMnr(0)", "1"},
+                                   std::pair{"DBtx_CodDiag", "J06"}})
+            w->findChild<fernholt::DBTextBox*>(QLatin1String(n))->setText(QLatin1String(t));
+        QApplication::processEvents();
+        host.clear();
+        key(Qt::Key_F6);
+    }
+    void key(Qt::Key k) {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && w->isAncestorOf(f) ? f : w.data(), k);
+        QApplication::processEvents();
+    }
+    QString shown(const char* n) const { return WindowControls(w.data()).Text(QLatin1String(n)); }
+    static int64_t stored() { return count(QStringLiteral("pFoiBoala WHERE Cod_Unit=%1 AND Marca=1").arg(kNewUnit)); }
+    QPointer<frmC_FB> w;
+};
+
+TEST_F(NewUnitCertificateTest, F6TellsWhereTheBaseComesFromAndF9AsksBeforePayingZero) {
+    typedAndComputed();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shown("DBtx_zBU"), QStringLiteral("2"));
+    ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
+    EXPECT_EQ(host.boxes[0].flags, 64);
+    EXPECT_EQ(host.boxes[0].text,
+              QStringLiteral("Lunile anterioare ale angajatului nu sunt in program: baza de calcul zilnica este 0.\r\r"
+                             "Completati \"Suma calcul :\" cu veniturile asigurate ale lunilor de calcul (6 luni din "
+                             "ultimele 12 luni anterioare) si \"/ Zile :\" cu zilele lor, sau bifati \"Baza de calcul se "
+                             "introduce manual :\" si completati \"Baza de calcul zilnica :\". Veniturile si zilele sunt "
+                             "cele din adeverinta angajatorului anterior sau din evidenta unitatii."));
+
+    // F9, No: nothing stored, the panel open, the caret in the months' income.
+    host.clear();
+    host.answer = 7;
+    key(Qt::Key_F9);
+    host.answer = 1;
+    EXPECT_TRUE(host.boxed(QStringLiteral("Atentie, baza de calcul zilnica este 0 ...\rCele 2 zile platite se platesc "
+                                          "cu 0 lei.\r\rContinuati salvarea ?")))
+        << hostBoxesText();
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(w->MyActions(), 1);
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("fr_Boli"))->isVisible());
+    auto* suma = w->findChild<zenthor::TextNrFormat*>(QStringLiteral("txFm_SLuniFB"));
+    ASSERT_TRUE(QTest::qWaitFor([suma] { return QApplication::focusWidget() == suma->box(0); }, wt::kWaitMs));
+
+    // The income typed where the caret stands; its days in the next box.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6300"));
+    key(Qt::Key_Return);
+    auto* zile = w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_zClcFB"))->findChild<QLineEdit*>();
+    zile->setFocus();
+    zile->selectAll();
+    QTest::keyClicks(zile, QStringLiteral("63"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown("txFm_BazaZil"), QStringLiteral("100.00"));  // 6300 / 63
+    host.clear();
+    key(Qt::Key_F9);
+    EXPECT_FALSE(host.boxed(QStringLiteral("baza de calcul zilnica este 0"))) << hostBoxesText();
+    EXPECT_EQ(w->MyActions(), 0) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Cod_Unit=%1 AND Marca=1 AND BazaZil=100 AND zBu=2").arg(kNewUnit)),
+              1);
+}
+
+TEST_F(NewUnitCertificateTest, YesKeepsTheCertificateAtABaseOfZero) {
+    typedAndComputed();
+    ASSERT_FALSE(HasFatalFailure());
+    host.clear();
+    host.answer = 6;
+    key(Qt::Key_F9);
+    host.answer = 1;
+    EXPECT_TRUE(host.boxed(QStringLiteral("Atentie, baza de calcul zilnica este 0 ..."))) << hostBoxesText();
+    EXPECT_EQ(w->MyActions(), 0) << hostBoxesText();
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Cod_Unit=%1 AND Marca=1 AND BazaZil=0 AND zBu=2 AND LBu=0")
+                        .arg(kNewUnit)),
+              1);
 }
 
 }  // namespace

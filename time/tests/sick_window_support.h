@@ -23,8 +23,10 @@
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
 #include "controls/text/TextDate.h"
+#include "controls/text/TextNrFormat.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/value/Regional.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
@@ -51,6 +53,11 @@ namespace wt = corvalt::widgets::testing;
 }  // namespace corvalt::time
 
 namespace corvalt::time::sickwindowtest {
+
+// An amount as the window and its grid write it: the regional decimal separator.
+inline QString amount(const char* text) {
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), corvalt::Regional::current().decimalSeparator);
+}
 
 class Writable : public frmC_FB {
 public:
@@ -239,6 +246,10 @@ protected:
                                                              {"DBtx_zBCalTotale", "5"},  {"DBtx_zBU", "3"},
                                                              {"DBtx_zBA", "2"}};
         for (const auto& [n, t] : texts) box(QLatin1String(n))->setText(QLatin1String(t));
+        // The months of the base, so that the days are paid: 3000 over 30 days, 100 a day,
+        // the days typed and left as the clerk does, so that the panel shows the base.
+        ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_SLuniFB"))->setText(QStringLiteral("3000"));
+        type("DBtx_zClcFB", QStringLiteral("30"));
         host.clear();
     }
     void date(const char* n, const char* ymd) {
@@ -286,6 +297,7 @@ protected:
 
 namespace corvalt::time {
 
+using sickwindowtest::amount;
 using sickwindowtest::SickEditTest;
 using sickwindowtest::SickWindowTest;
 

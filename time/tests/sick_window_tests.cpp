@@ -13,6 +13,7 @@
 
 #include "controls/text/TextNrFormat.h"
 #include "data/DBRecordset.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "data/DBFields.h"
 #include "data/DBField.h"
 #include "shell/frmLookUp.h"
@@ -44,9 +45,9 @@ TEST_F(SickWindowTest, NumberLoadsTheEmployeeAndItsTotals) {
     const std::pair<int, const char*> days[] = {{0, "10"}, {1, "1"}, {2, "3"}, {4, "2"}, {6, "10"}, {8, "5"}};
     for (const auto& [i, v] : days) EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_zBT"), i)), QLatin1String(v)) << i;
     // New lei: the amounts keep their cents.
-    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(0)")), QStringLiteral("300.45"));
-    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(3)")), QStringLiteral("400.00"));
-    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(4)")), QStringLiteral("10.00"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(0)")), amount("300.45"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(3)")), amount("400.00"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(4)")), amount("10.00"));
     EXPECT_TRUE(offers("actAddFB"));
     EXPECT_TRUE(offers("actFBant"));
     // The same number again only moves to the grid.
@@ -69,6 +70,35 @@ TEST_F(SickWindowTest, NumberLoadsTheEmployeeAndItsTotals) {
     load(QStringLiteral("777"));
     EXPECT_TRUE(boxed(QStringLiteral("Marca : 777 nu este in date personale ...")));
     EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QString());
+}
+
+// An amount is written one way in the window: 1512 lei paid by the employer reads
+// the same in the grid's "PlatitUnit" and in the totals' "Suma unitate :". And an
+// amount in a number box shows its whole part: 75 % of a daily base of 403.11 is
+// 302.3325, shown "302.33" with its three digits in the box's whole part.
+TEST_F(SickWindowTest, AmountsReadAlikeAndWhole) {
+    store(kMarcaPopescu, {{"CodBoala", "0"}, {"CodIAS", "'01'"}, {"D_InFB", "'2024-05-06'"}, {"D_SfFB", "'2024-05-10'"},
+                          {"zBCal", "5"}, {"zBu", "5"}, {"LBu", "1512"}, {"BazaZil", "403.11"}, {"PrClcFB", "75"},
+                          {"RecalculProcFB", "0"}});
+    open();
+    load(QStringLiteral("1"));
+    const auto* grid = ctl<lattora::DBGrid>(QStringLiteral("DBgr_FB"))->hFlex();
+    QStringList cells;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (grid->TextMatrix(1, c).startsWith(QLatin1String("1512"))) cells << grid->TextMatrix(1, c);
+    EXPECT_EQ(cells, QStringList{amount("1512.00")});
+    EXPECT_EQ(text(QStringLiteral("DBtx_LBT(0)")), amount("1512.00"));
+
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(0)")), amount("1512.00"));
+    auto* suma = ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_SumaZilClc"));
+    EXPECT_EQ(text(QStringLiteral("txFm_SumaZilClc")), QStringLiteral("302.33"));
+    QLineEdit* whole = suma->box(0);
+    EXPECT_EQ(whole->text(), QStringLiteral("302"));
+    EXPECT_GE(whole->width(), whole->fontMetrics().horizontalAdvance(QStringLiteral("302")));
 }
 
 TEST_F(SickWindowTest, AccessRulesRefuseTheEmployee) {
@@ -417,8 +447,8 @@ TEST_F(SickWindowTest, OpeningAStoredCertificate) {
     EXPECT_EQ(tip()->ID().toInt32(), 0);
     EXPECT_EQ(text(QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAM"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("5"));
-    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), QStringLiteral("500.45"));
-    EXPECT_EQ(text(QStringLiteral("DBtx_LB(5)")), QStringLiteral("10.00"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), amount("500.45"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_LB(5)")), amount("10.00"));
     // New lei after January 2011: two decimals; 75 % of 133.3333 is 99.9999750 -> 100.00.
     EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("133.33"));
     EXPECT_EQ(text(QStringLiteral("txFm_SumaZilClc")), QStringLiteral("100.00"));

@@ -135,18 +135,6 @@ void newUnit(stravon::DBConnection& conn) {
 void buildMonth(stravon::DBConnection& conn, bool inDays) {
     const QString key = QStringLiteral("1, %1, %2").arg(kYear).arg(kMonth);
     exec(conn, QStringLiteral("UPDATE pCfgLuna SET ZiNorm=21, NMZL=21 WHERE ") + monthWhere());
-    {
-        // The parameters window stores a box left empty as 0.
-        auto rs = conn.Execute(QStringLiteral("SELECT * FROM pCfgLuna WHERE 1=0"));
-        const QStringList skip = {QStringLiteral("ordineaalteded"), QStringLiteral("altededinnumerar"),
-                                  QStringLiteral("altededinavans"), QStringLiteral("denlistetichetcadou"),
-                                  QStringLiteral("benefconstructii"), QStringLiteral("oper"), QStringLiteral("dataoper")};
-        for (int i = 0; i < rs->Fields()->Count(); ++i) {
-            const QString c = rs->Fields()->Item(i)->Name();
-            if (skip.contains(c.toLower())) continue;
-            exec(conn, QStringLiteral("UPDATE pCfgLuna SET %1=0 WHERE %1 IS NULL AND ").arg(c) + monthWhere());
-        }
-    }
     exec(conn, QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=%1 AND Ln=%2").arg(kYear).arg(kMonth));
     exec(conn, QStringLiteral("INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) VALUES (%1, 21)").arg(key));
     exec(conn, QStringLiteral("INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (%1, 1, 'Atelier')")

@@ -53,12 +53,13 @@ protected:
 
     // The fixture's bank month: Raiffeisen (3) pays 1000.40, 1000.40 and 999.30 to a
     // short name, a name with cedillas and one with commas below of 36 characters (cut to
-    // 30) on an account of 27 (cut to 24); BCR (2) two accounts; BRD (8) two employees
-    // and one of BRD VISA (88, not in the BRD files); Banca Transilvania (11) a negative
-    // amount, a name of 38 characters, an account of 26, and an amount of 0 (left out).
+    // 30) on an account typed in groups in small letters (its 24 characters written
+    // whole); BCR (2) two accounts; BRD (8) two employees and one of BRD VISA (88, not
+    // in the BRD files); Banca Transilvania (11) a negative amount, a name of 38
+    // characters, an account typed in groups with a dot, and an amount of 0 (left out).
     static void bankMonth() {
         pay(1, 3, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "1000.40");
-        pay(2, 3, "Ștefănescu Ana-Maria Ioana Alexandra", "2850202400022", "RO66RZBR0000060012345678XYZ",
+        pay(2, 3, "Ștefănescu Ana-Maria Ioana Alexandra", "2850202400022", "ro66 rzbr 0000 0600 1234 5678",
                            "1000.40");
         pay(3, 3, "Şerban Ţicu", "1750303400033", "RO12RZBR000012345678", "999.30");
         pay(12, 2, "Georgescu Dan", "1831212400012", "RO12RNCB0000000000000012", "1500");
@@ -66,7 +67,7 @@ protected:
         pay(8, 8, "Radu Mihai", "1650808400088", "RO12BRDE000000000008", "1500");
         pay(7, 8, "Dobre Elena", "2880707400077", "RO12BRDE0000000000000007", "1234.5");
         pay(9, 88, "Toma Ilie", "1770909400099", "RO12BRDE0000000000000009", "1234.5");
-        pay(10, 11, "Enache Vlad", "1951010400010", "RO12BTRL0000000000000010XX", "-250.4");
+        pay(10, 11, "Enache Vlad", "1951010400010", "RO12 BTRL 0000.0000 0000 0010", "-250.4");
         pay(6, 11, "Popescu Ion Alexandru Constantin Mihai", "1700606400066", "RO12BTRL0000000000000006",
                            "1500");
         pay(11, 11, "Zero Ion", "1700606400011", "RO12BTRL0000000000000011", "0");
@@ -203,7 +204,7 @@ void readBack(const QString& file, const std::vector<F>& fields, const std::vect
 //   the trailer "00000000000" and the total 2734.50.
 // - Agent.dbf (84; 161): by name Dobre, Radu; Toma (88) is not there.
 // - Salarii.dbf (39; 97): the same two, account and amount.
-// - Borderou.dbf (105; 193): by name Enache (-250.40, the account cut to 24), Popescu
+// - Borderou.dbf (105; 193): by name Enache (-250.40, the account's 24 characters), Popescu
 //   Ion Alexandru Constant (30 characters); "-" in Expl; Zero (0) left out.
 TEST_F(BankFiles2Test, TheTablesByteForByteAndReadBack) {
     bankMonth();
@@ -279,13 +280,13 @@ TEST_F(BankFiles2Test, TheTablesByteForByteAndReadBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(write(c.writer, "typed.dbf"), modExBanci::kWritten) << dbfBoxes.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(write(c.writer, c.file), modExBanci::kWritten) << dbfBoxes.join(QLatin1Char('|')).toStdString();
         const QByteArray got = read(QLatin1String(c.file));
         EXPECT_EQ(got, dbf(c.fields, c.header, c.record, c.bytes));
         EXPECT_EQ(int(uint8_t(got[8])) | int(uint8_t(got[9])) << 8, c.header);
         EXPECT_EQ(int(uint8_t(got[10])) | int(uint8_t(got[11])) << 8, c.record);
         readBack(path(QLatin1String(c.file)), c.fields, c.values);
-        EXPECT_EQ(files(), QStringList{QLatin1String(c.file)}) << "the typed name is not used";
+        EXPECT_EQ(files(), QStringList{QLatin1String(c.file)});
         ASSERT_EQ(boxes.texts.size(), 1);
         EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral(" a fost creat ..."))) << boxes.texts.front().toStdString();
         QFile::remove(path(QLatin1String(c.file)));
@@ -344,7 +345,7 @@ TEST_F(BankFiles2Test, TheDialogsAndMessagesOfTheTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(write(c.writer, "x.dbf"), modExBanci::kWritten);
+        EXPECT_EQ(write(c.writer, c.proposed), modExBanci::kWritten);
         EXPECT_EQ(titles, QStringList{QLatin1String(c.title)});
         EXPECT_EQ(proposed, QStringList{QLatin1String(c.proposed)});
         EXPECT_EQ(boxes.texts, QStringList{QLatin1String(c.success)});
@@ -413,7 +414,7 @@ TEST_F(BankFiles2Test, TheBrdPaymentOrderFileLineByLine) {
         ":20:202603040905073\r\n:32A:260304RON11,00\r\n" + payer +
         ":59:/RO12CCCC000012345678\r\n\xAAtef\xE3nescu Ana-Maria Ioana Alexandr\r\n"
         ":70:Virare salar 03.2026 \xAAtef\xE3nescu Ana\r\n";
-    EXPECT_EQ(write([] { return modExBanci::Exp_BRDOrdine(kAmount, QString()); }, "typed.txt"), modExBanci::kWritten);
+    EXPECT_EQ(write([] { return modExBanci::Exp_BRDOrdine(kAmount, QString()); }, "ROIMT101.roi"), modExBanci::kWritten);
     EXPECT_EQ(titles, QStringList{QStringLiteral("Salvare fisier export ordine de plata pt. BRD")});
     EXPECT_EQ(proposed, QStringList{QStringLiteral("ROIMT101.roi")});
     EXPECT_EQ(read(QStringLiteral("ROIMT101.roi")), expected);
@@ -612,11 +613,11 @@ TEST_F(BankFiles2Test, AnArchivedMonth) {
          "Marca=1");
     exec("UPDATE pArhCorvalt SET RestPlata=900, Nume_Pren='Popescu Ion' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4 AND "
          "Marca=1");
-    ASSERT_EQ(write([] { return modExBanci::Exp_BTra(kAmount, QStringLiteral("Pn.ContPers"), QString()); }, "b.dbf"),
+    ASSERT_EQ(write([] { return modExBanci::Exp_BTra(kAmount, QStringLiteral("Pn.ContPers"), QString()); }, "Borderou.DBF"),
               modExBanci::kWritten);
     readBack(path(QStringLiteral("Borderou.dbf")), kBorderou,
              {{"Popescu Ion", "1800101400011", "RO12BTRL0000000000000001", "900.00", "-"}});
-    ASSERT_EQ(write([] { return modExBanci::Exp_BRD_2014(kAmount, QString()); }, "b.dbf"), modExBanci::kWritten);
+    ASSERT_EQ(write([] { return modExBanci::Exp_BRD_2014(kAmount, QString()); }, "salarii.DBF"), modExBanci::kWritten);
     readBack(path(QStringLiteral("Salarii.dbf")), kSalarii, {{"RO12BRDE0000000000000001", "900.00"}});
 }
 
@@ -697,10 +698,12 @@ TEST_F(BankFiles2Test, ATableRowWithoutAnAccountWritesNothing) {
 }
 
 
-// A table under its fixed name already in the folder in another letter case, which
-// the clerk did not choose: replaced only after a Yes, one file of that name left.
-// Under English settings the numbers keep their point.
-TEST_F(BankFiles2Test, ATableReplacesTheFolderFileOnlyWhenTheClerkSaysSo) {
+// The table goes under the name the clerk chose: a name he types is the file, the
+// bank's file of the folder left as it was; the name proposed kept, the table takes
+// the bank's name, and a file of that name in another letter case is that file,
+// replaced without a question (one file of that name is left). Under English
+// settings the numbers keep their point.
+TEST_F(BankFiles2Test, ATableGoesUnderTheNameTheClerkChose) {
     corvalt::Regional::setCurrent(corvalt::Regional::english());
     pay(8, 8, "Radu Mihai", "1650808400088", "RO12BRDE000000000008", "1234.5");
     {
@@ -708,19 +711,20 @@ TEST_F(BankFiles2Test, ATableReplacesTheFolderFileOnlyWhenTheClerkSaysSo) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("earlier");
     }
+    const QByteArray agent =
+        dbf(kAgent, 161, 84, {left("RO12BRDE000000000008", 24) + left("Radu Mihai", 32) + "1650808400088" + right("1234.50", 14)});
     Clerk clerk;
-    clerk.paths = {path(QStringLiteral("typed.dbf")), QString()};
-    clerk.replace = {false};
-    EXPECT_EQ(modExBanci::Exp_BRD(kAmount, QString()), modExBanci::kCancelled);
-    EXPECT_EQ(read(QStringLiteral("AGENT.DBF")), QByteArray("earlier"));
-    clerk.paths = {path(QStringLiteral("typed.dbf"))};
-    clerk.replace = {true};
+    clerk.paths = {path(QStringLiteral("plata mai.dbf"))};
     EXPECT_EQ(modExBanci::Exp_BRD(kAmount, QString()), modExBanci::kWritten);
-    EXPECT_EQ(clerk.questions.size(), 2);
-    EXPECT_EQ(files(), QStringList{QStringLiteral("Agent.dbf")});
-    EXPECT_EQ(read(QStringLiteral("Agent.dbf")),
-              dbf(kAgent, 161, 84,
-                  {left("RO12BRDE000000000008", 24) + left("Radu Mihai", 32) + "1650808400088" + right("1234.50", 14)}));
+    EXPECT_TRUE(clerk.questions.isEmpty()) << clerk.questions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("AGENT.DBF"), QStringLiteral("plata mai.dbf")}));
+    EXPECT_EQ(read(QStringLiteral("AGENT.DBF")), QByteArray("earlier"));
+    EXPECT_EQ(read(QStringLiteral("plata mai.dbf")), agent);
+    clerk.paths = {path(QStringLiteral("AGENT.DBF"))};
+    EXPECT_EQ(modExBanci::Exp_BRD(kAmount, QString()), modExBanci::kWritten);
+    EXPECT_TRUE(clerk.questions.isEmpty());
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("Agent.dbf"), QStringLiteral("plata mai.dbf")}));
+    EXPECT_EQ(read(QStringLiteral("Agent.dbf")), agent);
 }
 
 // The account a bank's file is paid from: the bank's own setting; empty, the unit's

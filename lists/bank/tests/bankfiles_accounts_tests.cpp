@@ -1,6 +1,9 @@
 // The bank files and the employees' accounts: a file that would pay an account that
 // is not an IBAN with right check digits names every such employee and is written
 // only when the clerk says so; on No the folder keeps what it held, byte for byte.
+// An account stored as typed in groups goes out as its 24 characters; one longer
+// than the file's field is never cut: the file is not written and the message names
+// the employee.
 #include "lists/bank/tests/bankfiles_support.h"
 
 #include "shell/modDBF.h"
@@ -131,6 +134,88 @@ TEST_F(BankAccountsTest, EachFileAsksBeforePayingAnAccountWithWrongCheckDigits) 
             EXPECT_EQ(c.write(), modExBanci::kWritten);
             EXPECT_TRUE(clerk.accountQuestions.isEmpty()) << clerk.accountQuestions.join(QLatin1Char('|')).toStdString();
         }
+    }
+}
+
+// Every file, from an account stored as a clerk types it (in groups of four, small
+// letters, a dot): "ro10 ingb.0000 9999 1111 1111" is paid as its 24 characters
+// "RO10INGB0000999911111111" (blanks and dot out, capitals), the right account whose
+// check is worked above; the text as stored reaches no file. One a group longer, 28
+// characters compacted ("RO10INGB00009999111111111234"), in the files whose account
+// field has 24: not written, the employee named with his account and its length,
+// the folder as it was.
+TEST_F(BankAccountsTest, AnAccountTypedInGroupsIsPaidWholeAndALongerOneIsRefused) {
+    const QString a = QStringLiteral("Ps.RestPlata");
+    const QByteArray whole(kRight);
+    struct Case {
+        const char* what;
+        int bank;
+        std::function<int16_t()> write;
+        const char* file;  // typed in the dialog and written
+        bool field24;      // the account has a field of 24 characters
+    };
+    const Case cases[] = {
+        {"ING", 6, [a] { return modExBanci::Exp_BancING(a, QString()); }, "ING52024.txt", true},
+        {"UniCredit", 10, [a] { return modExBanci::Exp_Unicredit(a, QString()); }, "Unicredit52024.txt", true},
+        {"Banca Romaneasca", 19, [a] { return modExBanci::Exp_BancaRomaneasca(a, QString()); },
+         "BancaRomaneasca52024.txt", true},
+        {"BRD text", 8, [a] { return modExBanci::Exp_BRD_2019_txt(a, QString()); }, "salarii.txt", true},
+        {"BT text", 11, [a] { return modExBanci::Exp_BT_Excel(a, QStringLiteral("Pn.ContPers"), QString()); },
+         "BT52024.txt", true},
+        {"BancPost", 1, [a] { return modExBanci::Exp_BancPost(a, QString()); }, "Bancpost.txt", false},
+        {"BRD CSV", 8, [a] { return modExBanci::Exp_BRD_CSV(a, QString(), 0, QString(), QString()); }, "brd.csv",
+         false},
+        {"Patria Bank", 21, [a] { return modExBanci::Exp_Patria_CSV(a, QString()); }, "patria.csv", false},
+        {"BCR payments", 2, [a] { return modExBanci::Exp_BCR_TXT_N(a, QString(), QStringLiteral("Pl.TXT")); },
+         "bcr.txt", false},
+        {"Raiffeisen orders", 3, [a] { return modExBanci::Exp_RaifNou(a, QString()); }, "raif.txt", false},
+        {"BRD orders", 6, [a] { return modExBanci::Exp_BRDOrdine(a, QString()); }, "ROIMT101.roi", true},
+        {"CARD.dbf", 3, [a] { return modExBanci::Exp_Reif(a, QString()); }, "CARD.dbf", true},
+        {"FCARD.dbf", 2, [a] { return modExBanci::Exp_BCR(a, QString()); }, "FCARD.dbf", true},
+        {"Agent.dbf", 8, [a] { return modExBanci::Exp_BRD(a, QString()); }, "Agent.dbf", true},
+        {"Salarii.dbf", 8, [a] { return modExBanci::Exp_BRD_2014(a, QString()); }, "Salarii.dbf", true},
+        {"Borderou.dbf", 11, [a] { return modExBanci::Exp_BTra(a, QStringLiteral("Pn.ContPers"), QString()); },
+         "Borderou.dbf", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = QLatin1String(c.file);
+        for (const QString& f : files()) QFile::remove(path(f));
+        // The file of both accounts stored whole, then of Popescu's typed in groups:
+        // the same bytes.
+        QByteArray stored;
+        for (const char* account : {kRight, "ro10 ingb.0000 9999 1111 1111"}) {
+            twoEmployees(c.bank, account);
+            Clerk clerk;
+            clerk.paths.push_back(path(file));
+            EXPECT_EQ(c.write(), modExBanci::kWritten);
+            EXPECT_TRUE(clerk.accountQuestions.isEmpty()) << clerk.accountQuestions.join(QLatin1Char('|')).toStdString();
+            const QByteArray bytes = read(file);
+            EXPECT_GE(bytes.count(whole), 2) << bytes.toStdString();
+            EXPECT_FALSE(bytes.contains("ro10") || bytes.contains("RO10 ") || bytes.contains("INGB.")) << bytes.toStdString();
+            if (stored.isEmpty())
+                stored = bytes;
+            else
+                EXPECT_EQ(bytes, stored);
+            QFile::remove(path(file));
+        }
+        if (!c.field24) continue;
+        twoEmployees(c.bank, "RO10 INGB 0000 9999 1111 1111 1234");
+        earlier(file);
+        Clerk clerk;
+        clerk.paths.push_back(path(file));
+        boxes.texts.clear();
+        EXPECT_EQ(c.write(), modExBanci::kFailed);
+        const QString said = boxes.texts.join(QLatin1Char('|')) + clerk.questions.join(QLatin1Char('|'));
+        EXPECT_TRUE(said.contains(QStringLiteral(
+            "Contul are mai mult de 24 de caractere, cat are campul contului in fisierul bancii, la angajatul:")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("5 Popescu Ion: RO10INGB00009999111111111234 (28 caractere)")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("Fisierul nu a fost scris"))) << said.toStdString();
+        EXPECT_TRUE(clerk.accountQuestions.isEmpty()) << "refused before any question";
+        EXPECT_EQ(read(file), QByteArray("the earlier file"));
+        EXPECT_EQ(files(), QStringList{file});
     }
 }
 

@@ -1,8 +1,9 @@
 // The text and CSV bank files, written through the miscellaneous-lists window's save
 // dialog answered by its file-name box, compared byte for byte with files written
 // by hand from the formats (the derivation beside each), and the frame's ways out:
-// Cancel, a fixed name already in the folder (in any letter case), a NULL or a
-// character outside the code page on a row, an archived month.
+// Cancel, the name the clerk types or keeps (the bank's name already in the folder
+// in another letter case), a NULL or a character outside the code page on a row, an
+// archived month.
 #include "lists/bank/tests/bankfiles_support.h"
 
 namespace corvalt::lists::bankfilestest {
@@ -19,7 +20,8 @@ using corvalt::Value;
 // - ING: the header, then payer TAB account24 TAB amount.00 TAB name32 TAB
 //   whole(salary) TAB "52024"; "Şerban Ţicu" (cedilla, 11 characters) takes 21 blanks,
 //   "Ştefănescu Ana-Maria Ioana Alexandra" (comma below, 36) is cut to 32; the account
-//   of 20 characters takes 4 blanks, the one of 27 is cut to 24; Ș and Ş are both
+//   of 20 characters takes 4 blanks, the one typed in groups in small letters, with a
+//   dot, is written as its 24 characters; Ș and Ş are both
 //   0xAA, ă 0xE3, Ţ 0xDE; 1234.5 gives "1234.50", the salary 4300.6 "4301".
 // - UniCredit: the header with the empty field after IBAN, then account24 TAB
 //   amount.00 TAB name32 TAB "abs(DifRestPl)" TAB cnp16 (13 digits and 3 blanks);
@@ -31,7 +33,8 @@ using corvalt::Value;
 // - BCR: CNP right-aligned in 13 (13 digits: no blank) and "######0.00" right-aligned
 //   in 10: "   1500,00" with the Romanian separator.
 // - Banca Transilvania: the header, then row number TAB name (30 characters at most)
-//   TAB CNP TAB whole(amount) TAB account (24 at most) TAB "RestPlata"; the negative
+//   TAB CNP TAB whole(amount) TAB account (typed in groups: its 24 characters) TAB
+//   "RestPlata"; the negative
 //   -250.4 gives "-250"; "Popescu Ion Alexandru Constantin Mihai" is cut to
 //   "Popescu Ion Alexandru Constant".
 // - BRD CSV: the 18-name header, then 18 fields each followed by ";": the payer bank,
@@ -46,14 +49,14 @@ TEST_F(BankFilesTest, EachWriterWritesItsFormatByteForByte) {
     pay(1, 1, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "1500");
     pay(2, 1, "Ionescu Maria", "2850202400022", "RO66BBBB1B31007593840001", "2000");
     pay(3, 6, "Ștefănescu Ana-Maria Ioana Alexandra", "1750303400033", "RO12INGB000012345678", "1234.5", "4300.6");
-    pay(5, 6, "Şerban Ţicu", "2900505400055", "RO12INGB0000000000000000XYZ", "1500", "3000");
+    pay(5, 6, "Şerban Ţicu", "2900505400055", "ro12 ingb 0000.0000 0000 0000", "1500", "3000");
     pay(6, 10, "Stan Gheorghe", "1700606400066", "RO12BACX0000001234567890", "0");
     exec("UPDATE pCorvalt SET DifRestPl=-1500 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=6");
     pay(7, 19, "Dobre Elena", "2880707400077", "RO12BRMA0000000000000007", "1234.5");
     pay(8, 8, "Radu Mihai", "1650808400088", "RO12BRDE000000000008", "1500");
     pay(9, 88, "Toma Ilie", "1770909400099", "RO12BRDE0000000000000009", "1234.5");
     pay(12, 2, "Georgescu Dan", "1831212400012", "RO12RNCB0000000000000012", "1500");
-    pay(10, 11, "Enache Vlad", "1951010400010", "RO12BTRL0000000000000010XX", "-250.4");
+    pay(10, 11, "Enache Vlad", "1951010400010", "RO12 BTRL 0000 0000 0000 0010", "-250.4");
 
     struct Case {
         const char* name;
@@ -269,23 +272,30 @@ TEST_F(BankFilesTest, TheEnglishSettingChangesOnlyTheRegionalFields) {
     }
 }
 
-TEST_F(BankFilesTest, AFixedNameAlreadyInTheFolderIsReplacedOnlyWhenTheClerkSaysSo) {
+// The file goes under the name the clerk chose. A name he types is the file (the
+// dialog has asked before replacing one of that name), the bank's file of the folder
+// left as it was; the name proposed, or the bank's own name in any letter case,
+// kept: the file takes the bank's name, and a file of that name in another letter
+// case is that file, replaced without a question (one file of that name is left).
+TEST_F(BankFilesTest, TheFileGoesUnderTheNameTheClerkChose) {
     pay(1, 1, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "1500");
     const QByteArray written = cp("\"Popescu Ion\"\t\"1800101400011\"\t\"RO49AAAA1B31007593840000\"\t1500\r\n"
                                   "\"NR.INREGISTRARI\" \"1\" \"TOTAL\" 1500\r\n");
     struct Case {
         const char* present;  // the file already in the folder
-        bool replace;
-        int16_t status;
-        QStringList left;  // the folder afterwards
+        const char* typed;    // the name typed in the dialog
+        const char* file;     // the file written
+        QStringList left;     // the folder afterwards
     };
     const Case cases[] = {
-        {"Bancpost.txt", true, modExBanci::kWritten, {"Bancpost.txt"}},
-        {"BANCPOST.TXT", true, modExBanci::kWritten, {"Bancpost.txt"}},
-        {"Bancpost.txt", false, modExBanci::kCancelled, {"Bancpost.txt"}},
+        {"Bancpost.txt", "plata mai.txt", "plata mai.txt", {"Bancpost.txt", "plata mai.txt"}},
+        {"plata mai.txt", "plata mai.txt", "plata mai.txt", {"plata mai.txt"}},
+        {"Bancpost.txt", "BancPost.txt", "Bancpost.txt", {"Bancpost.txt"}},
+        {"BANCPOST.TXT", "BancPost.txt", "Bancpost.txt", {"Bancpost.txt"}},
+        {"BANCPOST.TXT", "bancpost.TXT", "Bancpost.txt", {"Bancpost.txt"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.present) + (c.replace ? " replaced" : " kept"));
+        SCOPED_TRACE(std::string(c.present) + ", typed " + c.typed);
         for (const QString& f : files()) QFile::remove(path(f));
         {
             QFile old(path(QLatin1String(c.present)));
@@ -293,21 +303,15 @@ TEST_F(BankFilesTest, AFixedNameAlreadyInTheFolderIsReplacedOnlyWhenTheClerkSays
             old.write("earlier");
         }
         Clerk clerk;
-        // A new name typed in that folder; after a No the clerk cancels the dialog.
-        clerk.paths = {path(QStringLiteral("plata mai.txt")), QString()};
-        clerk.replace = {c.replace};
-        EXPECT_EQ(modExBanci::Exp_BancPost(QStringLiteral("Ps.RestPlata"), QString()), c.status);
-        ASSERT_EQ(clerk.questions.size(), 1);
-        EXPECT_TRUE(clerk.questions.front().contains(QLatin1String(c.present)));
+        clerk.paths = {path(QLatin1String(c.typed))};
+        EXPECT_EQ(modExBanci::Exp_BancPost(QStringLiteral("Ps.RestPlata"), QString()), modExBanci::kWritten);
+        EXPECT_TRUE(clerk.questions.isEmpty()) << clerk.questions.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(files(), c.left);
-        EXPECT_EQ(read(QStringLiteral("Bancpost.txt")), c.replace ? written : QByteArray("earlier"));
+        EXPECT_EQ(read(QLatin1String(c.file)), written);
+        if (QString::fromLatin1(c.present).compare(QLatin1String(c.file), Qt::CaseInsensitive) != 0) {
+            EXPECT_EQ(read(QLatin1String(c.present)), QByteArray("earlier"));
+        }
     }
-    // The fixed name chosen in the dialog itself is replaced without the question.
-    Clerk clerk;
-    clerk.paths = {path(QStringLiteral("Bancpost.txt"))};
-    EXPECT_EQ(modExBanci::Exp_BancPost(QStringLiteral("Ps.RestPlata"), QString()), modExBanci::kWritten);
-    EXPECT_TRUE(clerk.questions.isEmpty());
-    EXPECT_EQ(read(QStringLiteral("Bancpost.txt")), written);
 }
 
 TEST_F(BankFilesTest, ARowThatCannotBeWrittenLeavesNoFile) {

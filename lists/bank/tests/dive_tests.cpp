@@ -15,13 +15,17 @@
 #include "codes/RezBase.h"
 #include "controls/text/TextDate.h"
 #include "data/DBRecordset.h"
+#include "lists/bank/BankExportLists.h"
 #include "lists/bank/frmC_CfgLstDive.h"
 #include "lists/bank/modLsDive.h"
 #include "lists/bank/modLsDiveSql.h"
 #include "lists/bank/tests/dive_support.h"
 #include "lists/tests/struct_support.h"
 #include "lists/testing/ListFixture.h"
+#include "platform/print/PreviewDialog.h"
 #include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/testing/Answers.h"
+#include "platform/widgets/testing/WindowWaits.h"
 #include "shell/frmC_Tabulor.h"
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
@@ -432,6 +436,84 @@ TEST_F(DiveWindowTest, PrintShowsTheBankPickerForTheListsByBankOnly) {
     child<QPushButton>(QStringLiteral("Bt_Print"))->click();
     QApplication::processEvents();
     EXPECT_EQ(calls, QStringList{QStringLiteral("LsExpBRDCsv()")});
+}
+
+// The ING file saved from the list's preview as the clerk does it: Print, the
+// preview's "Salvare fisier banca...", Da, a name of his own typed in the dialog.
+// The file goes under that name, and none under the name proposed. Its line, from
+// the ING format: the payer account, the employee's account (stored as typed in
+// groups, paid as its 24 characters), the amount with two decimals 2731.00, the name
+// in 32, "Detalii 1" the base salary rounded to the leu (4325.50 gives 4326, a half
+// away from zero), "Detalii 2" the working month and year 52024. While the preview
+// is up, before and after the save, the key bar is the preview's (F10 "Inchide",
+// which closes it), not the list window's under it, nor the "OK" of the message that
+// said the file was written; once the preview is closed, the list window's keys are
+// back.
+TEST_F(DiveWindowTest, TheBankFileFromThePreviewGoesUnderTheTypedNameWithTheBarOfThePreview) {
+    // The program's own lists (a test before may have recorded them).
+    modLsDive::RegisterBankListBuilders();
+    ASSERT_TRUE(open());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET CodBanca=NULL WHERE Cod_Unit=1"));
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET CodBanca=6, ContPers='RO10 INGB 0000 9999 1111 1111' "
+                                   "WHERE Cod_Unit=1 AND Marca=1"));
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET RestPlata=2731, Salar=4325.5, Nume_Pren='Popescu Ion' "
+                                   "WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+    DBConn->Execute(QStringLiteral("UPDATE CFGCorvalt SET ContPlataING='RO10INGB0000999911111111' WHERE CodNod=1"));
+    const QStringList listKeys = [this] {
+        QStringList shown;
+        for (int fx = 1; fx <= 10; ++fx)
+            if (!keyCaption(fx).isEmpty()) shown << keyCaption(fx);
+        return shown;
+    }();
+    const auto barKeys = [this] {
+        QStringList shown;
+        for (int fx = 1; fx <= 10; ++fx)
+            if (!keyCaption(fx).isEmpty()) shown << keyCaption(fx);
+        return shown;
+    };
+    chooseType(31);
+    const QString typed = folder.filePath(QStringLiteral("plata ING mai.txt"));
+    // The boxes and the save dialog answered; the preview is on the screen, the
+    // clerk's: its button pressed, the bar read before and after.
+    wt::Answers answers;
+    answers.agree().file(typed);
+    QStringList beforeSave, afterSave;
+    wt::WindowWatch clerk(
+        [] { return qobject_cast<corvalt::print::PreviewDialog*>(QApplication::activeModalWidget()); },
+        [&](QWidget* w) {
+            auto* preview = static_cast<corvalt::print::PreviewDialog*>(w);
+            (void)QTest::qWaitFor([&] { return barKeys().contains(QStringLiteral("F10 -Inchide")); }, wt::kWaitMs);
+            beforeSave = barKeys();
+            auto* save = preview->findChild<QPushButton*>(QStringLiteral("btBankFile"));
+            ASSERT_TRUE(save);
+            QTest::mouseClick(save, Qt::LeftButton);
+            QApplication::processEvents();
+            afterSave = barKeys();
+            EXPECT_TRUE(preview->isVisible()) << "the preview stays open after the save";
+            // The bar's F10 closes it.
+            const QPointer<QWidget> shown(preview);
+            EXPECT_TRUE(workspace()->clickHotKey(10));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, wt::kWaitMs));
+            if (shown && shown->isVisible()) preview->reject();
+        });
+    hostKey(21);
+    EXPECT_EQ(clerk.acted(), 1) << workspace()->statusText().toStdString();
+    EXPECT_EQ(answers.left(), 0u) << answers.boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(answers.said(QStringLiteral("Doriti sa salvati lista in fisier txt ?")));
+    EXPECT_TRUE(answers.said(QStringLiteral("Fisierul de export pt. ING a fost creat ...")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("plata ING mai.txt")});
+    QFile file(typed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Cont sursa\tCont Destinatie\tSuma\tbeneficiar\tDetalii 1\tDetalii 2\r\n"
+                                         "RO10INGB0000999911111111\tRO10INGB0000999911111111\t2731.00\t"
+                                         "Popescu Ion                     \t4326\t52024\r\n"));
+    EXPECT_EQ(beforeSave, QStringList{QStringLiteral("F10 -Inchide")});
+    EXPECT_EQ(afterSave, QStringList{QStringLiteral("F10 -Inchide")}) << "after the save";
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barKeys() == listKeys; }, wt::kWaitMs))
+        << barKeys().join(QStringLiteral(", ")).toStdString() << " / " << listKeys.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(DiveWindowTest, PrintFirstChecksTheBoxBeingEdited) {

@@ -727,6 +727,31 @@ TEST_F(AdevTextTest, ThePeriodAndTheDaysOfTheMonthsCounted) {
     EXPECT_EQ(serv(w), QStringLiteral("tastat"));
 }
 
+
+// The text picker and the signatures read over connections of their own: after a
+// sign-in with a password on a server that asks for it, the picker lists the text of
+// the first case above and no connection is refused. Only a PostgreSQL server asks
+// for a password.
+TEST_F(AdevTextTest, ThePickerListsAfterASignInWithAPassword) {
+    const stravon::testing::PasswordAccount signIn;
+    if (signIn.account.isEmpty()) GTEST_SKIP() << signIn.why.toStdString();
+    const std::shared_ptr<stravon::DBConnection> fixture = DBConn;
+    DBConn = stravon::testing::openSignedIn(fixture->ConnectionString(), signIn);
+    lists::frmC_Adev* w = open();
+    ASSERT_TRUE(w);
+    doubleClick(w, 2, 3);
+    chooseAdev(w, 0);
+    period(w, 0)->click();
+    tick(w, QStringLiteral("ck_IncLC"))->setValue(1);
+    const auto listed = pick(w, Qt::Key_F9);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(*listed, QStringList{QStringLiteral("Banca, perioada 01.06.2023 - 31.05.2024")});
+    for (const auto& l : host.logs)
+        EXPECT_FALSE(l.message.contains(QStringLiteral("no password supplied"))) << l.message.toStdString();
+    w->close();
+    DBConn = fixture;
+}
+
 TEST_F(AdevTextTest, AHireInsideThePeriodStartsIt) {
     DBConn->Execute(QStringLiteral("UPDATE pPerson SET DataUnit = '2023-09-15' WHERE Cod_Unit = 1 AND Marca = 1"));
     lists::frmC_Adev* w = open();

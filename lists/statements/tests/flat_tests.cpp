@@ -17,6 +17,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "data/testing/TestDatabase.h"
 #include "lists/statements/CalculNumarMediuHand.h"
 #include "lists/statements/FlatLists.h"
 #include "lists/statements/LegalStatements.h"
@@ -137,6 +138,20 @@ TEST_F(FlatStatementTest, TheWindowsFiltersOnTheStatementsColumns) {
         k.set(s);
         EXPECT_EQ(run().marcas, k.marcas);
     }
+}
+
+// The flat statement reads over a connection of its own: after a sign-in with a
+// password on a server that asks for it, it lists the employees of the case "none"
+// above as on the trusted account. Only a PostgreSQL server asks for a password.
+TEST_F(FlatStatementTest, ListedAfterASignInWithAPassword) {
+    const stravon::testing::PasswordAccount signIn;
+    if (signIn.account.isEmpty()) GTEST_SKIP() << signIn.why.toStdString();
+    const std::shared_ptr<stravon::DBConnection> fixture = DBConn;
+    DBConn = stravon::testing::openSignedIn(fixture->ConnectionString(), signIn);
+    state().tick(QStringLiteral("ck_Filt(0)"), false).tick(QStringLiteral("ck_FiltBanca"), false);
+    const Seen s = run();
+    DBConn = fixture;
+    EXPECT_EQ(s.marcas, (QStringList{"1", "2", "3", "5", "6", "7", "8", "9", "10", "12"}));
 }
 
 // A client's replacement of a PostgreSQL database receives the unit and the month's

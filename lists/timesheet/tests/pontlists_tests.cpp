@@ -21,6 +21,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "data/testing/TestDatabase.h"
 #include "lists/timesheet/frmC_CfgLstPontaj.h"
 #include "lists/timesheet/modLsPontGroups.h"
 #include "lists/timesheet/modLsPontLists.h"
@@ -767,6 +768,22 @@ TEST_F(LinearTest, TheFiltersRestrictTheRows) {
             liststesting::ListState(w).tick(QLatin1String(c.check));
         EXPECT_EQ(marks(), c.marks);
     }
+}
+
+// The list reads over a connection of its own: after a sign-in with a password on a
+// server that asks for it, it lists the four employees of the case "no filter" above.
+// Only a PostgreSQL server asks for a password.
+TEST_F(LinearTest, ListedAfterASignInWithAPassword) {
+    const stravon::testing::PasswordAccount signIn;
+    if (signIn.account.isEmpty()) GTEST_SKIP() << signIn.why.toStdString();
+    const std::shared_ptr<stravon::DBConnection> fixture = DBConn;
+    DBConn = stravon::testing::openSignedIn(fixture->ConnectionString(), signIn);
+    for (const char* k : {"ck_Filt(0)", "ck_FiltActi", "ck_Subsectie", "ck_Filt(1)", "ck_PontajIncomplet(0)",
+                          "ck_PontajIncomplet(1)", "ck_PontajIncomplet(2)", "ck_PontajIncomplet(3)"})
+        liststesting::ListState(w).tick(QLatin1String(k), false);
+    const QStringList listed = marks();
+    DBConn = fixture;
+    EXPECT_EQ(listed, (QStringList{"1", "2", "3", "4"}));
 }
 
 TEST_F(LinearTest, TheRowsAreThoseOfTheMonthWorkingOrArchived) {

@@ -44,9 +44,27 @@ TEST(Iban, ChecksTheDigitsOfTheAccount) {
     for (const Case& c : cases) EXPECT_EQ(corvalt::IbanIsValid(c.account), c.valid) << c.what;
 }
 
+// The account as it is stored and paid: what a clerk types to group it (blanks,
+// dots) left out, the letters in capitals; any other character stays, for the check
+// to refuse.
 TEST(Iban, TheCompactFormLeavesOutOnlyBlanksAndDots) {
-    EXPECT_EQ(corvalt::IbanCompact(QStringLiteral(" ro49 aaaa.1b31 ")), QStringLiteral("RO49AAAA1B31"));
-    EXPECT_EQ(corvalt::IbanCompact(QStringLiteral("RO49-AAAA")), QStringLiteral("RO49-AAAA"));
+    struct Case {
+        const char* typed;
+        const char* compact;
+    };
+    const Case cases[] = {
+        {"RO49 INGB 0000 9999 1111 1111", "RO49INGB0000999911111111"},  // the issue's, 29 typed: 24
+        {" ro49 aaaa.1b31 ", "RO49AAAA1B31"},
+        {"RO10.INGB.0000.9999.1111.1111", "RO10INGB0000999911111111"},
+        {"RO10  INGB0000 99991111 1111", "RO10INGB0000999911111111"},   // blanks doubled, groups uneven
+        {"RO10INGB0000999911111111", "RO10INGB0000999911111111"},      // already compact: unchanged
+        {"RO49-AAAA", "RO49-AAAA"},                                    // a dash is no grouping
+        {"RO49\tAAAA", "RO49\tAAAA"},                                  // nor a tab
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(corvalt::IbanCompact(QString::fromLatin1(c.typed)), QString::fromLatin1(c.compact)) << c.typed;
 }
 
 }  // namespace

@@ -111,9 +111,5 @@ inline void settle() {
 
 }  // namespace corvalt::widgets::testing
 
-#include <ostream>
-
 // QString in GoogleTest messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "platform/value/testing/StringPrinting.h"

@@ -323,11 +323,8 @@ void ListPanel::ExecLog(const QString& text) {
                                    .arg(s) +
                                text + QLatin1Char('\n');
         QDir().mkpath(folder + QStringLiteral("Log"));
-        QFile f(execLogFilePath_);
-        // Unbuffered: the record's two lines go in one write, whole beside the
-        // program's own records of the same file.
-        if (!f.open(QIODevice::Append | QIODevice::Unbuffered)) return;
-        f.write(modApp::DiagnosticBytes(record, execLogFilePath_));
+        // In one write, whole beside the program's own records, within the file's bound.
+        modApp::AppendTraceRecords(execLogFilePath_, modApp::DiagnosticBytes(record, execLogFilePath_));
     } catch (...) {
     }
 }

@@ -41,7 +41,8 @@ public:
     void setExecLogFilePath(const QString& path) { execLogFilePath_ = path; }
 
     // Appends "/*" + the time (numbers without leading zeros) + " Corvalt */" and the
-    // text, in one write, to "Log/exec_corv.log" of the host folder; errors ignored.
+    // text, in one write, to "Log/exec_corv.log" of the host folder, bounded and
+    // rotated as the program's own trace (modApp::AppendTraceRecords); errors ignored.
     void ExecLog(const QString& text);
 
     // The panel's controls.

@@ -53,6 +53,7 @@
 #include "schema/SlipFilter.h"
 #include "payrun/tests/NewUnitSupport.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "slips/tests/sickleave/SlipSums.h"
 #include "slips/tests/slips_support.h"
 
 namespace corvalt::slips {
@@ -148,61 +149,24 @@ const Model kModels[] = {
     {"client's", "sp_GetFlutLinesM", "TGetFlutLinesM", schema::SlipFilter().ToArgs()},
 };
 
-struct Line {
-    int type = 0;
-    QStringList texts;  // C1 to C5
-    QString joined() const { return texts.join(QLatin1Char('|')); }
-};
-
+using slipsums::Line;
 double amountOf(const QString& t) {
-    bool ok = false;
-    const double v = QString(t).remove(QLatin1Char('%')).toDouble(&ok);
-    return ok ? v : std::nan("");
+    return slipsums::AmountOf(t);
 }
 
-// The rows of an e-mail slip as lines: the texts of each row's cells, the type by
-// their number (one to five texts).
-std::vector<Line> linesOfFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString html = QString::fromUtf8(f.readAll());
-    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
-    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
-    std::vector<Line> out;
-    for (auto r = row.globalMatch(html); r.hasNext();) {
-        Line l;
-        const QString cells = r.next().captured(1);
-        for (auto c = cell.globalMatch(cells); c.hasNext();) l.texts << c.next().captured(1).trimmed();
-        if (l.texts.isEmpty()) continue;
-        l.type = int(l.texts.size()) * 10 + 1;
-        while (l.texts.size() < 5) l.texts << QString();
-        out.push_back(l);
-    }
-    return out;
-}
-
-class SlipKindsTest : public HostTest {
+class SlipKindsTest : public slipsums::NewUnitSlips {
 protected:
+    SlipKindsTest() : NewUnitSlips(kUnit, kYear, kMonth, kMarca, kInstance) {}
     void SetUp() override {
-        HostTest::SetUp();
-        GCf_AccLimLM = 0;
-        AccesLM = true;
-        GCf_AccLimVIP = 0;
-        AccesVIP = true;
-        slips::InstanceNumberSource = [] { return int32_t(kInstance); };
         // The unit, its employee, his work place and function; the month's working days
         // from its calendar, 21.
-        payrun::payruntest::MakeNewUnitWithMinimumWage(kUnit, kYear, kMonth, kMarca);
+        NewUnitSlips::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(payrun::payruntest::NumberOf(QStringLiteral("SELECT ZiNorm FROM pCfgLuna") + month()), 21);
     }
     void TearDown() override {
-        slips::RstFlutLines.reset();
-        slips::DBConnFlut.reset();
-        slips::InstanceNumberSource = nullptr;
         clerk.reset();
-        DBConn.reset();
-        HostTest::TearDown();
+        NewUnitSlips::TearDown();
     }
 
     static QString month() {
@@ -296,36 +260,7 @@ protected:
 
     // The standard slip as the preview window writes it: the employee's e-mail file
     // and a PDF file of its pages, each read back.
-    void writeSlip(std::vector<Line>& mail, QString& pdf) {
-        QTemporaryDir root;
-        exec(QStringLiteral("DELETE FROM CFGHalmereMail"));
-        exec(QStringLiteral("INSERT INTO CFGHalmereMail (CodNod, CaleGenCorvalt) VALUES (%1, '%2')")
-                 .arg(kUnit)
-                 .arg(root.path()));
-        // Two slips across the page at 8 points: at 10 points two slips of this width
-        // (59 cells) are wider than the page's 98, and the first would start left of
-        // its edge.
-        slipstest::StandInList list;
-        list.setModel(0);
-        list.setFontSize(8);
-        auto w = std::make_unique<slips::frmPPFlut>();
-        ASSERT_TRUE(w->Init());
-        w->show();
-        QApplication::processEvents();
-        slipstest::clickButton(w.get(), "cmdExportEmail");
-        mail = linesOfFile(root.path() + QStringLiteral("/%1/Fluturasi/%2%3/@STX_MARCA=%4@.xhtml")
-                                             .arg(kUnit)
-                                             .arg(kYear)
-                                             .arg(kMonth)
-                                             .arg(kMarca));
-        const QString file = root.filePath(QStringLiteral("slip.pdf"));
-        {
-            const auto answer = slipstest::answerFileDialog(file);
-            slipstest::clickButton(w.get(), "cmdExportPdf");
-            ASSERT_EQ(answer->acted(), 1);
-        }
-        pdf = slipstest::readPdf(file).text.join(QLatin1Char('\n'));
-    }
+    void writeSlip(std::vector<Line>& mail, QString& pdf) { slipsums::WriteSlip(kUnit, kYear, kMonth, kMarca, mail, pdf); }
 
     std::optional<payrun::payruntest::CertificateClerk> clerk{std::in_place, host};
     slipstest::TemporaryHome home;
@@ -387,22 +322,7 @@ TEST_F(SlipKindsTest, EverySlipOfEachKindAddsUpToItsRestToPay) {
         QString pdf;
         writeSlip(mail, pdf);
         if (HasFatalFailure()) return;
-        QStringList written, drawn;
-        for (const Line& l : linesOf("sp_GetFlutLines", "TGetFlutLines", {Value(int32_t(0))})) {
-            written << l.joined();
-            QStringList texts = l.texts;
-            texts.removeAll(QString());
-            QStringList pattern;
-            for (const QString& t : texts) pattern << QRegularExpression::escape(t);
-            // Two texts may touch: a column exactly as wide as its widest text gets no
-            // gap (128.003295.00 of the last kind's hours and salary).
-            const QRegularExpression onOneRow(QStringLiteral("(^|\\s)") + pattern.join(QStringLiteral("\\s*")) +
-                                              QStringLiteral("(\\s|$)"),
-                                              QRegularExpression::MultilineOption);
-            EXPECT_TRUE(onOneRow.match(pdf).hasMatch()) << l.joined().toStdString() << "\n" << pdf.toStdString();
-        }
-        for (const Line& l : mail) drawn << l.joined();
-        EXPECT_EQ(drawn, written);
+        slipsums::ExpectWrittenAsListed(linesOf("sp_GetFlutLines", "TGetFlutLines", {Value(int32_t(0))}), mail, pdf);
         checkSlip(mail);
         // The advance slip holds the advance alone.
         QStringList advance;

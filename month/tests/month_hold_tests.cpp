@@ -1,0 +1,286 @@
+// One holder of a unit's month at a time, with two programs on one database: this
+// program again as a child holds the month (a payroll run paused between two groups or
+// before a group's commit, a closing paused in its transaction or in its calendar
+// window), and the parent, meanwhile, closes the month or runs its payroll. The second
+// is refused with the message that names the holder; once the child goes on, it ends
+// as it would have alone, and the month's archive is of the run whole.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QSysInfo>
+
+#include <cstdio>
+
+#include "month/tests/close_support.h"
+#include "payrun/tests/ChildProgram.h"
+#include "payrun/MonthHold.h"
+#include "payrun/PayRun.h"
+#include "schema/Schema.h"
+#include "staff/RunCheckpoint.h"
+
+namespace corvalt::month {
+
+using namespace monthtest;
+using namespace childtest;
+
+namespace {
+
+const char* const kModeVar = "CORVALT_TEST_HOLD_MODE";
+const char* const kDatabaseVar = "CORVALT_TEST_HOLD_DATABASE";
+const char* const kHolding = "HOLDING";
+
+// What both sides set before they work on the month.
+void monthSettings() {
+    CCod_Unit = corvalt::fixture::kUnit;
+    GCf_A_s = corvalt::fixture::kYear;
+    GCf_L_s = corvalt::fixture::kMonth;
+    CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
+    HostUnitName = QStringLiteral("Unitatea 1");
+    GCf_CuPontZi = 0;
+    GCf_ZiNorm = 23;
+    SetClosingParameters();
+}
+
+// One employee a group, and time standing still: a group ends when it is full.
+void runSettings() {
+    payrun::PayRun::SetGroupEmployees(1);
+    payrun::PayRun::SetRepaintClock([] { return int64_t(1'000'000); });
+}
+
+// "close" closes the month pausing in its transaction once the unit's row is archived;
+// "calendar" pauses in the next month's calendar window; "run:<point>" runs the payroll
+// pausing at the first passage of the run's point. Each prints what came of it.
+TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
+    const QString mode = qEnvironmentVariable(kModeVar);
+    if (mode.isEmpty()) GTEST_SKIP() << "run by MonthHoldTest only";
+    HostRecorder host;
+    host.install();
+    host.answer = 6;
+    BoxRecorder boxes;
+    DBConn = stravon::DBConnection::create();
+    DBConn->OpenConnection(qEnvironmentVariable(kDatabaseVar));
+    corvalt::schema::PrepareDatabase(*DBConn);
+    RefreshCatalogue();
+    monthSettings();
+    if (mode.startsWith(QLatin1String("run:"))) {
+        const QByteArray point = mode.mid(4).toLatin1();
+        bool paused = false;
+        runSettings();
+        staff::SetRunCheckpoint([&](const char* at) {
+            if (paused || point != at) return;
+            paused = true;
+            HoldUntilTold(kHolding);
+        });
+        payrun::PayRun run;
+        run.PreSteps();
+        const payrun::RunEnd end = run.Run();
+        staff::SetRunCheckpoint({});
+        std::printf("RESULT %s paused %d stored %d\n", end == payrun::RunEnd::Finished ? "finished" : "other",
+                    int(paused), run.timing().stored);
+        for (const payrun::RunFailure& f : run.Failures())
+            std::printf("FAILURE %d %s %s\n", f.marca, qPrintable(f.step), qPrintable(f.text));
+    } else {
+        modArhivare::SetCheckpoint([mode](const QString& at) {
+            if (mode == QLatin1String("close") && at == QLatin1String("copied:CFGCorvalt")) HoldUntilTold(kHolding);
+        });
+        ModalDriver driver;
+        driver.handlers[QStringLiteral("frmC_InitLuna")] = [mode](QWidget* w) {
+            if (mode == QLatin1String("calendar")) HoldUntilTold(kHolding);
+            Press(w, Qt::Key_F9);
+        };
+        const bool closed = modArhivare::ArhivareLuna();
+        modArhivare::SetCheckpoint({});
+        std::printf("RESULT %s\n", closed ? "closed" : "refused");
+    }
+    for (const auto& b : host.boxes) std::printf("BOX %s\n", qPrintable(b.text));
+    for (const auto& b : boxes.boxes) std::printf("BOX %s | %s\n", qPrintable(b.text), qPrintable(b.detail));
+    std::fflush(stdout);
+}
+
+// This program again as a child holding the month in `mode`.
+void startChild(QProcess& child, const QString& mode) {
+    StartChild(child, "MonthHoldChild.HoldsTheMonthUntilTold", kModeVar, mode, kDatabaseVar);
+}
+
+// The child's rest, once told to go on.
+QString finish(QProcess& child, QByteArray& out) {
+    TellToGoOn(child);
+    EXPECT_TRUE(child.waitForFinished(kChildWaitMs));
+    out += child.readAll();
+    return QString::fromUtf8(out);
+}
+
+// The month's pay rows as the run leaves them, the columns it computes; of the
+// employees the closing archives (the inactive one goes with the departed).
+const QString kResults = QStringLiteral("Marca, Brut, VenitNet, RestPlata");
+
+QStringList payRows(const QString& table) {
+    QStringList rows;
+    for (auto rs = DBConn->Execute(QStringLiteral("SELECT ") + kResults + QStringLiteral(" FROM ") + table +
+                                   QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca<>") +
+                                   QString::number(kInactive) + QStringLiteral(" ORDER BY Marca"));
+         rs && !rs->Eof(); rs->MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs->Fields()->Count(); ++i) cells << rs->Fields()->Item(i)->Value().toInvariantString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+class MonthHoldTest : public CloseTest {
+protected:
+    void SetUp() override {
+        CloseTest::SetUp();
+        closing();
+        monthSettings();
+        runSettings();
+    }
+    void TearDown() override {
+        payrun::PayRun::SetGroupEmployees(0);
+        payrun::PayRun::SetRepaintClock(nullptr);
+        CloseTest::TearDown();
+    }
+    // The message the second one is refused with: the unit, the month, the work that
+    // holds it, this machine's workstation and the fixture's account, since when.
+    static QString refusalOf(const QString& work) {
+        return QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: ") + work + QStringLiteral(", statia ") +
+               QSysInfo::machineHostName() + QStringLiteral(", utilizatorul ") +
+               QString(corvalt::fixture::kUser) + QStringLiteral(", din ");
+    }
+    // The parent's payroll run: refused, with the message.
+    void runRefused(const QString& work) {
+        host.clear();
+        payrun::PayRun run;
+        run.PreSteps();
+        EXPECT_EQ(run.Run(), payrun::RunEnd::Refused);
+        EXPECT_EQ(boxesWith(refusalOf(work)), 1) << texts();
+        EXPECT_EQ(run.timing().stored, 0);
+    }
+    // The parent's opening of May again ("Initializare luna", the reset): refused, with
+    // the message, the month's rows as they were.
+    void openRefused(const QString& work) {
+        host.clear();
+        const QStringList before = DumpDatabase();
+        {
+            ModalDriver driver;
+            int16_t y = GCf_A_s, m = GCf_L_s;
+            modResetLuna::ResetareLuna(y, m);
+        }
+        EXPECT_EQ(boxesWith(refusalOf(work)), 1) << texts();
+        const QStringList after = DumpDatabase();
+        EXPECT_EQ(before, after) << FirstDifference(before, after);
+    }
+    // The parent's closing: refused, with the message, the month still May.
+    void closeRefused(const QString& work) {
+        host.clear();
+        ModalDriver driver;
+        EXPECT_FALSE(modArhivare::ArhivareLuna());
+        EXPECT_EQ(boxesWith(refusalOf(work)), 1) << texts();
+        EXPECT_EQ(GCf_L_s, 5);
+        EXPECT_EQ(count(QStringLiteral("ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")), 0);
+    }
+};
+
+// The run holds the month: between two groups, with a group's stores not yet
+// committed, or in an employee's computation. The closing, or a second run, is
+// refused; the run then ends as alone, and a closing after it archives the month as
+// the run left it.
+enum class Second { Run, Close, Open };
+
+struct HeldByRun {
+    const char* point;
+    Second second;
+};
+
+class HeldByRunTest : public MonthHoldTest, public ::testing::WithParamInterface<HeldByRun> {};
+
+TEST_P(HeldByRunTest, TheSecondIsRefusedAndTheArchiveIsOfTheRunWhole) {
+    const HeldByRun c = GetParam();
+    // Results no computation gives: an archive that holds one of them holds a row as it
+    // was before the run.
+    exec(QStringLiteral("UPDATE pCorvalt SET Brut=-1, VenitNet=-1, RestPlata=-1 WHERE Cod_Unit=1"));
+    QProcess child;
+    QByteArray out;
+    startChild(child, QStringLiteral("run:") + QLatin1String(c.point));
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    switch (c.second) {
+        case Second::Run: runRefused(payrun::kWorkRun); break;
+        case Second::Close: closeRefused(payrun::kWorkRun); break;
+        case Second::Open: openRefused(payrun::kWorkRun); break;
+    }
+    const QString rest = finish(child, out);
+    // The fixture's three employees of May, each stored (his rule warnings aside).
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT finished paused 1 stored 3"))) << rest.toStdString();
+    // The month closed after the run: its archive is the run's results whole.
+    const QStringList computed = payRows(QStringLiteral("pCorvalt"));
+    ASSERT_EQ(computed.size(), 2);
+    for (const QString& row : computed) EXPECT_FALSE(row.contains(QStringLiteral("-1"))) << row.toStdString();
+    host.clear();
+    ModalDriver driver;
+    ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
+    EXPECT_EQ(payRows(QStringLiteral("pArhCorvalt")), computed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, HeldByRunTest,
+                         ::testing::Values(HeldByRun{"group:committed", Second::Close},
+                                           HeldByRun{"group:stored", Second::Close},
+                                           HeldByRun{"group:committed", Second::Run},
+                                           HeldByRun{"computed", Second::Run},
+                                           HeldByRun{"group:committed", Second::Open}));
+
+// The closing holds the month: in its transaction, or while its calendar window waits
+// for the clerk. A run, or a second closing, is refused; the closing then closes the
+// month, its archive the month as it was before.
+struct HeldByClosing {
+    const char* mode;
+    Second second;
+};
+
+class HeldByClosingTest : public MonthHoldTest, public ::testing::WithParamInterface<HeldByClosing> {};
+
+TEST_P(HeldByClosingTest, TheSecondIsRefusedAndTheClosingArchivesTheMonthAsItWas) {
+    const HeldByClosing c = GetParam();
+    const QStringList before = payRows(QStringLiteral("pCorvalt"));
+    QProcess child;
+    QByteArray out;
+    startChild(child, QLatin1String(c.mode));
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    switch (c.second) {
+        case Second::Run: runRefused(payrun::kWorkClose); break;
+        case Second::Close: closeRefused(payrun::kWorkClose); break;
+        case Second::Open: openRefused(payrun::kWorkClose); break;
+    }
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
+    EXPECT_EQ(payRows(QStringLiteral("pArhCorvalt")), before);
+    EXPECT_EQ(
+        count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6 AND Curent>0")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, HeldByClosingTest,
+                         ::testing::Values(HeldByClosing{"close", Second::Run}, HeldByClosing{"calendar", Second::Run},
+                                           HeldByClosing{"calendar", Second::Close},
+                                           HeldByClosing{"close", Second::Open}));
+
+// A run of a month closed meanwhile by another program (this one still shows May; the
+// unit row of May archived) is refused with the message that says so.
+TEST_F(MonthHoldTest, ARunOfAMonthClosedElsewhereIsRefused) {
+    host.clear();
+    {
+        ModalDriver driver;
+        ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
+    }
+    GCf_A_s = 2024;
+    GCf_L_s = 5;
+    host.clear();
+    payrun::PayRun run;
+    EXPECT_EQ(run.Run(), payrun::RunEnd::Refused);
+    EXPECT_EQ(boxesWith(QStringLiteral("Luna 05.2024 nu mai este luna de lucru a unitatii 1: a fost inchisa "
+                                       "intre timp.")),
+              1)
+        << texts();
+}
+
+}  // namespace
+
+}  // namespace corvalt::month
