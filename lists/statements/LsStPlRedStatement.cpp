@@ -369,7 +369,10 @@ void Statement::go() {
         // last page when their rows fit there: a list of one page prints on one page.
         if (!p_.twoRows && !w_.Ticked(ck_SemnInFooter) && !w_.Ticked(ck_PuneCentralizator)) {
             pages_.list.push_back(pages_.start);
-            needed(3);  // the spacing row, the roles and the names
+            // The roles and the names, and the 30 px spacing row above them counted in
+            // the statement's rows: the block moves to a new page whole or not at all.
+            const int spacing = rowHeight_ > 0 ? (30 + rowHeight_ - 1) / rowHeight_ : 1;
+            needed(int16_t(2 + spacing));
         } else {
             if (!p_.twoRows || w_.Ticked(ck_SemnInFooter)) record();
             ifFull();
