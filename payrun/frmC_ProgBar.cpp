@@ -88,6 +88,8 @@ void frmC_ProgBar::build() {
     DBGrid1 = new lattora::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setMinimumSize(560, 160);
+    // The warning's column takes the width the window gives the grid, never less than its text.
+    DBGrid1->setAutoSizeColumn(0);
     layout->addWidget(DBGrid1, 1);
     lb_LunAn = new QLabel(this);
     lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
@@ -204,9 +206,22 @@ void frmC_ProgBar::fillWarnings() {
     rs->Fields()->Append(QStringLiteral("Procent"), stravon::dbsNumeric);
     rs->Fields()->Append(QStringLiteral("ZBCalTotale"), stravon::dbsNumeric);
     rs->OpenRecordset();
-    for (const myModSF::MonthGap& g : gaps_)
-        rs->AddNew2({Value(g.text), Value(), g.marca > 0 ? Value(g.marca) : Value(), Value(), Value(), Value(),
-                     Value(), Value(), Value()});
+    for (const myModSF::MonthGap& g : gaps_) {
+        std::vector<Value> row(9);
+        row[0] = Value(g.text);
+        if (g.marca > 0) row[2] = Value(g.marca);
+        if (const auto& c = g.certificate) {
+            // The certificate a check names, in the columns of those whose percent changes.
+            row[1] = Value(QStringLiteral("CM cod %1 %2.%3").arg(c->code).arg(c->month).arg(c->year));
+            row[3] = Value(c->series);
+            row[4] = Value(c->number);
+            row[5] = Value(c->initialSeries);
+            row[6] = Value(c->initialNumber);
+            row[7] = Value(c->percent);
+            row[8] = Value(c->episodeDays);
+        }
+        rs->AddNew2(row);
+    }
     try {
         const QString sql = WarningSql();
         modApp::WriteExecLog(sql);
@@ -222,8 +237,9 @@ void frmC_ProgBar::fillWarnings() {
     }
     warnings_ = rs;
     DBGrid1->setDBDataSource(warnings_);
-    // The warning's column as wide as its longest text, so that each reads whole.
-    DBGrid1->SetAutofitWidthColumn(0);
+    // Each column as wide as its longest text (the warning's column never narrower), so
+    // that each warning reads whole.
+    DBGrid1->SetAutofitWidthColumn();
     if (!warnings_->IsEmpty()) warnings_->MoveFirst();
 }
 
