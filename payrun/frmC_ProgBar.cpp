@@ -2,9 +2,15 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/widgets/Twips.h"
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -240,7 +246,24 @@ void frmC_ProgBar::fillWarnings() {
     // Each column as wide as its longest text (the warning's column never narrower), so
     // that each warning reads whole.
     DBGrid1->SetAutofitWidthColumn();
+    if (!isVisible()) widenForWarnings();
     if (!warnings_->IsEmpty()) warnings_->MoveFirst();
+}
+
+// The window opens wide enough for the warning's column whole, within the screen (the
+// grid scrolls to the certificate columns; a warning still cut shows in its tooltip).
+void frmC_ProgBar::widenForWarnings() {
+    if (DBGrid1->Columns()->Count() == 0) return;
+    const corvalt::flexgrid::FlexGrid* fx = DBGrid1->hFlex();
+    int64_t twips = 0;
+    for (int32_t c = 0; c <= DBGrid1->Columns()->Item(0)->FlexCol(); ++c) twips += fx->colWidthShown(c);
+    const QMargins m = layout()->contentsMargins();
+    const int wanted = int(std::ceil(double(twips) / corvalt::widgets::TwipsPerPixel)) + m.left() + m.right() +
+                       2 * fx->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    // The room the window is fitted to when shown (more would put it in a scrolled area).
+    const QSize room = RoomOnScreen();
+    const int target = room.isValid() ? std::min(wanted, room.width()) : wanted;
+    if (target > width()) resize(target, height());
 }
 
 std::shared_ptr<stravon::DBRecordset> frmC_ProgBar::rcsCalcSal() {

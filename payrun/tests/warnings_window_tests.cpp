@@ -3,6 +3,7 @@
 // after he widens the column by hand), the whole text as a tooltip where the window
 // cuts it, and the certificate a month check names in the certificate columns.
 #include <QHelpEvent>
+#include <QScreen>
 #include <QToolTip>
 
 #include "controls/grid/Column.h"
@@ -56,9 +57,10 @@ protected:
 
 // The CAS rate that differs from the law and the certificate the run pays nothing for
 // give the two long warnings of the month. The warning column fits the wider text (its
-// width + 85 twips) and keeps at least that width whatever the window's size: the
-// window (640 px wide as it opens, the text about 1100 px) cuts it and the grid
-// scrolls to the rest; narrowed or widened, the column keeps its width.
+// width + 85 twips) and keeps at least that width whatever the window's size. The
+// window opens as wide as the screen lets it (the test's screen is 800 px wide, the
+// text about 1100 px), cuts the text and the grid scrolls to the rest; narrowed, then
+// widened again, the column keeps its width.
 TEST_F(WarningsTest, EveryWarningReadsWholeAtAnySizeOfTheWindow) {
     GCf_C_CAS3 = Value(0.0);
     unpaidCertificate();
@@ -67,8 +69,11 @@ TEST_F(WarningsTest, EveryWarningReadsWholeAtAnySizeOfTheWindow) {
     const QString text = longest();
     const int fit = int(std::nearbyint(flex()->TextWidth(text) + 85));
     EXPECT_GE(warningWidth(), fit);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_GT(window->width(), 640) << "wider than it opens without the list";
+    EXPECT_LE(window->frameGeometry().width(), screen.width()) << "within the screen";
     EXPECT_TRUE(flex()->IsHScroll()) << "the grid scrolls to the rest of the text";
-    for (const QSize size : {QSize(window->width() - 40, 360), QSize(window->width() + 120, 420)}) {
+    for (const QSize size : {QSize(window->width() - 160, 360), QSize(window->width() - 40, 420)}) {
         resizeTo(size.width(), size.height());
         EXPECT_GE(warningWidth(), fit) << "at " << size.width() << " px";
     }
@@ -87,6 +92,8 @@ TEST_F(WarningsTest, TheWarningColumnWidensWithTheWindowAndByHand) {
     ASSERT_EQ(gridRows().size(), 1) << gridRows().join('\n').toStdString();
     const int fit = warningWidth();
     const int others = othersWidth();
+    const QRect cell = flex()->cellRect(flex()->FixedRows(), grid()->Columns()->Item(0)->FlexCol());
+    EXPECT_LE(cell.right(), flex()->viewport()->width()) << "the warning shows whole as the window opens";
     resizeTo(800, window->height());
     EXPECT_EQ(othersWidth(), others) << "the other columns keep their widths";
     EXPECT_GT(warningWidth(), fit) << "the column takes the spare width";
