@@ -168,10 +168,16 @@ TEST_F(CellsTest, TheStretchKeepsTheFitAndTheUsersWidth) {
     EXPECT_EQ(grid->Columns()->Item(1)->Width(), wide - 450);
     resizeGrid(grid, fit);
     EXPECT_EQ(grid->Columns()->Item(1)->Width(), wide - 450) << "the user's width stays through a resize";
-    // Bound again, the columns start from their fields' widths: no floor is kept.
+    // Bound again, the columns start from their fields' widths and no floor is kept: a
+    // grid narrower than the other columns leaves the stretched one as it was (the
+    // spare width is negative), and a wider one gives it the spare width, less than the fit.
     bind();
+    const int unbound = grid->Columns()->Item(1)->Width();
     resizeGrid(grid, fit);
+    EXPECT_EQ(grid->Columns()->Item(1)->Width(), unbound);
+    resizeGrid(grid, others + fit / 2);
     EXPECT_LT(grid->Columns()->Item(1)->Width(), fit);
+    EXPECT_GT(grid->Columns()->Item(1)->Width(), 0);
 }
 
 TEST_F(CellsTest, RefreshRewritesRowsFromTheRecordset) {
