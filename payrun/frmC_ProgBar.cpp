@@ -9,8 +9,6 @@
 #include <cmath>
 
 #include "controls/grid/DBGrid.h"
-#include "platform/flexgrid/FlexGrid.h"
-#include "platform/widgets/Twips.h"
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -18,9 +16,11 @@
 #include "data/DBRecordset.h"
 #include "pay/MonthGapsBox.h"
 #include "pay/mod_CalcTurbo.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Subclasser.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/Twips.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
