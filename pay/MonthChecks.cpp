@@ -430,6 +430,11 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
         add(QStringLiteral("Foile de boala ale lunii nu s-au putut citi: ") + e.numberAndDescription());
     }
     const bool byLength = key > kJuly2025;
+    // A warning about a certificate names it for the warning list's columns.
+    const auto addAbout = [&gaps, &add](const QString& text, const Certificate& c) {
+        add(text, c.marca);
+        gaps.back().certificate = c.shown;
+    };
     for (const Certificate& c : sick) {
         const bool employerUnpaid = c.employerDays > 0 && c.employerAmount == 0;
         const bool fundUnpaid = c.fundDays > 0 && c.fundAmount == 0;
@@ -446,22 +451,21 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
             else if (c.percent <= 0)
                 why = QStringLiteral("procent 0");
             if (!why.isEmpty())
-                add(QStringLiteral("Foaie de boala cu zile platite si suma 0: %1: zile unitate %2, suma %3, zile "
-                                   "FNUASS %4, suma %5 (%6)")
-                        .arg(certificateName(c), shown(c.employerDays), shown(c.employerAmount), shown(c.fundDays),
-                             shown(c.fundAmount), why),
-                    c.marca);
-            gaps.back().certificate = c.shown;
+                addAbout(QStringLiteral("Foaie de boala cu zile platite si suma 0: %1: zile unitate %2, suma %3, zile "
+                                        "FNUASS %4, suma %5 (%6)")
+                             .arg(certificateName(c), shown(c.employerDays), shown(c.employerAmount),
+                                  shown(c.fundDays), shown(c.fundAmount), why),
+                         c);
         }
         if (byLength && c.code == QLatin1String("01") && c.episodeDays > 0 && c.episodeDays <= 14) {
             const bool shortOne = c.episodeDays <= 7;
             const QString law = shortOne ? QStringLiteral("55 % pentru un episod de pana la 7 zile")
                                          : QStringLiteral("65 % pentru un episod de 8 - 14 zile");
-            add(QStringLiteral("Foaie de boala obisnuita de %1 zile: %2: procent %3 %; legea lunii da %4, iar 75 % "
-                               "pentru o boala cardiovasculara, pe care programul nu o deosebeste: verificati procentul")
-                    .arg(shown(c.episodeDays), certificateName(c), shown(c.percent), law),
-                c.marca);
-            gaps.back().certificate = c.shown;
+            addAbout(QStringLiteral("Foaie de boala obisnuita de %1 zile: %2: procent %3 %; legea lunii da %4, iar "
+                                    "75 % pentru o boala cardiovasculara, pe care programul nu o deosebeste: "
+                                    "verificati procentul")
+                         .arg(shown(c.episodeDays), certificateName(c), shown(c.percent), law),
+                     c);
         }
     }
     for (size_t i = missingCount; i < gaps.size(); ++i) gaps[i].contradiction = true;

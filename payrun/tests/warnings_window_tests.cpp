@@ -170,6 +170,18 @@ TEST_F(WarningsTest, TheCertificateAWarningNamesFillsItsColumns) {
     EXPECT_TRUE(shown);
 }
 
+// A certificate with paid days and no amount that the run computes (details on, a daily
+// base and a percent) is no warning: it names no other warning's certificate, and the
+// employee without time keeps his row's certificate columns empty.
+TEST_F(WarningsTest, ACertificateWithoutAWarningLendsNoOtherOneItsColumns) {
+    put(QStringLiteral("OreEfLuc=0, ZileEfLuc=0"), 2);
+    certificate("pFoiBoala", 0, 5, 1, "CMB", "8001", "", "", 75);
+    exec(QStringLiteral("UPDATE pFoiBoala SET zBu=3, LBu=0, BazaZil=100 WHERE Nr_CCM='8001'"));
+    GCf_CuDetFB = 1;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(gridRows(), QStringList({QStringLiteral("Fara ore si zile in pontaj: marca 2||2||||||")}));
+}
+
 }  // namespace
 
 }  // namespace corvalt::payrun
