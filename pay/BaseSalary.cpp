@@ -42,24 +42,20 @@ Dec roundBaseSalary(const MonthParams& p, const Dec& total) {
     return modGenerals::Rot(total, int16_t(Num0(p.ModRotSBz)), baseSalaryStep(p));
 }
 
-}  // namespace
-
-Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen) {
+// The base salary of the row, or (typed set) of the salary-data window's figures.
+Dec salarBaza(const MonthParams& p, const PayRecord& rec, SalaryEntry* typed) {
     CallScope scope("kSalarBaza");
-    const bool window = onScreen == -1;
+    const bool window = typed != nullptr;
     try {
-        const std::unique_ptr<Boxes> boxes =
-            window ? std::make_unique<Boxes>(Boxes::Of("frmC_DaSal")) : nullptr;
         double v = 0;
         if (p.CuL285 != 0) {
-            const double before =
-                window ? boxes->number(QStringLiteral("DBtx_SBz_S")) : rec[kSalBazaS].number();
-            const double norma = window ? boxes->number(QStringLiteral("DBtx_Norma")) : rec[kNorma].number();
+            const double before = window ? typed->salBazaS.number() : rec[kSalBazaS].number();
+            const double norma = window ? typed->norma.number() : rec[kNorma].number();
             v = Rot(before * 75 / 100, 3, 1);
             if (v > 0 && v < 600 * norma) v = 600 * norma;
             v = Rot(v * 115 / 100, 3, 1);
         } else {
-            v = window ? boxes->number(QStringLiteral("DBtx_Salar")) : rec[kSalar].number();
+            v = window ? typed->salar.number() : rec[kSalar].number();
         }
         double base = v;
         int j = 0;
@@ -68,8 +64,8 @@ Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen) {
             double amount = 0;
             if (percent(p, i)) {
                 if (window) {
-                    amount = Rot(base * boxes->number(Boxes::element("DBtx_PrSbz", j)) / 100, 0, 1);
-                    boxes->set(Boxes::element("DBtx_SBz", j), amount);
+                    amount = Rot(base * FigureAt(typed->prSbz, j).number() / 100, 0, 1);
+                    FigureAt(typed->sbz, j).set(amount);
                 } else {
                     if (SBzCfg(p, kTran, i) > 0)
                         rec[kPrSalBz[i]].put(kTransa(p.TranseS[size_t(i)], rec[kAVec].value()));
@@ -77,7 +73,7 @@ Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen) {
                     rec[kSalBz[i]].set(corvalt::Currency::fromDouble(amount));
                 }
             } else {
-                amount = window ? boxes->number(Boxes::element("DBtx_SBz", j)) : rec[kSalBz[i]].number();
+                amount = window ? FigureAt(typed->sbz, j).number() : rec[kSalBz[i]].number();
             }
             v += amount;
             if (addsToBase(p, i)) base += amount;
@@ -97,30 +93,31 @@ Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen) {
     }
 }
 
-void kIndemnSBz(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t) {
+// The components and their total of the row, or (typed set) of the salary-data
+// window's figures.
+void indemnSBz(const MonthParams& p, const PayRecord& rec, SalaryEntry* typed) {
     CallScope scope("kIndemnSBz");
     double total = 0;
-    if (onScreen == -1) {
-        const Boxes boxes = Boxes::Of("frmC_DaSal");
-        total = boxes.number(QStringLiteral("DBtx_Salar"));
+    if (typed) {
+        total = typed->salar.number();
         double base = total;
         int j = 0;
         for (int i = 0; i < kSlots; ++i) {
             if (!active(p, i)) continue;
-            const QString amountBox = Boxes::element("DBtx_SBz", j);
+            Figure& amountBox = FigureAt(typed->sbz, j);
             if (percent(p, i)) {
-                const QString percentBox = Boxes::element("DBtx_PrSbz", j);
-                const double p = boxes.number(percentBox);
-                if (p == 0) boxes.setText(percentBox, QStringLiteral("0"));
-                boxes.set(amountBox, Rot(p * base / 100, 0, 1));
+                Figure& percentBox = FigureAt(typed->prSbz, j);
+                const double p = percentBox.number();
+                if (p == 0) percentBox.setText(QStringLiteral("0"));
+                amountBox.set(Rot(p * base / 100, 0, 1));
             } else {
-                const double typed = boxes.number(amountBox);
-                if (typed != 0)
-                    boxes.set(amountBox, Rot(typed, 0, 1));
+                const double entered = amountBox.number();
+                if (entered != 0)
+                    amountBox.set(Rot(entered, 0, 1));
                 else
-                    boxes.setText(amountBox, QStringLiteral("0"));
+                    amountBox.setText(QStringLiteral("0"));
             }
-            const double amount = boxes.number(amountBox);
+            const double amount = amountBox.number();
             total += amount;
             if (addsToBase(p, i)) base += amount;
             ++j;
@@ -140,18 +137,18 @@ void kIndemnSBz(const MonthParams& p, const PayRecord& rec, const PayRecord&, in
     if (Num0(p.SumRotSBz) > 0 && Num0(p.SBzRot) > 0)
         total = Rot(total, int(Num0(p.ModRotSBz)), Num0(p.SumRotSBz));
     const Dec salBaza = Dec::fromDouble(total);
-    if (onScreen == -1)
-        Boxes::Of("frmC_DaSal").setText(QStringLiteral("DBtx_SalBaza"), salBaza.text());
+    if (typed)
+        typed->salBaza.setText(salBaza.text());
     else
         rec[kSalBaza].set(corvalt::Currency::parse(salBaza.text()));
 }
 
-Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen, QWidget* aWindow) {
+// Salar plus the components of the row, or (typed set) of the window's figures.
+Dec salarBazaSF(const MonthParams& p, const PayRecord& rcs, SalaryEntry* typed) {
     CallScope scope("kSalarBazaSF");
-    const bool window = onScreen == -1;
-    const std::unique_ptr<Boxes> own = window ? std::make_unique<Boxes>(aWindow) : nullptr;
+    const bool window = typed != nullptr;
     auto decimal = [](double d) { return Dec::fromDouble(d); };
-    Dec total = window ? decimal(Boxes::Of("frmC_DaSal").number(QStringLiteral("DBtx_Salar")))
+    Dec total = window ? decimal(typed->salar.number())
                        : Dec::fromValue(rcs[kSalar].value(), "myModSF::kSalarBazaSF");
     Dec base;
     bool first = true;
@@ -161,21 +158,44 @@ Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen, Q
         first = false;
         Dec amount;
         if (percent(p, j)) {
-            const Dec p = window ? decimal(own->number(Boxes::element("DBtx_PrSbz", j)))
+            const Dec p = window ? decimal(FigureAt(typed->prSbz, j).number())
                                  : Dec::fromValue(rcs[kPrSalBz[j]].value(), "myModSF::kSalarBazaSF");
             amount = modGenerals::Rot((p * base).shifted(2), 0, Dec::integer(1));
             if (window)
-                own->setText(Boxes::element("DBtx_SBz", j), amount.text());
+                FigureAt(typed->sbz, j).setText(amount.text());
             else
                 rcs[kSalBz[j]].set(corvalt::Currency::parse(amount.text()));
         } else {
-            amount = window ? decimal(own->number(Boxes::element("DBtx_SBz", j)))
+            amount = window ? decimal(FigureAt(typed->sbz, j).number())
                             : Dec::fromValue(rcs[kSalBz[j]].value(), "myModSF::kSalarBazaSF");
         }
         total = total + amount;
         if (addsToBase(p, j)) base = base + amount;
     }
     return roundBaseSalary(p, total);
+}
+
+}  // namespace
+
+Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t) {
+    return salarBaza(p, rec, nullptr);
+}
+Dec kSalarBaza(const MonthParams& p, SalaryEntry& typed) {
+    return salarBaza(p, PayRecord(nullptr), &typed);
+}
+
+void kIndemnSBz(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t, int16_t) {
+    indemnSBz(p, rec, nullptr);
+}
+void kIndemnSBz(const MonthParams& p, SalaryEntry& typed) {
+    indemnSBz(p, PayRecord(nullptr), &typed);
+}
+
+Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t) {
+    return salarBazaSF(p, rcs, nullptr);
+}
+Dec kSalarBazaSF(const MonthParams& p, SalaryEntry& typed) {
+    return salarBazaSF(p, PayRecord(nullptr), &typed);
 }
 
 }  // namespace myModSF

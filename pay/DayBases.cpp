@@ -53,14 +53,6 @@ void UnlistedMode(const char* function, bool withHeading, int16_t showMsg, const
 
 namespace {
 
-// The typed base: the row's column, or in window mode its timesheet box.
-template <class T>
-Value typed(const PayRecord& rec, const Column<T>& field, int16_t onScreen) {
-    if (onScreen != 0)
-        return Value(Boxes::Of("frmC_Pontaj").number(QStringLiteral("DBtx_") + field.name()));
-    return rec[field].value();
-}
-
 // (SalBaza + increments) / ZiNorm, rounded to the day decimals.
 double perDay(const MonthParams& p, const PayRecord& rec, double increments) {
     if (p.ZiNorm == 0)
@@ -120,7 +112,7 @@ Value withHandler(const char* function, const QString& sentence, const QString& 
 }
 
 Value base75(const MonthParams& p, const char* function, const PayRecord& rec, const NumberColumn& typedField,
-             int16_t onScreen, int16_t showMsg) {
+             Figure TimesheetEntry::*typedFigure, TypedFrom from, int16_t showMsg) {
     return withHandler(
         function,
         QStringLiteral("Eroare la calculul bazei zilelor conform legea 19/2020 sau eroare netratata ..."),
@@ -129,7 +121,7 @@ Value base75(const MonthParams& p, const char* function, const PayRecord& rec, c
             switch (mode) {
                 case 0:
                 case 10:
-                    return typed(rec, typedField, onScreen);
+                    return TypedValue(rec, typedField, from, typedFigure);
                 case 1:
                 case 2:
                 case 3:
@@ -152,7 +144,7 @@ Value base75(const MonthParams& p, const char* function, const PayRecord& rec, c
 
 }  // namespace
 
-Value kBzOblig(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+Value kBzOblig(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, TypedFrom from,
                int16_t showMsg) {
     return withHandler(
         "kBzOblig",
@@ -162,7 +154,7 @@ Value kBzOblig(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
             const int mode = int(Num0(p.BzOblig));
             switch (mode) {
                 case 0:
-                    return typed(recExt, fields::kLZOblig, onScreen);
+                    return TypedValue(recExt, fields::kLZOblig, from, &TimesheetEntry::lzOblig);
                 case 1:
                 case 2:
                 case 3:
@@ -178,16 +170,16 @@ Value kBzOblig(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
         });
 }
 
-Value kBz75(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return base75(p, "kBz75", rec, fields::kLZ75, onScreen, showMsg);
+Value kBz75(const MonthParams& p, const PayRecord& rec, const PayRecord&, TypedFrom from, int16_t showMsg) {
+    return base75(p, "kBz75", rec, fields::kLZ75, &TimesheetEntry::lz75, from, showMsg);
 }
 
-Value kBz75Plus(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t onScreen,
+Value kBz75Plus(const MonthParams& p, const PayRecord& rec, const PayRecord&, TypedFrom from,
                 int16_t showMsg) {
-    return base75(p, "kBz75Plus", rec, fields::kLZ75Plus, onScreen, showMsg);
+    return base75(p, "kBz75Plus", rec, fields::kLZ75Plus, &TimesheetEntry::lz75Plus, from, showMsg);
 }
 
-Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRecord&, int16_t onScreen,
+Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRecord&, TypedFrom from,
                int16_t showMsg) {
     return withHandler(
         "kBzDeleg", QStringLiteral("Eroare la calculul bazei zilelor de delegatii sau eroare netratata ..."),
@@ -196,7 +188,8 @@ Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRecord&, int
             const int mode = int(Num0(p.BzDeleg));
             switch (mode) {
                 case 0:
-                    return typed(rec, hours ? fields::kLODeleg : fields::kLZDeleg, onScreen);
+                    return hours ? TypedValue(rec, fields::kLODeleg, from, &TimesheetEntry::loDeleg)
+                                 : TypedValue(rec, fields::kLZDeleg, from, &TimesheetEntry::lzDeleg);
                 case 1:
                 case 2:
                 case 3:

@@ -19,18 +19,12 @@ using corvalt::Value;
 
 namespace {
 
-// A quantity as a money value: the row's column, or in window mode the number at the
-// start of its timesheet box.
+// A quantity as a money value: the row's column, or in window mode its typed figure.
 template <class T>
-Currency quantity(const PayRecord& rec, const Column<T>& field, const char* box, int16_t onScreen) {
-    if (onScreen == -1) return Currency::fromDouble(Boxes::Of("frmC_Pontaj").number(QLatin1String(box)));
+Currency quantity(const PayRecord& rec, const Column<T>& field, TypedFrom from,
+                  Figure TimesheetEntry::*figure) {
+    if (const TimesheetEntry* t = from.entry()) return Currency::fromDouble((t->*figure).number());
     return rec[field].money();
-}
-
-template <class T>
-Value typedBase(const PayRecord& rec, const Column<T>& field, const char* box, int16_t onScreen) {
-    if (onScreen == -1) return Value(Boxes::Of("frmC_Pontaj").number(QLatin1String(box)));
-    return rec[field].value();
 }
 
 // The base of the modes shared by the day elements; `rounded` rounds the hourly
@@ -81,89 +75,90 @@ Currency capped75(const MonthParams& p, const Currency& days, const Value& base)
 
 }  // namespace
 
-Value kBzStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen,
+Value kBzStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord&, TypedFrom from,
                 int16_t showMsg) {
     return dayBase(p, "kBzStudii", rcs, int(Num0(p.BzStudPl)),
-                   typedBase(rcs, fields::kLZStudii, "DBtx_LZStudii", onScreen), false, false, true, showMsg);
-}
-
-Currency kLeiStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
-                    int16_t showMsg) {
-    CallScope scope("kLeiStudii");
-    const Value base = kBzStudii(p, rcs, rcsExt, onScreen, showMsg);
-    return byDays(quantity(rcs, fields::kZStudii, "DBtx_ZStud", onScreen), base);
-}
-
-Value kBzEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
-               int16_t showMsg) {
-    return dayBase(p, "kBzEvFam", rcs, int(Num0(p.BzEvFam)),
-                   typedBase(rcsExt, fields::kLZEvFam, "DBtx_LZEvFam", onScreen), false, false, false,
+                   TypedValue(rcs, fields::kLZStudii, from, &TimesheetEntry::lzStudii), false, false, true,
                    showMsg);
 }
 
-Currency kLeiEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
+                    int16_t showMsg) {
+    CallScope scope("kLeiStudii");
+    const Value base = kBzStudii(p, rcs, rcsExt, from, showMsg);
+    return byDays(quantity(rcs, fields::kZStudii, from, &TimesheetEntry::zStud), base);
+}
+
+Value kBzEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
+               int16_t showMsg) {
+    return dayBase(p, "kBzEvFam", rcs, int(Num0(p.BzEvFam)),
+                   TypedValue(rcsExt, fields::kLZEvFam, from, &TimesheetEntry::lzEvFam), false, false, false,
+                   showMsg);
+}
+
+Currency kLeiEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                    int16_t showMsg) {
     CallScope scope("kLeiEvFam");
-    const Value base = kBzEvFam(p, rcs, rcsExt, onScreen, showMsg);
-    return byDays(quantity(rcsExt, fields::kZEvFam, "DBtx_ZEvFam", onScreen), base);
+    const Value base = kBzEvFam(p, rcs, rcsExt, from, showMsg);
+    return byDays(quantity(rcsExt, fields::kZEvFam, from, &TimesheetEntry::zEvFam), base);
 }
 
-Currency kLeiOblig(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiOblig(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                    int16_t showMsg) {
     CallScope scope("kLeiOblig");
-    const Value base = kBzOblig(p, rcs, rcsExt, onScreen, showMsg);
-    return byDays(quantity(rcsExt, fields::kZOblig, "DBtx_ZOblig", onScreen), base);
+    const Value base = kBzOblig(p, rcs, rcsExt, from, showMsg);
+    return byDays(quantity(rcsExt, fields::kZOblig, from, &TimesheetEntry::zOblig), base);
 }
 
-Currency kLeiDeleg(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiDeleg(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                    int16_t showMsg) {
     CallScope scope("kLeiDeleg");
-    const Value base = kBzDeleg(p, rcs, rcsExt, onScreen, showMsg);
+    const Value base = kBzDeleg(p, rcs, rcsExt, from, showMsg);
     const bool hours = Num0(p.CuDeleg) >= 2;
-    return byDays(hours ? quantity(rcs, fields::kODeleg, "DBtx_ODeleg", onScreen)
-                        : quantity(rcs, fields::kZDeleg, "DBtx_ZDeleg", onScreen),
+    return byDays(hours ? quantity(rcs, fields::kODeleg, from, &TimesheetEntry::oDeleg)
+                        : quantity(rcs, fields::kZDeleg, from, &TimesheetEntry::zDeleg),
                   base);
 }
 
-Currency kLei75(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLei75(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                 int16_t showMsg) {
     CallScope scope("kLei75");
-    const Value base = kBz75(p, rcs, rcsExt, onScreen, showMsg);
-    return capped75(p, quantity(rcs, fields::kZile75, "DBtx_Zile75", onScreen), base);
+    const Value base = kBz75(p, rcs, rcsExt, from, showMsg);
+    return capped75(p, quantity(rcs, fields::kZile75, from, &TimesheetEntry::zile75), base);
 }
 
-Currency kLei75Plus(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLei75Plus(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                     int16_t showMsg) {
     CallScope scope("kLei75Plus");
-    const Value base = kBz75Plus(p, rcs, rcsExt, onScreen, showMsg);
-    return capped75(p, quantity(rcs, fields::kZile75Plus, "DBtx_Zile75Plus", onScreen), base);
+    const Value base = kBz75Plus(p, rcs, rcsExt, from, showMsg);
+    return capped75(p, quantity(rcs, fields::kZile75Plus, from, &TimesheetEntry::zile75Plus), base);
 }
 
-Value kBzTM(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return dayBase(p, "kBzTM", rcs, int(Num0(p.BzTM)), typedBase(rcs, fields::kLZTM, "DBtx_LZTM", onScreen),
-                   true, true, true, showMsg);
+Value kBzTM(const MonthParams& p, const PayRecord& rcs, const PayRecord&, TypedFrom from, int16_t showMsg) {
+    return dayBase(p, "kBzTM", rcs, int(Num0(p.BzTM)),
+                   TypedValue(rcs, fields::kLZTM, from, &TimesheetEntry::lzTM), true, true, true, showMsg);
 }
 
-Currency kLeiTM(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiTM(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                 int16_t showMsg) {
     CallScope scope("kLeiTM");
-    const Value base = kBzTM(p, rcs, rcsExt, onScreen, showMsg);
-    return byDays(quantity(rcs, kZileTM, "DBtx_ZileTM", onScreen), base);
+    const Value base = kBzTM(p, rcs, rcsExt, from, showMsg);
+    return byDays(quantity(rcs, kZileTM, from, &TimesheetEntry::zileTM), base);
 }
 
-Value kBzIB(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen, int16_t showMsg) {
-    return dayBase(p, "kBzIB", rcs, int(Num0(p.BzIB)), typedBase(rcs, fields::kLZIB, "DBtx_LZIB", onScreen),
-                   true, true, true, showMsg);
+Value kBzIB(const MonthParams& p, const PayRecord& rcs, const PayRecord&, TypedFrom from, int16_t showMsg) {
+    return dayBase(p, "kBzIB", rcs, int(Num0(p.BzIB)),
+                   TypedValue(rcs, fields::kLZIB, from, &TimesheetEntry::lzIB), true, true, true, showMsg);
 }
 
-Currency kLeiIB(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiIB(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                 int16_t showMsg) {
     CallScope scope("kLeiIB");
-    const Value base = kBzIB(p, rcs, rcsExt, onScreen, showMsg);
-    return byDays(quantity(rcs, fields::kZileIB, "DBtx_ZileIB", onScreen), base);
+    const Value base = kBzIB(p, rcs, rcsExt, from, showMsg);
+    return byDays(quantity(rcs, fields::kZileIB, from, &TimesheetEntry::zileIB), base);
 }
 
-Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                    int16_t showMsg) {
     CallScope scope("kLeiSoTeh");
     double h = 0;
@@ -191,7 +186,7 @@ Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& 
             }
         }
     }
-    const Currency z = quantity(rcsExt, fields::kZSoTeh, "DBtx_ZSoTeh", onScreen);
+    const Currency z = quantity(rcsExt, fields::kZSoTeh, from, &TimesheetEntry::zSoTeh);
     const Currency m = Currency::fromDouble(
         (Dec::fromValue(rcs[kOreZi].value(), "myModSF") * Dec::fromCurrency(z)).toDouble());
     Currency a = Currency::fromDouble(Rhu(m.toDouble() * h * Num0(p.PrSoTeh) / 100, 0));

@@ -165,18 +165,45 @@ double Rot(double value, int mode, double step) {
     return modGenerals::Rot(corvalt::Value(value), int16_t(mode), corvalt::Value(step));
 }
 
-double Boxes::number(const QString& box) const {
-    return modGenerals::ValRegional(controls_.Text(box));
-}
-
-void Boxes::set(const QString& box, double value) const {
-    controls_.SetText(box, Num(value));
-}
-
-bool Boxes::checked(const QString& box) const {
-    return Num0(controls_.Value(box)) != 0;
-}
-
 }  // namespace myModSF::detail
+
+namespace myModSF {
+
+double Figure::number() const {
+    return modGenerals::ValRegional(text_);
+}
+
+void Figure::set(double value) {
+    setText(detail::Num(value));
+}
+
+void Figure::setText(const QString& text) {
+    text_ = text;
+    changed_ = true;
+}
+
+TypedFrom::TypedFrom(int onScreen) {
+    if (onScreen != 0)
+        throw corvalt::Error(5, QStringLiteral("myModSF"),
+                             QStringLiteral("Window mode takes the figures the window hands"));
+}
+
+Figure& FigureAt(std::vector<Figure>& list, int i) {
+    if (i < 0 || size_t(i) >= list.size())
+        throw corvalt::Error(9, QStringLiteral("myModSF"), QStringLiteral("Subscript out of range"));
+    return list[size_t(i)];
+}
+
+bool TickAt(const std::vector<corvalt::Value>& list, int i) {
+    if (i < 0 || size_t(i) >= list.size())
+        throw corvalt::Error(9, QStringLiteral("myModSF"), QStringLiteral("Subscript out of range"));
+    return Ticked(list[size_t(i)]);
+}
+
+bool Ticked(const corvalt::Value& tick) {
+    return detail::Num0(tick) != 0;
+}
+
+}  // namespace myModSF
 
 }  // namespace corvalt::pay

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "pay/Entries.h"
 #include "pay/ModSF.h"
 #include "pay/myModSF.h"
 #include "platform/value/Error.h"
 #include "shell/MonthParams.h"
-#include "shell/WindowControls.h"
 
 namespace corvalt::shell {
 class ValueMatrix;
@@ -102,36 +102,20 @@ double Rhu(double value, int decimals);
 double Times(double a, double b);
 // A decimal rounded half up to whole units, as money.
 corvalt::Currency RoundedAmount(const Dec& value);
+// A typed quantity or base of the timesheet: the row's column, or in window mode the
+// number of its figure of the timesheet's entry.
+template <class T>
+corvalt::Value TypedValue(const PayRecord& rec, const Column<T>& field, TypedFrom from,
+                          Figure TimesheetEntry::*figure) {
+    if (const TimesheetEntry* t = from.entry()) return corvalt::Value((t->*figure).number());
+    return rec[field].value();
+}
+
 // The unlisted-mode box "Neimplementat in <function> ..." (with two carriage returns
 // (or `breaks`) and "Eroare" when withHeading), shown when showMsg = -1; records the
 // failure.
 void UnlistedMode(const char* function, bool withHeading, int16_t showMsg, const CallScope& scope,
                   const QString& breaks = kCr2);
-
-// The boxes of a window in window mode: numbers read as the number at the start of
-// their text ("12abc" is 12, "" is 0), with the point or the regional decimal
-// separator a box shows a field's amount with ("123,45"), written back as text. A box the window lacks
-// raises the accessor's error.
-class Boxes {
-public:
-    explicit Boxes(QWidget* window) : controls_(window) {}
-    explicit Boxes(const WindowControls& controls) : controls_(controls) {}
-    static Boxes Of(const char* windowName) { return Boxes(WindowControls::Of(QLatin1String(windowName))); }
-
-    double number(const QString& box) const;
-    void set(const QString& box, double value) const;
-    QString text(const QString& box) const { return controls_.Text(box); }
-    void setValue(const QString& box, const corvalt::Value& v) const { controls_.SetValue(box, v); }
-    void setText(const QString& box, const QString& text) const { controls_.SetText(box, text); }
-    bool checked(const QString& box) const;
-
-    static QString element(const char* array, int index) {
-        return WindowControls::ElementName(QLatin1String(array), index);
-    }
-
-private:
-    WindowControls controls_;
-};
 
 }  // namespace myModSF::detail
 

@@ -28,10 +28,6 @@ namespace {
 constexpr int kSlots = 30;
 constexpr int kActivSBz = 0, kPrSBz = 3, kActivSp = 0;
 
-Boxes pontaj() {
-    return Boxes::Of("frmC_Pontaj");
-}
-
 // The data-error box of a negative count, shown when showMsg = -1; records the failure.
 void negative(const QString& sentence, int icon, int16_t showMsg, const CallScope& scope) {
     if (showMsg == -1) Tell(sentence + kCr2 + QStringLiteral("Eroare in date"), kTitle, icon);
@@ -65,10 +61,11 @@ double divide(double a, double b, const char* function) {
     return a / b;
 }
 
-// The hours of a night or free-day amount: the second argument's column (Null 0) or the box.
+// The hours of a night or free-day amount: the second argument's column (Null 0) or
+// the typed figure.
 template <class T>
-double hours(const PayRecord& rec, const Column<T>& field, int16_t onScreen) {
-    if (onScreen == -1) return pontaj().number(QStringLiteral("DBtx_") + field.name());
+double hours(const PayRecord& rec, const Column<T>& field, TypedFrom from, Figure TimesheetEntry::*figure) {
+    if (const TimesheetEntry* t = from.entry()) return (t->*figure).number();
     return Num0(rec[field].value());
 }
 
@@ -86,11 +83,11 @@ QStringList guardTokens(const MonthParams& p) {
 
 }  // namespace
 
-Currency kLeiNoapte(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiNoapte(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                     int16_t showMsg) {
     CallScope scope("kLeiNoapte");
     const double h = kBzNoapte(p, rcs, rcsExt, showMsg).toDouble();
-    const double n = hours(rcsExt, kOreNoapte, onScreen);
+    const double n = hours(rcsExt, kOreNoapte, from, &TimesheetEntry::oreNoapte);
     if (n < 0) {
         negative(QStringLiteral("Numarul orelor de noapte nu poate fi negativ ..."), 64, showMsg, scope);
         return Currency();
@@ -102,11 +99,11 @@ Currency kLeiNoapte(const MonthParams& p, const PayRecord& rcs, const PayRecord&
         [&] { return rounded(h * n * double(p.PrSpNoapte) / 100); });
 }
 
-Currency kLeiZlib(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiZlib(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                   int16_t showMsg) {
     CallScope scope("kLeiZlib");
     const double h = kBzZLib(p, rcs, rcsExt, showMsg).toDouble();
-    const double n = hours(rcsExt, fields::kOreZLib, onScreen);
+    const double n = hours(rcsExt, fields::kOreZLib, from, &TimesheetEntry::oreZLib);
     if (n < 0) {
         negative(QStringLiteral("Numarul orelor lucrate in zile libere nu poate fi negativ ..."), kWarningIcon,
                  showMsg, scope);
@@ -119,12 +116,12 @@ Currency kLeiZlib(const MonthParams& p, const PayRecord& rcs, const PayRecord& r
         [&] { return rounded(h * n * Num0(p.PrSpZLib) / 100); });
 }
 
-Value kBzCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Value kBzCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                int16_t showMsg) {
     CallScope scope("kBzCuOra");
     switch (int(Num0(p.BzPlCuOra))) {
         case 0:
-            if (onScreen == -1) return Value(pontaj().text(QStringLiteral("DBtx_LeiOra")));
+            if (const TimesheetEntry* t = from.entry()) return Value(t->leiOra.text());
             return rcsExt[fields::kLeiOra].value();
         case 1:
             return rcs[kTarifOrar].value();
@@ -145,12 +142,12 @@ Value kBzCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsE
     }
 }
 
-Currency kLeiCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                    int16_t showMsg) {
     CallScope scope("kLeiCuOra");
-    const Value h = kBzCuOra(p, rcs, rcsExt, onScreen, showMsg);
-    const Currency n = onScreen == -1 ? Value(pontaj().text(QStringLiteral("DBtx_OreCuOra"))).toCurrency()
-                                      : rcsExt[fields::kOreCuOra].money();
+    const Value h = kBzCuOra(p, rcs, rcsExt, from, showMsg);
+    const Currency n =
+        from.entry() ? Value(from.entry()->oreCuOra.text()).toCurrency() : rcsExt[fields::kOreCuOra].money();
     if (n < Currency()) {
         negative(QStringLiteral("Numarul orelor platite cu ora nu poate fi negativ ..."), kWarningIcon, showMsg,
                  scope);
@@ -233,12 +230,12 @@ Currency kLeiSupli(const MonthParams& p, const PayRecord& rcs, float aOreSup0, f
                    });
 }
 
-Value kBzOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen,
+Value kBzOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord&, TypedFrom from,
                    int16_t showMsg) {
     CallScope scope("kBzOreReduse");
     switch (int(Num0(p.BzOreReduse))) {
         case 0:
-            if (onScreen == -1) return Value(pontaj().number(QStringLiteral("DBtx_BzOreReduse")));
+            if (const TimesheetEntry* t = from.entry()) return Value(t->bzOreReduse.number());
             return rcs[fields::kBzOreReduseField].value();
         case 1:
             return rcs[kTarifOrar].value();
@@ -257,17 +254,16 @@ Value kBzOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord&,
     }
 }
 
-Currency kLeiOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+Currency kLeiOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                        int16_t showMsg) {
     CallScope scope("kLeiOreReduse");
-    const Value h = kBzOreReduse(p, rcs, rcsExt, onScreen, showMsg);
-    const Currency n = onScreen == -1
-                           ? Currency::fromDouble(pontaj().number(QStringLiteral("DBtx_OreReduse")))
-                           : rcs[fields::kOreReduse].money();
+    const Value h = kBzOreReduse(p, rcs, rcsExt, from, showMsg);
+    const Currency n = from.entry() ? Currency::fromDouble(from.entry()->oreReduse.number())
+                                    : rcs[fields::kOreReduse].money();
     return RoundedAmount(Dec::fromCurrency(n) * Dec::fromValue(h, "myModSF::kLeiOreReduse"));
 }
 
-Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord&, int16_t onScreen,
+Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord&, TypedFrom from,
                    int16_t showMsg) {
     CallScope scope("kLeiIntre");
     try {
@@ -308,14 +304,12 @@ Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord&,
                 UnlistedMode("kLeiIntre", true, showMsg, scope);
                 break;
         }
-        const double n = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_OreIntre"))
-                                        : rcs[fields::kOreIntre].number();
+        const double n = from.entry() ? from.entry()->oreIntre.number() : rcs[fields::kOreIntre].number();
         double percent = 0;
         if (Num0(p.CuPrGenIntre) > 0)
             percent = Num0(p.PrGenIntre);
         else
-            percent = onScreen == -1 ? pontaj().number(QStringLiteral("DBtx_PrIntre"))
-                                     : rcs[fields::kPrIntre].number();
+            percent = from.entry() ? from.entry()->prIntre.number() : rcs[fields::kPrIntre].number();
         return rounded(n * h * percent / 100);
     } catch (...) {
         scope.fail(CurrentError());

@@ -76,15 +76,15 @@ void notImplemented(const char* window, int16_t showMsg, const CallScope& scope)
     scope.fail(kDataErrorNumber, text);
 }
 
-// Calls fn(i, k, "DBtx_PrSp(k)", "DBtx_SumSp(k)") for each active percent increment i,
-// k counting every active increment.
+// Calls fn(i, k, percent k, full-month amount k) of the window's figures for each
+// active percent increment i, k counting every active increment.
 template <class Fn>
-void forEachPercentBox(const MonthParams& p, Fn fn) {
+void forEachPercentFigure(const MonthParams& p, SalaryEntry& typed, Fn fn) {
     int k = -1;
     for (int i = 0; i < kSlots; ++i) {
         if (sp(p, kActiv, i) <= 0) continue;
         ++k;
-        if (sp(p, kPr, i) > 0) fn(i, k, Boxes::element("DBtx_PrSp", k), Boxes::element("DBtx_SumSp", k));
+        if (sp(p, kPr, i) > 0) fn(i, k, FigureAt(typed.prSp, k), FigureAt(typed.sumSp, k));
     }
 }
 
@@ -96,58 +96,53 @@ void trace(int mark, double percent) {
 
 }  // namespace
 
-void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, int16_t showMsg) {
+void kSumSpor(const MonthParams& p, SalaryEntry& typed, int16_t showMsg) {
     CallScope scope("kSumSpor");
-    if (onScreen == -1) {
-        const Boxes boxes = Boxes::Of("frmC_DaSal");
-        double v = incrementBase(p, boxes.number(QStringLiteral("DBtx_Salar")),
-                                 boxes.number(QStringLiteral("DBtx_SalBaza")),
-                                 [&](int, int j) { return boxes.number(Boxes::element("DBtx_SBz", j)); });
-        forEachPercentBox(p, [&](int i, int k, const QString& prBox, const QString& sumBox) {
-            const int kind = int(sp(p, kTran, i));
-            if (kind > 0) {
-                if (kind > 4) {
-                    if (showMsg == -1)
-                        Tell(
-                            QStringLiteral("Neimplementat in calcul sporuri !") + kLf2 +
-                                QStringLiteral("Va rugam verificati configuratia sporurilor ..."),
-                            kTitle, kStopIcon);
-                    scope.fail(kDataErrorNumber, QStringLiteral("Neimplementat in calcul sporuri !"));
-                    return;
-                }
-                if (boxes.checked(Boxes::element("DBck_NeacSp", k))) {
-                    boxes.setText(prBox, QStringLiteral("0"));
-                    boxes.setText(sumBox, QStringLiteral("0"));
-                    return;
-                }
-                const int32_t marca = int32_t(boxes.number(QStringLiteral("DBtx_Marca")));
-                Value x;
-                if (kind == 1)
-                    x = Value(boxes.number(QStringLiteral("DBtx_Vec")));
-                else if (kind == 2)
-                    x = Value(OthersUtils::GetAniStab(marca, false, true));
-                else
-                    x = Value(sp(p, kPeOre, i) == 0 ? OthersUtils::GetOreEfLuc(marca, false, true)
-                                                    : OthersUtils::GetOreSp(marca, int16_t(i), false, true));
-                const double pct = Num0(kTransa(p.TranseS[size_t(i)], x));
-                boxes.set(prBox, pct);
-                if (kind == 2) v = boxes.number(QStringLiteral("DBtx_SalBaza"));
-                boxes.set(sumBox, Rot(pct * v / 100, 0, 1));
-                if (kind == 3) Tell(QStringLiteral("Fa transe pt. ore !"), kTitle, 64);
-            } else if (sp(p, kSFL, i) > 0) {
-                const QString sfBox = Boxes::element("DBtx_SfSp", k);
-                if (sp(p, kSFL, i) != 1)
-                    boxes.set(sfBox, Rot(Num0(p.VRSp) * boxes.number(QStringLiteral("DBtx_OreZi")) /
-                                             boxes.number(QStringLiteral("DBtx_OreNormZi")),
-                                         0, 1));
-                boxes.set(sumBox, Rot(boxes.number(prBox) * boxes.number(sfBox) / 100, 0, 1));
-            } else {
-                boxes.set(sumBox, Rot(boxes.number(prBox) * v / 100, 0, 1));
+    double v = incrementBase(p, typed.salar.number(), typed.salBaza.number(),
+                             [&](int, int j) { return FigureAt(typed.sbz, j).number(); });
+    forEachPercentFigure(p, typed, [&](int i, int k, Figure& prBox, Figure& sumBox) {
+        const int kind = int(sp(p, kTran, i));
+        if (kind > 0) {
+            if (kind > 4) {
+                if (showMsg == -1)
+                    Tell(QStringLiteral("Neimplementat in calcul sporuri !") + kLf2 +
+                             QStringLiteral("Va rugam verificati configuratia sporurilor ..."),
+                         kTitle, kStopIcon);
+                scope.fail(kDataErrorNumber, QStringLiteral("Neimplementat in calcul sporuri !"));
+                return;
             }
-        });
-        return;
-    }
+            if (TickAt(typed.neacSp, k)) {
+                prBox.setText(QStringLiteral("0"));
+                sumBox.setText(QStringLiteral("0"));
+                return;
+            }
+            const int32_t marca = int32_t(typed.marca.number());
+            Value x;
+            if (kind == 1)
+                x = Value(typed.vec.number());
+            else if (kind == 2)
+                x = Value(OthersUtils::GetAniStab(marca, false, true));
+            else
+                x = Value(sp(p, kPeOre, i) == 0 ? OthersUtils::GetOreEfLuc(marca, false, true)
+                                                : OthersUtils::GetOreSp(marca, int16_t(i), false, true));
+            const double pct = Num0(kTransa(p.TranseS[size_t(i)], x));
+            prBox.set(pct);
+            if (kind == 2) v = typed.salBaza.number();
+            sumBox.set(Rot(pct * v / 100, 0, 1));
+            if (kind == 3) Tell(QStringLiteral("Fa transe pt. ore !"), kTitle, 64);
+        } else if (sp(p, kSFL, i) > 0) {
+            Figure& sfBox = FigureAt(typed.sfSp, k);
+            if (sp(p, kSFL, i) != 1)
+                sfBox.set(Rot(Num0(p.VRSp) * typed.oreZi.number() / typed.oreNormZi.number(), 0, 1));
+            sumBox.set(Rot(prBox.number() * sfBox.number() / 100, 0, 1));
+        } else {
+            sumBox.set(Rot(prBox.number() * v / 100, 0, 1));
+        }
+    });
+}
 
+void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t, int16_t showMsg) {
+    CallScope scope("kSumSpor");
     const PayRecord& rec = recExt;
     double v = incrementBase(p, rec[kSalar].number(), rec[kSalBaza].number(),
                              [&](int i, int) { return rec[kSalBz[i]].number(); });
@@ -337,22 +332,21 @@ void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, i
     }
 }
 
-void kSumSporAct(const MonthParams& p, const PayRecord& rec, int16_t onScreen, QWidget* aWindow, int16_t) {
+void kSumSporAct(const MonthParams& p, SalaryEntry& typed) {
     CallScope scope("kSumSporAct");
-    if (onScreen == -1) {
-        const Boxes boxes(aWindow);
-        const double b = boxes.number(QStringLiteral("DBtx_SalBaza"));
-        forEachPercentBox(p, [&](int i, int k, const QString& prBox, const QString& sumBox) {
-            if (sp(p, kTran, i) > 0) {
-                const double pct =
-                    Num0(kTransa(p.TranseS[size_t(i)], Value(boxes.number(QStringLiteral("DBtx_Vec")))));
-                boxes.set(prBox, pct);
-                boxes.set(sumBox, Rot(pct * b / 100, 0, 1));
-            }
-            // A percentage of a fixed monthly sum keeps its amount on the window.
-        });
-        return;
-    }
+    const double b = typed.salBaza.number();
+    forEachPercentFigure(p, typed, [&](int i, int, Figure& prBox, Figure& sumBox) {
+        if (sp(p, kTran, i) > 0) {
+            const double pct = Num0(kTransa(p.TranseS[size_t(i)], Value(typed.vec.number())));
+            prBox.set(pct);
+            sumBox.set(Rot(pct * b / 100, 0, 1));
+        }
+        // A percentage of a fixed monthly sum keeps its amount on the window.
+    });
+}
+
+void kSumSporAct(const MonthParams& p, const PayRecord& rec, int16_t, int16_t) {
+    CallScope scope("kSumSporAct");
     const double b = rec[kSalBaza].number();
     for (int i = 0; i < kSlots; ++i) {
         if (sp(p, kActiv, i) <= 0) {

@@ -8,14 +8,13 @@
 #include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
+#include "pay/Notices.h"
 #include "pay/RunOnce.h"
 #include "pay/myModSF.h"
 #include "platform/value/Value.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
-#include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
-#include "pay/Notices.h"
 
 namespace corvalt::pay {
 
@@ -78,7 +77,7 @@ int16_t kZiConcEf(const MonthParams& p, int32_t aMarca) {
 }
 
 int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
-                  QWidget* aWindow, int16_t) {
+                  const LeaveTableEntry* typed, int16_t) {
     CallScope scope("kZileConc");
     // The server keeps the leave days itself when it has the procedure (looked up once a run).
     static const QString key = QStringLiteral("Leave.exists.SP_CalculConcediuAnual");
@@ -90,16 +89,12 @@ int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& r
             .toBool())
         return rcs[fields::kZConNTot].int16();
     if (Num0(p.CuVechSpor) <= 0) return rcs[fields::kZConNTot].int16();
-    const bool window = onScreen == -1 && aWindow;
-    const Value seniority =
-        window ? Value(modGenerals::ValRegional(WindowControls(aWindow).Text(QStringLiteral("DBtx_Vec"))))
-               : rcs[fields::kAVec].value();
+    const bool window = onScreen == -1 && typed;
+    const Value seniority = window ? Value(typed->vec.number()) : rcs[fields::kAVec].value();
     const int tables = int(Num0(p.NrTConc));
     int t = 1;
     if (tables > 1) {
-        t = int(window ? Num0(WindowControls(aWindow).Get(QStringLiteral("DBcb_NrTbCon"),
-                                                          WindowControls::Property::ID))
-                       : Num0(rcsExt[fields::kCoNrTransa].value()));
+        t = int(window ? Num0(typed->nrTbCon) : Num0(rcsExt[fields::kCoNrTransa].value()));
         if (t < 1) {
             Tell(QStringLiteral("Persoana ") + rcs[fields::kNumePren].text() +
                      QStringLiteral(" nu are ales nr. tabelei de transe pt. concedii, conform "
@@ -118,14 +113,13 @@ int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& r
     return kTransa(p.TranseC[size_t(t - 1)], seniority).toInt16();
 }
 
-Currency kLeiConc(const PayRecord&, const PayRecord& rcsExt, int16_t onScreen, int16_t) {
+Currency kLeiConc(const PayRecord&, const PayRecord& rcsExt, TypedFrom from, int16_t) {
     CallScope scope("kLeiConc");
     Dec z, m1, m2;
-    if (onScreen == -1) {
-        const Boxes boxes = Boxes::Of("frmC_Pontaj");
-        z = Dec::fromValue(Value(Value(boxes.number(QStringLiteral("DBtx_ZCon"))).toInt16()), "myModSF::kLeiConc");
-        m1 = Dec::fromDouble(boxes.number(QStringLiteral("DBtx_MedZCo1")));
-        m2 = Dec::fromDouble(boxes.number(QStringLiteral("DBtx_MedZCo2")));
+    if (const TimesheetEntry* t = from.entry()) {
+        z = Dec::fromValue(Value(Value(t->zCon.number()).toInt16()), "myModSF::kLeiConc");
+        m1 = Dec::fromDouble(t->medZCo1.number());
+        m2 = Dec::fromDouble(t->medZCo2.number());
     } else {
         z = Dec::fromValue(rcsExt[fields::kZConc].value(), "myModSF::kLeiConc");
         m1 = Dec::fromValue(rcsExt[fields::kMedZCo1Field].value(), "myModSF::kLeiConc");

@@ -20,11 +20,13 @@ constexpr int kNeverRecomputed = 4;
 
 }  // namespace
 
-void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
-               int16_t) {
+namespace {
+
+// The tickets of the row, or (typed set) of the timesheet window's figures, which
+// take the results back.
+void tickets(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, MealTicketEntry* typed) {
     CallScope scope("kTichMasa");
-    const bool window = onScreen == -1;
-    const std::optional<Boxes> boxes = window ? std::optional<Boxes>(Boxes::Of("frmC_Pontaj")) : std::nullopt;
+    const bool window = typed != nullptr;
     const bool inUse = p.CuTicMasa >= 1;
     bool entitled = false, exception = false;
     Currency number;
@@ -42,20 +44,18 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
                 entitled = eligible && Num0(rec[fields::kTipAnga].value()) == 0 && rec[kNorma].number() == 1;
                 break;
             case 255:
-                entitled = eligible && (window ? boxes->checked(QStringLiteral("ck_CuTichMasa"))
-                                               : Num0(rec[fields::kCuTichMasa].value()) > 0);
+                entitled = eligible &&
+                           (window ? Ticked(typed->cuTichMasa) : Num0(rec[fields::kCuTichMasa].value()) > 0);
                 break;
             default:
                 break;
         }
-        exception = window ? boxes->checked(QStringLiteral("ck_ExcTichMasa"))
-                           : Num0(rec[fields::kExcTichMasa].value()) != 0;
-        const double worked =
-            window ? Rhu(boxes->number(QStringLiteral("DBtx_OreEfLuc")), 0) : rec[kOreEfLuc].number();
-        const double delegation = window ? boxes->number(QStringLiteral("DBtx_ZDeleg"))
+        exception = window ? Ticked(typed->excTichMasa) : Num0(rec[fields::kExcTichMasa].value()) != 0;
+        const double worked = window ? Rhu(typed->oreEfLuc.number(), 0) : rec[kOreEfLuc].number();
+        const double delegation = window ? typed->zDeleg.number()
                                          : (Num0(p.CuDeleg) > 0 ? Num0(recExt[fields::kZDeleg].value()) : 0);
-        number = window ? Currency::fromDouble(boxes->number(QStringLiteral("DBtx_NrTichMasa")))
-                        : rec[fields::kNrTichMasaField].money();
+        number =
+            window ? Currency::fromDouble(typed->nrTichMasa.number()) : rec[fields::kNrTichMasaField].money();
         if (!entitled) {
             exception = false;
             number = Currency();
@@ -70,11 +70,10 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
     }
     const Value flag = Value(int16_t(entitled ? 1 : 0));
     if (window) {
-        boxes->setValue(QStringLiteral("ck_CuTichMasa"), flag);
-        boxes->setValue(QStringLiteral("ck_ExcTichMasa"), Value(int16_t(exception ? 1 : 0)));
-        boxes->setText(QStringLiteral("DBtx_NrTichMasa"), Value(number).toText());
-        if (inUse)
-            boxes->setText(QStringLiteral("DBtx_ValTichMasa"), Num(Num0(p.PretTichMasa) * number.toDouble()));
+        typed->cuTichMasa = flag;
+        typed->excTichMasa = Value(int16_t(exception ? 1 : 0));
+        typed->nrTichMasa.setText(Value(number).toText());
+        if (inUse) typed->valTichMasa.set(Num0(p.PretTichMasa) * number.toDouble());
         return;
     }
     rec[fields::kCuTichMasa].put(flag);
@@ -87,6 +86,16 @@ void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recE
                              p.TipRotTichMasa, step)
                 .toDouble());
     }
+}
+
+}  // namespace
+
+void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t, int16_t) {
+    tickets(p, rec, recExt, nullptr);
+}
+
+void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, MealTicketEntry& typed) {
+    tickets(p, rec, recExt, &typed);
 }
 
 }  // namespace myModSF

@@ -129,6 +129,7 @@ struct Certificate {
     int32_t marca = 0;
     QString name;  // series and number
     QString code;  // the indemnity code
+    GapCertificate shown;  // what the warning list shows of it
     double employerDays = 0, fundDays = 0, employerAmount = 0, fundAmount = 0;
     double percent = 0, base = 0, episodeDays = 0;
     bool percentOfKind = false;  // the percentage follows the kind (RecalculProcFB), not typed
@@ -137,8 +138,8 @@ struct Certificate {
 std::vector<Certificate> certificates(const MonthParams& p, int32_t marca) {
     const QString prefix = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
     QString sql = QStringLiteral(
-                      "SELECT Marca, Se_CCM, Nr_CCM, CodIAS, zBu, zBa, LBu, LBa, PrClcFB, BazaZil, "
-                      "ZBCalTotale, RecalculProcFB FROM ") +
+                      "SELECT Marca, Se_CCM, Nr_CCM, Se_CCMi, Nr_CCMi, CodIAS, zBu, zBa, LBu, LBa, PrClcFB, "
+                      "BazaZil, ZBCalTotale, RecalculProcFB FROM ") +
                   prefix +
                   QStringLiteral("FoiBoala WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
                       .arg(CCod_Unit)
@@ -166,6 +167,8 @@ std::vector<Certificate> certificates(const MonthParams& p, int32_t marca) {
         c.base = number(f("BazaZil"));
         c.episodeDays = number(f("ZBCalTotale"));
         c.percentOfKind = number(f("RecalculProcFB")) != 0;
+        c.shown = {c.code,         p.A_s,         p.L_s,       text("Se_CCM"), text("Nr_CCM"), text("Se_CCMi"),
+                   text("Nr_CCMi"), c.percent, c.episodeDays};
         out.push_back(c);
     }
     return out;
@@ -326,7 +329,12 @@ void contradictions(const MonthParams& p, const std::function<void(const QString
 
 std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
     std::vector<MonthGap> gaps;
-    const auto add = [&gaps](const QString& text, int32_t m = 0) { gaps.push_back({text, m}); };
+    const auto add = [&gaps](const QString& text, int32_t m = 0) {
+        MonthGap gap;
+        gap.text = text;
+        gap.marca = m;
+        gaps.push_back(std::move(gap));
+    };
     const int key = int(p.A_s) * 12 + p.L_s;
     const bool rules2018 = key > kDecember2017 && p.OUG79 == 1;
     const bool rules2023 = key > kDecember2022 && p.Rules2023 != 0;
@@ -422,6 +430,11 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
         add(QStringLiteral("Foile de boala ale lunii nu s-au putut citi: ") + e.numberAndDescription());
     }
     const bool byLength = key > kJuly2025;
+    // A warning about a certificate names it for the warning list's columns.
+    const auto addAbout = [&gaps, &add](const QString& text, const Certificate& c) {
+        add(text, c.marca);
+        gaps.back().certificate = c.shown;
+    };
     for (const Certificate& c : sick) {
         const bool employerUnpaid = c.employerDays > 0 && c.employerAmount == 0;
         const bool fundUnpaid = c.fundDays > 0 && c.fundAmount == 0;
@@ -438,20 +451,21 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
             else if (c.percent <= 0)
                 why = QStringLiteral("procent 0");
             if (!why.isEmpty())
-                add(QStringLiteral("Foaie de boala cu zile platite si suma 0: %1: zile unitate %2, suma %3, zile "
-                                   "FNUASS %4, suma %5 (%6)")
-                        .arg(certificateName(c), shown(c.employerDays), shown(c.employerAmount), shown(c.fundDays),
-                             shown(c.fundAmount), why),
-                    c.marca);
+                addAbout(QStringLiteral("Foaie de boala cu zile platite si suma 0: %1: zile unitate %2, suma %3, zile "
+                                        "FNUASS %4, suma %5 (%6)")
+                             .arg(certificateName(c), shown(c.employerDays), shown(c.employerAmount),
+                                  shown(c.fundDays), shown(c.fundAmount), why),
+                         c);
         }
         if (byLength && c.code == QLatin1String("01") && c.episodeDays > 0 && c.episodeDays <= 14) {
             const bool shortOne = c.episodeDays <= 7;
             const QString law = shortOne ? QStringLiteral("55 % pentru un episod de pana la 7 zile")
                                          : QStringLiteral("65 % pentru un episod de 8 - 14 zile");
-            add(QStringLiteral("Foaie de boala obisnuita de %1 zile: %2: procent %3 %; legea lunii da %4, iar 75 % "
-                               "pentru o boala cardiovasculara, pe care programul nu o deosebeste: verificati procentul")
-                    .arg(shown(c.episodeDays), certificateName(c), shown(c.percent), law),
-                c.marca);
+            addAbout(QStringLiteral("Foaie de boala obisnuita de %1 zile: %2: procent %3 %; legea lunii da %4, iar "
+                                    "75 % pentru o boala cardiovasculara, pe care programul nu o deosebeste: "
+                                    "verificati procentul")
+                         .arg(shown(c.episodeDays), certificateName(c), shown(c.percent), law),
+                     c);
         }
     }
     for (size_t i = missingCount; i < gaps.size(); ++i) gaps[i].contradiction = true;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 #include <vector>
 #include "pay/ModSF.h"
@@ -24,12 +25,24 @@ namespace corvalt::pay {
 
 namespace myModSF {
 
+// The sick-leave certificate a warning is about: its indemnity code, month, series
+// and number, those of the certificate it continues, its percentage and the days
+// of its episode.
+struct GapCertificate {
+    QString code;
+    int16_t year = 0, month = 0;
+    QString series, number, initialSeries, initialNumber;
+    double percent = 0, episodeDays = 0;
+};
+
 struct MonthGap {
     QString text;       // what lacks, with the caption the clerk knows it by
     int32_t marca = 0;  // the employee it concerns, 0 for the month
     // A value that is there but contradicts the month's law or another value (or a
     // certificate the run would pay wrongly), rather than one that lacks.
     bool contradiction = false;
+    // The certificate it names, when it names one.
+    std::optional<GapCertificate> certificate;
 };
 
 // The gaps of the open month (working or archived) for all its employees, or for one

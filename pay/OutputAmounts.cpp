@@ -20,15 +20,24 @@ using corvalt::Value;
 
 namespace {
 
+// In window mode a counted quantity is its typed figure, the record's column (a
+// quantity the timesheet shows no box for), or nothing.
+using Typed = Figure TimesheetEntry::*;
+constexpr Typed kFromRecord = nullptr;
+struct NotInWindow {};
+
 // A counted quantity: its field (missing or empty values count 0) or, in window
-// mode, its box.
+// mode, its typed figure.
 struct Counted {
-    Counted(const NumberColumn* f, const char* b, bool c, int s) : hours(f), box(b), counted(c), source(s) {}
-    Counted(const CodeColumn* f, const char* b, bool c, int s) : days(f), box(b), counted(c), source(s) {}
+    Counted(const NumberColumn* f, Typed t, bool c, int s) : hours(f), typed(t), counted(c), source(s) {}
+    Counted(const CodeColumn* f, Typed t, bool c, int s) : days(f), typed(t), counted(c), source(s) {}
+    Counted(const NumberColumn* f, NotInWindow, bool c, int s)
+        : hours(f), inWindow(false), counted(c), source(s) {}
     // Its column: hours (or days kept with their fraction), or whole days.
     const NumberColumn* hours = nullptr;
     const CodeColumn* days = nullptr;
-    const char* box;  // nullptr: read from the record also in window mode; "": not counted there
+    Typed typed = kFromRecord;  // kFromRecord: read from the record also in window mode
+    bool inWindow = true;       // false: not counted in window mode
     bool counted;
     int source;  // 0 rec, 1 rec2, 2 recExt
 };
@@ -37,11 +46,9 @@ bool hoursDelegation(const MonthParams& p) {
     return Num0(p.CuDeleg) >= 2;
 }
 
-Currency read(const Counted& c, const PayRecord* recs[3], const std::optional<Boxes>& boxes) {
-    if (boxes && c.box) {
-        if (!*c.box) return Currency();
-        return Currency::fromDouble(boxes->number(QLatin1String(c.box)));
-    }
+Currency read(const Counted& c, const PayRecord* recs[3], const TimesheetEntry* entry) {
+    if (entry && !c.inWindow) return Currency();
+    if (entry && c.typed) return Currency::fromDouble((entry->*c.typed).number());
     const PayRecord& rec = *recs[c.source];
     return Currency::fromDouble(Num0(c.hours ? rec[*c.hours].value() : rec[*c.days].value()));
 }
@@ -49,51 +56,51 @@ Currency read(const Counted& c, const PayRecord* recs[3], const std::optional<Bo
 }  // namespace
 
 int16_t kOrePont(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
-                 int16_t onScreen, int16_t) {
+                 TypedFrom from, int16_t) {
     CallScope scope("kOrePont");
-    const bool window = onScreen == -1;
-    const std::optional<Boxes> boxes = window ? std::optional<Boxes>(Boxes::Of("frmC_Pontaj")) : std::nullopt;
+    const TimesheetEntry* entry = from.entry();
+    const bool window = entry != nullptr;
     const PayRecord* recs[3] = {&rec, &rec2, &recExt};
     const double garda = Num0(p.CuOreGarda);
     const Counted hours[] = {
-        {&fields::kOreEfLuc, "DBtx_OreEfLuc", true, 0},
-        {&fields::kOreCuOra, "DBtx_OreCuOra", Num0(p.CuPlCuOra) > 0, 2},
-        {&fields::kOreGarda, "DBtx_OreGarda(0)", garda > 0, 2},
-        {&fields::kOreGarda2, "DBtx_OreGarda(1)", garda > 1, 2},
-        {&fields::kOreGarda3, "", garda > 2, 2},
-        {&fields::kOreGarda4, "", garda > 3, 2},
-        {&fields::kOreSup0, "DBtx_OreSup(0)", Num0(p.CuOreSupli) > 0, 2},
-        {&fields::kOreSup1, "DBtx_OreSup(1)", Num0(p.CuOreSupli) > 0, 2},
-        {&fields::kOreSup2, "DBtx_OreSup(2)", Num0(p.CuOreSupli) > 0, 2},
-        {&fields::kOreIntre, "DBtx_OreIntre", Num0(p.CuIntre) > 0, 2},
-        {&fields::kODeleg, "DBtx_ODeleg", hoursDelegation(p), 2},
-        {&fields::kOreReduse, "DBtx_OreReduse", p.CuOreReduse > 0, 2},
-        {&fields::kOreGreva, "DBtx_OreGreva", Num0(p.CuOreGreva) > 0, 2},
-        {&fields::kOreInvo, "DBtx_OreInvo", true, 0},
-        {&fields::kOreNemot, "DBtx_OreNemot", true, 0},
+        {&fields::kOreEfLuc, &TimesheetEntry::oreEfLuc, true, 0},
+        {&fields::kOreCuOra, &TimesheetEntry::oreCuOra, Num0(p.CuPlCuOra) > 0, 2},
+        {&fields::kOreGarda, &TimesheetEntry::oreGarda0, garda > 0, 2},
+        {&fields::kOreGarda2, &TimesheetEntry::oreGarda1, garda > 1, 2},
+        {&fields::kOreGarda3, NotInWindow{}, garda > 2, 2},
+        {&fields::kOreGarda4, NotInWindow{}, garda > 3, 2},
+        {&fields::kOreSup0, &TimesheetEntry::oreSup0, Num0(p.CuOreSupli) > 0, 2},
+        {&fields::kOreSup1, &TimesheetEntry::oreSup1, Num0(p.CuOreSupli) > 0, 2},
+        {&fields::kOreSup2, &TimesheetEntry::oreSup2, Num0(p.CuOreSupli) > 0, 2},
+        {&fields::kOreIntre, &TimesheetEntry::oreIntre, Num0(p.CuIntre) > 0, 2},
+        {&fields::kODeleg, &TimesheetEntry::oDeleg, hoursDelegation(p), 2},
+        {&fields::kOreReduse, &TimesheetEntry::oreReduse, p.CuOreReduse > 0, 2},
+        {&fields::kOreGreva, &TimesheetEntry::oreGreva, Num0(p.CuOreGreva) > 0, 2},
+        {&fields::kOreInvo, &TimesheetEntry::oreInvo, true, 0},
+        {&fields::kOreNemot, &TimesheetEntry::oreNemot, true, 0},
     };
     const Counted days[] = {
-        {&fields::kZConc, "DBtx_ZCon", true, 2},
-        {&fields::kZCFSCV, "DBtx_ZCFS_CV", true, 0},
-        {&fields::kZCFSFV, "DBtx_ZCFS_FV", true, 0},
-        {&fields::kZStudii, "DBtx_ZStudii", true, 0},
-        {&fields::kZBLNp, nullptr, true, 0},
-        {&fields::kZBUni, nullptr, true, 0},
-        {&fields::kZBCAS, nullptr, true, 0},
-        {&fields::kZBICop, "DBtx_ZBICop", true, 0},
-        {&fields::kZEvFam, "DBtx_ZEvFam", Num0(p.CuEvFam) > 0, 2},
-        {&fields::kZOblig, "DBtx_ZOblig", Num0(p.CuOblig) > 0, 2},
-        {&fields::kZSoTeh, "DBtx_ZSoTeh", Num0(p.CuSoTeh) > 0, 2},
-        {&fields::kZDeleg, "DBtx_ZDeleg", Num0(p.CuDeleg) > 0 && !hoursDelegation(p), 2},
-        {&fields::kZile75, "DBtx_Zile75", p.CuZile75 > 0, 1},
-        {&fields::kZileTM, "DBtx_ZileTM", p.CuTM > 0, 1},
-        {&fields::kZileIB, "DBtx_ZileIB", p.CuIB > 0, 1},
+        {&fields::kZConc, &TimesheetEntry::zCon, true, 2},
+        {&fields::kZCFSCV, &TimesheetEntry::zCfsCv, true, 0},
+        {&fields::kZCFSFV, &TimesheetEntry::zCfsFv, true, 0},
+        {&fields::kZStudii, &TimesheetEntry::zStudii, true, 0},
+        {&fields::kZBLNp, kFromRecord, true, 0},
+        {&fields::kZBUni, kFromRecord, true, 0},
+        {&fields::kZBCAS, kFromRecord, true, 0},
+        {&fields::kZBICop, &TimesheetEntry::zBICop, true, 0},
+        {&fields::kZEvFam, &TimesheetEntry::zEvFam, Num0(p.CuEvFam) > 0, 2},
+        {&fields::kZOblig, &TimesheetEntry::zOblig, Num0(p.CuOblig) > 0, 2},
+        {&fields::kZSoTeh, &TimesheetEntry::zSoTeh, Num0(p.CuSoTeh) > 0, 2},
+        {&fields::kZDeleg, &TimesheetEntry::zDeleg, Num0(p.CuDeleg) > 0 && !hoursDelegation(p), 2},
+        {&fields::kZile75, &TimesheetEntry::zile75, p.CuZile75 > 0, 1},
+        {&fields::kZileTM, &TimesheetEntry::zileTM, p.CuTM > 0, 1},
+        {&fields::kZileIB, &TimesheetEntry::zileIB, p.CuIB > 0, 1},
     };
     Value h(int16_t(0));
     Currency windowHours;
     for (const Counted& c : hours) {
         if (!c.counted) continue;
-        const Currency v = read(c, recs, boxes);
+        const Currency v = read(c, recs, entry);
         if (window)
             windowHours = windowHours + v;
         else
@@ -102,7 +109,7 @@ int16_t kOrePont(const MonthParams& p, const PayRecord& rec, const PayRecord& re
     if (window) h = Value(Value(windowHours).toInt16());
     Currency d;
     for (const Counted& c : days)
-        if (c.counted) d = d + read(c, recs, boxes);
+        if (c.counted) d = d + read(c, recs, entry);
     const Dec total = Dec::fromValue(rec[kOreZi].value(), "myModSF::kOrePont") * Dec::fromCurrency(d) +
                       Dec::integer(h.toInt32());
     const int16_t result = Value(Currency::parse(total.text())).toInt16();

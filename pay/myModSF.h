@@ -5,11 +5,12 @@
 //
 // Calling pattern. An element function reads the employee's month row through one
 // or two records (PayRecord, over the payroll run's joined recordset or the
-// timesheet's two recordsets) or, with onScreen = -1, the boxes of the open window
-// (frmC_Pontaj, or frmC_DaSal where a function says so), read as the number at the
-// start of their text. showMsg = -1 lets a function show its data-error and
-// unlisted-mode boxes; any other value keeps them quiet. Boxes of failures caught by
-// a function's own handler are shown regardless.
+// timesheet's two recordsets) or, in window mode, the figures a window hands it
+// (pay/Entries.h: the salary-data window's SalaryEntry, the timesheet's
+// TimesheetEntry and MealTicketEntry), and gives its results back through them; no
+// element reads or writes a window itself. showMsg = -1 lets a function show its
+// data-error and unlisted-mode boxes; any other value keeps them quiet. Boxes of
+// failures caught by a function's own handler are shown regardless.
 //
 // The month's parameters. A function that depends on the month's settings takes them
 // as its first argument, `p` (shell/MonthParams.h), and reads no global: the payroll
@@ -32,13 +33,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "pay/Entries.h"
 #include "pay/ModSF.h"
 #include "pay/PayRecord.h"
 #include "platform/value/Value.h"
 #include "shell/Decimal.h"
 #include "shell/MonthParams.h"
-
-class QWidget;
 
 namespace corvalt::pay {
 
@@ -81,30 +81,37 @@ void PreCalcBrut(int32_t aMarca);
 // ---- Base salary and its components ----
 
 // The base salary: Salar (or the salary-law cut of SalBaza_S) plus the components of
-// SBz, percent ones written into SalBz<i> (window mode: frmC_DaSal's boxes),
+// SBz, percent ones written into SalBz<i> (window mode: into the entry's sbz(j)),
 // rounded by the base-salary rounding. A failure gives 0 after its log line (and, in
 // window mode, its box).
 Dec kSalarBaza(const MonthParams& p, const PayRecord& rec, int16_t onScreen);
+Dec kSalarBaza(const MonthParams& p, SalaryEntry& typed);
 // Writes the component amounts SalBz<i> and their total SalBaza (window mode: the
-// boxes of frmC_DaSal). Failures reach the caller.
+// entry's prSbz(j) left empty become "0", sbz(j) and salBaza). Failures reach the
+// caller.
 void kIndemnSBz(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
                 int16_t showMsg);
+void kIndemnSBz(const MonthParams& p, SalaryEntry& typed);
 // Salar plus the components, percent ones written into SalBz<j>; in window mode from
-// frmC_DaSal's DBtx_Salar and aWindow's DBtx_PrSbz(j) / DBtx_SBz(j). Failures reach
-// the caller.
-Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen, QWidget* aWindow);
+// the entry's salar, prSbz(j) and sbz(j), j counting every slot (the percent ones
+// written into sbz(j)). Failures reach the caller.
+Dec kSalarBazaSF(const MonthParams& p, const PayRecord& rcs, int16_t onScreen);
+Dec kSalarBazaSF(const MonthParams& p, SalaryEntry& typed);
 
 // ---- Increments ----
 
 // The full-month amounts Sum_Sp<i> (and tranche percents Pr_Sp<i>) of every increment;
-// window mode fills frmC_DaSal's boxes. Failures reach the caller.
+// window mode fills the entry's prSp(k), sumSp(k) and sfSp(k). Failures reach the
+// caller.
 void kSumSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
+void kSumSpor(const MonthParams& p, SalaryEntry& typed, int16_t showMsg);
 // The amounts due Lei_Sp<i> in proportion to the time worked; window mode does
 // nothing. Failures reach the caller.
 void kLeiSpor(const MonthParams& p, const PayRecord& recExt, int16_t onScreen, int16_t showMsg);
-// The reduced kSumSpor of the per-activity window (window mode: aWindow's boxes).
-void kSumSporAct(const MonthParams& p, const PayRecord& rec, int16_t onScreen, QWidget* aWindow,
-                 int16_t showMsg);
+// The reduced kSumSpor of the per-activity window (window mode: the entry's salBaza
+// and vec, its prSp(k) and sumSp(k) given back).
+void kSumSporAct(const MonthParams& p, const PayRecord& rec, int16_t onScreen, int16_t showMsg);
+void kSumSporAct(const MonthParams& p, SalaryEntry& typed);
 
 struct SporTotals {
     corvalt::Currency permanent;
@@ -140,18 +147,19 @@ corvalt::Currency kAvaPlan(const MonthParams& p, const PayRecord& rcs, const Pay
 int16_t kNrTichMasa(const MonthParams& p, int16_t aOre, int16_t aOreZi, int16_t aOreNormat, int16_t aZDeleg);
 
 // The meal tickets of the month: writes CuTichMasa, ExcTichMasa, NrTichMasa and, with
-// tickets in use, ValTichMasa (window mode: frmC_Pontaj's ck_CuTichMasa,
-// ck_ExcTichMasa, DBtx_NrTichMasa, DBtx_ValTichMasa). The number is recomputed by
-// kNrTichMasa unless excepted or RotTicMasa = 4. Failures reach the caller.
+// tickets in use, ValTichMasa (window mode: into the entry, from its ticks, hours,
+// delegation days and number). The number is recomputed by kNrTichMasa unless
+// excepted or RotTicMasa = 4. Failures reach the caller.
 void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
                int16_t showMsg);
+void kTichMasa(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, MealTicketEntry& typed);
 
 // ---- Timesheet hour total and output amount ----
 // Every hour and day of the timesheet as hours: Ore_Zi x days + hours, rounded half
-// to even to a 16-bit integer (window mode: frmC_Pontaj's boxes). Traced as
+// to even to a 16-bit integer (window mode: the timesheet's typed figures). Traced as
 // "kOrePont = <n>". Failures (beyond 32767) reach the caller.
 int16_t kOrePont(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
-                 int16_t onScreen, int16_t showMsg);
+                 TypedFrom from, int16_t showMsg);
 // The output amount LeiReal (with LeiAcord, LeiRegie, RealBN, Realiz) by the
 // production-output edition ModCReal. Failures reach the caller.
 void kLeiReal(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt);
@@ -163,51 +171,51 @@ double kTarifPeOra(double aSalarBaza, float aOreCalcul, int16_t showMsg);
 
 // ---- Elements paid by the day ----
 // Bases (numbers) and amounts (money, rounded half up to whole units) of the day
-// elements. Each amount calls its base first with its own arguments. With onScreen =
-// -1 the days and typed bases are read from frmC_Pontaj's boxes. An unlisted base
+// elements. Each amount calls its base first with its own arguments. Handed the
+// timesheet's figures (TypedFrom), the days and typed bases are the typed ones. An unlisted base
 // mode gives 0 (with its box when showMsg = -1); other failures reach the caller.
-corvalt::Value kBzStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                         int16_t onScreen, int16_t showMsg);
+corvalt::Value kBzStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
+                         int16_t showMsg);
 corvalt::Currency kLeiStudii(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                             int16_t onScreen, int16_t showMsg);
-corvalt::Value kBzEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                             TypedFrom from, int16_t showMsg);
+corvalt::Value kBzEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                         int16_t showMsg);
 corvalt::Currency kLeiEvFam(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                            int16_t onScreen, int16_t showMsg);
+                            TypedFrom from, int16_t showMsg);
 corvalt::Currency kLeiOblig(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                            int16_t onScreen, int16_t showMsg);
+                            TypedFrom from, int16_t showMsg);
 corvalt::Currency kLeiDeleg(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                            int16_t onScreen, int16_t showMsg);
+                            TypedFrom from, int16_t showMsg);
 // Capped at round(0.75 x days x SalMed / ZiNorm).
-corvalt::Currency kLei75(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                         int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLei75(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
+                         int16_t showMsg);
 corvalt::Currency kLei75Plus(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                             int16_t onScreen, int16_t showMsg);
-corvalt::Value kBzTM(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+                             TypedFrom from, int16_t showMsg);
+corvalt::Value kBzTM(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                      int16_t showMsg);
-corvalt::Currency kLeiTM(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                         int16_t onScreen, int16_t showMsg);
-corvalt::Value kBzIB(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+corvalt::Currency kLeiTM(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
+                         int16_t showMsg);
+corvalt::Value kBzIB(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                      int16_t showMsg);
-corvalt::Currency kLeiIB(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                         int16_t onScreen, int16_t showMsg);
+corvalt::Currency kLeiIB(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
+                         int16_t showMsg);
 // Technical unemployment: base and amount in one, capped when SoTehPlafonat = 1.
 corvalt::Currency kLeiSoTeh(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                            int16_t onScreen, int16_t showMsg);
+                            TypedFrom from, int16_t showMsg);
 
 // ---- Daily bases of special days and the guard base ----
 // The daily base of obligation days (typed LZOblig of rec2), of the two kinds of days
 // paid at 75 % (typed LZ75 / LZ75Plus), and of delegation by the day (LZDeleg) or by
-// the hour (LODeleg). onScreen <> 0 reads the typed base from frmC_Pontaj. A failure
+// the hour (LODeleg); handed the timesheet's figures, the typed base is the typed one. A failure
 // gives 0 after its log line and box; an unlisted mode 0 (box when showMsg = -1).
 // Mode 5 of kBzOblig reads the employee's increments with one bound statement.
-corvalt::Value kBzOblig(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+corvalt::Value kBzOblig(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, TypedFrom from,
                         int16_t showMsg);
-corvalt::Value kBz75(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+corvalt::Value kBz75(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, TypedFrom from,
                      int16_t showMsg);
-corvalt::Value kBz75Plus(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt,
-                         int16_t onScreen, int16_t showMsg);
-corvalt::Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, int16_t onScreen,
+corvalt::Value kBz75Plus(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, TypedFrom from,
+                         int16_t showMsg);
+corvalt::Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt, TypedFrom from,
                         int16_t showMsg);
 
 // ---- Elements paid by the hour ----
@@ -216,15 +224,15 @@ corvalt::Value kBzDeleg(const MonthParams& p, const PayRecord& rec, const PayRec
 // handled step's failure is logged and boxed and gives 0; other failures reach the
 // caller.
 corvalt::Currency kLeiNoapte(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                             int16_t onScreen, int16_t showMsg);
+                             TypedFrom from, int16_t showMsg);
 corvalt::Currency kLeiZlib(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                           int16_t onScreen, int16_t showMsg);
+                           TypedFrom from, int16_t showMsg);
 // The hourly base of hours paid by the hour, by BzPlCuOra (mode 0 in window mode:
-// the text of DBtx_LeiOra).
-corvalt::Value kBzCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
+// the typed text of the hourly rate, leiOra).
+corvalt::Value kBzCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from,
                         int16_t showMsg);
 corvalt::Currency kLeiCuOra(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                            int16_t onScreen, int16_t showMsg);
+                            TypedFrom from, int16_t showMsg);
 // Guard duty: the four counts at PrGarda..4 percent of the hourly rate of
 // aBazaGarda (over the average month when BzGarda holds "OMed").
 corvalt::Currency kLeiGarda(const MonthParams& p, int16_t aOre1, int16_t aOre2, int16_t aOre3, int16_t aOre4,
@@ -236,14 +244,14 @@ corvalt::Value kBzSupli(const MonthParams& p, const PayRecord& rcs, int16_t show
 corvalt::Currency kLeiSupli(const MonthParams& p, const PayRecord& rcs, float aOreSup0, float aOreSup1,
                             float aOreSup2, int16_t onScreen, int16_t showMsg);
 corvalt::Value kBzOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                            int16_t onScreen, int16_t showMsg);
+                            TypedFrom from, int16_t showMsg);
 corvalt::Currency kLeiOreReduse(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                                int16_t onScreen, int16_t showMsg);
+                                TypedFrom from, int16_t showMsg);
 // Interruptions: hours x base (by BzIntre) x percent / 100. Mode 4 asks the
 // database function Corvalt_BazaLeiIntreruperi; its failure reaches the caller with
 // the failure record set.
 corvalt::Currency kLeiIntre(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt,
-                            int16_t onScreen, int16_t showMsg);
+                            TypedFrom from, int16_t showMsg);
 // The guard-duty base: the typed BazaGarda, or the parts listed in BzGarda
 // ("+" before each whole token: Salar, ProcInd<n>, Indemn<n>, Spor<n>).
 corvalt::Currency kBzGarda(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt);
@@ -257,13 +265,14 @@ int16_t kZiConcEf(const MonthParams& p, int32_t aMarca);
 // Leave days due in the year: the stored zCon_NTot when the database has
 // SP_CalculConcediuAnual (asked of the catalogue snapshot) or no seniority rule,
 // else the seniority's band of the leave tranche table (TranseC; the employee's
-// CoNrTransa with several tables: below 1 boxes and raises 9999). Window mode reads
-// aWindow's DBtx_Vec and DBcb_NrTbCon. Failures reach the caller.
+// CoNrTransa with several tables: below 1 boxes and raises 9999). Window mode
+// (onScreen = -1 with the typed table) reads the typed seniority and table.
+// Failures reach the caller.
 int16_t kZileConc(const MonthParams& p, const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen,
-                  QWidget* aWindow, int16_t showMsg);
-// The leave amount: Rot(ZConc x (MedZCo1 + MedZCo2), 0, 1); window mode frmC_Pontaj's
-// DBtx_ZCon (whole days, half to even), DBtx_MedZCo1, DBtx_MedZCo2.
-corvalt::Currency kLeiConc(const PayRecord& rcs, const PayRecord& rcsExt, int16_t onScreen, int16_t showMsg);
+                  const LeaveTableEntry* typed, int16_t showMsg);
+// The leave amount: Rot(ZConc x (MedZCo1 + MedZCo2), 0, 1); window mode the typed
+// zCon (whole days, half to even), medZCo1, medZCo2.
+corvalt::Currency kLeiConc(const PayRecord& rcs, const PayRecord& rcsExt, TypedFrom from, int16_t showMsg);
 
 // ---- Leave pay bases ----
 // Both by the leave-pay mode: ParticConc, or with KConcIndiv set the

@@ -261,9 +261,9 @@ void amountRow(CalcBrutWork& w, const char* name, bool on, const std::function<C
 
 // A paid-day kind: its base (with the base switch on) then its amount.
 void dayRow(CalcBrutWork& w, const char* name, bool cu, const Value& bz, const NumberColumn& baseField,
-            Value (*base)(const MonthParams&, const PayRecord&, const PayRecord&, int16_t, int16_t),
+            Value (*base)(const MonthParams&, const PayRecord&, const PayRecord&, TypedFrom, int16_t),
             const MoneyColumn& amountField,
-            Currency (*amount)(const MonthParams&, const PayRecord&, const PayRecord&, int16_t, int16_t)) {
+            Currency (*amount)(const MonthParams&, const PayRecord&, const PayRecord&, TypedFrom, int16_t)) {
     amountRow(w, name, cu, [&] {
         if (SwitchOn(bz)) w.recExt[baseField].put(base(w.p, w.rec2, w.recExt, 0, 0));
         const Currency a = amount(w.p, w.rec2, w.recExt, 0, 0);

@@ -2,7 +2,11 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "controls/grid/DBGrid.h"
 #include "data/DBCommon.h"
@@ -12,9 +16,11 @@
 #include "data/DBRecordset.h"
 #include "pay/MonthGapsBox.h"
 #include "pay/mod_CalcTurbo.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Subclasser.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/Twips.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
@@ -88,6 +94,8 @@ void frmC_ProgBar::build() {
     DBGrid1 = new lattora::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setMinimumSize(560, 160);
+    // The warning's column takes the width the window gives the grid, never less than its text.
+    DBGrid1->setAutoSizeColumn(0);
     layout->addWidget(DBGrid1, 1);
     lb_LunAn = new QLabel(this);
     lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
@@ -204,9 +212,22 @@ void frmC_ProgBar::fillWarnings() {
     rs->Fields()->Append(QStringLiteral("Procent"), stravon::dbsNumeric);
     rs->Fields()->Append(QStringLiteral("ZBCalTotale"), stravon::dbsNumeric);
     rs->OpenRecordset();
-    for (const myModSF::MonthGap& g : gaps_)
-        rs->AddNew2({Value(g.text), Value(), g.marca > 0 ? Value(g.marca) : Value(), Value(), Value(), Value(),
-                     Value(), Value(), Value()});
+    for (const myModSF::MonthGap& g : gaps_) {
+        std::vector<Value> row(9);
+        row[0] = Value(g.text);
+        if (g.marca > 0) row[2] = Value(g.marca);
+        if (const auto& c = g.certificate) {
+            // The certificate a check names, in the columns of those whose percent changes.
+            row[1] = Value(QStringLiteral("CM cod %1 %2.%3").arg(c->code).arg(c->month).arg(c->year));
+            row[3] = Value(c->series);
+            row[4] = Value(c->number);
+            row[5] = Value(c->initialSeries);
+            row[6] = Value(c->initialNumber);
+            row[7] = Value(c->percent);
+            row[8] = Value(c->episodeDays);
+        }
+        rs->AddNew2(row);
+    }
     try {
         const QString sql = WarningSql();
         modApp::WriteExecLog(sql);
@@ -222,9 +243,27 @@ void frmC_ProgBar::fillWarnings() {
     }
     warnings_ = rs;
     DBGrid1->setDBDataSource(warnings_);
-    // The warning's column as wide as its longest text, so that each reads whole.
-    DBGrid1->SetAutofitWidthColumn(0);
+    // Each column as wide as its longest text (the warning's column never narrower), so
+    // that each warning reads whole.
+    DBGrid1->SetAutofitWidthColumn();
+    if (!isVisible()) widenForWarnings();
     if (!warnings_->IsEmpty()) warnings_->MoveFirst();
+}
+
+// The window opens wide enough for the warning's column whole, within the screen (the
+// grid scrolls to the certificate columns; a warning still cut shows in its tooltip).
+void frmC_ProgBar::widenForWarnings() {
+    if (DBGrid1->Columns()->Count() == 0) return;
+    const corvalt::flexgrid::FlexGrid* fx = DBGrid1->hFlex();
+    int64_t twips = 0;
+    for (int32_t c = 0; c <= DBGrid1->Columns()->Item(0)->FlexCol(); ++c) twips += fx->colWidthShown(c);
+    const QMargins m = layout()->contentsMargins();
+    const int wanted = int(std::ceil(double(twips) / corvalt::widgets::TwipsPerPixel)) + m.left() + m.right() +
+                       2 * fx->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    // The room the window is fitted to when shown (more would put it in a scrolled area).
+    const QSize room = RoomOnScreen();
+    const int target = room.isValid() ? std::min(wanted, room.width()) : wanted;
+    if (target > width()) resize(target, height());
 }
 
 std::shared_ptr<stravon::DBRecordset> frmC_ProgBar::rcsCalcSal() {

@@ -74,6 +74,7 @@ private:
     void build();
     bool FormInit();
     void fillWarnings();
+    void widenForWarnings();
     void showFailures();
     void showDeductionWarnings();
     // Runs the pre-steps and the run; true when the window may close.

@@ -10,6 +10,7 @@
 #include "paysums/frmC_RealSFViews.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+#include "staff/SalaryEntry.h"
 
 namespace corvalt::paysums {
 
@@ -130,7 +131,9 @@ void frmC_RealSF::BoxLeft(const QString& box) {
     } else if (box == QLatin1String("DBtx_Grupa")) {
         if (v != 1 && v != 2 && v != 3) e->setText(QStringLiteral("3"));
     } else if (box == QLatin1String("DBtx_Vec")) {
-        myModSF::kSumSporAct(MonthParams::Current(), myModSF::PayRecord(nullptr), -1, this, 0);
+        staff::WithSalaryEntry(shell::WindowControls(this), [](myModSF::SalaryEntry& e) {
+            myModSF::kSumSporAct(MonthParams::Current(), e);
+        });
         if (GCf_NrTConc.toInt32() == 1 && !GCf_TranseC.empty())
             set("DBtx_ZConc(0)", myModSF::kTransa(GCf_TranseC[0], Value(v)).toText());
         BoxLeft(QStringLiteral("DBtx_ZConc(0)"));

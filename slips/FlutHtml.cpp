@@ -19,9 +19,14 @@ QString GetHtmlString(int care) {
            QStringLiteral(" <table border=\"0\" width=\"100%\">") + QStringLiteral("   <tbody>");
 }
 
-QString HtmlHeadRow(int32_t marca) {
+QString HtmlHeadRow(int32_t marca, const QString& heading, const QString& address) {
+    const QString mail = address.trimmed();
     return QStringLiteral(" <thead><tr><th colspan=\"4\" align=\"left\">") + QStringLiteral("@STX_MARCA=%1@").arg(marca) +
-           QStringLiteral("</th><th align=\"right\">__Halmere__</th></tr></thead> ");
+           QStringLiteral("</th><th align=\"right\">") + EscapeHtml(heading.trimmed()) + QStringLiteral("</th></tr>") +
+           (mail.isEmpty() ? QString()
+                           : QStringLiteral("<tr><th colspan=\"5\" align=\"left\">") + EscapeHtml(mail) +
+                                 QStringLiteral("</th></tr>")) +
+           QStringLiteral("</thead> ");
 }
 
 QString HtmlSeparatorRow() {

@@ -13,8 +13,10 @@ namespace corvalt::slips {
 
 // The head (care 0) or the tail (any other value), each one line.
 QString GetHtmlString(int care);
-// The head row carrying "@STX_MARCA=<marca>@", and the separator row.
-QString HtmlHeadRow(int32_t marca);
+// The head row carrying "@STX_MARCA=<marca>@" and, at its right, `heading` (the
+// unit's name); under it, when the employee has one, a row with his e-mail address.
+// Then the separator row.
+QString HtmlHeadRow(int32_t marca, const QString& heading = QString(), const QString& address = QString());
 QString HtmlSeparatorRow();
 // The row of a slip line of type `tipLinie` with its texts C1..C5; empty for a type
 // that has no row.

@@ -502,7 +502,7 @@ void FlutLayout::openHtml(int32_t marca) {
     htmlFile_ = std::move(file);
     FlutExportedFiles.insert(htmlFile_->fileName(), marca);
     ScrieHtml(FlutHtmlHead);
-    ScrieHtml(HtmlHeadRow(marca));
+    ScrieHtml(HtmlHeadRow(marca, FlutHtmlHeading, FlutExportAddresses.value(marca)));
     ScrieHtml(HtmlSeparatorRow());
 }
 

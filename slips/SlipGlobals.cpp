@@ -14,6 +14,8 @@ QString FlutExportPath;
 QString FlutHtmlHead;
 QString FlutHtmlFoot;
 QMap<QString, int32_t> FlutExportedFiles;
+QString FlutHtmlHeading;
+QHash<int32_t, QString> FlutExportAddresses;
 
 std::function<int32_t()> InstanceNumberSource;
 

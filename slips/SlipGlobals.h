@@ -4,6 +4,7 @@
 // the next opening replaces them.
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 
@@ -28,6 +29,10 @@ extern QString FlutHtmlHead;
 extern QString FlutHtmlFoot;
 // The files one e-mail export run has written so far, each with its employee's number.
 extern QMap<QString, int32_t> FlutExportedFiles;
+// What heads each exported slip beside its marker (the unit's name), and the
+// addresses its slips go to, by employee number; set as the export starts.
+extern QString FlutHtmlHeading;
+extern QHash<int32_t, QString> FlutExportAddresses;
 
 // The host client's instance number, which names the slip-lines table; 0 when the
 // host gives none. By default the number of the program's process.

@@ -573,6 +573,14 @@ void frmPPFlut::readExportNames(QHash<int32_t, QString>& names, QHash<int32_t, Q
     }
 }
 
+QString frmPPFlut::unitName() const {
+    auto row = DBConnFlut->Execute(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=") +
+                                   QString::number(CCod_Unit) + QStringLiteral(" AND Curent=1"));
+    if (!row || row->Eof()) return QString();
+    const corvalt::Value v = row->Fields()->Item(0)->Value();
+    return v.isNull() || v.isEmpty() ? QString() : v.toText().simplified();
+}
+
 QString frmPPFlut::ExportReport(const QMap<QString, int32_t>& files, const QString& folder,
                                 const QHash<int32_t, QString>& names, const QHash<int32_t, QString>& addresses) {
     QList<int32_t> employees;
@@ -599,6 +607,8 @@ void frmPPFlut::ExportEmail() {
     QHash<int32_t, QString> addresses;
     try {
         readExportNames(names, addresses);
+        FlutHtmlHeading = unitName();
+        FlutExportAddresses = addresses;
         FlutExportedFiles.clear();
         CreateFolderTree(FlutExportPath);
         const int32_t pages = flut_->GetPageNumbers();

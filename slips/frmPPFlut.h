@@ -96,6 +96,8 @@ private:
     // The month's names by employee number into `names`, and every employee's e-mail
     // address (trimmed, empty when none) into `addresses`, for the export's message.
     void readExportNames(QHash<int32_t, QString>& names, QHash<int32_t, QString>& addresses) const;
+    // The unit's name as its row holds it: the heading of the e-mail slips.
+    QString unitName() const;
     void showLabel();
     void restoreSurface();
     // Pages `from` to `to` through the print dialog as one document; false when the

@@ -20,6 +20,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonValues.h"
+#include "staff/SalaryEntry.h"
 #include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
 #include "staff/frmC_PersIn.h"
@@ -175,7 +176,8 @@ void frmC_DaSal::CalcSalBaza_L118() {
 }
 
 void frmC_DaSal::CalcSpor() {
-    myModSF::kSumSpor(MonthParams::Current(), myModSF::PayRecord(rcsExtensii_), -1, -1);
+    WithSalaryEntry(shell::WindowControls::Of(QStringLiteral("frmC_DaSal")),
+                    [](myModSF::SalaryEntry& e) { myModSF::kSumSpor(MonthParams::Current(), e, -1); });
 }
 
 // ---- working time, group, seniority and leave days ----

@@ -19,6 +19,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
 #include "staff/PersonValues.h"
+#include "staff/SalaryEntry.h"
 #include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
 
@@ -137,13 +138,17 @@ bool frmC_DaSal::ValDaSal() {
     CalcSalBz();
     try {
         setText(QStringLiteral("DBtx_SalBaza"),
-                myModSF::kSalarBaza(MonthParams::Current(), myModSF::PayRecord(rcsCorvalt_), -1).text());
+                WithSalaryEntry(
+                    shell::WindowControls::Of(QStringLiteral("frmC_DaSal")),
+                    [](myModSF::SalaryEntry& e) { return myModSF::kSalarBaza(MonthParams::Current(), e); })
+                    .text());
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - kSalarBaza"), e.numberAndDescription());
     }
     CalcTichMasa(true);
     try {
-        myModSF::kSumSpor(MonthParams::Current(), myModSF::PayRecord(rcsExtensii_), -1, -1);
+        WithSalaryEntry(shell::WindowControls::Of(QStringLiteral("frmC_DaSal")),
+                        [](myModSF::SalaryEntry& e) { myModSF::kSumSpor(MonthParams::Current(), e, -1); });
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - kSumSpor"), e.numberAndDescription());
     }

@@ -9,6 +9,8 @@
 // record selector, else Index. A column holds its grid weakly.
 #pragma once
 
+#include <algorithm>
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
@@ -57,6 +59,10 @@ public:
     // width set is also remembered for Visible.
     int32_t Width() const;
     void setWidth(int32_t v);
+    // Twips: the width below which the grid's stretch on resize does not narrow the
+    // column, 0 none; set by the fit to its texts and by the user's drag of its border.
+    int32_t StretchFloor() const { return stretchFloor_; }
+    void setStretchFloor(int32_t v) { stretchFloor_ = std::max(0, v); }
     int16_t Alignment() const;
     // The data cells and the header cell take the alignment; the active row is kept.
     void setAlignment(int16_t v);
@@ -120,6 +126,7 @@ private:
     int16_t index_ = 0;
     QString dataField_;
     int32_t lastWidth_ = 0;
+    int32_t stretchFloor_ = 0;
     int32_t idxField_ = 0;
     bool button_ = false;
     QPointer<CellEditor> defaultEditor_;

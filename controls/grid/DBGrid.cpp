@@ -90,6 +90,8 @@ DBGrid::DBGrid(QWidget* parent) : corvalt::widgets::Control(parent) {
     hFX_->setForeColorSel(ole::HighlightText);
     hFX_->setAppearance(1);
     hFX_->setBorderStyle(1);
+    // The grid starts Ready: the user may widen or narrow its columns.
+    hFX_->setAllowUserResizing(1);
     foreColor_ = hFX_->ForeColor();
     backColor_ = hFX_->BackColor();
     foreColorSel_ = hFX_->ForeColorSel();
@@ -163,6 +165,12 @@ DBGrid::DBGrid(QWidget* parent) : corvalt::widgets::Control(parent) {
     connect(hFX_, &FlexGrid::MouseDown, this, &DBGrid::hFX_MouseDown);
     connect(hFX_, &FlexGrid::MouseUp, this, &DBGrid::hFX_MouseUp);
     connect(hFX_, &FlexGrid::Scroll, this, &DBGrid::hFX_Scroll);
+    // A width the user gave a column stays through the next resizes of the grid.
+    connect(hFX_, &FlexGrid::ColumnResized, this, [this](int32_t col) {
+        if (!columns_) return;
+        for (const auto& column : *columns_)
+            if (column->FlexCol() == col) column->setStretchFloor(hFX_->colWidthShown(col));
+    });
     connect(hFX_, &FlexGrid::LostFocus, this, [this] {
         if (searchShown()) HideSpeedSearch();
     });

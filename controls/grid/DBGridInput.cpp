@@ -942,8 +942,10 @@ void DBGrid::SetAutofitWidthColumn(int16_t idxColumn) {
         const int32_t c = column->FlexCol();
         for (int32_t r = 0; r < hFX_->Rows(); ++r)
             widest = std::max(widest, hFX_->TextWidth(hFX_->TextMatrix(r, c)));
-        // Halves round to even.
-        column->setWidth(int32_t(std::nearbyint(widest + 85)));
+        // Halves round to even. The stretch on resize keeps at least this width.
+        const int32_t width = int32_t(std::nearbyint(widest + 85));
+        column->setWidth(width);
+        column->setStretchFloor(width);
     };
     if (idxColumn == -1) {
         for (const auto& column : *columns_) fit(column);

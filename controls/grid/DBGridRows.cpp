@@ -274,6 +274,11 @@ void DBGrid::layoutControl() {
         const double inner = widthTwips();
         double w = recordSelector_ ? inner - others - hFX_->colWidthShown(0) - v : inner - others - 200 - v;
         if (hFX_->BorderStyle() == 0) w += 60;
+        // Never narrower than what its texts or the user made it: the grid scrolls instead.
+        if (dataSource_ && columns_ && index < columns_->Count()) {
+            const int32_t floor = columns_->Item(index)->StretchFloor();
+            if (floor > 0) w = std::max(w, double(floor));
+        }
         if (w >= 0) hFX_->setColWidth(g, int32_t(std::lround(w)));
     });
     if (AmbientUserMode()) ignoringErrors([&] { FetchFromRst(); });

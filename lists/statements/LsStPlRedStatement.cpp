@@ -365,9 +365,18 @@ void Statement::go() {
         if (on(0) || on(1) || on(2)) line(r - 1, 1);
         sides(r);
         // The two-row statement ends a recorded section here only for the footer's
-        // signatures.
-        if (!p_.twoRows || w_.Ticked(ck_SemnInFooter)) record();
-        ifFull();
+        // signatures. The one-row statement's signatures written under it stay on its
+        // last page when their rows fit there: a list of one page prints on one page.
+        if (!p_.twoRows && !w_.Ticked(ck_SemnInFooter) && !w_.Ticked(ck_PuneCentralizator)) {
+            pages_.list.push_back(pages_.start);
+            // The roles and the names, and the 30 px spacing row above them counted in
+            // the statement's rows: the block moves to a new page whole or not at all.
+            const int spacing = rowHeight_ > 0 ? (30 + rowHeight_ - 1) / rowHeight_ : 1;
+            needed(int16_t(2 + spacing));
+        } else {
+            if (!p_.twoRows || w_.Ticked(ck_SemnInFooter)) record();
+            ifFull();
+        }
     }
     g_->SetBordersWidth(row_, 1, row_, lastCol_, 4, 2);
     g_->SetCellAlignment(3, 1, 0, 0, 4);

@@ -50,7 +50,7 @@ TEST_F(BaseSalaryTest, BaseSalaryFromSalaryAndComponents) {
         EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), rec, 0), dec(c.total));
         EXPECT_EQ(rec.money(kSalBz[1]), Currency::fromInt(c.salBz1));
         const myModSF::PayRecord again = row();
-        EXPECT_EQ(myModSF::kSalarBazaSF(MonthParams::Current(), again, 0, nullptr), dec(c.total));
+        EXPECT_EQ(myModSF::kSalarBazaSF(MonthParams::Current(), again, 0), dec(c.total));
         EXPECT_EQ(again.money(kSalBz[1]), Currency::fromInt(c.salBz1));
     }
     EXPECT_FALSE(LastFailure());
@@ -111,7 +111,7 @@ TEST_F(BaseSalaryTest, BaseSalaryRounding) {
         GCf_ModRotSBz = Value(int16_t(c.mode));
         update("pCorvalt", QStringLiteral("Salar=%1").arg(c.salar));
         EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), row(), 0), dec(c.base));
-        EXPECT_EQ(myModSF::kSalarBazaSF(MonthParams::Current(), row(), 0, nullptr), dec(c.base));
+        EXPECT_EQ(myModSF::kSalarBazaSF(MonthParams::Current(), row(), 0), dec(c.base));
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(BaseSalaryTest, AFailingBaseSalaryIsLoggedAndZero) {
     EXPECT_EQ(LastFailure()->function, QStringLiteral("kSalarBaza"));
     EXPECT_EQ(LastFailure()->number, 94);
     // Kind 2: the same Null reaches the caller of the other two.
-    EXPECT_THROW(myModSF::kSalarBazaSF(MonthParams::Current(), row(), 0, nullptr), corvalt::Error);
+    EXPECT_THROW(myModSF::kSalarBazaSF(MonthParams::Current(), row(), 0), corvalt::Error);
     EXPECT_THROW(myModSF::kIndemnSBz(MonthParams::Current(), row(), row(), 0, 0), corvalt::Error);
 }
 
@@ -144,59 +144,63 @@ TEST_F(BaseSalaryTest, IncludedIndemnitiesRoundSalaryAndFixedAmounts) {
     EXPECT_EQ(rec.money(kSalBaza), Currency::fromInt(3520));
 }
 
-// Window mode: the j-th active component has the boxes (j), whatever its slot.
-TEST_F(BaseSalaryTest, WindowModeReadsAndWritesTheSalaryDataBoxes) {
+// Window mode: the j-th active component has the figures (j), whatever its slot.
+TEST_F(BaseSalaryTest, WindowModeReadsAndGivesBackTheSalaryDataFigures) {
     component(2, false, true);
     component(5, true);
-    TestWindow w(QStringLiteral("frmC_DaSal"), {"DBtx_Salar", "DBtx_SBz_S", "DBtx_Norma", "DBtx_SalBaza"});
-    w.array("DBtx_PrSbz", 2).array("DBtx_SBz", 2);
-    w.type(QStringLiteral("DBtx_Salar"), QStringLiteral("3000 lei"));
-    w.type(QStringLiteral("DBtx_SBz(0)"), QStringLiteral("200"));
-    w.type(QStringLiteral("DBtx_PrSbz(1)"), QStringLiteral("10"));
-    const myModSF::PayRecord rec = row();
-    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), rec, -1), dec(3520));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SBz(1)")), QStringLiteral("320"));
+    myModSF::SalaryEntry typed;
+    typed.prSbz.resize(2);
+    typed.sbz.resize(2);
+    typed.salar = myModSF::Figure(QStringLiteral("3000 lei"));
+    typed.sbz[0] = myModSF::Figure(QStringLiteral("200"));
+    typed.prSbz[1] = myModSF::Figure(QStringLiteral("10"));
+    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), typed), dec(3520));
+    EXPECT_EQ(typed.sbz[1].text(), QStringLiteral("320"));
+    EXPECT_FALSE(typed.sbz[0].changed());
 
-    w.type(QStringLiteral("DBtx_SBz(0)"), QStringLiteral("199.6"));
-    w.type(QStringLiteral("DBtx_PrSbz(1)"), QString());
-    myModSF::kIndemnSBz(MonthParams::Current(), rec, rec, -1, -1);
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SBz(0)")), QStringLiteral("200"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_PrSbz(1)")), QStringLiteral("0"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SBz(1)")), QStringLiteral("0"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SalBaza")), QStringLiteral("3200"));
+    typed.sbz[0] = myModSF::Figure(QStringLiteral("199.6"));
+    typed.prSbz[1] = myModSF::Figure();
+    myModSF::kIndemnSBz(MonthParams::Current(), typed);
+    EXPECT_EQ(typed.sbz[0].text(), QStringLiteral("200"));
+    EXPECT_EQ(typed.prSbz[1].text(), QStringLiteral("0"));
+    EXPECT_EQ(typed.sbz[1].text(), QStringLiteral("0"));
+    EXPECT_EQ(typed.salBaza.text(), QStringLiteral("3200"));
 
     GCf_CuL285 = 1;
-    w.type(QStringLiteral("DBtx_SBz_S"), QStringLiteral("1000"));
-    w.type(QStringLiteral("DBtx_Norma"), QStringLiteral("1"));
-    w.type(QStringLiteral("DBtx_PrSbz(1)"), QStringLiteral("10"));
-    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), rec, -1), dec(863 + 200 + 106));
+    typed.salBazaS = myModSF::Figure(QStringLiteral("1000"));
+    typed.norma = myModSF::Figure(QStringLiteral("1"));
+    typed.prSbz[1] = myModSF::Figure(QStringLiteral("10"));
+    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), typed), dec(863 + 200 + 106));
     EXPECT_FALSE(LastFailure());
 }
 
-// kSalarBazaSF reads the salary from frmC_DaSal and the components of slot j from the
-// window it is given.
+// kSalarBazaSF counts the components' figures by slot j.
 TEST_F(BaseSalaryTest, BaseSalaryOfTheGivenWindow) {
     component(0, false, true);
     component(1, true);
-    TestWindow daSal(QStringLiteral("frmC_DaSal"), {"DBtx_Salar"});
-    daSal.type(QStringLiteral("DBtx_Salar"), QStringLiteral("3000"));
-    TestWindow own(QStringLiteral("frmC_RealSF"), {});
-    own.array("DBtx_PrSbz", 2).array("DBtx_SBz", 2);
-    own.type(QStringLiteral("DBtx_SBz(0)"), QStringLiteral("200"));
-    own.type(QStringLiteral("DBtx_PrSbz(1)"), QStringLiteral("10"));
-    EXPECT_EQ(myModSF::kSalarBazaSF(MonthParams::Current(), row(), -1, own.widget()), dec(3520));
-    EXPECT_EQ(own.text(QStringLiteral("DBtx_SBz(1)")), QStringLiteral("320"));
+    myModSF::SalaryEntry typed;
+    typed.prSbz.resize(2);
+    typed.sbz.resize(2);
+    typed.salar = myModSF::Figure(QStringLiteral("3000"));
+    typed.sbz[0] = myModSF::Figure(QStringLiteral("200"));
+    typed.prSbz[1] = myModSF::Figure(QStringLiteral("10"));
+    EXPECT_EQ(myModSF::kSalarBazaSF(MonthParams::Current(), typed), dec(3520));
+    EXPECT_EQ(typed.sbz[1].text(), QStringLiteral("320"));
 }
 
-TEST_F(BaseSalaryTest, WindowModeWithoutTheWindowFailsNamingIt) {
-    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), row(), -1), Dec());
+// A failure in window mode (here more active components than the window shows) is
+// boxed by the function's handler and gives 0.
+TEST_F(BaseSalaryTest, WindowModeFailureIsBoxedAndGivesZero) {
+    component(0, true);
+    myModSF::SalaryEntry typed;
+    typed.salar = myModSF::Figure(QStringLiteral("3000"));
+    EXPECT_EQ(myModSF::kSalarBaza(MonthParams::Current(), typed), Dec());
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_TRUE(
         host.boxes[0].text.startsWith(QStringLiteral("Eroare la calculul salarului de baza...\r\n\r\n"
-                                                     "myModSF::kSalarBaza-Eroare - [91] - ")));
-    EXPECT_TRUE(host.boxes[0].text.contains(QStringLiteral("frmC_DaSal")));
+                                                     "myModSF::kSalarBaza-Eroare - [9] - ")));
     ASSERT_TRUE(LastFailure());
-    EXPECT_EQ(LastFailure()->number, 91);
+    EXPECT_EQ(LastFailure()->number, 9);
 }
 
 }  // namespace

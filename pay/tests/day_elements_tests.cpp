@@ -163,11 +163,12 @@ TEST_F(DayTest, DivisionByZeroReachesTheCaller) {
     EXPECT_THROW(myModSF::kLeiStudii(MonthParams::Current(), rec, rec, 0, 0), corvalt::Error);
 }
 
-TEST_F(DayTest, WindowModeReadsTheTimesheetBoxes) {
-    TestWindow w(QStringLiteral("frmC_Pontaj"), {"DBtx_ZStud", "DBtx_LZStudii", "DBtx_ZileTM", "DBtx_LZTM",
-                                                  "DBtx_ZSoTeh", "DBtx_Zile75", "DBtx_LZ75"});
+// Window mode: the days and typed bases as the timesheet hands them, each read as the
+// number at the start of its box's text.
+TEST_F(DayTest, WindowModeTakesTheTypedFigures) {
+    myModSF::TimesheetEntry typed;
     const myModSF::PayRecord rec = row();
-    w.type(QStringLiteral("DBtx_LZStudii"), QStringLiteral("100"));
+    typed.lzStudii = myModSF::Figure(QStringLiteral("100"));
     struct Case {
         const char* days;
         double amount;
@@ -175,13 +176,13 @@ TEST_F(DayTest, WindowModeReadsTheTimesheetBoxes) {
     // "2,5" as the box shows a field's 2.5 days under the Romanian setting.
     for (const Case& c : {Case{"abc", 0}, Case{"2.5xy", 250}, Case{"-1", -100}, Case{"", 0}, Case{"2,5", 250}}) {
         SCOPED_TRACE(c.days);
-        w.type(QStringLiteral("DBtx_ZStud"), QString::fromLatin1(c.days));
-        EXPECT_EQ(myModSF::kLeiStudii(MonthParams::Current(), rec, rec, -1, -1), lei(c.amount));
+        typed.zStud = myModSF::Figure(QString::fromLatin1(c.days));
+        EXPECT_EQ(myModSF::kLeiStudii(MonthParams::Current(), rec, rec, typed, -1), lei(c.amount));
     }
-    // The typed daily base of the 75 % days comes from its box too.
-    w.type(QStringLiteral("DBtx_LZ75"), QStringLiteral("200"));
-    w.type(QStringLiteral("DBtx_Zile75"), QStringLiteral("1"));
-    EXPECT_EQ(myModSF::kLei75(MonthParams::Current(), rec, rec, -1, -1),
+    // The typed daily base of the 75 % days is the typed one too.
+    typed.lz75 = myModSF::Figure(QStringLiteral("200"));
+    typed.zile75 = myModSF::Figure(QStringLiteral("1"));
+    EXPECT_EQ(myModSF::kLei75(MonthParams::Current(), rec, rec, typed, -1),
               lei(143));  // capped at 0.75 x 4000 / 21
 }
 

@@ -69,16 +69,16 @@ TEST_F(HourTest, PaidByTheHour) {
         EXPECT_DOUBLE_EQ(myModSF::kBzCuOra(MonthParams::Current(), rec, rec, 0, 0).toDouble(), c.base);
         EXPECT_EQ(myModSF::kLeiCuOra(MonthParams::Current(), rec, rec, 0, 0), lei(c.amount));
     }
-    // Window mode: the base is the box text itself, the hours a text read as a number.
-    TestWindow w(QStringLiteral("frmC_Pontaj"), {"DBtx_LeiOra", "DBtx_OreCuOra"});
+    // Window mode: the base is the typed text itself, the hours a text read as a number.
+    myModSF::TimesheetEntry typed;
     GCf_BzPlCuOra = Value(int16_t(0));
-    w.type(QStringLiteral("DBtx_LeiOra"), QStringLiteral("12.5"));
-    w.type(QStringLiteral("DBtx_OreCuOra"), QStringLiteral("3"));
+    typed.leiOra = myModSF::Figure(QStringLiteral("12.5"));
+    typed.oreCuOra = myModSF::Figure(QStringLiteral("3"));
     const myModSF::PayRecord rec = row();
-    EXPECT_EQ(myModSF::kBzCuOra(MonthParams::Current(), rec, rec, -1, 0).toText(), QStringLiteral("12.5"));
-    EXPECT_EQ(myModSF::kLeiCuOra(MonthParams::Current(), rec, rec, -1, 0), lei(38));
-    w.type(QStringLiteral("DBtx_OreCuOra"), QStringLiteral("trei"));
-    EXPECT_THROW(myModSF::kLeiCuOra(MonthParams::Current(), rec, rec, -1, 0), corvalt::Error);
+    EXPECT_EQ(myModSF::kBzCuOra(MonthParams::Current(), rec, rec, typed, 0).toText(), QStringLiteral("12.5"));
+    EXPECT_EQ(myModSF::kLeiCuOra(MonthParams::Current(), rec, rec, typed, 0), lei(38));
+    typed.oreCuOra = myModSF::Figure(QStringLiteral("trei"));
+    EXPECT_THROW(myModSF::kLeiCuOra(MonthParams::Current(), rec, rec, typed, 0), corvalt::Error);
 }
 
 TEST_F(HourTest, GuardHours) {

@@ -17,6 +17,16 @@ using myModSF::FieldName;
 using myModSF::LastFailure;
 using myModSF::SlotNames;
 
+// The salary-data window's figures with n shown increments, none ticked.
+myModSF::SalaryEntry increments(int n) {
+    myModSF::SalaryEntry e;
+    e.prSp.resize(size_t(n));
+    e.sumSp.resize(size_t(n));
+    e.sfSp.resize(size_t(n));
+    e.neacSp.assign(size_t(n), Value(false));
+    return e;
+}
+
 // Columns of the increment table.
 enum {
     Activ = 0,
@@ -222,47 +232,45 @@ TEST_F(IncrementsTest, WindowModeFillsTheSalaryDataBoxes) {
     increment(7, {{Pr, 1}, {Tran, 1}});  // tranche, not granted
     GCf_TranseS[7] = tranches({{0, 99, 3}});
     GCf_VRSp = Value(800.0);
-    TestWindow w(QStringLiteral("frmC_DaSal"),
-                 {"DBtx_Salar", "DBtx_SalBaza", "DBtx_Vec", "DBtx_Marca", "DBtx_OreZi", "DBtx_OreNormZi"});
-    w.array("DBtx_PrSp", 5).array("DBtx_SumSp", 5).array("DBtx_SfSp", 5).checks("DBck_NeacSp", 5);
-    w.type(QStringLiteral("DBtx_SalBaza"), QStringLiteral("3000"));
-    w.type(QStringLiteral("DBtx_Vec"), QStringLiteral("7 ani"));
-    w.type(QStringLiteral("DBtx_OreZi"), QStringLiteral("6"));
-    w.type(QStringLiteral("DBtx_OreNormZi"), QStringLiteral("8"));
-    w.type(QStringLiteral("DBtx_SumSp(1)"), QStringLiteral("55"));
-    w.type(QStringLiteral("DBtx_PrSp(2)"), QStringLiteral("5"));
-    w.tick(QStringLiteral("DBck_NeacSp(2)"), true);
-    w.type(QStringLiteral("DBtx_PrSp(3)"), QStringLiteral("10"));
-    w.tick(QStringLiteral("DBck_NeacSp(4)"), true);
-    myModSF::kSumSpor(MonthParams::Current(), row(), -1, -1);
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_PrSp(0)")), QStringLiteral("10"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(0)")), QStringLiteral("300"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(1)")), QStringLiteral("55"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(2)")), QStringLiteral("150"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SfSp(3)")), QStringLiteral("600"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(3)")), QStringLiteral("60"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_PrSp(4)")), QStringLiteral("0"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(4)")), QStringLiteral("0"));
+    myModSF::SalaryEntry typed = increments(5);
+    typed.salBaza = myModSF::Figure(QStringLiteral("3000"));
+    typed.vec = myModSF::Figure(QStringLiteral("7 ani"));
+    typed.oreZi = myModSF::Figure(QStringLiteral("6"));
+    typed.oreNormZi = myModSF::Figure(QStringLiteral("8"));
+    typed.sumSp[1] = myModSF::Figure(QStringLiteral("55"));
+    typed.prSp[2] = myModSF::Figure(QStringLiteral("5"));
+    typed.neacSp[2] = Value(true);
+    typed.prSp[3] = myModSF::Figure(QStringLiteral("10"));
+    typed.neacSp[4] = Value(true);
+    myModSF::kSumSpor(MonthParams::Current(), typed, -1);
+    EXPECT_EQ(typed.prSp[0].text(), QStringLiteral("10"));
+    EXPECT_EQ(typed.sumSp[0].text(), QStringLiteral("300"));
+    EXPECT_EQ(typed.sumSp[1].text(), QStringLiteral("55"));
+    EXPECT_FALSE(typed.sumSp[1].changed());
+    EXPECT_EQ(typed.sumSp[2].text(), QStringLiteral("150"));
+    EXPECT_EQ(typed.sfSp[3].text(), QStringLiteral("600"));
+    EXPECT_EQ(typed.sumSp[3].text(), QStringLiteral("60"));
+    EXPECT_EQ(typed.prSp[4].text(), QStringLiteral("0"));
+    EXPECT_EQ(typed.sumSp[4].text(), QStringLiteral("0"));
     EXPECT_TRUE(host.boxes.empty());
 }
 
 // The salary-data window shows its hours a day through the format "0.0", in the
-// regional form ("7,5"): the reference sum counts the half hour.
+// regional form ("7,5"), as it hands them: the reference sum counts the half hour.
 TEST_F(IncrementsTest, WindowModeReadsTheHoursAsTheirFormattedBoxShowsThem) {
     increment(3, {{Pr, 1}, {SFL, 2}});
     GCf_VRSp = Value(800.0);
-    TestWindow w(QStringLiteral("frmC_DaSal"), {"DBtx_Salar", "DBtx_SalBaza", "DBtx_Vec", "DBtx_Marca", "DBtx_OreNormZi"});
-    w.array("DBtx_PrSp", 1).array("DBtx_SumSp", 1).array("DBtx_SfSp", 1).checks("DBck_NeacSp", 1);
-    auto* oreZi = new fernholt::DBTextBox(w.widget());
-    oreZi->setObjectName(QStringLiteral("DBtx_OreZi"));
-    oreZi->setFormatString(QStringLiteral("0.0"));
-    oreZi->setText(QStringLiteral("7.5"));
-    ASSERT_EQ(oreZi->Text(), QStringLiteral("7,5"));
-    w.type(QStringLiteral("DBtx_OreNormZi"), QStringLiteral("8"));
-    w.type(QStringLiteral("DBtx_PrSp(0)"), QStringLiteral("10"));
-    myModSF::kSumSpor(MonthParams::Current(), row(), -1, -1);
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SfSp(0)")), QStringLiteral("750"));  // 800 x 7.5 / 8
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(0)")), QStringLiteral("75"));
+    myModSF::SalaryEntry typed = increments(1);
+    fernholt::DBTextBox oreZi;
+    oreZi.setFormatString(QStringLiteral("0.0"));
+    oreZi.setText(QStringLiteral("7.5"));
+    ASSERT_EQ(oreZi.Text(), QStringLiteral("7,5"));
+    typed.oreZi = myModSF::Figure(oreZi.Text());
+    typed.oreNormZi = myModSF::Figure(QStringLiteral("8"));
+    typed.prSp[0] = myModSF::Figure(QStringLiteral("10"));
+    myModSF::kSumSpor(MonthParams::Current(), typed, -1);
+    EXPECT_EQ(typed.sfSp[0].text(), QStringLiteral("750"));  // 800 x 7.5 / 8
+    EXPECT_EQ(typed.sumSp[0].text(), QStringLiteral("75"));
     EXPECT_TRUE(host.boxes.empty());
 }
 
@@ -274,24 +282,26 @@ TEST_F(IncrementsTest, PerActivityVariant) {
     update("pCorvalt", QStringLiteral("SalBaza=2000, A_Vec=3"));
     update("pExtensii", QStringLiteral("SFL_Sp1=1000, Pr_Sp1=20, SFZ_Sp2=10, Neac_Sp2=1, Sum_Sp3=5"));
     const myModSF::PayRecord rec = row();
-    myModSF::kSumSporAct(MonthParams::Current(), rec, 0, nullptr, 0);
+    myModSF::kSumSporAct(MonthParams::Current(), rec, 0, 0);
     EXPECT_EQ(rec.number(kPrSp[0]), 5);
     EXPECT_EQ(rec.money(kSumSp[0]), lei(100));
     EXPECT_EQ(rec.money(kSumSp[1]), lei(200));
     EXPECT_EQ(rec.money(kSumSp[2]), lei(210));  // not granted plays no part
     EXPECT_EQ(rec.money(kSumSp[3]), Currency());
 
-    TestWindow w(QStringLiteral("frmC_RealSF"), {"DBtx_SalBaza", "DBtx_Vec"});
-    w.array("DBtx_PrSp", 3).array("DBtx_SumSp", 3);
-    w.type(QStringLiteral("DBtx_SalBaza"), QStringLiteral("3000"));
-    w.type(QStringLiteral("DBtx_Vec"), QStringLiteral("7"));
-    w.type(QStringLiteral("DBtx_PrSp(1)"), QStringLiteral("20"));
-    w.type(QStringLiteral("DBtx_SumSp(2)"), QStringLiteral("99"));
-    myModSF::kSumSporAct(MonthParams::Current(), rec, -1, w.widget(), 0);
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_PrSp(0)")), QStringLiteral("10"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(0)")), QStringLiteral("300"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(1)")), QString()) << "a fixed-sum percentage keeps its amount";
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_SumSp(2)")), QStringLiteral("99"));
+    myModSF::SalaryEntry typed;
+    typed.prSp.resize(3);
+    typed.sumSp.resize(3);
+    typed.salBaza = myModSF::Figure(QStringLiteral("3000"));
+    typed.vec = myModSF::Figure(QStringLiteral("7"));
+    typed.prSp[1] = myModSF::Figure(QStringLiteral("20"));
+    typed.sumSp[2] = myModSF::Figure(QStringLiteral("99"));
+    myModSF::kSumSporAct(MonthParams::Current(), typed);
+    EXPECT_EQ(typed.prSp[0].text(), QStringLiteral("10"));
+    EXPECT_EQ(typed.sumSp[0].text(), QStringLiteral("300"));
+    EXPECT_EQ(typed.sumSp[1].text(), QString()) << "a fixed-sum percentage keeps its amount";
+    EXPECT_FALSE(typed.sumSp[1].changed());
+    EXPECT_EQ(typed.sumSp[2].text(), QStringLiteral("99"));
 }
 
 }  // namespace

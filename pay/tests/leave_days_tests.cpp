@@ -72,10 +72,10 @@ TEST_F(LeaveDueTest, LeaveAmount) {
     update("pExtensii", QStringLiteral("ZConc=3, MedZCo1=100.1, MedZCo2=0.06"));
     const myModSF::PayRecord rec = row();
     EXPECT_EQ(myModSF::kLeiConc(rec, rec, 0, 0), Currency::fromInt(300));  // 300.48
-    TestWindow w(QStringLiteral("frmC_Pontaj"), {"DBtx_ZCon", "DBtx_MedZCo1", "DBtx_MedZCo2"});
-    w.type(QStringLiteral("DBtx_ZCon"), QStringLiteral("2.5"));  // 2 whole days
-    w.type(QStringLiteral("DBtx_MedZCo1"), QStringLiteral("100.25"));
-    EXPECT_EQ(myModSF::kLeiConc(rec, rec, -1, -1), Currency::fromInt(201));  // 200.5
+    myModSF::TimesheetEntry typed;
+    typed.zCon = myModSF::Figure(QStringLiteral("2.5"));  // 2 whole days
+    typed.medZCo1 = myModSF::Figure(QStringLiteral("100.25"));
+    EXPECT_EQ(myModSF::kLeiConc(rec, rec, typed, -1), Currency::fromInt(201));  // 200.5
 }
 
 }  // namespace

@@ -91,22 +91,25 @@ TEST_F(TicketsTest, VacantPostAndTicketsNotInUse) {
     EXPECT_EQ(o.value, 77);  // the stored value stays
 }
 
-TEST_F(TicketsTest, WindowModeFromTheBoxes) {
-    TestWindow w(QStringLiteral("frmC_Pontaj"),
-                 {"DBtx_OreEfLuc", "DBtx_ZDeleg", "DBtx_ODeleg", "DBtx_NrTichMasa", "DBtx_ValTichMasa"},
-                 {"ck_CuTichMasa", "ck_ExcTichMasa"});
-    w.type(QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("79.6"));  // 80 hours: 10 tickets
-    w.type(QStringLiteral("DBtx_NrTichMasa"), QStringLiteral("3"));
+// Window mode: from the timesheet's typed figures, the results given back in them.
+TEST_F(TicketsTest, WindowModeFromTheTypedFigures) {
+    myModSF::MealTicketEntry typed;
+    typed.cuTichMasa = Value(int16_t(0));
+    typed.excTichMasa = Value(int16_t(0));
+    typed.oreEfLuc = myModSF::Figure(QStringLiteral("79.6"));  // 80 hours: 10 tickets
+    typed.nrTichMasa = myModSF::Figure(QStringLiteral("3"));
     const myModSF::PayRecord rec = row();
-    myModSF::kTichMasa(MonthParams::Current(), rec, rec, -1, -1);
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_NrTichMasa")), QStringLiteral("10"));
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_ValTichMasa")), QStringLiteral("95.7"));
+    myModSF::kTichMasa(MonthParams::Current(), rec, rec, typed);
+    EXPECT_EQ(typed.nrTichMasa.text(), QStringLiteral("10"));
+    EXPECT_EQ(typed.valTichMasa.text(), QStringLiteral("95.7"));
+    EXPECT_EQ(typed.cuTichMasa.toInt32(), 1);
     EXPECT_TRUE(host.exec.contains(QStringLiteral("11. DBtx_NrTichMasa.text=3")));
     EXPECT_TRUE(host.exec.contains(QStringLiteral("12. DBtx_NrTichMasa.text=10")));
-    w.tick(QStringLiteral("ck_ExcTichMasa"), true);
-    w.type(QStringLiteral("DBtx_NrTichMasa"), QStringLiteral("4"));
-    myModSF::kTichMasa(MonthParams::Current(), rec, rec, -1, -1);
-    EXPECT_EQ(w.text(QStringLiteral("DBtx_NrTichMasa")), QStringLiteral("4"));
+    typed.excTichMasa = Value(true);
+    typed.nrTichMasa = myModSF::Figure(QStringLiteral("4"));
+    myModSF::kTichMasa(MonthParams::Current(), rec, rec, typed);
+    EXPECT_EQ(typed.nrTichMasa.text(), QStringLiteral("4"));
+    EXPECT_EQ(typed.excTichMasa.toInt32(), 1);
     EXPECT_EQ(rec.number(myModSF::FieldName("NrTichMasa")), 5);  // the record is left alone
 }
 

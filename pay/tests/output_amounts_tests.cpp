@@ -50,17 +50,14 @@ TEST_F(OutputTest, HourTotal) {
 }
 
 TEST_F(OutputTest, HourTotalInWindowMode) {
-    TestWindow w(QStringLiteral("frmC_Pontaj"),
-                 {"DBtx_OreEfLuc", "DBtx_OreInvo", "DBtx_OreNemot", "DBtx_ZCon", "DBtx_ZCFS_CV", "DBtx_ZCFS_FV",
-                  "DBtx_ZStudii", "DBtx_ZBICop"});
-    w.array("DBtx_OreGarda", 2);
-    w.type(QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("80.25"));
-    w.type(QStringLiteral("DBtx_OreInvo"), QStringLiteral("0.25"));
-    w.type(QStringLiteral("DBtx_ZCon"), QStringLiteral("1"));
-    w.type(QStringLiteral("DBtx_OreGarda(0)"), QStringLiteral("2"));
+    myModSF::TimesheetEntry typed;
+    typed.oreEfLuc = myModSF::Figure(QStringLiteral("80.25"));
+    typed.oreInvo = myModSF::Figure(QStringLiteral("0.25"));
+    typed.zCon = myModSF::Figure(QStringLiteral("1"));
+    typed.oreGarda0 = myModSF::Figure(QStringLiteral("2"));
     GCf_CuOreGarda = Value(int16_t(4));  // kinds 3 and 4 have no box
     const myModSF::PayRecord rec = row();
-    EXPECT_EQ(myModSF::kOrePont(MonthParams::Current(), rec, rec, rec, -1, -1), 90);  // 82.5 -> 82, + 8
+    EXPECT_EQ(myModSF::kOrePont(MonthParams::Current(), rec, rec, rec, typed, -1), 90);  // 82.5 -> 82, + 8
 }
 
 TEST_F(OutputTest, OutputAmount) {

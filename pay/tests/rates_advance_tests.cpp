@@ -222,8 +222,7 @@ TEST_F(AdvanceTest, MealTicketsByLimitAndRounding) {
 
 // Window mode reads the number at the start of a box's text; a box the window lacks
 // is the accessor's numbered error, never a silent 0.
-TEST_F(AdvanceTest, BoxesReadAsTheNumberAtTheStartOfTheirText) {
-    TestWindow w(QStringLiteral("frmC_DaSal"), {"DBtx_Salar", "DBtx_SalBaza"});
+TEST_F(AdvanceTest, FiguresReadAsTheNumberAtTheStartOfTheirText) {
     struct Case {
         const char* text;
         const char* salary;
@@ -235,18 +234,10 @@ TEST_F(AdvanceTest, BoxesReadAsTheNumberAtTheStartOfTheirText) {
                           Case{"  3000.4 lei", "3000.4"}, Case{"-5", "-5"}, Case{"3000,4", "3000.4"},
                           Case{"-0,25 lei", "-0.25"}}) {
         SCOPED_TRACE(c.text);
-        w.type(QStringLiteral("DBtx_Salar"), QLatin1String(c.text));
-        myModSF::kIndemnSBz(MonthParams::Current(), row(), row(), -1, 0);
-        EXPECT_EQ(w.text(QStringLiteral("DBtx_SalBaza")), QLatin1String(c.salary));
-    }
-    TestWindow bare(QStringLiteral("frmC_DaSal"), {"DBtx_SalBaza"});
-    try {
-        myModSF::kIndemnSBz(MonthParams::Current(), row(), row(), -1, 0);
-        FAIL() << "no error";
-    } catch (const corvalt::Error& e) {
-        EXPECT_EQ(e.number(), 730);
-        EXPECT_TRUE(e.description().contains(QStringLiteral("frmC_DaSal")));
-        EXPECT_TRUE(e.description().contains(QStringLiteral("DBtx_Salar")));
+        myModSF::SalaryEntry typed;
+        typed.salar = myModSF::Figure(QLatin1String(c.text));
+        myModSF::kIndemnSBz(MonthParams::Current(), typed);
+        EXPECT_EQ(typed.salBaza.text(), QLatin1String(c.salary));
     }
 }
 

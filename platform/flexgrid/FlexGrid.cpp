@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ using widgets::TwipsPerPixel;
 namespace {
 
 const QString kSource = QStringLiteral("FlexGrid");
+
+// The margin, in pixels, left and right of a cell's text.
+constexpr int kTextPad = 3;
 
 inline int px(int64_t twips) {
     return int(std::lround(double(twips) / TwipsPerPixel));
@@ -1068,8 +1072,10 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
     int16_t Shift = widgets::shiftOf(event->modifiers());
     lastMouseTwips_ = QPoint(int(std::lround(X)), int(std::lround(Y)));
     lastMouseShift_ = Shift;
-    const bool wasResizing = resizingCol_ >= 0;
+    const int32_t resized = resizingCol_;
+    const bool wasResizing = resized >= 0;
     resizingCol_ = -1;
+    if (wasResizing) emit ColumnResized(resized);
     emit MouseUp(Button, Shift, X, Y);
     if (event->button() == Qt::LeftButton && !suppressClick_ && !wasResizing) emit Click();
     suppressClick_ = false;
@@ -1129,7 +1135,32 @@ void FlexGrid::focusOutEvent(QFocusEvent* event) {
 }
 
 bool FlexGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QRect cell;
+        const QString text = cutText(help->pos(), cell);
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, viewport(), cell);
+        }
+        return true;
+    }
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+QString FlexGrid::cutText(const QPoint& pos, QRect& cell) const {
+    int32_t r = -1, c = -1;
+    cellAt(pos.x() * TwipsPerPixel, pos.y() * TwipsPerPixel, r, c);
+    if (r < 0 || c < 0) return QString();
+    const QString text = TextMatrix(r, c);
+    if (text.isEmpty()) return QString();
+    cell = cellRect(r, c);
+    // The room the painting gives the text: the cell's part in view, less its margins.
+    const int room = cell.intersected(viewport()->rect()).width() - 2 * kTextPad;
+    if (QFontMetricsF(font()).horizontalAdvance(text) <= room) return QString();
+    return text;
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event) {
@@ -1149,7 +1180,7 @@ void FlexGrid::paintEvent(QPaintEvent*) {
     const QFont baseFont = font();
     QFont underlined = baseFont;
     underlined.setUnderline(true);
-    const int pad = 3;
+    const int pad = kTextPad;
 
     for (const Span& rs : rows) {
         const int y0 = px(rs.start);

@@ -13,7 +13,10 @@
 // into view; Ctrl+Down goes to the last row and Ctrl+Up to the first; the
 // wheel and the scroll bars move the view. Setting Row or Col from code
 // raises neither event and does not scroll. Scroll is raised whenever TopRow
-// or LeftCol changes, whoever changes it.
+// or LeftCol changes, whoever changes it. With AllowUserResizing 1 a drag
+// of a header's right border sets the column's width (ColumnResized follows
+// the drop). Resting the mouse on a cell whose text does not show whole (cut
+// by its column or by the grid's edge) shows the whole text as a tooltip.
 //
 // Events are Qt signals whose arguments are references: connect them
 // directly. A KeyDown handler that sets KeyCode to 0 switches the grid's own
@@ -238,6 +241,8 @@ signals:
     void Scroll();
     void GotFocus();
     void LostFocus();
+    // The user has dropped the border of column `col` at its new width.
+    void ColumnResized(int32_t col);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -321,6 +326,9 @@ private:
     };
     std::vector<Span> visibleColumns() const;
     std::vector<Span> visibleRows() const;
+    // The tooltip of the cell at `pos` (viewport pixels): its text when it does not
+    // show whole, else empty.
+    QString cutText(const QPoint& pos, QRect& cell) const;
     int32_t nextShownRow(int32_t from, int step) const;
     int32_t nextShownCol(int32_t from, int step) const;
     int32_t columnBorderAt(double xTwips, double yTwips) const;

@@ -305,7 +305,17 @@ void CellPainter::paintText(QPainter& p, const QRectF& rect, const Cell& cell, c
         }
     }
     int flags = hFlag(st.h) | vFlag(st.v);
-    if (wrap) flags |= Qt::TextWordWrap;
+    if (wrap) {
+        flags |= Qt::TextWordWrap;
+        // Lines that wrap beyond the cell's height would be cut through at its edges
+        // (a long job name in a one-row merged cell): the text is made smaller until
+        // its lines stand whole inside the cell.
+        const QRectF need = fm.boundingRect(rect, flags, text);
+        if (need.height() > rect.height() + 0.5 || need.width() > rect.width() + 0.5) {
+            paintFitted(p, rect, st, text);
+            return;
+        }
+    }
     p.setFont(font(p, si));
     p.setPen(QColor::fromRgba(st.fore));
     lastFont_ = si;

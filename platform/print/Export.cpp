@@ -384,6 +384,25 @@ QString hfSection(const QString& text) {
     return t;
 }
 
+}  // namespace
+
+std::vector<TitleLine> titleLines(const PageSetup& setup) {
+    std::vector<TitleLine> out;
+    for (const auto& line : setup.header)
+        for (int s = 0; s < kSections; ++s) {
+            const HeaderFooterCell& cell = line[static_cast<std::size_t>(s)];
+            const QString text = cell.text.trimmed();
+            // The page's own fields (its number, the count, the date) belong to a page.
+            if (text.isEmpty() || text.contains(QLatin1String("$P")) || text.contains(QLatin1String("$N")) ||
+                text.contains(QLatin1String("$D")))
+                continue;
+            out.push_back({text, cell, s == 0 ? HAlign::Left : s == 1 ? HAlign::Centre : HAlign::Right});
+        }
+    return out;
+}
+
+namespace {
+
 // The header or footer text: a section per position, a line per header line,
 // each line with its font when the whole fits the 255 characters allowed.
 template <class Lines>
@@ -517,14 +536,36 @@ bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
     const auto cols = exportCols(sheet);
     std::vector<int> rowAt(static_cast<std::size_t>(sheet.rowCount()) + 1, -1);
     std::vector<int> colAt(static_cast<std::size_t>(sheet.colCount()) + 1, -1);
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) rowAt[rows[i]] = i;
+    // The list's title lines (its page header without the page fields) stand as the
+    // first rows of the sheet, so that the file reads on screen as the list does on
+    // paper; the print area starts under them, the page header printing them.
+    const std::vector<TitleLine> titles = titleLines(setup);
+    const int T = static_cast<int>(titles.size());
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) rowAt[rows[i]] = T + i;
     for (int j = 0; j < static_cast<int>(cols.size()); ++j) colAt[cols[j]] = j;
 
     for (int j = 0; j < static_cast<int>(cols.size()); ++j)
         worksheet_set_column(ws, j, j, std::max(0.0, (sheet.colWidth(cols[j]) - padding) / digit), nullptr);
     // Every height explicit, so that a spreadsheet program does not fit rows to its fonts.
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        worksheet_set_row(ws, i, sheet.rowHeight(rows[i]) * 0.75, nullptr);
+        worksheet_set_row(ws, T + i, sheet.rowHeight(rows[i]) * 0.75, nullptr);
+    for (int t = 0; t < T; ++t) {
+        const TitleLine& line = titles[static_cast<std::size_t>(t)];
+        lxw_format* f = workbook_add_format(wb);
+        format_set_font_name(f, family(line.cell.family, line.cell.size).toUtf8().constData());
+        format_set_font_size(f, line.cell.size);
+        if (line.cell.bold) format_set_bold(f);
+        if (line.cell.italic) format_set_italic(f);
+        if (line.cell.underline) format_set_underline(f, LXW_UNDERLINE_SINGLE);
+        format_set_align(f, line.align == HAlign::Centre  ? LXW_ALIGN_CENTER
+                            : line.align == HAlign::Right ? LXW_ALIGN_RIGHT
+                                                          : LXW_ALIGN_LEFT);
+        const QByteArray text = line.text.toUtf8();
+        if (cols.size() > 1)
+            worksheet_merge_range(ws, t, 0, t, static_cast<lxw_col_t>(cols.size() - 1), text.constData(), f);
+        else
+            worksheet_write_string(ws, t, 0, text.constData(), f);
+    }
 
     auto writeCell = [&](int i, int j, int r, int c) {
         const Cell& cell = sheet.cell(r, c);
@@ -567,7 +608,7 @@ bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
         for (int j = 0; j < static_cast<int>(cols.size()); ++j) {
             const int r = rows[i], c = cols[j];
             if (sheet.spanAt(r, c)) continue;
-            writeCell(i, j, r, c);
+            writeCell(T + i, j, r, c);
         }
     for (const Span& s : sheet.spans()) {
         int i1 = -1, i2 = -1, j1 = -1, j2 = -1;
@@ -606,7 +647,7 @@ bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
 
     // Texts running over the last column print on no page of their own.
     if (!rows.empty() && !cols.empty())
-        worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(rows.size() - 1),
+        worksheet_print_area(ws, static_cast<lxw_row_t>(T), 0, static_cast<lxw_row_t>(T + rows.size() - 1),
                              static_cast<lxw_col_t>(cols.size() - 1));
     const PageLayout layout = paginate(sheet, setup);
     int headRows = 0, headCols = 0;
@@ -615,12 +656,12 @@ bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
     for (int c = 0; c <= std::min(sheet.frozenCols(), sheet.colCount()); ++c)
         if (colAt[c] >= 0) headCols = std::max(headCols, colAt[c] + 1);
     if (headRows > 0 || headCols > 0) worksheet_freeze_panes(ws, headRows, headCols);
-    if (headRows > 0) worksheet_repeat_rows(ws, 0, headRows - 1);
+    if (headRows > T) worksheet_repeat_rows(ws, static_cast<lxw_row_t>(T), static_cast<lxw_row_t>(headRows - 1));
     if (!layout.headCols.empty() && colAt[0] >= 0) worksheet_repeat_columns(ws, 0, 0);
     if (layout.ok) {
         std::vector<lxw_row_t> hBreaks;
         for (std::size_t k = 1; k < layout.rowPages.size(); ++k)
-            if (!layout.rowPages[k].empty() && rowAt[layout.rowPages[k].front()] > 0)
+            if (!layout.rowPages[k].empty() && rowAt[layout.rowPages[k].front()] > T)
                 hBreaks.push_back(rowAt[layout.rowPages[k].front()]);
         std::vector<lxw_col_t> vBreaks;
         for (std::size_t k = 1; k < layout.colPages.size(); ++k)

@@ -15,6 +15,9 @@
 #include <QString>
 #include <QStringView>
 
+#include "platform/print/PageSetup.h"
+#include "platform/print/Sheet.h"
+
 #include <optional>
 #include <vector>
 
@@ -64,6 +67,16 @@ QString sheetNameFor(const QString& title);
 // The rows and columns an export writes, in order.
 std::vector<int> exportRows(const Sheet& sheet);
 std::vector<int> exportCols(const Sheet& sheet);
+
+// The title rows a spreadsheet starts with: each text of the page header other
+// than the page's number, count or date, line by line and left, centre, right, in
+// its font and at its place.
+struct TitleLine {
+    QString text;
+    HeaderFooterCell cell;
+    HAlign align = HAlign::Centre;
+};
+std::vector<TitleLine> titleLines(const PageSetup& setup);
 
 bool writeXlsx(const Sheet& sheet, const PageSetup& setup, const QString& path,
                const ExportOptions& options = ExportOptions::regional());

@@ -81,6 +81,22 @@ std::vector<std::vector<int>> pack(const std::vector<int>& items, double room, S
     return pages;
 }
 
+// A row that prints nothing: no text, picture, background or rule in any shown
+// column, and no span from a row above running through it.
+bool blankRow(const Sheet& sheet, int r) {
+    for (int c = 0; c <= sheet.colCount(); ++c) {
+        if (!sheet.colShown(c)) continue;
+        const Cell& cell = sheet.cell(r, c);
+        if (cell.runs || cell.picture || !sheet.displayText(r, c).trimmed().isEmpty()) return false;
+        const CellStyle& st = sheet.style(r, c);
+        if (st.hasBack) return false;
+        for (const BorderLine& b : st.border)
+            if (b.width >= 0) return false;
+        if (const Span* span = sheet.spanAt(r, c); span && span->r1 < r && !blankRow(sheet, span->r1)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PageLayout paginate(const Sheet& sheet, const PageSetup& setup) {
@@ -129,6 +145,12 @@ PageLayout paginate(const Sheet& sheet, const PageSetup& setup) {
         breakAt[r] = pending ? 1 : 0;
         pending = false;
     }
+    // Blank rows after the last one that prints (room a list builder left, a break
+    // before a row nothing filled) start no page of their own.
+    // A sheet with nothing printed at all keeps its rows (and its pages).
+    std::size_t printed = rows.size();
+    while (printed > 0 && blankRow(sheet, rows[printed - 1])) --printed;
+    if (printed > 0) rows.resize(printed);
     L.rowPages = pack(
         rows, roomH, [&](int r) { return static_cast<double>(sheet.rowHeight(r)); },
         [&](int r) { return breakAt[r] != 0; });

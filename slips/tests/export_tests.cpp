@@ -114,9 +114,13 @@ TEST_F(SlipExport, FoldersPerModelAndPeriod) {
 }
 
 // The mail sender finds the employee by the marker that names his file and heads it:
-// the number as a plain integer, beside the fixed placeholder, which stays as it is.
+// the number as a plain integer. Beside it the unit's name heads the slip (its "&"
+// written as the entity), and under it the employee's address, where he has one:
+// the file says by itself whose it is, from whom and where it goes.
 TEST_F(SlipExport, Employee1234GetsAFileNamedByTheMarkerThatItsHeadRowCarries) {
-    addEmployees(1, 1234);
+    addEmployees(2, 1234);
+    exec(QStringLiteral("UPDATE pPerson SET Adr_eMail = ' ion@exemplu.ro ' WHERE Marca=1234"));
+    exec(QStringLiteral("UPDATE CFGCorvalt SET DenUnit = 'SC Exemplu & Fiii SRL' WHERE CodNod=1"));
     list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1234"));
     auto w = openPreview();
     ASSERT_TRUE(w);
@@ -126,7 +130,18 @@ TEST_F(SlipExport, Employee1234GetsAFileNamedByTheMarkerThatItsHeadRowCarries) {
     const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("@STX_MARCA=1234@.xhtml"))).split('\n');
     ASSERT_GT(lines.size(), 2);
     EXPECT_EQ(lines[1], QByteArray(" <thead><tr><th colspan=\"4\" align=\"left\">@STX_MARCA=1234@</th>"
-                                   "<th align=\"right\">__Halmere__</th></tr></thead> \r"));
+                                   "<th align=\"right\">SC Exemplu &amp; Fiii SRL</th></tr>"
+                                   "<tr><th colspan=\"5\" align=\"left\">ion@exemplu.ro</th></tr></thead> \r"));
+    w.reset();
+    // Employee 1235 has no address: his head row has the marker and the unit only.
+    list.setText(QStringLiteral("DBtx_Marca"), QStringLiteral("1235"));
+    w = openPreview();
+    ASSERT_TRUE(w);
+    click(*w, "cmdExportEmail");
+    const QList<QByteArray> other = readAll(dir.filePath(QStringLiteral("@STX_MARCA=1235@.xhtml"))).split('\n');
+    ASSERT_GT(other.size(), 2);
+    EXPECT_EQ(other[1], QByteArray(" <thead><tr><th colspan=\"4\" align=\"left\">@STX_MARCA=1235@</th>"
+                                   "<th align=\"right\">SC Exemplu &amp; Fiii SRL</th></tr></thead> \r"));
 }
 
 // The unit's row of the mail configuration, or else an employee's address, enables
@@ -171,7 +186,8 @@ TEST_F(SlipExport, TheUnitsRowOrAnEmployeesAddressEnablesTheExport) {
                                       QStringLiteral("@STX_MARCA=3@.xhtml")}));
         const QByteArray two = readAll(dir + QStringLiteral("/@STX_MARCA=2@.xhtml"));
         EXPECT_TRUE(two.startsWith(slips::GetHtmlString(0).toUtf8() + "\r\n"));
-        EXPECT_TRUE(two.contains(slips::HtmlHeadRow(2).toUtf8()));
+        EXPECT_TRUE(two.contains("<th colspan=\"4\" align=\"left\">@STX_MARCA=2@</th>"));
+        EXPECT_FALSE(two.contains("__Halmere__"));
         EXPECT_TRUE(two.endsWith(slips::GetHtmlString(1).toUtf8() + "\r\n"));
     }
 }

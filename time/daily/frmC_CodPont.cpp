@@ -229,7 +229,7 @@ bool frmC_CodPont::ValidInterval() {
     else if (end > days)
         message = QStringLiteral("Data de sfarsit nu poate fi mai mare de %1 ...").arg(days);
     else if (end < start)
-        message = QStringLiteral("Data de inceput nu poate fi < decat cea de sfarsit ...");
+        message = QStringLiteral("Data de inceput nu poate fi dupa cea de sfarsit ...");
     else
         return true;
     wfCommon::MsgBoxEx(message, QStringLiteral("Va rugam sa corectati."), kExclamation, kTitle);

@@ -302,7 +302,7 @@ bool frmC_CodPontBrevik::ValDataPon() {
         message = QStringLiteral("Data de sfarsit nu poate fi mai mare de %1.").arg(days);
         focus = DBtx_DataPon[1];
     } else if (end < start) {
-        message = QStringLiteral("Data de inceput nu poate fi < decat cea de sfarsit.");
+        message = QStringLiteral("Data de inceput nu poate fi dupa cea de sfarsit.");
     } else {
         return true;
     }

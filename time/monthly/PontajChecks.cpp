@@ -20,6 +20,7 @@
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
+#include "time/monthly/PontajEntry.h"
 #include "time/monthly/PontajRules.h"
 
 namespace corvalt::time {
@@ -345,8 +346,12 @@ CheckChanges PontajLeave::Amount(const std::shared_ptr<stravon::DBRecordset>& rc
             c.boxes.push_back(BoxWrite::Number(QLatin1String(box), Value(whole(v.toDouble()))));
         };
         switch (amount) {
-            case kLeiZLib: rounded("DBtx_LeiZLib", myModSF::kLeiZlib(m, rec, recExt, -1, -1)); break;
-            case kLeiCuOra: show("DBtx_LeiCuOra", myModSF::kLeiCuOra(m, rec, recExt, -1, -1)); break;
+            case kLeiZLib:
+                rounded("DBtx_LeiZLib", myModSF::kLeiZlib(m, rec, recExt, OpenTimesheetEntry(), -1));
+                break;
+            case kLeiCuOra:
+                show("DBtx_LeiCuOra", myModSF::kLeiCuOra(m, rec, recExt, OpenTimesheetEntry(), -1));
+                break;
             case kLeiGarda: {
                 // The shown boxes as whole numbers.
                 int16_t h[4] = {0, 0, 0, 0};
@@ -368,13 +373,27 @@ CheckChanges PontajLeave::Amount(const std::shared_ptr<stravon::DBRecordset>& rc
                     rounded("DBtx_LeiSupli", myModSF::kLeiSupli(m, rec, sup(0), sup(1), sup(2), -1, -1));
                 }
                 break;
-            case kLeiDeleg: show("DBtx_LeiDeleg", myModSF::kLeiDeleg(m, rec, recExt, -1, -1)); break;
-            case kLei75: show("DBtx_Lei75", myModSF::kLei75(m, rec, recExt, -1, -1)); break;
-            case kLei75Plus: show("DBtx_Lei75Plus", myModSF::kLei75Plus(m, rec, recExt, -1, -1)); break;
-            case kLeiTM: show("DBtx_LeiTM", myModSF::kLeiTM(m, rec, recExt, -1, -1)); break;
-            case kLeiIB: show("DBtx_LeiIB", myModSF::kLeiIB(m, rec, recExt, -1, -1)); break;
-            case kLeiOreReduse: show("DBtx_LeiOreReduse", myModSF::kLeiOreReduse(m, rec, recExt, -1, -1)); break;
-            case kLeiSoTeh: rounded("DBtx_LeiSoTeh", myModSF::kLeiSoTeh(m, rec, recExt, -1, -1)); break;
+            case kLeiDeleg:
+                show("DBtx_LeiDeleg", myModSF::kLeiDeleg(m, rec, recExt, OpenTimesheetEntry(), -1));
+                break;
+            case kLei75:
+                show("DBtx_Lei75", myModSF::kLei75(m, rec, recExt, OpenTimesheetEntry(), -1));
+                break;
+            case kLei75Plus:
+                show("DBtx_Lei75Plus", myModSF::kLei75Plus(m, rec, recExt, OpenTimesheetEntry(), -1));
+                break;
+            case kLeiTM:
+                show("DBtx_LeiTM", myModSF::kLeiTM(m, rec, recExt, OpenTimesheetEntry(), -1));
+                break;
+            case kLeiIB:
+                show("DBtx_LeiIB", myModSF::kLeiIB(m, rec, recExt, OpenTimesheetEntry(), -1));
+                break;
+            case kLeiOreReduse:
+                show("DBtx_LeiOreReduse", myModSF::kLeiOreReduse(m, rec, recExt, OpenTimesheetEntry(), -1));
+                break;
+            case kLeiSoTeh:
+                rounded("DBtx_LeiSoTeh", myModSF::kLeiSoTeh(m, rec, recExt, OpenTimesheetEntry(), -1));
+                break;
             default: break;
         }
     }

@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
+#include "time/monthly/PontajEntry.h"
 #include "time/monthly/PontajRules.h"
 #include "time/monthly/frmC_Pontaj.h"
 
@@ -384,7 +385,8 @@ double frmC_Pontaj::CleanBox(const QString& box) {
 void frmC_Pontaj::CalcOreNoapte() {
     CleanBox(QStringLiteral("DBtx_OreNoapte"));
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    const double v = myModSF::kLeiNoapte(MonthParams::Current(), rec, recExt, -1, -1).toDouble();
+    const double v =
+        myModSF::kLeiNoapte(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1).toDouble();
     setText(QStringLiteral("DBtx_LeiNoapte"), literal(Value(modGenerals::Rot(Value(v), 0, Value(1.0)))));
 }
 
@@ -443,28 +445,33 @@ void frmC_Pontaj::CalcLeiReal() {
 void frmC_Pontaj::CalcLeiCon() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
     setText(QStringLiteral("DBtx_LeiCon"),
-            literal(Value(modGenerals::Rot(Value(myModSF::kLeiConc(rec, recExt, -1, -1)), 0, Value(1.0)))));
+            literal(Value(modGenerals::Rot(Value(myModSF::kLeiConc(rec, recExt, OpenTimesheetEntry(), -1)), 0,
+                                           Value(1.0)))));
 }
 void frmC_Pontaj::CalcLeiEvFam() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(QStringLiteral("DBtx_LeiEvFam"),
-            literal(Value(myModSF::kLeiEvFam(MonthParams::Current(), rec, recExt, -1, -1))));
+    setText(
+        QStringLiteral("DBtx_LeiEvFam"),
+        literal(Value(myModSF::kLeiEvFam(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1))));
 }
 void frmC_Pontaj::CalcLeiOblig() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(QStringLiteral("DBtx_LeiOblig"),
-            literal(Value(myModSF::kLeiOblig(MonthParams::Current(), rec, recExt, -1, -1))));
+    setText(
+        QStringLiteral("DBtx_LeiOblig"),
+        literal(Value(myModSF::kLeiOblig(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1))));
 }
 void frmC_Pontaj::CalcLeiIntre() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
     setText(QStringLiteral("DBtx_LeiIntre"),
             literal(Value(modGenerals::Rot(
-                Value(myModSF::kLeiIntre(MonthParams::Current(), rec, recExt, -1, -1)), 0, Value(1.0)))));
+                Value(myModSF::kLeiIntre(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1)), 0,
+                Value(1.0)))));
 }
 void frmC_Pontaj::CalcLeiStudii() {
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(QStringLiteral("DBtx_LeiStudii"),
-            literal(Value(myModSF::kLeiStudii(MonthParams::Current(), rec, recExt, -1, -1))));
+    setText(
+        QStringLiteral("DBtx_LeiStudii"),
+        literal(Value(myModSF::kLeiStudii(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1))));
 }
 
 }  // namespace corvalt::time::timemonthly

@@ -41,6 +41,7 @@
 #include "time/daily/mod_PontZi.h"
 #include "time/edition252/frmC_PonDetX.h"
 #include "time/edition252/mod_Brevik.h"
+#include "time/monthly/PontajEntry.h"
 #include "time/monthly/PontajRules.h"
 #include "time/monthly/frmC_PontajCommon.h"
 #include "time/presence/mod_DPontZi.h"
@@ -715,7 +716,8 @@ void frmC_Pontaj::CalcOrePont() {
     modApp::WriteExecLog(QStringLiteral("CalcOrePont 1"));
     if (rcsPontaj_ && !rcsPontaj_->Eof()) {
         myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-        const int16_t ore = myModSF::kOrePont(MonthParams::Current(), rec, rec, recExt, -1, -1);
+        const int16_t ore =
+            myModSF::kOrePont(MonthParams::Current(), rec, rec, recExt, OpenTimesheetEntry(), -1);
         setText(QStringLiteral("DBtx_OrePont(0)"), QString::number(ore));
         setText(QStringLiteral("DBtx_ZiPont(0)"), numText(DaysOfHours(ore, Num(J(QStringLiteral("Ore_Zi"))))));
     }

@@ -32,6 +32,7 @@
 #include "staff/ModSQLs.h"
 #include "time/daily/frmC_PonDet.h"
 #include "time/edition252/frmC_PonDetX.h"
+#include "time/monthly/PontajEntry.h"
 #include "time/monthly/PontajRules.h"
 #include "time/monthly/frmC_Pontaj.h"
 #include "time/monthly/frmC_PontajCommon.h"
@@ -918,7 +919,10 @@ void frmC_Pontaj::onExcTichMasa() {
     if (!ck_ExcTichMasa->isChecked()) {
         if (GCf_RotTicMasa == 4 || !rcsPontaj_ || rcsPontaj_->Eof()) return;
         myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-        myModSF::kTichMasa(MonthParams::Current(), rec, recExt, -1, 0);
+        const WindowControls w = WindowControls::Of(QStringLiteral("frmC_Pontaj"));
+        myModSF::MealTicketEntry typed = MealTicketEntryOf(w);
+        myModSF::kTichMasa(MonthParams::Current(), rec, recExt, typed);
+        ShowMealTickets(w, typed);
         enable(QStringLiteral("DBtx_NrTichMasa"), false);
     } else if (mode_ == 2) {
         enable(QStringLiteral("DBtx_NrTichMasa"), true);

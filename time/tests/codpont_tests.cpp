@@ -218,7 +218,7 @@ TEST_F(CodPontTest, RangeMessages) {
         {2024, 2, 1, 29, nullptr},
         {2024, 2, 1, 30, "Data de sfarsit nu poate fi mai mare de 29."},
         {2024, 5, 0, 5, "Data de inceput nu poate fi mai mica de 1"},
-        {2024, 5, 5, 3, "Data de inceput nu poate fi < decat cea de sfarsit."},
+        {2024, 5, 5, 3, "Data de inceput nu poate fi dupa cea de sfarsit."},
         {2024, 6, 1, 31, "Data de sfarsit nu poate fi mai mare de 30."},
     };
     for (const Case& c : cases) {

@@ -310,7 +310,7 @@ TEST_F(DailyCodPontTest, RefusedRangesKeepThePickerOpenAndTheOptionsExcludeEachO
         const char* message;
     } cases[] = {
         {0, 3, kMonth, "Data de inceput nu poate fi mai mica de 1 ..."},
-        {5, 3, kMonth, "Data de inceput nu poate fi < decat cea de sfarsit ..."},
+        {5, 3, kMonth, "Data de inceput nu poate fi dupa cea de sfarsit ..."},
         {1, 31, 6, "Data de sfarsit nu poate fi mai mare de 30 ..."},
     };
     for (const Case& c : cases) {

@@ -129,6 +129,57 @@ TEST_F(CellsTest, ResizeStretchesTheAutoSizeColumnOnly) {
     EXPECT_NEAR(total, 9000, 400) << "the stretched column fills the width";
 }
 
+// A resize of the grid as its container gives it: the new size, then the stretch
+// (setting AutoSizeColumn lays the grid out at once).
+void resizeGrid(DBGrid* grid, int widthTwips) {
+    grid->setSizeTwips(widthTwips, 3000);
+    grid->setAutoSizeColumn(grid->AutoSizeColumn());
+    corvalt::widgets::testing::settle();
+}
+
+// The stretched column fills the spare width but never goes below the width its fit to
+// its texts gave it (the grid scrolls instead), nor below a width the user dragged it
+// to; in Ready the user may drag the header's borders.
+TEST_F(CellsTest, TheStretchKeepsTheFitAndTheUsersWidth) {
+    bind();
+    EXPECT_EQ(fx()->AllowUserResizing(), 1) << "a bound grid in Ready lets the user size its columns";
+    grid->setAutoSizeColumn(1);
+    grid->SetAutofitWidthColumn(1);
+    const int fit = grid->Columns()->Item(1)->Width();
+    resizeGrid(grid, fit);
+    EXPECT_EQ(grid->Columns()->Item(1)->Width(), fit) << "narrowed, the grid keeps the fitted width";
+    int others = 0;
+    for (int c = 0; c < fx()->Cols(); ++c)
+        if (c != grid->Columns()->Item(1)->FlexCol()) others += fx()->colWidthShown(c);
+    resizeGrid(grid, fit + others + 3000);
+    const int wide = grid->Columns()->Item(1)->Width();
+    EXPECT_GT(wide, fit) << "widened, the column takes the spare width";
+    // The user drags its right border in the header 30 px to the left (450 twips).
+    const int col = grid->Columns()->Item(1)->FlexCol();
+    const int border = int(std::lround((fx()->ColPos(col) + fx()->colWidthShown(col)) / 15.0));
+    QWidget* vp = fx()->viewport();
+    const QPoint start(border - 1, 5), end(border - 31, 5);
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), vp->mapToGlobal(QPointF(end)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, end);
+    settle();
+    EXPECT_EQ(grid->Columns()->Item(1)->Width(), wide - 450);
+    resizeGrid(grid, fit);
+    EXPECT_EQ(grid->Columns()->Item(1)->Width(), wide - 450) << "the user's width stays through a resize";
+    // Bound again, the columns start from their fields' widths and no floor is kept: a
+    // grid narrower than the other columns leaves the stretched one as it was (the
+    // spare width is negative), and a wider one gives it the spare width, less than the fit.
+    bind();
+    const int unbound = grid->Columns()->Item(1)->Width();
+    resizeGrid(grid, fit);
+    EXPECT_EQ(grid->Columns()->Item(1)->Width(), unbound);
+    resizeGrid(grid, others + fit / 2);
+    EXPECT_LT(grid->Columns()->Item(1)->Width(), fit);
+    EXPECT_GT(grid->Columns()->Item(1)->Width(), 0);
+}
+
 TEST_F(CellsTest, RefreshRewritesRowsFromTheRecordset) {
     bind();
     fx()->setTextMatrix(2, 2, QStringLiteral("scribble"));

@@ -722,6 +722,15 @@ TEST_F(AdevDrawnTest, EachCertificateReadsAsWrittenByHand) {
         const liststesting::Printed out = print(w, c.marca, true, picture);
         ASSERT_EQ(out.previews, 1);
         compareLines(linesOf(out.pdfText), expected(QLatin1String(c.file)));
+        // The pages in the preview and in the PDF (pdftotext ends every page with a
+        // form feed). The night-work and the deductions certificates fill less than
+        // their A4 page: one page, none for the blank rows the layout leaves under the
+        // signatures. The bases certificate's rows are 25 px each: its 46 rows (the
+        // twelve months and the signers) need more than the 1123 - 50 - 50 = 1023 px
+        // between its margins, so its signers begin a second page.
+        const int pages = c.type == 6 ? 2 : 1;
+        EXPECT_EQ(out.rowStarts.size(), size_t(pages));
+        EXPECT_EQ(out.pdfText.count(QLatin1Char('\f')), pages);
         delete w;
         QApplication::processEvents();
     }

@@ -22,6 +22,7 @@
 #include "lists/statements/FlatLists.h"
 #include "lists/statements/LegalStatements.h"
 #include "lists/statements/modLsStPl.h"
+#include "platform/print/Export.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -179,8 +180,10 @@ TEST_F(FlatStatementTest, TransferredToAWorkbookAndToCsv) {
     const QString csv = dir.filePath(QStringLiteral("stat.csv"));
     QStringList shown;  // the grid's shown cells, row by row, joined by the separator
     QChar separator;
+    int titles = 0;  // the page header's texts the sheet opens with, a row each
     liststesting::PrintGrid(grid, false, [] { modLsStPl::LsStPlXls(); }, 0, [&](const corvalt::print::TabulorGrid& g) {
         ASSERT_TRUE(g.WriteXlsx(xlsx));
+        titles = static_cast<int>(corvalt::print::titleLines(g.pageSetup()).size());
         ASSERT_TRUE(g.WriteCsv(csv));
         separator = g.exportOptions().fieldSeparator();
         for (int r = 0; r <= g.GetRowCount(); ++r) {
@@ -201,9 +204,10 @@ TEST_F(FlatStatementTest, TransferredToAWorkbookAndToCsv) {
     py.start(python, {QStringLiteral("-c"),
                       QStringLiteral("import json, sys, openpyxl\n"
                                      "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                                     "rows = [[[type(v).__name__, v] for v in r] for r in ws.iter_rows(max_row=2, values_only=True)]\n"
+                                     "t = int(sys.argv[2])\n"
+                                     "rows = [[[type(v).__name__, v] for v in r] for r in ws.iter_rows(min_row=t + 1, max_row=t + 2, values_only=True)]\n"
                                      "print(json.dumps(rows))"),
-                      xlsx});
+                      xlsx, QString::number(titles)});
     ASSERT_TRUE(py.waitForFinished(60000));
     if (py.exitCode() != 0) GTEST_SKIP() << "openpyxl cannot read: " << py.readAllStandardError().toStdString();
     const QJsonArray rows = QJsonDocument::fromJson(py.readAllStandardOutput()).array();

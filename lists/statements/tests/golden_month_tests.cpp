@@ -233,6 +233,9 @@ TEST_F(GoldenMonthTest, TheReducedStatementShowsEachEmployeesTaxAndNet) {
     state().type(0, 200);
     const liststesting::Printed p = liststesting::PrintList(window);
     EXPECT_EQ(p.previews, 1);
+    // Three employees, their totals and the signatures under them fill less than a
+    // landscape page: one page, the signatures on it.
+    EXPECT_EQ(p.rowStarts.size(), 1u);
     for (const Pay& pay : kPay) {
         SCOPED_TRACE(pay.marca);
         QString row;

@@ -29,6 +29,7 @@
 #include "lists/testing/LeaveFixture.h"
 #include "lists/testing/ListKit.h"
 #include "lists/tests/struct_support.h"
+#include "platform/print/Export.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
@@ -837,8 +838,14 @@ TEST_F(LinearTest, TheXlsxOfTheGridHasItsCells) {
     QTemporaryDir dir;
     const QString xlsx = dir.filePath(QStringLiteral("pontaj.xlsx"));
     QStringList cells;
+    int titles = 0;
     print(w, [&](const TabulorGrid& g) {
         ASSERT_TRUE(g.WriteXlsx(xlsx));
+        // The sheet opens with the page header's texts, a row each, then the grid.
+        titles = static_cast<int>(corvalt::print::titleLines(g.pageSetup()).size());
+        for (int t = 0; t < titles; ++t)
+            for (int c = 1; c <= g.GetColCount(); ++c)
+                cells << (c == 1 ? corvalt::print::titleLines(g.pageSetup())[size_t(t)].text : QString());
         for (int r = 0; r <= g.GetRowCount(); ++r)
             for (int c = 1; c <= g.GetColCount(); ++c) cells << g.GetCellValue(r, c);
     });

@@ -3,7 +3,10 @@
 // own reaction to real keys and mouse clicks in an offscreen window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <random>
 #include <vector>
@@ -97,6 +100,40 @@ protected:
     QStringList events;
     int scrolls = 0;
 };
+
+// Resting the mouse on a cell shows its whole text only where the cell does not show it
+// whole: a text wider than its column, or a column that runs past the grid's edge. A
+// text that fits and an empty cell show none.
+TEST_F(FlexGridTest, ACutTextShowsWholeAsATooltip) {
+    const QString longText = QStringLiteral("un text mult mai lung decat coloana lui, taiat la margine");
+    grid->setTextMatrix(1, 1, longText);
+    grid->setTextMatrix(2, 1, QString());
+    grid->setColWidth(3, 20000);
+    grid->setTextMatrix(1, 3, QStringLiteral("r1c3 ") + QString(60, QLatin1Char('x')));
+    corvalt::widgets::testing::settle();
+    auto tipAt = [&](int r, int c, int dx) -> QString {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(stays)");
+        const QRect rect = grid->cellRect(r, c);
+        const QPoint at(rect.left() + dx, rect.center().y());
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        // The grid answers the event at once: shows the tip or hides any.
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    struct Case {
+        const char* what;
+        int row, col;
+        QString tip;
+    };
+    const Case cases[] = {
+        {"cut by its column", 1, 1, longText},
+        {"fits its column", 1, 2, QString()},
+        {"empty", 2, 1, QString()},
+        {"cut by the grid's edge", 1, 3, grid->TextMatrix(1, 3)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tipAt(c.row, c.col, 4), c.tip) << c.what;
+}
 
 TEST_F(FlexGridTest, ShapeChangesKeepCellsAndReportBadAddresses) {
     grid->setTextMatrix(30, 3, QStringLiteral("last"));

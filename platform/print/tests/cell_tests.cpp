@@ -396,6 +396,61 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\u201eA\u201d \u2013 5 \u20ac", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A long text in a merged cell wraps at its words; where its lines would stand
+// higher than the cell (a job name in a one-row cell of the statement), the text is
+// made smaller until it stands whole inside, never cut through at the cell's edges.
+// Arial 9 pt at 96 dpi is 12 px high: "FUNCȚIONAR ADMINISTRATIV" is about 150 px
+// wide, so in a cell 110 px wide it takes two lines, about 28 px. A cell 19 px high
+// (15 px inside) holds no two such lines: the text is shrunk and its ink stays off
+// the cell's top and bottom edges. A cell 40 px high holds both lines at 9 pt: the
+// ink is higher than one line's 12 px. The text is centred on the cell's height, as
+// the statement's cells are.
+struct WrapCase {
+    const char* name;
+    double height;
+    bool twoLinesAtFullSize;
+};
+
+class WrapFitTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapFitTest, TheTextStandsWholeInsideItsCell) {
+    const WrapCase& c = GetParam();
+    std::unique_ptr<TabulorGrid> g(makeGrid(1, 3));
+    g->SetTextFont(0, 1, 1, test::font("Arial", 9));
+    g->SetCoveredCellsRowCol(1, 1, 1, 3);
+    g->SetCellAlignment(0, 0, 1, 1, 4);  // centred on the row's height, as the statement's cells
+    g->SetCellValue(1, 1, QStringLiteral("FUNCȚIONAR ADMINISTRATIV"));
+    const QRectF rect(10, 5, 110, c.height);
+    QImage img(140, 60, QImage::Format_ARGB32_Premultiplied);
+    const int dpm = qRound(kUnitDpi / 0.0254);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        CellPainter(g->sheet()).paintCell(p, rect, 1, 1, true);
+    }
+    int top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 160) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, 0) << "nothing drawn";
+    const QRectF inner = rect.adjusted(CellPainter::kPadX, CellPainter::kPadY, -CellPainter::kPadX, -CellPainter::kPadY);
+    // A line cut at the cell's edge leaves its ink on the clipping edge itself.
+    EXPECT_GT(top, int(std::floor(inner.top()))) << c.name;
+    EXPECT_LT(bottom, int(std::ceil(inner.bottom())) - 1) << c.name;
+    if (c.twoLinesAtFullSize) {
+        EXPECT_GT(bottom - top, 12) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, WrapFitTest,
+                         ::testing::Values(WrapCase{"one_row_cell", 19, false}, WrapCase{"two_rows_high", 40, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ------------------------------------------------------------------ fitting rows
 
 // A row fitted to its texts is as high as the tallest of them wrapped in its column,

@@ -190,21 +190,24 @@ const char* const kReadWorkbook = R"PY(
 import json, sys, datetime, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
 ws = wb.worksheets[0]
-out = {"sheets": wb.sheetnames, "freeze": ws.freeze_panes, "maxRow": ws.max_row,
+# The unit and the list's title stand above the grid's rows, a row each.
+t = 2
+out = {"titles": [ws.cell(1, 1).value, ws.cell(2, 1).value],
+       "titleBold": [bool(ws.cell(1, 1).font.b), bool(ws.cell(2, 1).font.b)], "sheets": wb.sheetnames, "freeze": ws.freeze_panes, "maxRow": ws.max_row,
        "maxCol": ws.max_column, "titleRows": ws.print_title_rows,
        "orientation": ws.page_setup.orientation,
        "hBreaks": len(ws.row_breaks.brk), "vBreaks": len(ws.col_breaks.brk), "header": ws.oddHeader.center.text or "",
        "headerFont": ws.oddHeader.center.font or "",
        "merged": sorted(str(r) for r in ws.merged_cells.ranges)}
-f = ws["B1"].font
+f = ws.cell(1 + t, 2).font
 out["captionFont"] = [f.name, f.sz, bool(f.b), bool(f.i)]
-f = ws["B3"].font
+f = ws.cell(3 + t, 2).font
 out["bodyFont"] = [f.name, f.sz, bool(f.b)]
 amountTypes, amountFormats, codeTypes, codeLengths, dateTypes, dateFormats = set(), set(), set(), set(), set(), set()
 gross = 0.0
 total = None
 employees = 0
-for r in range(3, ws.max_row + 1):
+for r in range(3 + t, ws.max_row + 1):
     label = ws.cell(r, 2).value
     e = ws.cell(r, 5)
     if label == "TOTAL GENERAL":
@@ -229,8 +232,8 @@ out.update({"employees": employees, "amountTypes": sorted(amountTypes), "amountF
             "codeTypes": sorted(codeTypes), "codeLengths": sorted(codeLengths),
             "dateTypes": sorted(dateTypes), "dateFormats": sorted(dateFormats),
             "gross": round(gross, 2), "total": total,
-            "firstDate": ws.cell(3, 4).value.isoformat() if isinstance(ws.cell(3, 4).value, datetime.datetime) else None,
-            "formulaCell": [ws.cell(9, 8).value, ws.cell(9, 8).data_type]})
+            "firstDate": ws.cell(3 + t, 4).value.isoformat() if isinstance(ws.cell(3 + t, 4).value, datetime.datetime) else None,
+            "formulaCell": [ws.cell(9 + t, 8).value, ws.cell(9 + t, 8).data_type]})
 print(json.dumps(out))
 )PY";
 
@@ -296,17 +299,25 @@ TEST_F(PayListExport, OpenpyxlReadsNumbersCodesDatesAndTheSheet) {
     const QJsonObject wb = readJson(python, kReadWorkbook, file("stat.xlsx"));
     ASSERT_FALSE(wb.isEmpty());
     EXPECT_EQ(strings(wb["sheets"]), QStringList{kTitle});
-    EXPECT_EQ(wb["freeze"].toString(), "A3");  // the two heading rows
-    EXPECT_EQ(wb["titleRows"].toString(), "$1:$2");
-    EXPECT_EQ(wb["maxRow"].toInt(), list_.rows);
+    // The page header's texts but its page number are the sheet's first rows, each
+    // over the list's width (the unit, then the bold title); the grid's rows follow,
+    // so its two heading rows are rows 3 and 4 of the sheet. (Before, the sheet began
+    // with the heading rows and held the title only in its page header.)
+    EXPECT_EQ(strings(wb["titles"]), (QStringList{"SC EXEMPLU SRL", kTitle}));
+    EXPECT_EQ(wb["titleBold"].toArray(), (QJsonArray{false, true}));
+    EXPECT_TRUE(strings(wb["merged"]).contains("A1:H1"));
+    EXPECT_TRUE(strings(wb["merged"]).contains("A2:H2"));
+    EXPECT_EQ(wb["freeze"].toString(), "A5");  // the titles and the two heading rows
+    EXPECT_EQ(wb["titleRows"].toString(), "$3:$4");
+    EXPECT_EQ(wb["maxRow"].toInt(), list_.rows + 2);
     EXPECT_EQ(wb["maxCol"].toInt(), 8);
     EXPECT_EQ(wb["orientation"].toString(), "portrait");
     EXPECT_EQ(wb["hBreaks"].toInt(), pages_ - 1);  // a break before every page the engine starts
     EXPECT_EQ(wb["vBreaks"].toInt(), 0);
     EXPECT_EQ(wb["header"].toString(), kTitle);
     EXPECT_TRUE(wb["headerFont"].toString().contains("Bold")) << wb["headerFont"].toString().toStdString();
-    EXPECT_TRUE(strings(wb["merged"]).contains("E1:G1"));
-    EXPECT_TRUE(strings(wb["merged"]).contains("A1:A2"));
+    EXPECT_TRUE(strings(wb["merged"]).contains("E3:G3"));
+    EXPECT_TRUE(strings(wb["merged"]).contains("A3:A4"));
 
     // Fonts: the family drawn (not the name asked for), size, bold.
     const QJsonArray caption = wb["captionFont"].toArray();

@@ -1,12 +1,17 @@
 // Pagination: the rows-per-page probe the list helpers run (200 numbered rows,
 // then the page query), column pages, and the page event's first rows.
+#include "platform/print/PageLayout.h"
+#include "platform/print/PageSetup.h"
 #include "platform/print/PreviewDialog.h"
+#include "platform/print/Sheet.h"
 #include "platform/print/tests/Support.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -156,9 +161,74 @@ TEST(Pages, BreakSetBeforeItsRowIsAppended) {
     ASSERT_TRUE(g.GetPageBreaks(rows, cols));
     EXPECT_EQ(rows, (std::vector<int>{1, 11}));
     call(g, 1, {21, 1});  // a row appended later still finds its break
+    call(g, 14, {21, 1, QStringLiteral("21")});  // a row that prints: blank rows at the end start no page
     g.GetPageBreaks(rows, cols);
     EXPECT_EQ(rows, (std::vector<int>{1, 11, 21}));
 }
+
+// Blank rows after the last row that prints start no page: a builder that leaves
+// room under its signatures, or sets a break before a row it then leaves empty,
+// prints one page when the rest fits on one. A row prints when it holds a text, a
+// rule or a background, or a span from a row above runs through it with a text.
+// A4 is 11.69 in = 1122.24 px at 96 dpi; margins of 61.12 px leave a body of 1000 px:
+// ten rows of 100 px to a page (the heading row and column hidden, as in a list).
+// Rows 1 to 9 hold a text, rows 10 to 14 what the case gives.
+struct TailCase {
+    const char* name;
+    std::function<void(Sheet&)> tail;
+    std::size_t pages;
+};
+
+class BlankTailTest : public ::testing::TestWithParam<TailCase> {};
+
+TEST_P(BlankTailTest, PagesOfTheRowsThatPrint) {
+    Sheet sheet;
+    sheet.setColCount(3);
+    sheet.insertRows(1, 14);
+    sheet.setDefaultRowHeight(100);
+    sheet.row(0).hidden = true;
+    sheet.col(0).hidden = true;
+    for (int r = 1; r <= 9; ++r) sheet.setPlainText(r, 1, QString::number(r));
+    GetParam().tail(sheet);
+    PageSetup setup;
+    setup.paper = QStringLiteral("A4");
+    setup.marginTop = setup.marginBottom = 61.12;
+    EXPECT_EQ(paginate(sheet, setup).rowPages.size(), GetParam().pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BlankTailTest,
+    ::testing::Values(
+        // rows 1..9 on the first page, rows 10..14 print nothing
+        TailCase{"blank_tail", [](Sheet&) {}, 1},
+        // a break before row 10, and row 10 onwards empty
+        TailCase{"break_before_blank", [](Sheet& s) { s.setPageBreak(10, true); }, 1},
+        // a text in row 14: rows 1..10 on page 1, 11..14 on page 2
+        TailCase{"text_at_the_end", [](Sheet& s) { s.setPlainText(14, 2, QStringLiteral("Semnatura")); }, 2},
+        // a blank (spaces) text is no text
+        TailCase{"spaces", [](Sheet& s) { s.setPlainText(14, 2, QStringLiteral("   ")); }, 1},
+        // a rule under row 12: rows 11..12 on page 2
+        TailCase{"rule",
+                 [](Sheet& s) { s.applyStyle({12, 1, 12, 3}, [](CellStyle& st) { st.border[SideBottom].width = 1; }); },
+                 2},
+        // a background on row 11
+        TailCase{"background",
+                 [](Sheet& s) {
+                     s.applyStyle({11, 2, 11, 2}, [](CellStyle& st) {
+                         st.hasBack = true;
+                         st.back = 0xffdddddd;
+                     });
+                 },
+                 2},
+        // row 9's text merged over rows 9 to 12 runs through rows 10..12
+        TailCase{"span_from_above", [](Sheet& s) { s.merge(9, 1, 12, 1); }, 2},
+        // nothing prints at all: the rows keep their pages (14 rows, ten to a page)
+        TailCase{"all_blank",
+                 [](Sheet& s) {
+                     for (int r = 1; r <= 9; ++r) s.setPlainText(r, 1, QString());
+                 },
+                 2}),
+    [](const ::testing::TestParamInfo<TailCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ page event
 
