@@ -25,7 +25,7 @@
 #include "pay/PayRecord.h"
 #include "payrun/CalcBrut.h"
 #include "payrun/DeductionWarnings.h"
-#include "payrun/RunState.h"
+#include "payrun/run/RunState.h"
 #include "platform/value/Value.h"
 
 namespace stravon {

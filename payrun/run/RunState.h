@@ -12,7 +12,7 @@
 #include "data/DBRecordCopy.h"
 #include "data/DBRecordset.h"
 #include "payrun/CalcBrut.h"
-#include "payrun/RunHostHold.h"
+#include "payrun/run/RunHostHold.h"
 #include "platform/value/Error.h"
 
 namespace corvalt::payrun {
