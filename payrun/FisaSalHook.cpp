@@ -6,6 +6,7 @@
 // clerk never takes a half-computed month for a computed one. The run's area sets
 // the sheet's hook at start-up (RegisterPayRunWindows).
 #include "pay/myModSF.h"
+#include "payrun/EmployeeComputation.h"
 #include "payrun/PayRun.h"
 #include "payrun/PayRunWindows.h"
 #include "platform/value/Error.h"
