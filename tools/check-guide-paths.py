@@ -7,7 +7,7 @@ backticks. Each such name is looked up in the tree:
   first folder is a top folder of the project must name a file or a folder there
   (a "*" stands for any part of a name);
 - a bare file name ("CertificateChecks.cpp", "modDecCAS*.cpp") must be the name of
-  a file somewhere in the tree, outside the build folders.
+  a file somewhere in the tree, outside the build folders;
 - a path written from inside its folder ("golden/cas_dbf.py", "tests/") must be the
   end of a path of the tree;
 - a path without its ending names a header and its source ("data/socket/SocketKeys"):
@@ -28,14 +28,16 @@ import os
 import re
 import sys
 
-# Folders of the tree that hold no sources of the project.
-SKIPPED_FOLDERS = {".git", "build", ".cache", "__pycache__"}
+# Folders of the tree that hold no sources of the project (nor do the build folders,
+# build, build-package, ...).
+SKIPPED_FOLDERS = {".git", ".cache", "__pycache__"}
 # Names in the guide's backticks that look like paths and are not files of the tree.
 NOT_IN_THE_TREE = {
     "Log/exec_corv.log",  # the SQL trace, written by the program in the host's folder
     "CP/SF",              # a word of the glossary: comisie de plata / sursa de finantare
 }
-FILE_ENDINGS = (".cpp", ".h", ".py", ".sh", ".cmake", ".txt", ".md", ".json", ".sql")
+# The endings that make a bare name a file's name ("PanelRules.cpp", not "kBrut").
+FILE_ENDINGS = (".cpp", ".h", ".py", ".sh", ".cmake", ".txt", ".md", ".json", ".sql", ".dbf", ".in")
 QUOTED = re.compile(r"`([^`\n]+)`")
 # A file's or folder's name as the guide writes it: no spaces, no call or scope.
 PATH_LIKE = re.compile(r"^[A-Za-z0-9_.*/+-]+$")
