@@ -49,8 +49,7 @@ TEST_F(NewUnitIncentivesTest, IncentivesPayHealthContributionWithTheSwitchOnOrOf
         const QString where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=2026 AND Luna=12 AND Marca=%2")
                                   .arg(kUnit)
                                   .arg(kMarca);
-        DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Salar=10000") + where);
-        DBConn->Execute(QStringLiteral("UPDATE pExtensii SET PremBrut1=1000, Stimulente=500") + where);
+        payruntest::PayBonusAndIncentives(kUnit, 2026, 12, kMarca, 10000, 1000, 500);
         payrun::PayRun run;
         run.Run();
         for (const payrun::RunFailure& f : run.Failures())
