@@ -23,13 +23,6 @@ RunDeductionSteps& DeductionSteps() {
 
 using corvalt::Value;
 
-namespace {
-
-// CalcBrut's stop signal: the run ends with the current employee unstored.
-constexpr int kStopNumber = 999;
-
-}  // namespace
-
 EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca,
                                     corvalt::plugins::IParticCalcBrut* plugin, const MonthParams* month) {
     EmployeeComputation c;
@@ -55,7 +48,7 @@ EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca
         myModSF::CalcBrut(rec, rec, rec, &out, &p);
     } catch (const corvalt::Error& e) {
         for (const myModSF::StepFailure& f : out.failures) list(f, false);
-        if (e.number() == kStopNumber) {
+        if (e.number() == myModSF::kStopNumber) {
             c.complete = false;
             c.stopped = true;
             return c;
