@@ -67,6 +67,12 @@ public:
     explicit DBComboBox(QWidget* parent = nullptr);
     ~DBComboBox() override;
 
+    // As wide as its caption, its longest item and the button, in the font the value is
+    // drawn in, also at its smallest: a layout never cuts an item; as high as it makes
+    // itself.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     static constexpr const char* Identifier = "Fernholt.DBComboBox";
 
     // Items.

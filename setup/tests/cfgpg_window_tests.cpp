@@ -27,6 +27,7 @@
 #include "data/testing/TestDatabase.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/widgets/OleColor.h"
+#include "platform/widgets/Twips.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgPGModel.h"
 #include "setup/tests/SetupTestSupport.h"
@@ -558,6 +559,49 @@ TEST_F(CfgPGWindowTest, EveryTickBoxIsWideEnoughForItsCaption) {
                 EXPECT_GE(box->sizeHint().width(), need) << box->objectName().toStdString();
                 EXPECT_GE(box->width(), need) << box->objectName().toStdString() << " \""
                                               << box->Caption().toStdString() << "\"";
+            }
+        }
+    }
+}
+
+// Each list of each group ("Ded FB din impozit :", "prin metoda :", ...) is as wide as
+// its longest item drawn in its font, with the value's margins and the button beside it
+// (15 + 60 + 225 twips, 20 pixels at 96 dpi), and each row's caption as wide as its text:
+// "Indemnizatia neta" reads whole with the window on the smaller and the larger screen
+// or as narrow as its layout allows.
+TEST_F(CfgPGWindowTest, EveryListAndCaptionIsWideEnoughForItsText) {
+    open();
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"));
+    ASSERT_TRUE(list);
+    const int margins = corvalt::widgets::pixels(15 + 60 + 225);
+    for (const QSize screen : {QSize(1, 1), QSize(1366, 768), QSize(1600, 1000)}) {
+        for (int row = 0; row < list->count(); ++row) {
+            SCOPED_TRACE(list->item(row)->text().toStdString() + " at " + std::to_string(screen.width()));
+            // The window as the group before left it (at its narrowest, as it opens on
+            // the first group), then the group chosen: the group's own texts widen it.
+            window->resize(std::min(screen.width(), window->maximumWidth()),
+                           std::min(screen.height(), window->maximumHeight()));
+            QApplication::processEvents();
+            list->setCurrentRow(row);
+            QApplication::processEvents();
+            auto* group = window->findChild<QGroupBox*>(QStringLiteral("frm_CfgPG(%1)").arg(row));
+            ASSERT_TRUE(group);
+            for (fernholt::DBComboBox* box : group->findChildren<fernholt::DBComboBox*>()) {
+                if (!box->isVisible()) continue;
+                int longest = 0;
+                QString longestItem;
+                for (const QString& item : box->ListItems().split(QLatin1Char(';'))) {
+                    const QString text = item.mid(item.indexOf(QLatin1Char('-')) + 1);
+                    const int w = QFontMetrics(box->font()).horizontalAdvance(text);
+                    if (w > longest) longest = w, longestItem = text;
+                }
+                EXPECT_GE(box->width(), longest + margins)
+                    << box->objectName().toStdString() << " \"" << longestItem.toStdString() << "\"";
+            }
+            for (QLabel* label : group->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty()) continue;
+                EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()))
+                    << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
             }
         }
     }
