@@ -26,6 +26,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "data/testing/TestDatabase.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/value/Regional.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/Twips.h"
 #include "setup/CfgControls.h"
@@ -41,6 +42,11 @@ namespace fixture = corvalt::fixture;
 using corvalt::Value;
 
 namespace {
+
+// A number text as the boxes write it: the regional separator before the decimals.
+QString decimal(const char* text) {
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), corvalt::Regional::current().decimalSeparator);
+}
 
 class CfgPGWindowTest : public FixtureTest {
 protected:
@@ -280,7 +286,7 @@ TEST_F(CfgPGWindowTest, ANewUnitShowsTheLawOfItsFirstMonthAsValuesTheClerkCanCha
     EXPECT_EQ(check("DBck_ModImp")->Value(), 1);
     EXPECT_EQ(text("DBtx_LimDeg(0)")->Text(), QStringLiteral("4325"));
     EXPECT_EQ(text("DBtx_LimDeg(1)")->Text(), QStringLiteral("6325"));
-    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("0.5"));
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), decimal("0.5"));
     EXPECT_EQ(text("DBtx_Vacant")->Text(), QStringLiteral("99999"));
     EXPECT_EQ(check("DBck_CuDetFB")->Value(), 1);
     EXPECT_EQ(text("DBtx_prBoala(0)")->Text(), QStringLiteral("75"));
@@ -297,6 +303,13 @@ TEST_F(CfgPGWindowTest, ANewUnitShowsTheLawOfItsFirstMonthAsValuesTheClerkCanCha
                      1.0);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT LimSupDeg FROM pCfgExt WHERE Cod_Unit=7 AND Anul=2026 AND Luna=12")).toDouble(),
                      6325.0);
+    // A quarter of a leu typed with the regional separator is stored as 0.25.
+    edit();
+    type("DBtx_RotDed", decimal("0.25"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT RotDed FROM pCfgExt WHERE Cod_Unit=7 AND Anul=2026 AND Luna=12")).toDouble(),
+                     0.25);
 }
 
 TEST_F(CfgPGWindowTest, ARefusedOrFailedSaveChangesNeitherRowsNorValues) {
@@ -468,7 +481,16 @@ TEST_F(CfgPGWindowTest, KeyFiltersAndCorrectionsOfTheBoxes) {
     EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("1"));
     type("DBtx_RotDed", QStringLiteral("0.5"));
     check("DBck_ImpRot")->innerBox()->setFocus();
-    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("0.5"));
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), decimal("0.5"));
+    // The regional separator typed is a decimal sign as the point is: 0,25 stays 0,25
+    // (read as 0 before, which the box's rule turned into 1); a whole-number box takes
+    // neither.
+    type("DBtx_RotDed", decimal("0.25"));
+    check("DBck_ImpRot")->innerBox()->setFocus();
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), decimal("0.25"));
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(0);
+    type("DBtx_SumRotSBz", decimal("-5.5"));
+    EXPECT_EQ(text("DBtx_SumRotSBz")->Text(), QStringLiteral("55"));
 
     // A focused check box takes the highlight colour and gives it back on leaving.
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(3);
