@@ -205,7 +205,7 @@ void DBComboBox::setListSilently(const std::function<void()>& f) {
     // Adding to an empty list selects nothing, as the list control of the system does.
     if (before == -1 && cmbList_->currentIndex() != -1) cmbList_->setCurrentIndex(-1);
     cmbListTag_ = saved;
-    updateGeometry();
+    listOrFontChanged();
 }
 
 void DBComboBox::setListItems(const QString& v) {
@@ -980,7 +980,10 @@ void DBComboBox::setEnabled(bool v) {
 void DBComboBox::changeEvent(QEvent* e) {
     Control::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) showEnabledLook();
-    if (e->type() == QEvent::FontChange) layoutControl();
+    if (e->type() == QEvent::FontChange) {
+        layoutControl();
+        listOrFontChanged();
+    }
 }
 
 void DBComboBox::setCaption(const QString& v) {
@@ -1057,7 +1060,7 @@ void DBComboBox::setFont(const std::optional<QFont>& f) {
     userFont_ = f;
     QWidget::setFont(f ? *f : QFont());
     layoutControl();
-    updateGeometry();
+    listOrFontChanged();
 }
 
 void DBComboBox::setComboStyle(DBComboStyleConstants v) {
@@ -1078,9 +1081,12 @@ QSize DBComboBox::sizeHint() const {
     // The same room as layoutControl leaves: the caption and its gap, the value's
     // margins (15 before it, 60 after it) and the button (225).
     const QFontMetrics valueMetrics(font());
-    int longest = 0;
-    for (int i = 0; i < cmbList_->count(); ++i)
-        longest = std::max(longest, valueMetrics.horizontalAdvance(cmbList_->itemText(i)));
+    if (longestItem_ < 0) {
+        longestItem_ = 0;
+        for (int i = 0; i < cmbList_->count(); ++i)
+            longestItem_ = std::max(longestItem_, valueMetrics.horizontalAdvance(cmbList_->itemText(i)));
+    }
+    const int longest = longestItem_;
     const QString caption = lblCaption_->text();
     const double captionW =
         caption.isEmpty() ? 0 : twips(QFontMetrics(lblCaption_->font()).horizontalAdvance(caption)) + 45;
@@ -1092,6 +1098,11 @@ QSize DBComboBox::sizeHint() const {
 
 QSize DBComboBox::minimumSizeHint() const {
     return sizeHint();
+}
+
+void DBComboBox::listOrFontChanged() {
+    longestItem_ = -1;
+    updateGeometry();
 }
 
 void DBComboBox::layoutControl() {

@@ -242,6 +242,10 @@ private:
     OleColor heldBack_ = corvalt::widgets::ole::InfoBackground;
     OleColor heldFore_ = corvalt::widgets::ole::WindowText;
     std::optional<QFont> userFont_;
+    // The width of the longest item in the value's font, -1 until measured again (the
+    // list or the font changed).
+    mutable int longestItem_ = -1;
+    void listOrFontChanged();
     float widthEditor_ = 0;
     QString tag_;
     QString userMsg_;
