@@ -601,7 +601,10 @@ struct HealthField {
 // extended (the base and the health fund of each person). The take-over reads the pay
 // row Ps, its extension Ex, the person P and the fund C of the month; "$TOTAL" is the
 // health contribution from 2006-01 to 2007-09 and 0 in the other months. The window's
-// rows read the table as X3A and the funds of the month as CAsS.
+// rows read the table as X3A and the funds of the month as CAsS. The grid shows the
+// employee number once, in its frozen column: the read-only copy xMarca captioned
+// "Marca"; the row's own Marca stays in the rows (0 for a person entered by hand, the
+// co-insured and certificate rows hang on it) but is not a second column.
 // clang-format off
 inline constexpr HealthField kHealthInsured[] = {
     // column    sql                  since file: places  name       type width dec source                                   take-over                     summed grid
@@ -609,8 +612,8 @@ inline constexpr HealthField kHealthInsured[] = {
     {"Cod_Unit", {DeclSql::Key},      1, {{0, 0, 0},  "",        'N', 0,  0, ""},                                        "Ps.Cod_Unit",                 false, {2,  "", "", "", 0, false}},
     {"An",       {DeclSql::Key},      1, {{1, 2, 2},  "AN",      'N', 4,  0, "A.An"},                                    "Ps.Anul",                     false, {3,  "", "", "", 550, false}},
     {"Ln",       {DeclSql::Key},      1, {{2, 1, 1},  "LN",      'N', 2,  0, "A.Ln"},                                    "Ps.Luna",                     false, {4,  "", "", "", 0, false}},
-    {"xMarca",   {DeclSql::None},     1, {{0, 0, 0},  "",        'N', 0,  0, ""},                                        "",                            false, {5,  "X3A.Marca AS xMarca", "", "####0", 650, true}},
-    {"Marca",    {DeclSql::Int0},     1, {{0, 0, 0},  "",        'N', 0,  0, ""},                                        "Ps.Marca",                    false, {6,  "", "", "####0", 650, true}},
+    {"xMarca",   {DeclSql::None},     1, {{0, 0, 0},  "",        'N', 0,  0, ""},                                        "",                            false, {5,  "X3A.Marca AS xMarca", "Marca", "####0", 650, true}},
+    {"Marca",    {DeclSql::Int0},     1, {{0, 0, 0},  "",        'N', 0,  0, ""},                                        "Ps.Marca",                    false, {6,  "", "", "####0", 650, false}},
     {"CF",       {DeclSql::None},     1, {{3, 0, 0},  "",        'N', 10, 0, "$CF"},                                     "",                            false, {0}},
     {"CNPA",     {DeclSql::None},     1, {{4, 0, 0},  "",        'N', 13, 0, "$CNPA"},                                   "",                            false, {0}},
     {"CF13",     {DeclSql::None},     1, {{0, 3, 3},  "CF",      'C', 13, 0, "$ID13"},                                   "",                            false, {0}},

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "platform/value/Regional.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
+#include "shell/modGenerals.h"
 
 namespace corvalt::setup {
 
@@ -577,14 +579,14 @@ const std::array<const char*, 20>& FrameCaptions() {
 }
 
 double LeadingNumber(const QString& text) {
-    static const QRegularExpression lead(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const auto match = lead.match(text);
-    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+    return modGenerals::ValRegional(text);
 }
 
 QString NumberText(double v) {
     if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
-    return QString::number(v, 'f', 4).remove(QRegularExpression(QStringLiteral("0+$")));
+    return QString::number(v, 'f', 4)
+        .remove(QRegularExpression(QStringLiteral("0+$")))
+        .replace(QLatin1Char('.'), corvalt::Regional::current().decimalSeparator);
 }
 
 QString ValueText(const Value& v) {
@@ -596,7 +598,8 @@ QString ValueText(const Value& v) {
 bool ConvertText(Conv conv, const QString& text, Value& out) {
     static const QRegularExpression whole(QStringLiteral("^[-+]?\\d+$"));
     static const QRegularExpression decimal(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    const QString t = text.trimmed();
+    // The decimals after the point or after the regional separator, as the boxes take them.
+    const QString t = QString(text.trimmed()).replace(corvalt::Regional::current().decimalSeparator, QLatin1Char('.'));
     switch (conv) {
         case Conv::Text:
             out = Value(text);

@@ -24,6 +24,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
+#include "platform/value/Regional.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgPGGuard.h"
 #include "setup/CfgPGModel.h"
@@ -334,7 +335,9 @@ void frmC_CfgPG::buildFrames() {
             case Kind::Text: {
                 auto* box = controls::NewText(f, s.name, s.conv != Conv::Text);
                 box->setSelectOnEntry(selectedOnFocus().contains(stem(s.name)));
-                if (noPointNoMinus().contains(s.name)) controls::RefuseChars(box, QStringLiteral(".-"));
+                // Whole numbers: neither decimal sign nor minus goes in.
+                if (noPointNoMinus().contains(s.name))
+                    controls::RefuseChars(box, QStringLiteral(".-") + corvalt::Regional::current().decimalSeparator);
                 w = box;
                 break;
             }

@@ -205,6 +205,7 @@ void DBComboBox::setListSilently(const std::function<void()>& f) {
     // Adding to an empty list selects nothing, as the list control of the system does.
     if (before == -1 && cmbList_->currentIndex() != -1) cmbList_->setCurrentIndex(-1);
     cmbListTag_ = saved;
+    listOrFontChanged();
 }
 
 void DBComboBox::setListItems(const QString& v) {
@@ -979,13 +980,17 @@ void DBComboBox::setEnabled(bool v) {
 void DBComboBox::changeEvent(QEvent* e) {
     Control::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) showEnabledLook();
-    if (e->type() == QEvent::FontChange) layoutControl();
+    if (e->type() == QEvent::FontChange) {
+        layoutControl();
+        listOrFontChanged();
+    }
 }
 
 void DBComboBox::setCaption(const QString& v) {
     lblCaption_->setText(v);
     lblCaption_->setVisible(!v.isEmpty());
     layoutControl();
+    updateGeometry();
 }
 
 int16_t DBComboBox::Alignment() const {
@@ -1055,6 +1060,7 @@ void DBComboBox::setFont(const std::optional<QFont>& f) {
     userFont_ = f;
     QWidget::setFont(f ? *f : QFont());
     layoutControl();
+    listOrFontChanged();
 }
 
 void DBComboBox::setComboStyle(DBComboStyleConstants v) {
@@ -1069,6 +1075,34 @@ void DBComboBox::setComboStyle(DBComboStyleConstants v) {
 void DBComboBox::setWidthEditor(float v) {
     widthEditor_ = v;
     layoutControl();
+}
+
+QSize DBComboBox::sizeHint() const {
+    // The same room as layoutControl leaves: the caption and its gap, the value's
+    // margins (15 before it, 60 after it) and the button (225).
+    const QFontMetrics valueMetrics(font());
+    if (longestItem_ < 0) {
+        longestItem_ = 0;
+        for (int i = 0; i < cmbList_->count(); ++i)
+            longestItem_ = std::max(longestItem_, valueMetrics.horizontalAdvance(cmbList_->itemText(i)));
+    }
+    const int longest = longestItem_;
+    const QString caption = lblCaption_->text();
+    const double captionW =
+        caption.isEmpty() ? 0 : twips(QFontMetrics(lblCaption_->font()).horizontalAdvance(caption)) + 45;
+    const double W = std::max(380.0, captionW + 15 + twips(longest) + 60 + 225);
+    // The height layoutControl gives itself.
+    const double H = (border_ ? 15 : 0) + twips(valueMetrics.height());
+    return QSize(pixels(W) + 1, pixels(H));
+}
+
+QSize DBComboBox::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void DBComboBox::listOrFontChanged() {
+    longestItem_ = -1;
+    updateGeometry();
 }
 
 void DBComboBox::layoutControl() {

@@ -67,6 +67,12 @@ public:
     explicit DBComboBox(QWidget* parent = nullptr);
     ~DBComboBox() override;
 
+    // As wide as its caption, its longest item and the button, in the font the value is
+    // drawn in, also at its smallest: a layout never cuts an item; as high as it makes
+    // itself.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     static constexpr const char* Identifier = "Fernholt.DBComboBox";
 
     // Items.
@@ -236,6 +242,10 @@ private:
     OleColor heldBack_ = corvalt::widgets::ole::InfoBackground;
     OleColor heldFore_ = corvalt::widgets::ole::WindowText;
     std::optional<QFont> userFont_;
+    // The width of the longest item in the value's font, -1 until measured again (the
+    // list or the font changed).
+    mutable int longestItem_ = -1;
+    void listOrFontChanged();
     float widthEditor_ = 0;
     QString tag_;
     QString userMsg_;

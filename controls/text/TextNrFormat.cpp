@@ -27,8 +27,13 @@ TextNrFormat::TextNrFormat(QWidget* parent)
     box(1)->setAlignment(Qt::AlignLeft);
     box(0)->setText(QStringLiteral("0"));
     box(1)->setText(QStringLiteral("0"));
+    markLabel(0)->setText(ShownMark());
     setDecimalPlaces(0);
     setMaxLength(0);
+}
+
+QString TextNrFormat::ShownMark() const {
+    return mark_ == QLatin1String(".") ? QString(corvalt::Regional::current().decimalSeparator) : mark_;
 }
 
 void TextNrFormat::upkeepValueText() {
@@ -114,7 +119,7 @@ void TextNrFormat::setMaxLength(int16_t v) {
 
 void TextNrFormat::setMark(const QString& v) {
     mark_ = v.isEmpty() ? defaultMark_ : v.left(1);
-    markLabel(0)->setText(mark_);
+    markLabel(0)->setText(ShownMark());
     setText(box(0)->text() + (decimalPlaces_ > 0 ? mark_ + box(1)->text() : QString()));
     doLayout();
 }
@@ -157,7 +162,7 @@ void TextNrFormat::setStyle(BoxStyleConst v) {
 void TextNrFormat::doLayout() {
     const double h = textHeight(QStringLiteral("0"));
     const bool shown = decimalsShown();
-    const double markW = textWidth(mark_);
+    const double markW = textWidth(ShownMark());
     const double decW = shown ? textWidth(QString(decimalPlaces_, QLatin1Char('0'))) : 0;
     const double intW = integerLimit_ > 0 ? textWidth(QString(integerLimit_, QLatin1Char('0'))) : 0;
     const int border = twips(2 * borderPixels());
@@ -441,6 +446,7 @@ void TextNrFormat::InitProperties(const QString&) {
     foreColor_ = ole::Blue;
     locked_ = false;
     mark_ = QStringLiteral(".");
+    markLabel(0)->setText(ShownMark());
     pasare_ = BirdConstants::Vrabie;
     style_ = BoxStyleConst::Normal;
     alignment_ = 0;

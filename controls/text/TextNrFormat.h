@@ -2,6 +2,10 @@
 // decimals, typed as an integer part in tx_NrFm(0), the decimal mark
 // lb_mark(0) and the decimals in tx_NrFm(1), aligned to the right edge.
 // A window puts the value in and reads it back as text through Text.
+// The value text keeps the Mark ("." by default, as the windows write and read their
+// numbers); the mark drawn between the boxes is the regional decimal separator when
+// the Mark is the decimal point, so that the box shows its number as the grids and
+// the bound text boxes show theirs.
 #pragma once
 
 #include "controls/text/TextFrame.h"
@@ -25,6 +29,8 @@ public:
     int16_t MaxLength() const { return maxLength_; }
     void setMaxLength(int16_t v);
     void setMark(const QString& v) override;
+    // The mark drawn between the boxes.
+    QString ShownMark() const;
 
     bool AllowNegative() const { return allowNegative_; }
     void setAllowNegative(bool v) { allowNegative_ = v; }

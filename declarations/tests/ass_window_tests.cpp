@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -334,6 +335,31 @@ TEST_F(AssWindowTest, ColumnsAndCategoriesByPeriod) {
         EXPECT_TRUE(fields->Item(QStringLiteral("Codif"))->ReadOnly());
         closeWindow();
     }
+}
+
+// The grid shows each of its columns once: one "Marca" (the frozen read-only copy of
+// the employee number, the row's own number staying in the rows for the co-insured and
+// certificate windows), no caption twice, every header whole in its column.
+TEST_F(AssWindowTest, TheGridShowsEachColumnOnce) {
+    Answers answers;
+    auto* w = openTaken();
+    ASSERT_NE(w, nullptr);
+    corvalt::widgets::testing::settle();
+    QStringList captions, marca;
+    for (int16_t i = 0; i < w->grid()->Columns()->Count(); ++i) {
+        const auto c = w->grid()->Columns()->Item(i);
+        if (!c->Visible()) continue;
+        captions << c->Caption();
+        if (c->DataField().contains(QLatin1String("Marca"), Qt::CaseInsensitive)) marca << c->DataField();
+    }
+    EXPECT_EQ(marca, QStringList{QStringLiteral("xMarca")}) << captions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(captions.count(QStringLiteral("Marca")), 1) << captions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size())
+        << captions.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(captions.contains(QStringLiteral("xMarca")));
+    // The row's own number is still there for the windows that read it.
+    EXPECT_EQ(w->persons()->Fields()->Item(QStringLiteral("Marca"))->Value().toInvariantString(),
+              w->persons()->Fields()->Item(QStringLiteral("xMarca"))->Value().toInvariantString());
 }
 
 // A double click on a header sorts by its column, the second the other way.

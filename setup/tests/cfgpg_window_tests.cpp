@@ -26,7 +26,9 @@
 #include "controls/bound/DBTextBox.h"
 #include "data/testing/TestDatabase.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/value/Regional.h"
 #include "platform/widgets/OleColor.h"
+#include "platform/widgets/Twips.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgPGModel.h"
 #include "setup/tests/SetupTestSupport.h"
@@ -40,6 +42,11 @@ namespace fixture = corvalt::fixture;
 using corvalt::Value;
 
 namespace {
+
+// A number text as the boxes write it: the regional separator before the decimals.
+QString decimal(const char* text) {
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), corvalt::Regional::current().decimalSeparator);
+}
 
 class CfgPGWindowTest : public FixtureTest {
 protected:
@@ -279,7 +286,7 @@ TEST_F(CfgPGWindowTest, ANewUnitShowsTheLawOfItsFirstMonthAsValuesTheClerkCanCha
     EXPECT_EQ(check("DBck_ModImp")->Value(), 1);
     EXPECT_EQ(text("DBtx_LimDeg(0)")->Text(), QStringLiteral("4325"));
     EXPECT_EQ(text("DBtx_LimDeg(1)")->Text(), QStringLiteral("6325"));
-    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("0.5"));
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), decimal("0.5"));
     EXPECT_EQ(text("DBtx_Vacant")->Text(), QStringLiteral("99999"));
     EXPECT_EQ(check("DBck_CuDetFB")->Value(), 1);
     EXPECT_EQ(text("DBtx_prBoala(0)")->Text(), QStringLiteral("75"));
@@ -296,6 +303,13 @@ TEST_F(CfgPGWindowTest, ANewUnitShowsTheLawOfItsFirstMonthAsValuesTheClerkCanCha
                      1.0);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT LimSupDeg FROM pCfgExt WHERE Cod_Unit=7 AND Anul=2026 AND Luna=12")).toDouble(),
                      6325.0);
+    // A quarter of a leu typed with the regional separator is stored as 0.25.
+    edit();
+    type("DBtx_RotDed", decimal("0.25"));
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT RotDed FROM pCfgExt WHERE Cod_Unit=7 AND Anul=2026 AND Luna=12")).toDouble(),
+                     0.25);
 }
 
 TEST_F(CfgPGWindowTest, ARefusedOrFailedSaveChangesNeitherRowsNorValues) {
@@ -467,7 +481,16 @@ TEST_F(CfgPGWindowTest, KeyFiltersAndCorrectionsOfTheBoxes) {
     EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("1"));
     type("DBtx_RotDed", QStringLiteral("0.5"));
     check("DBck_ImpRot")->innerBox()->setFocus();
-    EXPECT_EQ(text("DBtx_RotDed")->Text(), QStringLiteral("0.5"));
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), decimal("0.5"));
+    // The regional separator typed is a decimal sign as the point is: 0,25 stays 0,25
+    // (read as 0 before, which the box's rule turned into 1); a whole-number box takes
+    // neither.
+    type("DBtx_RotDed", decimal("0.25"));
+    check("DBck_ImpRot")->innerBox()->setFocus();
+    EXPECT_EQ(text("DBtx_RotDed")->Text(), decimal("0.25"));
+    window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(0);
+    type("DBtx_SumRotSBz", decimal("-5.5"));
+    EXPECT_EQ(text("DBtx_SumRotSBz")->Text(), QStringLiteral("55"));
 
     // A focused check box takes the highlight colour and gives it back on leaving.
     window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"))->setCurrentRow(3);
@@ -558,6 +581,49 @@ TEST_F(CfgPGWindowTest, EveryTickBoxIsWideEnoughForItsCaption) {
                 EXPECT_GE(box->sizeHint().width(), need) << box->objectName().toStdString();
                 EXPECT_GE(box->width(), need) << box->objectName().toStdString() << " \""
                                               << box->Caption().toStdString() << "\"";
+            }
+        }
+    }
+}
+
+// Each list of each group ("Ded FB din impozit :", "prin metoda :", ...) is as wide as
+// its longest item drawn in its font, with the value's margins and the button beside it
+// (15 + 60 + 225 twips, 20 pixels at 96 dpi), and each row's caption as wide as its text:
+// "Indemnizatia neta" reads whole with the window on the smaller and the larger screen
+// or as narrow as its layout allows.
+TEST_F(CfgPGWindowTest, EveryListAndCaptionIsWideEnoughForItsText) {
+    open();
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("ls_SelPG"));
+    ASSERT_TRUE(list);
+    const int margins = corvalt::widgets::pixels(15 + 60 + 225);
+    for (const QSize screen : {QSize(1, 1), QSize(1366, 768), QSize(1600, 1000)}) {
+        for (int row = 0; row < list->count(); ++row) {
+            SCOPED_TRACE(list->item(row)->text().toStdString() + " at " + std::to_string(screen.width()));
+            // The window as the group before left it (at its narrowest, as it opens on
+            // the first group), then the group chosen: the group's own texts widen it.
+            window->resize(std::min(screen.width(), window->maximumWidth()),
+                           std::min(screen.height(), window->maximumHeight()));
+            QApplication::processEvents();
+            list->setCurrentRow(row);
+            QApplication::processEvents();
+            auto* group = window->findChild<QGroupBox*>(QStringLiteral("frm_CfgPG(%1)").arg(row));
+            ASSERT_TRUE(group);
+            for (fernholt::DBComboBox* box : group->findChildren<fernholt::DBComboBox*>()) {
+                if (!box->isVisible()) continue;
+                int longest = 0;
+                QString longestItem;
+                for (const QString& item : box->ListItems().split(QLatin1Char(';'))) {
+                    const QString text = item.mid(item.indexOf(QLatin1Char('-')) + 1);
+                    const int w = QFontMetrics(box->font()).horizontalAdvance(text);
+                    if (w > longest) longest = w, longestItem = text;
+                }
+                EXPECT_GE(box->width(), longest + margins)
+                    << box->objectName().toStdString() << " \"" << longestItem.toStdString() << "\"";
+            }
+            for (QLabel* label : group->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty()) continue;
+                EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()))
+                    << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
             }
         }
     }

@@ -99,6 +99,11 @@ TEST_F(SickWindowTest, AmountsReadAlikeAndWhole) {
     QLineEdit* whole = suma->box(0);
     EXPECT_EQ(whole->text(), QStringLiteral("302"));
     EXPECT_GE(whole->width(), whole->fontMetrics().horizontalAdvance(QStringLiteral("302")));
+    // The number box draws its amount as the grid and the text boxes write theirs (the
+    // regional separator between the lei and the bani), its value text keeping the point.
+    EXPECT_EQ(whole->text() + suma->markLabel(0)->text() + suma->box(1)->text(), amount("302.33"));
+    const auto* daily = ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_BazaZil"));
+    EXPECT_EQ(daily->box(0)->text() + daily->markLabel(0)->text() + daily->box(1)->text(), amount("403.11"));
 }
 
 TEST_F(SickWindowTest, AccessRulesRefuseTheEmployee) {

@@ -407,10 +407,16 @@ TEST_F(WindowSizeTest, TheGeneralParametersFitOrScrollWhicheverGroupIsChosen) {
         EXPECT_TRUE(group->isVisible());
         (void)QTest::qWaitFor([&] { return faultsOf(w).isEmpty(); }, 2000);
         EXPECT_TRUE(faultsOf(w).isEmpty()) << faultsOf(w).join(QStringLiteral("; ")).toStdString();
-        // Each tick box of the group shows its caption whole.
+        // Each tick box of the group shows its caption whole, each list its chosen item
+        // and each caption its text.
         for (QCheckBox* tick : group->findChildren<QCheckBox*>())
             if (tick->isVisible() && !tick->text().isEmpty()) {
                 EXPECT_GE(tick->width(), tick->sizeHint().width()) << tick->text().toStdString();
+            }
+        for (QLabel* label : group->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) {
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                    << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
             }
         if (item->text() == QLatin1String("Procente foi boala")) {
             sickLeaveSeen = true;

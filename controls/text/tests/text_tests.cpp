@@ -542,6 +542,46 @@ TEST_F(NumberTest, NewMarkReappliesTheValue) {
     EXPECT_EQ(box(1)->text(), "50");
 }
 
+// The mark drawn between the boxes is the regional decimal separator, as the grids and
+// the bound text boxes write their amounts: "," under the Romanian setting, "." under
+// the invariant one. The value text the windows write and read keeps the point in both,
+// and the clerk's "," or "." goes to the decimals under the Romanian setting; under the
+// invariant one "," is neither the point nor the mark: it is dropped and the digits after
+// it go on in the integer part. A mark the window sets itself is drawn as it is.
+TEST_F(NumberTest, TheMarkShownIsTheRegionalDecimalSeparator) {
+    const struct {
+        bool romanian;
+        const char* mark;  // set by the window; empty: the default
+        const char* shown;
+        const char* keys;  // typed into the integer part after "1512"
+        const char* text;
+    } cases[] = {
+        {true, "", ",", ",25", "1512.25"},  {true, "", ",", ".25", "1512.25"},
+        {false, "", ".", ".25", "1512.25"}, {false, "", ".", ",25", "151225.00"},
+        {true, ",", ",", ",25", "1512,25"}, {true, "/", "/", "/25", "1512/25"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.romanian ? "ro " : "c ") + c.mark + " " + c.keys;
+        corvalt::Regional::setCurrent(c.romanian ? corvalt::Regional::romanian() : corvalt::Regional::english());
+        ctrl->setMark(QLatin1String(c.mark));
+        ctrl->setMaxLength(12);
+        ctrl->setDecimalPlaces(2);
+        ctrl->setText(QStringLiteral("1512") + ctrl->Mark() + QStringLiteral("00"));
+        EXPECT_EQ(ctrl->markLabel(0)->text(), QLatin1String(c.shown)) << what;
+        EXPECT_EQ(ctrl->ShownMark(), QLatin1String(c.shown)) << what;
+        // The mark has its own room: as wide as the separator drawn.
+        EXPECT_GE(ctrl->markLabel(0)->width(), ctrl->markLabel(0)->fontMetrics().horizontalAdvance(QLatin1String(c.shown)))
+            << what;
+        focusBox(0);
+        box(0)->setCursorPosition(int(box(0)->text().size()));
+        type(QLatin1String(c.keys));
+        window.after->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ctrl->Text(), QLatin1String(c.text)) << what;
+    }
+    ctrl->setMark(QString());
+}
+
 TEST_F(NumberTest, LeavingNormalisesTheParts) {
     ctrl->setMaxLength(10);
     ctrl->setDecimalPlaces(2);
