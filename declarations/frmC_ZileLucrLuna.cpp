@@ -105,6 +105,16 @@ void frmC_ZileLucrLuna::FormLoad() {
     CommonObjPropHnd::CenterForm(this);
     wfZorvexInterface::SetTextLCD(QString());
     publishSet(false);
+    showCaption();
+    modDeclaratii::SetBkColor(this, 0);
+    FinishLoad();
+    wfZorvexInterface::SetTextLCD(QString());
+    wfZorvexInterface::SetBusy(false);
+}
+
+// The month and, while the month has no row of working days, how F8 adds it: said
+// again after a save or a removal, so that the line says what the grid holds.
+void frmC_ZileLucrLuna::showCaption() {
     QString caption = QStringLiteral("Luna si anul curent: ") + QString::number(GCf_L_s) + QLatin1Char('.') +
                       QString::number(GCf_A_s);
     // The declarations count the month's days by its row here: a month without one is
@@ -121,13 +131,9 @@ void frmC_ZileLucrLuna::FormLoad() {
                            "%1 zile lucratoare din Parametrii lunii")
                            .arg(GCf_ZiNorm);
     } catch (const corvalt::Error& e) {
-        Host().logError(kName + QStringLiteral("::FormLoad"), e.numberAndDescription());
+        Host().logError(kName + QStringLiteral("::showCaption"), e.numberAndDescription());
     }
     lbCaption->setText(caption);
-    modDeclaratii::SetBkColor(this, 0);
-    FinishLoad();
-    wfZorvexInterface::SetTextLCD(QString());
-    wfZorvexInterface::SetBusy(false);
 }
 
 void frmC_ZileLucrLuna::publishSet(bool grid) {
@@ -176,6 +182,7 @@ void frmC_ZileLucrLuna::MainF5() {
     try {
         rstZile_->Delete();
         DBGrid_->Refresh();
+        showCaption();
     } catch (const corvalt::Error& e) {
         modDeclaratii::ShowErr(e, QStringLiteral("Eroare la stergere ..."), kName, QStringLiteral("MainF5"),
                                -1, 16);
@@ -224,6 +231,7 @@ void frmC_ZileLucrLuna::GridF9() {
     }
     DBGrid_->Refresh();
     stateChanged();
+    showCaption();
 }
 
 void frmC_ZileLucrLuna::GridF10() {

@@ -45,6 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showCaption();
     void publishSet(bool grid);
     void stateChanged();
     void afterUpdate();

@@ -132,7 +132,8 @@ TEST_F(EmptyRateHealthWindowTest, OpensWithoutABoxAndShowsZero) {
 class WorkingDaysTest : public castest::CasTest {};
 
 // A month without its row: the caption says so and names the month's 21 working days;
-// F8 adds the working month with them, F9 keeps them.
+// F8 adds the working month with them, F9 keeps them, and the caption says no more
+// that the row is missing; F5 removes it and the caption says so again.
 TEST_F(WorkingDaysTest, TheNewRowHasTheMonthsWorkingDays) {
     castest::UseMonth(2024, 5);
     exec(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
@@ -155,6 +156,17 @@ TEST_F(WorkingDaysTest, TheNewRowHasTheMonthsWorkingDays) {
     corvalt::widgets::testing::settle();
     EXPECT_FALSE(dialog.gridSetCurrent());
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5 AND ZiNorm=21")), 1);
+    // Saved, the month has its row: the line no longer says it lacks one.
+    const auto shown = [&dialog] { return dialog.findChild<QLabel*>(QStringLiteral("lbCaption"))->text(); };
+    EXPECT_EQ(shown(), QStringLiteral("Luna si anul curent: 5.2024"));
+    // Removed again (F5, the grid's question answered Yes), the line says so again.
+    using corvalt::widgets::testing::EveryBox;
+    EveryBox gridAsks{[](const corvalt::widgets::Question& q) { return EveryBox::buttonOf(q, QStringLiteral("Yes")); },
+                      EveryBox::named(QStringLiteral("askQuestion"))};
+    dialog.MainF5();
+    corvalt::widgets::testing::settle();
+    EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5")), 0);
+    EXPECT_TRUE(shown().contains(QStringLiteral("luna nu are inca zilele lucratoare"))) << shown().toStdString();
     dialog.close();
 }
 

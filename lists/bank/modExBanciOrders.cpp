@@ -239,13 +239,14 @@ int16_t Exp_BCR_TXT_N(const QString& amount, const QString& condition, const QSt
         } else {
             dialog.defaultName = QStringLiteral("BCR_") + QString::number(GCf_A_s) + two(GCf_L_s) + kind;
         }
-        Host().logError(dialog.defaultName, QString());
+        // The file's names are a trace of the save, not a failure: at debug level.
+        Host().logDebug(dialog.defaultName, QString());
     };
     // A failure while reading the payer row is an error, not a cancel.
     return Run(
         texts, dialog, before,
         [&](const QString& chosen) {
-            Host().logError(chosen, QString());
+            Host().logDebug(chosen, QString());
             QString total;
             if (opm) {
                 const Rows t = query(QStringLiteral("SELECT SUM(") + amount + QStringLiteral(") AS RestPlata") +
@@ -257,7 +258,7 @@ int16_t Exp_BCR_TXT_N(const QString& amount, const QString& condition, const QSt
             const Rows rs = query(groupedRows(amount, condition, 2, opm || payments));
             TextFile f;
             if (opm) {
-                Host().logError(QStringLiteral("_333333333333333333"), QString());
+                Host().logDebug(QStringLiteral("_333333333333333333"), QString());
                 f.text("OPM|").field(total, "RestPlata").text("|").field(p.account, "ContPlataBCR").text("|ROL|");
                 f.field(p.day, "data").text("||");
             } else {
@@ -294,12 +295,13 @@ int16_t Exp_RaifNou(const QString& amount, const QString& condition) {
         p = payer("ContPlataRaiff", QStringLiteral("Cont plata Raiffeisen:"), QStringLiteral("Raiffeisen"),
                   QStringLiteral("RZBR"));
         dialog.defaultName = QStringLiteral("Raiff_") + p.day.right(4) + QStringLiteral(".TXT");
-        Host().logError(dialog.defaultName, QString());
+        // The file's names are a trace of the save, not a failure: at debug level.
+        Host().logDebug(dialog.defaultName, QString());
     };
     return Run(
         texts, dialog, before,
         [&](const QString& chosen) {
-            Host().logError(chosen, QString());
+            Host().logDebug(chosen, QString());
             const Rows rs = query(groupedRows(amount, condition, 3, true));
             TextFile f;
             f.text("\"Descriere tranzactie Cont platitor\",\"Salarii\"");

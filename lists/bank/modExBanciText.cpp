@@ -381,13 +381,14 @@ int16_t Exp_Patria_CSV(const QString& amountSql, const QString& condition) {
         day = fixedDate(today, "dd.mm.yyyy");
         dialog.defaultName = QStringLiteral("PB Salarii ") + scurt + QLatin1Char(' ') + fixedDate(today, "ddmmyyyy") +
                              QStringLiteral(".CSV");
-        Host().logError(dialog.defaultName, QString());
+        // The file's names are a trace of the save, not a failure: at debug level.
+        Host().logDebug(dialog.defaultName, QString());
     };
     // A failure while reading the payer row is an error, not a cancel.
     return Run(
         texts, dialog, before,
         [&](const QString& chosen) {
-            Host().logError(chosen, QString());
+            Host().logDebug(chosen, QString());
             const QString sql = QStringLiteral("SELECT RTRIM(Pn.Nume) || ' ' || RTRIM(Pn.Prenume) AS nume, Pn.ContPers, SUM(") +
                                 amountSql + QStringLiteral(") AS RestPlata") + MonthRows(false) +
                                 QStringLiteral(" AND Pn.CodBanca=21 AND ") + PaidRows(amountSql, condition) +

@@ -486,8 +486,12 @@ TEST_F(BankFiles2Test, TheBcrPaymentFilesOfEachKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         const QString kind = QLatin1String(c.kind);
+        host.logs.clear();
         EXPECT_EQ(write([&kind] { return modExBanci::Exp_BCR_TXT_N(kAmount, QString(), kind); }, "bcr.txt"),
                   modExBanci::kWritten);
+        // The names of the file are traced at debug level: the clerk's log shows no error.
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QLatin1String(c.proposed)));
+        EXPECT_FALSE(host.logged(HostServices::LogError, QString()));
         EXPECT_EQ(proposed, QStringList{QLatin1String(c.proposed)});
         EXPECT_EQ(titles, QStringList{QStringLiteral("Salvare fisier export BCR")});
         EXPECT_EQ(read(QStringLiteral("bcr.txt")), c.bytes);
@@ -531,7 +535,9 @@ TEST_F(BankFiles2Test, TheRaiffeisenPaymentOrders) {
                "50,1800101400011,\"Salarii\"\r\n2,\"\xAA" "erban \xDE" "icu\",\"RO12RZBR000012345678\",999" + sep +
                "30,1750303400033,\"Salarii\"\r\n";
     };
+    host.logs.clear();
     EXPECT_EQ(write([] { return modExBanci::Exp_RaifNou(kAmount, QString()); }, "raif.txt"), modExBanci::kWritten);
+    EXPECT_FALSE(host.logged(HostServices::LogError, QString())) << "a file written logs no error";
     EXPECT_EQ(titles, QStringList{QStringLiteral("Salvare fisier export Raiffeien")});
     EXPECT_EQ(proposed, QStringList{QStringLiteral("Raiff_0305.TXT")});
     EXPECT_EQ(read(QStringLiteral("raif.txt")), head + rows(','));

@@ -208,8 +208,11 @@ TEST_F(BankFilesTest, TheDialogAndTheMessagesOfEachWriter) {
             Clerk clerk;
             clerk.paths.push_back(path(QLatin1String(c.proposed)));
             boxes.texts.clear();
+            host.logs.clear();
             EXPECT_EQ(c.write(), modExBanci::kWritten);
             EXPECT_TRUE(boxed(QLatin1String(c.success)));
+            // The clerk's event log shows an error in red: a file written is none.
+            EXPECT_FALSE(host.logged(HostServices::LogError, QString())) << "a file written logs no error";
         }
     }
     // The empty files: BancPost its last line; ING, UniCredit and BT their header;
@@ -225,8 +228,8 @@ TEST_F(BankFilesTest, TheDialogAndTheMessagesOfEachWriter) {
     EXPECT_TRUE(read(QStringLiteral("Salarii BRD 202405.csv")).endsWith("Urgent;Plata buget;\r\n"));
     EXPECT_EQ(read(QStringLiteral("PB Salarii SC T 05032026.CSV")),
               cp("DATADOC,CONTD,CONTC,SUMA,EXPLICATII\r\n,,,,\r\n,,,0,\r\n"));
-    EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("PB Salarii SC T 05032026.CSV")))
-        << "Patria logs its proposed name";
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("PB Salarii SC T 05032026.CSV")))
+        << "Patria traces its proposed name";
 }
 
 TEST_F(BankFilesTest, TheEnglishSettingChangesOnlyTheRegionalFields) {
