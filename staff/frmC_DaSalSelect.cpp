@@ -121,11 +121,9 @@ void frmC_DaSal::DBtx_Marca_Validate() {
 // someone (another clerk, the payroll run) stored them meanwhile. None read: the
 // save finds nothing changed.
 void frmC_DaSal::rememberRows(int32_t m) {
-    readCorvalt_.clear();
-    readExtensii_.clear();
+    watched_ = watchedRowsOf(m);
     try {
-        readCorvalt_ = ReadRow(table("Corvalt"), monthWhere(m));
-        readExtensii_ = ReadRow(table("Extensii"), monthWhere(m));
+        ReadWatched(watched_);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DaSal::DBtx_Marca_Validate"), e.numberAndDescription());
     }
