@@ -14,6 +14,7 @@
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecCASFunctions.h"
+#include "pay/CASPaidOver.h"
 #include "pay/modBzClcUnit.h"
 #include "platform/value/Error.h"
 #include "shell/Decimal.h"
@@ -471,18 +472,22 @@ Currency CASToPayOver(const DeclMonth& m, const Currency& sickLeaveDue, QString*
     const Called deces = call(casfn::kGetAjutDeces, tailArgs(m));
     const Called bass = call(casfn::kGetBASS, tailArgs(m));
     const Called cass145 = call(casfn::kGetCASS145, cass145Args(m));
-    Currency casvir =
-        money(cassan.value) + sickLeaveDue - money(deces.value) - money(bass.value) - money(cass145.value);
+    pay::CASPaidOverParts parts;
+    parts.employerDue = money(cassan.value);
+    parts.sickLeaveDue = sickLeaveDue;
+    parts.deathGrants = money(deces.value);
+    parts.budgetBenefits = money(bass.value);
+    parts.healthOnBenefits = money(cass145.value);
     QString text = cassan.text + QStringLiteral("+") + lit(Value(sickLeaveDue)) + QStringLiteral("-") + deces.text +
                    QStringLiteral("-") + bass.text + QStringLiteral("-") + cass145.text;
-    // From 2018 the employer pays over the insured's contribution it withheld too.
-    if (m.Period() >= ym(2018, 1)) {
+    // The insured's contribution is read only for a month that pays it over.
+    if (m.Period() >= pay::kInsuredCASPaidOverFrom) {
         const Called insured = call(casfn::kGetCASS, tailArgs(m));
-        casvir += money(insured.value);
+        parts.insuredWithheld = money(insured.value);
         text += QStringLiteral("+") + insured.text;
     }
     if (traced) *traced = text;
-    return casvir;
+    return pay::CASPaidOver(m.Period(), parts);
 }
 
 void DetFB_2004_03(const DeclMonth& m) {
