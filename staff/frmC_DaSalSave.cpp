@@ -29,12 +29,6 @@ using namespace dasal;
 
 namespace {
 
-QString monthWhere(int32_t marca) {
-    return QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
-           QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
-           QStringLiteral(" AND Marca=") + QString::number(marca);
-}
-
 // The columns of the month row that the save works out from the window's boxes
 // rather than takes as typed; the payroll run computes them too. Over a row stored
 // since the window read it they stay as stored.
@@ -174,7 +168,7 @@ bool frmC_DaSal::ValDaSal() {
         }
         try {
             DBConn->Execute(QStringLiteral("UPDATE pConcStat SET CoNrTransa = %1").arg(code(QStringLiteral("DBcb_NrTbCon"))) +
-                            monthWhere(m));
+                            MonthRowWhere(m));
         } catch (const corvalt::Error& e) {
             rollback();
             Host().logError(QStringLiteral("frmC_DaSal :: ValDaSal()"));
@@ -379,8 +373,8 @@ void frmC_DaSal::DelDaSal() {
                                   kYesNoDefaultNo) == corvalt::host::IDYES;
         DBConn->BeginTrans();
         transaction = true;
-        DBConn->Execute(QStringLiteral("DELETE FROM pCorvalt") + monthWhere(m));
-        if (withDependants) DBConn->Execute(QStringLiteral("DELETE FROM pPersIn") + monthWhere(m));
+        DBConn->Execute(QStringLiteral("DELETE FROM pCorvalt") + MonthRowWhere(m));
+        if (withDependants) DBConn->Execute(QStringLiteral("DELETE FROM pPersIn") + MonthRowWhere(m));
         DBConn->CommitTrans();
         transaction = false;
     } catch (const corvalt::Error& e) {
