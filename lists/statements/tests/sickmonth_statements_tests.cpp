@@ -138,10 +138,7 @@ protected:
         int serial = 0;
         for (const Kind& k : kKinds) addEmployee(k, ++serial);
         if (HasFatalFailure()) return;
-        payrun::PayRun run;
-        run.Run();
-        for (const payrun::RunFailure& f : run.Failures())
-            ADD_FAILURE() << "the run failed at " << f.step.toStdString() << ": " << f.text.toStdString();
+        runPayroll();
         checkPay();
         window = liststesting::OpenListWindow();
         ASSERT_TRUE(window);
@@ -194,6 +191,14 @@ protected:
                  .arg(k.zbu)
                  .arg(k.zba)
                  .arg(k.percent));
+    }
+
+    // The month's payroll run, each failure of it a failure of the test.
+    static void runPayroll() {
+        payrun::PayRun run;
+        run.Run();
+        for (const payrun::RunFailure& f : run.Failures())
+            ADD_FAILURE() << "the run failed at " << f.step.toStdString() << ": " << f.text.toStdString();
     }
 
     // The pay sheet's amounts of each employee as the run stored them.
@@ -480,10 +485,7 @@ TEST_F(SickMonthTest, TheCASDeclarationPaysOverWhatTheSummaryShows) {
         SCOPED_TRACE(c.what);
         if (c.exempt) {
             exec(QStringLiteral("UPDATE pCorvalt SET ScutcaSA=1") + month() + QStringLiteral(" AND Marca=401"));
-            payrun::PayRun run;
-            run.Run();
-            for (const payrun::RunFailure& f : run.Failures())
-                ADD_FAILURE() << "the run failed at " << f.step.toStdString() << ": " << f.text.toStdString();
+            runPayroll();
         }
         const liststesting::Printed p = print(7, "ck_OreNemotivate");
         ASSERT_EQ(liststesting::IncompleteList(p, modLsStPl::CentFailures()), QString()) << p.cells.toStdString();
