@@ -12,16 +12,17 @@
 #include <cstdio>
 
 #include "month/tests/close_support.h"
-#include "payrun/tests/ChildProgram.h"
+#include "schema/testing/OtherProgram.h"
 #include "payrun/MonthHold.h"
 #include "payrun/PayRun.h"
 #include "schema/Schema.h"
+#include "shell/Globals.h"
 #include "staff/RunCheckpoint.h"
 
 namespace corvalt::month {
 
 using namespace monthtest;
-using namespace payrun::childtest;
+using namespace schema::fixture;
 
 namespace {
 
@@ -99,13 +100,14 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
 
 // This program again as a child holding the month in `mode`.
 void startChild(QProcess& child, const QString& mode) {
-    StartChild(child, "MonthHoldChild.HoldsTheMonthUntilTold", kModeVar, mode, kDatabaseVar);
+    StartOtherProgram(child, QStringLiteral("MonthHoldChild.HoldsTheMonthUntilTold"), kDatabaseVar,
+                      DBConn->ConnectionString(), {{kModeVar, mode}});
 }
 
 // The child's rest, once told to go on.
 QString finish(QProcess& child, QByteArray& out) {
     TellToGoOn(child);
-    EXPECT_TRUE(child.waitForFinished(kChildWaitMs));
+    EXPECT_TRUE(child.waitForFinished(kOtherProgramWaitMs));
     out += child.readAll();
     return QString::fromUtf8(out);
 }
