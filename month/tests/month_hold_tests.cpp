@@ -139,6 +139,9 @@ QStringList payRows(const QString& table) {
     return rows;
 }
 
+// What the parent does while the child holds the month.
+enum class Second { Run, Close, Open, Import };
+
 class MonthHoldTest : public CloseTest {
 protected:
     void SetUp() override {
@@ -206,6 +209,16 @@ protected:
         EXPECT_EQ(before, after) << FirstDifference(before, after);
     }
     QTemporaryDir scripts;
+    // The parent's `second` while `work` holds the month: refused (`script`: the file
+    // of an import).
+    void refused(Second second, const QString& work, const QString& script = QString()) {
+        switch (second) {
+            case Second::Run: runRefused(work); break;
+            case Second::Close: closeRefused(work); break;
+            case Second::Open: openRefused(work); break;
+            case Second::Import: importRefused(work, script); break;
+        }
+    }
     // The parent's closing: refused, with the message, the month still May.
     void closeRefused(const QString& work) {
         host.clear();
@@ -218,11 +231,9 @@ protected:
 };
 
 // The run holds the month: between two groups, with a group's stores not yet
-// committed, or in an employee's computation. The closing, or a second run, is
-// refused; the run then ends as alone, and a closing after it archives the month as
-// the run left it.
-enum class Second { Run, Close, Open, Import };
-
+// committed, or in an employee's computation. The closing, a second run, an opening
+// or an import of a work place's month is refused; the run then ends as alone, and a
+// closing after it archives the month as the run left it.
 struct HeldByRun {
     const char* point;
     Second second;
@@ -240,12 +251,7 @@ TEST_P(HeldByRunTest, TheSecondIsRefusedAndTheArchiveIsOfTheRunWhole) {
     QByteArray out;
     startChild(child, QStringLiteral("run:") + QLatin1String(c.point));
     ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
-    switch (c.second) {
-        case Second::Run: runRefused(payrun::kWorkRun); break;
-        case Second::Close: closeRefused(payrun::kWorkRun); break;
-        case Second::Open: openRefused(payrun::kWorkRun); break;
-        case Second::Import: importRefused(payrun::kWorkRun, script); break;
-    }
+    refused(c.second, payrun::kWorkRun, script);
     const QString rest = finish(child, out);
     // The fixture's three employees of May, each stored (his rule warnings aside).
     EXPECT_TRUE(rest.contains(QStringLiteral("RESULT finished paused 1 stored 3"))) << rest.toStdString();
@@ -269,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Points, HeldByRunTest,
                                            HeldByRun{"group:stored", Second::Import}));
 
 // The closing holds the month: in its transaction, or while its calendar window waits
-// for the clerk. A run, or a second closing, is refused; the closing then closes the
-// month, its archive the month as it was before.
+// for the clerk. A run, a second closing, an opening or an import is refused; the
+// closing then closes the month, its archive the month as it was before.
 struct HeldByClosing {
     const char* mode;
     Second second;
@@ -286,12 +292,7 @@ TEST_P(HeldByClosingTest, TheSecondIsRefusedAndTheClosingArchivesTheMonthAsItWas
     QByteArray out;
     startChild(child, QLatin1String(c.mode));
     ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
-    switch (c.second) {
-        case Second::Run: runRefused(payrun::kWorkClose); break;
-        case Second::Close: closeRefused(payrun::kWorkClose); break;
-        case Second::Open: openRefused(payrun::kWorkClose); break;
-        case Second::Import: importRefused(payrun::kWorkClose, script); break;
-    }
+    refused(c.second, payrun::kWorkClose, script);
     const QString rest = finish(child, out);
     EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
     EXPECT_EQ(payRows(QStringLiteral("pArhCorvalt")), before);
@@ -320,12 +321,7 @@ TEST_P(HeldByImportTest, TheSecondIsRefusedAndTheImportCommitsTheFilesRows) {
     QByteArray out;
     startChild(child, QStringLiteral("import:") + script);
     ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
-    switch (GetParam()) {
-        case Second::Run: runRefused(payrun::kWorkImport); break;
-        case Second::Close: closeRefused(payrun::kWorkImport); break;
-        case Second::Open: openRefused(payrun::kWorkImport); break;
-        case Second::Import: importRefused(payrun::kWorkImport, script); break;
-    }
+    refused(GetParam(), payrun::kWorkImport, script);
     const QString rest = finish(child, out);
     EXPECT_TRUE(rest.contains(QStringLiteral("RESULT imported"))) << rest.toStdString();
     EXPECT_TRUE(rest.contains(QStringLiteral("BOX Import finalizat ..."))) << rest.toStdString();
