@@ -182,10 +182,13 @@ Currency kBazaFdGar(const MonthParams& p, const PayRecord& rec, const PayRecord&
 Currency kBazaCiAsS(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt) {
     double v = 0;
     if (rec[fields::kScutAsSA].number() == 0) {
+        // The incentives are in the gross earnings, the taxable income and the pension
+        // base whatever the unit's "incentives in use" switch says, so they are in the
+        // health base as well: a row that holds them with the switch off (typed before
+        // it was turned off, or carried in) pays its health contribution on them too.
         double s = rec[fields::kStimulente].number();
         if (p.DimBrutL118 >= 1 && p.DimBrutL118FaraStim == 0) s = 75 * s / 100;
-        v = rec[fields::kBrut].number() - rec[fields::kLBUni].number() - rec[fields::kLDCMFSField].number() +
-            (Num0(p.CuStimul) > 0 ? s : 0) +
+        v = rec[fields::kBrut].number() - rec[fields::kLBUni].number() - rec[fields::kLDCMFSField].number() + s +
             (Num0(p.CuAlteFond) > 0 ? rec[fields::kAlteFondField].number() : 0);
         if (technicalUnemploymentOutOfBase(p)) v -= rec[fields::kLeiSoTehField].number();
         v -= rec[fields::kAjutNastereFP].number() + rec[fields::kAjutDecesFP].number() +

@@ -30,9 +30,6 @@ using modGenerals::Dec;
 
 namespace {
 
-// The stop signal of the run.
-constexpr int kStopNumber = 999;
-
 // Ends the call: a stage from 1 to 9 failed.
 struct StageEnded {};
 

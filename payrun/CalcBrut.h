@@ -91,6 +91,9 @@ void SetCalcBrutStage(int number, CalcBrutStageFn run);
 // is filled in either way.
 void CalcBrut(const PayRecord& rec, const PayRecord& rec2, const PayRecord& recExt,
               CalcBrutOutcome* outcome = nullptr, const MonthParams* month = nullptr);
+// The run's stop signal, the number CalcBrut raises: the run (ComputeEmployee) and the
+// pay sheet's recalculation end with the current employee unstored.
+inline constexpr int kStopNumber = 999;
 
 // The month key (year x 12 + month) above which April 2026 rules apply, and the one
 // for January 2023.

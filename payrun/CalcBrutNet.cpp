@@ -2,8 +2,8 @@
 #include "pay/Fields.h"
 #include "pay/myModSFNet.h"
 #include "payrun/CalcBrut.h"
+#include "payrun/EmployeeComputation.h"
 #include "payrun/NetStages.h"
-#include "payrun/PayRun.h"
 #include "shell/modApp.h"
 
 namespace corvalt::payrun {

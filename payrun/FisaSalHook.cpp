@@ -6,6 +6,7 @@
 // clerk never takes a half-computed month for a computed one. The run's area sets
 // the sheet's hook at start-up (RegisterPayRunWindows).
 #include "pay/myModSF.h"
+#include "payrun/EmployeeComputation.h"
 #include "payrun/PayRun.h"
 #include "payrun/PayRunWindows.h"
 #include "platform/value/Error.h"
@@ -17,7 +18,6 @@ namespace corvalt::payrun {
 
 namespace {
 
-constexpr int kStopNumber = 999;
 constexpr int kExclamation = 48, kStop = 16;
 
 void report(const std::vector<payrun::RunFailure>& failures, bool complete) {
@@ -45,7 +45,7 @@ void RegisterFisaSalRecalculation() {
         const payrun::EmployeeComputation c = payrun::ComputeEmployee(rec, marca, nullptr);
         // The stop signal ends the recalculation with nothing stored; CalcBrut has said so.
         if (c.stopped)
-            throw corvalt::Error(kStopNumber, QStringLiteral("CalcBrut"), QStringLiteral("Recalculul se va opri."));
+            throw corvalt::Error(myModSF::kStopNumber, QStringLiteral("CalcBrut"), QStringLiteral("Recalculul se va opri."));
         report(c.failures, c.complete);
         return c.complete;
     };

@@ -25,7 +25,9 @@
 #include "pay/PayRecord.h"
 #include "payrun/CalcBrut.h"
 #include "payrun/DeductionWarnings.h"
-#include "payrun/RunState.h"
+#include "payrun/EmployeeComputation.h"
+#include "payrun/RunResults.h"
+#include "payrun/run/RunState.h"
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -44,45 +46,16 @@ class MonthHold;
 class RunUnit;
 class WriteJournal;
 
-namespace myModSF {
-
-// The deduction routines of the run, filled in by the net pay. A routine left empty
-// is not called and its field keeps its value.
-struct RunDeductionSteps {
-    std::function<corvalt::Currency(const MonthParams& p, int32_t marca)> CalcDeRetinut;
-    std::function<corvalt::Currency(const MonthParams& p, int32_t marca, corvalt::Currency amount)>
-        CalcRetineri;
-    std::function<void(const MonthParams& p, const PayRecord& rcs)> CalcRestPl;
-};
-RunDeductionSteps& DeductionSteps();
-
-}  // namespace myModSF
-
 // Refused: another session holds the month (MonthHold), or it is no longer the unit's
 // working month; the clerk was told which.
 enum class RunEnd { Finished, Stopped, NoRecordset, NoRows, Refused };
-
-// One employee's month computed as the run computes it, up to the store: the
-// plug-in's xReCalc (when a plug-in is given), CalcBrut, xReCalc again, the planned
-// deductions, the deductions made and the rest to pay. `complete` false: the month
-// must not be stored (CalcBrut ended in stages 1 to 9, or a deduction step failed);
-// `stopped`: CalcBrut's stop signal came. `failures` in the order they came, each
-// marked with whether the employee is stored with it.
-struct EmployeeComputation {
-    bool complete = true;
-    bool stopped = false;
-    std::vector<RunFailure> failures;
-};
-// `month`: the month's parameters, built once for the run; null, as the initialisation
-// left them.
-EmployeeComputation ComputeEmployee(const myModSF::PayRecord& rec, int32_t marca,
-                                    corvalt::plugins::IParticCalcBrut* plugin,
-                                    const MonthParams* month = nullptr);
 
 // A failure as the run's log and the pay sheet's box give it: "Marca <m>: etapa <s>,
 // <step> [<number>] <text>", with " - nesalvat" when the employee was not stored.
 QString FailureLine(const RunFailure& f);
 
+// The run is the RunState its group of employees sees (run/RunState.h): the base is
+// one of the run's internals, which files outside payrun/ never include themselves.
 class PayRun : public RunState {
 public:
     PayRun();

@@ -20,6 +20,10 @@ and fails as well; it shows a folder that the floors place between two floors of
 another top folder (a contract under plugins/ that shell/ includes, while
 plugins/ stands on shell/).
 
+An internal folder of an area (INTERNAL) is included only from inside that area:
+a file of any other folder, its tests and benchmarks too, that includes one is
+printed as "file:line: includes <internal>/, internal to <area>/" and fails.
+
 Between files there is no circle either: a file's header and source (X.h and
 X.cpp) are one node, pointing at the nodes they include; a group of nodes that
 reach each other round a loop is printed as "circle of files: ..." with one loop
@@ -84,6 +88,15 @@ ALLOWED_CIRCLES = [
      {"platform/print/TabulorGrid", "platform/print/GridView", "platform/print/PreviewDialog"}),
 ]
 
+# The folders that hold an area's internals, each with the area whose files alone
+# (sources, tests and benchmarks) include them: what the area offers the others is in
+# the headers outside that folder.
+INTERNAL = {
+    # The payroll run's parts (its groups of employees, their units of work, what it
+    # holds back from the host, its state, its columns): PayRun.h is their face.
+    "payrun/run": "payrun",
+}
+
 # Folders whose files are not part of the layered code.
 LEFT_OUT = {"tests", "testing", "bench"}
 # Top folders without C++ sources of the program, or with none that is layered.
@@ -104,14 +117,14 @@ def folder_of(path):
     return None
 
 
-def tree_files(root, wanted):
+def tree_files(root, wanted, with_tests=False):
     """The files of the tree (relative paths) for which wanted(name) holds, outside
-    the left-out folders and any build folder."""
+    any build folder, and outside the left-out folders unless with_tests."""
     for top, dirs, files in os.walk(root):
         rel_top = os.path.relpath(top, root)
         dirs[:] = sorted(
             d for d in dirs
-            if d not in LEFT_OUT and not d.startswith(".")
+            if (with_tests or d not in LEFT_OUT) and not d.startswith(".")
             and not (rel_top == "." and d in NOT_CODE)
             and not os.path.exists(os.path.join(top, d, "CMakeCache.txt")))
         for name in sorted(files):
@@ -145,6 +158,28 @@ def check_includes(root, report, unplaced, arrows):
                 if is_up(here, there):
                     report.append(f"{path}:{number}: {here} -> {there}")
                 add_arrow(arrows, here, there, f"{path}:{number}")
+
+
+def within(path, folder):
+    return path == folder or path.startswith(folder + "/")
+
+
+def check_internal(root, report):
+    """Every include of an internal folder (INTERNAL) from a file outside its area,
+    the tests and benchmarks of every folder included."""
+    for path in tree_files(root, lambda n: n.endswith(SOURCE), with_tests=True):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                # As written from the tree's root, or beside the file.
+                names = (os.path.normpath(m.group(1)),
+                         os.path.normpath(os.path.join(os.path.dirname(path), m.group(1))))
+                for internal, area in sorted(INTERNAL.items()):
+                    if any(within(n, internal) for n in names) and not within(path, area):
+                        report.append(f"{path}:{number}: includes {internal}/, internal to {area}/")
+                        break
 
 
 def add_arrow(arrows, here, there, where):
@@ -338,16 +373,20 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     root = os.path.abspath(root)
     includes, link_lines, unplaced, arrows, top_circles, file_circles = [], [], set(), {}, [], []
+    internal = []
     check_includes(root, includes, unplaced, arrows)
+    check_internal(root, internal)
     check_links(root, link_lines, unplaced, arrows)
     check_top_circles(arrows, top_circles)
     check_file_circles(root, file_circles)
-    for line in includes + link_lines + top_circles + file_circles:
+    for line in includes + internal + link_lines + top_circles + file_circles:
         print(line)
     for folder in sorted(unplaced):
         print(f"{folder}: in no floor of tools/check-layers.py")
     if includes or link_lines:
         print(f"{len(includes)} includes and {len(link_lines)} links run back up", file=sys.stderr)
+    if internal:
+        print(f"{len(internal)} includes of an internal folder from outside its area", file=sys.stderr)
     if top_circles:
         print(f"{len(circles(arrows))} circles of top folders", file=sys.stderr)
     if file_circles:
@@ -355,7 +394,7 @@ def main():
               file=sys.stderr)
     if unplaced:
         return 2
-    return 1 if includes or link_lines or top_circles or file_circles else 0
+    return 1 if includes or internal or link_lines or top_circles or file_circles else 0
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -224,14 +225,23 @@ TEST(DeclarationFieldTable, ANewFieldIsOneRow) {
     // take-over source less PPCAS and NrZ_CFP), and the new one.
     const declarations::TakeOverMonth month2006{false, false};
     const QString insert = declarations::TakeOverInsert(fields, QStringLiteral("pXA11"), QStringLiteral("T"), month2006);
-    EXPECT_TRUE(insert.contains(QLatin1String(", CNPA, Ind_Nou) SELECT "))) << insert.toStdString();
-    EXPECT_TRUE(insert.endsWith(QLatin1String(", CNPA, COALESCE(Ind_Nou,0) FROM (T) t"))) << insert.toStdString();
+    // The released statement with the column after the table's last and its source after
+    // the last source: written from the released one, not from its last column's name.
+    QString expected =
+        declarations::TakeOverInsert(corvalt::schema::kInsuredPension, QStringLiteral("pXA11"), QStringLiteral("T"),
+                                     month2006);
+    ASSERT_EQ(expected.count(QLatin1String(") SELECT ")), 1) << expected.toStdString();
+    ASSERT_TRUE(expected.endsWith(QLatin1String(" FROM (T) t"))) << expected.toStdString();
+    expected.replace(QLatin1String(") SELECT "), QLatin1String(", Ind_Nou) SELECT "));
+    expected.insert(expected.size() - int(std::strlen(" FROM (T) t")), QLatin1String(", COALESCE(Ind_Nou,0)"));
+    EXPECT_EQ(insert, expected);
     EXPECT_EQ(declarations::TakeOverFields(fields, month2006).size(),
               declarations::TakeOverFields(corvalt::schema::kInsuredPension, month2006).size() + 1);
 
     // The rows of one personal code add it up, and it counts in the empty row's test.
     EXPECT_EQ(declarations::Figures(fields).last(), QStringLiteral("Ind_Nou"));
-    EXPECT_TRUE(declarations::AllFiguresZero(fields).endsWith(QLatin1String(" AND AjutDeces=0 AND Ind_Nou=0")));
+    EXPECT_EQ(declarations::AllFiguresZero(fields),
+              declarations::AllFiguresZero(corvalt::schema::kInsuredPension) + QLatin1String(" AND Ind_Nou=0"));
 
     // The file: the field after the last the table had.
     const modDBF::DBFLayout releasedLayout = declarations::FileLayout(corvalt::schema::kInsuredPension);

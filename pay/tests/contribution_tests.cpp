@@ -429,6 +429,49 @@ TEST_F(ContributionBaseTest, HealthBaseOfTheMinimumWageReplacesTheGross) {
     EXPECT_EQ(health(), lei(3171));  // 18 x 3700 / 21 = 3171.43
 }
 
+// Incentives are gross earnings (taxed, in the pension base with no switch): the
+// health base takes them as well, with the unit's "Unitatea acorda stimulente"
+// ticked or not. Brut 5000 (without the incentives), Stimulente 333, 21 working days,
+// minimum wage 3700:
+// - plain month: 5000 + 333 = 5333;
+// - the 25 % cut of the gross (2010) that reaches the incentives: 5000 + 75 % x 333 =
+//   5249.75, not rounded (the contribution is rounded, not the base);
+// - the same cut sparing the incentives: 5333;
+// - a minimum-wage health base (from April 2007): the full month's 3700, the incentives
+//   in it no more than the rest of the gross;
+// - the same flag in March 2007, before its rule: the gross, 5333.
+// The contribution is 10 % of the base half up: 533, 525 (524.975), 533, 370, 533.
+TEST_F(ContributionBaseTest, IncentivesEnterTheHealthBaseWhateverTheUnitSwitch) {
+    put("Brut", 5000);
+    put("Stimulente", 333);
+    struct Case {
+        const char* period;
+        int year, month;
+        int16_t cut, cutSparesIncentives;
+        double minimumBase;
+        double base, contribution;
+    } cases[] = {
+        {"plain month", 2024, 5, 0, 0, 0, 5333, 533},
+        {"the 25 % cut reaches the incentives", 2010, 9, 1, 0, 0, 5249.75, 525},
+        {"the 25 % cut spares the incentives", 2010, 9, 1, 1, 0, 5333, 533},
+        {"minimum-wage base from April 2007", 2007, 4, 0, 0, 1, 3700, 370},
+        {"minimum-wage flag before its rule", 2007, 3, 0, 0, 1, 5333, 533},
+    };
+    for (const Case& c : cases) {
+        for (double unitSwitch : {0.0, 1.0}) {
+            SCOPED_TRACE(::testing::Message() << c.period << ", CuStimul " << unitSwitch);
+            month(c.year, c.month);
+            GCf_DimBrutL118 = c.cut;
+            GCf_DimBrutL118FaraStim = c.cutSparesIncentives;
+            GCf_CuStimul = num(unitSwitch);
+            put("MC_CiAsS", c.minimumBase);
+            const Currency base = health();
+            EXPECT_EQ(base, Currency::fromDouble(c.base));
+            EXPECT_EQ(myModSF::kCiAsS(MonthParams::Current(), base), lei(c.contribution));
+        }
+    }
+}
+
 TEST_F(ContributionBaseTest, VouchersEnterTheHealthBaseByTheirSwitches) {
     put("Brut", 5000);
     put("ValTichMasa", 100);

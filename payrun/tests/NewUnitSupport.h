@@ -1,6 +1,7 @@
 // A new unit made as the clerk makes it (CreateUnit, for its start month, with the
 // law of that month), on an empty database that becomes the program's connection;
-// and such a unit with one employee at the minimum wage for the whole month.
+// and such a unit with one employee at the minimum wage for the whole month, whose
+// pay may be raised and given a bonus and incentives.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -81,6 +82,16 @@ inline void MakeNewUnitWithMinimumWage(int unit, int year, int month, int marca)
     ASSERT_TRUE(ModSQLs::InsConcStatGol(int16_t(year), int16_t(month), marca));
     DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Cod_LocM=1, Cod_Func=1, Salar=4325, OreEfLuc=%1").arg(days * 8) +
                     where + QStringLiteral(" AND Marca=%1").arg(marca));
+}
+
+// The employee of MakeNewUnitWithMinimumWage paid `salary` for the month, with a
+// gross bonus (the first) and incentives typed on his month row.
+inline void PayBonusAndIncentives(int unit, int year, int month, int marca, int salary, int bonus, int incentives) {
+    const QString where =
+        QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4").arg(unit).arg(year).arg(month).arg(marca);
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Salar=%1").arg(salary) + where);
+    DBConn->Execute(QStringLiteral("UPDATE pExtensii SET PremBrut1=%1, Stimulente=%2").arg(bonus).arg(incentives) +
+                    where);
 }
 
 }  // namespace payruntest

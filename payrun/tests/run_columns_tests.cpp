@@ -10,7 +10,7 @@
 
 #include "data/DBStatement.h"
 #include "pay/Fields.h"
-#include "payrun/RunColumns.h"
+#include "payrun/run/RunColumns.h"
 #include "payrun/tests/RunTestSupport.h"
 #include "shell/modApp.h"
 

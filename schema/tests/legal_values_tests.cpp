@@ -40,6 +40,15 @@ QStringList monthRows(stravon::DBConnection& conn) {
     return out;
 }
 
+// The law's steps, in the order the upgrade applies them: a step added for a new value
+// joins them without a change here.
+QStringList lawSteps() {
+    QStringList names;
+    for (const Step& s : Steps())
+        if (s.name().startsWith(QLatin1String("setup-law."))) names << s.name();
+    return names;
+}
+
 TEST(LegalValuesTest, TheStepOnAnExistingDatabaseChangesNoUnitsMonth) {
     auto conn = fixture::CreateFixtureDatabase();
     const QStringList before = monthRows(*conn);
@@ -48,7 +57,9 @@ TEST(LegalValuesTest, TheStepOnAnExistingDatabaseChangesNoUnitsMonth) {
     fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name LIKE 'setup-law.%'"));
 
     const UpgradeResult result = Upgrade(*conn);
-    EXPECT_EQ(result.applied, (QStringList{QStringLiteral("setup-law.1"), QStringLiteral("setup-law.2")}));
+    ASSERT_GE(lawSteps().size(), 2);
+    EXPECT_EQ(lawSteps().first(), QStringLiteral("setup-law.1"));
+    EXPECT_EQ(result.applied, lawSteps());
     EXPECT_EQ(monthRows(*conn), before);
     auto rs = conn->Execute(QStringLiteral("SELECT COUNT(*) FROM ValoriLegale"));
     EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), int(LegalValueRows().size()));
@@ -77,11 +88,13 @@ TEST(LegalValuesTest, AnUpgradedDatabaseHoldsTheRowsOfANewOne) {
     auto old = fixture::CreateEmptyDatabase();
     fixture::Exec(*old, QStringLiteral("DROP TABLE ValoriLegale"));
     fixture::Exec(*old, QStringLiteral("DELETE FROM SchemaStep WHERE Name LIKE 'setup-law.%'"));
+    QStringList later = lawSteps();
+    const QString first = later.takeFirst();
     std::vector<Step> withoutLater;
     for (const Step& s : Steps())
-        if (s.name() != QLatin1String("setup-law.2")) withoutLater.push_back(s);
-    EXPECT_EQ(Upgrade(*old, withoutLater).applied, QStringList{QStringLiteral("setup-law.1")});
-    EXPECT_EQ(Upgrade(*old).applied, QStringList{QStringLiteral("setup-law.2")});
+        if (!later.contains(s.name())) withoutLater.push_back(s);
+    EXPECT_EQ(Upgrade(*old, withoutLater).applied, QStringList{first});
+    EXPECT_EQ(Upgrade(*old).applied, later);
 
     const QStringList rows = legalRows(*fresh);
     EXPECT_EQ(legalRows(*old), rows);

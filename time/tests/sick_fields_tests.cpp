@@ -10,7 +10,9 @@ namespace corvalt::time {
 namespace {
 
 TEST(SickPaidDaysMatch, ByPayersAndTheFieldLeft) {
-    const char* const over = "Zile platite nu pot fi > zile lucratoare ...\r\r";
+// The first lines of the boxes that say the paid days were more than the working days,
+// joined with the rest as the program writes them (at compile time: no string sums).
+#define OVER "Zile platite nu pot fi > zile lucratoare ...\r\r"
     struct Case {
         int zbu, zba, w;
         bool unitate, asigurari, dinUnitate;
@@ -20,14 +22,14 @@ TEST(SickPaidDaysMatch, ByPayersAndTheFieldLeft) {
         // Both pay, the employer's field left.
         {2, 0, 5, true, true, true, 2, 3, {}},
         {7, 0, 5, true, true, true, 5, 0,
-         {{std::string(over) + "Zile platite de angajator au fost diminuate, de asigurari = 0.", 48}}},
-        {3, 4, 5, true, true, true, 3, 2, {{std::string(over) + "Zile platite de asigurari au fost diminuate.", 48}}},
+         {{OVER "Zile platite de angajator au fost diminuate, de asigurari = 0.", 48}}},
+        {3, 4, 5, true, true, true, 3, 2, {{OVER "Zile platite de asigurari au fost diminuate.", 48}}},
         {5, 0, 5, true, true, true, 5, 0, {}},  // already W: nothing
         {2, 3, 5, true, true, true, 2, 3, {}},
         // Both pay, the fund's field left.
         {0, 7, 5, true, true, false, 0, 5,
-         {{std::string(over) + "Zile platite de asigurari au fost diminuate, de unitate = 0.", 48}}},
-        {2, 4, 5, true, true, false, 1, 4, {{std::string(over) + "Zile platite de unitate au fost diminuate.", 64}}},
+         {{OVER "Zile platite de asigurari au fost diminuate, de unitate = 0.", 48}}},
+        {2, 4, 5, true, true, false, 1, 4, {{OVER "Zile platite de unitate au fost diminuate.", 64}}},
         {0, 2, 5, true, true, false, 3, 2, {}},
         // The employer alone, with fund days left from an earlier type.
         {1, 2, 5, true, false, true, 5, 0,
@@ -49,6 +51,7 @@ TEST(SickPaidDaysMatch, ByPayersAndTheFieldLeft) {
         {0, 0, 5, false, false, true, 0, 0,
          {{"Nu pot fi zile nici pt. angajator, nici pt. asigurari ...\r\rAu fost puse pe 0.", 48}}},
     };
+#undef OVER
     for (const Case& c : cases) {
         const auto r = mod_FB::PotrivesteZilePlatite(int16_t(c.zbu), int16_t(c.zba), int16_t(c.w), c.unitate,
                                                      c.asigurari, c.dinUnitate);

@@ -1,4 +1,4 @@
-#include "payrun/RunState.h"
+#include "payrun/run/RunState.h"
 
 namespace corvalt::payrun {
 

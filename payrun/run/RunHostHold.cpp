@@ -1,4 +1,4 @@
-#include "payrun/RunHostHold.h"
+#include "payrun/run/RunHostHold.h"
 
 #include "shell/Globals.h"
 

@@ -15,8 +15,8 @@
 #include "data/DBSavepoint.h"
 #include "pay/Notices.h"
 #include "payrun/MonthHold.h"
-#include "payrun/RunHostHold.h"
-#include "payrun/RunState.h"
+#include "payrun/run/RunHostHold.h"
+#include "payrun/run/RunState.h"
 #include "shell/modApp.h"
 #include "staff/ModSQLs.h"
 

@@ -1,4 +1,4 @@
-#include "payrun/RunSupport.h"
+#include "payrun/run/RunSupport.h"
 
 #include <chrono>
 

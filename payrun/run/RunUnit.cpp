@@ -1,10 +1,10 @@
-#include "payrun/RunUnit.h"
+#include "payrun/run/RunUnit.h"
 
 #include <exception>
 
 #include "data/DBCommon.h"
 #include "data/DBConnection.h"
-#include "payrun/RunGroup.h"
+#include "payrun/run/RunGroup.h"
 #include "shell/Globals.h"
 
 namespace corvalt::payrun {

@@ -1,4 +1,4 @@
-#include "payrun/RunColumns.h"
+#include "payrun/run/RunColumns.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "payrun/RunGroup.h"
+#include "payrun/run/RunGroup.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
 #include "payrun/MonthHold.h"
-#include "payrun/RunSupport.h"
+#include "payrun/run/RunSupport.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 #include "staff/RunCheckpoint.h"
