@@ -5,12 +5,32 @@
 # CORVALT_TEST_PG for it; its folder (data and log) is $pgdir. It returns 1, starting nothing, when no server is
 # installed. With CORVALT_TEST_SERVER_CPUS (a taskset list, e.g. 4-6) the server runs
 # on those cores. stop_test_server stops it and removes its folder.
+# The folder the server's own folder is made in: CORVALT_TEST_SERVER_PARENT when set,
+# else the memory file system /dev/shm when it has room for the pass (half a gigabyte
+# for each test run at a time, and one more), else /tmp. On a disk, a test's DROP
+# DATABASE waits for the kernel to write out the files it just wrote (nothing syncs
+# them, yet they are written back under way), up to seconds for a month of thousands of
+# employees; in memory nothing is written.
+test_server_parent() {
+  if [ -n "${CORVALT_TEST_SERVER_PARENT:-}" ]; then
+    echo "$CORVALT_TEST_SERVER_PARENT"
+    return
+  fi
+  local room want=$(( (${CORVALT_TEST_JOBS:-$(nproc)} + 1) * 512 ))
+  room=$(df -Pm /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')
+  if [ -n "$room" ] && [ "$room" -ge "$want" ] && [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] &&
+     [ -w /dev/shm ]; then
+    echo /dev/shm
+  else
+    echo /tmp
+  fi
+}
 start_test_server() {
   pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
   if [ -z "$pgbin" ] || [ ! -x "$pgbin/initdb" ]; then
     return 1
   fi
-  pgdir=$(mktemp -d /tmp/corvalt-pg.XXXXXX)
+  pgdir=$(mktemp -d "$(test_server_parent)/corvalt-pg.XXXXXX")
   local port=$(( 20000 + RANDOM % 20000 ))
   run_as=()
   if [ "$(id -u)" -eq 0 ]; then
