@@ -180,6 +180,28 @@ void endSessionsOn(const QByteArray& name) {
     }
 }
 
+// The catalogue of the template `database`, just built, rewritten without the rows its
+// build left dead (a view the schema makes again leaves its old rules, columns and
+// dependencies behind): each test's copy of the template is made file by file, in less
+// time the smaller the files, and reads its catalogue faster. The rows that stay keep
+// their order. Its session ended and gone before the first copy. A failure only leaves
+// the catalogue as it was.
+void compactTemplate(const QByteArray& database) {
+    PGconn* conn = PQconnectdb(conninfoFor(database).constData());
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* r = PQexec(conn,
+                             "SELECT string_agg(oid::regclass::text, ', ') FROM pg_class WHERE relnamespace = "
+                             "'pg_catalog'::regnamespace AND relkind = 'r' AND NOT relisshared");
+        const QByteArray tables = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && !PQgetisnull(r, 0, 0)
+                                      ? QByteArray(PQgetvalue(r, 0, 0))
+                                      : QByteArray();
+        PQclear(r);
+        if (!tables.isEmpty()) PQclear(PQexec(conn, ("VACUUM FULL " + tables).constData()));
+    }
+    PQfinish(conn);
+    endSessionsOn(database);
+}
+
 void dropDatabases(const std::vector<QByteArray>& names) {
     for (const QByteArray& name : names) {
         try {
@@ -388,7 +410,7 @@ QString sharedTemplate(const QString& folder, const QString& key, const QString&
         runOnServer("DROP DATABASE IF EXISTS " + database + " WITH (FORCE)");
         runOnServer("CREATE DATABASE " + database, base.isEmpty() ? kEmptyTemplate : databaseOf(base));
         build(QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(database)));
-        endSessionsOn(database);  // the builder's, before the first copy
+        compactTemplate(database);
         if (!record.open(QIODevice::WriteOnly) || record.write(database + '\n') != database.size() + 1 ||
             !record.flush())
             throw std::runtime_error("cannot record the shared test template " + database.toStdString());
@@ -415,7 +437,7 @@ QString templateOf(const QString& key, const QString& baseKey, const std::functi
         cs = base.isEmpty() ? (onPostgres() ? newPostgresDatabase(Keep::UntilTheEnd) : newSqliteDatabase())
                             : copyOf(base, Keep::UntilTheEnd);
         build(cs);
-        if (onPostgres()) endSessionsOn(databaseOf(cs));  // the builder's, before the first copy
+        if (onPostgres()) compactTemplate(databaseOf(cs));
     }
     return *templates.insert(engineKey, cs);
 }
