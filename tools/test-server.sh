@@ -50,12 +50,19 @@ start_test_server() {
   # costs nothing without fsync, rather than written through the log), and no
   # checkpoint but those each CREATE and DROP DATABASE forces. No autovacuum: the
   # databases live seconds, and a worker on a template makes each copy of it wait
-  # until the worker has been stopped.
+  # until the worker has been stopped. No just-in-time compilation of a statement the
+  # planner finds costly: its compiling costs more than it saves on a test's few rows.
   local settings=(-c listen_addresses=127.0.0.1 -p "$port" -k "$pgdir" -c fsync=off -c synchronous_commit=off
     -c full_page_writes=off -c wal_level=minimal -c max_wal_senders=0 -c wal_skip_threshold=0
-    -c checkpoint_timeout=1h -c max_wal_size=4GB -c autovacuum=off)
+    -c checkpoint_timeout=1h -c max_wal_size=4GB -c autovacuum=off -c jit=off)
   "${run_as[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w -o "${settings[*]}" start >/dev/null
   export CORVALT_TEST_PG="host=127.0.0.1 port=$port user=postgres dbname=postgres"
+  # The long values the server keeps compressed (the rules of the program's views
+  # above all, whose every schema build writes each several times) compressed with
+  # lz4 where the server has it, not with its default: a schema built a sixth faster.
+  # A server without it refuses the setting, which leaves the default.
+  "$pgbin/psql" "$CORVALT_TEST_PG" -qXc "ALTER SYSTEM SET default_toast_compression = lz4" \
+    -c "SELECT pg_reload_conf()" >/dev/null 2>&1 || true
 }
 stop_test_server() {
   [ -n "${pgdir:-}" ] || return 0
