@@ -91,6 +91,20 @@ TEST_F(MonthChecksTest, WhatContradictsTheLawIsNamedWithItsCaption) {
         std::function<void()> change;
         QString expected;  // a whole line of the list; empty: no line at all
     };
+    // The line of a timesheet that holds more than the month's norm of 21 working days.
+    const auto overNorm = [p](int worked, int absentHours, int days, int hoursADay, int held) {
+        return QStringLiteral("Pontaj lunar peste norma lunii: marca %1: %2 ore lucrate + %3 ore invoiri si nemotivate + "
+                              "%4 zile de boala, de concediu si fara salar x %5 ore/zi = %6 ore > %7 ore (21 zile "
+                              "lucratoare x %5): scadeti din orele lucrate zilele foilor de boala si ale concediilor, "
+                              "altfel se platesc de doua ori")
+            .arg(p)
+            .arg(worked)
+            .arg(absentHours)
+            .arg(days)
+            .arg(hoursADay)
+            .arg(held)
+            .arg(21 * hoursADay);
+    };
     const std::vector<Case> cases = {
         {"the step a new unit had", [] { GCf_RotDed = Value(1.0); },
          QStringLiteral("Parametri generali: Rotunjirea deducerii (fav. angaj.) la : 1, iar legea lunii 05.2024 scade "
@@ -151,11 +165,7 @@ TEST_F(MonthChecksTest, WhatContradictsTheLawIsNamedWithItsCaption) {
              GCf_ZiNorm = 21;
              update("pCorvalt", QStringLiteral("Ore_Zi=8, OreEfLuc=168, ZB_LNp=1, ZB_Uni=4"), p);
          },
-         QStringLiteral("Pontaj lunar peste norma lunii: marca %1: 168 ore lucrate + 0 ore invoiri si nemotivate + 5 "
-                        "zile de boala, de concediu si fara salar x 8 ore/zi = 208 ore > 168 ore (21 zile lucratoare "
-                        "x 8): scadeti din orele lucrate zilele foilor de boala si ale concediilor, altfel se platesc "
-                        "de doua ori")
-             .arg(p)},
+         overNorm(168, 0, 5, 8, 208)},
         // The clerk's timesheet with the certificate's days taken off: 168 - 5 x 8 =
         // 128 h worked; 128 + 5 x 8 = 168 h, the norm exactly: no line.
         {"the hours worked less the certificate's days",
@@ -172,11 +182,7 @@ TEST_F(MonthChecksTest, WhatContradictsTheLawIsNamedWithItsCaption) {
              update("pCorvalt", QStringLiteral("Ore_Zi=8, OreEfLuc=168, OreInvo=4"), p);
              update("pExtensii", QStringLiteral("ZConc=2"), p);
          },
-         QStringLiteral("Pontaj lunar peste norma lunii: marca %1: 168 ore lucrate + 4 ore invoiri si nemotivate + 2 "
-                        "zile de boala, de concediu si fara salar x 8 ore/zi = 188 ore > 168 ore (21 zile lucratoare "
-                        "x 8): scadeti din orele lucrate zilele foilor de boala si ale concediilor, altfel se platesc "
-                        "de doua ori")
-             .arg(p)},
+         overNorm(168, 4, 2, 8, 188)},
         // A part-time employee of 4 hours a day: 84 h worked and 3 sick days are 84 +
         // 3 x 4 = 96 h > 21 x 4 = 84 h; his hours over 8 h a day would hide it.
         {"a part-time employee's sick days among his hours",
@@ -184,11 +190,7 @@ TEST_F(MonthChecksTest, WhatContradictsTheLawIsNamedWithItsCaption) {
              GCf_ZiNorm = 21;
              update("pCorvalt", QStringLiteral("Ore_Zi=4, OreEfLuc=84, ZB_CAS=3"), p);
          },
-         QStringLiteral("Pontaj lunar peste norma lunii: marca %1: 84 ore lucrate + 0 ore invoiri si nemotivate + 3 "
-                        "zile de boala, de concediu si fara salar x 4 ore/zi = 96 ore > 84 ore (21 zile lucratoare "
-                        "x 4): scadeti din orele lucrate zilele foilor de boala si ale concediilor, altfel se platesc "
-                        "de doua ori")
-             .arg(p)},
+         overNorm(84, 0, 3, 4, 96)},
         {"a certificate not detailed pays nothing",
          [p] {
              GCf_CuDetFB = 0;
