@@ -73,6 +73,10 @@ struct Employee {
     bool noTime = false;       // neither hours nor days of any kind in the timesheet
     double worked = 0;         // hours and days worked
     double sickDays = 0, leaveDays = 0;
+    // The hours the timesheet accounts for by the items every unit keeps (the hours
+    // worked, excused and unexcused, and the days of sick leave, annual, unpaid and
+    // study leave at his hours a day), and the month's norm of his hours.
+    double hoursHeld = 0, normHours = 0, hoursWorked = 0, absenceHours = 0, absenceDays = 0, hoursADay = 0;
     int group = 0;             // the working conditions: 1 special, 2 particular, 3 normal
     bool active = false;
     double tax = 0;
@@ -89,12 +93,18 @@ std::vector<Employee> employees(const MonthParams& p, int32_t marca) {
     const QString worked = nz("Ps", kOreEfLuc) + QStringLiteral(" + ") + nz("Ps", kZileEfLuc);
     const QString sick = nz("Ps", kZBUni) + QStringLiteral(" + ") + nz("Ps", kZBCAS);
     const QString leave = nz("Ex", kZConc);
+    const QString absentHours = nz("Ps", kOreInvo) + QStringLiteral(" + ") + nz("Ps", kOreNemot);
+    const QString absentDays = QStringList{nz("Ps", kZBLNp), nz("Ps", kZBUni), nz("Ps", kZBCAS), nz("Ps", kZBICop),
+                                           nz("Ex", kZConc), nz("Ps", kZCFSCV), nz("Ps", kZCFSFV), nz("Ps", kZStudii)}
+                                   .join(QStringLiteral(" + "));
     QString sql =
         QStringLiteral("SELECT ") +
         QStringList{ps(kMarca), ps(kCuDeduceri), ps(kTipAnga), ps(kImpozitTab), ps(kInAct), ps(kImpozitLC)}
             .join(QStringLiteral(", ")) +
-        QStringLiteral(", %1 + %2 + %3 AS Timp, %1 AS Lucrat, %2 AS Boala, %3 AS Concediu, %4 FROM ")
+        QStringLiteral(", %1 + %2 + %3 AS Timp, %1 AS Lucrat, %2 AS Boala, %3 AS Concediu, %4")
             .arg(worked, sick, leave, ps(kGrupa)) +
+        QStringLiteral(", %1 AS OreLucrate, %2 AS OreAbsente, %3 AS ZileAbsente, %4 AS OreZi FROM ")
+            .arg(nz("Ps", kOreEfLuc), absentHours, absentDays, nz("Ps", kOreZi)) +
         prefix + QStringLiteral("Corvalt Ps LEFT JOIN ") + prefix +
         QStringLiteral(
             "Extensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
@@ -119,6 +129,12 @@ std::vector<Employee> employees(const MonthParams& p, int32_t marca) {
         e.sickDays = number(sum("Boala"));
         e.leaveDays = number(sum("Concediu"));
         e.group = int(number(f(kGrupa.name())));
+        e.hoursADay = number(sum("OreZi"));
+        e.hoursWorked = number(sum("OreLucrate"));
+        e.absenceHours = number(sum("OreAbsente"));
+        e.absenceDays = number(sum("ZileAbsente"));
+        e.hoursHeld = e.hoursWorked + e.absenceHours + e.hoursADay * e.absenceDays;
+        e.normHours = e.hoursADay * p.ZiNorm;
         e.tax = number(f(kImpozitLC.name()));
         out.push_back(e);
     }
@@ -419,6 +435,22 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
                                "marca %3")
                     .arg(shown(e.sickDays), shown(e.leaveDays))
                     .arg(e.marca),
+                e.marca);
+
+    // Employees whose timesheet holds more time than the month has: the days of a
+    // certificate or of a leave saved after the timesheet was filled are still among
+    // the hours worked, and the run would pay them twice.
+    for (const Employee& e : staff)
+        if (e.active && e.marca <= number(p.Vacant) && p.ZiNorm > 0 && e.hoursADay > 0 && e.hoursHeld > e.hoursWorked &&
+            e.hoursHeld > e.normHours)
+            add(QStringLiteral("Pontaj lunar peste norma lunii: marca %1: %2 ore lucrate + %3 ore invoiri si nemotivate "
+                               "+ %4 zile de boala, de concediu si fara salar x %5 ore/zi = %6 ore > %7 ore (%8 zile "
+                               "lucratoare x %5): scadeti din orele lucrate zilele foilor de boala si ale concediilor, "
+                               "altfel se platesc de doua ori")
+                    .arg(e.marca)
+                    .arg(shown(e.hoursWorked), shown(e.absenceHours), shown(e.absenceDays), shown(e.hoursADay),
+                         shown(e.hoursHeld), shown(e.normHours))
+                    .arg(p.ZiNorm),
                 e.marca);
 
     // The certificates the run would pay nothing for, and those of ordinary illness

@@ -5,7 +5,9 @@
 // employees whose timesheet holds no time at all. Then what contradicts the month's
 // law (the table of legal values) or another value: an employer's CAS share below 0,
 // the deduction's step, limits, table and the tax rate other than the law's, an
-// employee with sick or leave days and no time worked, a certificate the run would
+// employee with sick or leave days and no time worked, one whose timesheet holds more
+// hours than the month's norm once his sick, leave and unpaid days are counted (the
+// days of a certificate left among the hours worked), a certificate the run would
 // pay 0 for, and a short certificate of ordinary illness, whose percentage the law
 // sets by a rule the program does not apply (cardiovascular diseases). The recalculation window lists
 // them among its warnings, and it and the pay sheet's recalculation ask the clerk

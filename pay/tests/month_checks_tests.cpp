@@ -32,7 +32,8 @@ protected:
         GCf_A_s = 2024;
         GCf_L_s = 5;
         exec(QStringLiteral("DELETE FROM pFoiBoala"));
-        exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=168, ZileEfLuc=0, ZB_Uni=0, ZB_CAS=0, CuDeduceri=0, Grupa=3 "
+        exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=168, ZileEfLuc=0, ZB_Uni=0, ZB_CAS=0, CuDeduceri=0, Grupa=3, Ore_Zi=8, "
+                            "OreInvo=0, OreNemot=0, ZB_LNp=0, ZB_ICop=0, ZCFS_CV=0, zCFS_FV=0, ZStudii=0 "
                             "WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
         exec(QStringLiteral("UPDATE pExtensii SET ZConc=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
         GCf_OUG79 = 1;
@@ -90,6 +91,20 @@ TEST_F(MonthChecksTest, WhatContradictsTheLawIsNamedWithItsCaption) {
         std::function<void()> change;
         QString expected;  // a whole line of the list; empty: no line at all
     };
+    // The line of a timesheet that holds more than the month's norm of 21 working days.
+    const auto overNorm = [p](int worked, int absentHours, int days, int hoursADay, int held) {
+        return QStringLiteral("Pontaj lunar peste norma lunii: marca %1: %2 ore lucrate + %3 ore invoiri si nemotivate + "
+                              "%4 zile de boala, de concediu si fara salar x %5 ore/zi = %6 ore > %7 ore (21 zile "
+                              "lucratoare x %5): scadeti din orele lucrate zilele foilor de boala si ale concediilor, "
+                              "altfel se platesc de doua ori")
+            .arg(p)
+            .arg(worked)
+            .arg(absentHours)
+            .arg(days)
+            .arg(hoursADay)
+            .arg(held)
+            .arg(21 * hoursADay);
+    };
     const std::vector<Case> cases = {
         {"the step a new unit had", [] { GCf_RotDed = Value(1.0); },
          QStringLiteral("Parametri generali: Rotunjirea deducerii (fav. angaj.) la : 1, iar legea lunii 05.2024 scade "
@@ -140,6 +155,42 @@ TEST_F(MonthChecksTest, WhatContradictsTheLawIsNamedWithItsCaption) {
              update("pExtensii", QStringLiteral("ZConc=21"), p);
          },
          QStringLiteral("Doar zile de boala (0) si de concediu de odihna (21) in pontaj, fara timp lucrat: marca %1").arg(p)},
+        // A certificate saved after the timesheet was filled at the month's norm: the
+        // month of 21 working days at 8 hours a day holds 168 h; the certificate of
+        // 7-11 of the month has 5 working days, the first unpaid (ZB_LNp 1) and 4 paid
+        // by the employer (ZB_Uni 4). Time held: 168 + 0 + 5 x 8 = 208 h > 21 x 8 =
+        // 168 h, the 40 h of the certificate counted twice.
+        {"a certificate's days still among the hours worked",
+         [p] {
+             GCf_ZiNorm = 21;
+             update("pCorvalt", QStringLiteral("Ore_Zi=8, OreEfLuc=168, ZB_LNp=1, ZB_Uni=4"), p);
+         },
+         overNorm(168, 0, 5, 8, 208)},
+        // The clerk's timesheet with the certificate's days taken off: 168 - 5 x 8 =
+        // 128 h worked; 128 + 5 x 8 = 168 h, the norm exactly: no line.
+        {"the hours worked less the certificate's days",
+         [p] {
+             GCf_ZiNorm = 21;
+             update("pCorvalt", QStringLiteral("Ore_Zi=8, OreEfLuc=128, ZB_LNp=1, ZB_Uni=4"), p);
+         },
+         QString()},
+        // Two days of annual leave and 4 excused hours over a full timesheet: 168 + 4 +
+        // 2 x 8 = 188 h > 168 h.
+        {"leave days and excused hours still among the hours worked",
+         [p] {
+             GCf_ZiNorm = 21;
+             update("pCorvalt", QStringLiteral("Ore_Zi=8, OreEfLuc=168, OreInvo=4"), p);
+             update("pExtensii", QStringLiteral("ZConc=2"), p);
+         },
+         overNorm(168, 4, 2, 8, 188)},
+        // A part-time employee of 4 hours a day: 84 h worked and 3 sick days are 84 +
+        // 3 x 4 = 96 h > 21 x 4 = 84 h; his hours over 8 h a day would hide it.
+        {"a part-time employee's sick days among his hours",
+         [p] {
+             GCf_ZiNorm = 21;
+             update("pCorvalt", QStringLiteral("Ore_Zi=4, OreEfLuc=84, ZB_CAS=3"), p);
+         },
+         overNorm(84, 0, 3, 4, 96)},
         {"a certificate not detailed pays nothing",
          [p] {
              GCf_CuDetFB = 0;
