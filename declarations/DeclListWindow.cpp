@@ -12,6 +12,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/ListWindowFrames.h"
 #include "declarations/PageTexts.h"
+#include "declarations/WindowShades.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -88,13 +89,7 @@ bool DeclListWindow::Init() {
         lb_LunAn->setText((InArh ? QStringLiteral("(A) ") : QString()) + QStringLiteral(" ") +
                           modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QStringLiteral(" "));
         setWindowTitle(caption_ + QStringLiteral(" - ") + GCf_DenUnit.toText());
-        const QColor colour = modGenerals::RowQColor(-1);
-        for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(fr_Sele)}) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Window, colour);
-            w->setPalette(p);
-            w->setAutoFillBackground(true);
-        }
+        PaintBackground({this, fr_Sele});
         modLsUtils::InitFontCombos(this);
         modLsUtils::InitSpacingCombo(this);
         xSgr_Lst1->SetWorkSpace(nullptr);

@@ -385,10 +385,7 @@ bool periodRefused() {
 void RunCasSoTeh(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                  int32_t aDefaAccess) {
     if (periodRefused()) return;
-    if (!wfZorvexInterface::HasAccess(aId, 6)) {
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
-        return;
-    }
+    if (!wfZorvexInterface::HasAccessOrSay(aId, 6)) return;
     OpenCasSoTeh(aCod, aId, aPath, aTipAccess, aDefaAccess);
 }
 

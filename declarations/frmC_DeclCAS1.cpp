@@ -933,10 +933,7 @@ declarations::frmC_DeclCAS1* frm_DeclCAS1 = nullptr;
 
 void RunDeclCAS(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                 int32_t aDefaAccess) {
-    if (!wfZorvexInterface::HasAccess(aId, 6)) {
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
-        return;
-    }
+    if (!wfZorvexInterface::HasAccessOrSay(aId, 6)) return;
     OpenDeclCAS(aCod, aId, aPath, aTipAccess, aDefaAccess);
 }
 

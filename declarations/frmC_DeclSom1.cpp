@@ -783,10 +783,7 @@ namespace modDecSom {
 
 void RunDeclSom(const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                 int32_t aDefaAccess) {
-    if (!wfZorvexInterface::HasAccess(aId, 6)) {
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
-        return;
-    }
+    if (!wfZorvexInterface::HasAccessOrSay(aId, 6)) return;
     wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta declaratiilor individuale de somaj ..."));
     if (frm_DeclSom1) {
         // One window at a time: it is modal, so a second request only brings it forward.

@@ -11,6 +11,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "declarations/DeclListWindow.h"
+#include "declarations/WindowShades.h"
 #include "declarations/modDecITM.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -98,13 +99,7 @@ bool frmC_ExDecCAS::Init(int aTipCAS) {
         wfZorvexInterface::SetBusy(true);
         wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta de export a declaratiilor CAS..."));
         FormLoad();
-        const QColor colour = modGenerals::RowQColor(-1);
-        for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(fr_Sele), static_cast<QWidget*>(fr_OUG58)}) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Window, colour);
-            w->setPalette(p);
-            w->setAutoFillBackground(true);
-        }
+        PaintBackground({this, fr_Sele, fr_OUG58});
         CommonObjPropHnd::CenterForm(this);
         if (loaded_) {
             FinishLoad(QStringLiteral("Incarcarea machetei de export a declaratiilor CAS finalizata..."));
@@ -148,16 +143,8 @@ void frmC_ExDecCAS::boxClicked(int i) {
 }
 
 bool frmC_ExDecCAS::eventFilter(QObject* watched, QEvent* event) {
-    for (QCheckBox* box : DBck_Fis) {
-        if (watched != box) continue;
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            QPalette p = box->palette();
-            p.setColor(QPalette::Window, event->type() == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                                          : palette().color(QPalette::Window));
-            box->setPalette(p);
-            box->setAutoFillBackground(event->type() == QEvent::FocusIn);
-        }
-    }
+    for (QCheckBox* box : DBck_Fis)
+        if (watched == box) ShadeFocus(*this, *box, *event);
     return wfForm::eventFilter(watched, event);
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "declarations/DeclListWindow.h"
+#include "declarations/WindowShades.h"
 #include "declarations/modDecITM.h"
 #include "declarations/modDecSomExport.h"
 #include "platform/value/Error.h"
@@ -83,13 +84,7 @@ bool frmC_ExDecSom::Init(int aTipDecl) {
         wfZorvexInterface::SetBusy(true);
         wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta de export a declaratiilor Somaj..."));
         FormLoad();
-        const QColor colour = modGenerals::RowQColor(-1);
-        for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(fr_Sele)}) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Window, colour);
-            w->setPalette(p);
-            w->setAutoFillBackground(true);
-        }
+        PaintBackground({this, fr_Sele});
         CommonObjPropHnd::CenterForm(this);
         if (!loaded_) {
             wfZorvexInterface::SetTextLCD(QStringLiteral("Eroare la incarcarea machetei de export a declaratiilor Somaj ..."));
@@ -127,16 +122,8 @@ void frmC_ExDecSom::FormLoad() {
 }
 
 bool frmC_ExDecSom::eventFilter(QObject* watched, QEvent* event) {
-    for (QCheckBox* b : DBck_Fis) {
-        if (watched != b) continue;
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            QPalette p = b->palette();
-            p.setColor(QPalette::Window, event->type() == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                                          : palette().color(QPalette::Window));
-            b->setPalette(p);
-            b->setAutoFillBackground(event->type() == QEvent::FocusIn);
-        }
-    }
+    for (QCheckBox* b : DBck_Fis)
+        if (watched == b) ShadeFocus(*this, *b, *event);
     return wfForm::eventFilter(watched, event);
 }
 

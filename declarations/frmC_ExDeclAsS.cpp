@@ -13,6 +13,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "declarations/AsSRowWindow.h"
+#include "declarations/WindowShades.h"
 #include "declarations/modDeclAsS.h"
 #include "declarations/mod_ExpDecAsS.h"
 #include "platform/host/HalmereMessageBox.h"
@@ -202,15 +203,8 @@ void frmC_ExDeclAsS::boxClicked(int i) {
 }
 
 bool frmC_ExDeclAsS::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        for (auto* ck : DBck_Fis)
-            if (watched == ck) {
-                ck->setAutoFillBackground(event->type() == QEvent::FocusIn);
-                QPalette p = ck->palette();
-                p.setColor(QPalette::Window, event->type() == QEvent::FocusIn ? palette().color(QPalette::Highlight)
-                                                                              : palette().color(QPalette::Window));
-                ck->setPalette(p);
-            }
+    for (auto* ck : DBck_Fis)
+        if (watched == ck) ShadeFocus(*this, *ck, *event);
     return wfForm::eventFilter(watched, event);
 }
 

@@ -58,6 +58,12 @@ double number(const Value& v) {
     return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
 }
 
+// The month's parameters as the unit sums read them here: its rates through MonthRate,
+// an empty or blank one 0, as every declaration reads a rate.
+MonthParams monthRates() {
+    return MonthParams::Current().RatesAsRead();
+}
+
 // The declared month of a call.
 struct Month {
     int unit = 0;
@@ -187,7 +193,7 @@ Value getAjutDeces(stravon::DBConnection&, const RoutineArgs& a) {
     Count(a, 4, kGetAjutDeces);
     const Month m = tailAt(a, 0, kGetAjutDeces);
     requireContextMonth(m, kGetAjutDeces);
-    return Value(modBzClcUnit::Get_AjutDeces(MonthParams::Current(), m.prefix(), QString()));
+    return Value(modBzClcUnit::Get_AjutDeces(monthRates(), m.prefix(), QString()));
 }
 
 double benefitDays(stravon::DBConnection& conn, const Month& m) {
@@ -258,7 +264,7 @@ Value getCAAMBP(stravon::DBConnection&, const RoutineArgs& a) {
     const Month m = tailAt(a, 0, kGetCAAMBP);
     requireContextMonth(m, kGetCAAMBP);
     const Dec base =
-        Dec::fromCurrency(modBzClcUnit::Get_BzCAMBP(MonthParams::Current(), m.prefix(), QString()));
+        Dec::fromCurrency(modBzClcUnit::Get_BzCAMBP(monthRates(), m.prefix(), QString()));
     // Exact: a half stays a half for the caller's rounding.
     return Value((decimal(a[4], kGetCAAMBP) * base).shifted(2).toDouble());
 }
@@ -296,7 +302,7 @@ Value getRepartFB(stravon::DBConnection& conn, const RoutineArgs& a) {
         requireContextMonth(m, kGetRepart_FB_CAS);
         if (item == 1) return Value(DeathGrantCases(m.prefix()));
         if (item == 2) return Value(int32_t(0));
-        return Value(modBzClcUnit::Get_AjutDeces(MonthParams::Current(), m.prefix(), QString()));
+        return Value(modBzClcUnit::Get_AjutDeces(monthRates(), m.prefix(), QString()));
     }
     const int group = lineGroup(line);
     if (group == 0)
@@ -345,7 +351,7 @@ int32_t DeathGrantCases(const QString& prefix) {
     const auto rs = DBConn->Execute(
         QStringLiteral("SELECT COUNT(*) AS NrCaz") +
         modBzClcUnit::MonthRows(
-            MonthParams::Current(), prefix,
+            monthRates(), prefix,
             QStringLiteral(" AND Ps.TipContr <> 4 AND Ps.TipContr <> 7 AND Ps.AjutDeces <> 0"), QString()));
     return rs && !rs->Eof() ? rs->GetFldAsLong(QStringLiteral("NrCaz")) : 0;
 }

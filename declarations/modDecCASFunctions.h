@@ -17,8 +17,8 @@
 // The functions that read the month's pay data (FN_GetAjutDeces, FN_GetCAAMBP and the
 // death-grant line of FN_GetRepart_FB_CAS) compute what the unit sums of the month
 // compute (pay/modBzClcUnit.h) by calling them, and so answer only for the month in
-// context (CCod_Unit, GCf_A_s, GCf_L_s, whose configuration they use): another month
-// raises 5.
+// context (CCod_Unit, GCf_A_s, GCf_L_s, whose configuration they use, its rates as
+// MonthRate reads them, an empty one 0): another month raises 5.
 #pragma once
 
 #include <QString>

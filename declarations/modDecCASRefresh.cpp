@@ -14,6 +14,7 @@
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecCASFunctions.h"
+#include "pay/CASPaidOver.h"
 #include "pay/modBzClcUnit.h"
 #include "platform/value/Error.h"
 #include "shell/Decimal.h"
@@ -138,13 +139,24 @@ void setFromFunction(const DeclMonth& m, const char* column, const char* name, c
     run(head + lit(c.value) + m.Condition(), head + c.text + m.Condition());
 }
 
+// The month's rates go to the functions as MonthRate reads them: an empty one as 0.
 stravon::RoutineArgs cass145Args(const DeclMonth& m) {
-    return withTail({GCf_SalMin, GCf_Ca_AsS, Value(DeclZiNorm), Value(GCf_BoIcScAsS)}, m);
+    return withTail({MonthRate(GCf_SalMin), MonthRate(GCf_Ca_AsS), Value(DeclZiNorm), Value(GCf_BoIcScAsS)}, m);
 }
 
 stravon::RoutineArgs cassanArgs(const DeclMonth& m) {
-    return {Value(m.unit), GCf_NrSMed, GCf_SalMed, Value(DeclZiNorm), GCf_C_CAS1, GCf_C_CAS2, GCf_C_CAS3,
-            GCf_pFUSan,    GCf_C_CASin, Value(m.year), Value(m.month), Value(int16_t(m.archived ? 1 : 0))};
+    return {Value(m.unit),
+            MonthRate(GCf_NrSMed),
+            MonthRate(GCf_SalMed),
+            Value(DeclZiNorm),
+            MonthRate(GCf_C_CAS1),
+            MonthRate(GCf_C_CAS2),
+            MonthRate(GCf_C_CAS3),
+            MonthRate(GCf_pFUSan),
+            MonthRate(GCf_C_CASin),
+            Value(m.year),
+            Value(m.month),
+            Value(int16_t(m.archived ? 1 : 0))};
 }
 
 // The three columns of a benefit line set to 0.
@@ -241,8 +253,14 @@ Split splitBases(const Currency& total, const GroupDays& d) {
     return s;
 }
 
-Dec rateOfGroup(int16_t group) {
-    return decimal(OthersUtils::GetProcCASAngajator(group)).shifted(2);
+// The employer's own rate of a work-condition group (1 to 3) as a fraction: the rule of
+// GetProcCASAngajator, on the month's rates read through MonthRate (an empty or blank
+// one 0).
+Dec rateOfGroup(const DeclMonth& m, int16_t group) {
+    const Value* const rates[] = {&GCf_C_CAS1, &GCf_C_CAS2, &GCf_C_CAS3};
+    const Value health = m.Period() < ym(2007, 1) ? MonthRate(GCf_pFUSan) : Value(int16_t(0));
+    return decimal(OthersUtils::EmployerCASShare(MonthRate(*rates[group - 1]), MonthRate(GCf_C_CASin), health))
+        .shifted(2);
 }
 
 // Writes TBASS, its three parts and CASAN_CM; answers CASAN_CM.
@@ -253,9 +271,9 @@ Currency sickLeaveBases(const DeclMonth& m) {
     const Split s = splitBases(total, sickDays(m));
     setValue(m, QStringLiteral("TBASS_N=%1,TBASS_D=%2,TBASS_S=%3")
                     .arg(lit(Value(s.normal)), lit(Value(s.particular)), lit(Value(s.special))));
-    const Currency due = wholeHalfUp(Dec::fromCurrency(s.special) * rateOfGroup(1) +
-                                     Dec::fromCurrency(s.particular) * rateOfGroup(2) +
-                                     Dec::fromCurrency(s.normal) * rateOfGroup(3));
+    const Currency due = wholeHalfUp(Dec::fromCurrency(s.special) * rateOfGroup(m, 1) +
+                                     Dec::fromCurrency(s.particular) * rateOfGroup(m, 2) +
+                                     Dec::fromCurrency(s.normal) * rateOfGroup(m, 3));
     setValue(m, QStringLiteral("CASAN_CM=") + lit(Value(due)));
     return due;
 }
@@ -283,7 +301,7 @@ void paymentDate(const DeclMonth& m) {
 // ---- The benefit detail
 
 void accidentHead(const DeclMonth& m) {
-    setValue(m, QStringLiteral("PCAMBP=") + lit(Value(money(decimal(GCf_C_CASamBp)))));
+    setValue(m, QStringLiteral("PCAMBP=") + lit(Value(money(decimal(MonthRate(GCf_C_CASamBp))))));
     setFromFunction(m, "TPP", casfn::kGetTPP, tailArgs(m));
     setFromFunction(m, "CASS145", casfn::kGetCASS145, cass145Args(m));
 }
@@ -310,7 +328,7 @@ void accidentKinds(const DeclMonth& m, const char* cass145ABase) {
         setValue(m, QStringLiteral("CASS145A=0"));
         return;
     }
-    const QString rate = decimal(GCf_Ca_AsS).shifted(2).text();
+    const QString rate = decimal(MonthRate(GCf_Ca_AsS)).shifted(2).text();
     setValue(m, QStringLiteral("CASS145A=ROUND(") + lit(Value(GetA12_IT(QLatin1String(cass145ABase), m))) +
                     QStringLiteral(" * ") + rate + QStringLiteral(",0)"));
 }
@@ -362,7 +380,7 @@ void recompute(const DeclMonth& m) {
     setFromFunction(m, "CASAN", casfn::kGetCASSAN, cassanArgs(m));      // 8
     {                                                                // 9
         const Called c = call(casfn::kGetCAAMBP, {Value(m.unit), Value(m.year), Value(m.month),
-                                               Value(int16_t(m.archived ? 1 : 0)), GCf_C_CASamBp});
+                                               Value(int16_t(m.archived ? 1 : 0)), MonthRate(GCf_C_CASamBp)});
         const Dec rounded = wholeHalfEven(Dec::fromValue(c.value, "FN_GetCAAMBP"));
         const QString head = setPrefix(m) + QStringLiteral("CAAMBP=");
         run(head + rounded.text() + m.Condition(), head + c.text + m.Condition());
@@ -397,7 +415,7 @@ void recompute(const DeclMonth& m) {
         const Currency sumaIT =
             money(firstValue(QStringLiteral("SELECT SumaIT FROM ") + m.Table("XA12") + m.Condition()));
         setValue(m, QStringLiteral("Contr_CM=") +
-                        lit(Value(wholeHalfUp((Dec::fromCurrency(sumaIT) * decimal(GCf_pFUSan)).shifted(2)))));
+                        lit(Value(wholeHalfUp((Dec::fromCurrency(sumaIT) * decimal(MonthRate(GCf_pFUSan))).shifted(2)))));
     }
     setValue(m, QStringLiteral("PFAAMBP=(SELECT COALESCE(SUM(COALESCE(FAAMBP,0)),0) FROM ") + m.Table("XA11") +  // 17
                     m.Condition() + QLatin1Char(')'));
@@ -454,18 +472,22 @@ Currency CASToPayOver(const DeclMonth& m, const Currency& sickLeaveDue, QString*
     const Called deces = call(casfn::kGetAjutDeces, tailArgs(m));
     const Called bass = call(casfn::kGetBASS, tailArgs(m));
     const Called cass145 = call(casfn::kGetCASS145, cass145Args(m));
-    Currency casvir =
-        money(cassan.value) + sickLeaveDue - money(deces.value) - money(bass.value) - money(cass145.value);
+    pay::CASPaidOverParts parts;
+    parts.employerDue = money(cassan.value);
+    parts.sickLeaveDue = sickLeaveDue;
+    parts.deathGrants = money(deces.value);
+    parts.budgetBenefits = money(bass.value);
+    parts.healthOnBenefits = money(cass145.value);
     QString text = cassan.text + QStringLiteral("+") + lit(Value(sickLeaveDue)) + QStringLiteral("-") + deces.text +
                    QStringLiteral("-") + bass.text + QStringLiteral("-") + cass145.text;
-    // From 2018 the employer pays over the insured's contribution it withheld too.
-    if (m.Period() >= ym(2018, 1)) {
+    // The insured's contribution is read only for a month that pays it over.
+    if (m.Period() >= pay::kInsuredCASPaidOverFrom) {
         const Called insured = call(casfn::kGetCASS, tailArgs(m));
-        casvir += money(insured.value);
+        parts.insuredWithheld = money(insured.value);
         text += QStringLiteral("+") + insured.text;
     }
     if (traced) *traced = text;
-    return casvir;
+    return pay::CASPaidOver(m.Period(), parts);
 }
 
 void DetFB_2004_03(const DeclMonth& m) {

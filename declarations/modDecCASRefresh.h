@@ -51,9 +51,11 @@ bool Refresh_DeclCASAngajator();
 // (FN_GetCASSAN) and the CAS due on the sick-leave bases (`sickLeaveDue`, CASAN_CM),
 // less the death grants (FN_GetAjutDeces), the benefits the state budget bears
 // (FN_GetBASS) and the health contribution on them (FN_GetCASS145, 0 from 2006), and
-// from 2018 plus the insured's contribution it withheld (FN_GetCASS). The one place of
-// the figure: the recomputation writes it into the employer row, which the employer
-// window shows ("Total CAS angajator de virat") and the A12 file exports. `traced`, when
+// from 2018 plus the insured's contribution it withheld (FN_GetCASS): the parts of the
+// declaration's rows put together by pay::CASPaidOver, the rule the payroll summary's
+// "Total CAS angajator de virat" follows too. The recomputation writes it into the
+// employer row, which the employer window shows ("Total CAS angajator de virat") and
+// the A12 file exports. `traced`, when
 // given, takes the calls as the form writes them. Raises on a failed function.
 corvalt::Currency CASToPayOver(const DeclMonth& m, const corvalt::Currency& sickLeaveDue, QString* traced = nullptr);
 

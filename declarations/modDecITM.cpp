@@ -89,10 +89,7 @@ std::shared_ptr<stravon::DBRecordset> OpenRecord() {
 
 void RunDeclITM(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                 int32_t aDefaAccess) {
-    if (!wfZorvexInterface::HasAccess(aId, 6)) {
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
-        return;
-    }
+    if (!wfZorvexInterface::HasAccessOrSay(aId, 6)) return;
     OpenDeclITM(aCod, aId, aPath, aTipAccess, aDefaAccess);
 }
 

@@ -115,10 +115,7 @@ Currency unitBase(const QString& infix) {
 
 void RunDeclAss(const Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
                 int32_t aDefaAccess) {
-    if (!wfZorvexInterface::HasAccess(aId, 6)) {
-        wfZorvexInterface::SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
-        return;
-    }
+    if (!wfZorvexInterface::HasAccessOrSay(aId, 6)) return;
     OpenDeclAss(aCod, aId, aPath, aTipAccess, aDefaAccess);
 }
 

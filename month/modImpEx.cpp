@@ -18,6 +18,7 @@
 #include "data/DBStatistics.h"
 #include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
+#include "payrun/MonthHold.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
@@ -38,6 +39,7 @@ const QString kTitle = QStringLiteral("Corvalt");
 constexpr int32_t kYes = 6;
 constexpr int32_t kAsk = 308;
 constexpr int32_t kInformation = 64;
+constexpr int32_t kWarning = 48;
 constexpr int32_t kStop = 16;
 constexpr int kRefused = 5;
 
@@ -512,6 +514,8 @@ bool ReadScript(const QString& path, int32_t code) {
     auto& wrk = wfZorvexInterface::Wrk();
     int32_t line = 0;
     bool inTransaction = false;
+    // Held from before the transaction begins to after it ends, its rollback too.
+    std::unique_ptr<payrun::MonthHold> hold;
     try {
         QByteArray bytes;
         QString unread;
@@ -530,6 +534,20 @@ bool ReadScript(const QString& path, int32_t code) {
                 QString());
             return false;
         case HeaderCheck::Accepted: break;
+        }
+        // The month is the import's alone while it writes: a payroll run, a closing or an
+        // opening of it from elsewhere is refused meanwhile, and the import is refused
+        // while one of them runs, or once the month was closed elsewhere.
+        QString refusal;
+        hold = payrun::MonthHold::Take(payrun::kWorkImport, GCf_A_s, GCf_L_s, &refusal);
+        if (hold && payrun::MonthClosed(GCf_A_s, GCf_L_s)) {
+            hold.reset();
+            refusal = payrun::MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
+        }
+        if (!hold) {
+            Host().logWarn(QStringLiteral("Import refuzat - ") + refusal, QStringLiteral("modImpEx::ImpLocM"));
+            box(refusal, QString(), kWarning);
+            return false;
         }
         DBConn->BeginTrans();
         inTransaction = true;
@@ -566,6 +584,7 @@ bool ReadScript(const QString& path, int32_t code) {
             run(recognise(lines[i]), prepared);
         }
         for (const QString& sql : kept) DBConn->Execute(sql);
+        modArhivare::Reached(QStringLiteral("import:commit"));
         DBConn->CommitTrans();
         inTransaction = false;
         // The work place's rows were all replaced: the next statements over the month
@@ -575,11 +594,14 @@ bool ReadScript(const QString& path, int32_t code) {
         const QString unanalysed = stravon::RefreshStatistics(*DBConn, tables, true);
         if (!unanalysed.isEmpty())
             Host().logDebug(QStringLiteral("ANALYZE - ") + unanalysed, QStringLiteral("modImpEx::ImpLocM"));
+        // The month is free again before the clerk reads the box.
+        hold.reset();
         box(QStringLiteral("Import finalizat ..."), QString(), kInformation);
         wrk.HideProgress();
         return true;
     } catch (const std::exception& e) {
         if (inTransaction && DBConn->InTransaction()) DBConn->RollbackTrans();
+        hold.reset();
         wrk.HideProgress();
         const QString n = QString::number(line);
         Host().logError(QStringLiteral("Eroare la importul datelor - modImpEx::ImpLocM linia ") + n,

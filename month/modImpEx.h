@@ -1,7 +1,8 @@
 // One work place's working month carried between databases of the system as a script
 // file (month/WorkPlaceScript): the export writes the current unit's rows of the
 // work place, the import replaces the receiving unit's rows of the same work place
-// and month by the file's, in one transaction.
+// and month by the file's, in one transaction, holding the month meanwhile
+// (payrun/MonthHold).
 //
 // The import runs only what the format carries: each line must be one of the
 // script's statement forms, on one of its seven tables and their columns, keyed by
@@ -31,7 +32,9 @@ bool ImpLocM(int32_t Cod_LocM);
 // and the column, a file that cannot be written).
 int32_t WriteScript(const QString& folder, int32_t Cod_LocM);
 // The loading alone, from the header check to the commit, or the failure path with
-// the number of the line that failed; true when committed.
+// the number of the line that failed; true when committed. Refused, with its box and
+// nothing changed, while another work holds the month (a payroll run, a closing, an
+// opening, another import) or once the month was closed elsewhere.
 bool ReadScript(const QString& path, int32_t Cod_LocM);
 
 // The folder the file dialogs start in: the last one chosen for a month file in this

@@ -1,11 +1,12 @@
-// One holder of a unit's month at a time. The payroll run, the month's closing and
-// its opening rewrite the month's rows as a whole: each holds the month's lock from
-// its start to its end, so that a second one, from this program or another on the
-// same database, is refused with a message naming what holds the month, instead of
-// mixing its rows with the first's. The lock is the database session's
-// (Engine::tryHoldLock): the server, or on SQLite the system, lets go of it when the
-// program ends however it ends. Who holds it (the work, the workstation, the
-// account, since when) is written to BlocareLuna for the message.
+// One holder of a unit's month at a time. The payroll run, the month's closing, its
+// opening and the import of a work place's month rewrite the month's rows as a whole
+// (the import, those of its work place): each holds the month's lock from its start to
+// its end, so that a second one, from this program or another on the same database,
+// is refused with a message naming what holds the month, instead of mixing its rows
+// with the first's. The lock is the database session's (Engine::tryHoldLock): the
+// server, or on SQLite the system, lets go of it when the program ends however it
+// ends. Who holds it (the work, the workstation, the account, since when) is written
+// to BlocareLuna for the message.
 #pragma once
 
 #include <QString>
@@ -23,6 +24,7 @@ namespace corvalt::payrun {
 inline const QString kWorkRun = QStringLiteral("Recalcul salarii");
 inline const QString kWorkClose = QStringLiteral("Inchidere perioada");
 inline const QString kWorkOpen = QStringLiteral("Initializare luna");
+inline const QString kWorkImport = QStringLiteral("Import");
 
 struct MonthHolder {
     QString work;

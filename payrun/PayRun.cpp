@@ -771,11 +771,11 @@ void PayRun::storeFailed(int32_t marca, const corvalt::Error& e) {
 
 void PayRun::storeFailed(int32_t marca, const corvalt::Error& e, size_t listAt) {
     hearingStore_ = true;
-    ModSQLs::ReportCalcBrutFailure(QString::number(marca), e);
+    const corvalt::Error told = ModSQLs::ReportCalcBrutFailure(QString::number(marca), e);
     hearingStore_ = false;
     const size_t at = std::min(listAt, failures_.size());
     failures_.insert(failures_.begin() + qsizetype(at),
-                     RunFailure{marca, 0, QStringLiteral("UpdCalcBrut"), e.number(), e.description(), false});
+                     RunFailure{marca, 0, QStringLiteral("UpdCalcBrut"), told.number(), told.description(), false});
     --timing_.stored;
     if (group_) group_->remove(marca);
 }

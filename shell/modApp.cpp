@@ -1177,9 +1177,7 @@ bool sickLeaveEpisodesAgree() {
 }
 
 bool granted(const Entry& e, const QString& aId) {
-    if (e.mask == 0 || zi::HasAccess(aId, e.mask)) return true;
-    zi::SetTextLCD(kNoAccess);
-    return false;
+    return e.mask == 0 || zi::HasAccessOrSay(aId, e.mask);
 }
 
 int32_t modCReal() {

@@ -83,6 +83,12 @@ bool HasAccess(const QString& id, int32_t mask) {
     return (rights & mask) == mask;
 }
 
+bool HasAccessOrSay(const QString& id, int32_t mask) {
+    if (HasAccess(id, mask)) return true;
+    SetTextLCD(QStringLiteral("Nu aveti acces la acest meniu..."));
+    return false;
+}
+
 UserRecord GetUserName() {
     if (CurrentUser.Account.isEmpty()) {
         bool ok = false;

@@ -41,6 +41,9 @@ void ShowHelp(const QString& topic);
 void SetItemState(const corvalt::Value& item, int32_t state);
 // True exactly when the host's rights on the identifier hold every bit of the mask.
 bool HasAccess(const QString& id, int32_t mask);
+// HasAccess; when refused, the status line says so ("Nu aveti acces la acest
+// meniu...").
+bool HasAccessOrSay(const QString& id, int32_t mask);
 // The cached host user; a refused user record raises 102 "GetUserName".
 UserRecord GetUserName();
 // The host's level (1 errors .. 4 everything) as the Logger's (3 .. 0).

@@ -110,8 +110,11 @@ bool UpdCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = null
 // (the others hold what was read), one prepared statement per set of columns.
 bool SendCalcBrut(const stravon::DBRecordset& rcs, corvalt::Error* failure = nullptr,
                   const stravon::DBRecordCopy* asRead = nullptr);
-// How UpdCalcBrut reports a failure of the employee's store: logged and shown.
-void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e);
+// How UpdCalcBrut reports a failure of the employee's store: logged and shown; the
+// failure as told. A store the server refused, answered after it was sent, because it
+// changed no row (the employee's row of the month gone meanwhile) is told as where
+// the rows are counted at once: his row missing from the table, nothing stored.
+corvalt::Error ReportCalcBrutFailure(const QString& marca, const corvalt::Error& failure);
 // The store of the current row written down to run later, as SendCalcBrut would have
 // sent it with `asRead`: for each table (pCorvalt, then pExtensii) the columns the
 // computation changed (one flag per assignment of the table's statement) and their

@@ -10,6 +10,7 @@
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
+#include "staff/SavedRows.h"
 
 namespace corvalt::staff {
 
@@ -90,7 +91,8 @@ int edition() {
 }
 
 QString marcaWhere(int32_t marca, bool spaced) {
-    const QString eq = spaced ? QStringLiteral(" = ") : QStringLiteral("=");
+    if (!spaced) return MonthRowWhere(marca);
+    const QString eq = QStringLiteral(" = ");
     return QStringLiteral(" WHERE Cod_Unit") + eq + QString::number(CCod_Unit) + QStringLiteral(" AND Anul") +
            eq + QString::number(GCf_A_s) + QStringLiteral(" AND Luna") + eq + QString::number(GCf_L_s) +
            QStringLiteral(" AND Marca") + eq + QString::number(marca);

@@ -74,14 +74,18 @@ QStringList KeepOthers(const QString& table, const QString& where, const RowImag
     return back;
 }
 
+QString MonthRowWhere(int32_t marca) {
+    return QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
+        .arg(CCod_Unit)
+        .arg(GCf_A_s)
+        .arg(GCf_L_s)
+        .arg(marca);
+}
+
 WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& computed) {
     WatchedRow row;
     row.table = DBUtils::MonthTable(name);
-    row.where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
-                    .arg(CCod_Unit)
-                    .arg(GCf_A_s)
-                    .arg(GCf_L_s)
-                    .arg(marca);
+    row.where = MonthRowWhere(marca);
     row.computed = computed;
     return row;
 }

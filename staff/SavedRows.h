@@ -53,6 +53,10 @@ struct WatchedRow {
     RowImage saved;   // as the save leaves it, till its commit
 };
 
+// " WHERE Cod_Unit=<unit> AND Anul=<year> AND Luna=<month> AND Marca=<marca>": the
+// employee's row of the month in context, in any of its month tables.
+QString MonthRowWhere(int32_t marca);
+
 // The working month's row of `marca` in the month table `name` ("Corvalt",
 // "Extensii"), not read yet.
 WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& computed = {});

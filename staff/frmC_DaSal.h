@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/host/IWrkSpace.h"
 #include "platform/value/Value.h"
@@ -177,9 +178,11 @@ private:
     void marcaChanged();
     bool openRecordsets(int32_t marca);
     void rememberRows(int32_t marca);
-    // Save (frmC_DaSalSave.cpp): the month rows locked in a new transaction; false,
-    // with nothing open, when the clerk keeps off rows changed since he read them.
-    bool beginSave(int32_t marca, bool& restricted, RowImage& corvalt, RowImage& extensii);
+    // Save (frmC_DaSalSave.cpp): the employee's month rows the save watches, not read
+    // yet; the rows locked in a new transaction, or false, with nothing open, when the
+    // employee left the month or the clerk keeps off rows changed since he read them.
+    static std::vector<WatchedRow> watchedRowsOf(int32_t marca);
+    bool beginSave(int32_t marca, SaveStart& start);
     void tipContrChanged();
     void nrTbConValidate();
 
@@ -215,7 +218,8 @@ private:
 
     std::shared_ptr<stravon::DBRecordset> rcsCorvalt_, rcsExtensii_, rcsConcStat_, rcsPerson_;
     // The month rows as the employee was shown, or as the window last saved them.
-    RowImage readCorvalt_, readExtensii_;
+    // (pCorvalt, then pExtensii).
+    std::vector<WatchedRow> watched_;
     std::shared_ptr<stravon::DBRecordset> rcsLocM_, rcsFunc_, rcsMese_;
 
     QMap<QString, QGroupBox*> frames_;

@@ -37,12 +37,6 @@ double rot(double v, int16_t mode, double step) {
     return modGenerals::Rot(Value(v), mode, Value(step));
 }
 
-QString monthWhere(int32_t marca) {
-    return QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
-           QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
-           QStringLiteral(" AND Marca=") + QString::number(marca);
-}
-
 }  // namespace
 
 // ---- dispatch of the field events ----
@@ -282,7 +276,7 @@ void frmC_DaSal::UpdTichMasa() {
     const bool differs = num0(field(rcsCorvalt_, QStringLiteral("CuTichMasa"))) != flag;
     rcsCorvalt_->Fields()->Item(QStringLiteral("CuTichMasa"))->setValue(Value(int32_t(flag)));
     if (!differs || InArh || !wfZorvexInterface::HasAccess(QStringLiteral("idDaSal"), 4)) return;
-    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=%1").arg(flag) + monthWhere(marcaNumber()));
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=%1").arg(flag) + MonthRowWhere(marcaNumber()));
 }
 
 // ---- deductions ----

@@ -13,7 +13,6 @@
 #include "pay/myModSF.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "pluginsdk/IRuleControls.h"
-#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
@@ -29,19 +28,6 @@ using corvalt::Value;
 using namespace dasal;
 
 namespace {
-
-QString monthWhere(int32_t marca) {
-    return QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
-           QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
-           QStringLiteral(" AND Marca=") + QString::number(marca);
-}
-
-QString corvaltTable() {
-    return DBUtils::MonthTable(QStringLiteral("Corvalt"));
-}
-QString extensiiTable() {
-    return DBUtils::MonthTable(QStringLiteral("Extensii"));
-}
 
 // The columns of the month row that the save works out from the window's boxes
 // rather than takes as typed; the payroll run computes them too. Over a row stored
@@ -157,9 +143,9 @@ bool frmC_DaSal::ValDaSal() {
     busy_ = false;
 
     const int32_t m = marcaNumber();
-    bool restricted = false;
-    RowImage corvaltBefore, extensiiBefore;
-    if (!beginSave(m, restricted, corvaltBefore, extensiiBefore)) return false;
+    SaveStart start = SaveStart::AsRead;
+    if (!beginSave(m, start)) return false;
+    const bool restricted = start == SaveStart::Changed;
     try {
         run(ModSQLs::UpdCorvalt());
         run(ModSQLs::UpdPersonIndMese());
@@ -182,7 +168,7 @@ bool frmC_DaSal::ValDaSal() {
         }
         try {
             DBConn->Execute(QStringLiteral("UPDATE pConcStat SET CoNrTransa = %1").arg(code(QStringLiteral("DBcb_NrTbCon"))) +
-                            monthWhere(m));
+                            MonthRowWhere(m));
         } catch (const corvalt::Error& e) {
             rollback();
             Host().logError(QStringLiteral("frmC_DaSal :: ValDaSal()"));
@@ -208,20 +194,12 @@ bool frmC_DaSal::ValDaSal() {
     } catch (const corvalt::Error& e) {
         return failed(e, kStopIcon);
     }
-    RowImage savedCorvalt, savedExtensii;
     try {
-        if (restricted) {
-            KeepOthers(corvaltTable(), monthWhere(m), readCorvalt_, corvaltBefore, kWorkedOut);
-            KeepOthers(extensiiTable(), monthWhere(m), readExtensii_, extensiiBefore, {});
-        }
-        savedCorvalt = ReadRow(corvaltTable(), monthWhere(m));
-        savedExtensii = ReadRow(extensiiTable(), monthWhere(m));
-        DBConn->CommitTrans();
+        EndWatchedSave(watched_, start);
+        CommitWatchedSave(watched_);
     } catch (const corvalt::Error& e) {
         return failed(e, kStopIcon);
     }
-    readCorvalt_ = std::move(savedCorvalt);
-    readExtensii_ = std::move(savedExtensii);
     mode_ = Shown;
     PaintDaSal();
     EnableDaSal(false);
@@ -233,33 +211,39 @@ bool frmC_DaSal::ValDaSal() {
     return true;
 }
 
-bool frmC_DaSal::beginSave(int32_t m, bool& restricted, RowImage& corvalt, RowImage& extensii) {
+std::vector<WatchedRow> frmC_DaSal::watchedRowsOf(int32_t marca) {
+    return {MonthRow(QStringLiteral("Corvalt"), marca, kWorkedOut), MonthRow(QStringLiteral("Extensii"), marca)};
+}
+
+bool frmC_DaSal::beginSave(int32_t m, SaveStart& start) {
+    // Rows read for another employee (or none read) count as never read.
+    std::vector<WatchedRow> rows = watchedRowsOf(m);
+    if (watched_.size() == rows.size() && watched_.front().where == rows.front().where) rows = std::move(watched_);
+    watched_ = std::move(rows);
+    // A month row gone is said before any change: a row of its is no change.
+    const auto changed = [this](const WatchedRow& r) {
+        return !watched_.front().before.empty() && !ChangedColumns(r.read, r.before).isEmpty();
+    };
     try {
-        for (;;) {
-            DBConn->BeginTrans();
-            corvalt = LockRow(corvaltTable(), monthWhere(m));
-            extensii = LockRow(extensiiTable(), monthWhere(m));
-            if (corvalt.empty()) {
-                rollback();
-                Host().messageBox(QStringLiteral("Marca %1 nu mai este in salarizare in luna ").arg(m) +
-                                      modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
-                                      QStringLiteral(" ..."),
-                                  kTitle, kStopIcon);
-                return false;
-            }
-            const bool changed = !ChangedColumns(readCorvalt_, corvalt).isEmpty() ||
-                                 !ChangedColumns(readExtensii_, extensii).isEmpty();
-            if (restricted || !changed) return true;
-            // No lock is held while the clerk decides.
-            rollback();
-            if (Host().messageBox(changedSinceRead(m, text(QStringLiteral("DBtx_NuPre")).trimmed()), kTitle,
-                                  kYesNoDefaultNo) != corvalt::host::IDYES)
-                return false;
-            restricted = true;
-        }
+        start = BeginWatchedSave(
+            watched_,
+            [&] {
+                return Host().messageBox(changedSinceRead(m, text(QStringLiteral("DBtx_NuPre")).trimmed()), kTitle,
+                                         kYesNoDefaultNo) == corvalt::host::IDYES;
+            },
+            changed);
     } catch (const corvalt::Error& e) {
         return failed(e, kInfoIcon);
     }
+    if (start == SaveStart::Declined) return false;
+    if (watched_.front().before.empty()) {
+        rollback();
+        Host().messageBox(QStringLiteral("Marca %1 nu mai este in salarizare in luna ").arg(m) +
+                              modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QStringLiteral(" ..."),
+                          kTitle, kStopIcon);
+        return false;
+    }
+    return true;
 }
 
 void frmC_DaSal::UpdRcsDaSal() {
@@ -389,8 +373,8 @@ void frmC_DaSal::DelDaSal() {
                                   kYesNoDefaultNo) == corvalt::host::IDYES;
         DBConn->BeginTrans();
         transaction = true;
-        DBConn->Execute(QStringLiteral("DELETE FROM pCorvalt") + monthWhere(m));
-        if (withDependants) DBConn->Execute(QStringLiteral("DELETE FROM pPersIn") + monthWhere(m));
+        DBConn->Execute(QStringLiteral("DELETE FROM pCorvalt") + MonthRowWhere(m));
+        if (withDependants) DBConn->Execute(QStringLiteral("DELETE FROM pPersIn") + MonthRowWhere(m));
         DBConn->CommitTrans();
         transaction = false;
     } catch (const corvalt::Error& e) {

@@ -40,12 +40,6 @@ void dasal::setCombo(QWidget* window, const QString& combo, const QString& list,
 
 namespace {
 
-QString monthWhere(int32_t marca) {
-    return QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
-           QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
-           QStringLiteral(" AND Marca=") + QString::number(marca);
-}
-
 QString table(const char* name) {
     return QStringLiteral("p") + (InArh ? QStringLiteral("Arh") : QString()) + QLatin1String(name);
 }
@@ -121,11 +115,9 @@ void frmC_DaSal::DBtx_Marca_Validate() {
 // someone (another clerk, the payroll run) stored them meanwhile. None read: the
 // save finds nothing changed.
 void frmC_DaSal::rememberRows(int32_t m) {
-    readCorvalt_.clear();
-    readExtensii_.clear();
+    watched_ = watchedRowsOf(m);
     try {
-        readCorvalt_ = ReadRow(table("Corvalt"), monthWhere(m));
-        readExtensii_ = ReadRow(table("Extensii"), monthWhere(m));
+        ReadWatched(watched_);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DaSal::DBtx_Marca_Validate"), e.numberAndDescription());
     }
@@ -134,7 +126,7 @@ void frmC_DaSal::rememberRows(int32_t m) {
 // Steps 6 to 12 of the selection: the employee's record sets, the missing companion
 // rows and the dependants recount. False when nothing is to be shown.
 bool frmC_DaSal::openRecordsets(int32_t m) {
-    const QString where = monthWhere(m);
+    const QString where = MonthRowWhere(m);
     const auto passOver = [](const std::function<void()>& step) {
         try {
             step();
@@ -222,7 +214,7 @@ void frmC_DaSal::recountDependants() {
     if (num0(field(rcsCorvalt_, QStringLiteral("NrPrsIntr"))) == n) return;
     // An archived month is only consulted: its stored count stays as it was.
     if (InArh) return;
-    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET NrPrsIntr=%1").arg(n) + monthWhere(m));
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET NrPrsIntr=%1").arg(n) + MonthRowWhere(m));
     rcsCorvalt_->Fields()->Item(QStringLiteral("NrPrsIntr"))->setValue(Value(int32_t(n)));
 }
 

@@ -34,6 +34,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
+#include "staff/SavedRows.h"
 #include "staff/OpenWindow.h"
 #include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
@@ -53,14 +54,6 @@ namespace {
 const char* const kEmployeeActions[] = {"actCalcul", "actPontaj", "actSporuri", "actAlteSume",
                                         "actDateSalarizare", "actFB", "actCoasig"};
 const QString kContext = QStringLiteral("frmC::FisaSal.DBtx Marca Validate");
-
-QString monthWhere(int32_t m) {
-    return QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
-        .arg(CCod_Unit)
-        .arg(GCf_A_s)
-        .arg(GCf_L_s)
-        .arg(m);
-}
 
 PluginLoader*& loaderSlot() {
     static PluginLoader* loader = nullptr;
@@ -350,7 +343,7 @@ void frmC_FisaSal::dailyTimesheet(int32_t m) {
     if (GCf_CuPontZi != 1) return;
     try {
         const QString table = QStringLiteral("p") + arhPrefix_ + QStringLiteral("PontZi");
-        auto rs = DBConn->Execute(QStringLiteral("SELECT Marca FROM ") + table + monthWhere(m));
+        auto rs = DBConn->Execute(QStringLiteral("SELECT Marca FROM ") + table + MonthRowWhere(m));
         if (rs && !rs->Eof()) return;
         DBConn->Execute(QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,Marca) VALUES (%2,%3,%4,%5)")
                             .arg(table)

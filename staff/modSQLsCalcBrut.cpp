@@ -517,17 +517,65 @@ corvalt::Error missingRow(const QString& table, const corvalt::Value& marca) {
                               table + QStringLiteral(", nu s-a salvat nimic"));
 }
 
-// One of an employee's store statements. Where the engine answers a statement at once
-// (SQLite), it runs and the rows it changed are counted: none is a failure
-// (missingRow). Elsewhere it is sent, its answer read later.
-void sendStore(stravon::DBStatement& st, const Plan& plan, const corvalt::Value& marca,
-               const std::function<void()>& beforeAnswer = {}) {
-    if (stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::SQLite) {
-        st.Send(beforeAnswer);
+// What the server is given to refuse, in a store's statement sent to be answered later,
+// when the store changed no row: the text of this mark and the table, which the cast of
+// the refusal names ("corvalt:fara-rand:pExtensii:").
+const QString kNoRowMark = QStringLiteral("corvalt:fara-rand:");
+
+// The store's statement `sql` (an UPDATE of `table`) as the server refuses it when it
+// changes no row: its rows counted in the same statement, and a count of none cast to
+// a number from the mark, which fails. The cast is of the count's outcome, not of a
+// constant, so that the planner never folds it. PostgreSQL's form.
+QString refusedUnlessChanged(const QString& sql, const QString& table) {
+    return QStringLiteral("WITH corvalt_changed AS (") + sql +
+           QStringLiteral(" RETURNING 1) SELECT CAST(CASE WHEN count(*)=0 THEN '") + kNoRowMark + table +
+           QStringLiteral(":' END AS integer) FROM corvalt_changed");
+}
+
+// The store statements in that form, each prepared once per text while the
+// connection stays.
+stravon::DBStatement& countedStore(const stravon::DBStatement& st, const Plan& plan) {
+    static std::weak_ptr<stravon::DBConnection> conn;
+    static std::map<QString, std::unique_ptr<stravon::DBStatement>> statements;
+    if (conn.lock() != DBConn) {
+        statements.clear();
+        conn = DBConn;
+    }
+    std::unique_ptr<stravon::DBStatement>& counted = statements[st.SQL()];
+    if (!counted) {
+        const QString sql = refusedUnlessChanged(st.SQL(), tableOf(plan));
+        counted = std::make_unique<stravon::DBStatement>(DBConn, sql);
+    }
+    return *counted;
+}
+
+// One of an employee's store statements, `st` (bound to `values`). Where the engine
+// answers a statement at once (SQLite), it runs and the rows it changed are counted:
+// none is a failure (missingRow). On PostgreSQL it is sent, its answer read later, in
+// the form the server refuses when it changes no row: the employee's unit fails with
+// it as with any refused store, and the failure, reported, is missingRow again
+// (ReportCalcBrutFailure).
+void sendStore(stravon::DBStatement& st, const std::vector<corvalt::Value>& values, const Plan& plan,
+               const corvalt::Value& marca, const std::function<void()>& beforeAnswer = {}) {
+    if (stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL) {
+        stravon::DBStatement& counted = countedStore(st, plan);
+        counted.BindAll(values);
+        counted.Send(beforeAnswer);
         return;
     }
     if (beforeAnswer) beforeAnswer();
     if (st.Execute() == 0) throw missingRow(tableOf(plan), marca);
+}
+
+// The missing row a store's failure tells, when the server refused the store for it
+// (refusedUnlessChanged): the table named after the mark, else empty.
+QString missingTable(const corvalt::Error& e) {
+    const QString& text = e.description();
+    const qsizetype at = text.indexOf(kNoRowMark);
+    if (at < 0) return {};
+    const qsizetype from = at + kNoRowMark.size();
+    const qsizetype end = text.indexOf(QLatin1Char(':'), from);
+    return end > from ? text.mid(from, end - from) : QString();
 }
 
 // The columns `key` flags, as the plan's assignments name them.
@@ -565,7 +613,7 @@ bool runJoinedRows(const std::vector<Plan>& shapedPlans, const std::vector<corva
             stravon::DBStatement& st = keys ? shaped(i, shapedPlans[size_t(i)], (*keys)[i - 4])
                                             : prepared(i, shapedPlans[size_t(i)].sql);
             st.BindAll(rows[i - 4]);
-            sendStore(st, shapedPlans[size_t(i)], marca);
+            sendStore(st, rows[i - 4], shapedPlans[size_t(i)], marca);
         }
         unit.Release();
         return true;
@@ -724,7 +772,7 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
                 for (size_t k = 0; k < used; ++k) statements[k]->BindAll(values[k]);
             for (size_t k = 0; k < used; ++k) {
                 if (k == used / 2) RunCheckpoint("store:tables");
-                sendStore(*statements[k], shapedPlans[joinedTables ? 4 + k : k], marcaValue,
+                sendStore(*statements[k], values[k], shapedPlans[joinedTables ? 4 + k : k], marcaValue,
                           [st = statements[k]] { modApp::WriteExecLog(*st); });
             }
         };
@@ -745,19 +793,22 @@ bool store(const stravon::DBRecordset& rcs, corvalt::Error* failure, bool ownUni
         if (dump) dump->close();
         return true;
     } catch (const corvalt::Error& e) {
-        if (failure) *failure = e;
-        ReportCalcBrutFailure(marca, e);
+        const corvalt::Error told = ReportCalcBrutFailure(marca, e);
+        if (failure) *failure = told;
     }
     return false;
 }
 
 }  // namespace
 
-void ReportCalcBrutFailure(const QString& marca, const corvalt::Error& e) {
+corvalt::Error ReportCalcBrutFailure(const QString& marca, const corvalt::Error& failure) {
+    const QString missing = missingTable(failure);
+    const corvalt::Error e = missing.isEmpty() ? failure : missingRow(missing, corvalt::Value(marca));
     Host().logError(QStringLiteral("[EROARE] ModSQL::UpdCalcBrut="), e.description());
     Host().messageBox(QStringLiteral("Eroare la generarea sirului de update/update CalcBrut - Marca:") + marca +
                           QStringLiteral(" - eroare") + kBoxBreak + e.numberAndDescription(),
                       kTitle, 16);
+    return e;
 }
 
 bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy& asRead, StagedStore& staged,
@@ -792,8 +843,8 @@ bool StageCalcBrut(const stravon::DBRecordset& rcs, const stravon::DBRecordCopy&
         staged.marca = marcaValue.toInt32();
         return true;
     } catch (const corvalt::Error& e) {
-        if (failure) *failure = e;
-        ReportCalcBrutFailure(marca, e);
+        const corvalt::Error told = ReportCalcBrutFailure(marca, e);
+        if (failure) *failure = told;
     }
     return false;
 }

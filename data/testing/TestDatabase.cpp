@@ -105,12 +105,13 @@ void closeMaintenance() {
 const QByteArray kEmptyTemplate = "template1";
 
 // Runs one statement on the server's maintenance database, on the kept connection
-// (opened again when the server closed it). `copyOf` (a template's name) makes the
+// (opened again when the server closed it), and gives the first value of its first row
+// (empty for a statement that returns none). `copyOf` (a template's name) makes the
 // statement a copy of that database: from PostgreSQL 15 on, one that copies its files,
 // which costs the server a checkpoint (shared by the copies made at the same moment)
 // where the default strategy would write the whole template through the write-ahead
 // log, some 35 MB a copy of the program's schema.
-void runOnServer(const QByteArray& sql, const QByteArray& copyOf = QByteArray()) {
+QByteArray runOnServer(const QByteArray& sql, const QByteArray& copyOf = QByteArray()) {
     Maintenance& m = maintenance();
     std::lock_guard lock(m.mutex);
     if (m.conn && (m.owner != getpid() || PQstatus(m.conn) != CONNECTION_OK)) {
@@ -128,10 +129,11 @@ void runOnServer(const QByteArray& sql, const QByteArray& copyOf = QByteArray())
             if (PQserverVersion(m.conn) >= 150000) statement += " STRATEGY FILE_COPY";
         }
         PGresult* r = PQexec(m.conn, statement.constData());
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
         const std::string message = ok ? std::string() : PQresultErrorMessage(r);
+        const QByteArray first = ok && PQntuples(r) > 0 && PQnfields(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
         PQclear(r);
-        if (ok) return;
+        if (ok) return first;
         // A connection the server ended (a restart, an idle timeout) is opened again
         // once; a statement the server refused is the caller's error.
         if (PQstatus(m.conn) == CONNECTION_OK || attempt > 0)
@@ -163,9 +165,47 @@ CreatedDatabases& createdDatabases() {
     return *databases;
 }
 
+// Ends the sessions still on the database `name` and waits until they have gone. DROP
+// DATABASE ... WITH (FORCE) and a copy of a template end or wait for them too, but look
+// again only every tenth of a second, and the session of a connection closed a moment
+// before (a test's, a template builder's) is most often still leaving then: each test's
+// drop would wait that long for it. Past some five seconds the statement's own wait
+// takes over.
+void endSessionsOn(const QByteArray& name) {
+    for (int tries = 0; tries < 5000; ++tries) {
+        if (runOnServer("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = '" + name +
+                        "'") == "0")
+            return;
+        if (tries >= 10) usleep(1000);
+    }
+}
+
+// The catalogue of the template `database`, just built, rewritten without the rows its
+// build left dead (a view the schema makes again leaves its old rules, columns and
+// dependencies behind): each test's copy of the template is made file by file, in less
+// time the smaller the files, and reads its catalogue faster. The rows that stay keep
+// their order. Its session ended and gone before the first copy. A failure only leaves
+// the catalogue as it was.
+void compactTemplate(const QByteArray& database) {
+    PGconn* conn = PQconnectdb(conninfoFor(database).constData());
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* r = PQexec(conn,
+                             "SELECT string_agg(oid::regclass::text, ', ') FROM pg_class WHERE relnamespace = "
+                             "'pg_catalog'::regnamespace AND relkind = 'r' AND NOT relisshared");
+        const QByteArray tables = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && !PQgetisnull(r, 0, 0)
+                                      ? QByteArray(PQgetvalue(r, 0, 0))
+                                      : QByteArray();
+        PQclear(r);
+        if (!tables.isEmpty()) PQclear(PQexec(conn, ("VACUUM FULL " + tables).constData()));
+    }
+    PQfinish(conn);
+    endSessionsOn(database);
+}
+
 void dropDatabases(const std::vector<QByteArray>& names) {
     for (const QByteArray& name : names) {
         try {
+            endSessionsOn(name);
             runOnServer("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
         } catch (const std::exception&) {
             // Best effort: a left-over database is named after its process.
@@ -370,6 +410,7 @@ QString sharedTemplate(const QString& folder, const QString& key, const QString&
         runOnServer("DROP DATABASE IF EXISTS " + database + " WITH (FORCE)");
         runOnServer("CREATE DATABASE " + database, base.isEmpty() ? kEmptyTemplate : databaseOf(base));
         build(QStringLiteral("Provider=PostgreSQL;Data Source=") + QString::fromUtf8(conninfoFor(database)));
+        compactTemplate(database);
         if (!record.open(QIODevice::WriteOnly) || record.write(database + '\n') != database.size() + 1 ||
             !record.flush())
             throw std::runtime_error("cannot record the shared test template " + database.toStdString());
@@ -396,6 +437,7 @@ QString templateOf(const QString& key, const QString& baseKey, const std::functi
         cs = base.isEmpty() ? (onPostgres() ? newPostgresDatabase(Keep::UntilTheEnd) : newSqliteDatabase())
                             : copyOf(base, Keep::UntilTheEnd);
         build(cs);
+        if (onPostgres()) compactTemplate(databaseOf(cs));
     }
     return *templates.insert(engineKey, cs);
 }

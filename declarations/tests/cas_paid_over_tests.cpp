@@ -171,6 +171,27 @@ TEST_F(CasPaidOverTest, AnEmployeeOnSickLeaveStaysInsured) {
     EXPECT_EQ(cell("NRM"), QStringLiteral("2.76"));
 }
 
+// A unit whose month row holds no rates (the month's parameters never saved: every
+// rate column empty, or a blank text): each empty rate is read as 0. The employer row
+// is recomputed all the same: the employer's own CAS 0 (its rates 0 - 0), no ceiling
+// (NrSMed x SalMed 0 applies none), no health contribution (SalMin x Ca_AsS 0), the
+// accident contribution 0 x its base; what is paid over is the CAS withheld, 1638 as
+// in the first month above (R((2265 + 4286) x 25 %) = R(1637.75)).
+TEST_F(CasPaidOverTest, AMonthWithoutRatesReadsThemAsZero) {
+    for (const Value& empty : {Value(), Value::null(), Value(QStringLiteral(" "))}) {
+        SCOPED_TRACE(empty.isString() ? "blank" : empty.isNull() ? "null" : "empty");
+        store({{1, 11, 10, 4, "2265", "4286", "1638"}}, {{1, 4, "6", "4", "0", "2381", "1905"}});
+        GCf_SalMin = GCf_Ca_AsS = GCf_C_CASin = GCf_C_CAS1 = GCf_C_CAS2 = GCf_C_CAS3 = GCf_pFUSan = GCf_NrSMed =
+            GCf_SalMed = GCf_C_CASamBp = empty;
+        ASSERT_TRUE(modDeclaratii::Refresh_DeclCASAngajator());
+        EXPECT_EQ(cell("CASAN"), QStringLiteral("0"));
+        EXPECT_EQ(cell("CASS145"), QStringLiteral("0"));
+        EXPECT_EQ(cell("CAAMBP"), QStringLiteral("0"));
+        EXPECT_EQ(cell("PCAMBP"), QStringLiteral("0"));
+        EXPECT_EQ(cell("CASVIR"), QStringLiteral("1638"));
+    }
+}
+
 // A work accident (type 6) of 5 days the fund pays, 1000: no fund bears a health
 // contribution on its indemnity from January 2018 (CASS145A 0); in December 2017 it
 // was ROUND(1000 x 10 %) = 100 on the fund's amount.

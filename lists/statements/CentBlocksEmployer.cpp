@@ -7,6 +7,7 @@
 #include "lists/ListClauses.h"
 #include "lists/statements/LsStPlRedSums.h"
 #include "lists/statements/modLsStPlCent.h"
+#include "pay/CASPaidOver.h"
 #include "pay/modBzClcUnit.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
@@ -180,25 +181,30 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     const Currency death = modBzClcUnit::Get_AjutDeces(MonthParams::Current(), infix, tail());
     if (!from2018 || death > Currency())
         c.put(t("Ajutoare de deces din BASS", "Death grants from social security"), death);
-    Currency tc;
+    // What the employer pays over, by the rule of the CAS declaration's employer row;
+    // the parts as the month's pay rows give them (the certificates the employer pays
+    // for the budget are none of the pay rows': nothing taken off for them).
+    pay::CASPaidOverParts parts;
+    parts.deathGrants = death;
     if (pi < 24133) {
-        tc = cx + cf - death;
+        parts.employerDue = cx;
+        parts.sickLeaveDue = cf;
     } else {
+        // The own CAS on the pay and on the sick-leave bases worked out together, within
+        // the ceiling.
         const double s = gb[1] + hb[1] + gb[2] + hb[2] + gb[3] + hb[3];
         const double p = rateOf(GCf_CASplaf) == 1 ? insuredCount(infix) * rateOf(GCf_SalMed) * rateOf(GCf_NrSMed) : 0;
         if (rateOf(GCf_CASplaf) == 1 && p < s)
-            tc = Whole(p * weighted(gb[1] + hb[1], gb[2] + hb[2], gb[3] + hb[3]) / s, minOne) - death;
+            parts.employerDue = Whole(p * weighted(gb[1] + hb[1], gb[2] + hb[2], gb[3] + hb[3]) / s, minOne);
         else
-            tc = Whole(weighted(gb[1] + hb[1], gb[2] + hb[2], gb[3] + hb[3]), minOne) - death;
+            parts.employerDue = Whole(weighted(gb[1] + hb[1], gb[2] + hb[2], gb[3] + hb[3]), minOne);
     }
-    if (GCf_OUG3 == 1 && from2018) tc = tc + o3;
-    // From 2018 the pension contribution is the employee's: what the employer pays over
-    // is the contribution it withheld as well as its own.
-    if (from2018) tc = tc + modBzClcUnit::Get_CASU(MonthParams::Current(), infix, tail(), 2);
+    if (from2018) parts.insuredWithheld = modBzClcUnit::Get_CASU(MonthParams::Current(), infix, tail(), 2);
     // The employer's pension contribution on the difference up to the minimum wage is
     // paid over with the rest, as the row above it shows (0 before 2022-08 and without
     // the rule). The part it pays for the benefits is already in the employees' own.
-    tc = tc + cas16;
+    parts.paidForInsured = (GCf_OUG3 == 1 && from2018 ? o3 : Currency()) + cas16;
+    const Currency tc = pay::CASPaidOver(pi, parts);
     if (tc != Currency() || !from2018 || GCf_OUG79 == 0)
         c.put(t("Total CAS angajator de virat", "Total employer CAS to be transferred"), tc);
 

@@ -127,15 +127,11 @@ void RunExpandat::go() {
     codLocM_ = field("Cod_LocM");
     denLocM_ = text(field("Den_LocM"));
 
-    auto differs = [](const Value& a, const Value& b) {
-        if (a.isNull() || b.isNull() || a.isEmpty() || b.isEmpty()) return false;
-        return a.toText() != b.toText();
-    };
     while (!rs_->Eof()) {
         const Value coSF = field("CoSF");
         const Value locM = field("Cod_LocM");
-        const bool otherCommission = differs(coSF, coSF_);
-        const bool otherPlace = differs(locM, codLocM_);
+        const bool otherCommission = GroupChanges(coSF, coSF_);
+        const bool otherPlace = GroupChanges(locM, codLocM_);
         if (!otherCommission && otherPlace) {  // case A
             if (on(1)) {
                 const int caption = total(1, 9);

@@ -29,6 +29,11 @@ bool slotInUse(int slot) {
 
 }  // namespace
 
+bool GroupChanges(const corvalt::Value& now, const corvalt::Value& last) {
+    if (now.isNull() || last.isNull() || now.isEmpty() || last.isEmpty()) return false;
+    return now.toText() != last.toText();
+}
+
 QString ProratedComponentSql(int slot, int ziNorm) {
     const QString z = QString::number(ziNorm);
     return QStringLiteral("ROUND(CAST(CASE WHEN Ps.Ore_Zi * %2 = 0 THEN 0 ELSE Ex.SalBz%1 * 1.0 * Ps.OreEfLuc / "

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/value/Value.h"
+
 namespace stravon {
 class DBConnection;
 class DBRecordset;
@@ -26,6 +28,11 @@ namespace corvalt::lists::modLsStPl {
 // Ps.Ore_Zi); an employee without daily hours, or a month without working days,
 // gets 0.
 QString ProratedComponentSql(int slot, int ziNorm);
+
+// Whether a row's group key `now` (its payment commission CoSF, its work place
+// Cod_LocM) opens a new group of the statement after `last`: both given and
+// different; a row without the key, or after one without it, stays in the group.
+bool GroupChanges(const corvalt::Value& now, const corvalt::Value& last);
 
 // The choices of one statement.
 struct ExtinsOptions {

@@ -13,13 +13,14 @@
 #include <cstdio>
 
 #include "month/tests/close_support.h"
-#include "payrun/tests/ChildProgram.h"
+#include "schema/testing/OtherProgram.h"
 #include "schema/Schema.h"
+#include "shell/Globals.h"
 
 namespace corvalt::month {
 
 using namespace monthtest;
-using namespace payrun::childtest;
+using namespace schema::fixture;
 
 namespace {
 
@@ -72,7 +73,8 @@ TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
 
 // This program again as a child running the closing in `mode`.
 void startChild(QProcess& child, const QString& mode) {
-    StartChild(child, "ClosingKillChild.RunsTheClosingUntilItsPoint", kPointVar, mode, kDatabaseVar);
+    StartOtherProgram(child, QStringLiteral("ClosingKillChild.RunsTheClosingUntilItsPoint"), kDatabaseVar,
+                      DBConn->ConnectionString(), {{kPointVar, mode}});
 }
 
 class ClosingKillTest : public CloseTest {};
@@ -84,7 +86,7 @@ TEST_F(ClosingKillTest, AClosingKilledAtAnyPointLeavesTheOldMonthAndCanBeRunAgai
         SCOPED_TRACE(point);
         QProcess child;
         startChild(child, QStringLiteral("kill:") + QLatin1String(point));
-        ASSERT_TRUE(child.waitForFinished(kChildWaitMs));
+        ASSERT_TRUE(child.waitForFinished(kOtherProgramWaitMs));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAll().toStdString();
         const QStringList after = DumpDatabase();
         EXPECT_EQ(before, after) << FirstDifference(before, after);
@@ -110,9 +112,9 @@ TEST_F(ClosingKillTest, TwoClosingsStartedTogetherCloseTheMonthOnce) {
     startChild(first, QStringLiteral("hold"));
     ASSERT_TRUE(WaitForLine(first, firstOut, kHolding)) << firstOut.toStdString();
     startChild(second, QStringLiteral("run"));
-    ASSERT_TRUE(second.waitForFinished(kChildWaitMs));
+    ASSERT_TRUE(second.waitForFinished(kOtherProgramWaitMs));
     TellToGoOn(first);
-    ASSERT_TRUE(first.waitForFinished(kChildWaitMs));
+    ASSERT_TRUE(first.waitForFinished(kOtherProgramWaitMs));
     const QString a = QString::fromUtf8(firstOut + first.readAll()), b = QString::fromUtf8(second.readAll());
     EXPECT_TRUE(a.contains(QStringLiteral("RESULT closed"))) << a.toStdString();
     EXPECT_TRUE(b.contains(QStringLiteral("RESULT refused"))) << b.toStdString();
@@ -132,7 +134,7 @@ TEST_F(ClosingKillTest, AClosingOfAMonthClosedElsewhereIsRefused) {
     closing();
     QProcess first;
     startChild(first, QStringLiteral("run"));
-    ASSERT_TRUE(first.waitForFinished(kChildWaitMs));
+    ASSERT_TRUE(first.waitForFinished(kOtherProgramWaitMs));
     const QString a = QString::fromUtf8(first.readAll());
     ASSERT_TRUE(a.contains(QStringLiteral("RESULT closed"))) << a.toStdString();
     ModalDriver driver;

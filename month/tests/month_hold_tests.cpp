@@ -1,27 +1,32 @@
 // One holder of a unit's month at a time, with two programs on one database: this
 // program again as a child holds the month (a payroll run paused between two groups or
 // before a group's commit, a closing paused in its transaction or in its calendar
-// window), and the parent, meanwhile, closes the month or runs its payroll. The second
-// is refused with the message that names the holder; once the child goes on, it ends
-// as it would have alone, and the month's archive is of the run whole.
+// window, a work place's import paused before its commit), and the parent, meanwhile,
+// closes the month, opens it again, runs its payroll or imports a work place's month.
+// The second is refused with the message that names the holder and changes nothing;
+// once the child goes on, it ends as it would have alone, and the month's archive is
+// of the run whole.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
+#include "month/modImpEx.h"
 #include "month/tests/close_support.h"
-#include "payrun/tests/ChildProgram.h"
+#include "schema/testing/OtherProgram.h"
 #include "payrun/MonthHold.h"
 #include "payrun/PayRun.h"
 #include "schema/Schema.h"
+#include "shell/Globals.h"
 #include "staff/RunCheckpoint.h"
 
 namespace corvalt::month {
 
 using namespace monthtest;
-using namespace payrun::childtest;
+using namespace schema::fixture;
 
 namespace {
 
@@ -49,7 +54,8 @@ void runSettings() {
 
 // "close" closes the month pausing in its transaction once the unit's row is archived;
 // "calendar" pauses in the next month's calendar window; "run:<point>" runs the payroll
-// pausing at the first passage of the run's point. Each prints what came of it.
+// pausing at the first passage of the run's point; "import:<file>" imports work place
+// 1's month from the file, pausing before its commit. Each prints what came of it.
 TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
     const QString mode = qEnvironmentVariable(kModeVar);
     if (mode.isEmpty()) GTEST_SKIP() << "run by MonthHoldTest only";
@@ -87,6 +93,13 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
                     int(paused), run.timing().stored);
         for (const payrun::RunFailure& f : run.Failures())
             std::printf("FAILURE %d %s %s\n", f.marca, qPrintable(f.step), qPrintable(f.text));
+    } else if (mode.startsWith(QLatin1String("import:"))) {
+        modArhivare::SetCheckpoint([](const QString& at) {
+            if (at == QLatin1String("import:commit")) HoldUntilTold(kHolding);
+        });
+        const bool imported = modImpEx::ReadScript(mode.mid(7), 1);
+        modArhivare::SetCheckpoint({});
+        std::printf("RESULT %s\n", imported ? "imported" : "refused");
     } else {
         modArhivare::SetCheckpoint([mode](const QString& at) {
             if (mode == QLatin1String("close") && at == QLatin1String("copied:CFGCorvalt")) HoldUntilTold(kHolding);
@@ -107,13 +120,14 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
 
 // This program again as a child holding the month in `mode`.
 void startChild(QProcess& child, const QString& mode) {
-    StartChild(child, "MonthHoldChild.HoldsTheMonthUntilTold", kModeVar, mode, kDatabaseVar);
+    StartOtherProgram(child, QStringLiteral("MonthHoldChild.HoldsTheMonthUntilTold"), kDatabaseVar,
+                      DBConn->ConnectionString(), {{kModeVar, mode}});
 }
 
 // The child's rest, once told to go on.
 QString finish(QProcess& child, QByteArray& out) {
     TellToGoOn(child);
-    EXPECT_TRUE(child.waitForFinished(kChildWaitMs));
+    EXPECT_TRUE(child.waitForFinished(kOtherProgramWaitMs));
     out += child.readAll();
     return QString::fromUtf8(out);
 }
@@ -134,6 +148,9 @@ QStringList payRows(const QString& table) {
     }
     return rows;
 }
+
+// What the parent does while the child holds the month.
+enum class Second { Run, Close, Open, Import };
 
 class MonthHoldTest : public CloseTest {
 protected:
@@ -178,6 +195,40 @@ protected:
         const QStringList after = DumpDatabase();
         EXPECT_EQ(before, after) << FirstDifference(before, after);
     }
+    // Work place 1's month (employees 1 and 3) written to a file for an import, which
+    // then holds the rows as they are now.
+    QString exportScript() {
+        Ensure(ScriptTables());
+        RefreshCatalogue();
+        BoxRecorder boxes;
+        EXPECT_EQ(modImpEx::WriteScript(scripts.path(), 1), modImpEx::kExportWritten) << boxes.texts();
+        return scripts.filePath(QStringLiteral("CORV202405LM00001.SQL"));
+    }
+    // The parent's import of work place 1's month: refused, with the message, nothing
+    // of the month changed.
+    void importRefused(const QString& work, const QString& script) {
+        host.clear();
+        BoxRecorder boxes;
+        const QStringList before = DumpDatabase();
+        EXPECT_FALSE(modImpEx::ReadScript(script, 1));
+        int refused = 0;
+        for (const BoxRecorder::Box& b : boxes.boxes) refused += b.text.startsWith(refusalOf(work)) ? 1 : 0;
+        EXPECT_EQ(refused, 1) << boxes.texts();
+        EXPECT_EQ(boxes.boxes.size(), size_t(1)) << boxes.texts();
+        const QStringList after = DumpDatabase();
+        EXPECT_EQ(before, after) << FirstDifference(before, after);
+    }
+    QTemporaryDir scripts;
+    // The parent's `second` while `work` holds the month: refused (`script`: the file
+    // of an import).
+    void refused(Second second, const QString& work, const QString& script = QString()) {
+        switch (second) {
+            case Second::Run: runRefused(work); break;
+            case Second::Close: closeRefused(work); break;
+            case Second::Open: openRefused(work); break;
+            case Second::Import: importRefused(work, script); break;
+        }
+    }
     // The parent's closing: refused, with the message, the month still May.
     void closeRefused(const QString& work) {
         host.clear();
@@ -190,11 +241,9 @@ protected:
 };
 
 // The run holds the month: between two groups, with a group's stores not yet
-// committed, or in an employee's computation. The closing, or a second run, is
-// refused; the run then ends as alone, and a closing after it archives the month as
-// the run left it.
-enum class Second { Run, Close, Open };
-
+// committed, or in an employee's computation. The closing, a second run, an opening
+// or an import of a work place's month is refused; the run then ends as alone, and a
+// closing after it archives the month as the run left it.
 struct HeldByRun {
     const char* point;
     Second second;
@@ -207,15 +256,12 @@ TEST_P(HeldByRunTest, TheSecondIsRefusedAndTheArchiveIsOfTheRunWhole) {
     // Results no computation gives: an archive that holds one of them holds a row as it
     // was before the run.
     exec(QStringLiteral("UPDATE pCorvalt SET Brut=-1, VenitNet=-1, RestPlata=-1 WHERE Cod_Unit=1"));
+    const QString script = c.second == Second::Import ? exportScript() : QString();
     QProcess child;
     QByteArray out;
     startChild(child, QStringLiteral("run:") + QLatin1String(c.point));
     ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
-    switch (c.second) {
-        case Second::Run: runRefused(payrun::kWorkRun); break;
-        case Second::Close: closeRefused(payrun::kWorkRun); break;
-        case Second::Open: openRefused(payrun::kWorkRun); break;
-    }
+    refused(c.second, payrun::kWorkRun, script);
     const QString rest = finish(child, out);
     // The fixture's three employees of May, each stored (his rule warnings aside).
     EXPECT_TRUE(rest.contains(QStringLiteral("RESULT finished paused 1 stored 3"))) << rest.toStdString();
@@ -234,11 +280,13 @@ INSTANTIATE_TEST_SUITE_P(Points, HeldByRunTest,
                                            HeldByRun{"group:stored", Second::Close},
                                            HeldByRun{"group:committed", Second::Run},
                                            HeldByRun{"computed", Second::Run},
-                                           HeldByRun{"group:committed", Second::Open}));
+                                           HeldByRun{"group:committed", Second::Open},
+                                           HeldByRun{"group:committed", Second::Import},
+                                           HeldByRun{"group:stored", Second::Import}));
 
 // The closing holds the month: in its transaction, or while its calendar window waits
-// for the clerk. A run, or a second closing, is refused; the closing then closes the
-// month, its archive the month as it was before.
+// for the clerk. A run, a second closing, an opening or an import is refused; the
+// closing then closes the month, its archive the month as it was before.
 struct HeldByClosing {
     const char* mode;
     Second second;
@@ -249,15 +297,12 @@ class HeldByClosingTest : public MonthHoldTest, public ::testing::WithParamInter
 TEST_P(HeldByClosingTest, TheSecondIsRefusedAndTheClosingArchivesTheMonthAsItWas) {
     const HeldByClosing c = GetParam();
     const QStringList before = payRows(QStringLiteral("pCorvalt"));
+    const QString script = c.second == Second::Import ? exportScript() : QString();
     QProcess child;
     QByteArray out;
     startChild(child, QLatin1String(c.mode));
     ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
-    switch (c.second) {
-        case Second::Run: runRefused(payrun::kWorkClose); break;
-        case Second::Close: closeRefused(payrun::kWorkClose); break;
-        case Second::Open: openRefused(payrun::kWorkClose); break;
-    }
+    refused(c.second, payrun::kWorkClose, script);
     const QString rest = finish(child, out);
     EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
     EXPECT_EQ(payRows(QStringLiteral("pArhCorvalt")), before);
@@ -268,7 +313,54 @@ TEST_P(HeldByClosingTest, TheSecondIsRefusedAndTheClosingArchivesTheMonthAsItWas
 INSTANTIATE_TEST_SUITE_P(Points, HeldByClosingTest,
                          ::testing::Values(HeldByClosing{"close", Second::Run}, HeldByClosing{"calendar", Second::Run},
                                            HeldByClosing{"calendar", Second::Close},
-                                           HeldByClosing{"close", Second::Open}));
+                                           HeldByClosing{"close", Second::Open},
+                                           HeldByClosing{"close", Second::Import},
+                                           HeldByClosing{"calendar", Second::Import}));
+
+// A work place's import holds the month, its rows replaced and not yet committed. A
+// run, a closing or an opening of the month is refused; the import then commits, and
+// the month's rows of the work place are the file's.
+class HeldByImportTest : public MonthHoldTest, public ::testing::WithParamInterface<Second> {};
+
+TEST_P(HeldByImportTest, TheSecondIsRefusedAndTheImportCommitsTheFilesRows) {
+    const QString script = exportScript();
+    const QStringList exported = payRows(QStringLiteral("pCorvalt"));
+    // Figures the file does not hold: the import puts back the exported ones.
+    exec(QStringLiteral("UPDATE pCorvalt SET Brut=-1, VenitNet=-1, RestPlata=-1 WHERE Cod_Unit=1"));
+    QProcess child;
+    QByteArray out;
+    startChild(child, QStringLiteral("import:") + script);
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    refused(GetParam(), payrun::kWorkImport, script);
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT imported"))) << rest.toStdString();
+    EXPECT_TRUE(rest.contains(QStringLiteral("BOX Import finalizat ..."))) << rest.toStdString();
+    EXPECT_EQ(payRows(QStringLiteral("pCorvalt")), exported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, HeldByImportTest,
+                         ::testing::Values(Second::Run, Second::Close, Second::Open, Second::Import));
+
+// An import of a month closed meanwhile by another program (this one still shows May)
+// is refused with the message that says so, and changes nothing.
+TEST_F(MonthHoldTest, AnImportOfAMonthClosedElsewhereIsRefused) {
+    const QString script = exportScript();
+    host.clear();
+    {
+        ModalDriver driver;
+        ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
+    }
+    GCf_A_s = 2024;
+    GCf_L_s = 5;
+    BoxRecorder boxes;
+    const QStringList before = DumpDatabase();
+    EXPECT_FALSE(modImpEx::ReadScript(script, 1));
+    ASSERT_EQ(boxes.boxes.size(), size_t(1)) << boxes.texts();
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Luna 05.2024 nu mai este luna de lucru a unitatii 1: a fost "
+                                                  "inchisa intre timp."));
+    const QStringList after = DumpDatabase();
+    EXPECT_EQ(before, after) << FirstDifference(before, after);
+}
 
 // A run of a month closed meanwhile by another program (this one still shows May; the
 // unit row of May archived) is refused with the message that says so.

@@ -9,7 +9,11 @@
 
 #include "data/Catalogue.h"
 #include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "data/Dialect.h"
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"
 #include "schema/testing/Fixture.h"
@@ -210,8 +214,19 @@ void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
     }
     netRows(conn, o);
     // The statistics an office database keeps of its tables, so that the server plans
-    // the run's query over the month as it would there.
-    conn.Execute(QStringLiteral("ANALYZE"));
+    // the run's query over the month as it would there: on PostgreSQL those of every
+    // table of the program in one ANALYZE, not of the server's own catalogue as well
+    // (which a bare ANALYZE reads too, four times the time of the program's tables in a
+    // new database); SQLite's ANALYZE reads the program's tables alone.
+    if (stravon::Dialect::Kind(conn) == stravon::Dialect::EngineKind::PostgreSQL) {
+        auto tables = conn.Execute(QStringLiteral(
+            "SELECT string_agg(format('%I.%I', schemaname, tablename), ', ') FROM pg_tables "
+            "WHERE schemaname <> 'information_schema' AND schemaname NOT LIKE 'pg\\_%'"));
+        conn.Execute(QStringLiteral("ANALYZE ") + tables->Fields()->Item(0)->Value().toText());
+        tables->CloseRecordset();
+    } else {
+        conn.Execute(QStringLiteral("ANALYZE"));
+    }
 }
 
 void ApplyBenchConfiguration() {

@@ -15,9 +15,10 @@
 #include "data/testing/TestDatabase.h"
 #include "payrun/MonthHold.h"
 #include "payrun/testing/BenchMonth.h"
-#include "payrun/tests/ChildProgram.h"
+#include "schema/testing/OtherProgram.h"
 #include "payrun/tests/RunTestSupport.h"
 #include "schema/Schema.h"
+#include "shell/Globals.h"
 #include "schema/testing/Fixture.h"
 #include "staff/RunCheckpoint.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 const char* const kModeVar = "CORVALT_TEST_HANDOVER";
 const char* const kDatabaseVar = "CORVALT_TEST_HANDOVER_DATABASE";
-using childtest::kChildWaitMs;
+using schema::fixture::kOtherProgramWaitMs;
 // Groups of kGroup employees, long against the moment between a group's commit and the
 // next one's begin, and enough of them that the run outlasts the parent's saves.
 constexpr int kEmployees = 2000;
@@ -71,7 +72,7 @@ TEST_F(HandoverChild, RunsThePayroll) {
             std::fflush(stdout);
         } else if (mode == QLatin1String("hold") && QByteArray(at) == "group:stored") {
             said = true;
-            childtest::HoldUntilTold("HOLDING");
+            schema::fixture::HoldUntilTold("HOLDING");
         }
     });
     PayRun run;
@@ -81,7 +82,8 @@ TEST_F(HandoverChild, RunsThePayroll) {
 }
 
 void startChild(QProcess& child, const QString& mode) {
-    childtest::StartChild(child, "HandoverChild.RunsThePayroll", kModeVar, mode, kDatabaseVar);
+    schema::fixture::StartOtherProgram(child, QStringLiteral("HandoverChild.RunsThePayroll"), kDatabaseVar,
+                                       DBConn->ConnectionString(), {{kModeVar, mode}});
 }
 
 // A clerk's save of the unit's row on a session of its own, as a window saves: a
@@ -107,7 +109,7 @@ TEST_F(HandoverTestSqlite, ASaveDuringTheRunGetsInBetweenTwoGroups) {
     QProcess child;
     QByteArray out;
     startChild(child, QStringLiteral("run"));
-    ASSERT_TRUE(childtest::WaitForLine(child, out, "RUNNING")) << out.toStdString();
+    ASSERT_TRUE(schema::fixture::WaitForLine(child, out, "RUNNING")) << out.toStdString();
     auto clerk = stravon::DBConnection::create();
     clerk->OpenConnection(DBConn->ConnectionString());
     for (int k = 0; k < 3; ++k) {
@@ -116,7 +118,7 @@ TEST_F(HandoverTestSqlite, ASaveDuringTheRunGetsInBetweenTwoGroups) {
         EXPECT_FALSE(out.contains("RESULT")) << "the save waited for the run's end";
     }
     clerk->CloseConnection();
-    ASSERT_TRUE(child.waitForFinished(kChildWaitMs));
+    ASSERT_TRUE(child.waitForFinished(kOtherProgramWaitMs));
     out += child.readAll();
     EXPECT_TRUE(out.contains("RESULT finished")) << out.toStdString();
 }
@@ -134,7 +136,7 @@ TEST_F(HandoverTestSqlite, ASaveThatWaitsLongSaysItWaitsForTheRun) {
     QProcess child;
     QByteArray out;
     startChild(child, QStringLiteral("hold"));
-    ASSERT_TRUE(childtest::WaitForLine(child, out, "HOLDING")) << out.toStdString();
+    ASSERT_TRUE(schema::fixture::WaitForLine(child, out, "HOLDING")) << out.toStdString();
     std::atomic<bool> saved{false};
     QString failure;
     std::thread clerk([&] {
@@ -157,14 +159,14 @@ TEST_F(HandoverTestSqlite, ASaveThatWaitsLongSaysItWaitsForTheRun) {
             const QMutexLocker hold(&told);
             return status.startsWith(expected);
         },
-        kChildWaitMs);
-    childtest::TellToGoOn(child);
+        kOtherProgramWaitMs);
+    schema::fixture::TellToGoOn(child);
     clerk.join();
     EXPECT_TRUE(shown) << status.toStdString();
     EXPECT_TRUE(saved) << failure.toStdString();
     // Its wait over, the status line is cleared.
     EXPECT_TRUE(status.isEmpty()) << status.toStdString();
-    ASSERT_TRUE(child.waitForFinished(kChildWaitMs));
+    ASSERT_TRUE(child.waitForFinished(kOtherProgramWaitMs));
     out += child.readAll();
     EXPECT_TRUE(out.contains("RESULT finished")) << out.toStdString();
 }

@@ -831,6 +831,107 @@ TEST_F(RunStoreFailureTest, AStoreThatChangesNoRowIsAFailure) {
     if (other != DBConn) other->CloseConnection();
 }
 
+// The same with the unit's rule plug-in, whose runs store each employee alone: on the
+// server his store is sent and answered at the next employee's first command, traced
+// at the release of his store's own unit, in the literal mode at once; on SQLite it
+// runs at once whichever way. Employee 12's row of one of the store's tables goes
+// after the month was read, while the run computes the employee before him: his store
+// changes no row, his month stays as it was in the other tables, he is listed and
+// shown once with the table his store missed, and the others, each computed with the
+// plug-in, are stored.
+TEST_F(RunStoreFailureTest, AStoreThatChangesNoRowIsAFailureWithTheRulePlugin) {
+    enum class Mode { Untraced, Traced, Literal };
+    struct Case {
+        const char* name;
+        Mode mode;
+        QString table;  // where employee 12's row goes
+    };
+    const Case cases[] = {
+        {"untraced", Mode::Untraced, QStringLiteral("pExtensii")},
+        {"untraced", Mode::Untraced, QStringLiteral("pCorvalt")},
+        {"traced", Mode::Traced, QStringLiteral("pExtensii")},
+        {"traced", Mode::Traced, QStringLiteral("pCorvalt")},
+        {"literal", Mode::Literal, QStringLiteral("pExtensii")},
+    };
+    // The compared columns held by `table`.
+    auto columnsOf = [](const QString& table) {
+        auto cat = stravon::CatalogueSnapshot::Of(*DBConn);
+        std::vector<size_t> held;
+        for (size_t i = 0; i < std::size(kColumns); ++i)
+            if (cat->ColumnExists(table, QLatin1String(kColumns[i]))) held.push_back(i);
+        return held;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", the row of " + c.table.toStdString());
+        TearDown();
+        SetUp();
+        host.clear();
+        const Rows before = storedRows();
+        // Another program deletes it: on the server on a session of its own, committed at
+        // once (a row the run holds would make it wait: the bound fails it instead); on
+        // SQLite, where the run holds the write lock, within the run's transaction.
+        std::shared_ptr<stravon::DBConnection> other = DBConn;
+        if (stravon::testing::onPostgres()) {
+            other = stravon::DBConnection::create();
+            other->OpenConnection(DBConn->ConnectionString());
+            other->Execute(QStringLiteral("SET lock_timeout TO '60s'"));
+        }
+        QTemporaryDir dir;
+        if (c.mode == Mode::Traced) TraceFile = dir.filePath(QStringLiteral("trace.sql"));
+        PayRun::SetLiteralMode(c.mode == Mode::Literal);
+        RecordingPlugin plugin;
+        QStringList failures;
+        int storedEmployees = 0;
+        bool gone = false;
+        {
+            PayRun run;
+            plugin.rows = [&run] { return run.rcsCalcSal; };
+            run.setPlugin(&plugin);
+            staff::SetRunCheckpoint([&](const char* at) {
+                if (gone || QByteArray(at) != "computed" || !run.rcsCalcSal ||
+                    run.rcsCalcSal->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32() != 11)
+                    return;
+                gone = true;
+                other->Execute(QStringLiteral("DELETE FROM ") + c.table +
+                               QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=12"));
+            });
+            EXPECT_EQ(run.Run(), RunEnd::Finished);
+            staff::SetRunCheckpoint({});
+            for (const RunFailure& f : run.Failures())
+                if (!f.stored)
+                    failures << QStringLiteral("%1 %2 [%3] %4").arg(f.marca).arg(f.step).arg(f.number).arg(f.text);
+            storedEmployees = run.timing().stored;
+        }
+        PayRun::SetLiteralMode(false);
+        modApp::FlushExecLog();
+        TraceFile.clear();
+        if (other != DBConn) other->CloseConnection();
+        ASSERT_TRUE(gone);
+        const QString missed = QStringLiteral("12 UpdCalcBrut [3021] Randul lunii 05.2024 al marcii 12 lipseste din ") +
+                               c.table + QStringLiteral(", nu s-a salvat nimic");
+        EXPECT_EQ(failures, QStringList{missed});
+        int shown = 0;
+        for (const auto& b : host.boxes) shown += b.text.contains(QStringLiteral("Marca:12 ")) ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+        // The fixture's three and six more, less the one whose row went.
+        EXPECT_EQ(storedEmployees, int(kEmployees.size()) - 1);
+        const Rows after = storedRows();
+        for (int m : kEmployees) {
+            EXPECT_FALSE(plugin.calls.filter(QRegularExpression(QStringLiteral("^%1:").arg(m))).isEmpty()) << m;
+            if (m != 12) {
+                EXPECT_NE(after.at(m), before.at(m)) << m;
+            }
+        }
+        // His rows of the other tables as they were, his leave profile too.
+        const bool corvaltGone = c.table == QLatin1String("pCorvalt");
+        std::vector<size_t> unchanged = columnsOf(corvaltGone ? QStringLiteral("pExtensii") : QStringLiteral("pCorvalt"));
+        unchanged.push_back(kLeaveProfile);
+        for (size_t i : unchanged) {
+            EXPECT_EQ(after.at(12)[qsizetype(i)], before.at(12)[qsizetype(i)]) << kColumns[i];
+        }
+    }
+}
+
 }  // namespace
 
 // The notices of the computation (here every employee's box for the maximum deduction,

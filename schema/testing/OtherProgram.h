@@ -1,10 +1,16 @@
 // Test support: this test program run again as another program on the same database,
 // for tests of two programs at work on one database at once. The parent starts the
-// child on one test of its own; the child's test opens the parent's database in place
-// of the one its set-up made.
+// other program on one test of its own, with the parent's database (and a mode where
+// the test has several) in the environment; the other's test opens the parent's
+// database in place of the one its set-up made. The parent either waits for its end
+// (RunOtherProgram) or reads it line by line until it says where it is (WaitForLine),
+// the other pausing there until the parent writes a line to it (HoldUntilTold,
+// TellToGoOn).
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -13,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -25,33 +33,75 @@
 
 namespace corvalt::schema::fixture {
 
-// How long a parent waits for the other program to end.
+// How long a parent waits for the other program to come to a point or to end.
 inline constexpr int kOtherProgramWaitMs = 240000;
 
-// Runs the one test `test` ("Suite.Name") of this program in another process with the
+// A variable of the other program's environment and its value.
+using Setting = std::pair<const char*, QString>;
+
+// Starts `other` on the one test `test` ("Suite.Name") of this program, the
 // environment variable `variable` set to `database` (the connection string of the
-// parent's database), to its end; what it printed. Its end is expected normal, with 0.
-inline QString RunOtherProgram(const QString& test, const char* variable, const QString& database) {
-    QProcess child;
+// parent's database) and each of `settings` set too. The other runs its one test
+// whole, not the share of the suite this process runs.
+inline void StartOtherProgram(QProcess& other, const QString& test, const char* variable, const QString& database,
+                              std::initializer_list<Setting> settings = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(variable), database);
-    // The child runs its one test whole, not the share of the suite this process runs.
+    for (const auto& [name, value] : settings) env.insert(QLatin1String(name), value);
     env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
     env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
-    const bool ended = child.waitForFinished(kOtherProgramWaitMs);
-    const QString out = QString::fromUtf8(child.readAll());
+    other.setProcessEnvironment(env);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+}
+
+// Runs the one test `test` of this program in another process (as StartOtherProgram),
+// to its end; what it printed. Its end is expected normal, with 0.
+inline QString RunOtherProgram(const QString& test, const char* variable, const QString& database) {
+    QProcess other;
+    StartOtherProgram(other, test, variable, database);
+    const bool ended = other.waitForFinished(kOtherProgramWaitMs);
+    const QString out = QString::fromUtf8(other.readAll());
     EXPECT_TRUE(ended) << out.toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_EQ(other.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(other.exitCode(), 0) << out.toStdString();
     return out;
 }
 
-// The child's side: the parent's database `database`, opened and prepared as the
-// program prepares it; the database the child's set-up made on `own` goes at once on
-// the server (a child leaves none behind).
+// Reads what the other program prints into `out` until it has printed `line` (true)
+// or has ended, or the wait's bound has passed (false).
+inline bool WaitForLine(QProcess& other, QByteArray& out, const char* line) {
+    const QDeadlineTimer deadline(kOtherProgramWaitMs);
+    while (!out.contains(line)) {
+        if (other.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            out += other.readAll();
+            return out.contains(line);
+        }
+        other.waitForReadyRead(100);
+        out += other.readAll();
+    }
+    return true;
+}
+
+// The other program's pause: it prints `line`, then waits for a line from the parent;
+// the end of its input (the parent gone) lets it go on too.
+inline void HoldUntilTold(const char* line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+    char told[16];
+    [[maybe_unused]] const char* read = std::fgets(told, sizeof told, stdin);
+}
+
+// The parent's word to a paused program to go on, written before anything waits.
+inline void TellToGoOn(QProcess& other) {
+    other.write("go\n");
+    other.waitForBytesWritten(kOtherProgramWaitMs);
+    other.closeWriteChannel();
+}
+
+// The other program's side: the parent's database `database`, opened and prepared as
+// the program prepares it; the database its set-up made on `own` goes at once on the
+// server (the other program leaves none behind).
 inline std::shared_ptr<stravon::DBConnection> OpenParentsDatabase(stravon::DBConnection& own,
                                                                   const QString& database) {
     QString ownName;
@@ -65,9 +115,9 @@ inline std::shared_ptr<stravon::DBConnection> OpenParentsDatabase(stravon::DBCon
     return conn;
 }
 
-// The child's side of a plain store: `statements` run in one transaction of a
-// connection of its own to the parent's database (named by `variable`), then
-// "STORED" printed for the parent.
+// The other program's side of a plain store: `statements` run in one transaction of a
+// connection of its own to the parent's database (named by `variable`), then "STORED"
+// printed for the parent.
 inline void StoreInParents(const char* variable, const QStringList& statements) {
     auto conn = stravon::DBConnection::create();
     conn->OpenConnection(qEnvironmentVariable(variable));

@@ -63,12 +63,15 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "declarations/modDecCASPrel.h"
+#include "declarations/modDecCASRefresh.h"
 #include "lists/statements/modLsStPl.h"
 #include "lists/statements/modLsStPlCent.h"
 #include "lists/testing/ListChecks.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/PayRun.h"
 #include "payrun/tests/NewUnitSupport.h"
+#include "shell/modDeclaratii.h"
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 #include "staff/ModSQLs.h"
@@ -135,10 +138,7 @@ protected:
         int serial = 0;
         for (const Kind& k : kKinds) addEmployee(k, ++serial);
         if (HasFatalFailure()) return;
-        payrun::PayRun run;
-        run.Run();
-        for (const payrun::RunFailure& f : run.Failures())
-            ADD_FAILURE() << "the run failed at " << f.step.toStdString() << ": " << f.text.toStdString();
+        runPayroll();
         checkPay();
         window = liststesting::OpenListWindow();
         ASSERT_TRUE(window);
@@ -191,6 +191,14 @@ protected:
                  .arg(k.zbu)
                  .arg(k.zba)
                  .arg(k.percent));
+    }
+
+    // The month's payroll run, each failure of it a failure of the test.
+    static void runPayroll() {
+        payrun::PayRun run;
+        run.Run();
+        for (const payrun::RunFailure& f : run.Failures())
+            ADD_FAILURE() << "the run failed at " << f.step.toStdString() << ": " << f.text.toStdString();
     }
 
     // The pay sheet's amounts of each employee as the run stored them.
@@ -455,6 +463,47 @@ TEST_F(SickMonthTest, TheSummaryShowsTheIndemnitiesWithTheBasesCharged) {
     // Net income equals the earnings less the contributions: 56453 - 4644 - 14604 =
     // 37205, so no row of contributions left uncovered.
     EXPECT_FALSE(p.cells.contains(QStringLiteral("Contributii obligatorii neacoperite")));
+}
+
+// The CAS the employer pays over, as the summary's employer block shows it ("Total CAS
+// angajator de virat") and as the CAS declaration's employer row works it out from its
+// own rows (CASVIR, after the take-over of the insured rows and the recomputation):
+// the same rule, the same figure. The month's own rate is 0 (25 % - the employee's
+// 25 %), so no ceiling and no own CAS on the sick-leave bases; no death grant; the
+// certificates the funds pay are no benefit the employer pays for the budget (nothing
+// taken off, though their CAS base stands in the insured rows' BASS): what it pays
+// over is the CAS withheld, 14604 (derived above). With 401 exempt from CAS and the
+// month run again, his 2662 is withheld no more: 2347 + 2722 + 2662 + 2561 + 1650 =
+// 11942.
+TEST_F(SickMonthTest, TheCASDeclarationPaysOverWhatTheSummaryShows) {
+    const struct {
+        const char* what;
+        bool exempt;
+        const char* due;
+    } cases[] = {{"as paid", false, "14604"}, {"401 exempt from CAS", true, "11942"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.exempt) {
+            exec(QStringLiteral("UPDATE pCorvalt SET ScutcaSA=1") + month() + QStringLiteral(" AND Marca=401"));
+            runPayroll();
+        }
+        const liststesting::Printed p = print(7, "ck_OreNemotivate");
+        ASSERT_EQ(liststesting::IncompleteList(p, modLsStPl::CentFailures()), QString()) << p.cells.toStdString();
+        QString summary;
+        for (const auto& [r, cells] : liststesting::DumpCells(p.cells))
+            if (cells.count(2) && cells.count(5) && cells.at(2) == QLatin1String("Total CAS angajator de virat"))
+                summary = cells.at(5).trimmed();
+        EXPECT_EQ(summary, QLatin1String(c.due));
+
+        shell::modDeclaratii::RstDateUnit = shell::modDeclaratii::GetRstDateUnit();
+        ASSERT_EQ(declarations::modDecCAS::TakeOver(), declarations::modDecCAS::TakeOverResult::Done);
+        ASSERT_TRUE(declarations::modDecCAS::EnsureEmployerRow());
+        ASSERT_TRUE(declarations::modDeclaratii::Refresh_DeclCASAngajator());
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT CASVIR FROM pXA12 WHERE Cod_Unit=1 AND AN=%1 AND LN=%2").arg(kYear).arg(kMonth));
+        ASSERT_TRUE(rs && !rs->Eof());
+        EXPECT_EQ(corvalt::Currency::parse(rs->Fields()->Item(0)->Value().toText()).toString(), QLatin1String(c.due));
+    }
 }
 
 // The two-row statement ("Extinse (2rd)") has 27 columns; the summary block under it
