@@ -21,13 +21,13 @@
 #include "payrun/MonthHold.h"
 #include "payrun/PayRunWindows.h"
 #include "payrun/frmC_ProgBar.h"
-#include "payrun/tests/ChildProgram.h"
 #include "payrun/tests/ProgBarTestSupport.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/Schema.h"
+#include "schema/testing/OtherProgram.h"
 #include "plugins/tests/TestHosts.h"
 #include "plugins/tests/TestPluginProbe.h"
 #include "shell/PluginLoader.h"
@@ -145,7 +145,7 @@ TEST(ProgBarHoldChild, HoldsTheMonth) {
     CCod_Unit = corvalt::fixture::kUnit;
     CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
     const auto hold = MonthHold::Take(kWorkClose, corvalt::fixture::kYear, corvalt::fixture::kMonth, nullptr);
-    if (hold) childtest::HoldUntilTold("HOLDING");
+    if (hold) schema::fixture::HoldUntilTold("HOLDING");
     std::printf("RESULT %s\n", hold ? "held" : "refused");
     std::fflush(stdout);
 }
@@ -158,8 +158,9 @@ TEST_F(ProgBarTest, AMonthHeldElsewhereIsRefusedBeforeTheQuestion) {
     ASSERT_NE(open(), nullptr);
     QProcess child;
     QByteArray out;
-    childtest::StartChild(child, "ProgBarHoldChild.HoldsTheMonth", kHoldVar, QStringLiteral("hold"), kHoldDatabaseVar);
-    ASSERT_TRUE(childtest::WaitForLine(child, out, "HOLDING")) << out.toStdString();
+    schema::fixture::StartOtherProgram(child, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), kHoldDatabaseVar,
+                                       DBConn->ConnectionString(), {{kHoldVar, QStringLiteral("hold")}});
+    ASSERT_TRUE(schema::fixture::WaitForLine(child, out, "HOLDING")) << out.toStdString();
     host.clear();
     QString asked;
     {
@@ -179,8 +180,8 @@ TEST_F(ProgBarTest, AMonthHeldElsewhereIsRefusedBeforeTheQuestion) {
         << host.boxes[0].text.toStdString();
     EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 0.33);
     EXPECT_TRUE(!window.isNull() && window->isVisible());
-    childtest::TellToGoOn(child);
-    ASSERT_TRUE(child.waitForFinished(childtest::kChildWaitMs));
+    schema::fixture::TellToGoOn(child);
+    ASSERT_TRUE(child.waitForFinished(schema::fixture::kOtherProgramWaitMs));
     out += child.readAll();
     EXPECT_TRUE(out.contains("RESULT held")) << out.toStdString();
 }
