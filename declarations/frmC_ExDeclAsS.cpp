@@ -22,6 +22,7 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/Globals.h"
+#include "shell/OthersUtils.h"
 #include "shell/modApp.h"
 #include "shell/modDBF.h"
 #include "shell/modDeclaratii.h"
@@ -260,7 +261,41 @@ bool frmC_ExDeclAsS::FundsDefined(int16_t aCod_CAsS) {
                              kTitle, 308) == corvalt::host::IDYES;
 }
 
+bool frmC_ExDeclAsS::EmployerFundDefined() {
+    QString code;
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT Adr_Jud FROM p%1XAsCMA1").arg(modDeclAsS::Infix()) +
+                                  modDeclAsS::MonthCondition());
+        if (!rs || rs->Eof()) return true;
+        const Value v = rs->Fields()->Item(0)->Value();
+        code = v.isNull() ? QString() : v.toText().trimmed().toUpper();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare la verificarea casei de sanatate a angajatorului - "
+                                       "Ofrm_ExDecAsS::EmployerFundDefined"),
+                        e.numberAndDescription());
+        return true;
+    }
+    // A county's code, or one of the national funds'; "XX" is the undefined one.
+    QString known = code;
+    const QString name = OthersUtils::GetJudetByCod2(known);
+    if (!code.isEmpty() && name != QLatin1String("XXXXXXXXXX") && name != QLatin1String("-NEDEFINIT")) return true;
+    const QString shown = code.isEmpty() ? QStringLiteral("nu este completat") : QStringLiteral("este \"%1\"").arg(code);
+    Host().messageBox(QStringLiteral("Declaratia nu a fost exportata: lipseste casa de sanatate a angajatorului "
+                                     "(codul ei in anexa CM1 %1).\r\rCompletati \"Cod casa san. : \" (codul "
+                                     "judetului unitatii) in Declaratii AsS - angajator, cu \"Declaratie "
+                                     "totalizatoare\" bifata, la pagina \"3. Date suplimentare\", salvati, apoi "
+                                     "exportati din nou. Lunile urmatoare il iau din judetul unitatii: \"Judet : \" "
+                                     "in Initializare unitate, la Adresa.")
+                          .arg(shown),
+                      kTitle, 48);
+    return false;
+}
+
 void frmC_ExDeclAsS::Exp_Anexe(int16_t aCod_CAsS) {
+    // What the authority would refuse is told before anything is asked or written.
+    if (DBck_Fis[3]->Value() > 0 && mod_ExpDecAsS::CMFormatOfMonth() != mod_ExpDecAsS::CMFormat::None &&
+        !EmployerFundDefined())
+        return;
     if (!FundsDefined(aCod_CAsS)) return;
     for (const ExportFile& f : exportFiles())
         if (DBck_Fis[f.box]->Value() > 0) exportOne(f.box, aCod_CAsS, f.box == 0);

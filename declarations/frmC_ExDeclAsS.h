@@ -37,6 +37,10 @@ public:
     // Whether every insured person of the export has a defined health fund, or the clerk
     // exports all the same; false stops the export.
     bool FundsDefined(int16_t aCod_CAsS);
+    // Whether the month's employer row (annex CM1) names a health fund the authority
+    // knows; otherwise the clerk is told what to complete and where, and nothing is
+    // exported. No row yet: true (the file's own failure then tells it).
+    bool EmployerFundDefined();
     void Exp_Anexe(int16_t aCod_CAsS);
     // Each: 0 written, 1 the save dialog was cancelled, 2 the writer refused the file
     // (or a failure after the name was made), 3 a failure before the employer's

@@ -531,6 +531,9 @@ void frmC_InitLuna::ConfirmInitLuna() {
             if (modArhivare::InitializareLuna(an, ln)) {
                 DBConn->CommitTrans();
                 modArhivare::RefreshStatistics();
+                // The month is let go before the box waits for the clerk.
+                hold.reset();
+                modArhivare::TellInitialised();
             } else {
                 DBConn->RollbackTrans();
             }
@@ -542,6 +545,7 @@ void frmC_InitLuna::ConfirmInitLuna() {
             } catch (const std::exception&) {
             }
         }
+        hold.reset();
         const QString message =
             QStringLiteral("Eroare la confirmarea calendarului lunar - Ofrm_InitLuna::ConfirmInitLuna");
         Host().logError(message, detailOf(e));

@@ -95,7 +95,11 @@ bool RunArchiveSteps();
 // ---- Month initialisation ----
 
 // Gives the month An/Ln of the unit its starting state; true when every step ran.
+// Its end is told by the caller (TellInitialised) once the caller's transaction is
+// committed and the month let go, so that the box waits holding nothing.
 bool InitializareLuna(int16_t& An, int16_t& Ln);
+// "S-a incheiat initializarea lunii." and the advice to recompute the salaries.
+void TellInitialised();
 // Empty the month calendar and the daily timesheet of the month context.
 bool GolCaLun();
 bool GolPontZi();

@@ -550,9 +550,10 @@ bool ArhivareLuna() {
     }
     // The month is this closing's alone until it ends: a payroll run, an opening or a
     // closing of it from elsewhere is refused meanwhile, and this one is refused while
-    // one of them runs.
+    // one of them runs. Its boxes after the work (the end, a failure) come once the
+    // month is let go, so that none holds the month while it waits for the clerk.
     QString refusal;
-    const std::unique_ptr<payrun::MonthHold> hold = payrun::MonthHold::Take(payrun::kWorkClose, Y, M, &refusal);
+    std::unique_ptr<payrun::MonthHold> hold = payrun::MonthHold::Take(payrun::kWorkClose, Y, M, &refusal);
     if (!hold) {
         Host().logWarn(QStringLiteral("Arhivare refuzata - ") + refusal);
         Host().messageBox(refusal, kTitle, 48);
@@ -565,7 +566,8 @@ bool ArhivareLuna() {
     toldByCalendar() = false;
     bool open = false;
 
-    // Back to the month being closed, its working days, and the transaction undone.
+    // Back to the month being closed, its working days, the transaction undone and the
+    // month let go.
     auto restore = [&] {
         GCf_A_s = Y;
         GCf_L_s = M;
@@ -579,6 +581,7 @@ bool ArhivareLuna() {
                 Host().logError(QStringLiteral("Err.Description[") + descriptionOf(e) + QLatin1Char(']'));
             }
         }
+        hold.reset();
         modApp::FlushExecLog();
     };
     const QString failedEntry = QStringLiteral("===== Eroare la arhivarea lunii ") + M0 +
@@ -637,6 +640,8 @@ bool ArhivareLuna() {
     GCf_NrZileLuna = modGenerals::GetZileLuna(GCf_A_s, GCf_L_s);
     GCf_ZiNormAnt = Value(int32_t(Z));
     optionalProcedures(GCf_A_s, GCf_L_s);
+    hold.reset();
+    TellInitialised();
     return true;
 }
 

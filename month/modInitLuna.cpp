@@ -127,6 +127,11 @@ bool keepsAmount(int slot) {
 
 }  // namespace
 
+void TellInitialised() {
+    Host().messageBox(QStringLiteral("S-a incheiat initializarea lunii.\r\nSe recomanda recalcularea salariilor."),
+                      kTitle, 48);
+}
+
 bool InitializareLuna(int16_t& An, int16_t& Ln) {
     auto& wrk = wfZorvexInterface::Wrk();
     const QString month = modGenerals::LunAn(Ln, An, QStringLiteral("."));
@@ -332,8 +337,6 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
         Host().logWarn(QStringLiteral("===== S-a incheiat initializarea lunii ") + month +
                        QStringLiteral(" - Unitate : ") + HostUnitName + QStringLiteral(" ====="));
         wrk.HideProgress();
-        Host().messageBox(QStringLiteral("S-a incheiat initializarea lunii.\r\nSe recomanda recalcularea salariilor."),
-                          kTitle, 48);
         return true;
     } catch (const std::exception& e) {
         wrk.HideProgress();

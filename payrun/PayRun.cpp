@@ -153,6 +153,13 @@ bool PayRun::holdMonth() {
     return false;
 }
 
+bool PayRun::MonthFree() {
+    if (hold_) return true;
+    if (!holdMonth()) return false;
+    hold_.reset();
+    return true;
+}
+
 void PayRun::PreSteps() {
     failures_.clear();
     keepList_ = true;

@@ -74,6 +74,10 @@ public:
     // archive copy are kept and listed. The month is held from here to the run's end
     // (MonthHold); refused, nothing is done and the run that follows is refused too.
     void PreSteps();
+    // Whether the month can be held now, asked before anything is asked of the clerk:
+    // false when another session holds it or it was closed meanwhile, the clerk told so
+    // as a run is refused. Holds nothing afterwards: the run takes the month itself.
+    bool MonthFree();
     // The run itself; the catalogue snapshot is read again first. Its failure list
     // starts with the one of the pre-steps that ran just before. It holds the month
     // while it runs (MonthHold): another session holding the month, or the month

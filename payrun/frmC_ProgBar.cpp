@@ -279,6 +279,8 @@ Value frmC_ProgBar::GetValue(const QString& VarName) {
 }
 
 bool frmC_ProgBar::confirm() {
+    // A month held elsewhere is told before the clerk is asked anything.
+    if (!run_.MonthFree()) return false;
     // What the month lacks now (a parameter typed since the window opened counts).
     gaps_ = myModSF::MonthGaps(MonthParams::Current());
     if (!myModSF::ComputeDespiteGaps(gaps_)) {

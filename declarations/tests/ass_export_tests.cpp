@@ -169,6 +169,60 @@ TEST_F(AssExportTest, TheUndefinedFundIsNamedBeforeTheExport) {
     EXPECT_FALSE(host.boxed(QStringLiteral("casa de sanatate definita")));
 }
 
+// The employer's health fund in annex CM1 unset (a new unit's "XX", its county not
+// typed), empty or a code no fund has: the file would be refused by the health fund, so
+// the export says what to complete and where before anything is asked or written, and
+// writes no file of the declaration. A county's code, or Bucharest's "_B", exports; with
+// CM1 unticked the other annexes go out whatever it holds.
+TEST_F(AssExportTest, AnEmployerWithoutItsHealthFundIsToldAndNothingIsWritten) {
+    useMonth(2008, 3);
+    // Fund 1 of the month is the undefined one too: the employer's refusal comes before
+    // the question about the insured persons' funds.
+    exec(QStringLiteral("UPDATE pCaseAsS SET Codif='XX' WHERE Cod_Unit=1 AND Anul=2008 AND Luna=3 AND Cod_CAsS=1"));
+    host.answer = corvalt::host::IDYES;
+    chooseOutput();
+    const auto told = [](const QString& shown) {
+        return QStringLiteral("Declaratia nu a fost exportata: lipseste casa de sanatate a angajatorului (codul ei "
+                              "in anexa CM1 ") +
+               shown +
+               QStringLiteral(").\r\rCompletati \"Cod casa san. : \" (codul judetului unitatii) in Declaratii AsS - "
+                              "angajator, cu \"Declaratie totalizatoare\" bifata, la pagina \"3. Date "
+                              "suplimentare\", salvati, apoi exportati din nou. Lunile urmatoare il iau din judetul "
+                              "unitatii: \"Judet : \" in Initializare unitate, la Adresa.");
+    };
+    struct Case {
+        const char* code;
+        const char* shown;  // empty: exported
+        bool a1;            // CM1 ticked
+    };
+    for (const Case& c : {Case{"XX", "este \"XX\"", true}, Case{"", "nu este completat", true},
+                          Case{"Q7", "este \"Q7\"", true}, Case{"_B", "", true}, Case{"CJ", "", true},
+                          Case{"XX", "", false}}) {
+        SCOPED_TRACE(std::string(c.code) + (c.a1 ? " CM1" : " without CM1"));
+        exec(QStringLiteral("UPDATE pXAsCMA1 SET Adr_Jud='%1' WHERE Cod_Unit=1 AND An=2008 AND Ln=3")
+                 .arg(QLatin1String(c.code)));
+        for (const QString& f : written()) QFile::remove(out.filePath(f));
+        titles.clear();
+        host.clear();
+        auto* w = open(255);
+        if (!c.a1) w->box(3)->setValue(0);
+        w->Exp_Anexe(255);
+        if (*c.shown) {
+            ASSERT_EQ(host.boxes.size(), size_t(1));
+            EXPECT_EQ(host.boxes[0].text, told(QLatin1String(c.shown)));
+            EXPECT_EQ(host.boxes[0].flags, 48);
+            EXPECT_TRUE(titles.isEmpty()) << "the save dialog was shown";
+            EXPECT_TRUE(written().isEmpty()) << lines(written());
+        } else {
+            EXPECT_FALSE(host.boxed(QStringLiteral("Declaratia nu a fost exportata")));
+            EXPECT_EQ(written().contains(QStringLiteral("A1_0308_123456.DBF")), c.a1) << lines(written());
+            EXPECT_TRUE(written().contains(QStringLiteral("1A_0308_123456.DBF"))) << lines(written());
+        }
+        window->close();
+        delete window.data();
+    }
+}
+
 TEST_F(AssExportTest, FileNamesFollowThePeriodAndTheIdentifier) {
     struct Case {
         int year, month;

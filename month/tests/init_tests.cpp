@@ -243,10 +243,9 @@ TEST_F(InitTest, WithoutTheDeclarationTablesTheirDeletesAreSkipped) {
                           "pXAsCMStag", "pXAsCMA2", "pXAsCMA1"})
         EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(t)))) << t;
     EXPECT_FALSE(host.logged(HostServices::LogDebug, QStringLiteral("InitLuna XITM")));
-    ASSERT_FALSE(host.boxes.empty());
-    EXPECT_EQ(host.boxes.back().text,
-              QStringLiteral("S-a incheiat initializarea lunii.\r\nSe recomanda recalcularea salariilor."));
-    EXPECT_EQ(host.boxes.back().flags, 48);
+    // The end is told by the caller once its transaction is committed: the routine
+    // itself shows no box, so that none waits inside the transaction.
+    EXPECT_FALSE(host.boxed(QStringLiteral("S-a incheiat initializarea lunii."))) << host.boxes.size();
 }
 
 // The tables keyed by the declared month lose May's rows; those whose statement reads

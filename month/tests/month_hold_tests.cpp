@@ -68,6 +68,14 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
     corvalt::schema::PrepareDatabase(*DBConn);
     RefreshCatalogue();
     monthSettings();
+    // "final" closes the month pausing in its last box, the clerk's OK still to come.
+    if (mode == QLatin1String("final")) {
+        Host().onMessageBox = [box = Host().onMessageBox](const QString& text, const QString& title, int flags) {
+            const int answer = box(text, title, flags);
+            if (text.startsWith(QLatin1String("S-a incheiat initializarea lunii."))) HoldUntilTold(kHolding);
+            return answer;
+        };
+    }
     if (mode.startsWith(QLatin1String("run:"))) {
         const QByteArray point = mode.mid(4).toLatin1();
         bool paused = false;
@@ -371,6 +379,41 @@ TEST_F(MonthHoldTest, ARunOfAMonthClosedElsewhereIsRefused) {
                                        "intre timp.")),
               1)
         << texts();
+}
+
+// The closing's last box waits for the clerk's OK: the closing's work is over by then,
+// committed, and the month let go. From the other program meanwhile, a run of May (this
+// program still shows it) is told the month was closed, not that it is held, and a run
+// of June, the working month now, gets in and ends.
+TEST_F(MonthHoldTest, TheClosingsLastBoxHoldsNothing) {
+    QProcess child;
+    QByteArray out;
+    startChild(child, QStringLiteral("final"));
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    // The closing is committed: June is the unit's working month, May's row archived.
+    EXPECT_EQ(
+        count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=6 AND Curent>0")), 1);
+    EXPECT_EQ(count(QStringLiteral("ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")), 1);
+    host.clear();
+    {
+        payrun::PayRun run;
+        run.PreSteps();
+        EXPECT_EQ(run.Run(), payrun::RunEnd::Refused);
+        EXPECT_EQ(boxesWith(payrun::MonthHold::MonthMoved(2024, 5)), 1) << texts();
+        EXPECT_EQ(boxesWith(QStringLiteral("este ocupata")), 0) << texts();
+    }
+    GCf_A_s = 2024;
+    GCf_L_s = 6;
+    host.clear();
+    payrun::PayRun run;
+    run.PreSteps();
+    EXPECT_EQ(run.Run(), payrun::RunEnd::Finished) << texts();
+    EXPECT_EQ(boxesWith(QStringLiteral("este ocupata")), 0) << texts();
+    // June's employees are May's three, none of whom left, each carried by the closing
+    // and stored by the run.
+    EXPECT_EQ(run.timing().stored, 3);
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
 }
 
 }  // namespace

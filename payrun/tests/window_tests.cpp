@@ -8,12 +8,17 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
+
+#include <cstdio>
 
 #include "controls/grid/Column.h"
 #include "controls/grid/DBGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "payrun/MonthHold.h"
 #include "payrun/PayRunWindows.h"
 #include "payrun/frmC_ProgBar.h"
 #include "payrun/tests/ProgBarTestSupport.h"
@@ -21,6 +26,8 @@
 #include "platform/host/ZorvexHost.h"
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "schema/Schema.h"
+#include "schema/testing/OtherProgram.h"
 #include "plugins/tests/TestHosts.h"
 #include "plugins/tests/TestPluginProbe.h"
 #include "shell/PluginLoader.h"
@@ -123,6 +130,60 @@ TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAn
         EXPECT_EQ(!window.isNull() && window->isVisible(), a.open)
             << (window.isNull() ? std::string() : gridRows().join(QLatin1Char('\n')).toStdString());
     }
+}
+
+const char* const kHoldVar = "CORVALT_TEST_PROGBAR_HOLD";
+const char* const kHoldDatabaseVar = "CORVALT_TEST_PROGBAR_HOLD_DATABASE";
+
+// The other program's side: it holds the fixture's month as its closing does, until
+// the parent tells it to let go.
+TEST(ProgBarHoldChild, HoldsTheMonth) {
+    if (qEnvironmentVariable(kHoldVar).isEmpty()) GTEST_SKIP() << "run by ProgBarTest only";
+    DBConn = stravon::DBConnection::create();
+    DBConn->OpenConnection(qEnvironmentVariable(kHoldDatabaseVar));
+    corvalt::schema::PrepareDatabase(*DBConn);
+    CCod_Unit = corvalt::fixture::kUnit;
+    CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
+    const auto hold = MonthHold::Take(kWorkClose, corvalt::fixture::kYear, corvalt::fixture::kMonth, nullptr);
+    if (hold) schema::fixture::HoldUntilTold("HOLDING");
+    std::printf("RESULT %s\n", hold ? "held" : "refused");
+    std::fflush(stdout);
+}
+
+// A month the other program holds is told on F9 before the run asks about what the
+// month lacks: one box, the refusal naming the holder, no question, nothing computed,
+// the window still open.
+TEST_F(ProgBarTest, AMonthHeldElsewhereIsRefusedBeforeTheQuestion) {
+    GCf_pCAsM = Value(0.0);
+    ASSERT_NE(open(), nullptr);
+    QProcess child;
+    QByteArray out;
+    schema::fixture::StartOtherProgram(child, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), kHoldDatabaseVar,
+                                       DBConn->ConnectionString(), {{kHoldVar, QStringLiteral("hold")}});
+    ASSERT_TRUE(schema::fixture::WaitForLine(child, out, "HOLDING")) << out.toStdString();
+    host.clear();
+    QString asked;
+    {
+        wt::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
+                            [&](QWidget* b) {
+                                for (QLabel* l : b->findChildren<QLabel*>()) asked += l->text() + QLatin1Char('|');
+                                b->close();
+                            });
+        press(Qt::Key_F9);
+        EXPECT_EQ(box.acted(), 0) << asked.toStdString();
+    }
+    ASSERT_EQ(host.boxes.size(), size_t(1));
+    EXPECT_TRUE(host.boxes[0].text.startsWith(QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: Inchidere "
+                                                             "perioada, statia ") +
+                                              QSysInfo::machineHostName() + QStringLiteral(", utilizatorul ") +
+                                              corvalt::fixture::kUser + QStringLiteral(", din ")))
+        << host.boxes[0].text.toStdString();
+    EXPECT_DOUBLE_EQ(stored("pCorvalt", "Norma", 1).toDouble(), 0.33);
+    EXPECT_TRUE(!window.isNull() && window->isVisible());
+    schema::fixture::TellToGoOn(child);
+    ASSERT_TRUE(child.waitForFinished(schema::fixture::kOtherProgramWaitMs));
+    out += child.readAll();
+    EXPECT_TRUE(out.contains("RESULT held")) << out.toStdString();
 }
 
 // The run's question answered from the keyboard as the clerk reads its buttons:
