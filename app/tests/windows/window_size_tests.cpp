@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 #include <iostream>
@@ -469,11 +468,26 @@ TEST_F(WindowSizeTest, TheCertificateWindowInAddModeFitsWithItsCaptionsWhole) {
     ASSERT_TRUE(shown) << "F8 shows no certificate panel";
     (void)QTest::qWaitFor([&] { return faultsOf(w).isEmpty(); }, 2000);
     EXPECT_TRUE(faultsOf(w).isEmpty()) << faultsOf(w).join(QStringLiteral("; ")).toStdString();
-    if (auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"))) {
-        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+    // What can be seen of the window across: its scrolled area's view, else itself.
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"));
+    if (scroll) {
+        EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width())
             << "scrolls sideways: its content is " << scroll->widget()->width() << " wide in "
             << scroll->viewport()->width();
     }
+    const QWidget* seen = scroll ? static_cast<QWidget*>(scroll->viewport()) : static_cast<QWidget*>(w);
+    const int seenLeft = seen->mapTo(w, QPoint(0, 0)).x();
+    const int seenRight = seenLeft + seen->width();
+    QStringList aside;
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty()) continue;
+        const int left = label->mapTo(w, QPoint(0, 0)).x();
+        const int right = left + std::min(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        if (left < seenLeft || right > seenRight)
+            aside << QStringLiteral("\"%1\" at %2..%3").arg(label->text()).arg(left).arg(right);
+    }
+    EXPECT_TRUE(aside.isEmpty()) << "beyond the " << seenRight << " px seen: "
+                                 << aside.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(cutLabels(w).isEmpty()) << cutLabels(w).join(QStringLiteral("; ")).toStdString();
     // Each heading of the certificates' grid whole in its column.
     auto* grid = w->findChild<lattora::DBGrid*>(QStringLiteral("DBgr_FB"));
