@@ -327,10 +327,7 @@ void wfForm::KeepWidth(int width) {
 }
 
 void wfForm::OpenWidth(int width) {
-    const QSize room = RoomOnScreen();
-    if (room.isValid()) width = std::min(width, room.width());
-    width = std::min(width, maximumWidth());
-    if (width > this->width()) resize(width, height());
+    openWidth_ = std::min(width, maximumWidth());
 }
 
 void wfForm::FitToScreen() {
@@ -347,6 +344,14 @@ void wfForm::FitToScreen() {
     const QSize content = contentSize(this) - QSize(0, keysMargins_.top() + keysMargins_.bottom());
     if (content.isValid()) wanted = wanted.expandedTo(content);
     wanted = wanted.expandedTo(minimumSize());
+    // The width it asked to open at, as far as the room allows. A width that the last
+    // fitting gave it is that width within the room then (its content's hint grew with
+    // it): the room now decides, above the least its layout takes.
+    if (!whole && openWidth_ > 0) {
+        const int least = std::max(minimumWidth(), layout() ? layout()->totalMinimumSize().width() : 0);
+        const int base = size() == fittedSize_ ? least : wanted.width();
+        wanted.setWidth(std::max(base, std::min(openWidth_, room.width())));
+    }
     // The title is read whole as well.
     wanted.setWidth(std::max(wanted.width(), std::min(titleRoom(this), maximumWidth())));
 

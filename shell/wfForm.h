@@ -73,8 +73,9 @@ public:
     // Keeps the window at least `width` wide (a title or columns read whole), as far
     // as its room on the screen and its own maximum allow.
     void KeepWidth(int width);
-    // Makes the window at least `width` wide before it is shown, as far as its room on
-    // the screen allows; the clerk may narrow it again.
+    // Makes the window open at least `width` wide, as far as its room on the screen
+    // allows when it is fitted to it (no wider: it would scroll); the clerk may narrow
+    // it again.
     void OpenWidth(int width);
 
     int32_t MsgResponse() override;
@@ -155,6 +156,8 @@ private:
     bool framePending_ = false;
     // The window is being shown by showFitted: fitted again as it goes on the screen.
     bool fitOnShow_ = false;
+    // The width the window asked to open at (OpenWidth); 0 for none.
+    int openWidth_ = 0;
     // The size the last fitting gave the window, and how many more times a different
     // size the window manager answers with after the showing is fitted again.
     QSize fittedSize_;

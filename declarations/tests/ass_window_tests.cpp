@@ -396,9 +396,12 @@ TEST_F(AssWindowTest, OpensWideEnoughForItsColumnsWithinTheScreen) {
     for (int32_t c = 0; c < flex->Cols(); ++c) twips += flex->colWidthShown(c);
     const int columns = int(twips / corvalt::widgets::TwipsPerPixel);
     const QSize room = w->RoomOnScreen();
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+    w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/ass_asigurati_opened.png"));
     ASSERT_GT(columns, 640) << "the columns ask for more than the window had";
     EXPECT_GE(w->width(), std::min(columns, room.width()));
     EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry())) << "within the screen";
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("wfFormScroll"))) << "the window itself scrolls";
     if (flex->width() >= columns + flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * flex->frameWidth())
         EXPECT_FALSE(flex->IsHScroll()) << "the columns fit, yet the grid scrolls sideways";
     else

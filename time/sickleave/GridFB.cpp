@@ -106,8 +106,8 @@ void FormatGridFB(const std::shared_ptr<stravon::DBRecordset>& rcs, const QStrin
         column(rcs, "ProcMaj", "%Mj", 500);
     }
     column(rcs, "ZBLNp", "zLNp", 600);
-    column(rcs, "ZBLNp_unit", "zLNp unit", 950);
-    column(rcs, "ZBLNp_ass", "zLNp ass", 950);
+    column(rcs, "ZBLNp_unit", "zLNp unit", 600);
+    column(rcs, "ZBLNp_ass", "zLNp ass", 600);
     column(rcs, "ZBU", "zU", 350);
     column(rcs, "ZBA", "zA", 350);
     column(rcs, "BazaZil", "Baza zilnica", 1200,

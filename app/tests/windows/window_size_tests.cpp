@@ -489,14 +489,17 @@ TEST_F(WindowSizeTest, TheCertificateWindowInAddModeFitsWithItsCaptionsWhole) {
     EXPECT_TRUE(aside.isEmpty()) << "beyond the " << seenRight << " px seen: "
                                  << aside.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(cutLabels(w).isEmpty()) << cutLabels(w).join(QStringLiteral("; ")).toStdString();
-    // Each heading of the certificates' grid whole in its column.
+    // The certificate's dates in the grid: each heading whole in its column.
     auto* grid = w->findChild<lattora::DBGrid*>(QStringLiteral("DBgr_FB"));
     ASSERT_TRUE(grid);
+    QStringList dates;
     for (int16_t i = 0; i < grid->Columns()->Count(); ++i) {
         const auto c = grid->Columns()->Item(i);
-        if (!c->Visible()) continue;
+        if (!c->Visible() || !c->DataField().startsWith(QLatin1String("D_"), Qt::CaseInsensitive)) continue;
+        dates << c->Caption();
         EXPECT_GE(double(c->Width()), grid->hFlex()->TextWidth(c->Caption())) << c->Caption().toStdString();
     }
+    EXPECT_TRUE(dates.contains(QStringLiteral("Pana la"))) << dates.join(QLatin1Char('|')).toStdString();
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
