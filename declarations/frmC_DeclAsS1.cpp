@@ -143,6 +143,9 @@ bool frmC_DeclAsS1::FormLoad() {
         loadGrid();
         setMode(Browsing);
         browseSet();
+        // Wide enough for the columns side by side, within the screen (the grid scrolls
+        // beyond that).
+        OpenWidth(CommonObjPropHnd::GridColumnsRoom(this, DBgr_Asig));
         CommonObjPropHnd::CenterForm(this);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la incarcarea machetei declaratiilor AsS - frm_DeclAsS1::Form_Load"),

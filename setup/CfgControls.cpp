@@ -8,6 +8,7 @@
 #include "controls/text/TextDate.h"
 #include "controls/text/TextNrFormat.h"
 #include "platform/value/Error.h"
+#include "platform/value/Regional.h"
 #include "platform/widgets/OleColor.h"
 
 namespace corvalt::setup {
@@ -173,6 +174,18 @@ void RefuseChars(fernholt::DBTextBox* box, const QString& refused) {
             if (ascii > 0 && refused.contains(QChar(char16_t(ascii)))) ascii = 0;
         },
         Qt::DirectConnection);
+}
+
+QString WholeNumberRefused() {
+    return QStringLiteral("-.") + corvalt::Regional::current().decimalSeparator;
+}
+
+QString ShownDecimals(const QString& number) {
+    return QString(number).replace(QLatin1Char('.'), corvalt::Regional::current().decimalSeparator);
+}
+
+QString PointDecimals(const QString& shown) {
+    return QString(shown).replace(corvalt::Regional::current().decimalSeparator, QLatin1Char('.'));
 }
 
 QString KindOf(const QWidget* w) {

@@ -27,7 +27,7 @@ namespace corvalt::setup::controls {
 fernholt::DBCheckBox* NewCheck(QWidget* parent, const QString& name, const QString& caption = QString());
 // A combo box with its items ("code-text;code-text"; an empty list leaves it empty).
 fernholt::DBComboBox* NewCombo(QWidget* parent, const QString& name, const QString& items = QString());
-// A text box; a number box takes digits, one "." and a leading minus only.
+// A text box; a number box takes digits, one decimal sign and a leading minus only.
 fernholt::DBTextBox* NewText(QWidget* parent, const QString& name, bool numberOnly, int maxLength = 0);
 // A formatted number box: "." as the mark, no negatives, the whole text selected on entry.
 zenthor::TextNrFormat* NewNumber(QWidget* parent, const QString& name, int decimals, int maxLength);
@@ -53,6 +53,16 @@ void Focus(QWidget* w);
 QWidget* Editor(QWidget* w);
 // Makes a text box drop the typed characters of `refused`.
 void RefuseChars(fernholt::DBTextBox* box, const QString& refused);
+// What a whole-number box refuses: the minus and either decimal sign ("." and the
+// regional separator).
+QString WholeNumberRefused();
+
+// The decimal sign of the text boxes: they take "." or the regional separator typed and
+// write the regional separator; the values, the statements and the formatted number
+// boxes keep ".". A number text with "." made into the text a box shows...
+QString ShownDecimals(const QString& number);
+// ... and the text a box holds made into one with ".".
+QString PointDecimals(const QString& shown);
 
 // The control of ours that holds `w` (one of its inner editors), or `w` itself
 // when it is one, or null.

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/value/Regional.h"
+#include "setup/CfgControls.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
@@ -578,15 +578,9 @@ const std::array<const char*, 20>& FrameCaptions() {
     return captions;
 }
 
-double LeadingNumber(const QString& text) {
-    return modGenerals::ValRegional(text);
-}
-
 QString NumberText(double v) {
     if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
-    return QString::number(v, 'f', 4)
-        .remove(QRegularExpression(QStringLiteral("0+$")))
-        .replace(QLatin1Char('.'), corvalt::Regional::current().decimalSeparator);
+    return controls::ShownDecimals(QString::number(v, 'f', 4).remove(QRegularExpression(QStringLiteral("0+$"))));
 }
 
 QString ValueText(const Value& v) {
@@ -599,19 +593,19 @@ bool ConvertText(Conv conv, const QString& text, Value& out) {
     static const QRegularExpression whole(QStringLiteral("^[-+]?\\d+$"));
     static const QRegularExpression decimal(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
     // The decimals after the point or after the regional separator, as the boxes take them.
-    const QString t = QString(text.trimmed()).replace(corvalt::Regional::current().decimalSeparator, QLatin1Char('.'));
+    const QString t = controls::PointDecimals(text.trimmed());
     switch (conv) {
         case Conv::Text:
             out = Value(text);
             return true;
         case Conv::Number:
-            out = Value(LeadingNumber(text));
+            out = Value(modGenerals::ValRegional(text));
             return true;
         case Conv::LeadWhole:
-            out = Value(int32_t(std::lround(LeadingNumber(text))));
+            out = Value(int32_t(std::lround(modGenerals::ValRegional(text))));
             return true;
         case Conv::LeadMoney:
-            out = Value(Value(LeadingNumber(text)).toCurrency());
+            out = Value(Value(modGenerals::ValRegional(text)).toCurrency());
             return true;
         case Conv::Whole:
             if (!whole.match(t).hasMatch()) return false;

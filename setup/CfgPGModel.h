@@ -90,9 +90,6 @@ const std::array<const char*, 20>& FrameCaptions();
 // The value of a control's text under its conversion; false when the text does
 // not read as the number the conversion requires.
 bool ConvertText(Conv conv, const QString& text, corvalt::Value& out);
-// The leading number of a text with "." or the regional separator as the decimal sign
-// (0 when none).
-double LeadingNumber(const QString& text);
 // A number as the boxes show it: no trailing decimal zeros, the regional separator
 // before the decimals.
 QString NumberText(double v);

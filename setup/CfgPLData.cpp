@@ -6,6 +6,7 @@
 
 #include "data/DBConnection.h"
 #include "platform/value/Error.h"
+#include "setup/CfgControls.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
@@ -278,24 +279,13 @@ const QStringList& WriteOrder() {
 }
 
 bool ParseNumber(const QString& text, double* value) {
-    const QString t = text.trimmed();
+    const QString t = controls::PointDecimals(text.trimmed());
     if (t.isEmpty()) return false;
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(v)) return false;
     if (value) *value = v;
     return true;
-}
-
-double LeadingNumber(const QString& text) {
-    const QString t = text.trimmed();
-    int end = 0;
-    while (end < t.size() && (t[end].isDigit() || (end == 0 && (t[end] == u'-' || t[end] == u'+')) ||
-                              (t[end] == u'.' && !t.left(end).contains(u'.'))))
-        ++end;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t.left(end), &ok);
-    return ok ? v : 0.0;
 }
 
 QString FormatNumber(double value, int decimals) {

@@ -73,11 +73,10 @@ const QStringList& WriteOrder();
 // (OrdineaAlteDed, AlteDedInNumerar, AlteDedInAvans).
 using Entered = QMap<QString, corvalt::Value>;
 
-// The number in a box's text, "." as decimal mark: false when the trimmed text is not one number.
+// The number in a box's text, "." or the regional separator as decimal mark: false when
+// the trimmed text is not one number.
 bool ParseNumber(const QString& text, double* value);
-// The leading number of the text ("12.5abc" gives 12.5), 0 when there is none.
-double LeadingNumber(const QString& text);
-// The value in the display format of the box.
+// The value with its count of decimals after ".", as the formatted boxes take it.
 QString FormatNumber(double value, int decimals);
 
 // The order text: nine digits, "0" for an empty box.

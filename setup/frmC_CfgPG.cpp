@@ -24,7 +24,6 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
-#include "platform/value/Regional.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgPGGuard.h"
 #include "setup/CfgPGModel.h"
@@ -337,7 +336,7 @@ void frmC_CfgPG::buildFrames() {
                 box->setSelectOnEntry(selectedOnFocus().contains(stem(s.name)));
                 // Whole numbers: neither decimal sign nor minus goes in.
                 if (noPointNoMinus().contains(s.name))
-                    controls::RefuseChars(box, QStringLiteral(".-") + corvalt::Regional::current().decimalSeparator);
+                    controls::RefuseChars(box, controls::WholeNumberRefused());
                 w = box;
                 break;
             }
@@ -909,7 +908,7 @@ void frmC_CfgPG::onChange(const QString& name) {
 
 bool frmC_CfgPG::validateBox(QWidget* box) {
     const QString name = box->objectName();
-    const double n = cfgpg::LeadingNumber(controls::Text(box));
+    const double n = modGenerals::ValRegional(controls::Text(box));
     if (name == QLatin1String("DBtx_SumRotSBz")) {
         if (!on(QStringLiteral("DBck_RotSBz")))
             controls::SetText(box, QStringLiteral("0"));
@@ -926,7 +925,7 @@ bool frmC_CfgPG::validateBox(QWidget* box) {
 }
 
 bool frmC_CfgPG::vacantCheck(QWidget* box) {
-    const qint64 v = std::llround(cfgpg::LeadingNumber(controls::Text(box)));
+    const qint64 v = std::llround(modGenerals::ValRegional(controls::Text(box)));
     // No threshold stored (0): every employee number of the unit is an ordinary post.
     const bool none = offValue(GCf_Vacant) || std::llround(GCf_Vacant.toDouble()) <= 0;
     const qint64 stored = none ? 0 : std::llround(GCf_Vacant.toDouble());

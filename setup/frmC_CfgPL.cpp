@@ -43,7 +43,7 @@ namespace {
 const QString kTitle = QStringLiteral("Corvalt");
 const QString kSaveError = QStringLiteral("Eroare la validarea parametrilor lunari - frm_CfgPl::ValCfgPl [");
 
-// The boxes that refuse "." as well as "-".
+// The whole-number boxes: they refuse either decimal sign as well as "-".
 bool refusesPoint(const QString& control) {
     static const QStringList names = {"DBtx_ZiNorm",
                                       "DBtx_SalMin",
@@ -62,6 +62,13 @@ bool refusesPoint(const QString& control) {
 bool formatted(const QString& control) {
     return control.startsWith(QLatin1String("TxFm_")) || control == QLatin1String("DBtx_PretTichMasa") ||
            control == QLatin1String("DBtx_IndemnLunaraHrana");
+}
+
+// A number as its box shows it: a text box writes its decimals after the regional
+// separator, a formatted box takes them after "." and draws its own mark.
+QString numberText(const QWidget* box, double value, int decimals) {
+    const QString number = cfgpl::FormatNumber(value, decimals);
+    return controls::KindOf(box) == QLatin1String("DBTextBox") ? controls::ShownDecimals(number) : number;
 }
 
 QColor stateColour(int mode) {
@@ -155,13 +162,13 @@ void frmC_CfgPL::buildControls() {
                     w = controls::NewNumber(parent, name, p.decimals, p.maxLength);
                 } else {
                     auto* e = controls::NewText(parent, name, true, p.maxLength);
-                    controls::RefuseChars(e, refusesPoint(name) ? QStringLiteral("-.") : QStringLiteral("-"));
+                    controls::RefuseChars(e, refusesPoint(name) ? controls::WholeNumberRefused() : QStringLiteral("-"));
                     w = e;
                 }
                 break;
             case Kind::Text: {
                 auto* e = controls::NewText(parent, name, false, p.maxLength);
-                if (refusesPoint(name)) controls::RefuseChars(e, QStringLiteral("-."));
+                if (refusesPoint(name)) controls::RefuseChars(e, controls::WholeNumberRefused());
                 w = e;
                 break;
             }
@@ -270,7 +277,7 @@ void frmC_CfgPL::buildControls() {
     for (const cfgpl::Benefit& b : cfgpl::Benefits()) {
         if (b.orderBox) {
             auto* e = controls::NewText(fr3, QLatin1String(b.orderBox), true, 1);
-            controls::RefuseChars(e, QStringLiteral("-."));
+            controls::RefuseChars(e, controls::WholeNumberRefused());
             orderBoxes_.push_back(e);
             auto* lb = new QLabel(QLatin1String(b.caption), fr3);
             labels_.insert(QLatin1String(b.orderBox), lb);
@@ -351,7 +358,7 @@ void frmC_CfgPL::fill() {
         switch (p.kind) {
             case Kind::Number:
                 // A column without a value shows (and is saved back as) 0.
-                controls::SetText(it.key(), cfgpl::FormatNumber(none ? 0.0 : v.toDouble(), p.decimals));
+                controls::SetText(it.key(), numberText(it.key(), none ? 0.0 : v.toDouble(), p.decimals));
                 break;
             case Kind::Text:
                 controls::SetText(it.key(), v.toText());
@@ -421,7 +428,7 @@ void frmC_CfgPL::reformat(QWidget* w) {
     auto* e = qobject_cast<fernholt::DBTextBox*>(w);
     if (!e) return;
     if (std::find(orderBoxes_.begin(), orderBoxes_.end(), e) != orderBoxes_.end()) {
-        e->setText(cfgpl::FormatNumber(cfgpl::LeadingNumber(e->Text()), 0));
+        e->setText(cfgpl::FormatNumber(modGenerals::ValRegional(e->Text()), 0));
         return;
     }
     const Param* p = params_.value(w);
@@ -431,10 +438,10 @@ void frmC_CfgPL::reformat(QWidget* w) {
         case Reformat::None:
             break;
         case Reformat::WhenNumber:
-            if (cfgpl::ParseNumber(e->Text(), &v)) e->setText(cfgpl::FormatNumber(v, p->decimals));
+            if (cfgpl::ParseNumber(e->Text(), &v)) e->setText(numberText(e, v, p->decimals));
             break;
         case Reformat::Always:
-            e->setText(cfgpl::FormatNumber(cfgpl::LeadingNumber(e->Text()), p->decimals));
+            e->setText(numberText(e, modGenerals::ValRegional(e->Text()), p->decimals));
             break;
     }
 }

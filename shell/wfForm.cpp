@@ -22,6 +22,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
 #include "data/DBRecordset.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/Ansi.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/IWrkSpace.h"
@@ -29,6 +30,7 @@
 #include "platform/host/ZorvexClient.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "platform/widgets/Twips.h"
 #include "shell/FormDispatch.h"
 #include "shell/Session.h"
 #include "shell/wfActions.h"
@@ -324,6 +326,10 @@ void wfForm::KeepWidth(int width) {
     if (width > minimumWidth()) setMinimumWidth(std::min(width, maximumWidth()));
 }
 
+void wfForm::OpenWidth(int width) {
+    openWidth_ = std::min(width, maximumWidth());
+}
+
 void wfForm::FitToScreen() {
     QScreen* screen = screenOf(this);
     if (!screen) return;
@@ -338,6 +344,14 @@ void wfForm::FitToScreen() {
     const QSize content = contentSize(this) - QSize(0, keysMargins_.top() + keysMargins_.bottom());
     if (content.isValid()) wanted = wanted.expandedTo(content);
     wanted = wanted.expandedTo(minimumSize());
+    // The width it asked to open at, as far as the room allows. A width that the last
+    // fitting gave it is that width within the room then (its content's hint grew with
+    // it): the room now decides, above the least its layout takes.
+    if (!whole && openWidth_ > 0) {
+        const int least = std::max(minimumWidth(), layout() ? layout()->totalMinimumSize().width() : 0);
+        const int base = size() == fittedSize_ ? least : wanted.width();
+        wanted.setWidth(std::max(base, std::min(openWidth_, room.width())));
+    }
     // The title is read whole as well.
     wanted.setWidth(std::max(wanted.width(), std::min(titleRoom(this), maximumWidth())));
 
@@ -786,6 +800,18 @@ QString ShownTitle(const QWidget* w) {
     const QString program = QGuiApplication::applicationDisplayName();
     if (program.isEmpty() || title.endsWith(program)) return title;
     return title.isEmpty() ? program : title + QStringLiteral(" \u2014 ") + program;
+}
+
+int GridColumnsRoom(const QWidget* w, const lattora::DBGrid* grid) {
+    const corvalt::flexgrid::FlexGrid* flex = grid->hFlex();
+    if (!flex) return 0;
+    int64_t twips = 0;
+    for (int32_t c = 0; c < flex->Cols(); ++c) twips += flex->colWidthShown(c);
+    if (twips <= 0) return 0;
+    const int columns = int((twips + corvalt::widgets::TwipsPerPixel - 1) / corvalt::widgets::TwipsPerPixel);
+    const int bar = flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flex);
+    const QMargins margins = w->layout() ? w->layout()->contentsMargins() : QMargins();
+    return columns + 2 * flex->frameWidth() + bar + margins.left() + margins.right() + 4;
 }
 
 int TitleRoom(const QWidget* w, bool withProgramName) {

@@ -22,6 +22,10 @@
 
 class QLineEdit;
 
+namespace lattora {
+class DBGrid;
+}
+
 namespace corvalt::shell {
 
 class wfAction;
@@ -69,6 +73,10 @@ public:
     // Keeps the window at least `width` wide (a title or columns read whole), as far
     // as its room on the screen and its own maximum allow.
     void KeepWidth(int width);
+    // Makes the window open at least `width` wide, as far as its room on the screen
+    // allows when it is fitted to it (no wider: it would scroll); the clerk may narrow
+    // it again.
+    void OpenWidth(int width);
 
     int32_t MsgResponse() override;
     void setMsgResponse(int32_t value) override { msgResponse_ = value; }
@@ -148,6 +156,8 @@ private:
     bool framePending_ = false;
     // The window is being shown by showFitted: fitted again as it goes on the screen.
     bool fitOnShow_ = false;
+    // The width the window asked to open at (OpenWidth); 0 for none.
+    int openWidth_ = 0;
     // The size the last fitting gave the window, and how many more times a different
     // size the window manager answers with after the showing is fitted again.
     QSize fittedSize_;
@@ -188,6 +198,10 @@ QString ShownTitle(const QWidget* w);
 // its buttons: the title as the window names it, or with the program's name after
 // it (withProgramName) as the title bar shows it.
 int TitleRoom(const QWidget* w, bool withProgramName);
+// The width a window needs to show a grid of its layout with every column side by
+// side: the columns as shown, the grid's border and vertical scroll bar, and the
+// window's margins beside the grid.
+int GridColumnsRoom(const QWidget* w, const lattora::DBGrid* grid);
 // The characters a text box of a layout is given room for: its length, at most 30
 // (a longer text scrolls in it), or 10 when it has no length of its own.
 int TextBoxChars(const QLineEdit* box);

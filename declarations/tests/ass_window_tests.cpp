@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,9 +26,11 @@
 #include "declarations/frmC_DeclAsS1.h"
 #include "declarations/frmC_DeclAsS3.h"
 #include "declarations/modDeclAsS.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
+#include "platform/widgets/Twips.h"
 #include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "schema/testing/Fixture.h"
@@ -377,6 +381,31 @@ TEST_F(AssWindowTest, HeaderDoubleClickSorts) {
     emit w->grid()->HeaderDBLClick(column(w, "Nume"), 0);
     EXPECT_EQ(firstName(), QStringLiteral("POPA"));
     EXPECT_EQ(w->grid()->DBDataSource(), w->persons());
+}
+
+// The window opens wide enough for its columns side by side, as far as the screen
+// allows (it opened about 640 px wide and scrolled sideways on a screen with room):
+// wholly on the screen, and without a sideways scroll where the columns fit in it.
+TEST_F(AssWindowTest, OpensWideEnoughForItsColumnsWithinTheScreen) {
+    Answers answers;
+    auto* w = openTaken();
+    ASSERT_NE(w, nullptr);
+    corvalt::widgets::testing::settle();
+    const corvalt::flexgrid::FlexGrid* flex = w->grid()->hFlex();
+    int64_t twips = 0;
+    for (int32_t c = 0; c < flex->Cols(); ++c) twips += flex->colWidthShown(c);
+    const int columns = int(twips / corvalt::widgets::TwipsPerPixel);
+    const QSize room = w->RoomOnScreen();
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+    w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS", "/ass_asigurati_opened.png"));
+    ASSERT_GT(columns, 640) << "the columns ask for more than the window had";
+    EXPECT_GE(w->width(), std::min(columns, room.width()));
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry())) << "within the screen";
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("wfFormScroll"))) << "the window itself scrolls";
+    if (flex->width() >= columns + flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * flex->frameWidth())
+        EXPECT_FALSE(flex->IsHScroll()) << "the columns fit, yet the grid scrolls sideways";
+    else
+        EXPECT_EQ(w->width(), room.width()) << "the columns do not fit, yet the window is narrower than its room";
 }
 
 TEST_F(AssWindowTest, PictureOfTheWindow) {

@@ -17,6 +17,7 @@
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/text/TextNrFormat.h"
+#include "platform/value/Regional.h"
 #include "setup/CfgControls.h"
 #include "setup/TrecRON.h"
 #include "setup/tests/SetupTestSupport.h"
@@ -255,6 +256,48 @@ TEST_F(CfgPLWindowTest, F9WritesTheMonthRowAndThenTheProgramWideValues) {
     EXPECT_EQ(GCf_AlteDedNumerar[2], 1);
     EXPECT_EQ(GCf_AlteDedNumerar[4], 0);
     EXPECT_EQ(GCf_AlteDedNumerar[10], 1);
+}
+
+// A decimal typed with the regional separator (the comma of the Romanian setting) is
+// read as one: "Procent deducere" 2,25 was read as 2 and shown 2.00 on leaving the box.
+// The text boxes write their decimals after the separator; the formatted boxes draw it
+// between their parts and read it as the point; a whole-number box refuses it as it
+// refuses the point.
+TEST_F(CfgPLWindowTest, ADecimalTypedWithTheRegionalSeparatorIsReadAsOne) {
+    const QChar sep = corvalt::Regional::current().decimalSeparator;
+    ASSERT_EQ(sep, QLatin1Char(',')) << "the tests run under the Romanian setting";
+    GCf_2023 = 1;
+    open();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->mode(), setup::frmC_CfgPL::Editing);
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* shown;  // after leaving the box
+    };
+    const Case cases[] = {
+        {"DBtx_PrAlteDed", "2,25", "2,25"},   // two decimals, as typed
+        {"DBtx_PrAlteDed", "2.5", "2,50"},    // the point still goes in, written with the comma
+        {"TxFm_pCAsM", "2,25", "2.25"},       // the value text of a formatted box keeps the point
+        {"DBtx_SalMin", "4325,5", "43255"},   // a whole number: the comma is refused
+    };
+    for (const Case& c : cases) {
+        type(c.box, QLatin1String(c.typed));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text(c.box), QLatin1String(c.shown)) << c.box << " " << c.typed;
+    }
+    type("DBtx_PrAlteDed", QStringLiteral("2,25"));
+    type("TxFm_pCAsM", QStringLiteral("2,25"));
+    type("DBtx_SalMin", QStringLiteral("4325"));
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->mode(), setup::frmC_CfgPL::Viewing);
+    EXPECT_EQ(month("PrAlteDed").toDouble(), 2.25);
+    EXPECT_EQ(month("pCAsM").toDouble(), 2.25);
+    EXPECT_EQ(month("SalMin").toDouble(), 4325.0);
+    EXPECT_EQ(GCf_PrAlteDed.toDouble(), 2.25);
+    // Opened again, the stored percentage is shown with the separator.
+    open();
+    EXPECT_EQ(text("DBtx_PrAlteDed"), QStringLiteral("2,25"));
 }
 
 TEST_F(CfgPLWindowTest, TheVoucherCountFollowsTheWorkingDaysOnlyWhenCountedSo) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -514,7 +515,12 @@ void frmC_FB::AranjeazaCampuriFB() {
     int r = 0;
     int labels = 0;
     for (const auto& row : *rows) {
-        int col = 0;
+        // Each line its own row of controls, as wide as its own controls: columns
+        // shared by every line made the panel as wide as the widest control of each
+        // column added up, wider than a screen of 1366.
+        auto* line = new QHBoxLayout();
+        line->setContentsMargins(0, 0, 0, 0);
+        boliLayout_->addLayout(line, r, 0);
         for (const Loc& loc : row) {
             if (!laidOut(loc.when)) continue;
             QWidget* w = nullptr;
@@ -526,9 +532,10 @@ void frmC_FB::AranjeazaCampuriFB() {
                 w = ctl(QLatin1String(loc.item));
                 if (qobject_cast<QLabel*>(w) == nullptr) panelOrder_.push_back(w);
             }
-            boliLayout_->addWidget(w, r, col++);
+            line->addWidget(w);
             w->show();
         }
+        line->addStretch(1);
         ++r;
     }
     // The emergency and contagion codes wait for a type that shows them.

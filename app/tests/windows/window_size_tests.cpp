@@ -23,6 +23,9 @@
 #include <iostream>
 #include <set>
 
+#include "controls/grid/Column.h"
+#include "controls/grid/DBGrid.h"
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/HostData.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
@@ -187,6 +190,19 @@ QStringList faultsOf(wfForm* w) {
                       .arg(w->sizeHint().width())
                       .arg(w->sizeHint().height());
     return faults;
+}
+
+// The captions of the window's visible labels that their label cuts, one line each.
+QStringList cutLabels(const QWidget* w) {
+    QStringList cut;
+    for (QLabel* label : w->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty() &&
+            label->width() < label->fontMetrics().horizontalAdvance(label->text()))
+            cut << QStringLiteral("%1 \"%2\" %3 wide, its text %4")
+                       .arg(label->objectName(), label->text())
+                       .arg(label->width())
+                       .arg(label->fontMetrics().horizontalAdvance(label->text()));
+    return cut;
 }
 
 using WindowSizeTest = ProgramTest;
@@ -413,11 +429,7 @@ TEST_F(WindowSizeTest, TheGeneralParametersFitOrScrollWhicheverGroupIsChosen) {
             if (tick->isVisible() && !tick->text().isEmpty()) {
                 EXPECT_GE(tick->width(), tick->sizeHint().width()) << tick->text().toStdString();
             }
-        for (QLabel* label : group->findChildren<QLabel*>())
-            if (label->isVisible() && !label->text().isEmpty()) {
-                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                    << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
-            }
+        EXPECT_TRUE(cutLabels(group).isEmpty()) << cutLabels(group).join(QStringLiteral("; ")).toStdString();
         if (item->text() == QLatin1String("Procente foi boala")) {
             sickLeaveSeen = true;
             EXPECT_TRUE(w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"))) << "taller than the screen, not scrolled";
@@ -425,6 +437,69 @@ TEST_F(WindowSizeTest, TheGeneralParametersFitOrScrollWhicheverGroupIsChosen) {
         }
     }
     EXPECT_TRUE(sickLeaveSeen);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The sick-leave certificates ("Foi de boala") of an employee, a new certificate on F8:
+// on the screen of 1366 x 768 the window with its certificate panel is no wider than
+// its room (nothing to scroll sideways to), every caption of the employee, of the
+// panel and of the certificates' grid whole.
+TEST_F(WindowSizeTest, TheCertificateWindowInAddModeFitsWithItsCaptionsWhole) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    wfForm* w = openThroughDispatcher(session.host.get(), "idFoiBoala", "frmC_FB");
+    ASSERT_TRUE(w);
+    auto* marca = w->findChild<QWidget*>(QStringLiteral("DBtx_Marca"));
+    ASSERT_TRUE(marca);
+    auto* edit = marca->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+    ASSERT_TRUE(edit);
+    QApplication::setActiveWindow(w);
+    edit->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(edit, QString::number(corvalt::fixture::kMarcaPopescu));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(w), Qt::Key_F8);
+    auto* panel = w->findChild<QWidget*>(QStringLiteral("fr_Boli"));
+    ASSERT_TRUE(panel);
+    const bool shown = QTest::qWaitFor([&] { return panel->isVisible(); }, wt::kWaitMs);
+    w->grab().save(picturePath(QStringLiteral("idFoiBoala-F8")));
+    ASSERT_TRUE(shown) << "F8 shows no certificate panel";
+    (void)QTest::qWaitFor([&] { return faultsOf(w).isEmpty(); }, 2000);
+    EXPECT_TRUE(faultsOf(w).isEmpty()) << faultsOf(w).join(QStringLiteral("; ")).toStdString();
+    // What can be seen of the window across: its scrolled area's view, else itself.
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("wfFormScroll"));
+    if (scroll) {
+        EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width())
+            << "scrolls sideways: its content is " << scroll->widget()->width() << " wide in "
+            << scroll->viewport()->width();
+    }
+    const QWidget* seen = scroll ? static_cast<QWidget*>(scroll->viewport()) : static_cast<QWidget*>(w);
+    const int seenLeft = seen->mapTo(w, QPoint(0, 0)).x();
+    const int seenRight = seenLeft + seen->width();
+    QStringList aside;
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty()) continue;
+        const int left = label->mapTo(w, QPoint(0, 0)).x();
+        const int right = left + std::min(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        if (left < seenLeft || right > seenRight)
+            aside << QStringLiteral("\"%1\" at %2..%3").arg(label->text()).arg(left).arg(right);
+    }
+    EXPECT_TRUE(aside.isEmpty()) << "beyond the " << seenRight << " px seen: "
+                                 << aside.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(cutLabels(w).isEmpty()) << cutLabels(w).join(QStringLiteral("; ")).toStdString();
+    // The certificate's dates in the grid: each heading whole in its column.
+    auto* grid = w->findChild<lattora::DBGrid*>(QStringLiteral("DBgr_FB"));
+    ASSERT_TRUE(grid);
+    QStringList dates;
+    for (int16_t i = 0; i < grid->Columns()->Count(); ++i) {
+        const auto c = grid->Columns()->Item(i);
+        if (!c->Visible() || !c->DataField().startsWith(QLatin1String("D_"), Qt::CaseInsensitive)) continue;
+        dates << c->Caption();
+        EXPECT_GE(double(c->Width()), grid->hFlex()->TextWidth(c->Caption())) << c->Caption().toStdString();
+    }
+    EXPECT_TRUE(dates.contains(QStringLiteral("Pana la"))) << dates.join(QLatin1Char('|')).toStdString();
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
