@@ -173,24 +173,10 @@ void RezBase::FormLoad() {
     AfterLoad();
     // The title is read whole in the title bar, and the list's columns side by side
     // (as far as the screen allows: the list scrolls its columns beyond that).
-    KeepWidth(std::max(CommonObjPropHnd::TitleRoom(this, true), columnsRoom()));
+    KeepWidth(std::max(CommonObjPropHnd::TitleRoom(this, true), CommonObjPropHnd::GridColumnsRoom(this, DBgr_Sel)));
     if (CenterOnLoad()) CommonObjPropHnd::CenterForm(this);
     loaded_ = true;
     FinishLoad();
-}
-
-int RezBase::columnsRoom() const {
-    corvalt::flexgrid::FlexGrid* flex = DBgr_Sel->hFlex();
-    int64_t twips = 0;
-    for (int32_t c = 0; c < flex->Cols(); ++c) twips += flex->colWidthShown(c);
-    if (twips <= 0) return 0;
-    const int columns = int((twips + corvalt::widgets::TwipsPerPixel - 1) / corvalt::widgets::TwipsPerPixel);
-    // The list's 3-D border on both sides and its vertical scroll bar, and the window's
-    // margins beside the list.
-    const int border = 2 * 2;
-    const int bar = flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flex);
-    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
-    return columns + border + bar + margins.left() + margins.right();
 }
 
 void RezBase::InitActions() {

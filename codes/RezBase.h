@@ -137,8 +137,6 @@ private:
     void InitActions();
     void FormatRcs();
     void BindGrid();
-    // The width the window needs to show every column of the list side by side.
-    int columnsRoom() const;
     void OrderChanged();
 
     QString className_;

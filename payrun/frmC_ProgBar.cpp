@@ -254,12 +254,7 @@ void frmC_ProgBar::fillWarnings() {
 // grid scrolls to the certificate columns; a warning still cut shows in its tooltip).
 void frmC_ProgBar::widenForWarnings() {
     if (DBGrid1->Columns()->Count() == 0) return;
-    const corvalt::flexgrid::FlexGrid* fx = DBGrid1->hFlex();
-    int64_t twips = 0;
-    for (int32_t c = 0; c <= DBGrid1->Columns()->Item(0)->FlexCol(); ++c) twips += fx->colWidthShown(c);
-    const QMargins m = layout()->contentsMargins();
-    const int wanted = int(std::ceil(double(twips) / corvalt::widgets::TwipsPerPixel)) + m.left() + m.right() +
-                       2 * fx->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const int wanted = CommonObjPropHnd::GridColumnsRoom(this, DBGrid1, DBGrid1->Columns()->Item(0)->FlexCol());
     // The room the window is fitted to when shown (more would put it in a scrolled area).
     const QSize room = RoomOnScreen();
     const int target = room.isValid() ? std::min(wanted, room.width()) : wanted;

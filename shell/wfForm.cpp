@@ -802,11 +802,12 @@ QString ShownTitle(const QWidget* w) {
     return title.isEmpty() ? program : title + QStringLiteral(" \u2014 ") + program;
 }
 
-int GridColumnsRoom(const QWidget* w, const lattora::DBGrid* grid) {
+int GridColumnsRoom(const QWidget* w, const lattora::DBGrid* grid, int32_t lastColumn) {
     const corvalt::flexgrid::FlexGrid* flex = grid->hFlex();
     if (!flex) return 0;
+    const int32_t end = lastColumn < 0 ? flex->Cols() : std::min(lastColumn + 1, flex->Cols());
     int64_t twips = 0;
-    for (int32_t c = 0; c < flex->Cols(); ++c) twips += flex->colWidthShown(c);
+    for (int32_t c = 0; c < end; ++c) twips += flex->colWidthShown(c);
     if (twips <= 0) return 0;
     const int columns = int((twips + corvalt::widgets::TwipsPerPixel - 1) / corvalt::widgets::TwipsPerPixel);
     const int bar = flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flex);

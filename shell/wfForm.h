@@ -199,9 +199,10 @@ QString ShownTitle(const QWidget* w);
 // it (withProgramName) as the title bar shows it.
 int TitleRoom(const QWidget* w, bool withProgramName);
 // The width a window needs to show a grid of its layout with every column side by
-// side: the columns as shown, the grid's border and vertical scroll bar, and the
-// window's margins beside the grid.
-int GridColumnsRoom(const QWidget* w, const lattora::DBGrid* grid);
+// side (or its columns up to lastColumn, a column of the grid's own count): the
+// columns as shown, the grid's border and vertical scroll bar, and the window's
+// margins beside the grid.
+int GridColumnsRoom(const QWidget* w, const lattora::DBGrid* grid, int32_t lastColumn = -1);
 // The characters a text box of a layout is given room for: its length, at most 30
 // (a longer text scrolls in it), or 10 when it has no length of its own.
 int TextBoxChars(const QLineEdit* box);

@@ -122,6 +122,7 @@ void newUnit(stravon::DBConnection& conn) {
     in.startMonth = QString::number(kMonth);
     in.cf = QStringLiteral("14186770");
     in.den = QStringLiteral("Prima Luna SRL");
+    in.adr[8] = QStringLiteral("Cluj");  // the county: the health declaration's employer fund is its code
     QString error;
     ASSERT_TRUE(corvalt::setup::CreateUnit(conn, 1, in, QStringLiteral("operator"), QStringLiteral("2026-12-01 09:00:00"),
                                            &error))

@@ -386,6 +386,8 @@ protected:
                     fill(control(w, QStringLiteral("DBtx_CF")), QStringLiteral("14186770"));
                     // The unit's own account, at ING: the bank file is paid from it.
                     fill(control(w, QStringLiteral("DBtx_Banca(2)")), QLatin1String(kUnitIban));
+                    // The unit's county: the health declaration's employer fund is its code.
+                    fill(control(w, QStringLiteral("DBtx_Adr(8)")), QStringLiteral("Cluj"));
                     fill(control(w, QStringLiteral("DBtx_Start(0)")), QString::number(startYear));
                     fill(control(w, QStringLiteral("DBtx_Start(1)")), QString::number(startMonth));
                     picture(w, QStringLiteral("idAngajator-new"));
