@@ -13,6 +13,12 @@ inline const QString kTitle = QStringLiteral("Corvalt");
 // Between the two lines of a box.
 inline const QString kBreak = QStringLiteral("\r\r");
 
+// The code lists of the personal data's combos: the identity document and the term
+// of the contract.
+inline const QString kIdentityDocuments = QStringLiteral(
+    "0-Carte de identitate;1-Buletin de identitate;2-Pasaport;3-Foaie de identitate;4-Alt document");
+inline const QString kContractTerms = QStringLiteral("0-nedetermin;1-determinata");
+
 // A whole number, 0 for Null, Empty or a value that is none.
 inline int asInt(const corvalt::Value& v) {
     if (v.isNull() || v.isEmpty()) return 0;
@@ -26,6 +32,16 @@ inline int asInt(const corvalt::Value& v) {
 // The trimmed text, empty for Null or Empty.
 inline QString trimmedText(const corvalt::Value& v) {
     return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
+}
+
+// The text of a code in a "code-text;..." list, empty for a code the list lacks.
+inline QString codeText(const QString& list, int code) {
+    for (const QString& item : list.split(QLatin1Char(';'))) {
+        const int dash = item.indexOf(QLatin1Char('-'));
+        bool isNumber = false;
+        if (dash > 0 && item.left(dash).trimmed().toInt(&isNumber) == code && isNumber) return item.mid(dash + 1).trimmed();
+    }
+    return QString();
 }
 
 }  // namespace corvalt::staff::person

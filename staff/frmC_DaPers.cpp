@@ -327,10 +327,8 @@ void frmC_DaPers::buildControls() {
 
     static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_Sex")))->setListItems(QStringLiteral("0-M;1-F"));
     static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_TipActId")))
-        ->setListItems(QStringLiteral("0-Carte de identitate;1-Buletin de identitate;2-Pasaport;3-Foaie de "
-                                      "identitate;4-Alt document"));
-    static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_perAnga")))
-        ->setListItems(QStringLiteral("0-nedetermin;1-determinata"));
+        ->setListItems(person::kIdentityDocuments);
+    static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_perAnga")))->setListItems(person::kContractTerms);
     for (const char* n : {"DBcb_Sex", "DBcb_TipActId", "DBcb_perAnga"}) setCode(QLatin1String(n), 0);
     for (const char* n : kNoSigns) {
         auto* box = static_cast<fernholt::DBTextBox*>(ctl(QLatin1String(n)));

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
 #include "data/DBConnection.h"
@@ -63,6 +65,11 @@ QString star(const char* caption) {
 bool from2023() {
     return int32_t(GCf_A_s) * 12 + GCf_L_s > 24276 && GCf_2023 != 0;
 }
+// The employee's unemployment contribution: before 2018, or without the rule of 2018,
+// or at a rate the month sets.
+bool unemploymentCharged() {
+    return int32_t(GCf_A_s) * 12 + GCf_L_s < 24217 || GCf_OUG79 == 0 || num0(GCf_Ca_Som) != 0;
+}
 // The work-insurance contribution is owed from January 2018 where the rule holds.
 bool withCAM() {
     return int32_t(GCf_A_s) * 12 + GCf_L_s > 24216 && GCf_OUG79 == 1;
@@ -84,18 +91,16 @@ const char* const kPlain =
     "DBtx_AlteDrept: AlteDrept; DBtx_AjutNastere: AjutNastereFP; DBtx_AjutDecesFP: AjutDecesFP; DBtx_Diferente: "
     "Diferente; DBtx_ComExam: ComExam; DBtx_Stimul: Stimulente; DBtx_AlteFond: AlteFond; DBtx_PremAn: PremAn; "
     "DBtx_ImpPremAn: ImpPremAn; DBtx_PremVac: PremVac; DBtx_ImpPremVac: ImpPremVac; DBtx_BCCiSom: Baza_cisom; "
-    "DBtx_BCCAM: Baza_CAsM; DBtx_DifBCCiSom: DifBCCiSom; DBtx_CiSom: CiSom; DBtx_DifCiSom: DifCiSom; DBtx_DifBCCiCAS: "
-    "DifBCCiCAS; DBtx_DifBCImpozit: DifBCImpozit; DBtx_DifBCImpozit_FDed: DifBCImpozit_FDed; DBtx_CiCAS: CiCAS; "
-    "DBtx_DifCiCAS: DifCiCAS; DBtx_DifBCCiAsS: DifBCCiAsS; DBtx_CASPlUnitate: CASPlUnitate; DBtx_CASSPlUnitate: "
-    "CASSPlUnitate; DBtx_BCCiAsS: baza_ciass; DBtx_CiAsS: CiAsS; DBtx_DifCiAsS: DifCiAsS; DBtx_TichMasa: ValTichMasa; "
+    "DBtx_DifBCCiSom: DifBCCiSom; DBtx_CiSom: CiSom; DBtx_DifCiSom: DifCiSom; DBtx_DifBCCiCAS: DifBCCiCAS; "
+    "DBtx_DifBCImpozit: DifBCImpozit; DBtx_DifBCImpozit_FDed: DifBCImpozit_FDed; DBtx_CiCAS: CiCAS; DBtx_DifCiCAS: "
+    "DifCiCAS; DBtx_DifBCCiAsS: DifBCCiAsS; DBtx_CiAsS: CiAsS; DBtx_DifCiAsS: DifCiAsS; DBtx_TichMasa: ValTichMasa; "
     "DBtx_TichCadou: ValTichCadou; DBtx_SumeScutImp: SumeScutImp; DBtx_CheltProf: CheltProf; DBtx_VenitNet: VenitNet; "
     "DBtx_DedPersBz: DedPersBzEf; DBtx_DedPersSupli: DedPersSupliEf; DBtx_DedSupli: DedSupliEf; DBtx_DedPensieP: "
     "AlteDedEf; DBtx_DedASSP: PrimaSanDedLCEf; DBtx_VenitBC: VenitBC; DBtx_ImpozitLC: ImpozitLC; DBtx_ImpozitScutit: "
     "ImpozitScutit; DBtx_ImpPLUnitate: ImpPLUnitate; DBtx_DifImpozit: DifImp; DBtx_Avans: Avans; DBtx_AvaCon: AvaCon; "
     "DBtx_Disponibil: Disponibil; DBtx_Retineri: Retineri; DBtx_DeRetinut: DeRetinut; DBtx_PremSpec: PremSpec; "
     "DBtx_PremCadou: PremCadou; DBtx_AjutDeces: AjutDeces; DBtx_Neimpo: Neimpo; DBtx_CheltuieliProf: CheltuieliProf; "
-    "DBtx_Stimulent: stimulent; DBtx_RegulImpo: RegulImpo; DBtx_RestPlCard: RestPlCard; DBtx_RestPlata: RestPlata; "
-    "DBtx_Avantaje: Benef; DBtx_DiurnaDed: DiurnaTotal_ded";
+    "DBtx_Stimulent: stimulent; DBtx_RegulImpo: RegulImpo; DBtx_Avantaje: Benef; DBtx_DiurnaDed: DiurnaTotal_ded";
 
 QList<std::pair<QString, QString>> plainBoxes() {
     static const QList<std::pair<QString, QString>> list = [] {
@@ -116,7 +121,8 @@ const char* const kComputed[] = {"Dbtx_ZileLucrLuna", "DBtx_TarOrar",     "DBtx_
                                  "DBtx_CasBrutL118",  "DBtx_BCCiCAS",     "DBtx_AlteImpo",  "DBtx_DedTot",
                                  "DBtx_SumaDedCAS",   "DBtx_SumaDedCASS", "DBtx_SumaDedCAM", "DBtx_SumaDedImp",
                                  "DBtx_CastigNet",    "DBtx_AlteAvans",   "DBtx_DifRestPl", "DBtx_AvantajeDed",
-                                 "DBtx_DiurnaTotal",  "DBtx_CAM"};
+                                 "DBtx_DiurnaTotal",  "DBtx_CAM",         "DBtx_BCCiAsS",   "DBtx_BCCAM",
+                                 "DBtx_CASPlUnitate", "DBtx_CASSPlUnitate", "DBtx_RestPlata", "DBtx_RestPlCard"};
 
 // The captions that carry a count, with their bare text and the count's column.
 struct CountCaption {
@@ -410,18 +416,24 @@ void frmC_FisaSal::LayoutControls() {
     resetPlaces();
     const bool net = netSums();
     if (net) setCaption(QStringLiteral("DBtx_SalLuna"), QStringLiteral("Sal. net :"));
-    try {
-        auto rs = DBConn->Execute(QStringLiteral("SELECT count(*) FROM p") + arhPrefix_ +
-                                  QStringLiteral("Corvalt WHERE Cod_Unit = %1 AND Anul = %2 AND Luna = %3 AND "
-                                                 "impozitscutit > 0")
-                                      .arg(CCod_Unit)
-                                      .arg(GCf_A_s)
-                                      .arg(GCf_L_s));
-        nrImpScutit_ = rs && !rs->Eof() ? int32_t(num0(rs->Fields()->Item(0)->Value())) : 0;
-    } catch (const corvalt::Error& e) {
-        nrImpScutit_ = 0;
-        Host().logError(QStringLiteral("frmC_FisaSal::LayoutControls"), e.numberAndDescription());
-    }
+    // The month's rows that hold an amount: a box the unit's switches leave out still
+    // shows where one of its rows holds it.
+    const auto rowsWith = [&](const char* table, const char* condition) -> int32_t {
+        try {
+            auto rs = DBConn->Execute(QStringLiteral("SELECT count(*) FROM p") + arhPrefix_ + QLatin1String(table) +
+                                      QStringLiteral(" WHERE Cod_Unit = %1 AND Anul = %2 AND Luna = %3 AND ")
+                                          .arg(CCod_Unit)
+                                          .arg(GCf_A_s)
+                                          .arg(GCf_L_s) +
+                                      QLatin1String(condition));
+            return rs && !rs->Eof() ? int32_t(num0(rs->Fields()->Item(0)->Value())) : 0;
+        } catch (const corvalt::Error& e) {
+            Host().logError(QStringLiteral("frmC_FisaSal::LayoutControls"), e.numberAndDescription());
+            return 0;
+        }
+    };
+    nrImpScutit_ = rowsWith("Corvalt", "impozitscutit > 0");
+    const bool incentives = on(GCf_CuStimul) || rowsWith("Extensii", "Stimulente <> 0") > 0;
     for (const char* b : {"DBtx_SalEfLuc", "DBtx_LeiSpPerm", "DBtx_LeiSpNepe"})
         static_cast<fernholt::DBTextBox*>(box(QLatin1String(b)))->setFormatString(FmtSuma);
     label(QStringLiteral("lbSumeNete"), QStringLiteral("* sume nete"))->setVisible(net);
@@ -535,7 +547,7 @@ void frmC_FisaSal::LayoutControls() {
     if (nrBeneficii_ > 0) put(c, "DBtx_Avantaje", QStringLiteral("Avantaje/Beneficii"));
     if (on(GCf_CuAdaos)) put(c, "DBtx_Adaos", QStringLiteral("Adaosuri :"));
     if (on(GCf_CuComExam)) put(c, "DBtx_ComExam", QStringLiteral("Com. examin. :"));
-    if (on(GCf_CuStimul)) put(c, "DBtx_Stimul", QStringLiteral("Stimulente :"));
+    if (incentives) put(c, "DBtx_Stimul", QStringLiteral("Stimulente :"));
     if (on(GCf_CuAlteFond)) put(c, "DBtx_AlteFond", QStringLiteral("Alte fonduri :"));
     put(c, "DBtx_Premii", QStringLiteral("Premii :"));
     if (on(GCf_CuPremCadou)) put(c, "DBtx_PremCadou", QStringLiteral("Premii spec (neimp.) :"));
@@ -575,12 +587,19 @@ void frmC_FisaSal::LayoutControls() {
         put(r, "DBtx_CasBrutL118", QStringLiteral("CastigBrut L118/2010:"));
     }
     const bool difCon = num0(GCf_CuDifConImp) != 0;
-    r.newRow();
-    put(r, "DBtx_CiSom", QStringLiteral("Somaj"));
-    if (difCon) put(r, "DBtx_DifCiSom", QStringLiteral("Dif. somaj :"));
-    r.newRow();
-    put(r, "DBtx_BCCiSom", QStringLiteral("BC somaj :"));
-    if (on(GCf_CuDifBCCiSom)) put(r, "DBtx_DifBCCiSom", QStringLiteral("Dif. BC somaj :"));
+    // The employee's unemployment contribution and its base only in a month that
+    // charges one, as the statements show its column: from 2018 the law charges none
+    // and the base the run still works out is no contribution's.
+    if (unemploymentCharged()) {
+        r.newRow();
+        put(r, "DBtx_CiSom", QStringLiteral("Somaj"));
+        if (difCon) put(r, "DBtx_DifCiSom", QStringLiteral("Dif. somaj :"));
+        r.newRow();
+        put(r, "DBtx_BCCiSom", QStringLiteral("BC somaj :"));
+        if (on(GCf_CuDifBCCiSom)) put(r, "DBtx_DifBCCiSom", QStringLiteral("Dif. BC somaj :"));
+    } else {
+        r.newRow();
+    }
     put(r, "DBtx_BCCAM", QStringLiteral("BC CAM:"));
     if (withCAM()) put(r, "DBtx_CAM", QStringLiteral("CAM :"));
     if (from2023()) put(r, "DBtx_SumaDedCAM", QStringLiteral("SumaDed CAM:"));
@@ -769,7 +788,7 @@ void frmC_FisaSal::fillValues(int16_t aHow) {
         }
         return s;
     };
-    setText(QStringLiteral("DBtx_BCCiCAS"), plain(strict({{"baza_cicas", 1}, {"Bc_CiCASFB", 1}})));
+
     setText(QStringLiteral("DBtx_AlteImpo"), plain(sum({"AlteImpo", "dobanda1", "dobanda2"})));
     double b = 0;
     for (const char* c : kBenefitDeductions) b += num(QLatin1String(c));
@@ -777,22 +796,48 @@ void frmC_FisaSal::fillValues(int16_t aHow) {
     setText(QStringLiteral("DBtx_DedTot"),
             plain(sum({"DedPersBzEf", "DedPersSupliEf", "DedSupliEf", "AlteDedEf", "PrimaSanDedLCEf", "SumaDedImp"}) + b +
                   sport));
-    setText(QStringLiteral("DBtx_SumaDedCAS"), plain(num(QStringLiteral("sumadedcas")) + b));
-    setText(QStringLiteral("DBtx_SumaDedCASS"), plain(num(QStringLiteral("sumadedcass")) + b));
-    setText(QStringLiteral("DBtx_SumaDedCAM"), plain(num(QStringLiteral("sumadedcam")) + b));
-    // The employer's work-insurance contribution on the base, less its deductible
-    // part from 2023, as the summary charges it.
+    const double dedCAS = num(QStringLiteral("sumadedcas")) + b, dedCASS = num(QStringLiteral("sumadedcass")) + b,
+                 dedCAM = num(QStringLiteral("sumadedcam")) + b;
+    setText(QStringLiteral("DBtx_SumaDedCAS"), plain(dedCAS));
+    setText(QStringLiteral("DBtx_SumaDedCASS"), plain(dedCASS));
+    setText(QStringLiteral("DBtx_SumaDedCAM"), plain(dedCAM));
+    // Each base box shows the base its contribution is charged on: from 2023 the run
+    // charges the pension, health and work-insurance contributions on the base less
+    // the untaxed part of the minimum wage and the deductible benefits (the "SumaDed"
+    // box beside it), never on less than nothing; the health base within its ceiling.
+    const auto charged = [&](double base, double deduction) {
+        return from2023() ? std::max(0.0, base - deduction) : base;
+    };
+    const double casBase = strict({{"baza_cicas", 1}, {"Bc_CiCASFB", 1}});
+    setText(QStringLiteral("DBtx_BCCiCAS"), plain(casBase == 0 ? 0.0 : charged(casBase, dedCAS)));
+    double cassBase = num(QStringLiteral("baza_ciass"));
+    if (GCf_CASSplaf == 1 || GCf_CASSplaf == 3) cassBase = std::min(cassBase, num0(GCf_SalMed) * GCf_NrSMedASS);
+    setText(QStringLiteral("DBtx_BCCiAsS"), plain(charged(cassBase, dedCASS)));
+    const double camBase = charged(num(QStringLiteral("Baza_CAsM")), dedCAM);
+    setText(QStringLiteral("DBtx_BCCAM"), plain(camBase));
+    // The employer's work-insurance contribution on that base, this employee's part
+    // rounded on its own (the summary rounds the unit's total once).
     try {
-        const double deductible = from2023() ? num(QStringLiteral("sumadedcam")) + b : 0.0;
         setText(QStringLiteral("DBtx_CAM"),
-                plain(Value(myModSF::kCAsM(
-                                MonthParams::Current(), Value(num(QStringLiteral("Baza_CAsM"))).toCurrency(),
-                                Value(deductible).toCurrency(), int16_t(num(QStringLiteral("BenefFC")))))
+                plain(Value(myModSF::kCAsM(MonthParams::Current(), Value(camBase).toCurrency(), corvalt::Currency(),
+                                           int16_t(num(QStringLiteral("BenefFC")))))
                           .toDouble()));
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_FisaSal::RefreshValues"), e.numberAndDescription());
         setText(QStringLiteral("DBtx_CAM"), QStringLiteral("0"));
     }
+    // What the unit pays in the employee's name besides the benefits' share: the
+    // contributions on the base made up to the minimum wage (ordinance 16/2022) and
+    // the transfer of 2018.
+    setText(QStringLiteral("DBtx_CASPlUnitate"), plain(sum({"CASPlUnitate", "CAS_ORD162022", "CAS_Oug32018"})));
+    setText(QStringLiteral("DBtx_CASSPlUnitate"), plain(sum({"CASSPlUnitate", "CASS_ORD162022", "CAsS_Oug32018"})));
+    // The rest to pay whole, as the slip's; and the part of it paid by card: the card
+    // part the unit keeps apart, or else the whole rest of an employee with a bank, as
+    // the summary and the bank lists pay it.
+    const double rest = num(QStringLiteral("RestPlata")), card = num(QStringLiteral("RestPlCard"));
+    setText(QStringLiteral("DBtx_RestPlata"), plain(rest + card));
+    setText(QStringLiteral("DBtx_RestPlCard"),
+            plain(card != 0 ? card : (num(QStringLiteral("CodBanca")) != 0 && rest > 0 ? rest : 0.0)));
     setText(QStringLiteral("DBtx_SumaDedImp"), plain(num(QStringLiteral("sumadedimp")) + b + sport));
     setText(QStringLiteral("DBtx_CastigNet"),
             plain(strict({{"CastigBrut", 1},

@@ -15,6 +15,7 @@
 #include "shell/Session.h"
 #include "staff/frmC_DaSalCommon.h"
 #include "staff/frmC_FisaSal.h"
+#include "staff/PersonValues.h"
 
 namespace corvalt::staff {
 
@@ -180,6 +181,16 @@ const IdentValue kIdentValues[] = {
 };
 // clang-format on
 
+// The code list of a coded cell of the view, null for a cell shown as it stands.
+const QString* codeList(const QString& column) {
+    if (column == QLatin1String("AI_Tip")) return &person::kIdentityDocuments;
+    if (column == QLatin1String("tipPerAnga")) return &person::kContractTerms;
+    if (column == QLatin1String("TipContr")) return &GCf_TipContr;
+    if (column == QLatin1String("TipAnga")) return &GCf_TipAnga;
+    if (column == QLatin1String("Retea")) return &GCf_Retea;
+    return nullptr;
+}
+
 }  // namespace
 
 QByteArray frmC_FisaSal::IdentLayout() {
@@ -249,6 +260,12 @@ void frmC_FisaSal::RefreshIdentGrid(int16_t aHow) {
             }
         }
         if (v.check) text = dasal::num0(x) != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        // A coded cell shows its code's text, or nothing where the row holds none.
+        if (const QString* list = codeList(QLatin1String(v.column)); list && !text.isEmpty()) {
+            bool isNumber = false;
+            const int code = text.trimmed().toInt(&isNumber);
+            text = isNumber ? person::codeText(*list, code) : QString();
+        }
         gridCall(14, {v.row, v.col, text});
         gridCall(116, {0, v.row, v.col, QVariant::fromValue(fontBold_)});
     }

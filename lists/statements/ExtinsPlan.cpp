@@ -177,7 +177,7 @@ void parts::AppendSlots(Builder& b, bool five) {
     if (n(GCf_CuPremCon) > 0) slot(QStringLiteral("PrimaConc"), f({"PremCon"}));
     if (n(GCf_CuPremVac) > 0) slot(QStringLiteral("PrimaVacan"), f({"PremVac"}));
     if (n(GCf_CuComExam) > 0) slot(t("ComExam,CA", "ComExamin"), f({"ComExam"}));
-    if (n(GCf_CuStimul) > 0) slot(QStringLiteral("Stimulente"), f({"Stimulente"}));
+    if (n(GCf_CuStimul) > 0 || NrStimulente > 0) slot(QStringLiteral("Stimulente"), f({"Stimulente"}));
     if (n(GCf_CuAlteFond) > 0) slot(QStringLiteral("AlteFond"), f({"AlteFond"}));
     if (n(GCf_CuPremAn) > 0) slot(QStringLiteral("PremAnual"), f({"PremAn"}));
     if (n(GCf_CuPremProc) > 0) slot(QStringLiteral("PremiuProc"), f({"PremProc"}));

@@ -72,6 +72,9 @@ QString str(double v);
 
 // The month's extended pay rows of the unit with a non-blank `column`.
 int32_t classCount(const char* column);
+// The month's rows of the unit that hold incentives, which the gross counts whatever
+// the unit's switch "Unitatea acorda stimulente" says: their column shows for them.
+int32_t incentiveRows();
 
 // The plan of the layout (four or five rows), built once per run and sub-type.
 const extins::Plan& planFor(bool five, bool isBz, bool isBzEf, long nrClasa, long nrGradatie);

@@ -377,6 +377,12 @@ int32_t advantages() {
                    QStringLiteral("NrAvantaje"));
 }
 
+int32_t incentiveRows() {
+    return countOf(QStringLiteral("SELECT count(*) NrStimulente FROM ") + monthTable("Extensii") +
+                       QStringLiteral(" WHERE Stimulente<>0 and ") + unitMonth(QString()),
+                   QStringLiteral("NrStimulente"));
+}
+
 int32_t exemptCount() {
     return countOf(QStringLiteral("SELECT count(*) NrImpScutit FROM ") + monthTable("Corvalt") +
                        QStringLiteral(" WHERE impozitscutit>0 and ") + unitMonth(QString()),
@@ -398,6 +404,7 @@ void RunExt::switches5R() {
     modApp::WriteExecLog(prof);
     NrCheltuieliProf = countOf(prof, QStringLiteral("nr"));
     NrAvantaje = advantages();
+    NrStimulente = incentiveRows();
     copies();
 }
 
@@ -411,6 +418,7 @@ void RunExt::switches() {
     NrZileSuspMan = count("SELECT  count(*) sZileSupsMan ", " and ps.ZSuspMan<>0 ", "sZileSupsMan");
     NrPremBrut12 = count("SELECT  count(*) sPremBrut12 ", " and (ex.prembrut1<>0 or ex.prembrut2<>0)", "sPremBrut12");
     NrAlteDrept = count("SELECT  count(*) sAlteDrept ", " and ps.altedrept<>0", "sAlteDrept");
+    NrStimulente = incentiveRows();
     NrZileConcFS = count("SELECT  count(*) sZileSupsMan ", " and ps.ZCFS_FV<>0 ", "sZileSupsMan");
     NrOreNemot = count("SELECT  count(*) nrOreNemot ", " and ps.orenemot<>0 ", "nrOreNemot");
     NrDifBCImpozit = count("SELECT  count(*) nrDifBCImpozit ", " and ex.DifBCImpozit<>0 ", "nrDifBCImpozit");

@@ -6,6 +6,7 @@ bool CuAjutFP = false;
 int32_t NrZileSuspMan = 0;
 int32_t NrPremBrut12 = 0;
 int32_t NrAlteDrept = 0;
+int32_t NrStimulente = 0;
 int32_t NrZileConcFS = 0;
 int32_t NrOreNemot = 0;
 int32_t NrDifBCImpozit = 0;

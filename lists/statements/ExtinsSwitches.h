@@ -13,6 +13,8 @@ extern bool CuAjutFP;
 extern int32_t NrZileSuspMan;
 extern int32_t NrPremBrut12;
 extern int32_t NrAlteDrept;
+// The month's rows with incentives: their column shows with the unit's switch off too.
+extern int32_t NrStimulente;
 extern int32_t NrZileConcFS;
 extern int32_t NrOreNemot;
 extern int32_t NrDifBCImpozit;

@@ -12,6 +12,7 @@
 #include "data/Dialect.h"
 #include "data/print/StravonSource.h"
 #include "lists/statements/CalculNumarMediuHand.h"
+#include "lists/statements/ExtinsRun.h"
 #include "lists/statements/IndicativeTax.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
@@ -444,7 +445,9 @@ void SetCapLsStPlXls(Grid* g) {
     int line = 3;
     for (const auto& [flag, field] : optional) {
         if (line <= 5) modApp::WriteExecLog(QStringLiteral(" SetCapLsStPlXls %1").arg(line++));
-        if (!positive(*flag)) takeOut(g, QLatin1String(field));
+        // The incentives stay where a row of the month holds them, as the gross counts them.
+        if (!positive(*flag) && !(flag == &GCf_CuStimul && extins::run::incentiveRows() > 0))
+            takeOut(g, QLatin1String(field));
     }
 }
 

@@ -55,7 +55,15 @@ QStringList columns(RedColumns kind) {
         add(QStringLiteral("Ps.Brut_r"), QStringLiteral("TotalBRUT"));
     }
     add(QStringLiteral("Ex.LeiSoTeh"), brevik ? QStringLiteral("SomajTehnic") : QStringLiteral("LeiSoTeh"));
-    if (brevik) add(QStringLiteral("Ps.AlteDrept"), QStringLiteral("AlteDrepturi"));
+    // "Alte drep": every part of the gross the row's other columns leave out (the other
+    // rights, bonuses, incentives, additions and the rest), so that the row adds up to
+    // its gross.
+    if (brevik)
+        add(QStringLiteral("Ps.CastigBrut - (Ps.SalEfLuc + Ex.LeiDeleg) - (Ps.LeiSpPerm + Ps.LeiSpNepe + Ex.LeiNoapte + "
+                           "Ex.LeiSupli) - (Ex.LeiEvFam + Ex.LeiOblig + Ps.LeiStudii) - (Ex.LeiConc + Ex.LeiCompConc) - "
+                           "Ex.LeiSoTeh - (") +
+                kLeiFB + QLatin1Char(')'),
+            QStringLiteral("AlteDrepturi"));
     add(kLeiFB, brevik ? QStringLiteral("LeiFoiBoala") : QStringLiteral("LeiFB"));
     add(QStringLiteral("Ps.CastigBrut"), QStringLiteral("CastigBrut"));
     add(QStringLiteral("Ps.CiSom + Ex.DifCiSom"), QStringLiteral("Somaj"));

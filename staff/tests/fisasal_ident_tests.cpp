@@ -77,6 +77,43 @@ TEST_F(FisaSalIdent, AnArchivedMonthShowsThePersonalDataOfThatMonth) {
     EXPECT_EQ(cell(25, 13), QString());
 }
 
+// A coded cell shows the text its code has in the list of the window that types it
+// (the identity document and the contract's term of "Date personale", the contract
+// type, the employee's kind and the staff network of "Date de salarizare"), not the
+// code: 0 is a code of each list. A code the list lacks, or none, leaves the cell empty.
+TEST_F(FisaSalIdent, ACodedCellShowsItsCodesText) {
+    struct Case {
+        const char* person;  // pPerson's columns
+        const char* month;   // the month row's
+        const char* document;
+        const char* term;
+        const char* contract;
+        const char* kind;
+        const char* network;
+    };
+    const Case cases[] = {
+        {"AI_Tip=0, TipPerAnga=0", "TipContr=0, TipAnga=0, Retea=0", "Carte de identitate", "nedetermin",
+         "[CIM]Contract ind. munca", "de baza", "TESA"},
+        {"AI_Tip=2, TipPerAnga=1", "TipContr=1, TipAnga=1, Retea=2", "Pasaport", "determinata",
+         "[CTP]Contr. timp partial", "secundar", "M.IND"},
+        {"AI_Tip=9, TipPerAnga=5", "TipContr=99, TipAnga=7, Retea=9", "", "", "", "", ""},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.person);
+        exec(QStringLiteral("UPDATE pPerson SET ") + QLatin1String(c.person) + QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
+        store(QLatin1String(c.month));
+        typeIn(QStringLiteral("DBtx_Marca"), QString());
+        select(QStringLiteral("1"));
+        ASSERT_EQ(sheet->sheetState(), 0) << shownBoxes();
+        EXPECT_EQ(cell(9, 6), QLatin1String(c.document)) << "Tipul actului";
+        EXPECT_EQ(cell(19, 6), QLatin1String(c.term)) << "Pe durata";
+        EXPECT_EQ(cell(21, 6), QLatin1String(c.contract)) << "Tip contract";
+        EXPECT_EQ(cell(21, 13), QLatin1String(c.kind)) << "Tip angajat";
+        EXPECT_EQ(cell(21, 22), QLatin1String(c.network)) << "Retea";
+    }
+}
+
 TEST_F(FisaSalIdent, WithRealisationsTheirFlagIsShown) {
     GCf_CuRealiz = corvalt::Value(int32_t(1));
     open();

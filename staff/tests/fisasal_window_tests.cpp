@@ -215,7 +215,7 @@ protected:
 TEST_F(FisaSalDisplay, PlainBoxesShowTheirColumn) {
     const std::pair<const char*, const char*> cases[] = {
         {"DBtx_SalBz", "SalBaza"}, {"DBtx_LeiConc", "LeiConc"},   {"DBtx_CiCAS", "CiCAS"},
-        {"DBtx_VenitBC", "VenitBC"}, {"DBtx_Disponibil", "Disponibil"}, {"DBtx_RestPlCard", "RestPlCard"}};
+        {"DBtx_VenitBC", "VenitBC"}, {"DBtx_Disponibil", "Disponibil"}, {"DBtx_LeiBoalCAS", "LB_CAS"}};
     int n = 100;
     QString set;
     for (const auto& [b, column] : cases) set += QStringLiteral("%1%2=%3").arg(set.isEmpty() ? "" : ",").arg(column).arg(n++);
@@ -258,6 +258,89 @@ TEST_F(FisaSalDisplay, NullTermsMakeTheStrictSumsZero) {
     show(QStringLiteral("Bc_CiCASFB=NULL, DifImp=NULL"));
     EXPECT_EQ(value(QStringLiteral("DBtx_BCCiCAS")), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("DBtx_CastigNet")), QStringLiteral("0"));
+}
+
+// The boxes that say what the pay charged, from rows as the payroll run leaves them
+// under the law of December 2026 (minimum wage 4325, an untaxed 200 lei at the
+// minimum wage, CAS 25 %, CASS 10 %, CAM 2.25 %), stored in the fixture's month, whose
+// rules are those of 2023 too (May 2024, its marker on) and whose CAM is 2.25 %:
+// - the minimum-wage employee: every base 4325, of it 200 untaxed (SumaDedCAS,
+//   SumaDedCASS, SumaDedCAM 200), so each contribution is charged on 4325 - 200 =
+//   4125: CAS 1031.25 -> 1031, CASS 412.5 -> 413, CAM 92.8125 -> 93, and each base box
+//   shows 4125 beside its "SumaDed" of 200;
+// - an employee with a certificate of the fund: the pay without the sick pay 2500
+//   (Baza_CiCAS) and the certificates' CAS base 1500 (Bc_CiCASFB), CAS on 4000; the
+//   health base 4000; the CAM base 2500 (the gross 4000 less the fund's 1500, LB_CAS);
+//   no untaxed part: CAM 56.25 -> 56;
+// - a deduction above the base charges nothing: 100 of base and 200 untaxed show 0.
+TEST_F(FisaSalDisplay, EachBaseBoxShowsTheBaseItsContributionIsChargedOn) {
+    GCf_2023 = 1;
+    struct Case {
+        const char* row;
+        const char *cas, *cass, *cam, *camAmount, *deduction;
+    };
+    const Case cases[] = {
+        {"baza_cicas=4325, Bc_CiCASFB=0, baza_ciass=4325, Baza_CAsM=4325, sumadedcas=200, sumadedcass=200, "
+         "sumadedcam=200",
+         "4125", "4125", "4125", "93", "200"},
+        {"baza_cicas=2500, Bc_CiCASFB=1500, baza_ciass=4000, Baza_CAsM=2500, sumadedcas=0, sumadedcass=0, "
+         "sumadedcam=0",
+         "4000", "4000", "2500", "56", "0"},
+        {"baza_cicas=100, Bc_CiCASFB=0, baza_ciass=100, Baza_CAsM=100, sumadedcas=200, sumadedcass=200, sumadedcam=200",
+         "0", "0", "0", "0", "200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        show(QLatin1String(c.row));
+        EXPECT_EQ(value(QStringLiteral("DBtx_BCCiCAS")), QLatin1String(c.cas));
+        EXPECT_EQ(value(QStringLiteral("DBtx_BCCiAsS")), QLatin1String(c.cass));
+        EXPECT_EQ(value(QStringLiteral("DBtx_BCCAM")), QLatin1String(c.cam));
+        EXPECT_EQ(value(QStringLiteral("DBtx_CAM")), QLatin1String(c.camAmount));
+        for (const char* b : {"DBtx_SumaDedCAS", "DBtx_SumaDedCASS", "DBtx_SumaDedCAM"})
+            EXPECT_EQ(value(QLatin1String(b)), QLatin1String(c.deduction)) << b;
+    }
+}
+
+// "CAS pl unitate" and "CAsS pl unitate": every contribution the unit pays in the
+// employee's name, the benefits' share (CASPlUnitate, CASSPlUnitate), the top-up of
+// the base to the minimum wage of Ord. 16/2022 (CAS_ORD162022, CASS_ORD162022) and the
+// 2018 transfer (CAS_Oug32018, CAsS_Oug32018): 10 + 68 + 0 = 78, 4 + 28 + 0 = 32 for an
+// employee paid 4050 in December 2026 (25 % of 4325 = 1081 less his 1013, 10 % of 4325
+// = 433 less his 405), with benefits; 5 + 0 + 7 = 12 and 2 + 0 + 3 = 5 for a month of
+// 2018.
+TEST_F(FisaSalDisplay, TheUnitsShareShowsEveryContributionItPaysInTheEmployeesName) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"CASPlUnitate=10, CAS_ORD162022=68, CAS_Oug32018=0, CASSPlUnitate=4, CASS_ORD162022=28, CAsS_Oug32018=0", "78",
+         "32"},
+        {"CASPlUnitate=5, CAS_ORD162022=0, CAS_Oug32018=7, CASSPlUnitate=2, CASS_ORD162022=0, CAsS_Oug32018=3", "12", "5"},
+    };
+    for (const auto& [row, cas, cass] : cases) {
+        SCOPED_TRACE(row);
+        show(QLatin1String(row));
+        EXPECT_EQ(value(QStringLiteral("DBtx_CASPlUnitate")), QLatin1String(cas));
+        EXPECT_EQ(value(QStringLiteral("DBtx_CASSPlUnitate")), QLatin1String(cass));
+    }
+}
+
+// ">>> REST DE PLATA <<<" is the whole rest to pay, as the slip's; "REST DE PLATA card"
+// the part of it paid to the card: the card part the unit keeps apart (RestPlCard,
+// the rest then 0 in RestPlata), or the whole rest of an employee with a bank when
+// the unit does not keep it apart, as the summary's "Rest de plata pe card" and the
+// bank lists pay it; nothing for one without a bank.
+TEST_F(FisaSalDisplay, TheRestToPayIsWholeAndItsCardPartIsWhatTheCardIsPaid) {
+    const std::tuple<int, const char*, const char*, const char*> cases[] = {
+        {6, "RestPlata=2699, RestPlCard=0", "2699", "2699"},
+        {0, "RestPlata=2699, RestPlCard=0", "2699", "0"},
+        {6, "RestPlata=0, RestPlCard=2699", "2699", "2699"},
+        {6, "RestPlata=-15, RestPlCard=0", "-15", "0"},
+    };
+    for (const auto& [bank, row, rest, card] : cases) {
+        SCOPED_TRACE(std::to_string(bank) + " " + row);
+        exec(QStringLiteral("UPDATE pPerson SET CodBanca=%1 WHERE Cod_Unit=1 AND Marca=1").arg(bank));
+        show(QLatin1String(row));
+        EXPECT_EQ(value(QStringLiteral("DBtx_RestPlata")), QLatin1String(rest));
+        EXPECT_EQ(value(QStringLiteral("DBtx_RestPlCard")), QLatin1String(card));
+    }
 }
 
 TEST_F(FisaSalDisplay, TheSportDeductionCountsInTheTaxLineOnly) {
@@ -372,9 +455,28 @@ TEST_F(FisaSalLayout, TheDeductionBoxesNeedTheYear2023AndItsMarker) {
 
 TEST_F(FisaSalLayout, ContributionDifferencesShowForAnyNonZeroMask) {
     GCf_CuDifConImp = Value(int32_t(-1));
-    open();
-    for (const char* b : {"DBtx_DifCiSom", "DBtx_DifCiCAS", "DBtx_DifCiAsS", "DBtx_DifImpozit"})
-        EXPECT_TRUE(sheet->Placed().contains(QLatin1String(b))) << b;
+    // The unemployment contribution, its base and its difference show in a month that
+    // charges it (a rate, or the rules before 2018); the month of the fixture (May
+    // 2024, the rules of 2018, no rate) charges none, so the three boxes stay out while
+    // the other differences show.
+    struct Case {
+        int16_t oug79;
+        double rate;
+        bool unemployment;
+    };
+    for (const Case& c : {Case{1, 0, false}, Case{1, 0.5, true}, Case{0, 0, true}}) {
+        SCOPED_TRACE(std::to_string(c.oug79) + " " + std::to_string(c.rate));
+        GCf_OUG79 = c.oug79;
+        GCf_Ca_Som = Value(c.rate);
+        open();
+        for (const char* b : {"DBtx_DifCiCAS", "DBtx_DifCiAsS", "DBtx_DifImpozit", "DBtx_BCCAM"})
+            EXPECT_TRUE(sheet->Placed().contains(QLatin1String(b))) << b;
+        for (const char* b : {"DBtx_CiSom", "DBtx_BCCiSom", "DBtx_DifCiSom"})
+            EXPECT_EQ(sheet->Placed().contains(QLatin1String(b)), c.unemployment) << b;
+        sheet->close();
+        delete sheet.data();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FisaSalLayout, NetSumsModeAddsTheNetTotalsAndMarksTheCaptions) {
@@ -404,6 +506,23 @@ TEST_F(FisaSalLayout, ALeftColumnLongerThanThirtyRowsLengthensTheColumnsWithoutO
     EXPECT_EQ(sheet->PlaceOf(QStringLiteral("DBtx_Brut")).column, 1);
     EXPECT_EQ(sheet->PlaceOf(QStringLiteral("DBtx_Brut")).row, 1);
     saveArtefact(sheet.data(), QStringLiteral("fisasal_all_switches.png"));
+}
+
+// The incentives box shows with the unit's switch ("Unitatea acorda stimulente") and,
+// the switch off, where a row of the month holds incentives, which the gross counts.
+TEST_F(FisaSalLayout, TheIncentivesShowWhereTheSwitchOrARowHasThem) {
+    const std::tuple<int, const char*, bool> cases[] = {{0, "Stimulente=0", false}, {0, "Stimulente=300", true},
+                                                       {1, "Stimulente=0", true}};
+    for (const auto& [on, row, shown] : cases) {
+        SCOPED_TRACE(row);
+        GCf_CuStimul = Value(int32_t(on));
+        store(QLatin1String(row), 2);
+        open();
+        EXPECT_EQ(sheet->Placed().contains(QStringLiteral("DBtx_Stimul")), shown);
+        sheet->close();
+        delete sheet.data();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FisaSalLayout, ThePlainSheetPicture) {

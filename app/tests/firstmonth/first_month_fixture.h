@@ -1077,8 +1077,9 @@ protected:
             int marca;
             double dedPers, impozit, restPlata, bcCam, cam;
         };
+        // "BC CAM:" is the base charged: marca 1's 4050 less his untaxed 300.
         const Month2 april[] = {
-            {1, 810, 163, 2574, 4050, 84},
+            {1, 810, 163, 2574, 3750, 84},
             {2, 425, 283, 2967, 5000, 113},
             {3, 0, 650, 5850, 10000, 225},
         };

@@ -8,6 +8,7 @@
 // the figures derived by hand in first_month_derivation.md beside this file ("A new
 // unit's real month").
 #include "app/tests/firstmonth/first_month_fixture.h"
+#include "staff/frmC_FisaSal.h"
 
 
 namespace corvalt::app {
@@ -54,6 +55,19 @@ const RealPay kRealDecember[] = {
 // A new unit's own first month, on the clerk's hands of FirstMonthTest.
 class NewUnitMonthTest : public FirstMonthTest {
 protected:
+    // The clerk's steps in their order; the month stops at the first that fails
+    // fatally, naming it.
+    void runSteps(std::initializer_list<std::pair<const char*, std::function<void()>>> steps) {
+        for (const auto& [name, run] : steps) {
+            SCOPED_TRACE(name);
+            run();
+            if (HasFatalFailure()) {
+                ADD_FAILURE() << "the month stopped at " << name;
+                return;
+            }
+        }
+    }
+
     QString monthWhere() const { return QStringLiteral(" WHERE Anul=%1 AND Luna=%2").arg(startYear).arg(startMonth); }
 
     // ---- "Parametrii lunii" as it opens, left with F10, nothing typed: the working
@@ -121,14 +135,23 @@ protected:
     // "Parametrii lunii" opened and left with F10, nothing typed ----
     void workingDays() { monthAsItOpens(21); }
 
-    // ---- employee 3's certificate: "Foi de boala", the number, Enter, F8, the type,
-    // the indemnity code, series and number, the days 9 to 11 December, the grant date,
-    // F4 "BazeCAS" with six months of 21 days and 10000 lei (F6, the months, F9, F7
-    // "Depune"), F6 "CalcZile"; the law's percentage unticked and 75 typed over it, F6
-    // again, F9 ----
-    void certificate() {
+    // A certificate of ordinary illness as the clerk types it: "Foi de boala", the
+    // number, Enter, F8, the type, the indemnity code, series "CCMAG" and the number,
+    // the dates (the grant date the first day), F4 "BazeCAS" with six months of 21 days
+    // and 10000 lei (F6, the months, F9, F7 "Depune"), F6 "CalcZile"; the law's
+    // percentage read, and where the clerk types his own, "the percentage follows the
+    // type" unticked and it typed, F6 again; F9.
+    struct Certificate {
+        int marca;
+        const char* number;
+        const char* from;  // ddmmyyyy
+        const char* to;
+        int lawPercent;
+        int typedPercent;  // 0: the law's stays
+    };
+    void typeCertificate(const Certificate& c) {
         fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
-            fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("3"));
+            fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(c.marca));
             key(Qt::Key_Return);
             fkey(8);
             chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
@@ -136,11 +159,11 @@ protected:
             key(Qt::Key_Tab);
             fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
             key(Qt::Key_Return);
-            fill(control(w, QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("7654321"));
+            fill(control(w, QStringLiteral("DBtx_CMnr(0)")), QLatin1String(c.number));
             key(Qt::Key_Return);
-            typeDate(w, "TxDt_FB(0)", QStringLiteral("09122026"));
-            typeDate(w, "TxDt_FB(1)", QStringLiteral("11122026"));
-            typeDate(w, "TxDt_Acordarii", QStringLiteral("09122026"));
+            typeDate(w, "TxDt_FB(0)", QLatin1String(c.from));
+            typeDate(w, "TxDt_FB(1)", QLatin1String(c.to));
+            typeDate(w, "TxDt_Acordarii", QLatin1String(c.from));
             inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
                 fkey(6);
                 for (int i = 0; i < 6; ++i) {
@@ -156,20 +179,29 @@ protected:
             // The days the certificate pays, counted by the window from the calendar.
             fkey(6);
             picture(w, QStringLiteral("idFoiBoala-real-days"));
-            // The law's percentage of an episode of up to 7 days, which the clerk
-            // replaces: "the percentage follows the type" unticked, 75 typed.
-            EXPECT_EQ(shownAmount(w, "DBtx_PrClcFB"), 55) << "the law's percentage of a 3-day ordinary illness";
-            EXPECT_TRUE(setTick(w, QStringLiteral("DBck_RecalcProcFB"), false))
-                << "\"the percentage follows the type\" not unticked";
-            auto* percent = control(w, QStringLiteral("DBtx_PrClcFB"));
-            EXPECT_TRUE(percent && percent->isEnabled()) << "the percentage stays greyed with its switch unticked";
-            fill(percent, QStringLiteral("75"));
-            key(Qt::Key_Tab);
-            fkey(6);
-            picture(w, QStringLiteral("idFoiBoala-real-typed"));
+            EXPECT_EQ(shownAmount(w, "DBtx_PrClcFB"), c.lawPercent) << "the law's percentage of the episode";
+            if (c.typedPercent > 0) {
+                EXPECT_TRUE(setTick(w, QStringLiteral("DBck_RecalcProcFB"), false))
+                    << "\"the percentage follows the type\" not unticked";
+                auto* percent = control(w, QStringLiteral("DBtx_PrClcFB"));
+                EXPECT_TRUE(percent && percent->isEnabled()) << "the percentage stays greyed with its switch unticked";
+                fill(percent, QString::number(c.typedPercent));
+                key(Qt::Key_Tab);
+                fkey(6);
+                picture(w, QStringLiteral("idFoiBoala-real-typed"));
+            }
             fkey(9);
             fkey(10);
         });
+    }
+
+    // ---- employee 3's certificate: "Foi de boala", the number, Enter, F8, the type,
+    // the indemnity code, series and number, the days 9 to 11 December, the grant date,
+    // F4 "BazeCAS" with six months of 21 days and 10000 lei (F6, the months, F9, F7
+    // "Depune"), F6 "CalcZile"; the law's percentage unticked and 75 typed over it, F6
+    // again, F9 ----
+    void certificate() {
+        typeCertificate({3, "7654321", "09122026", "11122026", 55, 75});
         const QString where = QStringLiteral(" FROM pFoiBoala") + monthWhere() + QStringLiteral(" AND Marca=3");
         ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*)") + where), 1) << "the certificate was not saved";
         EXPECT_EQ(text(QStringLiteral("SELECT CodIAS") + where), QStringLiteral("01"));
@@ -249,13 +281,14 @@ protected:
                 EXPECT_EQ(shownAmount(w, "DBtx_ZileBoalUni"), p.sickDaysUnit);
                 EXPECT_EQ(shownAmount(w, "DBtx_LeiBoalUni"), p.sickPayUnit);
                 EXPECT_EQ(shownAmount(w, "DBtx_CiCAS"), p.cas);
-                EXPECT_EQ(shownAmount(w, "DBtx_BCCiAsS"), p.cassBase);
+                // A base box shows the base charged: the untaxed part taken off.
+                EXPECT_EQ(shownAmount(w, "DBtx_BCCiAsS"), p.cassBase - p.untaxed);
                 EXPECT_EQ(shownAmount(w, "DBtx_CiAsS"), p.cass);
                 EXPECT_EQ(shownAmount(w, "DBtx_DedPersBz"), p.dedPers);
                 EXPECT_EQ(shownAmount(w, "DBtx_VenitBC"), p.taxable);
                 EXPECT_EQ(shownAmount(w, "DBtx_ImpozitLC"), p.impozit);
                 EXPECT_EQ(shownAmount(w, "DBtx_RestPlata"), p.restPlata);
-                EXPECT_EQ(shownAmount(w, "DBtx_BCCAM"), p.bcCam);
+                EXPECT_EQ(shownAmount(w, "DBtx_BCCAM"), p.bcCam - p.untaxed);
                 EXPECT_EQ(shownAmount(w, "DBtx_CAM"), p.cam);
             }
             fkey(10);
@@ -341,36 +374,286 @@ protected:
     }
 
     void realMonth() {
-        const std::pair<const char*, void (RealMonthTest::*)()> all[] = {
-            {"unit", &RealMonthTest::unit},
-            {"lawOfTheMonth", &RealMonthTest::lawOfTheMonth},
-            {"workingDays", &RealMonthTest::workingDays},
-            {"workPlaceAndFunction", &RealMonthTest::workPlaceAndFunction},
-            {"employees", &RealMonthTest::employees},
-            {"addressAndEmail", &RealMonthTest::addressAndEmail},
-            {"salaryData", &RealMonthTest::salaryData},
-            {"newHiresDeduct", &RealMonthTest::newHiresDeduct},
-            {"dependant", &RealMonthTest::dependant},
-            {"timesheets", &RealMonthTest::timesheets},
-            {"certificate", &RealMonthTest::certificate},
-            {"payrollRun", &RealMonthTest::payrollRun},
-            {"paySheets", &RealMonthTest::realPaySheets},
-            {"summary", &RealMonthTest::summary},
-            {"slip", &RealMonthTest::slip},
-        };
-        for (const auto& [name, run] : all) {
-            SCOPED_TRACE(name);
-            (this->*run)();
-            if (HasFatalFailure()) {
-                ADD_FAILURE() << "the month stopped at " << name;
-                return;
-            }
-        }
+        runSteps({
+            {"unit", [this] { unit(); }},
+            {"lawOfTheMonth", [this] { lawOfTheMonth(); }},
+            {"workingDays", [this] { workingDays(); }},
+            {"workPlaceAndFunction", [this] { workPlaceAndFunction(); }},
+            {"employees", [this] { employees(); }},
+            {"addressAndEmail", [this] { addressAndEmail(); }},
+            {"salaryData", [this] { salaryData(); }},
+            {"newHiresDeduct", [this] { newHiresDeduct(); }},
+            {"dependant", [this] { dependant(); }},
+            {"timesheets", [this] { timesheets(); }},
+            {"certificate", [this] { certificate(); }},
+            {"payrollRun", [this] { payrollRun(); }},
+            {"paySheets", [this] { realPaySheets(); }},
+            {"summary", [this] { summary(); }},
+            {"slip", [this] { slip(); }},
+        });
     }
 };
 
 TEST_F(RealMonthTest, ANewUnitsFirstMonthPaysTheLawOfTheMonth) {
     realMonth();
+}
+
+// Every number box of the pay sheet and the summary's contributions against the pay's
+// own columns, in December 2026 (the law of RealMonthTest), for a month with the
+// untaxed part of the minimum wage, a certificate the fund pays part of and the rest
+// to pay by card: figures derived by hand in first_month_derivation.md ("The pay
+// sheet's boxes").
+const Employee kBoxesStaff[] = {
+    {1, "Popescu", "Ion", "1850312400012", 4325, "RO29INGB0000999900000001"},
+    {2, "Ionescu", "Maria", "2900715400020", 5000, "RO02INGB0000999900000002"},
+    {3, "Stan", "Vasile", "1781102400035", 10000, "RO72INGB0000999900000003", 104},
+};
+
+// What a box shows, worked out from the pay's own columns of the employee's month (c
+// reads one: pCorvalt's, else pExtensii's; the bank code from pPerson). The month has
+// no benefits, per-diems or differences, so the deductions the run takes off the bases
+// are the untaxed part alone.
+using Column = std::function<double(const char*)>;
+struct BoxRule {
+    const char* box;
+    std::function<double(const Column&)> pay;
+};
+double roundHalfUp(double x) { return std::floor(x + 0.5); }
+const BoxRule kBoxRules[] = {
+    {"DBtx_OreZi", [](const Column& c) { return c("Ore_Zi"); }},
+    {"DBtx_OreNorm", [](const Column& c) { return c("Ore_Normat"); }},
+    {"DBtx_Grupa", [](const Column& c) { return c("Grupa"); }},
+    {"DBtx_OreEfLuc", [](const Column& c) { return c("OreEfLuc"); }},
+    {"DBtx_SalEfLuc", [](const Column& c) { return c("SalEfLuc"); }},
+    {"DBtx_LeiSpPerm", [](const Column& c) { return c("LeiSpPerm"); }},
+    {"DBtx_LeiSpNepe", [](const Column& c) { return c("LeiSpNepe"); }},
+    {"DBtx_ZiConc", [](const Column& c) { return c("ZConc"); }},
+    {"DBtx_LeiConc", [](const Column& c) { return c("LeiConc"); }},
+    {"DBtx_ZileBoalUni", [](const Column& c) { return c("ZB_Uni"); }},
+    {"DBtx_LeiBoalUni", [](const Column& c) { return c("LB_Uni"); }},
+    {"DBtx_ZiBoalCAS", [](const Column& c) { return c("ZB_CAS"); }},
+    {"DBtx_LeiBoalCAS", [](const Column& c) { return c("LB_CAS"); }},
+    {"DBtx_ZBICop", [](const Column& c) { return c("ZB_ICop"); }},
+    {"DBtx_AlteDrept", [](const Column& c) { return c("AlteDrept"); }},
+    {"DBtx_Diferente", [](const Column& c) { return c("Diferente"); }},
+    {"DBtx_Avantaje", [](const Column& c) { return c("Benef"); }},
+    {"DBtx_Premii", [](const Column& c) { return c("PremBrut1") + c("PremBrut2"); }},
+    {"DBtx_TichCadou", [](const Column& c) { return c("ValTichCadou"); }},
+    {"DBtx_AvantajeDed", [](const Column&) { return 0.0; }},
+    {"DBtx_DiurnaTotal", [](const Column& c) { return c("DiurnaRO_total") + c("DiurnaStrain_total"); }},
+    {"DBtx_DiurnaDed", [](const Column& c) { return c("DiurnaTotal_ded"); }},
+    {"DBtx_Brut", [](const Column& c) { return c("Brut"); }},
+    {"DBtx_CasBrut", [](const Column& c) { return c("CastigBrut"); }},
+    // The bases as charged: the untaxed part off.
+    {"DBtx_BCCAM", [](const Column& c) { return c("Baza_CAsM") - c("SumaDedCAM"); }},
+    {"DBtx_CAM", [](const Column& c) { return roundHalfUp((c("Baza_CAsM") - c("SumaDedCAM")) * 2.25 / 100); }},
+    {"DBtx_SumaDedCAM", [](const Column& c) { return c("SumaDedCAM"); }},
+    {"DBtx_CiCAS", [](const Column& c) { return c("CiCAS"); }},
+    {"DBtx_BCCiCAS", [](const Column& c) { return c("Baza_CiCAS") + c("Bc_CiCASFB") - c("SumaDedCAS"); }},
+    {"DBtx_SumaDedCAS", [](const Column& c) { return c("SumaDedCAS"); }},
+    {"DBtx_CASPlUnitate", [](const Column& c) { return c("CASPlUnitate") + c("CAS_ORD162022") + c("CAS_Oug32018"); }},
+    {"DBtx_CiAsS", [](const Column& c) { return c("CiAsS"); }},
+    {"DBtx_BCCiAsS", [](const Column& c) { return c("Baza_CiAsS") - c("SumaDedCASS"); }},
+    {"DBtx_SumaDedCASS", [](const Column& c) { return c("SumaDedCASS"); }},
+    {"DBtx_CASSPlUnitate",
+     [](const Column& c) { return c("CASSPlUnitate") + c("CASS_ORD162022") + c("CAsS_Oug32018"); }},
+    {"DBtx_VenitNet", [](const Column& c) { return c("VenitNet"); }},
+    {"DBtx_SumeScutImp", [](const Column& c) { return c("SumeScutImp"); }},
+    {"DBtx_DedPersBz", [](const Column& c) { return c("DedPersBzEf"); }},
+    {"DBtx_DedPersSupli", [](const Column& c) { return c("DedPersSupliEf"); }},
+    {"DBtx_DedSupli", [](const Column& c) { return c("DedSupliEf"); }},
+    {"DBtx_DedPensieP", [](const Column& c) { return c("AlteDedEf"); }},
+    {"DBtx_DedASSP", [](const Column& c) { return c("PrimaSanDedLCEf"); }},
+    {"DBtx_SumaDedImp", [](const Column& c) { return c("SumaDedImp"); }},
+    {"DBtx_DedTot",
+     [](const Column& c) {
+         return c("DedPersBzEf") + c("DedPersSupliEf") + c("DedSupliEf") + c("AlteDedEf") + c("PrimaSanDedLCEf") +
+                c("SumaDedImp");
+     }},
+    {"DBtx_VenitBC", [](const Column& c) { return c("VenitBC"); }},
+    {"DBtx_ImpozitLC", [](const Column& c) { return c("ImpozitLC"); }},
+    {"DBtx_ImpPLUnitate", [](const Column& c) { return c("ImpPLUnitate"); }},
+    {"DBtx_CastigNet",
+     [](const Column& c) {
+         return c("CastigBrut") - c("CiSom") - c("CiCAS") - c("CiAsS") - (c("ImpozitLC") - c("ImpozitScutit")) -
+                c("DifImp");
+     }},
+    {"DBtx_AlteAvans", [](const Column& c) { return c("AlteAvans"); }},
+    {"DBtx_Disponibil", [](const Column& c) { return c("Disponibil"); }},
+    {"DBtx_DeRetinut", [](const Column& c) { return c("DeRetinut"); }},
+    {"DBtx_Retineri", [](const Column& c) { return c("Retineri"); }},
+    {"DBtx_AjutDeces", [](const Column& c) { return c("AjutDeces"); }},
+    {"DBtx_RestPlata", [](const Column& c) { return c("RestPlata") + c("RestPlCard"); }},
+    {"DBtx_RestPlCard",
+     [](const Column& c) { return c("RestPlCard") != 0 ? c("RestPlCard") : (c("CodBanca") != 0 ? c("RestPlata") : 0); }},
+};
+
+// The hand figures of the boxes that are not 0 (first_month_derivation.md).
+struct BoxFigures {
+    int marca;
+    std::map<QString, double> boxes;
+};
+const BoxFigures kBoxFigures[] = {
+    {1,
+     {{"DBtx_OreZi", 8},        {"DBtx_OreNorm", 8},       {"DBtx_Grupa", 3},          {"DBtx_OreEfLuc", 168},
+      {"DBtx_SalEfLuc", 4325},  {"DBtx_Brut", 4325},       {"DBtx_CasBrut", 4325},     {"DBtx_BCCAM", 4125},
+      {"DBtx_CAM", 93},         {"DBtx_SumaDedCAM", 200},  {"DBtx_CiCAS", 1031},       {"DBtx_BCCiCAS", 4125},
+      {"DBtx_SumaDedCAS", 200}, {"DBtx_CiAsS", 413},       {"DBtx_BCCiAsS", 4125},     {"DBtx_SumaDedCASS", 200},
+      {"DBtx_VenitNet", 2881},  {"DBtx_DedPersBz", 865},   {"DBtx_SumaDedImp", 200},   {"DBtx_DedTot", 1065},
+      {"DBtx_VenitBC", 1816},   {"DBtx_ImpozitLC", 182},   {"DBtx_CastigNet", 2699},   {"DBtx_Disponibil", 2699},
+      {"DBtx_RestPlata", 2699}, {"DBtx_RestPlCard", 2699}}},
+    {2,
+     {{"DBtx_OreZi", 8},         {"DBtx_OreNorm", 8},       {"DBtx_Grupa", 3},        {"DBtx_OreEfLuc", 168},
+      {"DBtx_SalEfLuc", 5000},   {"DBtx_Brut", 5000},       {"DBtx_CasBrut", 5000},   {"DBtx_BCCAM", 5000},
+      {"DBtx_CAM", 113},         {"DBtx_CiCAS", 1250},      {"DBtx_BCCiCAS", 5000},   {"DBtx_CiAsS", 500},
+      {"DBtx_BCCiAsS", 5000},    {"DBtx_VenitNet", 3250},   {"DBtx_DedPersBz", 562},  {"DBtx_DedTot", 562},
+      {"DBtx_VenitBC", 2688},    {"DBtx_ImpozitLC", 269},   {"DBtx_CastigNet", 2981}, {"DBtx_Disponibil", 2981},
+      {"DBtx_RestPlata", 2981},  {"DBtx_RestPlCard", 2981}}},
+    {3,
+     {{"DBtx_OreZi", 8},          {"DBtx_OreNorm", 8},        {"DBtx_Grupa", 3},         {"DBtx_OreEfLuc", 104},
+      {"DBtx_SalEfLuc", 6190},    {"DBtx_ZileBoalUni", 5},    {"DBtx_LeiBoalUni", 1548}, {"DBtx_ZiBoalCAS", 2},
+      {"DBtx_LeiBoalCAS", 619},   {"DBtx_Brut", 7738},        {"DBtx_CasBrut", 8357},    {"DBtx_BCCAM", 7738},
+      {"DBtx_CAM", 174},          {"DBtx_CiCAS", 2089},       {"DBtx_BCCiCAS", 8357},    {"DBtx_CiAsS", 836},
+      {"DBtx_BCCiAsS", 8357},     {"DBtx_VenitNet", 5432},    {"DBtx_VenitBC", 5432},    {"DBtx_ImpozitLC", 543},
+      {"DBtx_CastigNet", 4889},   {"DBtx_Disponibil", 4889},  {"DBtx_RestPlata", 4889},  {"DBtx_RestPlCard", 4889}}},
+};
+
+class PaySheetBoxesTest : public RealMonthTest {
+protected:
+    PaySheetBoxesTest() { staff.assign(std::begin(kBoxesStaff), std::end(kBoxesStaff)); }
+
+    // ---- employee 3's certificate: an ordinary illness from Monday 14 to Wednesday 23
+    // December, 10 calendar days, the law's 65 % of an episode of 8 to 14 days ----
+    void fundCertificate() {
+        typeCertificate({3, "7654322", "14122026", "23122026", 65, 0});
+        const QString where = QStringLiteral(" FROM pFoiBoala") + monthWhere() + QStringLiteral(" AND Marca=3");
+        ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*)") + where), 1) << "the certificate was not saved";
+        // 8 working days (14-18, 21-23): the first unpaid, the employer's five, the
+        // fund's two.
+        const std::pair<const char*, double> days[] = {{"ZBCal", 10}, {"ZBLNp", 1}, {"zBu", 5}, {"zBa", 2}};
+        for (const auto& [c, n] : days) EXPECT_EQ(number(QStringLiteral("SELECT ") + QLatin1String(c) + where), n) << c;
+    }
+
+    double payColumn(int marca, const char* name) const {
+        const QString key = monthWhere() + QStringLiteral(" AND Marca=%1").arg(marca);
+        if (QLatin1String(name) == QLatin1String("CodBanca"))
+            return number(QStringLiteral("SELECT CodBanca FROM pPerson WHERE Marca=%1").arg(marca));
+        for (const char* table : {"pCorvalt", "pExtensii"}) {
+            try {
+                const corvalt::Value v = scalar(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(name), QLatin1String(table)) + key);
+                return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
+            } catch (const corvalt::Error&) {
+                // not a column of this table
+            }
+        }
+        ADD_FAILURE() << name << " is no column of the month";
+        return std::nan("");
+    }
+
+    void everyBox() {
+        fromMenu(QStringLiteral("idFisaSal"), QStringLiteral("frmC_FisaSal"), [&](QWidget* w) {
+            auto* sheet = qobject_cast<staff::frmC_FisaSal*>(w);
+            ASSERT_TRUE(sheet);
+            for (const BoxFigures& f : kBoxFigures) {
+                SCOPED_TRACE(f.marca);
+                fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(f.marca));
+                key(Qt::Key_Return);
+                picture(w, QStringLiteral("idFisaSal-boxes-%1").arg(f.marca));
+                const Column column = [&](const char* c) { return payColumn(f.marca, c); };
+                QStringList unknown;
+                int checked = 0;
+                for (const QString& name : sheet->Placed()) {
+                    if (!name.startsWith(QLatin1String("DBtx_"), Qt::CaseInsensitive)) continue;
+                    if (name == QLatin1String("DBtx_Norma")) {
+                        // "0.00": a whole norm of 8 hours of 8.
+                        EXPECT_EQ(shownText(w, "DBtx_Norma"), QStringLiteral("1.00"));
+                        continue;
+                    }
+                    const BoxRule* rule = nullptr;
+                    for (const BoxRule& r : kBoxRules)
+                        if (name == QLatin1String(r.box)) rule = &r;
+                    if (!rule) {
+                        unknown << name;
+                        continue;
+                    }
+                    const double shown = shownAmount(w, name.toLatin1().constData());
+                    const auto hand = f.boxes.find(name);
+                    EXPECT_EQ(shown, hand == f.boxes.end() ? 0.0 : hand->second) << name.toStdString() << " by hand";
+                    EXPECT_NEAR(shown, rule->pay(column), 0.005) << name.toStdString() << " against the pay's columns";
+                    ++checked;
+                }
+                EXPECT_TRUE(unknown.isEmpty()) << "number boxes this test has no rule for: "
+                                               << unknown.join(QLatin1Char(' ')).toStdString();
+                // Every figure of the hand table is a box the sheet shows.
+                for (const auto& [box, value] : f.boxes)
+                    EXPECT_TRUE(sheet->Placed().contains(box)) << box.toStdString() << " is not on the sheet";
+                EXPECT_GT(checked, 0);
+            }
+            fkey(10);
+        });
+    }
+
+    // ---- the summary's contributions and rest to pay, each the sum of the pay rows'
+    // (the CAM the unit's base rounded once) ----
+    void summaryContributions() {
+        fromMenu(QStringLiteral("idLsSal"), QStringLiteral("frmC_CfgLst1"), [&](QWidget* w) {
+            chooseIn(control(w, QStringLiteral("DBcb_TipLista(0)")), QStringLiteral("State de plata"));
+            chooseIn(control(w, QStringLiteral("DBcb_TipLista(1)")), QStringLiteral("Centralizator"));
+            previewToFile({QStringLiteral("centralizator-boxes.csv")}, [] { fkey(13); });
+            fkey(10);
+        });
+        const QStringList lines = tableLines(QStringLiteral("centralizator-boxes.csv"));
+        ASSERT_FALSE(lines.isEmpty()) << "the summary was not exported as a table";
+        const auto sum = [&](const char* c) {
+            double s = 0;
+            for (const Employee& e : kBoxesStaff) s += payColumn(e.marca, c);
+            return QString::number(s, 'f', 0);
+        };
+        const std::tuple<const char*, const char*, QString> totals[] = {
+            // The gross of the pay rows (Brut) holds the employer's sick pay, the fund's
+            // has a row of its own: 4325 + 5000 + 7738.
+            {"Brut", "17063", sum("Brut")},
+            {"Foi de boala platite de angajator", "1548", sum("LB_Uni")},
+            {"Foi de boala platite de asigurari", "619", sum("LB_CAS")},
+            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", "4370", sum("CiCAS")},  // 1031 + 1250 + 2089
+            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", "1749", sum("CiAsS")},  // 413 + 500 + 836
+            {"Impozit calculat si retinut", "994", sum("ImpozitLC")},                                 // 182 + 269 + 543
+            {"Baza calcul contributie asiguratorie pentru munca", "17063", sum("Baza_CAsM")},        // 4325 + 5000 + 7738
+            {"Baza calcul contributie asiguratorie pentru munca - deductibila", "200", sum("SumaDedCAM")},
+            // 2.25 % x (17063 - 200) = 379.4175, the unit's base rounded once; the pay
+            // sheets' CAM boxes, each rounded on its own, add up to 93 + 113 + 174 = 380.
+            {"Contributia asiguratorie pentru munca 2.25%", "379", QStringLiteral("379")},
+            {"Total CAS angajator de virat", "4370", sum("CiCAS")},
+            {"Rest de plata pe card LUNA CURENTA", "10569", sum("RestPlata")},  // 2699 + 2981 + 4889, all by card
+            {"Total rest de plata LUNA CURENTA", "10569", sum("RestPlata")},
+        };
+        for (const auto& [explanation, hand, pay] : totals) {
+            EXPECT_EQ(lineAmount(lines, QLatin1String(explanation)), QLatin1String(hand)) << explanation << " by hand";
+            EXPECT_EQ(lineAmount(lines, QLatin1String(explanation)), pay) << explanation << " against the pay rows";
+        }
+    }
+
+    void boxesMonth() {
+        runSteps({
+            {"unit", [this] { unit(); }},
+            {"lawOfTheMonth", [this] { lawOfTheMonth(); }},
+            {"workingDays", [this] { workingDays(); }},
+            {"workPlaceAndFunction", [this] { workPlaceAndFunction(); }},
+            {"employees", [this] { employees(); }},
+            {"salaryData", [this] { salaryData(); }},
+            {"newHiresDeduct", [this] { newHiresDeduct(); }},
+            {"timesheets", [this] { timesheets(); }},
+            {"bankAccounts", [this] { bankAccounts(); }},
+            {"fundCertificate", [this] { fundCertificate(); }},
+            {"payrollRun", [this] { payrollRun(); }},
+            {"everyBox", [this] { everyBox(); }},
+            {"summaryContributions", [this] { summaryContributions(); }},
+        });
+    }
+};
+
+TEST_F(PaySheetBoxesTest, EveryBoxOfThePaySheetAndTheSummarysContributionsSayWhatThePayComputed) {
+    boxesMonth();
 }
 
 // A new unit's first salary and run with nothing typed in "Parametrii lunii", in a
@@ -400,7 +683,7 @@ protected:
         startYear = year;
         startMonth = month;
         staff = {{1, "Popescu", "Ion", "1850312400012", 5000, "RO29INGB0000999900000001", days * 8}};
-        const std::pair<const char*, std::function<void()>> steps[] = {
+        runSteps({
             {"unit", [&] { unit(); }},
             {"monthAsItOpens", [&] { monthAsItOpens(days); }},
             {"workPlaceAndFunction", [&] { workPlaceAndFunction(); }},
@@ -408,15 +691,8 @@ protected:
             {"salaryData", [&] { salaryData(); }},
             {"timesheets", [&] { timesheets(); }},
             {"payrollRun", [&] { payrollRun(); }},
-        };
-        for (const auto& [name, run] : steps) {
-            SCOPED_TRACE(name);
-            run();
-            if (HasFatalFailure()) {
-                ADD_FAILURE() << "the month stopped at " << name;
-                return;
-            }
-        }
+        });
+        if (HasFatalFailure()) return;
         EXPECT_FALSE(boxes.shown(QStringLiteral("Lipseste din parametrii lunii"))) << boxes.all().toStdString();
         EXPECT_FALSE(boxes.shown(QStringLiteral("zile lucratoare"))) << boxes.all().toStdString();
         const QString where = QStringLiteral(" FROM pCorvalt") + monthWhere() + QStringLiteral(" AND Marca=1");

@@ -577,6 +577,30 @@ TEST_F(Extins4RTest, HeaderByConfiguration) {
     }
 }
 
+// The incentives' column ("Stimulente") stands in the header with the unit's switch
+// "Unitatea acorda stimulente" ticked, and with it unticked where a row of the month
+// holds incentives (the gross counts them whatever the switch says); with neither the
+// column is left out.
+TEST_F(Extins4RTest, TheIncentivesColumnShowsWhereARowHoldsThem) {
+    const std::tuple<const char*, int, int, bool> cases[] = {
+        {"switch off, no incentives", 0, 0, false},
+        {"switch off, incentives of 300", 0, 300, true},
+        {"switch on, no incentives", 1, 0, true},
+    };
+    for (const auto& [name, on, amount, shown] : cases) {
+        SCOPED_TRACE(name);
+        MinimalConfiguration();
+        GCf_CuStimul = Value(int32_t(on));
+        exec(QStringLiteral("UPDATE pExtensii SET Stimulente=0"));
+        exec(QStringLiteral("UPDATE pExtensii SET Stimulente=%1 WHERE Marca=1").arg(amount));
+        levels({0});
+        const auto p = print();
+        EXPECT_TRUE(p.boxes.isEmpty()) << p.boxes.join(QLatin1Char('|')).toStdString();
+        const QString header = rowsOf(p.cells, 1, 4).join(QLatin1Char('\n'));
+        EXPECT_EQ(header.contains(QStringLiteral("|Stimulente|")), shown) << header.toStdString();
+    }
+}
+
 // The general total of the month, every listed person (all but 11, inactive, and
 // 9001, vacant): 10 persons; CastigBrut 6000 + 4500 + 15000 + 3700 + 4000 + 3000 +
 // 20000 + 10500 + 3700 + 8100 = 78500 at (2, 14-15); RestPlata 3510 + 1632 + 8775 +

@@ -231,6 +231,46 @@ TEST_F(MinimumWageMonthTest, TheReducedStatementShowsTheNetAsPaid) {
     EXPECT_EQ(totalRest, QStringLiteral("10004"));
 }
 
+// Every row of the reduced statement "Redus, fara detalii (1rd)" adds up to its gross
+// ("Castig brut"): the parts of the gross that no other column holds (here 303's bonus
+// 500, PremBrut1, and 302's incentives 120, Stimulente, added to their gross: 10500
+// and 4170) stand in "Alte drep", beside the worked salary, the increments, the paid
+// days off, the leave, the technical unemployment and the certificates:
+// 301 4325 = 4325 + 0; 302 4170 = 4050 + 120; 303 10500 = 10000 + 500.
+TEST_F(MinimumWageMonthTest, EveryRowOfTheReducedStatementAddsUpToItsGross) {
+    exec(QStringLiteral("UPDATE pExtensii SET PremBrut1=500 WHERE Marca=303"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Brut=10500, CastigBrut=10500 WHERE Marca=303"));
+    exec(QStringLiteral("UPDATE pExtensii SET Stimulente=120 WHERE Marca=302"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Brut=4170, CastigBrut=4170 WHERE Marca=302"));
+    const liststesting::Printed p = print(0, 200);
+    EXPECT_EQ(p.previews, 1);
+    const auto rows = liststesting::DumpCells(p.cells);
+    std::map<QString, int> column;
+    for (const auto& [c, text] : rows.at(1)) column[text] = c;
+    const QStringList parts = {"Salar realizat", "Sporuri", "OB / EV / ZS", "Lei conc", "Somaj tehnic", "Alte drep",
+                               "Foi de boala"};
+    for (const QString& part : parts + QStringList{QStringLiteral("Castig brut")})
+        ASSERT_TRUE(column.count(part)) << part.toStdString() << "\n" << p.cells.toStdString();
+    const auto amount = [](const std::map<int, QString>& cells, int c) {
+        return cells.count(c) ? cells.at(c).trimmed().toInt() : 0;
+    };
+    std::map<int, std::pair<int, int>> persons;  // the other rights and the gross
+    for (const auto& [r, cells] : rows) {
+        const auto marca = cells.find(5);
+        bool person = false;
+        if (marca != cells.end()) marca->second.trimmed().toInt(&person);
+        // A person's row; a total block spreads its sums over two rows.
+        if (r <= 3 || !person || !cells.count(column["Castig brut"])) continue;
+        int sum = 0;
+        for (const QString& part : parts) sum += amount(cells, column[part]);
+        const int gross = amount(cells, column["Castig brut"]);
+        EXPECT_EQ(sum, gross) << "marca " << marca->second.toStdString();
+        persons[marca->second.toInt()] = {amount(cells, column["Alte drep"]), gross};
+    }
+    const std::map<int, std::pair<int, int>> expected = {{301, {0, 4325}}, {302, {120, 4170}}, {303, {500, 10500}}};
+    EXPECT_EQ(persons, expected) << p.cells.toStdString();
+}
+
 // The monthly slip: the untaxed amount on a line of its own and each contribution's
 // base as the pay charges it, so that base x rate gives the amount printed: 301
 // 25 % x 4125 = 1031.25 -> 1031, 10 % x 4125 = 412.5 -> 413; 303, who has none,

@@ -165,13 +165,15 @@ protected:
 };
 
 // Work place 3 (Marin, Radu) with persons, work-place totals and the general total,
-// both layouts, against the dumps of golden/stplred/DERIVATION.md: Marin's other
-// rights -150 keep their sign, his null TotalBRUT leaves the cell empty (and counts 0
-// in the totals), column 28 of the 2022 totals adds ImpozitLC (200 + 1250) under the
-// persons' Impozit (241, 1300).
+// both layouts, against the dumps of golden/stplred/DERIVATION.md: each row adds up
+// to its gross, Marin's other rights -150 keep their sign (his worked salary 3850 and
+// -150 make his 3700), his null TotalBRUT leaves the cell empty (and counts 0 in the
+// totals), column 28 of the 2022 totals adds ImpozitLC (200 + 1250) under the persons'
+// Impozit (241, 1300).
 TEST_F(StPlRedStatementTest, BothLayoutsAgainstTheHandWrittenDumps) {
-    exec(QStringLiteral("UPDATE pCorvalt SET AlteDrept=-150, Brut_r=NULL, ImpozitLC=200") + at(liststesting::kMarin));
-    exec(QStringLiteral("UPDATE pCorvalt SET ImpozitLC=1250") + at(liststesting::kRadu));
+    exec(QStringLiteral("UPDATE pCorvalt SET AlteDrept=-150, SalEfLuc=3850, Brut_r=NULL, ImpozitLC=200") +
+         at(liststesting::kMarin));
+    exec(QStringLiteral("UPDATE pCorvalt SET SalEfLuc=20000, ImpozitLC=1250") + at(liststesting::kRadu));
     levels({0, 1, 3});
     state().tick(QStringLiteral("ck_Filt(1)")).text(QStringLiteral("DBtx_LocM"), QStringLiteral("3")).tick(
         QStringLiteral("ck_SemnInFooter"));
