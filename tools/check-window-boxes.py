@@ -12,7 +12,8 @@ bench/) is searched, its comments left out, for each way code reaches a box:
 - by a search of a window's children: findChild, findChildren;
 - through a window's instance: modApp::WindowInstance, the accessor of another
   window's controls (WindowControls, Boxes::Of), or a window's class held as a
-  pointer or a reference (frmC_Pontaj*, qobject_cast<frmC_Pontaj*>).
+  pointer or a reference or named for its members (frmC_Pontaj*,
+  qobject_cast<frmC_Pontaj*>, frmC_Pontaj::Current()).
 
 A window file is left out: frmC_X.cpp or frmC_X.h beside the header frmC_X.h that
 declares the window (class frmC_X : public wfForm). A file named frmC_ that declares
@@ -40,7 +41,7 @@ REACHES_A_BOX = re.compile(
     r'(?:->|\.)\s*' + PREFIXES + r'\w' +      # a window's member box
     r'|\bfindChild(?:ren)?\b' +                 # a search of a window's children
     r'|\bWindowInstance\b|\bWindowControls\b|\bBoxes::Of\b' +
-    r'|\bfrmC_\w+\s*[*&]'                       # a window's class as a pointer or a reference
+    r'|\bfrmC_\w+\s*(?:[*&]|::)'                # a window's class as a pointer, a reference, or its members
 )
 
 

@@ -52,10 +52,12 @@ class ComputingFileTest(unittest.TestCase):
         ("pay/Leave.cpp", "Value v = WindowControls::Get(w, name, WindowControls::Property::Text);", True),
         ("pay/Leave.cpp", "auto* p = qobject_cast<frmC_Pontaj*>(w);", True),
         ("pay/Leave.h", "double Days(const frmC_Pontaj& window);", True),
+        ("pay/Leave.cpp", "double d = frmC_Pontaj::Current()->Zile();", True),
         # A file named as a window that declares none is a computing file.
         ("pay/frmC_Helpers.cpp", 'read("DBtx_Suma");', True),
         # What only looks like a box: a trace line's text, a comment, a window's name.
         ("pay/MealTickets.cpp", 'log(QStringLiteral("11. DBtx_NrTichMasa.text=") + n);', False),
+        ("payrun/FisaSalHook.cpp", 'warn(text, QStringLiteral("frmC_FisaSal::Recalcul"));', False),
         ("pay/Leave.cpp", "// the clerk's DBtx_Zile, read once by the window (findChild)", False),
         ("pay/Leave.cpp", "/* WindowInstance(\"frmC_Pontaj\") */ int days = 0;", False),
         ("pay/PayWindows.cpp", 'RegisterWindow(QStringLiteral("frmC_CalcX"), [] { return new frmC_CalcX(); });', False),
