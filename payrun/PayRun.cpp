@@ -26,6 +26,7 @@
 #include "payrun/run/RunColumns.h"
 #include "payrun/run/RunGroup.h"
 #include "payrun/run/RunHostHold.h"
+#include "payrun/run/RunState.h"
 #include "payrun/run/RunSupport.h"
 #include "payrun/run/RunUnit.h"
 #include "platform/value/Error.h"
@@ -99,8 +100,35 @@ void PayRun::SetRepaintClock(RepaintClock clock) {
     repaintClock() = std::move(clock);
 }
 
-PayRun::PayRun() = default;
+// The run as its group sees it: its list, its figures and its rows, and the group's
+// calls back (a member computed again, a refused store) handed to the run.
+class PayRun::State : public RunState {
+public:
+    explicit State(PayRun& run) : run_(run) {}
+    using RunState::failures_;
+    using RunState::group_;
+    using RunState::list;
+    using RunState::stopAfterRedo_;
+    using RunState::timing_;
+
+private:
+    bool computeAgain(int32_t marca, const Unanswered& first) override { return run_.computeAgain(marca, first); }
+    void storeFailed(int32_t marca, const corvalt::Error& e, size_t at) override { run_.storeFailed(marca, e, at); }
+    PayRun& run_;
+};
+
+PayRun::PayRun()
+    : state_(std::make_unique<State>(*this)),
+      rcsCalcSal(state_->rcsCalcSal),
+      failures_(state_->failures_),
+      timing_(state_->timing_),
+      stopAfterRedo_(state_->stopAfterRedo_),
+      group_(state_->group_) {}
 PayRun::~PayRun() = default;
+
+void PayRun::list(int32_t marca, const myModSF::StepFailure& f, bool stored) {
+    state_->list(marca, f, stored);
+}
 
 QString PayRun::QueryText(const corvalt::plugins::IParticCalcBrut* plugin) {
     const QStringList rule = plugin ? plugin->RecordColumns() : QStringList();
@@ -315,7 +343,7 @@ RunEnd PayRun::Run() {
                 pendingPercent = -1;
             };
             // Every store the server answers later is heard before the group ends.
-            RunGroup group(*this);
+            RunGroup group(*state_);
             for (int pos = 0; !rcsCalcSal->Eof(); ++pos) {
                 const int32_t marca = rec.get(myModSF::fields::kMarca).toInt32();
                 pendingMarca = marca;

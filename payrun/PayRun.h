@@ -27,7 +27,6 @@
 #include "payrun/DeductionWarnings.h"
 #include "payrun/EmployeeComputation.h"
 #include "payrun/RunResults.h"
-#include "payrun/run/RunState.h"
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -43,8 +42,11 @@ class HeldExecLog;
 namespace corvalt::payrun {
 
 class MonthHold;
+class RecordCopy;
+class RunGroup;
 class RunUnit;
 class WriteJournal;
+struct Unanswered;
 
 // Refused: another session holds the month (MonthHold), or it is no longer the unit's
 // working month; the clerk was told which.
@@ -54,12 +56,21 @@ enum class RunEnd { Finished, Stopped, NoRecordset, NoRows, Refused };
 // <step> [<number>] <text>", with " - nesalvat" when the employee was not stored.
 QString FailureLine(const RunFailure& f);
 
-// The run is the RunState its group of employees sees (run/RunState.h): the base is
-// one of the run's internals, which files outside payrun/ never include themselves.
-class PayRun : public RunState {
+class PayRun {
+    // What the run's group of employees sees of it (a RunState, payrun/run/): one of the
+    // run's internals, made and held by the run alone, so that no caller reaches it.
+    // First of the members: those below are its parts.
+    class State;
+    std::unique_ptr<State> state_;
+
 public:
     PayRun();
     ~PayRun();
+    PayRun(const PayRun&) = delete;
+    PayRun& operator=(const PayRun&) = delete;
+
+    // The run's rows; the plug-in reads and rewrites the current one.
+    std::shared_ptr<stravon::DBRecordset>& rcsCalcSal;
 
     // The rule plug-in of the unit, or none.
     void setPlugin(corvalt::plugins::IParticCalcBrut* plugin) { plugin_ = plugin; }
@@ -129,6 +140,14 @@ public:
     static void SetGroupEmployees(int employees);
 
 private:
+    // The state's parts the run reads and writes.
+    std::vector<RunFailure>& failures_;
+    RunTiming& timing_;
+    bool& stopAfterRedo_;  // a computation done again stopped the run
+    RunGroup*& group_;     // the group the employees join, while the loop runs
+    // A failure of `marca` added to the list.
+    void list(int32_t marca, const myModSF::StepFailure& f, bool stored);
+
     void expl(int line, const QString& text) const;
     // One employee; false when the run must stop.
     bool employee(const myModSF::PayRecord& rec, int32_t marca);
@@ -139,7 +158,7 @@ private:
     // loop's group lives (RunGroup).
     void storeFailed(int32_t marca, const corvalt::Error& e);
     // The same, listed at `at` of the list.
-    void storeFailed(int32_t marca, const corvalt::Error& e, size_t at) override;
+    void storeFailed(int32_t marca, const corvalt::Error& e, size_t at);
     // The employee's computation (ComputeEmployee), its statements run bare where the
     // engine can (DBBareStatements) and done again guarded, in a new `unit` and from
     // `record` (the current record as read), when one of them failed. Without
@@ -160,7 +179,7 @@ private:
     // A member computed again from his record as read (RunGroup::redoFrom), guarded, in
     // a unit of his own, and stored alone; `first` tells what the host heard of his first
     // computation. False when the run must stop.
-    bool computeAgain(int32_t marca, const Unanswered& first) override;
+    bool computeAgain(int32_t marca, const Unanswered& first);
     bool redoing_ = false;                        // computeAgain runs
     const Unanswered* replay_ = nullptr;          // its first computation, while it runs
     int64_t lastMark_ = 0;                        // the statements' mark of the last computation sent bare

@@ -117,9 +117,10 @@ protected:
     corvalt::testing::FixedLocalNow clock{corvalt::Date::fromYmd(2024, 6, 5)};
 };
 
-// The layouts the export writes are those of the files handed in, each variant's: the
+// The layouts the export writes are those of the expected files, each variant's: the
 // golden files' headers give the fields, their order, types, widths and decimals, and
-// the record's length.
+// the record's length (the files as first released, and a field added after them, are
+// held by DeclarationFieldTable.TheFilesBeginWithTheFieldsTheyWereHandedInWith).
 TEST_F(CasExportTest, LayoutsKeepTheirFieldsAndWidths) {
     const modDBF::DBFLayout a11 = modDecCAS::GetStruDecCAS_A11();
     const modDBF::DBFLayout a12 = modDecCAS::GetStruDecCAS_A12();

@@ -385,10 +385,10 @@ TEST(DeclarationFieldTable, TheTechnicalUnemploymentTakeOverIsDerivedFromTheRows
     EXPECT_TRUE(insert.endsWith(QLatin1String(",ROUND(600.0*Ex.ZSoTeh/21,0),Ex.ZSoTeh FROM F"))) << insert.toStdString();
 }
 
-// The files as they were handed in (the golden files of the export, written by hand
-// from the layouts the authority gives) begin the layouts the rows make: the same
-// fields in the same order with the same types, widths and decimals, and the record as
-// long; a field added at the end leaves them so.
+// The files as they were first handed in (released/, their headers alone, kept apart
+// from the expected files so that a new field leaves them as they are) begin the
+// layouts the rows make: the same fields in the same order with the same types, widths
+// and decimals, and the record as long; a field added at the end leaves them so.
 TEST(DeclarationFieldTable, TheFilesBeginWithTheFieldsTheyWereHandedInWith) {
     const std::vector<DeclField> insured = withNewField();
     const std::vector<DeclField> computed = withComputedField();
@@ -396,14 +396,14 @@ TEST(DeclarationFieldTable, TheFilesBeginWithTheFieldsTheyWereHandedInWith) {
         const char* golden;
         std::span<const DeclField> fields;
     } cases[] = {
-        {"A11_ordinary.dbf", corvalt::schema::kInsuredPension},
-        {"A12_ordinary.dbf", corvalt::schema::kEmployerPension},
-        {"A11_ordinary.dbf", insured},
-        {"A11_ordinary.dbf", computed},
+        {"A11.dbf", corvalt::schema::kInsuredPension},
+        {"A12.dbf", corvalt::schema::kEmployerPension},
+        {"A11.dbf", insured},
+        {"A11.dbf", computed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
-        const QByteArray file = released::GoldenFile(c.golden);
+        const QByteArray file = released::ReleasedFile(c.golden);
         ASSERT_GT(file.size(), 32);
         const QStringList released = released::Described(released::HeaderFields(file));
         const QStringList made = released::Described(declarations::FileLayout(c.fields));
@@ -414,7 +414,20 @@ TEST(DeclarationFieldTable, TheFilesBeginWithTheFieldsTheyWereHandedInWith) {
         for (qsizetype i = 0; i < released.size(); ++i) length += layout[size_t(i)].Length;
         EXPECT_EQ(length, released::RecordLength(file));
     }
-    // The released rows make the released files, no field more.
+    // The released files are the first layouts, whatever the table holds since: A11's
+    // 38 fields in a record of 232 bytes (the deletion mark, AN 4, LN 2, CF 10, RJ 3,
+    // RN 5, RA 4, NUME 29, CNP 13, CM CV PE SOM 1 each, TT NN DD SS PP 2 each, TV TVN
+    // TVD TVS 10 each, CASAT CASTOT BASS 9 each, CNPA 13, NORMA 1, TipD TipR 1 each,
+    // NumeAnt 29, CNPAnt 13, PPS PPD PPBASS PPFAAMBP 2 each, FAAMBP 9, PPCAS 2, Ind_CS 1,
+    // NrZ_CFP 2: 1 + 231), A12's 100 fields in 1070 bytes (golden/CAS_DBF.md's listing).
+    const QByteArray a11 = released::ReleasedFile("A11.dbf");
+    const QByteArray a12 = released::ReleasedFile("A12.dbf");
+    EXPECT_EQ(released::HeaderFields(a11).size(), 38u);
+    EXPECT_EQ(released::RecordLength(a11), 232);
+    EXPECT_EQ(released::HeaderFields(a12).size(), 100u);
+    EXPECT_EQ(released::RecordLength(a12), 1070);
+    // The table's rows make the expected files of the export, no field more: a new
+    // field is in them too (golden/cas_dbf.py writes them again).
     EXPECT_EQ(declarations::FileLayout(corvalt::schema::kInsuredPension).size(),
               released::HeaderFields(released::GoldenFile("A11_ordinary.dbf")).size());
     EXPECT_EQ(declarations::FileLayout(corvalt::schema::kEmployerPension).size(),

@@ -29,7 +29,7 @@ protected:
 
 // December 2026: a base salary of 10000, a gross bonus of 1000 and incentives of 500
 // give gross earnings of 11500, all of them in the health base; CASS 10 % = 1150
-// (/work/shared/legal-values.md). The declaration's insured row: base 11500, due 1150,
+// (Law 227/2015 art. 156). The declaration's insured row: base 11500, due 1150,
 // paid 1150, with the switch off as with it on.
 TEST_F(PayHealthTest, TheDeclarationsHealthBaseAndContributionAreThePays) {
     for (int16_t unitSwitch : {int16_t(0), int16_t(1)}) {

@@ -1,6 +1,8 @@
-// The files of the declarations as they were handed in: the golden files of the
-// exports (golden/, written by hand from the layouts the authority gives) and the
-// fields their dBASE headers list, to hold a layout the rows make against them.
+// The files of the declarations: the expected files of the exports (golden/, written
+// by hand from the layouts the authority gives and the rows of the test month, and
+// written again when a field is added), the files as first released (released/, their
+// dBASE headers alone, which never change), and the fields a dBASE header lists, to
+// hold a layout the rows make against either.
 #pragma once
 
 #include <QByteArray>
@@ -14,6 +16,12 @@ namespace corvalt::declarations::released {
 
 inline QByteArray GoldenFile(const char* name) {
     QFile f(corvalt::testing::testFolder("CORVALT_DECLARATIONS_GOLDEN") + QLatin1Char('/') + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A released file's header (released/): the layout first handed in.
+inline QByteArray ReleasedFile(const char* name) {
+    QFile f(corvalt::testing::testFolder("CORVALT_DECLARATIONS_RELEASED") + QLatin1Char('/') + QLatin1String(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

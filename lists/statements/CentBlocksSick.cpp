@@ -29,11 +29,6 @@ using namespace cent;
 
 namespace {
 
-// The indicative tax of the certificates: its periods, rates and labels are one table
-// (IndicativeTax.h), shared with the flat certificate lists.
-constexpr double kTaxBefore2018 = kIndicativeTaxBefore2018.rate;
-constexpr double kTaxFrom2018 = kIndicativeTaxFrom2018.rate;
-
 const QString kLateCodes = QStringLiteral("('08','09','15')");
 const QString kNonTaxable = QStringLiteral("(fb.CodBoala IN (3,2,10,23) OR Ps.ScutImpA = 1)");
 
@@ -156,6 +151,9 @@ struct Rates {
     double casIn = 0;  // employee pension rate
     double assIn = 0;  // employee health rate
     double zi = 1;     // working days of the month
+    // The indicative tax of the certificates in the month: its periods, rates and
+    // labels are one table (IndicativeTax.h), shared with the flat certificate lists.
+    const IndicativeTax* tax = &kIndicativeTaxes[0];
     double b35(double d) const { return 3131 * 0.35 * d / zi; }
 };
 
@@ -181,7 +179,7 @@ struct Part {
         c.put(label("Baza CASS (orientativ)", s.days), money(R(cassBase)));
         c.put(label("CASS (orientativ)", s.days), money(cs));
         tax(prefix, s.daysNS,
-            R(kTaxFrom2018 *
+            R(r.tax->rate *
               ((fb - cas - cs) - (s.exempt - R(0.01 * r.casIn * s.exempt) - R(0.01 * r.assIn * cassEx)) - aviz)));
     }
     // 2018 to 2023 with both rule objects: the current rule's CAS, the earlier rule's
@@ -195,7 +193,7 @@ struct Part {
         c.put(label("CAS OUG8(orientativ)", s.days0), money(cas8));
         c.put(label("CAS total (orientativ)", s.days + s.days0), money(cas8 + cas3));
         tax(prefix, s.daysNS + s.daysNS0,
-            R(kTaxFrom2018 * (fb - cas3 - cas8 - (s.exempt - R(0.01 * r.casIn * s.exempt)) -
+            R(r.tax->rate * (fb - cas3 - cas8 - (s.exempt - R(0.01 * r.casIn * s.exempt)) -
                               (s.exempt0 - R(R(0.01 * 10.5 * r.b35(s.daysNS0)))) - s.aviz - s.aviz0)));
     }
     // 2018 to 2023 with the OUG 3 object alone: the pension contribution on the base.
@@ -203,7 +201,7 @@ struct Part {
         const double cas = R(0.01 * r.casIn * s.base);
         c.put(label("Baza CAS (orientativ)", s.days), money(R(s.base)));
         c.put(label("CAS (orientativ)", s.days), money(cas));
-        tax(prefix, s.daysNS, R(kTaxFrom2018 * ((fb - cas) - (s.exempt - R(0.01 * r.casIn * s.exempt)))));
+        tax(prefix, s.daysNS, R(r.tax->rate * ((fb - cas) - (s.exempt - R(0.01 * r.casIn * s.exempt)))));
     }
     // Before 2024 without the 2018 rules: the base of the average salary.
     void averageBase(double bMed) const {
@@ -238,6 +236,7 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
     r.casIn = MonthRate(GCf_C_CASin).toDouble();
     r.assIn = MonthRate(GCf_Ca_AsS).toDouble();
     r.zi = GCf_ZiNorm == 0 ? 1 : GCf_ZiNorm;
+    r.tax = &IndicativeTaxIn(GCf_A_s, GCf_L_s);
     auto bMed = [&r](double dd) {
         return MonthRate(GCf_SalMed).toDouble() * 0.01 * MonthRate(GCf_PCastigMed).toDouble() * dd / r.zi;
     };
@@ -248,8 +247,8 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
         const Value v = personSums->Fields()->Item(Value(QLatin1String(f)))->Value();
         return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
     };
-    const QString ins10 = IndicativeTaxLabel(kIndicativeTaxFrom2018, "FB asig-CAS calc-FB Scutit");
-    const QString uni10 = IndicativeTaxLabel(kIndicativeTaxFrom2018, "FB uni-CAS calc-FB Scutit");
+    const QString insTax = IndicativeTaxLabel(*r.tax, "FB asig-CAS calc-FB Scutit");
+    const QString uniTax = IndicativeTaxLabel(*r.tax, "FB uni-CAS calc-FB Scutit");
 
     // ---- Insurance part ----
     const double fbIns = field("sLB_CAS");
@@ -260,19 +259,17 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
               money(fbIns));
         if (from2024) {
             part.from2024(Num(cass, QStringLiteral("lb_cas")), Num(cassExempt, QStringLiteral("lb_cas")), s.aviz,
-                          IndicativeTaxLabel(kIndicativeTaxFrom2018, "FB asig-CAS calc-CASS calc-FB Scutit"));
+                          IndicativeTaxLabel(*r.tax, "FB asig-CAS calc-CASS calc-FB Scutit"));
         } else if (noRules2018) {
             part.averageBase(bMed(s.days));
             // Before 2018 a negative tax is printed as it comes out.
-            c.put((before2018 ? IndicativeTaxLabel(kIndicativeTaxBefore2018, "FB asig-CAS calc-FB Scutit")
-                              : ins10) +
-                      days(s.daysNS) + part.tail,
-                  money(R((before2018 ? kTaxBefore2018 : kTaxFrom2018) *
+            c.put(insTax + days(s.daysNS) + part.tail,
+                  money(R(r.tax->rate *
                           ((fbIns - s.exempt) - R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
         } else if (GCf_OUG8 != 0) {
-            part.bothRules("CAS OUG3(orientativ)", ins10);
+            part.bothRules("CAS OUG3(orientativ)", insTax);
         } else {
-            part.currentOnly(ins10);
+            part.currentOnly(insTax);
         }
     }
 
@@ -285,25 +282,25 @@ void PutCent_FB(const CentRs& personSums, CentCursor& c, const QString& infix, i
           money(fbEmp));
     if (from2024) {
         part.from2024(Num(cass, QStringLiteral("lb_uni")), Num(cassExempt, QStringLiteral("lb_uni")), 0,
-                      IndicativeTaxLabel(kIndicativeTaxFrom2018, "FB uni-CAS calc-CASS calc-FB Scutit"));
+                      IndicativeTaxLabel(*r.tax, "FB uni-CAS calc-CASS calc-FB Scutit"));
     } else if (noRules2018) {
         part.averageBase(bMed(s.days));
         if (before2018) {
             const double som = MonthRate(GCf_Ca_Som).toDouble();
             c.put(label("Somaj angajat (orientativ)", s.days), money(R(0.01 * som * fbEmp)));
-            c.put(IndicativeTaxLabel(kIndicativeTaxBefore2018, "FB uni-CAS calc-somaj-FB Scutit") +
+            c.put(IndicativeTaxLabel(*r.tax, "FB uni-CAS calc-somaj-FB Scutit") +
                       days(s.daysNS) + part.tail,
-                  money(R(kTaxBefore2018 * (fbEmp - R(0.01 * som * (fbEmp - s.exempt)) - s.exempt -
+                  money(R(r.tax->rate * (fbEmp - R(0.01 * som * (fbEmp - s.exempt)) - s.exempt -
                                             R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
         } else {
-            c.put(uni10 + days(s.daysNS) + part.tail,
-                  money(R(kTaxFrom2018 * ((fbEmp - s.exempt) - R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
+            c.put(uniTax + days(s.daysNS) + part.tail,
+                  money(R(r.tax->rate * ((fbEmp - s.exempt) - R(R(0.01 * r.casIn * bMed(s.daysNS)))))));
         }
     } else if (GCf_OUG8 == 1) {
-        part.bothRules("CAS OUG3 (orientativ)", uni10);
+        part.bothRules("CAS OUG3 (orientativ)", uniTax);
     } else {
         // The insurance part's wording.
-        part.currentOnly(ins10);
+        part.currentOnly(insTax);
     }
 }
 

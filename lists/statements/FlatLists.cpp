@@ -567,7 +567,7 @@ QString FoiBoalaContrib(const QString& function, int64_t unit, int year, int mon
     const auto taxOf = [&](const QString& x) {
         QString net = QStringLiteral("s.l") + x + QStringLiteral(" - ") + casOf(x) + QStringLiteral(" - s.e") + x;
         if (from2024) net += QStringLiteral(" - ") + cassOf(x);
-        const QString tax = whole(QLatin1String(IndicativeTaxOf(before2018).literal) + QStringLiteral(" * (") +
+        const QString tax = whole(QLatin1String(IndicativeTaxIn(year, month).literal) + QStringLiteral(" * (") +
                                   net + QStringLiteral(")"));
         return before2018 ? tax : QStringLiteral("CASE WHEN ") + tax + QStringLiteral(" < 0 THEN 0 ELSE ") + tax +
                                       QStringLiteral(" END");

@@ -24,7 +24,7 @@ protected:
     }
 };
 
-// December 2026, the law of the month (/work/shared/legal-values.md): CAS 25 %,
+// December 2026, the law of the month (Law 227/2015 and its amendments): CAS 25 %,
 // CASS 10 %, CAM 2.25 %, tax 10 %, each half up to a whole leu. A full month at a base
 // salary of 10000, a gross bonus of 1000 and incentives of 500:
 // gross pay 11000, gross earnings 11500 (the incentives are in these, not in the gross

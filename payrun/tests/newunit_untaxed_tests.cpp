@@ -27,7 +27,8 @@ protected:
     static void newUnit(int year, int month) { payruntest::MakeNewUnitWithMinimumWage(kUnit, year, month, kMarca); }
 };
 
-// The law of each month (/work/shared/legal-values.md): minimum wage 4325 from 1 July
+// The law of each month (its acts: the government decision of 2026-03-13 for the
+// minimum wage, Law 227/2015 for the rest): minimum wage 4325 from 1 July
 // 2026, CAS 25 %, CASS 10 %, CAM 2.25 %, tax 10 %, the deduction of no dependant 20 %
 // of the minimum wage at a gross up to it; each rounded half up to a whole leu.
 // December 2026: the untaxed 200 lei (gross 4325 up to 4600): CAS 25 % of 4125 =

@@ -1,18 +1,19 @@
 // " Foi de boala": the sick-leave certificates of one employee in the month context.
-// The employee frame with the number, the name search and the employee's data; the
-// grid of the month's certificates; under it, in one place, the panel of the
-// certificate being added or opened (laid out by the unit's detail level) or the
-// frame of the employee's month totals. The window reads and writes its boxes; the
-// rules it applies are values' rules beside it: what F6 computes and what the panel
-// shows of a certificate in PanelRules, the checks of a date left and of the save in
-// CertificateChecks, the save's statements in CertificateSave.
+// The employee frame with the number, the name search and the employee's data
+// (EmployeeFrame); the grid of the month's certificates; under it, in one place, the
+// panel of the certificate being added or opened (CertificatePanel, laid out by the
+// unit's detail level in PanelGrid) or the frame of the employee's month totals. The
+// window holds the modes, the actions and the order of things; what follows in the
+// panel when a field is left is PanelBases'; the rules it applies are values' rules
+// beside it: what F6 computes and what the panel shows of a certificate in PanelRules,
+// the checks of a date left and of the save in CertificateChecks, the save's statements
+// in CertificateSave.
 #pragma once
 
 #include <QDate>
 #include <QString>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,7 +26,6 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QGridLayout;
 
 namespace stravon {
 class DBRecordset;
@@ -43,6 +43,10 @@ class DBGrid;
 }
 
 namespace corvalt::time::timesick {
+
+class CertificatePanel;
+class EmployeeFrame;
+class PanelBases;
 
 class frmC_FB : public wfForm {
     Q_OBJECT
@@ -91,19 +95,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Rand;
     void buildControls();
-    void buildTotals();
-    void AranjeazaCampuriFB();
     void InitControlsFB();
-    void IncarcaTipuriFB(const QString& aLista);
     void SetModeColors();
-    void LockFieldsFB();
     void FitFormHeight();
     void ShowFBInPanel();
     void showPanel(const mod_FB::FoaieBoala& fb);
     void TipBoalaChange();
-    void TipBoalaValidate();
     void AvizClick();
     void UrgClick();
     void marcaChanged();
@@ -116,7 +114,6 @@ private:
     // F2 "DetPont": the external daily timesheet of the employee, modally.
     void ArataPontajDetaliat();
     void setVisibleAction(const char* name, bool on);
-    void writeTotals(const mod_FB::TotaluriFB& t);
     mod_FB::PerecheICop storedICop() const;
     bool addAllowed() const;
     int32_t marca() const;
@@ -124,39 +121,15 @@ private:
     bool loadEmployee(int32_t m);
     bool loadFailed(const corvalt::Error& e);
 
-    fernholt::DBTextBox* tx(const QString& name) const;
-    fernholt::DBCheckBox* ck(const QString& name) const;
-    QWidget* ctl(const QString& name) const;
-    void setText(const QString& name, const QString& text) const;
-    QString text(const QString& name) const;
-    void enable(const QString& name, bool on) const;
-    void showCtl(const QString& name, bool on) const;
-    void focusInto(const QString& name) const;
-    int16_t tipBoala() const;
-
-    // The certificate as the panel shows it, and its days and amounts written back.
+    // The certificate as the panel holds it, of the employee typed and, when it is
+    // changed, with its key.
     mod_FB::FoaieBoala panelFB() const;
-    void putSume(const mod_FB::FoaieBoala& fb);
-    void putLB(const mod_FB::FoaieBoala& fb);
-    void putZile(const mod_FB::FoaieBoala& fb);
-    void recalcEpisod();
-    QDate renormalize(const QString& name);
-    void clcSume();
-    void setProcent(mod_FB::FoaieBoala& fb) const;
     void onFocusLeave(QWidget* old, QWidget* now);
-    void editZile(const QString& name);
-    void statusInegalitati();
-    void editZilePlatite(bool unitate);
-    void editProcMaj();
     void introManClick();
     void acceptClick();
     void neplatitaClick();
-    void leaveDataFB(int i);
-    void leaveDataAcord(const QString& name);
-    void leavePlAsig();
     void continClick();
     void recalcProcClick();
-    void zilePlatiteDupaDate(mod_FB::FoaieBoala& fb);
     bool validFB(QString& focus);
     bool salveazaFB();
     bool editing() const { return myActions_ == 1 || myActions_ == 2; }
@@ -169,15 +142,14 @@ private:
     bool validating_ = false;
     bool inTypeChange_ = false;
     bool inHandler_ = false;
-    std::shared_ptr<stravon::DBRecordset> rcsAng_, rcsFB_, rcsBazeCAS_, rcsCaLun_, rcsNume_;
-    std::vector<std::pair<corvalt::Value, QString>> tipuriFB_;  // TipuriFB
-    std::map<QString, QWidget*> controls_;
-    std::vector<QWidget*> panelOrder_;  // the panel's controls of the level, in tab order
+    std::shared_ptr<stravon::DBRecordset> rcsAng_, rcsFB_, rcsBazeCAS_, rcsCaLun_;
+    std::unique_ptr<EmployeeFrame> employee_;
+    std::unique_ptr<CertificatePanel> panel_;
+    std::unique_ptr<PanelBases> bases_;
 
     QGroupBox* fr_DaSalAng = nullptr;
     QGroupBox* fr_Boli = nullptr;
     QGroupBox* fr_BoliT = nullptr;
-    QGridLayout* boliLayout_ = nullptr;
     QWidget* pct_grid = nullptr;
     lattora::DBGrid* DBgr_FB = nullptr;
     lattora::DBGrid* dbGrid_ = nullptr;
@@ -187,7 +159,6 @@ private:
     fernholt::DBTextBox* DBtx_Nume = nullptr;
     fernholt::DBComboBox* DBcb_TipBoala = nullptr;
     fernholt::DBComboBox* DBcb_LocPrescriere = nullptr;
-    QLabel* lblCNPCopil = nullptr;
 };
 
 }  // namespace corvalt::time::timesick

@@ -6,25 +6,17 @@ payrun/ and its tests, and a public header of payrun/ stays open to the others.
     tools/tests/check_layers_tests.py
 """
 import contextlib
-import importlib.util
 import io
 import os
 import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SPEC = importlib.util.spec_from_file_location("check_layers", os.path.join(HERE, "..", "check-layers.py"))
-layers = importlib.util.module_from_spec(SPEC)
-SPEC.loader.exec_module(layers)
+sys.dont_write_bytecode = True  # nothing written into the checkout
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from small_trees import load_check, make_tree  # noqa: E402
 
-
-def make_tree(root, files):
-    for path, text in files.items():
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
+layers = load_check("check-layers.py", "check_layers")
 
 
 # The internal headers the trees hold, so that an include names a file that is there.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,32 @@
 
 int main(int argc, char** argv) {
     const int width = CORVALT_TEST_SCREEN_WIDTH, height = CORVALT_TEST_SCREEN_HEIGHT;
-    const QString config =
-        QDir::temp().filePath(QStringLiteral("corvalt-screen-%1x%2.json").arg(width).arg(height));
-    QFile f(config);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The screen's file is the process's own, written whole before its name appears
+    // (QSaveFile), so that a suite started beside another never reads a file the other is
+    // writing. It stays while the suite runs (a program it starts with its environment
+    // reads it too) and goes at its end.
+    const QString config = QDir::temp().filePath(QStringLiteral("corvalt-screen-%1x%2-%3.json")
+                                                     .arg(width)
+                                                     .arg(height)
+                                                     .arg(QCoreApplication::applicationPid()));
+    QSaveFile f(config);
+    if (f.open(QIODevice::WriteOnly)) {
         f.write(QStringLiteral(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": %1, "height": %2,
                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
                     .arg(width)
                     .arg(height)
                     .toUtf8());
-    f.close();
+        f.commit();
+    }
     if (qEnvironmentVariableIsEmpty("CORVALT_TEST_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvalt"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationDisplayName(QStringLiteral("Corvalt"));
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    QFile::remove(config);
+    return result;
 }

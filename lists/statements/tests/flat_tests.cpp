@@ -20,6 +20,7 @@
 #include "data/testing/TestDatabase.h"
 #include "lists/statements/CalculNumarMediuHand.h"
 #include "lists/statements/FlatLists.h"
+#include "lists/statements/IndicativeTax.h"
 #include "lists/statements/LegalStatements.h"
 #include "lists/statements/modLsStPl.h"
 #include "platform/print/Export.h"
@@ -240,6 +241,39 @@ TEST(FoiBoalaContribChoice, FunctionByPeriodAndTheOug8Object) {
     for (const Case& k : cases)
         EXPECT_EQ(modLsStPl::FoiBoalaContribFunction(k.year, k.month, k.oug8), QLatin1String(k.function))
             << k.year << "-" << k.month << " " << k.oug8;
+}
+
+// The indicative tax of the certificates by the month listed: 16 % of the taxable
+// amount up to 2017-12, 10 % from 2018-01 (the income tax on salaries of Law 227/2015
+// art. 64 from 2018-01-01), with its SQL literal and the label's percent.
+TEST(IndicativeTaxPeriods, TheRateOfTheMonthListed) {
+    struct Case {
+        int year, month;
+        double rate;
+        const char* literal;
+        const char* label;
+    };
+    const Case cases[] = {
+        {2005, 1, 0.16, "0.16", "   ---Impozit (orientativ: 16% din FB) pt "},
+        {2017, 12, 0.16, "0.16", "   ---Impozit (orientativ: 16% din FB) pt "},
+        {2018, 1, 0.1, "0.1", "   ---Impozit (orientativ: 10% din FB) pt "},
+        {2018, 2, 0.1, "0.1", "   ---Impozit (orientativ: 10% din FB) pt "},
+        {2024, 1, 0.1, "0.1", "   ---Impozit (orientativ: 10% din FB) pt "},
+    };
+    for (const Case& k : cases) {
+        const modLsStPl::IndicativeTax& tax = modLsStPl::IndicativeTaxIn(k.year, k.month);
+        EXPECT_EQ(tax.rate, k.rate) << k.year << "-" << k.month;
+        EXPECT_STREQ(tax.literal, k.literal) << k.year << "-" << k.month;
+        EXPECT_EQ(modLsStPl::IndicativeTaxLabel(tax, "FB"), QLatin1String(k.label)) << k.year << "-" << k.month;
+    }
+    // The periods stand in the order of their first months, the first one with no start:
+    // a row put out of its place would give its rate to the months of another.
+    int32_t previous = -1;
+    for (const modLsStPl::IndicativeTax& t : modLsStPl::kIndicativeTaxes) {
+        EXPECT_GT(t.from, previous) << t.percent;
+        previous = t.from;
+    }
+    EXPECT_EQ(modLsStPl::kIndicativeTaxes[0].from, 0);
 }
 
 class CertificateContribTest : public FlatTest {
