@@ -384,6 +384,16 @@ TEST_F(EmployerWindowTest, WhatIsNotKnownIsEmptyAndTheFundIsTheUnitsCounty) {
         corvalt::widgets::testing::settle();
         EXPECT_EQ(box("DBtx_CodCAsS"), QLatin1String(c.fund));
         EXPECT_EQ(box("DBtx_AdrSect"), QLatin1String(c.sectorShown));
+        if (!c.county) {
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+            for (int tab : {0, 2}) {
+                w->tabs()->setCurrentIndex(tab);
+                corvalt::widgets::testing::settle();
+                EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS",
+                                                                        "/ass_angajator_unitate_noua_tab%1.png")
+                                               .arg(tab + 1)));
+            }
+        }
     }
     GCf_CNPA = Value();
 }
