@@ -659,8 +659,13 @@ void frmC_DeclAsS3::ShowValues(int level) {
     setText(QStringLiteral("DBtx_CNPA"), cnpa == QLatin1String("0") ? QString() : cnpa);
     const QString rc = textOf(GCf_RC);
     setText(QStringLiteral("DBtx_RC(0)"), rc.left(3));
-    setText(QStringLiteral("DBtx_RC(1)"), leading(rc.mid(4, 5)).toString());
-    setText(QStringLiteral("DBtx_RC(2)"), leading(rc.right(4)).toString());
+    // A part of the registration not typed is shown empty, not 0.
+    const auto part = [](const QString& t) {
+        const Currency n = leading(t);
+        return n == Currency() ? QString() : n.toString();
+    };
+    setText(QStringLiteral("DBtx_RC(1)"), part(rc.mid(4, 5)));
+    setText(QStringLiteral("DBtx_RC(2)"), part(rc.right(4)));
     check("DBck_AccFS")->setValue(hasFlag(rowValue(row3c_, "AccBzAsSU")) ? 1 : 0);
     setText(QStringLiteral("DBtx_BzClcAsSU(1)"), numberText(rowValue(row3c_, "BzAsSU")));
     if (period_ >= k2007L10) {

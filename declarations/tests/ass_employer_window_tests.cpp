@@ -346,7 +346,8 @@ TEST_F(EmployerWindowTest, ValidezWithAFundWritesItsRowAndTheAddressOnly) {
 }
 
 // What the window cannot know it leaves empty: no personal code of a unit that is no
-// person, no sector (0), no fund code where the unit's county is not typed; the fund
+// person, no registration number or year not typed, no sector (0), no fund code where
+// the unit's county is not typed; the fund
 // of a unit whose county is typed is the county's code, also where the employer's
 // record was made before the county was typed (it holds "XX" then). The window showed
 // "0", "0" and "XX".
@@ -380,6 +381,9 @@ TEST_F(EmployerWindowTest, WhatIsNotKnownIsEmptyAndTheFundIsTheUnitsCounty) {
         GCf_CNPA = Value(QLatin1String(c.cnpa));
         ASSERT_NE(show(), nullptr) << boxes.texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(box("DBtx_CNPA"), QLatin1String(c.cnpShown));
+        // The fixture's unit has no registration typed: number and year empty (they showed 0).
+        EXPECT_EQ(box("DBtx_RC(1)"), QString());
+        EXPECT_EQ(box("DBtx_RC(2)"), QString());
         w->tabs()->setCurrentIndex(2);
         corvalt::widgets::testing::settle();
         EXPECT_EQ(box("DBtx_CodCAsS"), QLatin1String(c.fund));
