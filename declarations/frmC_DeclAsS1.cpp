@@ -209,7 +209,8 @@ void frmC_DeclAsS1::setFieldProperties() {
     f("Codif")->setGenerated(1);
     f("Codif")->setDefaultValue(Value(QString()));
     f("Marca")->setDefaultValue(Value(int32_t(0)));
-    f("CNP")->setDefaultValue(Value(QStringLiteral("0000000000000")));
+    // A new row has no personal code until the clerk types one (not "0").
+    f("CNP")->setDefaultValue(Value(QString()));
     f("Nume")->setDefaultValue(Value(QStringLiteral("NUME")));
     f("Prenume")->setDefaultValue(Value(QStringLiteral("PRENUME")));
     f("Cod_CAsS")->setDefaultValue(Value(int32_t(0)));
@@ -273,7 +274,7 @@ void frmC_DeclAsS1::browseSet() {
     acts->Append(QStringLiteral("actAdd"), 119, QStringLiteral("Adaug"), false, true, true);
     acts->Append(QStringLiteral("actPrelGen"), 120, QStringLiteral("Preluare"), false, true, true);
     acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
-    acts->Append(QStringLiteral("actDeclAtor"), 125, QStringLiteral("&DeclAsSAngajator"), false, true, true);
+    acts->Append(QStringLiteral("actDeclAtor"), 125, QStringLiteral("&Angajator"), false, true, true);
     acts->DisableEvents = false;
     acts->show();
 }

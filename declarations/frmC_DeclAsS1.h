@@ -35,7 +35,7 @@ public:
 
     // The windows opened from here that their own work builds: the certificates (F2)
     // and the co-insured persons (F3) of the current row, and the employer window (fx 22,
-    // "&DeclAsSAngajator"). Each is opened modally, owned by this window.
+    // "&Angajator"). Each is opened modally, owned by this window.
     static std::function<void(frmC_DeclAsS1* owner)> OpenCertificates;
     static std::function<void(frmC_DeclAsS1* owner)> OpenCoInsured;
     static std::function<void(frmC_DeclAsS1* owner)> OpenEmployer;

@@ -430,6 +430,7 @@ bool frmC_DeclAsS3::FormLoad() {
     bool ok = true;
     try {
         Host().logDebug(QStringLiteral("frm_AsS3c::FormLoad"));
+        unitFund_ = modDeclaratii::UnitCountyCode();
         setActionSet(false);
         lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                           QLatin1Char(' ') + (InArh ? QStringLiteral("(A) ") : QString()));
@@ -653,11 +654,18 @@ void frmC_DeclAsS3::ShowValues(int level) {
     if (level < 1) return;
     setText(QStringLiteral("DBtx_DenAtor"), textOf(rowValue(rowA1_, "Den_Unit")).trimmed());
     setText(QStringLiteral("DBtx_CF"), textOf(GCf_CodFiscal).trimmed());
-    setText(QStringLiteral("DBtx_CNPA"), QStringLiteral("0"));
+    // The personal code of an employer who is a person; none (0) is shown empty.
+    const QString cnpa = textOf(GCf_CNPA).trimmed();
+    setText(QStringLiteral("DBtx_CNPA"), cnpa == QLatin1String("0") ? QString() : cnpa);
     const QString rc = textOf(GCf_RC);
     setText(QStringLiteral("DBtx_RC(0)"), rc.left(3));
-    setText(QStringLiteral("DBtx_RC(1)"), leading(rc.mid(4, 5)).toString());
-    setText(QStringLiteral("DBtx_RC(2)"), leading(rc.right(4)).toString());
+    // A part of the registration not typed is shown empty, not 0.
+    const auto part = [](const QString& t) {
+        const Currency n = leading(t);
+        return n == Currency() ? QString() : n.toString();
+    };
+    setText(QStringLiteral("DBtx_RC(1)"), part(rc.mid(4, 5)));
+    setText(QStringLiteral("DBtx_RC(2)"), part(rc.right(4)));
     check("DBck_AccFS")->setValue(hasFlag(rowValue(row3c_, "AccBzAsSU")) ? 1 : 0);
     setText(QStringLiteral("DBtx_BzClcAsSU(1)"), numberText(rowValue(row3c_, "BzAsSU")));
     if (period_ >= k2007L10) {
@@ -692,6 +700,12 @@ void frmC_DeclAsS3::ShowValues(int level) {
         setText(QLatin1String(boxName), QLatin1String(column) == QLatin1String("Adr_Sect") ? textOf(v)
                                                                                           : textOf(v).trimmed());
     }
+    // No sector (0) is shown empty; a fund code not known ("XX", the code of no county)
+    // is the unit's county's where the unit has one, else empty.
+    if (text(QStringLiteral("DBtx_AdrSect")).trimmed() == QLatin1String("0"))
+        setText(QStringLiteral("DBtx_AdrSect"), QString());
+    const QString fund = text(QStringLiteral("DBtx_CodCAsS")).trimmed().toUpper();
+    if (fund.isEmpty() || fund == QLatin1String("XX")) setText(QStringLiteral("DBtx_CodCAsS"), unitFund_);
     setText(QStringLiteral("DBtx_RepLeg(0)"), textOf(rowValue(row3c_, "NRep")).trimmed());
     setText(QStringLiteral("DBtx_RepLeg(1)"), textOf(rowValue(row3c_, "PRep")).trimmed());
     setText(QStringLiteral("DBtx_Functia"), textOf(rowValue(row3c_, "FRep")).trimmed());

@@ -118,6 +118,8 @@ private:
     State state_ = Loading;
     bool loaded_ = false;
     int period_ = 0;
+    // The code of the unit's county, its health fund's (empty: none typed).
+    QString unitFund_;
 };
 
 }  // namespace corvalt::declarations

@@ -300,6 +300,17 @@ QString declarationJoin(const QString& p, bool hasXA11) {
            QStringLiteral(".Luna=pXA11.LN AND ") + p + QStringLiteral(".Marca=pXA11.Marca)");
 }
 
+// The sick-leave fund base of the closed month over the pay rows with their
+// extensions (t): the gross (the employer-borne sick pay in it) and the sick pay the
+// fund bears, the bonuses and other funds by their switch, and technical unemployment
+// at the minimum wage where it counts as contribution time.
+QString sickFundBase(int16_t Zc) {
+    QString sql = QStringLiteral(",(t.Brut+t.LB_CAS");
+    if (GCf_FUSAltFond > 0) sql += QStringLiteral("+t.Stimulente+t.AlteFond");
+    if (num(GCf_SoTehCaStagiu) != 0) sql += technicalUnemployment(Zc);
+    return sql + QStringLiteral(") AS xBCFUS");
+}
+
 // The source query of the newest slot; empty when it would read a missing pXA11 alone.
 QString baseSource(const LunaInchisa& l, int16_t Zc, bool hasXA11) {
     const QString u = QString::number(l.unit), y = QString::number(l.an), m = QString::number(l.luna);
@@ -320,28 +331,24 @@ QString baseSource(const LunaInchisa& l, int16_t Zc, bool hasXA11) {
         if (num(GCf_SoTehCaStagiu) != 0) sql += technicalUnemployment(Zc);
         sql += QStringLiteral(") AS xBCCAS");
         sql += QLatin1Char(',') + insuredDays(QStringLiteral("t"), Zc) + QStringLiteral(" AS xZBCPSan");
-        sql += QStringLiteral(",(t.Brut+t.LB_CAS");
-        if (GCf_FUSAltFond > 0) sql += QStringLiteral("+t.Stimulente+t.AlteFond");
-        if (num(GCf_SoTehCaStagiu) != 0) sql += technicalUnemployment(Zc);
-        sql += QStringLiteral(") AS xBCFUS");
+        sql += sickFundBase(Zc);
         return sql + QStringLiteral(" FROM") + payWithExtensions() + declarationJoin(QStringLiteral("t"), hasXA11) +
                QStringLiteral(" WHERE t.Cod_Unit=") + u + QStringLiteral(" AND t.Anul=") + y +
                QStringLiteral(" AND t.Luna=") + m;
     }
-    // The pay row's gross less the employer-borne sick pay; the sick-leave fund slot
-    // needs its own base and days, which this query gives the same way as the long one.
-    const bool joined = GCf_FUSAltFond > 0;
-    const QString p = joined ? QStringLiteral("t") : QStringLiteral("pCorvalt");
-    QString sql = QStringLiteral("SELECT ") + p + QStringLiteral(".Marca AS Marca,") + p + QStringLiteral(".InAct") +
+    // The pension slot: the pay row's gross less the employer-borne sick pay, the days
+    // of the declaration. The sick-leave fund slot takes the one base it has whatever
+    // the switch, the insured income of its insured days: those days count the sick
+    // days, so the income counts the indemnities paid for them (a month with 9 sick
+    // days of 21 contributes its salary and its indemnities over 21 days, not its
+    // salary alone over the 21).
+    QString sql = QStringLiteral("SELECT t.Marca AS Marca,t.InAct") +
                   QStringLiteral(",COALESCE(pXA11.TT-pXA11.PP-pXA11.PPD-pXA11.PPS,0) AS xZCAS") +
-                  QStringLiteral(",(") + p + QStringLiteral(".Brut-") + p + QStringLiteral(".LB_UNI) AS xBCCAS") +
-                  QLatin1Char(',') + insuredDays(p, Zc) + QStringLiteral(" AS xZBCPSan") + QStringLiteral(",(") + p +
-                  QStringLiteral(".Brut-") + p + QStringLiteral(".LB_UNI") +
-                  (joined ? QStringLiteral("+t.Stimulente+t.AlteFond") : QString()) + QStringLiteral(") AS xBCFUS");
-    sql += QStringLiteral(" FROM") + (joined ? payWithExtensions() : QStringLiteral(" pCorvalt"));
-    return sql + declarationJoin(p, hasXA11) + QStringLiteral(" WHERE ") + p + QStringLiteral(".Cod_Unit=") + u +
-           QStringLiteral(" AND ") + p + QStringLiteral(".Anul=") + y + QStringLiteral(" AND ") + p +
-           QStringLiteral(".Luna=") + m;
+                  QStringLiteral(",(t.Brut-t.LB_UNI) AS xBCCAS") + QLatin1Char(',') + insuredDays(QStringLiteral("t"), Zc) +
+                  QStringLiteral(" AS xZBCPSan") + sickFundBase(Zc);
+    return sql + QStringLiteral(" FROM") + payWithExtensions() + declarationJoin(QStringLiteral("t"), hasXA11) +
+           QStringLiteral(" WHERE t.Cod_Unit=") + u + QStringLiteral(" AND t.Anul=") + y +
+           QStringLiteral(" AND t.Luna=") + m;
 }
 
 // The smaller of a value and a ceiling, as the constant to write.

@@ -2,6 +2,7 @@
 // pension amounts the net pay reads from them, the planned deductions, the
 // distribution of the available amount and the rest to pay.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
+#include "data/DBRecordCopy.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
@@ -543,7 +545,77 @@ std::optional<Currency> instalment(const DebtRow& r) {
     return capped ? r.rataMax.toCurrency() : plan;
 }
 
-Currency dues(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
+Currency money0(const Value& v) {
+    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
+}
+
+// What the distribution deducts of one debt row, the rows taken in its order (Secv,
+// Cod_Dato, Cod_Bene) with `rem` the amount still to be distributed before it, which
+// the share lowers; `first`: the row is the first of the order.
+struct Share {
+    Currency paid;
+    bool traced = true;  // not a row after Secv 0 once nothing is left
+    std::optional<std::pair<Currency, Currency>> cut;  // the loan's plan and its open balance
+    std::optional<Currency> restBefore;  // a row of Secv 0: what was left before it
+};
+Share shareOf(const DebtRows& f, bool first, Currency& rem) {
+    Share s;
+    Currency planned = money0(f.get(kRataPlan));
+    if (first && f.get(kTipDato).toInt16() == 2) {
+        // A loan's last instalment is what is still open.
+        const Currency open = money0(f.get(kTotDato)) - money0(f.get(kTotPlat));
+        if (planned > open) {
+            const Currency was = planned;
+            planned = money(Rot(open.toDouble(), 3, 1));
+            s.cut.emplace(was, planned);
+        }
+    }
+    const Currency max = money0(f.get(kRataMax));
+    const Currency r = max > Currency() && max <= planned ? max : planned;
+    if (f.get(kSecv).toInt16() == 0) {
+        s.restBefore = rem;
+        s.paid = rem >= r ? r : rem;
+    } else if (rem > Currency()) {
+        s.paid = r < rem ? r : rem;
+    } else {
+        s.traced = false;
+    }
+    rem -= s.paid;
+    return s;
+}
+
+// The deduction kinds whose amount withheld lowers the taxable base, by their Se_Ded:
+// union dues, association dues, health premiums. The private pension (3) is deducted
+// at its plans.
+constexpr int kWithheldKinds[] = {1, 2, 4};
+
+// During the net pay done again (WithDuesWithheld): for the employee, the amount each
+// withheld kind is deducted at, and the amount each kind's function gave the pass.
+struct DuesOfThePass {
+    bool active = false;
+    int32_t marca = 0;
+    std::array<std::optional<Currency>, 5> at;
+    std::array<std::optional<Currency>, 5> given;
+};
+DuesOfThePass& duesOfThePass() {
+    static DuesOfThePass d;
+    return d;
+}
+
+// The amount of kind `seDed` the pass deducts instead of its instalments; none
+// outside a pass again.
+std::optional<Currency> passAmount(const Value& marca, int seDed) {
+    const DuesOfThePass& d = duesOfThePass();
+    if (!d.active || !marca.isNumeric() || marca.toInt32() != d.marca || seDed < 0 || seDed > 4) return std::nullopt;
+    return d.at[size_t(seDed)];
+}
+void noteGiven(const Value& marca, int seDed, const Currency& amount) {
+    DuesOfThePass& d = duesOfThePass();
+    if (d.active && marca.isNumeric() && marca.toInt32() == d.marca && seDed >= 0 && seDed <= 4)
+        d.given[size_t(seDed)] = amount;
+}
+
+Currency duesOfKind(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
     CallScope scope(k.function);
     Value marca;
     try {
@@ -594,6 +666,19 @@ Currency dues(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
         Tell(QLatin1String(k.boxText) + who + kLf2 + e.numberAndDescription(), kTitle, kStopIcon);
         return Currency();
     }
+}
+
+// The amount of a kind the net pay deducts: its instalments, or in the net pay done
+// again the amount the distribution withholds (WithDuesWithheld).
+Currency dues(const MonthParams& p, const PayRecord& rec, const DuesKind& k) {
+    // Outside a pass again the routine reads the employee's number itself, and reports
+    // a record without one.
+    Value marca;
+    if (duesOfThePass().active) marca = rec[fields::kMarca].value();
+    const std::optional<Currency> at = passAmount(marca, k.seDed);
+    const Currency c = at ? *at : duesOfKind(p, rec, k);
+    noteGiven(marca, k.seDed, c);
+    return c;
 }
 
 // Logs a failure of the deduction routines and raises it again for the caller.
@@ -685,9 +770,10 @@ void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
 }
 
 // The dues and the premiums are those the month's own deductions take: their rows'
-// instalments as planned for the month (by kDatorii, before the net pay), not what an
-// earlier computation of the month paid, so that computing the month again gives it
-// again.
+// instalments as planned for the month (by kDatorii, before the net pay), and where the
+// net pay leaves less for them, what the distribution withholds (WithDuesWithheld);
+// never what an earlier computation of the month paid, so that computing the month
+// again gives it again.
 Currency CalcSind(const MonthParams& p, const PayRecord& rec) {
     return dues(p, rec,
                 {1, nullptr, "CalcSind", "Eroare de calcul - MyModSF::CalcSind - Marca - ",
@@ -770,7 +856,6 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
             sent.send(*update, traced);
             if (DebtRow* k = rows->kept()) k->rataPlat = Value(paid);
         };
-        const auto money0 = [](const Value& v) { return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency(); };
         if (available < Currency()) {
             for (; !rows->eof(); rows->next()) pay(rows->get(kIdDato), Currency(), true);
             sent.finish();
@@ -779,35 +864,15 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
         Currency rem = available, total;
         bool first = true;
         for (; !rows->eof(); rows->next()) {
-            const DebtRows& f = *rows;
-            Currency planned = money0(f.get(kRataPlan));
-            if (first && f.get(kTipDato).toInt16() == 2) {
-                // A loan's last instalment is what is still open.
-                const Currency open =
-                    money0(f.get(kTotDato)) - money0(f.get(kTotPlat));
-                if (planned > open) {
-                    sent.line([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
-                    planned = money(Rot(open.toDouble(), 3, 1));
-                    sent.line([&] { return QStringLiteral("Rata_Plan = ") + amount(planned); });
-                }
-            }
+            const Share s = shareOf(*rows, first, rem);
             first = false;
-            const Currency max = money0(f.get(kRataMax));
-            const Currency r = max > Currency() && max <= planned ? max : planned;
-            const int secv = f.get(kSecv).toInt16();
-            Currency paid;
-            bool traced = true;
-            if (secv == 0) {
-                sent.line([&] { return QStringLiteral("Rest = ") + amount(rem); });
-                paid = rem >= r ? r : rem;
-            } else if (rem > Currency()) {
-                paid = r < rem ? r : rem;
-            } else {
-                traced = false;
+            if (s.cut) {
+                sent.line([&] { return QStringLiteral("Rata_Plan = ") + amount(s.cut->first); });
+                sent.line([&] { return QStringLiteral("Rata_Plan = ") + amount(s.cut->second); });
             }
-            rem -= paid;
-            total += paid;
-            pay(f.get(kIdDato), paid, traced);
+            if (s.restBefore) sent.line([&] { return QStringLiteral("Rest = ") + amount(*s.restBefore); });
+            total += s.paid;
+            pay(rows->get(kIdDato), s.paid, s.traced);
         }
         sent.finish();
         return total;
@@ -816,6 +881,87 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
         forgetDebts();
         reraise(e, QStringLiteral("Nu s-au putut calcula retinerile - Marca:") + QString::number(marca),
                 QStringLiteral("[%1]-").arg(e.number()) + e.description());
+    }
+}
+
+namespace {
+
+// What the distribution of `available` over the employee's debts withholds of each
+// deduction kind (by Se_Ded; the rows without a code of the month count for none), as
+// CalcRetineri distributes it, without writing a row.
+std::array<Currency, 5> withheldByKind(const MonthParams& p, int32_t marca, const Currency& available) {
+    std::array<Currency, 5> by{};
+    std::vector<DebtRow> read;
+    std::vector<DebtRow>* rows = keptDebts(p, Value(marca));
+    if (!rows) {
+        const auto st = stravon::Kept(DBConn, QStringLiteral("SELECT ") + debtColumns() + QStringLiteral(" FROM ") +
+                                                  debtsFrom() +
+                                                  QStringLiteral("Da.Marca=? ORDER BY Da.Secv,Da.Cod_Dato,"
+                                                                 "Da.Cod_Bene,Da.IdDato"));
+        std::vector<Value> values = monthKeys(p);
+        values.emplace_back(marca);
+        for (auto rs = st->Query(values); rs && !rs->Eof(); rs->MoveNext()) {
+            DebtRow r;
+            readDebtRow(*rs->Fields(), 0, r);
+            read.push_back(std::move(r));
+        }
+        rows = &read;
+    }
+    if (available < Currency()) return by;
+    std::vector<DebtRow*> all;
+    for (DebtRow& r : *rows) all.push_back(&r);
+    DebtRows order(std::move(all));
+    Currency rem = available;
+    bool first = true;
+    for (; !order.eof(); order.next()) {
+        const Share s = shareOf(order, first, rem);
+        first = false;
+        const DebtRow& r = *order.kept();
+        if (!r.coded || !r.seDed.isNumeric()) continue;
+        const double kind = r.seDed.toDouble();
+        if (kind >= 0 && kind <= 4) by[size_t(kind)] += s.paid;
+    }
+    return by;
+}
+
+}  // namespace
+
+bool WithDuesWithheld(const MonthParams& p, const PayRecord& rec, const std::function<bool()>& pass) {
+    const Value marca = rec[fields::kMarca].value();
+    if (!marca.isNumeric() || noDebts(p, marca)) return pass();
+    const stravon::DBRecordCopy before(*rec.recordset());
+    struct Reset {
+        ~Reset() { duesOfThePass() = DuesOfThePass(); }
+    } reset;
+    DuesOfThePass& d = duesOfThePass();
+    d = DuesOfThePass();
+    d.active = true;
+    d.marca = marca.toInt32();
+    // From the instalments down: each pass deducts at most what the one before did, so
+    // that the passes end, at the largest amounts the distribution withholds in full.
+    for (;;) {
+        d.given = {};
+        if (!pass()) return false;
+        std::array<Currency, 5> withheld;
+        try {
+            withheld = withheldByKind(p, d.marca, nz(rec, fields::kDisponibil) + nz(rec, fields::kPremSpec));
+        } catch (const corvalt::Error&) {
+            // The distribution reads the same rows and reports what fails there.
+            return true;
+        }
+        bool again = false;
+        for (const int k : kWithheldKinds) {
+            const std::optional<Currency>& given = d.given[size_t(k)];
+            if (!given || withheld[size_t(k)] >= *given) continue;
+            d.at[size_t(k)] = withheld[size_t(k)];
+            again = true;
+            modApp::WriteExecLog([&] {
+                return QStringLiteral("kcalcdisp din nou: Se_Ded ") + QString::number(k) + QStringLiteral(" retinut = ") +
+                       amount(withheld[size_t(k)]) + QStringLiteral(" in loc de ") + amount(*given);
+            });
+        }
+        if (!again) return true;
+        before.restore(*rec.recordset());
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 #include "pay/Failure.h"
 #include "pay/ModSF.h"
@@ -56,13 +57,25 @@ void CalcDisp(const MonthParams& p, const PayRecord& rec, const PayRecord& rec2,
 void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt);
 
 // The month's total of one deduction kind of the employee's debts: union dues
-// (Rata_Plat of Se_Ded 1), professional-association dues (2), private pension (the
-// plans Rata_Plan of 3; 0 with CuAlteDed = 0) and health premiums (Rata_Plat of
-// 4). No debt of the kind: 0. A failure is logged and boxed and gives 0.
+// (Se_Ded 1), professional-association dues (2) and health premiums (4) at their
+// instalments (each capped by its Rata_Max, as the distribution caps it), inside
+// WithDuesWithheld's pass again at what the distribution withholds of them; the
+// private pension at its plans Rata_Plan (3; 0 with CuAlteDed = 0). No debt of the
+// kind: 0. A failure is logged and boxed and gives 0.
 corvalt::Currency CalcSind(const MonthParams& p, const PayRecord& rec);
 corvalt::Currency CalcAsPr(const MonthParams& p, const PayRecord& rec);
 corvalt::Currency CalcPenP(const MonthParams& p, const PayRecord& rec);
 corvalt::Currency CalcPenS(const MonthParams& p, const PayRecord& rec);
+
+// The net pay of the employee of the record with the union dues, the association dues
+// and the health premiums at what is withheld of them: `pass` (the net pay between
+// its plannings of the instalments; false when one of its steps failed) runs with
+// each kind at its instalments, and again from the record as it was before, with a
+// kind at the amount the distribution of Disponibil + PremSpec withholds of it, while
+// that is less than the pass deducted (the tax of a lower deduction lowers the amount
+// available). An employee without debts: one pass. False when a pass failed (no
+// further pass).
+bool WithDuesWithheld(const MonthParams& p, const PayRecord& rec, const std::function<bool()>& pass);
 
 // The planned deductions: every debt row of the employee at its plan, capped by
 // Rata_Max when that is positive.

@@ -26,10 +26,15 @@ void plannedInstalments(CalcBrutWork& w) {
 
 // ---- Stage 24: the net pay between two runs of the instalments ----
 
+// Done again where the dues the tax base was lowered by are not withheld in full.
 void netPay(CalcBrutWork& w) {
-    w.step("kDatorii", [&] { kDatorii(w.p, w.rec, w.recExt); });
-    w.step("CalcDisp", [&] { CalcDisp(w.p, w.rec, w.rec2, w.recExt); });
-    w.step("kDatorii", [&] { kDatorii(w.p, w.rec, w.recExt); });
+    WithDuesWithheld(w.p, w.rec, [&] {
+        const size_t failures = w.out.failures.size();
+        w.step("kDatorii", [&] { kDatorii(w.p, w.rec, w.recExt); });
+        w.step("CalcDisp", [&] { CalcDisp(w.p, w.rec, w.rec2, w.recExt); });
+        w.step("kDatorii", [&] { kDatorii(w.p, w.rec, w.recExt); });
+        return w.out.failures.size() == failures;
+    });
 }
 
 const bool registered = (RegisterNetStages(), true);

@@ -24,6 +24,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/OthersUtils.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -131,6 +132,19 @@ std::shared_ptr<stravon::DBRecordset> GetRstDateUnit() {
     rs->MoveFirst();
     Host().logDebug(QStringLiteral("<- modDeclaratii::GetRstDateUnit()"));
     return rs;
+}
+
+QString UnitCountyCode() {
+    const auto rs = DBConn->Execute(
+        QStringLiteral("SELECT AdrJud FROM ") + (InArh ? QStringLiteral("ArhCFGCorvalt") : QStringLiteral("CFGCorvalt")) +
+        QStringLiteral(" WHERE CodNod='") + QString::number(CCod_Unit) + QStringLiteral("' AND Sters=0 AND AnDeLucru=") +
+        QString::number(GCf_A_s) + QStringLiteral(" AND LunaDeLucru=") + QString::number(GCf_L_s));
+    if (!rs || rs->Eof()) return QString();
+    const Value typed = rs->Fields()->Item(0)->Value();
+    QString county = typed.isNull() || typed.isEmpty() ? QString() : typed.toText();
+    if (county.trimmed().isEmpty()) return QString();
+    const QString code = OthersUtils::GetJudetCod2(county);
+    return code == QLatin1String("XX") || code == QLatin1String("??") ? QString() : code;
 }
 
 int16_t GetZiNorm() {

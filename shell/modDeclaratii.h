@@ -65,6 +65,11 @@ void HideWaitMsg();
 // archived month is consulted), or null: a failed query is logged, a month without
 // the unit's row is told in a box. Never raises.
 std::shared_ptr<stravon::DBRecordset> GetRstDateUnit();
+// The code of the unit's county as the month's unit row holds it (OthersUtils::GetJudetCod2
+// of AdrJud): the code of the unit's health fund. Empty where no county is typed, the
+// county is not known or the month has no unit row; asks nothing and tells nothing (a
+// failure of the read raises).
+QString UnitCountyCode();
 
 // The month's norm from pZileLuna (0 without a row), kept in DeclZiNorm; a failed
 // query is logged, gives 0 and leaves DeclZiNorm as it was. Never raises.

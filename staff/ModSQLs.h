@@ -70,6 +70,12 @@ QString UpdPersonIndMese();
 // The new employee's 58 columns; the shown employee's personal data; the name and
 // the index of his row in the working month's pay table.
 QString InsDaPer();
+// A new employee's health fund: the unit's, the fund of the working month whose code is
+// the code of the unit's county (as the health declaration's employer row takes it).
+// The UPDATE of the employee's pPerson row that sets it, for his number; empty where
+// the unit's county is not typed or no fund of the month has its code (the row keeps
+// the fund 0, "not defined").
+QString UpdDaPerUnitHealthFund(int32_t marca);
 QString UpdDaPer();
 QString UpdCorvaltNumePren();
 QString UpdCorvaltInd();

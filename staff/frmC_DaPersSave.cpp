@@ -297,6 +297,8 @@ void frmC_DaPers::ValDaPer(int32_t marca) {
         begun = true;
         if (was == Adding) {
             statement(ModSQLs::InsDaPer());
+            const QString fund = ModSQLs::UpdDaPerUnitHealthFund(marca);
+            if (!fund.isEmpty()) statement(fund);
         } else {
             statement(ModSQLs::UpdDaPer());
             const bool renamed =

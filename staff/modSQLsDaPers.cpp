@@ -4,8 +4,12 @@
 #include <optional>
 
 #include "controls/text/TextDate.h"
+#include "data/DBConnection.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/modDeclaratii.h"
 #include "shell/modApp.h"
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
@@ -155,6 +159,24 @@ QString InsDaPer() {
         return failed("[EROARE] ModSQL::InsDaPer generarea sirului de insert date personale- ", form, e,
                       dump);
     }
+}
+
+QString UpdDaPerUnitHealthFund(int32_t marca) {
+    const QString code = modDeclaratii::UnitCountyCode();
+    if (code.isEmpty()) return QString();
+    const auto fund = DBConn->Execute(
+        QStringLiteral("SELECT MIN(Cod_CAsS) FROM pCaseAsS WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Cod_CAsS<>0 "
+                       "AND UPPER(TRIM(Codif))='%4'")
+            .arg(CCod_Unit)
+            .arg(GCf_A_s)
+            .arg(GCf_L_s)
+            .arg(DBUtils::QuoteSql(code)));
+    if (!fund || fund->Eof()) return QString();
+    const corvalt::Value found = fund->Fields()->Item(0)->Value();
+    if (found.isNull() || found.isEmpty()) return QString();
+    return QStringLiteral("UPDATE pPerson SET CodCasaSan=") + QString::number(found.toInt32()) +
+           QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Marca=") +
+           QString::number(marca);
 }
 
 QString UpdDaPer() {

@@ -345,6 +345,63 @@ TEST_F(EmployerWindowTest, ValidezWithAFundWritesItsRowAndTheAddressOnly) {
               beforeAmounts);
 }
 
+// What the window cannot know it leaves empty: no personal code of a unit that is no
+// person, no registration number or year not typed, no sector (0), no fund code where
+// the unit's county is not typed; the fund
+// of a unit whose county is typed is the county's code, also where the employer's
+// record was made before the county was typed (it holds "XX" then). The window showed
+// "0", "0" and "XX".
+TEST_F(EmployerWindowTest, WhatIsNotKnownIsEmptyAndTheFundIsTheUnitsCounty) {
+    struct Case {
+        const char* name;
+        const char* county;  // the unit's AdrJud; null: not typed
+        int sector;
+        const char* cnpa;
+        bool recordBefore;  // the employer's record made while no county was typed
+        const char* fund;
+        const char* sectorShown;
+        const char* cnpShown;
+    };
+    const Case cases[] = {
+        {"a new unit, nothing typed", nullptr, 0, "0", false, "", "", ""},
+        {"the county typed", "Cluj", 0, "0", false, "CJ", "", ""},
+        {"the county typed after the record was made", "Cluj", 0, "0", true, "CJ", "", ""},
+        {"Bucharest, sector 3, a person's code", "Bucuresti", 3, "1800101400011", false, "_B", "3", "1800101400011"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeWindow();
+        exec(QStringLiteral("DELETE FROM pXAsCMA1"));
+        exec(QStringLiteral("UPDATE CFGCorvalt SET AdrJud=NULL, AdrSect=%1").arg(c.sector));
+        // The employer's record as the insured persons' window makes it from the unit.
+        const auto record = [] { ASSERT_TRUE(modDeclAsS::SolveRecXCMA1(modDeclAsS::Infix())); };
+        if (c.recordBefore) record();
+        if (c.county) exec(QStringLiteral("UPDATE CFGCorvalt SET AdrJud='%1'").arg(QLatin1String(c.county)));
+        if (!c.recordBefore) record();
+        GCf_CNPA = Value(QLatin1String(c.cnpa));
+        ASSERT_NE(show(), nullptr) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(box("DBtx_CNPA"), QLatin1String(c.cnpShown));
+        // The fixture's unit has no registration typed: number and year empty (they showed 0).
+        EXPECT_EQ(box("DBtx_RC(1)"), QString());
+        EXPECT_EQ(box("DBtx_RC(2)"), QString());
+        w->tabs()->setCurrentIndex(2);
+        corvalt::widgets::testing::settle();
+        EXPECT_EQ(box("DBtx_CodCAsS"), QLatin1String(c.fund));
+        EXPECT_EQ(box("DBtx_AdrSect"), QLatin1String(c.sectorShown));
+        if (!c.county) {
+            QDir().mkpath(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS"));
+            for (int tab : {0, 2}) {
+                w->tabs()->setCurrentIndex(tab);
+                corvalt::widgets::testing::settle();
+                EXPECT_TRUE(w->grab().save(corvalt::testing::testFolder("CORVALT_DECLARATIONS_ARTEFACTS",
+                                                                        "/ass_angajator_unitate_noua_tab%1.png")
+                                               .arg(tab + 1)));
+            }
+        }
+    }
+    GCf_CNPA = Value();
+}
+
 TEST_F(EmployerWindowTest, AFailedThirdStatementLeavesBothRecordsAsTheyWere) {
     ASSERT_NE(show(), nullptr);
     const QStringList c = annexC(), a1 = annexA1();

@@ -121,6 +121,8 @@ TEST_F(AssWindowTest, AnEmptyMonthShowsTheFiveActionsAndTakesOverWithoutAQuestio
     EXPECT_EQ(shownActions(w),
               (QStringList{QStringLiteral("actHelp"), QStringLiteral("actAdd"), QStringLiteral("actPrelGen"),
                            QStringLiteral("actCancel"), QStringLiteral("actDeclAtor")}));
+    // The employer window's key says what it opens in words (it read "DeclAsSAngajator").
+    EXPECT_EQ(w->Actions()->Item(QStringLiteral("actDeclAtor"))->Caption(), QStringLiteral("&Angajator"));
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - SC Exemplu SRL")));
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral(" 05.2024 "));
     key(w, Qt::Key_F9);
@@ -150,7 +152,8 @@ TEST_F(AssWindowTest, ANewRowStartsWithItsDefaultsAndGetsItsOwnKey) {
                                             QStringLiteral("actRenunt")}));
     auto f = [&](const char* n) { return w->persons()->Fields()->Item(QLatin1String(n))->Value().toInvariantString(); };
     EXPECT_EQ(f("Marca"), QStringLiteral("0"));
-    EXPECT_EQ(f("CNP"), QStringLiteral("0000000000000"));
+    // No personal code until the clerk types one: the row showed "0" before.
+    EXPECT_EQ(f("CNP"), QString());
     EXPECT_EQ(f("Nume"), QStringLiteral("NUME"));
     EXPECT_EQ(f("Prenume"), QStringLiteral("PRENUME"));
     EXPECT_EQ(f("CtgAs"), QStringLiteral("0"));
@@ -159,7 +162,7 @@ TEST_F(AssWindowTest, ANewRowStartsWithItsDefaultsAndGetsItsOwnKey) {
     const QString id = text(QStringLiteral("SELECT Id FROM pXAs3a WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
     EXPECT_EQ(f("Id"), id);
     EXPECT_EQ(rows(QStringLiteral("SELECT Marca,CNP,Nume,Prenume,Cod_CAsS,CtgAs,SDL FROM pXAs3a")),
-              QStringList{QStringLiteral("0|0000000000000|NUME|PRENUME|0|0|0")});
+              QStringList{QStringLiteral("0||NUME|PRENUME|0|0|0")});
     // F10 in the edit set gives the row up.
     key(w, Qt::Key_F8);
     key(w, Qt::Key_F10);

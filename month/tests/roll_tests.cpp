@@ -161,11 +161,19 @@ TEST_F(RollTest, NewestSlotBySourceAndCaps) {
         // 24092: 15 insured days written, the cap 12000 x 15 / 20 = 9000.
         {"August 2007", 1, 1, 0, 0, 1, 0, 2007, 8, "Brut=15000, ZLipsa=5", "TT", "0", 15, 15000, 15, 9000},
         // Fund on without the premiums switch: pension 5000 - LB_UNI 200 = 4800 and TT 20 from
-        // the declaration; the sick slot from the same base and the insured days.
-        {"fund without premiums", 1, 0, 0, 0, 1, 0, 2024, 5, "Brut=5000, LB_UNI=200", "TT", "20", 20, 4800, 20, 4800},
-        // ... with bonuses and other funds: 4800 + 100 + 50.
+        // the declaration; the sick slot the insured income of its 20 insured days: the
+        // gross 5000 with the employer's sick pay 200 in it, and the fund's sick pay (none).
+        {"fund without premiums", 1, 0, 0, 0, 1, 0, 2024, 5, "Brut=5000, LB_UNI=200", "TT", "20", 20, 4800, 20, 5000},
+        // ... with bonuses and other funds: 5000 + 100 + 50.
         {"fund without premiums, with other funds", 1, 0, 0, 0, 1, 1, 2024, 5, "Brut=5000, LB_UNI=200", "TT", "20", 20,
-         4800, 20, 4950},
+         4800, 20, 5150},
+        // A sick month: salary 5714, the employer's indemnity 1548 (in Brut: 7262), the
+        // fund's 929 (LB_CAS). The sick days are insured days (20 of 20), and so are the
+        // indemnities insured income (CAS on them since 2018): 5714 + 1548 + 929 = 8191,
+        // under the cap 12000. The pension slot stays the gross less the employer's
+        // indemnity, 5714. (The slot held 5714 over the 20 days.)
+        {"fund without premiums, a sick month", 1, 0, 0, 0, 1, 0, 2026, 12, "Brut=7262, LB_UNI=1548, LB_CAS=929", "TT",
+         "20", 20, 5714, 20, 8191},
     };
     for (const Case& c : cases)
         inMonth(c.y, c.m, [&] {
@@ -297,7 +305,8 @@ protected:
 };
 
 // Without pXA11 the declaration-only queries give no rows and the joined one the values
-// of a missing row: pension days 0, base Brut - LB_UNI = 900, insured days 20.
+// of a missing row: pension days 0, base Brut - LB_UNI = 900, insured days 20 and their
+// income Brut + LB_CAS = 1000.
 TEST_F(RollWithoutDeclarationTest, ClosesAsOverAnEmptyDeclaration) {
     ASSERT_FALSE(stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("pXA11")));
     set("pCorvalt", 1, QStringLiteral("Brut=1000, LB_UNI=100"));
@@ -312,7 +321,7 @@ TEST_F(RollWithoutDeclarationTest, ClosesAsOverAnEmptyDeclaration) {
         EXPECT_EQ(val("pBazeCAS", 1, "Z_CAS01"), 0) << fbd;
         EXPECT_EQ(val("pBazeCAS", 1, "Bz_CAS01"), fbd ? 900 : 0) << fbd;
         EXPECT_EQ(val("pBazeCAS", 1, "Z_PSan01"), fbd ? 20 : 0) << fbd;
-        EXPECT_EQ(val("pBazeCAS", 1, "Bz_PSan01"), fbd ? 900 : 0) << fbd;
+        EXPECT_EQ(val("pBazeCAS", 1, "Bz_PSan01"), fbd ? 1000 : 0) << fbd;
         DBConn->RollbackTrans();
     }
 }

@@ -145,6 +145,101 @@ TEST_F(NetRunTest, WithUnionDuesEveryRunDeductsTheMonthsInstalment) {
     EXPECT_EQ(content(1), first);
 }
 
+// The dues and premiums lower the taxable base by what the distribution withholds of
+// them where the net leaves less than their instalments. The employee of prepare():
+// gross 5000, net income 3250, personal deduction 300, dues deductible up to 1 % of
+// the gross (50 each), premiums up to 400 a year (none granted before), the tax 10 %
+// of the base rounded to the leu; Disponibil = 3250 - tax. Each row of the table is
+// the fixed point worked pass by pass from the instalments down (dues d: base
+// 3250 - 300 - d, then the distribution of Disponibil in the order Secv, Cod_Dato):
+//  - loan first (Secv 0, 2930), union dues 50: d 50 -> base 2900, tax 290, Disponibil
+//    2960, 30 left for the dues; d 30 -> base 2920, tax 292, 2958, 28 left; d 28 ->
+//    base 2922, tax 292 (292.2), 2958, 28 left: the same. Withheld 2930 + 28 = 2958.
+//  - union dues that are a loan's last instalment (Tip_Dato 2, 600 of which 560 paid,
+//    instalment 50): 40 is open; d 50 -> base 2900, 40 withheld; d 40 -> base 2910,
+//    tax 291, Disponibil 2959, 40 withheld: the same. Rest 2959 - 40 = 2919.
+//  - loan first (2900), association dues 50, health premiums 100 (codes 52 before 54):
+//    premiums 100 -> base 3250 - 300 - 50 - 100 = 2800, tax 280, Disponibil 2970:
+//    loan 2900, dues 50, 20 left for the premiums; 20 -> base 2880, tax 288, 2962, 12
+//    left; 12 -> base 2888, tax 289 (288.8), 2961, 11 left; 11 -> base 2889, tax 289,
+//    2961, 11 left: the same. The association dues are withheld whole (50: DedSupli;
+//    their CotAsPr serves the computation alone, the store leaves it out).
+// The program deducted the instalments (50, 50, 100: bases 2900, 2900, 2800) whatever
+// was withheld. A run again, and the pay sheet's recalculation, store the same month.
+TEST_F(NetRunTest, TheDuesLowerTheTaxBaseByWhatIsWithheld) {
+    struct Debt {
+        int code;
+        const char* columns;
+    };
+    struct Case {
+        const char* name;
+        bool premiums;  // the other deductions on
+        std::vector<Debt> debts;
+        double cotSind, premium, dedSupli, venitBC, impozit, disponibil, retineri, rest;
+        std::vector<double> paid;  // of each debt, in the order given
+    };
+    const Case cases[] = {
+        {"a loan first leaves less than the union dues",
+         false,
+         {{nettest::kCodeLoan, "Secv=0, Rata_Plan=2930"}, {nettest::kCodeUnion, "Secv=1, Rata_Plan=50"}},
+         28, 0, 28, 2922, 292, 2958, 2958, 0,
+         {2930, 28}},
+        {"the union dues are a loan's last instalment",
+         false,
+         {{nettest::kCodeUnion, "Secv=1, Tip_Dato=2, Tot_Dato=600, Tot_Plat=560, Rata_Plan=50"}},
+         40, 0, 40, 2910, 291, 2959, 40, 2919,
+         {40}},
+        {"a loan first leaves less than the health premiums",
+         true,
+         {{nettest::kCodeLoan, "Secv=0, Rata_Plan=2900"},
+          {nettest::kCodeAssoc, "Secv=1, Rata_Plan=50"},
+          {nettest::kCodePremium, "Secv=1, Rata_Plan=100"}},
+         0, 11, 50, 2889, 289, 2961, 2961, 0,
+         {2900, 50, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto arrange = [&] {
+            GCf_CuAlteDed = Value(int16_t(c.premiums ? 1 : 0));
+            prepare(false, false);
+            std::vector<int> ids;
+            for (const Debt& d : c.debts)
+                ids.push_back(debt(d.code, QStringLiteral("Mod_Calc=0, ") + QLatin1String(d.columns)));
+            return ids;
+        };
+        TearDown();
+        SetUp();
+        const std::vector<int> ids = arrange();
+        EXPECT_EQ(runOnce(), QString());
+        EXPECT_DOUBLE_EQ(column("CotSind"), c.cotSind);
+        EXPECT_DOUBLE_EQ(column("DedSupli"), c.dedSupli);
+        EXPECT_DOUBLE_EQ(column("DedSupliEf"), c.dedSupli);
+        if (c.premiums) {
+            EXPECT_DOUBLE_EQ(column("PrimaSanDedLCSP"), c.premium);
+            EXPECT_DOUBLE_EQ(column("PrimaSanDedLCEf"), c.premium);
+        }
+        EXPECT_DOUBLE_EQ(column("VenitBC"), c.venitBC);
+        EXPECT_DOUBLE_EQ(column("Impozit"), c.impozit);
+        EXPECT_DOUBLE_EQ(column("Disponibil"), c.disponibil);
+        EXPECT_DOUBLE_EQ(column("Retineri"), c.retineri);
+        EXPECT_DOUBLE_EQ(column("RestPlata"), c.rest);
+        for (size_t i = 0; i < ids.size(); ++i)
+            EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Rata_Plat FROM pDatorii WHERE IdDato=%1").arg(ids[i]))
+                                 .toDouble(),
+                             c.paid[i])
+                << i;
+        const QStringList once = content(1);
+        EXPECT_EQ(runOnce(), QString());
+        EXPECT_EQ(content(1), once) << "run again";
+
+        TearDown();
+        SetUp();
+        arrange();
+        EXPECT_TRUE(sheet(1));
+        EXPECT_EQ(content(1), once) << "the pay sheet";
+    }
+}
+
 TEST_F(NetRunTest, TheOneEmployeePathStoresWhatTheFullRunStores) {
     prepare(true);
     EXPECT_EQ(runOnce(), QString());

@@ -47,6 +47,44 @@ TEST_F(PersonSave, TheInsertionNamesItsColumnsInOrderAndIsDumped) {
     EXPECT_EQ(QString::fromLatin1(dump.readAll()).trimmed(), sql);
 }
 
+// A new employee starts with the unit's health fund: the month's fund whose code is
+// the code of the unit's county (Cluj: CJ, fund 12 as the program's list numbers it),
+// as the health declaration's employer row takes it; where the county is not typed,
+// or no fund of the month has its code, the fund stays 0 ("-nedefinit", XX). The
+// employee's own fund chosen later is his (the supplementary-data window).
+TEST_F(PersonSave, ANewEmployeeStartsWithTheUnitsHealthFund) {
+    struct Case {
+        const char* name;
+        const char* county;  // CFGCorvalt.AdrJud; null: not typed
+        bool fundListed;     // the month's funds hold CJ
+        int fund;
+    };
+    const Case cases[] = {
+        {"the county typed, its fund in the month's list", "Cluj", true, 12},
+        {"typed in capitals with blanks", " CLUJ ", true, 12},
+        {"the county not typed", nullptr, true, 0},
+        {"no fund of the county's code", "Cluj", false, 0},
+    };
+    int marca = 80;
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE CFGCorvalt SET AdrJud=%1 WHERE CodNod='1'")
+                 .arg(c.county ? QStringLiteral("'%1'").arg(QLatin1String(c.county)) : QStringLiteral("NULL")));
+        exec(QStringLiteral("DELETE FROM pCaseAsS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_CAsS=12"));
+        if (c.fundListed)
+            exec(QStringLiteral("INSERT INTO pCaseAsS (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES "
+                                "(1,2024,5,12,'CAS Cluj','CJ')"));
+        press(Qt::Key_F8);
+        fillValid(QString::number(++marca));
+        host.clear();
+        press(Qt::Key_F9);
+        EXPECT_TRUE(host.boxes.empty()) << shownBoxes();
+        ASSERT_EQ(count(QStringLiteral("pPerson WHERE Marca=%1").arg(marca)), 1);
+        EXPECT_EQ(column(marca, QStringLiteral("COALESCE(CodCasaSan,0)")).toInt32(), c.fund);
+    }
+}
+
 TEST_F(PersonSave, DailyTimesheetRefusesAHireAfterDaysAlreadyWorked) {
     auto daily = std::make_shared<RecordingDaily>();
     corvalt::SetDailyTimesheet(daily);
