@@ -168,8 +168,9 @@ void CarryMonthRows(const LunaInchisa& l, int16_t NY, int16_t NM);
 // Named points of the closing where a test fails the run or ends the process:
 // "copied:<table>" after each archive copy, "calendar" as the calendar window loads,
 // "init" inside the month initialisation, "section:<n>" before step n of the
-// preparation, "commit" just before the commit; and "import:commit" just before the
-// commit of a work place's import (modImpEx). Unset, nothing happens.
+// preparation, "commit" just before the commit; "import:commit" just before the
+// commit of a work place's import, and "export:<table>" after each section its export
+// read (modImpEx). Unset, nothing happens.
 using Checkpoint = std::function<void(const QString& point)>;
 void SetCheckpoint(Checkpoint hook);
 void Reached(const QString& point);

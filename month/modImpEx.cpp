@@ -16,6 +16,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/DBStatistics.h"
+#include "data/Dialect.h"
 #include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
 #include "payrun/MonthHold.h"
@@ -450,33 +451,97 @@ void SetFileChooser(FileChooser c) {
     chooser() = std::move(c);
 }
 
+namespace {
+
+// The working month held for `work`; null, after the box that names its holder (or says
+// that the month was closed meanwhile), when it cannot be.
+std::unique_ptr<payrun::MonthHold> holdMonth(const QString& work, const QString& refused, const QString& where) {
+    QString refusal;
+    std::unique_ptr<payrun::MonthHold> hold = payrun::MonthHold::Take(work, GCf_A_s, GCf_L_s, &refusal);
+    if (hold && payrun::MonthClosed(GCf_A_s, GCf_L_s)) {
+        hold.reset();
+        refusal = payrun::MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
+    }
+    if (!hold) {
+        Host().logWarn(refused + refusal, where);
+        box(refusal, QString(), kWarning);
+    }
+    return hold;
+}
+
+// The export's reading of the month, all its sections in one transaction, so that the
+// file is of one moment. On the server one snapshot that only reads; on SQLite the
+// transaction holds the database's write lock, so nothing is written in between.
+class OneMoment {
+public:
+    OneMoment() {
+        DBConn->BeginTrans();
+        try {
+            if (stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
+                DBConn->Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
+        } catch (...) {
+            end();
+            throw;
+        }
+    }
+    ~OneMoment() { end(); }
+    OneMoment(const OneMoment&) = delete;
+    OneMoment& operator=(const OneMoment&) = delete;
+
+private:
+    static void end() {
+        try {
+            if (DBConn->InTransaction()) DBConn->RollbackTrans();
+        } catch (const std::exception&) {
+        }
+    }
+};
+
+}  // namespace
+
 int32_t WriteScript(const QString& folder, int32_t code) {
     const QString name = FileName(GCf_A_s, GCf_L_s, code);
     if (name.isEmpty()) return kExportCancelled;
+    // The month is held while it is read, as the import holds it while it writes: a
+    // payroll run, a closing, an opening or an import of it meanwhile would give a file
+    // of two moments. Refused while one of them runs, or once the month was closed.
+    std::unique_ptr<payrun::MonthHold> hold =
+        holdMonth(payrun::kWorkExport, QStringLiteral("Export refuzat - "), QStringLiteral("modImpEx::ExpLocM"));
+    if (!hold) return kExportFailed;
     QSaveFile file(QDir(folder).filePath(name));
     try {
         if (!file.open(QIODevice::WriteOnly)) throw corvalt::Error(75, QStringLiteral("modImpEx"), file.errorString());
         writeLine(file, Header(GCf_A_s, GCf_L_s, code));
     } catch (const std::exception& e) {
+        hold.reset();
         Host().logError(QStringLiteral("Eroare export - modImpEx::ExpLocM"), failureText(e, QStringLiteral(" - ")));
         box(QStringLiteral("Eroare export ..."), failureText(e, QStringLiteral(" - ")), kStop);
         return kExportFailed;
     }
-    for (const ScriptSection& section : Sections()) {
-        try {
-            for (const QString& l : SectionHead(section.table)) writeLine(file, l);
-            auto rs = DBConn->Execute(sectionQuery(section.table, code));
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                const RowValue value = [&rs](const QString& column) { return rs->Fields()->Item(column)->Value(); };
-                for (const QString& l : RowLines(section, value, CCod_Unit)) writeLine(file, l);
+    {
+        std::unique_ptr<OneMoment> moment;
+        for (const ScriptSection& section : Sections()) {
+            try {
+                if (!moment) moment = std::make_unique<OneMoment>();
+                for (const QString& l : SectionHead(section.table)) writeLine(file, l);
+                auto rs = DBConn->Execute(sectionQuery(section.table, code));
+                for (; rs && !rs->Eof(); rs->MoveNext()) {
+                    const RowValue value = [&rs](const QString& column) { return rs->Fields()->Item(column)->Value(); };
+                    for (const QString& l : RowLines(section, value, CCod_Unit)) writeLine(file, l);
+                }
+                modArhivare::Reached(QStringLiteral("export:") + section.table);
+            } catch (const std::exception& e) {
+                // No file of the fixed name is left behind for the import to take.
+                file.cancelWriting();
+                moment.reset();
+                hold.reset();
+                box(QStringLiteral("Eroare la exportul datelor ..."), failureText(e, QStringLiteral(" - ")), kStop);
+                return kExportFailed;
             }
-        } catch (const std::exception& e) {
-            // No file of the fixed name is left behind for the import to take.
-            file.cancelWriting();
-            box(QStringLiteral("Eroare la exportul datelor ..."), failureText(e, QStringLiteral(" - ")), kStop);
-            return kExportFailed;
         }
     }
+    // The month is free again before the clerk reads a box.
+    hold.reset();
     if (!file.commit()) {
         const QString detail = QStringLiteral("75 - ") + file.errorString();
         Host().logError(QStringLiteral("Eroare export - modImpEx::ExpLocM"), detail);
@@ -538,17 +603,8 @@ bool ReadScript(const QString& path, int32_t code) {
         // The month is the import's alone while it writes: a payroll run, a closing or an
         // opening of it from elsewhere is refused meanwhile, and the import is refused
         // while one of them runs, or once the month was closed elsewhere.
-        QString refusal;
-        hold = payrun::MonthHold::Take(payrun::kWorkImport, GCf_A_s, GCf_L_s, &refusal);
-        if (hold && payrun::MonthClosed(GCf_A_s, GCf_L_s)) {
-            hold.reset();
-            refusal = payrun::MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
-        }
-        if (!hold) {
-            Host().logWarn(QStringLiteral("Import refuzat - ") + refusal, QStringLiteral("modImpEx::ImpLocM"));
-            box(refusal, QString(), kWarning);
-            return false;
-        }
+        hold = holdMonth(payrun::kWorkImport, QStringLiteral("Import refuzat - "), QStringLiteral("modImpEx::ImpLocM"));
+        if (!hold) return false;
         DBConn->BeginTrans();
         inTransaction = true;
         wrk.ShowProgress(0, 0, 0, 0);

@@ -1,8 +1,8 @@
 // One work place's working month carried between databases of the system as a script
-// file (month/WorkPlaceScript): the export writes the current unit's rows of the
-// work place, the import replaces the receiving unit's rows of the same work place
-// and month by the file's, in one transaction, holding the month meanwhile
-// (payrun/MonthHold).
+// file (month/WorkPlaceScript): the export writes the current unit's rows of the work
+// place as of one moment, the import replaces the receiving unit's rows of the same
+// work place and month by the file's, in one transaction; each holds the month
+// meanwhile (payrun/MonthHold).
 //
 // The import runs only what the format carries: each line must be one of the
 // script's statement forms, on one of its seven tables and their columns, keyed by
@@ -27,9 +27,11 @@ int32_t ExpLocM(int32_t Cod_LocM);
 bool ImpLocM(int32_t Cod_LocM);
 
 // The writing alone: the file of the fixed name in `folder`, made under a temporary
-// name and put in place only once complete. kExportWritten, or kExportFailed after
-// its box (a failing section, a value the file cannot carry naming the employee
-// and the column, a file that cannot be written).
+// name and put in place only once complete, every section read in one transaction
+// while the month is held. kExportWritten, or kExportFailed after its box (another
+// work holds the month, or it was closed elsewhere, and nothing is written; a failing
+// section, a value the file cannot carry naming the employee and the column, a file
+// that cannot be written).
 int32_t WriteScript(const QString& folder, int32_t Cod_LocM);
 // The loading alone, from the header check to the commit, or the failure path with
 // the number of the line that failed; true when committed. Refused, with its box and

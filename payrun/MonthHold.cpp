@@ -6,7 +6,11 @@
 #include <QThread>
 #include <QWidget>
 
+#include <chrono>
 #include <exception>
+#include <map>
+#include <thread>
+#include <utility>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -17,6 +21,7 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modGenerals.h"
+#include "staff/RunCheckpoint.h"
 
 namespace corvalt::payrun {
 
@@ -33,6 +38,53 @@ int32_t spaceOf(int32_t unit) {
 }
 int32_t keyOf(int16_t year, int16_t month) {
     return int32_t(year) * 12 + month - 1;
+}
+// The month's naming lock, beside its own in the same space: held while a holder takes
+// the month and writes its row, or lets go of it and clears the row, and while a refused
+// one reads the row. So the row a refused one reads is always the live holder's, never
+// that of a program gone before the holder named itself.
+int32_t namingKeyOf(int16_t year, int16_t month) {
+    return -1 - keyOf(year, month);
+}
+
+// How long the naming lock is waited for: it is held for the few statements of one
+// row, so a longer wait means a program stuck in them, and the holder goes unnamed.
+constexpr int kNamingWaitMs = 2000;
+
+// The naming lock of a month on DBConn, for the scope: `held` false when it could not
+// be had in time.
+class Naming {
+public:
+    Naming(int32_t unit, int16_t year, int16_t month) : space_(spaceOf(unit)), key_(namingKeyOf(year, month)) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNamingWaitMs);
+        try {
+            while (!(held_ = DBConn->TryHoldLock(space_, key_)) && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        } catch (const std::exception&) {
+            held_ = false;
+        }
+    }
+    ~Naming() {
+        if (!held_) return;
+        try {
+            if (DBConn) DBConn->LetGoLock(space_, key_);
+        } catch (const std::exception&) {
+        }
+    }
+    Naming(const Naming&) = delete;
+    Naming& operator=(const Naming&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int32_t space_, key_;
+    bool held_ = false;
+};
+
+// How many times this program holds each month (unit, month key): the row is written
+// when the hold is first taken and cleared when the last one lets go.
+std::map<std::pair<int32_t, int32_t>, int>& heldHere() {
+    static std::map<std::pair<int32_t, int32_t>, int> held;
+    return held;
 }
 
 std::vector<Value> keys(int32_t unit, int16_t year, int16_t month) {
@@ -81,6 +133,26 @@ void writeHolder(int32_t unit, int16_t year, int16_t month, const MonthHolder& h
             }
         }
         Host().logWarn(QStringLiteral("Titularul lunii nu a fost scris: ") + QString::fromUtf8(e.what()),
+                       QStringLiteral("MonthHold"));
+    }
+}
+
+// The month's row gone with its holder, in a transaction of its own; inside one of the
+// session's it stays (its end would decide, and a rollback would bring it back), to be
+// written over by the next holder.
+void clearHolder(int32_t unit, int16_t year, int16_t month) {
+    if (!DBConn || DBConn->InTransaction()) return;
+    try {
+        DBConn->BeginTrans();
+        stravon::DBStatement remove(DBConn, QStringLiteral("DELETE FROM BlocareLuna") + kWhere);
+        remove.Execute(keys(unit, year, month));
+        DBConn->CommitTrans();
+    } catch (const std::exception& e) {
+        try {
+            if (DBConn->InTransaction()) DBConn->RollbackTrans();
+        } catch (const std::exception&) {
+        }
+        Host().logWarn(QStringLiteral("Titularul lunii nu a fost sters: ") + QString::fromUtf8(e.what()),
                        QStringLiteral("MonthHold"));
     }
 }
@@ -175,18 +247,35 @@ MonthHold::MonthHold(int32_t unit, int16_t year, int16_t month) : unit_(unit), y
 
 std::unique_ptr<MonthHold> MonthHold::Take(const QString& work, int16_t year, int16_t month, QString* refusal) {
     const int32_t unit = CCod_Unit;
+    const Naming naming(unit, year, month);
     if (!DBConn->TryHoldLock(spaceOf(unit), keyOf(year, month))) {
-        if (refusal) *refusal = Refusal(unit, year, month, readHolder(*DBConn, unit, year, month));
+        // Without the naming lock the row may be of a holder gone before this one named
+        // itself: no holder is named then.
+        if (refusal)
+            *refusal = Refusal(unit, year, month,
+                               naming.held() ? readHolder(*DBConn, unit, year, month) : MonthHolder{});
         return nullptr;
     }
     std::unique_ptr<MonthHold> hold(new MonthHold(unit, year, month));
-    writeHolder(unit, year, month, Me(work));
+    staff::RunCheckpoint("hold:taken");
+    if (heldHere()[{unit, keyOf(year, month)}]++ == 0) writeHolder(unit, year, month, Me(work));
     return hold;
 }
 
 MonthHold::~MonthHold() {
+    const std::pair<int32_t, int32_t> name{unit_, keyOf(year_, month_)};
+    const bool last = --heldHere()[name] <= 0;
+    if (last) heldHere().erase(name);
     try {
-        if (DBConn) DBConn->LetGoLock(spaceOf(unit_), keyOf(year_, month_));
+        if (!DBConn) return;
+        if (!last) {
+            DBConn->LetGoLock(spaceOf(unit_), keyOf(year_, month_));
+            return;
+        }
+        // Cleared and let go under the naming lock: the next holder names itself after.
+        const Naming naming(unit_, year_, month_);
+        if (naming.held()) clearHolder(unit_, year_, month_);
+        DBConn->LetGoLock(spaceOf(unit_), keyOf(year_, month_));
     } catch (const std::exception&) {
         // A session that failed has let go of its locks with it.
     }

@@ -1,12 +1,16 @@
 // One holder of a unit's month at a time. The payroll run, the month's closing, its
 // opening and the import of a work place's month rewrite the month's rows as a whole
-// (the import, those of its work place): each holds the month's lock from its start to
-// its end, so that a second one, from this program or another on the same database,
-// is refused with a message naming what holds the month, instead of mixing its rows
-// with the first's. The lock is the database session's (Engine::tryHoldLock): the
-// server, or on SQLite the system, lets go of it when the program ends however it
-// ends. Who holds it (the work, the workstation, the account, since when) is written
-// to BlocareLuna for the message.
+// (the import, those of its work place), and its export reads them as of one moment:
+// each holds the month's lock from its start to its end, so that a second one, from
+// this program or another on the same database, is refused with a message naming what
+// holds the month, instead of mixing its rows with the first's. The lock is the
+// database session's (Engine::tryHoldLock): the server, or on SQLite the system, lets
+// go of it when the program ends however it ends. Who holds it (the work, the
+// workstation, the account, since when) is written to BlocareLuna for the message when
+// the month is taken, and cleared when it is let go; both, and a refused one's reading
+// of it, under a second lock of the month, so that a refusal names the live holder, or
+// no one ("o alta lucrare") when the row cannot be read in time, never a program gone
+// before the holder named itself.
 #pragma once
 
 #include <QString>
@@ -25,6 +29,7 @@ inline const QString kWorkRun = QStringLiteral("Recalcul salarii");
 inline const QString kWorkClose = QStringLiteral("Inchidere perioada");
 inline const QString kWorkOpen = QStringLiteral("Initializare luna");
 inline const QString kWorkImport = QStringLiteral("Import");
+inline const QString kWorkExport = QStringLiteral("Export");
 
 struct MonthHolder {
     QString work;
@@ -37,7 +42,8 @@ class MonthHold {
 public:
     // The lock of the open unit's month `year`/`month` on DBConn, for `work`; empty when
     // another session holds it, `refusal` then the message that names it (Refusal).
-    // Taken again by the session that holds it, it is held once more.
+    // Taken again by the session that holds it, it is held once more (the month still
+    // named for the work that took it first).
     static std::unique_ptr<MonthHold> Take(const QString& work, int16_t year, int16_t month,
                                            QString* refusal);
     ~MonthHold();

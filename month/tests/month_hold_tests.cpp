@@ -8,9 +8,13 @@
 // of the run whole.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 
@@ -18,6 +22,7 @@
 #include "month/tests/close_support.h"
 #include "schema/testing/OtherProgram.h"
 #include "payrun/MonthHold.h"
+#include "data/provider/Engine.h"
 #include "payrun/PayRun.h"
 #include "schema/Schema.h"
 #include "shell/Globals.h"
@@ -77,12 +82,13 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
         };
     }
     if (mode.startsWith(QLatin1String("run:"))) {
-        const QByteArray point = mode.mid(4).toLatin1();
-        bool paused = false;
+        // One point, or several separated by commas: a pause at the first passage of each.
+        QStringList points = mode.mid(4).split(QLatin1Char(','));
+        int paused = 0;
         runSettings();
         staff::SetRunCheckpoint([&](const char* at) {
-            if (paused || point != at) return;
-            paused = true;
+            if (!points.removeOne(QLatin1String(at))) return;
+            ++paused;
             HoldUntilTold(kHolding);
         });
         payrun::PayRun run;
@@ -90,9 +96,16 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
         const payrun::RunEnd end = run.Run();
         staff::SetRunCheckpoint({});
         std::printf("RESULT %s paused %d stored %d\n", end == payrun::RunEnd::Finished ? "finished" : "other",
-                    int(paused), run.timing().stored);
+                    paused, run.timing().stored);
         for (const payrun::RunFailure& f : run.Failures())
             std::printf("FAILURE %d %s %s\n", f.marca, qPrintable(f.step), qPrintable(f.text));
+    } else if (mode.startsWith(QLatin1String("export:"))) {
+        modArhivare::SetCheckpoint([](const QString& at) {
+            if (at == QLatin1String("export:pCorvalt")) HoldUntilTold(kHolding);
+        });
+        const int32_t written = modImpEx::WriteScript(mode.mid(7), 1);
+        modArhivare::SetCheckpoint({});
+        std::printf("RESULT %s\n", written == modImpEx::kExportWritten ? "written" : "refused");
     } else if (mode.startsWith(QLatin1String("import:"))) {
         modArhivare::SetCheckpoint([](const QString& at) {
             if (at == QLatin1String("import:commit")) HoldUntilTold(kHolding);
@@ -116,6 +129,23 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
     for (const auto& b : host.boxes) std::printf("BOX %s\n", qPrintable(b.text));
     for (const auto& b : boxes.boxes) std::printf("BOX %s | %s\n", qPrintable(b.text), qPrintable(b.detail));
     std::fflush(stdout);
+}
+
+const char* const kClerkVar = "CORVALT_TEST_HOLD_CLERK";
+
+// Another clerk's save of Popescu's month (his salary and his leave base), in one
+// transaction: "STORED" once committed, "WAITING" when the database keeps it waiting.
+TEST(MonthHoldChild, SavesAsAnotherClerk) {
+    if (qEnvironmentVariableIsEmpty(kClerkVar)) GTEST_SKIP() << "run by MonthHoldTest only";
+    stravon::engine::setLongWaitNotice([](int waitedMs) {
+        if (waitedMs == 0) return;
+        std::printf("WAITING\n");
+        std::fflush(stdout);
+    });
+    StoreInParents(kDatabaseVar, {QStringLiteral("UPDATE pCorvalt SET Salar=3700 WHERE Cod_Unit=1 AND Anul=2024 AND "
+                                                 "Luna=5 AND Marca=1"),
+                                  QStringLiteral("UPDATE pExtensii SET BzConc=3700 WHERE Cod_Unit=1 AND Anul=2024 AND "
+                                                 "Luna=5 AND Marca=1")});
 }
 
 // This program again as a child holding the month in `mode`.
@@ -150,7 +180,7 @@ QStringList payRows(const QString& table) {
 }
 
 // What the parent does while the child holds the month.
-enum class Second { Run, Close, Open, Import };
+enum class Second { Run, Close, Open, Import, Export };
 
 class MonthHoldTest : public CloseTest {
 protected:
@@ -198,8 +228,7 @@ protected:
     // Work place 1's month (employees 1 and 3) written to a file for an import, which
     // then holds the rows as they are now.
     QString exportScript() {
-        Ensure(ScriptTables());
-        RefreshCatalogue();
+        scriptTables();
         BoxRecorder boxes;
         EXPECT_EQ(modImpEx::WriteScript(scripts.path(), 1), modImpEx::kExportWritten) << boxes.texts();
         return scripts.filePath(QStringLiteral("CORV202405LM00001.SQL"));
@@ -218,6 +247,22 @@ protected:
         const QStringList after = DumpDatabase();
         EXPECT_EQ(before, after) << FirstDifference(before, after);
     }
+    // The tables a work place's file holds, made before another program holds the month.
+    static void scriptTables() {
+        Ensure(ScriptTables());
+        RefreshCatalogue();
+    }
+    // The parent's export of work place 1's month: refused, with the message, and no
+    // file written.
+    void exportRefused(const QString& work) {
+        host.clear();
+        QTemporaryDir folder;
+        BoxRecorder boxes;
+        EXPECT_EQ(modImpEx::WriteScript(folder.path(), 1), modImpEx::kExportFailed);
+        ASSERT_EQ(boxes.boxes.size(), size_t(1)) << boxes.texts();
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith(refusalOf(work))) << boxes.texts();
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
     QTemporaryDir scripts;
     // The parent's `second` while `work` holds the month: refused (`script`: the file
     // of an import).
@@ -227,6 +272,7 @@ protected:
             case Second::Close: closeRefused(work); break;
             case Second::Open: openRefused(work); break;
             case Second::Import: importRefused(work, script); break;
+            case Second::Export: exportRefused(work); break;
         }
     }
     // The parent's closing: refused, with the message, the month still May.
@@ -257,6 +303,7 @@ TEST_P(HeldByRunTest, TheSecondIsRefusedAndTheArchiveIsOfTheRunWhole) {
     // was before the run.
     exec(QStringLiteral("UPDATE pCorvalt SET Brut=-1, VenitNet=-1, RestPlata=-1 WHERE Cod_Unit=1"));
     const QString script = c.second == Second::Import ? exportScript() : QString();
+    if (c.second == Second::Export) scriptTables();
     QProcess child;
     QByteArray out;
     startChild(child, QStringLiteral("run:") + QLatin1String(c.point));
@@ -282,7 +329,9 @@ INSTANTIATE_TEST_SUITE_P(Points, HeldByRunTest,
                                            HeldByRun{"computed", Second::Run},
                                            HeldByRun{"group:committed", Second::Open},
                                            HeldByRun{"group:committed", Second::Import},
-                                           HeldByRun{"group:stored", Second::Import}));
+                                           HeldByRun{"group:stored", Second::Import},
+                                           HeldByRun{"group:committed", Second::Export},
+                                           HeldByRun{"computed", Second::Export}));
 
 // The closing holds the month: in its transaction, or while its calendar window waits
 // for the clerk. A run, a second closing, an opening or an import is refused; the
@@ -298,6 +347,7 @@ TEST_P(HeldByClosingTest, TheSecondIsRefusedAndTheClosingArchivesTheMonthAsItWas
     const HeldByClosing c = GetParam();
     const QStringList before = payRows(QStringLiteral("pCorvalt"));
     const QString script = c.second == Second::Import ? exportScript() : QString();
+    if (c.second == Second::Export) scriptTables();
     QProcess child;
     QByteArray out;
     startChild(child, QLatin1String(c.mode));
@@ -315,7 +365,8 @@ INSTANTIATE_TEST_SUITE_P(Points, HeldByClosingTest,
                                            HeldByClosing{"calendar", Second::Close},
                                            HeldByClosing{"close", Second::Open},
                                            HeldByClosing{"close", Second::Import},
-                                           HeldByClosing{"calendar", Second::Import}));
+                                           HeldByClosing{"calendar", Second::Import},
+                                           HeldByClosing{"close", Second::Export}));
 
 // A work place's import holds the month, its rows replaced and not yet committed. A
 // run, a closing or an opening of the month is refused; the import then commits, and
@@ -341,6 +392,77 @@ TEST_P(HeldByImportTest, TheSecondIsRefusedAndTheImportCommitsTheFilesRows) {
 INSTANTIATE_TEST_SUITE_P(Seconds, HeldByImportTest,
                          ::testing::Values(Second::Run, Second::Close, Second::Open, Second::Import));
 
+// A work place's export holds the month while it reads it, paused after its pay rows:
+// a run or a closing of the month is refused; the export then writes its file.
+class HeldByExportTest : public MonthHoldTest, public ::testing::WithParamInterface<Second> {};
+
+TEST_P(HeldByExportTest, TheSecondIsRefusedAndTheExportWritesItsFile) {
+    scriptTables();
+    QProcess child;
+    QByteArray out;
+    startChild(child, QStringLiteral("export:") + scripts.path());
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    refused(GetParam(), payrun::kWorkExport);
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT written"))) << rest.toStdString();
+    EXPECT_TRUE(QFile::exists(scripts.filePath(QStringLiteral("CORV202405LM00001.SQL"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, HeldByExportTest, ::testing::Values(Second::Run, Second::Close));
+
+// Another clerk saves Popescu's salary (4420 to 3700) and his leave base (4420 to 3700)
+// in one transaction while the export has read the pay rows and not yet the extension
+// rows. The file is of one moment: both figures as before the save (4420), which is
+// stored all the same (3700). On the server the save commits at once, the export
+// reading its snapshot; on SQLite it waits for the export's end.
+TEST_F(MonthHoldTest, AnExportReadsTheMonthAsOfOneMoment) {
+    exec(QStringLiteral("UPDATE pCorvalt SET Salar=4420 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+    exec(QStringLiteral("UPDATE pExtensii SET BzConc=4420 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+    scriptTables();
+    QProcess clerk;
+    QByteArray out;
+    modArhivare::SetCheckpoint([&](const QString& at) {
+        if (at != QLatin1String("export:pCorvalt")) return;
+        StartOtherProgram(clerk, QStringLiteral("MonthHoldChild.SavesAsAnotherClerk"), kDatabaseVar,
+                          DBConn->ConnectionString(), {{kClerkVar, QStringLiteral("1")}});
+        const QDeadlineTimer bound(kOtherProgramWaitMs);
+        while (!out.contains("STORED") && !out.contains("WAITING") && clerk.state() != QProcess::NotRunning &&
+               !bound.hasExpired()) {
+            clerk.waitForReadyRead(100);
+            out += clerk.readAll();
+        }
+    });
+    BoxRecorder boxes;
+    const int32_t written = modImpEx::WriteScript(scripts.path(), 1);
+    modArhivare::SetCheckpoint({});
+    EXPECT_EQ(written, modImpEx::kExportWritten) << boxes.texts();
+    ASSERT_TRUE(clerk.waitForFinished(kOtherProgramWaitMs) || clerk.state() == QProcess::NotRunning);
+    out += clerk.readAll();
+    ASSERT_TRUE(out.contains("STORED")) << out.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Salar FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"))
+                  .toDouble(),
+              3700);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BzConc FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+                                    "Marca=1"))
+                  .toDouble(),
+              3700);
+    QFile file(scripts.filePath(QStringLiteral("CORV202405LM00001.SQL")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    QStringList popescu;
+    for (const QString& line : text.split(QStringLiteral("\r\n")))
+        if (line.contains(QStringLiteral("Marca=1")) &&
+            (line.contains(QStringLiteral(" Salar=")) || line.contains(QStringLiteral(",Salar=")) ||
+             line.contains(QStringLiteral("BzConc="))))
+            popescu << line;
+    ASSERT_EQ(popescu.size(), 2) << text.toStdString();
+    for (const QString& line : popescu) {
+        EXPECT_TRUE(line.contains(QStringLiteral("Salar=4420")) || line.contains(QStringLiteral("BzConc=4420")))
+            << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("=3700"))) << line.toStdString();
+    }
+}
+
 // An import of a month closed meanwhile by another program (this one still shows May)
 // is refused with the message that says so, and changes nothing.
 TEST_F(MonthHoldTest, AnImportOfAMonthClosedElsewhereIsRefused) {
@@ -361,6 +483,87 @@ TEST_F(MonthHoldTest, AnImportOfAMonthClosedElsewhereIsRefused) {
     const QStringList after = DumpDatabase();
     EXPECT_EQ(before, after) << FirstDifference(before, after);
 }
+
+// The holder a refusal names, when the month's last holder, a closing, was killed (or,
+// on the server, its session ended) in its transaction, and a run took the month at
+// once: while the run has taken the month but not yet named itself, a refusal names no
+// holder ("o alta lucrare"), never the closing gone; once it has, the run. The run's
+// end clears the month's row: no holder is named once none holds it.
+struct GoneHolder {
+    const char* name;
+    bool cut;  // the closing's server session ended, its program still there
+};
+
+class GoneHolderTest : public MonthHoldTest, public ::testing::WithParamInterface<GoneHolder> {
+protected:
+    static int others() {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname=current_database() AND "
+                                     "pid<>pg_backend_pid()"))
+            .toInt32();
+    }
+    static QString holderRow() {
+        const auto rs = DBConn->Execute(QStringLiteral("SELECT Lucrare FROM BlocareLuna WHERE Cod_Unit=1 AND "
+                                                       "Anul=2024 AND Luna=5"));
+        return rs && !rs->Eof() ? rs->Fields()->Item(0)->Value().toText().trimmed() : QString();
+    }
+};
+
+TEST_P(GoneHolderTest, ARefusalNamesOnlyALiveHolder) {
+    const GoneHolder c = GetParam();
+    if (c.cut && !stravon::testing::onPostgres()) GTEST_SKIP() << "a session of the server";
+    QProcess closing;
+    QByteArray closingOut;
+    startChild(closing, QStringLiteral("close"));
+    ASSERT_TRUE(WaitForLine(closing, closingOut, kHolding)) << closingOut.toStdString();
+    if (c.cut) {
+        exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname=current_database() "
+                            "AND pid<>pg_backend_pid()"));
+    } else {
+        closing.kill();
+        ASSERT_TRUE(closing.waitForFinished(kOtherProgramWaitMs));
+    }
+    // The server lets go of the closing's session (and its lock) once it sees it gone.
+    if (stravon::testing::onPostgres()) {
+        const QDeadlineTimer gone(kOtherProgramWaitMs);
+        while (others() > 0 && !gone.hasExpired()) QThread::msleep(5);
+        ASSERT_EQ(others(), 0);
+    }
+    ASSERT_EQ(holderRow(), payrun::kWorkClose);
+
+    QProcess run;
+    QByteArray out;
+    startChild(run, QStringLiteral("run:hold:taken,group:committed"));
+    ASSERT_TRUE(WaitForLine(run, out, kHolding)) << out.toStdString();
+    // The run holds the month and has not named itself yet.
+    host.clear();
+    {
+        payrun::PayRun second;
+        second.PreSteps();
+        EXPECT_EQ(second.Run(), payrun::RunEnd::Refused);
+    }
+    EXPECT_EQ(boxesWith(QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: o alta lucrare.\r\nReluati "
+                                       "operatia dupa ce aceasta se incheie.")),
+              1)
+        << texts();
+    EXPECT_EQ(boxesWith(payrun::kWorkClose), 0) << texts();
+    // Named, between two groups: told to go on to its next pause, its input kept open.
+    out.clear();
+    run.write("go\n");
+    run.waitForBytesWritten(kOtherProgramWaitMs);
+    ASSERT_TRUE(WaitForLine(run, out, kHolding)) << out.toStdString();
+    runRefused(payrun::kWorkRun);
+    const QString rest = finish(run, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT finished paused 2 stored 3"))) << rest.toStdString();
+    EXPECT_EQ(holderRow(), QString());
+    if (closing.state() != QProcess::NotRunning) {
+        closing.kill();
+        closing.waitForFinished(kOtherProgramWaitMs);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, GoneHolderTest,
+                         ::testing::Values(GoneHolder{"killed", false}, GoneHolder{"cut", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A run of a month closed meanwhile by another program (this one still shows May; the
 // unit row of May archived) is refused with the message that says so.

@@ -84,6 +84,14 @@ QString amountText(double v, bool newLei) {
     return newLei ? QString::number(v, 'f', 4) : QString::number(std::llround(v));
 }
 
+// The save's transaction undone, where one is open.
+void rollback() {
+    try {
+        if (DBConn->InTransaction()) DBConn->RollbackTrans();
+    } catch (const corvalt::Error&) {
+    }
+}
+
 }  // namespace
 
 frmC_Conced::frmC_Conced(QWidget* parent) : wfForm(parent) {
@@ -434,6 +442,10 @@ void frmC_Conced::LoadMarca() {
             .arg(CCod_Unit) +
         key;
     try {
+        // The rows as the window shows them, read before it reads what it shows: a row
+        // changed in between is asked about at the save, never written over.
+        watched_ = mod_Conced::WatchedRows(m);
+        staff::ReadWatched(watched_);
         rcsAng_ = DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
         AfisConc(0);
@@ -482,6 +494,9 @@ void frmC_Conced::LoadMarca() {
                             e.numberAndDescription());
             throw;
         }
+        // A row made just now is read as made.
+        for (staff::WatchedRow& r : watched_)
+            if (r.read.empty()) r.read = staff::ReadRow(r.table, r.where);
         AfisConc(1);
         mode_ = 0;
         browseSet();
@@ -512,6 +527,7 @@ void frmC_Conced::AfisConc(int mode) {
         rcsAng_.reset();
         rcsExt_.reset();
         rcsStat_.reset();
+        watched_.clear();
         return;
     }
     DBtx_Nume->setText(fieldOf(rcsAng_, "Nume_Pren").toText());
@@ -622,12 +638,64 @@ void frmC_Conced::ModConc() {
     setColors();
 }
 
+bool frmC_Conced::beginSave(staff::SaveStart& start) {
+    const int32_t m = marca();
+    // Rows read for another employee (or none read) count as never read.
+    std::vector<staff::WatchedRow> rows = mod_Conced::WatchedRows(m);
+    if (watched_.size() != rows.size() || watched_.front().where != rows.front().where) watched_ = std::move(rows);
+    // A month row gone is said before any change: a row of its is no change.
+    const auto changed = [this](const staff::WatchedRow& r) {
+        return !watched_.front().before.empty() && !staff::ChangedColumns(r.read, r.before).isEmpty();
+    };
+    try {
+        start = staff::BeginWatchedSave(
+            watched_,
+            [&] {
+                return wfCommon::MsgBoxEx(mod_Conced::ChangedSinceRead(m, DBtx_Nume->Text().trimmed()), QString(),
+                                          staff::kSaveAnywayButtons, kTitle) == kIdYes;
+            },
+            changed);
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare la validarea concediilor frm_Conced::ValConc"), e.numberAndDescription());
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la validarea concediilor ...\r\r") + e.numberAndDescription(),
+                           QString(), kStop, kTitle);
+        return false;
+    }
+    if (start == staff::SaveStart::Declined) return false;
+    if (watched_.front().before.empty()) {
+        rollback();
+        wfCommon::MsgBoxEx(mod_Conced::NotInTheMonth(m), QString(), kStop, kTitle);
+        return false;
+    }
+    return true;
+}
+
+void frmC_Conced::readAgain(const QStringList& columns) {
+    if (watched_.size() < 3 || watched_[2].where != mod_Conced::WatchedRows(marca())[2].where) return;
+    staff::WatchedRow& leave = watched_[2];
+    const staff::RowImage now = staff::ReadRow(leave.table, leave.where);
+    for (const QString& column : columns) {
+        const auto it = now.find(column.toLower());
+        if (it != now.end()) leave.read[it->first] = it->second;
+    }
+}
+
 bool frmC_Conced::ValConc() {
     // The box being left first runs its rule.
     ck_ForFocus->setEnabled(true);
     ck_ForFocus->setFocus();
+    const bool bases = PanelOpen() && panelMode_ == 2;
+    if (!bases && mode_ != 2) {
+        ck_ForFocus->setEnabled(false);
+        return false;
+    }
+    staff::SaveStart start = staff::SaveStart::AsRead;
+    if (!beginSave(start)) {
+        ck_ForFocus->setEnabled(false);
+        return false;
+    }
     std::optional<mod_Conced::SaveError> err;
-    if (PanelOpen() && panelMode_ == 2) {
+    if (bases) {
         mod_Conced::BasesFace f;
         f.marca = marca();
         f.chosenMode = chosenMode();
@@ -638,7 +706,7 @@ bool frmC_Conced::ValConc() {
         f.base = DBtx_BzConc->Text();
         f.average = DBtx_MedZCo->Text();
         err = mod_Conced::SaveBases(f);
-    } else if (mode_ == 2) {
+    } else {
         mod_Conced::DaysFace f;
         f.marca = marca();
         f.chosenMode = chosenMode();
@@ -655,13 +723,27 @@ bool frmC_Conced::ValConc() {
             f.takenMonths << DBtx_CoEf[size_t(i)]->Text();
         }
         f.oper = wfZorvexInterface::GetUserName().Account;
+        // The cells another program wrote since the window read the row stay as written.
+        const auto cell = [](const staff::RowImage& row, const char* column) {
+            const auto it = row.find(QLatin1String(column));
+            return it == row.end() || it->second.isNull() ? QString() : it->second.toInvariantString();
+        };
+        f.takenRead = cell(watched_[2].read, "coef");
+        f.takenNow = cell(watched_[2].before, "coef");
+        f.zConcNow = cell(watched_[1].before, "zconc");
         err = mod_Conced::SaveDays(f);
-    } else {
-        ck_ForFocus->setEnabled(false);
-        return false;
+    }
+    if (!err) {
+        try {
+            staff::EndWatchedSave(watched_, start);
+            staff::CommitWatchedSave(watched_);
+        } catch (const corvalt::Error& e) {
+            err = mod_Conced::SaveError{e.numberAndDescription()};
+        }
     }
     ck_ForFocus->setEnabled(false);
     if (err) {
+        rollback();
         Host().logError(QStringLiteral("Eroare la validarea concediilor frm_Conced::ValConc"), err->text);
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la validarea concediilor ...\r\r") + err->text, QString(), kStop,
                            kTitle);
@@ -869,6 +951,10 @@ void frmC_Conced::PrelBzConc() {
                               .arg(marca());
     Host().logDebug(again);
     rcsStat_ = DBConn->Execute(again);
+    const mod_Conced::ModeColumns cols = mod_Conced::ColumnsOf(effectiveMode(), true);
+    QStringList taken;
+    for (int n = 1; n <= 3; ++n) taken << cols.amount + QString::number(n) << QStringLiteral("ZL%1").arg(n);
+    readAgain(taken);
     fillPanel();
     CalcBzConc();
 }
@@ -895,6 +981,9 @@ void frmC_Conced::PrelGenBzConc() {
         wfCommon::MsgBoxEx(r.message, QString(), kStop, kTitle);
     } else if (employees == 0) {
         wfCommon::MsgBoxEx(QStringLiteral("Nu sunt persoane in salarizare..."), QString(), kInformation, kTitle);
+    } else {
+        readAgain({QStringLiteral("SbSP1"), QStringLiteral("ZL1"), QStringLiteral("SbSP2"), QStringLiteral("ZL2"),
+                   QStringLiteral("SbSP3"), QStringLiteral("ZL3")});
     }
 }
 

@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "shell/wfForm.h"
+#include "staff/SavedRows.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -80,10 +82,18 @@ private:
     void takenLeft();
     void reloadKeepingPanel();
     void plannedLeft();
+    // The save's start over the employee's rows as the window read them: false, with
+    // nothing open, when the clerk keeps off the rows changed since, the employee is no
+    // longer in the month, or the rows cannot be read.
+    bool beginSave(staff::SaveStart& start);
+    // A take-over of the bases wrote `columns` of the leave row: as the window read them.
+    void readAgain(const QStringList& columns);
 
     int16_t mode_ = -1;
     int16_t panelMode_ = 0;
     std::shared_ptr<stravon::DBRecordset> rcsAng_, rcsExt_, rcsStat_;
+    // The employee's rows as the window read them or last saved them (mod_Conced::WatchedRows).
+    std::vector<staff::WatchedRow> watched_;
 
     QGroupBox* fr_DaSalAng = nullptr;
     fernholt::DBTextBox* DBtx_Marca = nullptr;

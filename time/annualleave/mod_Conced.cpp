@@ -104,6 +104,28 @@ std::optional<QString> DayCellsText(const QStringList& boxes) {
     return out;
 }
 
+std::optional<QString> TakenCells(const QStringList& boxes, const QString& read, const QString& now,
+                                  const QString& zConcNow, int month) {
+    const auto typed = DayCellsText(boxes);
+    if (!typed) return std::nullopt;
+    QString out;
+    for (int i = 1; i <= 12; ++i) {
+        const QString box = typed->mid(2 * (i - 1), 2);
+        if (i < month) {
+            const QString cell = now.mid(2 * (i - 1), 2);
+            const bool typedOver = DayCell(*typed, i) != DayCell(read, i);
+            out += typedOver || cell.size() < 2 ? box : cell;
+        } else if (i == month) {
+            const QString days = zConcNow.trimmed();
+            if (days.size() > 2) return std::nullopt;
+            out += days.isEmpty() ? box : days.rightJustified(2, QLatin1Char(' '));
+        } else {
+            out += QStringLiteral(" 0");
+        }
+    }
+    return out;
+}
+
 // ---- Days ----
 
 double TotalDue(const LeaveDays& d) {
@@ -327,6 +349,21 @@ std::optional<SaveError> modeStatement(int marca, int chosenMode, const QString&
 
 }  // namespace
 
+std::vector<staff::WatchedRow> WatchedRows(int32_t marca) {
+    return {staff::MonthRow(QStringLiteral("Corvalt"), marca, {QStringLiteral("zCon_ETot")}),
+            staff::MonthRow(QStringLiteral("Extensii"), marca, {QStringLiteral("BzConc"), QStringLiteral("MedZCo1")}),
+            staff::MonthRow(QStringLiteral("ConcStat"), marca)};
+}
+
+QString ChangedSinceRead(int32_t marca, const QString& name) {
+    return staff::ChangedSinceRead(QStringLiteral("Datele de concediu ale"), marca, name);
+}
+
+QString NotInTheMonth(int32_t marca) {
+    return QStringLiteral("Marca %1 nu mai este in salarizare in luna ").arg(marca) +
+           modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QStringLiteral(" ...");
+}
+
 std::optional<SaveError> SaveDays(const DaysFace& face) {
     QStringList sql;
     modeStatement(face.marca, face.chosenMode, DBUtils::MonthTable(QStringLiteral("Extensii")), sql);
@@ -354,7 +391,7 @@ std::optional<SaveError> SaveDays(const DaysFace& face) {
                comp + where;
     const auto coPl = DayCellsText(face.planned);
     if (!coPl) return SaveError{QStringLiteral("13 - Zilele planificate au cel mult doua cifre pe luna")};
-    const auto coEf = DayCellsText(face.takenMonths);
+    const auto coEf = TakenCells(face.takenMonths, face.takenRead, face.takenNow, face.zConcNow, GCf_L_s);
     if (!coEf) return SaveError{QStringLiteral("13 - Zilele efectuate au cel mult doua cifre pe luna")};
     sql << QStringLiteral("UPDATE %1 SET CoPl=%2,CoEf=%3,Oper=%4")
                    .arg(DBUtils::MonthTable(QStringLiteral("ConcStat")), quoted(*coPl), quoted(*coEf),

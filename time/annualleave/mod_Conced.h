@@ -13,6 +13,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "staff/SavedRows.h"
 
 namespace corvalt::time::mod_Conced {
 
@@ -101,7 +104,30 @@ struct DaysFace {
     QString compensatedPrev, compensated;
     QStringList planned, takenMonths;  // twelve boxes each
     QString oper;
+    // CoEf as the window read it and as the row holds it at the save, and the month's
+    // zConc as its row holds it then (empty: the working month's box).
+    QString takenRead, takenNow, zConcNow;
 };
+
+// The CoEf the main face writes (TakenCells): the cell of a month before the working
+// one from its box where the clerk changed it from `read`, else as the row holds it now
+// (`now`; the box where `now` has no such cell); the working month's cell the month's
+// leave days now (`zConcNow`, else its box) and the later ones " 0", as the leave
+// profile of the timesheet's save and of the payroll run has them. So a save never
+// puts back a cell another program wrote since the window read the row. Empty when a
+// box holds more than two characters or is not a whole number of days.
+std::optional<QString> TakenCells(const QStringList& boxes, const QString& read, const QString& now,
+                                  const QString& zConcNow, int month);
+
+// The employee's month rows the window saves, watched (staff/SavedRows): his pay row
+// (the days taken in the year worked out, zCon_ETot), his extension row (the leave base
+// and its daily average worked out, BzConc, MedZCo1) and his leave row. The payroll run
+// writes all three.
+std::vector<staff::WatchedRow> WatchedRows(int32_t marca);
+// The question of a save over those rows changed since the window read them.
+QString ChangedSinceRead(int32_t marca, const QString& name);
+// The refusal of a save whose employee is no longer in the month (closed meanwhile).
+QString NotInTheMonth(int32_t marca);
 // The boxes of the bases panel.
 struct BasesFace {
     int marca = 0;
@@ -113,8 +139,9 @@ struct BasesFace {
 struct SaveError {
     QString text;
 };
-// Both write in one transaction, after every box was read as a number; nothing is
-// written when a box is refused or a statement fails (the error is returned).
+// Both write in one unit of work (inside the watched save's transaction), after every
+// box was read as a number; nothing is written when a box is refused or a statement
+// fails (the error is returned).
 std::optional<SaveError> SaveDays(const DaysFace& face);
 std::optional<SaveError> SaveBases(const BasesFace& face);
 

@@ -49,6 +49,45 @@ TEST(LeaveDayCells, ReadsCellsOfAText) {
     EXPECT_EQ(mc::DayCell(QStringLiteral(" 3"), 2), 0);  // a short text has no second cell
 }
 
+// The profile a save writes over the row as it now is, the working month May: a month
+// before it from its box where the clerk typed over what the window read, else as the
+// row holds it; May the month's leave days as its row holds them; later months " 0".
+TEST(LeaveDayCells, ASaveKeepsTheCellsItDidNotChange) {
+    const QString profile = QStringLiteral(" 2 3 9 7 0 0 0 0 0 0 0 0");
+    const struct {
+        const char* name;
+        QStringList boxes;
+        QString read, now, zConcNow;
+        int month;
+        const char* written;  // nullptr: refused
+    } cases[] = {
+        // As read: January to April the row's; May its 2 days (its box showed 0 at the load).
+        {"as read", twelve({"2", "3", "9", "7"}), profile, profile, QStringLiteral("2"), 5,
+         " 2 3 9 7 2 0 0 0 0 0 0 0"},
+        // March changed to 4 elsewhere, April typed 8: March 4 stays, April 8.
+        {"another's cell kept, the clerk's written", twelve({"2", "3", "9", "8"}), profile,
+         QStringLiteral(" 2 3 4 7 5 0 0 0 0 0 0 0"), QStringLiteral("5"), 5, " 2 3 4 8 5 0 0 0 0 0 0 0"},
+        // A blank cell shown as 0 and left alone stays blank; a box emptied over 7 is blank.
+        {"blank kept, emptied written", twelve({"2", "0", "9", ""}), QStringLiteral(" 2   9 7"),
+         QStringLiteral(" 2   9 7"), QStringLiteral("1"), 5, " 2   9   1 0 0 0 0 0 0 0"},
+        // A row without a profile: the boxes; May its box when its row names no days.
+        {"no profile", twelve({"3", "4", "3", "0", "5"}), QString(), QString(), QString(), 5,
+         " 3 4 3 0 5 0 0 0 0 0 0 0"},
+        // January: no month before it.
+        {"January", twelve({"9"}), QString(), profile, QStringLiteral("4"), 1, " 4 0 0 0 0 0 0 0 0 0 0 0"},
+        {"a box of three digits", twelve({"2", "100"}), profile, profile, QStringLiteral("2"), 5, nullptr},
+        {"the month's days of three digits", twelve({"2"}), profile, profile, QStringLiteral("100"), 5, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto written = mc::TakenCells(c.boxes, c.read, c.now, c.zConcNow, c.month);
+        ASSERT_EQ(written.has_value(), c.written != nullptr);
+        if (c.written) {
+            EXPECT_EQ(*written, QLatin1String(c.written));
+        }
+    }
+}
+
 // ---- Days ----
 
 TEST(LeaveDays, TotalAndRemainingWithAndWithoutCurrentCompensation) {
