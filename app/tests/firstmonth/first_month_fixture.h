@@ -1357,6 +1357,49 @@ protected:
         EXPECT_EQ(number(QStringLiteral("SELECT zBa") + where), 0);
     }
 
+    // ---- a certificate of ordinary illness typed in full, granted on its first day:
+    // "Foi de boala", the number, Enter, F8, the type, the indemnity code 01, series
+    // CCMAG and the number, the first and the last day (ddmmyyyy), the grant date, F4
+    // "BazeCAS" with six months of 21 days and 10000 lei (F6, the months, F9, F7
+    // "Depune"), F6 "CalcZile" (the picture `shot`); `then` works the window further
+    // before F9 saves the certificate ----
+    void ordinaryCertificate(int marca, const QString& number, const QString& from, const QString& to,
+                             const QString& shot, const std::function<void(QWidget*)>& then = {}) {
+        fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
+            fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(marca));
+            key(Qt::Key_Return);
+            fkey(8);
+            chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
+            fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
+            key(Qt::Key_Tab);
+            fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
+            key(Qt::Key_Return);
+            fill(control(w, QStringLiteral("DBtx_CMnr(0)")), number);
+            key(Qt::Key_Return);
+            typeDate(w, "TxDt_FB(0)", from);
+            typeDate(w, "TxDt_FB(1)", to);
+            typeDate(w, "TxDt_Acordarii", from);
+            inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
+                fkey(6);
+                for (int i = 0; i < 6; ++i) {
+                    fill(control(b, QStringLiteral("DBtx_zcCAS(%1)").arg(i)), QStringLiteral("21"));
+                    fill(control(b, QStringLiteral("DBtx_zLu(%1)").arg(i)), QStringLiteral("21"));
+                    fill(control(b, QStringLiteral("DBtx_BzCASi(%1)").arg(i)), QStringLiteral("10000"));
+                }
+                key(Qt::Key_Tab);
+                fkey(9);
+                picture(b, QStringLiteral("idBzCAS-typed"));
+                fkey(7);
+            });
+            // The days the certificate pays, counted by the window from the calendar.
+            fkey(6);
+            picture(w, shot);
+            if (then) then(w);
+            fkey(9);
+            fkey(10);
+        });
+    }
+
     // ---- the month ----
 
     struct Step {

@@ -127,35 +127,8 @@ protected:
     // "Depune"), F6 "CalcZile"; the law's percentage unticked and 75 typed over it, F6
     // again, F9 ----
     void certificate() {
-        fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
-            fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("3"));
-            key(Qt::Key_Return);
-            fkey(8);
-            chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
-            fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
-            key(Qt::Key_Tab);
-            fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
-            key(Qt::Key_Return);
-            fill(control(w, QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("7654321"));
-            key(Qt::Key_Return);
-            typeDate(w, "TxDt_FB(0)", QStringLiteral("09122026"));
-            typeDate(w, "TxDt_FB(1)", QStringLiteral("11122026"));
-            typeDate(w, "TxDt_Acordarii", QStringLiteral("09122026"));
-            inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
-                fkey(6);
-                for (int i = 0; i < 6; ++i) {
-                    fill(control(b, QStringLiteral("DBtx_zcCAS(%1)").arg(i)), QStringLiteral("21"));
-                    fill(control(b, QStringLiteral("DBtx_zLu(%1)").arg(i)), QStringLiteral("21"));
-                    fill(control(b, QStringLiteral("DBtx_BzCASi(%1)").arg(i)), QStringLiteral("10000"));
-                }
-                key(Qt::Key_Tab);
-                fkey(9);
-                picture(b, QStringLiteral("idBzCAS-typed"));
-                fkey(7);
-            });
-            // The days the certificate pays, counted by the window from the calendar.
-            fkey(6);
-            picture(w, QStringLiteral("idFoiBoala-real-days"));
+        ordinaryCertificate(3, QStringLiteral("7654321"), QStringLiteral("09122026"), QStringLiteral("11122026"),
+                            QStringLiteral("idFoiBoala-real-days"), [&](QWidget* w) {
             // The law's percentage of an episode of up to 7 days, which the clerk
             // replaces: "the percentage follows the type" unticked, 75 typed.
             EXPECT_EQ(shownAmount(w, "DBtx_PrClcFB"), 55) << "the law's percentage of a 3-day ordinary illness";
@@ -167,8 +140,6 @@ protected:
             key(Qt::Key_Tab);
             fkey(6);
             picture(w, QStringLiteral("idFoiBoala-real-typed"));
-            fkey(9);
-            fkey(10);
         });
         const QString where = QStringLiteral(" FROM pFoiBoala") + monthWhere() + QStringLiteral(" AND Marca=3");
         ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*)") + where), 1) << "the certificate was not saved";
