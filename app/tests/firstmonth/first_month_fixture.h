@@ -1197,10 +1197,10 @@ protected:
     }
     std::map<int, QString> slips;  // the XHTML slip of each employee, by number
 
-    void casDeclaration() {
-        // ---- the CAS declaration: "Declaratia CAS", F9 "Preluare"; the working days of
-        // the month (F15 "Zile lucr. in luna": F8, the row's cells, F9, F10); the
-        // employer's annex (Alt+D "DeclCASAngajator"), its export (F14), F13 ----
+    // ---- the CAS declaration of the working month: "Declaratia CAS", F9 "Preluare";
+    // the working days of the month (F15 "Zile lucr. in luna": F8, the row's cells,
+    // F9, F10); the employer's annex (Alt+D "DeclCASAngajator"), its export (F14), F13 ----
+    void casDeclarationOf(int year, int month, int days) {
         Saver saver;
         fromMenu(QStringLiteral("idDeclCAS"), QStringLiteral("frmC_DeclCAS1"), [&](QWidget* w) {
             fkey(9);
@@ -1209,8 +1209,9 @@ protected:
                 QWidget* grid = z->findChild<lattora::DBGrid*>();
                 EXPECT_TRUE(grid) << "no grid of the working days";
                 fkey(8);
-                // The year and the month come proposed; the working days of March 2025.
-                typeCells(grid, {"2025", "3", "21"});
+                // The year and the month come proposed; the month's working days.
+                const QByteArray cells[] = {QByteArray::number(year), QByteArray::number(month), QByteArray::number(days)};
+                typeCells(grid, {cells[0].constData(), cells[1].constData(), cells[2].constData()});
                 picture(z, QStringLiteral("frmC_ZileLucrLuna-typed"));
                 fkey(9);
                 fkey(10);
@@ -1236,6 +1237,10 @@ protected:
             });
             fkey(10);
         });
+    }
+
+    void casDeclaration() {
+        casDeclarationOf(2025, 3, 21);
         EXPECT_EQ(number(QStringLiteral("SELECT ZiNorm FROM pZileLuna WHERE An=2025 AND Ln=3")), 21);
         const auto insured = dbfRecords(writtenFile(QStringLiteral("A11.DBF")));
         EXPECT_EQ(insured.size(), 3u) << fieldNames(insured).toStdString();
