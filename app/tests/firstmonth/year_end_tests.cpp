@@ -99,7 +99,7 @@ protected:
 
     // ---- "Inchidere perioada" of the working month: both questions Yes, the next
     // month's calendar confirmed as proposed (F9); the next month's working days ----
-    void closeTheMonth(int days) {
+    void closeTheMonth(int days, bool ownValues = false) {
         const int next = GCf_A_s * 12 + GCf_L_s + 1;
         boxes.seen.clear();
         const wt::WindowWatch calendar([] { return wt::activeModal(QStringLiteral("frmC_InitLuna")); },
@@ -112,8 +112,10 @@ protected:
         (void)QTest::qWaitFor([&] { return GCf_A_s * 12 + GCf_L_s == next; }, wt::kWaitMs);
         ASSERT_EQ(GCf_A_s * 12 + GCf_L_s, next) << "the month was not closed; the boxes: " << boxes.all().toStdString();
         EXPECT_TRUE(boxes.shown(QStringLiteral("S-a incheiat initializarea lunii."))) << boxes.all().toStdString();
-        // The new unit holds the law's values: nothing of the clerk's own to name.
-        EXPECT_FALSE(boxes.shown(QStringLiteral("Valori pastrate"))) << boxes.all().toStdString();
+        // A new unit holds the law's values: nothing of the clerk's own to name.
+        if (!ownValues) {
+            EXPECT_FALSE(boxes.shown(QStringLiteral("Valori pastrate"))) << boxes.all().toStdString();
+        }
         EXPECT_EQ(GCf_ZiNorm, days);
     }
 
@@ -351,6 +353,44 @@ TEST_F(YearEndTest, AUnitMadeForJanuaryPaysTheSameJanuary) {
     startMonth = 1;
     for (Employee& e : staff) e.ore = e.marca == 2 ? 120 : 144;
     run({firstMonth(), {{"januaryCertificate", [&] { januaryCertificate(); }}}, januaryPapers()});
+}
+
+// A clerk who typed his own untaxed amount in December ("Parametrii lunii", F6, "Suma
+// max deductibila din CAS" 250, F9) keeps it in January, although the law's ended on
+// 31.12.2026, and the closing's last box names it beside the law's none; the values he
+// left as the law had them are January's law (year_end_derivation.md, "The clerk's own
+// amount").
+TEST_F(YearEndTest, AClerksOwnUntaxedAmountIsKeptAndNamed) {
+    run({{
+        {"unit", [&] { unit(); }},
+        {"ownAmount",
+         [&] {
+             fromMenu(QStringLiteral("idCfgPL"), QStringLiteral("frmC_CfgPL"), [&](QWidget* w) {
+                 fkey(6);
+                 fill(control(w, QStringLiteral("TxFm_SumaDedCAS")), QStringLiteral("250"));
+                 key(Qt::Key_Tab);
+                 picture(w, QStringLiteral("idCfgPL-own-untaxed"));
+                 fkey(9);
+                 fkey(10);
+             });
+             EXPECT_EQ(number(QStringLiteral("SELECT SumaDedCAS FROM pCfgLuna WHERE Anul=2026 AND Luna=12")), 250);
+         }},
+        {"closeDecember", [&] { closeTheMonth(18, true); }},
+        {"kept",
+         [&] {
+             for (const char* line : {"Valori pastrate asa cum le-ati introdus, altfel decat legea lunii 01.2027:",
+                                      "Parametrii lunii: Suma max deductibila din CAS : 250, legea lunii: 0 (OUG 89/2025 "
+                                      "art. III a stabilit-o pana la 31.12.2026)"})
+                 EXPECT_TRUE(boxes.shown(QLatin1String(line))) << boxes.all().toStdString();
+             // Only that one: the others were December's law.
+             EXPECT_FALSE(boxes.shown(QStringLiteral("Suma max deductibila din CASS"))) << boxes.all().toStdString();
+             const std::pair<const char*, double> values[] = {
+                 {"SumaDedCAS", 250}, {"SumaDedCASS", 0}, {"SumaDedIMP", 0}, {"SumaDedCAM", 0}, {"SalMax", 0}};
+             for (const auto& [column, value] : values)
+                 EXPECT_EQ(number(QStringLiteral("SELECT %1 FROM pCfgLuna").arg(QLatin1String(column)) + january()), value)
+                     << column;
+         }},
+    }});
 }
 
 }  // namespace
