@@ -130,11 +130,11 @@ bool keepsAmount(int slot) {
     return !flag.isEmpty() && flag != QLatin1String("0");
 }
 
-// What the last initialisation did to the month's values of the law: whether it set
-// any (the values loaded for the work are then the month's again), and the lines that
-// name the clerk's own values it kept.
+// What the last initialisation did to the month's values of the law: the values it
+// changed (loaded again for the work once it is committed), and the lines that name the
+// clerk's own values it kept.
 struct LawOfTheMonth {
-    std::vector<corvalt::schema::LegalValue> set;  // the values it changed
+    std::vector<corvalt::schema::LegalValue> set;
     QStringList kept;
 };
 
