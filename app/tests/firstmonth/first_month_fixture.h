@@ -1327,20 +1327,8 @@ protected:
         // grant date, F6 "CalcZile", F9 "Salvez" ----
         sickLeaveSettings();
         fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
-            fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("3"));
-            key(Qt::Key_Return);
-            fkey(8);
-            chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
-            fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
-            key(Qt::Key_Tab);
-            fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
-            key(Qt::Key_Return);
-            fill(control(w, QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("1234567"));
-            key(Qt::Key_Return);
             // Monday 7 to Friday 11 April 2025: five calendar days, five working days.
-            typeDate(w, "TxDt_FB(0)", QStringLiteral("07042025"));
-            typeDate(w, "TxDt_FB(1)", QStringLiteral("11042025"));
-            typeDate(w, "TxDt_Acordarii", QStringLiteral("07042025"));
+            certificateHead(w, 3, QStringLiteral("1234567"), QStringLiteral("07042025"), QStringLiteral("11042025"));
             // The days: the calendar days from the dates, the paid ones by F6.
             fkey(6);
             picture(w, QStringLiteral("idFoiBoala-typed"));
@@ -1362,6 +1350,25 @@ protected:
         EXPECT_EQ(number(QStringLiteral("SELECT zBa") + where), 0);
     }
 
+    // A new certificate of ordinary illness in "Foi de boala", granted on its first
+    // day: the number, Enter, F8, the type, the indemnity code 01, series CCMAG and the
+    // number, the first and the last day (ddmmyyyy), the grant date.
+    static void certificateHead(QWidget* w, int marca, const QString& number, const QString& from, const QString& to) {
+        fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(marca));
+        key(Qt::Key_Return);
+        fkey(8);
+        chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
+        fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
+        key(Qt::Key_Tab);
+        fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
+        key(Qt::Key_Return);
+        fill(control(w, QStringLiteral("DBtx_CMnr(0)")), number);
+        key(Qt::Key_Return);
+        typeDate(w, "TxDt_FB(0)", from);
+        typeDate(w, "TxDt_FB(1)", to);
+        typeDate(w, "TxDt_Acordarii", from);
+    }
+
     // ---- a certificate of ordinary illness typed in full, granted on its first day:
     // "Foi de boala", the number, Enter, F8, the type, the indemnity code 01, series
     // CCMAG and the number, the first and the last day (ddmmyyyy), the grant date, F4
@@ -1371,19 +1378,7 @@ protected:
     void ordinaryCertificate(int marca, const QString& number, const QString& from, const QString& to,
                              const QString& shot, const std::function<void(QWidget*)>& then = {}) {
         fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
-            fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(marca));
-            key(Qt::Key_Return);
-            fkey(8);
-            chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
-            fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
-            key(Qt::Key_Tab);
-            fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
-            key(Qt::Key_Return);
-            fill(control(w, QStringLiteral("DBtx_CMnr(0)")), number);
-            key(Qt::Key_Return);
-            typeDate(w, "TxDt_FB(0)", from);
-            typeDate(w, "TxDt_FB(1)", to);
-            typeDate(w, "TxDt_Acordarii", from);
+            certificateHead(w, marca, number, from, to);
             inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
                 fkey(6);
                 for (int i = 0; i < 6; ++i) {
