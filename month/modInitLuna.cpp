@@ -2,7 +2,9 @@
 // timesheet.
 #include <QStringList>
 
+#include <cmath>
 #include <exception>
+#include <utility>
 
 #include "data/Catalogue.h"
 #include "data/DBConnection.h"
@@ -14,10 +16,13 @@
 #include "month/modArhivare.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "schema/LegalValues.h"
+#include "setup/CfgPLData.h"
 #include "setup/MonthCalendar.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modGenerals.h"
+#include "shell/modInit.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 
@@ -125,11 +130,111 @@ bool keepsAmount(int slot) {
     return !flag.isEmpty() && flag != QLatin1String("0");
 }
 
+// What the last initialisation did to the month's values of the law: the values it
+// changed (loaded again for the work once it is committed), and the lines that name the
+// clerk's own values it kept.
+struct LawOfTheMonth {
+    std::vector<corvalt::schema::LegalValue> set;
+    QStringList kept;
+};
+
+LawOfTheMonth& lawDone() {
+    static LawOfTheMonth done;
+    return done;
+}
+
+// A number as the windows show it: no trailing zeros.
+QString shown(double v) {
+    QString t = QString::number(v, 'f', 4);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+// dd.mm.yyyy of an ISO date.
+QString dayText(const QString& iso) {
+    const QStringList parts = iso.split(QLatin1Char('-'));
+    return parts.size() == 3 ? parts[2] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[0] : iso;
+}
+
+// A value of the law under the window and caption the clerk types it in.
+QString captionOf(const corvalt::schema::LegalValue& v) {
+    if (v.table == QLatin1String("CfgLuna")) {
+        // The caption without its colon; one that goes on the caption before it (" /
+        // deosebite" after "C.A.S. pentru conditii (%) / speciale") with that one's head.
+        const auto bare = [](const char* c) {
+            QString t = QString::fromLatin1(c).trimmed();
+            while (t.endsWith(QLatin1Char(':'))) t = t.chopped(1).trimmed();
+            return t;
+        };
+        const setup::cfgpl::Param* p = setup::cfgpl::FindParam(v.column);
+        QString caption = p && p->caption && *p->caption ? bare(p->caption) : v.column;
+        if (caption.startsWith(QLatin1Char('/')))
+            for (const setup::cfgpl::Param& q : setup::cfgpl::Params()) {
+                if (&q == p) break;
+                const QString head = q.caption ? bare(q.caption) : QString();
+                if (!head.isEmpty() && !head.startsWith(QLatin1Char('/')) && head.contains(QLatin1String(" / ")))
+                    caption = head.section(QStringLiteral(" / "), 0, 0) + QLatin1Char(' ') + caption;
+            }
+        return QStringLiteral("Parametrii lunii: ") + caption;
+    }
+    if (v.table == QLatin1String("Deduceri"))
+        return QStringLiteral("Transe: Impozit - Deduceri degresive: %1 persoane in intretinere").arg(v.row);
+    if (v.table == QLatin1String("Impozite"))
+        return QStringLiteral("Transe: Impozit - Lunar (1): transa %1, %2").arg(v.row).arg(v.column);
+    return QStringLiteral("Parametri generali: ") + v.column;
+}
+
+// The month's values of the law as the law of the month gives them, the clerk's own
+// kept (named in the box that ends the initialisation).
+void lawOfTheMonth(int16_t year, int16_t month) {
+    LawOfTheMonth done;
+    for (const corvalt::schema::MonthLawValue& m : corvalt::schema::SetLawOfMonth(*DBConn, CCod_Unit, year, month)) {
+        if (m.set && !(m.held && std::fabs(*m.held - m.law.value) < 0.00005)) done.set.push_back(m.law);
+        if (!m.kept) continue;
+        QString law = shown(m.law.value);
+        const QString act = m.law.act.section(QStringLiteral(" (pana la"), 0, 0);
+        if (m.law.lapsed)
+            law += QStringLiteral(" (%1 a stabilit-o pana la %2)").arg(act, dayText(m.law.until));
+        else if (!act.isEmpty())
+            law += QStringLiteral(" (%1)").arg(act);
+        done.kept << captionOf(m.law) + QStringLiteral(" : ") + shown(*m.held) + QStringLiteral(", legea lunii: ") + law;
+    }
+    lawDone() = done;
+}
+
+// The values the initialisation changed, loaded for the work as the month now holds
+// them: a month parameter alone, the general and sick-leave parameters, the
+// deduction table and the tax bands each as their loading reads them.
+void loadChanged(const std::vector<corvalt::schema::LegalValue>& changed) {
+    bool general = false, deductions = false, bands = false;
+    for (const corvalt::schema::LegalValue& v : changed) {
+        if (v.table == QLatin1String("CfgLuna")) {
+            if (const setup::cfgpl::Param* p = setup::cfgpl::FindParam(v.column); p && p->set)
+                p->set(Value(corvalt::Currency::fromDouble(v.value)));
+        }
+        general = general || v.table == QLatin1String("CfgExt") || v.table == QLatin1String("CfgFB");
+        deductions = deductions || v.table == QLatin1String("Deduceri");
+        bands = bands || v.table == QLatin1String("Impozite");
+    }
+    if (general) shell::modInit::InitExt();
+    if (deductions) shell::modInit::InitDed();
+    if (bands) shell::modInit::InitImpo(QStringLiteral("L"), 0);
+}
+
 }  // namespace
 
 void TellInitialised() {
-    Host().messageBox(QStringLiteral("S-a incheiat initializarea lunii.\r\nSe recomanda recalcularea salariilor."),
-                      kTitle, 48);
+    LawOfTheMonth done;
+    std::swap(done, lawDone());
+    // The work goes on with the month's values as the initialisation left them.
+    loadChanged(done.set);
+    QString text = QStringLiteral("S-a incheiat initializarea lunii.\r\nSe recomanda recalcularea salariilor.");
+    if (!done.kept.isEmpty())
+        text += QStringLiteral("\r\n\r\nValori pastrate asa cum le-ati introdus, altfel decat legea lunii ") +
+                modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QStringLiteral(":\r\n") +
+                done.kept.join(QStringLiteral("\r\n"));
+    Host().messageBox(text, kTitle, 48);
 }
 
 bool InitializareLuna(int16_t& An, int16_t& Ln) {
@@ -155,6 +260,11 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
             DBConn->Execute(days.back());
         }
         progress(QStringLiteral("Initializare zile lucratoare efectuata"));
+
+        // The values of the law: the month's own, the clerk's kept.
+        lawDone() = {};
+        lawOfTheMonth(An, Ln);
+        progress(QStringLiteral("Initializare valori legale efectuata"));
 
         // Meal tickets: one a working day, and the ticket's price from the allowance.
         if (GCf_CuTicMasa > 0 && GCf_LimTicMasa < 2) {
@@ -272,7 +382,7 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
                QStringLiteral(
                    "UPDATE pCorvalt SET ZileEfLuc=0,AlteDrept=0,OreInvo=0,zStudii=0,LeiStudii=0,zCFS_CV=0,OreNemot=0"
                    ",zCFS_FV=0,zLipsa=0,zSuspClc=0,zSuspMan=0,zSuspTot=0,zB_Uni=0,LB_Uni=0,zB_CAS=0"
-                   ",LB_CAS=0,zB_ICop=0,LB_ICop=0, ValTichMasa = 0"
+                   ",LB_CAS=0,zB_ICop=0,LB_ICop=0,zB_Cal=0,zB_LNp=0, ValTichMasa = 0"
                    ",Diferente=0,AltePlati=0,AjutDeces=0, RegulImpo=0, DifRestPl=0, DifRestPl2=0 "
                    ",leimobilitate=0, leihrana=0, leichirie=0, leiturism=0, leipensielc=0, leisanatatelc=0, "
                    "leitelemunca=0, leisportlc=0, leisportangajatlc=0, leieduangajatlc=0,  Dobanda1=0, Dobanda2=0, "

@@ -17,6 +17,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace stravon {
@@ -50,5 +52,40 @@ std::vector<LegalValue> LegalValuesInForce(stravon::DBConnection& conn, int year
 // The value of `table`.`column` (row `row`) in `values`, or nullptr.
 const LegalValue* FindLegalValue(const std::vector<LegalValue>& values, const QString& table,
                                  const QString& column, int row = 0);
+
+// The rule of a month's values of the law, the same for a unit's first month and for
+// every month a closing, an opening or a reset makes. A value the law changes at the
+// month (or ends: none, 0, from the day after its term) is set as the law of the month
+// gives it where the month holds it as the law of the month before gave it, or holds
+// none at all (Null, or 0 where the month before had no such value); a first month
+// takes every value. A value the clerk typed other than the law of the month before
+// is his own: it is kept, and named where it differs from the law of the month. A
+// value the law does not change is left as the month holds it.
+struct MonthLawValue {
+    LegalValue law;                // in force on the month's first day
+    std::optional<double> before;  // the law of the month before; none where it gave none
+    std::optional<double> held;    // what the month holds; none for Null
+    bool set = false;              // set as the law of the month
+    bool kept = false;             // the clerk's own, other than the law of the month
+};
+
+// The rule applied to the values in force `law`. `before` is the law of the month
+// before, or nullptr for a unit's first month (every value set); `held` gives what the
+// month holds of a value (none for Null) and false where the month has no row for it
+// (a band or a number of dependants the clerk's tables lack: left out).
+std::vector<MonthLawValue> LawOfMonth(
+    const std::vector<LegalValue>& law, const std::vector<LegalValue>* before,
+    const std::function<bool(const LegalValue&, std::optional<double>&)>& held = {});
+
+// The table of the unit's month that holds the value ("pCfgLuna"), and the condition
+// of its row beside the unit and the month: the number of dependants of a deduction,
+// the band of the first monthly tax table; empty for the tables of one row.
+QString MonthTableOf(const LegalValue& v);
+QString MonthRowOf(const LegalValue& v);
+
+// The rule applied to the unit's month as it stands in the database: its values of the
+// law set where the rule sets them (in the caller's transaction), and every value of
+// the law the month holds returned with what the rule did.
+std::vector<MonthLawValue> SetLawOfMonth(stravon::DBConnection& conn, int unit, int year, int month);
 
 }  // namespace corvalt::schema

@@ -1,7 +1,9 @@
 // Steps setup-law.N: the table of legal values by date of effect (ValoriLegale) and
 // its rows. The table belongs to no unit and no month: it is read when a unit is
-// created and by the checks before the payroll run. The steps write the table only;
-// no unit's month is touched, so an existing unit keeps every value it has.
+// created, when a month is opened and by the checks before the payroll run. Steps 1
+// and 2 write the table only; step 3 gives each unit's working month the law of its
+// month by the rule every month opened follows (SetLawOfMonth: a value the clerk
+// typed is kept).
 //
 // Adding a value of a later date, or a value the table did not hold: a new step
 // setup-law.N+1 with a list of its own (as laterSickLeaveRows is step 2's), added to
@@ -10,12 +12,19 @@
 // would hold rows an upgraded one lacks (the tests compare the two). A value whose
 // act ends on a date gets its term in the step that adds it (or in a later step, as
 // step 2 gives the untaxed amount of July 2026 its end).
+#include <QHash>
+#include <QStringList>
+
+#include <cmath>
+#include <map>
 #include <utility>
 
+#include "data/Catalogue.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/Dialect.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Value.h"
 #include "schema/LegalValues.h"
@@ -62,6 +71,10 @@ const std::vector<Term>& terms() {
     return list;
 }
 
+bool sameAmount(double a, double b) {
+    return std::fabs(a - b) < 0.00005;
+}
+
 QString numberText(double v) {
     return QString::number(v, 'f', 4);
 }
@@ -101,6 +114,42 @@ void apply2(StepContext& step) {
                               quoted(QLatin1String(t.column)), QString::number(t.row), quoted(QLatin1String(t.from))));
 }
 
+// Step 3: the working month of every unit takes the law of its month by the rule a
+// month opened follows (SetLawOfMonth): a month opened before the rule kept what the
+// month before held, a value the law changed or ended at the month among them. The
+// clerk's own values are kept, and the upgrade names them.
+void apply3(StepContext& step) {
+    stravon::DBConnection& conn = step.connection();
+    const auto catalogue = stravon::CatalogueSnapshot::Of(conn);
+    catalogue->Refresh();
+    if (!catalogue->UserTableExists(QStringLiteral("CFGCorvalt")) || !catalogue->UserTableExists(QStringLiteral("pCfgLuna")))
+        return;
+    struct Month {
+        int unit, year, month;
+    };
+    std::vector<Month> months;
+    for (auto rs = conn.Execute(QStringLiteral("SELECT CodNod, AnDeLucru, LunaDeLucru FROM CFGCorvalt WHERE Curent>0 "
+                                               "ORDER BY CodNod"));
+         rs && !rs->Eof(); rs->MoveNext()) {
+        const auto f = [&rs](int i) { return rs->Fields()->Item(i)->Value(); };
+        if (f(1).isNull() || f(2).isNull()) continue;
+        const Month m{f(0).toInt32(), f(1).toInt32(), f(2).toInt32()};
+        if (m.month >= 1 && m.month <= 12) months.push_back(m);
+    }
+    // Named: the clerk's own values where the law changed or ended at the month, those
+    // the upgrade would have set (his others the closing's box names, month by month).
+    for (const Month& m : months)
+        for (const MonthLawValue& v : SetLawOfMonth(conn, m.unit, m.year, m.month))
+            if (v.kept && !(v.before && sameAmount(*v.before, v.law.value)))
+                step.report(QStringLiteral("Unitatea %1, luna %2.%3: %4.%5%6 : %7 pastrat, legea lunii: %8 (%9)")
+                                .arg(m.unit)
+                                .arg(m.month, 2, 10, QLatin1Char('0'))
+                                .arg(m.year)
+                                .arg(v.law.table, v.law.column,
+                                     v.law.row ? QStringLiteral(" (%1)").arg(v.law.row) : QString(),
+                                     QString::number(*v.held, 'f', 2), QString::number(v.law.value, 'f', 2), v.law.act));
+}
+
 void spellings() {
     Table t = legalValues();
     t.add(untilColumn());
@@ -114,6 +163,7 @@ const StepRegistration law{"setup-law", 1, "Valorile legale de salarizare pe dat
 const StepRegistration law2{"setup-law", 2,
                             "Valorile legale ale concediilor medicale pe tipuri si valorile stabilite pe termen",
                             apply2, spellings};
+const StepRegistration law3{"setup-law", 3, "Valorile legale ale lunii de lucru a fiecarei unitati", apply3, spellings};
 
 // Step 1's rows, as released: never add to them (see the head of the file).
 const std::vector<LegalValue>& firstRows() {
@@ -315,6 +365,91 @@ const LegalValue* FindLegalValue(const std::vector<LegalValue>& values, const QS
             v.column.compare(column, Qt::CaseInsensitive) == 0)
             return &v;
     return nullptr;
+}
+
+std::vector<MonthLawValue> LawOfMonth(const std::vector<LegalValue>& law, const std::vector<LegalValue>* before,
+                                      const std::function<bool(const LegalValue&, std::optional<double>&)>& held) {
+    std::vector<MonthLawValue> out;
+    for (const LegalValue& v : law) {
+        MonthLawValue m;
+        m.law = v;
+        if (held && !held(v, m.held)) continue;
+        if (before)
+            if (const LegalValue* b = FindLegalValue(*before, v.table, v.column, v.row)) m.before = b->value;
+        // Nothing of his own: a first month, a value never stored, the law of the month
+        // before, or 0 where that month had no law of it.
+        const bool typed = before && m.held && (m.before ? !sameAmount(*m.held, *m.before) : !sameAmount(*m.held, 0));
+        // The law gives the month another value than the month before's (or its first).
+        const bool changes = !before || !m.before || !sameAmount(*m.before, v.value);
+        m.set = !typed && changes;
+        m.kept = typed && !sameAmount(*m.held, v.value);
+        out.push_back(m);
+    }
+    return out;
+}
+
+QString MonthTableOf(const LegalValue& v) {
+    return QLatin1Char('p') + v.table;
+}
+
+QString MonthRowOf(const LegalValue& v) {
+    if (v.table == QLatin1String("Deduceri")) return QStringLiteral("NrPers=%1").arg(v.row);
+    if (v.table == QLatin1String("Impozite")) return QStringLiteral("Tip='L' AND Cod=0 AND Ord=%1").arg(v.row);
+    return QString();
+}
+
+std::vector<MonthLawValue> SetLawOfMonth(stravon::DBConnection& conn, int unit, int year, int month) {
+    const int beforeYear = month == 1 ? year - 1 : year, beforeMonth = month == 1 ? 12 : month - 1;
+    const std::vector<LegalValue> law = LegalValuesInForce(conn, year, month);
+    const std::vector<LegalValue> before = LegalValuesInForce(conn, beforeYear, beforeMonth);
+    const QString key =
+        QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(unit).arg(year).arg(month);
+    // Each row of the month's tables the law has values in, read once: its columns by
+    // their name in lower case (Null: none).
+    std::map<QString, QHash<QString, std::optional<double>>> rows;
+    const auto rowOf = [&](const LegalValue& v) -> const QHash<QString, std::optional<double>>* {
+        const QString where = MonthRowOf(v);
+        const QString name = MonthTableOf(v) + QLatin1Char('|') + where;
+        auto it = rows.find(name);
+        if (it == rows.end()) {
+            QHash<QString, std::optional<double>> columns;
+            if (!stravon::CatalogueSnapshot::Of(conn)->UserTableExists(MonthTableOf(v)))
+                return nullptr;
+            auto rs = conn.Execute(QStringLiteral("SELECT * FROM ") + MonthTableOf(v) + key +
+                                   (where.isEmpty() ? QString() : QStringLiteral(" AND ") + where));
+            if (rs && !rs->Eof())
+                for (int i = 0; i < rs->Fields()->Count(); ++i) {
+                    const corvalt::Value value = rs->Fields()->Item(i)->Value();
+                    std::optional<double> number;
+                    if (!value.isNull() && !value.isEmpty() && !value.isString()) number = value.toDouble();
+                    columns.insert(rs->Fields()->Item(i)->Name().toLower(), number);
+                }
+            it = rows.emplace(name, std::move(columns)).first;
+        }
+        return it->second.isEmpty() ? nullptr : &it->second;
+    };
+    const std::vector<MonthLawValue> out =
+        LawOfMonth(law, &before, [&](const LegalValue& v, std::optional<double>& held) {
+            const auto* columns = rowOf(v);
+            const QString column = v.column.toLower();
+            if (!columns || !columns->contains(column)) return false;
+            held = columns->value(column);
+            return true;
+        });
+    // One statement a row, of the values the rule sets that it does not hold yet.
+    std::map<QString, QStringList> sets;
+    for (const MonthLawValue& m : out)
+        if (m.set && !(m.held && sameAmount(*m.held, m.law.value))) {
+            const QString where = MonthRowOf(m.law);
+            sets[MonthTableOf(m.law) + QLatin1Char('|') + where]
+                << m.law.column + QLatin1Char('=') + numberText(m.law.value);
+        }
+    for (const auto& [name, assignments] : sets) {
+        const QString table = name.section(QLatin1Char('|'), 0, 0), where = name.section(QLatin1Char('|'), 1);
+        conn.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", ")) +
+                     key + (where.isEmpty() ? QString() : QStringLiteral(" AND ") + where));
+    }
+    return out;
 }
 
 }  // namespace corvalt::schema

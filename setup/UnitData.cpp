@@ -189,8 +189,13 @@ QString amount(double v) {
 
 }  // namespace
 
-QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& law, int32_t unit, int year, int month) {
+QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& inForce, int32_t unit, int year, int month) {
     const QString key = QStringLiteral("%1, %2, %3").arg(unit).arg(year).arg(month);
+    // The month's values of the law by the rule every later month follows too: a first
+    // month has no month before, so every value is set as the law of the month gives it.
+    std::vector<corvalt::schema::LegalValue> law;
+    for (const corvalt::schema::MonthLawValue& m : corvalt::schema::LawOfMonth(inForce, nullptr))
+        if (m.set) law.push_back(m.law);
     QStringList statements;
     // One row of each parameters table, its key and the values it starts with.
     for (const char* table : {"CfgLuna", "CfgSBzSp", "CfgExt", "CfgFB"}) {

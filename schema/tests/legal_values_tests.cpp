@@ -1,6 +1,7 @@
-// The table of legal values: its step applied to a database whose units already
-// have months (nothing of theirs changes), and the values in force on a month's
-// first day, read alike on both engines.
+// The table of legal values: its steps applied to a database whose units already
+// have months (a month that holds the law of its month keeps every value; one opened
+// with the law of the month before takes its own), and the values in force on a
+// month's first day, read alike on both engines.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -63,6 +64,39 @@ TEST(LegalValuesTest, TheStepOnAnExistingDatabaseChangesNoUnitsMonth) {
     EXPECT_EQ(monthRows(*conn), before);
     auto rs = conn->Execute(QStringLiteral("SELECT COUNT(*) FROM ValoriLegale"));
     EXPECT_EQ(rs->Fields()->Item(0)->Value().toInt32(), int(LegalValueRows().size()));
+}
+
+// A working month opened before the rule holds what the month before held: the
+// upgrade gives it the law of its month where the law changed or ended at it (the
+// fixture's unit works in May 2024; the test's law ends an untaxed amount on 30 April
+// and raises the minimum wage on 1 May), keeps the clerk's own value and names it.
+TEST(LegalValuesTest, TheUpgradeGivesAUnitsWorkingMonthTheLawOfItsMonth) {
+    auto conn = fixture::CreateFixtureDatabase();
+    const auto law = [&](const char* column, const char* from, double value, const char* until) {
+        fixture::Exec(*conn, QStringLiteral("INSERT INTO ValoriLegale (Tabela, Coloana, Rand, DeLa, Valoare, Act, PanaLa) "
+                                            "VALUES ('CfgLuna', '%1', 0, '%2', %3, 'act de proba', %4)")
+                                 .arg(QLatin1String(column), QLatin1String(from), QString::number(value),
+                                      until ? QStringLiteral("'%1'").arg(QLatin1String(until)) : QStringLiteral("NULL")));
+    };
+    law("SumaDedCAS", "2024-01-01", 200, "2024-04-30");
+    law("SumaDedCASS", "2024-01-01", 200, "2024-04-30");
+    law("SalMin", "2024-05-01", 3500, nullptr);
+    const QString may = QStringLiteral(" FROM pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5");
+    // April's law carried, and the clerk's own untaxed amount of the health contribution.
+    fixture::Exec(*conn, QStringLiteral("UPDATE pCfgLuna SET SumaDedCAS=200, SumaDedCASS=250, SalMin=3300 WHERE "
+                                        "Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    fixture::Exec(*conn, QStringLiteral("DELETE FROM SchemaStep WHERE Name = 'setup-law.3'"));
+    const UpgradeResult result = Upgrade(*conn);
+    EXPECT_EQ(result.applied, QStringList{QStringLiteral("setup-law.3")});
+    const auto value = [&](const char* column) {
+        return conn->Execute(QStringLiteral("SELECT ") + QLatin1String(column) + may)->Fields()->Item(0)->Value().toDouble();
+    };
+    EXPECT_DOUBLE_EQ(value("SumaDedCAS"), 0) << "the term ended on 30 April";
+    EXPECT_DOUBLE_EQ(value("SalMin"), 3500) << "the minimum wage of May";
+    EXPECT_DOUBLE_EQ(value("SumaDedCASS"), 250) << "the clerk's own amount";
+    EXPECT_TRUE(result.notices.contains(
+        QStringLiteral("Unitatea 1, luna 05.2024: CfgLuna.SumaDedCASS : 250.00 pastrat, legea lunii: 0.00 (act de proba)")))
+        << result.notices.join(QStringLiteral(" // ")).toStdString();
 }
 
 // Every row of the table, as text, in a fixed order.

@@ -1198,10 +1198,10 @@ protected:
     }
     std::map<int, QString> slips;  // the XHTML slip of each employee, by number
 
-    void casDeclaration() {
-        // ---- the CAS declaration: "Declaratia CAS", F9 "Preluare"; the working days of
-        // the month (F15 "Zile lucr. in luna": F8, the row's cells, F9, F10); the
-        // employer's annex (Alt+D "DeclCASAngajator"), its export (F14), F13 ----
+    // ---- the CAS declaration of the working month: "Declaratia CAS", F9 "Preluare";
+    // the working days of the month (F15 "Zile lucr. in luna": F8, the row's cells,
+    // F9, F10); the employer's annex (Alt+D "DeclCASAngajator"), its export (F14), F13 ----
+    void casDeclarationOf(int year, int month, int days) {
         Saver saver;
         fromMenu(QStringLiteral("idDeclCAS"), QStringLiteral("frmC_DeclCAS1"), [&](QWidget* w) {
             fkey(9);
@@ -1210,8 +1210,9 @@ protected:
                 QWidget* grid = z->findChild<lattora::DBGrid*>();
                 EXPECT_TRUE(grid) << "no grid of the working days";
                 fkey(8);
-                // The year and the month come proposed; the working days of March 2025.
-                typeCells(grid, {"2025", "3", "21"});
+                // The year and the month come proposed; the month's working days.
+                const QByteArray cells[] = {QByteArray::number(year), QByteArray::number(month), QByteArray::number(days)};
+                typeCells(grid, {cells[0].constData(), cells[1].constData(), cells[2].constData()});
                 picture(z, QStringLiteral("frmC_ZileLucrLuna-typed"));
                 fkey(9);
                 fkey(10);
@@ -1237,6 +1238,10 @@ protected:
             });
             fkey(10);
         });
+    }
+
+    void casDeclaration() {
+        casDeclarationOf(2025, 3, 21);
         EXPECT_EQ(number(QStringLiteral("SELECT ZiNorm FROM pZileLuna WHERE An=2025 AND Ln=3")), 21);
         const auto insured = dbfRecords(writtenFile(QStringLiteral("A11.DBF")));
         EXPECT_EQ(insured.size(), 3u) << fieldNames(insured).toStdString();
@@ -1323,20 +1328,8 @@ protected:
         // grant date, F6 "CalcZile", F9 "Salvez" ----
         sickLeaveSettings();
         fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
-            fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("3"));
-            key(Qt::Key_Return);
-            fkey(8);
-            chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
-            fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
-            key(Qt::Key_Tab);
-            fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
-            key(Qt::Key_Return);
-            fill(control(w, QStringLiteral("DBtx_CMnr(0)")), QStringLiteral("1234567"));
-            key(Qt::Key_Return);
             // Monday 7 to Friday 11 April 2025: five calendar days, five working days.
-            typeDate(w, "TxDt_FB(0)", QStringLiteral("07042025"));
-            typeDate(w, "TxDt_FB(1)", QStringLiteral("11042025"));
-            typeDate(w, "TxDt_Acordarii", QStringLiteral("07042025"));
+            certificateHead(w, 3, QStringLiteral("1234567"), QStringLiteral("07042025"), QStringLiteral("11042025"));
             // The days: the calendar days from the dates, the paid ones by F6.
             fkey(6);
             picture(w, QStringLiteral("idFoiBoala-typed"));
@@ -1356,6 +1349,56 @@ protected:
         // The first five working days of an ordinary illness are the employer's.
         EXPECT_EQ(number(QStringLiteral("SELECT zBu") + where), 5);
         EXPECT_EQ(number(QStringLiteral("SELECT zBa") + where), 0);
+    }
+
+    // A new certificate of ordinary illness in "Foi de boala", granted on its first
+    // day: the number, Enter, F8, the type, the indemnity code 01, series CCMAG and the
+    // number, the first and the last day (ddmmyyyy), the grant date.
+    static void certificateHead(QWidget* w, int marca, const QString& number, const QString& from, const QString& to) {
+        fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(marca));
+        key(Qt::Key_Return);
+        fkey(8);
+        chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
+        fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
+        key(Qt::Key_Tab);
+        fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
+        key(Qt::Key_Return);
+        fill(control(w, QStringLiteral("DBtx_CMnr(0)")), number);
+        key(Qt::Key_Return);
+        typeDate(w, "TxDt_FB(0)", from);
+        typeDate(w, "TxDt_FB(1)", to);
+        typeDate(w, "TxDt_Acordarii", from);
+    }
+
+    // ---- a certificate of ordinary illness typed in full, granted on its first day:
+    // "Foi de boala", the number, Enter, F8, the type, the indemnity code 01, series
+    // CCMAG and the number, the first and the last day (ddmmyyyy), the grant date, F4
+    // "BazeCAS" with six months of 21 days and 10000 lei (F6, the months, F9, F7
+    // "Depune"), F6 "CalcZile" (the picture `shot`); `then` works the window further
+    // before F9 saves the certificate ----
+    void ordinaryCertificate(int marca, const QString& number, const QString& from, const QString& to,
+                             const QString& shot, const std::function<void(QWidget*)>& then = {}) {
+        fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
+            certificateHead(w, marca, number, from, to);
+            inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
+                fkey(6);
+                for (int i = 0; i < 6; ++i) {
+                    fill(control(b, QStringLiteral("DBtx_zcCAS(%1)").arg(i)), QStringLiteral("21"));
+                    fill(control(b, QStringLiteral("DBtx_zLu(%1)").arg(i)), QStringLiteral("21"));
+                    fill(control(b, QStringLiteral("DBtx_BzCASi(%1)").arg(i)), QStringLiteral("10000"));
+                }
+                key(Qt::Key_Tab);
+                fkey(9);
+                picture(b, QStringLiteral("idBzCAS-typed"));
+                fkey(7);
+            });
+            // The days the certificate pays, counted by the window from the calendar.
+            fkey(6);
+            picture(w, shot);
+            if (then) then(w);
+            fkey(9);
+            fkey(10);
+        });
     }
 
     // ---- the month ----

@@ -135,12 +135,10 @@ protected:
     // "Parametrii lunii" opened and left with F10, nothing typed ----
     void workingDays() { monthAsItOpens(21); }
 
-    // A certificate of ordinary illness as the clerk types it: "Foi de boala", the
-    // number, Enter, F8, the type, the indemnity code, series "CCMAG" and the number,
-    // the dates (the grant date the first day), F4 "BazeCAS" with six months of 21 days
-    // and 10000 lei (F6, the months, F9, F7 "Depune"), F6 "CalcZile"; the law's
-    // percentage read, and where the clerk types his own, "the percentage follows the
-    // type" unticked and it typed, F6 again; F9.
+    // A certificate of ordinary illness as the clerk types it (the fixture's
+    // `ordinaryCertificate`: the head, F4 "BazeCAS" with six months of 21 days and
+    // 10000 lei, F6 "CalcZile"); the law's percentage read, and where the clerk types
+    // his own, "the percentage follows the type" unticked and it typed, F6 again; F9.
     struct Certificate {
         int marca;
         const char* number;
@@ -150,35 +148,8 @@ protected:
         int typedPercent;  // 0: the law's stays
     };
     void typeCertificate(const Certificate& c) {
-        fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
-            fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(c.marca));
-            key(Qt::Key_Return);
-            fkey(8);
-            chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
-            fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
-            key(Qt::Key_Tab);
-            fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
-            key(Qt::Key_Return);
-            fill(control(w, QStringLiteral("DBtx_CMnr(0)")), QLatin1String(c.number));
-            key(Qt::Key_Return);
-            typeDate(w, "TxDt_FB(0)", QLatin1String(c.from));
-            typeDate(w, "TxDt_FB(1)", QLatin1String(c.to));
-            typeDate(w, "TxDt_Acordarii", QLatin1String(c.from));
-            inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
-                fkey(6);
-                for (int i = 0; i < 6; ++i) {
-                    fill(control(b, QStringLiteral("DBtx_zcCAS(%1)").arg(i)), QStringLiteral("21"));
-                    fill(control(b, QStringLiteral("DBtx_zLu(%1)").arg(i)), QStringLiteral("21"));
-                    fill(control(b, QStringLiteral("DBtx_BzCASi(%1)").arg(i)), QStringLiteral("10000"));
-                }
-                key(Qt::Key_Tab);
-                fkey(9);
-                picture(b, QStringLiteral("idBzCAS-typed"));
-                fkey(7);
-            });
-            // The days the certificate pays, counted by the window from the calendar.
-            fkey(6);
-            picture(w, QStringLiteral("idFoiBoala-real-days"));
+        ordinaryCertificate(c.marca, QLatin1String(c.number), QLatin1String(c.from), QLatin1String(c.to),
+                            QStringLiteral("idFoiBoala-real-days"), [&](QWidget* w) {
             EXPECT_EQ(shownAmount(w, "DBtx_PrClcFB"), c.lawPercent) << "the law's percentage of the episode";
             if (c.typedPercent > 0) {
                 EXPECT_TRUE(setTick(w, QStringLiteral("DBck_RecalcProcFB"), false))
@@ -190,8 +161,6 @@ protected:
                 fkey(6);
                 picture(w, QStringLiteral("idFoiBoala-real-typed"));
             }
-            fkey(9);
-            fkey(10);
         });
     }
 
