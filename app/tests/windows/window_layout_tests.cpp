@@ -33,6 +33,12 @@
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/wfForm.h"
+#include "shell/wfMsgBox.h"
+#include "platform/host/HalmereMessageBox.h"
+#include "platform/widgets/testing/Answers.h"
+#include <QFrame>
+#include <QMessageBox>
+#include <QPushButton>
 #include "app/tests/windows/ProgramTest.h"
 
 namespace corvalt::app {
@@ -206,6 +212,72 @@ TEST_F(WindowLayoutTest, EachBoxStandsBesideItsCaptionAndTheTextsAreWhole) {
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The program's message box over a window, as the clerk sees it: the rule stands under
+// the whole message (one line or several, and the icon beside it), the detail under
+// the rule, the buttons
+// under the detail, in the font the box draws its texts in.
+TEST_F(WindowLayoutTest, TheMessageBoxRuleStandsUnderTheWholeMessage) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    wfForm* owner = openWindow(session.host.get(), "idConsArh", "frmC_SelLuna");
+    ASSERT_TRUE(owner);
+    const wt::RealDialogs real;
+    const struct {
+        const char* name;
+        QString message;
+        QString detail;
+    } boxes[] = {
+        {"short", QStringLiteral("Intrebare"), QStringLiteral("Atentie, anul si luna de start nu vor mai putea fi modificate")},
+        {"long", QStringLiteral("Sigur initializati unitatea pentru anul : 2026, luna : 12. Confirmati ?"),
+         QStringLiteral("Atentie, anul si luna de start nu vor mai putea fi modificate")},
+        {"lines", QStringLiteral("IBAN-ul din \"Cont\" are 23 de caractere, un IBAN din RO are 24: verificati fiecare "
+                                 "caracter al contului. Doriti sa salvati asa cum ati introdus?"),
+         QString()},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        int ruleTop = -1, messageBottom = 0, detailTop = 0, detailBottom = 0, buttonsTop = 0;
+        const wt::WindowWatch look([] { return qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox()); },
+                                   [&](QWidget* box) {
+                                       QApplication::processEvents();
+                                       box->grab().save(picturePath(QStringLiteral("msgbox-") + QLatin1String(b.name)));
+                                       auto* msg = box->findChild<QLabel*>(QStringLiteral("lblMsg"));
+                                       auto* rule = box->findChild<QFrame*>(QStringLiteral("frSep"));
+                                       auto* detail = box->findChild<QLabel*>(QStringLiteral("lblDescriere"));
+                                       const auto drawn = [](QLabel* l) {
+                                           return l->text().isEmpty()
+                                                      ? 0
+                                                      : l->fontMetrics()
+                                                            .boundingRect(QRect(0, 0, l->contentsRect().width(), 1 << 20),
+                                                                          Qt::TextWordWrap, l->text())
+                                                            .height();
+                                       };
+                                       // Where the label draws its text: centred in its height.
+                                       const auto textBottom = [&](QLabel* l) {
+                                           return l->y() + (l->height() + drawn(l)) / 2;
+                                       };
+                                       messageBottom = textBottom(msg);
+                                       // The icon beside the message is the message's too.
+                                       if (auto* icon = box->findChild<QLabel*>(QStringLiteral("imgBox"));
+                                           icon && !icon->pixmap().isNull())
+                                           messageBottom = std::max(messageBottom, icon->y() + icon->height());
+                                       ruleTop = rule->y();
+                                       detailTop = detail->y() + (detail->height() - drawn(detail)) / 2;
+                                       detailBottom = textBottom(detail);
+                                       buttonsTop = box->findChild<QPushButton*>(QStringLiteral("cmdBox"))->y();
+                                       QWidget* f = QApplication::focusWidget();
+                                       QTest::keyClick(f ? f : box, Qt::Key_F10);
+                                   });
+        wfCommon::MsgBoxEx(b.message, b.detail, 292);
+        ASSERT_EQ(look.acted(), 1);
+        EXPECT_GE(ruleTop, messageBottom);
+        EXPECT_GT(detailTop, ruleTop);
+        EXPECT_LE(detailBottom, buttonsTop);
+    }
+    owner->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The closing's calendar of January 2027, the clerk's second month: its remarks

@@ -488,13 +488,21 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         return linesOf(QString::fromUtf8(f.readAll()));
     }
+    int pages = 0;          // the pages of the last certificate's preview
+    bool oneMonth = false;  // "Venituri pt o luna" of May 2024 instead of the last two months
     // The certificate of `marca` dated 10.06.2024, numbered 12, for "la banca", over the
     // last two months up to the working month; the first page kept as a picture.
     QString pdfOf(lists::frmC_Adev* w, int marca, int number, const QString& picture) {
         control<zenthor::TextDate>(w, QStringLiteral("TxDt_DataAdev"))->setCDateYMD(QStringLiteral("2024-06-10"));
         control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrAdev"))->setText(QString::number(number));
-        control<QRadioButton>(w, QStringLiteral("OptBut_Venituri(0)"))->click();
-        control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrL"))->setText(QStringLiteral("2"));
+        if (oneMonth) {
+            control<QRadioButton>(w, QStringLiteral("OptBut_Venituri(1)"))->click();
+            control<fernholt::DBTextBox>(w, QStringLiteral("dbTxLuna"))->setText(QStringLiteral("5"));
+            control<fernholt::DBTextBox>(w, QStringLiteral("dbTxAnul"))->setText(QStringLiteral("2024"));
+        } else {
+            control<QRadioButton>(w, QStringLiteral("OptBut_Venituri(0)"))->click();
+            control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrL"))->setText(QStringLiteral("2"));
+        }
         control<fernholt::DBCheckBox>(w, QStringLiteral("ck_IncLC"))->setValue(1);
         const auto rs = w->Employees();
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
@@ -510,6 +518,7 @@ protected:
                     }
             });
         EXPECT_EQ(out.previews, 1);
+        pages = int(out.rowStarts.size());
         return out.pdfText;
     }
 };
@@ -535,14 +544,38 @@ TEST_F(AdevTextFilesTest, EachEmployeesCertificateReadsAsWrittenByHand) {
         // The director signs the salary certificate on the left.
         w->signatures()->SetCellValue(1, 1, QStringLiteral("1"));
         const QString picture = QString::fromLatin1(c.file).replace(QStringLiteral(".txt"), QStringLiteral(".png"));
-        const QStringList got = linesOf(pdfOf(w, c.marca, 12, picture));
+        const QString pdf = pdfOf(w, c.marca, 12, picture);
+        const QStringList got = linesOf(pdf);
         const QStringList want = expected(QLatin1String(c.file));
         for (int i = 0; i < std::max(got.size(), want.size()); ++i)
             EXPECT_EQ(i < got.size() ? got[i] : QString(), i < want.size() ? want[i] : QString()) << "line " << i + 1;
+        // The certificate fills less than its A4 page (its lines in the file above, two
+        // months of income): one page in the preview and in the PDF (pdftotext ends
+        // every page with a form feed), none for the blank rows under the signatures.
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1);
         if (wfForm* win = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete win;
         QApplication::processEvents();
     }
     GCf_ModCReal = Value(int32_t(0));
+}
+
+// The certificate of one month's income, as a clerk prints it for his first months:
+// one page too.
+TEST_F(AdevTextFilesTest, OneMonthsCertificateIsOnePage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    oneMonth = true;
+    for (int marca : {1, 2, 3}) {
+        SCOPED_TRACE(marca);
+        lists::frmC_Adev* w = open();
+        ASSERT_TRUE(w);
+        w->signatures()->SetCellValue(1, 1, QStringLiteral("1"));
+        const QString pdf = pdfOf(w, marca, 12, QStringLiteral("adev_sal_luna_%1.png").arg(marca));
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1) << pdf.toStdString();
+        if (wfForm* win = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete win;
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace
