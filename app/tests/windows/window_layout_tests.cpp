@@ -35,6 +35,8 @@
 #include "shell/wfForm.h"
 #include "shell/wfMsgBox.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "platform/value/FiscalCode.h"
+#include "platform/value/Iban.h"
 #include "platform/widgets/testing/Answers.h"
 #include <QFrame>
 #include <QMessageBox>
@@ -232,8 +234,12 @@ TEST_F(WindowLayoutTest, TheMessageBoxRuleStandsUnderTheWholeMessage) {
         {"short", QStringLiteral("Intrebare"), QStringLiteral("Atentie, anul si luna de start nu vor mai putea fi modificate")},
         {"long", QStringLiteral("Sigur initializati unitatea pentru anul : 2026, luna : 12. Confirmati ?"),
          QStringLiteral("Atentie, anul si luna de start nu vor mai putea fi modificate")},
-        {"lines", QStringLiteral("IBAN-ul din \"Cont\" are 23 de caractere, un IBAN din RO are 24: verificati fiecare "
-                                 "caracter al contului. Doriti sa salvati asa cum ati introdus?"),
+        // The questions of the unit's window about an account and a fiscal code typed.
+        {"iban", corvalt::IbanCheckFailed(QStringLiteral("Cont (banca unitatii)"), QStringLiteral("RO30INGB744707085270273")) +
+                     QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
+         QString()},
+        {"fiscal", corvalt::FiscalCodeCheckFailed(QStringLiteral("18547291")) +
+                       QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
          QString()},
     };
     for (const auto& b : boxes) {
