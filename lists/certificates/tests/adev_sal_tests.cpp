@@ -489,7 +489,8 @@ protected:
         return linesOf(QString::fromUtf8(f.readAll()));
     }
     int pages = 0;          // the pages of the last certificate's preview
-    bool oneMonth = false;  // "Venituri pt o luna" of May 2024 instead of the last two months
+    bool oneMonth = false;  // "Venituri pt o luna" of May 2024 instead of the last months
+    QString months = QStringLiteral("2");  // "Venituri in ultimele" ... months
     // The certificate of `marca` dated 10.06.2024, numbered 12, for "la banca", over the
     // last two months up to the working month; the first page kept as a picture.
     QString pdfOf(lists::frmC_Adev* w, int marca, int number, const QString& picture) {
@@ -501,7 +502,7 @@ protected:
             control<fernholt::DBTextBox>(w, QStringLiteral("dbTxAnul"))->setText(QStringLiteral("2024"));
         } else {
             control<QRadioButton>(w, QStringLiteral("OptBut_Venituri(0)"))->click();
-            control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrL"))->setText(QStringLiteral("2"));
+            control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrL"))->setText(months);
         }
         control<fernholt::DBCheckBox>(w, QStringLiteral("ck_IncLC"))->setValue(1);
         const auto rs = w->Employees();
@@ -560,22 +561,28 @@ TEST_F(AdevTextFilesTest, EachEmployeesCertificateReadsAsWrittenByHand) {
     GCf_ModCReal = Value(int32_t(0));
 }
 
-// The certificate of one month's income, as a clerk prints it for his first months:
-// one page too.
-TEST_F(AdevTextFilesTest, OneMonthsCertificateIsOnePage) {
+// The certificate as a clerk of a new unit prints it: of one month's income, and of
+// the last 12 months (the window's own choice), most of them without pay: one page
+// each, the signatures on it.
+TEST_F(AdevTextFilesTest, TheCertificateOfOneOrTwelveMonthsIsOnePage) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
-    oneMonth = true;
-    for (int marca : {1, 2, 3}) {
-        SCOPED_TRACE(marca);
-        lists::frmC_Adev* w = open();
-        ASSERT_TRUE(w);
-        w->signatures()->SetCellValue(1, 1, QStringLiteral("1"));
-        const QString pdf = pdfOf(w, marca, 12, QStringLiteral("adev_sal_luna_%1.png").arg(marca));
-        EXPECT_EQ(pages, 1);
-        EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1) << pdf.toStdString();
-        if (wfForm* win = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete win;
-        QApplication::processEvents();
-    }
+    for (const bool one : {true, false})
+        for (int marca : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(one ? "one month, " : "12 months, ") + std::to_string(marca));
+            oneMonth = one;
+            months = QStringLiteral("12");
+            lists::frmC_Adev* w = open();
+            ASSERT_TRUE(w);
+            w->signatures()->SetCellValue(1, 1, QStringLiteral("1"));
+            const QString picture =
+                QStringLiteral("adev_sal_%1_%2.png").arg(one ? QStringLiteral("luna") : QStringLiteral("12")).arg(marca);
+            const QString pdf = pdfOf(w, marca, 12, picture);
+            EXPECT_EQ(pages, 1);
+            EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1) << pdf.toStdString();
+            EXPECT_TRUE(pdf.contains(QStringLiteral("Ionescu Maria"))) << "the signer on the page";
+            if (wfForm* win = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete win;
+            QApplication::processEvents();
+        }
 }
 
 }  // namespace
