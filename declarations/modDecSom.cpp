@@ -1,6 +1,7 @@
 #include "declarations/modDecSom.h"
 
 #include <memory>
+#include <optional>
 #include <mutex>
 
 #include "data/DBConnection.h"
@@ -177,10 +178,34 @@ Signatory UnitSignatory(int width) {
         return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
     };
     const QString name = text(GCf_Semn[1][0]);
+    const QString title = text(GCf_Semn[0][0]).left(width);
+    // The signatory is most often one of the unit's people: his surname and given name
+    // as they were typed in his personal data, whichever order the signature names
+    // them in ("Ion Popa" is Popa Ion).
+    const QString wanted = name.simplified();
+    if (!wanted.isEmpty() && DBConn) {
+        try {
+            auto rs = DBConn->Execute(QStringLiteral("SELECT Nume, Prenume FROM pPerson WHERE Cod_Unit=") +
+                                      QString::number(CCod_Unit) + QStringLiteral(" ORDER BY Marca"));
+            std::optional<std::pair<QString, QString>> reversed;
+            for (; rs && !rs->Eof(); rs->MoveNext()) {
+                const QString surname = rs->GetFldAsString(QStringLiteral("Nume")).simplified();
+                const QString given = rs->GetFldAsString(QStringLiteral("Prenume")).simplified();
+                if (surname.isEmpty() || given.isEmpty()) continue;
+                if (wanted.compare(surname + QLatin1Char(' ') + given, Qt::CaseInsensitive) == 0)
+                    return {surname.left(width), given.left(width), title};
+                if (!reversed && wanted.compare(given + QLatin1Char(' ') + surname, Qt::CaseInsensitive) == 0)
+                    reversed.emplace(surname, given);
+            }
+            if (reversed) return {reversed->first.left(width), reversed->second.left(width), title};
+        } catch (const corvalt::Error& e) {
+            Host().logError(QStringLiteral("modDecSom::UnitSignatory"), e.numberAndDescription());
+        }
+    }
+    // Nobody of that name: the surname to the first blank, the given names after it.
     const int blank = name.indexOf(QLatin1Char(' '));
     return {(blank >= 0 ? name.left(blank) : name).left(width),
-            blank >= 0 ? name.mid(blank + 1).trimmed().left(width) : QString(),
-            text(GCf_Semn[0][0]).left(width)};
+            blank >= 0 ? name.mid(blank + 1).trimmed().left(width) : QString(), title};
 }
 
 void SignatoryFromUnit(const QString& infix) {

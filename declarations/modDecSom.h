@@ -81,9 +81,11 @@ QString UnitCountyNumber(const std::shared_ptr<stravon::DBRecordset>& unit);
 // The bank and the account (IBAN) of the period's employer row ("p" + infix + "XA2",
 // Banca, IBAN), when it has neither, from the unit's (RstDateUnit). Raises.
 void BankFromUnit(const QString& infix);
-// The unit's first signatory as a declaration's authorised person: the surname (the
-// name to its first blank), the first name (the rest) and the title ("Parametri
-// generali", the signatures), each cut to `width`; empty texts when none is given.
+// The unit's first signatory as a declaration's authorised person: the surname and
+// the given name as the unit's person of that name has them in his personal data
+// (the signature may name him either way round), else the name to its first blank
+// and the rest; and the title ("Parametri generali", the signatures); each cut to
+// `width`; empty texts when none is given.
 struct Signatory {
     QString surname, firstName, title;
 };

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -265,6 +266,26 @@ void frmC_InitLuna::bind(int16_t, int16_t) {
     time::mod_PontZi::PrepRcsCaLun(rcsCaLun_);
     rcsCaLun_->Events().Move = [this] { showCount(); };
     DBgr_Zile->setDBDataSource(rcsCaLun_);
+    fitRemarks();
+}
+
+void frmC_InitLuna::fitRemarks() {
+    const auto column = DBgr_Zile->GetColumnForField(QStringLiteral("Obs"));
+    corvalt::flexgrid::FlexGrid* flex = DBgr_Zile->hFlex();
+    if (!column || !flex || !rcsCaLun_) return;
+    // Read by record number: the current row stays where it is.
+    if (rcsCaLun_->RecCount() < 0) rcsCaLun_->RecordsRequest(1000);
+    double widest = flex->TextWidth(column->Caption());
+    for (int32_t r = 0; r < rcsCaLun_->RecCount(); ++r)
+        widest = std::max(widest, flex->TextWidth(rcsCaLun_->GetFldAsString(r, corvalt::Value(QStringLiteral("Obs")))));
+    // The room a grid's column leaves beside its text, as a column fitted to its caption.
+    const int32_t wanted = int32_t(std::ceil(widest)) + 150;
+    if (column->Width() < wanted) column->setWidth(wanted);
+    // The window opens as wide as its columns, within its room on the screen; shown
+    // already (another month), it widens to them.
+    const int room = CommonObjPropHnd::GridColumnsRoom(this, DBgr_Zile);
+    OpenWidth(room);
+    if (isVisible() && width() < room) resize(std::min(room, RoomOnScreen().width()), height());
 }
 
 int16_t frmC_InitLuna::NrZileLucr() {

@@ -72,6 +72,8 @@ private:
     void editActions();
     void setColours();
     void bind(int16_t An, int16_t Ln);
+    // The remarks' column as wide as its longest text, the window as wide as its columns.
+    void fitRemarks();
     void showCount();
     int16_t shownYear() const;
     int16_t shownMonth() const;

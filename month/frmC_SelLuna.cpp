@@ -130,14 +130,18 @@ int frmC_SelLuna::LatestArchivedYear() const {
 
 void frmC_SelLuna::FillMonths(int year) {
     QList<int> months = ArchivedMonths(year);
-    if (months.isEmpty())
+    const bool archived = !months.isEmpty();
+    if (!archived)
         for (int m = 1; m <= 12; ++m) months << m;
-    // The item's key is the month less one: 0-Ianuarie .. 11-Decembrie; none chosen.
+    // The item's key is the month less one: 0-Ianuarie .. 11-Decembrie. The year's last
+    // archived month is chosen (the one a clerk consults most); of a year the archive
+    // holds nothing of, none.
     QStringList items;
     for (int m : months)
         items << QString::number(m - 1) + QLatin1Char('-') +
                      modGenerals::GetMonthName(int16_t(m), false, 0, 10).trimmed();
     DBcb_Luna->setListItems(items.join(QLatin1Char(';')));
+    if (archived) DBcb_Luna->setListIndex(int16_t(months.size() - 1));
 }
 
 bool frmC_SelLuna::eventFilter(QObject* watched, QEvent* event) {

@@ -265,6 +265,9 @@ void frmC_Avans::ArrangeFields() {
                 grid->addWidget(findChild<QLabel*>(labelOf(f.card)), row, base + 1);
                 grid->addWidget(check(QLatin1String(f.card)), row, base + 2);
             }
+            // The box keeps the height it gives itself, so that the row centres it beside
+            // its caption (stretched to the row's height it would stand at the row's top).
+            this->box(box)->setFixedHeight(this->box(box)->height());
             grid->addWidget(this->box(box), row, base + 3);
             if (box != QLatin1String("DBtx_PremSpecPers")) this->box(box)->setFormatString(FmtSuma);
             if (++column == 2) {

@@ -207,11 +207,19 @@ bool indexExists(stravon::DBConnection& conn, EngineKind kind, const QString& na
     return !readColumn(conn, sql.arg(SqlText(name))).empty();
 }
 
+// A name a step creates takes its spelling only when the start has not made one known
+// already (RegisterSpellings, before the steps): a later table's own spelling of a
+// column ("nrcrt" of a plug-in's table) would otherwise change, for this run only,
+// how every result names that column ("NrCrt" of pDaSupli), and a grid's heading with
+// it, until the program starts again.
+void registerUnknownSpelling(const QString& name) {
+    if (stravon::engine::registeredSpelling(name).isEmpty()) stravon::engine::registerSpelling(name);
+}
+
 void registerTableSpellings(const Table& table) {
-    using stravon::engine::registerSpelling;
-    registerSpelling(table.name);
-    if (!table.archiveName.isEmpty()) registerSpelling(table.archiveName);
-    for (const Column& c : table.columns) registerSpelling(c.name);
+    registerUnknownSpelling(table.name);
+    if (!table.archiveName.isEmpty()) registerUnknownSpelling(table.archiveName);
+    for (const Column& c : table.columns) registerUnknownSpelling(c.name);
 }
 
 // The table and its twin, by name.
@@ -768,7 +776,7 @@ void StepContext::flush() {
 }
 
 bool StepContext::ensureColumn(const Table& table, const Column& column) {
-    stravon::engine::registerSpelling(column.name);
+    registerUnknownSpelling(column.name);
     bool added = false;
     for (const QString& name : namesOf(table)) {
         object_ = name + QLatin1Char('.') + column.name;

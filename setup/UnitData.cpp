@@ -10,6 +10,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
+#include "platform/value/FiscalCode.h"
 #include "schema/LegalValues.h"
 #include "schema/Tables.h"
 #include "setup/CfgPLData.h"
@@ -53,7 +54,7 @@ bool allDigits(const QString& v) {
 // (column, value) of every identification column, in the order of the save.
 std::vector<std::pair<QString, QString>> identification(const UnitInput& in, const QString& oper,
                                                         const QString& when) {
-    const QString cf = in.cf.trimmed();
+    const QString cf = in.persFiz ? in.cf.trimmed() : corvalt::FiscalCodeCompact(in.cf);
     // A fiscal code keeps the "RO" of a VAT payer that the unit row may already hold.
     const QString cfValue = cf.isEmpty() ? QStringLiteral("NULL")
                                          : text(cf.startsWith(QLatin1String("RO"), Qt::CaseInsensitive)
@@ -132,7 +133,7 @@ QString CheckUnitInput(const UnitInput& in, bool newUnit) {
         return QStringLiteral("Nr. Reg. Com.: prima parte (de forma J40) are cel mult %1 caractere; numarul si "
                               "anul se scriu in casetele de dupa ea (J40 / 1234 / 2020) !")
             .arg(rjWidth);
-    const QString cf = in.cf.trimmed();
+    const QString cf = in.persFiz ? in.cf.trimmed() : corvalt::FiscalCodeCompact(in.cf);
     const bool vatPrefix = !in.persFiz && cf.startsWith(QLatin1String("RO"), Qt::CaseInsensitive);
     if (!allDigits(vatPrefix ? cf.mid(2) : cf))
         return in.persFiz ? QStringLiteral("Completati CNP-ul angajatorului !")

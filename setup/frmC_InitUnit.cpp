@@ -23,6 +23,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "platform/value/FiscalCode.h"
 #include "schema/Tables.h"
 #include "setup/CfgControls.h"
 #include "shell/AccountBox.h"
@@ -101,7 +102,8 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
 
     QGroupBox* fr_IdUni = frame("fr_IdUni", " Date de identificare ");
     DBtx_CF = box(QStringLiteral("DBtx_CF"), 13, false, false);
-    // The fiscal code of a VAT payer may start with "RO".
+    // The fiscal code of a VAT payer may start with "RO", and a blank may follow it (it
+    // is left out when the unit is saved).
     connect(
         DBtx_CF, &fernholt::DBTextBox::KeyPress, this,
         [this](int16_t& ascii) {
@@ -110,7 +112,8 @@ frmC_InitUnit::frmC_InitUnit(QWidget* parent) : wfForm(parent) {
             const int at = DBtx_CF->SelStart();
             const QChar c = QChar(char16_t(ascii)).toUpper();
             const bool letter = (c == QLatin1Char('R') && at == 0) ||
-                                (c == QLatin1Char('O') && at == 1 && t.startsWith(QLatin1Char('R'), Qt::CaseInsensitive));
+                                (c == QLatin1Char('O') && at == 1 && t.startsWith(QLatin1Char('R'), Qt::CaseInsensitive)) ||
+                                (c == QLatin1Char(' ') && at == 2 && t.startsWith(QLatin1String("RO"), Qt::CaseInsensitive));
             if (!c.isDigit() && !letter) ascii = 0;
         },
         Qt::DirectConnection);
@@ -309,6 +312,7 @@ void frmC_InitUnit::FormInit() {
             const bool persFiz = fieldText(rs, "PersFiz", true) != QLatin1String("0");
             DBck_AtorPersFiz->setValue(persFiz ? 1 : 0);
             DBtx_CF->setText(fieldText(rs, persFiz ? "CNPA" : "CodFiscal"));
+            shownCode_ = DBtx_CF->Text();
             DBtx_RC[0]->setText(fieldText(rs, "RJ"));
             DBtx_RC[1]->setText(fieldText(rs, "RN"));
             DBtx_RC[2]->setText(fieldText(rs, "RA"));
@@ -411,17 +415,36 @@ bool frmC_InitUnit::accountQuestions() {
     return true;
 }
 
+bool frmC_InitUnit::fiscalCodeQuestion() {
+    if (DBck_AtorPersFiz->Value() == 1) return true;
+    const QString code = DBtx_CF->Text();
+    // A code left as the window showed it was the clerk's answer before.
+    if (mode_ != ModeNew && corvalt::FiscalCodeCompact(code) == corvalt::FiscalCodeCompact(shownCode_)) return true;
+    const QString failed = corvalt::FiscalCodeCheckFailed(code);
+    if (failed.isEmpty()) return true;
+    if (wfCommon::MsgBoxEx(failed + QStringLiteral(" Doriti sa salvati asa cum ati introdus?"), QString(), 292,
+                           QStringLiteral("Corvalt")) == 6)
+        return true;
+    if (QWidget* editor = DBtx_CF->getTextBox()) editor->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool frmC_InitUnit::ValidUnit() {
     if (mode_ == ModeArchive) return false;
     // The accounts are saved as the check reads them.
     for (const auto& box : accountBoxes()) corvalt::shell::CompactAccount(box.first);
+    // The fiscal code too: "RO 18547290" is kept as "RO18547290".
+    if (DBck_AtorPersFiz->Value() != 1) {
+        const QString code = corvalt::FiscalCodeCompact(DBtx_CF->Text());
+        if (code != DBtx_CF->Text()) DBtx_CF->setText(code);
+    }
     const UnitInput in = input();
     const QString refused = CheckUnitInput(in, mode_ == ModeNew);
     if (!refused.isEmpty()) {
         wfCommon::MsgBoxEx(refused, QString(), 48, QStringLiteral("Corvalt"));
         return false;
     }
-    if (!accountQuestions()) return false;
+    if (!fiscalCodeQuestion() || !accountQuestions()) return false;
     QString oper;
     try {
         oper = wfZorvexInterface::GetUserName().Account;

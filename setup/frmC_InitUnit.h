@@ -67,6 +67,9 @@ private:
     // The question of each account box whose text is not an IBAN with right check
     // digits; false when one was answered other than Yes.
     bool accountQuestions();
+    // The fiscal code's control digit asked about; false when the clerk goes back to it.
+    bool fiscalCodeQuestion();
+    QString shownCode_;  // the fiscal code as the unit's row gave it
     UnitInput input() const;
 
     Mode mode_;

@@ -29,7 +29,7 @@ bool AccountSaved(QWidget* box, const QString& caption) {
     CompactAccount(text);
     const QString account = text->Text();
     if (!holdsAccount(account) || corvalt::IbanIsValid(account)) return true;
-    if (wfCommon::MsgBoxEx(corvalt::IbanCheckFailed(caption) + QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
+    if (wfCommon::MsgBoxEx(corvalt::IbanCheckFailed(caption, account) + QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
                            QString(), 292, QStringLiteral("Corvalt")) == 6)
         return true;
     if (QWidget* editor = text->getTextBox()) editor->setFocus(Qt::OtherFocusReason);

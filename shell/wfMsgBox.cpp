@@ -152,7 +152,12 @@ void wfMsgBox::Init(const QString& Msg, const QString& Descriere, int32_t Button
     lblMsg_->setFixedWidth(textWidth);
     lblMsg_->setFixedHeight(heightOf(lblMsg_));
     lblMsg_->move(left, 240 / kTwips);
-    frSep_->setGeometry(120 / kTwips, lblMsg_->geometry().bottom() + 1 + 50 / kTwips, inner - 240 / kTwips, 2);
+    // The rule goes under the whole message: its text and the icon beside it (a message
+    // of one line is not as high as the icon).
+    const int iconFlag = Buttons & 0x70;
+    const bool withIcon = iconFlag == 16 || iconFlag == 32 || iconFlag == 48 || iconFlag == 64;
+    const int messageBottom = std::max(lblMsg_->geometry().bottom(), withIcon ? 240 / kTwips + 32 - 1 : 0);
+    frSep_->setGeometry(120 / kTwips, messageBottom + 1 + 50 / kTwips, inner - 240 / kTwips, 2);
     lblDescriere_->setText(lines(Descriere));
     lblDescriere_->setFixedWidth(textWidth);
     lblDescriere_->setFixedHeight(Descriere.isEmpty() ? 1 : heightOf(lblDescriere_));

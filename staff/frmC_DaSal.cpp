@@ -227,6 +227,13 @@ QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
             // and a box without its frame would not show where the clerk types.
             t->setBorder(true);
             t->setMaximumWidth(name == QLatin1String("DBtx_NuPre") ? 220 : name.startsWith(QLatin1String("DBtx_ZConc")) ? 50 : 90);
+            // The name is read whole: the box holds 30 characters (a longer name scrolls
+            // in it), whichever room the row would leave it.
+            if (name == QLatin1String("DBtx_NuPre")) {
+                const int room = editor->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30 + 12;
+                t->setMinimumWidth(room);
+                t->setMaximumWidth(std::max(room, 220));
+            }
             break;
         }
         case Kind::Number: {

@@ -871,7 +871,7 @@ bool frmC_DaSupli::bankQuestions() {
     }
     // An account whose length the clerk has just confirmed is not asked about again.
     if (!account.isEmpty() && !lengthAsked && !corvalt::IbanIsValid(account) &&
-        !ask(corvalt::IbanCheckFailed(QStringLiteral("Cont personal (IBAN)"))))
+        !ask(corvalt::IbanCheckFailed(QStringLiteral("Cont personal (IBAN)"), account)))
         return false;
     return true;
 }

@@ -205,6 +205,39 @@ TEST_F(SignatoryTest, TheUnemploymentEmployerRowTakesTheFirstSignatory) {
     EXPECT_EQ(cell("FuncA").toText(), QStringLiteral("DIRECTOR"));
 }
 
+// The authorised person every declaration takes from the unit's first signature
+// (the CAS declaration's "Nume :" and "Prenume :", the unemployment's and the
+// inspectorate's): a person of the unit of that name gives his surname and given
+// name as his personal data has them, whichever order the signature names them in;
+// a name of nobody there is split at its first blank.
+TEST_F(SignatoryTest, TheSignatorysSurnameAndGivenNameAreThoseOfHisPersonalData) {
+    exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume, Plecat) VALUES (1, 90, 'Popa', 'Ion', 0)"));
+    exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca, Nume, Prenume, Plecat) VALUES "
+                        "(1, 91, 'Ștefănescu', 'Ana Maria', 0)"));
+    struct Case {
+        const char* signature;
+        const char* surname;
+        const char* given;
+    };
+    const Case cases[] = {
+        {"Ion Popa", "Popa", "Ion"},              // the issue's: given name first
+        {"Popa Ion", "Popa", "Ion"},              // surname first
+        {"ION  POPA", "Popa", "Ion"},             // capitals, a blank doubled
+        {"Ana Maria Ștefănescu", "Ștefănescu", "Ana Maria"},
+        {"Ionescu Maria Elena", "Ionescu", "Maria Elena"},  // nobody of that name
+        {"Director", "Director", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signature);
+        GCf_Semn[0][0] = Value(QStringLiteral("ADMINISTRATOR"));
+        GCf_Semn[1][0] = Value(QString::fromUtf8(c.signature));
+        const modDecSom::Signatory s = modDecSom::UnitSignatory(50);
+        EXPECT_EQ(s.surname, QString::fromUtf8(c.surname));
+        EXPECT_EQ(s.firstName, QString::fromUtf8(c.given));
+        EXPECT_EQ(s.title, QStringLiteral("ADMINISTRATOR"));
+    }
+}
+
 class InspectorateTakeOverTest : public itmtest::ItmTest {
 protected:
     void TearDown() override {

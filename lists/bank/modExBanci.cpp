@@ -182,8 +182,11 @@ QString TextFile::checkAccount(const QString& account, int width) {
 }
 
 QString WrongAccount(const QString& employee, const QString& account) {
-    if (corvalt::IbanIsValid(account)) return QString();
-    return employee.trimmed() + QStringLiteral(": ") + account.trimmed();
+    const QString fault = corvalt::IbanFaultText(account);
+    if (fault.isEmpty()) return QString();
+    const QString typed = account.trimmed();
+    return employee.trimmed() + QStringLiteral(": ") + (typed.isEmpty() ? QString() : typed + QLatin1Char(' ')) +
+           QLatin1Char('(') + fault + QLatin1Char(')');
 }
 
 QString LongAccount(const QString& employee, const QString& account, int width) {
@@ -214,7 +217,7 @@ QString CompactAccountSql(const QString& column) {
 
 bool ConfirmAccounts(const QStringList& wrong) {
     if (wrong.isEmpty()) return true;
-    const QString what = QStringLiteral("IBAN-ul nu trece proba cifrelor de control la ") +
+    const QString what = QStringLiteral("Contul nu este un IBAN corect la ") +
                          (wrong.size() == 1 ? QStringLiteral("angajatul:") : QString::number(wrong.size()) +
                                                                                  QStringLiteral(" angajati:"));
     Host().logWarn(what + QStringLiteral(" ") + wrong.join(QStringLiteral("; ")));

@@ -161,9 +161,9 @@ QString LongAccountsRefused(const QStringList& accounts, int width);
 // capitals), for the files whose rows go to the file as the statement gives them.
 QString CompactAccountSql(const QString& column);
 
-// An employee and the account paid to him ("12 POPESCU ION: RO49..."), as the
-// question below names them; empty when the account is an IBAN with right check
-// digits.
+// An employee and the account paid to him, with what is wrong with it ("12 POPESCU
+// ION: RO49... (nu trece proba cifrelor de control)"), as the question below names
+// them; empty when the account is a right IBAN of its country.
 QString WrongAccount(const QString& employee, const QString& account);
 // The clerk's answer before a file that pays the accounts named goes out: true when
 // there are none or he answers Yes to the question that names every one of them

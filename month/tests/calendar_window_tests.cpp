@@ -9,6 +9,9 @@
 
 #include <QTest>
 
+#include "controls/grid/Column.h"
+#include <QScrollBar>
+#include "platform/widgets/Twips.h"
 #include "controls/grid/DBGrid.h"
 #include "month/MonthWindows.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -16,6 +19,7 @@
 #include "month/tests/close_support.h"
 #include "setup/frmC_CfgPL.h"
 #include "shell/wfActions.h"
+#include "shell/wfForm.h"
 
 namespace corvalt::month {
 
@@ -165,6 +169,31 @@ TEST_F(CalendarWindowTest, ANewMonthsCalendarMarksThePublicHolidaysAsFreeDays) {
         delete window.data();
         QApplication::processEvents();
     }
+}
+
+// The remarks' column is as wide as its longest text, the holiday's name after the
+// weekday's ("Duminica - Unirea Principatelor" of 24 January 2027, above), and the
+// window as wide as its columns: the remark is read whole without a sideways scroll.
+TEST_F(CalendarWindowTest, TheRemarksColumnHoldsItsLongestTextWhole) {
+    ASSERT_TRUE(open(2027, 1, false, false));
+    // Fitted to the screen as its modal showing fits it.
+    window->FitToScreen();
+    auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBgr_Zile"));
+    ASSERT_TRUE(grid);
+    const auto obs = grid->GetColumnForField(QStringLiteral("Obs"));
+    ASSERT_TRUE(obs);
+    const QString longest = QStringLiteral("Duminica - Unirea Principatelor");
+    EXPECT_GE(double(obs->Width()), grid->hFlex()->TextWidth(longest));
+    // Its whole width within what the grid shows: no sideways scroll to read it.
+    auto* flex = grid->hFlex();
+    const int32_t last = obs->FlexCol();
+    QApplication::processEvents();
+    EXPECT_LE((flex->ColPos(last) + flex->colWidthShown(last)) / corvalt::widgets::TwipsPerPixel,
+              flex->viewport()->width())
+        << "the grid scrolls sideways";
+    EXPECT_FALSE(flex->horizontalScrollBar()->isVisible());
+    answers = {6};
+    window->close();
 }
 
 // In editing, every click on a day's "Lucratoare" box turns that day over: the clerk

@@ -461,13 +461,18 @@ TEST_F(SelLunaTest, ChoosingAClosedMonthAndComingBack) {
     auto* yearBox = w->findChild<QLineEdit*>(QStringLiteral("DBtx_Anul"));
     EXPECT_EQ(yearBox->text(), QStringLiteral("2024"));
     EXPECT_EQ(months->ListItems(), QStringLiteral("3-Aprilie"));
+    // The archive's last month is chosen as the window opens.
+    EXPECT_EQ(months->Value(), QStringLiteral("Aprilie"));
+    EXPECT_EQ(months->ID().toText(), QStringLiteral("3"));
     exec(QStringLiteral("INSERT INTO ArhCFGCorvalt (CodNod,AnDeLucru,LunaDeLucru,AnStart,LunaStart) "
                         "VALUES (1,2024,2,2024,1)"));
     yearBox->setFocus();
     yearBox->selectAll();
     QTest::keyClicks(yearBox, QStringLiteral("2024"));
     EXPECT_EQ(months->ListItems(), QStringLiteral("1-Februarie;3-Aprilie"));
-    EXPECT_EQ(months->ListIndex(), -1);
+    EXPECT_EQ(months->ListIndex(), 1) << "the year's last archived month chosen";
+    pressIn(months, Qt::Key_Home);
+    EXPECT_EQ(months->Value(), QStringLiteral("Februarie"));
     pressIn(months, Qt::Key_End);
     EXPECT_EQ(months->Value(), QStringLiteral("Aprilie"));
     EXPECT_EQ(months->ID().toText(), QStringLiteral("3"));

@@ -1,8 +1,125 @@
 #include "platform/value/Iban.h"
 
+#include <QStringList>
+
 namespace corvalt {
 
 namespace {
+
+// The IBAN of each country: its length in all, and the shape of its part after the
+// country and the check digits, in the registry's notation: pieces of a count and a
+// kind, "n" digits, "a" capital letters, "c" either ("4!a16!c": four letters, then
+// sixteen letters or digits).
+struct Country {
+    const char* code;
+    int length;
+    const char* shape;
+};
+
+// clang-format off
+const Country kCountries[] = {
+    {"AD", 24, "4!n4!n12!c"},
+    {"AL", 28, "8!n16!c"},
+    {"AT", 20, "16!n"},
+    {"BA", 20, "16!n"},
+    {"BE", 16, "12!n"},
+    {"BG", 22, "4!a6!n8!c"},
+    {"CH", 21, "5!n12!c"},
+    {"CY", 28, "8!n16!c"},
+    {"CZ", 24, "20!n"},
+    {"DE", 22, "18!n"},
+    {"DK", 18, "14!n"},
+    {"EE", 20, "16!n"},
+    {"ES", 24, "20!n"},
+    {"FI", 18, "14!n"},
+    {"FO", 18, "14!n"},
+    {"FR", 27, "10!n11!c2!n"},
+    {"GB", 22, "4!a14!n"},
+    {"GI", 23, "4!a15!c"},
+    {"GL", 18, "14!n"},
+    {"GR", 27, "7!n16!c"},
+    {"HR", 21, "17!n"},
+    {"HU", 28, "24!n"},
+    {"IE", 22, "4!a14!n"},
+    {"IS", 26, "22!n"},
+    {"IT", 27, "1!a10!n12!c"},
+    {"LI", 21, "5!n12!c"},
+    {"LT", 20, "16!n"},
+    {"LU", 20, "3!n13!c"},
+    {"LV", 21, "4!a13!c"},
+    {"MC", 27, "10!n11!c2!n"},
+    {"MD", 24, "2!c18!c"},
+    {"ME", 22, "18!n"},
+    {"MK", 19, "3!n10!c2!n"},
+    {"MT", 31, "4!a5!n18!c"},
+    {"NL", 18, "4!a10!n"},
+    {"NO", 15, "11!n"},
+    {"PL", 28, "24!n"},
+    {"PT", 25, "21!n"},
+    {"RO", 24, "4!a16!c"},
+    {"RS", 22, "18!n"},
+    {"SE", 24, "20!n"},
+    {"SI", 19, "15!n"},
+    {"SK", 24, "20!n"},
+    {"SM", 27, "1!a10!n12!c"},
+    {"TR", 26, "5!n1!n16!c"},
+    {"UA", 29, "6!n19!c"},
+    {"VA", 22, "3!n15!n"},
+    {"XK", 20, "4!n10!n2!n"},
+};
+// clang-format on
+
+const Country* countryOf(const QString& iban) {
+    for (const Country& c : kCountries)
+        if (iban.startsWith(QLatin1String(c.code))) return &c;
+    return nullptr;
+}
+
+// The shape's pieces: (count, kind).
+std::vector<std::pair<int, char>> piecesOf(const char* shape) {
+    std::vector<std::pair<int, char>> pieces;
+    int count = 0;
+    for (const char* p = shape; *p; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            count = count * 10 + (*p - '0');
+        } else if (*p == 'n' || *p == 'a' || *p == 'c') {
+            pieces.emplace_back(count, *p);
+            count = 0;
+        }
+    }
+    return pieces;
+}
+
+bool fits(QChar c, char kind) {
+    const bool digit = c >= u'0' && c <= u'9';
+    const bool letter = c >= u'A' && c <= u'Z';
+    return kind == 'n' ? digit : kind == 'a' ? letter : digit || letter;
+}
+
+bool ofShape(const QString& iban, const char* shape) {
+    int at = 4;
+    for (const auto& [count, kind] : piecesOf(shape))
+        for (int i = 0; i < count; ++i, ++at)
+            if (at >= iban.size() || !fits(iban[at], kind)) return false;
+    return at == iban.size();
+}
+
+// "1 litera", "16 litere", "20 de cifre": a count of twenty and more takes "de".
+QString counted(int n, const char* one, const char* many) {
+    if (n == 1) return QStringLiteral("1 ") + QLatin1String(one);
+    const int rest = n % 100;
+    return QString::number(n) + (rest == 0 || rest >= 20 ? QStringLiteral(" de ") : QStringLiteral(" ")) +
+           QLatin1String(many);
+}
+
+QString shapeWords(const char* shape) {
+    QStringList words;
+    for (const auto& [count, kind] : piecesOf(shape))
+        words << (kind == 'n'   ? counted(count, "cifra", "cifre")
+                  : kind == 'a' ? counted(count, "litera", "litere")
+                                : counted(count, "litera sau cifra", "litere sau cifre"));
+    return words.join(QStringLiteral(", "));
+}
 
 // The value of one character in the check: a digit itself, a letter 10 to 35; -1 for
 // anything else.
@@ -12,21 +129,7 @@ int checkValue(QChar c) {
     return -1;
 }
 
-}  // namespace
-
-QString IbanCompact(const QString& account) {
-    QString out;
-    out.reserve(account.size());
-    for (const QChar c : account)
-        if (c != u' ' && c != u'.') out += c.toUpper();
-    return out;
-}
-
-bool IbanIsValid(const QString& account) {
-    const QString iban = IbanCompact(account);
-    if (iban.size() < 15 || iban.size() > 34) return false;
-    if (checkValue(iban[0]) < 10 || checkValue(iban[1]) < 10) return false;
-    if (!iban[2].isDigit() || !iban[3].isDigit()) return false;
+bool checkDigitsRight(const QString& iban) {
     // The remainder is carried digit by digit (a letter's two digits at once), so no
     // number grows past four digits.
     int rest = 0;
@@ -39,9 +142,61 @@ bool IbanIsValid(const QString& account) {
     return rest == 1;
 }
 
-QString IbanCheckFailed(const QString& box) {
-    return QStringLiteral("IBAN-ul din \"") + box +
-           QStringLiteral("\" nu trece proba cifrelor de control: verificati fiecare caracter al contului.");
+}  // namespace
+
+QString IbanCompact(const QString& account) {
+    QString out;
+    out.reserve(account.size());
+    for (const QChar c : account)
+        if (c != u' ' && c != u'.') out += c.toUpper();
+    return out;
+}
+
+IbanFault IbanFaultOf(const QString& account) {
+    const QString iban = IbanCompact(account);
+    if (iban.size() < 5) return IbanFault::NotAnIban;
+    if (checkValue(iban[0]) < 10 || checkValue(iban[1]) < 10) return IbanFault::NotAnIban;
+    if (!iban[2].isDigit() || !iban[3].isDigit()) return IbanFault::NotAnIban;
+    for (const QChar c : iban)
+        if (checkValue(c) < 0) return IbanFault::NotAnIban;
+    const Country* country = countryOf(iban);
+    if (!country) return IbanFault::Country;
+    if (iban.size() != country->length) return IbanFault::Length;
+    if (!ofShape(iban, country->shape)) return IbanFault::Shape;
+    return checkDigitsRight(iban) ? IbanFault::None : IbanFault::CheckDigits;
+}
+
+bool IbanIsValid(const QString& account) {
+    return IbanFaultOf(account) == IbanFault::None;
+}
+
+QString IbanFaultText(const QString& account) {
+    const QString iban = IbanCompact(account);
+    const Country* country = countryOf(iban);
+    switch (IbanFaultOf(account)) {
+        case IbanFault::None:
+            return QString();
+        case IbanFault::NotAnIban:
+            return QStringLiteral("nu are forma unui IBAN (doua litere ale tarii, doua cifre de control, apoi "
+                                  "litere si cifre)");
+        case IbanFault::Country:
+            return QStringLiteral("incepe cu \"") + iban.left(2) + QStringLiteral("\", care nu este tara unui IBAN");
+        case IbanFault::Length:
+            return QStringLiteral("are ") + counted(int(iban.size()), "caracter", "caractere") +
+                   QStringLiteral(", un IBAN din ") + QLatin1String(country->code) + QStringLiteral(" are ") +
+                   QString::number(country->length);
+        case IbanFault::Shape:
+            return QStringLiteral("nu are forma unui IBAN din ") + QLatin1String(country->code) +
+                   QStringLiteral(": dupa tara si cifrele de control urmeaza ") + shapeWords(country->shape);
+        case IbanFault::CheckDigits:
+            return QStringLiteral("nu trece proba cifrelor de control");
+    }
+    return QString();
+}
+
+QString IbanCheckFailed(const QString& box, const QString& account) {
+    return QStringLiteral("IBAN-ul din \"") + box + QStringLiteral("\" ") + IbanFaultText(account) +
+           QStringLiteral(": verificati fiecare caracter al contului.");
 }
 
 }  // namespace corvalt

@@ -10,15 +10,33 @@ namespace corvalt {
 // out, the letters in capitals ("ro49 aaaa.1b31" gives "RO49AAAA1B31").
 QString IbanCompact(const QString& account);
 
-// True when the account, compacted, is an IBAN whose check digits are right: two
-// letters of the country, two digits, then letters and digits, 15 to 34 characters
-// in all, and the number read from its characters 5 onwards followed by its first
-// four (each letter as 10 to 35, A to Z) leaves 1 when divided by 97. An empty
-// account, any other character or any other length is not an IBAN.
+// What is wrong with an account as an IBAN, the first fault found, in this order.
+enum class IbanFault {
+    None,
+    NotAnIban,    // not two letters, two digits, then letters and digits
+    Country,      // two letters that are no country of the IBAN's countries
+    Length,       // not the length of the country's IBAN
+    Shape,        // a digit where the country's IBAN has a letter, or the reverse
+    CheckDigits,  // the number read from it does not leave 1 when divided by 97
+};
+
+// The fault of the account, compacted: two letters of the country, two check digits,
+// then the country's own part, as long as the country's IBAN and of its shape (a
+// Romanian one: 24 characters, the bank's four letters, then 16 letters or digits),
+// and the number read from its characters 5 onwards followed by its first four (each
+// letter as 10 to 35, A to Z) leaving 1 when divided by 97. An empty account is not
+// an IBAN.
+IbanFault IbanFaultOf(const QString& account);
+
+// True when the account has no fault.
 bool IbanIsValid(const QString& account);
 
+// What is wrong with the account, in the clerk's words, to follow its number in a
+// list ("are 23 de caractere, un IBAN din RO are 24"); empty when nothing is.
+QString IbanFaultText(const QString& account);
+
 // The sentence a window's question opens with when the account typed in its box
-// `box` (the box's caption, without the colon) is not such an IBAN.
-QString IbanCheckFailed(const QString& box);
+// `box` (the box's caption, without the colon) is not such an IBAN; it names the fault.
+QString IbanCheckFailed(const QString& box, const QString& account);
 
 }  // namespace corvalt

@@ -89,6 +89,21 @@ TEST(SchemaTest, NewDatabaseGetsEveryTableTwinColumnAndMarker) {
     EXPECT_EQ(count(*conn, QStringLiteral("SchemaStep")), static_cast<int>(Steps().size()));
 }
 
+// A result names its columns as the tables do, on either engine (PostgreSQL folds
+// the names to lower case; the program spells them again), and the same whether the
+// steps ran in this start or an earlier one: the further data's "NrCrt" stays
+// "NrCrt" though a plug-in's table created after it has a column "nrcrt". A grid
+// heads its columns with these names.
+TEST(SchemaTest, AResultNamesItsColumnsAsTheTableDoesWhicheverStepsRanInThisStart) {
+    auto conn = fixture::OpenBlankDatabase();
+    PrepareDatabase(*conn);
+    auto rs = conn->Execute(QStringLiteral("SELECT * FROM pDaSupli"));
+    QStringList names;
+    for (const auto& f : *rs->Fields()) names << f->Name();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Cod_Unit"), QStringLiteral("Marca"), QStringLiteral("NrCrt"),
+                                  QStringLiteral("Denumire"), QStringLiteral("Valoare"), QStringLiteral("DataInreg")}));
+}
+
 TEST(SchemaTest, StepsRunByAreaThenNumberAndNamesNeverRepeat) {
     const std::vector<Step> ordered = Ordered(
         {step("pay-run", 1, {}), step("pay", 2, {}), step("staff", 1, {}), step("time", 1, {}),

@@ -79,14 +79,18 @@ protected:
     }
 };
 
+// The fiscal codes the new unit is typed with have the right control digit: 1234567
+// under 3217532 (the key 753217532's last seven) gives 3 + 4 + 3 + 28 + 25 + 18 + 14
+// = 95; 950 = 11 x 86 + 4: control 4, so 12345674 (platform/value/tests/
+// fiscalcode_tests.cpp works the rule out).
 TEST_F(NewUnitWindowTest, TwoYesAnswersCreateTheUnitAndItsMonth) {
     EXPECT_TRUE(box("DBtx_Start(0)")->isEnabled());
     EXPECT_EQ(box("DBtx_Start(1)")->Text(), QString::number(QDate::currentDate().month()));
     type("DBtx_Start(0)", QStringLiteral("2025"));
     type("DBtx_Start(1)", QStringLiteral("3"));
-    type("DBtx_CF", QStringLiteral("12-34.5678"));      // "-" and "." are dropped
+    type("DBtx_CF", QStringLiteral("12-34.5674"));      // "-" and "." are dropped
     type("DBtx_Den", QStringLiteral("fabrica' noua"));  // capitals, no apostrophe
-    EXPECT_EQ(box("DBtx_CF")->Text(), QStringLiteral("12345678"));
+    EXPECT_EQ(box("DBtx_CF")->Text(), QStringLiteral("12345674"));
     EXPECT_EQ(box("DBtx_Den")->Text(), QStringLiteral("FABRICA NOUA"));
     snapshot("frmC_InitUnit-new");
 
@@ -153,7 +157,7 @@ TEST_F(NewUnitWindowTest, ARegisterNumberTypedWholeGoesIntoItsThreeBoxes) {
     // The first case once more, saved: the unit row holds the three parts.
     delete window;
     open();
-    type("DBtx_CF", QStringLiteral("12345678"));
+    type("DBtx_CF", QStringLiteral("12345674"));
     type("DBtx_Den", QStringLiteral("UNITATE"));
     qobject_cast<QLineEdit*>(box("DBtx_RC(0)")->getTextBox())->setFocus();
     for (const QChar ch : QStringLiteral("J40/1234/2020")) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
@@ -165,7 +169,7 @@ TEST_F(NewUnitWindowTest, ARegisterNumberTypedWholeGoesIntoItsThreeBoxes) {
 }
 
 TEST_F(NewUnitWindowTest, AFirstRegisterPartLongerThanItsColumnIsRefusedByName) {
-    type("DBtx_CF", QStringLiteral("12345678"));
+    type("DBtx_CF", QStringLiteral("12345674"));
     type("DBtx_Den", QStringLiteral("UNITATE"));
     type("DBtx_RC(0)", QStringLiteral("J401234"));
     EXPECT_EQ(box("DBtx_RC(0)")->Text(), QStringLiteral("J401234"));  // kept, never cut
@@ -179,7 +183,7 @@ TEST_F(NewUnitWindowTest, AFirstRegisterPartLongerThanItsColumnIsRefusedByName) 
 }
 
 TEST_F(NewUnitWindowTest, NoAtTheSecondQuestionWritesNothing) {
-    type("DBtx_CF", QStringLiteral("12345678"));
+    type("DBtx_CF", QStringLiteral("12345674"));
     type("DBtx_Den", QStringLiteral("UNITATE"));
     BoxAnswerer answers({Qt::Key_F9, Qt::Key_F10, Qt::Key_F10});
     press(Qt::Key_F9);
@@ -200,7 +204,7 @@ TEST_F(NewUnitWindowTest, SpecialConfigurationIsNotOffered) {
 
 TEST_F(NewUnitWindowTest, RefusedStartMonthLeavesEverythingUnchanged) {
     type("DBtx_Start(1)", QStringLiteral("13"));
-    type("DBtx_CF", QStringLiteral("12345678"));
+    type("DBtx_CF", QStringLiteral("12345674"));
     type("DBtx_Den", QStringLiteral("UNITATE"));
     BoxAnswerer answers({Qt::Key_F10});
     press(Qt::Key_F9);
@@ -242,6 +246,63 @@ TEST_F(CurrentUnitWindowTest, EditSavesIdentificationAndKeepsTheMonth) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT CodFiscal FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).toText(),
               QStringLiteral("RO1234567"));
     EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('\n')).toStdString();
+}
+
+// The fiscal code's control digit is asked about when the code typed differs from
+// the one the window showed, before anything is written (the codes worked out by
+// hand in platform/value/tests/fiscalcode_tests.cpp: 18547290 right, 18547291 wrong):
+// No keeps the window open with the code as typed, Yes saves it as typed; the blank
+// after "RO" is taken out; a code left as the window showed it is not asked about.
+TEST_F(CurrentUnitWindowTest, AFiscalCodeWithAWrongControlDigitIsAskedAbout) {
+    struct Case {
+        const char* typed;  // nullptr: left as shown
+        const char* asked;  // the question's opening, empty when none
+        Qt::Key answer;
+        const char* stored;  // nullptr: not saved, the window open
+    };
+    const Case cases[] = {
+        {"18547290", "", Qt::Key_F9, "18547290"},
+        {"RO 18547290", "", Qt::Key_F9, "RO18547290"},
+        {"18547291", "Codul fiscal \"18547291\" nu trece proba cifrei de control", Qt::Key_F10, nullptr},
+        {"18547291", "Codul fiscal \"18547291\" nu trece proba cifrei de control", Qt::Key_F9, "18547291"},
+        {"0", "Codul fiscal \"0\" are o cifra; un cod fiscal are intre 2 si 10 cifre.", Qt::Key_F10, nullptr},
+        {"12345678901", "Codul fiscal \"12345678901\" are 11 cifre", Qt::Key_F10, nullptr},
+        {nullptr, "", Qt::Key_F9, "RO1234567"},  // the fixture's own code, wrong, but not typed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "left as shown");
+        exec(QStringLiteral("UPDATE CFGCorvalt SET CodFiscal='RO1234567' WHERE CodNod=1"));
+        open();
+        if (c.typed) type("DBtx_CF", QLatin1String(c.typed));
+        {
+            BoxAnswerer answers({c.answer});
+            press(Qt::Key_F9);
+            if (c.stored) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); },
+                                            corvalt::widgets::testing::kWaitMs))
+                    << answers.texts.join(QLatin1Char('\n')).toStdString();
+            } else {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
+            }
+            if (*c.asked) {
+                ASSERT_EQ(answers.texts.size(), 1) << answers.texts.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(answers.texts.front().contains(QLatin1String(c.asked))) << answers.texts.front().toStdString();
+                EXPECT_TRUE(answers.texts.front().contains(QStringLiteral("Doriti sa salvati asa cum ati introdus?")));
+            } else {
+                EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+        const QString stored = scalar(QStringLiteral("SELECT CodFiscal FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).toText();
+        if (c.stored) {
+            EXPECT_EQ(stored, QLatin1String(c.stored));
+        } else {
+            EXPECT_EQ(stored, QStringLiteral("RO1234567")) << "nothing written";
+            ASSERT_TRUE(window);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(box("DBtx_CF")->Text(), QLatin1String(c.typed));
+        }
+        delete window;
+    }
 }
 
 // The accounts of the commercial data are IBANs: each box whose account fails the

@@ -173,6 +173,21 @@ TEST_F(SupplementaryWindow, BankAndIbanQuestions) {
     }
 }
 
+// The further data's grid takes its headings from the columns' names: the same on
+// both engines, as the table names them ("NrCrt", "Denumire"), though the server folds
+// the names of a statement's result to lower case.
+TEST_F(SupplementaryWindow, TheFurtherDataGridHeadsItsColumnsAsTheTableNamesThem) {
+    exec(QStringLiteral("INSERT INTO pDaSupli (Cod_Unit, Marca, NrCrt, Denumire, Valoare) VALUES (1, 1, 1, 'Permis', 'B')"));
+    openSupli(1);
+    auto* grid = supli->findChild<lattora::DBGrid*>(QStringLiteral("DBgr_DaSupli"));
+    ASSERT_TRUE(grid);
+    QStringList headings;
+    for (int16_t i = 0; i < grid->Columns()->Count(); ++i)
+        if (grid->Columns()->Item(i)->Visible()) headings << grid->Columns()->Item(i)->Caption();
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Cod_Unit"), QStringLiteral("NrCrt"), QStringLiteral("Denumire"),
+                                     QStringLiteral("Valoare"), QStringLiteral("DataInreg")}));
+}
+
 TEST_F(SupplementaryWindow, EmptyBoxesAreStoredAsBlanksOrNullAndTextsIntact) {
     exec(QStringLiteral("UPDATE pPerson SET CMSer='AB', Competente1='sudura', CMdin='2010-01-02', StareCivila=1, "
                         "TipOpITM='A', ContTicheteMasa='T1' WHERE Cod_Unit=1 AND Marca=1"));

@@ -1,12 +1,14 @@
 // The program's window suites run offscreen on one screen of 1280 x 800 pixels; the
 // window-size suite on one of 1366 x 768, the smallest a clerk's desk has
-// (CORVALT_TEST_SCREEN_WIDTH and _HEIGHT). With CORVALT_TEST_DISPLAY set in the
+// (CORVALT_TEST_SCREEN_WIDTH and _HEIGHT); CORVALT_TEST_SCREEN ("1600x1000") in the
+// environment gives a run another size. With CORVALT_TEST_DISPLAY set in the
 // environment they run on the X display instead: an Xvfb of that size with a window
 // manager shows what the window manager's frames and placing do.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,12 @@
 #endif
 
 int main(int argc, char** argv) {
-    const int width = CORVALT_TEST_SCREEN_WIDTH, height = CORVALT_TEST_SCREEN_HEIGHT;
+    int width = CORVALT_TEST_SCREEN_WIDTH, height = CORVALT_TEST_SCREEN_HEIGHT;
+    const QStringList size = qEnvironmentVariable("CORVALT_TEST_SCREEN").split(QLatin1Char('x'));
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) {
+        width = size[0].toInt();
+        height = size[1].toInt();
+    }
     // The screen's file is the process's own, written whole before its name appears
     // (QSaveFile), so that a suite started beside another never reads a file the other is
     // writing. It stays while the suite runs (a program it starts with its environment

@@ -19,10 +19,12 @@ namespace {
 // 861272449 % 97 = 40: wrong.
 const char* const kRight = "RO10INGB0000999911111111";
 const char* const kWrong = "RO49INGB0000999911111111";
+// What the question says of such an account after its number.
+const char* const kWrongDigits = " (nu trece proba cifrelor de control)";
 
 // The question as the box shows it, a line an employee.
 QString question(const QStringList& named) {
-    QString t = QStringLiteral("IBAN-ul nu trece proba cifrelor de control la ") +
+    QString t = QStringLiteral("Contul nu este un IBAN corect la ") +
                 (named.size() == 1 ? QStringLiteral("angajatul:") : QString::number(named.size()) + QStringLiteral(" angajati:"));
     for (const QString& n : named) t += QStringLiteral("\n   ") + n;
     return t + QStringLiteral("\nBanca refuza plata sau banii ajung in alt cont: corectati contul in \"Date "
@@ -109,7 +111,8 @@ TEST_F(BankAccountsTest, EachFileAsksBeforePayingAnAccountWithWrongCheckDigits) 
             boxes.texts.clear();
             EXPECT_EQ(c.write(), modExBanci::kCancelled);
             EXPECT_EQ(clerk.accountQuestions,
-                      QStringList{question({QLatin1String(c.named) + QStringLiteral(": ") + QLatin1String(kWrong)})});
+                      QStringList{question({QLatin1String(c.named) + QStringLiteral(": ") + QLatin1String(kWrong) +
+                                                   QLatin1String(kWrongDigits)})});
             EXPECT_EQ(read(file), QByteArray("the earlier file"));
             EXPECT_EQ(files(), QStringList{file}) << "no file of another name, no temporary one";
             EXPECT_TRUE(boxed(QLatin1String(c.cancelled)) || clerk.questions.contains(QLatin1String(c.cancelled)))
@@ -230,9 +233,40 @@ TEST_F(BankAccountsTest, TheQuestionNamesEveryEmployeeOfAWrongAccount) {
     clerk.accounts.push_back(false);
     EXPECT_EQ(modExBanci::Exp_BancING(QStringLiteral("Ps.RestPlata"), QString()), modExBanci::kCancelled);
     EXPECT_EQ(clerk.accountQuestions,
-              QStringList{question({QStringLiteral("1 Albu Dan: "), QStringLiteral("5 Popescu Ion: ") + QLatin1String(kWrong),
-                                    QStringLiteral("2 Zaharia Ana: RO10INGB0000999911111112")})});
+              QStringList{question({QStringLiteral("1 Albu Dan: (nu are forma unui IBAN (doua litere ale tarii, doua "
+                                                   "cifre de control, apoi litere si cifre))"),
+                                    QStringLiteral("5 Popescu Ion: ") + QLatin1String(kWrong) + QLatin1String(kWrongDigits),
+                                    QStringLiteral("2 Zaharia Ana: RO10INGB0000999911111112") +
+                                        QLatin1String(kWrongDigits)})});
     EXPECT_TRUE(files().isEmpty());
+}
+
+// An account the bank refuses for its length or its shape is named before the file,
+// with what is wrong with it, whatever its check digits: RO30INGB744707085270273 is
+// one character short of a Romanian IBAN's 24; RO391NGB0000999911111111 has right
+// check digits (worked in platform/value/tests/iban_tests.cpp) but a digit among the
+// bank's four letters. (One longer than the file's field is refused outright, above.)
+TEST_F(BankAccountsTest, AnAccountOfAnotherLengthOrShapeIsNamedBeforeTheFile) {
+    struct Case {
+        const char* account;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"RO30INGB744707085270273", " (are 23 de caractere, un IBAN din RO are 24)"},
+        {"RO391NGB0000999911111111",
+         " (nu are forma unui IBAN din RO: dupa tara si cifrele de control urmeaza 4 litere, 16 litere sau cifre)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        twoEmployees(6, c.account);
+        Clerk clerk;
+        clerk.paths.push_back(path(QStringLiteral("ING52024.txt")));
+        clerk.accounts.push_back(false);
+        EXPECT_EQ(modExBanci::Exp_BancING(QStringLiteral("Ps.RestPlata"), QString()), modExBanci::kCancelled);
+        EXPECT_EQ(clerk.accountQuestions, QStringList{question({QStringLiteral("5 Popescu Ion: ") +
+                                                                QLatin1String(c.account) + QLatin1String(c.told)})});
+        EXPECT_TRUE(files().isEmpty());
+    }
 }
 
 // A long list: the box names the first twenty and says how many more there are; the
@@ -246,7 +280,7 @@ TEST_F(BankAccountsTest, ALongListShowsTwentyAndLogsEveryOne) {
     EXPECT_TRUE(modExBanci::ConfirmAccounts(wrong));
     ASSERT_EQ(clerk.accountQuestions.size(), 1);
     const QString& q = clerk.accountQuestions.front();
-    EXPECT_TRUE(q.startsWith(QStringLiteral("IBAN-ul nu trece proba cifrelor de control la 23 angajati:\n   1 Angajat 1")));
+    EXPECT_TRUE(q.startsWith(QStringLiteral("Contul nu este un IBAN corect la 23 angajati:\n   1 Angajat 1")));
     EXPECT_TRUE(q.contains(QStringLiteral("   20 Angajat 20: RO00\n   ... si inca 3 (toti sunt scrisi in jurnal)\n")))
         << q.toStdString();
     EXPECT_FALSE(q.contains(QStringLiteral("21 Angajat 21")));

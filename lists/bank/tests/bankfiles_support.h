@@ -60,7 +60,7 @@ private:
             return Answer{-1, path};
         }
         if (q.boxName != QLatin1String(corvalt::host::kHalmereMessageBoxName)) return std::nullopt;
-        if (q.text.startsWith(QStringLiteral("IBAN-ul nu trece proba cifrelor de control"))) {
+        if (q.text.startsWith(QStringLiteral("Contul nu este un IBAN corect"))) {
             accountQuestions << q.text;
             const bool yes = accounts.empty() || accounts.front();
             if (!accounts.empty()) accounts.pop_front();

@@ -488,13 +488,22 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         return linesOf(QString::fromUtf8(f.readAll()));
     }
+    int pages = 0;          // the pages of the last certificate's preview
+    bool oneMonth = false;  // "Venituri pt o luna" of May 2024 instead of the last months
+    QString months = QStringLiteral("2");  // "Venituri in ultimele" ... months
     // The certificate of `marca` dated 10.06.2024, numbered 12, for "la banca", over the
     // last two months up to the working month; the first page kept as a picture.
     QString pdfOf(lists::frmC_Adev* w, int marca, int number, const QString& picture) {
         control<zenthor::TextDate>(w, QStringLiteral("TxDt_DataAdev"))->setCDateYMD(QStringLiteral("2024-06-10"));
         control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrAdev"))->setText(QString::number(number));
-        control<QRadioButton>(w, QStringLiteral("OptBut_Venituri(0)"))->click();
-        control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrL"))->setText(QStringLiteral("2"));
+        if (oneMonth) {
+            control<QRadioButton>(w, QStringLiteral("OptBut_Venituri(1)"))->click();
+            control<fernholt::DBTextBox>(w, QStringLiteral("dbTxLuna"))->setText(QStringLiteral("5"));
+            control<fernholt::DBTextBox>(w, QStringLiteral("dbTxAnul"))->setText(QStringLiteral("2024"));
+        } else {
+            control<QRadioButton>(w, QStringLiteral("OptBut_Venituri(0)"))->click();
+            control<fernholt::DBTextBox>(w, QStringLiteral("DBtx_NrL"))->setText(months);
+        }
         control<fernholt::DBCheckBox>(w, QStringLiteral("ck_IncLC"))->setValue(1);
         const auto rs = w->Employees();
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
@@ -510,6 +519,7 @@ protected:
                     }
             });
         EXPECT_EQ(out.previews, 1);
+        pages = int(out.rowStarts.size());
         return out.pdfText;
     }
 };
@@ -535,14 +545,44 @@ TEST_F(AdevTextFilesTest, EachEmployeesCertificateReadsAsWrittenByHand) {
         // The director signs the salary certificate on the left.
         w->signatures()->SetCellValue(1, 1, QStringLiteral("1"));
         const QString picture = QString::fromLatin1(c.file).replace(QStringLiteral(".txt"), QStringLiteral(".png"));
-        const QStringList got = linesOf(pdfOf(w, c.marca, 12, picture));
+        const QString pdf = pdfOf(w, c.marca, 12, picture);
+        const QStringList got = linesOf(pdf);
         const QStringList want = expected(QLatin1String(c.file));
         for (int i = 0; i < std::max(got.size(), want.size()); ++i)
             EXPECT_EQ(i < got.size() ? got[i] : QString(), i < want.size() ? want[i] : QString()) << "line " << i + 1;
+        // The certificate fills less than its A4 page (its lines in the file above, two
+        // months of income): one page in the preview and in the PDF (pdftotext ends
+        // every page with a form feed), none for the blank rows under the signatures.
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1);
         if (wfForm* win = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete win;
         QApplication::processEvents();
     }
     GCf_ModCReal = Value(int32_t(0));
+}
+
+// The certificate as a clerk of a new unit prints it: of one month's income, and of
+// the last 12 months (the window's own choice), most of them without pay: one page
+// each, the signatures on it.
+TEST_F(AdevTextFilesTest, TheCertificateOfOneOrTwelveMonthsIsOnePage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    for (const bool one : {true, false})
+        for (int marca : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(one ? "one month, " : "12 months, ") + std::to_string(marca));
+            oneMonth = one;
+            months = QStringLiteral("12");
+            lists::frmC_Adev* w = open();
+            ASSERT_TRUE(w);
+            w->signatures()->SetCellValue(1, 1, QStringLiteral("1"));
+            const QString picture =
+                QStringLiteral("adev_sal_%1_%2.png").arg(one ? QStringLiteral("luna") : QStringLiteral("12")).arg(marca);
+            const QString pdf = pdfOf(w, marca, 12, picture);
+            EXPECT_EQ(pages, 1);
+            EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1) << pdf.toStdString();
+            EXPECT_TRUE(pdf.contains(QStringLiteral("Ionescu Maria"))) << "the signer on the page";
+            if (wfForm* win = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete win;
+            QApplication::processEvents();
+        }
 }
 
 }  // namespace
