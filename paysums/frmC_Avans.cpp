@@ -15,6 +15,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -320,7 +321,7 @@ void frmC_Avans::LoadEmployee() {
         auto rs = DBConn->Execute(sums::PersRowSql(marca));
         if (!rs || rs->Eof()) {
             wfZorvexInterface::SetTextLCD(QStringLiteral("Marca negasita"));
-            Host().messageBox(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(marca),
+            Host().messageBox(shell::NotInMonthText(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(marca)),
                               QStringLiteral("Corvalt"), 64);
             return;
         }

@@ -34,6 +34,7 @@
 #include "shell/DBUtils.h"
 #include "shell/DailyTimesheetLink.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/WindowControls.h"
 #include "shell/frmLookUp.h"
@@ -1367,6 +1368,11 @@ void frmC_FB::DelFB() {
         return;
     }
     QString error;
+    if (!shell::PassMonthDoor(kTitle)) {
+        writeTotals(mod_FB::ClcTotaluriFB(rcsFB_, storedICop()));
+        DBgr_FB->setRedraw(true);
+        return;
+    }
     if (!mod_FB::DeleteCertificate(fb.Id_FB, totals, &error)) {
         DBgr_FB->setRedraw(true);
         fail(error);
@@ -1483,6 +1489,7 @@ bool frmC_FB::salveazaFB() {
         const mod_FB::FoaieBoala vechi = mod_FB::CitesteFB(rcsFB_);
         if (vechi.CodBoala == mod_FB::kTipICop) inainte = vechi;
     }
+    if (!shell::PassMonthDoor(kTitle)) return false;
     try {
         stravon::DBSavepoint unit(*DBConn);
         fb.Id_FB = mod_FB::WriteCertificateRow(sql, nou, fb.Id_FB);
