@@ -362,8 +362,9 @@ void frmC_Avans::LoadEmployee() {
                     flags << QLatin1String(f.cardColumn) + QStringLiteral("=0");
                     ext.insert(QString::fromLatin1(f.cardColumn).toLower(), Value(int16_t(0)));
                 }
-            // Written only in the working month and for a user who may change the sums.
-            if (!InArh && wfZorvexInterface::HasAccess(aId(), 4))
+            // Written only in the working month, for a user who may change the sums, and
+            // while the month's door is open (else the next loading writes it).
+            if (!InArh && wfZorvexInterface::HasAccess(aId(), 4) && shell::MonthDoorRefusal().isEmpty())
                 DBConn->Execute(QStringLiteral("UPDATE pExtensii SET ") + flags.join(QLatin1Char(',')) +
                                 QStringLiteral(" WHERE ") + monthWhere(marca));
         }

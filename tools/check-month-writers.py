@@ -44,7 +44,7 @@ SANCTIONED = {
     "staff/modSQLsDaSal.cpp": "built for frmC_DaSal::ValDaSal",
     "time/monthly/frmC_PontajSave.cpp": "BeginWatchedSave (frmC_Pontaj::PutValuesInDB)",
     "staff/modSQLsPontaj.cpp": "built for frmC_Pontaj::PutValuesInDB",
-    "paysums/frmC_Avans.cpp": "BeginWatchedSave",
+    "paysums/frmC_Avans.cpp": "BeginWatchedSave (the save); the loading's card flags: MonthDoorRefusal",
     "paysums/frmC_AlteSum.cpp": "BeginWatchedSave",
     # Saves of one employee's rows through the door (BeginMonthSave, PassMonthDoor).
     "staff/frmC_DaSalSave.cpp:DelDaSal": "BeginMonthSave",
