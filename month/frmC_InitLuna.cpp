@@ -35,6 +35,7 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
+#include "shell/wfApplication.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 #include "time/daily/mod_PontZi.h"
@@ -345,6 +346,30 @@ void frmC_InitLuna::editActions() {
 }
 
 void frmC_InitLuna::Actions_OnExecute(wfAction* action) {
+    if (!inArhivare_) {
+        act(action);
+        return;
+    }
+    try {
+        act(action);
+    } catch (const corvalt::Error& e) {
+        // Inside the closing's transaction: told, then the closing ends with the window.
+        wfApplication::ReportEscaped(e, objectName() + QStringLiteral("::") + action->Name(), this);
+        failInClosing();
+    }
+}
+
+void frmC_InitLuna::failInClosing() {
+    // The closing's transaction cannot go on after a failure of its statements (the
+    // server refuses every statement after one failed, a session ended answers none):
+    // the window closes, and the closing is undone whole (modArhivare::AfterArhLuna).
+    if (failedInClosing_) *failedInClosing_ = true;
+    stare_ = Viewing;
+    confirmat_ = true;
+    if (isVisible()) close();
+}
+
+void frmC_InitLuna::act(wfAction* action) {
     const QString name = action->Name();
     if (name == QLatin1String("actHelp")) {
         wfZorvexInterface::ShowHelp(HelpTopic());
@@ -452,6 +477,7 @@ bool frmC_InitLuna::ValCalLun() {
             QStringLiteral("Eroare la validarea calendarului lunar - Ofrm_InitLuna::ValCalLun");
         Host().logError(message, detailOf(e));
         modArhivare::MsgBox(message, detailOf(e), 16, kTitle);
+        if (inArhivare_) failInClosing();
         return false;
     }
     showCount();

@@ -55,6 +55,9 @@ public:
     State Stare() const { return stare_; }
     bool Confirmat() const { return confirmat_; }
     bool PtLunaUrm() const { return ptLunaUrm_; }
+    // Shown by the closing: `*failed` set when a statement of the window failed (told to
+    // the clerk, the window closed, which the closing outlives): the closing cannot go on.
+    void TellFailureTo(bool* failed) { failedInClosing_ = failed; }
     lattora::DBGrid* grid() const { return DBgr_Zile; }
     QLineEdit* ziNorm() const { return DBtx_ZiNorm; }
     const std::shared_ptr<stravon::DBRecordset>& rcsCaLun() const { return rcsCaLun_; }
@@ -84,6 +87,8 @@ private:
     void ShowLunaUrm(int16_t An, int16_t Ln);
     void ShowLunaCrt();
     void ConfirmInitLuna();
+    void act(wfAction* action);
+    void failInClosing();
 
     int16_t anInit_ = 0;
     int16_t lunaInit_ = 0;
@@ -92,6 +97,7 @@ private:
     bool ptLunaUrm_ = false;
     bool confirmat_ = false;
     bool closing_ = false;  // the confirmation asked for by the close itself
+    bool* failedInClosing_ = nullptr;
     int32_t pressed_ = -1;      // the record of the day whose box the mouse pressed, -1 none
     int32_t pressedValue_ = 0;  // its tick then
     State stare_ = Viewing;

@@ -321,6 +321,16 @@ void lockUnit() {
                     QStringLiteral(" AND Curent>0"));
 }
 
+void waitForSavesInFlight() {
+    // The saves that passed the month's door before this closing held the month hold
+    // its mark on the server (shell::BeginThroughMonthDoor): the copy waits for them
+    // to end, so that none commits into the month once its archive is made, and the
+    // saves after them are refused at the door. SQLite's write lock, taken with the
+    // transaction, orders them already.
+    if (stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
+        DBConn->Execute(QStringLiteral("LOCK TABLE pCorvalt IN EXCLUSIVE MODE"));
+}
+
 void runProcedure(const QString& name, const QString& statement, stravon::RoutineArgs args) {
     wfZorvexInterface::Wrk().ShowProgress(0, 0, 0, 0);
     Host().logDebug(statement);
@@ -463,7 +473,15 @@ bool AfterArhLuna(int16_t& Za) {
         toldByCalendar() = true;
         return false;
     }
+    bool calendarFailed = false;
+    calendar->TellFailureTo(&calendarFailed);
     calendar->ShowModal(fMain.data());
+    if (calendarFailed) {
+        // The window told its failure and closed: the closing is undone, not told again.
+        delete calendar.data();
+        toldByCalendar() = true;
+        return false;
+    }
 
     wrk.ShowProgress(1, 0, 0, 0);
     wrk.SetProgressText(QStringLiteral("Pregatire luna : ") + lunAn(NM, NY));
@@ -592,6 +610,7 @@ bool ArhivareLuna() {
         DBConn->BeginTrans();
         open = true;
         lockUnit();
+        waitForSavesInFlight();
         // Closed meanwhile by a closing that ended before this one held the month.
         if (payrun::MonthClosed(Y, M)) {
             restore();

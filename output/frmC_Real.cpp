@@ -33,6 +33,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -882,6 +883,8 @@ void frmC_Real::RecalcLaInchidere() {
     if ((quervana() ? MsgBox(question, QString(), 4 + 32, QString())
                     : Host().messageBox(question, kTitle, 4 + 32 + 256)) != 6)
         return;
+    // The whole month's output figures: refused while a work holds the month (a run too).
+    if (!shell::PassMonthDoor(kTitle, shell::DoorFor::WholeMonth)) return;
     hide();
     auto& wrk = wfZorvexInterface::Wrk();
     wrk.SetProgressValue(0);

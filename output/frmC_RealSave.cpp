@@ -30,6 +30,7 @@
 #include "platform/value/Format.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -236,6 +237,8 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
     };
     const bool traceCopies = piece || !combined;
     int32_t id = 0;
+    // The employee's output and the pay inputs worked out from it: through the month's door.
+    if (!shell::PassMonthDoor(kTitle)) return false;
     try {
         stravon::DBSavepoint unit(*DBConn);
         const auto copies = [&](int32_t source) {

@@ -33,6 +33,7 @@
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "platform/widgets/FileDialogs.h"
+#include "shell/MonthDoor.h"
 #include "shell/cCommonDialog.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -468,6 +469,7 @@ void frmC_DatoAnga::DelDato() {
                 QStringLiteral(" ?"),
             4 + 256 + 32) != kYes)
         return;
+    if (!shell::PassMonthDoor(kTitle)) return;
     try {
         DBConn->Execute(QStringLiteral("DELETE FROM pDatorii WHERE Cod_Unit = %1 AND Anul=%2 AND Luna = %3 AND "
                                        "Cod_Dato = %4 AND IdDato = %5")
@@ -567,7 +569,9 @@ bool frmC_DatoAnga::ImportCAR(const QString& path) {
             records.push_back({marca, car});
         }
         reader.Close();
-        DBConn->BeginTrans();
+        // Every employee's CAR instalment of the month: refused while a work holds the
+        // month (a run too).
+        if (!shell::BeginMonthSave(kTitle, shell::DoorFor::WholeMonth)) return false;
         began = true;
         DBConn->Execute(QStringLiteral("DELETE FROM pDatorii WHERE Cod_Dato=%1 AND ").arg(kCarCode) + month(QString()));
         for (const Record& r : records) {
@@ -926,6 +930,7 @@ bool frmC_DatoAnga::ValDato() {
                               sqlNumber(numberOf(DBtx_Dato[3]->text())),
                               sqlText(oper)};
     Value newId;
+    if (!shell::PassMonthDoor(kTitle)) return false;
     try {
         if (state_ == 1) {
             DBConn->Execute(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Cod_Dato,Marca,Secv,Cod_Bene,Tip_Dato,"

@@ -11,6 +11,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -129,6 +130,8 @@ bool frmC_DatoDel::DelDatoGr() {
             Host().messageBox(QStringLiteral("Ati renuntat la stergerea datoriilor selectate ..."), kTitle, 64);
             return false;
         }
+        // Debts of many employees of the month: refused while a work holds the month.
+        if (!shell::PassMonthDoor(kTitle, shell::DoorFor::WholeMonth)) return false;
         DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare Ofrm_DelDato::DelDatoGr"),

@@ -6,10 +6,8 @@
 #include <QThread>
 #include <QWidget>
 
-#include <chrono>
 #include <exception>
 #include <map>
-#include <thread>
 #include <utility>
 
 #include "data/DBConnection.h"
@@ -19,6 +17,7 @@
 #include "data/DBStatement.h"
 #include "data/provider/Engine.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/Session.h"
 #include "shell/modGenerals.h"
 #include "staff/RunCheckpoint.h"
@@ -32,53 +31,12 @@ using corvalt::Value;
 const QString kStamp = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 const QString kWhere = QStringLiteral(" WHERE Cod_Unit=? AND Anul=? AND Luna=?");
 
-// A unit's months are the locks of the space unit + 1, one by its month count.
 int32_t spaceOf(int32_t unit) {
-    return unit + 1;
+    return shell::MonthLockSpace(unit);
 }
 int32_t keyOf(int16_t year, int16_t month) {
-    return int32_t(year) * 12 + month - 1;
+    return shell::MonthLockKey(year, month);
 }
-// The month's naming lock, beside its own in the same space: held while a holder takes
-// the month and writes its row, or lets go of it and clears the row, and while a refused
-// one reads the row. So the row a refused one reads is always the live holder's, never
-// that of a program gone before the holder named itself.
-int32_t namingKeyOf(int16_t year, int16_t month) {
-    return -1 - keyOf(year, month);
-}
-
-// How long the naming lock is waited for: it is held for the few statements of one
-// row, so a longer wait means a program stuck in them, and the holder goes unnamed.
-constexpr int kNamingWaitMs = 2000;
-
-// The naming lock of a month on DBConn, for the scope: `held` false when it could not
-// be had in time.
-class Naming {
-public:
-    Naming(int32_t unit, int16_t year, int16_t month) : space_(spaceOf(unit)), key_(namingKeyOf(year, month)) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNamingWaitMs);
-        try {
-            while (!(held_ = DBConn->TryHoldLock(space_, key_)) && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        } catch (const std::exception&) {
-            held_ = false;
-        }
-    }
-    ~Naming() {
-        if (!held_) return;
-        try {
-            if (DBConn) DBConn->LetGoLock(space_, key_);
-        } catch (const std::exception&) {
-        }
-    }
-    Naming(const Naming&) = delete;
-    Naming& operator=(const Naming&) = delete;
-    bool held() const { return held_; }
-
-private:
-    int32_t space_, key_;
-    bool held_ = false;
-};
 
 // How many times this program holds each month (unit, month key): the row is written
 // when the hold is first taken and cleared when the last one lets go.
@@ -94,21 +52,6 @@ std::vector<Value> keys(int32_t unit, int16_t year, int16_t month) {
 QString text(const std::shared_ptr<stravon::DBRecordset>& rs, int i) {
     const Value v = rs->Fields()->Item(i)->Value();
     return v.isNull() ? QString() : v.toText().trimmed();
-}
-
-// The holder the table names for the month, read on `conn`; empty when none is named.
-MonthHolder readHolder(stravon::DBConnection& conn, int32_t unit, int16_t year, int16_t month) {
-    MonthHolder h;
-    try {
-        stravon::DBStatement read(conn.shared_from_this(),
-                                  QStringLiteral("SELECT Lucrare, Statie, Cont, DeLa FROM BlocareLuna") + kWhere);
-        read.BindAll(keys(unit, year, month));
-        auto rs = read.Query();
-        if (rs && !rs->Eof()) h = MonthHolder{text(rs, 0), text(rs, 1), text(rs, 2), text(rs, 3)};
-    } catch (const std::exception&) {
-        // A database without the table (not upgraded yet) names no holder.
-    }
-    return h;
 }
 
 // The holder written for the others' messages, in a transaction of its own unless the
@@ -157,10 +100,6 @@ void clearHolder(int32_t unit, int16_t year, int16_t month) {
     }
 }
 
-QString shown(const QString& since) {
-    const QDateTime t = QDateTime::fromString(since, kStamp);
-    return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) : since;
-}
 
 // What an SQLite session that waits long for the write lock tells the clerk on the
 // status line: the months held on the database, read on a session of its own (the
@@ -226,34 +165,24 @@ MonthHolder MonthHold::Me(const QString& work) {
 }
 
 QString MonthHold::Refusal(int32_t unit, int16_t year, int16_t month, const MonthHolder& h) {
-    QString who = h.work.isEmpty() ? QStringLiteral("o alta lucrare") : h.work;
-    if (!h.workstation.isEmpty()) who += QStringLiteral(", statia ") + h.workstation;
-    if (!h.account.isEmpty()) who += QStringLiteral(", utilizatorul ") + h.account;
-    if (!h.since.isEmpty()) who += QStringLiteral(", din ") + shown(h.since);
-    return QStringLiteral("Luna %1 a unitatii %2 este ocupata: %3.")
-               .arg(modGenerals::LunAn(month, year, QStringLiteral(".")))
-               .arg(unit)
-               .arg(who) +
-           QStringLiteral("\r\nReluati operatia dupa ce aceasta se incheie.");
+    return shell::MonthHeldText(unit, year, month, h);
 }
 
 QString MonthHold::MonthMoved(int16_t year, int16_t month) {
-    return QStringLiteral("Luna %1 nu mai este luna de lucru a unitatii %2: a fost inchisa intre timp.")
-        .arg(modGenerals::LunAn(month, year, QStringLiteral(".")))
-        .arg(CCod_Unit);
+    return shell::MonthMovedText(year, month);
 }
 
 MonthHold::MonthHold(int32_t unit, int16_t year, int16_t month) : unit_(unit), year_(year), month_(month) {}
 
 std::unique_ptr<MonthHold> MonthHold::Take(const QString& work, int16_t year, int16_t month, QString* refusal) {
     const int32_t unit = CCod_Unit;
-    const Naming naming(unit, year, month);
+    const shell::MonthNaming naming(*DBConn, unit, year, month);
     if (!DBConn->TryHoldLock(spaceOf(unit), keyOf(year, month))) {
         // Without the naming lock the row may be of a holder gone before this one named
         // itself: no holder is named then.
         if (refusal)
             *refusal = Refusal(unit, year, month,
-                               naming.held() ? readHolder(*DBConn, unit, year, month) : MonthHolder{});
+                               naming.held() ? shell::ReadMonthHolder(*DBConn, unit, year, month) : MonthHolder{});
         return nullptr;
     }
     std::unique_ptr<MonthHold> hold(new MonthHold(unit, year, month));
@@ -273,7 +202,7 @@ MonthHold::~MonthHold() {
             return;
         }
         // Cleared and let go under the naming lock: the next holder names itself after.
-        const Naming naming(unit_, year_, month_);
+        const shell::MonthNaming naming(*DBConn, unit_, year_, month_);
         if (naming.held()) clearHolder(unit_, year_, month_);
         DBConn->LetGoLock(spaceOf(unit_), keyOf(year_, month_));
     } catch (const std::exception&) {
@@ -297,11 +226,7 @@ int32_t WorkingMonth::Key() {
 }
 
 bool MonthClosed(int16_t year, int16_t month) {
-    stravon::DBStatement archived(DBConn, QStringLiteral("SELECT COUNT(*) FROM ArhCFGCorvalt WHERE CodNod=? AND "
-                                                         "AnDeLucru=? AND LunaDeLucru=?"));
-    archived.BindAll(keys(CCod_Unit, year, month));
-    auto rs = archived.Query();
-    return rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0;
+    return shell::MonthArchived(*DBConn, year, month);
 }
 
 }  // namespace corvalt::payrun

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "shell/MonthDoor.h"
+
 namespace stravon {
 class DBStatement;
 }
@@ -25,18 +27,14 @@ class DBStatement;
 namespace corvalt::payrun {
 
 // The works that hold a month, as the messages name them.
-inline const QString kWorkRun = QStringLiteral("Recalcul salarii");
+inline const QString kWorkRun = shell::kDoorOpenTo;
 inline const QString kWorkClose = QStringLiteral("Inchidere perioada");
 inline const QString kWorkOpen = QStringLiteral("Initializare luna");
 inline const QString kWorkImport = QStringLiteral("Import");
 inline const QString kWorkExport = QStringLiteral("Export");
 
-struct MonthHolder {
-    QString work;
-    QString workstation;
-    QString account;
-    QString since;  // "yyyy-MM-dd hh:mm:ss", the holder's clock
-};
+// Who holds a month, as BlocareLuna names it (the door's row: shell/MonthDoor.h).
+using MonthHolder = shell::MonthHolderRow;
 
 class MonthHold {
 public:

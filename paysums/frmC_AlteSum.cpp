@@ -18,6 +18,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -715,7 +716,7 @@ void frmC_AlteSum::DBtx_Marca_Validate() {
         }
         if (!haveRows_) {
             wfZorvexInterface::SetTextLCD(QStringLiteral("Marca negasita"));
-            Host().messageBox(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(marca),
+            Host().messageBox(shell::NotInMonthText(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(marca)),
                               QStringLiteral("Corvalt"), 64);
             return;
         }

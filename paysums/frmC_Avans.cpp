@@ -15,6 +15,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -323,7 +324,7 @@ void frmC_Avans::LoadEmployee() {
         auto rs = DBConn->Execute(sums::PersRowSql(marca));
         if (!rs || rs->Eof()) {
             wfZorvexInterface::SetTextLCD(QStringLiteral("Marca negasita"));
-            Host().messageBox(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(marca),
+            Host().messageBox(shell::NotInMonthText(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(marca)),
                               QStringLiteral("Corvalt"), 64);
             return;
         }
@@ -364,8 +365,9 @@ void frmC_Avans::LoadEmployee() {
                     flags << QLatin1String(f.cardColumn) + QStringLiteral("=0");
                     ext.insert(QString::fromLatin1(f.cardColumn).toLower(), Value(int16_t(0)));
                 }
-            // Written only in the working month and for a user who may change the sums.
-            if (!InArh && wfZorvexInterface::HasAccess(aId(), 4))
+            // Written only in the working month, for a user who may change the sums, and
+            // while the month's door is open (else the next loading writes it).
+            if (!InArh && wfZorvexInterface::HasAccess(aId(), 4) && shell::MonthDoorRefusal().isEmpty())
                 DBConn->Execute(QStringLiteral("UPDATE pExtensii SET ") + flags.join(QLatin1Char(',')) +
                                 QStringLiteral(" WHERE ") + monthWhere(marca));
         }

@@ -22,6 +22,7 @@
 #include "setup/CfgControls.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/modInit.h"
@@ -331,6 +332,12 @@ QString frmCfgSlots::ClearExtension(const QSet<QString>& columns, const QStringL
 }
 
 bool frmCfgSlots::WriteSlots(const QStringList& statements, QString* error) {
+    // The slots' columns cleared in every employee's month row: refused while a work
+    // holds the month (a run too), the holder named in the window's box.
+    if (const QString refusal = shell::MonthDoorRefusal(shell::DoorFor::WholeMonth); !refusal.isEmpty()) {
+        if (error) *error = refusal;
+        return false;
+    }
     return ModSQLs::ExecuteInTransaction(*DBConn, statements, error);
 }
 

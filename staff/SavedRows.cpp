@@ -9,6 +9,7 @@
 #include "data/DBStatement.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 
 namespace corvalt::staff {
 
@@ -101,7 +102,12 @@ SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bo
     };
     bool anyway = false;
     for (;;) {
-        DBConn->BeginTrans();
+        // The month's door first: a month held by a closing (or closed meanwhile) is
+        // told at once and nothing is opened.
+        if (const QString refused = shell::BeginThroughMonthDoor(); !refused.isEmpty()) {
+            shell::TellDoorRefusal(refused, QStringLiteral("Corvalt"));
+            return SaveStart::Declined;
+        }
         bool found = false;
         try {
             for (WatchedRow& r : rows) {

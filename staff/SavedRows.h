@@ -68,10 +68,13 @@ void ReadWatched(std::vector<WatchedRow>& rows);
 enum class SaveStart {
     AsRead,    // the rows are as the window read them
     Changed,   // changed since, and the clerk saves anyway
-    Declined,  // changed since, and the clerk keeps off: nothing open
+    Declined,  // changed since, and the clerk keeps off; or refused by the month's door,
+               // the clerk told: nothing open
 };
 
-// Opens the save's transaction with the rows locked (`before`). When one of them
+// Opens the save's transaction through the month's door (shell/MonthDoor.h: a month
+// held by a closing, an opening or an import, or closed meanwhile, is refused at once
+// with the message that says so) with the rows locked (`before`). When one of them
 // changed since the window read it (`changed` of what it read and what it holds now;
 // by default any column), the lock is let go while `ask` asks the clerk (true: save
 // anyway), then taken again. On an error nothing is left open and the error goes on.

@@ -13,6 +13,7 @@
 #include "shell/DBUtils.h"
 #include "shell/DailyTimesheetLink.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -293,7 +294,8 @@ void frmC_DaPers::ValDaPer(int32_t marca) {
     const QString what = was == Adding ? QStringLiteral("adaugarea") : QStringLiteral("modificarea");
     bool begun = false;
     try {
-        DBConn->BeginTrans();
+        // The employee's name goes into his month row too: through the month's door.
+        if (!shell::BeginMonthSave(kTitle)) return;
         begun = true;
         if (was == Adding) {
             statement(ModSQLs::InsDaPer());
@@ -400,7 +402,7 @@ void frmC_DaPers::afterSave(int32_t marca, Mode was) {
 void frmC_DaPers::UpdZLipsa(int32_t marca, const Value& dataUnit, const Value& dataPlec) {
     try {
         const int days = MissingWorkingDays(DateOf(dataUnit), DateOf(dataPlec));
-        if (days < 0) return;
+        if (days < 0 || !shell::PassMonthDoor(kTitle)) return;
         DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET ZLipsa = ") + QString::number(days) +
                         QStringLiteral(" WHERE Anul = ") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna = ") +
                         QString::number(GCf_L_s) + QStringLiteral(" AND Marca = ") + QString::number(marca) +

@@ -17,6 +17,7 @@
 #include "pay/myModSFTax.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonValues.h"
@@ -276,6 +277,8 @@ void frmC_DaSal::UpdTichMasa() {
     const bool differs = num0(field(rcsCorvalt_, QStringLiteral("CuTichMasa"))) != flag;
     rcsCorvalt_->Fields()->Item(QStringLiteral("CuTichMasa"))->setValue(Value(int32_t(flag)));
     if (!differs || InArh || !wfZorvexInterface::HasAccess(QStringLiteral("idDaSal"), 4)) return;
+    // Brought in line on the way: not while the month's door is shut (the next showing does it).
+    if (!shell::MonthDoorRefusal().isEmpty()) return;
     DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET CuTichMasa=%1").arg(flag) + MonthRowWhere(marcaNumber()));
 }
 

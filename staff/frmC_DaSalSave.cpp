@@ -14,6 +14,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
@@ -371,7 +372,7 @@ void frmC_DaSal::DelDaSal() {
                                       kBreak + QStringLiteral("Nume : ") + name,
                                   QStringLiteral(" Atentie - STERGERE PERS AFLATE IN INTRETINERE"),
                                   kYesNoDefaultNo) == corvalt::host::IDYES;
-        DBConn->BeginTrans();
+        if (!shell::BeginMonthSave(kTitle)) return;
         transaction = true;
         DBConn->Execute(QStringLiteral("DELETE FROM pCorvalt") + MonthRowWhere(m));
         if (withDependants) DBConn->Execute(QStringLiteral("DELETE FROM pPersIn") + MonthRowWhere(m));

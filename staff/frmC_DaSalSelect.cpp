@@ -15,6 +15,7 @@
 #include "shell/DailyTimesheetLink.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/modGenerals.h"
@@ -213,7 +214,8 @@ void frmC_DaSal::recountDependants() {
     }
     if (num0(field(rcsCorvalt_, QStringLiteral("NrPrsIntr"))) == n) return;
     // An archived month is only consulted: its stored count stays as it was.
-    if (InArh) return;
+    // Nor while the month's door is shut: the next showing counts them again.
+    if (InArh || !shell::MonthDoorRefusal().isEmpty()) return;
     DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET NrPrsIntr=%1").arg(n) + MonthRowWhere(m));
     rcsCorvalt_->Fields()->Item(QStringLiteral("NrPrsIntr"))->setValue(Value(int32_t(n)));
 }
@@ -279,7 +281,7 @@ bool frmC_DaSal::InitStrictDaSal(int32_t aMarca) {
         }
     }
     const QString numePren = P("Nume").left(30) + QLatin1Char(' ') + P("Prenume");
-    DBConn->BeginTrans();
+    if (!shell::BeginMonthSave(kTitle)) return false;
     try {
         ModSQLs::InsCorvaltGol(GCf_A_s, GCf_L_s, m, numePren);
         ModSQLs::InsExtensiiGol(GCf_A_s, GCf_L_s, m);

@@ -25,6 +25,7 @@
 #include "shell/Globals.h"
 #include "shell/frmLookUp.h"
 #include "pluginsdk/IRuleControls.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/PluginLoader.h"
 #include "shell/wfMainForm.h"
@@ -291,7 +292,8 @@ void frmC_FisaSal::DBtx_Marca_Validate() {
         rcsFisaSal_.reset();
         sheetState_ = -1;
         progress(false);
-        Host().messageBox(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(m), kTitle, kInfoIcon);
+        Host().messageBox(shell::NotInMonthText(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(m)), kTitle,
+                          kInfoIcon);
         noEmployee(0);
         wfZorvexInterface::SetBusy(false);
         wfZorvexInterface::SetTextLCD(QStringLiteral("Negasit..."));

@@ -382,6 +382,13 @@ QString registeredSpelling(const QString& name);
 // that wait is over. One for the program; empty, nothing is told.
 inline constexpr int kLongWaitMs = 3000;
 void setLongWaitNotice(std::function<void(int waitedMs)> notice);
+// Asked on the thread that waits, now and then while a statement of an SQLite session
+// waits for the write lock another program holds (`waitedMs` so far): true ends the
+// wait at once, the statement failing busy as at the end of the busy timeout. Set by
+// the caller around the statement it may give up (and cleared after it), one for the
+// thread; empty, the wait runs to the busy timeout.
+inline constexpr int kGiveUpAskedEveryMs = 250;
+void setWaitGiveUp(std::function<bool(int waitedMs)> giveUp);
 
 // Opens an engine session. `provider` is the value of the connection string's
 // "Provider" key ("SQLite" or "PostgreSQL", any letter case); `dataSource` is the

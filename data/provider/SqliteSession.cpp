@@ -159,6 +159,19 @@ void setLongWaitNotice(std::function<void(int waitedMs)> notice) {
     longWaitNotice() = std::move(notice);
 }
 
+namespace {
+
+std::function<bool(int)>& waitGiveUp() {
+    thread_local std::function<bool(int)> giveUp;
+    return giveUp;
+}
+
+}  // namespace
+
+void setWaitGiveUp(std::function<bool(int waitedMs)> giveUp) {
+    waitGiveUp() = std::move(giveUp);
+}
+
 }  // namespace stravon::engine
 
 // ---- The session's locks and the hand-over of the write lock -----------------------
@@ -201,6 +214,21 @@ void tell(int waitedMs) {
     }
 }
 
+// When, in the thread's wait, the caller is asked next whether it gives the wait up.
+int64_t& nextGiveUpAsk() {
+    thread_local int64_t at = kGiveUpAskedEveryMs;
+    return at;
+}
+
+// Whether the thread's caller gives the wait up now; what it throws counts as no.
+bool givenUp(int waitedMs) {
+    try {
+        if (const auto& giveUp = waitGiveUp()) return giveUp(waitedMs);
+    } catch (...) {
+    }
+    return false;
+}
+
 }  // namespace
 
 void SqliteEngine::setBusyWait(int busyMs) {
@@ -215,6 +243,7 @@ int SqliteEngine::busyWait(void* self, int count) {
     if (!e->waitSince_) {
         e->waitSince_ = std::max<int64_t>(now, 1);
         e->told_ = false;
+        nextGiveUpAsk() = kGiveUpAskedEveryMs;
     }
     try {
         if (!e->announced_ && e->openLockFile()) e->announced_ = e->lockByte(kTurnByte, F_RDLCK);
@@ -224,6 +253,15 @@ int SqliteEngine::busyWait(void* self, int count) {
     if (waited >= e->busyMs_) {
         e->finishWait();
         return 0;
+    }
+    // The caller that knows why the lock is held (the month's closing holds it for as
+    // long as its clerk takes) may end the wait at once rather than at its end.
+    if (waited >= nextGiveUpAsk()) {
+        nextGiveUpAsk() = waited + kGiveUpAskedEveryMs;
+        if (givenUp(int(waited))) {
+            e->finishWait();
+            return 0;
+        }
     }
     if (!e->told_ && waited >= kLongWaitMs) {
         e->told_ = true;

@@ -20,6 +20,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Format.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/modLsUtils.h"
@@ -380,6 +381,8 @@ void writeBack(BonusKind kind, const std::vector<std::pair<int32_t, Currency>>& 
         inform(QStringLiteral("Ati renuntat la preluarea sumelor nete calculate ..."), QString());
         return;
     }
+    // The whole month's rows: refused while a work holds the month (a run too).
+    if (!shell::PassMonthDoor(kTitle, shell::DoorFor::WholeMonth)) return;
     auto& wrk = wfZorvexInterface::Wrk();
     wrk.ShowProgress(1, 0, 0, 0);
     wrk.SetProgressText(QStringLiteral("Va rugam sa asteptati, se preiau datele ..."));

@@ -16,6 +16,7 @@
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
@@ -392,7 +393,8 @@ void storeCorrections(stravon::DBRecordset& rs) {
     const QString key = QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
                         QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
                         QStringLiteral(" AND Marca=");
-    c.BeginTrans();
+    // The whole month's rows: refused while a work holds the month (a run too).
+    if (!shell::BeginMonthSave(kTitle, shell::DoorFor::WholeMonth)) return;
     try {
         rs.MoveFirst();
         while (!rs.Eof()) {

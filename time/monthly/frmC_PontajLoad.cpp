@@ -19,6 +19,7 @@
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -113,7 +114,8 @@ void frmC_Pontaj::notFound(const QString& t) {
     rcsPontaj_.reset();
     watched_.clear();
     zi::SetTextLCD(QStringLiteral("Marca negasita in salarizare"));
-    wfCommon::MsgBoxEx(QStringLiteral("Marca : ") + t + QStringLiteral(" nu este in salarizare ..."));
+    // A month closed meanwhile by another clerk is said as such.
+    wfCommon::MsgBoxEx(shell::NotInMonthText(QStringLiteral("Marca : ") + t + QStringLiteral(" nu este in salarizare ...")));
     zi::SetTextLCD(QStringLiteral("Marca negasita in salarizare"));
     RefreshValues(0);
 }

@@ -29,6 +29,7 @@
 #include "schema/StepsPresence.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/Spacer.h"
@@ -982,7 +983,7 @@ bool frmC_DPontZi::UpdPontajCumulat(int32_t aMarca) {
     QString running = first;
     bool open = false;
     try {
-        DBConn->BeginTrans();
+        if (!shell::BeginMonthSave(kTitle)) return false;
         open = true;
         DBConn->Execute(first);
         running = second;

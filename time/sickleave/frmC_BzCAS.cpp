@@ -25,6 +25,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -399,6 +400,7 @@ void frmC_BzCAS::ValidBzCAS() {
                             .arg(GCf_A_s)
                             .arg(GCf_L_s)
                             .arg(marca_);
+    if (!shell::PassMonthDoor(kTitle)) return;
     ck_ForFocus->setEnabled(true);
     ck_ForFocus->setFocus();
     try {
@@ -438,6 +440,7 @@ void frmC_BzCAS::PreiaBzCAS() {
                               .arg(marca_);
     int16_t y = GCf_A_s, m = GCf_L_s;
     QString failing;
+    if (!shell::PassMonthDoor(kTitle)) return;
     try {
         // The pension declaration's days, when the database keeps the declaration.
         const bool xa11 = stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("pArhXA11"));

@@ -18,6 +18,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/frmLookUp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -740,6 +741,11 @@ void frmC_FB::DelFB() {
         return;
     }
     QString error;
+    if (!shell::PassMonthDoor(kTitle)) {
+        panel_->writeTotals(mod_FB::ClcTotaluriFB(rcsFB_, storedICop()));
+        DBgr_FB->setRedraw(true);
+        return;
+    }
     if (!mod_FB::DeleteCertificate(fb.Id_FB, totals, &error)) {
         DBgr_FB->setRedraw(true);
         fail(error);
@@ -856,6 +862,7 @@ bool frmC_FB::salveazaFB() {
         const mod_FB::FoaieBoala vechi = mod_FB::CitesteFB(rcsFB_);
         if (vechi.CodBoala == mod_FB::kTipICop) inainte = vechi;
     }
+    if (!shell::PassMonthDoor(kTitle)) return false;
     try {
         stravon::DBSavepoint unit(*DBConn);
         fb.Id_FB = mod_FB::WriteCertificateRow(sql, nou, fb.Id_FB);

@@ -85,6 +85,30 @@ TEST_F(MonthlySaveTest, SavedRowsReadBackEqualTheBoxes) {
     EXPECT_FALSE(enabled(QStringLiteral("DBtx_OreEfLuc")));
 }
 
+// While the clerk edits, another clerk closes May (its unit row archived, its rows
+// carried to June). F9 is refused with the message that the month was closed
+// meanwhile, as the payroll run says it; the window stays editing with what was typed,
+// and June's carried row keeps its hours.
+TEST_F(MonthlySaveTest, ASaveAfterTheMonthWasClosedElsewhereIsToldSo) {
+    setCorvalt(kMarcaPopescu, QStringLiteral("OreEfLuc=160"));
+    edit();
+    type(QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("150"));
+    exec(QStringLiteral("INSERT INTO ArhCFGCorvalt (CodNod, AnDeLucru, LunaDeLucru) VALUES (1, 2024, 5)"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Luna=6 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    host.clear();
+    window->PontValid();
+    EXPECT_TRUE(host.boxed(
+        QStringLiteral("Luna 05.2024 nu mai este luna de lucru a unitatii 1: a fost inchisa intre timp.")))
+        << logs().toStdString();
+    EXPECT_EQ(window->Mode(), 2);
+    EXPECT_EQ(text(QStringLiteral("DBtx_OreEfLuc")), QStringLiteral("150"));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT OreEfLuc FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=6 "
+                                           "AND Marca=%1")
+                                .arg(kMarcaPopescu))
+                         .toDouble(),
+                     160);
+}
+
 TEST_F(MonthlySaveTest, WithoutPluginNoLogLineNamesIt) {
     edit();
     host.clear();

@@ -57,6 +57,21 @@ TEST_F(MonthlyWindowTest, EmployeeWithoutMonthRowIsNotInThePayroll) {
     EXPECT_FALSE(offers("actModPontaj"));
 }
 
+// Another clerk closed May meanwhile (its unit row archived, its rows carried to June)
+// while this window still works on May: the employee typed is told the month was
+// closed, as the payroll run says it, not that he is not in the payroll.
+TEST_F(MonthlyWindowTest, AnEmployeeOfAMonthClosedElsewhereIsToldTheMonthWasClosed) {
+    open();
+    exec(QStringLiteral("INSERT INTO ArhCFGCorvalt (CodNod, AnDeLucru, LunaDeLucru) VALUES (1, 2024, 5)"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Luna=6 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    load(QString::number(kMarcaPopescu));
+    EXPECT_TRUE(programBox(
+        QStringLiteral("Luna 05.2024 nu mai este luna de lucru a unitatii 1: a fost inchisa intre timp.")))
+        << boxes.texts.join(QLatin1Char('/')).toStdString();
+    EXPECT_FALSE(programBox(QStringLiteral("nu este in salarizare")));
+    EXPECT_EQ(window->Mode(), -1);
+}
+
 TEST_F(MonthlyWindowTest, InvalidNumbers) {
     open();
     for (const QString& typed : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-4")}) {

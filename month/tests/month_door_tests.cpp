@@ -1,0 +1,304 @@
+// The month's door, with two programs on one database: this program again as a child
+// closes the month and waits in the next month's calendar window (or begins its
+// closing while the parent's save is under way), and the parent saves an employee's
+// month row meanwhile, as a window saves it (staff::BeginWatchedSave). A save while
+// the closing holds the month is refused at once, naming the closing, and writes
+// nothing; the closing's archive and the next month hold the month as it was. A save
+// under way when the closing begins is in the closing's archive. A save after the
+// month was closed elsewhere is told so.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSysInfo>
+
+#include <cstdio>
+
+#include "data/Dialect.h"
+#include "data/provider/Engine.h"
+#include "data/testing/TestDatabase.h"
+#include "month/tests/close_support.h"
+#include "schema/Schema.h"
+#include "schema/testing/OtherProgram.h"
+#include "shell/Globals.h"
+#include "shell/MonthDoor.h"
+#include "shell/wfApplication.h"
+#include "staff/SavedRows.h"
+
+namespace corvalt::month {
+
+using namespace monthtest;
+using namespace schema::fixture;
+
+namespace {
+
+// The child of month_hold_tests.cpp, which holds the month in the mode it is given.
+const char* const kHoldModeVar = "CORVALT_TEST_HOLD_MODE";
+const char* const kHoldDatabaseVar = "CORVALT_TEST_HOLD_DATABASE";
+const char* const kHolding = "HOLDING";
+
+// The child of this file: a closing whose server session is ended while its calendar
+// window waits.
+const char* const kCutDatabaseVar = "CORVALT_TEST_DOOR_CUT_DATABASE";
+
+void monthSettings() {
+    CCod_Unit = corvalt::fixture::kUnit;
+    GCf_A_s = corvalt::fixture::kYear;
+    GCf_L_s = corvalt::fixture::kMonth;
+    CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
+    HostUnitName = QStringLiteral("Unitatea 1");
+    GCf_CuPontZi = 0;
+    GCf_ZiNorm = 23;
+    SetClosingParameters();
+}
+
+bool onServer() {
+    return stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
+}
+
+// The salary of employee 1 in May's row of `table` ("pCorvalt", "pArhCorvalt"), or of
+// June's carried row; -1 when the row is not there.
+double salary(const QString& table, int month) {
+    auto rs = DBConn->Execute(QStringLiteral("SELECT Salar FROM ") + table +
+                              QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=%1 AND Marca=1").arg(month));
+    return rs && !rs->Eof() ? rs->Fields()->Item(0)->Value().toDouble() : -1;
+}
+
+// The parent's save of employee 1's May salary, as a window saves a month row: through
+// the door, the row watched as read before the save. What the save began with.
+staff::SaveStart saveSalary(int amount) {
+    std::vector<staff::WatchedRow> rows = {staff::MonthRow(QStringLiteral("Corvalt"), 1)};
+    staff::ReadWatched(rows);
+    const staff::SaveStart start = staff::BeginWatchedSave(rows, [] { return true; });
+    if (start == staff::SaveStart::Declined) return start;
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Salar=%1").arg(amount) + staff::MonthRowWhere(1));
+    staff::EndWatchedSave(rows, start);
+    staff::CommitWatchedSave(rows);
+    return start;
+}
+
+class MonthDoorTest : public CloseTest {
+protected:
+    void SetUp() override {
+        CloseTest::SetUp();
+        closing();
+        monthSettings();
+        // The salary May holds before anything is saved: the figure the archive keeps.
+        exec(QStringLiteral("UPDATE pCorvalt SET Salar=3700 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+    }
+    void startHolder(QProcess& child, const QString& mode) {
+        StartOtherProgram(child, QStringLiteral("MonthHoldChild.HoldsTheMonthUntilTold"), kHoldDatabaseVar,
+                          DBConn->ConnectionString(), {{kHoldModeVar, mode}});
+    }
+    QString finish(QProcess& child, QByteArray& out) {
+        TellToGoOn(child);
+        EXPECT_TRUE(child.waitForFinished(kOtherProgramWaitMs));
+        out += child.readAll();
+        return QString::fromUtf8(out);
+    }
+    // "Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada, statia <this machine>,
+    // utilizatorul <the fixture's>, din ..."
+    static QString closingHolds() {
+        return QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada, statia ") +
+               QSysInfo::machineHostName() + QStringLiteral(", utilizatorul ") + QString(corvalt::fixture::kUser) +
+               QStringLiteral(", din ");
+    }
+    int boxesStartingWith(const QString& text) const {
+        int n = 0;
+        for (const auto& b : host.boxes) n += b.text.startsWith(text) ? 1 : 0;
+        return n;
+    }
+};
+
+// While the closing waits in the next month's calendar window (its archive of May
+// made, May's rows not yet carried to June), the parent saves employee 1's May
+// salary. Refused at once (well before the long-wait notice of 3 s on SQLite, and
+// without committing on the server), with one box naming the closing; nothing
+// written. The closing then ends: May's archive and June's carried row hold 3700,
+// the salary as it was when the closing began.
+TEST_F(MonthDoorTest, ASaveWhileTheClosingWaitsInItsCalendarIsRefusedAtOnce) {
+    QProcess child;
+    QByteArray out;
+    startHolder(child, QStringLiteral("calendar"));
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    host.clear();
+    QElapsedTimer clock;
+    clock.start();
+    staff::SaveStart start = staff::SaveStart::AsRead;
+    EXPECT_NO_THROW(start = saveSalary(9999));
+    EXPECT_LT(clock.elapsed(), stravon::engine::kLongWaitMs);
+    EXPECT_EQ(start, staff::SaveStart::Declined);
+    EXPECT_EQ(boxesStartingWith(closingHolds()), 1) << texts();
+    EXPECT_EQ(host.boxes.size(), size_t(1)) << texts();
+    EXPECT_FALSE(DBConn->InTransaction());
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
+    EXPECT_EQ(salary(QStringLiteral("pArhCorvalt"), 5), 3700);
+    EXPECT_EQ(salary(QStringLiteral("pCorvalt"), 6), 3700);
+}
+
+// SQLite: a save that passed the door just before the closing held the month waits
+// for the closing's write lock. The door's watch ends that wait at once with the
+// closing's refusal, instead of the busy timeout's "database is locked" a minute
+// later. Here the wait is begun without the door's first look, as that save's is.
+TEST_F(MonthDoorTest, TheWaitForTheClosingsWriteLockEndsAtOnceWithItsRefusal) {
+    if (onServer()) GTEST_SKIP() << "the server's row locks make no save wait for the write lock";
+    QProcess child;
+    QByteArray out;
+    startHolder(child, QStringLiteral("calendar"));
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    shell::DoorWatch watch;
+    stravon::engine::setWaitGiveUp([&watch](int waitedMs) { return watch.shut(waitedMs); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_ANY_THROW(DBConn->BeginTrans());
+    stravon::engine::setWaitGiveUp({});
+    EXPECT_LT(clock.elapsed(), stravon::engine::kLongWaitMs);
+    EXPECT_TRUE(watch.refusal().startsWith(closingHolds())) << watch.refusal().toStdString();
+    EXPECT_FALSE(DBConn->InTransaction());
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
+}
+
+// The other program's session: whether it holds the month's lock (the child has taken
+// its hold), asked on a session of this program's own.
+bool heldElsewhere() {
+    auto other = stravon::DBConnection::create();
+    other->OpenLike(*DBConn);
+    const int32_t space = shell::MonthLockSpace(1), key = shell::MonthLockKey(2024, 5);
+    const bool free = other->TryHoldLock(space, key);
+    if (free) other->LetGoLock(space, key);
+    other->CloseConnection();
+    return !free;
+}
+
+// On the server: whether a session waits for a lock of pCorvalt.
+bool waitingForPCorvalt() {
+    auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND relation = "
+                                             "'pcorvalt'::regclass"));
+    return rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0;
+}
+
+// The parent's save is under way (through the door, its row written, not committed)
+// when the child's closing begins. The closing waits for it (on the server for the
+// door's mark, on SQLite for the write lock) and archives May with the saved 4100;
+// June's carried row holds it too. Without the wait the archive would keep 3700 and
+// the save land in June's row.
+TEST_F(MonthDoorTest, ASaveUnderWayWhenTheClosingBeginsIsInItsArchive) {
+    ASSERT_TRUE(shell::BeginThroughMonthDoor().isEmpty());
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Salar=4100") + staff::MonthRowWhere(1));
+    QProcess child;
+    QByteArray out;
+    startHolder(child, QStringLiteral("calendar"));
+    // The closing has taken the month and waits (on the server: for pCorvalt; without
+    // the wait it comes as far as its calendar).
+    const QDeadlineTimer deadline(kOtherProgramWaitMs);
+    for (;;) {
+        child.waitForReadyRead(50);
+        out += child.readAll();
+        if (out.contains(kHolding) || child.state() == QProcess::NotRunning || deadline.hasExpired()) break;
+        if (onServer() ? waitingForPCorvalt() : heldElsewhere()) break;
+    }
+    DBConn->CommitTrans();
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
+    EXPECT_EQ(salary(QStringLiteral("pArhCorvalt"), 5), 4100);
+    EXPECT_EQ(salary(QStringLiteral("pCorvalt"), 6), 4100);
+}
+
+// A save after the month was closed by another program (this one still shows May) is
+// told that the month was closed meanwhile, as the run says it, and writes nothing;
+// so is the window that looks for an employee of the month.
+TEST_F(MonthDoorTest, ASaveOfAMonthClosedElsewhereIsToldItWasClosed) {
+    {
+        ModalDriver driver;
+        ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
+    }
+    GCf_A_s = 2024;
+    GCf_L_s = 5;
+    const QString moved =
+        QStringLiteral("Luna 05.2024 nu mai este luna de lucru a unitatii 1: a fost inchisa intre timp.");
+    host.clear();
+    const QStringList before = DumpDatabase();
+    EXPECT_EQ(saveSalary(9999), staff::SaveStart::Declined);
+    ASSERT_EQ(host.boxes.size(), size_t(1)) << texts();
+    EXPECT_EQ(host.boxes[0].text, moved);
+    const QStringList after = DumpDatabase();
+    EXPECT_EQ(before, after) << FirstDifference(before, after);
+    EXPECT_EQ(shell::NotInMonthText(QStringLiteral("Marca : 2 nu este in salarizare ...")), moved);
+    GCf_A_s = 2024;
+    GCf_L_s = 6;
+    EXPECT_EQ(shell::NotInMonthText(QStringLiteral("Marca : 2 nu este in salarizare ...")),
+              QStringLiteral("Marca : 2 nu este in salarizare ..."));
+}
+
+// The child: May's closing with its calendar window up; the parent ends the child's
+// server session meanwhile, then the child presses F9 in the window, as the clerk
+// would, and once more if the window is still up. It prints whether the window
+// closed, and what the closing came to.
+TEST(MonthDoorChild, ClosesWithItsSessionCutInTheCalendar) {
+    const QString database = qEnvironmentVariable(kCutDatabaseVar);
+    if (database.isEmpty()) GTEST_SKIP() << "run by MonthDoorTest only";
+    HostRecorder host;
+    host.install();
+    host.answer = 6;
+    DBConn = stravon::DBConnection::create();
+    DBConn->OpenConnection(database);
+    corvalt::schema::PrepareDatabase(*DBConn);
+    RefreshCatalogue();
+    monthSettings();
+    // What escapes a window's action is told in a box of its own: printed here.
+    shell::wfApplication::SetReport([](const corvalt::Error& e, const QString& context) {
+        std::printf("ESCAPED %s %s\n", qPrintable(context), qPrintable(e.description()));
+    });
+    ModalDriver driver;
+    driver.handlers[QStringLiteral("frmC_InitLuna")] = [&](QWidget* w) {
+        HoldUntilTold(kHolding);
+        const QPointer<QWidget> window(w);
+        // A working day unticked (F6, the row, space), then F9 "Validez" and F9
+        // "Confirm", as UntickAndConfirm lays it out; F9 once more if it is still up.
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_F6, Qt::NoModifier},    {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Space, Qt::ControlModifier},
+            {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_F9, Qt::NoModifier},    {Qt::Key_F9, Qt::NoModifier},
+            {Qt::Key_F9, Qt::NoModifier}};
+        for (const auto& [key, mods] : keys)
+            if (window && window->isVisible()) Press(w, key, mods);
+        std::printf("CALENDAR %s\n", window && window->isVisible() ? "open" : "closed");
+        std::fflush(stdout);
+        if (window && window->isVisible()) delete window.data();
+    };
+    const bool closed = modArhivare::ArhivareLuna();
+    std::printf("RESULT %s\n", closed ? "closed" : "failed");
+    for (const auto& b : host.boxes) std::printf("BOX %s\n", qPrintable(b.text));
+    std::fflush(stdout);
+}
+
+// The server ends the closing's session while its calendar window waits, and the clerk
+// edits a day. The error is told, and the window closes after it (rather than staying
+// up in editing, F9 unable to end it, with a closing that can no longer go on); nothing of the closing is committed: May is the working month, its
+// unit row not archived, employee 1's salary as it was.
+TEST_F(MonthDoorTest, AClosingWhoseSessionEndsInItsCalendarClosesTheWindow) {
+    if (!onServer()) GTEST_SKIP() << "a server session";
+    QProcess child;
+    QByteArray out;
+    StartOtherProgram(child, QStringLiteral("MonthDoorChild.ClosesWithItsSessionCutInTheCalendar"), kCutDatabaseVar,
+                      DBConn->ConnectionString());
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                        "AND pid <> pg_backend_pid()"));
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("CALENDAR closed"))) << rest.toStdString();
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT failed"))) << rest.toStdString();
+    // The failure told once, by the window (the closing adds no box of its own).
+    EXPECT_TRUE(rest.contains(QStringLiteral("ESCAPED frmC_InitLuna::"))) << rest.toStdString();
+    EXPECT_FALSE(rest.contains(QStringLiteral("BOX Eroare la arhivarea/initializarea"))) << rest.toStdString();
+    EXPECT_EQ(count(QStringLiteral("ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5 AND Curent>0")), 1);
+    EXPECT_EQ(salary(QStringLiteral("pCorvalt"), 5), 3700);
+}
+
+}  // namespace
+
+}  // namespace corvalt::month

@@ -1,0 +1,221 @@
+#include "shell/MonthDoor.h"
+
+#include <QDateTime>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <thread>
+
+#include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/DBStatement.h"
+#include "data/Dialect.h"
+#include "data/provider/Engine.h"
+#include "platform/value/Value.h"
+#include "shell/Globals.h"
+#include "shell/modGenerals.h"
+
+namespace corvalt::shell {
+
+namespace {
+
+using corvalt::Value;
+
+QString text(const std::shared_ptr<stravon::DBRecordset>& rs, int i) {
+    const Value v = rs->Fields()->Item(i)->Value();
+    return v.isNull() ? QString() : v.toText().trimmed();
+}
+
+// How long the naming lock is waited for: it is held for the few statements of one
+// row, so a longer wait means a program stuck in them.
+constexpr int kNamingWaitMs = 2000;
+
+QString shown(const QString& since) {
+    const QDateTime t = QDateTime::fromString(since, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) : since;
+}
+
+// Asked on `conn` of the month in context: the month moved on, or its holder lets no
+// save in.
+QString refusalOn(stravon::DBConnection& conn, DoorFor what) {
+    const int16_t year = GCf_A_s, month = GCf_L_s;
+    if (MonthArchived(conn, year, month)) return MonthMovedText(year, month);
+    const int32_t space = MonthLockSpace(CCod_Unit), key = MonthLockKey(year, month);
+    if (conn.TryHoldLock(space, key)) {
+        conn.LetGoLock(space, key);
+        return QString();
+    }
+    const MonthHolderRow holder = ReadMonthHolder(conn, CCod_Unit, year, month);
+    if (what == DoorFor::OneEmployee && holder.work == kDoorOpenTo) return QString();
+    return MonthHeldText(CCod_Unit, year, month, holder);
+}
+
+}  // namespace
+
+int32_t MonthLockSpace(int32_t unit) {
+    return unit + 1;
+}
+
+int32_t MonthLockKey(int16_t year, int16_t month) {
+    return int32_t(year) * 12 + month - 1;
+}
+
+MonthNaming::MonthNaming(stravon::DBConnection& conn, int32_t unit, int16_t year, int16_t month)
+    : conn_(conn), space_(MonthLockSpace(unit)), key_(-1 - MonthLockKey(year, month)) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kNamingWaitMs);
+    try {
+        while (!(held_ = conn_.TryHoldLock(space_, key_)) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } catch (const std::exception&) {
+        held_ = false;
+    }
+}
+
+MonthNaming::~MonthNaming() {
+    if (!held_) return;
+    try {
+        conn_.LetGoLock(space_, key_);
+    } catch (const std::exception&) {
+    }
+}
+
+MonthHolderRow ReadMonthHolder(stravon::DBConnection& conn, int32_t unit, int16_t year, int16_t month) {
+    MonthHolderRow h;
+    const MonthNaming naming(conn, unit, year, month);
+    if (!naming.held()) return h;
+    try {
+        stravon::DBStatement read(conn.shared_from_this(), QStringLiteral("SELECT Lucrare, Statie, Cont, DeLa FROM "
+                                                                          "BlocareLuna WHERE Cod_Unit=? AND Anul=? "
+                                                                          "AND Luna=?"));
+        read.BindAll({Value(unit), Value(int32_t(year)), Value(int32_t(month))});
+        auto rs = read.Query();
+        if (rs && !rs->Eof()) h = MonthHolderRow{text(rs, 0), text(rs, 1), text(rs, 2), text(rs, 3)};
+    } catch (const std::exception&) {
+        // A database without the table (not upgraded yet) names no holder.
+    }
+    return h;
+}
+
+QString MonthHeldText(int32_t unit, int16_t year, int16_t month, const MonthHolderRow& h) {
+    QString who = h.work.isEmpty() ? QStringLiteral("o alta lucrare") : h.work;
+    if (!h.workstation.isEmpty()) who += QStringLiteral(", statia ") + h.workstation;
+    if (!h.account.isEmpty()) who += QStringLiteral(", utilizatorul ") + h.account;
+    if (!h.since.isEmpty()) who += QStringLiteral(", din ") + shown(h.since);
+    return QStringLiteral("Luna %1 a unitatii %2 este ocupata: %3.")
+               .arg(modGenerals::LunAn(month, year, QStringLiteral(".")))
+               .arg(unit)
+               .arg(who) +
+           QStringLiteral("\r\nReluati operatia dupa ce aceasta se incheie.");
+}
+
+QString MonthMovedText(int16_t year, int16_t month) {
+    return QStringLiteral("Luna %1 nu mai este luna de lucru a unitatii %2: a fost inchisa intre timp.")
+        .arg(modGenerals::LunAn(month, year, QStringLiteral(".")))
+        .arg(CCod_Unit);
+}
+
+bool MonthArchived(stravon::DBConnection& conn, int16_t year, int16_t month) {
+    stravon::DBStatement read(conn.shared_from_this(), QStringLiteral("SELECT COUNT(*) FROM ArhCFGCorvalt WHERE "
+                                                                      "CodNod=? AND AnDeLucru=? AND LunaDeLucru=?"));
+    read.BindAll({Value(CCod_Unit), Value(int32_t(year)), Value(int32_t(month))});
+    auto rs = read.Query();
+    return rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0;
+}
+
+QString MonthDoorRefusal(DoorFor what) {
+    if (InArh || !DBConn) return QString();
+    return refusalOn(*DBConn, what);
+}
+
+struct DoorWatch::Other {
+    std::shared_ptr<stravon::DBConnection> conn;
+    bool failed = false;
+};
+
+DoorWatch::DoorWatch(DoorFor what) : what_(what) {}
+
+DoorWatch::~DoorWatch() {
+    if (!other_) return;
+    try {
+        if (other_->conn) other_->conn->CloseConnection();
+    } catch (const std::exception&) {
+    }
+    delete other_;
+}
+
+bool DoorWatch::shut(int) {
+    if (InArh || !DBConn) return false;
+    if (!other_) other_ = new Other;
+    if (other_->failed) return false;
+    try {
+        if (!other_->conn) {
+            other_->conn = stravon::DBConnection::create();
+            other_->conn->OpenLike(*DBConn);
+        }
+        refusal_ = refusalOn(*other_->conn, what_);
+    } catch (const std::exception&) {
+        // Not known: the wait goes on as it would without the door's watch.
+        other_->failed = true;
+        refusal_.clear();
+    }
+    return !refusal_.isEmpty();
+}
+
+QString BeginThroughMonthDoor(DoorFor what) {
+    QString refusal = MonthDoorRefusal(what);
+    if (!refusal.isEmpty()) return refusal;
+    DoorWatch watch(what);
+    stravon::engine::setWaitGiveUp([&watch](int waitedMs) { return watch.shut(waitedMs); });
+    struct Unwatched {
+        ~Unwatched() { stravon::engine::setWaitGiveUp({}); }
+    } unwatched;
+    try {
+        DBConn->BeginTrans();
+    } catch (const std::exception&) {
+        if (!watch.refusal().isEmpty()) return watch.refusal();
+        throw;
+    }
+    try {
+        if (!InArh && stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
+            DBConn->Execute(QStringLiteral("LOCK TABLE pCorvalt IN ROW SHARE MODE"));
+        refusal = MonthDoorRefusal(what);
+    } catch (const std::exception&) {
+        DBConn->RollbackTrans();
+        throw;
+    }
+    if (!refusal.isEmpty()) DBConn->RollbackTrans();
+    return refusal;
+}
+
+void TellDoorRefusal(const QString& refusal, const QString& title) {
+    Host().logWarn(QStringLiteral("Salvare refuzata - ") + refusal, title);
+    Host().messageBox(refusal, title, 48);
+}
+
+bool PassMonthDoor(const QString& title, DoorFor what) {
+    const QString refusal = MonthDoorRefusal(what);
+    if (refusal.isEmpty()) return true;
+    TellDoorRefusal(refusal, title);
+    return false;
+}
+
+bool BeginMonthSave(const QString& title, DoorFor what) {
+    const QString refusal = BeginThroughMonthDoor(what);
+    if (refusal.isEmpty()) return true;
+    TellDoorRefusal(refusal, title);
+    return false;
+}
+
+QString NotInMonthText(const QString& notFound) {
+    if (InArh || !DBConn) return notFound;
+    try {
+        if (MonthArchived(*DBConn, GCf_A_s, GCf_L_s)) return MonthMovedText(GCf_A_s, GCf_L_s);
+    } catch (const std::exception&) {
+    }
+    return notFound;
+}
+
+}  // namespace corvalt::shell

@@ -1,0 +1,130 @@
+// The door of a unit's month: what a save of the month's rows asks before it writes.
+// The works that rewrite the month as a whole (the payroll run, the closing, the
+// opening, the import of a work place's month) hold the month's lock from start to
+// end (payrun::MonthHold); a save of a clerk's window gets in while the payroll run
+// holds it (between two of its groups), and is refused at once, with the holder named,
+// while any other work holds it: a closing copies the month to its archive and carries
+// its rows to the next month, and a save then would land in a month already archived.
+// A month closed elsewhere meanwhile (its unit row archived) is refused too, saying so. A save of the whole month's rows is refused while any work
+// holds it (DoorFor). The month's lock is the database session's
+// (DBConnection::TryHoldLock) at the unit's place and the month's key; who holds it is
+// the row of BlocareLuna its holder wrote.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace stravon {
+class DBConnection;
+}
+
+namespace corvalt::shell {
+
+// The work that lets a save in while it holds the month, as it names itself.
+inline const QString kDoorOpenTo = QStringLiteral("Recalcul salarii");
+
+// What a save writes: one employee's rows (let in while the payroll run holds the month,
+// between two of its groups), or rows of the whole month (refused while any work holds
+// it, the run too, whose employees would be computed half from the rows before and
+// half from those after).
+enum class DoorFor { OneEmployee, WholeMonth };
+
+// The month's lock: the place of the unit's months and the month's key there.
+int32_t MonthLockSpace(int32_t unit);
+int32_t MonthLockKey(int16_t year, int16_t month);
+
+// The month's naming lock on `conn`, for the scope, beside the month's own in the same
+// place: held while a holder takes the month and writes its row, or lets go of it and
+// clears the row, and while a refused one reads the row, so that the row read is always
+// the live holder's, never that of a program gone before the holder named itself.
+// `held` false when it could not be had in time (a program stuck inside the few
+// statements of one row): the holder then goes unnamed.
+class MonthNaming {
+public:
+    MonthNaming(stravon::DBConnection& conn, int32_t unit, int16_t year, int16_t month);
+    ~MonthNaming();
+    MonthNaming(const MonthNaming&) = delete;
+    MonthNaming& operator=(const MonthNaming&) = delete;
+    bool held() const { return held_; }
+
+private:
+    stravon::DBConnection& conn_;
+    int32_t space_, key_;
+    bool held_ = false;
+};
+
+struct MonthHolderRow {
+    QString work;
+    QString workstation;
+    QString account;
+    QString since;  // "yyyy-MM-dd hh:mm:ss", the holder's clock
+};
+
+// The holder BlocareLuna names for the month, read on `conn` under the month's naming
+// lock; empty when none, or when the naming lock could not be had in time.
+MonthHolderRow ReadMonthHolder(stravon::DBConnection& conn, int32_t unit, int16_t year, int16_t month);
+
+// "Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada, statia PC-2, utilizatorul
+// maria, din 31.12.2026 22:51:03.\r\nReluati operatia dupa ce aceasta se incheie."
+QString MonthHeldText(int32_t unit, int16_t year, int16_t month, const MonthHolderRow& holder);
+// "Luna 05.2024 nu mai este luna de lucru a unitatii 1: a fost inchisa intre timp."
+QString MonthMovedText(int16_t year, int16_t month);
+
+// Whether the open unit's month `year`/`month` was closed: its unit row archived, read
+// on `conn`.
+bool MonthArchived(stravon::DBConnection& conn, int16_t year, int16_t month);
+
+// Whether a save of the month in context (GCf_A_s, GCf_L_s) may write now, asked on
+// DBConn: empty when it may, else the message that says why not (the month moved on,
+// or held by a work that lets no save in). An archived month consulted is not asked
+// about.
+QString MonthDoorRefusal(DoorFor what = DoorFor::OneEmployee);
+
+// The refusal the door gives now, asked on a session of its own (the program's own
+// being inside a statement): for the wait of an SQLite session that the month's
+// holder keeps from the write lock. Empty while the door is open.
+class DoorWatch {
+public:
+    explicit DoorWatch(DoorFor what = DoorFor::OneEmployee);
+    ~DoorWatch();
+    DoorWatch(const DoorWatch&) = delete;
+    DoorWatch& operator=(const DoorWatch&) = delete;
+    // For the session's busy wait (stravon::engine::setWaitGiveUp): true, and the
+    // refusal kept, once a work that lets no save in holds the month.
+    bool shut(int waitedMs);
+    const QString& refusal() const { return refusal_; }
+
+private:
+    struct Other;
+    DoorFor what_;
+    Other* other_ = nullptr;
+    QString refusal_;
+};
+
+// Opens a save's transaction on DBConn through the door: empty with the transaction
+// open, else the refusal with nothing open (an error of the session goes on, nothing
+// open either). The door is asked before the transaction begins and again once it is
+// open; on SQLite the wait for the write lock ends at once when a work that lets no
+// save in holds the month (DoorWatch), rather than at the end of the busy timeout; on
+// the server the transaction holds the door's mark (pCorvalt shared against a
+// closing's copy, which waits for the saves that passed the door before it held the
+// month, modArhivare::ArhivareLuna).
+QString BeginThroughMonthDoor(DoorFor what = DoorFor::OneEmployee);
+
+// Tells the clerk `refusal` in a box titled `title` (the window's).
+void TellDoorRefusal(const QString& refusal, const QString& title);
+
+// A save of a window that writes the month's rows without the rows' watch: true when
+// the door is open; refused, the clerk is told (in a box titled `title`) and false.
+// Asked outside the save's transaction.
+bool PassMonthDoor(const QString& title, DoorFor what = DoorFor::OneEmployee);
+// The same for a save in a transaction of its own: true with the transaction open
+// (BeginThroughMonthDoor); refused, the clerk told and nothing open.
+bool BeginMonthSave(const QString& title, DoorFor what = DoorFor::OneEmployee);
+
+// The month's text a window says of an employee it does not find in the month: when
+// the month was closed meanwhile that (MonthMovedText), else `notFound` as it is.
+QString NotInMonthText(const QString& notFound);
+
+}  // namespace corvalt::shell
