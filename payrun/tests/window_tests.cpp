@@ -132,19 +132,17 @@ TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAn
     }
 }
 
-const char* const kHoldVar = "CORVALT_TEST_PROGBAR_HOLD";
-const char* const kHoldDatabaseVar = "CORVALT_TEST_PROGBAR_HOLD_DATABASE";
-
-// The other program's side: it holds the fixture's month as its closing does, until
-// the parent tells it to let go.
+// The other program's side: it holds the fixture's month as the work the parent names
+// holds it (kHoldVar), until the parent tells it to let go.
 TEST(ProgBarHoldChild, HoldsTheMonth) {
-    if (qEnvironmentVariable(kHoldVar).isEmpty()) GTEST_SKIP() << "run by ProgBarTest only";
+    const QString work = qEnvironmentVariable(kHoldVar);
+    if (work.isEmpty()) GTEST_SKIP() << "run by ProgBarTest and MonthWritersTest only";
     DBConn = stravon::DBConnection::create();
     DBConn->OpenConnection(qEnvironmentVariable(kHoldDatabaseVar));
     corvalt::schema::PrepareDatabase(*DBConn);
     CCod_Unit = corvalt::fixture::kUnit;
     CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-    const auto hold = MonthHold::Take(kWorkClose, corvalt::fixture::kYear, corvalt::fixture::kMonth, nullptr);
+    const auto hold = MonthHold::Take(work, corvalt::fixture::kYear, corvalt::fixture::kMonth, nullptr);
     if (hold) schema::fixture::HoldUntilTold("HOLDING");
     std::printf("RESULT %s\n", hold ? "held" : "refused");
     std::fflush(stdout);
@@ -159,7 +157,7 @@ TEST_F(ProgBarTest, AMonthHeldElsewhereIsRefusedBeforeTheQuestion) {
     QProcess child;
     QByteArray out;
     schema::fixture::StartOtherProgram(child, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), kHoldDatabaseVar,
-                                       DBConn->ConnectionString(), {{kHoldVar, QStringLiteral("hold")}});
+                                       DBConn->ConnectionString(), {{kHoldVar, kWorkClose}});
     ASSERT_TRUE(schema::fixture::WaitForLine(child, out, "HOLDING")) << out.toStdString();
     host.clear();
     QString asked;
