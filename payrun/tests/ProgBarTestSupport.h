@@ -24,12 +24,6 @@ namespace corvalt::payrun {
 
 using corvalt::Value;
 
-// The other program of the window suites' two-program tests (ProgBarHoldChild.HoldsTheMonth,
-// window_tests.cpp): it holds the fixture's month for the work kHoldVar names, on the
-// database kHoldDatabaseVar names, until the parent tells it to let go.
-inline const char* const kHoldVar = "CORVALT_TEST_PROGBAR_HOLD";
-inline const char* const kHoldDatabaseVar = "CORVALT_TEST_PROGBAR_HOLD_DATABASE";
-
 class ProgBarTest : public RunTest {
 protected:
     void SetUp() override {

@@ -3,8 +3,7 @@
 // computed bonuses, the pay sheet's recalculation of one employee, the set-based
 // pre-pass (Turbo) and the run's own pre-steps. Two programs on one database: this
 // program again as a child holds the month as another clerk's run, closing, opening
-// or import holds it (ProgBarHoldChild: the month's hold taken for that work and kept
-// until told), and
+// or import holds it (payrun/testing/MonthHolder.h), and
 // the parent's work meanwhile is refused with the message that names the holder and
 // writes nothing; once the child has let go, the same work writes. A work of the
 // parent's that fails lets go of the month at once: a child started after the
@@ -19,6 +18,7 @@
 #include "pay/frmC_CompIndx.h"
 #include "payrun/MonthHold.h"
 #include "payrun/MonthWriters.h"
+#include "payrun/testing/MonthHolder.h"
 #include "payrun/tests/ProgBarTestSupport.h"
 #include "paysums/frmC_PrelPrem.h"
 #include "platform/value/Error.h"
@@ -57,25 +57,15 @@ protected:
         ProgBarTest::TearDown();
     }
 
-    // The other program, holding the month for `work` once it says "HOLDING"
-    // (ProgBarHoldChild); false when it was refused.
-    bool startHolder(QProcess& child, const QString& work) {
-        schema::fixture::StartOtherProgram(child, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"),
-                                           kHoldDatabaseVar, DBConn->ConnectionString(), {{kHoldVar, work}});
-        QByteArray out;
-        return schema::fixture::WaitForLine(child, out, "HOLDING");
-    }
-    static void letGo(QProcess& child) {
-        schema::fixture::TellToGoOn(child);
-        ASSERT_TRUE(child.waitForFinished(schema::fixture::kOtherProgramWaitMs));
+    // The other program (ProgBarHoldChild) holding the month for `work`.
+    static bool startHolder(QProcess& child, const QString& work) {
+        return testing::StartMonthHolder(child, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), work);
     }
     // Whether another program can hold the month now (it lets go at once).
-    bool freeElsewhere() {
+    static bool freeElsewhere() {
         QProcess child;
         const bool held = startHolder(child, kWorkRun);
-        if (held) letGo(child);
-        EXPECT_TRUE(child.state() == QProcess::NotRunning ||
-                    child.waitForFinished(schema::fixture::kOtherProgramWaitMs));
+        testing::LetGoOfTheMonth(child);
         return held;
     }
 
@@ -207,7 +197,7 @@ TEST_P(MonthHeldElsewhereTest, TheWorkIsRefusedWithTheHoldersNameAndWritesOnceLe
     if (c.writer == Writer::Sheet) {
         EXPECT_EQ(sheetError, myModSF::kStopNumber);
     }
-    letGo(child);
+    testing::LetGoOfTheMonth(child);
     host.clear();
     write(c.writer);
     EXPECT_EQ(boxesStartingWith(QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata")), 0)
