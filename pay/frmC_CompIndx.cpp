@@ -20,6 +20,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthWork.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -33,6 +34,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
 const QString kCr = QStringLiteral("\r");
+// The work as another clerk's refusal names it while the salaries are rewritten.
+const QString kWork = QStringLiteral("Compensare - indexare");
 constexpr int kYes = 6;
 const char* const kKinds[] = {"Indexare in suma fixa", "Indexare in procente"};
 const char* const kSmallSteps[] = {"1", "5", "10", "50", "100"};
@@ -194,15 +197,20 @@ double frmC_CompIndx::CalcIndx(double salar, bool percent, double value, int mod
 }
 
 void frmC_CompIndx::RunIndx() {
-    if (!opened_) {
-        Host().messageBox(QStringLiteral("Nu s-a returnat nici un recordset..."), kTitle, 48);
-        return;
-    }
-    const int n = DBGrid1->rowCount();
-    if (n == 0) {
-        Host().messageBox(QStringLiteral("Nu sunt persoane in salarizare..."), kTitle, 48);
-        return;
-    }
+    const auto noRows = [this] {
+        if (!opened_) {
+            Host().messageBox(QStringLiteral("Nu s-a returnat nici un recordset..."), kTitle, 48);
+            return true;
+        }
+        if (DBGrid1->rowCount() == 0) {
+            Host().messageBox(QStringLiteral("Nu sunt persoane in salarizare..."), kTitle, 48);
+            return true;
+        }
+        return false;
+    };
+    if (noRows()) return;
+    // A month another clerk's work holds is told before the questions.
+    if (!shell::HoldWorkingMonth(kWork)) return;
     const QString d = DBtx_Ceva->text().trimmed();
     const QString s = cb_Rot->currentText().trimmed();
     const bool percent = percentChosen();
@@ -215,6 +223,15 @@ void frmC_CompIndx::RunIndx() {
         Host().messageBox(QStringLiteral("Ati renuntat ..."), kTitle, 64);
         return;
     }
+    // The month is held while its salaries are rewritten, and let go of however the
+    // indexation ends.
+    const std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kWork);
+    if (!held) return;
+    // Each salary raised from what the month holds now: a work that held the month
+    // since the window read it (an import of its work place) may have rewritten it.
+    GetRcsSalar();
+    if (noRows()) return;
+    const int n = DBGrid1->rowCount();
     for (QWidget* w : entry()) w->hide();
     ls_CompIndx->hide();
     ProgressBar1->show();

@@ -33,7 +33,9 @@ public:
     // The kind chosen shows its entry; back to the choice.
     void SelIndx();
     void RenIndx();
-    // Asks twice, then writes every row's new salary; the window closes in every case.
+    // Asks twice, then writes every row's new salary, raised from what the month holds
+    // then, with the month held (refused while another clerk's work holds it); the
+    // window closes in every case.
     void RunIndx();
 
 protected:

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 #include "data/Catalogue.h"
@@ -193,6 +194,15 @@ void PayRun::PreSteps() {
     keepList_ = true;
     refused_ = !holdMonth();
     if (refused_ || InArh) return;
+    // A step that fails ends the run before it begins: the month is let go of at once
+    // (once the removal's unit below is undone), not when the run's window closes.
+    struct LetGoOnFailure {
+        std::unique_ptr<MonthHold>& hold;
+        const int failing = std::uncaught_exceptions();
+        ~LetGoOnFailure() {
+            if (std::uncaught_exceptions() > failing) hold.reset();
+        }
+    } letGo{hold_};
     if (GCf_ModCReal.isNumeric() && GCf_ModCReal.toInt32() == 252) {
         expl(0, QStringLiteral("Se centralizeaza pontajul..."));
         mod_PontZi::GenPontZiAll();

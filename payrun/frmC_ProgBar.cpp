@@ -16,6 +16,7 @@
 #include "data/DBRecordset.h"
 #include "pay/MonthGapsBox.h"
 #include "pay/mod_CalcTurbo.h"
+#include "payrun/MonthWriters.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Subclasser.h"
@@ -357,7 +358,10 @@ void frmC_ProgBar::Actions_OnExecute(wfAction* action) {
         return;
     }
     if (name == QLatin1String("actTurbo")) {
-        mod_CalcTurbo::kT_CalcTurbo(MonthParams::Current());
+        // The pre-pass rewrites the month's rows as the run does: it holds the month
+        // while it runs, and is refused while another clerk's work holds it.
+        if (const std::unique_ptr<MonthHold> held = HoldMonthFor(kWorkTurbo))
+            mod_CalcTurbo::kT_CalcTurbo(MonthParams::Current());
         corvalt::host::bxActivateWindow(this);
         return;
     }

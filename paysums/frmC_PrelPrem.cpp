@@ -12,6 +12,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "shell/Globals.h"
+#include "shell/MonthWork.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -49,6 +50,9 @@ const Target* targetOf(int id) {
         if (t.id == id) return &t;
     return nullptr;
 }
+
+// The work as another clerk's refusal names it while the bonuses are written.
+const QString kWork = QStringLiteral("Preluare premii");
 
 Value field(stravon::DBRecordset& rs, const char* name) {
     return rs.Fields()->Item(name)->Value();
@@ -140,6 +144,8 @@ bool frmC_PrelPrem::PrelPremValid() {
                            QString(), 48, QStringLiteral("Corvalt"));
         return false;
     }
+    // A month another clerk's work holds is told before the question.
+    if (!shell::HoldWorkingMonth(kWork)) return false;
     if (wfCommon::MsgBoxEx(QStringLiteral("Confirmati preluarea premiilor calculate pe campul/campurile\n") +
                                QLatin1String(target->text) + QStringLiteral(" ?"),
                            QStringLiteral("Atentie !!!\nDaca aveti valori pe acest camp, acestea vor fi suprascrise."
@@ -156,6 +162,10 @@ bool frmC_PrelPrem::PrelPremValid() {
                           QStringLiteral("Corvalt"), 16);
         return false;
     }
+    // The month is held while the bonuses are written, and let go of however the
+    // take-over ends.
+    const std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kWork);
+    if (!held) return false;
     const int16_t tip = kind();
     const double proc = modGenerals::ValRegional(procClc_);
     const double procNet = modGenerals::ValRegional(procNet_);

@@ -11,15 +11,16 @@
 #include <atomic>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "data/testing/TestDatabase.h"
 #include "payrun/MonthHold.h"
 #include "payrun/testing/BenchMonth.h"
-#include "schema/testing/OtherProgram.h"
 #include "payrun/tests/RunTestSupport.h"
 #include "schema/Schema.h"
-#include "shell/Globals.h"
 #include "schema/testing/Fixture.h"
+#include "schema/testing/OtherProgram.h"
+#include "shell/Globals.h"
 #include "staff/RunCheckpoint.h"
 
 namespace corvalt::payrun {
@@ -32,7 +33,9 @@ using schema::fixture::kOtherProgramWaitMs;
 // Groups of kGroup employees, long against the moment between a group's commit and the
 // next one's begin, and enough of them that the run outlasts the parent's saves.
 constexpr int kEmployees = 2000;
-constexpr int kGroup = 100;
+constexpr int kGroup = 50;
+// The saves during one run, each within two of its groups.
+constexpr int kSaves = 12;
 
 class HandoverTest : public RunTest {
 protected:
@@ -103,24 +106,54 @@ protected:
     }
 };
 
-// Saved while the run goes on: the save gets in between two of the run's groups, and
-// the run is still running when it has.
+// Saved while the run goes on: each save gets in between two of the run's groups,
+// while the run still has groups to go, and at the latest after the group the run was
+// computing when the save began and the one it may have begun since (without the
+// hand-over the save would wait for the write lock until the run's end). The run's
+// progress is the number of the month's rows it has stored, each of whose gross of -1,
+// which no computation gives, it replaced; read in the save's transaction, while the
+// run waits for it.
 TEST_F(HandoverTestSqlite, ASaveDuringTheRunGetsInBetweenTwoGroups) {
+    exec(QStringLiteral("UPDATE pCorvalt SET Brut=-1 WHERE Cod_Unit=1"));
     QProcess child;
     QByteArray out;
     startChild(child, QStringLiteral("run"));
     ASSERT_TRUE(schema::fixture::WaitForLine(child, out, "RUNNING")) << out.toStdString();
     auto clerk = stravon::DBConnection::create();
     clerk->OpenConnection(DBConn->ConnectionString());
-    for (int k = 0; k < 3; ++k) {
-        ASSERT_NO_THROW(save(*clerk));
-        out += child.readAll();
-        EXPECT_FALSE(out.contains("RESULT")) << "the save waited for the run's end";
+    const auto storedSoFar = [&clerk] {
+        const auto rs =
+            clerk->Execute(QStringLiteral("SELECT COUNT(*) FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 "
+                                          "AND Luna=5 AND Brut<>-1"));
+        return rs->Fields()->Item(0)->Value().toInt32();
+    };
+    struct Save {
+        int before, at;
+    };
+    std::vector<Save> saves;
+    // Without the hand-over a save still finds the lock free now and then, in the moment
+    // between a group's commit and the next one's begin: a dozen saves, each in between
+    // the next two groups, are not that lucky.
+    for (int k = 0; k < kSaves; ++k) {
+        const int before = storedSoFar();
+        clerk->BeginTrans();
+        clerk->Execute(QStringLiteral("UPDATE CFGCorvalt SET Curent=Curent WHERE CodNod=1"));
+        const int at = storedSoFar();
+        clerk->CommitTrans();
+        saves.push_back({before, at});
     }
     clerk->CloseConnection();
     ASSERT_TRUE(child.waitForFinished(kOtherProgramWaitMs));
     out += child.readAll();
-    EXPECT_TRUE(out.contains("RESULT finished")) << out.toStdString();
+    ASSERT_TRUE(out.contains("RESULT finished")) << out.toStdString();
+    const int stored =
+        count(QStringLiteral("pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Brut<>-1"));
+    ASSERT_GT(stored, 2 * kSaves * kGroup);
+    for (const Save& s : saves) {
+        EXPECT_LT(s.at, stored) << "the save waited for the run's end";
+        EXPECT_LE(s.at - s.before, 2 * kGroup)
+            << "the save waited " << s.at - s.before << " employees' stores";
+    }
 }
 
 // A save that waits for a group the run holds open tells, after a few seconds, what
@@ -150,8 +183,9 @@ TEST_F(HandoverTestSqlite, ASaveThatWaitsLongSaysItWaitsForTheRun) {
             failure = QString::fromUtf8(e.what());
         }
     });
-    const QString expected = QStringLiteral("Se asteapta baza de date, ocupata de Recalcul salarii pentru luna "
-                                            "05.2024 a unitatii 1 (statia ") +
+    const QString expected = QStringLiteral(
+                                 "Se asteapta baza de date, ocupata de Recalcul salarii pentru luna "
+                                 "05.2024 a unitatii 1 (statia ") +
                              QSysInfo::machineHostName() + QStringLiteral(", utilizatorul ") +
                              MonthHold::Me(kWorkRun).account + QStringLiteral(")");
     const bool shown = QTest::qWaitFor(

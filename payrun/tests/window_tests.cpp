@@ -21,6 +21,7 @@
 #include "payrun/MonthHold.h"
 #include "payrun/PayRunWindows.h"
 #include "payrun/frmC_ProgBar.h"
+#include "payrun/testing/MonthHolder.h"
 #include "payrun/tests/ProgBarTestSupport.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
@@ -132,22 +133,10 @@ TEST_F(ProgBarTest, WhatTheMonthLacksIsListedAndNothingIsComputedUntilTheClerkAn
     }
 }
 
-const char* const kHoldVar = "CORVALT_TEST_PROGBAR_HOLD";
-const char* const kHoldDatabaseVar = "CORVALT_TEST_PROGBAR_HOLD_DATABASE";
-
-// The other program's side: it holds the fixture's month as its closing does, until
-// the parent tells it to let go.
+// The other program's side: it holds the fixture's month as the work the parent names
+// holds it, until the parent tells it to let go.
 TEST(ProgBarHoldChild, HoldsTheMonth) {
-    if (qEnvironmentVariable(kHoldVar).isEmpty()) GTEST_SKIP() << "run by ProgBarTest only";
-    DBConn = stravon::DBConnection::create();
-    DBConn->OpenConnection(qEnvironmentVariable(kHoldDatabaseVar));
-    corvalt::schema::PrepareDatabase(*DBConn);
-    CCod_Unit = corvalt::fixture::kUnit;
-    CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-    const auto hold = MonthHold::Take(kWorkClose, corvalt::fixture::kYear, corvalt::fixture::kMonth, nullptr);
-    if (hold) schema::fixture::HoldUntilTold("HOLDING");
-    std::printf("RESULT %s\n", hold ? "held" : "refused");
-    std::fflush(stdout);
+    testing::HoldTheMonthUntilTold();
 }
 
 // A month the other program holds is told on F9 before the run asks about what the
@@ -158,8 +147,9 @@ TEST_F(ProgBarTest, AMonthHeldElsewhereIsRefusedBeforeTheQuestion) {
     ASSERT_NE(open(), nullptr);
     QProcess child;
     QByteArray out;
-    schema::fixture::StartOtherProgram(child, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), kHoldDatabaseVar,
-                                       DBConn->ConnectionString(), {{kHoldVar, QStringLiteral("hold")}});
+    schema::fixture::StartOtherProgram(child, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"),
+                                       testing::kHoldDatabaseVar, DBConn->ConnectionString(),
+                                       {{testing::kHoldVar, kWorkClose}});
     ASSERT_TRUE(schema::fixture::WaitForLine(child, out, "HOLDING")) << out.toStdString();
     host.clear();
     QString asked;

@@ -1,0 +1,60 @@
+// Test support: the other program of a two-program test that holds the fixture's month
+// as another clerk's work holds it (the run, the closing, the opening, the import: the
+// month's hold taken for that work), until the parent tells it to let go. The parent
+// starts it on a test of its own whose body is HoldTheMonthUntilTold, with the work in
+// kHoldVar and its database in kHoldDatabaseVar; it says "HOLDING" once it holds the
+// month, and at its end "RESULT held" or "RESULT refused".
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "data/DBConnection.h"
+#include "payrun/MonthHold.h"
+#include "schema/Schema.h"
+#include "schema/testing/Fixture.h"
+#include "schema/testing/OtherProgram.h"
+#include "shell/Globals.h"
+#include "shell/Session.h"
+
+namespace corvalt::payrun::testing {
+
+inline const char* const kHoldVar = "CORVALT_TEST_PROGBAR_HOLD";
+inline const char* const kHoldDatabaseVar = "CORVALT_TEST_PROGBAR_HOLD_DATABASE";
+
+// The other program's side; without kHoldVar (run as a test of the suite) it skips.
+inline void HoldTheMonthUntilTold() {
+    const QString work = qEnvironmentVariable(kHoldVar);
+    if (work.isEmpty()) GTEST_SKIP() << "run by the two-program tests only";
+    DBConn = stravon::DBConnection::create();
+    DBConn->OpenConnection(qEnvironmentVariable(kHoldDatabaseVar));
+    corvalt::schema::PrepareDatabase(*DBConn);
+    CCod_Unit = corvalt::fixture::kUnit;
+    CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
+    const auto hold = MonthHold::Take(work, corvalt::fixture::kYear, corvalt::fixture::kMonth, nullptr);
+    if (hold) schema::fixture::HoldUntilTold("HOLDING");
+    std::printf("RESULT %s\n", hold ? "held" : "refused");
+    std::fflush(stdout);
+}
+
+// The parent's side: `test` ("Suite.Name") started on the parent's database to hold
+// the month for `work`; true once it holds it, false when it was refused.
+inline bool StartMonthHolder(QProcess& child, const QString& test, const QString& work) {
+    schema::fixture::StartOtherProgram(child, test, kHoldDatabaseVar, DBConn->ConnectionString(),
+                                       {{kHoldVar, work}});
+    QByteArray out;
+    return schema::fixture::WaitForLine(child, out, "HOLDING");
+}
+
+// The parent's word to let go, and the other program's end.
+inline void LetGoOfTheMonth(QProcess& child) {
+    if (child.state() != QProcess::NotRunning) schema::fixture::TellToGoOn(child);
+    EXPECT_TRUE(child.state() == QProcess::NotRunning ||
+                child.waitForFinished(schema::fixture::kOtherProgramWaitMs));
+}
+
+}  // namespace corvalt::payrun::testing

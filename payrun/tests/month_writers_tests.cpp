@@ -1,0 +1,327 @@
+// The works besides the run, the closing, the opening and the import that rewrite
+// rows of the working month: the indexation of the salaries, the take-over of
+// computed bonuses, the pay sheet's recalculation of one employee, the set-based
+// pre-pass (Turbo) and the run's own pre-steps. Two programs on one database: this
+// program again as a child holds the month as another clerk's run, closing, opening
+// or import holds it (payrun/testing/MonthHolder.h), and
+// the parent's work meanwhile is refused with the message that names the holder and
+// writes nothing; once the child has let go, the same work writes. A work of the
+// parent's that fails lets go of the month at once: a child started after the
+// failure holds the month (the parent's window still open).
+#include <QLineEdit>
+#include <QProcess>
+#include <QSysInfo>
+
+#include "controls/bound/DBComboBox.h"
+#include "data/DBSavepoint.h"
+#include "data/testing/TestDatabase.h"
+#include "pay/frmC_CompIndx.h"
+#include "payrun/MonthHold.h"
+#include "payrun/MonthWriters.h"
+#include "payrun/testing/MonthHolder.h"
+#include "payrun/tests/ProgBarTestSupport.h"
+#include "paysums/frmC_PrelPrem.h"
+#include "platform/value/Error.h"
+#include "platform/widgets/testing/Answers.h"
+#include "schema/testing/OtherProgram.h"
+#include "staff/frmC_FisaSal.h"
+
+namespace corvalt::payrun {
+
+namespace {
+
+using corvalt::Currency;
+namespace wt = corvalt::widgets::testing;
+
+enum class Writer { Indexation, BonusTakeOver, Sheet, Turbo };
+
+class MonthWritersTest : public ProgBarTest {
+protected:
+    void SetUp() override {
+        ProgBarTest::SetUp();
+        useProgramDeductionSteps();
+        // The development run's window offers the pre-pass.
+        NoHost = true;
+        exec(QStringLiteral("UPDATE pCorvalt SET Salar=1234 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+        exec(QStringLiteral("UPDATE pExtensii SET PremBrut1=5 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+        // Popescu's bases of the bonus list: three months of 300.
+        exec(QStringLiteral(
+            "CREATE TABLE tLstPrem (Cod_Unit INTEGER, Marca INTEGER, Anul INTEGER, Luna INTEGER, "
+            "BzCalc NUMERIC(18,4))"));
+        for (int month : {2, 3, 4})
+            exec(QStringLiteral("INSERT INTO tLstPrem VALUES (1, 1, 2024, %1, 300)").arg(month));
+    }
+    void TearDown() override {
+        delete indexation.data();
+        delete takeOver.data();
+        ProgBarTest::TearDown();
+    }
+
+    // The other program (ProgBarHoldChild) holding the month for `work`.
+    static bool startHolder(QProcess& child, const QString& work) {
+        return testing::StartMonthHolder(child, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), work);
+    }
+    // Whether another program can hold the month now (it lets go at once).
+    static bool freeElsewhere() {
+        QProcess child;
+        const bool held = startHolder(child, kWorkRun);
+        testing::LetGoOfTheMonth(child);
+        return held;
+    }
+
+    // The work as the clerk starts it, every question answered yes: the indexation by
+    // a fixed 100 lei rounded to 1 leu (to the nearest), the take-over of the average
+    // of three months into "Premiu brut (1)", Popescu's recalculation on his pay sheet
+    // (its hook in the sheet's unit, rolled back), the pre-pass on F8.
+    void write(Writer w) {
+        switch (w) {
+            case Writer::Indexation: {
+                host.answer = 6;
+                indexation = new pay::frmC_CompIndx();
+                ASSERT_TRUE(indexation->Init());
+                indexation->SelIndx();
+                indexation->findChild<QLineEdit*>(QStringLiteral("DBtx_Ceva"))
+                    ->setText(QStringLiteral("100"));
+                indexation->RunIndx();
+                delete indexation.data();
+                break;
+            }
+            case Writer::BonusTakeOver: {
+                wt::Answers answers;
+                answers.button(QStringLiteral("Da"));
+                takeOver = new paysums::frmC_PrelPrem();
+                ASSERT_TRUE(takeOver->Init(
+                    DBConn->Execute(QStringLiteral("SELECT * FROM tLstPrem ORDER BY Marca, Anul, Luna")), 1,
+                    3, QStringLiteral("0"), Currency::fromInt(1), Currency(), QStringLiteral("0")));
+                takeOver->DBcb_PrelInFld->setID(corvalt::Value(int16_t(1)));
+                takeOver->PrelPremValid();
+                delete takeOver.data();
+                break;
+            }
+            case Writer::Sheet: {
+                auto rcs = DBConn->Execute(QStringLiteral(
+                    "SELECT Ex.*, Ps.*, Pc.CoNrTransa FROM pCorvalt Ps JOIN pExtensii Ex ON Ex.Cod_Unit = "
+                    "Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND Ex.Marca = Ps.Marca LEFT "
+                    "JOIN "
+                    "pConcStat Pc ON Pc.Cod_Unit = Ps.Cod_Unit AND Pc.Anul = Ps.Anul AND Pc.Luna = Ps.Luna "
+                    "AND "
+                    "Pc.Marca = Ps.Marca WHERE Ps.Cod_Unit=1 AND Ps.Anul=2024 AND Ps.Luna=5 AND Ps.Marca=1"));
+                stravon::DBSavepoint unit(*DBConn);
+                sheetError = 0;
+                try {
+                    staff::FisaSalComputeHook()(rcs, 1);
+                } catch (const corvalt::Error& e) {
+                    sheetError = e.number();
+                }
+                unit.Rollback();
+                break;
+            }
+            case Writer::Turbo:
+                press(Qt::Key_F8);
+                break;
+        }
+    }
+    // What the works write: each employee's salary and norm, Popescu's bonus.
+    static QStringList written() {
+        QStringList rows;
+        for (auto rs = DBConn->Execute(
+                 QStringLiteral("SELECT Ps.Marca, Ps.Salar, Ps.Norma, Ex.PremBrut1 FROM pCorvalt "
+                                "Ps JOIN pExtensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND "
+                                "Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND Ex.Marca=Ps.Marca "
+                                "WHERE Ps.Cod_Unit=1 AND Ps.Anul=2024 AND Ps.Luna=5 ORDER BY "
+                                "Ps.Marca"));
+             rs && !rs->Eof(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->Fields()->Count(); ++i)
+                cells << QString::number(rs->Fields()->Item(i)->Value().toDouble());
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    // The refusal's words up to its time: the unit, the month, the work that holds
+    // it, this machine's workstation and the fixture's account.
+    static QString refusalOf(const QString& work) {
+        return QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: ") + work +
+               QStringLiteral(", statia ") + QSysInfo::machineHostName() + QStringLiteral(", utilizatorul ") +
+               QString(corvalt::fixture::kUser) + QStringLiteral(", din ");
+    }
+    int boxesStartingWith(const QString& text) const {
+        int n = 0;
+        for (const auto& b : host.boxes) n += b.text.startsWith(text) ? 1 : 0;
+        return n;
+    }
+    QString boxTexts() const {
+        QStringList t;
+        for (const auto& b : host.boxes) t << b.text;
+        return t.join(QStringLiteral(" || "));
+    }
+
+    QPointer<pay::frmC_CompIndx> indexation;
+    QPointer<paysums::frmC_PrelPrem> takeOver;
+    int sheetError = -1;
+};
+
+// Salar 1234, Norma 0.33 (the window's fixture), PremBrut1 5: the month as the
+// fixture leaves it, for the fixture's three employees.
+const QStringList kAsBefore = {QStringLiteral("1|1234|0.33|5"), QStringLiteral("2|1234|0.33|5"),
+                               QStringLiteral("3|1234|0.33|5")};
+
+struct HeldCase {
+    const char* name;
+    Writer writer;
+    const QString* holder;
+    // The month once the work is done, worked by hand:
+    // indexation: 1234 + 100 = 1334, a multiple of 1 already, for every employee;
+    // take-over: (300 + 300 + 300) / 3 = 300 for Popescu, the others keep 5;
+    // Turbo: Norma = ROUND(Ore_Zi / Ore_Normat, 2) = ROUND(8 / 8, 2) = 1;
+    // the sheet's hook writes nothing itself (the sheet stores what it computed).
+    QStringList after;
+};
+
+class MonthHeldElsewhereTest : public MonthWritersTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(MonthHeldElsewhereTest, TheWorkIsRefusedWithTheHoldersNameAndWritesOnceLetGo) {
+    const HeldCase c = GetParam();
+    // The recalculation window is open beside the work (the pre-pass is its F8).
+    ASSERT_NE(open(), nullptr);
+    QProcess child;
+    ASSERT_TRUE(startHolder(child, *c.holder));
+    host.clear();
+    write(c.writer);
+    // One box, the refusal; no question asked first.
+    EXPECT_EQ(boxesStartingWith(refusalOf(*c.holder)), 1) << boxTexts().toStdString();
+    EXPECT_EQ(host.boxes.size(), size_t(1)) << boxTexts().toStdString();
+    EXPECT_EQ(written(), kAsBefore);
+    // The sheet's recalculation ends with the stop signal: the sheet stores nothing
+    // and says nothing more.
+    if (c.writer == Writer::Sheet) {
+        EXPECT_EQ(sheetError, myModSF::kStopNumber);
+    }
+    testing::LetGoOfTheMonth(child);
+    host.clear();
+    write(c.writer);
+    EXPECT_EQ(boxesStartingWith(QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata")), 0)
+        << boxTexts().toStdString();
+    EXPECT_EQ(written(), c.after);
+    if (c.writer == Writer::Sheet) {
+        EXPECT_NE(sheetError, myModSF::kStopNumber);
+    }
+}
+
+const QStringList kIndexed = {QStringLiteral("1|1334|0.33|5"), QStringLiteral("2|1334|0.33|5"),
+                              QStringLiteral("3|1334|0.33|5")};
+const QStringList kTakenOver = {QStringLiteral("1|1234|0.33|300"), QStringLiteral("2|1234|0.33|5"),
+                                QStringLiteral("3|1234|0.33|5")};
+const QStringList kNormsComputed = {QStringLiteral("1|1234|1|5"), QStringLiteral("2|1234|1|5"),
+                                    QStringLiteral("3|1234|1|5")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, MonthHeldElsewhereTest,
+    ::testing::Values(HeldCase{"IndexationDuringARun", Writer::Indexation, &kWorkRun, kIndexed},
+                      HeldCase{"IndexationDuringAClosing", Writer::Indexation, &kWorkClose, kIndexed},
+                      HeldCase{"TakeOverDuringAnImport", Writer::BonusTakeOver, &kWorkImport, kTakenOver},
+                      HeldCase{"TakeOverDuringARun", Writer::BonusTakeOver, &kWorkRun, kTakenOver},
+                      HeldCase{"SheetDuringAClosing", Writer::Sheet, &kWorkClose, kAsBefore},
+                      HeldCase{"SheetDuringAnOpening", Writer::Sheet, &kWorkOpen, kAsBefore},
+                      HeldCase{"TurboDuringAnOpening", Writer::Turbo, &kWorkOpen, kNormsComputed},
+                      HeldCase{"TurboDuringAnImport", Writer::Turbo, &kWorkImport, kNormsComputed}),
+    [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
+// The works that fail midway, and what fails: Ionescu's salary refused (the
+// indexation is rolled back whole), Popescu's bonus refused, the net pay's last
+// routine in Popescu's recalculation, the norm's statement of the pre-pass (which
+// says so and goes on with the rest), the removal of Popescu's April row, which the
+// archive holds, in the run's pre-steps (the run does not start).
+enum class Failing { Indexation, BonusTakeOver, Sheet, Turbo, PreSteps };
+
+struct FailureCase {
+    const char* name;
+    Failing work;
+    const char* told;  // what the clerk is told, from its start
+};
+
+class FailingWriterTest : public MonthWritersTest, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    // A change of `table`'s rows the database refuses on both engines ("oprit"): on
+    // `event` ("UPDATE", "DELETE"), of the rows `when` names (a condition on the row's
+    // NEW or OLD values).
+    static void refuse(const char* event, const char* table, const QString& when) {
+        const QString t = QLatin1String(table);
+        if (stravon::testing::onPostgres()) {
+            const QString back = QLatin1String(event) == QLatin1String("DELETE")
+                                     ? QStringLiteral("RETURN OLD")
+                                     : QStringLiteral("RETURN NEW");
+            exec(QStringLiteral(
+                     "CREATE FUNCTION t_oprit() RETURNS trigger AS $$ BEGIN IF %1 THEN RAISE EXCEPTION "
+                     "'oprit'; END IF; %2; END $$ LANGUAGE plpgsql")
+                     .arg(when, back));
+            exec(QStringLiteral(
+                     "CREATE TRIGGER t_oprit BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION t_oprit()")
+                     .arg(QLatin1String(event), t));
+        } else {
+            exec(QStringLiteral(
+                     "CREATE TRIGGER t_oprit BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'oprit'); "
+                     "END")
+                     .arg(QLatin1String(event), t, when));
+        }
+    }
+    void fail(Failing f) {
+        switch (f) {
+            case Failing::Indexation:
+                refuse("UPDATE", "pCorvalt", QStringLiteral("NEW.Marca = 2"));
+                write(Writer::Indexation);
+                EXPECT_EQ(written(), kAsBefore);
+                break;
+            case Failing::BonusTakeOver:
+                refuse("UPDATE", "pExtensii", QStringLiteral("NEW.Marca = 1"));
+                write(Writer::BonusTakeOver);
+                EXPECT_EQ(written(), kAsBefore);
+                break;
+            case Failing::Sheet:
+                myModSF::DeductionSteps().CalcRestPl = [](const MonthParams&, const myModSF::PayRecord&) {
+                    throw corvalt::Error(11, QStringLiteral("CalcRestPl"),
+                                         QStringLiteral("Division by zero"));
+                };
+                write(Writer::Sheet);
+                break;
+            case Failing::Turbo:
+                refuse("UPDATE", "pCorvalt", QStringLiteral("NEW.Marca = 1"));
+                write(Writer::Turbo);
+                break;
+            case Failing::PreSteps:
+                exec(QStringLiteral(
+                    "INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Nume_Pren) VALUES (1, 2024, "
+                    "4, 1, 'POPESCU ION')"));
+                refuse("DELETE", "pCorvalt", QStringLiteral("OLD.Luna = 4"));
+                press(Qt::Key_F9);
+                break;
+        }
+    }
+};
+
+// A work that fails lets go of the month with its failure: another program holds it
+// right after, the work's window still open.
+TEST_P(FailingWriterTest, AFailureLetsGoOfTheMonthAtOnce) {
+    const FailureCase c = GetParam();
+    ASSERT_NE(open(), nullptr);
+    host.clear();
+    fail(c.work);
+    EXPECT_GE(boxesStartingWith(QLatin1String(c.told)), 1) << boxTexts().toStdString();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(freeElsewhere());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, FailingWriterTest,
+    ::testing::Values(FailureCase{"Indexation", Failing::Indexation, "Eroare la recalculul salariilor ..."},
+                      FailureCase{"TakeOver", Failing::BonusTakeOver,
+                                  "Preluarea premiilor s-a oprit la marca 1; nu s-a scris nimic."},
+                      FailureCase{"Sheet", Failing::Sheet, "Erori la recalcul ..."},
+                      FailureCase{"Turbo", Failing::Turbo, "Eroare la actualizarea normei ..."},
+                      FailureCase{"RunPreSteps", Failing::PreSteps, "Eroare la recalculul salariilor ..."}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace corvalt::payrun
