@@ -164,6 +164,10 @@ protected:
         boxes.texts.clear();
         boxes.yes = {yes};
         press(Qt::Key_F9);
+        endOther();
+    }
+    // A "held" other program's end, once its group committed.
+    void endOther() {
         if (!other_) return;
         QByteArray out;
         EXPECT_TRUE(fixture::WaitForLine(*other_, out, "STORED")) << out.toStdString();
@@ -357,6 +361,9 @@ TEST_F(ConcedOfficeTest, AnEmployeesTakeOverAfterTheRunStoredHimAsksAsASaveDoes)
     const Case cases[] = {
         {"stored, taken over anyway", "run", true, true, 4420, 21},
         {"stored, declined", "run", false, true, 777, 7},
+        // The run's group still open at the take-over: it waits for the group's commit.
+        {"held in its group, taken over anyway", "held", true, true, 4420, 21},
+        // Last: May's rows are gone after it.
         {"month closed elsewhere", "closed", false, false, -1, 0},
     };
     for (const Case& c : cases) {
@@ -370,6 +377,7 @@ TEST_F(ConcedOfficeTest, AnEmployeesTakeOverAfterTheRunStoredHimAsksAsASaveDoes)
         boxes.yes = {true, c.yes};
         window->PrelBzConc();
         QApplication::processEvents();
+        endOther();
         EXPECT_EQ(boxed(question()), c.asked) << boxes.texts.join(QLatin1Char('\n')).toStdString();
         if (c.sbsp1 < 0) {
             EXPECT_TRUE(boxed(QStringLiteral("Marca 1 nu mai este in salarizare in luna 05.2024 ...")))
