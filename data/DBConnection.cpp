@@ -328,6 +328,13 @@ void DBConnection::BeginTrans() {
     guarded(*this, [&] { engine_->beginTransaction(); });
 }
 
+void DBConnection::BeginReadTrans() {
+    checkOpen("DBConnection::BeginReadTrans");
+    // The socket's transaction is the only kind it has.
+    if (providerType_ == WXProvider) return socketTransaction("DBConnection::BeginTrans");
+    guarded(*this, [&] { engine_->beginReadTransaction(); });
+}
+
 void DBConnection::RollbackTrans() {
     checkOpen("DBConnection::RollbackTrans");
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::RollbackTrans");

@@ -58,6 +58,10 @@ public:
     void BeginTrans();
     void RollbackTrans();
     void CommitTrans();
+    // A transaction that only reads, as of one moment, without keeping other sessions
+    // from writing (engine::Engine::beginReadTransaction); ended by CommitTrans or
+    // RollbackTrans.
+    void BeginReadTrans();
     // True while a transaction is open on the session (begun here or by a connection
     // sharing it). A unit of work that must nest uses DBSavepoint.
     bool InTransaction() const;

@@ -16,7 +16,6 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/DBStatistics.h"
-#include "data/Dialect.h"
 #include "month/WorkPlaceScript.h"
 #include "month/modArhivare.h"
 #include "payrun/MonthHold.h"
@@ -469,21 +468,13 @@ std::unique_ptr<payrun::MonthHold> holdMonth(const QString& work, const QString&
     return hold;
 }
 
-// The export's reading of the month, all its sections in one transaction, so that the
-// file is of one moment. On the server one snapshot that only reads; on SQLite the
-// transaction holds the database's write lock, so nothing is written in between.
+// The export's reading of the month, all its sections in one transaction that only
+// reads, so that the file is of one moment: one snapshot, on the server and on SQLite
+// alike, and the other clerks' saves meanwhile commit at once (unseen by the file)
+// rather than wait for the export's end. The hold's row is written before it begins.
 class OneMoment {
 public:
-    OneMoment() {
-        DBConn->BeginTrans();
-        try {
-            if (stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
-                DBConn->Execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
-        } catch (...) {
-            end();
-            throw;
-        }
-    }
+    OneMoment() { DBConn->BeginReadTrans(); }
     ~OneMoment() { end(); }
     OneMoment(const OneMoment&) = delete;
     OneMoment& operator=(const OneMoment&) = delete;

@@ -280,6 +280,11 @@ public:
     // a text of several statements holds a syntax error, the server holds the whole
     // transaction as failed and its commit is a rollback.
     virtual void beginTransaction() = 0;
+    // A transaction that only reads, every statement of it seeing the database as of
+    // one moment, and that keeps no other session from writing meanwhile: on SQLite a
+    // deferred one (in WAL its first read takes the snapshot, and no write lock is
+    // taken), on the server repeatable read and read only. Ended as any transaction.
+    virtual void beginReadTransaction() { beginTransaction(); }
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;

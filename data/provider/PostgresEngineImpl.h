@@ -262,6 +262,12 @@ public:
             throw stateError("25001", QStringLiteral("there is already a transaction in progress"));
         run("BEGIN");
     }
+    void beginReadTransaction() override {
+        enter();
+        if (inTransaction())
+            throw stateError("25001", QStringLiteral("there is already a transaction in progress"));
+        run("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+    }
     void commit() override {
         enter();
         if (std::exception_ptr sentFailure = settleKeepingFailure()) {

@@ -171,6 +171,7 @@ public:
     // The transaction and savepoint commands run from statements compiled once for the
     // session (SqliteSession.cpp).
     void beginTransaction() override;
+    void beginReadTransaction() override;
     void commit() override;
     void rollback() override;
     bool inTransaction() const override { return db_ && !sqlite3_get_autocommit(db_); }
@@ -295,6 +296,8 @@ private:
     // that it holds no lock between runs. A failure speaks of the savepoint by its
     // caller's name.
     void runCommand(sqlite3_stmt*& slot, const char* verb, qsizetype depth = -1, const QString& callerName = {});
+    // Begins the session's transaction by the command `verb` compiled in `slot`.
+    void beginWith(sqlite3_stmt*& slot, const char* verb);
     // Commits or rolls back (`sql`) from the command `slot` holds; the savepoints end
     // with the transaction.
     void endTransaction(sqlite3_stmt*& slot, const char* sql);
@@ -359,6 +362,7 @@ private:
     std::vector<QString> savepoints_;
     std::vector<DepthCommands> depthCommands_;
     sqlite3_stmt* beginCommand_ = nullptr;
+    sqlite3_stmt* beginReadCommand_ = nullptr;
     sqlite3_stmt* commitCommand_ = nullptr;
     sqlite3_stmt* rollbackCommand_ = nullptr;
     struct Described {

@@ -362,6 +362,18 @@ void SqliteEngine::yieldToWaitingWriters() {
 namespace stravon::engine::sqlite {
 
 void SqliteEngine::beginTransaction() {
+    // IMMEDIATE takes the write lock at once (waiting for it under the busy timeout),
+    // so that a transaction never fails later on upgrading a read lock.
+    beginWith(beginCommand_, "BEGIN IMMEDIATE");
+}
+
+void SqliteEngine::beginReadTransaction() {
+    // DEFERRED takes no lock until the first statement: a read then takes the WAL
+    // snapshot the transaction reads to its end, while other programs go on writing.
+    beginWith(beginReadCommand_, "BEGIN DEFERRED");
+}
+
+void SqliteEngine::beginWith(sqlite3_stmt*& slot, const char* verb) {
     prepareForWork();
     if (inTransaction())
         throw EngineError(sqliteErrorNumber(SQLITE_ERROR), source(),
@@ -369,9 +381,7 @@ void SqliteEngine::beginTransaction() {
                           QStringLiteral("25001"));
     // What a transaction ended by a failure left.
     savepoints_.clear();
-    // IMMEDIATE takes the write lock at once (waiting for it under the busy timeout),
-    // so that a transaction never fails later on upgrading a read lock.
-    runCommand(beginCommand_, "BEGIN IMMEDIATE");
+    runCommand(slot, verb);
 }
 
 void SqliteEngine::commit() {
@@ -486,7 +496,7 @@ void SqliteEngine::finalizeCommands() {
     for (DepthCommands& c : depthCommands_)
         for (sqlite3_stmt* s : {c.begin, c.release, c.rollbackTo}) sqlite3_finalize(s);
     depthCommands_.clear();
-    for (sqlite3_stmt** s : {&beginCommand_, &commitCommand_, &rollbackCommand_}) {
+    for (sqlite3_stmt** s : {&beginCommand_, &beginReadCommand_, &commitCommand_, &rollbackCommand_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }

@@ -413,14 +413,15 @@ INSTANTIATE_TEST_SUITE_P(Seconds, HeldByExportTest, ::testing::Values(Second::Ru
 // Another clerk saves Popescu's salary (4420 to 3700) and his leave base (4420 to 3700)
 // in one transaction while the export has read the pay rows and not yet the extension
 // rows. The file is of one moment: both figures as before the save (4420), which is
-// stored all the same (3700). On the server the save commits at once, the export
-// reading its snapshot; on SQLite it waits for the export's end.
+// stored all the same (3700). On both engines the save commits at once, while the
+// export waits at its pause ("STORED", never "WAITING"), the export reading its
+// snapshot.
 TEST_F(MonthHoldTest, AnExportReadsTheMonthAsOfOneMoment) {
     exec(QStringLiteral("UPDATE pCorvalt SET Salar=4420 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
     exec(QStringLiteral("UPDATE pExtensii SET BzConc=4420 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
     scriptTables();
     QProcess clerk;
-    QByteArray out;
+    QByteArray out, atThePause;
     modArhivare::SetCheckpoint([&](const QString& at) {
         if (at != QLatin1String("export:pCorvalt")) return;
         StartOtherProgram(clerk, QStringLiteral("MonthHoldChild.SavesAsAnotherClerk"), kDatabaseVar,
@@ -431,6 +432,7 @@ TEST_F(MonthHoldTest, AnExportReadsTheMonthAsOfOneMoment) {
             clerk.waitForReadyRead(100);
             out += clerk.readAll();
         }
+        atThePause = out;
     });
     BoxRecorder boxes;
     const int32_t written = modImpEx::WriteScript(scripts.path(), 1);
@@ -439,6 +441,7 @@ TEST_F(MonthHoldTest, AnExportReadsTheMonthAsOfOneMoment) {
     ASSERT_TRUE(clerk.waitForFinished(kOtherProgramWaitMs) || clerk.state() == QProcess::NotRunning);
     out += clerk.readAll();
     ASSERT_TRUE(out.contains("STORED")) << out.toStdString();
+    EXPECT_TRUE(atThePause.contains("STORED") && !atThePause.contains("WAITING")) << atThePause.toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Salar FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"))
                   .toDouble(),
               3700);

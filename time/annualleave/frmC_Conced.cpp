@@ -469,34 +469,20 @@ void frmC_Conced::LoadMarca() {
             QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s).arg(m);
         const QString ext = QStringLiteral("SELECT zConc,ModKConc,BzConc,MedZCo1,zCompConc,zCompCoAnt FROM ") +
                             DBUtils::MonthTable(QStringLiteral("Extensii")) + where;
-        rcsExt_ = DBConn->Execute(ext);
-        if (!rcsExt_ || rcsExt_->Eof()) {
-            DBConn->Execute(QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,Marca) VALUES (%2,%3,%4,%5)")
-                                .arg(DBUtils::MonthTable(QStringLiteral("Extensii")))
-                                .arg(CCod_Unit)
-                                .arg(GCf_A_s)
-                                .arg(GCf_L_s)
-                                .arg(m));
-            rcsExt_ = DBConn->Execute(ext);
-            wfZorvexInterface::SetTextLCD(QStringLiteral("Marca:%1 nu exista in extensii si a fost adaugata ...").arg(m));
+        if (!makeMissingRows()) {
+            AfisConc(0);
+            wfZorvexInterface::SetTextLCD(QString());
+            return;
         }
+        rcsExt_ = DBConn->Execute(ext);
         const QString stat = QStringLiteral("SELECT * FROM ") + DBUtils::MonthTable(QStringLiteral("ConcStat")) + where;
         try {
             rcsStat_ = DBConn->Execute(stat);
-            if (!rcsStat_ || rcsStat_->Eof()) {
-                ModSQLs::InsConcStatGol(GCf_A_s, GCf_L_s, m);
-                rcsStat_ = DBConn->Execute(stat);
-                wfZorvexInterface::SetTextLCD(
-                    QStringLiteral("Marca:%1 nu exista in ConcStat si a fost adaugata ...").arg(m));
-            }
         } catch (const corvalt::Error& e) {
             Host().logError(QStringLiteral("Eroare la obtinerea recordset-ului - frm_Conced::GetRcsConcStat"),
                             e.numberAndDescription());
             throw;
         }
-        // A row made just now is read as made.
-        for (staff::WatchedRow& r : watched_)
-            if (r.read.empty()) r.read = staff::ReadRow(r.table, r.where);
         AfisConc(1);
         mode_ = 0;
         browseSet();
@@ -509,6 +495,56 @@ void frmC_Conced::LoadMarca() {
                                e.numberAndDescription(),
                            QString(), kStop, kTitle);
     }
+}
+
+bool frmC_Conced::makeMissingRows() {
+    // The employee's extension and leave rows, where his month lacks them: the payroll
+    // run computes only an employee with his extension row and writes his leave profile
+    // into his leave row, and the salary window makes them too when it shows him. Made
+    // through his watched rows, both in one transaction: a month closed or held
+    // meanwhile refuses them as it refuses a save, and a failure leaves neither.
+    std::vector<staff::WatchedRow> missing;
+    for (size_t i = 1; i < watched_.size(); ++i)
+        if (watched_[i].read.empty()) missing.push_back(watched_[i]);
+    if (missing.empty()) return true;
+    const int32_t m = marca();
+    QStringList made;
+    try {
+        // No row of the employee is written over: nothing to ask.
+        const staff::SaveStart start =
+            staff::BeginWatchedSave(missing, [] { return true; }, [](const staff::WatchedRow&) { return false; });
+        if (start == staff::SaveStart::Declined) return false;
+        try {
+            for (const staff::WatchedRow& r : missing) {
+                if (!r.before.empty()) continue;
+                if (r.table == watched_[1].table) {
+                    ModSQLs::InsExtensiiGol(GCf_A_s, GCf_L_s, m);
+                    made << QStringLiteral("extensii");
+                } else {
+                    ModSQLs::InsConcStatGol(GCf_A_s, GCf_L_s, m);
+                    made << QStringLiteral("ConcStat");
+                }
+            }
+            staff::EndWatchedSave(missing, start);
+            staff::CommitWatchedSave(missing);
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC::Concedii.DBtx Marca Validate"), e.numberAndDescription());
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la aducerea datelor pentru concedii ...\r\r") +
+                               e.numberAndDescription(),
+                           QString(), kStop, kTitle);
+        return false;
+    }
+    // A row made just now is read as made.
+    for (const staff::WatchedRow& r : missing)
+        for (staff::WatchedRow& w : watched_)
+            if (w.table == r.table) w.read = r.read;
+    for (const QString& t : made)
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Marca:%1 nu exista in %2 si a fost adaugata ...").arg(m).arg(t));
+    return true;
 }
 
 void frmC_Conced::AfisConc(int mode) {
@@ -930,12 +966,36 @@ void frmC_Conced::PrelBzConc() {
                            kInformation, kTitle);
         return;
     }
-    const auto r = mod_Conced::PrelBzConc(marca(), effectiveMode());
-    if (r.stopped) {
-        wfCommon::MsgBoxEx(r.message, QString(), kExclamation, kTitle);
+    const int mode = effectiveMode();
+    const QString stop = mod_Conced::TakeOverStop(mode);
+    if (!stop.isEmpty()) {
+        wfCommon::MsgBoxEx(stop, QString(), kExclamation, kTitle);
         return;
     }
+    // Through the employee's watched rows, as the window's save: rows changed since they
+    // were shown are asked about, a month closed meanwhile is said, and the take-over
+    // commits with nothing else of the window's.
+    staff::SaveStart start = staff::SaveStart::AsRead;
+    if (!beginSave(start)) return;
+    auto r = mod_Conced::PrelBzConc(marca(), mode);
+    // What the window shows stays as it was read; only the columns taken over are read
+    // again below.
+    std::vector<staff::RowImage> shown;
+    for (const staff::WatchedRow& row : watched_) shown.push_back(row.read);
+    if (!r.failed) {
+        try {
+            staff::EndWatchedSave(watched_, start);
+            staff::CommitWatchedSave(watched_);
+        } catch (const corvalt::Error& e) {
+            r.failed = true;
+            r.missingMonths.clear();
+            r.failure = e.numberAndDescription();
+            r.message = QStringLiteral("Eroare la crearea recordset-ului ConcStat\r\r") + r.failure;
+        }
+    }
+    for (size_t i = 0; i < watched_.size() && i < shown.size(); ++i) watched_[i].read = shown[i];
     if (r.failed) {
+        rollback();
         Host().logError(QStringLiteral("Eroare la crearea recordset-ului ConcStat - frm_Conced::PrelBzConc"), r.failure);
         wfCommon::MsgBoxEx(r.message, QString(), kStop, kTitle);
         return;
@@ -975,7 +1035,10 @@ void frmC_Conced::PrelGenBzConc() {
     wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Se preiau bazele de concediu..."));
     const auto r = mod_Conced::PrelGenBzConc(&employees);
     wfZorvexInterface::Wrk().HideProgress();
-    if (r.failed) {
+    if (r.refused) {
+        Host().logWarn(QStringLiteral("Preluare refuzata - ") + r.message, QStringLiteral("frm_Conced::PrelGenBzConc"));
+        wfCommon::MsgBoxEx(r.message, QString(), kExclamation, kTitle);
+    } else if (r.failed) {
         Host().logError(QStringLiteral("Eroare la crearea recordset-ului ConcStat - frm_Conced::PrelGenBzConc"),
                         r.failure);
         wfCommon::MsgBoxEx(r.message, QString(), kStop, kTitle);

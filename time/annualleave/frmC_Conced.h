@@ -86,6 +86,9 @@ private:
     // nothing open, when the clerk keeps off the rows changed since, the employee is no
     // longer in the month, or the rows cannot be read.
     bool beginSave(staff::SaveStart& start);
+    // The employee's extension and leave rows made where missing, through the watched
+    // save: false, the clerk told, when they could not be.
+    bool makeMissingRows();
     // A take-over of the bases wrote `columns` of the leave row: as the window read them.
     void readAgain(const QStringList& columns);
 

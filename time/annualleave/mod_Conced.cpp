@@ -501,12 +501,17 @@ double mode73Days(const std::shared_ptr<stravon::DBRecordset>& rs) {
 
 }  // namespace
 
+QString TakeOverStop(int mode) {
+    if (mode == 10) return QStringLiteral("Situatie neimplementata, preluare BC CO Tervald ...");
+    if (mode == 99) return QStringLiteral("Situatie neimplementata, preluare coeficienti CO Marvento ...");
+    return QString();
+}
+
 TakeOverResult PrelBzConc(int marca, int mode) {
     TakeOverResult r;
-    if (mode == 10 || mode == 99) {
+    r.message = TakeOverStop(mode);
+    if (!r.message.isEmpty()) {
         r.stopped = true;
-        r.message = mode == 10 ? QStringLiteral("Situatie neimplementata, preluare BC CO Tervald ...")
-                               : QStringLiteral("Situatie neimplementata, preluare coeficienti CO Marvento ...");
         return r;
     }
     const ModeColumns cols = ColumnsOf(mode, true);
@@ -541,8 +546,33 @@ TakeOverResult PrelBzConc(int marca, int mode) {
     return r;
 }
 
+namespace {
+
+MonthHolding& lentHolding() {
+    static MonthHolding holding;
+    return holding;
+}
+
+}  // namespace
+
+void LendMonthHolding(MonthHolding holding) {
+    lentHolding() = std::move(holding);
+}
+
 TakeOverResult PrelGenBzConc(int* employees) {
     TakeOverResult r;
+    if (employees) *employees = 0;
+    // Held from before the transaction begins to after it ends, its rollback too: a run
+    // of the month meanwhile would compute some employees from the bases before and
+    // some from those after, and a closing would archive half of them.
+    std::shared_ptr<void> hold;
+    QString refusal = QStringLiteral("Luna nu poate fi retinuta pentru preluare.");
+    if (lentHolding()) hold = lentHolding()(kWorkTakeOver, &refusal);
+    if (!hold) {
+        r.refused = true;
+        r.message = refusal;
+        return r;
+    }
     QDate current;
     const auto failure = inTransaction([&] {
         std::vector<int> marci;

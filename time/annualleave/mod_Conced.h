@@ -12,6 +12,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -150,16 +152,32 @@ std::optional<SaveError> SaveBases(const BasesFace& face);
 // The take-over expression of a month's amount by mode; empty when none.
 QString TakeOverExpression(int mode);
 
+// A mode without take-over: the message that says why; empty for a mode taken over.
+QString TakeOverStop(int mode);
+
 struct TakeOverResult {
     bool stopped = false;      // a mode without take-over: the message says why
+    bool refused = false;      // the month held by another work, or closed: the message names it
     QString message;           // the stop message, or the failure box's text
     QString failure;           // "<number> - <description>" of a failure, for the log
     bool failed = false;
     QStringList missingMonths; // "MM.YYYY" of months without archive rows
 };
-// The employee's three months by the effective mode, in one transaction.
+// The employee's three months by the effective mode, in one unit of work inside the
+// watched save's transaction (the window's: the rows as shown, the question when
+// they changed since).
 TakeOverResult PrelBzConc(int marca, int mode);
-// SbSP and ZL of every employee of the unit, in one transaction; `employees`
+
+// The month's hold (payrun::MonthHold, lent from above by the payroll run's library):
+// the working month held for `work` while the token lives, or null and `refusal` the
+// message that names its holder, or says that the month was closed meanwhile.
+using MonthHolding = std::function<std::shared_ptr<void>(const QString& work, QString* refusal)>;
+void LendMonthHolding(MonthHolding holding);
+// The work the general take-over holds the month for, as the refusals name it.
+inline const QString kWorkTakeOver = QStringLiteral("Preluare baze concediu");
+// SbSP and ZL of every employee of the unit, in one transaction, the month held from
+// before it begins to after it ends: refused (nothing written) while a payroll run, a
+// closing or another work holds the month, or once it was closed; `employees`
 // receives how many were read.
 TakeOverResult PrelGenBzConc(int* employees = nullptr);
 

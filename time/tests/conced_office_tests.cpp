@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "payrun/MonthHold.h"
 #include "schema/testing/OtherProgram.h"
 #include "time/annualleave/mod_Conced.h"
 #include "time/tests/conced_support.h"
@@ -61,16 +62,47 @@ QStringList closingsEnd() {
     return sql;
 }
 
+// A closing's end as the month's hold reads it: May's unit row archived too.
+QStringList closingsEndArchived() {
+    return closingsEnd() << QStringLiteral("INSERT INTO ArhCFGCorvalt (CodNod, AnDeLucru, LunaDeLucru) VALUES "
+                                           "(1, %1, %2)")
+                                .arg(kYear)
+                                .arg(kMonth);
+}
+
 // The other program: skipped unless a test of this file started it. "run" stores as
 // the run at once, "held" stores and holds the transaction until told, "closed" takes
-// the month away.
+// the month away, "archived" as a closing does, its unit row archived; "hold" holds
+// the month as the payroll run does ("HOLDING", or "REFUSED" when it cannot) until told.
 TEST(ConcedOfficeOther, WorksOnTheParentsMonth) {
     const QString mode = qEnvironmentVariable(kModeVar);
     if (mode.isEmpty()) GTEST_SKIP() << "run by ConcedOfficeTest only";
     auto conn = stravon::DBConnection::create();
     conn->OpenConnection(qEnvironmentVariable(kDatabaseVar));
+    if (mode == QLatin1String("hold")) {
+        DBConn = conn;
+        CCod_Unit = 1;
+        GCf_A_s = int16_t(kYear);
+        GCf_L_s = int16_t(kMonth);
+        CurrentUser = UserRecord{QStringLiteral("maria"), QString(), QString(), QString()};
+        QString refusal;
+        auto hold = payrun::MonthHold::Take(payrun::kWorkRun, GCf_A_s, GCf_L_s, &refusal);
+        if (!hold) {
+            std::printf("REFUSED %s\n", qPrintable(refusal));
+            std::fflush(stdout);
+            return;
+        }
+        fixture::HoldUntilTold(kHolding);
+        hold.reset();
+        DBConn.reset();
+        conn->CloseConnection();
+        return;
+    }
     conn->BeginTrans();
-    for (const QString& sql : mode == QLatin1String("closed") ? closingsEnd() : runsStore()) conn->Execute(sql);
+    const QStringList sql = mode == QLatin1String("closed")     ? closingsEnd()
+                            : mode == QLatin1String("archived") ? closingsEndArchived()
+                                                                : runsStore();
+    for (const QString& s : sql) conn->Execute(s);
     if (mode == QLatin1String("held")) fixture::HoldUntilTold(kHolding);
     conn->CommitTrans();
     conn->CloseConnection();
@@ -117,7 +149,9 @@ protected:
                                    DBConn->ConnectionString(), {{kModeVar, QLatin1String(mode)}});
         QByteArray out;
         const bool held = QLatin1String(mode) == QLatin1String("held");
-        ASSERT_TRUE(fixture::WaitForLine(*other_, out, held ? kHolding : "STORED")) << out.toStdString();
+        const bool holding = QLatin1String(mode) == QLatin1String("hold");
+        ASSERT_TRUE(fixture::WaitForLine(*other_, out, held || holding ? kHolding : "STORED")) << out.toStdString();
+        if (holding) return;
         if (held) {
             fixture::TellToGoOn(*other_);
             return;
@@ -130,6 +164,10 @@ protected:
         boxes.texts.clear();
         boxes.yes = {yes};
         press(Qt::Key_F9);
+        endOther();
+    }
+    // A "held" other program's end, once its group committed.
+    void endOther() {
         if (!other_) return;
         QByteArray out;
         EXPECT_TRUE(fixture::WaitForLine(*other_, out, "STORED")) << out.toStdString();
@@ -160,6 +198,45 @@ protected:
             EXPECT_EQ(count(QLatin1String(t) + QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")),
                       0)
                 << t;
+    }
+    // The other program holding the month (otherProgram("hold")) told to let go, to its end.
+    void letGo() {
+        if (!other_) return;
+        fixture::TellToGoOn(*other_);
+        other_->waitForFinished(fixture::kOtherProgramWaitMs);
+        other_.reset();
+    }
+    // Whether another program can hold the month now: this one let go of it.
+    static bool monthFree() {
+        QProcess other;
+        fixture::StartOtherProgram(other, QStringLiteral("ConcedOfficeOther.WorksOnTheParentsMonth"), kDatabaseVar,
+                                   DBConn->ConnectionString(), {{kModeVar, QStringLiteral("hold")}});
+        QByteArray out;
+        const bool held = fixture::WaitForLine(other, out, kHolding);
+        if (held) fixture::TellToGoOn(other);
+        other.waitForFinished(fixture::kOtherProgramWaitMs);
+        return held;
+    }
+    // April 2024 in the archive, the one month of the three before May it holds for
+    // Popescu: 4000 lei of salary and 420 of permanent bonuses, 21 working days, in new
+    // lei (taken over as they are).
+    static void april() {
+        exec(QStringLiteral("UPDATE pArhCorvalt SET SalBaza=4000, SumSpPerm=420 WHERE Cod_Unit=1 AND Anul=2024 AND "
+                            "Luna=4 AND Marca=%1")
+                 .arg(kMarcaPopescu));
+        exec(QStringLiteral("UPDATE pArhCfgLuna SET ZiNorm=21, InRON=1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4"));
+        exec(QStringLiteral("UPDATE pConcStat SET SbSP1=777, ZL1=7") + popescu());
+        exec(QStringLiteral("UPDATE pExtensii SET ModKConc=5") + popescu());
+    }
+    // Popescu's rows as loaded, April in the archive, and his bases panel shown.
+    void showBases() {
+        start();
+        april();
+        open();
+        load(kMarcaPopescu);
+        ASSERT_EQ(window->WindowMode(), 0);
+        window->ShowBzConc();
+        ASSERT_TRUE(window->PanelOpen());
     }
     std::unique_ptr<QProcess> other_;
 };
@@ -264,6 +341,161 @@ TEST_F(ConcedOfficeTest, ASecondSaveOverTheWindowsOwnSaveAsksNothing) {
         // January to April as they were, May the month's 2 days, later " 0".
         EXPECT_EQ(stored("pConcStat", "CoEf").toText(), QStringLiteral(" 2 3 9 7 2 0 0 0 0 0 0 0"));
     }
+}
+
+// The employee's take-over of his three months from the archive (mode 5, the archive
+// holding April alone: April's cell SbSP1 becomes 4000 + 420 = 4420 lei and ZL1 its 21
+// days; February's and March's keep what they had) after the other program stored the
+// run's month or took the month away, Popescu shown before. Stored by the run: asked as
+// a save is; saved anyway, April taken over and the run's figures as the run stored
+// them; declined, nothing taken over. Taken away: the box that says so, nothing written.
+TEST_F(ConcedOfficeTest, AnEmployeesTakeOverAfterTheRunStoredHimAsksAsASaveDoes) {
+    struct Case {
+        const char* name;
+        const char* other;
+        bool yes;
+        bool asked;
+        double sbsp1;  // after the take-over; < 0: the row is gone
+        int zl1;
+    };
+    const Case cases[] = {
+        {"stored, taken over anyway", "run", true, true, 4420, 21},
+        {"stored, declined", "run", false, true, 777, 7},
+        // The run's group still open at the take-over: it waits for the group's commit.
+        {"held in its group, taken over anyway", "held", true, true, 4420, 21},
+        // Last: May's rows are gone after it.
+        {"month closed elsewhere", "closed", false, false, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showBases();
+        if (HasFatalFailure()) return;
+        otherProgram(c.other);
+        if (HasFatalFailure()) return;
+        boxes.texts.clear();
+        // The take-over's own question first, then the one of rows changed since shown.
+        boxes.yes = {true, c.yes};
+        window->PrelBzConc();
+        QApplication::processEvents();
+        endOther();
+        EXPECT_EQ(boxed(question()), c.asked) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        if (c.sbsp1 < 0) {
+            EXPECT_TRUE(boxed(QStringLiteral("Marca 1 nu mai este in salarizare in luna 05.2024 ...")))
+                << boxes.texts.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(count(QStringLiteral("pConcStat") + popescu()), 0);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(stored("pConcStat", "SbSP1").toDouble(), c.sbsp1);
+        EXPECT_EQ(stored("pConcStat", "ZL1").toInt32(), c.zl1);
+        // February and March, not in the archive: as they were.
+        EXPECT_DOUBLE_EQ(stored("pConcStat", "SbSP2").toDouble(), 4420);
+        EXPECT_EQ(stored("pConcStat", "ZL3").toInt32(), 21);
+        // The run's figures either way.
+        EXPECT_EQ(stored("pCorvalt", "zCon_ETot").toInt32(), 23);
+        EXPECT_DOUBLE_EQ(stored("pExtensii", "BzConc").toDouble(), 4420);
+        EXPECT_EQ(stored("pConcStat", "CoEf").toText(), QStringLiteral(" 2 3 9 7 2 0 0 0 0 0 0 0"));
+        if (!c.yes) continue;
+        // The window still shows the days as loaded (21 taken): its next save of them,
+        // a correction day typed, is asked about again and keeps the run's 23.
+        window->CloseBzConc();
+        window->ModConc();
+        ASSERT_EQ(window->WindowMode(), 2);
+        box("DBtx_Zco", 1)->setText(QStringLiteral("1"));
+        boxes.texts.clear();
+        boxes.yes = {true};
+        ASSERT_TRUE(window->ValConc()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(boxed(question())) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(stored("pCorvalt", "zCon_CTot").toInt32(), 1);
+        EXPECT_EQ(stored("pCorvalt", "zCon_ETot").toInt32(), 23);
+        EXPECT_DOUBLE_EQ(stored("pConcStat", "SbSP1").toDouble(), 4420);
+    }
+}
+
+// The general take-over rewrites every employee's leave bases: it holds the month. While
+// the other program holds it as the payroll run does, it is refused with the box that
+// names the run, and writes nothing; once the month was closed elsewhere (its unit row
+// archived), it says so; with the month free it takes April over (4420 lei, 21 days, as
+// above) and lets go of the month, which another program then holds.
+TEST_F(ConcedOfficeTest, TheGeneralTakeOverHoldsTheMonth) {
+    struct Case {
+        const char* name;
+        const char* other;  // nullptr: the month free
+        const char* box;    // the box's start; nullptr: none of refusal
+        double sbsp1;       // after it; < 0: the row is gone
+        int zl1;
+    };
+    const Case cases[] = {
+        {"held by the run", "hold", "Luna 05.2024 a unitatii 1 este ocupata: Recalcul salarii", 777, 7},
+        {"free", nullptr, nullptr, 4420, 21},
+        // Last: May's rows are gone after it.
+        {"closed elsewhere", "archived",
+         "Luna 05.2024 nu mai este luna de lucru a unitatii 1: a fost inchisa intre timp.", -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showBases();
+        if (HasFatalFailure()) return;
+        if (c.other) otherProgram(c.other);
+        if (HasFatalFailure()) return;
+        boxes.texts.clear();
+        boxes.yes = {true, true};
+        window->PrelGenBzConc();
+        QApplication::processEvents();
+        letGo();
+        const QString all = boxes.texts.join(QLatin1Char('\n'));
+        if (c.box) {
+            ASSERT_EQ(boxes.texts.size(), 3) << all.toStdString();
+            EXPECT_TRUE(boxes.texts[2].startsWith(QLatin1String(c.box))) << all.toStdString();
+        } else {
+            EXPECT_EQ(boxes.texts.size(), 2) << all.toStdString();
+        }
+        if (c.sbsp1 < 0) {
+            EXPECT_EQ(count(QStringLiteral("pConcStat") + popescu()), 0);
+        } else {
+            EXPECT_DOUBLE_EQ(stored("pConcStat", "SbSP1").toDouble(), c.sbsp1);
+            EXPECT_EQ(stored("pConcStat", "ZL1").toInt32(), c.zl1);
+        }
+        // Held or not, refused or not, the month is let go.
+        EXPECT_TRUE(monthFree());
+    }
+}
+
+// An employee whose month lacks his extension and leave rows gets both when the window
+// shows him, in one transaction: when the leave row cannot be made (here the database
+// refuses it), the extension row is not left behind alone, and the window shows no one.
+TEST_F(ConcedOfficeTest, TheRowsMadeAtTheLoadAreMadeTogetherOrNotAtAll) {
+    for (const char* t : {"pExtensii", "pConcStat"}) exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)) + popescu());
+    if (stravon::testing::onPostgres()) {
+        exec(QStringLiteral("CREATE FUNCTION refuse_f() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                            "LANGUAGE plpgsql"));
+        exec(QStringLiteral("CREATE TRIGGER refuse_t BEFORE INSERT ON pConcStat FOR EACH ROW EXECUTE FUNCTION "
+                            "refuse_f()"));
+    } else {
+        exec(QStringLiteral("CREATE TRIGGER refuse_t BEFORE INSERT ON pConcStat BEGIN SELECT RAISE(ABORT, "
+                            "'refused'); END"));
+    }
+    open();
+    boxes.texts.clear();
+    load(kMarcaPopescu);
+    EXPECT_TRUE(boxed(QStringLiteral("Eroare la aducerea datelor pentru concedii ...")))
+        << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->WindowMode(), -1);
+    EXPECT_EQ(count(QStringLiteral("pExtensii") + popescu()), 0);
+    EXPECT_EQ(count(QStringLiteral("pConcStat") + popescu()), 0);
+    // Without the refusal both are made, and a save over them asks nothing.
+    exec(QStringLiteral("DROP TRIGGER refuse_t") +
+         (stravon::testing::onPostgres() ? QStringLiteral(" ON pConcStat") : QString()));
+    boxes.texts.clear();
+    load(kMarcaPopescu);
+    EXPECT_EQ(window->WindowMode(), 0);
+    EXPECT_EQ(count(QStringLiteral("pExtensii") + popescu()), 1);
+    EXPECT_EQ(count(QStringLiteral("pConcStat") + popescu()), 1);
+    window->ModConc();
+    box("DBtx_Zco", 1)->setText(QStringLiteral("1"));
+    boxes.texts.clear();
+    ASSERT_TRUE(window->ValConc()) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(boxed(question())) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored("pCorvalt", "zCon_CTot").toInt32(), 1);
 }
 
 }  // namespace

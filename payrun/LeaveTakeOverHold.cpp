@@ -1,0 +1,30 @@
+// The month's hold lent to the annual leave window's general take-over of the leave
+// bases (time/annualleave, below this library): it rewrites every employee's leave
+// row, so it holds the month as the run, the closing and the import do.
+#include <memory>
+
+#include "payrun/MonthHold.h"
+#include "shell/Globals.h"
+#include "time/annualleave/mod_Conced.h"
+
+namespace corvalt::payrun {
+
+namespace {
+
+std::shared_ptr<void> holdForTakeOver(const QString& work, QString* refusal) {
+    std::shared_ptr<MonthHold> hold = MonthHold::Take(work, GCf_A_s, GCf_L_s, refusal);
+    if (hold && MonthClosed(GCf_A_s, GCf_L_s)) {
+        hold.reset();
+        if (refusal) *refusal = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
+    }
+    return hold;
+}
+
+const bool kTakeOverHeld = [] {
+    time::mod_Conced::LendMonthHolding(&holdForTakeOver);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace corvalt::payrun
