@@ -48,11 +48,13 @@ SANCTIONED = {
     "paysums/frmC_AlteSum.cpp": "BeginWatchedSave",
     "time/annualleave/mod_Conced.cpp:SaveDays": "BeginWatchedSave (frmC_Conced::ValConc)",
     "time/annualleave/mod_Conced.cpp:SaveBases": "BeginWatchedSave (frmC_Conced::ValConc)",
+    "time/annualleave/mod_Conced.cpp:PrelBzConc": "BeginWatchedSave (frmC_Conced::PrelBzConc)",
     # Month-wide works under the month's hold (shell::HoldWorkingMonth, the run's
     # payrun::MonthHold taken through its hook).
     "pay/frmC_CompIndx.cpp:RunIndx": "HoldWorkingMonth (the indexation)",
     "paysums/frmC_PrelPrem.cpp:PrelPremValid": "HoldWorkingMonth (the bonus take-over)",
     "pay/mod_CalcTurbo.cpp": "MonthHold (frmC_ProgBar's actTurbo holds the month for kT_CalcTurbo)",
+    "time/annualleave/mod_Conced.cpp:PrelGenBzConc": "MonthHold (the leave bases' take-over of the month)",
     # Saves of one employee's rows through the door (BeginMonthSave, PassMonthDoor).
     "staff/frmC_DaSalSave.cpp:DelDaSal": "BeginMonthSave",
     "staff/frmC_DaSalSelect.cpp:recountDependants": "MonthDoorRefusal (left undone while shut)",
@@ -98,8 +100,6 @@ SANCTIONED = {
 # let through meanwhile, and printed as a note. An entry leaves this list when its
 # writer passes a door (into SANCTIONED) or is gone.
 PENDING = {
-    "time/annualleave/mod_Conced.cpp:PrelBzConc": "the leave base's take-over of one employee",
-    "time/annualleave/mod_Conced.cpp:PrelGenBzConc": "the leave bases' take-over of the month (to take the hold)",
 }
 
 SKIPPED_FOLDERS = {"tests", "testing", "bench", "build", ".git"}
