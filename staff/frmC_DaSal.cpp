@@ -227,6 +227,9 @@ QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
             // and a box without its frame would not show where the clerk types.
             t->setBorder(true);
             t->setMaximumWidth(name == QLatin1String("DBtx_NuPre") ? 220 : name.startsWith(QLatin1String("DBtx_ZConc")) ? 50 : 90);
+            // The name box keeps its width in the row beside the number: squeezed, it
+            // scrolled the first letters of a name out of sight.
+            if (name == QLatin1String("DBtx_NuPre")) t->setMinimumWidth(220);
             break;
         }
         case Kind::Number: {
