@@ -130,6 +130,27 @@ TEST_F(DaSalLayout, EveryComboShowsItsTextWholeAndARowHoldingOnlyAComboStaysOpen
     EXPECT_GE(taxRow->height(), taxRow->fontMetrics().height());
 }
 
+// The name box beside the number shows the employee's name whole at the size the
+// window opens with: "Ștefănescu Țâru" showed as "tefănescu Țâru", its first letter
+// scrolled out of a box the row had squeezed to a hundred pixels.
+TEST_F(DaSalLayout, TheNameBoxShowsANameWithDiacriticsWhole) {
+    open();
+    for (const QString& name : {QStringLiteral("Ștefănescu Țâru"), QStringLiteral("Popescu-Ionescu Ana-Maria"),
+                                QStringLiteral("ȘTEFĂNESCU ȚÂRĂLUNGĂ MARIA")}) {
+        SCOPED_TRACE(name.toStdString());
+        exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='%1' WHERE Marca=1").arg(name));
+        load(QStringLiteral("1"));
+        window->resize(window->sizeHint());
+        QApplication::processEvents();
+        ASSERT_EQ(text(QStringLiteral("DBtx_NuPre")), name);
+        QLineEdit* e = editor(QStringLiteral("DBtx_NuPre"));
+        // The text's own width within the edit's room for text (its frame and margins off).
+        const QMargins m = e->textMargins();
+        const int room = e->contentsRect().width() - m.left() - m.right() - 4;
+        EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(name), room);
+    }
+}
+
 }  // namespace
 }  // namespace staff_test
 
