@@ -131,9 +131,15 @@ QString UpdExtPontaj(QWidget* window) {
             sameName(u, f, {"LeiSupli"});
         }
         if (f.visible(QStringLiteral("DBtx_ZCon"))) {
-            amounts(u, f, {{"ZConc", "DBtx_ZCon"}, {"MedZCo1", "DBtx_MedZCo1"}});
+            // The daily amount is typed only in mode 255; in the others it is the run's,
+            // from the leave base the run stores, and the window only shows it. Before the
+            // run the window leaves the leave amount empty: the row keeps both.
+            const bool typed = on(GCf_ParticConc) && GCf_ParticConc.toDouble() == 255;
+            amounts(u, f, {{"ZConc", "DBtx_ZCon"}});
+            if (typed) amounts(u, f, {{"MedZCo1", "DBtx_MedZCo1"}});
             if (on(GCf_CuMedZCo2)) sameName(u, f, {"MedZCo2"});
-            amounts(u, f, {{"LeiConc", "DBtx_LeiCon"}});
+            if (typed || !f.trimmed(QStringLiteral("DBtx_LeiCon")).isEmpty())
+                amounts(u, f, {{"LeiConc", "DBtx_LeiCon"}});
         }
         if (on(GCf_CuCompConc))
             amounts(u, f, {{"zCompConc", "DBtx_ZCompConc"}, {"LeiCompConc", "DBtx_LeiCompConc"}});

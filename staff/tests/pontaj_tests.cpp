@@ -22,7 +22,7 @@ protected:
         GCf_DauTicMasa = 0;
         GCf_CuAcoReg = GCf_CuPrReal = GCf_CuOreGarda = GCf_NrOreSup = GCf_CuMedZCo2 = GCf_CuCompConc =
             Value();
-        GCf_CuEvFam = GCf_CuOblig = GCf_CuIntre = GCf_CuDeleg = GCf_CuSoTeh = Value();
+        GCf_CuEvFam = GCf_CuOblig = GCf_CuIntre = GCf_CuDeleg = GCf_CuSoTeh = GCf_ParticConc = Value();
         GCf_CuZile75 = GCf_CuTM = GCf_CuIB = 0;
         CurrentUser.FirstName = QStringLiteral("Maria");
         CurrentUser.LastName = QStringLiteral("Pop'escu");
@@ -94,6 +94,7 @@ TEST_F(PontajTest, ExtensionRowBeginsWithTheLeaveCompensation) {
 
 TEST_F(PontajTest, ExtensionRowWithBonusesOfEachKindAndTheShownGroups) {
     GCf_CuAcoReg = GCf_CuPrReal = GCf_CuEvFam = GCf_CuSoTeh = Value(int16_t(1));
+    GCf_ParticConc = Value(int16_t(255));  // the daily leave amount typed
     GCf_CuOreGarda = Value(int16_t(2));
     GCf_NrOreSup = Value(int16_t(1));
     for (int n : {1, 3, 8}) GCf_Sp(0, n) = Value(int16_t(1));
@@ -119,6 +120,57 @@ TEST_F(PontajTest, ExtensionRowWithBonusesOfEachKindAndTheShownGroups) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT Sum_Sp3") + row).toDouble(), 500);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Neac_Sp8") + row).toInt32(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT OreGarda3") + row).toDouble(), 0);
+}
+
+// The leave columns: the daily amount is written only where it is typed (mode 255);
+// elsewhere it is the run's, and so is a leave amount the window left empty before
+// the run.
+TEST_F(PontajTest, TheLeaveColumnsByTheModeOfTheDailyAmount) {
+    exec(QStringLiteral("UPDATE pExtensii SET MedZCo1=NULL, LeiConc=NULL WHERE Marca=2 AND Luna=5"));
+    struct Case {
+        int mode;
+        const char *daily, *amount;  // DBtx_MedZCo1, DBtx_LeiCon
+        const char* part;            // the leave part of the statement; empty: refused
+        bool medNull, leiNull;       // the columns left Null
+    };
+    const Case cases[] = {
+        // Before the run, mode 0: the days only.
+        {0, "", "", ",ZConc=2,OreReduse=", true, true},
+        // After the run (4420 / 21 = 210.48, whole(2 x 210.48) = 421): the amount with
+        // the days, the daily amount the run's.
+        {0, "210.48", "421", ",ZConc=2,LeiConc=421,OreReduse=", true, false},
+        {2, "", "", ",ZConc=2,OreReduse=", true, true},
+        // Typed: 2 x 180 = 360, both written.
+        {255, "180", "360", ",ZConc=2,MedZCo1=180,LeiConc=360,OreReduse=", false, false},
+        // Typed and left empty: refused, as any empty amount.
+        {255, "", "0", "", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.daily);
+        GCf_ParticConc = Value(int16_t(c.mode));
+        auto w = PontajWindow(0, 0, 0);
+        w->text(QStringLiteral("DBtx_Marca"), QStringLiteral("2"));
+        w->text(QStringLiteral("DBtx_ZCon"), QStringLiteral("2"));
+        w->text(QStringLiteral("DBtx_MedZCo1"), QLatin1String(c.daily));
+        w->text(QStringLiteral("DBtx_LeiCon"), QLatin1String(c.amount));
+        host.boxes.clear();
+        const QString sql = ModSQLs::UpdExtPontaj(w->form());
+        if (!*c.part) {
+            EXPECT_EQ(sql, QString());
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_TRUE(host.boxes[0].text.contains(QStringLiteral("Valoare lipsa")))
+                << host.boxes[0].text.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(sql.contains(QLatin1String(c.part))) << sql.toStdString();
+        EXPECT_TRUE(host.boxes.empty());
+        ASSERT_TRUE(run(sql));
+        const QString row = QStringLiteral(" FROM pExtensii WHERE Marca=2 AND Luna=5");
+        EXPECT_EQ(scalar(QStringLiteral("SELECT MedZCo1") + row).isNull(), c.medNull);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT LeiConc") + row).isNull(), c.leiNull);
+        exec(QStringLiteral("UPDATE pExtensii SET MedZCo1=NULL, LeiConc=NULL WHERE Marca=2 AND Luna=5"));
+    }
 }
 
 TEST_F(PontajTest, AnArchivedMonthWritesTheArchiveTwins) {

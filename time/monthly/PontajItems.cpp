@@ -20,6 +20,7 @@
 #include "time/monthly/PontajEntry.h"
 #include "time/monthly/PontajRules.h"
 #include "time/monthly/frmC_Pontaj.h"
+#include "time/monthly/frmC_PontajCommon.h"
 
 namespace corvalt::time {
 
@@ -443,6 +444,13 @@ void frmC_Pontaj::CalcLeiReal() {
 }
 
 void frmC_Pontaj::CalcLeiCon() {
+    // Before the run has stored the daily amount the run computes the amount too: it
+    // is shown empty, 0 without leave days.
+    if (!pontaj::leaveDailyKnown(X(QStringLiteral("MedZCo1")))) {
+        setText(QStringLiteral("DBtx_LeiCon"),
+                val(QStringLiteral("DBtx_ZCon")) > 0 ? QString() : QStringLiteral("0"));
+        return;
+    }
     myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
     setText(QStringLiteral("DBtx_LeiCon"),
             literal(Value(modGenerals::Rot(Value(myModSF::kLeiConc(rec, recExt, OpenTimesheetEntry(), -1)), 0,

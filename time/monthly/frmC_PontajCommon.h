@@ -43,6 +43,17 @@ inline int modCReal() {
     return int(Num(GCf_ModCReal));
 }
 
+// The daily leave amount is typed in the window when the unit's mode is 255; in every
+// other mode it is the payroll run's, worked out from the leave base the run stores
+// first. A row the run has not reached holds none (Null or 0): the window cannot know
+// it, nor the leave amount, and shows them empty with kLeaveAtRun.
+inline bool leaveDailyTyped() {
+    return Num(GCf_ParticConc) == 255;
+}
+inline bool leaveDailyKnown(const Value& stored) {
+    return leaveDailyTyped() || Num(stored) != 0;
+}
+inline const QString kLeaveAtRun = QStringLiteral("la recalcul");
 
 // A number as the boxes show it: no trailing zeros, "." as the decimal separator.
 inline QString numText(double v) {

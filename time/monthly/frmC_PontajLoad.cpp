@@ -435,12 +435,22 @@ void frmC_Pontaj::fillItems() {
         setNum(QStringLiteral("DBtx_LeiSupli"), X(QStringLiteral("LeiSupli")));
     }
     setNum(QStringLiteral("DBtx_ZCon"), X(QStringLiteral("ZConc")));
-    setText(QStringLiteral("DBtx_MedZCo1"), corvalt::Format(Value(Num(X(QStringLiteral("MedZCo1")))), DayBaseFormat()));
+    const Value daily = X(QStringLiteral("MedZCo1"));
+    const bool dailyKnown = leaveDailyKnown(daily);
+    setText(QStringLiteral("DBtx_MedZCo1"),
+            dailyKnown ? corvalt::Format(Value(Num(daily)), DayBaseFormat()) : QString());
     if (on(GCf_CuMedZCo2)) {
         const Value m2 = X(QStringLiteral("MedZCo2"));
         setText(QStringLiteral("DBtx_MedZCo2"), m2.isNull() ? QStringLiteral("0.00") : corvalt::Format(Value(Num(m2)), DayBaseFormat()));
     }
-    setNum(QStringLiteral("DBtx_LeiCon"), X(QStringLiteral("LeiConc")));
+    for (const char* n : {"DBtx_MedZCo1", "DBtx_LeiCon"})
+        if (auto* e = tx(QLatin1String(n))->findChild<QLineEdit*>(QStringLiteral("txtValueS")))
+            e->setPlaceholderText(dailyKnown ? QString() : kLeaveAtRun);
+    // Without the run's daily amount the leave amount is the run's as well.
+    if (dailyKnown)
+        setNum(QStringLiteral("DBtx_LeiCon"), X(QStringLiteral("LeiConc")));
+    else
+        CalcLeiCon();
     if (on(GCf_CuCompConc)) {
         setNum(QStringLiteral("DBtx_ZCompConc"), X(QStringLiteral("ZCompConc")));
         setNum(QStringLiteral("DBtx_LeiCompConc"), X(QStringLiteral("LeiCompConc")));
@@ -592,7 +602,11 @@ void frmC_Pontaj::RefreshRcs() {
         if (nSup > 1) xs({{"OreSup2", "DBtx_OreSup(2)"}});
         xs({{"LeiSupli", "DBtx_LeiSupli"}});
     }
-    xs({{"ZConc", "DBtx_ZCon"}, {"MedZCo1", "DBtx_MedZCo1"}, {"LeiConc", "DBtx_LeiCon"}});
+    // The daily amount and an amount left empty stay as the row holds them, as the
+    // save leaves them (the run's).
+    xs({{"ZConc", "DBtx_ZCon"}});
+    if (leaveDailyTyped()) xs({{"MedZCo1", "DBtx_MedZCo1"}});
+    if (!text(QStringLiteral("DBtx_LeiCon")).isEmpty()) xs({{"LeiConc", "DBtx_LeiCon"}});
     if (on(GCf_CuMedZCo2)) xs({{"MedZCo2", "DBtx_MedZCo2"}});
     if (on(GCf_CuCompConc)) xs({{"ZCompConc", "DBtx_ZCompConc"}, {"LeiCompConc", "DBtx_LeiCompConc"}});
     if (on(GCf_CuEvFam)) xs({{"ZEvFam", "DBtx_ZEvFam"}, {"LZEvFam", "DBtx_LZEvFam"}, {"LeiEvFam", "DBtx_LeiEvFam"}});
