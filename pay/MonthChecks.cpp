@@ -1,6 +1,8 @@
 #include "pay/MonthChecks.h"
 
+#include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -220,6 +222,7 @@ void lapsedTerms(const MonthParams& p, const std::function<void(const QString&, 
                  const std::vector<corvalt::schema::LegalValue>& law, const QString& month) {
     QStringList ends;  // "act|until", in the table's order
     QHash<QString, QStringList> captions;
+    QSet<QString> carried;  // the ends of which the month still holds a value
     for (const corvalt::schema::LegalValue& v : law) {
         if (!v.lapsed) continue;
         const TermedValue* known = nullptr;
@@ -230,6 +233,7 @@ void lapsedTerms(const MonthParams& p, const std::function<void(const QString&, 
         const QString key = v.act + QLatin1Char('|') + v.until;
         if (!ends.contains(key)) ends << key;
         captions[key] << caption;
+        if (known && (p.*known->value).toDouble() != 0) carried.insert(key);
         if (known && (p.*known->value).toDouble() != 0)
             add(QStringLiteral("Parametrii lunii: %1 : %2, dupa %3, data pana la care legea a stabilit-o")
                     .arg(caption, shown((p.*known->value).toDouble()), dayText(v.until)),
@@ -239,6 +243,12 @@ void lapsedTerms(const MonthParams& p, const std::function<void(const QString&, 
         // The act as the table names it, without the end it already says.
         const QString act = key.section(QLatin1Char('|'), 0, 0).section(QStringLiteral(" (pana la"), 0, 0);
         const QString until = key.section(QLatin1Char('|'), 1);
+        // The end is said in the first month after it, and in a later one only while
+        // the month still holds a value of the act: a month that holds the law's none
+        // has nothing to check again every month.
+        const QDate last = QDate::fromString(until, Qt::ISODate);
+        const bool firstAfter = last.isValid() && last.addDays(1).year() == p.A_s && last.addDays(1).month() == p.L_s;
+        if (!firstAfter && !carried.contains(key)) continue;
         add(QStringLiteral("Luna %1 este dupa %2, data pana la care %3 a stabilit: %4 (Parametrii lunii); nu se "
                            "cunoaste o valoare ulterioara: verificati legea lunii")
                 .arg(month, dayText(until), act, captions.value(key).join(QStringLiteral(", "))),

@@ -300,7 +300,9 @@ TEST_F(MonthChecksTest, AShortOrdinaryIllnessOfAugust2025IsNamed) {
 // A month past the last day of a value the law set for a term (the untaxed amount
 // of July 2026, until 31.12.2026) is named once, with the values of that act; a
 // value the month still holds is named as carried past its end. December 2026, the
-// term's last month, has no such line.
+// term's last month, has no such line. A later month (February 2027) names the end
+// only while it still holds a value of the act: holding the law's none, it has
+// nothing to be asked about month after month.
 TEST_F(MonthChecksTest, AMonthPastAValuesTermIsNamed) {
     exec(QStringLiteral("DELETE FROM pCorvalt"));
     GCf_SumaDedCAS = corvalt::Currency::fromDouble(200);
@@ -327,6 +329,12 @@ TEST_F(MonthChecksTest, AMonthPastAValuesTermIsNamed) {
                                           "max deductibila din CAS, Suma max deductibila din CASS, Suma max deductibila "
                                           "din Impozit (Parametrii lunii); nu se cunoaste o valoare ulterioara: "
                                           "verificati legea lunii")}));
+    GCf_L_s = 2;
+    EXPECT_EQ(termLines(texts()).size(), 2) << "February still holding 200 of the act";
+    GCf_SumaDedCAS = corvalt::Currency();
+    EXPECT_TRUE(termLines(texts()).isEmpty()) << termLines(texts()).join(QLatin1Char('\n')).toStdString();
+    GCf_L_s = 1;
+    EXPECT_EQ(termLines(texts()).size(), 1) << "January holding the law's none still says the end once";
 }
 
 TEST_F(MonthChecksTest, OneEmployeesCheckKeepsTheMonthsWarningsAndHisOwn) {
