@@ -47,14 +47,7 @@ TEST(ClosingKillChild, RunsTheClosingUntilItsPoint) {
     Ensure(ThisRoundTables());
     Ensure(LaterRoundTables());
     RefreshCatalogue();
-    CCod_Unit = corvalt::fixture::kUnit;
-    GCf_A_s = corvalt::fixture::kYear;
-    GCf_L_s = corvalt::fixture::kMonth;
-    CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-    HostUnitName = QStringLiteral("Unitatea 1");
-    GCf_CuPontZi = 0;
-    GCf_ZiNorm = 23;
-    SetClosingParameters();
+    MonthSettings();
     modArhivare::SetCheckpoint([point, mode](const QString& at) {
         if (!point.isEmpty() && at == point) ::kill(::getpid(), SIGKILL);
         if (mode == QLatin1String("hold") && at == QLatin1String("copied:CFGCorvalt")) HoldUntilTold(kHolding);

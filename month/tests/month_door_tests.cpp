@@ -41,17 +41,6 @@ const char* const kHolding = "HOLDING";
 // window waits.
 const char* const kCutDatabaseVar = "CORVALT_TEST_DOOR_CUT_DATABASE";
 
-void monthSettings() {
-    CCod_Unit = corvalt::fixture::kUnit;
-    GCf_A_s = corvalt::fixture::kYear;
-    GCf_L_s = corvalt::fixture::kMonth;
-    CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-    HostUnitName = QStringLiteral("Unitatea 1");
-    GCf_CuPontZi = 0;
-    GCf_ZiNorm = 23;
-    SetClosingParameters();
-}
-
 bool onServer() {
     return stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
 }
@@ -82,7 +71,7 @@ protected:
     void SetUp() override {
         CloseTest::SetUp();
         closing();
-        monthSettings();
+        MonthSettings();
         // The salary May holds before anything is saved: the figure the archive keeps.
         exec(QStringLiteral("UPDATE pCorvalt SET Salar=3700 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
     }
@@ -247,7 +236,7 @@ TEST(MonthDoorChild, ClosesWithItsSessionCutInTheCalendar) {
     DBConn->OpenConnection(database);
     corvalt::schema::PrepareDatabase(*DBConn);
     RefreshCatalogue();
-    monthSettings();
+    MonthSettings();
     // What escapes a window's action is told in a box of its own: printed here.
     shell::wfApplication::SetReport([](const corvalt::Error& e, const QString& context) {
         std::printf("ESCAPED %s %s\n", qPrintable(context), qPrintable(e.description()));

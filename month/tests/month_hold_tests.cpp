@@ -39,18 +39,6 @@ const char* const kModeVar = "CORVALT_TEST_HOLD_MODE";
 const char* const kDatabaseVar = "CORVALT_TEST_HOLD_DATABASE";
 const char* const kHolding = "HOLDING";
 
-// What both sides set before they work on the month.
-void monthSettings() {
-    CCod_Unit = corvalt::fixture::kUnit;
-    GCf_A_s = corvalt::fixture::kYear;
-    GCf_L_s = corvalt::fixture::kMonth;
-    CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-    HostUnitName = QStringLiteral("Unitatea 1");
-    GCf_CuPontZi = 0;
-    GCf_ZiNorm = 23;
-    SetClosingParameters();
-}
-
 // One employee a group, and time standing still: a group ends when it is full.
 void runSettings() {
     payrun::PayRun::SetGroupEmployees(1);
@@ -72,7 +60,7 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
     DBConn->OpenConnection(qEnvironmentVariable(kDatabaseVar));
     corvalt::schema::PrepareDatabase(*DBConn);
     RefreshCatalogue();
-    monthSettings();
+    MonthSettings();
     // "final" closes the month pausing in its last box, the clerk's OK still to come.
     if (mode == QLatin1String("final")) {
         Host().onMessageBox = [box = Host().onMessageBox](const QString& text, const QString& title, int flags) {
@@ -187,7 +175,7 @@ protected:
     void SetUp() override {
         CloseTest::SetUp();
         closing();
-        monthSettings();
+        MonthSettings();
         runSettings();
     }
     void TearDown() override {

@@ -68,6 +68,20 @@ inline void SetClosingParameters() {
     GCf_CursRef = Currency::fromInt(5);
 }
 
+// What a test and the other program it starts set before they work on the fixture's
+// month: its unit, month and user, no daily timesheet, a norm of 23 days, and the pay
+// parameters of the closing.
+inline void MonthSettings() {
+    CCod_Unit = corvalt::fixture::kUnit;
+    GCf_A_s = corvalt::fixture::kYear;
+    GCf_L_s = corvalt::fixture::kMonth;
+    CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
+    HostUnitName = QStringLiteral("Unitatea 1");
+    GCf_CuPontZi = 0;
+    GCf_ZiNorm = 23;
+    SetClosingParameters();
+}
+
 // The fixture's working month ready to be closed.
 class MonthTest : public FixtureTest {
 protected:
