@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "data/DBConnection.h"
 #include "payrun/MonthHold.h"
@@ -20,6 +21,7 @@
 #include "schema/testing/Fixture.h"
 #include "schema/testing/OtherProgram.h"
 #include "shell/Globals.h"
+#include "shell/MonthWork.h"
 #include "shell/Session.h"
 
 namespace corvalt::payrun::testing {
@@ -63,5 +65,35 @@ inline void LetGoOfTheMonth(QProcess& child) {
     EXPECT_TRUE(child.state() == QProcess::NotRunning ||
                 child.waitForFinished(schema::fixture::kOtherProgramWaitMs));
 }
+
+// For its life, each time a window's work takes the month (shell::HoldWorkingMonth),
+// the other program (`test`) tries to hold it for `work` at once, before the work
+// writes, and lets go; what the work was named (`taken`), whether the other program
+// held the month (`othersHeld`) and what it printed (`told`, "REFUSED ..." too).
+class TryWhileHeld {
+public:
+    TryWhileHeld(const QString& test, const QString& work) : hold_(shell::MonthHoldingHook()) {
+        shell::MonthHoldingHook() = [this, test, work](const QString& named) {
+            std::unique_ptr<shell::HeldMonth> held = hold_(named);
+            if (held) {
+                taken << named;
+                QProcess other;
+                othersHeld = StartMonthHolder(other, test, work, &told);
+                LetGoOfTheMonth(other);
+            }
+            return held;
+        };
+    }
+    ~TryWhileHeld() { shell::MonthHoldingHook() = hold_; }
+    TryWhileHeld(const TryWhileHeld&) = delete;
+    TryWhileHeld& operator=(const TryWhileHeld&) = delete;
+
+    QStringList taken;
+    bool othersHeld = false;
+    QByteArray told;
+
+private:
+    shell::MonthHolding hold_;
+};
 
 }  // namespace corvalt::payrun::testing

@@ -28,7 +28,6 @@
 #include "platform/widgets/testing/Answers.h"
 #include "schema/testing/OtherProgram.h"
 #include "setup/frmC_CfgSBz.h"
-#include "shell/MonthWork.h"
 #include "staff/frmC_FisaSal.h"
 
 namespace corvalt::payrun {
@@ -310,33 +309,19 @@ TEST_P(WorkHoldsTheMonthTest, ARunStartedMeanwhileIsRefusedNamingTheWork) {
     const HoldingCase c = GetParam();
     ASSERT_NE(open(), nullptr);
     if (c.writer == Writer::DebtsGroupDelete) addDebts();
-    const shell::MonthHolding hold = shell::MonthHoldingHook();
-    struct Restore {
-        shell::MonthHolding hook;
-        ~Restore() { shell::MonthHoldingHook() = hook; }
-    } restore{hold};
-    QStringList taken;
-    bool runHeld = true;
-    QByteArray told;
-    shell::MonthHoldingHook() = [&](const QString& work) {
-        std::unique_ptr<shell::HeldMonth> held = hold(work);
-        if (held) {
-            taken << work;
-            QProcess run;
-            runHeld = testing::StartMonthHolder(run, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), kWorkRun,
-                                                &told);
-            testing::LetGoOfTheMonth(run);
-        }
-        return held;
-    };
-    host.clear();
-    write(c.writer);
-    // The indexation holds the month once before its questions too.
-    ASSERT_FALSE(taken.isEmpty());
-    EXPECT_EQ(taken.count(QLatin1String(c.work)), taken.size()) << taken.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(runHeld);
-    EXPECT_TRUE(QString::fromUtf8(told).contains(QStringLiteral("REFUSED ") + refusalOf(QLatin1String(c.work))))
-        << told.toStdString();
+    {
+        testing::TryWhileHeld run(QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), kWorkRun);
+        host.clear();
+        write(c.writer);
+        // The indexation holds the month once before its questions too.
+        ASSERT_FALSE(run.taken.isEmpty());
+        EXPECT_EQ(run.taken.count(QLatin1String(c.work)), run.taken.size())
+            << run.taken.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(run.othersHeld);
+        EXPECT_TRUE(
+            QString::fromUtf8(run.told).contains(QStringLiteral("REFUSED ") + refusalOf(QLatin1String(c.work))))
+            << run.told.toStdString();
+    }
     EXPECT_EQ(boxesStartingWith(QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata")), 0)
         << boxTexts().toStdString();
     EXPECT_EQ(written(), *c.after);

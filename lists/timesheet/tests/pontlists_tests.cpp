@@ -566,8 +566,8 @@ TEST(PontListsHoldChild, HoldsTheMonth) {
     payrun::testing::HoldTheMonthUntilTold();
 }
 
-bool holdElsewhere(QProcess& child, const QString& work, QByteArray* told = nullptr) {
-    return payrun::testing::StartMonthHolder(child, QStringLiteral("PontListsHoldChild.HoldsTheMonth"), work, told);
+bool holdElsewhere(QProcess& child, const QString& work) {
+    return payrun::testing::StartMonthHolder(child, QStringLiteral("PontListsHoldChild.HoldsTheMonth"), work);
 }
 
 class WriteBackTest : public CorrectionTest {
@@ -683,30 +683,15 @@ TEST_F(WriteBackTest, WhileAnotherProgramsRunHoldsTheMonthNothingIsStored) {
 // A run another program starts once the corrections hold the month, before they are
 // written, is refused naming them; they are stored, and the month let go of after.
 TEST_F(WriteBackTest, ARunStartedWhileTheCorrectionsHoldTheMonthIsRefusedNamingThem) {
-    const shell::MonthHolding hold = shell::MonthHoldingHook();
-    ASSERT_TRUE(hold);  // the run's area is linked in
-    struct Restore {
-        shell::MonthHolding hook;
-        ~Restore() { shell::MonthHoldingHook() = hook; }
-    } restore{hold};
-    QStringList taken;
-    bool runHeld = true;
-    QByteArray told;
-    shell::MonthHoldingHook() = [&](const QString& work) {
-        std::unique_ptr<shell::HeldMonth> held = hold(work);
-        if (held) {
-            taken << work;
-            QProcess run;
-            runHeld = holdElsewhere(run, payrun::kWorkRun, &told);
-            payrun::testing::LetGoOfTheMonth(run);
-        }
-        return held;
-    };
-    EXPECT_EQ(printAnswering({true, true}), 1);
-    EXPECT_EQ(taken, QStringList{QStringLiteral("Preluare corectii CO")});
-    EXPECT_FALSE(runHeld);
-    EXPECT_TRUE(told.contains("REFUSED Luna 05.2024 a unitatii 1 este ocupata: Preluare corectii CO, statia "))
-        << told.toStdString();
+    ASSERT_TRUE(shell::MonthHoldingHook());  // the run's area is linked in
+    {
+        payrun::testing::TryWhileHeld run(QStringLiteral("PontListsHoldChild.HoldsTheMonth"), payrun::kWorkRun);
+        EXPECT_EQ(printAnswering({true, true}), 1);
+        EXPECT_EQ(run.taken, QStringList{QStringLiteral("Preluare corectii CO")});
+        EXPECT_FALSE(run.othersHeld);
+        EXPECT_TRUE(run.told.contains("REFUSED Luna 05.2024 a unitatii 1 este ocupata: Preluare corectii CO, statia "))
+            << run.told.toStdString();
+    }
     EXPECT_EQ(stored(), (std::map<int, QString>{{1, "-1"}, {2, "-4"}, {3, "-5"}, {4, "0"}}));
     QProcess run;
     EXPECT_TRUE(holdElsewhere(run, payrun::kWorkRun));
