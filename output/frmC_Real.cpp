@@ -33,7 +33,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
-#include "shell/MonthDoor.h"
+#include "shell/MonthWork.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -43,6 +43,8 @@ namespace corvalt::output {
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
+// The month's recalculation of the output figures, as the month's holder names it.
+const QString kRecalcWork = QStringLiteral("Recalculare realizari");
 const QString kNoRights = QStringLiteral("Nu aveti drepturi de acces la acest meniu...");
 const QString kForeman = QStringLiteral("idMaistru");
 
@@ -883,8 +885,10 @@ void frmC_Real::RecalcLaInchidere() {
     if ((quervana() ? MsgBox(question, QString(), 4 + 32, QString())
                     : Host().messageBox(question, kTitle, 4 + 32 + 256)) != 6)
         return;
-    // The whole month's output figures: refused while a work holds the month (a run too).
-    if (!shell::PassMonthDoor(kTitle, shell::DoorFor::WholeMonth)) return;
+    // The whole month's output figures: the month held while they are recalculated
+    // (refused while another work holds it, a run too), let go of however it ends.
+    std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kRecalcWork);
+    if (!held) return;
     hide();
     auto& wrk = wfZorvexInterface::Wrk();
     wrk.SetProgressValue(0);
@@ -893,7 +897,9 @@ void frmC_Real::RecalcLaInchidere() {
     try {
         RealRecalc::RecalcLuna([&wrk](int percent) { wrk.SetProgressValue(percent); },
                                recalcPolicy());
+        held.reset();
     } catch (const corvalt::Error& e) {
+        held.reset();
         Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
                         QStringLiteral("frm_Real::RecalcLaInchidere"));
         Host().messageBox(QStringLiteral("Eroare la recalcularea realizarilor\n\n") + e.numberAndDescription(), kTitle,

@@ -34,6 +34,7 @@
 #include "shell/Session.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/MonthDoor.h"
+#include "shell/MonthWork.h"
 #include "shell/cCommonDialog.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -50,6 +51,8 @@ using corvalt::Value;
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
+// The import of the mutual-aid fund's file, as the month's holder names it.
+const QString kImportWork = QStringLiteral("Import CAR");
 const QString kCr = QStringLiteral("\r");
 constexpr int kYes = 6;
 constexpr int kCarCode = 35;
@@ -531,6 +534,7 @@ bool frmC_DatoAnga::ImportCAR(const QString& path) {
             4 + 256 + 32) != kYes)
         return false;
     corvalt::DbfReader reader;
+    std::unique_ptr<shell::HeldMonth> held;
     bool began = false;
     try {
         reader.Open(path, 1);
@@ -569,9 +573,12 @@ bool frmC_DatoAnga::ImportCAR(const QString& path) {
             records.push_back({marca, car});
         }
         reader.Close();
-        // Every employee's CAR instalment of the month: refused while a work holds the
-        // month (a run too).
-        if (!shell::BeginMonthSave(kTitle, shell::DoorFor::WholeMonth)) return false;
+        // Every employee's CAR instalment of the month: the month held while they are
+        // rewritten (refused while another work holds it, a run too), let go of however
+        // the import ends.
+        held = shell::HoldWorkingMonth(kImportWork);
+        if (!held) return false;
+        DBConn->BeginTrans();
         began = true;
         DBConn->Execute(QStringLiteral("DELETE FROM pDatorii WHERE Cod_Dato=%1 AND ").arg(kCarCode) + month(QString()));
         for (const Record& r : records) {
@@ -585,6 +592,7 @@ bool frmC_DatoAnga::ImportCAR(const QString& path) {
                             month(QString()));
         }
         DBConn->CommitTrans();
+        held.reset();
     } catch (const corvalt::Error& e) {
         if (began) {
             try {
@@ -592,6 +600,7 @@ bool frmC_DatoAnga::ImportCAR(const QString& path) {
             } catch (...) {
             }
         }
+        held.reset();
         reader.Close();
         Host().logError(QStringLiteral("Ofrm_DatoAnga::ImportCAR"), e.description());
         box(QStringLiteral("Importul CAR nu s-a efectuat, datele lunii au ramas neschimbate ...") + kCr + kCr +

@@ -11,7 +11,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
-#include "shell/MonthDoor.h"
+#include "shell/MonthWork.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -22,6 +22,8 @@ namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
 
 namespace {
 const QString kTitle = QStringLiteral("Corvalt");
+// The group delete, as the month's holder names it.
+const QString kWork = QStringLiteral("Stergere datorii in grup");
 const QString kCr = QStringLiteral("\r");
 constexpr int kYes = 6;
 }  // namespace
@@ -130,8 +132,10 @@ bool frmC_DatoDel::DelDatoGr() {
             Host().messageBox(QStringLiteral("Ati renuntat la stergerea datoriilor selectate ..."), kTitle, 64);
             return false;
         }
-        // Debts of many employees of the month: refused while a work holds the month.
-        if (!shell::PassMonthDoor(kTitle, shell::DoorFor::WholeMonth)) return false;
+        // Debts of many employees of the month: the month held while they are deleted
+        // (refused while another work holds it), let go of however the delete ends.
+        const std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kWork);
+        if (!held) return false;
         DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare Ofrm_DelDato::DelDatoGr"),

@@ -35,10 +35,6 @@ const bool kWindowsHoldTheMonth = [] {
 
 }  // namespace
 
-QString SheetWork(int32_t marca) {
-    return QStringLiteral("Recalcul pentru marca %1").arg(marca);
-}
-
 std::unique_ptr<MonthHold> HoldMonthFor(const QString& work) {
     QString refusal;
     std::unique_ptr<MonthHold> hold = MonthHold::Take(work, GCf_A_s, GCf_L_s, &refusal);

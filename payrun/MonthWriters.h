@@ -15,13 +15,14 @@
 #include <memory>
 
 #include "payrun/MonthHold.h"
+#include "shell/MonthWork.h"
 
 namespace corvalt::payrun {
 
 // The pre-pass as the messages name it.
 inline const QString kWorkTurbo = QStringLiteral("Turbo");
 // "Recalcul pentru marca 7": the pay sheet's recalculation of the employee.
-QString SheetWork(int32_t marca);
+using shell::SheetWork;
 
 // The open unit's working month held for `work`; empty when another session holds it
 // or the month was closed meanwhile, the clerk then told which (the run's refusals).

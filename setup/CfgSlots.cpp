@@ -22,7 +22,7 @@
 #include "setup/CfgControls.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
-#include "shell/MonthDoor.h"
+#include "shell/MonthWork.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/modInit.h"
@@ -331,11 +331,18 @@ QString frmCfgSlots::ClearExtension(const QSet<QString>& columns, const QStringL
            QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + DBUtils::MonthWhere();
 }
 
+namespace {
+// The write of the slots' configuration, as the month's holder names it.
+const QString kSlotsWork = QStringLiteral("Configurare sporuri si componente salar");
+}  // namespace
+
 bool frmCfgSlots::WriteSlots(const QStringList& statements, QString* error) {
-    // The slots' columns cleared in every employee's month row: refused while a work
-    // holds the month (a run too), the holder named in the window's box.
-    if (const QString refusal = shell::MonthDoorRefusal(shell::DoorFor::WholeMonth); !refusal.isEmpty()) {
-        if (error) *error = refusal;
+    // The slots' columns cleared in every employee's month row: the month held while
+    // they are written (refused while another work holds it, a run too, the clerk told
+    // who holds it), let go of however the write ends.
+    const std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kSlotsWork);
+    if (!held) {
+        if (error) error->clear();
         return false;
     }
     return ModSQLs::ExecuteInTransaction(*DBConn, statements, error);

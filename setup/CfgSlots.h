@@ -127,8 +127,9 @@ protected:
     // the given columns of the slot to 0; only the columns the table has. Empty
     // when it has none of them.
     static QString ClearExtension(const QSet<QString>& columns, const QStringList& stems, int slot);
-    // Runs the statements in one transaction; false after a rollback, with
-    // "<number> - <description>" in `error`. On success reloads the month's base-salary
+    // Runs the statements in one transaction, the month held; false after a rollback,
+    // with "<number> - <description>" in `error`, or refused (another work holds the
+    // month, or it was closed meanwhile: the clerk has been told) with `error` empty. On success reloads the month's base-salary
     // components and increments (their band tables included) from the stored row.
     bool WriteSlots(const QStringList& statements, QString* error);
 

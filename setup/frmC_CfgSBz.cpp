@@ -146,6 +146,7 @@ bool frmC_CfgSBz::ValCfgSBz() {
     statements += ClearStatements(edited, ExtensionColumns());
     QString error;
     if (!WriteSlots(statements, &error)) {
+        if (error.isEmpty()) return false;
         Host().logError(QStringLiteral("Eroare neasteptata ValCfgSBz::frm_SBz"), error);
         Host().messageBox(QStringLiteral("Eroare neasteptata validare CfgSBz...\r\r") + error, kTitle, 16);
         return false;

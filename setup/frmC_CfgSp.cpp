@@ -273,6 +273,7 @@ bool frmC_CfgSp::ValCfgSp() {
     statements += ClearStatements(edited, ExtensionColumns());
     QString error;
     if (!WriteSlots(statements, &error)) {
+        if (error.isEmpty()) return false;
         Host().logError(error, QStringLiteral("frmC_CfgSp::ValCfgSp"));
         Host().messageBox(
             QStringLiteral("Nu s-a putut actualiza tabela CfgExt...\rVa rugam verificati datele "

@@ -40,7 +40,7 @@ QString shown(const QString& since) {
 
 // Asked on `conn` of the month in context: the month moved on, or its holder lets no
 // save in.
-QString refusalOn(stravon::DBConnection& conn, DoorFor what) {
+QString refusalOn(stravon::DBConnection& conn) {
     const int16_t year = GCf_A_s, month = GCf_L_s;
     if (MonthArchived(conn, year, month)) return MonthMovedText(year, month);
     const int32_t space = MonthLockSpace(CCod_Unit), key = MonthLockKey(year, month);
@@ -49,7 +49,7 @@ QString refusalOn(stravon::DBConnection& conn, DoorFor what) {
         return QString();
     }
     const MonthHolderRow holder = ReadMonthHolder(conn, CCod_Unit, year, month);
-    if (what == DoorFor::OneEmployee && holder.work == kDoorOpenTo) return QString();
+    if (holder.work == kDoorOpenTo) return QString();
     return MonthHeldText(CCod_Unit, year, month, holder);
 }
 
@@ -125,9 +125,9 @@ bool MonthArchived(stravon::DBConnection& conn, int16_t year, int16_t month) {
     return rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0;
 }
 
-QString MonthDoorRefusal(DoorFor what) {
+QString MonthDoorRefusal() {
     if (InArh || !DBConn) return QString();
-    return refusalOn(*DBConn, what);
+    return refusalOn(*DBConn);
 }
 
 struct DoorWatch::Other {
@@ -135,7 +135,7 @@ struct DoorWatch::Other {
     bool failed = false;
 };
 
-DoorWatch::DoorWatch(DoorFor what) : what_(what) {}
+DoorWatch::DoorWatch() = default;
 
 DoorWatch::~DoorWatch() {
     if (!other_) return;
@@ -155,7 +155,7 @@ bool DoorWatch::shut(int) {
             other_->conn = stravon::DBConnection::create();
             other_->conn->OpenLike(*DBConn);
         }
-        refusal_ = refusalOn(*other_->conn, what_);
+        refusal_ = refusalOn(*other_->conn);
     } catch (const std::exception&) {
         // Not known: the wait goes on as it would without the door's watch.
         other_->failed = true;
@@ -164,10 +164,10 @@ bool DoorWatch::shut(int) {
     return !refusal_.isEmpty();
 }
 
-QString BeginThroughMonthDoor(DoorFor what) {
-    QString refusal = MonthDoorRefusal(what);
+QString BeginThroughMonthDoor() {
+    QString refusal = MonthDoorRefusal();
     if (!refusal.isEmpty()) return refusal;
-    DoorWatch watch(what);
+    DoorWatch watch;
     stravon::engine::setWaitGiveUp([&watch](int waitedMs) { return watch.shut(waitedMs); });
     struct Unwatched {
         ~Unwatched() { stravon::engine::setWaitGiveUp({}); }
@@ -181,7 +181,7 @@ QString BeginThroughMonthDoor(DoorFor what) {
     try {
         if (!InArh && stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
             DBConn->Execute(QStringLiteral("LOCK TABLE pCorvalt IN ROW SHARE MODE"));
-        refusal = MonthDoorRefusal(what);
+        refusal = MonthDoorRefusal();
     } catch (const std::exception&) {
         DBConn->RollbackTrans();
         throw;
@@ -195,15 +195,15 @@ void TellDoorRefusal(const QString& refusal, const QString& title) {
     Host().messageBox(refusal, title, 48);
 }
 
-bool PassMonthDoor(const QString& title, DoorFor what) {
-    const QString refusal = MonthDoorRefusal(what);
+bool PassMonthDoor(const QString& title) {
+    const QString refusal = MonthDoorRefusal();
     if (refusal.isEmpty()) return true;
     TellDoorRefusal(refusal, title);
     return false;
 }
 
-bool BeginMonthSave(const QString& title, DoorFor what) {
-    const QString refusal = BeginThroughMonthDoor(what);
+bool BeginMonthSave(const QString& title) {
+    const QString refusal = BeginThroughMonthDoor();
     if (refusal.isEmpty()) return true;
     TellDoorRefusal(refusal, title);
     return false;

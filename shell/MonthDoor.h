@@ -5,8 +5,9 @@
 // holds it (between two of its groups), and is refused at once, with the holder named,
 // while any other work holds it: a closing copies the month to its archive and carries
 // its rows to the next month, and a save then would land in a month already archived.
-// A month closed elsewhere meanwhile (its unit row archived) is refused too, saying so. A save of the whole month's rows is refused while any work
-// holds it (DoorFor). The month's lock is the database session's
+// A month closed elsewhere meanwhile (its unit row archived) is refused too, saying so.
+// A work that rewrites the whole month's rows holds the month instead
+// (shell::HoldWorkingMonth). The month's lock is the database session's
 // (DBConnection::TryHoldLock) at the unit's place and the month's key; who holds it is
 // the row of BlocareLuna its holder wrote.
 #pragma once
@@ -23,12 +24,6 @@ namespace corvalt::shell {
 
 // The work that lets a save in while it holds the month, as it names itself.
 inline const QString kDoorOpenTo = QStringLiteral("Recalcul salarii");
-
-// What a save writes: one employee's rows (let in while the payroll run holds the month,
-// between two of its groups), or rows of the whole month (refused while any work holds
-// it, the run too, whose employees would be computed half from the rows before and
-// half from those after).
-enum class DoorFor { OneEmployee, WholeMonth };
 
 // The month's lock: the place of the unit's months and the month's key there.
 int32_t MonthLockSpace(int32_t unit);
@@ -79,14 +74,14 @@ bool MonthArchived(stravon::DBConnection& conn, int16_t year, int16_t month);
 // DBConn: empty when it may, else the message that says why not (the month moved on,
 // or held by a work that lets no save in). An archived month consulted is not asked
 // about.
-QString MonthDoorRefusal(DoorFor what = DoorFor::OneEmployee);
+QString MonthDoorRefusal();
 
 // The refusal the door gives now, asked on a session of its own (the program's own
 // being inside a statement): for the wait of an SQLite session that the month's
 // holder keeps from the write lock. Empty while the door is open.
 class DoorWatch {
 public:
-    explicit DoorWatch(DoorFor what = DoorFor::OneEmployee);
+    DoorWatch();
     ~DoorWatch();
     DoorWatch(const DoorWatch&) = delete;
     DoorWatch& operator=(const DoorWatch&) = delete;
@@ -97,7 +92,6 @@ public:
 
 private:
     struct Other;
-    DoorFor what_;
     Other* other_ = nullptr;
     QString refusal_;
 };
@@ -110,7 +104,7 @@ private:
 // the server the transaction holds the door's mark (pCorvalt shared against a
 // closing's copy, which waits for the saves that passed the door before it held the
 // month, modArhivare::ArhivareLuna).
-QString BeginThroughMonthDoor(DoorFor what = DoorFor::OneEmployee);
+QString BeginThroughMonthDoor();
 
 // Tells the clerk `refusal` in a box titled `title` (the window's).
 void TellDoorRefusal(const QString& refusal, const QString& title);
@@ -118,10 +112,10 @@ void TellDoorRefusal(const QString& refusal, const QString& title);
 // A save of a window that writes the month's rows without the rows' watch: true when
 // the door is open; refused, the clerk is told (in a box titled `title`) and false.
 // Asked outside the save's transaction.
-bool PassMonthDoor(const QString& title, DoorFor what = DoorFor::OneEmployee);
+bool PassMonthDoor(const QString& title);
 // The same for a save in a transaction of its own: true with the transaction open
 // (BeginThroughMonthDoor); refused, the clerk told and nothing open.
-bool BeginMonthSave(const QString& title, DoorFor what = DoorFor::OneEmployee);
+bool BeginMonthSave(const QString& title);
 
 // The month's text a window says of an employee it does not find in the month: when
 // the month was closed meanwhile that (MonthMovedText), else `notFound` as it is.

@@ -9,6 +9,10 @@ MonthHolding& MonthHoldingHook() {
     return hook;
 }
 
+QString SheetWork(int32_t marca) {
+    return QStringLiteral("Recalcul pentru marca %1").arg(marca);
+}
+
 std::unique_ptr<HeldMonth> HoldWorkingMonth(const QString& work) {
     if (const MonthHolding& hook = MonthHoldingHook()) return hook(work);
     return std::make_unique<HeldMonth>();

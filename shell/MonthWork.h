@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
 // when another work holds it or it was closed meanwhile, the clerk then told so.
 using MonthHolding = std::function<std::unique_ptr<HeldMonth>(const QString& work)>;
 MonthHolding& MonthHoldingHook();
+
+// The pay sheet's recalculation of employee `marca`, as the month's holder names it.
+QString SheetWork(int32_t marca);
 
 // The hook's hold for `work`. In a program without the run's area (the windows' own
 // test suites) nothing else can hold the month: the hold then holds nothing.

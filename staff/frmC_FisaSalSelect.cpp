@@ -26,6 +26,7 @@
 #include "shell/frmLookUp.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/MonthDoor.h"
+#include "shell/MonthWork.h"
 #include "shell/OthersUtils.h"
 #include "shell/PluginLoader.h"
 #include "shell/wfMainForm.h"
@@ -511,6 +512,12 @@ void frmC_FisaSal::Recalcul() {
     const auto restore = [&] {
         for (int i = 0; i < before.size(); ++i) rcsFisaSal_->Fields()->Item(i)->setValue(before.at(i));
     };
+    // The month held from before the sheet's unit of work to its end, the store and its
+    // commit included, so that no closing takes the month between the computation and
+    // the store; refused (another work holds the month, or it was closed meanwhile),
+    // the clerk has been told and the sheet shows what it showed.
+    std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(shell::SheetWork(marca));
+    if (!held) return;
     bool stored = false;
     try {
         stravon::DBSavepoint unit(*DBConn);
@@ -541,6 +548,7 @@ void frmC_FisaSal::Recalcul() {
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_FisaSal::Recalcul"), e.numberAndDescription());
     }
+    held.reset();
     if (!stored) {
         restore();
         RefreshValues(1);

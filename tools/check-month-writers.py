@@ -33,9 +33,8 @@ MONTH_TABLES = ["pCorvalt", "pExtensii", "pConcStat", "pBazeCAS", "pDatorii", "p
 # The writers that pass a door, and which. A save of one employee's rows passes
 # staff::BeginWatchedSave (the rows as shown, the run's columns kept) or, where the
 # window keeps no image of the rows, shell::BeginMonthSave / shell::PassMonthDoor; a
-# save of the whole month's rows the same with shell::DoorFor::WholeMonth (refused
-# while any work holds the month); a month-wide work holds the month
-# (payrun::MonthHold). An entry names a file, or a file and a function.
+# work that rewrites the whole month's rows holds the month (payrun::MonthHold, or
+# from below the run's area shell::HoldWorkingMonth). An entry names a file, or a file and a function.
 SANCTIONED = {
     # The door itself: a save over rows changed since shown puts back what it must.
     "staff/SavedRows.cpp": "the door (KeepOthers)",
@@ -53,6 +52,11 @@ SANCTIONED = {
     # payrun::MonthHold taken through its hook).
     "pay/frmC_CompIndx.cpp:RunIndx": "HoldWorkingMonth (the indexation)",
     "paysums/frmC_PrelPrem.cpp:PrelPremValid": "HoldWorkingMonth (the bonus take-over)",
+    "pay/frmC_DatoAnga.cpp:ImportCAR": "HoldWorkingMonth (the import of the card readings)",
+    "pay/frmC_DatoDel.cpp:DeleteSql": "built for frmC_DatoDel::DelDatoGr (HoldWorkingMonth)",
+    "setup/CfgSlots.cpp:ClearExtension": "built for frmCfgSlots::WriteSlots (HoldWorkingMonth)",
+    "lists/statements/BonusNetLists.cpp:writeBack": "HoldWorkingMonth (the take-over of the nets)",
+    "lists/timesheet/modLsPontCorec.cpp:storeCorrections": "HoldWorkingMonth (the leave corrections)",
     "pay/mod_CalcTurbo.cpp": "MonthHold (frmC_ProgBar's actTurbo holds the month for kT_CalcTurbo)",
     "time/annualleave/mod_Conced.cpp:PrelGenBzConc": "MonthHold (the leave bases' take-over of the month)",
     # Saves of one employee's rows through the door (BeginMonthSave, PassMonthDoor).
@@ -70,16 +74,10 @@ SANCTIONED = {
     "time/presence/frmC_DPontZi.cpp:UpdPontajCumulat": "BeginMonthSave",
     "pay/frmC_DatoAnga.cpp:DelDato": "PassMonthDoor",
     "pay/frmC_DatoAnga.cpp:ValDato": "PassMonthDoor",
-    "output/RealRecalc.cpp:recalcAcord": "called by frmC_Real::saveRecord (PassMonthDoor) and RecalcLuna",
-    "output/RealRecalc.cpp:recalcRegie": "called by frmC_Real::saveRecord (PassMonthDoor) and RecalcLuna",
-    # Saves of the whole month's rows through the door (DoorFor::WholeMonth).
-    "pay/frmC_DatoAnga.cpp:ImportCAR": "BeginMonthSave, the whole month",
-    "pay/frmC_DatoDel.cpp:DeleteSql": "built for frmC_DatoDel::DelDatoGr (PassMonthDoor, the whole month)",
-    "setup/CfgSlots.cpp:ClearExtension": "built for frmCfgSlots::WriteSlots (MonthDoorRefusal, the whole month)",
-    "lists/statements/BonusNetLists.cpp:writeBack": "PassMonthDoor, the whole month",
-    "lists/timesheet/modLsPontCorec.cpp:storeCorrections": "BeginMonthSave, the whole month",
+    "output/RealRecalc.cpp:recalcAcord": "called by frmC_Real::saveRecord (PassMonthDoor) and RecalcLuna (HoldWorkingMonth)",
+    "output/RealRecalc.cpp:recalcRegie": "called by frmC_Real::saveRecord (PassMonthDoor) and RecalcLuna (HoldWorkingMonth)",
     # The payroll run's own store, under the month's hold (PayRun::Run).
-    "staff/modSQLsCalcBrut.cpp": "hold: the run's store (UpdCalcBrut)",
+    "staff/modSQLsCalcBrut.cpp": "hold: the run's store (UpdCalcBrut); the pay sheet's (frmC_FisaSal::Recalcul, HoldWorkingMonth)",
     "staff/modSQLsConcEf.cpp": "hold: the run's leave figures",
     "payrun/CalcBrut.cpp": "hold: the run",
     "payrun/PayRun.cpp": "hold: the run",

@@ -20,7 +20,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Format.h"
 #include "shell/Globals.h"
-#include "shell/MonthDoor.h"
+#include "shell/MonthWork.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/modLsUtils.h"
@@ -38,6 +38,8 @@ using Grid = corvalt::print::TabulorGrid;
 using namespace amounts;
 
 const QString kTitle = QStringLiteral("Corvalt");
+// The take-over of the computed nets, as the month's holder names it.
+const QString kNetsWork = QStringLiteral("Preluare sume nete");
 
 // What sets one member of the family apart.
 struct Member {
@@ -381,8 +383,10 @@ void writeBack(BonusKind kind, const std::vector<std::pair<int32_t, Currency>>& 
         inform(QStringLiteral("Ati renuntat la preluarea sumelor nete calculate ..."), QString());
         return;
     }
-    // The whole month's rows: refused while a work holds the month (a run too).
-    if (!shell::PassMonthDoor(kTitle, shell::DoorFor::WholeMonth)) return;
+    // The whole month's rows: the month held while they are written (refused while
+    // another work holds it, a run too), let go of however the take-over ends.
+    std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kNetsWork);
+    if (!held) return;
     auto& wrk = wfZorvexInterface::Wrk();
     wrk.ShowProgress(1, 0, 0, 0);
     wrk.SetProgressText(QStringLiteral("Va rugam sa asteptati, se preiau datele ..."));
@@ -403,6 +407,7 @@ void writeBack(BonusKind kind, const std::vector<std::pair<int32_t, Currency>>& 
         wrk.HideProgress();
         throw;
     }
+    held.reset();
     wrk.HideProgress();
     inform(QStringLiteral("Preluare date finalizata ..."), QStringLiteral("Va rugam sa verificati."));
 }

@@ -16,7 +16,7 @@
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
 #include "shell/Globals.h"
-#include "shell/MonthDoor.h"
+#include "shell/MonthWork.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
@@ -32,6 +32,8 @@ using namespace groups;
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
+// The store of the leave corrections, as the month's holder names it.
+const QString kCorrectionsWork = QStringLiteral("Preluare corectii CO");
 const QString kNoRecordset = QStringLiteral("Nu s-a putut obtine recodsetul...");
 const QString kNoRows = QStringLiteral("Nu exista inregistrari pentru conditiile date...");
 constexpr int kCritical = 16, kQuestion = 32, kInformation = 64, kYesNo = 4, kSecondDefault = 256;
@@ -393,8 +395,11 @@ void storeCorrections(stravon::DBRecordset& rs) {
     const QString key = QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
                         QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
                         QStringLiteral(" AND Marca=");
-    // The whole month's rows: refused while a work holds the month (a run too).
-    if (!shell::BeginMonthSave(kTitle, shell::DoorFor::WholeMonth)) return;
+    // The whole month's rows: the month held while they are written (refused while
+    // another work holds it, a run too), let go of however the store ends.
+    const std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kCorrectionsWork);
+    if (!held) return;
+    c.BeginTrans();
     try {
         rs.MoveFirst();
         while (!rs.Eof()) {

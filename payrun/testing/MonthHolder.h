@@ -3,7 +3,8 @@
 // month's hold taken for that work), until the parent tells it to let go. The parent
 // starts it on a test of its own whose body is HoldTheMonthUntilTold, with the work in
 // kHoldVar and its database in kHoldDatabaseVar; it says "HOLDING" once it holds the
-// month, and at its end "RESULT held" or "RESULT refused".
+// month, and at its end "RESULT held" or "RESULT refused" (after "REFUSED " and the
+// refusal it was given).
 #pragma once
 
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "data/DBConnection.h"
 #include "payrun/MonthHold.h"
@@ -19,6 +21,7 @@
 #include "schema/testing/Fixture.h"
 #include "schema/testing/OtherProgram.h"
 #include "shell/Globals.h"
+#include "shell/MonthWork.h"
 #include "shell/Session.h"
 
 namespace corvalt::payrun::testing {
@@ -35,19 +38,25 @@ inline void HoldTheMonthUntilTold() {
     corvalt::schema::PrepareDatabase(*DBConn);
     CCod_Unit = corvalt::fixture::kUnit;
     CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-    const auto hold = MonthHold::Take(work, corvalt::fixture::kYear, corvalt::fixture::kMonth, nullptr);
+    QString refusal;
+    const auto hold = MonthHold::Take(work, corvalt::fixture::kYear, corvalt::fixture::kMonth, &refusal);
     if (hold) schema::fixture::HoldUntilTold("HOLDING");
+    else std::printf("REFUSED %s\n", refusal.simplified().toUtf8().constData());
     std::printf("RESULT %s\n", hold ? "held" : "refused");
     std::fflush(stdout);
 }
 
 // The parent's side: `test` ("Suite.Name") started on the parent's database to hold
-// the month for `work`; true once it holds it, false when it was refused.
-inline bool StartMonthHolder(QProcess& child, const QString& test, const QString& work) {
+// the month for `work`; true once it holds it, false when it was refused (what it
+// printed, its refusal too, in `told` when given).
+inline bool StartMonthHolder(QProcess& child, const QString& test, const QString& work,
+                             QByteArray* told = nullptr) {
     schema::fixture::StartOtherProgram(child, test, kHoldDatabaseVar, DBConn->ConnectionString(),
                                        {{kHoldVar, work}});
     QByteArray out;
-    return schema::fixture::WaitForLine(child, out, "HOLDING");
+    const bool held = schema::fixture::WaitForLine(child, out, "HOLDING");
+    if (told) *told = out;
+    return held;
 }
 
 // The parent's word to let go, and the other program's end.
@@ -56,5 +65,35 @@ inline void LetGoOfTheMonth(QProcess& child) {
     EXPECT_TRUE(child.state() == QProcess::NotRunning ||
                 child.waitForFinished(schema::fixture::kOtherProgramWaitMs));
 }
+
+// For its life, each time a window's work takes the month (shell::HoldWorkingMonth),
+// the other program (`test`) tries to hold it for `work` at once, before the work
+// writes, and lets go; what the work was named (`taken`), whether the other program
+// held the month (`othersHeld`) and what it printed (`told`, "REFUSED ..." too).
+class TryWhileHeld {
+public:
+    TryWhileHeld(const QString& test, const QString& work) : hold_(shell::MonthHoldingHook()) {
+        shell::MonthHoldingHook() = [this, test, work](const QString& named) {
+            std::unique_ptr<shell::HeldMonth> held = hold_(named);
+            if (held) {
+                taken << named;
+                QProcess other;
+                othersHeld = StartMonthHolder(other, test, work, &told);
+                LetGoOfTheMonth(other);
+            }
+            return held;
+        };
+    }
+    ~TryWhileHeld() { shell::MonthHoldingHook() = hold_; }
+    TryWhileHeld(const TryWhileHeld&) = delete;
+    TryWhileHeld& operator=(const TryWhileHeld&) = delete;
+
+    QStringList taken;
+    bool othersHeld = false;
+    QByteArray told;
+
+private:
+    shell::MonthHolding hold_;
+};
 
 }  // namespace corvalt::payrun::testing

@@ -1,13 +1,15 @@
 // The works besides the run, the closing, the opening and the import that rewrite
 // rows of the working month: the indexation of the salaries, the take-over of
-// computed bonuses, the pay sheet's recalculation of one employee, the set-based
-// pre-pass (Turbo) and the run's own pre-steps. Two programs on one database: this
+// computed bonuses, the debts' group delete, the write of the slots' configuration,
+// the pay sheet's recalculation of one employee, the set-based pre-pass (Turbo) and
+// the run's own pre-steps. Two programs on one database: this
 // program again as a child holds the month as another clerk's run, closing, opening
 // or import holds it (payrun/testing/MonthHolder.h), and
 // the parent's work meanwhile is refused with the message that names the holder and
 // writes nothing; once the child has let go, the same work writes. A work of the
 // parent's that fails lets go of the month at once: a child started after the
 // failure holds the month (the parent's window still open).
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSysInfo>
@@ -16,6 +18,7 @@
 #include "data/DBSavepoint.h"
 #include "data/testing/TestDatabase.h"
 #include "pay/frmC_CompIndx.h"
+#include "pay/frmC_DatoDel.h"
 #include "payrun/MonthHold.h"
 #include "payrun/MonthWriters.h"
 #include "payrun/testing/MonthHolder.h"
@@ -24,6 +27,7 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/testing/Answers.h"
 #include "schema/testing/OtherProgram.h"
+#include "setup/frmC_CfgSBz.h"
 #include "staff/frmC_FisaSal.h"
 
 namespace corvalt::payrun {
@@ -33,7 +37,14 @@ namespace {
 using corvalt::Currency;
 namespace wt = corvalt::widgets::testing;
 
-enum class Writer { Indexation, BonusTakeOver, Sheet, Turbo };
+enum class Writer { Indexation, BonusTakeOver, DebtsGroupDelete, SlotsWrite, Sheet, Turbo };
+
+// The slots' write of the configuration windows, reached as they reach it.
+class SlotsWriter : public setup::frmC_CfgSBz {
+public:
+    using setup::frmCfgSlots::ClearExtension;
+    using setup::frmCfgSlots::WriteSlots;
+};
 
 class MonthWritersTest : public ProgBarTest {
 protected:
@@ -61,6 +72,17 @@ protected:
     static bool startHolder(QProcess& child, const QString& work) {
         return testing::StartMonthHolder(child, QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), work);
     }
+    // Two debts of the month: Popescu's and Ionescu's loan instalments.
+    static void addDebts() {
+        exec(QStringLiteral(
+            "INSERT INTO pDatorii (IdDato,Cod_Unit,Anul,Luna,Marca,Cod_Dato,Cod_Bene,Tip_Dato,Mod_Calc,"
+            "Rata_Plan) VALUES (1,1,2024,5,1,10,1,2,0,100), (2,1,2024,5,2,10,1,2,0,50)"));
+    }
+    static int debts() {
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT COUNT(*) FROM pDatorii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+        return rs->Fields()->Item(0)->Value().toInt32();
+    }
     // Whether another program can hold the month now (it lets go at once).
     static bool freeElsewhere() {
         QProcess child;
@@ -72,7 +94,9 @@ protected:
     // The work as the clerk starts it, every question answered yes: the indexation by
     // a fixed 100 lei rounded to 1 leu (to the nearest), the take-over of the average
     // of three months into "Premiu brut (1)", Popescu's recalculation on his pay sheet
-    // (its hook in the sheet's unit, rolled back), the pre-pass on F8.
+    // (its hook in the sheet's unit, rolled back), the pre-pass on F8, every debt of
+    // the month deleted, "Premiu brut (1)" cleared in every employee's row by the
+    // slots' write.
     void write(Writer w) {
         switch (w) {
             case Writer::Indexation: {
@@ -96,6 +120,22 @@ protected:
                 takeOver->DBcb_PrelInFld->setID(corvalt::Value(int16_t(1)));
                 takeOver->PrelPremValid();
                 delete takeOver.data();
+                break;
+            }
+            case Writer::DebtsGroupDelete: {
+                host.answer = 6;
+                pay::frmC_DatoDel del;
+                ASSERT_TRUE(del.Init(10, QStringLiteral("Imprumut CAR"), true));
+                del.findChild<QCheckBox*>(QStringLiteral("ck_DelTot"))->setChecked(true);
+                del.DelDatoGr();
+                break;
+            }
+            case Writer::SlotsWrite: {
+                SlotsWriter slotWriter;
+                slotsError.clear();
+                slotsWritten = slotWriter.WriteSlots(
+                    {SlotsWriter::ClearExtension({QStringLiteral("prembrut1")}, {QStringLiteral("PremBrut")}, 1)},
+                    &slotsError);
                 break;
             }
             case Writer::Sheet: {
@@ -159,6 +199,8 @@ protected:
     QPointer<pay::frmC_CompIndx> indexation;
     QPointer<paysums::frmC_PrelPrem> takeOver;
     int sheetError = -1;
+    bool slotsWritten = false;
+    QString slotsError;
 };
 
 // Salar 1234, Norma 0.33 (the window's fixture), PremBrut1 5: the month as the
@@ -174,8 +216,11 @@ struct HeldCase {
     // indexation: 1234 + 100 = 1334, a multiple of 1 already, for every employee;
     // take-over: (300 + 300 + 300) / 3 = 300 for Popescu, the others keep 5;
     // Turbo: Norma = ROUND(Ore_Zi / Ore_Normat, 2) = ROUND(8 / 8, 2) = 1;
-    // the sheet's hook writes nothing itself (the sheet stores what it computed).
+    // the sheet's hook writes nothing itself (the sheet stores what it computed);
+    // the group delete writes only pDatorii (its two debts gone: debtsAfter 0);
+    // the slots' write: PremBrut1 = 0 for every employee.
     QStringList after;
+    int debtsAfter = 0;
 };
 
 class MonthHeldElsewhereTest : public MonthWritersTest, public ::testing::WithParamInterface<HeldCase> {};
@@ -184,14 +229,23 @@ TEST_P(MonthHeldElsewhereTest, TheWorkIsRefusedWithTheHoldersNameAndWritesOnceLe
     const HeldCase c = GetParam();
     // The recalculation window is open beside the work (the pre-pass is its F8).
     ASSERT_NE(open(), nullptr);
+    if (c.writer == Writer::DebtsGroupDelete) addDebts();
+    const int debtsBefore = debts();
     QProcess child;
     ASSERT_TRUE(startHolder(child, *c.holder));
     host.clear();
     write(c.writer);
-    // One box, the refusal; no question asked first.
+    // One box, the refusal; the group delete asks its two questions first, as it did.
+    const size_t questions = c.writer == Writer::DebtsGroupDelete ? 2 : 0;
     EXPECT_EQ(boxesStartingWith(refusalOf(*c.holder)), 1) << boxTexts().toStdString();
-    EXPECT_EQ(host.boxes.size(), size_t(1)) << boxTexts().toStdString();
+    EXPECT_EQ(host.boxes.size(), questions + 1) << boxTexts().toStdString();
     EXPECT_EQ(written(), kAsBefore);
+    EXPECT_EQ(debts(), debtsBefore);
+    // Refused, the slots' write has no error of its own for the window to show.
+    if (c.writer == Writer::SlotsWrite) {
+        EXPECT_FALSE(slotsWritten);
+        EXPECT_TRUE(slotsError.isEmpty()) << slotsError.toStdString();
+    }
     // The sheet's recalculation ends with the stop signal: the sheet stores nothing
     // and says nothing more.
     if (c.writer == Writer::Sheet) {
@@ -203,8 +257,12 @@ TEST_P(MonthHeldElsewhereTest, TheWorkIsRefusedWithTheHoldersNameAndWritesOnceLe
     EXPECT_EQ(boxesStartingWith(QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata")), 0)
         << boxTexts().toStdString();
     EXPECT_EQ(written(), c.after);
+    EXPECT_EQ(debts(), c.debtsAfter);
     if (c.writer == Writer::Sheet) {
         EXPECT_NE(sheetError, myModSF::kStopNumber);
+    }
+    if (c.writer == Writer::SlotsWrite) {
+        EXPECT_TRUE(slotsWritten) << slotsError.toStdString();
     }
 }
 
@@ -212,6 +270,8 @@ const QStringList kIndexed = {QStringLiteral("1|1334|0.33|5"), QStringLiteral("2
                               QStringLiteral("3|1334|0.33|5")};
 const QStringList kTakenOver = {QStringLiteral("1|1234|0.33|300"), QStringLiteral("2|1234|0.33|5"),
                                 QStringLiteral("3|1234|0.33|5")};
+const QStringList kBonusCleared = {QStringLiteral("1|1234|0.33|0"), QStringLiteral("2|1234|0.33|0"),
+                                   QStringLiteral("3|1234|0.33|0")};
 const QStringList kNormsComputed = {QStringLiteral("1|1234|1|5"), QStringLiteral("2|1234|1|5"),
                                     QStringLiteral("3|1234|1|5")};
 
@@ -221,23 +281,77 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldCase{"IndexationDuringAClosing", Writer::Indexation, &kWorkClose, kIndexed},
                       HeldCase{"TakeOverDuringAnImport", Writer::BonusTakeOver, &kWorkImport, kTakenOver},
                       HeldCase{"TakeOverDuringARun", Writer::BonusTakeOver, &kWorkRun, kTakenOver},
+                      HeldCase{"DebtsGroupDeleteDuringARun", Writer::DebtsGroupDelete, &kWorkRun, kAsBefore},
+                      HeldCase{"DebtsGroupDeleteDuringAClosing", Writer::DebtsGroupDelete, &kWorkClose,
+                               kAsBefore},
+                      HeldCase{"SlotsWriteDuringARun", Writer::SlotsWrite, &kWorkRun, kBonusCleared},
+                      HeldCase{"SlotsWriteDuringAnImport", Writer::SlotsWrite, &kWorkImport, kBonusCleared},
                       HeldCase{"SheetDuringAClosing", Writer::Sheet, &kWorkClose, kAsBefore},
                       HeldCase{"SheetDuringAnOpening", Writer::Sheet, &kWorkOpen, kAsBefore},
                       HeldCase{"TurboDuringAnOpening", Writer::Turbo, &kWorkOpen, kNormsComputed},
                       HeldCase{"TurboDuringAnImport", Writer::Turbo, &kWorkImport, kNormsComputed}),
     [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
+// A run another program starts while the work holds the month (the other program
+// tries at the moment the work has taken the month, before it writes) is refused,
+// the refusal naming the work; the work then writes.
+struct HoldingCase {
+    const char* name;
+    Writer writer;
+    const char* work;  // as the work names itself
+    const QStringList* after;  // the month written, as in MonthHeldElsewhereTest
+    int debtsAfter;
+};
+
+class WorkHoldsTheMonthTest : public MonthWritersTest, public ::testing::WithParamInterface<HoldingCase> {};
+
+TEST_P(WorkHoldsTheMonthTest, ARunStartedMeanwhileIsRefusedNamingTheWork) {
+    const HoldingCase c = GetParam();
+    ASSERT_NE(open(), nullptr);
+    if (c.writer == Writer::DebtsGroupDelete) addDebts();
+    {
+        testing::TryWhileHeld run(QStringLiteral("ProgBarHoldChild.HoldsTheMonth"), kWorkRun);
+        host.clear();
+        write(c.writer);
+        // The indexation holds the month once before its questions too.
+        ASSERT_FALSE(run.taken.isEmpty());
+        EXPECT_EQ(run.taken.count(QLatin1String(c.work)), run.taken.size())
+            << run.taken.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(run.othersHeld);
+        EXPECT_TRUE(
+            QString::fromUtf8(run.told).contains(QStringLiteral("REFUSED ") + refusalOf(QLatin1String(c.work))))
+            << run.told.toStdString();
+    }
+    EXPECT_EQ(boxesStartingWith(QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata")), 0)
+        << boxTexts().toStdString();
+    EXPECT_EQ(written(), *c.after);
+    EXPECT_EQ(debts(), c.debtsAfter);
+    // Let go of once written: another program holds the month right after.
+    EXPECT_TRUE(freeElsewhere());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, WorkHoldsTheMonthTest,
+    ::testing::Values(HoldingCase{"DebtsGroupDelete", Writer::DebtsGroupDelete, "Stergere datorii in grup",
+                                  &kAsBefore, 0},
+                      HoldingCase{"SlotsWrite", Writer::SlotsWrite, "Configurare sporuri si componente salar",
+                                  &kBonusCleared, 0},
+                      HoldingCase{"Indexation", Writer::Indexation, "Compensare - indexare", &kIndexed, 0}),
+    [](const ::testing::TestParamInfo<HoldingCase>& info) { return std::string(info.param.name); });
+
 // The works that fail midway, and what fails: Ionescu's salary refused (the
 // indexation is rolled back whole), Popescu's bonus refused, the net pay's last
 // routine in Popescu's recalculation, the norm's statement of the pre-pass (which
 // says so and goes on with the rest), the removal of Popescu's April row, which the
-// archive holds, in the run's pre-steps (the run does not start).
-enum class Failing { Indexation, BonusTakeOver, Sheet, Turbo, PreSteps };
+// archive holds, in the run's pre-steps (the run does not start), Ionescu's debt in
+// the group delete (none is deleted), Ionescu's row in the slots' write (none is
+// cleared; the window shows the error the write gives back).
+enum class Failing { Indexation, BonusTakeOver, Sheet, Turbo, PreSteps, DebtsGroupDelete, SlotsWrite };
 
 struct FailureCase {
     const char* name;
     Failing work;
-    const char* told;  // what the clerk is told, from its start
+    const char* told;  // what the clerk is told, from its start; empty: the slots' error
 };
 
 class FailingWriterTest : public MonthWritersTest, public ::testing::WithParamInterface<FailureCase> {
@@ -295,6 +409,19 @@ protected:
                 refuse("DELETE", "pCorvalt", QStringLiteral("OLD.Luna = 4"));
                 press(Qt::Key_F9);
                 break;
+            case Failing::DebtsGroupDelete:
+                addDebts();
+                refuse("DELETE", "pDatorii", QStringLiteral("OLD.Marca = 2"));
+                write(Writer::DebtsGroupDelete);
+                EXPECT_EQ(debts(), 2);
+                break;
+            case Failing::SlotsWrite:
+                refuse("UPDATE", "pExtensii", QStringLiteral("NEW.Marca = 2"));
+                write(Writer::SlotsWrite);
+                EXPECT_FALSE(slotsWritten);
+                EXPECT_TRUE(slotsError.contains(QStringLiteral("oprit"))) << slotsError.toStdString();
+                EXPECT_EQ(written(), kAsBefore);
+                break;
         }
     }
 };
@@ -306,7 +433,9 @@ TEST_P(FailingWriterTest, AFailureLetsGoOfTheMonthAtOnce) {
     ASSERT_NE(open(), nullptr);
     host.clear();
     fail(c.work);
-    EXPECT_GE(boxesStartingWith(QLatin1String(c.told)), 1) << boxTexts().toStdString();
+    if (*c.told) {
+        EXPECT_GE(boxesStartingWith(QLatin1String(c.told)), 1) << boxTexts().toStdString();
+    }
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(freeElsewhere());
@@ -319,7 +448,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Preluarea premiilor s-a oprit la marca 1; nu s-a scris nimic."},
                       FailureCase{"Sheet", Failing::Sheet, "Erori la recalcul ..."},
                       FailureCase{"Turbo", Failing::Turbo, "Eroare la actualizarea normei ..."},
-                      FailureCase{"RunPreSteps", Failing::PreSteps, "Eroare la recalculul salariilor ..."}),
+                      FailureCase{"RunPreSteps", Failing::PreSteps, "Eroare la recalculul salariilor ..."},
+                      FailureCase{"DebtsGroupDelete", Failing::DebtsGroupDelete,
+                                  "Eroare stergere datorii in grup ..."},
+                      FailureCase{"SlotsWrite", Failing::SlotsWrite, ""}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,6 +34,8 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "payrun/testing/MonthHolder.h"
+#include "shell/MonthWork.h"
 #include "shell/modApp.h"
 
 namespace corvalt::lists::pontliststest {
@@ -559,6 +561,15 @@ TEST_F(CorrectionTest, TheClientEditionsWorkedExample) {
     EXPECT_EQ(cnps, sorted);
 }
 
+// The other program of the write-back tests: it holds the month as another clerk's work.
+TEST(PontListsHoldChild, HoldsTheMonth) {
+    payrun::testing::HoldTheMonthUntilTold();
+}
+
+bool holdElsewhere(QProcess& child, const QString& work) {
+    return payrun::testing::StartMonthHolder(child, QStringLiteral("PontListsHoldChild.HoldsTheMonth"), work);
+}
+
 class WriteBackTest : public CorrectionTest {
 public:
     void SetUp() override {
@@ -648,6 +659,43 @@ TEST_F(WriteBackTest, AFailureInTheMiddleLeavesEveryRecordAsItWas) {
         << boxes.texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(said(boxes.texts, "corectie refuzata"));
     EXPECT_TRUE(host.logged(HostServices::LogError, QStringLiteral("corectie refuzata")));
+    // The failure let go of the month: another program holds it at once.
+    QProcess other;
+    EXPECT_TRUE(holdElsewhere(other, payrun::kWorkRun));
+    payrun::testing::LetGoOfTheMonth(other);
+}
+
+// While another program's run holds the month the corrections are refused after the
+// two questions, the run named, and nothing is stored; once it has let go they are.
+TEST_F(WriteBackTest, WhileAnotherProgramsRunHoldsTheMonthNothingIsStored) {
+    QProcess run;
+    ASSERT_TRUE(holdElsewhere(run, payrun::kWorkRun));
+    EXPECT_EQ(printAnswering({true, true}), 1);
+    EXPECT_TRUE(host.boxed(QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: Recalcul salarii, statia ")))
+        << boxes.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored(), (std::map<int, QString>{{1, "7"}, {2, "7"}, {3, "7"}, {4, "7"}}));
+    payrun::testing::LetGoOfTheMonth(run);
+    // Every employee's correction, as in TwoYesAnswersStoreTheCorrectionsOfTheFilteredEmployees.
+    EXPECT_EQ(printAnswering({true, true}), 1);
+    EXPECT_EQ(stored(), (std::map<int, QString>{{1, "-1"}, {2, "-4"}, {3, "-5"}, {4, "0"}}));
+}
+
+// A run another program starts once the corrections hold the month, before they are
+// written, is refused naming them; they are stored, and the month let go of after.
+TEST_F(WriteBackTest, ARunStartedWhileTheCorrectionsHoldTheMonthIsRefusedNamingThem) {
+    ASSERT_TRUE(shell::MonthHoldingHook());  // the run's area is linked in
+    {
+        payrun::testing::TryWhileHeld run(QStringLiteral("PontListsHoldChild.HoldsTheMonth"), payrun::kWorkRun);
+        EXPECT_EQ(printAnswering({true, true}), 1);
+        EXPECT_EQ(run.taken, QStringList{QStringLiteral("Preluare corectii CO")});
+        EXPECT_FALSE(run.othersHeld);
+        EXPECT_TRUE(run.told.contains("REFUSED Luna 05.2024 a unitatii 1 este ocupata: Preluare corectii CO, statia "))
+            << run.told.toStdString();
+    }
+    EXPECT_EQ(stored(), (std::map<int, QString>{{1, "-1"}, {2, "-4"}, {3, "-5"}, {4, "0"}}));
+    QProcess run;
+    EXPECT_TRUE(holdElsewhere(run, payrun::kWorkRun));
+    payrun::testing::LetGoOfTheMonth(run);
 }
 
 TEST_F(WriteBackTest, AnArchivedMonthIsListedAndAsksNothing) {

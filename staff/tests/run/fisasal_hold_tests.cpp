@@ -2,7 +2,9 @@
 // two programs on one database: this program again as a child holds the month as a
 // closing or an opening holds it (payrun/testing/MonthHolder.h). The sheet is told
 // what holds the month, stores nothing and shows what it showed; once the child has
-// let go, the same F3 computes and stores.
+// let go, the same F3 computes and stores. The month stays held from the computation
+// to the store's commit: a closing another program starts between the two is refused,
+// naming the sheet's recalculation.
 #include <QProcess>
 #include <QSysInfo>
 
@@ -20,7 +22,7 @@ TEST(FisaSalHoldChild, HoldsTheMonth) {
     corvalt::payrun::testing::HoldTheMonthUntilTold();
 }
 
-class FisaSalHoldTest : public FisaSalTest, public ::testing::WithParamInterface<const QString*> {
+class FisaSalHeldTest : public FisaSalTest {
 protected:
     void SetUp() override {
         FisaSalTest::SetUp();
@@ -36,6 +38,8 @@ protected:
                 .arg(QLatin1String(column)));
     }
 };
+
+class FisaSalHoldTest : public FisaSalHeldTest, public ::testing::WithParamInterface<const QString*> {};
 
 TEST_P(FisaSalHoldTest, TheRecalculationIsRefusedWhileTheMonthIsHeldAndRunsOnceLetGo) {
     const QString& work = *GetParam();
@@ -66,6 +70,45 @@ TEST_P(FisaSalHoldTest, TheRecalculationIsRefusedWhileTheMonthIsHeldAndRunsOnceL
     host.clear();
     key(Qt::Key_F3);
     EXPECT_EQ(wfZorvexInterface::GetTextLCD(), QStringLiteral("Calcul efectuat ...")) << shownBoxes();
+}
+
+TEST_F(FisaSalHeldTest, AClosingStartedBetweenTheComputationAndTheStoreIsRefused) {
+    open();
+    select(QStringLiteral("1"));
+    ASSERT_EQ(sheet->sheetState(), 0) << shownBoxes();
+    // The other program tries to close the month once the employee is computed, before
+    // the sheet stores him.
+    const FisaSalCompute compute = FisaSalComputeHook();
+    struct Restore {
+        FisaSalCompute hook;
+        ~Restore() { FisaSalComputeHook() = hook; }
+    } restore{compute};
+    int tried = 0;
+    bool closingHeld = true;
+    QByteArray told;
+    FisaSalComputeHook() = [&](const std::shared_ptr<stravon::DBRecordset>& rcs, int32_t marca) {
+        const bool complete = compute(rcs, marca);
+        ++tried;
+        QProcess closing;
+        closingHeld = corvalt::payrun::testing::StartMonthHolder(
+            closing, QStringLiteral("FisaSalHoldChild.HoldsTheMonth"), corvalt::payrun::kWorkClose, &told);
+        corvalt::payrun::testing::LetGoOfTheMonth(closing);
+        return complete;
+    };
+    host.clear();
+    key(Qt::Key_F3);
+    ASSERT_EQ(tried, 1);
+    EXPECT_FALSE(closingHeld);
+    EXPECT_TRUE(QString::fromUtf8(told).contains(
+        QStringLiteral("REFUSED Luna 05.2024 a unitatii 1 este ocupata: Recalcul pentru marca 1, statia ") +
+        QSysInfo::machineHostName()))
+        << told.toStdString();
+    EXPECT_EQ(wfZorvexInterface::GetTextLCD(), QStringLiteral("Calcul efectuat ...")) << shownBoxes();
+    // Let go of with the store: the closing holds the month now.
+    QProcess closing;
+    EXPECT_TRUE(corvalt::payrun::testing::StartMonthHolder(
+        closing, QStringLiteral("FisaSalHoldChild.HoldsTheMonth"), corvalt::payrun::kWorkClose));
+    corvalt::payrun::testing::LetGoOfTheMonth(closing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, FisaSalHoldTest,
