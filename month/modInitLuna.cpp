@@ -17,6 +17,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "schema/LegalValues.h"
+#include "schema/OtherSums.h"
 #include "setup/CfgPLData.h"
 #include "setup/MonthCalendar.h"
 #include "shell/Globals.h"
@@ -122,6 +123,15 @@ QString slotList(const char* stem, std::initializer_list<int> numbers, const QSt
     QStringList parts;
     for (int i : numbers) parts << QLatin1String(stem) + QString::number(i) + QStringLiteral("=0");
     return parts.join(separator);
+}
+
+// The elements of "Alte sume" the table holds, cleared for the new month:
+// ",<column>=0" each (schema/OtherSums.h).
+QString otherSumsCleared(schema::MonthTable table) {
+    QString out;
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        if (e.table == table) out += QLatin1Char(',') + QLatin1String(e.column) + QStringLiteral("=0");
+    return out;
 }
 
 // Whether bonus slot i keeps the previous month's amount.
@@ -371,8 +381,9 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
             ",AlteAvans=0,RestPlCard=0,AvaCon=0,PremSpec=0,PremSpecNI=0"
             ",Neimpo=0,B_TotalR=0,B_Sarb=0,B_SfAn=0,B_Comp=0,B_1=0,B_2=0,B_3=0"
             ",Productiv=0,ProcConsum=0, PremCadou = 0"
-            ", ValTichCadou = 0, AjutNastereFP = 0, AjutDecesFP = 0, CheltuieliProf=0, Stimulent=0, orereduse=0, "
-            "bzorereduse=0, leiorereduse=0, oregreva=0 ");
+            ", ValTichCadou = 0, orereduse=0, "
+            "bzorereduse=0, leiorereduse=0, oregreva=0") +
+            otherSumsCleared(schema::MonthTable::Extensii);
         for (int i = 0; i < 30; ++i)
             if (!keepsAmount(i)) extensii += QStringLiteral(", sum_sp") + QString::number(i) + QStringLiteral("=0");
         logRun(QStringLiteral("InitLuna Extensii"), extensii + S);
@@ -380,17 +391,17 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
 
         logRun(QStringLiteral("InitLuna Corvalt"),
                QStringLiteral(
-                   "UPDATE pCorvalt SET ZileEfLuc=0,AlteDrept=0,OreInvo=0,zStudii=0,LeiStudii=0,zCFS_CV=0,OreNemot=0"
+                   "UPDATE pCorvalt SET ZileEfLuc=0,OreInvo=0,zStudii=0,LeiStudii=0,zCFS_CV=0,OreNemot=0"
                    ",zCFS_FV=0,zLipsa=0,zSuspClc=0,zSuspMan=0,zSuspTot=0,zB_Uni=0,LB_Uni=0,zB_CAS=0"
                    ",LB_CAS=0,zB_ICop=0,LB_ICop=0,zB_Cal=0,zB_LNp=0, ValTichMasa = 0"
-                   ",Diferente=0,AltePlati=0,AjutDeces=0, RegulImpo=0, DifRestPl=0, DifRestPl2=0 "
+                   ",Diferente=0,AltePlati=0, RegulImpo=0, DifRestPl=0, DifRestPl2=0 "
                    ",leimobilitate=0, leihrana=0, leichirie=0, leiturism=0, leipensielc=0, leisanatatelc=0, "
                    "leitelemunca=0, leisportlc=0, leisportangajatlc=0, leieduangajatlc=0,  Dobanda1=0, Dobanda2=0, "
                    "leitransport=0, LeiEduUnitateLC=0, LeiEduUnitateDED=0, LeiEduUnitateLC_nrcopii=0"
                    ",leimobilitatededlc=0, leihranadedlc=0, leichiriededlc=0, leiturismdedlc=0, leipensiededlc=0, "
                    "leisanatatededlc=0, leitelemuncadedlc=0, leisportdedlc=0, leisportangajatdedlc=0, "
                    "leieduangajatded=0") +
-                   S);
+                   otherSumsCleared(schema::MonthTable::Corvalt) + S);
         progress(QStringLiteral("Initializare Corvalt efectuata"));
 
         // Each employee's expected hours and planned advance, over the month's pay rows

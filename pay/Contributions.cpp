@@ -37,6 +37,23 @@ double whole(double v) {
     return Rot(v, 0, 1);
 }
 
+// The elements of "Alte sume" in the gross that a base leaves out (their rows say
+// which), summed in the order of the rows.
+template <class Leaves>
+double leftOut(const PayRecord& rec, Leaves leaves) {
+    double v = 0;
+    for (size_t i = 0; i < std::size(schema::kOtherSums); ++i)
+        if (schema::InGross(schema::kOtherSums[i]) && leaves(schema::kOtherSums[i]))
+            v += rec[fields::kOtherSumColumns[i]].number();
+    return v;
+}
+double outOfHealthBase(const PayRecord& rec) {
+    return leftOut(rec, [](const schema::OtherSum& e) { return !e.health; });
+}
+double outOfInsuranceBases(const PayRecord& rec) {
+    return leftOut(rec, [](const schema::OtherSum& e) { return !e.insurance; });
+}
+
 Currency money(double v) {
     return Currency::fromDouble(v);
 }
@@ -99,7 +116,7 @@ double unemploymentFamily(const MonthParams& p, const PayRecord& rec, bool outsi
         case 5: {
             double v = whole(rec[fields::kCastigBrut].number() - rec[fields::kLBCAS].number() -
                              (Num0(p.CuDifCM) > 0 ? rec[fields::kLDCMCASField].number() : 0) -
-                             rec[fields::kAjutDecesFP].number());
+                             outOfInsuranceBases(rec));
             if (technicalUnemploymentOutOfBase(p)) v -= rec[fields::kLeiSoTehField].number();
             if (monthKey(p) == kFebruary2008)
                 v += whole((Num0(p.CuNeimpo) > 0 ? rec[fields::kNeimpo].number() : 0) +
@@ -191,8 +208,7 @@ Currency kBazaCiAsS(const MonthParams& p, const PayRecord& rec, const PayRecord&
         v = rec[fields::kBrut].number() - rec[fields::kLBUni].number() - rec[fields::kLDCMFSField].number() + s +
             (Num0(p.CuAlteFond) > 0 ? rec[fields::kAlteFondField].number() : 0);
         if (technicalUnemploymentOutOfBase(p)) v -= rec[fields::kLeiSoTehField].number();
-        v -= rec[fields::kAjutNastereFP].number() + rec[fields::kAjutDecesFP].number() +
-             rec[fields::kStimulent].number();
+        v -= outOfHealthBase(rec);
         if (p.BoIcScAsS == 0)
             v += rec[fields::kLBICop].number();
         else if (p.BoIcScAsS == 2)
@@ -217,7 +233,7 @@ Currency kBazaCiAsS(const MonthParams& p, const PayRecord& rec, const PayRecord&
 Currency kBazaCAsM(const MonthParams& p, const PayRecord& rec, const PayRecord& recExt) {
     double v = whole(rec[fields::kCastigBrut].number() - rec[fields::kLBCAS].number() -
                      (Num0(p.CuDifCM) > 0 ? rec[fields::kLDCMCASField].number() : 0) -
-                     rec[fields::kAjutDecesFP].number());
+                     outOfInsuranceBases(rec));
     if (Num0(p.SoTehScAtor) == 2 && Num0(p.CuSoTeh) > 0) v -= rec[fields::kLeiSoTehField].number();
     if (Num0(p.CAsMComExam) == 0 && Num0(p.CuComExam) > 0) v -= rec[fields::kComExamField].number();
     v = withoutSlots(p, v, recExt, kRetineCAM);

@@ -12,24 +12,23 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "pay/ModSF.h"
 #include "pay/PayRecord.h"
+#include "schema/OtherSums.h"
 
 namespace corvalt::pay {
 
 namespace myModSF::fields {
 
 inline const MoneyColumn kAdaosField("Adaos");  // an addition to the pay, lei (the amount, or ProcAdaos of the base)
-inline const MoneyColumn kAjutDeces("AjutDeces");  // death aid paid by the unit, lei
-inline const MoneyColumn kAjutDecesFP("AjutDecesFP");  // death aid paid from the wage fund, lei
-inline const MoneyColumn kAjutNastereFP("AjutNastereFP");  // birth aid paid from the wage fund, lei
 inline const MoneyColumn kAlteAvans("AlteAvans");  // other sums paid in advance during the month, lei
 inline const MoneyColumn kAlteDed("AlteDed");  // other deductions from the tax base (voluntary pension, receipts), lei due
 inline const MoneyColumn kAlteDedEfCum("AlteDedEfCum");  // the other deductions already granted this year before this month, lei
 inline const MoneyColumn kAlteDedEfField("AlteDedEf");  // the part of the other deductions the income could take, lei
 inline const MoneyColumn kAlteDedSP("AlteDedSP");  // the other deductions carried past the month, lei
-inline const MoneyColumn kAlteDrept("AlteDrept");  // other taxable rights paid with the pay, lei
 inline const MoneyColumn kAlteFondField("AlteFond");  // other sums paid from funds other than the wage fund, lei
 inline const MoneyColumn kAlteimpo("alteimpo");  // other taxable sums added to the tax base, lei
 inline const MoneyColumn kAltePlati("AltePlati");  // what was paid ahead: other advances, the bonuses' advances, the incentive's, lei
@@ -78,7 +77,6 @@ inline const MoneyColumn kCastigBrut("CastigBrut");  // the gross earnings of th
 inline const NumberColumn kCfDedC("CfDedC");  // the deduction's coefficient (1.00 when empty), a factor
 inline const MoneyColumn kCheltProf("CheltProf");  // professional expenses deductible from the tax base, lei due
 inline const MoneyColumn kCheltProfEfField("CheltProfEf");  // the part of the professional expenses the income could take, lei
-inline const MoneyColumn kCheltuieliProf("CheltuieliProf");  // professional expenses typed with the other sums, lei
 inline const MoneyColumn kCiAsSField("CiAsS");  // the employee's health contribution, lei
 inline const MoneyColumn kCiCASField("CiCAS");  // the employee's pension contribution, lei
 inline const MoneyColumn kCiSomField("CiSom");  // the employee's unemployment contribution, lei
@@ -304,7 +302,6 @@ inline const CodeColumn kScutSomA("ScutSomA");  // exempt from the employee's un
 inline const MoneySlots kSflSp("SFL_Sp");  // an increment as a sum a month, per slot, lei
 inline const MoneySlots kSfzSp("SFZ_Sp");  // an increment as a sum a day, per slot, lei a day
 inline const MoneyColumn kStimAva("StimAva");  // the part of the incentives paid in advance, lei
-inline const MoneyColumn kStimulent("stimulent");  // an incentive added to the gross (from the wage fund), lei
 inline const MoneyColumn kStimulente("Stimulente");  // the incentives of the month, lei
 inline const MoneyColumn kSumaDedCAM("SumaDedCAM");  // the sum deducted from the work-insurance base, lei
 inline const MoneyColumn kSumaDedCAS("SumaDedCAS");  // the sum deducted from the pension base, lei
@@ -373,6 +370,16 @@ inline const std::array<std::reference_wrapper<const MoneyColumn>, 10> kBenefitD
     kLeiSanatateDedLC,   kLeiTeleMuncaDedLC, kLeiSportDedLC,  kDiurnaTotalDed, kLeiEduUnitateDed};
 
 
+// The columns of the elements typed in "Alte sume" (schema/OtherSums.h), in the order of
+// their rows, made as the library loads (so that the payroll run selects them): the
+// stages reach an element's amount by its row's place, kOtherSumColumns[i] for
+// schema::kOtherSums[i].
+inline const std::vector<MoneyColumn> kOtherSumColumns = [] {
+    std::vector<MoneyColumn> out;
+    for (const schema::OtherSum& e : schema::kOtherSums) out.emplace_back(e.column);
+    return out;
+}();
+
 // How an amount of the month row moves the pay between the gross and the rest to pay.
 // Every pay slip gives each such column a line of its own, so that its lines lead to
 // the rest to pay; the slips' test makes one employee for each column of the list
@@ -392,8 +399,9 @@ struct PayElement {
 // benefit paid in cash, the meal and gift vouchers neither in the gross nor paid with
 // the pay, the edition 0); an amount that moves twice (a benefit in kind: in the gross,
 // not paid) stands twice. The increments' slots (kLeiSp) are added to the gross each
-// on its line as well. The rest to pay is RestPlata, or RestPlCard for a card.
-inline const PayElement kPayElements[] = {
+// on its line as well. The rest to pay is RestPlata, or RestPlCard for a card. The
+// elements of "Alte sume" follow the list, as their rows say they move the pay.
+inline const PayElement kPayElementsNamed[] = {
     // The gross: the time worked (LeiReal, the salary of the hours worked or the output),
     // the switched elements, the paid absences, the bonuses and the other rights.
     {kLeiRealField, PayMove::Gross},     {kAdaosField, PayMove::Gross},       {kDiminField, PayMove::GrossLess},
@@ -406,9 +414,8 @@ inline const PayElement kPayElements[] = {
     {kPremProc, PayMove::Gross},         {kPremVacField, PayMove::Gross},     {kPremAnField, PayMove::Gross},
     {kPremConField, PayMove::Gross},     {kComExamField, PayMove::Gross},     {kPremCadouField, PayMove::Gross},
     {kDiferenteField, PayMove::Gross},   {kLeiSoTehField, PayMove::Gross},    {kBenef, PayMove::Gross},
-    {kAlteDrept, PayMove::Gross},        {kPremNet, PayMove::Gross},          {kDifPrem, PayMove::Gross},
-    {kLBUni, PayMove::Gross},            {kLDCMFSField, PayMove::Gross},      {kAjutNastereFP, PayMove::Gross},
-    {kAjutDecesFP, PayMove::Gross},      {kStimulent, PayMove::Gross},        {kPremBrut1, PayMove::Gross},
+    {kPremNet, PayMove::Gross},          {kDifPrem, PayMove::Gross},
+    {kLBUni, PayMove::Gross},            {kLDCMFSField, PayMove::Gross},      {kPremBrut1, PayMove::Gross},
     {kPremBrut2, PayMove::Gross},        {kLBCAS, PayMove::Gross},            {kLDCMCASField, PayMove::Gross},
     {kStimulente, PayMove::Gross},       {kAlteFondField, PayMove::Gross},
     {kValCastigBrutDimL118, PayMove::GrossLess},
@@ -443,11 +450,20 @@ inline const PayElement kPayElements[] = {
     {kPremAva4, PayMove::NetLess},       {kPremAva5, PayMove::NetLess},       {kPremAva6, PayMove::NetLess},
     {kStimAva, PayMove::NetLess},        {kPremConNet, PayMove::NetLess},     {kPremVacAva, PayMove::NetLess},
     {kPremAnAva, PayMove::NetLess},      {kAvantajeInAvans, PayMove::NetLess}, {kRetineri, PayMove::NetLess},
-    {kBenef, PayMove::NetLess},          {kAjutDeces, PayMove::NetMore},      {kPremSpec, PayMove::NetMore},
+    {kBenef, PayMove::NetLess},          {kPremSpec, PayMove::NetMore},
     {kRegulImpo, PayMove::NetMore},      {kDifRestPl, PayMove::NetMore},      {kDifRestPl2, PayMove::NetMore},
-    {kNeimpo, PayMove::NetMore},         {kCheltuieliProf, PayMove::NetMore}, {kDobanda1, PayMove::NetMore},
+    {kNeimpo, PayMove::NetMore},         {kDobanda1, PayMove::NetMore},
     {kDobanda2, PayMove::NetMore},       {kAlteimpo, PayMove::NetMore},
 };
+inline PayMove MoveOf(const schema::OtherSum& e) {
+    return schema::InGross(e) ? PayMove::Gross : PayMove::NetMore;
+}
+inline const std::vector<PayElement> kPayElements = [] {
+    std::vector<PayElement> out(std::begin(kPayElementsNamed), std::end(kPayElementsNamed));
+    for (size_t i = 0; i < std::size(schema::kOtherSums); ++i)
+        out.push_back({kOtherSumColumns[i], MoveOf(schema::kOtherSums[i])});
+    return out;
+}();
 
 }  // namespace myModSF::fields
 

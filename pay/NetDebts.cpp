@@ -972,8 +972,11 @@ void CalcRestPl(const MonthParams& p, const PayRecord& rec) {
         Currency rest = nz(rec, fields::kDisponibil) - nz(rec, fields::kRetineri) +
                         nz(rec, fields::kPremSpec) + nz(rec, fields::kRegulImpo) +
                         nz(rec, fields::kDifRestPl) + nz(rec, fields::kDifRestPl2) +
-                        nz(rec, fields::kNeimpo) + nz(rec, fields::kCheltuieliProf) +
-                        nz(rec, fields::kDobanda1) + nz(rec, fields::kDobanda2) + nz(rec, fields::kAlteimpo);
+                        nz(rec, fields::kNeimpo) + nz(rec, fields::kDobanda1) + nz(rec, fields::kDobanda2) +
+                        nz(rec, fields::kAlteimpo);
+        // The elements of "Alte sume" added to the rest to pay (the professional expenses).
+        for (size_t i = 0; i < std::size(schema::kOtherSums); ++i)
+            if (schema::kOtherSums[i].gross == schema::GrossMove::WithRest) rest += nz(rec, fields::kOtherSumColumns[i]);
         if (p.TichCadouContrib == 1) rest -= nz(rec, fields::kValTichCadou);
         if (Num0(p.ModCReal) != 99) rest -= nz(rec, fields::kBenef);
         if (p.TipAcoTichMasa == 1) rest += nz(rec, fields::kValTichMasa);

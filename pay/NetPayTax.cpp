@@ -164,8 +164,12 @@ void CalcDispTax(const MonthParams& p, const PayRecord& rec, const NetWork& w) {
     put(rec, fields::kAvantajeInAvans, inAdvance);
 
     const Currency c = Num0(p.tichetcadounumerar) == 1 ? cur(rec, fields::kValTichCadou) : Currency();
-    Currency disponibil = w.tVenFaraCi + cur(rec, fields::kAjutDeces) - cur(rec, fields::kImpozitField) +
-                          cur(rec, fields::kImpPLUnitate);
+    // The elements of "Alte sume" paid with the net (the death aid of the social insurance).
+    Currency withNet;
+    for (size_t i = 0; i < std::size(schema::kOtherSums); ++i)
+        if (schema::kOtherSums[i].gross == schema::GrossMove::WithNet) withNet += cur(rec, fields::kOtherSumColumns[i]);
+    Currency disponibil =
+        w.tVenFaraCi + withNet - cur(rec, fields::kImpozitField) + cur(rec, fields::kImpPLUnitate);
     for (const MoneyColumn* f : advances) disponibil -= cur(rec, *f);
     disponibil = disponibil + c - inAdvance;
     put(rec, fields::kDisponibil, disponibil);

@@ -12,6 +12,7 @@
 #include "pay/modBzClcUnitRows.h"
 #include "pay/modDeclAsS.h"
 #include "platform/value/Error.h"
+#include "schema/OtherSums.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -441,8 +442,12 @@ Currency Get_FSBrutAsS(const MonthParams& p, const QString& Prefix, const QStrin
             expression += QStringLiteral(" + COALESCE(Ex.Stimulente,0) + COALESCE(Ex.AlteFond,0)");
     }
     if (num(p.SoTehScAtor) > 0) expression += QStringLiteral(" - COALESCE(Ex.LeiSoTeh,0)");
-    expression += QStringLiteral(
-        " - COALESCE(Ex.AjutNastereFP,0) - COALESCE(Ex.AjutDecesFP,0) - COALESCE(Ex.Stimulent,0)");
+    // The elements of "Alte sume" in the gross that the health base leaves out.
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        if (schema::InGross(e) && !e.health)
+            expression += QStringLiteral(" - COALESCE(%1.%2,0)")
+                              .arg(e.table == schema::MonthTable::Corvalt ? QStringLiteral("Ps") : QStringLiteral("Ex"),
+                                   QLatin1String(e.column));
     const QString own = QStringLiteral(" AND Ps.ScutAsSU = 0");
     const QString sql = minimumBaseMonth(p) && aSkipMinimum == 0
                             ? withMinimumBase(p, expression, "FSBrut", Prefix, own, QString(), ExtraWhere)

@@ -194,17 +194,24 @@ void cashBenefits(CalcBrutWork& w) {
 
 void totals(CalcBrutWork& w) {
     const PayRecord& r = w.rec;
+    // The other rights typed in "Alte sume", each rounded to a whole leu.
     w.step("AlteDrept", [&] {
-        const Currency a = Whole(r[fields::kAlteDrept].value());
-        r[fields::kAlteDrept].set(a);
-        w.out.T += a;
+        for (size_t i = 0; i < std::size(schema::kOtherSums); ++i) {
+            if (schema::kOtherSums[i].gross != schema::GrossMove::Whole) continue;
+            const MoneyColumn& c = fields::kOtherSumColumns[i];
+            const Currency a = Whole(r[c].value());
+            r[c].set(a);
+            w.out.T += a;
+        }
     });
     w.step("Brut", [&] {
         w.out.T += r[fields::kPremNet].get() + r[fields::kDifPrem].get();
         w.out.T += r[fields::kLBUni].get() + r[fields::kLDCMFSField].get();
         if (w.p.TichCadouContrib == 1) w.out.T += r[fields::kValTichCadou].get();
-        const Currency aids =
-            r[fields::kAjutNastereFP].get() + r[fields::kAjutDecesFP].get() + r[fields::kStimulent].get();
+        // The aids of "Alte sume": in the gross, exempt from the income tax.
+        Currency aids;
+        for (size_t i = 0; i < std::size(schema::kOtherSums); ++i)
+            if (schema::kOtherSums[i].gross == schema::GrossMove::Untaxed) aids += r[fields::kOtherSumColumns[i]].get();
         w.out.T += aids;
         w.out.C = earnings(w);
         r[fields::kSumeScutImp].set(r[fields::kSumeScutImp].get() + aids);

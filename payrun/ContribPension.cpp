@@ -109,8 +109,12 @@ void pensionBase(CalcBrutWork& w) {
     });
     if (Cfg0(w.p.CuNeimpo) == 1)
         Step(w, "Baza_CiCAS ajutoare", [&] {
-            r[fields::kBazaCiCAS].set(Money(r, fields::kBazaCiCAS) - Money(r, fields::kAjutNastereFP) -
-                                      Money(r, fields::kAjutDecesFP));
+            Currency v = Money(r, fields::kBazaCiCAS);
+            for (size_t i = 0; i < std::size(schema::kOtherSums); ++i)
+                if (schema::InGross(schema::kOtherSums[i]) &&
+                    schema::kOtherSums[i].pension == schema::PensionBase::OutWhereAidsUntaxed)
+                    v -= Money(r, fields::kOtherSumColumns[i]);
+            r[fields::kBazaCiCAS].set(v);
         });
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <vector>
 
 #include "controls/bound/DBCheckBox.h"
@@ -17,6 +18,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
+#include "schema/OtherSums.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/Session.h"
@@ -73,7 +75,7 @@ bool cuAlteDedCum() { return on(GCf_CuAlteDed) && from2008(); }
 bool ticketsTyped() { return GCf_CuTicMasa <= 0; }
 
 // clang-format off
-const BoxSpec kBoxes[] = {
+const BoxSpec kNamedBoxes[] = {
     {"DBtx_PensFac", Src::Extensii, "PensFacPlus", Keys::Free, Round::None, always},
     {"DBtx_Adaos(0)", Src::Extensii, "ProcAdaos", Keys::NoDotMinus, Round::None, cuAdaosPr},
     {"DBtx_Adaos(1)", Src::Extensii, "Adaos", Keys::NoDotMinus, Round::None, cuAdaosSum},
@@ -83,7 +85,6 @@ const BoxSpec kBoxes[] = {
     {"DBtx_Penal(1)", Src::Extensii, "Penal", Keys::NoDotMinus, Round::None, cuPenalSum},
     {"DBtx_PremProc(0)", Src::Extensii, "PrPremProc", Keys::NoDotMinus, Round::None, cuPremProc},
     {"DBtx_PremProc(1)", Src::Extensii, "PremProc", Keys::Free, Round::None, never},
-    {"DBtx_AlteDrept", Src::Corvalt, "AlteDrept", Keys::NoDotMinus, Round::Whole, always},
     {"DBtx_ComExam", Src::Extensii, "ComExam", Keys::NoDotMinus, Round::Whole, cuComExam},
     {"DBtx_AlteFond", Src::Extensii, "AlteFond", Keys::NoDotMinus, Round::Whole, always},
     {"DBtx_AlteImpo", Src::Extensii, "AlteImpo", Keys::NoDotMinus, Round::Whole, always},
@@ -94,11 +95,6 @@ const BoxSpec kBoxes[] = {
     {"DBtx_AlteDed", Src::Extensii, "AlteDed", Keys::NoDotMinus, Round::Whole, always},
     {"DBtx_AlteDedEfCum", Src::Extensii, "AlteDedEfCum", Keys::NoMinus, Round::WholeUnlessEuro, cuAlteDedCum},
     {"DBtx_Neimpo", Src::Extensii, "Neimpo", Keys::NoDotMinus, Round::Whole, always},
-    {"DBtx_AjutDeces", Src::Corvalt, "AjutDeces", Keys::NoDotMinus, Round::Whole, always},
-    {"DBtx_AjutNastere", Src::Extensii, "AjutNastereFP", Keys::NoDotMinus, Round::Whole, always},
-    {"DBtx_AjutDecesFP", Src::Extensii, "AjutDecesFP", Keys::NoDotMinus, Round::Whole, always},
-    {"DBtx_CheltuieliProf", Src::Extensii, "CheltuieliProf", Keys::NoDotMinus, Round::Whole, always},
-    {"DBtx_Stimulent", Src::Extensii, "Stimulent", Keys::NoDotMinus, Round::Whole, always},
     {"DBtx_RegulImpo", Src::Corvalt, "RegulImpo", Keys::NoDot, Round::Whole, always},
     {"DBtx_Avantaje", Src::Extensii, "Benef", Keys::NoDotMinus, Round::Whole, always},
     {"DBtx_PrimaSanDedLC", Src::Extensii, "PrimaSanDedLC", Keys::NoDotMinus, Round::Whole, cuAlteDed},
@@ -159,6 +155,16 @@ const BoxSpec kBoxes[] = {
 };
 // clang-format on
 
+// The boxes of the window: those above, and one for each element of "Alte sume"'s
+// table (schema/OtherSums.h), an amount of whole lei typed without a sign.
+const std::vector<BoxSpec> kBoxes = [] {
+    std::vector<BoxSpec> out(std::begin(kNamedBoxes), std::end(kNamedBoxes));
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        out.push_back({e.box, e.table == schema::MonthTable::Corvalt ? Src::Corvalt : Src::Extensii, e.column,
+                       Keys::NoDotMinus, Round::Whole, always});
+    return out;
+}();
+
 const BoxSpec* specOf(const QString& name) {
     for (const BoxSpec& b : kBoxes)
         if (name == QLatin1String(b.name)) return &b;
@@ -183,13 +189,16 @@ bool cuAlteImpo() { return on(GCf_CuAlteImpo); }
 bool cuNeimpo() { return on(GCf_CuNeimpo); }
 bool cuRegImpo() { return on(GCf_CuRegImpo); }
 
+// The flow's cells: the rows up to the other rights, the table's elements that stand
+// with them, the rows up to the aids, the table's aids, the last rows.
 // clang-format off
-const Cell kFlow[] = {
+const Cell kFlowHead[] = {
     {"lb_adaos", "Adaosuri :", "DBtx_Adaos(0)", "DBtx_Adaos(1)", cuAdaos, cuAdaosPr},
     {"lb_dimin", "Diminuari : ", "DBtx_Dimin(0)", "DBtx_Dimin(1)", cuDimin, cuDiminPr},
     {"lb_penal", "Penalizari :", "DBtx_Penal(0)", "DBtx_Penal(1)", cuPenal, cuPenalPr},
     {"lb_PremProc", "Premiu procentual :", "DBtx_PremProc(0)", "DBtx_PremProc(1)", cuPremProc, cuPremProc},
-    {"lb_AlteDrept", "Alte drepturi : ", nullptr, "DBtx_AlteDrept", always, never},
+};
+const Cell kFlowMiddle[] = {
     {"lb_ComExam", "Sume Com. Examin, CA...:", nullptr, "DBtx_ComExam", cuComExam, never},
     {"lb_AlteFond", "Alte fonduri (<> de FS) :", nullptr, "DBtx_AlteFond", cuAlteFond, never},
     {"lb_AlteImpo", "Alte sume impozabile :", nullptr, "DBtx_AlteImpo", cuAlteImpo, never},
@@ -200,14 +209,27 @@ const Cell kFlow[] = {
     {"lb_AlteDed", "Alte ded. (chitanta doved.)LEI :", nullptr, "DBtx_AlteDed", cuAlteDed, never},
     {"lb_AlteDedCum", "Ded.pens(fara luna curenta)", nullptr, "DBtx_AlteDedEfCum", cuAlteDedCum, never},
     {"lb_neimpo", "Ajut asim. prest. soc. (scutite) :", nullptr, "DBtx_Neimpo", cuNeimpo, never},
-    {"lb_AjutDeces", "Ajutor deces (din BASS) :", nullptr, "DBtx_AjutDeces", always, never},
-    {"lb_AjutNastere", "Ajutor nastere (din FP) :", nullptr, "DBtx_AjutNastere", always, never},
-    {"lb_AjutDecesFP", "Ajutor deces (din FP) :", nullptr, "DBtx_AjutDecesFP", always, never},
-    {"lb_CheltuieliProf", "Cheltuieli prof :", nullptr, "DBtx_CheltuieliProf", always, never},
-    {"lb_Stimulent", "Stimulent:", nullptr, "DBtx_Stimulent", always, never},
+};
+const Cell kFlowTail[] = {
     {"lb_RegulImpo", "Regularizare impozit :", nullptr, "DBtx_RegulImpo", cuRegImpo, never},
     {"lbAvantaje", "Avantaje/Beneficii", nullptr, "DBtx_Avantaje", always, never},
 };
+// clang-format on
+
+const std::vector<Cell> kFlow = [] {
+    std::vector<Cell> out(std::begin(kFlowHead), std::end(kFlowHead));
+    auto elements = [&](schema::WindowPlace place) {
+        for (const schema::OtherSum& e : schema::kOtherSums)
+            if (e.place == place) out.push_back({e.label, e.caption, nullptr, e.box, always, never});
+    };
+    elements(schema::WindowPlace::Rights);
+    out.insert(out.end(), std::begin(kFlowMiddle), std::end(kFlowMiddle));
+    elements(schema::WindowPlace::Aids);
+    out.insert(out.end(), std::begin(kFlowTail), std::end(kFlowTail));
+    return out;
+}();
+
+// clang-format off
 
 bool difBit1() { return difBits() & 1; }
 bool difBit2() { return difBits() & 2; }

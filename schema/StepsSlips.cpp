@@ -95,6 +95,7 @@
 #include "platform/value/Error.h"
 #include "data/DBStatement.h"
 #include "schema/ChargedBase.h"
+#include "schema/OtherSums.h"
 #include "schema/Schema.h"
 #include "schema/SlipFilter.h"
 #include "schema/Tables.h"
@@ -315,6 +316,33 @@ void addOtherSlips(std::vector<LineDef>& l, const QString& period) {
     }
 }
 
+// The amount of an element of "Alte sume" in the month row's statement.
+QString otherSumAmount(const OtherSum& e) {
+    return (e.table == MonthTable::Corvalt ? QStringLiteral("P.") : QStringLiteral("E.")) + QLatin1String(e.column);
+}
+
+// A list of lines with the lines of the elements of "Alte sume" (schema/OtherSums.h)
+// in it, each before the first line of a later place: those in the gross, or those paid
+// beside it.
+template <class Line, size_t N>
+std::vector<Line> withOtherSums(const Line (&list)[N], bool beside) {
+    std::vector<Line> out(std::begin(list), std::end(list));
+    for (const OtherSum& e : kOtherSums) {
+        if (InGross(e) == beside) continue;
+        Line line{};
+        line.view = e.slipView;
+        line.nr = e.slipOrder;
+        line.label = e.slipLabel;
+        if constexpr (requires { line.amount; })
+            line.amount = otherSumAmount(e);
+        else
+            line.value = otherSumAmount(e);
+        const auto at = std::find_if(out.begin(), out.end(), [&](const Line& l) { return l.nr > e.slipOrder; });
+        out.insert(at, line);
+    }
+    return out;
+}
+
 std::vector<LineDef> buildLines() {
     std::vector<LineDef> l;
     const QString period =
@@ -424,23 +452,19 @@ std::vector<LineDef> buildLines() {
         {"0350", 163, "Premiu net (in brut)", nullptr, nullptr, QStringLiteral("E.PremNet")},
         {"0350", 164, "Diferenta premiu net", nullptr, nullptr, QStringLiteral("E.DifPrem")},
         {"0350", 165, "Stimulente", nullptr, nullptr, QStringLiteral("E.Stimulente")},
-        {"0350", 166, "Stimulent din fondul de salarii", nullptr, nullptr, QStringLiteral("E.Stimulent")},
         {"0350", 167, "Prima de concediu", nullptr, nullptr, QStringLiteral("E.PremCon")},
         {"0350", 168, "Prima de vacanta", nullptr, nullptr, QStringLiteral("E.PremVac")},
         {"0350", 169, "Premiu anual", nullptr, nullptr, QStringLiteral("E.PremAn")},
         {"0360", 170, "Comisii de examinare", nullptr, nullptr, QStringLiteral("E.ComExam")},
         {"0360", 171, "Premii cadou", nullptr, nullptr, QStringLiteral("E.PremCadou")},
         {"0360", 172, "Diferente de salariu", nullptr, nullptr, QStringLiteral("P.Diferente")},
-        {"0360", 173, "Alte drepturi", nullptr, nullptr, QStringLiteral("P.AlteDrept")},
         {"0360", 174, "Alte fonduri", nullptr, nullptr, QStringLiteral("E.AlteFond")},
-        {"0360", 175, "Ajutor de nastere", nullptr, nullptr, QStringLiteral("E.AjutNastereFP")},
-        {"0360", 176, "Ajutor de deces din fondul de salarii", nullptr, nullptr, QStringLiteral("E.AjutDecesFP")},
         {"0370", 177, "Avantaje in natura", nullptr, nullptr, QStringLiteral("E.Benef")},
         {"0370", 178, "Avantaje in bani", nullptr, nullptr, benefitsInCash},
         {"0370", 179, "Tichete cadou in brut", nullptr, nullptr, QStringLiteral("E.ValTichCadou"), vouchersInGross},
         {"0370", 190, "Reducere brut (25 %)", nullptr, nullptr, QStringLiteral("-COALESCE(P.ValCastigBrutDimL118, 0)")},
     };
-    for (const auto& e : earnings) {
+    for (const auto& e : withOtherSums(earnings, false)) {
         QString when = nonZero(e.amount);
         if (!e.when.isEmpty()) when += QStringLiteral(" AND ") + e.when;
         const QString label = e.days ? withDays(e.label, QLatin1String(e.days)) : literal(QLatin1String(e.label));
@@ -523,13 +547,11 @@ std::vector<LineDef> buildLines() {
         {"0200", 281, "Impozit", QStringLiteral("P.Impozit"), true},
         {"0470", 282, "Impozit suportat de angajator", QStringLiteral("P.ImpPLUnitate")},
         {"0210", 283, "Venit net", QStringLiteral("P.VenitNet"), true},
-        {"0480", 290, "Ajutor de deces", QStringLiteral("P.AjutDeces")},
         {"0480", 291, "Premii speciale", QStringLiteral("E.PremSpec")},
         {"0480", 292, "Regularizare impozit", QStringLiteral("P.RegulImpo")},
         {"0480", 293, "Diferenta la rest plata", QStringLiteral("P.DifRestPl")},
         {"0480", 294, "Diferenta la rest plata (2)", QStringLiteral("P.DifRestPl2")},
         {"0480", 295, "Sume neimpozabile", QStringLiteral("E.Neimpo")},
-        {"0480", 296, "Cheltuieli profesionale", QStringLiteral("E.CheltuieliProf")},
         {"0490", 297, "Dobanzi", QStringLiteral("(COALESCE(P.Dobanda1, 0) + COALESCE(P.Dobanda2, 0))")},
         {"0490", 298, "Alte sume impozabile", QStringLiteral("E.AlteImpo")},
         {"0490", 299, "Tichete de masa platite", QStringLiteral("P.ValTichMasa"), false,
@@ -555,7 +577,7 @@ std::vector<LineDef> buildLines() {
         {"0100", 330, "*** REST DE PLATA ***", QStringLiteral("(COALESCE(P.RestPlata, 0) + COALESCE(E.RestPlCard, 0))"),
          true},
     };
-    for (const auto& t : totals) {
+    for (const auto& t : withOtherSums(totals, true)) {
         QString when = t.always ? QString() : nonZero(t.value);
         if (!t.when.isEmpty()) when += QStringLiteral(" AND ") + t.when;
         l.push_back({QLatin1String(t.view), t.nr,
@@ -1205,6 +1227,9 @@ std::vector<std::pair<Table, Column>> readColumns() {
                           "VenitNet", "Retineri", "RestPlata"})
         out.emplace_back(corvalt, Money(QLatin1String(n)).byDefault(kZero));
     for (const char* n : {"CoSF", "Cod_Acti", "Cod_SSec"}) out.emplace_back(extensii, Int(QLatin1String(n)).byDefault(kZero));
+    for (const OtherSum& e : kOtherSums)
+        out.emplace_back(e.table == MonthTable::Corvalt ? corvalt : extensii,
+                         Money(QLatin1String(e.column)).byDefault(kZero));
     out.emplace_back(extensii, Text(QStringLiteral("IDMaistru"), 20));
     for (const char* n : {"OreSup0", "LeiSupli", "OreNoapte", "LeiNoapte", "ZConc", "LeiConc", "Avans"})
         out.emplace_back(extensii, Money(QLatin1String(n)).byDefault(kZero));
@@ -1299,7 +1324,12 @@ void spellingsOfOtherSlips() {
             registerSpelling(QLatin1String(p.table));
 }
 
+// Every view again. The elements of "Alte sume" have their lines in them: their
+// columns are ensured first, so that the step that adds an element's column is a step
+// that makes the views again (a new database has them from the first step on).
 void createViewsWithFilter(StepContext& step) {
+    for (const OtherSum& e : kOtherSums)
+        step.ensureColumn(named(MonthTableName(e.table), true), Money(QLatin1String(e.column)).byDefault(kZero));
     for (const QString& v : allViewNames()) {
         step.setObject(v);
         step.execute(QStringLiteral("DROP VIEW IF EXISTS ") + v);

@@ -14,6 +14,7 @@
 #include "data/Dialect.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "schema/OtherSums.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -146,7 +147,11 @@ QString model11Columns() {
     add(txt(QStringLiteral("LB_Uni + LB_CAS")), "Lei_Boala");
     add(txt(QStringLiteral("ex.Penal")), "Lei_Penalizari");
     add(txt(QStringLiteral("Diferente")), "Lei_DifSalar");
-    add(txt(QStringLiteral("AlteDrept + AjutNastereFP + AjutDecesFP + stimulent")), "lei_AlteDrepturi");
+    // The other rights: the elements of "Alte sume" in the gross (schema/OtherSums.h).
+    QStringList otherRights;
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        if (schema::InGross(e)) otherRights << QLatin1String(e.column);
+    add(txt(otherRights.join(QStringLiteral(" + "))), "lei_AlteDrepturi");
     add(txt(QStringLiteral("CastigBrut")), "Lei_CB");
     add(txt(benefits), "beneficii");
     add(txt(deductible), "beneficii_deductibile");

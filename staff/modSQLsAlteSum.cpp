@@ -1,5 +1,6 @@
 // The other-sums window's two statements and the advances window's one: amounts
 // as entered, the card switches as flags.
+#include "schema/OtherSums.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -14,6 +15,17 @@ namespace ModSQLs {
 
 using namespace internal;
 
+namespace {
+
+// The elements of "Alte sume"'s table (schema/OtherSums.h) that the table holds, each
+// from its box, in the order of their rows.
+void otherSums(Update& u, const Form& f, schema::MonthTable table) {
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        if (e.table == table) u.set(QLatin1String(e.column), f.num(QLatin1String(e.box)));
+}
+
+}  // namespace
+
 QString UpdAlteSumCorvalt() {
     Dump dump("UpdAlteSumCorvalt.txt", "UpdAlteSumCorvalt");
     Update u(DBUtils::MonthTable(QStringLiteral("Corvalt")));
@@ -21,9 +33,7 @@ QString UpdAlteSumCorvalt() {
     try {
         f.emplace(Form::Of(QStringLiteral("frmC_AlteSum")));
         amounts(u, *f,
-                {{"AlteDrept", "DBtx_AlteDrept"},
-                 {"Diferente", "DBtx_Diferente"},
-                 {"AjutDeces", "DBtx_AjutDeces"},
+                {{"Diferente", "DBtx_Diferente"},
                  {"RegulImpo", "DBtx_RegulImpo"},
                  {"DifRestPl", "DBtx_DifRestP"},
                  {"DifRestPl2", "DBtx_DifRestP2"},
@@ -51,6 +61,7 @@ QString UpdAlteSumCorvalt() {
         sameName(u, *f,
                  {"DiurnaRO_zile", "DiurnaRO_total", "DiurnaRO_ded", "DiurnaStrain_zile",
                   "DiurnaStrain_total", "DiurnaStrain_ded", "DiurnaTotal_ded"});
+        otherSums(u, *f, schema::MonthTable::Corvalt);
         const QString sql = u.finish(marcaWhere(f->marca()));
         modApp::WriteExecLog(sql);
         dump.write(QStringLiteral("UpdAlteSumCorvalt="), sql);
@@ -92,10 +103,7 @@ QString UpdAlteSumExtensii() {
                  {"DifCiAsS", "DBtx_DifAsS"},
                  {"DifImp", "DBtx_DifImp"}});
         sameName(u, w, {"LDCMFS", "ZDCMFS", "LDCMCAS", "ZDCMCAS"});
-        amounts(u, w,
-                {{"PensFacPlus", "DBtx_PensFac"},
-                 {"CheltuieliProf", "DBtx_CheltuieliProf"},
-                 {"Stimulent", "DBtx_Stimulent"}});
+        amounts(u, w, {{"PensFacPlus", "DBtx_PensFac"}});
         // Cumulated other deductions from January 2008.
         if (on(GCf_CuAlteDed) && int(GCf_A_s) * 12 + int(GCf_L_s) > 24096)
             amounts(u, w, {{"AlteDedEfCum", "DBtx_AlteDedEfCum"}});
@@ -103,11 +111,8 @@ QString UpdAlteSumExtensii() {
         if (on(GCf_CuDifBCCiAsS)) sameName(u, w, {"DifBCCiAsS"});
         if (on(GCf_CuDifBCCiCAS)) sameName(u, w, {"DifBCCiCAS"});
         if (on(GCf_CuDifBCImpozit)) sameName(u, w, {"DifBCImpozit", "DifBCImpozit_FDed"});
-        amounts(u, w,
-                {{"ValTichCadou", "DBtx_TichCadou"},
-                 {"AjutNastereFP", "DBtx_AjutNastere"},
-                 {"AjutDecesFP", "DBtx_AjutDecesFP"},
-                 {"Benef", "DBtx_Avantaje"}});
+        amounts(u, w, {{"ValTichCadou", "DBtx_TichCadou"}, {"Benef", "DBtx_Avantaje"}});
+        otherSums(u, w, schema::MonthTable::Extensii);
         return u.finish(marcaWhere(w.marca(), true));
     } catch (const corvalt::Error& e) {
         return failText(

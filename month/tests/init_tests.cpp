@@ -5,6 +5,7 @@
 
 #include "data/RoutineRegistry.h"
 #include "month/tests/month_support.h"
+#include "schema/OtherSums.h"
 
 namespace corvalt::month {
 
@@ -195,6 +196,21 @@ TEST_F(InitTest, KeptBonusSlotKeepsItsAmount) {
     EXPECT_EQ(byEmployee("pExtensii", "sum_sp29"), QStringLiteral("1:0 2:0 3:0"));
     EXPECT_EQ(byEmployee("pExtensii", "Adaos"), QStringLiteral("1:0 2:0 3:0"));
     EXPECT_EQ(byEmployee("pExtensii", "ProcReal"), QStringLiteral("1:100 2:100 3:100"));
+}
+
+// Every element typed in "Alte sume" (the window's table of them) starts the new month
+// at 0, in the table that holds it; a figure of the window carried across the month
+// stays (the other deductions granted before this month).
+TEST_F(InitTest, EveryElementOfOtherSumsStartsTheMonthAtZero) {
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        exec(QStringLiteral("UPDATE %1 SET %2=7")
+                 .arg(QLatin1String(schema::MonthTableName(e.table)), QLatin1String(e.column)) +
+             kS);
+    exec(QStringLiteral("UPDATE pExtensii SET AlteDedEfCum=40") + kS);
+    ASSERT_TRUE(init());
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        EXPECT_EQ(byEmployee(schema::MonthTableName(e.table), e.column), QStringLiteral("1:0 2:0 3:0")) << e.column;
+    EXPECT_EQ(byEmployee("pExtensii", "AlteDedEfCum"), QStringLiteral("1:40 2:40 3:40"));
 }
 
 // A certificate of the month's key that began and ended before the month goes; one that

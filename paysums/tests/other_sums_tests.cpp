@@ -3,10 +3,12 @@
 // the field rules typed with real keys, the employee load and the save.
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 
 #include "paysums/frmC_AlteSum.h"
 #include "paysums/tests/SumsTestSupport.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "schema/OtherSums.h"
 #include "staff/ModSQLs.h"
 
 namespace corvalt::paysums {
@@ -339,6 +341,44 @@ TEST_F(OtherSumsTest, SaveWritesTheBuildersStatementsAndCancelShowsTheSavedValue
     EXPECT_EQ(text(w, "DBtx_AlteDrept"), QStringLiteral("120"));
     EXPECT_EQ(text(w, "DBtx_SportDedTOT"), QStringLiteral("11"));
     EXPECT_EQ(text(w, "DBtx_LeiSportAngajatDedTOT"), QStringLiteral("22"));
+}
+
+// Every element of the window's table of them (schema/OtherSums.h) stands in the flow
+// with its caption, shows the amount stored and saves the amount typed into its column,
+// in the table that holds it: stored 5, 6, 7, ..., typed 10, 20, 30, ...
+TEST_F(OtherSumsTest, EveryElementOfTheTableIsShownTypedAndSavedInItsColumn) {
+    BoxAnswerer answers;
+    answers.button = QStringLiteral("Da");
+    const auto column = [](const schema::OtherSum& e) {
+        return QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(e.column), QLatin1String(schema::MonthTableName(e.table)));
+    };
+    int i = 0;
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        exec(QStringLiteral("UPDATE %1 SET %2=%3")
+                 .arg(QLatin1String(schema::MonthTableName(e.table)), QLatin1String(e.column))
+                 .arg(5 + i++) +
+             where());
+    frmC_AlteSum* w = openSums();
+    edit(w);
+    const QStringList placed = flow(w).join(QLatin1Char(' ')).split(QLatin1Char(' '));
+    i = 0;
+    for (const schema::OtherSum& e : schema::kOtherSums) {
+        SCOPED_TRACE(e.column);
+        EXPECT_TRUE(placed.contains(QLatin1String("L:") + QLatin1String(e.box)) ||
+                    placed.contains(QLatin1String("R:") + QLatin1String(e.box)))
+            << placed.join(QLatin1Char(' ')).toStdString();
+        const auto* label = w->findChild<QLabel*>(QLatin1String(e.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QLatin1String(e.caption));
+        EXPECT_EQ(text(w, e.box), QString::number(5 + i));
+        EXPECT_TRUE(box(w, e.box)->isEnabled());
+        type(w, e.box, QString::number(10 * ++i));
+    }
+    save(w);
+    ASSERT_EQ(w->Mode(), 0);
+    i = 0;
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        EXPECT_DOUBLE_EQ(num(column(e) + where()), 10 * ++i) << e.column;
 }
 
 TEST_F(OtherSumsTest, AFailingSecondStatementLeavesNeitherWritten) {

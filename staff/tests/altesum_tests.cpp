@@ -111,7 +111,7 @@ TEST_F(AlteSumTest, EntriesThatAreNoNumberFailTheBuilder) {
     const Case cases[] = {
         {"frmC_AlteSum", "DBtx_AjutDeces", "", ModSQLs::UpdAlteSumCorvalt,
          "Eroare la generarea sirului de update AlteSumCorvalt Marca:2 - Ionescu Ion\r\r13 - ",
-         "[EROARE] ModSQL::UpdAlteSumCorvalt=UPDATE pCorvalt SET AlteDrept=0,Diferente=0"},
+         "[EROARE] ModSQL::UpdAlteSumCorvalt=UPDATE pCorvalt SET Diferente=0,RegulImpo=0"},
         {"frmC_AlteSum", "DBtx_Penal(1)", "abc", ModSQLs::UpdAlteSumExtensii,
          "Eroare la generarea sirului de update AlteSumExtensii - Marca:2 - Ionescu Ion\r\r13 - ",
          "[EROARE] ModSQL::UpdAlteSumExtensii = UPDATE pExtensii SET ProcAdaos=0"},
