@@ -53,10 +53,9 @@ TEST_F(ImpExTest, ExportWritesTheWorkPlacesRows) {
     EXPECT_TRUE(all.contains(QStringLiteral(",TrProfDin='2020-02-03',")));
     EXPECT_TRUE(all.contains(QStringLiteral(",LeiNoapte=-0.25,")));
     EXPECT_TRUE(all.contains(QStringLiteral(",Brut=1234.5,")));
-    // Two employees: 2 + 4 + 8 + 2 + 2 statements each (the pay row's and the extension's
-    // last statement the elements of "Alte sume" each holds), the debt of 1, the
-    // certificates of the closing month (two of 1, one of 3).
-    EXPECT_EQ(l.count(QStringLiteral("GO")), 2 * (2 + 4 + 8 + 2 + 2) + 1 + 3);
+    // Two employees: 2 + 3 + 7 + 2 + 2 statements each, the debt of 1, the certificates
+    // of the closing month (two of 1, one of 3).
+    EXPECT_EQ(l.count(QStringLiteral("GO")), 2 * (2 + 3 + 7 + 2 + 2) + 1 + 3);
     for (const char* t : {"pPerson", "pCorvalt", "pExtensii", "pConcStat", "pBazeCAS", "pDatorii", "pFoiBoala"})
         EXPECT_TRUE(l.contains(QStringLiteral("-- EXPORT %1 --").arg(QLatin1String(t)))) << t;
 }

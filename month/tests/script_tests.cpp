@@ -150,13 +150,12 @@ const ScriptSection& section(const char* table) {
 
 // The forms: the number of statements each row gets and the assignments of the
 // generated lists (ten salary components twice, thirty bonus slots of seven columns,
-// twelve months of five bases; the elements of "Alte sume", those of the pay row and
-// those of the extension row, each a statement of its own at its section's end).
+// twelve months of five bases).
 TEST(WorkPlaceScript, SectionShapes) {
     const struct {
         const char* table;
         size_t statements;
-    } shapes[] = {{"pPerson", 2}, {"pCorvalt", 4}, {"pExtensii", 8}, {"pConcStat", 2},
+    } shapes[] = {{"pPerson", 2}, {"pCorvalt", 3}, {"pExtensii", 7}, {"pConcStat", 2},
                   {"pBazeCAS", 2}, {"pDatorii", 1}, {"pFoiBoala", 1}};
     for (const auto& s : shapes) EXPECT_EQ(section(s.table).statements.size(), s.statements) << s.table;
     const auto& ext = section("pExtensii").statements;
@@ -170,13 +169,6 @@ TEST(WorkPlaceScript, SectionShapes) {
     EXPECT_EQ(bases[5].name, QStringLiteral("Z_CAS02"));
     EXPECT_EQ(bases.back().name, QStringLiteral("Bz_PSan12"));
     EXPECT_EQ(section("pFoiBoala").statements[0].columns.size(), 42u);
-    const auto names = [](const ScriptStatement& s) {
-        QStringList out;
-        for (const ScriptColumn& c : s.columns) out << c.name;
-        return out.join(QLatin1Char(','));
-    };
-    EXPECT_EQ(names(section("pCorvalt").statements.back()), QStringLiteral("AlteDrept,AjutDeces"));
-    EXPECT_EQ(names(ext.back()), QStringLiteral("AjutNastereFP,AjutDecesFP,CheltuieliProf,Stimulent"));
 }
 
 // One row's statements, the values a map of the row (missing columns Null, which a
@@ -228,7 +220,7 @@ TEST(WorkPlaceScript, RowStatements) {
     EXPECT_TRUE(person[2].endsWith(QStringLiteral(",Oper='op' WHERE Cod_Unit=1 AND Marca=5"))) << person[2].toStdString();
 
     const QStringList pay = RowLines(section("pCorvalt"), value, 1);
-    ASSERT_EQ(pay.size(), 8);
+    ASSERT_EQ(pay.size(), 6);
     EXPECT_EQ(pay[0], QStringLiteral("INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Norma,Ore_Normat,Ore_Zi) VALUES "
                                      "(1,2023,11,5,1,8,8)"));
     EXPECT_TRUE(pay[2].contains(QStringLiteral(",Cod_LocM=0,Cod_Func=NULL,"))) << pay[2].toStdString();

@@ -13,19 +13,15 @@ GO
 -- EXPORT pCorvalt --
 INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Norma,Ore_Normat,Ore_Zi) VALUES (1,2023,11,101,1,8,8)
 GO
-UPDATE pCorvalt SET Nume_Pren='D''Arcy ªtefãnuþ',TipAnga=1,TipContr=0,Retea=0,A_vec=0,L_vec=0,Ore_Normat=168,Norma=8,Ore_Zi=8,Grupa=0,Ind_CS=0,Cod_LocM=7,Cod_Func=NULL,SalNeg=0,Salar=4500,SalBaza=4500,TarifOrar=0,TOMed=0,TOLun=0,SalLuna=0,OreEfLuc=0,SalEfLuc=0,SumSpPerm=0,LeiSpPerm=0,SumSpNepe=0,LeiSpNepe=0,OreInvo=0,ZStudii=0,LZStudii=0,LeiStudii=0,ZCFS_CV=0,OreNemot=0,ZCFS_FV=0,ZLipsa=0,ZSuspClc=0,ZSuspTot=0,ZCon_Ntot=0,ZCon_Stot=0,ZCon_Rtot=0,ZCon_Etot=0,ZB_Cal=0,ZB_LNp=0,ZB_Uni=0,LB_Uni=0,ZB_CAS=0,LB_CAS=0,ZB_ICop=0,LB_ICop=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=101
+UPDATE pCorvalt SET Nume_Pren='D''Arcy ªtefãnuþ',TipAnga=1,TipContr=0,Retea=0,A_vec=0,L_vec=0,Ore_Normat=168,Norma=8,Ore_Zi=8,Grupa=0,Ind_CS=0,Cod_LocM=7,Cod_Func=NULL,SalNeg=0,Salar=4500,SalBaza=4500,TarifOrar=0,TOMed=0,TOLun=0,SalLuna=0,OreEfLuc=0,SalEfLuc=0,SumSpPerm=0,LeiSpPerm=0,SumSpNepe=0,LeiSpNepe=0,AlteDrept=0,OreInvo=0,ZStudii=0,LZStudii=0,LeiStudii=0,ZCFS_CV=0,OreNemot=0,ZCFS_FV=0,ZLipsa=0,ZSuspClc=0,ZSuspTot=0,ZCon_Ntot=0,ZCon_Stot=0,ZCon_Rtot=0,ZCon_Etot=0,ZB_Cal=0,ZB_LNp=0,ZB_Uni=0,LB_Uni=0,ZB_CAS=0,LB_CAS=0,ZB_ICop=0,LB_ICop=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=101
 GO
-UPDATE pCorvalt SET Diferente=0,Brut=1234.5,CastigBrut=0,Baza_CiSom=0,ScutSomA=0,ScutSomU=0,CiSom=0,MC_CiAsS=0,Baza_CiAsS=0,ScutAsSA=0,ScutAsSU=0,CiAsS=0,Baza_CiCAS=0,ZBcCASFB=0,BC_CiCASFB=0,CiCAS=0,CuFGarS=0,CuCAsM=1,CuDeduceri=0,CheltProf=0,CheltProfEf=0,VenitNet=0,CfDedC=0,NrPrsIntr=0,DedPersMax=0,DedPersBz=0,DedPersBzEf=0,DedSupli=0,DedSupliEf=0,VenitBC=0,ScutImpA=0,ImpozitLC=0,Impozit=0,AltePlati=0,Disponibil=0,DeRetinut=0,Retineri=0,RegulImpo=0,DifRestPl=0,RestPlata=0,Oper='admin',Sters=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=101
-GO
-UPDATE pCorvalt SET AlteDrept=0,AjutDeces=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=101
+UPDATE pCorvalt SET Diferente=0,Brut=1234.5,CastigBrut=0,Baza_CiSom=0,ScutSomA=0,ScutSomU=0,CiSom=0,MC_CiAsS=0,Baza_CiAsS=0,ScutAsSA=0,ScutAsSU=0,CiAsS=0,Baza_CiCAS=0,ZBcCASFB=0,BC_CiCASFB=0,CiCAS=0,CuFGarS=0,CuCAsM=1,CuDeduceri=0,CheltProf=0,CheltProfEf=0,VenitNet=0,CfDedC=0,NrPrsIntr=0,DedPersMax=0,DedPersBz=0,DedPersBzEf=0,DedSupli=0,DedSupliEf=0,VenitBC=0,ScutImpA=0,ImpozitLC=0,Impozit=0,AltePlati=0,Disponibil=0,DeRetinut=0,Retineri=0,AjutDeces=0,RegulImpo=0,DifRestPl=0,RestPlata=0,Oper='admin',Sters=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=101
 GO
 INSERT INTO pCorvalt (Cod_Unit,Anul,Luna,Marca,Norma,Ore_Normat,Ore_Zi) VALUES (1,2023,11,102,1,8,8)
 GO
-UPDATE pCorvalt SET Nume_Pren='Popa Ana',TipAnga=0,TipContr=0,Retea=0,A_vec=0,L_vec=0,Ore_Normat=84,Norma=4,Ore_Zi=4,Grupa=0,Ind_CS=0,Cod_LocM=7,Cod_Func=0,SalNeg=0,Salar=2000,SalBaza=0,TarifOrar=0,TOMed=0,TOLun=0,SalLuna=0,OreEfLuc=0,SalEfLuc=0,SumSpPerm=0,LeiSpPerm=0,SumSpNepe=0,LeiSpNepe=0,OreInvo=0,ZStudii=0,LZStudii=0,LeiStudii=0,ZCFS_CV=0,OreNemot=0,ZCFS_FV=0,ZLipsa=0,ZSuspClc=0,ZSuspTot=0,ZCon_Ntot=0,ZCon_Stot=0,ZCon_Rtot=0,ZCon_Etot=0,ZB_Cal=0,ZB_LNp=0,ZB_Uni=0,LB_Uni=0,ZB_CAS=0,LB_CAS=0,ZB_ICop=0,LB_ICop=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=102
+UPDATE pCorvalt SET Nume_Pren='Popa Ana',TipAnga=0,TipContr=0,Retea=0,A_vec=0,L_vec=0,Ore_Normat=84,Norma=4,Ore_Zi=4,Grupa=0,Ind_CS=0,Cod_LocM=7,Cod_Func=0,SalNeg=0,Salar=2000,SalBaza=0,TarifOrar=0,TOMed=0,TOLun=0,SalLuna=0,OreEfLuc=0,SalEfLuc=0,SumSpPerm=0,LeiSpPerm=0,SumSpNepe=0,LeiSpNepe=0,AlteDrept=0,OreInvo=0,ZStudii=0,LZStudii=0,LeiStudii=0,ZCFS_CV=0,OreNemot=0,ZCFS_FV=0,ZLipsa=0,ZSuspClc=0,ZSuspTot=0,ZCon_Ntot=0,ZCon_Stot=0,ZCon_Rtot=0,ZCon_Etot=0,ZB_Cal=0,ZB_LNp=0,ZB_Uni=0,LB_Uni=0,ZB_CAS=0,LB_CAS=0,ZB_ICop=0,LB_ICop=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=102
 GO
-UPDATE pCorvalt SET Diferente=-0.25,Brut=0,CastigBrut=0,Baza_CiSom=0,ScutSomA=0,ScutSomU=0,CiSom=0,MC_CiAsS=0,Baza_CiAsS=0,ScutAsSA=0,ScutAsSU=0,CiAsS=0,Baza_CiCAS=0,ZBcCASFB=0,BC_CiCASFB=0,CiCAS=0,CuFGarS=0,CuCAsM=0,CuDeduceri=0,CheltProf=0,CheltProfEf=0,VenitNet=0,CfDedC=0,NrPrsIntr=0,DedPersMax=0,DedPersBz=0,DedPersBzEf=0,DedSupli=0,DedSupliEf=0,VenitBC=0,ScutImpA=0,ImpozitLC=0,Impozit=0,AltePlati=0,Disponibil=0,DeRetinut=0,Retineri=0,RegulImpo=0,DifRestPl=0,RestPlata=0,Oper='admin',Sters=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=102
-GO
-UPDATE pCorvalt SET AlteDrept=0,AjutDeces=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=102
+UPDATE pCorvalt SET Diferente=-0.25,Brut=0,CastigBrut=0,Baza_CiSom=0,ScutSomA=0,ScutSomU=0,CiSom=0,MC_CiAsS=0,Baza_CiAsS=0,ScutAsSA=0,ScutAsSU=0,CiAsS=0,Baza_CiCAS=0,ZBcCASFB=0,BC_CiCASFB=0,CiCAS=0,CuFGarS=0,CuCAsM=0,CuDeduceri=0,CheltProf=0,CheltProfEf=0,VenitNet=0,CfDedC=0,NrPrsIntr=0,DedPersMax=0,DedPersBz=0,DedPersBzEf=0,DedSupli=0,DedSupliEf=0,VenitBC=0,ScutImpA=0,ImpozitLC=0,Impozit=0,AltePlati=0,Disponibil=0,DeRetinut=0,Retineri=0,AjutDeces=0,RegulImpo=0,DifRestPl=0,RestPlata=0,Oper='admin',Sters=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=102
 GO
 
 -- EXPORT pExtensii --
@@ -43,8 +39,6 @@ UPDATE pExtensii SET ProcAdaos=0,Adaos=0,ProcDimin=0,Dimin=0,ProcPenal=0,Penal=0
 GO
 UPDATE pExtensii SET Benef=0,VBCBenef=0,ImpBenef=0,PrAva=0,AvaPlan=0,Avans=0,AvansPC=0,PremAva1=0,PremAva1PC=0,PremAva2=0,PremAva2PC=0,StimAva=0,StimAvaPC=0,AlteAvans=0,AlteAvansPC=0,RestPlCard=0,AvaCon=0,AvaConPC=0,PremSpec=0,PremSpecNI=0,Neimpo=0,OpDaSal='admin',OpPont='',OpAltSum='',OpAvaPr='',OpConc='' WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=101
 GO
-UPDATE pExtensii SET AjutNastereFP=0,AjutDecesFP=0,CheltuieliProf=0,Stimulent=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=101
-GO
 INSERT INTO pExtensii (Cod_Unit,Anul,Luna,Marca) VALUES (1,2023,11,102)
 GO
 UPDATE pExtensii SET CoSF=0,Sch=0,Ech=0,TrProf='',TrProfDin=NULL,Grad='',GradDin=NULL,Cod_Acti=0,Cod_LocF=0,Cod_FCon=0,Cod_SSec=0,CentCost='',Deleg=0,AsocCont=0,SalBaza_L118=0,SalBaza_S=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=102
@@ -58,8 +52,6 @@ GO
 UPDATE pExtensii SET ProcAdaos=0,Adaos=0,ProcDimin=0,Dimin=0,ProcPenal=0,Penal=0,PremBrut1=0,PremBrut2=0,PremNet=0,DifPrem=0,BzPremProc=0,PrPremProc=0,PremProc=0,Stimulente=0,ComExam=0,AlteFond=0,AlteImpo=0,SumeScutImp=0,LDCMFS=0,ZDCMFS=0,LDCMCAS=0,ZDCMCAS=0,DifCiSom=0,DifCiAsS=0,DifCiCAS=0,DifImp=0,CotSind=0,CotAsPr=0,AlteDed=0,AlteDedEf=0,PremVac=0,VBCPremVac=0,ImpPremVac=0,PremVacAva=0,PremVacAvaPC=0,PremCon=0,PremConNet=0,PremConNetPC=0,PremAn=0,VBCPremAn=0,ImpPremAn=0,PremAnAva=0,PremAnAvaPC=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=102
 GO
 UPDATE pExtensii SET Benef=0,VBCBenef=0,ImpBenef=0,PrAva=0,AvaPlan=0,Avans=0,AvansPC=0,PremAva1=0,PremAva1PC=0,PremAva2=0,PremAva2PC=0,StimAva=0,StimAvaPC=0,AlteAvans=0,AlteAvansPC=0,RestPlCard=0,AvaCon=0,AvaConPC=0,PremSpec=0,PremSpecNI=0,Neimpo=0,OpDaSal='',OpPont='',OpAltSum='',OpAvaPr='',OpConc='' WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=102
-GO
-UPDATE pExtensii SET AjutNastereFP=0,AjutDecesFP=0,CheltuieliProf=0,Stimulent=0 WHERE Cod_Unit=1 AND Anul=2023 AND Luna=11 AND Marca=102
 GO
 
 -- EXPORT pConcStat --
