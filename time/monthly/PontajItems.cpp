@@ -400,6 +400,11 @@ void frmC_Pontaj::CalcSalEfLuc() {
                     .toDouble())));
 }
 
+Value frmC_Pontaj::OutputOfPay(double pay) const {
+    if (!on(GCf_CuPrReal)) return Value(pay);
+    return Value(modGenerals::Rot(Value(val(QStringLiteral("TxFm_ProcReal")) / 100.0 * pay), 0, Value(1.0)));
+}
+
 void frmC_Pontaj::CalcLeiReal() {
     const double r = Num(J(QStringLiteral("TarifOrar")));
     auto product = [](double a, double b) {
@@ -416,17 +421,25 @@ void frmC_Pontaj::CalcLeiReal() {
     setText(QStringLiteral("DBtx_Realiz"), text(QStringLiteral("DBtx_RealBN")));
     CleanBox(QStringLiteral("DBtx_Realiz"));
     if (PluginLoaded()) xParticPont_->xReCalc();
-    const double p = val(QStringLiteral("TxFm_ProcReal"));
+    // Without the percentage option its box stays hidden and empty: the output is paid
+    // whole. Without piece-work the output is the worked-time pay, as the employee's row
+    // shows it when loaded and as the payroll run pays it.
+    const double p = on(GCf_CuPrReal) ? val(QStringLiteral("TxFm_ProcReal")) : 100.0;
+    const bool piecework = on(GCf_CuAcoReg);
     switch (edition) {
         case 0:
         case 21:
         case 200:
         case 252:
             setText(QStringLiteral("DBtx_LeiReal"),
-                    literal(Value(val(QStringLiteral("DBtx_LeiRegie")) + product(val(QStringLiteral("DBtx_Realiz")), p / 100))));
+                    literal(piecework ? Value(val(QStringLiteral("DBtx_LeiRegie")) +
+                                              product(val(QStringLiteral("DBtx_Realiz")), p / 100))
+                                      : OutputOfPay(val(QStringLiteral("DBtx_Realiz")))));
             break;
         case 1:
-            if (shown(QStringLiteral("DBtx_Realiz")))
+            if (!piecework)
+                setText(QStringLiteral("DBtx_LeiReal"), literal(OutputOfPay(val(QStringLiteral("DBtx_Realiz")))));
+            else if (shown(QStringLiteral("DBtx_Realiz")))
                 setText(QStringLiteral("DBtx_LeiReal"),
                         literal(Value(product(val(QStringLiteral("DBtx_Realiz")) + val(QStringLiteral("DBtx_LeiRegie")), p / 100))));
             break;

@@ -120,6 +120,9 @@ public:
     // amounts of leave, family events, obligations, interruptions and training.
     void CalcSalEfLuc();
     void CalcLeiReal();
+    // The output of the worked-time pay without piece-work: the pay, or its percentage
+    // to a whole leu (half up) under the percentage option.
+    Value OutputOfPay(double pay) const;
     void CalcLeiCon();
     void CalcLeiEvFam();
     void CalcLeiOblig();

@@ -309,9 +309,7 @@ void frmC_Pontaj::RefreshValues(int a) {
         setNum(QStringLiteral("DBtx_LeiReal"), X(QStringLiteral("LeiReal")));
     } else if (on(GCf_CuPrReal)) {
         setText(QStringLiteral("TxFm_ProcReal"), corvalt::Format(Value(Num(X(QStringLiteral("ProcReal")))), QStringLiteral("##0.00")));
-        const double p = val(QStringLiteral("TxFm_ProcReal"));
-        setNum(QStringLiteral("DBtx_LeiReal"),
-               Value(modGenerals::Rot(Value(p / 100.0 * val(QStringLiteral("DBtx_SalEfLuc"))), 0, Value(1.0))));
+        setNum(QStringLiteral("DBtx_LeiReal"), OutputOfPay(val(QStringLiteral("DBtx_SalEfLuc"))));
     } else {
         setText(QStringLiteral("DBtx_LeiReal"), text(QStringLiteral("DBtx_SalEfLuc")));
     }

@@ -5,12 +5,10 @@
 // computes them, and its save neither writes the daily amount nor refuses the empty
 // boxes. Derivations beside each case; ZiNorm 21 working days, amounts in lei (two
 // decimals of a daily amount, whole lei of an amount).
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
 #include "platform/value/Format.h"
-#include "platform/value/testing/TestFolders.h"
 #include "time/tests/monthly_support.h"
 
 namespace corvalt::time {
@@ -68,11 +66,6 @@ protected:
         if (!want.null) {
             EXPECT_DOUBLE_EQ(v.toDouble(), want.value) << column;
         }
-    }
-    void picture(const QString& name) {
-        const QString folder = corvalt::testing::testFolder("CORVALT_TIME_ARTEFACTS");
-        QDir().mkpath(folder);
-        window->grab().save(QDir(folder).filePath(name));
     }
 };
 

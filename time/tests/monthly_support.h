@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QFile>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "platform/host/HostData.h"
+#include "platform/value/testing/TestFolders.h"
 #include "platform/host/ZorvexHost.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -215,6 +217,12 @@ protected:
         QWidget* f = QApplication::focusWidget();
         QTest::keyClick(f && window->isAncestorOf(f) ? f : window.data(), key);
         QApplication::processEvents();
+    }
+    // A picture of the window among the suite's artefacts.
+    void picture(const QString& name) const {
+        const QString folder = corvalt::testing::testFolder("CORVALT_TIME_ARTEFACTS");
+        QDir().mkpath(folder);
+        window->grab().save(QDir(folder).filePath(name));
     }
     bool programBox(const QString& part) const { return boxes.texts.join(QLatin1Char('\n')).contains(part); }
 
