@@ -18,8 +18,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "controls/bound/DBTextBox.h"
+#include "controls/grid/Column.h"
 #include "controls/grid/DBGrid.h"
 #include "data/DBRecordset.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -813,6 +815,22 @@ int GridColumnsRoom(const QWidget* w, const lattora::DBGrid* grid, int32_t lastC
     const int bar = flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flex);
     const QMargins margins = w->layout() ? w->layout()->contentsMargins() : QMargins();
     return columns + 2 * flex->frameWidth() + bar + margins.left() + margins.right() + 4;
+}
+
+void FitGridColumnsToText(lattora::DBGrid* grid) {
+    corvalt::flexgrid::FlexGrid* flex = grid ? grid->hFlex() : nullptr;
+    if (!flex || !grid->Columns()) return;
+    for (const auto& column : *grid->Columns()) {
+        const int32_t c = column->FlexCol();
+        if (!column->Visible() || c < 0 || c >= flex->Cols()) continue;
+        double widest = flex->TextWidth(column->Caption());
+        // A check column's rows show a mark, no text.
+        for (int32_t r = flex->FixedRows(); r < flex->Rows(); ++r)
+            widest = std::max(widest, flex->TextWidth(flex->TextMatrix(r, c)));
+        // The room a grid's column leaves beside its text, as a column fitted to its caption.
+        const int32_t wanted = int32_t(std::ceil(widest)) + 150;
+        if (column->Width() < wanted) column->setWidth(wanted);
+    }
 }
 
 int TitleRoom(const QWidget* w, bool withProgramName) {

@@ -203,6 +203,10 @@ int TitleRoom(const QWidget* w, bool withProgramName);
 // columns as shown, the grid's border and vertical scroll bar, and the window's
 // margins beside the grid.
 int GridColumnsRoom(const QWidget* w, const lattora::DBGrid* grid, int32_t lastColumn = -1);
+// Widens each shown column of a grid to its caption and to the longest text its rows
+// show, in the grid's font, with the room a column leaves beside its text; a column
+// keeps the width it was given when that is enough (it is never narrowed).
+void FitGridColumnsToText(lattora::DBGrid* grid);
 // The characters a text box of a layout is given room for: its length, at most 30
 // (a longer text scrolls in it), or 10 when it has no length of its own.
 int TextBoxChars(const QLineEdit* box);

@@ -457,6 +457,7 @@ void frmC_FB::RefreshValues(int aHow) {
     typedName_ = false;
     ClcTotaluriFB();
     DBgr_FB->setDBDataSource(rcsFB_);
+    CommonObjPropHnd::FitGridColumnsToText(DBgr_FB);
 }
 
 mod_FB::PerecheICop frmC_FB::storedICop() const {
@@ -905,6 +906,8 @@ bool frmC_FB::salveazaFB() {
     FitFormHeight();
     DBgr_FB->setRedraw(true);
     DBgr_FB->Refresh();
+    // The saved certificate's dates and amounts shown whole.
+    CommonObjPropHnd::FitGridColumnsToText(DBgr_FB);
     DBgr_FB->setFocus();
     ck_Focus->setEnabled(false);
     return true;

@@ -5,14 +5,21 @@
 // clerk, and the simple level's refusal of a certificate the declaration cannot carry
 // or that lacks its codes.
 #include <QApplication>
+#include <QDir>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTest>
 
+#include "controls/grid/Column.h"
+#include "controls/grid/DBGrid.h"
 #include "controls/text/TextDate.h"
 #include "controls/text/TextNrFormat.h"
 #include "data/DBRecordset.h"
 #include "data/DBFields.h"
 #include "data/DBField.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/value/testing/TestFolders.h"
+#include "platform/widgets/Twips.h"
 #include "time/tests/sick_window_support.h"
 
 namespace corvalt::time {
@@ -431,6 +438,47 @@ TEST_F(SickEditTest, SavedCertificateJoinsTheGridAndTheTotals) {
     EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT zBa FROM pFoiBoala WHERE Id_FB=%1").arg(id)).toInt32(), 1);
     EXPECT_EQ(stored(QStringLiteral("zB_CAS")).toInt(), 1);
+}
+
+// A saved certificate's row shows each of its texts whole: the grid paints a cell's
+// text 3 pixels in from each side, so each text's width in the grid's font and those
+// 6 pixels fit in its column. The dates are shown "dd/MM/yyyy", ten characters: the
+// first day "06/05/2024" and the last "10/05/2024" (the window's figures share one
+// width, so "11/12/2026" takes as much), which the 1100 twips of the columns cut in
+// the grid's font; the caption of each column whole as well.
+TEST_F(SickEditTest, SavedCertificatesRowShowsEveryTextWhole) {
+    start();
+    press(Qt::Key_F9);
+    ASSERT_TRUE(host.boxes.empty()) << hostBoxesText();
+    ASSERT_EQ(window->MyActions(), 0);
+    auto* grid = ctl<lattora::DBGrid>(QStringLiteral("DBgr_FB"));
+    ASSERT_TRUE(grid);
+    corvalt::flexgrid::FlexGrid* flex = grid->hFlex();
+    const int32_t row = flex->FixedRows();
+    ASSERT_LT(row, flex->Rows());
+    const QFontMetricsF metrics(flex->font());
+    const auto fits = [&](const QString& text, int32_t col) {
+        return metrics.horizontalAdvance(text) + 6 <= double(flex->colWidthShown(col)) / corvalt::widgets::TwipsPerPixel;
+    };
+    for (const auto& [field, text] : {std::pair{"D_InFB", "06/05/2024"}, std::pair{"D_SfFB", "10/05/2024"}}) {
+        const auto column = grid->GetColumnForField(QLatin1String(field));
+        ASSERT_TRUE(column) << field;
+        EXPECT_EQ(flex->TextMatrix(row, column->FlexCol()), QLatin1String(text)) << field;
+        EXPECT_TRUE(fits(QLatin1String(text), column->FlexCol()))
+            << field << ": " << metrics.horizontalAdvance(QLatin1String(text)) << " px in "
+            << flex->colWidthShown(column->FlexCol()) / corvalt::widgets::TwipsPerPixel << " px";
+        // The width the columns are given stays the least.
+        EXPECT_GE(column->Width(), 1100) << field;
+    }
+    for (const auto& column : *grid->Columns()) {
+        if (!column->Visible()) continue;
+        const int32_t c = column->FlexCol();
+        EXPECT_TRUE(fits(flex->TextMatrix(row, c), c))
+            << column->DataField().toStdString() << ": \"" << flex->TextMatrix(row, c).toStdString() << "\"";
+        EXPECT_TRUE(fits(column->Caption(), c)) << column->DataField().toStdString() << " caption";
+    }
+    QDir().mkpath(corvalt::testing::testFolder("CORVALT_TIME_ARTEFACTS"));
+    window->grab().save(corvalt::testing::testFolder("CORVALT_TIME_ARTEFACTS", "/sick-certificate-grid.png"));
 }
 
 // Esc hides the name list and is then F10 of the set shown: while adding or modifying
