@@ -70,6 +70,10 @@ HostUser userOf(HostRows& rs) {
 
 bool HostData::SeedNewDatabase(const HostUser& first) {
     if (first.account.isEmpty()) return false;
+    // A database that has its users is not written: asked first outside a transaction,
+    // so that a start never waits for another program's write (a closing that holds
+    // the database while its calendar waits for the clerk).
+    if (countOf(*connection_, QStringLiteral("hostUser")) > 0) return false;
     HostDatabase& database = TheHostDatabase();
     database.begin(*connection_);
     try {

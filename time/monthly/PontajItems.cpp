@@ -15,6 +15,7 @@
 #include "pay/myModSF.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "time/monthly/PontajEntry.h"
@@ -62,6 +63,11 @@ bool on(const Value& v) {
     return Num(v) > 0;
 }
 
+// While an employee is shown with the month's door shut (a closing, an opening or an
+// import holding the month), the amounts worked out for him are shown, not written:
+// a write would wait for that work's end, the window frozen meanwhile.
+bool gLoadUnwritten = false;
+
 }  // namespace
 
 double frmC_Pontaj::base(const Value& v) const {
@@ -69,7 +75,7 @@ double frmC_Pontaj::base(const Value& v) const {
 }
 
 void frmC_Pontaj::storeRow(const QString& table, const Columns& columns) {
-    if (InArh || columns.empty()) return;
+    if (InArh || gLoadUnwritten || columns.empty()) return;
     QStringList set;
     for (const auto& [c, v] : columns) set << c + QLatin1Char('=') + literal(v);
     const QString sql = QStringLiteral("UPDATE p") + table + QStringLiteral(" SET ") + set.join(QLatin1Char(',')) +
@@ -109,7 +115,11 @@ frmC_Pontaj::Tariffs frmC_Pontaj::CalcTarifeOrare(int32_t marca) {
 
 void frmC_Pontaj::StoreLoad(int32_t marca, const Tariffs& tariffs) {
     (void)marca;
-    const bool store = !InArh;
+    const bool store = !InArh && shell::MonthDoorRefusal().isEmpty();
+    struct Unwritten {
+        explicit Unwritten(bool on) { gLoadUnwritten = on; }
+        ~Unwritten() { gLoadUnwritten = false; }
+    } unwritten(!InArh && !store);
     if (store) DBConn->BeginTrans();
     try {
         if (tariffs.found) storeRow(QStringLiteral("Corvalt"), tariffs.values);

@@ -5,15 +5,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
 
 #include "codes/tests/codetables_support.h"
 #include "data/DBConnection.h"
+#include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "payrun/MonthHold.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/value/testing/TestFolders.h"
 #include "plugins/tests/TestPluginProbe.h"
+#include "schema/testing/OtherProgram.h"
 #include "shell/PluginLoader.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -70,6 +76,65 @@ TEST_F(MonthlyWindowTest, AnEmployeeOfAMonthClosedElsewhereIsToldTheMonthWasClos
         << boxes.texts.join(QLatin1Char('/')).toStdString();
     EXPECT_FALSE(programBox(QStringLiteral("nu este in salarizare")));
     EXPECT_EQ(window->Mode(), -1);
+}
+
+// The other program of the test below: skipped unless it started it. It holds May as
+// a closing does while its calendar waits for the clerk: the month's hold named for
+// the closing and the write lock of the month's rows (on the server the closing's lock
+// of pCorvalt), until told to go on.
+const char* const kClosingDatabaseVar = "CORVALT_TEST_MONTHLY_CLOSING_DATABASE";
+const char* const kClosingHolds = "HOLDING";
+
+TEST(MonthlyClosingOther, HoldsTheParentsMonthAsAClosing) {
+    const QString database = qEnvironmentVariable(kClosingDatabaseVar);
+    if (database.isEmpty()) GTEST_SKIP() << "run by MonthlyWindowTest only";
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(database);
+    DBConn = conn;
+    CCod_Unit = kUnit;
+    GCf_A_s = int16_t(kYear);
+    GCf_L_s = int16_t(kMonth);
+    CurrentUser = UserRecord{QStringLiteral("maria"), QString(), QString(), QString()};
+    QString refusal;
+    auto hold = payrun::MonthHold::Take(payrun::kWorkClose, GCf_A_s, GCf_L_s, &refusal);
+    ASSERT_TRUE(hold) << refusal.toStdString();
+    conn->BeginTrans();
+    if (stravon::Dialect::Kind(*conn) == stravon::Dialect::EngineKind::PostgreSQL)
+        conn->Execute(QStringLiteral("LOCK TABLE pCorvalt IN EXCLUSIVE MODE"));
+    else
+        conn->Execute(QStringLiteral("UPDATE CFGCorvalt SET CodNod=CodNod"));
+    fixture::HoldUntilTold(kClosingHolds);
+    conn->RollbackTrans();
+    hold.reset();
+    DBConn.reset();
+    conn->CloseConnection();
+}
+
+// An employee shown while another clerk's closing holds the month (its calendar
+// waiting): the window shows him at once with the amounts it works out, and writes
+// none of them (a write would wait for the closing's end, the window frozen). Shown
+// again once the closing let go, the amounts are written as before.
+TEST_F(MonthlyWindowTest, AnEmployeeShownDuringAnotherClerksClosingIsShownAndNothingWritten) {
+    setCorvalt(kMarcaPopescu, QStringLiteral("Nume_Pren='POPESCU ION', OreEfLuc=168, TOLun=-1"));
+    open();
+    QProcess other;
+    fixture::StartOtherProgram(other, QStringLiteral("MonthlyClosingOther.HoldsTheParentsMonthAsAClosing"),
+                               kClosingDatabaseVar, DBConn->ConnectionString());
+    QByteArray out;
+    ASSERT_TRUE(fixture::WaitForLine(other, out, kClosingHolds)) << out.toStdString();
+    load(QString::number(kMarcaPopescu));
+    EXPECT_EQ(window->Mode(), 0) << boxes.texts.join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(text(QStringLiteral("DBtx_Nume")), QStringLiteral("POPESCU ION"));
+    const QString tariff = QStringLiteral("SELECT TOLun FROM pCorvalt WHERE Cod_Unit=1 AND Anul=%1 AND Luna=%2 AND Marca=%3")
+                               .arg(kYear)
+                               .arg(kMonth)
+                               .arg(kMarcaPopescu);
+    EXPECT_EQ(DBConn->Execute(tariff)->Fields()->Item(0)->Value().toDouble(), -1.0) << "written during the closing";
+    fixture::TellToGoOn(other);
+    ASSERT_TRUE(other.waitForFinished(fixture::kOtherProgramWaitMs));
+    EXPECT_EQ(other.exitCode(), 0) << other.readAll().toStdString();
+    load(QString::number(kMarcaPopescu));
+    EXPECT_NE(DBConn->Execute(tariff)->Fields()->Item(0)->Value().toDouble(), -1.0) << "not written once let go";
 }
 
 TEST_F(MonthlyWindowTest, InvalidNumbers) {

@@ -43,6 +43,21 @@ TEST_F(HostDataTest, NewDatabaseGivesItsFirstAccountEveryRight) {
     EXPECT_EQ(data->Rights(QStringLiteral("dan"), QStringLiteral("idPontaj")), 0);
 }
 
+// A start on a database that has its users writes nothing: it does not wait for
+// another session that holds the database's write lock (another clerk's closing while
+// its calendar waits), as a write transaction would.
+TEST_F(HostDataTest, ADatabaseWithItsUsersIsNotWrittenWhileAnotherSessionWrites) {
+    ASSERT_TRUE(data->SeedNewDatabase({QStringLiteral("ana"), {}, {}, {}}));
+    auto other = stravon::DBConnection::create();
+    other->OpenConnection(connection->ConnectionString());
+    other->BeginTrans();
+    other->Execute(QStringLiteral("UPDATE hostUser SET FirstName=FirstName"));
+    EXPECT_FALSE(data->SeedNewDatabase({QStringLiteral("dan"), {}, {}, {}}));
+    other->RollbackTrans();
+    other->CloseConnection();
+    EXPECT_FALSE(data->User(QStringLiteral("dan")).has_value());
+}
+
 TEST_F(HostDataTest, SeedingKeepsExistingUnits) {
     data->SaveUnit({125, QStringLiteral("Spital")});
     ASSERT_TRUE(data->SeedNewDatabase({QStringLiteral("ana"), {}, {}, {}}));
