@@ -3,8 +3,7 @@
 // row, so it holds the month as the run, the closing and the import do.
 #include <memory>
 
-#include "payrun/MonthHold.h"
-#include "shell/Globals.h"
+#include "payrun/MonthWriters.h"
 #include "time/annualleave/mod_Conced.h"
 
 namespace corvalt::payrun {
@@ -12,12 +11,7 @@ namespace corvalt::payrun {
 namespace {
 
 std::shared_ptr<void> holdForTakeOver(const QString& work, QString* refusal) {
-    std::shared_ptr<MonthHold> hold = MonthHold::Take(work, GCf_A_s, GCf_L_s, refusal);
-    if (hold && MonthClosed(GCf_A_s, GCf_L_s)) {
-        hold.reset();
-        if (refusal) *refusal = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
-    }
-    return hold;
+    return TakeMonthFor(work, refusal);
 }
 
 const bool kTakeOverHeld = [] {

@@ -35,18 +35,20 @@ const bool kWindowsHoldTheMonth = [] {
 
 }  // namespace
 
-std::unique_ptr<MonthHold> HoldMonthFor(const QString& work) {
-    QString refusal;
-    std::unique_ptr<MonthHold> hold = MonthHold::Take(work, GCf_A_s, GCf_L_s, &refusal);
-    if (!hold) {
-        refuse(work, refusal);
-        return nullptr;
-    }
+std::unique_ptr<MonthHold> TakeMonthFor(const QString& work, QString* refusal) {
+    std::unique_ptr<MonthHold> hold = MonthHold::Take(work, GCf_A_s, GCf_L_s, refusal);
+    if (!hold) return nullptr;
     // A window opened before another program closed the month still shows it.
     if (InArh || !MonthClosed(GCf_A_s, GCf_L_s)) return hold;
-    hold.reset();
-    refuse(work, MonthHold::MonthMoved(GCf_A_s, GCf_L_s));
+    if (refusal) *refusal = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
     return nullptr;
+}
+
+std::unique_ptr<MonthHold> HoldMonthFor(const QString& work) {
+    QString refusal;
+    std::unique_ptr<MonthHold> hold = TakeMonthFor(work, &refusal);
+    if (!hold) refuse(work, refusal);
+    return hold;
 }
 
 }  // namespace corvalt::payrun

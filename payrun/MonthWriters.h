@@ -25,7 +25,10 @@ inline const QString kWorkTurbo = QStringLiteral("Turbo");
 using shell::SheetWork;
 
 // The open unit's working month held for `work`; empty when another session holds it
-// or the month was closed meanwhile, the clerk then told which (the run's refusals).
+// or the month was closed meanwhile, `refusal` then the message that says which (the
+// run's refusals), the clerk not told: for a window that tells it in its own box.
+std::unique_ptr<MonthHold> TakeMonthFor(const QString& work, QString* refusal);
+// The same, the clerk told the refusal.
 std::unique_ptr<MonthHold> HoldMonthFor(const QString& work);
 
 }  // namespace corvalt::payrun
