@@ -268,7 +268,8 @@ void lapsedTerms(const MonthParams& p, const std::function<void(const QString&, 
 // What contradicts the month's law or another value of the month, each under the
 // caption and window it is typed in.
 void contradictions(const MonthParams& p, const std::function<void(const QString&, int32_t)>& add,
-                    const std::function<void(const QString&)>& note, const std::vector<Employee>& staff, bool anyDeduction, bool rules2018, bool rules2023) {
+                    const std::function<void(const QString&)>& note, const std::vector<Employee>& staff,
+                    bool anyDeduction, bool rules2018, bool rules2023) {
     std::vector<corvalt::schema::LegalValue> law;
     try {
         law = corvalt::schema::LegalValuesInForce(*DBConn, p.A_s, p.L_s);
