@@ -48,6 +48,20 @@ double number(const Value& v) {
     return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();
 }
 
+// The leave base and its daily amount are the run's, worked out again by every run
+// from the month's own bases: a month opens without the month before's, so that the
+// timesheet says the leave amount is computed at the run ("la recalcul") until the
+// run has computed it, where it showed the old daily amount and the run paid another.
+// A daily amount the clerk types (the mode 255, the unit's or his own) is kept.
+QString leaveAverageCleared() {
+    const bool unitTyped = number(GCf_ParticConc) == 255;
+    if (number(GCf_KConcIndiv) == 0)
+        return unitTyped ? QStringLiteral(",BzConc=0") : QStringLiteral(",BzConc=0,MedZCo1=0");
+    return QStringLiteral(",BzConc=0,MedZCo1=CASE WHEN COALESCE(ModKConc,-1)=255") +
+           (unitTyped ? QStringLiteral(" OR COALESCE(ModKConc,-1)=-1") : QString()) +
+           QStringLiteral(" THEN MedZCo1 ELSE 0 END");
+}
+
 Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name) {
     return rs->Fields()->Item(name)->Value();
 }
@@ -383,7 +397,7 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
             ",Productiv=0,ProcConsum=0, PremCadou = 0"
             ", ValTichCadou = 0, orereduse=0, "
             "bzorereduse=0, leiorereduse=0, oregreva=0") +
-            otherSumsCleared(schema::MonthTable::Extensii);
+            leaveAverageCleared() + otherSumsCleared(schema::MonthTable::Extensii);
         for (int i = 0; i < 30; ++i)
             if (!keepsAmount(i)) extensii += QStringLiteral(", sum_sp") + QString::number(i) + QStringLiteral("=0");
         logRun(QStringLiteral("InitLuna Extensii"), extensii + S);

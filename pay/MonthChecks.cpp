@@ -216,9 +216,12 @@ const TermedValue kTermed[] = {{"SumaDedCAS", "Suma max deductibila din CAS", &M
                                {"SalMax", "Venit brut max pentru deducere", &MonthParams::SalMax}};
 
 // A month past the end of a value the law set for a term: the program knows no later
-// value, so the month is named (once an act and end), and a value the month still
-// holds is named as carried past its term.
+// value. A value the month still holds is named as carried past its term, and the
+// act's end with it, for the clerk to answer; a month that holds the law's none for
+// every value of the act only has the end told once, in its first month, as an
+// information that does not stop the run.
 void lapsedTerms(const MonthParams& p, const std::function<void(const QString&, int32_t)>& add,
+                 const std::function<void(const QString&)>& note,
                  const std::vector<corvalt::schema::LegalValue>& law, const QString& month) {
     QStringList ends;  // "act|until", in the table's order
     QHash<QString, QStringList> captions;
@@ -248,7 +251,13 @@ void lapsedTerms(const MonthParams& p, const std::function<void(const QString&, 
         // has nothing to check again every month.
         const QDate last = QDate::fromString(until, Qt::ISODate);
         const bool firstAfter = last.isValid() && last.addDays(1).year() == p.A_s && last.addDays(1).month() == p.L_s;
-        if (!firstAfter && !carried.contains(key)) continue;
+        if (!carried.contains(key)) {
+            if (firstAfter)
+                note(QStringLiteral("Informare: la %1 s-a incheiat termenul pana la care %2 a stabilit: %3 (Parametrii "
+                                    "lunii); luna %4 le are 0, cum da legea lunii, fara o valoare ulterioara cunoscuta")
+                         .arg(dayText(until), act, captions.value(key).join(QStringLiteral(", ")), month));
+            continue;
+        }
         add(QStringLiteral("Luna %1 este dupa %2, data pana la care %3 a stabilit: %4 (Parametrii lunii); nu se "
                            "cunoaste o valoare ulterioara: verificati legea lunii")
                 .arg(month, dayText(until), act, captions.value(key).join(QStringLiteral(", "))),
@@ -259,7 +268,8 @@ void lapsedTerms(const MonthParams& p, const std::function<void(const QString&, 
 // What contradicts the month's law or another value of the month, each under the
 // caption and window it is typed in.
 void contradictions(const MonthParams& p, const std::function<void(const QString&, int32_t)>& add,
-                    const std::vector<Employee>& staff, bool anyDeduction, bool rules2018, bool rules2023) {
+                    const std::function<void(const QString&)>& note, const std::vector<Employee>& staff,
+                    bool anyDeduction, bool rules2018, bool rules2023) {
     std::vector<corvalt::schema::LegalValue> law;
     try {
         law = corvalt::schema::LegalValuesInForce(*DBConn, p.A_s, p.L_s);
@@ -267,7 +277,7 @@ void contradictions(const MonthParams& p, const std::function<void(const QString
         add(QStringLiteral("Valorile legale ale lunii nu s-au putut citi: ") + e.numberAndDescription(), 0);
     }
     const QString month = modGenerals::LunAn(p.L_s, p.A_s, QStringLiteral("."));
-    lapsedTerms(p, add, law, month);
+    lapsedTerms(p, add, note, law, month);
     const auto legal = [&law](const char* table, const char* column, int row = 0) {
         return corvalt::schema::FindLegalValue(law, QLatin1String(table), QLatin1String(column), row);
     };
@@ -361,6 +371,12 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
         gap.marca = m;
         gaps.push_back(std::move(gap));
     };
+    const auto note = [&gaps](const QString& text) {
+        MonthGap gap;
+        gap.text = text;
+        gap.note = true;
+        gaps.push_back(std::move(gap));
+    };
     const int key = int(p.A_s) * 12 + p.L_s;
     const bool rules2018 = key > kDecember2017 && p.OUG79 == 1;
     const bool rules2023 = key > kDecember2022 && p.Rules2023 != 0;
@@ -435,7 +451,7 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
 
     const size_t missingCount = gaps.size();
     contradictions(
-        p, [&add](const QString& text, int32_t m) { add(text, m); }, staff, anyDeduction, rules2018,
+        p, [&add](const QString& text, int32_t m) { add(text, m); }, note, staff, anyDeduction, rules2018,
         rules2023);
 
     // Employees whose month holds sick or leave days and no time worked.
@@ -510,7 +526,7 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
                      c);
         }
     }
-    for (size_t i = missingCount; i < gaps.size(); ++i) gaps[i].contradiction = true;
+    for (size_t i = missingCount; i < gaps.size(); ++i) gaps[i].contradiction = !gaps[i].note;
     return gaps;
 }
 

@@ -43,6 +43,9 @@ struct MonthGap {
     // A value that is there but contradicts the month's law or another value (or a
     // certificate the run would pay wrongly), rather than one that lacks.
     bool contradiction = false;
+    // An information that stops nothing: the run logs it and computes (the end of an
+    // act whose values the month holds as the law gives them).
+    bool note = false;
     // The certificate it names, when it names one.
     std::optional<GapCertificate> certificate;
 };

@@ -12,13 +12,18 @@ namespace corvalt::pay {
 namespace myModSF {
 
 bool ComputeDespiteGaps(const std::vector<MonthGap>& gaps) {
-    if (gaps.empty()) return true;
     QStringList lines;
     bool contradicts = false;
     for (const MonthGap& g : gaps) {
+        // An information goes to the run's log and asks nothing.
+        if (g.note) {
+            Host().logInfo(g.text);
+            continue;
+        }
         lines << g.text;
         contradicts = contradicts || g.contradiction;
     }
+    if (lines.isEmpty()) return true;
     const QString month = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
     const QString question =
         contradicts ? QStringLiteral("Luna ") + month +

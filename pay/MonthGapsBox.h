@@ -11,7 +11,8 @@ namespace corvalt::pay {
 
 namespace myModSF {
 
-// True without a question when there is no gap, else true only on Yes.
+// True without a question when there is no gap but informations (each written to the
+// log), else true only on Yes; the question lists the gaps, not the informations.
 bool ComputeDespiteGaps(const std::vector<MonthGap>& gaps);
 
 }  // namespace myModSF

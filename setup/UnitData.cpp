@@ -169,8 +169,11 @@ namespace {
 
 // The program's own settings of a new unit's first month, beside the law's values:
 // the tax is computed by the run, the certificates are kept at the detailed level
-// (the boxes the sick-leave declaration needs), and every employee number of five
-// digits is an ordinary post.
+// (the boxes the sick-leave declaration needs), every employee number of five
+// digits is an ordinary post, and annual leave is paid as the Labour Code pays it
+// (art. 150): the daily average of the base salary and the permanent increments of
+// the three months before the leave's month, never less than those of the leave's
+// own month ("6-Max(Md3L,SalBz+SporPerm)/ZileLucr").
 const struct {
     const char* table;
     const char* column;
@@ -178,6 +181,7 @@ const struct {
 } kNewUnitSettings[] = {
     {"CfgLuna", "curecalculimpozit", 1},
     {"CfgExt", "Vacant", 99999},
+    {"CfgExt", "ParticConc", 6},
     {"CfgFB", "CuDetFB", 1},
 };
 

@@ -16,6 +16,7 @@
 #include "shell/MonthDoor.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
+#include "shell/modInit.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/MissingDays.h"
@@ -299,6 +300,11 @@ void frmC_DaPers::ValDaPer(int32_t marca) {
         begun = true;
         if (was == Adding) {
             statement(ModSQLs::InsDaPer());
+            // A new unit's month holds no fund until a list or a hire needs them: the
+            // first hire takes the unit's county fund as every later one does.
+            if (!modInit::InitHealthFunds())
+                throw corvalt::Error(5, QStringLiteral("modInit"),
+                                     QStringLiteral("Casele de sanatate ale lunii nu au putut fi adaugate"));
             const QString fund = ModSQLs::UpdDaPerUnitHealthFund(marca);
             if (!fund.isEmpty()) statement(fund);
         } else {

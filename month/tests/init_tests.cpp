@@ -198,6 +198,35 @@ TEST_F(InitTest, KeptBonusSlotKeepsItsAmount) {
     EXPECT_EQ(byEmployee("pExtensii", "ProcReal"), QStringLiteral("1:100 2:100 3:100"));
 }
 
+// The leave base and its daily amount are the run's: a month opens without the month
+// before's (the timesheet then says "la recalcul" until the run), but a daily amount
+// the clerk types (mode 255, the unit's, or an employee's own where the unit allows
+// one) is his and stays. Employee 2 has his own mode 255, employee 3 the unit's (-1).
+TEST_F(InitTest, TheLeaveAmountsOfTheMonthBeforeAreTheRunsAndGo) {
+    struct Case {
+        const char* name;
+        int unitMode, individual;
+        const char* daily;  // MedZCo1 by employee after the opening
+    };
+    const Case cases[] = {
+        {"the law's mode", 6, 0, "1:0 2:0 3:0"},
+        {"typed by the unit", 255, 0, "1:150.5 2:150.5 3:150.5"},
+        {"the unit's mode 6, the second employee's own 255", 6, 1, "1:0 2:150.5 3:0"},
+        {"the unit's 255, the first employee's own 6", 255, 1, "1:0 2:150.5 3:150.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE pExtensii SET BzConc=3160.5, MedZCo1=150.5, ModKConc=-1") + kS);
+        exec(QStringLiteral("UPDATE pExtensii SET ModKConc=255") + kS + QStringLiteral(" AND Marca=2"));
+        exec(QStringLiteral("UPDATE pExtensii SET ModKConc=6") + kS + QStringLiteral(" AND Marca=1"));
+        GCf_ParticConc = Value(int16_t(c.unitMode));
+        GCf_KConcIndiv = Value(int16_t(c.individual));
+        ASSERT_TRUE(init());
+        EXPECT_EQ(byEmployee("pExtensii", "MedZCo1"), QLatin1String(c.daily));
+        EXPECT_EQ(byEmployee("pExtensii", "BzConc"), QStringLiteral("1:0 2:0 3:0"));
+    }
+}
+
 // Every element typed in "Alte sume" (the window's table of them) starts the new month
 // at 0, in the table that holds it; a figure of the window carried across the month
 // stays (the other deductions granted before this month).

@@ -156,6 +156,63 @@ TEST_F(LeaveBaseTest, DailyAverageByTheLeaveMode) {
     }
 }
 
+// The mode a new unit starts with, "6-Max(Md3L,SalBz+SporPerm)/ZileLucr", pays the
+// Labour Code's indemnity (art. 150): the daily average of the base salary and the
+// permanent increments of the three months before the leave's month, never less than
+// those of the leave's own month. The months are those the closings kept (SbSP = base
+// salary + permanent increments, ZL = the month's working days); a new unit has fewer
+// than three behind it, and the average takes those it has, over their own days.
+// January 2027 has 18 working days, February 20, March 23; December 2026 21.
+TEST_F(LeaveBaseTest, TheLawsModeAveragesTheMonthsBehindAndKeepsTheMonthsOwnAsFloor) {
+    struct Case {
+        const char* name;
+        int days;                  // the leave month's working days
+        const char* salary;        // SalBaza, SumSpPerm of the leave month
+        const char* permanent;
+        const char* months;        // the leave statistics behind the month
+        const char* base;          // BzConc
+        const char* daily;         // MedZCo1, to 0.0001
+    };
+    const Case cases[] = {
+        // max(0, 5000) = 5000; 5000 / 18 = 277.7778 (2 days: 555.56 -> 556).
+        {"a new unit's first month: none behind, the month's own pays", 18, "5000", "0",
+         "SbSP1=0, ZL1=0, SbSP2=0, ZL2=0, SbSP3=0, ZL3=0", "5000", "277.7778"},
+        // 20 x 5000 / 18 = 5555.5556 > 5000; / 20 = 277.7778.
+        {"its second month: the first alone", 20, "5000", "0", "SbSP1=5000, ZL1=18, SbSP2=0, ZL2=0, SbSP3=0, ZL3=0",
+         "5555.5556", "277.7778"},
+        // 23 x 10000 / 38 = 6052.6316 > 5000; / 23 = 263.1579 (2 days: 526); the month's
+        // base alone paid 5000 / 23 x 2 = 435.
+        {"its third month: the first two", 23, "5000", "0", "SbSP1=5000, ZL1=20, SbSP2=5000, ZL2=18, SbSP3=0, ZL3=0",
+         "6052.6316", "263.1579"},
+        // 23 x 14000 / 59 = 5457.6271 > 5000; / 23 = 237.2881.
+        {"three months behind", 23, "5000", "0", "SbSP1=5000, ZL1=20, SbSP2=5000, ZL2=18, SbSP3=4000, ZL3=21",
+         "5457.6271", "237.2881"},
+        // February with a permanent increment of 500: 23 x 10500 / 38 = 6355.2632; / 23 =
+        // 276.3158 (2 days: 553).
+        {"a permanent increment in a month behind", 23, "5000", "0",
+         "SbSP1=5500, ZL1=20, SbSP2=5000, ZL2=18, SbSP3=0, ZL3=0", "6355.2632", "276.3158"},
+        // The increment in the leave's month: 5500 < 6052.6316, the average pays.
+        {"a permanent increment in the leave's month, below the average", 23, "5000", "500",
+         "SbSP1=5000, ZL1=20, SbSP2=5000, ZL2=18, SbSP3=0, ZL3=0", "6052.6316", "263.1579"},
+        // A raise to 7000 in the leave's month: 7000 > 6052.6316; 7000 / 23 = 304.3478
+        // (2 days: 608.70 -> 609).
+        {"a raise in the leave's month above the average", 23, "7000", "0",
+         "SbSP1=5000, ZL1=20, SbSP2=5000, ZL2=18, SbSP3=0, ZL3=0", "7000", "304.3478"},
+    };
+    GCf_ParticConc = Value(int16_t(6));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GCf_ZiNorm = int16_t(c.days);
+        update("pCorvalt", QStringLiteral("SalBaza=%1, SumSpPerm=%2").arg(QLatin1String(c.salary), QLatin1String(c.permanent)));
+        update("pConcStat", QLatin1String(c.months));
+        EXPECT_EQ(base(), money(c.base));
+        update("pExtensii", QStringLiteral("BzConc=%1").arg(QLatin1String(c.base)));
+        const PayRecord rec = row();
+        EXPECT_EQ(myModSF::kMedZCo1(MonthParams::Current(), rec, rec, 0, 0), money(c.daily));
+        EXPECT_FALSE(LastFailure());
+    }
+}
+
 // The average month counts as the 21.17 it was typed as, not as the nearest single.
 TEST_F(LeaveBaseTest, DailyAverageOverTheAverageMonth) {
     GCf_ParticConc = Value(int16_t(1));

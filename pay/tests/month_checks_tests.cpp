@@ -334,7 +334,57 @@ TEST_F(MonthChecksTest, AMonthPastAValuesTermIsNamed) {
     GCf_SumaDedCAS = corvalt::Currency();
     EXPECT_TRUE(termLines(texts()).isEmpty()) << termLines(texts()).join(QLatin1Char('\n')).toStdString();
     GCf_L_s = 1;
-    EXPECT_EQ(termLines(texts()).size(), 1) << "January holding the law's none still says the end once";
+    EXPECT_EQ(termLines(texts()),
+              QStringList{QStringLiteral(
+                  "Informare: la 31.12.2026 s-a incheiat termenul pana la care OUG 89/2025 art. III a stabilit: Venit "
+                  "brut max pentru deducere, Suma max deductibila din CAM, Suma max deductibila din CAS, Suma max "
+                  "deductibila din CASS, Suma max deductibila din Impozit (Parametrii lunii); luna 01.2027 le are 0, cum "
+                  "da legea lunii, fara o valoare ulterioara cunoscuta")})
+        << "January holding the law's none still says the end once";
+}
+
+// A month that holds its law runs without a question: January 2027 holding the law's
+// 0 for every value of the act that ended on 31.12.2026 has only the information of
+// the end, which the run writes to its log; the same month still holding 200 of the
+// act's untaxed amount is asked about, with No the default, and the information is
+// then among the warnings the question lists (the carried value, the act's end).
+TEST_F(MonthChecksTest, AMonthThatHoldsItsLawRunsWithoutAQuestion) {
+    exec(QStringLiteral("DELETE FROM pCorvalt"));
+    GCf_SumaDedCASS = GCf_SumaDedIMP = GCf_SumaDedCAM = GCf_SalMax = corvalt::Currency();
+    GCf_A_s = 2027;
+    GCf_L_s = 1;
+    const struct {
+        double untaxed;  // SumaDedCAS the month holds
+        bool asked;
+    } cases[] = {{0, false}, {200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.untaxed);
+        GCf_SumaDedCAS = corvalt::Currency::fromDouble(c.untaxed);
+        // The fixture's month of 2024 moved to 2027 contradicts that year's law in other
+        // values as well: the lines of the act's end alone.
+        std::vector<myModSF::MonthGap> gaps;
+        for (const myModSF::MonthGap& g : myModSF::MonthGaps(MonthParams::Current()))
+            if (g.text.contains(QStringLiteral("31.12.2026"))) gaps.push_back(g);
+        ASSERT_EQ(gaps.size(), c.asked ? 2u : 1u);
+        for (const myModSF::MonthGap& g : gaps)
+            EXPECT_EQ(g.note, !c.asked) << g.text.toStdString();
+        for (const myModSF::MonthGap& g : gaps) EXPECT_FALSE(g.note && g.contradiction) << g.text.toStdString();
+        host.clear();
+        bool boxShown = false;
+        {
+            corvalt::widgets::testing::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
+                                                       [&](QWidget* b) {
+                                                           boxShown = true;
+                                                           QTest::keyClick(b, Qt::Key_F10);
+                                                       });
+            EXPECT_EQ(myModSF::ComputeDespiteGaps(gaps), !c.asked);
+        }
+        EXPECT_EQ(boxShown, c.asked);
+        bool logged = false;
+        for (const auto& l : host.logs)
+            logged = logged || (l.level == HostServices::LogInfo && l.message.startsWith(QStringLiteral("Informare: la 31.12.2026")));
+        EXPECT_EQ(logged, !c.asked) << "the information is a line of the run's log";
+    }
 }
 
 TEST_F(MonthChecksTest, OneEmployeesCheckKeepsTheMonthsWarningsAndHisOwn) {

@@ -254,6 +254,7 @@ TEST_F(NewUnitTest, TheFirstMonthStartsWithTheLawOfItsMonth) {
         {"CfgLuna", "VarstaDedSupli", "", 26}, {"CfgLuna", "SumaDedSupli", "", 100},
         {"CfgLuna", "curecalculimpozit", "", 1}, {"CfgLuna", "InRON", "", 1},
         {"CfgExt", "ModImp", "", 1},      {"CfgExt", "RotDed", "", 0.5},    {"CfgExt", "Vacant", "", 99999},
+        {"CfgExt", "ParticConc", "", 6},
         {"CfgFB", "CuDetFB", "", 1},      {"CfgFB", "CuFB_obU", "", 1},     {"CfgFB", "CuFB_obA", "", 1},
         {"CfgFB", "PrFB_ob", "", 75},
         // Every kind of certificate the law pays, with who may pay it: the unit its
@@ -398,6 +399,7 @@ TEST_F(NewUnitTest, AMonthBeforeTheTableStartsWithItsKeyAlone) {
     // The program's own settings are no law: every new unit has them.
     EXPECT_EQ(scalar(QStringLiteral("SELECT CuDetFB FROM pCfgFB") + month).toInt32(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Vacant FROM pCfgExt") + month).toInt32(), 99999);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ParticConc FROM pCfgExt") + month).toInt32(), 6);
 }
 
 // The loader reads the first month as the run will use it: the step of the

@@ -50,20 +50,26 @@ TEST_F(PersonSave, TheInsertionNamesItsColumnsInOrderAndIsDumped) {
 // A new employee starts with the unit's health fund: the month's fund whose code is
 // the code of the unit's county (Cluj: CJ, fund 12 as the program's list numbers it),
 // as the health declaration's employer row takes it; where the county is not typed,
-// or no fund of the month has its code, the fund stays 0 ("-nedefinit", XX). The
-// employee's own fund chosen later is his (the supplementary-data window).
+// or no fund of the month has its code, the fund stays 0 ("-nedefinit", XX). A new
+// unit's month holds only the undefined fund until a list or a hire needs the funds
+// the program knows: its first hire writes them and takes the county's, as the next
+// hires do. The employee's own fund chosen later is his (the supplementary-data
+// window).
 TEST_F(PersonSave, ANewEmployeeStartsWithTheUnitsHealthFund) {
+    enum List { WithCJ, WithoutCJ, UndefinedOnly };
     struct Case {
         const char* name;
         const char* county;  // CFGCorvalt.AdrJud; null: not typed
-        bool fundListed;     // the month's funds hold CJ
+        List list;           // the month's funds
         int fund;
     };
     const Case cases[] = {
-        {"the county typed, its fund in the month's list", "Cluj", true, 12},
-        {"typed in capitals with blanks", " CLUJ ", true, 12},
-        {"the county not typed", nullptr, true, 0},
-        {"no fund of the county's code", "Cluj", false, 0},
+        {"the county typed, its fund in the month's list", "Cluj", WithCJ, 12},
+        {"typed in capitals with blanks", " CLUJ ", WithCJ, 12},
+        {"the county not typed", nullptr, WithCJ, 0},
+        {"no fund of the county's code", "Cluj", WithoutCJ, 0},
+        {"a new unit's first hire, the month holding the undefined fund alone", "Cluj", UndefinedOnly, 12},
+        {"the hire after it", "Cluj", WithCJ, 12},
     };
     int marca = 80;
     open();
@@ -71,10 +77,15 @@ TEST_F(PersonSave, ANewEmployeeStartsWithTheUnitsHealthFund) {
         SCOPED_TRACE(c.name);
         exec(QStringLiteral("UPDATE CFGCorvalt SET AdrJud=%1 WHERE CodNod='1'")
                  .arg(c.county ? QStringLiteral("'%1'").arg(QLatin1String(c.county)) : QStringLiteral("NULL")));
-        exec(QStringLiteral("DELETE FROM pCaseAsS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_CAsS=12"));
-        if (c.fundListed)
-            exec(QStringLiteral("INSERT INTO pCaseAsS (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES "
-                                "(1,2024,5,12,'CAS Cluj','CJ')"));
+        if (c.list == UndefinedOnly)
+            exec(QStringLiteral("DELETE FROM pCaseAsS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_CAsS<>0"));
+        else if (count(QStringLiteral("pCaseAsS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_CAsS=12 AND "
+                                      "Codif='CJ'")) != (c.list == WithCJ ? 1 : 0)) {
+            exec(QStringLiteral("DELETE FROM pCaseAsS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_CAsS=12"));
+            if (c.list == WithCJ)
+                exec(QStringLiteral("INSERT INTO pCaseAsS (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES "
+                                    "(1,2024,5,12,'CAS Cluj','CJ')"));
+        }
         press(Qt::Key_F8);
         fillValid(QString::number(++marca));
         host.clear();
@@ -82,6 +93,11 @@ TEST_F(PersonSave, ANewEmployeeStartsWithTheUnitsHealthFund) {
         EXPECT_TRUE(host.boxes.empty()) << shownBoxes();
         ASSERT_EQ(count(QStringLiteral("pPerson WHERE Marca=%1").arg(marca)), 1);
         EXPECT_EQ(column(marca, QStringLiteral("COALESCE(CodCasaSan,0)")).toInt32(), c.fund);
+        // The month's list the hire leaves: the known funds (42 counties, 2 others) and
+        // the undefined one, where it held only that one.
+        if (c.list == UndefinedOnly) {
+            EXPECT_EQ(count(QStringLiteral("pCaseAsS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")), 45);
+        }
     }
 }
 

@@ -393,6 +393,150 @@ TEST_F(YearEndTest, AClerksOwnUntaxedAmountIsKeptAndNamed) {
     }});
 }
 
+// ---- annual leave paid by its law, through a new unit's first three months ----
+
+// A unit made for January 2027 (defaults), three employees at 5000 lei: the first with
+// 2 days of annual leave in each of January, February and March; the second ill from
+// Monday 8 to Friday 12 February and on 2 days of leave in March; the third raised to
+// 7000 lei in March, with 2 days of leave in March. The figures are derived in
+// annual_leave_derivation.md beside this file.
+const Employee kLeaveStaff[] = {
+    {1, "Popescu", "Ion", "1850312400012", 5000, "RO29INGB0000999900000001"},
+    {2, "Stan", "Vasile", "1781102400035", 5000, "RO72INGB0000999900000003"},
+    {3, "Marin", "Elena", "2920410400057", 5000, "RO18INGB0000999900000005"},
+};
+
+class AnnualLeaveTest : public YearEndTest {
+protected:
+    AnnualLeaveTest() {
+        staff.assign(std::begin(kLeaveStaff), std::end(kLeaveStaff));
+        startYear = 2027;
+        startMonth = 1;
+    }
+
+    // The month's hours and leave days of each employee: `hours[i]` worked, `leave[i]`
+    // days of annual leave.
+    void hoursOf(std::initializer_list<int> hours, std::initializer_list<int> leave) {
+        auto h = hours.begin();
+        auto l = leave.begin();
+        for (Employee& e : staff) {
+            e.ore = *h++;
+            e.zConc = *l++;
+        }
+        timesheets();
+    }
+
+    QString row(int marca) const {
+        return QStringLiteral(" WHERE Anul=%1 AND Luna=%2 AND Marca=%3").arg(GCf_A_s).arg(GCf_L_s).arg(marca);
+    }
+
+    // ---- every employee, the first hired too, starts with the fund of the unit's
+    // county (Cluj: CJ, the fund numbered 12) ----
+    void countyFund() {
+        const double cluj = number(QStringLiteral("SELECT Cod_CAsS FROM pCaseAsS WHERE Anul=2027 AND Luna=1 AND Codif='CJ'"));
+        EXPECT_EQ(cluj, 12) << "the month holds no fund of Cluj";
+        for (const Employee& e : staff)
+            EXPECT_EQ(number(QStringLiteral("SELECT COALESCE(CodCasaSan,0) FROM pPerson WHERE Marca=%1").arg(e.marca)),
+                      cluj)
+                << "employee " << e.marca;
+        EXPECT_EQ(number(QStringLiteral("SELECT ParticConc FROM pCfgExt WHERE Anul=2027 AND Luna=1")), 6)
+            << "a new unit starts with the leave mode of the law";
+    }
+
+    // ---- "Pontaj lunar" before the run: the daily leave amount and the leave amount
+    // are the run's, shown empty with "la recalcul" ----
+    void leaveAtTheRun(int marca) {
+        fromMenu(QStringLiteral("idPontaj"), QStringLiteral("frmC_Pontaj"), [&](QWidget* w) {
+            fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(marca));
+            key(Qt::Key_Return);
+            picture(w, QStringLiteral("idPontaj-leave-%1-%2").arg(GCf_L_s).arg(marca));
+            for (const char* name : {"DBtx_MedZCo1", "DBtx_LeiCon"}) {
+                auto* box = control(w, QLatin1String(name));
+                auto* e = box ? box->findChild<QLineEdit*>(QStringLiteral("txtValueS")) : nullptr;
+                ASSERT_TRUE(e) << name;
+                EXPECT_EQ(e->text(), QString()) << name;
+                EXPECT_EQ(e->placeholderText(), QStringLiteral("la recalcul")) << name;
+            }
+            fkey(10);
+        });
+    }
+
+    // ---- the run: no question where the month holds its law ----
+    void runWithoutAQuestion() {
+        boxes.seen.clear();
+        payrollRun();
+        EXPECT_FALSE(boxes.shown(QStringLiteral("Se calculeaza totusi"))) << boxes.all().toStdString();
+    }
+
+    // ---- the run's leave of each employee: the daily amount (to 0.0001) and the
+    // amount (to the leu) ----
+    void leavePaid(std::initializer_list<std::pair<double, double>> paid) {
+        int marca = 1;
+        for (const auto& [daily, amount] : paid) {
+            SCOPED_TRACE(marca);
+            if (amount > 0) {
+                EXPECT_NEAR(number(QStringLiteral("SELECT MedZCo1 FROM pExtensii") + row(marca)), daily, 0.00005);
+            }
+            EXPECT_NEAR(number(QStringLiteral("SELECT LeiConc FROM pExtensii") + row(marca)), amount, 0.005);
+            ++marca;
+        }
+    }
+
+    // ---- the second employee's certificate of Monday 8 to Friday 12 February ----
+    void februaryCertificate() {
+        ordinaryCertificate(2, QStringLiteral("7654324"), QStringLiteral("08022027"), QStringLiteral("12022027"),
+                            QStringLiteral("idFoiBoala-february"));
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM pFoiBoala WHERE Anul=2027 AND Luna=2 AND Marca=2")), 1)
+            << "the certificate was not saved";
+    }
+
+    // ---- "Date de salarizare": the third employee's salary raised ----
+    void raise(int marca, int salary) {
+        fromMenu(QStringLiteral("idDaSal"), QStringLiteral("frmC_DaSal"), [&](QWidget* w) {
+            fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(marca));
+            key(Qt::Key_Return);
+            fkey(6);
+            fill(control(w, QStringLiteral("DBtx_Salar")), QString::number(salary));
+            key(Qt::Key_Tab);
+            fkey(9);
+            fkey(10);
+        });
+        EXPECT_NEAR(number(QStringLiteral("SELECT Salar FROM pCorvalt") + row(marca)), salary, 1e-6);
+    }
+};
+
+TEST_F(AnnualLeaveTest, ANewUnitPaysAnnualLeaveByTheThreeMonthAverage) {
+    run({{
+        {"unit", [&] { unit(); }},
+        {"workPlaceAndFunction", [&] { workPlaceAndFunction(); }},
+        {"employees", [&] { employees(); }},
+        {"countyFund", [&] { countyFund(); }},
+        {"salaryData", [&] { salaryData(); }},
+        {"newHiresDeduct", [&] { newHiresDeduct(); }},
+        // January: 18 working days (144 hours).
+        {"januaryHours", [&] { hoursOf({128, 144, 144}, {2, 0, 0}); }},
+        {"januaryLeaveAtTheRun", [&] { leaveAtTheRun(1); }},
+        {"januaryRun", [&] { runWithoutAQuestion(); }},
+        {"januaryLeave", [&] { leavePaid({{277.7778, 556}, {0, 0}, {0, 0}}); }},
+        {"closeJanuary", [&] { closeTheMonth(20); }},
+        // February: 20 working days (160 hours); the second employee ill 5 of them.
+        {"februaryCertificate", [&] { februaryCertificate(); }},
+        {"februaryHours", [&] { hoursOf({144, 120, 160}, {2, 0, 0}); }},
+        {"februaryLeaveAtTheRun", [&] { leaveAtTheRun(1); }},
+        // The short certificate's percentage is asked about (a cardiovascular illness
+        // pays 75 %): the clerk answers Yes.
+        {"februaryRun", [&] { boxes.seen.clear(); payrollRun(); }},
+        {"februaryLeave", [&] { leavePaid({{277.7778, 556}, {0, 0}, {0, 0}}); }},
+        {"closeFebruary", [&] { closeTheMonth(23); }},
+        // March: 23 working days (184 hours).
+        {"marchRaise", [&] { raise(3, 7000); }},
+        {"marchHours", [&] { hoursOf({168, 168, 168}, {2, 2, 2}); }},
+        {"marchLeaveAtTheRun", [&] { leaveAtTheRun(1); }},
+        {"marchRun", [&] { runWithoutAQuestion(); }},
+        {"marchLeave", [&] { leavePaid({{263.1579, 526}, {263.1579, 526}, {304.3478, 609}}); }},
+    }});
+}
+
 }  // namespace
 
 }  // namespace corvalt::app
