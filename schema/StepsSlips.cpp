@@ -1,6 +1,6 @@
 // The pay slip lines as the database prepares them ("slips" steps).
 //
-// Every line a slip can hold is defined once, in the table of SlipLines.cpp: the line view it
+// Every line a slip can hold is defined once, in the table of SlipLineTable.cpp: the line view it
 // belongs to, its place in the slip (nrOrdine), its line type (the tens digit is
 // the number of texts), its five texts as SQL expressions over the month's pay
 // record, and when it appears. From that one table come both the line views
@@ -98,7 +98,7 @@
 #include "schema/OtherSums.h"
 #include "schema/Schema.h"
 #include "schema/SlipFilter.h"
-#include "schema/SlipLines.h"
+#include "schema/SlipLineTable.h"
 #include "schema/Tables.h"
 
 namespace corvalt::schema {

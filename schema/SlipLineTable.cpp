@@ -1,4 +1,4 @@
-#include "schema/SlipLines.h"
+#include "schema/SlipLineTable.h"
 
 #include <algorithm>
 #include <iterator>
