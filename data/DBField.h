@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "data/DBProperties.h"
+#include "data/DataTypes.h"
 #include "platform/value/Value.h"
 
 namespace stravon {
@@ -94,11 +95,6 @@ enum DBFieldSimpleTypeConstans : int32_t {
     dbsVarChar = 200,
     dbsVarBinary = 204,
 };
-
-// True for the numeric ADO types (2 to 6, 14, 16 to 21, 131, 139).
-bool IsNumericDataType(int32_t dataType);
-// True for the text ADO types (8, 129, 130, 200 to 203).
-bool IsTextDataType(int32_t dataType);
 
 class DBField {
 public:

@@ -19,6 +19,7 @@
 #include "lists/FilterText.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
+#include "lists/statements/CentRows.h"
 #include "lists/statements/LsStPlRedSums.h"
 #include "lists/statements/modLsStPl.h"
 #include "pay/modBzClcUnit.h"
@@ -41,35 +42,13 @@ using corvalt::Currency;
 using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
 using Rs = std::shared_ptr<stravon::DBRecordset>;
+using cent::RowDef;
+using cent::Show;
+using cent::Strict;
 
 namespace {
 
-const QString kContext = QStringLiteral("frm_CfgLst1::LsStPlCent");
 const QString kNoRows = QStringLiteral("Nu exista inregistrari pentru conditiile date...");
-
-QStringList& failures() {
-    static QStringList list;
-    return list;
-}
-
-QString detailOf(const corvalt::Error& e) {
-    return QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
-}
-
-// When a row is shown: always, when its amount is not 0, or also with the zero
-// rows switch on.
-enum class Show { Always, NotZero, OrZero };
-
-// A row of a table: its texts (English: nullopt for the Romanian text, "" for an
-// empty explanation), its amount as P.<field> and E.<field> terms joined by + and -,
-// when it is shown and whether it is bold.
-struct RowDef {
-    QString ro;
-    std::optional<QString> en;
-    QString amount;
-    Show show;
-    bool bold = false;
-};
 
 const std::optional<QString> same;
 const std::optional<QString> empty = QString();
@@ -80,96 +59,12 @@ double num(const Value& v) { return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble
 
 QString rate(const Value& v) { return QString::number(num(v), 'f', 2); }
 
-// The failed statement of a strict part: ends the summary through its error box.
-struct Strict {
-    corvalt::Error error;
-};
-
-class CentRun {
+class CentRun : private cent::CentRows {
 public:
-    explicit CentRun(int16_t language) : language_(language), en_(language != 0), w_(frmLs) {}
+    explicit CentRun(int16_t language) : CentRows(language != 0), language_(language), w_(frmLs) {}
     void go();
 
 private:
-    // ---- values ----
-    Value field(const Rs& rs, const QString& name) const { return rs->Fields()->Item(Value(name))->Value(); }
-    static Currency money(const Value& v) { return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency(); }
-    // "P.sBrut+P.sValBrutDimL118-E.sX": the terms of the person (P) and extension (E) sums.
-    Currency eval(const QString& expr) const {
-        Currency total;
-        int i = 0;
-        while (i < expr.size()) {
-            bool minus = false;
-            if (expr[i] == QLatin1Char('+') || expr[i] == QLatin1Char('-')) minus = expr[i++] == QLatin1Char('-');
-            int j = i;
-            while (j < expr.size() && expr[j] != QLatin1Char('+') && expr[j] != QLatin1Char('-')) ++j;
-            const QString term = expr.mid(i, j - i);
-            const Currency v = money(field(term.startsWith(QLatin1Char('P')) ? p_ : e_, term.mid(2)));
-            total = minus ? total - v : total + v;
-            i = j;
-        }
-        return total;
-    }
-    Currency P(const char* name) const { return money(field(p_, QLatin1String(name))); }
-    Currency E(const char* name) const { return money(field(e_, QLatin1String(name))); }
-
-    // ---- failures ----
-    void fail(const QString& what, const corvalt::Error& e) {
-        if (strict_) throw Strict{e};
-        Host().logError(detailOf(e), kContext);
-        failures() << what + QStringLiteral(": ") + detailOf(e);
-    }
-    // A value read or computed; 0 when its statement or field read fails.
-    std::optional<Currency> read(const QString& what, const std::function<Currency()>& f) {
-        try {
-            return f();
-        } catch (const corvalt::Error& e) {
-            fail(what, e);
-            return std::nullopt;
-        }
-    }
-    Currency value(const QString& what, const std::function<Currency()>& f) { return read(what, f).value_or(Currency()); }
-    // Grid calls and whole statements of the summary: skipped when they fail.
-    void guarded(const QString& what, const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const corvalt::Error& e) {
-            fail(what, e);
-        }
-    }
-
-    bool shows(Show s, const Currency& a) const {
-        if (s == Show::Always) return true;
-        if (a != Currency()) return true;
-        return s == Show::OrZero && cuZero_ == 1;
-    }
-    QString text(const RowDef& d) const { return en_ && d.en ? *d.en : d.ro; }
-
-    // A row whose amount is read first; a failed read shows 0 whatever its rule.
-    void row(const QString& t, const std::function<Currency()>& amount, Show show, bool bold = false) {
-        const auto a = read(t, amount);
-        if (a && !shows(show, *a)) return;
-        guarded(t, [&] {
-            c_.put(t, a.value_or(Currency()));
-            if (bold) c_.boldCells();
-        });
-    }
-    void row(const RowDef& d) {
-        row(text(d), [this, &d] { return eval(d.amount); }, d.show, d.bold);
-    }
-    void rows(const std::vector<RowDef>& defs) {
-        for (const RowDef& d : defs) row(d);
-    }
-    // A two-amount row shown by its first amount (or both, as the caller says).
-    void two(const QString& t, const std::function<Currency()>& first, const std::function<Currency()>& second,
-             const std::function<bool(const Currency&, const Currency&)>& shown) {
-        const auto a = read(t, first);
-        const auto b = read(t, second);
-        if (a && b && !shown(*a, *b)) return;
-        guarded(t, [&] { c_.putTwo(t, a.value_or(Currency()), b.value_or(Currency())); });
-    }
-    QString ro_en(const QString& ro, const QString& en) const { return en_ ? en : ro; }
-
     // ---- sections ----
     bool prepare();
     void setUp();
@@ -193,8 +88,8 @@ private:
     // The error handler of the strict part: logged, the error box, no preview.
     void stop(const corvalt::Error& e) {
         wfZorvexInterface::SetBusy(false);
-        Host().logError(detailOf(e), kContext);
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + kContext, detailOf(e), 0, QString(), 0);
+        Host().logError(cent::ErrorDetail(e), cent::kCentContext);
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la generarea listei - ") + cent::kCentContext, cent::ErrorDetail(e), 0, QString(), 0);
     }
     void block(const char* name, const std::function<void()>& f) { guarded(QLatin1String(name), f); }
 
@@ -205,23 +100,17 @@ private:
     bool from2022() const { return pi_ > 24271; }
 
     const int16_t language_;
-    const bool en_;
     const lists::ListWindow w_;
     QString infix_;
     int32_t pi_ = 0;
     int prevYear_ = 0;
     int prevMonth_ = 0;
-    int32_t cuZero_ = 0;
     int32_t cuSomaj_ = 1;
-    Rs p_;
-    Rs e_;
-    CentCursor c_;
     Grid* g_ = nullptr;
     int32_t colCount_ = 0;
     std::vector<int32_t> pageStarts_;
     QString tail_;
     QString unitTail_;  // the tail for the unit totals of the payroll run
-    bool strict_ = false;
     Currency x_;  // health paid by the employer on behalf of employees, 2018
     Currency y_;  // health paid by the employer on the difference to the minimum wage, 2022
 };
@@ -249,7 +138,7 @@ bool CentRun::prepare() {
         try {
             rs = DBConn->Execute(text);
         } catch (const corvalt::Error& e) {
-            Host().logError(detailOf(e), kContext);
+            Host().logError(cent::ErrorDetail(e), cent::kCentContext);
             rs.reset();
         }
         if (!rs) {
@@ -268,7 +157,7 @@ bool CentRun::prepare() {
     try {
         ex = GetSqlSumeCentEx();
     } catch (const corvalt::Error& e) {
-        Host().logError(detailOf(e), kContext);
+        Host().logError(cent::ErrorDetail(e), cent::kCentContext);
     }
     if (!open(ex, QStringLiteral("Eroare la generarea recordset-ului Extensii !"), e_)) return false;
     wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse"));
@@ -984,7 +873,7 @@ void CentRun::closing() {
 }
 
 void CentRun::go() {
-    failures().clear();
+    cent::CentFailureList().clear();
     if (!prepare()) return;
     wfZorvexInterface::SetBusy(true);
     setUp();
@@ -1013,10 +902,10 @@ void CentRun::go() {
     wfZorvexInterface::SetBusy(false);
     g_->RecalcLayout();
     // A row whose statement failed shows 0: the clerk is told before the preview.
-    if (!failures().isEmpty())
+    if (!cent::CentFailureList().isEmpty())
         wfCommon::MsgBoxEx(QStringLiteral("Centralizatorul este incomplet: randurile ale caror date nu au putut fi "
                                           "citite arata 0."),
-                           failures().join(QLatin1Char('\r')), 48, QString(), 0);
+                           cent::CentFailureList().join(QLatin1Char('\r')), 48, QString(), 0);
     g_->PrintPreview(1, QString());
     modLsUtils::ClearListGrid(g_);
 }
@@ -1032,7 +921,7 @@ bool CentWithDeclarations() {
     return GCf_AccLimLM == 0 || (GCf_AccLimLM > 0 && AccesLM);
 }
 
-QStringList CentFailures() { return failures(); }
+QStringList CentFailures() { return cent::CentFailureList(); }
 
 void LsStPlCent(int16_t language) { CentRun(language).go(); }
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+#include "lists/statements/CentRows.h"
 #include "platform/value/Value.h"
 
 namespace corvalt::print {
@@ -34,38 +35,6 @@ class DBRecordset;
 
 namespace corvalt::lists::modLsStPl {
 
-// The summary cursor: where the next row goes and how much of the page is left.
-struct CentCursor {
-    corvalt::print::TabulorGrid* grid = nullptr;
-    int16_t rowsPerPage = 0;
-    int16_t headerRows = 2;  // given back to the column header on every new page
-    int16_t rowsNeeded = 1;  // one summary row
-    int32_t pageStart = 3;   // first grid row of the current page
-    int16_t rowsLeft = 0;
-    int32_t row = 3;      // last grid row written (3: the spacer under the header)
-    int32_t textCol = 2;  // the explanation; secondary amount +2, amount +3
-    int32_t nr = 0;       // running number of the last numbered row
-    int16_t rowHeight = 0;
-    QFont bold;  // the list font in bold: header lines and bold cells
-
-    // The page check made before every row: a row that no longer fits starts the
-    // next page.
-    void check();
-    // An ordinary numbered row: the check, then PutCentRow.
-    void put(const QString& text, const corvalt::Currency& amount);
-    // A numbered row with two amounts: the first (none: the cell stays empty) in the
-    // secondary column, the second in the amount column.
-    void putTwo(const QString& text, const std::optional<corvalt::Currency>& first, const corvalt::Currency& second);
-    // The bonus hours of the row just written ("12 H"), in the secondary column.
-    void hours(int16_t h);
-    // The text and amount cells of the current row in bold; the whole row in bold.
-    void boldCells();
-    void boldRow();
-    // A heading row without number: appended after the grid's last row.
-    void heading(const QString& text);
-    // A line under the current row, from `firstCol` to the grid's last column.
-    void closingLine(int32_t firstCol, int width);
-};
 
 // Appends one numbered row: the number in column 1, the text in the text column,
 // the amount ("###########0") three columns to its right.

@@ -1,0 +1,533 @@
+#include "shell/ExecLog.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "data/DBStatement.h"
+#include "platform/host/HostSettings.h"
+#include "platform/value/CodePage.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+
+namespace corvalt::shell::modApp {
+
+using namespace corvalt::host;
+
+namespace {
+
+// A diagnostic text in the code page; `warn` is set for the first substitution in
+// `file` this session (the caller logs the warning).
+QByteArray diagnosticBytes(const QString& text, const QString& file, bool& warn);
+
+// A trace file open for appending within its bound (kTraceFileLimit): the bytes given
+// are cut at the starts of their records, and the file is rotated before a record
+// that would take it past the bound.
+class TraceFileWriter {
+public:
+    // Opens `file` unless it is open already; false when it cannot be.
+    bool openFor(const QString& file) {
+        if (f_.isOpen() && f_.fileName() == file) return true;
+        f_.close();
+        f_.setFileName(file);
+        return open();
+    }
+
+    void write(const QByteArray& bytes) {
+        qsizetype from = 0;
+        while (from < bytes.size() && f_.isOpen()) {
+            const qint64 room = kTraceFileLimit - f_.size();
+            qsizetype end = bytes.size();
+            if (end - from > room) {
+                end = lastRecordStart(bytes, from, from + qsizetype(std::max<qint64>(room, 0)));
+                if (end <= from) {
+                    if (f_.size() > 0) {
+                        rotate();
+                        continue;
+                    }
+                    // A record longer than the bound, whole in a file of its own.
+                    end = bytes.indexOf("\n/*", from + 1);
+                    end = end < 0 ? bytes.size() : end + 1;
+                }
+            }
+            f_.write(bytes.constData() + from, end - from);
+            from = end;
+        }
+    }
+
+private:
+    bool open() {
+        // Unbuffered: each slice of records goes in one write, whole beside the records
+        // another writer (a plug-in's) appends to the same file.
+        if (!f_.open(QIODevice::Append | QIODevice::Unbuffered)) return false;
+        // A file or folder an earlier version left open to others is closed to them.
+        const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (OpenToOthers(f_.fileName())) f_.setPermissions(own);
+        const QString folder = QFileInfo(f_.fileName()).absolutePath();
+        if (OpenToOthers(folder)) QFile::setPermissions(folder, own | QFileDevice::ExeOwner);
+        return true;
+    }
+
+    // The start of the last record of bytes[from, to) that begins after `from` (a "/*"
+    // at the start of a line), or -1.
+    static qsizetype lastRecordStart(const QByteArray& bytes, qsizetype from, qsizetype to) {
+        if (to <= from) return -1;
+        const qsizetype at = bytes.lastIndexOf("\n/*", to - 1);
+        return at < from ? -1 : at + 1;
+    }
+
+    // "<file>.1" .. "<file>.<kTraceOldFiles>" shifted by one, the full file made
+    // "<file>.1", and a new file begun.
+    void rotate() {
+        const QString name = f_.fileName();
+        f_.close();
+        auto old = [&name](int i) { return name + QLatin1Char('.') + QString::number(i); };
+        QFile::remove(old(kTraceOldFiles));
+        for (int i = kTraceOldFiles - 1; i >= 1; --i) QFile::rename(old(i), old(i + 1));
+        QFile::rename(name, old(1));
+        f_.setFileName(name);
+        open();
+    }
+
+    QFile f_;
+};
+
+// The trace's background writer: records are queued with their file and written
+// in queue order, one open of a file for each run of records bound for it. A
+// record queued to be composed later keeps its place in its run and is composed
+// here, on the writer's thread. The writer thread starts with the first record and
+// drains the queue before the program ends.
+class TraceWriter {
+public:
+    static TraceWriter& instance() {
+        static TraceWriter writer;
+        return writer;
+    }
+
+    ~TraceWriter() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void push(const QString& file, const QByteArray& bytes) {
+        append(file, bytes.size(), [&bytes](char* to) { memcpy(to, bytes.constData(), size_t(bytes.size())); });
+    }
+
+    // The record "<stamp><text>\n" of ASCII texts, written straight into the queue.
+    void pushAscii(const QString& file, const QString& stamp, const QString& text) {
+        append(file, stamp.size() + text.size() + 1, [&stamp, &text](char* to) {
+            to = narrowed(stamp, to);
+            to = narrowed(text, to);
+            *to = '\n';
+        });
+    }
+
+    // The record "<stamp><what compose gives>\n", composed when it is written.
+    void pushLater(const QString& file, const QString& stamp, std::function<QString()>&& compose) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        Record& run = runFor(file, lock);
+        run.later.push_back({run.bytes.size(), stamp, std::move(compose)});
+        queued(kLaterSize, lock);
+    }
+
+    static bool isAscii(QStringView text) {
+        char16_t any = 0;
+        const char16_t* p = text.utf16();
+        for (qsizetype i = 0, n = text.size(); i < n; ++i) any |= p[i];
+        return any < 0x80;
+    }
+
+    void flush() {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (queue_.empty() && !writing_) return;
+            ++flushes_;
+            wake_.notify_one();
+            drained_.wait(lock, [this] { return queue_.empty() && !writing_; });
+            --flushes_;
+        }
+        warnPending();
+    }
+
+    // The warnings of substitutions the writer met in records it composed, logged on
+    // the caller's thread.
+    void warnPending() {
+        if (!warningsDue_.load(std::memory_order_acquire)) return;
+        QStringList files;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            files.swap(pendingWarnings_);
+            warningsDue_.store(false, std::memory_order_relaxed);
+        }
+        for (const QString& file : files) warnSubstituted(file);
+    }
+
+    static void warnSubstituted(const QString& file) {
+        Host().logWarn(QStringLiteral("Fisierul ") + file + QStringLiteral(" este scris in codul de pagina ") +
+                           corvalt::CodePage::current() +
+                           QStringLiteral(": caracterele pe care nu le are sunt scrise \"?\""),
+                       QStringLiteral("modApp::DiagnosticBytes"));
+    }
+
+private:
+    // A record composed when its run is written, before the run's byte `at`.
+    struct Later {
+        qsizetype at;
+        QString stamp;
+        std::function<QString()> compose;
+    };
+    struct Record {
+        QString file;
+        QByteArray bytes;
+        std::vector<Later> later;  // in their order, between the bytes
+    };
+    // What a record composed later counts for in the queue's size, until it is.
+    static constexpr qsizetype kLaterSize = 512;
+
+    static char* narrowed(QStringView text, char* to) {
+        const char16_t* p = text.utf16();
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) to[i] = char(p[i]);
+        return to + n;
+    }
+
+    // The run that a record bound for `file` joins, once a producer faster than the
+    // disk has waited for the writer.
+    Record& runFor(const QString& file, std::unique_lock<std::mutex>& lock) {
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        // A producer faster than the disk waits for the writer rather than
+        // holding the whole trace in memory.
+        if (queued_ > kMaxQueued) {
+            wake_.notify_one();
+            drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
+        }
+        // Records bound for the same file as the last one join its run.
+        if (queue_.empty() || queue_.back().file != file) {
+            queue_.push_back({file, QByteArray(), {}});
+            // One run of records fills its buffer without growing it.
+            queue_.back().bytes.reserve(kWakeAt + kWakeAt / 4);
+        }
+        return queue_.back();
+    }
+
+    // Counts `size` bytes more in the queue; the writer is woken for a good run of
+    // records, once until it takes them; the rest it takes at its next round, or at a
+    // flush.
+    void queued(qsizetype size, std::unique_lock<std::mutex>& lock) {
+        queued_ += size;
+        const bool wake = queued_ >= kWakeAt && !woken_;
+        if (wake) woken_ = true;
+        lock.unlock();
+        if (wake) wake_.notify_one();
+    }
+
+    // Queues `size` bytes that `write` puts in place.
+    template <class Write>
+    void append(const QString& file, qsizetype size, const Write& write) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        QByteArray& bytes = runFor(file, lock).bytes;
+        const qsizetype at = bytes.size();
+        if (at + size > bytes.capacity()) bytes.reserve(std::max(at + size, 2 * bytes.capacity()));
+        bytes.resize(at + size);
+        write(bytes.data() + at);
+        queued(size, lock);
+    }
+
+    TraceWriter() = default;
+
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            woken_ = false;
+            wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
+                           [this] { return stopping_ || (!queue_.empty() && (flushes_ > 0 || queued_ >= kWakeAt)); });
+            if (queue_.empty()) {
+                if (stopping_) return;  // nothing left
+                continue;
+            }
+            std::deque<Record> batch;
+            batch.swap(queue_);
+            const qsizetype taken = queued_;
+            writing_ = true;
+            lock.unlock();
+            write(batch);
+            batch.clear();  // what the records held goes without holding the queue
+            lock.lock();
+            writing_ = false;
+            queued_ -= taken;
+            drained_.notify_all();
+        }
+    }
+
+    // The record `l` composed and appended to `out`, as WriteExecLog writes it at once;
+    // nothing for a text that could not be composed (a failure is ignored, as the
+    // file's are).
+    void appendComposed(const Later& l, const QString& file, QByteArray& out) {
+        QString text;
+        try {
+            text = l.compose();
+        } catch (...) {
+            return;
+        }
+        if (isAscii(l.stamp) && isAscii(text)) {
+            const qsizetype at = out.size();
+            out.resize(at + l.stamp.size() + text.size() + 1);
+            char* to = narrowed(l.stamp, out.data() + at);
+            to = narrowed(text, to);
+            *to = '\n';
+            return;
+        }
+        bool warn = false;
+        out.append(diagnosticBytes(l.stamp + text + QLatin1Char('\n'), file, warn));
+        if (warn) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            pendingWarnings_ << file;
+            warningsDue_.store(true, std::memory_order_release);
+        }
+    }
+
+    void write(const std::deque<Record>& batch) {
+        TraceFileWriter f;
+        QByteArray out;
+        for (const Record& r : batch) {
+            if (!f.openFor(r.file)) continue;
+            if (r.later.empty()) {
+                f.write(r.bytes);
+                continue;
+            }
+            // The run's bytes with its later records composed in their places.
+            out.clear();
+            out.reserve(r.bytes.size() + qsizetype(r.later.size()) * kLaterSize);
+            qsizetype from = 0;
+            for (const Later& l : r.later) {
+                out.append(r.bytes.constData() + from, l.at - from);
+                appendComposed(l, r.file, out);
+                from = l.at;
+            }
+            out.append(r.bytes.constData() + from, r.bytes.size() - from);
+            f.write(out);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable drained_;
+    static constexpr qsizetype kMaxQueued = 16 * 1024 * 1024;
+    static constexpr qsizetype kWakeAt = 256 * 1024;
+    static constexpr int kRoundMs = 50;
+    std::deque<Record> queue_;
+    qsizetype queued_ = 0;  // bytes in the queue
+    int flushes_ = 0;       // callers waiting for the queue to drain
+    bool writing_ = false;
+    bool woken_ = false;  // since the writer last went to wait
+    bool stopping_ = false;
+    QStringList pendingWarnings_;  // files whose first substitution the writer met
+    std::atomic<bool> warningsDue_{false};
+    std::thread thread_;
+};
+
+QByteArray diagnosticBytes(const QString& text, const QString& file, bool& warn) {
+    static std::mutex mutex;
+    static QSet<QString> warned;
+    warn = false;
+    // Most records are plain ASCII, the same bytes in every code page.
+    bool ascii = true;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return text.toLatin1();
+    qsizetype substituted = 0;
+    QByteArray bytes;
+    try {
+        bytes = corvalt::CodePage::encodeLenient(text, &substituted);
+    } catch (const corvalt::Error&) {
+        // Only a code page iconv does not know gets here; the file stays readable.
+        bytes = text.toUtf8();
+    }
+    if (substituted > 0) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!warned.contains(file)) {
+            warned.insert(file);
+            warn = true;
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray DiagnosticBytes(const QString& text, const QString& file) {
+    bool warn = false;
+    QByteArray bytes = diagnosticBytes(text, file, warn);
+    if (warn) TraceWriter::warnSubstituted(file);
+    return bytes;
+}
+
+bool AppendTraceRecords(const QString& file, const QByteArray& records) {
+    TraceFileWriter f;
+    if (!f.openFor(file)) return false;
+    f.write(records);
+    return true;
+}
+
+bool IsTraceOn() {
+    return !TraceFile.isEmpty();
+}
+
+void WriteExecLog(const QString& text) {
+    WriteExecLog([&text] { return text; });
+}
+
+namespace {
+
+std::atomic<int64_t> composedRecords{0};
+std::atomic<bool> synchronousTrace{false};
+
+// "/*y-m-d h:m:s */" of the present second, formatted again on each thread only
+// when the second changes.
+QString stampNow() {
+    thread_local qint64 second = -1;
+    thread_local QString stamp;
+    const qint64 s = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (s != second) {
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(s);
+        const QDate d = now.date();
+        const QTime t = now.time();
+        stamp = QStringLiteral("/*%1-%2-%3 %4:%5:%6 */\n")
+                    .arg(d.year())
+                    .arg(d.month())
+                    .arg(d.day())
+                    .arg(t.hour())
+                    .arg(t.minute())
+                    .arg(t.second());
+        second = s;
+    }
+    return stamp;
+}
+
+}  // namespace
+
+namespace {
+
+// A composed record for the file.
+void pushText(const QString& stamp, const QString& text) {
+    // Most records are plain ASCII, the same bytes in every code page.
+    if (TraceWriter::isAscii(stamp) && TraceWriter::isAscii(text))
+        TraceWriter::instance().pushAscii(TraceFile, stamp, text);
+    else
+        TraceWriter::instance().push(TraceFile, DiagnosticBytes(stamp + text + QLatin1Char('\n'), TraceFile));
+}
+
+ExecLogHold*& innermostHold() {
+    static ExecLogHold* hold = nullptr;
+    return hold;
+}
+
+}  // namespace
+
+void WriteExecLog(const std::function<QString()>& compose) {
+    if (!IsTraceOn()) return;
+    const QString stamp = stampNow();
+    composedRecords.fetch_add(1, std::memory_order_relaxed);
+    if (HeldExecLog* held = ExecLogHold::Current()) {
+        held->add(stamp, compose(), {});
+        return;
+    }
+    pushText(stamp, compose());
+    if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
+}
+
+void WriteExecLogLater(std::function<QString()> compose) {
+    if (!IsTraceOn()) return;
+    composedRecords.fetch_add(1, std::memory_order_relaxed);
+    if (HeldExecLog* held = ExecLogHold::Current()) {
+        held->add(stampNow(), QString(), std::move(compose));
+        return;
+    }
+    TraceWriter& writer = TraceWriter::instance();
+    writer.pushLater(TraceFile, stampNow(), std::move(compose));
+    if (synchronousTrace.load(std::memory_order_relaxed))
+        writer.flush();
+    else
+        writer.warnPending();
+}
+
+void HeldExecLog::add(const QString& stamp, QString text, std::function<QString()> compose) {
+    records_.push_back(Record{stamp, std::move(text), std::move(compose)});
+}
+
+void HeldExecLog::write() {
+    std::vector<Record> records = std::move(records_);
+    records_.clear();
+    if (records.empty() || !IsTraceOn()) return;
+    TraceWriter& writer = TraceWriter::instance();
+    for (Record& r : records) {
+        if (r.compose)
+            writer.pushLater(TraceFile, r.stamp, std::move(r.compose));
+        else
+            pushText(r.stamp, r.text);
+    }
+    if (synchronousTrace.load(std::memory_order_relaxed))
+        writer.flush();
+    else
+        writer.warnPending();
+}
+
+void HeldExecLog::drop(size_t keep) {
+    if (records_.size() <= keep) return;
+    composedRecords.fetch_sub(int64_t(records_.size() - keep), std::memory_order_relaxed);
+    records_.resize(keep);
+}
+
+ExecLogHold::ExecLogHold(HeldExecLog& into) : outer_(innermostHold()), into_(into) {
+    innermostHold() = this;
+}
+
+ExecLogHold::~ExecLogHold() {
+    innermostHold() = outer_;
+}
+
+HeldExecLog* ExecLogHold::Current() {
+    ExecLogHold* hold = innermostHold();
+    return hold ? &hold->into_ : nullptr;
+}
+
+void WriteExecLog(const stravon::DBStatement& statement) {
+    if (!IsTraceOn()) return;
+    WriteExecLogLater(std::function<QString()>(statement.TextLater()));
+}
+
+int64_t ExecLogComposed() {
+    return composedRecords.load(std::memory_order_relaxed);
+}
+
+void SetSynchronousExecLog(bool on) {
+    synchronousTrace.store(on, std::memory_order_relaxed);
+}
+
+void FlushExecLog() {
+    TraceWriter::instance().flush();
+}
+
+ExecLogScope::~ExecLogScope() {
+    FlushExecLog();
+}
+
+}  // namespace corvalt::shell::modApp
