@@ -5,6 +5,8 @@
 // statements that clear the month's employee data of switched-off features.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -120,5 +122,14 @@ struct Before {
 // (the table prefix "p" or "pArh" taken from the month context), from the
 // configuration values as the save has set them.
 QStringList ClearStatements(const Before& before);
+
+// The check boxes that take the highlight colour while they have the focus.
+const QSet<QString>& Highlighted();
+// The text boxes whose whole text is selected when they get the focus.
+const QSet<QString>& SelectedOnFocus();
+// The boxes into which neither a decimal point nor a minus sign can be typed.
+const QSet<QString>& NoPointNoMinus();
+// Dependents enabled while the trigger of a click is ticked.
+const QHash<QString, QStringList>& ClickDependents();
 
 }  // namespace corvalt::setup::cfgpg

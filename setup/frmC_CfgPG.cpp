@@ -64,159 +64,6 @@ QString element(const QString& array, int i) {
     return WindowControls::ElementName(array, i);
 }
 
-// The check boxes that take the highlight colour while they have the focus.
-const QSet<QString>& highlighted() {
-    static const QSet<QString> names = [] {
-        QSet<QString> s;
-        for (const char* n : {"DBck_RotSBz",
-                              "DBCk_Vech",
-                              "DBck_CuOreSupli",
-                              "DBck_TipKOreSup",
-                              "DBck_CuOreNoapte",
-                              "DBck_ModImp",
-                              "DBck_ImpRot",
-                              "DBck_MajImpoLa1",
-                              "DBck_BzFBPlaf",
-                              "DBck_BzPSPlaf",
-                              "DBck_BzFBPrest",
-                              "DBck_FBdAsS",
-                              "DBck_iCop2DTM",
-                              "DBck_CuDetFB",
-                              "DBck_BoIcScSom",
-                              "DBck_BoSLScImp",
-                              "DBck_BoIcScImp",
-                              "DBck_BoCbScImp",
-                              "DBck_BoRmScImp",
-                              "DBck_Bo17ScImp",
-                              "DBck_CASAltFond",
-                              "DBck_FUSAltFond",
-                              "DBck_MajContLa1",
-                              "DBck_CuFBUnit",
-                              "DBck_CuFBAsig",
-                              "DBck_CuStimul",
-                              "DBck_CuPremVac",
-                              "DBck_PremVacImpSep",
-                              "DBck_CuPremCon",
-                              "DBck_CuPremAn",
-                              "DBck_PremAnImpSep",
-                              "DBck_CuBenef",
-                              "DBck_BenefImpSep",
-                              "DBck_CuPremSpec",
-                              "DBck_CuPremCadou",
-                              "DBck_CuOreZLib",
-                              "DBck_CuPlCuOra",
-                              "DBck_Su",
-                              "DBck_Pr",
-                              "DBck_CuEvFam",
-                              "DBck_CuOblig",
-                              "DBck_CuIntre",
-                              "DBck_CuPrGenIntre",
-                              "DBck_CuSoTeh",
-                              "DBck_SoTehPlafonat",
-                              "DBck_CuStudPl",
-                              "DBck_CuAvans",
-                              "DBck_CuMedZCo2",
-                              "DBck_KConcIndiv",
-                              "DBck_CuAvaCon",
-                              "DBck_CuCompConc",
-                              "DBck_CuAvansPlan",
-                              "DBck_CuPrAvans",
-                              "DBck_CuPrGenAvans",
-                              "DBck_CuRotAvans",
-                              "DBck_CuAdaos",
-                              "DBck_CuDimin",
-                              "DBck_CuPenal",
-                              "DBck_CuPrReal",
-                              "DBck_CuAcoReg",
-                              "DBck_CuRealiz",
-                              "DBck_CuNeimpo",
-                              "DBck_CuRegImpo",
-                              "DBck_CuDifRestPl",
-                              "DBck_CuAlteDed",
-                              "DBck_CuAlteFond",
-                              "DBck_CuComExam",
-                              "DBck_CuRestPlCard",
-                              "DBck_CuDifConImp",
-                              "DBck_CuDifCM",
-                              "DBck_CuDifBCCiSom",
-                              "DBck_CuDifBCCiAsS",
-                              "DBck_CuDifBCCiCAS",
-                              "DBck_CuDifBCImpozit",
-                              "DBck_CuSalVal",
-                              "DBck_CuVRSp",
-                              "DBck_L118",
-                              "DBck_L285",
-                              "DBck_L118_FaraStim",
-                              "DBck_L118_FaraPrimVac",
-                              "DBck_L118_CuDif",
-                              "DBck_CuTicMasa",
-                              "DBcb_CuFdSolidaritate"})
-            s.insert(QLatin1String(n));
-        return s;
-    }();
-    return names;
-}
-
-// The text boxes whose whole text is selected when they get the focus.
-const QSet<QString>& selectedOnFocus() {
-    static const QSet<QString> names = {QStringLiteral("DBtx_PrOreSup"),   QStringLiteral("DBtx_PrSpNoapte"),
-                                        QStringLiteral("DBtx_NrTImpo"),    QStringLiteral("DBtx_LimDeg"),
-                                        QStringLiteral("DBtx_RotDed"),     QStringLiteral("DBtx_SumRotImp"),
-                                        QStringLiteral("DBtx_NrLuniBoOb"), QStringLiteral("DBtx_NrLuniBoSp"),
-                                        QStringLiteral("DBtx_NrLuniBoIc"), QStringLiteral("DBtx_NrLuniBoRM"),
-                                        QStringLiteral("DBtx_RotFB"),      QStringLiteral("DBtx_LimPremSpec"),
-                                        QStringLiteral("DBtx_PrGenIntre"), QStringLiteral("DBtx_NrTConc"),
-                                        QStringLiteral("DBtx_PrGenAvans"), QStringLiteral("DBtx_RotAvans"),
-                                        QStringLiteral("DBtx_VRSp")};
-    return names;
-}
-
-// The boxes into which neither a decimal point nor a minus sign can be typed.
-const QSet<QString>& noPointNoMinus() {
-    static const QSet<QString> names = {QStringLiteral("DBtx_SumRotSBz"), QStringLiteral("DBtx_VRSp"),
-                                        QStringLiteral("DBtx_Vacant"), QStringLiteral("DBtx_CodVarnek"),
-                                        QStringLiteral("DBtx_NrTicMasa")};
-    return names;
-}
-
-// Dependents enabled while the trigger of a click is ticked.
-const QHash<QString, QStringList>& clickDependents() {
-    static const QHash<QString, QStringList> rules = {
-        {QStringLiteral("DBck_RotSBz"), {QStringLiteral("DBtx_SumRotSBz"), QStringLiteral("DBcb_ModRotSBz")}},
-        {QStringLiteral("DBck_CuOreNoapte"),
-         {QStringLiteral("DBtx_PrSpNoapte"), QStringLiteral("DBcb_BzSpNoapte")}},
-        {QStringLiteral("DBck_ImpRot"), {QStringLiteral("DBtx_SumRotImp"), QStringLiteral("DBcb_ModRotImp")}},
-        {QStringLiteral("DBck_CuPremVac"), {QStringLiteral("DBck_PremVacImpSep")}},
-        {QStringLiteral("DBck_CuPremAn"), {QStringLiteral("DBck_PremAnImpSep")}},
-        {QStringLiteral("DBck_CuBenef"), {QStringLiteral("DBck_BenefImpSep")}},
-        {QStringLiteral("DBck_CuOreZLib"),
-         {QStringLiteral("DBtx_PrSpZLib"), QStringLiteral("DBcb_BzOreZLib")}},
-        {QStringLiteral("DBck_CuPlCuOra"), {QStringLiteral("DBcb_BzPlCuOra")}},
-        {QStringLiteral("DBck_CuEvFam"), {QStringLiteral("DBcb_BzEvFam")}},
-        {QStringLiteral("DBck_CuOblig"), {QStringLiteral("DBcb_BzOblig")}},
-        {QStringLiteral("DBck_CuIntre"),
-         {QStringLiteral("DBck_CuPrGenIntre"), QStringLiteral("DBtx_PrGenIntre"),
-          QStringLiteral("DBcb_BzIntre")}},
-        {QStringLiteral("DBck_CuPrGenIntre"), {QStringLiteral("DBtx_PrGenIntre")}},
-        {QStringLiteral("DBck_CuSoTeh"),
-         {QStringLiteral("DBtx_PrSoTeh"), QStringLiteral("DBcb_BzSoTeh"), QStringLiteral("DBcb_SoTehScAjat"),
-          QStringLiteral("DBcb_SoTehScAtor"), QStringLiteral("DBck_SoTehPlafonat"),
-          QStringLiteral("DBck_SoTehCalcDedPers"), QStringLiteral("DBck_SoTehAplicDedPers"),
-          QStringLiteral("DBck_SoTehCaStagiu")}},
-        {QStringLiteral("DBck_CuStudPl"), {QStringLiteral("DBcb_BzStudPl")}},
-        {QStringLiteral("DBck_CuAvans"), {QStringLiteral("DBck_CuAvansPlan")}},
-        {QStringLiteral("DBck_CuAvansPlan"), {QStringLiteral("DBck_CuPrAvans")}},
-        {QStringLiteral("DBck_CuPrAvans"),
-         {QStringLiteral("DBck_CuPrGenAvans"), QStringLiteral("DBtx_PrGenAvans"),
-          QStringLiteral("DBck_CuRotAvans")}},
-        {QStringLiteral("DBck_CuPrGenAvans"), {QStringLiteral("DBtx_PrGenAvans")}},
-        {QStringLiteral("DBck_CuRotAvans"), {QStringLiteral("DBtx_RotAvans")}},
-        {QStringLiteral("DBck_CuAcoReg"), {QStringLiteral("DBck_CuRealiz")}},
-        {QStringLiteral("DBck_CuAlteDed"), {QStringLiteral("DBcb_PensEuro")}},
-    };
-    return rules;
-}
-
 bool offValue(const Value& v) {
     return v.isNull() || v.isEmpty() || v.toDouble() == 0;
 }
@@ -333,9 +180,9 @@ void frmC_CfgPG::buildFrames() {
             }
             case Kind::Text: {
                 auto* box = controls::NewText(f, s.name, s.conv != Conv::Text);
-                box->setSelectOnEntry(selectedOnFocus().contains(stem(s.name)));
+                box->setSelectOnEntry(cfgpg::SelectedOnFocus().contains(stem(s.name)));
                 // Whole numbers: neither decimal sign nor minus goes in.
-                if (noPointNoMinus().contains(s.name))
+                if (cfgpg::NoPointNoMinus().contains(s.name))
                     controls::RefuseChars(box, controls::WholeNumberRefused());
                 w = box;
                 break;
@@ -832,8 +679,8 @@ void frmC_CfgPG::onClick(const QString& name) {
         for (int row : {16, 17}) controls::SetChecked(control(element(st, row)), ticked);
         return;
     }
-    const auto it = clickDependents().find(name);
-    if (it == clickDependents().end()) return;
+    const auto it = cfgpg::ClickDependents().find(name);
+    if (it == cfgpg::ClickDependents().end()) return;
     for (const QString& d : it.value()) enable(d, ticked);
 }
 
@@ -1056,7 +903,7 @@ bool frmC_CfgPG::eventFilter(QObject* watched, QEvent* event) {
     auto* w = controls::Owner(qobject_cast<QWidget*>(watched));
     if (!w || w->window() != this || w->objectName().isEmpty()) return wfForm::eventFilter(watched, event);
     const QString name = w->objectName();
-    const bool lit = highlighted().contains(stem(name)) || highlighted().contains(name);
+    const bool lit = cfgpg::Highlighted().contains(stem(name)) || cfgpg::Highlighted().contains(name);
     if (type == QEvent::FocusIn) {
         if (lit) {
             controls::SetBackColor(w, QApplication::palette().color(QPalette::Highlight));

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -22,9 +21,7 @@
 #include "data/DBStatement.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
-#include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
-#include "platform/value/InputFile.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -33,6 +30,7 @@
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/cards/CardFileImport.h"
 
 namespace corvalt::time {
 
@@ -675,26 +673,6 @@ void frmC_PontEl::DelDupli() {
 
 // ---- the import ----
 
-namespace {
-
-// The lines of the card-reader file; a file that cannot be read raises 53 with the
-// reason (a folder or a pipe of that name is not opened at all).
-QStringList readCardFile(const QString& path) {
-    QByteArray bytes;
-    QString unread;
-    if (!corvalt::ReadInputFile(path, bytes, &unread))
-        throw corvalt::Error(53, QStringLiteral("PrelFisPontEl"), QStringLiteral("File not found: ") + unread);
-    return SplitCardLines(corvalt::CodePage::decode(bytes));
-}
-
-}  // namespace
-
-bool frmC_PontEl::importFailed(const QString& path, const QString& detail) {
-    wfZorvexInterface::Wrk().HideProgress();
-    box(QStringLiteral("Eroare la importul fisierului :\n") + path, detail, kStop, kTitle);
-    return false;
-}
-
 bool frmC_PontEl::PrelFisPontEl() {
     first_ = QDateTime();
     last_ = QDateTime();
@@ -704,96 +682,13 @@ bool frmC_PontEl::PrelFisPontEl() {
         wfZorvexInterface::SetTextLCD(QString());
         return false;
     }
-    const QString noError = QStringLiteral(" - 0");
-    const QString last = QFileInfo(path).fileName();
-    QString base = title;
-    if (title == last && title.contains(QLatin1Char('.'))) base = title.left(title.lastIndexOf(QLatin1Char('.')));
-    QDate nameDate;
-    const QString nameFault = CheckFileName(base, &nameDate);
-    if (!nameFault.isEmpty()) {
-        box(QStringLiteral("Nume fisier de pontaj invalid ..."), nameFault, kStop, kTitle);
-        return importFailed(path, noError);
-    }
-    const PontElMonth m = PontElMonth::Current();
-    const QDate windowFirst = m.first();
-    const QDate windowLast = windowFirst.addMonths(2).addDays(-1);
-    const QString shown = nameDate.toString(QStringLiteral("dd/MM/yyyy"));
-    QStringList lines;
-    try {
-        lines = readCardFile(path);
-    } catch (const corvalt::Error& e) {
-        return importFailed(path, e.numberAndDescription());
-    }
-    wfZorvexInterface::Wrk().ShowProgress(1, 0, 0, 0);
-    wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Va rugam sa asteptati. Se verifica pontajul generat in data : ") +
-                                             shown + QStringLiteral(" ..."));
-    std::vector<CardRecord> records;
-    records.reserve(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        CardRecord r;
-        const LineFault fault = VerifLiniePontEl(int(i + 1), lines.at(i), windowFirst, windowLast, r);
-        if (fault.kind == LineFault::Conversion) return importFailed(path, fault.message);
-        if (fault.kind == LineFault::Message) {
-            wfZorvexInterface::Wrk().HideProgress();
-            box(fault.message, fault.detail, kStop, kTitle);
-            return importFailed(path, noError);
-        }
-        if (!first_.isValid() || r.moment < first_) first_ = r.moment;
-        if (!last_.isValid() || r.moment > last_) last_ = r.moment;
-        records.push_back(r);
-    }
-    wfZorvexInterface::Wrk().HideProgress();
-    if (!first_.isValid() || !last_.isValid()) {
-        box(QStringLiteral("Fisierul nu contine date corecte. Nu se preia ..."), QString(), kStop, kTitle);
-        wfZorvexInterface::SetTextLCD(QString());
-        return false;
-    }
-    const QString span = first_.toString(QStringLiteral("dd/MM/yyyy,hh:mm")) + QStringLiteral(" - ") +
-                         last_.toString(QStringLiteral("dd/MM/yyyy,hh:mm"));
-    if (box(QStringLiteral("Fisierul selectat contine date din intervalul : \n") + span + QStringLiteral(". Doriti preluarea ?"),
-            path, kQuestionNoDefault, QString()) != kIdYes) {
-        box(QStringLiteral("Ati renuntat la importarea fisierului de pontaj..."), QString(), kInformation, kTitle);
-        wfZorvexInterface::SetTextLCD(QString());
-        return false;
-    }
-    // The store pass reads the file again: what is stored is what the file holds now.
-    try {
-        lines = readCardFile(path);
-        wfZorvexInterface::Wrk().ShowProgress(1, 0, 0, 0);
-        wfZorvexInterface::Wrk().SetProgressText(QStringLiteral("Va rugam sa asteptati. Se preia pontajul generat in data : ") +
-                                                 shown + QStringLiteral(" ..."));
-        records.clear();
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            CardRecord r;
-            const LineFault fault = VerifLiniePontEl(int(i + 1), lines.at(i), windowFirst, windowLast, r);
-            if (lines.at(i).size() != 40) {
-                wfZorvexInterface::Wrk().HideProgress();
-                box(QStringLiteral("Lungime inregistrari incorecta..."),
-                    QStringLiteral("Verificati corectitudinea structurii fisierului de pontaj"), kStop, kTitle);
-                return importFailed(path, noError);
-            }
-            if (!fault.ok()) {  // changed between the passes: nothing is stored
-                wfZorvexInterface::Wrk().HideProgress();
-                if (fault.kind == LineFault::Message) box(fault.message, fault.detail, kStop, kTitle);
-                return importFailed(path, fault.kind == LineFault::Conversion ? fault.message : noError);
-            }
-            records.push_back(r);
-        }
-        if (records.empty()) {
-            wfZorvexInterface::Wrk().HideProgress();
-            box(QStringLiteral("Fisierul de pontaj electronic ") + title + QStringLiteral(".txt") + QStringLiteral(" este gol ..."),
-                QString(), 0, QString());
-            wfZorvexInterface::SetTextLCD(QString());
-            return false;
-        }
-        StorePontEl(m, records);
-    } catch (const corvalt::Error& e) {
-        return importFailed(path, e.numberAndDescription());
-    }
-    wfZorvexInterface::Wrk().HideProgress();
-    box(QStringLiteral("Fisierul a fost importat..."), path, kInformation, kTitle);
-    wfZorvexInterface::SetTextLCD(QString());
-    return true;
+    CardFileImport import([this](const QString& msg, const QString& detail, int32_t flags, const QString& t) {
+        return box(msg, detail, flags, t);
+    });
+    const bool imported = import.Run(path, title);
+    first_ = import.First();
+    last_ = import.Last();
+    return imported;
 }
 
 void frmC_PontEl::PrelPontEl() {

@@ -110,7 +110,6 @@ private:
     void formatSummary();
     void secondGridAt(int widthTwips, int32_t backColor);
     void leaveSecond();
-    bool importFailed(const QString& path, const QString& detail);
     int32_t currentMarca() const;
     QString currentText(const QString& field) const;
     std::vector<int32_t> summaryMarcas() const;
