@@ -49,7 +49,7 @@ QString refusalOn(stravon::DBConnection& conn) {
         return QString();
     }
     const MonthHolderRow holder = ReadMonthHolder(conn, CCod_Unit, year, month);
-    if (holder.work == kDoorOpenTo) return QString();
+    if (holder.work == kDoorOpenTo || holder.work == kDoorOpenToReader) return QString();
     return MonthHeldText(CCod_Unit, year, month, holder);
 }
 
