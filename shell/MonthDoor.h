@@ -82,6 +82,13 @@ bool MonthArchived(stravon::DBConnection& conn, int16_t year, int16_t month);
 // about.
 QString MonthDoorRefusal();
 
+// Whether a work that rewrites the whole month (payrun::MonthHold, shell::HoldWorkingMonth)
+// would get it now, asked on DBConn without taking it: empty when it would, else the
+// message that says why not (the month moved on, or the work that holds it named, the
+// run and the export among them). For a window that tells the refusal before it asks
+// the clerk its questions; the work still takes the month when it begins.
+QString MonthWorkRefusal();
+
 // The refusal the door gives now, asked on a session of its own (the program's own
 // being inside a statement): for the wait of an SQLite session that the month's
 // holder keeps from the write lock. Empty while the door is open.
