@@ -68,23 +68,31 @@ bool MakeMissingKeyRows(int32_t marca, const QStringList& names, QStringList* ma
     return true;
 }
 
-void ShowMissingRow(const std::shared_ptr<stravon::DBRecordset>& rs, int32_t marca) {
-    if (!rs || !rs->IsEmpty()) return;
+std::shared_ptr<stravon::DBRecordset> ReadRowOrDefaults(const QString& select, int32_t marca) {
+    auto rs = DBConn->Execute(select);
+    if (!rs || !rs->IsEmpty()) return rs;
+    // The same columns, one row of literals: the key, each column's default, Null where
+    // it has none. The database gives them the columns' types.
+    const std::pair<const char*, int32_t> key[] = {
+        {"cod_unit", CCod_Unit}, {"anul", GCf_A_s}, {"luna", GCf_L_s}, {"marca", marca}};
+    QStringList values;
+    for (const auto& f : *rs->Fields()) {
+        QString v = QStringLiteral("NULL");
+        for (const auto& [column, value] : key)
+            if (f->Name().compare(QLatin1String(column), Qt::CaseInsensitive) == 0) v = QString::number(value);
+        if (v == QLatin1String("NULL") && hasDefault(*f)) {
+            const Value& d = f->DefaultValue();
+            v = d.isNumeric() ? d.toInvariantString()
+                              : QLatin1Char('\'') + DBUtils::QuoteSql(d.toInvariantString()) + QLatin1Char('\'');
+        }
+        values << v;
+    }
     try {
-        // A new record of the read, held in the record set's cache and never posted.
-        rs->setCacheUpdate(true);
-        rs->AddNew();
-        const std::pair<const char*, Value> key[] = {{"Cod_Unit", Value(int32_t(CCod_Unit))},
-                                                     {"Anul", Value(int32_t(GCf_A_s))},
-                                                     {"Luna", Value(int32_t(GCf_L_s))},
-                                                     {"Marca", Value(marca)}};
-        for (const auto& f : *rs->Fields())
-            for (const auto& [column, value] : key)
-                if (f->Name().compare(QLatin1String(column), Qt::CaseInsensitive) == 0) f->setValue(value);
-        rs->Update();
+        return DBConn->Execute(select + QStringLiteral(" UNION ALL SELECT ") + values.join(QLatin1Char(',')));
     } catch (const corvalt::Error& e) {
         // Shown without the row, as before: every box then reads empty.
-        Host().logError(QStringLiteral("ShowMissingRow"), e.numberAndDescription());
+        Host().logError(QStringLiteral("ReadRowOrDefaults"), e.numberAndDescription());
+        return rs;
     }
 }
 

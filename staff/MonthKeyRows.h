@@ -33,10 +33,11 @@ inline const QStringList kCompanionRows = {QStringLiteral("Extensii"), QStringLi
 // `made`, when given, gets the names of the rows made.
 bool MakeMissingKeyRows(int32_t marca, const QStringList& names, QStringList* made = nullptr);
 
-// `rs`, the read of one row of the month table `name` that found none: given one row,
-// the table's defaults as a row made with its key alone holds them (the key of
-// employee `marca` in the month in context), kept in memory, never written.
-void ShowMissingRow(const std::shared_ptr<stravon::DBRecordset>& rs, int32_t marca);
+// The read `select` of employee `marca`'s row of one month table (no ORDER BY); when it
+// finds none, a read of one row of the table's defaults in its place, as the row made
+// with its key alone would hold them (his key of the month in context), written
+// nowhere.
+std::shared_ptr<stravon::DBRecordset> ReadRowOrDefaults(const QString& select, int32_t marca);
 
 // `rs`, a row read with the month table `table` ("pExtensii") joined to it where that
 // table's row is missing (its columns Null): its columns of that table given the

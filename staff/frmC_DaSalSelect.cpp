@@ -146,9 +146,9 @@ bool frmC_DaSal::openRecordsets(int32_t m) {
     // while another work holds the month they are shown as they would be made.
     passOver([&] { MakeMissingKeyRows(m, kCompanionRows); });
     try {
-        rcsExtensii_ = DBConn->Execute(QStringLiteral("SELECT Marca") + GetExtFields() + QStringLiteral(" FROM ") +
-                                       table("Extensii") + where);
-        ShowMissingRow(rcsExtensii_, m);
+        rcsExtensii_ = ReadRowOrDefaults(QStringLiteral("SELECT Marca") + GetExtFields() + QStringLiteral(" FROM ") +
+                                             table("Extensii") + where,
+                                         m);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(),
                         QStringLiteral("frmC::DaSal.DBtx Marca Validate"));
@@ -179,8 +179,7 @@ bool frmC_DaSal::openRecordsets(int32_t m) {
         }
     }
     try {
-        rcsConcStat_ = DBConn->Execute(QStringLiteral("SELECT * FROM ") + table("ConcStat") + where);
-        ShowMissingRow(rcsConcStat_, m);
+        rcsConcStat_ = ReadRowOrDefaults(QStringLiteral("SELECT * FROM ") + table("ConcStat") + where, m);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DaSal:: DBtx_Marca_Validate [Eroare la preluarea Nr. de tabela din transele "
                                        "de concediu.]"));

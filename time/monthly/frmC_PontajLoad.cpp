@@ -194,7 +194,7 @@ void frmC_Pontaj::LoadMarca() {
                 rcsPontaj_ = DBConn->Execute(QString(joined).replace(QStringLiteral(" inner join "),
                                                                      QStringLiteral(" left join ")));
                 staff::ShowMissingJoined(rcsPontaj_, QStringLiteral("p") + x + QStringLiteral("Extensii"));
-                staff::ShowMissingRow(rcsExtPontaj_, n);
+                rcsExtPontaj_ = staff::ReadRowOrDefaults(ext, n);
             }
         }
     } catch (const corvalt::Error& e) {

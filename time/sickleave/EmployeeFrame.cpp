@@ -199,10 +199,8 @@ EmployeeFrame::MonthRows EmployeeFrame::ReadMonth(int32_t m, const QString& type
     // His bases' row, where his month lacks it: made through the month's door; while
     // another work holds the month none is made, and it is shown as it would be made.
     if (rows.employee && !rows.employee->IsEmpty() && rows.bases->IsEmpty()) {
-        if (staff::MakeMissingKeyRows(m, {QStringLiteral("BazeCAS")}))
-            rows.bases = DBConn->Execute(bases);
-        else
-            staff::ShowMissingRow(rows.bases, m);
+        staff::MakeMissingKeyRows(m, {QStringLiteral("BazeCAS")});
+        rows.bases = staff::ReadRowOrDefaults(bases, m);
     }
     return rows;
 }
