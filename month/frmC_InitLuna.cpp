@@ -351,6 +351,11 @@ void frmC_InitLuna::Actions_OnExecute(wfAction* action) {
         return;
     }
     try {
+        // Inside the closing's transaction, its session is asked first: once the server
+        // ended it (or a statement of the transaction failed), no action can go on, and
+        // the statements the action runs would each tell their failure, or be passed
+        // over into a count of 0 working days. Told once, here; the window closes.
+        if (action->Name() != QLatin1String("actHelp")) DBConn->Execute(QStringLiteral("SELECT 1"));
         act(action);
     } catch (const corvalt::Error& e) {
         // Inside the closing's transaction: told, then the closing ends with the window.
@@ -554,7 +559,7 @@ void frmC_InitLuna::ConfirmInitLuna() {
             if (n < 10 || n > modGenerals::GetZileLuna(y, m)) {
                 modArhivare::MsgBox(QStringLiteral("Numar de zile lucratoare incorect"),
                                     QStringLiteral("Luna ") + lunAn(GCf_L_s, GCf_A_s) +
-                                        QStringLiteral(" se initializeaza cu") +
+                                        QStringLiteral(" se initializeaza cu ") +
                                         QStringLiteral("20 de zile lucratoare"),
                                     0, QString());
                 GCf_ZiNorm = 20;

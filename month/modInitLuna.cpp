@@ -26,6 +26,7 @@
 #include "shell/modInit.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "staff/MonthKeyRows.h"
 
 namespace corvalt::month::modArhivare {
 
@@ -149,6 +150,18 @@ QString otherSumsCleared(schema::MonthTable table) {
 }
 
 // Whether bonus slot i keeps the previous month's amount.
+// The rows of `table` ("pBazeCAS") the month's employees lack beside their pay rows,
+// each made with its key alone, as a window showing the employee would make it.
+QString keyRowsOf(const QString& table, const QString& unit, const QString& an, const QString& ln) {
+    return QStringLiteral("INSERT INTO ") + table +
+           QStringLiteral(" (Cod_Unit,Anul,Luna,Marca) SELECT CORV.Cod_Unit,CORV.Anul,CORV.Luna,CORV.Marca FROM "
+                          "pCorvalt CORV WHERE CORV.Cod_Unit=") +
+           unit + QStringLiteral(" AND CORV.Anul=") + an + QStringLiteral(" AND CORV.Luna=") + ln +
+           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + table +
+           QStringLiteral(" T WHERE T.Cod_Unit=CORV.Cod_Unit AND T.Anul=CORV.Anul AND T.Luna=CORV.Luna AND "
+                          "T.Marca=CORV.Marca)");
+}
+
 bool keepsAmount(int slot) {
     const QString flag = GCf_Sp(19, slot).isNull() ? QString() : GCf_Sp(19, slot).toText().trimmed();
     return !flag.isEmpty() && flag != QLatin1String("0");
@@ -469,6 +482,13 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
 
         Host().logDebug(QStringLiteral("InitLuna Corvalt/Extensii-ore/avans"));
         progress(QStringLiteral("Initializare Corvalt/Extensii-ore/avans efectuata"));
+
+        // Every employee of the month opened has the rows his windows read beside his
+        // pay row: a window that found one missing would make it, which it cannot while
+        // another clerk's closing holds the month.
+        for (const QString& name : staff::kCompanionRows)
+            logRun(QStringLiteral("InitLuna ") + name, keyRowsOf(QStringLiteral("p") + name, unit, an, ln));
+        progress(QStringLiteral("Initializare Extensii/BazeCAS/ConcStat efectuata"));
         Host().logWarn(QStringLiteral("===== S-a incheiat initializarea lunii ") + month +
                        QStringLiteral(" - Unitate : ") + HostUnitName + QStringLiteral(" ====="));
         wrk.HideProgress();

@@ -11,6 +11,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/MonthWork.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -124,6 +125,13 @@ bool frmC_DatoDel::DelDatoGr() {
     QString sql;
     try {
         sql = DeleteSql(&question);
+        // A month another work holds (or closed meanwhile) is said before the questions:
+        // the clerk answers none for a delete that would be refused.
+        if (const QString refusal = shell::MonthWorkRefusal(); !refusal.isEmpty()) {
+            Host().logWarn(kWork + QStringLiteral(" refuzat - ") + refusal, QStringLiteral("frmC_DatoDel::DelDatoGr"));
+            Host().messageBox(refusal, kTitle, 48);
+            return false;
+        }
         const QString description = kCr + kCr + QStringLiteral("Atentie, datele nu vor mai putea fi recuperate ...");
         if (Host().messageBox(question + QStringLiteral(" ?") + description, kTitle, 4 + 256 + 32) != kYes ||
             Host().messageBox(QStringLiteral("Sigur ") + question.left(1).toLower() + question.mid(1) +

@@ -31,7 +31,7 @@ inline const QString kWorkRun = shell::kDoorOpenTo;
 inline const QString kWorkClose = QStringLiteral("Inchidere perioada");
 inline const QString kWorkOpen = QStringLiteral("Initializare luna");
 inline const QString kWorkImport = QStringLiteral("Import");
-inline const QString kWorkExport = QStringLiteral("Export");
+inline const QString kWorkExport = shell::kDoorOpenToReader;
 
 // Who holds a month, as BlocareLuna names it (the door's row: shell/MonthDoor.h).
 using MonthHolder = shell::MonthHolderRow;

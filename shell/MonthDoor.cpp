@@ -39,8 +39,8 @@ QString shown(const QString& since) {
 }
 
 // Asked on `conn` of the month in context: the month moved on, or its holder lets no
-// save in.
-QString refusalOn(stravon::DBConnection& conn) {
+// save in (`saves`; else any holder).
+QString refusalOn(stravon::DBConnection& conn, bool saves = true) {
     const int16_t year = GCf_A_s, month = GCf_L_s;
     if (MonthArchived(conn, year, month)) return MonthMovedText(year, month);
     const int32_t space = MonthLockSpace(CCod_Unit), key = MonthLockKey(year, month);
@@ -49,7 +49,7 @@ QString refusalOn(stravon::DBConnection& conn) {
         return QString();
     }
     const MonthHolderRow holder = ReadMonthHolder(conn, CCod_Unit, year, month);
-    if (holder.work == kDoorOpenTo) return QString();
+    if (saves && (holder.work == kDoorOpenTo || holder.work == kDoorOpenToReader)) return QString();
     return MonthHeldText(CCod_Unit, year, month, holder);
 }
 
@@ -128,6 +128,11 @@ bool MonthArchived(stravon::DBConnection& conn, int16_t year, int16_t month) {
 QString MonthDoorRefusal() {
     if (InArh || !DBConn) return QString();
     return refusalOn(*DBConn);
+}
+
+QString MonthWorkRefusal() {
+    if (InArh || !DBConn) return QString();
+    return refusalOn(*DBConn, false);
 }
 
 struct DoorWatch::Other {

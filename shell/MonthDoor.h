@@ -5,6 +5,8 @@
 // holds it (between two of its groups), and is refused at once, with the holder named,
 // while any other work holds it: a closing copies the month to its archive and carries
 // its rows to the next month, and a save then would land in a month already archived.
+// The export of a work place's month lets a save in as the run does: it reads the month
+// as of one moment.
 // A month closed elsewhere meanwhile (its unit row archived) is refused too, saying so.
 // A work that rewrites the whole month's rows holds the month instead
 // (shell::HoldWorkingMonth). The month's lock is the database session's
@@ -24,6 +26,10 @@ namespace corvalt::shell {
 
 // The work that lets a save in while it holds the month, as it names itself.
 inline const QString kDoorOpenTo = QStringLiteral("Recalcul salarii");
+// The work that reads the month while it holds it and lets a save in too: the export of
+// a work place's month, which reads one snapshot in a transaction that only reads, so
+// that its file is of one moment whatever is saved meanwhile.
+inline const QString kDoorOpenToReader = QStringLiteral("Export");
 
 // The month's lock: the place of the unit's months and the month's key there.
 int32_t MonthLockSpace(int32_t unit);
@@ -75,6 +81,13 @@ bool MonthArchived(stravon::DBConnection& conn, int16_t year, int16_t month);
 // or held by a work that lets no save in). An archived month consulted is not asked
 // about.
 QString MonthDoorRefusal();
+
+// Whether a work that rewrites the whole month (payrun::MonthHold, shell::HoldWorkingMonth)
+// would get it now, asked on DBConn without taking it: empty when it would, else the
+// message that says why not (the month moved on, or the work that holds it named, the
+// run and the export among them). For a window that tells the refusal before it asks
+// the clerk its questions; the work still takes the month when it begins.
+QString MonthWorkRefusal();
 
 // The refusal the door gives now, asked on a session of its own (the program's own
 // being inside a statement): for the wait of an SQLite session that the month's

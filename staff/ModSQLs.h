@@ -45,6 +45,8 @@ bool InsCorvaltGol(int16_t anul, int16_t luna, int32_t marca, const QString& num
 bool InsExtensiiGol(int16_t anul, int16_t luna, int32_t marca);
 bool InsBazeCASGol(int16_t anul, int16_t luna, int32_t marca);
 bool InsConcStatGol(int16_t anul, int16_t luna, int32_t marca);
+// The same in the month table `name` ("PontZi": pPontZi, or its archive).
+bool InsKeyRowGol(const QString& name, int16_t anul, int16_t luna, int32_t marca);
 
 // ---- Salary data (the open frmC_DaSal) ----
 // The hourly rates of an employee's month row, as the salary-data window saves them and

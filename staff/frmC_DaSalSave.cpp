@@ -18,6 +18,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
+#include "staff/MonthKeyRows.h"
 #include "staff/PersonValues.h"
 #include "staff/SalaryEntry.h"
 #include "staff/frmC_DaSal.h"
@@ -243,6 +244,13 @@ bool frmC_DaSal::beginSave(int32_t m, SaveStart& start) {
                               modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QStringLiteral(" ..."),
                           kTitle, kStopIcon);
         return false;
+    }
+    // A row the load could not make (another work held the month then) is made here,
+    // inside the save, so that the save's statements find it.
+    try {
+        MakeMissingKeyRows(m, kCompanionRows);
+    } catch (const corvalt::Error& e) {
+        return failed(e, kStopIcon);
     }
     return true;
 }

@@ -23,6 +23,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/MissingDays.h"
 #include "staff/ModSQLs.h"
+#include "staff/MonthKeyRows.h"
 #include "staff/PersonValues.h"
 #include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
@@ -141,12 +142,13 @@ bool frmC_DaSal::openRecordsets(int32_t m) {
     });
     passOver([&] { rcsCorvalt_ = DBConn->Execute(QStringLiteral("SELECT * FROM ") + table("Corvalt") + where); });
     if (!hasRow(rcsCorvalt_)) return false;
-    passOver([&] {
-        if (!hasRow(modGenerals::GetRcsMarcaExtensii(GCf_A_s, GCf_L_s, m))) ModSQLs::InsExtensiiGol(GCf_A_s, GCf_L_s, m);
-    });
+    // The rows his month lacks beside his pay row are made through the month's door;
+    // while another work holds the month they are shown as they would be made.
+    passOver([&] { MakeMissingKeyRows(m, kCompanionRows); });
     try {
-        rcsExtensii_ = DBConn->Execute(QStringLiteral("SELECT Marca") + GetExtFields() + QStringLiteral(" FROM ") +
-                                       table("Extensii") + where);
+        rcsExtensii_ = ReadRowOrDefaults(QStringLiteral("SELECT Marca") + GetExtFields() + QStringLiteral(" FROM ") +
+                                             table("Extensii") + where,
+                                         m);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(),
                         QStringLiteral("frmC::DaSal.DBtx Marca Validate"));
@@ -154,12 +156,6 @@ bool frmC_DaSal::openRecordsets(int32_t m) {
                           kStopIcon);
         return false;
     }
-    passOver([&] {
-        if (!hasRow(modGenerals::GetRcsMarcaBazeCAS(GCf_A_s, GCf_L_s, m))) ModSQLs::InsBazeCASGol(GCf_A_s, GCf_L_s, m);
-    });
-    passOver([&] {
-        if (!hasRow(modGenerals::GetRcsMarcaConcStat(GCf_A_s, GCf_L_s, m))) ModSQLs::InsConcStatGol(GCf_A_s, GCf_L_s, m);
-    });
     // The dependants recount is written only in the working month's table, never
     // while an archived month is consulted.
     passOver([&] { recountDependants(); });
@@ -183,7 +179,7 @@ bool frmC_DaSal::openRecordsets(int32_t m) {
         }
     }
     try {
-        rcsConcStat_ = DBConn->Execute(QStringLiteral("SELECT * FROM ") + table("ConcStat") + where);
+        rcsConcStat_ = ReadRowOrDefaults(QStringLiteral("SELECT * FROM ") + table("ConcStat") + where, m);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC_DaSal:: DBtx_Marca_Validate [Eroare la preluarea Nr. de tabela din transele "
                                        "de concediu.]"));

@@ -46,12 +46,12 @@ int32_t optionalSwitch(const QString& function, const QString& field) {
     return v.isNull() ? 0 : v.toInt32();
 }
 
-bool insertKey(const char* builder, const char* base, const char* word, int16_t anul, int16_t luna,
+bool insertKey(const char* builder, const QString& base, const char* word, int16_t anul, int16_t luna,
                int32_t marca) {
     try {
         if (!DBConn)
             throw corvalt::Error(91, QLatin1String(builder), QStringLiteral("Conexiune inexistenta"));
-        const QString sql = QStringLiteral("INSERT INTO ") + DBUtils::MonthTable(QLatin1String(base)) +
+        const QString sql = QStringLiteral("INSERT INTO ") + DBUtils::MonthTable(base) +
                             QStringLiteral(" (Cod_Unit,Anul,Luna,Marca) VALUES (") +
                             QString::number(CCod_Unit) + QLatin1Char(',') + QString::number(anul) +
                             QLatin1Char(',') + QString::number(luna) + QLatin1Char(',') +
@@ -111,15 +111,19 @@ bool InsCorvaltGol(int16_t, int16_t, int32_t marca, const QString& numePren) {
 }
 
 bool InsExtensiiGol(int16_t anul, int16_t luna, int32_t marca) {
-    return insertKey("InsExtensiiGol", "Extensii", "Extensii", anul, luna, marca);
+    return insertKey("InsExtensiiGol", QStringLiteral("Extensii"), "Extensii", anul, luna, marca);
 }
 
 bool InsBazeCASGol(int16_t anul, int16_t luna, int32_t marca) {
-    return insertKey("InsBazeCASGol", "BazeCAS", "BazeCAS", anul, luna, marca);
+    return insertKey("InsBazeCASGol", QStringLiteral("BazeCAS"), "BazeCAS", anul, luna, marca);
 }
 
 bool InsConcStatGol(int16_t anul, int16_t luna, int32_t marca) {
-    return insertKey("InsConcStatGol", "ConcStat", "ConcStat", anul, luna, marca);
+    return insertKey("InsConcStatGol", QStringLiteral("ConcStat"), "ConcStat", anul, luna, marca);
+}
+
+bool InsKeyRowGol(const QString& name, int16_t anul, int16_t luna, int32_t marca) {
+    return insertKey("InsKeyRowGol", name, qPrintable(name), anul, luna, marca);
 }
 
 }  // namespace ModSQLs

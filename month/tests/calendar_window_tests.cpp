@@ -311,7 +311,7 @@ TEST_F(CalendarWindowTest, ConfirmingInInitialisationModeChecksTheCountAndInitia
         EXPECT_EQ(told, c.refused) << recorder.texts();
         if (c.refused) {
             EXPECT_EQ(recorder.boxes.front().detail,
-                      QStringLiteral("Luna 05.2024 se initializeaza cu20 de zile lucratoare"));
+                      QStringLiteral("Luna 05.2024 se initializeaza cu 20 de zile lucratoare"));
         }
         delete window.data();
     }

@@ -128,7 +128,9 @@ TEST_F(InitTest, ExpectedHoursAndAdvance) {
 // The hours and the advance go to the rows that have both their pay row and their
 // extension row: employee 2 without an extension row keeps his hours, and the extension
 // row of employee 9, who has no pay row, keeps its advance (its time-work hours are
-// cleared with the month's inputs).
+// cleared with the month's inputs). Employee 2's extension row is then made by the
+// opening, after the month's inputs, with its key alone: Avans and OreRegie at the
+// columns' default, 0.
 TEST_F(InitTest, HoursAndAdvanceOnlyWhereBothRowsExist) {
     exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=7") + kS + QStringLiteral(" AND Marca=2"));
     exec(QStringLiteral("DELETE FROM pExtensii") + kS + QStringLiteral(" AND Marca=2"));
@@ -139,8 +141,26 @@ TEST_F(InitTest, HoursAndAdvanceOnlyWhereBothRowsExist) {
     GCf_CuAvansPlan = Value(int16_t(1));
     EXPECT_TRUE(init());
     EXPECT_EQ(byEmployee("pCorvalt", "OreEfLuc"), QStringLiteral("1:168 2:7 3:168"));
-    EXPECT_EQ(byEmployee("pExtensii", "Avans"), QStringLiteral("1:500 3:500 9:40"));
-    EXPECT_EQ(byEmployee("pExtensii", "OreRegie"), QStringLiteral("1:168 3:168 9:0"));
+    EXPECT_EQ(byEmployee("pExtensii", "Avans"), QStringLiteral("1:500 2:0 3:500 9:40"));
+    EXPECT_EQ(byEmployee("pExtensii", "OreRegie"), QStringLiteral("1:168 2:0 3:168 9:0"));
+}
+
+// The month opened holds, for every employee with a pay row, the rows his windows read
+// beside it: an employee lacking his extension row, his contribution bases or his leave
+// row gets it with its key alone (every other column at its default: SalBz0, Bz_CAS01,
+// SbSP1 0 in their schema); a row already there keeps what it holds, and an employee
+// without a pay row (9) gets none.
+TEST_F(InitTest, EveryEmployeeHasTheRowsHisWindowsRead) {
+    exec(QStringLiteral("UPDATE pExtensii SET SalBz0=250") + kS);
+    exec(QStringLiteral("UPDATE pBazeCAS SET Bz_CAS01=4000") + kS);
+    exec(QStringLiteral("UPDATE pConcStat SET SbSP1=3900") + kS);
+    exec(QStringLiteral("DELETE FROM pExtensii") + kS + QStringLiteral(" AND Marca=2"));
+    exec(QStringLiteral("DELETE FROM pBazeCAS") + kS + QStringLiteral(" AND Marca IN (1,2)"));
+    exec(QStringLiteral("DELETE FROM pConcStat") + kS + QStringLiteral(" AND Marca=3"));
+    ASSERT_TRUE(init());
+    EXPECT_EQ(byEmployee("pExtensii", "SalBz0"), QStringLiteral("1:250 2:0 3:250"));
+    EXPECT_EQ(byEmployee("pBazeCAS", "Bz_CAS01"), QStringLiteral("1:0 2:0 3:4000"));
+    EXPECT_EQ(byEmployee("pConcStat", "SbSP1"), QStringLiteral("1:3900 2:3900 3:0"));
 }
 
 // The fixture's bonus hours: Ore_Sp0 168 (160.5 for 2), Ore_Sp3 2.5 x Marca; here also

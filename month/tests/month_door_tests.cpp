@@ -13,6 +13,8 @@
 #include <QSysInfo>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "data/Dialect.h"
 #include "data/provider/Engine.h"
@@ -38,8 +40,25 @@ const char* const kHoldDatabaseVar = "CORVALT_TEST_HOLD_DATABASE";
 const char* const kHolding = "HOLDING";
 
 // The child of this file: a closing whose server session is ended while its calendar
-// window waits.
+// window waits, and the keys the clerk then presses there (kCutKeysVar).
 const char* const kCutDatabaseVar = "CORVALT_TEST_DOOR_CUT_DATABASE";
+const char* const kCutKeysVar = "CORVALT_TEST_DOOR_CUT_KEYS";
+
+using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+
+// What the clerk does in the calendar, by name. "edit": a working day unticked (F6,
+// the row, space), then F9 "Validez" and F9 "Confirm", as UntickAndConfirm lays it
+// out; "renounce": F6 "Modific", F10 "Renunt", then F9 "Confirm"; "confirm": F9 at
+// once. F9 once more each, if the window is still up.
+Keys cutKeys(const QString& name) {
+    const auto plain = Qt::NoModifier;
+    if (name == QLatin1String("renounce"))
+        return {{Qt::Key_F6, plain}, {Qt::Key_F10, plain}, {Qt::Key_F9, plain}, {Qt::Key_F9, plain}};
+    if (name == QLatin1String("confirm")) return {{Qt::Key_F9, plain}, {Qt::Key_F9, plain}};
+    return {{Qt::Key_F6, plain},    {Qt::Key_Right, plain}, {Qt::Key_Space, Qt::ControlModifier},
+            {Qt::Key_Space, plain}, {Qt::Key_F9, plain},    {Qt::Key_F9, plain},
+            {Qt::Key_F9, plain}};
+}
 
 bool onServer() {
     return stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
@@ -223,9 +242,9 @@ TEST_F(MonthDoorTest, ASaveOfAMonthClosedElsewhereIsToldItWasClosed) {
 }
 
 // The child: May's closing with its calendar window up; the parent ends the child's
-// server session meanwhile, then the child presses F9 in the window, as the clerk
-// would, and once more if the window is still up. It prints whether the window
-// closed, and what the closing came to.
+// server session meanwhile, then the child presses the keys of kCutKeysVar in the
+// window, as the clerk would. It prints whether the window closed, and what the
+// closing came to.
 TEST(MonthDoorChild, ClosesWithItsSessionCutInTheCalendar) {
     const QString database = qEnvironmentVariable(kCutDatabaseVar);
     if (database.isEmpty()) GTEST_SKIP() << "run by MonthDoorTest only";
@@ -245,13 +264,7 @@ TEST(MonthDoorChild, ClosesWithItsSessionCutInTheCalendar) {
     driver.handlers[QStringLiteral("frmC_InitLuna")] = [&](QWidget* w) {
         HoldUntilTold(kHolding);
         const QPointer<QWidget> window(w);
-        // A working day unticked (F6, the row, space), then F9 "Validez" and F9
-        // "Confirm", as UntickAndConfirm lays it out; F9 once more if it is still up.
-        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-            {Qt::Key_F6, Qt::NoModifier},    {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Space, Qt::ControlModifier},
-            {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_F9, Qt::NoModifier},    {Qt::Key_F9, Qt::NoModifier},
-            {Qt::Key_F9, Qt::NoModifier}};
-        for (const auto& [key, mods] : keys)
+        for (const auto& [key, mods] : cutKeys(qEnvironmentVariable(kCutKeysVar)))
             if (window && window->isVisible()) Press(w, key, mods);
         std::printf("CALENDAR %s\n", window && window->isVisible() ? "open" : "closed");
         std::fflush(stdout);
@@ -264,28 +277,37 @@ TEST(MonthDoorChild, ClosesWithItsSessionCutInTheCalendar) {
 }
 
 // The server ends the closing's session while its calendar window waits, and the clerk
-// edits a day. The error is told, and the window closes after it (rather than staying
-// up in editing, F9 unable to end it, with a closing that can no longer go on); nothing of the closing is committed: May is the working month, its
-// unit row not archived, employee 1's salary as it was.
+// edits a day, or begins to and gives up, or confirms at once. The session's end is told
+// once, by the window at the clerk's first key, and the window closes (rather than
+// staying up in editing, F9 unable to end it; or telling each of its statements' failure
+// and then "Numar de zile lucratoare incorect", the days counted 0, the closing going on
+// with 20); nothing of the closing is committed: May is the working month, its unit row
+// not archived, employee 1's salary as it was.
 TEST_F(MonthDoorTest, AClosingWhoseSessionEndsInItsCalendarClosesTheWindow) {
     if (!onServer()) GTEST_SKIP() << "a server session";
-    QProcess child;
-    QByteArray out;
-    StartOtherProgram(child, QStringLiteral("MonthDoorChild.ClosesWithItsSessionCutInTheCalendar"), kCutDatabaseVar,
-                      DBConn->ConnectionString());
-    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
-    exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-                        "AND pid <> pg_backend_pid()"));
-    const QString rest = finish(child, out);
-    EXPECT_TRUE(rest.contains(QStringLiteral("CALENDAR closed"))) << rest.toStdString();
-    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT failed"))) << rest.toStdString();
-    // The failure told once, by the window (the closing adds no box of its own).
-    EXPECT_TRUE(rest.contains(QStringLiteral("ESCAPED frmC_InitLuna::"))) << rest.toStdString();
-    EXPECT_FALSE(rest.contains(QStringLiteral("BOX Eroare la arhivarea/initializarea"))) << rest.toStdString();
-    EXPECT_EQ(count(QStringLiteral("ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")), 0);
-    EXPECT_EQ(
-        count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5 AND Curent>0")), 1);
-    EXPECT_EQ(salary(QStringLiteral("pCorvalt"), 5), 3700);
+    for (const char* keys : {"edit", "renounce", "confirm"}) {
+        SCOPED_TRACE(keys);
+        QProcess child;
+        QByteArray out;
+        StartOtherProgram(child, QStringLiteral("MonthDoorChild.ClosesWithItsSessionCutInTheCalendar"),
+                          kCutDatabaseVar, DBConn->ConnectionString(), {{kCutKeysVar, QLatin1String(keys)}});
+        ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+        exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+                            "current_database() AND pid <> pg_backend_pid()"));
+        const QString rest = finish(child, out);
+        EXPECT_TRUE(rest.contains(QStringLiteral("CALENDAR closed"))) << rest.toStdString();
+        EXPECT_TRUE(rest.contains(QStringLiteral("RESULT failed"))) << rest.toStdString();
+        // The failure told once, by the window (the closing adds no box of its own, nor
+        // do the window's statements).
+        EXPECT_EQ(rest.count(QStringLiteral("ESCAPED frmC_InitLuna::")), 1) << rest.toStdString();
+        for (const char* box : {"BOX Eroare", "BOX Numar de zile lucratoare incorect", "BOX Nu pot obtine"})
+            EXPECT_FALSE(rest.contains(QLatin1String(box))) << box << "\n" << rest.toStdString();
+        EXPECT_EQ(count(QStringLiteral("ArhCFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")), 0);
+        EXPECT_EQ(
+            count(QStringLiteral("CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5 AND Curent>0")),
+            1);
+        EXPECT_EQ(salary(QStringLiteral("pCorvalt"), 5), 3700);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "schema/Schema.h"
 #include "shell/Globals.h"
 #include "staff/RunCheckpoint.h"
+#include "staff/SavedRows.h"
 
 namespace corvalt::month {
 
@@ -121,19 +122,39 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
 
 const char* const kClerkVar = "CORVALT_TEST_HOLD_CLERK";
 
-// Another clerk's save of Popescu's month (his salary and his leave base), in one
-// transaction: "STORED" once committed, "WAITING" when the database keeps it waiting.
+// Another clerk's save of Popescu's month, as the salary window saves it on F9: his
+// pay row and his extension row as the window read them, then the save's transaction
+// through the month's door with both rows watched, his salary and his leave base
+// written (4420 to 3700), committed. "STORED" once committed; "REFUSED <box>" when the
+// door refuses it; "WAITING" when the database keeps it waiting.
 TEST(MonthHoldChild, SavesAsAnotherClerk) {
     if (qEnvironmentVariableIsEmpty(kClerkVar)) GTEST_SKIP() << "run by MonthHoldTest only";
+    HostRecorder host;
+    host.install();
     stravon::engine::setLongWaitNotice([](int waitedMs) {
         if (waitedMs == 0) return;
         std::printf("WAITING\n");
         std::fflush(stdout);
     });
-    StoreInParents(kDatabaseVar, {QStringLiteral("UPDATE pCorvalt SET Salar=3700 WHERE Cod_Unit=1 AND Anul=2024 AND "
-                                                 "Luna=5 AND Marca=1"),
-                                  QStringLiteral("UPDATE pExtensii SET BzConc=3700 WHERE Cod_Unit=1 AND Anul=2024 AND "
-                                                 "Luna=5 AND Marca=1")});
+    DBConn = stravon::DBConnection::create();
+    DBConn->OpenConnection(qEnvironmentVariable(kDatabaseVar));
+    RefreshCatalogue();
+    MonthSettings();
+    std::vector<staff::WatchedRow> rows = {staff::MonthRow(QStringLiteral("Corvalt"), 1),
+                                           staff::MonthRow(QStringLiteral("Extensii"), 1)};
+    staff::ReadWatched(rows);
+    const staff::SaveStart start = staff::BeginWatchedSave(rows, [] { return true; });
+    if (start == staff::SaveStart::Declined) {
+        for (const auto& b : host.boxes) std::printf("REFUSED %s\n", qPrintable(b.text));
+        std::fflush(stdout);
+        return;
+    }
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Salar=3700") + staff::MonthRowWhere(1));
+    DBConn->Execute(QStringLiteral("UPDATE pExtensii SET BzConc=3700") + staff::MonthRowWhere(1));
+    staff::EndWatchedSave(rows, start);
+    staff::CommitWatchedSave(rows);
+    std::printf("STORED\n");
+    std::fflush(stdout);
 }
 
 // This program again as a child holding the month in `mode`.
@@ -399,11 +420,14 @@ TEST_P(HeldByExportTest, TheSecondIsRefusedAndTheExportWritesItsFile) {
 INSTANTIATE_TEST_SUITE_P(Seconds, HeldByExportTest, ::testing::Values(Second::Run, Second::Close));
 
 // Another clerk saves Popescu's salary (4420 to 3700) and his leave base (4420 to 3700)
-// in one transaction while the export has read the pay rows and not yet the extension
-// rows. The file is of one moment: both figures as before the save (4420), which is
-// stored all the same (3700). On both engines the save commits at once, while the
-// export waits at its pause ("STORED", never "WAITING"), the export reading its
-// snapshot.
+// as the salary window saves them (through the month's door, his rows watched) while
+// the export holds the month and has read the pay rows, not yet the extension rows. The
+// door lets the save in: the export reads one snapshot, so its file is of one moment,
+// both figures as before the save (4420), and the save is stored all the same (3700).
+// On both engines the save commits at once, while the export waits at its pause
+// ("STORED", never "WAITING"). A door shut by the export refuses the save: the clerk's
+// box, printed as "REFUSED Luna 05.2024 a unitatii 1 este ocupata: Export, ...", shows
+// in the failure of the first assertion on what the clerk's program printed.
 TEST_F(MonthHoldTest, AnExportReadsTheMonthAsOfOneMoment) {
     exec(QStringLiteral("UPDATE pCorvalt SET Salar=4420 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
     exec(QStringLiteral("UPDATE pExtensii SET BzConc=4420 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
@@ -415,7 +439,8 @@ TEST_F(MonthHoldTest, AnExportReadsTheMonthAsOfOneMoment) {
         StartOtherProgram(clerk, QStringLiteral("MonthHoldChild.SavesAsAnotherClerk"), kDatabaseVar,
                           DBConn->ConnectionString(), {{kClerkVar, QStringLiteral("1")}});
         const QDeadlineTimer bound(kOtherProgramWaitMs);
-        while (!out.contains("STORED") && !out.contains("WAITING") && clerk.state() != QProcess::NotRunning &&
+        while (!out.contains("STORED") && !out.contains("WAITING") && !out.contains("REFUSED") &&
+               clerk.state() != QProcess::NotRunning &&
                !bound.hasExpired()) {
             clerk.waitForReadyRead(100);
             out += clerk.readAll();
@@ -428,7 +453,7 @@ TEST_F(MonthHoldTest, AnExportReadsTheMonthAsOfOneMoment) {
     EXPECT_EQ(written, modImpEx::kExportWritten) << boxes.texts();
     ASSERT_TRUE(clerk.waitForFinished(kOtherProgramWaitMs) || clerk.state() == QProcess::NotRunning);
     out += clerk.readAll();
-    ASSERT_TRUE(out.contains("STORED")) << out.toStdString();
+    ASSERT_TRUE(out.contains("STORED") && !out.contains("REFUSED")) << out.toStdString();
     EXPECT_TRUE(atThePause.contains("STORED") && !atThePause.contains("WAITING")) << atThePause.toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Salar FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"))
                   .toDouble(),

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "data/DBConnection.h"
+#include "data/Dialect.h"
 #include "payrun/MonthHold.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
@@ -28,6 +29,10 @@ namespace corvalt::payrun::testing {
 
 inline const char* const kHoldVar = "CORVALT_TEST_PROGBAR_HOLD";
 inline const char* const kHoldDatabaseVar = "CORVALT_TEST_PROGBAR_HOLD_DATABASE";
+// Set: the other program holds the month's rows too as a closing holds them in its
+// transaction (on the server its lock of pCorvalt, on SQLite the database's write
+// lock), so that a write of the parent waits as it would for the closing.
+inline const char* const kHoldLocksVar = "CORVALT_TEST_PROGBAR_HOLD_LOCKS";
 
 // The other program's side; without kHoldVar (run as a test of the suite) it skips.
 inline void HoldTheMonthUntilTold() {
@@ -40,8 +45,17 @@ inline void HoldTheMonthUntilTold() {
     CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
     QString refusal;
     const auto hold = MonthHold::Take(work, corvalt::fixture::kYear, corvalt::fixture::kMonth, &refusal);
+    const bool locks = hold && !qEnvironmentVariableIsEmpty(kHoldLocksVar);
+    if (locks) {
+        DBConn->BeginTrans();
+        if (stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
+            DBConn->Execute(QStringLiteral("LOCK TABLE pCorvalt IN EXCLUSIVE MODE"));
+        else
+            DBConn->Execute(QStringLiteral("UPDATE CFGCorvalt SET CodNod=CodNod"));
+    }
     if (hold) schema::fixture::HoldUntilTold("HOLDING");
-    else std::printf("REFUSED %s\n", refusal.simplified().toUtf8().constData());
+    if (locks) DBConn->RollbackTrans();
+    if (!hold) std::printf("REFUSED %s\n", refusal.simplified().toUtf8().constData());
     std::printf("RESULT %s\n", hold ? "held" : "refused");
     std::fflush(stdout);
 }
@@ -50,9 +64,9 @@ inline void HoldTheMonthUntilTold() {
 // the month for `work`; true once it holds it, false when it was refused (what it
 // printed, its refusal too, in `told` when given).
 inline bool StartMonthHolder(QProcess& child, const QString& test, const QString& work,
-                             QByteArray* told = nullptr) {
+                             QByteArray* told = nullptr, bool locks = false) {
     schema::fixture::StartOtherProgram(child, test, kHoldDatabaseVar, DBConn->ConnectionString(),
-                                       {{kHoldVar, work}});
+                                       {{kHoldVar, work}, {kHoldLocksVar, locks ? QStringLiteral("1") : QString()}});
     QByteArray out;
     const bool held = schema::fixture::WaitForLine(child, out, "HOLDING");
     if (told) *told = out;

@@ -235,10 +235,10 @@ TEST_P(MonthHeldElsewhereTest, TheWorkIsRefusedWithTheHoldersNameAndWritesOnceLe
     ASSERT_TRUE(startHolder(child, *c.holder));
     host.clear();
     write(c.writer);
-    // One box, the refusal; the group delete asks its two questions first, as it did.
-    const size_t questions = c.writer == Writer::DebtsGroupDelete ? 2 : 0;
+    // One box, the refusal: none of the work's questions is asked before it (the group
+    // delete asked its two first, then was refused).
     EXPECT_EQ(boxesStartingWith(refusalOf(*c.holder)), 1) << boxTexts().toStdString();
-    EXPECT_EQ(host.boxes.size(), questions + 1) << boxTexts().toStdString();
+    EXPECT_EQ(host.boxes.size(), size_t(1)) << boxTexts().toStdString();
     EXPECT_EQ(written(), kAsBefore);
     EXPECT_EQ(debts(), debtsBefore);
     // Refused, the slots' write has no error of its own for the window to show.

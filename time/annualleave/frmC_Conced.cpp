@@ -27,6 +27,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -1021,6 +1022,19 @@ void frmC_Conced::PrelBzConc() {
 
 void frmC_Conced::PrelGenBzConc() {
     if (InArh) return;
+    // A month another work holds (or closed meanwhile) is said before the questions: the
+    // clerk answers none for a take-over that would be refused.
+    QString refusal;
+    try {
+        refusal = shell::MonthWorkRefusal();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frm_Conced::PrelGenBzConc"), e.numberAndDescription());
+    }
+    if (!refusal.isEmpty()) {
+        Host().logWarn(QStringLiteral("Preluare refuzata - ") + refusal, QStringLiteral("frm_Conced::PrelGenBzConc"));
+        wfCommon::MsgBoxEx(refusal, QString(), kExclamation, kTitle);
+        return;
+    }
     const QString tail = QStringLiteral("\r\rAtentie, aceasta operatie este ireversibila !\r"
                                         "Daca nu sunt date in arhiva, se pastreaza datele curente...");
     for (const QString& first : {QStringLiteral("Doriti preluarea  generala a bazelor pentru concediu din arhive ?"),

@@ -28,7 +28,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
-#include "staff/ModSQLs.h"
+#include "staff/MonthKeyRows.h"
 #include "time/daily/frmC_PonDet.h"
 #include "time/daily/mod_PontZi.h"
 #include "time/edition252/mod_Brevik.h"
@@ -38,8 +38,6 @@
 #include "time/presence/mod_DPontZi.h"
 
 namespace corvalt::time {
-
-namespace ModSQLs = staff::ModSQLs;
 
 using corvalt::Value;
 namespace zi = wfZorvexInterface;
@@ -182,14 +180,22 @@ void frmC_Pontaj::LoadMarca() {
         rcsPontaj_ = DBConn->Execute(joined);
         rcsExtPontaj_ = DBConn->Execute(ext);
         // A month row without its extension row would not join: the extension row
-        // is created first, then both are read again.
+        // is created first, then both are read again. While another work holds the
+        // month none is made: the month row is read with the extension row as it
+        // would be made.
         if ((!rcsExtPontaj_ || rcsExtPontaj_->Eof()) &&
             DBConn->Execute(QStringLiteral("SELECT Marca FROM p") + x + QStringLiteral("Corvalt") + monthWhere(n))->Eof() ==
                 false) {
-            ModSQLs::InsExtensiiGol(GCf_A_s, GCf_L_s, n);
-            extCreated = true;
-            rcsPontaj_ = DBConn->Execute(joined);
-            rcsExtPontaj_ = DBConn->Execute(ext);
+            if (staff::MakeMissingKeyRows(n, {QStringLiteral("Extensii")})) {
+                extCreated = true;
+                rcsPontaj_ = DBConn->Execute(joined);
+                rcsExtPontaj_ = DBConn->Execute(ext);
+            } else {
+                rcsPontaj_ = DBConn->Execute(QString(joined).replace(QStringLiteral(" inner join "),
+                                                                     QStringLiteral(" left join ")));
+                staff::ShowMissingJoined(rcsPontaj_, QStringLiteral("p") + x + QStringLiteral("Extensii"));
+                rcsExtPontaj_ = staff::ReadRowOrDefaults(ext, n);
+            }
         }
     } catch (const corvalt::Error& e) {
         mode_ = -1;
@@ -208,24 +214,17 @@ void frmC_Pontaj::LoadMarca() {
             const QString cu = QStringLiteral("CU=") + QString::number(CCod_Unit);
             if (extCreated)
                 Host().logDebug(QStringLiteral("Marca:") + nt + QStringLiteral(" nu exista in Extensii si a fost adaugata ..."), cu);
-            auto bz = modGenerals::GetRcsMarcaBazeCAS(GCf_A_s, GCf_L_s, n);
-            if (!bz || bz->Eof()) {
-                ModSQLs::InsBazeCASGol(GCf_A_s, GCf_L_s, n);
-                Host().logDebug(QStringLiteral("Marca:") + nt + QStringLiteral(" nu exista in BazeCAS si a fost adaugata ..."), cu);
-            }
-            auto cs = modGenerals::GetRcsMarcaConcStat(GCf_A_s, GCf_L_s, n);
-            if (!cs || cs->Eof()) {
-                ModSQLs::InsConcStatGol(GCf_A_s, GCf_L_s, n);
-                Host().logDebug(QStringLiteral("Marca:") + nt + QStringLiteral(" nu exista in ConcStat si a fost adaugata ..."), cu);
-            }
-            if (GCf_CuPontZi == 1) {
-                const QString key = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
-                                        .arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s).arg(n);
-                if (DBConn->Execute(QStringLiteral("SELECT Marca FROM p") + x + QStringLiteral("PontZi") + key)->Eof())
-                    DBConn->Execute(QStringLiteral("INSERT INTO p") + x +
-                                    QStringLiteral("PontZi (Cod_Unit,Anul,Luna,Marca) VALUES (%1,%2,%3,%4)")
-                                        .arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s).arg(n));
-            } else if (modCReal() == 252 && GCf_CuPontZi == 2) {
+            // His other rows of the month, and the daily timesheet's where the unit
+            // keeps one: made through the month's door, none while another work holds it.
+            QStringList rows = {QStringLiteral("BazeCAS"), QStringLiteral("ConcStat")}, made;
+            if (GCf_CuPontZi == 1) rows << QStringLiteral("PontZi");
+            staff::MakeMissingKeyRows(n, rows, &made);
+            for (const QString& t : made)
+                if (t != QLatin1String("PontZi"))
+                    Host().logDebug(QStringLiteral("Marca:") + nt + QStringLiteral(" nu exista in ") + t +
+                                        QStringLiteral(" si a fost adaugata ..."),
+                                    cu);
+            if (modCReal() == 252 && GCf_CuPontZi == 2) {
                 if (!mod_Brevik::PutInActLCrt(n)) return;
                 auto dates = OthersUtils::GetRcsDateAngPlec(n);
                 Value hire, leave;

@@ -26,6 +26,7 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
+#include "staff/MonthKeyRows.h"
 #include "staff/SavedRows.h"
 #include "time/daily/frmC_PonDet.h"
 #include "time/monthly/PontajRules.h"
@@ -175,6 +176,9 @@ bool frmC_Pontaj::PutValuesInDB() {
     }
     if (start == staff::SaveStart::Declined) return false;
     try {
+        // A row the load could not make (another work held the month then) is made
+        // here, inside the save, so that the save's statements find it.
+        staff::MakeMissingKeyRows(marcaNumber(), staff::kCompanionRows);
         const QString sql = ModSQLs::UpdPontaj(this);
         Host().logDebug(sql, QString());
         DBConn->Execute(sql);

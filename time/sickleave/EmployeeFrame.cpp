@@ -19,7 +19,7 @@
 #include "shell/OthersUtils.h"
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
-#include "staff/ModSQLs.h"
+#include "staff/MonthKeyRows.h"
 #include "time/edition252/mod_Brevik.h"
 #include "time/sickleave/FoaieBoala.h"
 #include "time/sickleave/GridFB.h"
@@ -29,7 +29,6 @@
 namespace corvalt::time::timesick {
 
 using namespace fbform;
-namespace ModSQLs = staff::ModSQLs;
 
 namespace {
 
@@ -197,9 +196,11 @@ EmployeeFrame::MonthRows EmployeeFrame::ReadMonth(int32_t m, const QString& type
     const QString bases = QStringLiteral("SELECT * FROM p") + a + QStringLiteral("BazeCAS") + unit +
                           QStringLiteral(" AND Anul=%1 AND Luna=%2 AND marca=%3").arg(GCf_A_s).arg(GCf_L_s).arg(m);
     rows.bases = DBConn->Execute(bases);
+    // His bases' row, where his month lacks it: made through the month's door; while
+    // another work holds the month none is made, and it is shown as it would be made.
     if (rows.employee && !rows.employee->IsEmpty() && rows.bases->IsEmpty()) {
-        ModSQLs::InsBazeCASGol(GCf_A_s, GCf_L_s, m);
-        rows.bases = DBConn->Execute(bases);
+        staff::MakeMissingKeyRows(m, {QStringLiteral("BazeCAS")});
+        rows.bases = staff::ReadRowOrDefaults(bases, m);
     }
     return rows;
 }
@@ -209,15 +210,9 @@ bool EmployeeFrame::PrepareTimesheet(int32_t m, const std::shared_ptr<stravon::D
     const QString month = QStringLiteral(" AND Anul=%1 AND Luna=%2 AND Marca=%3").arg(GCf_A_s).arg(GCf_L_s).arg(m);
     const QString unit = QStringLiteral(" WHERE Cod_Unit=%1").arg(CCod_Unit);
     if (GCf_CuPontZi == 1) {
-        const QString where = QStringLiteral("PontZi WHERE Cod_Unit=%1").arg(CCod_Unit) + month;
-        auto rs = DBConn->Execute(QStringLiteral("SELECT Marca FROM p") + a + where);
-        if (rs->IsEmpty())
-            DBConn->Execute(QStringLiteral("INSERT INTO p") + a +
-                            QStringLiteral("PontZi (Cod_Unit,Anul,Luna,Marca) VALUES (%1,%2,%3,%4)")
-                                .arg(CCod_Unit)
-                                .arg(GCf_A_s)
-                                .arg(GCf_L_s)
-                                .arg(m));
+        // His daily timesheet's row, made as his other rows are (none while the month is
+        // held by another work).
+        staff::MakeMissingKeyRows(m, {QStringLiteral("PontZi")});
     } else if (mod_FB::Editie252()) {
         if (!mod_Brevik::PutInActLCrt(m)) return false;
         auto inAct = DBConn->Execute(QStringLiteral("SELECT InAct FROM p") + a + QStringLiteral("Corvalt") + unit +

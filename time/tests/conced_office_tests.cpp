@@ -414,8 +414,10 @@ TEST_F(ConcedOfficeTest, AnEmployeesTakeOverAfterTheRunStoredHimAsksAsASaveDoes)
 // The general take-over rewrites every employee's leave bases: it holds the month. While
 // the other program holds it as the payroll run does, it is refused with the box that
 // names the run, and writes nothing; once the month was closed elsewhere (its unit row
-// archived), it says so; with the month free it takes April over (4420 lei, 21 days, as
-// above) and lets go of the month, which another program then holds.
+// archived), it says so; either refusal is the one box, before its two questions (it
+// asked them first, then was refused). With the month free it asks them and takes April
+// over (4420 lei, 21 days, as above) and lets go of the month, which another program
+// then holds.
 TEST_F(ConcedOfficeTest, TheGeneralTakeOverHoldsTheMonth) {
     struct Case {
         const char* name;
@@ -438,14 +440,16 @@ TEST_F(ConcedOfficeTest, TheGeneralTakeOverHoldsTheMonth) {
         if (c.other) otherProgram(c.other);
         if (HasFatalFailure()) return;
         boxes.texts.clear();
-        boxes.yes = {true, true};
+        // Yes to both questions where they are to come; a question before a refusal is
+        // answered No and shows as the first box.
+        boxes.yes = c.box ? std::deque<bool>{} : std::deque<bool>{true, true};
         window->PrelGenBzConc();
         QApplication::processEvents();
         letGo();
         const QString all = boxes.texts.join(QLatin1Char('\n'));
         if (c.box) {
-            ASSERT_EQ(boxes.texts.size(), 3) << all.toStdString();
-            EXPECT_TRUE(boxes.texts[2].startsWith(QLatin1String(c.box))) << all.toStdString();
+            ASSERT_EQ(boxes.texts.size(), 1) << all.toStdString();
+            EXPECT_TRUE(boxes.texts[0].startsWith(QLatin1String(c.box))) << all.toStdString();
         } else {
             EXPECT_EQ(boxes.texts.size(), 2) << all.toStdString();
         }

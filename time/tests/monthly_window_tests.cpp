@@ -25,6 +25,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfMain.h"
 #include "time/TimeWindows.h"
+#include "time/tests/closing_holder.h"
 #include "time/tests/monthly_support.h"
 
 
@@ -78,15 +79,10 @@ TEST_F(MonthlyWindowTest, AnEmployeeOfAMonthClosedElsewhereIsToldTheMonthWasClos
     EXPECT_EQ(window->Mode(), -1);
 }
 
-// The other program of the test below: skipped unless it started it. It holds May as
-// a closing does while its calendar waits for the clerk: the month's hold named for
-// the closing and the write lock of the month's rows (on the server the closing's lock
-// of pCorvalt), until told to go on.
-const char* const kClosingDatabaseVar = "CORVALT_TEST_MONTHLY_CLOSING_DATABASE";
-const char* const kClosingHolds = "HOLDING";
-
+// The other program of the tests below (time/tests/closing_holder.h): skipped unless
+// one of them started it.
 TEST(MonthlyClosingOther, HoldsTheParentsMonthAsAClosing) {
-    const QString database = qEnvironmentVariable(kClosingDatabaseVar);
+    const QString database = qEnvironmentVariable(closingholder::kDatabaseVar);
     if (database.isEmpty()) GTEST_SKIP() << "run by MonthlyWindowTest only";
     auto conn = stravon::DBConnection::create();
     conn->OpenConnection(database);
@@ -103,7 +99,7 @@ TEST(MonthlyClosingOther, HoldsTheParentsMonthAsAClosing) {
         conn->Execute(QStringLiteral("LOCK TABLE pCorvalt IN EXCLUSIVE MODE"));
     else
         conn->Execute(QStringLiteral("UPDATE CFGCorvalt SET CodNod=CodNod"));
-    fixture::HoldUntilTold(kClosingHolds);
+    fixture::HoldUntilTold(closingholder::kHolds);
     conn->RollbackTrans();
     hold.reset();
     DBConn.reset();
@@ -118,10 +114,8 @@ TEST_F(MonthlyWindowTest, AnEmployeeShownDuringAnotherClerksClosingIsShownAndNot
     setCorvalt(kMarcaPopescu, QStringLiteral("Nume_Pren='POPESCU ION', OreEfLuc=168, TOLun=-1"));
     open();
     QProcess other;
-    fixture::StartOtherProgram(other, QStringLiteral("MonthlyClosingOther.HoldsTheParentsMonthAsAClosing"),
-                               kClosingDatabaseVar, DBConn->ConnectionString());
     QByteArray out;
-    ASSERT_TRUE(fixture::WaitForLine(other, out, kClosingHolds)) << out.toStdString();
+    ASSERT_TRUE(closingholder::Start(other, out)) << out.toStdString();
     load(QString::number(kMarcaPopescu));
     EXPECT_EQ(window->Mode(), 0) << boxes.texts.join(QLatin1Char('/')).toStdString();
     EXPECT_EQ(text(QStringLiteral("DBtx_Nume")), QStringLiteral("POPESCU ION"));
@@ -130,11 +124,36 @@ TEST_F(MonthlyWindowTest, AnEmployeeShownDuringAnotherClerksClosingIsShownAndNot
                                .arg(kMonth)
                                .arg(kMarcaPopescu);
     EXPECT_EQ(DBConn->Execute(tariff)->Fields()->Item(0)->Value().toDouble(), -1.0) << "written during the closing";
-    fixture::TellToGoOn(other);
-    ASSERT_TRUE(other.waitForFinished(fixture::kOtherProgramWaitMs));
-    EXPECT_EQ(other.exitCode(), 0) << other.readAll().toStdString();
+    closingholder::LetGo(other);
+    if (HasFatalFailure()) return;
     load(QString::number(kMarcaPopescu));
     EXPECT_NE(DBConn->Execute(tariff)->Fields()->Item(0)->Value().toDouble(), -1.0) << "not written once let go";
+}
+
+// An employee whose month lacks his extension, bases and leave rows (the month row
+// alone), shown while another clerk's closing holds the month: the window shows him at
+// once (his name and hours from his month row, no box), and makes none of the rows (it made them, waiting a minute for each on SQLite, then showed
+// nobody). Shown again once the closing let go, the rows are made.
+TEST_F(MonthlyWindowTest, AnEmployeeWithoutHisRowsShownDuringAnotherClerksClosingIsShownAndNothingWritten) {
+    setCorvalt(kMarcaBare, QStringLiteral("Nume_Pren='IONESCU DAN', OreEfLuc=160"));
+    open();
+    QProcess other;
+    QByteArray out;
+    ASSERT_TRUE(closingholder::Start(other, out)) << out.toStdString();
+    boxes.texts.clear();
+    load(kMarcaBare);
+    EXPECT_EQ(window->Mode(), 0) << boxes.texts.join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(text(QStringLiteral("DBtx_Nume")), QStringLiteral("IONESCU DAN"));
+    EXPECT_EQ(text(QStringLiteral("DBtx_OreEfLuc")), QStringLiteral("160"));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('/')).toStdString();
+    for (const char* t : {"pExtensii", "pBazeCAS", "pConcStat"})
+        EXPECT_EQ(count(QLatin1String(t) + where(kMarcaBare)), 0) << t << " written during the closing";
+    closingholder::LetGo(other);
+    if (HasFatalFailure()) return;
+    load(kMarcaBare);
+    EXPECT_EQ(window->Mode(), 0);
+    for (const char* t : {"pExtensii", "pBazeCAS", "pConcStat"})
+        EXPECT_EQ(count(QLatin1String(t) + where(kMarcaBare)), 1) << t << " not made once let go";
 }
 
 TEST_F(MonthlyWindowTest, InvalidNumbers) {
