@@ -135,6 +135,18 @@ protected:
     // "Parametrii lunii" opened and left with F10, nothing typed ----
     void workingDays() { monthAsItOpens(21); }
 
+    // The payroll summary ("State de plata", "Centralizator", F13), its preview exported
+    // to `file` of the month's folder: its lines.
+    QStringList summaryLines(const QString& file) {
+        fromMenu(QStringLiteral("idLsSal"), QStringLiteral("frmC_CfgLst1"), [&](QWidget* w) {
+            chooseIn(control(w, QStringLiteral("DBcb_TipLista(0)")), QStringLiteral("State de plata"));
+            chooseIn(control(w, QStringLiteral("DBcb_TipLista(1)")), QStringLiteral("Centralizator"));
+            previewToFile({file}, [] { fkey(13); });
+            fkey(10);
+        });
+        return tableLines(file);
+    }
+
     // A certificate of ordinary illness as the clerk types it (the fixture's
     // `ordinaryCertificate`: the head, F4 "BazeCAS" with six months of 21 days and
     // 10000 lei, F6 "CalcZile"); the law's percentage read, and where the clerk types
@@ -565,13 +577,7 @@ protected:
     // ---- the summary's contributions and rest to pay, each the sum of the pay rows'
     // (the CAM the unit's base rounded once) ----
     void summaryContributions() {
-        fromMenu(QStringLiteral("idLsSal"), QStringLiteral("frmC_CfgLst1"), [&](QWidget* w) {
-            chooseIn(control(w, QStringLiteral("DBcb_TipLista(0)")), QStringLiteral("State de plata"));
-            chooseIn(control(w, QStringLiteral("DBcb_TipLista(1)")), QStringLiteral("Centralizator"));
-            previewToFile({QStringLiteral("centralizator-boxes.csv")}, [] { fkey(13); });
-            fkey(10);
-        });
-        const QStringList lines = tableLines(QStringLiteral("centralizator-boxes.csv"));
+        const QStringList lines = summaryLines(QStringLiteral("centralizator-boxes.csv"));
         ASSERT_FALSE(lines.isEmpty()) << "the summary was not exported as a table";
         const auto sum = [&](const char* c) {
             double s = 0;
@@ -681,13 +687,7 @@ protected:
     }
 
     void summary() {
-        fromMenu(QStringLiteral("idLsSal"), QStringLiteral("frmC_CfgLst1"), [&](QWidget* w) {
-            chooseIn(control(w, QStringLiteral("DBcb_TipLista(0)")), QStringLiteral("State de plata"));
-            chooseIn(control(w, QStringLiteral("DBcb_TipLista(1)")), QStringLiteral("Centralizator"));
-            previewToFile({QStringLiteral("centralizator-active-days.csv")}, [] { fkey(13); });
-            fkey(10);
-        });
-        const QStringList lines = tableLines(QStringLiteral("centralizator-active-days.csv"));
+        const QStringList lines = summaryLines(QStringLiteral("centralizator-active-days.csv"));
         ASSERT_FALSE(lines.isEmpty()) << "the summary was not exported as a table";
         EXPECT_EQ(lineAmount(lines, QStringLiteral("Contributia individuala a angajatilor la fondul CAS (25.00%)")),
                   QStringLiteral("1010"));
