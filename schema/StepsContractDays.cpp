@@ -237,10 +237,12 @@ Value zileContractActiv(stravon::DBConnection& conn, const stravon::RoutineArgs&
     const Suspended s = suspensions(conn, unit, year, month, marca);
     n -= countOf(s.day, working, from, to);
     double beyond = s.sickCounted;
+    double hoursADay = 0;
     if (auto ps = monthRows(conn, QStringLiteral("pCorvalt"),
-                            QStringLiteral("ZCFS_CV, ZCFS_FV, ZStudii, ZB_LNp, ZB_Uni, ZB_CAS"), unit, year, month,
-                            marca);
+                            QStringLiteral("ZCFS_CV, ZCFS_FV, ZStudii, ZB_LNp, ZB_Uni, ZB_CAS, Ore_Zi"), unit, year,
+                            month, marca);
         ps && !ps->Eof()) {
+        hoursADay = numberOf(ps, "Ore_Zi");
         // Unpaid leave, with or without seniority, and leave for studies.
         const double unpaid = numberOf(ps, "ZCFS_CV") + numberOf(ps, "ZCFS_FV") + numberOf(ps, "ZStudii");
         beyond += std::max(0.0, unpaid - countOf(s.unpaid, working, from, to));
@@ -248,9 +250,13 @@ Value zileContractActiv(stravon::DBConnection& conn, const stravon::RoutineArgs&
         const double sick = numberOf(ps, "ZB_LNp") + numberOf(ps, "ZB_Uni") + numberOf(ps, "ZB_CAS");
         beyond += std::max(0.0, sick - countOf(s.sick, working, from, to) - s.sickCounted);
     }
-    if (auto ex = monthRows(conn, QStringLiteral("pExtensii"), QStringLiteral("ZSoTeh"), unit, year, month, marca);
-        ex && !ex->Eof())
+    if (auto ex = monthRows(conn, QStringLiteral("pExtensii"), QStringLiteral("ZSoTeh, OreGreva"), unit, year, month,
+                            marca);
+        ex && !ex->Eof()) {
         beyond += std::max(0.0, numberOf(ex, "ZSoTeh") - countOf(s.idle, working, from, to));
+        // A strike suspends the contract on its whole days; some hours of a day do not.
+        if (hoursADay > 0) beyond += std::floor(numberOf(ex, "OreGreva") / hoursADay + 1e-9);
+    }
     n = std::max(0, n - int(std::floor(beyond + 1e-9)));
 
     // A whole month of contract is the month's working days, never more: a calendar

@@ -21,7 +21,8 @@
 //   (type 8) suspends that employer's contract and takes nothing off here;
 // - the timesheet's unpaid leave and leave for studies (ZCFS_CV + ZCFS_FV +
 //   ZStudii) beyond the register's unpaid and training leave, and its technical
-//   unemployment (ZSoTeh) beyond the register's.
+//   unemployment (ZSoTeh) beyond the register's;
+// - the whole days of a strike (OreGreva over the contract's hours a day Ore_Zi).
 // Unexcused absences and excused hours are days of an active contract.
 #pragma once
 

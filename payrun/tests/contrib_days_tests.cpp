@@ -102,7 +102,8 @@ TEST_F(ContractDaysTest, TheArchivedCalendarThenTheWeekdays) {
 
 // The days the contract is suspended are out (Labour Code art. 50-54): those of a
 // certificate of any kind, of the register of suspended contracts, of the timesheet's
-// unpaid leave, leave for studies and technical unemployment. One row a month of the
+// unpaid leave, leave for studies, technical unemployment and the whole days of a
+// strike. One row a month of the
 // employee (hired 2020-03-01, no leaving day unless given), August 2022: 22 working
 // days, the weekends 6-7, 13-14, 20-21, 27-28 and 15 August free.
 struct Suspension {
@@ -114,6 +115,7 @@ struct Suspension {
     const char* timesheet;                 // "column=value, ..." on pCorvalt
     int zSoTeh;                            // technical unemployment days of pExtensii
     int expected;
+    int oreGreva = 0;                      // strike hours of pExtensii
 };
 
 // clang-format off
@@ -168,6 +170,11 @@ const Suspension kSuspensions[] = {
      0, 14},
     // Unexcused absences and excused hours do not suspend the contract by themselves.
     {"unexcused absences", nullptr, {}, {}, {}, "OreNemot=16, OreInvo=8", 0, 22},
+    // A strike of 20 hours at 8 a day: 2 whole days out (20 / 8 = 2.5), 20; of 4 hours
+    // at 8 a day, no whole day: 22; 20 hours at 4 a day (half time): 5 days, 17.
+    {"a strike of two and a half days", nullptr, {}, {}, {}, "Ore_Zi=8", 0, 20, 20},
+    {"a strike of half a day", nullptr, {}, {}, {}, "Ore_Zi=8", 0, 22, 4},
+    {"a strike of five days of half time", nullptr, {}, {}, {}, "Ore_Zi=4", 0, 17, 20},
 };
 // clang-format on
 
@@ -193,10 +200,12 @@ TEST_F(ContractDaysTest, TheDaysOfASuspendedContractAreOut) {
         for (const char* t : {"pFoiBoala", "pCSTot", "pContracteSuspendate"})
             exec(QStringLiteral("DELETE FROM %1 WHERE Cod_Unit=1 AND Marca=%2").arg(QLatin1String(t)).arg(kM));
         exec(QStringLiteral("UPDATE pCorvalt SET ZCFS_CV=0, ZCFS_FV=0, ZStudii=0, ZB_LNp=0, ZB_Uni=0, ZB_CAS=0, "
-                            "OreNemot=0, OreInvo=0 WHERE Cod_Unit=1 AND Anul=2022 AND Luna=8 AND Marca=%1")
+                            "OreNemot=0, OreInvo=0, Ore_Zi=8 WHERE Cod_Unit=1 AND Anul=2022 AND Luna=8 AND Marca=%1")
                  .arg(kM));
-        exec(QStringLiteral("UPDATE pExtensii SET ZSoTeh=%1 WHERE Cod_Unit=1 AND Anul=2022 AND Luna=8 AND Marca=%2")
+        exec(QStringLiteral("UPDATE pExtensii SET ZSoTeh=%1, OreGreva=%2 WHERE Cod_Unit=1 AND Anul=2022 AND Luna=8 "
+                            "AND Marca=%3")
                  .arg(c.zSoTeh)
+                 .arg(c.oreGreva)
                  .arg(kM));
         contract(c.hire ? c.hire : "2020-03-01", nullptr);
         for (const char* fb : c.certificates) {
