@@ -135,6 +135,18 @@ protected:
     // "Parametrii lunii" opened and left with F10, nothing typed ----
     void workingDays() { monthAsItOpens(21); }
 
+    // The payroll summary ("State de plata", "Centralizator", F13), its preview exported
+    // to `file` of the month's folder: its lines.
+    QStringList summaryLines(const QString& file) {
+        fromMenu(QStringLiteral("idLsSal"), QStringLiteral("frmC_CfgLst1"), [&](QWidget* w) {
+            chooseIn(control(w, QStringLiteral("DBcb_TipLista(0)")), QStringLiteral("State de plata"));
+            chooseIn(control(w, QStringLiteral("DBcb_TipLista(1)")), QStringLiteral("Centralizator"));
+            previewToFile({file}, [] { fkey(13); });
+            fkey(10);
+        });
+        return tableLines(file);
+    }
+
     // A certificate of ordinary illness as the clerk types it (the fixture's
     // `ordinaryCertificate`: the head, F4 "BazeCAS" with six months of 21 days and
     // 10000 lei, F6 "CalcZile"); the law's percentage read, and where the clerk types
@@ -565,13 +577,7 @@ protected:
     // ---- the summary's contributions and rest to pay, each the sum of the pay rows'
     // (the CAM the unit's base rounded once) ----
     void summaryContributions() {
-        fromMenu(QStringLiteral("idLsSal"), QStringLiteral("frmC_CfgLst1"), [&](QWidget* w) {
-            chooseIn(control(w, QStringLiteral("DBcb_TipLista(0)")), QStringLiteral("State de plata"));
-            chooseIn(control(w, QStringLiteral("DBcb_TipLista(1)")), QStringLiteral("Centralizator"));
-            previewToFile({QStringLiteral("centralizator-boxes.csv")}, [] { fkey(13); });
-            fkey(10);
-        });
-        const QStringList lines = tableLines(QStringLiteral("centralizator-boxes.csv"));
+        const QStringList lines = summaryLines(QStringLiteral("centralizator-boxes.csv"));
         ASSERT_FALSE(lines.isEmpty()) << "the summary was not exported as a table";
         const auto sum = [&](const char* c) {
             double s = 0;
@@ -623,6 +629,120 @@ protected:
 
 TEST_F(PaySheetBoxesTest, EveryBoxOfThePaySheetAndTheSummarysContributionsSayWhatThePayComputed) {
     boxesMonth();
+}
+
+// The employer's CAS of a month with a certificate, on the days of active contract: the
+// unit made for December 2026, one employee at the minimum wage 4325 ill with an
+// ordinary illness from Monday 14 to Wednesday 16 December (3 working days), who works
+// the other 18 days, 144 hours. The certificate suspends the contract on its days, so
+// the minimum of CAS and CASS is the minimum wage on 18 of the month's 21 working days:
+// RI(18 x 4325 / 21) = RI(3707.14) = 3707, less his untaxed amount.
+// - Salary: 4325 x 144 / 168 = 3707.14 -> 3707. Untaxed amount: 200 x (18 + 2) / 21 =
+//   190.48 -> 190 (the days worked and the 2 the employer pays; the first is unpaid).
+// - The certificate: the bases of six months of 21 days at 10000 lei, 60000 / 126 =
+//   476.19 a day, 55 % (an episode up to 7 days) = 261.9045, the employer's 2 days
+//   523.809 -> 524, in both bases.
+// - CAS withheld: 25 % x (3707 + 524 - 190) = 25 % x 4041 = 1010.25 -> 1010; CASS
+//   10 % x 4041 = 404.1 -> 404.
+// - The minimum: his pension base 3707 - 190 = 3517 against 3707 - 190 = 3517, his
+//   health base 3707 + 524 - 524 - 190 = 3517 against the same: no top-up. (On all 21
+//   days: 4325 - 190 = 4135, a top-up of 618, CAS 1034 - 879 = 155 charged to the
+//   employer, CASS 414 - 352 = 62.)
+// - The employer's CAS of normal conditions is 0 %: the pay sheet's "CAS pl unitate"
+//   is 0; the summary's "Total CAS angajator de virat" and the CAS declaration's A12
+//   CASVIR are the 1010 withheld.
+class ActiveContractMonthTest : public RealMonthTest {
+protected:
+    ActiveContractMonthTest() { staff = {{5, "Marin", "Elena", "2920410400057", 4325, "RO18INGB0000999900000005", 144}}; }
+
+    void minimumWageCertificate() {
+        typeCertificate({5, "7654329", "14122026", "16122026", 55, 0});
+        const QString where = QStringLiteral(" FROM pFoiBoala") + monthWhere() + QStringLiteral(" AND Marca=5");
+        ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*)") + where), 1) << "the certificate was not saved";
+        EXPECT_EQ(number(QStringLiteral("SELECT ZBLNp") + where), 1);
+        EXPECT_EQ(number(QStringLiteral("SELECT zBu") + where), 2);
+    }
+
+    double payOf(const char* c) const {
+        return number(QStringLiteral("SELECT %1 FROM pCorvalt").arg(QLatin1String(c)) + monthWhere() +
+                      QStringLiteral(" AND Marca=5"));
+    }
+
+    void employersPay() {
+        const std::pair<const char*, double> figures[] = {
+            {"SalEfLuc", 3707},       {"LB_Uni", 524},          {"SumaDedCAS", 190},     {"CiCAS", 1010},
+            {"CiAsS", 404},           {"BzCAS_ORD162022", 0},   {"CAS_ORD162022", 0},    {"BzCASS_ORD162022", 0},
+            {"CASS_ORD162022", 0},
+        };
+        for (const auto& [c, v] : figures) EXPECT_EQ(payOf(c), v) << c;
+        fromMenu(QStringLiteral("idFisaSal"), QStringLiteral("frmC_FisaSal"), [&](QWidget* w) {
+            fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("5"));
+            key(Qt::Key_Return);
+            picture(w, QStringLiteral("idFisaSal-active-days"));
+            EXPECT_EQ(shownAmount(w, "DBtx_CiCAS"), 1010);
+            EXPECT_EQ(shownAmount(w, "DBtx_CASPlUnitate"), 0) << "\"CAS pl unitate\"";
+            EXPECT_EQ(shownAmount(w, "DBtx_CASSPlUnitate"), 0) << "\"CAsS pl unitate\"";
+            fkey(10);
+        });
+    }
+
+    void summary() {
+        const QStringList lines = summaryLines(QStringLiteral("centralizator-active-days.csv"));
+        ASSERT_FALSE(lines.isEmpty()) << "the summary was not exported as a table";
+        EXPECT_EQ(lineAmount(lines, QStringLiteral("Contributia individuala a angajatilor la fondul CAS (25.00%)")),
+                  QStringLiteral("1010"));
+        EXPECT_EQ(lineAmount(lines, QStringLiteral("Total CAS angajator de virat")), QStringLiteral("1010"));
+    }
+
+    // "Declaratia CAS", F9, the employer's annex (Alt+D): its CAEN code typed (F6, the
+    // code, F9), its export (F14, F13). The declaration's working days of the month as
+    // its own dialog stores them: 21.
+    void casDeclaration() {
+        DBConn->Execute(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2026 AND Ln=12"));
+        DBConn->Execute(QStringLiteral("INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) VALUES (1, 2026, 12, 21)"));
+        Saver saver;
+        fromMenu(QStringLiteral("idDeclCAS"), QStringLiteral("frmC_DeclCAS1"), [&](QWidget*) {
+            fkey(9);
+            inWindow(QStringLiteral("frmC_DecCAS2"), [] { key(Qt::Key_D, Qt::AltModifier); }, [&](QWidget* a) {
+                auto* tabs = a->findChild<QTabBar*>(QStringLiteral("tabDecl"));
+                EXPECT_TRUE(tabs && tabs->count() > 2) << "no transmission tab in the employer's annex";
+                if (tabs && tabs->count() > 2)
+                    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+                fkey(6);
+                fill(a->findChild<QWidget*>(QStringLiteral("DBtx_CodCAEN")), QStringLiteral("2511"));
+                key(Qt::Key_Tab);
+                fkey(9);
+                inWindow(QStringLiteral("frmC_ExDecCAS"), [] { fkey(14); }, [&](QWidget*) {
+                    fkey(13);
+                    fkey(10);
+                });
+                fkey(10);
+            });
+            fkey(10);
+        });
+        const auto employer = dbfRecords(writtenFile(QStringLiteral("A12.DBF")));
+        ASSERT_EQ(employer.size(), 1u) << fieldNames(employer).toStdString() << "; boxes " << boxes.all().toStdString();
+        const auto* a = &employer.front();
+        EXPECT_EQ(dbfNumber(a, "CASS"), 1010) << "the insured's CAS";
+        EXPECT_EQ(dbfNumber(a, "CASAN"), 0) << "the employer's own CAS";
+        EXPECT_EQ(dbfNumber(a, "CASVIR"), 1010) << "the CAS to pay over";
+    }
+};
+
+TEST_F(ActiveContractMonthTest, TheEmployerPaysOverTheCASItWithheldWhenTheCertificatesDaysLeaveNoTopUp) {
+    runSteps({
+        {"unit", [this] { unit(); }},
+        {"workingDays", [this] { workingDays(); }},
+        {"workPlaceAndFunction", [this] { workPlaceAndFunction(); }},
+        {"employees", [this] { employees(); }},
+        {"salaryData", [this] { salaryData(); }},
+        {"timesheets", [this] { timesheets(); }},
+        {"certificate", [this] { minimumWageCertificate(); }},
+        {"payrollRun", [this] { payrollRun(); }},
+        {"employersPay", [this] { employersPay(); }},
+        {"summary", [this] { summary(); }},
+        {"casDeclaration", [this] { casDeclaration(); }},
+    });
 }
 
 // A new unit's first salary and run with nothing typed in "Parametrii lunii", in a

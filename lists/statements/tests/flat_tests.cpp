@@ -544,6 +544,32 @@ TEST_F(Ord16Test, RowsByTheExclusiveRule) {
     }
 }
 
+// The column "Zile contract activ" leaves out the days his contract was suspended:
+// Popescu ill Mon 13 - Wed 15 May 2024 (3 working days) and on unpaid leave one more
+// day on the timesheet: 20 - 3 - 1 = 16. Not exclusive: the minimum 3700 x 16 / 21 =
+// 2819.05 -> 2819 less his untaxed 100: 2719, CAS due 0.25 x 2719 = 679.75 -> 680, CASS
+// 271.9 -> 272. Exclusive: 3500 x 16 / 21 = 2666.67 -> 2667 (666.75 -> 667, 266.7 ->
+// 267). The other columns as above.
+TEST_F(Ord16Test, TheSuspendedDaysAreNotDaysOfActiveContract) {
+    exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodIAS, D_InFB, D_SfFB) VALUES "
+                        "(1, 2024, 5, %1, '01', %2, %3)")
+             .arg(liststesting::kPopescu)
+             .arg(stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(2024, 5, 13)),
+                  stravon::Dialect::DateLiteral(*DBConn, corvalt::Date::fromYmd(2024, 5, 15))));
+    exec(QStringLiteral("UPDATE pCorvalt SET ZCFS_FV=1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%1")
+             .arg(liststesting::kPopescu));
+    const QString total = QStringLiteral("T O T A L    G E N E R A L : |||||||||||125||||50");
+    const std::pair<int, QStringList> cases[] = {
+        {0, {"1|-|21|16|1800|2719|680|272|1600|450|500|125|1600|160|500|50", total}},
+        {1, {"1|-|21|16|1900|2667|667|267|1600|400|500|125|1600|160|500|50", total}},
+    };
+    for (const auto& [exclusive, rows] : cases) {
+        SCOPED_TRACE(exclusive);
+        GCf_OUG168ORD16_exclusive = Value(double(exclusive));
+        EXPECT_EQ(run(), rows);
+    }
+}
+
 // ---- OUG 3/2018 statements ----
 
 class Oug3StatementsTest : public FlatTest {
