@@ -98,6 +98,7 @@
 #include "schema/OtherSums.h"
 #include "schema/Schema.h"
 #include "schema/SlipFilter.h"
+#include "schema/SlipLines.h"
 #include "schema/Tables.h"
 
 namespace corvalt::schema {
@@ -1447,5 +1448,11 @@ const StepRegistration elementLines{"slips", 6,
                                     applyElementLines, spellingsOfElementLines};
 
 }  // namespace
+
+std::vector<SlipLinePlace> SlipLinePlaces() {
+    std::vector<SlipLinePlace> out;
+    for (const LineDef& d : lines()) out.push_back({d.view, d.nrOrdine, d.slips, d.when, d.texts.value(0)});
+    return out;
+}
 
 }  // namespace corvalt::schema
