@@ -83,6 +83,23 @@ function(corvalt_add_test name)
   endif()
 endfunction()
 
+# corvalt_add_python_test(<name> <script> [<argument>...] [LABELS <label>...])
+# A check of the tree written in Python, or a check's own tests, as a CTest test (label
+# "layers" unless LABELS names others). Python writes the bytecode of every module it
+# imports into a __pycache__ folder beside the module, that is into the checkout, unless
+# its environment says not to; a user's machine says nothing of it, so the test's own
+# environment does (PYTHONDONTWRITEBYTECODE=1, which reaches every Python the test
+# starts as well), whatever the environment CTest was started in.
+function(corvalt_add_python_test name script)
+  cmake_parse_arguments(P "" "" "LABELS" ${ARGN})
+  if(NOT P_LABELS)
+    set(P_LABELS layers)
+  endif()
+  add_test(NAME ${name} COMMAND python3 ${script} ${P_UNPARSED_ARGUMENTS})
+  set_tests_properties(${name} PROPERTIES LABELS "${P_LABELS}" TIMEOUT 60
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+endfunction()
+
 # corvalt_test_environment(<name> <VAR=value>...)
 # Sets environment variables for every CTest test of suite <name>, split or not.
 function(corvalt_test_environment name)

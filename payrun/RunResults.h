@@ -38,15 +38,18 @@ struct RunTiming {
     // Of a run that stores its groups at once (on PostgreSQL): the milliseconds of the
     // groups' own statements, with the wait for their answers.
     double groupStoresMs = 0;
-    // Each group the run committed, in order (also logged at debug level as it
-    // commits): its employees, the milliseconds from its first employee to its
-    // commit, and of them its employees' computations and its stores (theirs, and
-    // the group's own statements on PostgreSQL).
+    // Each group the run closed, in order (also logged at debug level as it closes):
+    // its employees, the milliseconds from its first employee to its commit, and of
+    // them its employees' computations and its stores (theirs, and the group's own
+    // statements on PostgreSQL); and whether it was stored: a group whose commit
+    // failed, or that the run gave up because the working month moved meanwhile, is
+    // timed too, its employees not stored.
     struct Group {
         int employees = 0;
         double ms = 0;
         double computeMs = 0;
         double storeMs = 0;
+        bool stored = true;
     };
     std::vector<Group> groups;
 };

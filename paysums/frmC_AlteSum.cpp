@@ -229,6 +229,14 @@ const std::vector<Cell> kFlow = [] {
     return out;
 }();
 
+// The table's elements added after the others, below every other row.
+const std::vector<Cell> kFlowEnd = [] {
+    std::vector<Cell> out;
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        if (e.place == schema::WindowPlace::End) out.push_back({e.label, e.caption, nullptr, e.box, always, never});
+    return out;
+}();
+
 // clang-format off
 
 bool difBit1() { return difBits() & 1; }
@@ -402,6 +410,10 @@ void frmC_AlteSum::build() {
             makeBox(QLatin1String(c.percent), fr_AlteSum);
             makeLabel(QLatin1String(c.label) + QStringLiteral("(1)"), QStringLiteral("%="), fr_AlteSum);
         }
+    }
+    for (const Cell& c : kFlowEnd) {
+        makeLabel(QLatin1String(c.label), QLatin1String(c.caption), fr_AlteSum);
+        makeBox(QLatin1String(c.amount), fr_AlteSum);
     }
     makeLabel(QStringLiteral("lb_PrimaSanDedLC"), QStringLiteral("Asig. san. ded. luna curenta"), fr_AlteSum);
     makeBox(QStringLiteral("DBtx_PrimaSanDedLC"), fr_AlteSum);
@@ -579,6 +591,17 @@ void frmC_AlteSum::LayoutAlteSum() {
         else
             delete h;
     }
+    // The elements added since, two to a row below all the others: a new one moves no box.
+    column = 0;
+    for (const Cell& c : kFlowEnd) {
+        place(c, row, column);
+        box(QLatin1String(c.amount))->setVisible(true);
+        if (++column == 2) {
+            column = 0;
+            ++row;
+        }
+    }
+    if (column != 0) ++row;
     flow->setRowMinimumHeight(row - 1 >= 0 ? row - 1 : 0, 0);
     benefits_->setVisible(benefits);
 

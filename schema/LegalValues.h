@@ -11,8 +11,10 @@
 // checks name the month.
 //
 // A value of a later date is added by a new step of this area (setup-law.N, in
-// StepsSetupLaw.cpp) with its rows: the lists of the steps already released stay as
-// they are, since a database that has a step never runs it again.
+// StepsSetupLaw.cpp), a LawStep with its rows: the lists of the steps already released
+// stay as they are, since a database that has a step never runs it again. A law step
+// reaches the working months at once (ApplyLawStep): a unit already working in a month
+// past the new date is not left with the old value until its clerk types the new one.
 #pragma once
 
 #include <QString>
@@ -86,6 +88,25 @@ QString MonthRowOf(const LegalValue& v);
 // The rule applied to the unit's month as it stands in the database: its values of the
 // law set where the rule sets them (in the caller's transaction), and every value of
 // the law the month holds returned with what the rule did.
-std::vector<MonthLawValue> SetLawOfMonth(stravon::DBConnection& conn, int unit, int year, int month);
+// `heldLaw`, when given, is the law the month was given (the table as it was before a
+// law step's rows) in place of the law of the month before: a value the step changes
+// for the month is set where the month holds it as that law gave it.
+std::vector<MonthLawValue> SetLawOfMonth(stravon::DBConnection& conn, int unit, int year, int month,
+                                         const std::vector<LegalValue>* heldLaw = nullptr);
+
+class StepContext;
+
+// A law step's work: its rows stored (with their terms), then every unit's working
+// month given the law of its month by the rule the closing follows, the law it was
+// given before the rows taking the place of the month before's: a value the rows change
+// for the month is set where the month holds the law it had, the clerk's own value
+// kept and named in the upgrade's notices.
+void ApplyLawStep(StepContext& step, const std::vector<LegalValue>& rows);
+
+// A step setup-law.`number` of `rows` (ApplyLawStep); its rows join LegalValueRows.
+// Declare one at namespace scope in StepsSetupLaw.cpp, after the steps before it.
+struct LawStep {
+    LawStep(int number, const char* description, const std::vector<LegalValue>& rows);
+};
 
 }  // namespace corvalt::schema

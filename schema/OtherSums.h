@@ -9,7 +9,9 @@
 // (schema/StepsSlips.cpp), the month opening (month/modInitLuna.cpp) and the month's
 // export (month/WorkPlaceScript.cpp) read these rows and name none of their columns.
 //
-// A new element is a row here and the step that adds its column: the next step of the
+// A new element is a row here, after the others, and the step that adds its column
+// (its place in the window WindowPlace::End, its slip line on a place of a view that no
+// other line holds: schema/tests/other_sums_table_tests.cpp): the next step of the
 // slips' area, its number in the row's `step`, registered in schema/StepsSlips.cpp as
 // `{"slips", N, "<what it adds>", createViewsWithFilter}`; making the views again, the
 // step first ensures every row's column (in pCorvalt or pExtensii and its archive
@@ -37,8 +39,11 @@ enum class GrossMove { Whole, Untaxed, WithNet, WithRest };
 enum class PensionBase { In, OutWhereAidsUntaxed };
 
 // Where the amount stands in the window's flow of boxes: with the other rights (after
-// the percentage rows) or with the aids (after the sums without tax).
-enum class WindowPlace { Rights, Aids };
+// the percentage rows) or with the aids (after the sums without tax), the places of the
+// elements the window had before this table; or, for every element added since, at the
+// end: two to a row after every other row of the window, in the table's order, so that
+// a new element moves no box that was there.
+enum class WindowPlace { Rights, Aids, End };
 
 struct OtherSum {
     const char* column;

@@ -1,5 +1,7 @@
 #include "schema/SlipLineTable.h"
 
+#include "schema/SlipLines.h"
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -478,3 +480,14 @@ const std::vector<LineDef>& SlipLineTable() {
 }
 
 }  // namespace corvalt::schema::sliplines
+
+namespace corvalt::schema {
+
+std::vector<SlipLinePlace> SlipLinePlaces() {
+    std::vector<SlipLinePlace> out;
+    for (const sliplines::LineDef& d : sliplines::SlipLineTable())
+        out.push_back({d.view, d.nrOrdine, d.slips, d.when, d.texts.value(0)});
+    return out;
+}
+
+}  // namespace corvalt::schema

@@ -6,8 +6,12 @@
 // typed is kept).
 //
 // Adding a value of a later date, or a value the table did not hold: a new step
-// setup-law.N+1 with a list of its own (as laterSickLeaveRows is step 2's), added to
-// LegalValueRows. Never add a row to the list of a released step: a database that
+// setup-law.N+1, a LawStep with a list of its own (`const LawStep law4{4, "<what it
+// adds>", rows4};`): it stores its rows and then gives every unit's working month the
+// law of its month by the rule the closing follows (ApplyLawStep), so that a unit whose
+// working month is past the new date has the new value at once (the clerk's own value
+// kept and named); its rows join LegalValueRows by themselves. Never add a row to the
+// list of a released step: a database that
 // has the step does not run it again and would never get the row, and a new one
 // would hold rows an upgraded one lacks (the tests compare the two). A value whose
 // act ends on a date gets its term in the step that adds it (or in a later step, as
@@ -114,19 +118,15 @@ void apply2(StepContext& step) {
                               quoted(QLatin1String(t.column)), QString::number(t.row), quoted(QLatin1String(t.from))));
 }
 
-// Step 3: the working month of every unit takes the law of its month by the rule a
-// month opened follows (SetLawOfMonth): a month opened before the rule kept what the
-// month before held, a value the law changed or ended at the month among them. The
-// clerk's own values are kept, and the upgrade names them.
-void apply3(StepContext& step) {
-    stravon::DBConnection& conn = step.connection();
+// The working month of every unit (none before the units' tables are there).
+struct Month {
+    int unit, year, month;
+};
+std::vector<Month> workingMonths(stravon::DBConnection& conn) {
     const auto catalogue = stravon::CatalogueSnapshot::Of(conn);
     catalogue->Refresh();
     if (!catalogue->UserTableExists(QStringLiteral("CFGCorvalt")) || !catalogue->UserTableExists(QStringLiteral("pCfgLuna")))
-        return;
-    struct Month {
-        int unit, year, month;
-    };
+        return {};
     std::vector<Month> months;
     for (auto rs = conn.Execute(QStringLiteral("SELECT CodNod, AnDeLucru, LunaDeLucru FROM CFGCorvalt WHERE Curent>0 "
                                                "ORDER BY CodNod"));
@@ -136,18 +136,35 @@ void apply3(StepContext& step) {
         const Month m{f(0).toInt32(), f(1).toInt32(), f(2).toInt32()};
         if (m.month >= 1 && m.month <= 12) months.push_back(m);
     }
-    // Named: the clerk's own values where the law changed or ended at the month, those
-    // the upgrade would have set (his others the closing's box names, month by month).
-    for (const Month& m : months)
-        for (const MonthLawValue& v : SetLawOfMonth(conn, m.unit, m.year, m.month))
-            if (v.kept && !(v.before && sameAmount(*v.before, v.law.value)))
-                step.report(QStringLiteral("Unitatea %1, luna %2.%3: %4.%5%6 : %7 pastrat, legea lunii: %8 (%9)")
-                                .arg(m.unit)
-                                .arg(m.month, 2, 10, QLatin1Char('0'))
-                                .arg(m.year)
-                                .arg(v.law.table, v.law.column,
-                                     v.law.row ? QStringLiteral(" (%1)").arg(v.law.row) : QString(),
-                                     QString::number(*v.held, 'f', 2), QString::number(v.law.value, 'f', 2), v.law.act));
+    return months;
+}
+
+// Names the clerk's own values the rule kept where the law changed: those the upgrade
+// would have set (his others the closing's box names, month by month).
+void reportKept(StepContext& step, const Month& m, const std::vector<MonthLawValue>& values) {
+    for (const MonthLawValue& v : values)
+        if (v.kept && !(v.before && sameAmount(*v.before, v.law.value)))
+            step.report(QStringLiteral("Unitatea %1, luna %2.%3: %4.%5%6 : %7 pastrat, legea lunii: %8 (%9)")
+                            .arg(m.unit)
+                            .arg(m.month, 2, 10, QLatin1Char('0'))
+                            .arg(m.year)
+                            .arg(v.law.table, v.law.column, v.law.row ? QStringLiteral(" (%1)").arg(v.law.row) : QString(),
+                                 QString::number(*v.held, 'f', 2), QString::number(v.law.value, 'f', 2), v.law.act));
+}
+
+// Step 3: the working month of every unit takes the law of its month by the rule a
+// month opened follows (SetLawOfMonth): a month opened before the rule kept what the
+// month before held, a value the law changed or ended at the month among them. The
+// clerk's own values are kept, and the upgrade names them.
+void apply3(StepContext& step) {
+    stravon::DBConnection& conn = step.connection();
+    for (const Month& m : workingMonths(conn)) reportKept(step, m, SetLawOfMonth(conn, m.unit, m.year, m.month));
+}
+
+// The rows of the law steps from the fourth on, in the order of their steps.
+std::vector<const std::vector<LegalValue>*>& lawStepRows() {
+    static std::vector<const std::vector<LegalValue>*> rows;
+    return rows;
 }
 
 void spellings() {
@@ -322,6 +339,7 @@ const std::vector<LegalValue>& LegalValueRows() {
                 if (v.table == QLatin1String(t.table) && v.column == QLatin1String(t.column) && v.row == t.row &&
                     v.from == QLatin1String(t.from))
                     v.until = QLatin1String(t.until);
+        for (const std::vector<LegalValue>* step : lawStepRows()) r.insert(r.end(), step->begin(), step->end());
         return r;
     }();
     return rows;
@@ -398,10 +416,11 @@ QString MonthRowOf(const LegalValue& v) {
     return QString();
 }
 
-std::vector<MonthLawValue> SetLawOfMonth(stravon::DBConnection& conn, int unit, int year, int month) {
+std::vector<MonthLawValue> SetLawOfMonth(stravon::DBConnection& conn, int unit, int year, int month,
+                                         const std::vector<LegalValue>* heldLaw) {
     const int beforeYear = month == 1 ? year - 1 : year, beforeMonth = month == 1 ? 12 : month - 1;
     const std::vector<LegalValue> law = LegalValuesInForce(conn, year, month);
-    const std::vector<LegalValue> before = LegalValuesInForce(conn, beforeYear, beforeMonth);
+    const std::vector<LegalValue> before = heldLaw ? *heldLaw : LegalValuesInForce(conn, beforeYear, beforeMonth);
     const QString key =
         QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(unit).arg(year).arg(month);
     // Each row of the month's tables the law has values in, read once: its columns by
@@ -450,6 +469,28 @@ std::vector<MonthLawValue> SetLawOfMonth(stravon::DBConnection& conn, int unit, 
                      key + (where.isEmpty() ? QString() : QStringLiteral(" AND ") + where));
     }
     return out;
+}
+
+void ApplyLawStep(StepContext& step, const std::vector<LegalValue>& rows) {
+    stravon::DBConnection& conn = step.connection();
+    // The law each working month was given, as the table held it before these rows.
+    const std::vector<Month> months = workingMonths(conn);
+    std::vector<std::vector<LegalValue>> held;
+    for (const Month& m : months) held.push_back(LegalValuesInForce(conn, m.year, m.month));
+    for (const LegalValue& v : rows)
+        step.execute(QStringLiteral("INSERT INTO ValoriLegale (Tabela, Coloana, Rand, DeLa, Valoare, Act, PanaLa) VALUES "
+                                    "(%1, %2, %3, %4, %5, %6, %7)")
+                         .arg(quoted(v.table), quoted(v.column), QString::number(v.row), quoted(v.from),
+                              numberText(v.value), quoted(v.act),
+                              v.until.isEmpty() ? QStringLiteral("NULL") : quoted(v.until)));
+    for (size_t i = 0; i < months.size(); ++i)
+        reportKept(step, months[i], SetLawOfMonth(conn, months[i].unit, months[i].year, months[i].month, &held[i]));
+}
+
+LawStep::LawStep(int number, const char* description, const std::vector<LegalValue>& rows) {
+    lawStepRows().push_back(&rows);
+    StepRegistration{"setup-law", number, description, [&rows](StepContext& step) { ApplyLawStep(step, rows); },
+                     spellings};
 }
 
 }  // namespace corvalt::schema

@@ -1,5 +1,7 @@
 #include "lists/bank/BankExportLists.h"
 
+#include <functional>
+
 #include "lists/bank/BankCodes.h"
 #include "lists/bank/PaymentListLayout.h"
 #include "lists/bank/modExBanci.h"
@@ -33,23 +35,25 @@ Rows bankRows(const char* routine, int code, const QString& amount, const QStrin
                          QStringLiteral("Eroare la obtinerea recordsetului ") + name + QStringLiteral(" !"));
 }
 
-// The export step of a bank with one file.
-void oneFile(const QString& question, BankWriters::Plain BankWriters::*writer, const BankListPieces& p) {
-    if (!ExportOffered() || !AskYes(question)) return;
-    const QString condition = FileCondition(p);
-    (Writers().*writer)(p.amount, condition);
+// The records of a bank whose routine takes the amount and its condition.
+std::function<Rows(const BankListPieces&)> recordsOf(Rows (*records)(const QString&, const QString&)) {
+    return [records](const BankListPieces& p) { return records(p.amount, p.condition); };
 }
 
-void bankList(const char* suffix, Rows (*records)(const QString&, const QString&), const QString& question,
-              BankWriters::Plain BankWriters::*writer) {
-    BankListPlan plan;
-    plan.titleSuffix = QLatin1String(suffix);
-    plan.records = [records](const BankListPieces& p) { return records(p.amount, p.condition); };
-    plan.exportStep = [question, writer](const BankListPieces& p) { oneFile(question, writer, p); };
-    RunBankList(plan);
+// The export step of a bank with one file: the question, then the file written.
+std::function<void(const BankListPieces&)> oneFile(const QString& question, BankWriters::Plain BankWriters::*writer) {
+    return [question, writer](const BankListPieces& p) {
+        if (!ExportOffered() || !AskYes(question)) return;
+        const QString condition = FileCondition(p);
+        (Writers().*writer)(p.amount, condition);
+    };
 }
 
 }  // namespace
+
+// Every bank's list below is a plan of its own (PaymentListLayout.h): its title, its
+// records, its export step, and the export list's columns (CardColumns) unless it says
+// otherwise, so that a column of one bank's list is one row of that bank's plan.
 
 Rows RcsExpBancPost(const QString& amount, const QString& condition) {
     return bankRows("RcsExpBancPost", bank::BancPost, amount, condition);
@@ -90,30 +94,49 @@ Rows RcsExpBTransilvania(const QString& amount, const QString& account, const QS
 }
 
 void LsExpBancPost() {
-    bankList(" pt. BancPost", &RcsExpBancPost, kTxtQuestion, &BankWriters::BancPost);
+    BankListPlan plan;
+    plan.titleSuffix = QStringLiteral(" pt. BancPost");
+    plan.records = recordsOf(&RcsExpBancPost);
+    plan.exportStep = oneFile(kTxtQuestion, &BankWriters::BancPost);
+    RunBankList(plan);
 }
 
 void LsExpReiffesen() {
-    bankList(" pt. Raiffeissen", &RcsExpReiffesen, QStringLiteral("Doriti sa salvati lista in fisier DBF ?"),
-             &BankWriters::Reif);
+    BankListPlan plan;
+    plan.titleSuffix = QStringLiteral(" pt. Raiffeissen");
+    plan.records = recordsOf(&RcsExpReiffesen);
+    plan.exportStep = oneFile(QStringLiteral("Doriti sa salvati lista in fisier DBF ?"), &BankWriters::Reif);
+    RunBankList(plan);
 }
 
 void LsExpUnicredit() {
-    bankList(" pt. UniCredit", &RcsExpUnicredit, kTxtQuestion, &BankWriters::Unicredit);
+    BankListPlan plan;
+    plan.titleSuffix = QStringLiteral(" pt. UniCredit");
+    plan.records = recordsOf(&RcsExpUnicredit);
+    plan.exportStep = oneFile(kTxtQuestion, &BankWriters::Unicredit);
+    RunBankList(plan);
 }
 
 void LsExpING() {
-    bankList(" pt. ING", &RcsExpING, kTxtQuestion, &BankWriters::BancING);
+    BankListPlan plan;
+    plan.titleSuffix = QStringLiteral(" pt. ING");
+    plan.records = recordsOf(&RcsExpING);
+    plan.exportStep = oneFile(kTxtQuestion, &BankWriters::BancING);
+    RunBankList(plan);
 }
 
 void LsExpBancaRomaneasca() {
-    bankList(" pt. Banca Romaneasca", &RcsExpBancaRomaneasca, kTxtQuestion, &BankWriters::BancaRomaneasca);
+    BankListPlan plan;
+    plan.titleSuffix = QStringLiteral(" pt. Banca Romaneasca");
+    plan.records = recordsOf(&RcsExpBancaRomaneasca);
+    plan.exportStep = oneFile(kTxtQuestion, &BankWriters::BancaRomaneasca);
+    RunBankList(plan);
 }
 
 void LsExpBCR() {
     BankListPlan plan;
     plan.titleSuffix = QStringLiteral(" pt. B.C.R.");
-    plan.records = [](const BankListPieces& p) { return RcsExpBCR(p.amount, p.condition); };
+    plan.records = recordsOf(&RcsExpBCR);
     plan.exportStep = [](const BankListPieces& p) {
         if (!ExportOffered()) return;
         if (AskYes(QStringLiteral("Doriti sa salvati lista in fisier OPM (click24)?"))) {

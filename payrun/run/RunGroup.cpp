@@ -226,40 +226,48 @@ void RunGroup::commit() {
     if (!open_) return;
     open_ = false;
     const int employees = int(members_.size());
+    bool stored = true;
+    QString failure;  // why the group was not stored
     if (monthMoved()) {
-        const QString moved = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
+        failure = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
         try {
             DBConn->RollbackTrans();
         } catch (const corvalt::Error&) {
         }
         for (const int32_t marca : members_)
-            run_.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), 0, moved}, false);
+            run_.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), 0, failure}, false);
         run_.timing_.stored -= employees;
-        members_.clear();
+        stored = false;
         run_.stopAfterRedo_ = true;
-        Host().logWarn(moved, QStringLiteral("PayRun::RunGroup"));
-        return;
-    }
-    try {
-        staff::RunCheckpoint("group:stored");
-        DBConn->CommitTrans();
-        staff::RunCheckpoint("group:committed");
-    } catch (const corvalt::Error& e) {
-        for (const int32_t marca : members_)
-            run_.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
-                      false);
-        run_.timing_.stored -= employees;
+        Host().logWarn(failure, QStringLiteral("PayRun::RunGroup"));
+    } else {
+        try {
+            staff::RunCheckpoint("group:stored");
+            DBConn->CommitTrans();
+            staff::RunCheckpoint("group:committed");
+        } catch (const corvalt::Error& e) {
+            for (const int32_t marca : members_)
+                run_.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
+                          false);
+            run_.timing_.stored -= employees;
+            stored = false;
+            failure = e.numberAndDescription();
+        }
     }
     members_.clear();
     const RunTiming::Group figures{employees, elapsedMs(took_), run_.timing_.computeMs - computeMsAtOpen_,
-                                   run_.timing_.storeMs - storeMsAtOpen_ + storesMs_};
+                                   run_.timing_.storeMs - storeMsAtOpen_ + storesMs_, stored};
     run_.timing_.groups.push_back(figures);
-    Host().logDebug(QStringLiteral("Grupul %1: %2 salariati in %3 ms (calcul %4 ms, salvare %5 ms)")
-                        .arg(run_.timing_.groups.size())
-                        .arg(figures.employees)
-                        .arg(figures.ms, 0, 'f', 1)
-                        .arg(figures.computeMs, 0, 'f', 1)
-                        .arg(figures.storeMs, 0, 'f', 1),
+    // The failure's text after the figures, none of its characters taken for a place
+    // of the figures.
+    const QString line = QStringLiteral("Grupul %1: %2 salariati%3 in %4 ms (calcul %5 ms, salvare %6 ms)")
+                             .arg(run_.timing_.groups.size())
+                             .arg(figures.employees)
+                             .arg(figures.stored ? QString() : QStringLiteral(" nesalvati"))
+                             .arg(figures.ms, 0, 'f', 1)
+                             .arg(figures.computeMs, 0, 'f', 1)
+                             .arg(figures.storeMs, 0, 'f', 1);
+    Host().logDebug(figures.stored ? line : line + QStringLiteral(": ") + failure,
                     QStringLiteral("PayRun::RunGroup"));
 }
 

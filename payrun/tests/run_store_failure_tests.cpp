@@ -932,6 +932,42 @@ TEST_F(RunStoreFailureTest, AStoreThatChangesNoRowIsAFailureWithTheRulePlugin) {
     }
 }
 
+// A group whose commit fails (the second: 11, 12, 13; the server ends the transaction
+// of a COMMIT that fails, as the rollback here does) keeps its employees' rows and
+// lists them; its timing, and its line at debug level, say that it was not stored,
+// and the groups before and after it are timed as stored: 3 + 3 = 6 of 9 stored.
+TEST_F(RunStoreFailureTest, AGroupWhoseCommitFailedIsTimedAsNotStored) {
+    const Rows before = storedRows();
+    host.clear();
+    int commits = 0;
+    PayRun run;
+    staff::SetRunCheckpoint([&](const char* at) {
+        if (QByteArray(at) != "group:stored" || ++commits != 2) return;
+        DBConn->RollbackTrans();
+        throw corvalt::Error(3050, QStringLiteral("DBConnection::CommitTrans"), QStringLiteral("commit refuzat"));
+    });
+    EXPECT_EQ(run.Run(), RunEnd::Finished);
+    staff::SetRunCheckpoint({});
+    QStringList failures;
+    for (const RunFailure& f : run.Failures())
+        failures << QStringLiteral("%1 %2 %3").arg(f.marca).arg(f.step, f.stored ? "stored" : "unstored");
+    EXPECT_EQ(failures, (QStringList{"11 COMMIT unstored", "12 COMMIT unstored", "13 COMMIT unstored"}));
+    EXPECT_EQ(run.timing().stored, 6);
+    std::vector<std::pair<int, bool>> groups;  // employees, stored
+    for (const PayRun::Timing::Group& g : run.timing().groups) groups.emplace_back(g.employees, g.stored);
+    EXPECT_EQ(groups, (std::vector<std::pair<int, bool>>{{3, true}, {3, false}, {3, true}}));
+    const std::pair<int, const char*> lines[] = {
+        {1, "Grupul 1: 3 salariati in "}, {2, "Grupul 2: 3 salariati nesalvati in "}, {3, "Grupul 3: 3 salariati in "}};
+    for (const auto& [g, text] : lines) {
+        EXPECT_TRUE(host.logged(HostServices::LogDebug, QString::fromLatin1(text))) << g;
+    }
+    EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("ms): 3050 - commit refuzat")));
+    EXPECT_FALSE(host.logged(HostServices::LogDebug, QStringLiteral("Grupul 2: 3 salariati in ")));
+    const Rows after = storedRows();
+    for (int m : {11, 12, 13}) EXPECT_EQ(after.at(m), before.at(m)) << m;
+    for (int m : {1, 2, 3, 14, 15, 16}) EXPECT_NE(after.at(m), before.at(m)) << m;
+}
+
 }  // namespace
 
 // The notices of the computation (here every employee's box for the maximum deduction,

@@ -60,9 +60,12 @@ protected:
 
 // ---- arrangement ----
 
+// The boxes of every row stand where they stood before any element was added to the
+// window's table: the elements added since (schema::WindowPlace::End) come after every
+// other row, two to a row in the table's order.
 TEST_F(OtherSumsTest, EverySwitchOffShowsOnlyTheRowsThatAreAlwaysThere) {
     frmC_AlteSum* w = openSums();
-    const QStringList expected = {
+    QStringList expected = {
         "R:DBtx_PensFac",
         "L:DBtx_AlteDrept",  // the interest cells are taken, their boxes hidden outside the benefits period
         "R:DBtx_TichMasa",
@@ -73,6 +76,11 @@ TEST_F(OtherSumsTest, EverySwitchOffShowsOnlyTheRowsThatAreAlwaysThere) {
         "L:DBtx_PrimaSanDedLC R:DBtx_PrimaSanDedTOT",
         "DBtx_DiurnaRO_zile DBtx_DiurnaRO_total DBtx_DiurnaRO_ded",
         "DBtx_DiurnaStrain_zile DBtx_DiurnaStrain_total DBtx_DiurnaStrain_ded DBtx_DiurnaTotal_ded"};
+    QStringList added;
+    for (const schema::OtherSum& e : schema::kOtherSums)
+        if (e.place == schema::WindowPlace::End) added << QLatin1String(e.box);
+    for (qsizetype i = 0; i < added.size(); i += 2)
+        expected << QStringLiteral("L:") + added[i] + (i + 1 < added.size() ? QStringLiteral(" R:") + added[i + 1] : QString());
     EXPECT_EQ(flow(w), expected);
     EXPECT_EQ(dif(w), QStringList{"L:DBtx_Diferente"});
     EXPECT_TRUE(w->findChild<QGroupBox*>(QStringLiteral("fr_DifCM"))->isHidden());

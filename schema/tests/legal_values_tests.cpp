@@ -99,6 +99,54 @@ TEST(LegalValuesTest, TheUpgradeGivesAUnitsWorkingMonthTheLawOfItsMonth) {
         << result.notices.join(QStringLiteral(" // ")).toStdString();
 }
 
+// A law step of rows dated in the unit's working month or before it (the fixture's unit
+// works in May 2024) reaches that month at once, by the rule the closing follows, the
+// law the month had (the table before the step) in place of the month before's:
+//   SalMin 3300 -> 3500 from 1 March: the month held the law it had, 3300: set, 3500;
+//   pCAsM 2.25 -> 2.5 from 1 May: the clerk typed 2 (not the law he had, 2.25): kept,
+//     and named, "2.00 pastrat, legea lunii: 2.50";
+//   Ca_AsS 10 -> 11 from 1 June, after the month: May keeps 10;
+//   SalMed, which the step does not touch, keeps the 8050 the month holds.
+// The archived month (April) keeps what it holds: 3300.
+TEST(LegalValuesTest, ALawStepReachesAWorkingMonthPastItsDate) {
+    auto conn = fixture::CreateFixtureDatabase();
+    const QString may = QStringLiteral(" FROM pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5");
+    const QString april = QStringLiteral(" FROM pArhCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4");
+    fixture::Exec(*conn, QStringLiteral("UPDATE pCfgLuna SET SalMin=3300, pCAsM=2, Ca_AsS=10, SalMed=8050 WHERE "
+                                        "Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    fixture::Exec(*conn, QStringLiteral("UPDATE pArhCfgLuna SET SalMin=3300 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=4"));
+    const auto lawOf = [&](const char* column) {
+        const std::vector<LegalValue> inForce = LegalValuesInForce(*conn, 2024, 5);
+        const LegalValue* v = FindLegalValue(inForce, QStringLiteral("CfgLuna"), QLatin1String(column));
+        return v ? v->value : -1;
+    };
+    ASSERT_DOUBLE_EQ(lawOf("SalMin"), 3300) << "the law of May 2024 before the step";
+    ASSERT_DOUBLE_EQ(lawOf("pCAsM"), 2.25);
+    ASSERT_DOUBLE_EQ(lawOf("Ca_AsS"), 10);
+    const auto law = [](const char* column, const char* from, double value) {
+        return LegalValue{QStringLiteral("CfgLuna"), QLatin1String(column), 0, QLatin1String(from), value,
+                          QStringLiteral("act de proba"), QString(), false};
+    };
+    const std::vector<LegalValue> rows = {law("SalMin", "2024-03-01", 3500), law("pCAsM", "2024-05-01", 2.5),
+                                          law("Ca_AsS", "2024-06-01", 11)};
+    std::vector<Step> steps = Steps();
+    steps.push_back(Step{QStringLiteral("setup-law"), 1000, QStringLiteral("proba"),
+                         [&rows](StepContext& step) { ApplyLawStep(step, rows); }, {}});
+    const UpgradeResult result = Upgrade(*conn, steps);
+    EXPECT_EQ(result.applied, QStringList{QStringLiteral("setup-law.1000")});
+    const auto value = [&](const char* column, const QString& month) {
+        return conn->Execute(QStringLiteral("SELECT ") + QLatin1String(column) + month)->Fields()->Item(0)->Value().toDouble();
+    };
+    EXPECT_DOUBLE_EQ(value("SalMin", may), 3500) << "the minimum wage of March on, in May";
+    EXPECT_DOUBLE_EQ(value("pCAsM", may), 2) << "the clerk's own rate";
+    EXPECT_DOUBLE_EQ(value("Ca_AsS", may), 10) << "a value of June";
+    EXPECT_DOUBLE_EQ(value("SalMed", may), 8050) << "a value the step does not touch";
+    EXPECT_DOUBLE_EQ(value("SalMin", april), 3300) << "the archived month";
+    EXPECT_EQ(result.notices,
+              QStringList{QStringLiteral("Unitatea 1, luna 05.2024: CfgLuna.pCAsM : 2.00 pastrat, legea lunii: 2.50 (act "
+                                         "de proba)")});
+}
+
 // Every row of the table, as text, in a fixed order.
 QStringList legalRows(stravon::DBConnection& conn) {
     QStringList rows;

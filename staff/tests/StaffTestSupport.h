@@ -46,6 +46,8 @@ public:
         }
         modApp::RegisterInstance(windowName, form_.get());
     }
+    // Adds one control more (a box that a table of the program names).
+    void addControl(const QString& name) { add(name); }
     // Adds elements of an array (the ones that follow the configuration).
     void addArray(const QString& array, int count) {
         for (int i = 0; i < count; ++i) add(WindowControls::ElementName(array, i));

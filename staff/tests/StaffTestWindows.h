@@ -4,6 +4,7 @@
 // kind) get the number of elements a test asks for.
 #pragma once
 
+#include "schema/OtherSums.h"
 #include "staff/tests/StaffTestSupport.h"
 
 namespace corvalt::staff {
@@ -62,7 +63,7 @@ inline std::unique_ptr<TestWindow> AlteSumWindow() {
     auto w = std::make_unique<TestWindow>(
         QStringLiteral("frmC_AlteSum"),
         std::initializer_list<Named>{
-            {"DBtx_Marca"}, {"DBtx_Nume"}, {"DBtx_AlteDrept"}, {"DBtx_Diferente"}, {"DBtx_AjutDeces"},
+            {"DBtx_Marca"}, {"DBtx_Nume"}, {"DBtx_Diferente"},
             {"DBtx_RegulImpo"}, {"DBtx_DifRestP"}, {"DBtx_DifRestP2"}, {"DBtx_TichMasa"}, {"DBtx_MobilitateLC"},
             {"DBtx_HranaLC"}, {"DBtx_ChirieLC"}, {"DBtx_TurismLC"}, {"DBtx_PensieLC"}, {"DBtx_PensieDedTOT"},
             {"DBtx_SanatateLC"}, {"DBtx_SanatateDedTOT"}, {"DBtx_TeleMuncaLC"}, {"DBtx_SportLC"},
@@ -75,10 +76,12 @@ inline std::unique_ptr<TestWindow> AlteSumWindow() {
             {"DBtx_ComExam"}, {"DBtx_AlteFond"}, {"DBtx_AlteImpo"}, {"DBtx_AlteDed"}, {"DBtx_PrimaSanDedLC"},
             {"DBtx_PrimaSanDedTOT"}, {"DBtx_Neimpo"}, {"DBtx_DifSom"}, {"DBtx_DifCAS"}, {"DBtx_DifAsS"},
             {"DBtx_DifImp"}, {"DBtx_LDCMFS"}, {"DBtx_ZDCMFS"}, {"DBtx_LDCMCAS"}, {"DBtx_ZDCMCAS"},
-            {"DBtx_PensFac"}, {"DBtx_CheltuieliProf"}, {"DBtx_Stimulent"}, {"DBtx_AlteDedEfCum"},
+            {"DBtx_PensFac"}, {"DBtx_AlteDedEfCum"},
             {"DBtx_DifBCCiSom"}, {"DBtx_DifBCCiAsS"}, {"DBtx_DifBCCiCAS"}, {"DBtx_DifBCImpozit"},
-            {"DBtx_DifBCImpozit_FDed"}, {"DBtx_TichCadou"}, {"DBtx_AjutNastere"}, {"DBtx_AjutDecesFP"},
+            {"DBtx_DifBCImpozit_FDed"}, {"DBtx_TichCadou"},
             {"DBtx_Avantaje"}});
+    // A box for each element of the window's table (schema/OtherSums.h).
+    for (const schema::OtherSum& e : schema::kOtherSums) w->addControl(QLatin1String(e.box));
     w->fillTexts(QStringLiteral("0"));
     return w;
 }

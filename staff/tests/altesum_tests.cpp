@@ -1,6 +1,9 @@
 // The other-sums and advances statements: golden texts in the working and the
 // archived month, optional groups on and off, run on the shared database and read
 // back; the failure of an entry that is not a number.
+#include <map>
+
+#include "schema/OtherSums.h"
 #include "staff/ModSQLs.h"
 #include "staff/tests/StaffTestWindows.h"
 
@@ -9,6 +12,20 @@ namespace corvalt::staff {
 using namespace staff_test;
 
 namespace {
+
+// A golden statement of the window's save, its "{elements}" the elements of the
+// window's table (schema/OtherSums.h) that `table` holds, ",<column>=<amount>" each in
+// the order of their rows: the amount typed in its box as `typed` gives it, else 0.
+QString withElements(const char* file, schema::MonthTable table, const std::map<QString, QString>& typed = {}) {
+    QString elements;
+    for (const schema::OtherSum& e : schema::kOtherSums) {
+        if (e.table != table) continue;
+        const auto t = typed.find(QLatin1String(e.column));
+        elements += QLatin1Char(',') + QLatin1String(e.column) + QLatin1Char('=') +
+                    (t == typed.end() ? QStringLiteral("0") : t->second);
+    }
+    return golden(file).replace(QStringLiteral("{elements}"), elements);
+}
 
 class AlteSumTest : public BuilderTest {
 protected:
@@ -31,7 +48,7 @@ TEST_F(AlteSumTest, OtherSumsOfTheMonthRowMatchTheGoldenTextAndAreStored) {
     w->text(QStringLiteral("DBtx_Diferente"), QStringLiteral("-20"));
     w->text(QStringLiteral("DBtx_TichMasa"), QStringLiteral(" 300 "));
     const QString sql = ModSQLs::UpdAlteSumCorvalt();
-    EXPECT_EQ(sql, golden("UpdAlteSumCorvalt.sql"));
+    EXPECT_EQ(sql, withElements("UpdAlteSumCorvalt.sql", schema::MonthTable::Corvalt, {{"AlteDrept", "150.5"}}));
     ASSERT_TRUE(run(sql));
     EXPECT_DOUBLE_EQ(
         scalar(QStringLiteral("SELECT AlteDrept FROM pCorvalt WHERE Marca=2 AND Luna=5")).toDouble(), 150.5);
@@ -51,7 +68,7 @@ TEST_F(AlteSumTest, ExtensionRowOfAnArchivedMonthWithItsOptionalGroups) {
     w->text(QStringLiteral("DBtx_AlteDedEfCum"), QStringLiteral("12.25"));
     w->text(QStringLiteral("DBtx_DifBCCiSom"), QStringLiteral("7"));
     const QString sql = ModSQLs::UpdAlteSumExtensii();
-    EXPECT_EQ(sql, golden("UpdAlteSumExtensii_archive.sql"));
+    EXPECT_EQ(sql, withElements("UpdAlteSumExtensii_archive.sql", schema::MonthTable::Extensii));
     ASSERT_TRUE(run(sql));
     EXPECT_DOUBLE_EQ(
         scalar(QStringLiteral("SELECT Adaos FROM pArhExtensii WHERE Marca=2 AND Luna=4")).toDouble(), 250);

@@ -30,6 +30,7 @@
 #include <QStringList>
 
 #include <map>
+#include <vector>
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -232,42 +233,64 @@ TEST_F(MinimumWageMonthTest, TheReducedStatementShowsTheNetAsPaid) {
 }
 
 // Every row of the reduced statement "Redus, fara detalii (1rd)" adds up to its gross
-// ("Castig brut"): the parts of the gross that no other column holds (here 303's bonus
-// 500, PremBrut1, and 302's incentives 120, Stimulente, added to their gross: 10500
-// and 4170) stand in "Alte drep", beside the worked salary, the increments, the paid
-// days off, the leave, the technical unemployment and the certificates:
-// 301 4325 = 4325 + 0; 302 4170 = 4050 + 120; 303 10500 = 10000 + 500.
+// ("Castig brut"), each part of it in its own column: each employee's row is given
+// parts of distinct amounts, so that a column that reads a field too many, too few or
+// another column's shows a figure other than the one below (and "Alte drep", the rest
+// of the gross, moves by as much). The parts as the columns take them:
+//   "Salar realizat" = worked salary (SalEfLuc) + delegation (LeiDeleg);
+//   "Sporuri" = permanent + non-permanent increments (LeiSpPerm, LeiSpNepe) + night
+//     work (LeiNoapte) + overtime (LeiSupli);
+//   "OB / EV / ZS" = family events (LeiEvFam) + civic duties (LeiOblig) + study days
+//     (LeiStudii);
+//   "Lei conc" = leave (LeiConc) + leave paid in money (LeiCompConc);
+//   "Somaj tehnic" = technical unemployment (LeiSoTeh);
+//   "Foi de boala" = the certificates: the employer's (LB_Uni) and the fund's (LB_CAS)
+//     days with their differences (LDCMFS, LDCMCAS);
+//   "Alte drep" = what the gross holds besides: bonus PremBrut1, incentives Stimulente.
+// 301: 4325 worked salary, nothing else: 4325 | 0 | 0 | 0 | 0 | 0 | 0, gross 4325.
+// 302: salary 2800 + delegation 150 = 2950; increments 210 + 35 + 0 + 0 = 245; family
+//   event 120 + civic duty 0 + study days 0 = 120; leave 0; technical unemployment
+//   600; certificates 0; incentives 120 -> Alte drep 120;
+//   gross 2950 + 245 + 120 + 0 + 600 + 0 + 120 = 4035.
+// 303: salary 6000 + delegation 300 = 6300; increments 400 + 150 + 80 + 70 = 700;
+//   family event 210 + civic duty 90 + study days 50 = 350; leave 1100 + 200 = 1300;
+//   technical unemployment 0; certificates 120 + 30 + 200 + 50 = 400; bonus 500 ->
+//   Alte drep 500; gross 6300 + 700 + 350 + 1300 + 0 + 400 + 500 = 9550.
 TEST_F(MinimumWageMonthTest, EveryRowOfTheReducedStatementAddsUpToItsGross) {
-    exec(QStringLiteral("UPDATE pExtensii SET PremBrut1=500 WHERE Marca=303"));
-    exec(QStringLiteral("UPDATE pCorvalt SET Brut=10500, CastigBrut=10500 WHERE Marca=303"));
-    exec(QStringLiteral("UPDATE pExtensii SET Stimulente=120 WHERE Marca=302"));
-    exec(QStringLiteral("UPDATE pCorvalt SET Brut=4170, CastigBrut=4170 WHERE Marca=302"));
+    exec(QStringLiteral("UPDATE pCorvalt SET SalEfLuc=2800, LeiSpPerm=210, LeiSpNepe=35, Brut=4035, CastigBrut=4035 "
+                        "WHERE Marca=302"));
+    exec(QStringLiteral("UPDATE pExtensii SET LeiDeleg=150, LeiEvFam=120, LeiSoTeh=600, Stimulente=120 WHERE Marca=302"));
+    exec(QStringLiteral("UPDATE pCorvalt SET SalEfLuc=6000, LeiSpPerm=400, LeiSpNepe=150, LeiStudii=50, LB_Uni=120, "
+                        "LB_CAS=200, Brut=9550, CastigBrut=9550 WHERE Marca=303"));
+    exec(QStringLiteral("UPDATE pExtensii SET LeiDeleg=300, LeiNoapte=80, LeiSupli=70, LeiEvFam=210, LeiOblig=90, "
+                        "LeiConc=1100, LeiCompConc=200, LDCMFS=30, LDCMCAS=50, PremBrut1=500 WHERE Marca=303"));
     const liststesting::Printed p = print(0, 200);
     EXPECT_EQ(p.previews, 1);
     const auto rows = liststesting::DumpCells(p.cells);
     std::map<QString, int> column;
     for (const auto& [c, text] : rows.at(1)) column[text] = c;
-    const QStringList parts = {"Salar realizat", "Sporuri", "OB / EV / ZS", "Lei conc", "Somaj tehnic", "Alte drep",
-                               "Foi de boala"};
-    for (const QString& part : parts + QStringList{QStringLiteral("Castig brut")})
+    const QStringList parts = {"Salar realizat", "Sporuri",      "OB / EV / ZS", "Lei conc",
+                               "Somaj tehnic",   "Foi de boala", "Alte drep",    "Castig brut"};
+    for (const QString& part : parts)
         ASSERT_TRUE(column.count(part)) << part.toStdString() << "\n" << p.cells.toStdString();
     const auto amount = [](const std::map<int, QString>& cells, int c) {
         return cells.count(c) ? cells.at(c).trimmed().toInt() : 0;
     };
-    std::map<int, std::pair<int, int>> persons;  // the other rights and the gross
+    std::map<int, std::vector<int>> persons;  // each employee's amounts, in the order of parts
     for (const auto& [r, cells] : rows) {
         const auto marca = cells.find(5);
         bool person = false;
         if (marca != cells.end()) marca->second.trimmed().toInt(&person);
         // A person's row; a total block spreads its sums over two rows.
         if (r <= 3 || !person || !cells.count(column["Castig brut"])) continue;
-        int sum = 0;
-        for (const QString& part : parts) sum += amount(cells, column[part]);
-        const int gross = amount(cells, column["Castig brut"]);
-        EXPECT_EQ(sum, gross) << "marca " << marca->second.toStdString();
-        persons[marca->second.toInt()] = {amount(cells, column["Alte drep"]), gross};
+        std::vector<int>& got = persons[marca->second.toInt()];
+        for (const QString& part : parts) got.push_back(amount(cells, column[part]));
     }
-    const std::map<int, std::pair<int, int>> expected = {{301, {0, 4325}}, {302, {120, 4170}}, {303, {500, 10500}}};
+    const std::map<int, std::vector<int>> expected = {
+        {301, {4325, 0, 0, 0, 0, 0, 0, 4325}},
+        {302, {2950, 245, 120, 0, 600, 0, 120, 4035}},
+        {303, {6300, 700, 350, 1300, 0, 400, 500, 9550}},
+    };
     EXPECT_EQ(persons, expected) << p.cells.toStdString();
 }
 

@@ -23,6 +23,7 @@
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
 #include "payrun/tests/NewUnitSupport.h"
+#include "schema/OtherSums.h"
 #include "schema/SlipFilter.h"
 #include "shell/Globals.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -169,19 +170,17 @@ inline Role RoleOf(const QString& label) {
         "Somaj tehnic", "Concediu de odihna", "Compensare concediu", "Concediu medical angajator",
         "Concediu medical din buget", "Ingrijire copil", "Diferente CM angajator", "Diferente CM din buget",
         "Premiu brut", "Premiu procentual", "Premiu net", "Diferenta premiu net", "Stimulente",
-        "Stimulent din fondul de salarii", "Prima de concediu", "Prima de vacanta", "Premiu anual",
-        "Comisii de examinare", "Premii cadou", "Diferente de salariu", "Alte drepturi", "Alte fonduri",
-        "Ajutor de nastere", "Ajutor de deces din fondul de salarii", "Avantaje in natura", "Avantaje in bani",
-        "Tichete cadou in brut", "Reducere brut"};
+        "Prima de concediu", "Prima de vacanta", "Premiu anual", "Comisii de examinare", "Premii cadou",
+        "Diferente de salariu", "Alte fonduri", "Avantaje in natura", "Avantaje in bani", "Tichete cadou in brut",
+        "Reducere brut"};
     static const QStringList less{"Diferenta CAS", "Diferenta CASS", "Diferenta somaj", "Impozit", "Avans",
                                   "Avans concediu", "Alte sume in avans", "Premii in avans",
                                   "Avantaje acordate in avans", "Stimulente in avans", "Prime in avans",
                                   "Avantaje platite in avans", "Tichete cadou primite", "Avantaje in natura neplatite",
                                   "Retineri"};
     static const QStringList more{"CAS suportat de angajator", "CASS suportat de angajator",
-                                  "Impozit suportat de angajator", "Ajutor de deces", "Premii speciale",
-                                  "Regularizare impozit", "Diferenta la rest plata", "Sume neimpozabile",
-                                  "Cheltuieli profesionale", "Dobanzi", "Alte sume impozabile",
+                                  "Impozit suportat de angajator", "Premii speciale", "Regularizare impozit",
+                                  "Diferenta la rest plata", "Sume neimpozabile", "Dobanzi", "Alte sume impozabile",
                                   "Tichete de masa platite", "Tichete cadou platite"};
     static const QStringList shown{"Salar de baza", "Ore norma", "Tarif orar", "Suma neimpozabila",
                                    "Diferenta baza CAS", "Diferenta baza CASS", "Diferenta baza somaj",
@@ -191,6 +190,10 @@ inline Role RoleOf(const QString& label) {
                                    "Venit net"};
     // The label without what follows it in brackets: its days, its number, its kind.
     const QString l = label.section(QStringLiteral(" ("), 0, 0);
+    // The elements of "Alte sume" by their row: one in the gross is earned, one paid
+    // with the net or with the rest is paid besides.
+    for (const corvalt::schema::OtherSum& e : corvalt::schema::kOtherSums)
+        if (l == QLatin1String(e.slipLabel)) return corvalt::schema::InGross(e) ? Role::Earning : Role::More;
     if (earnings.contains(l)) return Role::Earning;
     if (l == QLatin1String("Castig brut")) return Role::Gross;
     if (less.contains(l)) return Role::Less;
