@@ -104,7 +104,8 @@ TEST_F(SlipExport, EveryFileIsWellFormedAndASecondExportReplacesThem) {
 // After "Exporta pt. Email" the preview says so under its buttons ("S-au exportat paginile
 // pentru Email.", longer than any button's caption): the text is read whole on as many
 // lines as it takes, the button column keeps its width and the page beside it its
-// room, on a screen of 1366 x 768 as in the program's font and in a larger one.
+// room, the window as large as 1366 x 768 where the screen allows it, in the program's
+// font and in a larger one.
 TEST_F(SlipExport, TheButtonColumnKeepsItsWidthAfterTheExport) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QString sheet = qApp->styleSheet();
