@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -97,6 +100,26 @@ QString matrixName(const ValueMatrix& m, const Value& code) {
     return m(1, row).toText();
 }
 
+// The width a box of the employee's frame is built with: it grows from it for a
+// longer text and comes back to it for a shorter one.
+constexpr const char* kLeastWidth = "leastWidth";
+
+// The box as wide as its caption and its whole text, never narrower than it was built:
+// a work place "Atelier productie mecanica" or "[CIM]Contract ind. munca" is read
+// whole, in the font the box draws it in.
+void widenToText(fernholt::DBTextBox* box) {
+    auto* edit = qobject_cast<QLineEdit*>(box->getTextBox());
+    if (!edit) return;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins m = edit->textMargins();
+    // What the box takes beside its text's room: its caption, its frame, its margins.
+    const int around = box->width() - (room.width() - m.left() - m.right() - 4);
+    const int need = around + edit->fontMetrics().horizontalAdvance(edit->text());
+    box->setMinimumWidth(std::max(box->property(kLeastWidth).toInt(), need));
+}
+
 }  // namespace
 
 QGroupBox* BuildEmployeeFrame(QWidget* owner, bool withSalary) {
@@ -110,6 +133,7 @@ QGroupBox* BuildEmployeeFrame(QWidget* owner, bool withSalary) {
         box->setObjectName(QLatin1String(b.name));
         box->setCaption(QLatin1String(b.caption));
         box->setMinimumWidth(i == 1 ? 280 : 160);
+        box->setProperty(kLeastWidth, box->minimumWidth());
         box->setEnabled(i == 0);
         grid->addWidget(box, i < 3 ? 0 : 1 + (i - 3) / 3, i < 3 ? i : (i - 3) % 3);
         ++i;
@@ -119,7 +143,10 @@ QGroupBox* BuildEmployeeFrame(QWidget* owner, bool withSalary) {
 
 void FillEmployeeFrame(QWidget* owner, const Held* row) {
     auto set = [&](const char* name, const QString& text) {
-        if (auto* b = Box(owner, QLatin1String(name))) b->setText(text);
+        if (auto* b = Box(owner, QLatin1String(name))) {
+            b->setText(text);
+            widenToText(b);
+        }
     };
     if (!row) {
         for (const char* n : {"DBtx_Nume", "DBtx_Ind", "DBtx_TipAnga", "DBtx_Retea", "DBtx_TipCon", "DBtx_LocM",

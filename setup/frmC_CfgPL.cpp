@@ -116,8 +116,10 @@ frmC_CfgPL::frmC_CfgPL(QWidget* parent) : wfForm(parent) {
     labels_.value(QStringLiteral("LimDedPS"))
         ->setText(QStringLiteral("Limita anuala de deducere pentru asigurare de sanatate privata ") +
                   (euro ? QStringLiteral("(in Euro)") : QStringLiteral("(in LEI)")) + QStringLiteral(" :"));
-    setWindowTitle(QStringLiteral(" Configurare parametri generali de calcul") + QStringLiteral(" - ") +
-                   GCf_DenUnit.toText());
+    // The title names the window as the menu does ("Parametrii lunii"): the general
+    // parameters' window is "Configurare parametri generali", a word apart.
+    setWindowTitle(QStringLiteral(" Parametrii lunii - Configurare parametri generali de calcul") +
+                   QStringLiteral(" - ") + GCf_DenUnit.toText());
 
     adjustSize();
     // Beyond the right edge: it takes the focus from the edited field when editing ends.

@@ -1,4 +1,4 @@
-// The monthly parameters window " Configurare parametri generali de calcul":
+// The monthly parameters window " Parametrii lunii - Configurare parametri generali de calcul":
 // the working days, contribution rates and ceilings, minimum and average wage,
 // personal-deduction values, meal vouchers and, from January 2023, the
 // supplementary deduction and the deductible benefits of the working month.

@@ -163,6 +163,11 @@ void frmPPFlut::buildControls() {
     connect(optPortrait_, &QRadioButton::clicked, this, [this] { SetOrientation(true); });
     label1_ = new QLabel(QStringLiteral("Pagina "), this);
     label1_->setObjectName(QStringLiteral("Label1"));
+    // What the last button did ("S-au exportat paginile pentru Email.") is read on as many
+    // lines as it takes under the buttons: the column stays as wide as its buttons and
+    // the page beside it keeps its room.
+    label1_->setWordWrap(true);
+    label1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     side->addWidget(label1_);
     side->addStretch(1);
     cmdExportEmail_->setEnabled(false);

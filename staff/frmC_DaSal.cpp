@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -248,8 +249,14 @@ QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
             // The bound combo asks for no size of its own: without one, "de baza (FF1)" or
             // "0-Brut minus contributii" show cut, and a row that holds only the combo would
             // close to nothing once the width alone is set.
-            c->setMinimumSize(200, c->fontMetrics().height());
-            c->setMaximumWidth(200);
+            // The width is the program's font's; a desktop's theme that gives the combo a
+            // larger font as it is polished gives it as much more room.
+            c->ensurePolished();
+            const int wide =
+                std::max(200, 200 * c->fontMetrics().averageCharWidth() /
+                                  std::max(1, QFontMetrics(QApplication::font()).averageCharWidth()));
+            c->setMinimumSize(wide, c->fontMetrics().height());
+            c->setMaximumWidth(wide);
             w = c;
             editor = c;
             connect(c, &fernholt::DBComboBox::Change, this, [this, name] {

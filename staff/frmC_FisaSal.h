@@ -159,6 +159,7 @@ private:
 
     // identification grid (frmC_FisaSalIdent.cpp)
     void setupIdentGrid();
+    void spreadIdentTexts();
     QVariant gridCall(int dispId, QVariantList args);
 
     int16_t sheetState_ = -1;

@@ -227,6 +227,33 @@ void frmC_FisaSal::setupIdentGrid() {
     g->AutoFitColumns(1, 1, g->GetRowCount(), g->GetColCount());
     for (int c = 1; c <= g->GetColCount(); ++c)
         g->SetColWidth(c, std::max(drawn[size_t(c)], std::min(g->GetColWidth(c), kIdentCaptionWidth)));
+    spreadIdentTexts();
+}
+
+// Each caption and value is spread over the empty cells to its right, up to the next
+// caption or value of its row: a long caption ("Se plateste fond garantare (pt. pers.
+// contractual)") and a long value ("[CIM]Contract ind. munca", a work place's name)
+// are read whole in the room the form leaves them, the columns as wide as before.
+void frmC_FisaSal::spreadIdentTexts() {
+    auto* g = xGridFisaSal_;
+    const int rows = g->GetRowCount(), cols = g->GetColCount();
+    std::vector<std::vector<char>> taken(size_t(rows) + 1, std::vector<char>(size_t(cols) + 2, 0));
+    std::vector<std::vector<char>> tick(size_t(rows) + 1, std::vector<char>(size_t(cols) + 2, 0));
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            taken[size_t(r)][size_t(c)] = !g->GetCellValue(r, c).trimmed().isEmpty();
+    for (const IdentValue& v : kIdentValues) {
+        if (v.row > rows || v.col > cols) continue;
+        taken[size_t(v.row)][size_t(v.col)] = 1;
+        tick[size_t(v.row)][size_t(v.col)] = v.check;
+    }
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c) {
+            if (!taken[size_t(r)][size_t(c)] || tick[size_t(r)][size_t(c)]) continue;
+            int last = c;
+            while (last < cols && !taken[size_t(r)][size_t(last) + 1]) ++last;
+            if (last > c) g->SetCoveredCellsRowCol(r, c, r, last);
+        }
 }
 
 void frmC_FisaSal::RefreshIdentGrid(int16_t aHow) {

@@ -138,8 +138,8 @@ TEST_F(CfgPLWindowTest, OpensInViewModeWithTheMonthsValues) {
         EXPECT_FALSE(e->isEnabled()) << qPrintable(e->objectName());
     EXPECT_EQ(actions(), QStringList({"actHelp", "actModific", "actCancel"}));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lb_LunAn"))->text(), QStringLiteral("05.2024"));
-    EXPECT_TRUE(
-        window->windowTitle().startsWith(QStringLiteral(" Configurare parametri generali de calcul - ")));
+    EXPECT_TRUE(window->windowTitle().startsWith(
+        QStringLiteral(" Parametrii lunii - Configurare parametri generali de calcul - ")));
     EXPECT_EQ(background(), QColor(235, 235, 235));
     EXPECT_FALSE(window->showsGroup2());
 }

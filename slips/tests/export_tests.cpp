@@ -4,11 +4,14 @@
 // file; without a printer, the print dialog writing a PDF file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -96,6 +99,46 @@ TEST_F(SlipExport, EveryFileIsWellFormedAndASecondExportReplacesThem) {
     f.close();
     click(*w, "cmdExportEmail");
     EXPECT_EQ(readAll(one), first);
+}
+
+// After "Exporta pt. Email" the preview says so under its buttons ("S-au exportat paginile
+// pentru Email.", longer than any button's caption): the text is read whole on as many
+// lines as it takes, the button column keeps its width and the page beside it its
+// room, the window as large as 1366 x 768 where the screen allows it, in the program's
+// font and in a larger one.
+TEST_F(SlipExport, TheButtonColumnKeepsItsWidthAfterTheExport) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QString sheet = qApp->styleSheet();
+    for (const char* theme : {"", "QWidget { font-size: 11pt; }"}) {
+        SCOPED_TRACE(theme);
+        qApp->setStyleSheet(QLatin1String(theme));
+        auto w = openPreview();
+        ASSERT_TRUE(w);
+        w->resize(QSize(1366, 768).boundedTo(screen->availableSize()));
+        QApplication::processEvents();
+        auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdExportEmail"));
+        auto* page = w->findChild<QWidget*>(QStringLiteral("pctArea"));
+        const int column = button->width();
+        const int pageWidth = page->width();
+        QDir().mkpath(corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS"));
+        const QString picture = corvalt::testing::testFolder("CORVALT_SLIPS_ARTEFACTS", "/preview-%1%2.png");
+        w->grab().save(picture.arg(QLatin1String("before-export"), QLatin1String(*theme ? "-theme" : "")));
+        click(*w, "cmdExportEmail");
+        QApplication::processEvents();
+        w->grab().save(picture.arg(QLatin1String("after-export"), QLatin1String(*theme ? "-theme" : "")));
+        auto* said = w->findChild<QLabel*>(QStringLiteral("Label1"));
+        ASSERT_EQ(said->text(), QStringLiteral("S-au exportat paginile pentru Email."));
+        EXPECT_EQ(button->width(), column);
+        EXPECT_EQ(page->width(), pageWidth);
+        // The label's lines within its width and its height.
+        const QRect drawn = said->fontMetrics().boundingRect(
+            QRect(0, 0, said->contentsRect().width(), 1 << 20), Qt::TextWordWrap, said->text());
+        EXPECT_LE(drawn.width(), said->contentsRect().width());
+        EXPECT_LE(drawn.height(), said->contentsRect().height());
+        w.reset();
+        boxes.texts.clear();
+    }
+    qApp->setStyleSheet(sheet);
 }
 
 TEST_F(SlipExport, FoldersPerModelAndPeriod) {

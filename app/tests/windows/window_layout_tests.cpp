@@ -8,16 +8,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 
 #include <functional>
 
+#include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/Column.h"
@@ -27,6 +30,9 @@
 #include "month/frmC_InitLuna.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/HostData.h"
+#include "platform/print/CellPainter.h"
+#include "platform/print/Sheet.h"
+#include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "schema/testing/Fixture.h"
@@ -175,45 +181,149 @@ void showEmployee(wfForm* w, int marca) {
     QApplication::processEvents();
 }
 
-// The cases: the window, how the clerk has it, and the boxes whose text is read whole.
+// The tick boxes of the window's shown group whose caption is narrower than its text,
+// or reaches past the group that holds it.
+QStringList cutTicks(const QWidget* window) {
+    QStringList cut;
+    for (auto* tick : window->findChildren<fernholt::DBCheckBox*>()) {
+        if (!tick->isVisible() || tick->Caption().isEmpty()) continue;
+        auto* inner = tick->findChild<QCheckBox*>();
+        if (!inner) continue;
+        const int need = inner->sizeHint().width();
+        const QWidget* group = tick->parentWidget();
+        const int groupRight = group->contentsRect().right();
+        const int right = tick->mapTo(group, QPoint(inner->x() + need - 1, 0)).x();
+        if (inner->width() < need || right > groupRight)
+            cut << QStringLiteral("%1 \"%2\" %3 wide, its text %4, to %5 of %6")
+                       .arg(tick->objectName(), tick->Caption())
+                       .arg(inner->width())
+                       .arg(need)
+                       .arg(right)
+                       .arg(groupRight);
+    }
+    return cut;
+}
+
+// The texts of the pay sheet's identification panel cut by their cell: a text wider
+// than its cell, or than the cells it is spread over, less the cell's margins.
+QStringList cutIdentCells(const QWidget* window) {
+    QStringList cut;
+    auto* grid = window->findChild<corvalt::print::TabulorGrid*>(QStringLiteral("xGridFisaSal"));
+    if (!grid) return {QStringLiteral("no identification panel")};
+    const corvalt::print::Sheet& sheet = grid->sheet();
+    for (int r = 1; r <= grid->GetRowCount(); ++r)
+        for (int c = 1; c <= grid->GetColCount(); ++c) {
+            const QString text = sheet.displayText(r, c);
+            if (text.trimmed().isEmpty()) continue;
+            int c1 = c, c2 = c;
+            if (const corvalt::print::Span* span = sheet.spanAt(r, c)) {
+                if (span->r1 != r || span->c1 != c) continue;
+                c1 = span->c1;
+                c2 = span->c2;
+            }
+            int room = 0;
+            for (int k = c1; k <= c2; ++k) room += grid->GetColWidth(k);
+            const double need =
+                corvalt::print::textWidth(corvalt::print::styleFont(sheet.style(r, c)), text) +
+                2 * corvalt::print::CellPainter::kPadX;
+            if (need > room)
+                cut << QStringLiteral("%1,%2 \"%3\" needs %4, has %5")
+                           .arg(r)
+                           .arg(c)
+                           .arg(text)
+                           .arg(need)
+                           .arg(room);
+        }
+    return cut;
+}
+
+// The cases: the window, how the clerk has it, the boxes whose text is read whole and
+// the window's own texts read whole.
 struct Case {
     const char* id;
     const char* window;
     std::function<void(wfForm*)> prepare;
     std::vector<const char*> whole;
+    std::function<QStringList(const QWidget*)> cut = [](const QWidget*) { return QStringList(); };
 };
+
+// A desktop's theme gives the widgets its own font as they are polished, larger than
+// the program's first one: the windows' texts are read whole in both.
+struct Theme {
+    const char* name;
+    const char* sheet;
+};
+const Theme kThemes[] = {{"", ""}, {"-theme", "QWidget { font-size: 11pt; }"}};
+
+// Chooses the entry of the general parameters' group list.
+void chooseGroup(wfForm* w, const QString& entry) {
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("ls_SelPG"));
+    ASSERT_TRUE(list);
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found.front());
+    QApplication::processEvents();
+}
 
 TEST_F(WindowLayoutTest, EachBoxStandsBesideItsCaptionAndTheTextsAreWhole) {
     start();
     ASSERT_FALSE(HasFatalFailure());
-    // The employee with the longest name of the issue, its letters with diacritics.
+    // The employee with the longest name of the issue, its letters with diacritics, at
+    // the work place of the issue's clerk.
     DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='Ștefănescu Țâru' WHERE Cod_Unit=%1 AND Marca=%2")
                         .arg(fixture::kUnit)
                         .arg(fixture::kMarcaPopescu));
+    DBConn->Execute(
+        QStringLiteral("UPDATE pLocMunca SET Den_LocM='Atelier productie mecanica' WHERE Cod_Unit=%1 AND "
+                       "Cod_LocM=(SELECT Cod_LocM FROM pCorvalt WHERE Cod_Unit=%1 AND Marca=%2 AND "
+                       "Anul=pLocMunca.Anul AND Luna=pLocMunca.Luna)")
+            .arg(fixture::kUnit)
+            .arg(fixture::kMarcaPopescu));
     const Case cases[] = {
-        {"idAvaPrem", "frmC_Avans", [](wfForm* w) { showEmployee(w, fixture::kMarcaPopescu); }, {"DBtx_Nume"}},
+        {"idAvaPrem",
+         "frmC_Avans",
+         [](wfForm* w) { showEmployee(w, fixture::kMarcaPopescu); },
+         {"DBtx_Nume", "DBtx_TipAnga", "DBtx_Retea", "DBtx_TipCon", "DBtx_LocM", "DBtx_Func"}},
         {"idDaSal", "frmC_DaSal", [](wfForm* w) { showEmployee(w, fixture::kMarcaPopescu); }, {"DBtx_NuPre"}},
         {"idConsArh", "frmC_SelLuna", [](wfForm*) {}, {}},
+        {"idCfgPG",
+         "frmC_CfgPG",
+         [](wfForm* w) { chooseGroup(w, QStringLiteral("Procente foi boala")); },
+         {},
+         cutTicks},
+        {"idFisaSal",
+         "frmC_FisaSal",
+         [](wfForm* w) { showEmployee(w, fixture::kMarcaPopescu); },
+         {},
+         cutIdentCells},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        wfForm* w = openWindow(session.host.get(), c.id, c.window);
-        ASSERT_TRUE(w);
-        const wt::AnswerScope boxes(walkAnswer);
-        c.prepare(w);
-        QApplication::processEvents();
-        w->grab().save(picturePath(QLatin1String(c.id)));
-        EXPECT_TRUE(boxesOverCaptions(w).isEmpty()) << boxesOverCaptions(w).join(QStringLiteral("; ")).toStdString();
-        EXPECT_TRUE(boxesNotBesideCaptions(w).isEmpty())
-            << boxesNotBesideCaptions(w).join(QStringLiteral("; ")).toStdString();
-        EXPECT_TRUE(cutCaptions(w).isEmpty()) << cutCaptions(w).join(QStringLiteral("; ")).toStdString();
-        for (const char* name : c.whole) {
-            const QString cut = cutText(w, name);
-            EXPECT_TRUE(cut.isEmpty()) << cut.toStdString();
+    const QString sheet = qApp->styleSheet();
+    for (const Theme& theme : kThemes) {
+        SCOPED_TRACE(theme.name);
+        qApp->setStyleSheet(QLatin1String(theme.sheet));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.id);
+            wfForm* w = openWindow(session.host.get(), c.id, c.window);
+            ASSERT_TRUE(w);
+            const wt::AnswerScope boxes(walkAnswer);
+            c.prepare(w);
+            QApplication::processEvents();
+            w->grab().save(picturePath(QLatin1String(c.id) + QLatin1String(theme.name)));
+            EXPECT_TRUE(boxesOverCaptions(w).isEmpty())
+                << boxesOverCaptions(w).join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(boxesNotBesideCaptions(w).isEmpty())
+                << boxesNotBesideCaptions(w).join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(cutCaptions(w).isEmpty()) << cutCaptions(w).join(QStringLiteral("; ")).toStdString();
+            for (const char* name : c.whole) {
+                const QString cut = cutText(w, name);
+                EXPECT_TRUE(cut.isEmpty()) << cut.toStdString();
+            }
+            EXPECT_TRUE(c.cut(w).isEmpty()) << c.cut(w).join(QStringLiteral("; ")).toStdString();
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    qApp->setStyleSheet(sheet);
 }
 
 // The program's message box over a window, as the clerk sees it: the rule stands under
@@ -235,54 +345,97 @@ TEST_F(WindowLayoutTest, TheMessageBoxRuleStandsUnderTheWholeMessage) {
         {"long", QStringLiteral("Sigur initializati unitatea pentru anul : 2026, luna : 12. Confirmati ?"),
          QStringLiteral("Atentie, anul si luna de start nu vor mai putea fi modificate")},
         // The questions of the unit's window about an account and a fiscal code typed.
-        {"iban", corvalt::IbanCheckFailed(QStringLiteral("Cont (banca unitatii)"), QStringLiteral("RO30INGB744707085270273")) +
-                     QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
+        {"iban",
+         corvalt::IbanCheckFailed(QStringLiteral("Cont (banca unitatii)"),
+                                  QStringLiteral("RO30INGB744707085270273")) +
+             QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
          QString()},
-        {"fiscal", corvalt::FiscalCodeCheckFailed(QStringLiteral("18547291")) +
-                       QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
+        {"fiscal",
+         corvalt::FiscalCodeCheckFailed(QStringLiteral("18547291")) +
+             QStringLiteral(" Doriti sa salvati asa cum ati introdus?"),
          QString()},
+        // A message of two lines, each shorter than the box.
+        {"two-lines", QStringLiteral("Exista CM de tip 01 din acelasi episod de boala!\r\nContinuati ?"),
+         QStringLiteral("Verificati procentele foilor de boala")},
     };
-    for (const auto& b : boxes) {
-        SCOPED_TRACE(b.name);
-        int ruleTop = -1, messageBottom = 0, detailTop = 0, detailBottom = 0, buttonsTop = 0;
-        const wt::WindowWatch look([] { return qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox()); },
-                                   [&](QWidget* box) {
-                                       QApplication::processEvents();
-                                       box->grab().save(picturePath(QStringLiteral("msgbox-") + QLatin1String(b.name)));
-                                       auto* msg = box->findChild<QLabel*>(QStringLiteral("lblMsg"));
-                                       auto* rule = box->findChild<QFrame*>(QStringLiteral("frSep"));
-                                       auto* detail = box->findChild<QLabel*>(QStringLiteral("lblDescriere"));
-                                       const auto drawn = [](QLabel* l) {
-                                           return l->text().isEmpty()
-                                                      ? 0
-                                                      : l->fontMetrics()
-                                                            .boundingRect(QRect(0, 0, l->contentsRect().width(), 1 << 20),
-                                                                          Qt::TextWordWrap, l->text())
-                                                            .height();
-                                       };
-                                       // Where the label draws its text: centred in its height.
-                                       const auto textBottom = [&](QLabel* l) {
-                                           return l->y() + (l->height() + drawn(l)) / 2;
-                                       };
-                                       messageBottom = textBottom(msg);
-                                       // The icon beside the message is the message's too.
-                                       if (auto* icon = box->findChild<QLabel*>(QStringLiteral("imgBox"));
-                                           icon && !icon->pixmap().isNull())
-                                           messageBottom = std::max(messageBottom, icon->y() + icon->height());
-                                       ruleTop = rule->y();
-                                       detailTop = detail->y() + (detail->height() - drawn(detail)) / 2;
-                                       detailBottom = textBottom(detail);
-                                       buttonsTop = box->findChild<QPushButton*>(QStringLiteral("cmdBox"))->y();
-                                       QWidget* f = QApplication::focusWidget();
-                                       QTest::keyClick(f ? f : box, Qt::Key_F10);
-                                   });
-        wfCommon::MsgBoxEx(b.message, b.detail, 292);
-        ASSERT_EQ(look.acted(), 1);
-        EXPECT_GE(ruleTop, messageBottom);
-        EXPECT_GT(detailTop, ruleTop);
-        EXPECT_LE(detailBottom, buttonsTop);
-    }
+    const QString sheet = qApp->styleSheet();
+    for (const Theme& theme : kThemes)
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(theme.name);
+            SCOPED_TRACE(b.name);
+            qApp->setStyleSheet(QLatin1String(theme.sheet));
+            int ruleTop = -1, messageBottom = 0, detailTop = 0, detailBottom = 0, buttonsTop = 0;
+            const wt::WindowWatch look(
+                [] { return qobject_cast<wfMsgBox*>(wfCommon::OpenMsgBox()); },
+                [&](QWidget* box) {
+                    QApplication::processEvents();
+                    box->grab().save(picturePath(QStringLiteral("msgbox-") + QLatin1String(b.name) +
+                                                 QLatin1String(theme.name)));
+                    auto* msg = box->findChild<QLabel*>(QStringLiteral("lblMsg"));
+                    auto* rule = box->findChild<QFrame*>(QStringLiteral("frSep"));
+                    auto* detail = box->findChild<QLabel*>(QStringLiteral("lblDescriere"));
+                    const auto drawn = [](QLabel* l) {
+                        return l->text().isEmpty()
+                                   ? 0
+                                   : l->fontMetrics()
+                                         .boundingRect(QRect(0, 0, l->contentsRect().width(), 1 << 20),
+                                                       Qt::TextWordWrap, l->text())
+                                         .height();
+                    };
+                    // Where the label draws its text: centred in its height.
+                    const auto textBottom = [&](QLabel* l) { return l->y() + (l->height() + drawn(l)) / 2; };
+                    messageBottom = textBottom(msg);
+                    // The icon beside the message is the message's too.
+                    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("imgBox"));
+                        icon && !icon->pixmap().isNull())
+                        messageBottom = std::max(messageBottom, icon->y() + icon->height());
+                    ruleTop = rule->y();
+                    detailTop = detail->y() + (detail->height() - drawn(detail)) / 2;
+                    detailBottom = textBottom(detail);
+                    buttonsTop = box->findChild<QPushButton*>(QStringLiteral("cmdBox"))->y();
+                    QWidget* f = QApplication::focusWidget();
+                    QTest::keyClick(f ? f : box, Qt::Key_F10);
+                });
+            wfCommon::MsgBoxEx(b.message, b.detail, 292);
+            ASSERT_EQ(look.acted(), 1);
+            EXPECT_GE(ruleTop, messageBottom);
+            EXPECT_GT(detailTop, ruleTop);
+            EXPECT_LE(detailBottom, buttonsTop);
+        }
+    qApp->setStyleSheet(sheet);
     owner->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// "Parametrii lunii", opened from the menu as the clerk does (a modal window): its
+// title names it as the menu does, apart from the general parameters' "Configurare
+// parametri generali", and is read whole; no caption cut.
+TEST_F(WindowLayoutTest, TheMonthParametersWindowIsTitledByItsName) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    session.host->data()->SetRights(session.host->user().account, QStringLiteral("idCfgPL"), 14);
+    QString title;
+    QStringList cut;
+    int titleRoom = 0, width = 0;
+    const wt::AnswerScope boxes(walkAnswer);
+    wt::WindowWatch look([] { return wt::shownWindow<wfForm>(QStringLiteral("frmC_CfgPL")); },
+                         [&](QWidget* w) {
+                             QApplication::processEvents();
+                             w->grab().save(picturePath(QStringLiteral("idCfgPL")));
+                             title = w->windowTitle();
+                             cut = cutCaptions(w);
+                             titleRoom = w->fontMetrics().horizontalAdvance(title);
+                             width = w->width();
+                             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w,
+                                             Qt::Key_F10);
+                         });
+    modApp::RunAction(corvalt::Value(int32_t(3)), QStringLiteral("idCfgPL"), QString(), 14, 0);
+    ASSERT_TRUE(look.waitActed());
+    EXPECT_TRUE(
+        title.startsWith(QStringLiteral(" Parametrii lunii - Configurare parametri generali de calcul - ")))
+        << title.toStdString();
+    EXPECT_GE(width, titleRoom) << title.toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
