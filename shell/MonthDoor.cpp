@@ -209,6 +209,24 @@ bool BeginMonthSave(const QString& title) {
     return false;
 }
 
+MonthSave::~MonthSave() {
+    if (!open_) return;
+    try {
+        if (DBConn->InTransaction()) DBConn->RollbackTrans();
+    } catch (const std::exception&) {
+    }
+}
+
+bool MonthSave::Begin(const QString& title) {
+    open_ = BeginMonthSave(title);
+    return open_;
+}
+
+void MonthSave::Commit() {
+    DBConn->CommitTrans();
+    open_ = false;
+}
+
 QString NotInMonthText(const QString& notFound) {
     if (InArh || !DBConn) return notFound;
     try {

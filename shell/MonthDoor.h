@@ -117,6 +117,22 @@ bool PassMonthDoor(const QString& title);
 // (BeginThroughMonthDoor); refused, the clerk told and nothing open.
 bool BeginMonthSave(const QString& title);
 
+// A save of the month's rows for a scope, in a transaction of its own through the
+// door: Begin as BeginMonthSave (refused: the clerk told, false, nothing open); Commit
+// ends it kept; a scope left without Commit (an error on its way) rolls it back.
+class MonthSave {
+public:
+    MonthSave() = default;
+    ~MonthSave();
+    MonthSave(const MonthSave&) = delete;
+    MonthSave& operator=(const MonthSave&) = delete;
+    bool Begin(const QString& title);
+    void Commit();
+
+private:
+    bool open_ = false;
+};
+
 // The month's text a window says of an employee it does not find in the month: when
 // the month was closed meanwhile that (MonthMovedText), else `notFound` as it is.
 QString NotInMonthText(const QString& notFound);

@@ -32,12 +32,13 @@ MONTH_TABLES = ["pCorvalt", "pExtensii", "pConcStat", "pBazeCAS", "pDatorii", "p
 
 # The writers that pass a door, and which. A save of one employee's rows passes
 # staff::BeginWatchedSave (the rows as shown, the run's columns kept) or, where the
-# window keeps no image of the rows, shell::BeginMonthSave / shell::PassMonthDoor; a
+# window keeps no image of the rows, shell::BeginMonthSave / shell::MonthSave (the
+# door's test inside the save's transaction) or shell::PassMonthDoor; a
 # work that rewrites the whole month's rows holds the month (payrun::MonthHold, or
 # from below the run's area shell::HoldWorkingMonth). An entry names a file, or a file and a function.
 SANCTIONED = {
     # The door itself: a save over rows changed since shown puts back what it must.
-    "staff/SavedRows.cpp": "the door (KeepOthers)",
+    "shell/SavedRows.cpp": "the door (KeepOthers)",
     # Saves through the door with the rows watched (BeginWatchedSave).
     "staff/frmC_DaSalSave.cpp:ValDaSal": "BeginWatchedSave (frmC_DaSal::beginSave)",
     "staff/modSQLsDaSal.cpp": "built for frmC_DaSal::ValDaSal",
@@ -67,15 +68,15 @@ SANCTIONED = {
     "staff/MissingDays.cpp:StartMonthHours": "called by frmC_DaSal::InitStrictDaSal (BeginMonthSave)",
     "staff/frmC_DaPersSave.cpp:UpdZLipsa": "PassMonthDoor",
     "staff/modSQLsDaPers.cpp:corvaltRow": "built for frmC_DaPers::ValDaPer (BeginMonthSave)",
-    "staff/modSQLsFB.cpp:InsFoiBoala": "built for frmC_FB::salveazaFB (PassMonthDoor)",
-    "time/sickleave/FoaieBoala.cpp:SqlStergeFB": "built for frmC_FB's delete (PassMonthDoor)",
-    "time/sickleave/frmC_BzCAS.cpp:ValidBzCAS": "PassMonthDoor",
-    "time/sickleave/frmC_BzCAS.cpp:PreiaBzCAS": "PassMonthDoor",
+    "staff/modSQLsFB.cpp:InsFoiBoala": "built for frmC_FB::salveazaFB (MonthSave)",
+    "time/sickleave/FoaieBoala.cpp:SqlStergeFB": "built for frmC_FB's delete (MonthSave)",
+    "time/sickleave/frmC_BzCAS.cpp:ValidBzCAS": "MonthSave",
+    "time/sickleave/frmC_BzCAS.cpp:PreiaBzCAS": "MonthSave",
     "time/presence/frmC_DPontZi.cpp:UpdPontajCumulat": "BeginMonthSave",
-    "pay/frmC_DatoAnga.cpp:DelDato": "PassMonthDoor",
-    "pay/frmC_DatoAnga.cpp:ValDato": "PassMonthDoor",
-    "output/RealRecalc.cpp:recalcAcord": "called by frmC_Real::saveRecord (PassMonthDoor) and RecalcLuna (HoldWorkingMonth)",
-    "output/RealRecalc.cpp:recalcRegie": "called by frmC_Real::saveRecord (PassMonthDoor) and RecalcLuna (HoldWorkingMonth)",
+    "pay/frmC_DatoAnga.cpp:DelDato": "MonthSave (BeginMonthSave)",
+    "pay/frmC_DatoAnga.cpp:ValDato": "BeginWatchedSave (a changed debt), BeginMonthSave (a new one)",
+    "output/RealRecalc.cpp:recalcAcord": "called by frmC_Real::saveRecord (MonthSave) and RecalcLuna (HoldWorkingMonth)",
+    "output/RealRecalc.cpp:recalcRegie": "called by frmC_Real::saveRecord (MonthSave) and RecalcLuna (HoldWorkingMonth)",
     # The payroll run's own store, under the month's hold (PayRun::Run).
     "staff/modSQLsCalcBrut.cpp": "hold: the run's store (UpdCalcBrut); the pay sheet's (frmC_FisaSal::Recalcul, HoldWorkingMonth)",
     "staff/modSQLsConcEf.cpp": "hold: the run's leave figures",
