@@ -38,6 +38,15 @@ QString shown(const QString& since) {
     return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) : since;
 }
 
+std::function<void()>& doorPassed() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void passed() {
+    if (doorPassed()) doorPassed()();
+}
+
 // Asked on `conn` of the month in context: the month moved on, or its holder lets no
 // save in.
 QString refusalOn(stravon::DBConnection& conn) {
@@ -186,8 +195,16 @@ QString BeginThroughMonthDoor() {
         DBConn->RollbackTrans();
         throw;
     }
-    if (!refusal.isEmpty()) DBConn->RollbackTrans();
+    if (!refusal.isEmpty()) {
+        DBConn->RollbackTrans();
+        return refusal;
+    }
+    passed();
     return refusal;
+}
+
+void SetDoorPassedHook(std::function<void()> hook) {
+    doorPassed() = std::move(hook);
 }
 
 void TellDoorRefusal(const QString& refusal, const QString& title) {
@@ -197,7 +214,10 @@ void TellDoorRefusal(const QString& refusal, const QString& title) {
 
 bool PassMonthDoor(const QString& title) {
     const QString refusal = MonthDoorRefusal();
-    if (refusal.isEmpty()) return true;
+    if (refusal.isEmpty()) {
+        passed();
+        return true;
+    }
     TellDoorRefusal(refusal, title);
     return false;
 }

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace stravon {
 class DBConnection;
@@ -105,6 +106,11 @@ private:
 // closing's copy, which waits for the saves that passed the door before it held the
 // month, modArhivare::ArhivareLuna).
 QString BeginThroughMonthDoor();
+
+// For the tests of two programs at once: `hook` is called each time the door lets a
+// save in (BeginThroughMonthDoor with its transaction open, PassMonthDoor), before the
+// save's statements; empty: none.
+void SetDoorPassedHook(std::function<void()> hook);
 
 // Tells the clerk `refusal` in a box titled `title` (the window's).
 void TellDoorRefusal(const QString& refusal, const QString& title);
