@@ -24,7 +24,9 @@
 #include "pay/frmC_DatoAnga.h"
 #include "schema/Schema.h"
 #include "schema/testing/OtherProgram.h"
+#include "controls/grid/DBGrid.h"
 #include "setup/CfgPLData.h"
+#include "setup/frmC_Transe.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -343,6 +345,66 @@ TEST_F(MonthDoorTest, ASaveThatMeetsNoRowOfTheMonthIsAFailureNotASave) {
         << shown[0].toStdString();
     EXPECT_EQ(count(QStringLiteral("pPontZi WHERE Marca=1")), 0);
     EXPECT_FALSE(DBConn->InTransaction());
+}
+
+// The tax bands' window with the write right, as the host gives it to a clerk.
+class WritableTranse : public setup::frmC_Transe {
+protected:
+    bool canWrite() const override { return !InArh; }
+};
+
+// While the closing waits in its calendar window, a band typed in the "Transe" window
+// (the leave days' bands, 99 to 120 lei: 22) is saved with F9. Refused at once, one box
+// naming the closing, the window still adding, nothing written; May's archive of the
+// bands and June's carried ones are the bands May held (none of 99 to 120).
+TEST_F(MonthDoorTest, ATaxBandSavedWhileTheClosingWaitsIsRefusedAtOnce) {
+    GCf_NrTImpo = corvalt::Value(0);
+    GCf_ModImp = corvalt::Value(1);
+    GCf_NrTConc = corvalt::Value(1);
+    GCf_InRon = 1;
+    const QString band = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=%1 AND LimInf=99 AND LimSup=120");
+    QPointer<setup::frmC_Transe> window = new WritableTranse();
+    window->show();
+    QApplication::processEvents();
+    auto* kinds = window->findChild<QComboBox*>(QStringLiteral("cb_TipTranse"));
+    kinds->setCurrentIndex(2);
+    emit kinds->activated(2);
+    auto* tables = window->findChild<QComboBox*>(QStringLiteral("cb_Transe"));
+    tables->setCurrentIndex(0);
+    emit tables->activated(0);
+    const auto press = [&window](Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
+    };
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Adding);
+    auto rows = window->recordset();
+    for (const auto& [name, value] : {std::pair{"LimInf", 99.0}, {"LimSup", 120.0}, {"Valoare", 22.0}})
+        rows->SetFldAsDouble(QLatin1String(name), value);
+    auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBGr_Tran"));
+    if (lattora::CellEditor* ed = grid->ActiveColumn()->EditControl(); ed && ed->Visible())
+        ed->setText(corvalt::Value(rows->GetFldAsDouble(grid->ActiveColumn()->DataField())).toInvariantString());
+
+    QProcess child;
+    QByteArray out;
+    startHolder(child, QStringLiteral("calendar"));
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    host.clear();
+    QElapsedTimer clock;
+    clock.start();
+    press(Qt::Key_F9);
+    EXPECT_LT(clock.elapsed(), stravon::engine::kLongWaitMs);
+    EXPECT_EQ(boxesStartingWith(closingHolds()), 1) << texts();
+    EXPECT_EQ(host.boxes.size(), size_t(1)) << texts();
+    EXPECT_EQ(window->editMode(), setup::frmC_Transe::Adding);
+    EXPECT_FALSE(DBConn->InTransaction());
+    press(Qt::Key_F10);
+    delete window.data();
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
+    EXPECT_EQ(count(QStringLiteral("pArhTranse") + band.arg(5)), 0);
+    EXPECT_EQ(count(QStringLiteral("pTranse") + band.arg(5)) + count(QStringLiteral("pTranse") + band.arg(6)), 0);
 }
 
 // A new debt saved in the debts window (employee 1, code 1, beneficiary 1, a fixed
