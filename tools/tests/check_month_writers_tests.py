@@ -12,6 +12,7 @@ import tempfile
 import unittest
 from unittest import mock
 
+sys.dont_write_bytecode = True  # nothing written into the checkout
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPEC = importlib.util.spec_from_file_location("check_month_writers", os.path.join(HERE, "..",
                                                                                   "check-month-writers.py"))
