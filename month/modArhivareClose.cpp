@@ -285,6 +285,9 @@ void inspectorateRegister(int16_t NY, int16_t NM) {
 
 constexpr const char* kPaySatellites[] = {"pExtensii", "pConcStat", "pBazeCAS", "pDatorii", "pFoiBoala"};
 
+// The month's tables carried into the next month. With the archive's steps
+// (ArchiveSteps) they are the tables whose writers must pass the month's door:
+// tools/check-month-writers.py reads both lists as they stand here.
 constexpr const char* kCarried[] = {"pCfgLuna",
                                     "pCfgSBzSp",
                                     "pCfgExt",

@@ -22,6 +22,7 @@
 #include "platform/value/InputFile.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/cCommonDialog.h"
 #include "shell/modApp.h"
@@ -446,7 +447,14 @@ void frmC_ImpSAPTervald::ImportSAP() {
         progress = true;
         SapOutputFiles checker(DBConn, SapContext::Current(ImportDate()));
         checker_ = &checker;
-        DBConn->BeginTrans();
+        // The day's output in the month's rows: through the month's door, its test and
+        // the import in one transaction (refused while a closing holds the month).
+        if (const QString refused = shell::BeginThroughMonthDoor(); !refused.isEmpty()) {
+            checker_ = nullptr;
+            zi::Wrk().HideProgress();
+            shell::TellDoorRefusal(refused, QStringLiteral("Corvalt"));
+            return;
+        }
         begun = true;
         if (DelRealImp()) {
             const bool fm = ImportFM();

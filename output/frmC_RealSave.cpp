@@ -237,9 +237,12 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
     };
     const bool traceCopies = piece || !combined;
     int32_t id = 0;
-    // The employee's output and the pay inputs worked out from it: through the month's door.
-    if (!shell::PassMonthDoor(kTitle)) return false;
+    // The employee's output and the pay inputs worked out from it: through the month's
+    // door, its test and the statements in one transaction (a closing that begins
+    // meanwhile waits for its end).
     try {
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return false;
         stravon::DBSavepoint unit(*DBConn);
         const auto copies = [&](int32_t source) {
             for (int32_t c : coworkers) {
@@ -287,6 +290,7 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
                  true);
             if (quervana()) {
                 unit.Release();
+                save.Commit();
                 RefreshRcs(piece ? 0 : 3);
                 return true;
             }
@@ -309,6 +313,7 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
             copies(id);
         }
         unit.Release();
+        save.Commit();
     } catch (const corvalt::Error& e) {
         saveFailed(e);
         return false;
@@ -335,11 +340,16 @@ bool frmC_Real::saveCatalogue(bool) {
     } catch (const corvalt::Error&) {
     }
     int16_t refresh = 0;
+    // The month's catalogue: through the month's door, the test and the statements in
+    // one transaction.
+    shell::MonthSave save;
+    const auto begin = [&] { return save.Begin(kTitle); };
     try {
         if (k == Produse && nivelLista_ == 1) {
             if (!ValRealiz(1)) return false;
             refresh = 1;
             const QString code = p.DBtx_Model->text().trimmed();
+            if (!begin()) return false;
             stravon::DBSavepoint work(*DBConn);
             if (adding) {
                 exec(QStringLiteral("INSERT INTO pEProduse (Cod_Unit, Anul, Luna, Model, Den_Model) VALUES (") + unit +
@@ -382,6 +392,7 @@ bool frmC_Real::saveCatalogue(bool) {
             const QString umCol = quervana() ? QStringLiteral("UM, ") : QString();
             const QString umVal = quervana() ? q(p.unit()) + QStringLiteral(", ") : QString();
             const QString umSet = quervana() ? QStringLiteral(", UM=") + q(p.unit()) : QString();
+            if (!begin()) return false;
             if (adding)
                 exec(QStringLiteral("INSERT INTO pProduse (Cod_Unit, Anul, Luna, Model, Nr_Faza, Oper, Desc_Faza, "
                                     "Deco_Faza, ") + umCol + QStringLiteral("Buc_Norm, Timp_Norm, CentCost) VALUES (") +
@@ -403,6 +414,7 @@ bool frmC_Real::saveCatalogue(bool) {
             refresh = 4;
             const QString tarif = num(modGenerals::Val(p.txFm_DecoTar->text()));
             const QString cont = rightAligned(p.DBtx_Cont->text().toUpper(), 10);
+            if (!begin()) return false;
             if (adding)
                 exec(QStringLiteral("INSERT INTO pTarife (Cod_Unit, Anul, Luna, Cod_Tarif, Den_Tarif, Tarif, CentCost, "
                                     "Cont, Oper) VALUES (") +
@@ -419,6 +431,7 @@ bool frmC_Real::saveCatalogue(bool) {
                          unitMonth() + QStringLiteral(" AND Cod_Tarif=") + q(fieldText(rcsTarife_, "Cod_Tarif")),
                      true);
         }
+        save.Commit();
     } catch (const corvalt::Error& e) {
         saveFailed(e);
         return false;
@@ -647,6 +660,8 @@ void frmC_Real::ExecDel() {
         return;
     const QString unit = QString::number(CCod_Unit);
     try {
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return;
         if (record) {
             const QString id = txt("Real_Id");
             const QString one = QStringLiteral("DELETE FROM pRealizat WHERE Cod_Unit=") + unit +
@@ -696,6 +711,7 @@ void frmC_Real::ExecDel() {
             }
             exec(del);
         }
+        save.Commit();
     } catch (const corvalt::Error& e) {
         Host().logError(e.numberAndDescription(), QStringLiteral("frm_Real::ExecDel"));
         notice(e.numberAndDescription(), QString(), 16);

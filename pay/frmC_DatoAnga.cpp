@@ -31,6 +31,7 @@
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
+#include "shell/SavedRows.h"
 #include "shell/Session.h"
 #include "platform/widgets/FileDialogs.h"
 #include "shell/MonthDoor.h"
@@ -124,6 +125,22 @@ double field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& nam
 
 int box(const QString& text, int flags) {
     return Host().messageBox(text, kTitle, flags);
+}
+
+// The debt's row of the working month as the list shows it (`row`, its line), for a
+// save over it: with `computed` (an instalment worked out from a percentage) the
+// instalment is the payroll run's to keep.
+shell::WatchedRow shownDebt(const QHash<QString, Value>& row, bool computed) {
+    shell::WatchedRow w;
+    w.table = QStringLiteral("pDatorii");
+    w.where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND IdDato=%4")
+                  .arg(CCod_Unit)
+                  .arg(GCf_A_s)
+                  .arg(GCf_L_s)
+                  .arg(row.value(QStringLiteral("IdDato")).toInt32());
+    if (computed) w.computed = {QStringLiteral("Rata_Plan")};
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it) w.read[it.key().toLower()] = it.value();
+    return w;
 }
 
 }  // namespace
@@ -472,8 +489,9 @@ void frmC_DatoAnga::DelDato() {
                 QStringLiteral(" ?"),
             4 + 256 + 32) != kYes)
         return;
-    if (!shell::PassMonthDoor(kTitle)) return;
     try {
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return;
         DBConn->Execute(QStringLiteral("DELETE FROM pDatorii WHERE Cod_Unit = %1 AND Anul=%2 AND Luna = %3 AND "
                                        "Cod_Dato = %4 AND IdDato = %5")
                             .arg(CCod_Unit)
@@ -481,6 +499,7 @@ void frmC_DatoAnga::DelDato() {
                             .arg(GCf_L_s)
                             .arg(row.value(QStringLiteral("Cod_Dato")).toInt32())
                             .arg(row.value(QStringLiteral("IdDato")).toInt32()));
+        save.Commit();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Ofrm_DatoAnga::DelDato"), e.description());
         box(QStringLiteral("Eroare la stergerea datoriei ...") + kCr + kCr + e.description() + QStringLiteral(" - ") +
@@ -939,9 +958,33 @@ bool frmC_DatoAnga::ValDato() {
                               sqlNumber(numberOf(DBtx_Dato[3]->text())),
                               sqlText(oper)};
     Value newId;
-    if (!shell::PassMonthDoor(kTitle)) return false;
+    const bool adding = state_ == 1;
+    const int32_t marca = adding ? DBtx_Marca->text().trimmed().toInt()
+                                 : rows_[size_t(CurrentLine())].value(QStringLiteral("Marca")).toInt32();
+    // Through the month's door, its test and the statements in one transaction (a
+    // closing that begins meanwhile waits for the save's end). A changed debt is saved
+    // over its row as the list showed it: the payroll run's instalments stored since
+    // stay, the clerk asked first.
+    std::vector<shell::WatchedRow> watched;
+    shell::SaveStart start = shell::SaveStart::AsRead;
+    if (adding) {
+        if (!shell::BeginMonthSave(kTitle)) return false;
+    } else {
+        watched = {shownDebt(rows_[size_t(CurrentLine())], DBcb_ModCalc->currentIndex() != 0)};
+        start = shell::BeginWatchedSave(watched, [&] {
+            return box(shell::ChangedSinceRead(QStringLiteral("Datoriile"), marca, DBtx_Nume->text().trimmed()),
+                       shell::kSaveAnywayButtons) == kYes;
+        });
+        if (start == shell::SaveStart::Declined) return false;
+    }
+    const auto undo = [] {
+        try {
+            if (DBConn->InTransaction()) DBConn->RollbackTrans();
+        } catch (const corvalt::Error&) {
+        }
+    };
     try {
-        if (state_ == 1) {
+        if (adding) {
             DBConn->Execute(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Cod_Dato,Marca,Secv,Cod_Bene,Tip_Dato,"
                                            "Doc_Dato,Data_Doc,Tot_Dato,Tot_Plat,Mod_Calc,Proc_Dato,Rata_Plan,Nr_Carnet,"
                                            "Oper,Rata_Max) VALUES (%1,%2,%3,%4,%5,")
@@ -949,23 +992,35 @@ bool frmC_DatoAnga::ValDato() {
                                 .arg(GCf_A_s)
                                 .arg(GCf_L_s)
                                 .arg(ChosenCode())
-                                .arg(DBtx_Marca->text().trimmed().toInt()) +
+                                .arg(marca) +
                             QStringList({values[0], values[1], values[2], values[3], values[4], values[5], values[6],
                                          values[7], values[8], values[9], QStringLiteral("''"), values[11], values[10]})
                                 .join(QLatin1Char(',')) +
                             QStringLiteral(")"));
             newId = OthersUtils::GetLastIdent(QStringLiteral("pDatorii"));
-            if (newId.isNull() || newId.isEmpty()) return false;  // GetLastIdent showed its box
+            if (newId.isNull() || newId.isEmpty()) {  // GetLastIdent showed its box
+                undo();
+                return false;
+            }
         } else {
+            int32_t written = 0;
             DBConn->Execute(QStringLiteral("UPDATE pDatorii SET Secv=%1,Cod_Bene=%2,Tip_Dato=%3,Doc_Dato=%4,Data_Doc=%5,"
                                            "Tot_Dato=%6,Tot_Plat=%7,Mod_Calc=%8,Proc_Dato=%9,Rata_Plan=%10,Rata_Max=%11,"
-                                           "Nr_Carnet='',Oper=%12 WHERE IdDato=%13")
-                                .arg(values[0], values[1], values[2], values[3], values[4], values[5], values[6],
-                                     values[7], values[8])
-                                .arg(values[9], values[10], values[11])
-                                .arg(rows_[size_t(CurrentLine())].value(QStringLiteral("IdDato")).toInt32()));
+                                           "Nr_Carnet='',Oper=%12")
+                                    .arg(values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                                         values[7], values[8])
+                                    .arg(values[9], values[10], values[11]) +
+                                watched[0].where,
+                            written, 1);
+            // The debt is no longer the month's (deleted meanwhile): nothing was saved.
+            if (written < 1)
+                throw corvalt::Error(5, QStringLiteral("Ofrm_DatoAnga::ValDato"),
+                                     QStringLiteral("Datoria nu mai exista in luna de lucru (a fost stearsa intre timp)"));
+            shell::EndWatchedSave(watched, start);
         }
+        DBConn->CommitTrans();
     } catch (const corvalt::Error& e) {
+        undo();
         Host().logError(QStringLiteral("Ofrm_DatoAnga::ValDato"), e.description());
         box(QStringLiteral("Eroare la salvarea datoriei ...") + kCr + kCr + e.description() + QStringLiteral(" - ") +
                 QString::number(e.number()),

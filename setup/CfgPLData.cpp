@@ -9,6 +9,8 @@
 #include "setup/CfgControls.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
+#include "shell/modGenerals.h"
 
 namespace corvalt::setup {
 
@@ -400,17 +402,33 @@ void ApplyToGlobals(const Entered& values) {
 }
 
 bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zileNorm, int* errNumber,
-                     QString* errDescription) {
+                     QString* errDescription, QString* refused) {
     bool open = false;
     try {
         // Composed first: a value that cannot be written fails before anything is.
         const QString month = UpdateCfgLunaSql(values);
         const QString vouchers = UpdateNrTicMasaSql(zileNorm);
         const std::vector<Value> converted = convertAll(values);
-        conn.BeginTrans();
+        // Through the month's door: a month held by a closing (or closed meanwhile)
+        // is refused at once and nothing is written.
+        const QString refusal = shell::BeginThroughMonthDoor();
+        if (!refusal.isEmpty()) {
+            if (refused) *refused = refusal;
+            return false;
+        }
         open = true;
-        conn.Execute(month);
-        if (!vouchers.isEmpty()) conn.Execute(vouchers);
+        // A statement that meets no row of the month wrote nothing: the save failed.
+        const auto write = [&conn](const QString& sql, const QString& table) {
+            int32_t rows = 0;
+            conn.Execute(sql, rows, 1);
+            if (rows < 1)
+                throw corvalt::Error(5, QStringLiteral("frm_CfgPl::ValCfgPl"),
+                                     QStringLiteral("Luna %1 nu are randul ei in %2: nu s-a salvat nimic")
+                                         .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")))
+                                         .arg(table));
+        };
+        write(month, DBUtils::MonthTable(QStringLiteral("CfgLuna")));
+        if (!vouchers.isEmpty()) write(vouchers, DBUtils::MonthTable(QStringLiteral("CfgExt")));
         conn.CommitTrans();
         open = false;
         // Only a committed save changes what the rest of the program reads.

@@ -95,10 +95,13 @@ QString UpdateNrTicMasaSql(int zileNorm);
 // convert raises and leaves every program-wide value as it was.
 void ApplyToGlobals(const Entered& values);
 
-// Writes the month row (and the voucher count) in one transaction, and only
-// after the commit refreshes the program-wide values; on a failure nothing
-// in memory changes and `error` gets "<number> - <description>" parts.
+// Writes the month row (and the voucher count) in one transaction through the
+// month's door (shell::BeginThroughMonthDoor; `conn` is DBConn), and only after the
+// commit refreshes the program-wide values; on a failure nothing in memory changes
+// and `error` gets "<number> - <description>" parts, a statement that met no row of
+// the month being one. Refused by the door: false, nothing written, the refusal in
+// `refused`.
 bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zileNorm, int* errNumber,
-                     QString* errDescription);
+                     QString* errDescription, QString* refused = nullptr);
 
 }  // namespace corvalt::setup::cfgpl

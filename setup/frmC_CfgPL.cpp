@@ -21,6 +21,7 @@
 #include "platform/value/Error.h"
 #include "setup/CfgControls.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -499,7 +500,13 @@ bool frmC_CfgPL::ValCfgPl() {
     bool ok = entered(&values, &number, &description);
     if (ok) {
         const int zileNorm = int(values.value(QStringLiteral("ZiNorm")).toDouble());
-        ok = cfgpl::SaveMonthParams(*DBConn, values, zileNorm, &number, &description);
+        QString refused;
+        ok = cfgpl::SaveMonthParams(*DBConn, values, zileNorm, &number, &description, &refused);
+        if (!refused.isEmpty()) {
+            // The window stays in editing with what was typed.
+            shell::TellDoorRefusal(refused, kTitle);
+            return false;
+        }
     }
     if (!ok) {
         const QString detail = description + QStringLiteral("] - ") + QString::number(number);

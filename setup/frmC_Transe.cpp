@@ -16,6 +16,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 #include "shell/modInit.h"
 #include "shell/wfActions.h"
@@ -530,13 +531,20 @@ bool frmC_Transe::ValidTran() {
         sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + operSet + DBUtils::MonthWhere() +
               rowWhere(editKey_);
     }
+    if (mode_ == Adding) keep = rs_->GetFldAsLong(keyField());
     try {
-        if (mode_ == Adding) {
-            keep = rs_->GetFldAsLong(keyField());
-            DBConn->Execute(sql);
-        } else {
-            DBConn->Execute(sql);
-        }
+        // Through the month's door: refused while a closing holds the month, nothing
+        // written, the window left in editing.
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return false;
+        int32_t rows = 0;
+        DBConn->Execute(sql, rows, 1);
+        // A band changed that is no longer the month's (deleted meanwhile) wrote nothing.
+        if (rows < 1)
+            throw corvalt::Error(5, QStringLiteral("frm_Transe::ValidTran"),
+                                 QStringLiteral("Inregistrarea nu mai exista in luna %1: nu s-a salvat nimic")
+                                     .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."))));
+        save.Commit();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la validare Transe->frm_Transe::ValidTran"),
                         QStringLiteral("[%1]-%2").arg(e.number()).arg(e.description()));
@@ -582,7 +590,10 @@ void frmC_Transe::deleteRow() {
     const QString sql = QStringLiteral("DELETE FROM ") + writeTable() + DBUtils::MonthWhere() +
                         rowWhere(rs_->GetFldAsLong(keyField()));
     try {
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return;
         DBConn->Execute(sql);
+        save.Commit();
     } catch (const corvalt::Error& e) {
         // The row stays in the table and in the grid.
         Host().logError(QStringLiteral("Eroare la stergere Transe->frm_Transe::DelTran"),

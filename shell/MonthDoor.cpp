@@ -38,6 +38,15 @@ QString shown(const QString& since) {
     return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) : since;
 }
 
+std::function<void()>& doorPassed() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void passed() {
+    if (doorPassed()) doorPassed()();
+}
+
 // Asked on `conn` of the month in context: the month moved on, or its holder lets no
 // save in (`saves`; else any holder).
 QString refusalOn(stravon::DBConnection& conn, bool saves = true) {
@@ -191,8 +200,16 @@ QString BeginThroughMonthDoor() {
         DBConn->RollbackTrans();
         throw;
     }
-    if (!refusal.isEmpty()) DBConn->RollbackTrans();
+    if (!refusal.isEmpty()) {
+        DBConn->RollbackTrans();
+        return refusal;
+    }
+    passed();
     return refusal;
+}
+
+void SetDoorPassedHook(std::function<void()> hook) {
+    doorPassed() = std::move(hook);
 }
 
 void TellDoorRefusal(const QString& refusal, const QString& title) {
@@ -202,7 +219,10 @@ void TellDoorRefusal(const QString& refusal, const QString& title) {
 
 bool PassMonthDoor(const QString& title) {
     const QString refusal = MonthDoorRefusal();
-    if (refusal.isEmpty()) return true;
+    if (refusal.isEmpty()) {
+        passed();
+        return true;
+    }
     TellDoorRefusal(refusal, title);
     return false;
 }
@@ -212,6 +232,24 @@ bool BeginMonthSave(const QString& title) {
     if (refusal.isEmpty()) return true;
     TellDoorRefusal(refusal, title);
     return false;
+}
+
+MonthSave::~MonthSave() {
+    if (!open_) return;
+    try {
+        if (DBConn->InTransaction()) DBConn->RollbackTrans();
+    } catch (const std::exception&) {
+    }
+}
+
+bool MonthSave::Begin(const QString& title) {
+    open_ = BeginMonthSave(title);
+    return open_;
+}
+
+void MonthSave::Commit() {
+    DBConn->CommitTrans();
+    open_ = false;
 }
 
 QString NotInMonthText(const QString& notFound) {

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace stravon {
 class DBConnection;
@@ -119,6 +120,11 @@ private:
 // month, modArhivare::ArhivareLuna).
 QString BeginThroughMonthDoor();
 
+// For the tests of two programs at once: `hook` is called each time the door lets a
+// save in (BeginThroughMonthDoor with its transaction open, PassMonthDoor), before the
+// save's statements; empty: none.
+void SetDoorPassedHook(std::function<void()> hook);
+
 // Tells the clerk `refusal` in a box titled `title` (the window's).
 void TellDoorRefusal(const QString& refusal, const QString& title);
 
@@ -129,6 +135,22 @@ bool PassMonthDoor(const QString& title);
 // The same for a save in a transaction of its own: true with the transaction open
 // (BeginThroughMonthDoor); refused, the clerk told and nothing open.
 bool BeginMonthSave(const QString& title);
+
+// A save of the month's rows for a scope, in a transaction of its own through the
+// door: Begin as BeginMonthSave (refused: the clerk told, false, nothing open); Commit
+// ends it kept; a scope left without Commit (an error on its way) rolls it back.
+class MonthSave {
+public:
+    MonthSave() = default;
+    ~MonthSave();
+    MonthSave(const MonthSave&) = delete;
+    MonthSave& operator=(const MonthSave&) = delete;
+    bool Begin(const QString& title);
+    void Commit();
+
+private:
+    bool open_ = false;
+};
 
 // The month's text a window says of an employee it does not find in the month: when
 // the month was closed meanwhile that (MonthMovedText), else `notFound` as it is.

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -20,12 +23,19 @@
 #include "data/provider/Engine.h"
 #include "data/testing/TestDatabase.h"
 #include "month/tests/close_support.h"
+#include "pay/frmC_DatoAnga.h"
 #include "schema/Schema.h"
 #include "schema/testing/OtherProgram.h"
+#include "controls/grid/DBGrid.h"
+#include "setup/CfgPLData.h"
+#include "setup/frmC_Transe.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/tests/ShellTestSupport.h"
+#include "shell/wfActions.h"
 #include "shell/wfApplication.h"
 #include "staff/SavedRows.h"
+#include "time/daily/mod_PontZi.h"
 
 namespace corvalt::month {
 
@@ -187,6 +197,18 @@ bool waitingForPCorvalt() {
     return rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0;
 }
 
+// Until the child's closing has taken the month and waits for the save under way (on
+// the server: for pCorvalt); without the wait it comes as far as its calendar.
+void untilTheClosingWaits(QProcess& child, QByteArray& out) {
+    const QDeadlineTimer deadline(kOtherProgramWaitMs);
+    for (;;) {
+        child.waitForReadyRead(50);
+        out += child.readAll();
+        if (out.contains(kHolding) || child.state() == QProcess::NotRunning || deadline.hasExpired()) break;
+        if (onServer() ? waitingForPCorvalt() : heldElsewhere()) break;
+    }
+}
+
 // The parent's save is under way (through the door, its row written, not committed)
 // when the child's closing begins. The closing waits for it (on the server for the
 // door's mark, on SQLite for the write lock) and archives May with the saved 4100;
@@ -198,15 +220,7 @@ TEST_F(MonthDoorTest, ASaveUnderWayWhenTheClosingBeginsIsInItsArchive) {
     QProcess child;
     QByteArray out;
     startHolder(child, QStringLiteral("calendar"));
-    // The closing has taken the month and waits (on the server: for pCorvalt; without
-    // the wait it comes as far as its calendar).
-    const QDeadlineTimer deadline(kOtherProgramWaitMs);
-    for (;;) {
-        child.waitForReadyRead(50);
-        out += child.readAll();
-        if (out.contains(kHolding) || child.state() == QProcess::NotRunning || deadline.hasExpired()) break;
-        if (onServer() ? waitingForPCorvalt() : heldElsewhere()) break;
-    }
+    untilTheClosingWaits(child, out);
     DBConn->CommitTrans();
     ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
     const QString rest = finish(child, out);
@@ -239,6 +253,246 @@ TEST_F(MonthDoorTest, ASaveOfAMonthClosedElsewhereIsToldItWasClosed) {
     GCf_L_s = 6;
     EXPECT_EQ(shell::NotInMonthText(QStringLiteral("Marca : 2 nu este in salarizare ...")),
               QStringLiteral("Marca : 2 nu este in salarizare ..."));
+}
+
+// The month's parameters as the "Parametrii lunii" window saves them: every column it
+// writes as the month's row holds it, `column` set to `value`.
+setup::cfgpl::Entered monthParams(const QString& column, const corvalt::Value& value) {
+    auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    const staff::RowImage row = rs ? staff::ImageOf(*rs) : staff::RowImage();
+    setup::cfgpl::Entered values;
+    for (const QString& c : setup::cfgpl::WriteOrder()) {
+        const auto it = row.find(c.toLower());
+        values.insert(c, it == row.end() ? corvalt::Value() : it->second);
+    }
+    values.insert(column, value);
+    return values;
+}
+
+// A text column of a month's row of `table`, for employee 1 where `marca` is set.
+QString cell(const QString& table, const QString& column, int month, bool employee) {
+    auto rs = DBConn->Execute(QStringLiteral("SELECT %1 FROM %2 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=%3")
+                                  .arg(column, table)
+                                  .arg(month) +
+                              (employee ? QStringLiteral(" AND Marca=1") : QString()));
+    if (!rs || rs->Eof()) return QStringLiteral("<none>");
+    const corvalt::Value v = rs->Fields()->Item(0)->Value();
+    return v.isNull() ? QStringLiteral("<null>") : v.toInvariantString();
+}
+
+// While the closing waits in its calendar window, the parent saves the month's
+// parameters (the CAS for special conditions 33 -> 34) and a daily timesheet row
+// (employee 1's day 2, "8" -> "10"). Each is refused at once (well within the 3 s of the
+// long-wait notice) with the closing named, nothing written, nothing left open; the
+// program's own values stay as stored. The closing then ends: May's archive and June
+// hold what May held when the closing began (the CAS 33 of the month's parameters; day
+// 2 "8" in May's archived timesheet), never the values of the refused saves.
+TEST_F(MonthDoorTest, TheMonthsParametersAndTheDailyTimesheetAreRefusedWhileTheClosingWaits) {
+    exec(QStringLiteral("UPDATE pCfgLuna SET C_CAS1=33 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    GCf_C_CAS1 = corvalt::Value(33.0);
+    const QString days = cell(QStringLiteral("pPontZi"), QStringLiteral("p2"), 5, true);
+    ASSERT_EQ(days, QStringLiteral("8"));
+    QProcess child;
+    QByteArray out;
+    startHolder(child, QStringLiteral("calendar"));
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+
+    QElapsedTimer clock;
+    clock.start();
+    int number = 0;
+    QString description, refused;
+    EXPECT_FALSE(setup::cfgpl::SaveMonthParams(*DBConn, monthParams(QStringLiteral("C_CAS1"), corvalt::Value(34.0)),
+                                               23, &number, &description, &refused))
+        << description.toStdString();
+    EXPECT_LT(clock.elapsed(), stravon::engine::kLongWaitMs);
+    EXPECT_TRUE(refused.startsWith(closingHolds())) << refused.toStdString();
+    EXPECT_FALSE(DBConn->InTransaction());
+    EXPECT_EQ(GCf_C_CAS1.toDouble(), 33.0);
+
+    host.clear();
+    clock.restart();
+    QStringList cells;
+    for (int d = 1; d <= 31; ++d) cells << (d == 2 ? QStringLiteral("10") : QString());
+    EXPECT_FALSE(time::mod_PontZi::UpdPontZiOm(1, cells));
+    EXPECT_LT(clock.elapsed(), stravon::engine::kLongWaitMs);
+    EXPECT_EQ(boxesStartingWith(closingHolds()), 1) << texts();
+    EXPECT_EQ(host.boxes.size(), size_t(1)) << texts();
+    EXPECT_FALSE(DBConn->InTransaction());
+
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
+    EXPECT_EQ(cell(QStringLiteral("pArhCfgLuna"), QStringLiteral("C_CAS1"), 5, false).toDouble(), 33.0);
+    EXPECT_EQ(cell(QStringLiteral("pCfgLuna"), QStringLiteral("C_CAS1"), 6, false).toDouble(), 33.0);
+    EXPECT_EQ(cell(QStringLiteral("pArhPontZi"), QStringLiteral("p2"), 5, true), QStringLiteral("8"));
+    EXPECT_EQ(count(QStringLiteral("pPontZi WHERE p2='10'")) + count(QStringLiteral("pArhPontZi WHERE p2='10'")), 0);
+}
+
+// A save that meets no row of the month wrote nothing: it is a failure, said, and
+// the program's own values stay as stored. The month's parameters without their row
+// of May; the daily timesheet of an employee without his row.
+TEST_F(MonthDoorTest, ASaveThatMeetsNoRowOfTheMonthIsAFailureNotASave) {
+    exec(QStringLiteral("UPDATE pCfgLuna SET C_CAS1=33 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    GCf_C_CAS1 = corvalt::Value(33.0);
+    const setup::cfgpl::Entered values = monthParams(QStringLiteral("C_CAS1"), corvalt::Value(34.0));
+    exec(QStringLiteral("DELETE FROM pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    int number = 0;
+    QString description, refused;
+    EXPECT_FALSE(setup::cfgpl::SaveMonthParams(*DBConn, values, 23, &number, &description, &refused));
+    EXPECT_EQ(description, QStringLiteral("Luna 05.2024 nu are randul ei in pCfgLuna: nu s-a salvat nimic"));
+    EXPECT_TRUE(refused.isEmpty());
+    EXPECT_EQ(GCf_C_CAS1.toDouble(), 33.0);
+    EXPECT_FALSE(DBConn->InTransaction());
+
+    exec(QStringLiteral("DELETE FROM pPontZi WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+    QStringList shown;
+    {
+        // The program's own box, read and closed as the clerk would.
+        const corvalt::widgets::testing::WindowWatch watch(
+            [] { return shell::wfCommon::OpenMsgBox(); },
+            [&shown](QWidget* box) {
+                QStringList labels;
+                for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
+                shown << labels.join(QLatin1Char('|'));
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            corvalt::widgets::testing::WindowWatch::Each);
+        EXPECT_FALSE(time::mod_PontZi::UpdPontZiOm(1, QStringList(31, QStringLiteral("8"))));
+    }
+    ASSERT_EQ(shown.size(), 1) << shown.join(QStringLiteral(" // ")).toStdString();
+    EXPECT_TRUE(shown[0].contains(
+        QStringLiteral("Marca 1 nu are rand de pontaj zilnic in luna 05.2024: nu s-a salvat nimic")))
+        << shown[0].toStdString();
+    EXPECT_EQ(count(QStringLiteral("pPontZi WHERE Marca=1")), 0);
+    EXPECT_FALSE(DBConn->InTransaction());
+}
+
+// The tax bands' window with the write right, as the host gives it to a clerk.
+class WritableTranse : public setup::frmC_Transe {
+protected:
+    bool canWrite() const override { return !InArh; }
+};
+
+// While the closing waits in its calendar window, a band typed in the "Transe" window
+// (the leave days' bands, 99 to 120 lei: 22) is saved with F9. Refused at once, one box
+// naming the closing, the window still adding, nothing written; May's archive of the
+// bands and June's carried ones are the bands May held (none of 99 to 120).
+TEST_F(MonthDoorTest, ATaxBandSavedWhileTheClosingWaitsIsRefusedAtOnce) {
+    GCf_NrTImpo = corvalt::Value(0);
+    GCf_ModImp = corvalt::Value(1);
+    GCf_NrTConc = corvalt::Value(1);
+    GCf_InRon = 1;
+    const QString band = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=%1 AND LimInf=99 AND LimSup=120");
+    QPointer<setup::frmC_Transe> window = new WritableTranse();
+    window->show();
+    QApplication::processEvents();
+    auto* kinds = window->findChild<QComboBox*>(QStringLiteral("cb_TipTranse"));
+    kinds->setCurrentIndex(2);
+    emit kinds->activated(2);
+    auto* tables = window->findChild<QComboBox*>(QStringLiteral("cb_Transe"));
+    tables->setCurrentIndex(0);
+    emit tables->activated(0);
+    const auto press = [&window](Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
+    };
+    press(Qt::Key_F8);
+    ASSERT_EQ(window->editMode(), setup::frmC_Transe::Adding);
+    auto rows = window->recordset();
+    for (const auto& [name, value] : {std::pair{"LimInf", 99.0}, {"LimSup", 120.0}, {"Valoare", 22.0}})
+        rows->SetFldAsDouble(QLatin1String(name), value);
+    auto* grid = window->findChild<lattora::DBGrid*>(QStringLiteral("DBGr_Tran"));
+    if (lattora::CellEditor* ed = grid->ActiveColumn()->EditControl(); ed && ed->Visible())
+        ed->setText(corvalt::Value(rows->GetFldAsDouble(grid->ActiveColumn()->DataField())).toInvariantString());
+
+    QProcess child;
+    QByteArray out;
+    startHolder(child, QStringLiteral("calendar"));
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    host.clear();
+    QElapsedTimer clock;
+    clock.start();
+    press(Qt::Key_F9);
+    EXPECT_LT(clock.elapsed(), stravon::engine::kLongWaitMs);
+    EXPECT_EQ(boxesStartingWith(closingHolds()), 1) << texts();
+    EXPECT_EQ(host.boxes.size(), size_t(1)) << texts();
+    EXPECT_EQ(window->editMode(), setup::frmC_Transe::Adding);
+    EXPECT_FALSE(DBConn->InTransaction());
+    press(Qt::Key_F10);
+    delete window.data();
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
+    EXPECT_EQ(count(QStringLiteral("pArhTranse") + band.arg(5)), 0);
+    EXPECT_EQ(count(QStringLiteral("pTranse") + band.arg(5)) + count(QStringLiteral("pTranse") + band.arg(6)), 0);
+}
+
+// A new debt saved in the debts window (employee 1, code 1, beneficiary 1, a fixed
+// instalment of 250) that the door lets in just before the other program's closing
+// begins. The closing waits for the save (on the server for the door's mark, on SQLite
+// for the write lock) and archives May with the new debt, which June's carried month
+// holds too; nothing of it is left in May. Let in outside the save's transaction, the
+// debt would land after the archive was made: in neither May's archive nor June (SQLite:
+// the save refused at the end of the write lock's wait), or in June alone.
+TEST_F(MonthDoorTest, ADebtLetInJustBeforeTheClosingBeginsIsInItsArchiveAndInJune) {
+    exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='POPESCU ION', Ind='I' WHERE Marca=1"));
+    exec(QStringLiteral("UPDATE pBenDat SET Den_Bene='Banca' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    exec(QStringLiteral("UPDATE pCodDat SET Den_Dato='Imprumut' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    GCf_AccLimVIP = 0;
+    GCf_AccLimLM = 0;
+    AccesVIP = AccesLM = false;
+    GCf_Vacant = corvalt::Value(int32_t(900));
+    shell::HostSession session;
+    ASSERT_TRUE(session.dir.isValid());
+    session.writeSettings(DBConn->ConnectionString());
+    session.startHost();
+    session.host->data()->SetRights(session.host->user().account, QStringLiteral("idDatoAnga"), 6);
+    host.clear();
+    QPointer<pay::frmC_DatoAnga> window = new pay::frmC_DatoAnga();
+    window->SetIDMeniu(corvalt::Value(int32_t(0)), QStringLiteral("idDatoAnga"), QString(), 6, 6);
+    ASSERT_TRUE(window->Init());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, corvalt::widgets::testing::kWaitMs));
+    window->ChooseCode(1);
+    const auto key = [&window](Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
+    };
+    const auto edit = [&window](const char* name) { return window->findChild<QLineEdit*>(QLatin1String(name)); };
+    key(Qt::Key_F8);
+    ASSERT_EQ(window->State(), 1);
+    edit("DBtx_Marca")->setText(QStringLiteral("1"));
+    window->CheckMarca();
+    edit("DBtx_CodBene")->setText(QStringLiteral("1"));
+    window->GetDenBene();
+    window->findChild<QComboBox*>(QStringLiteral("DBcb_TipRet"))->setCurrentIndex(0);
+    window->findChild<QComboBox*>(QStringLiteral("DBcb_ModCalc"))->setCurrentIndex(0);
+    edit("DBtx_Dato(2)")->setText(QStringLiteral("250"));
+
+    QProcess child;
+    QByteArray out;
+    bool started = false;
+    shell::SetDoorPassedHook([&] {
+        if (started) return;
+        started = true;
+        startHolder(child, QStringLiteral("calendar"));
+        untilTheClosingWaits(child, out);
+    });
+    key(Qt::Key_F9);
+    shell::SetDoorPassedHook({});
+    EXPECT_TRUE(started);
+    EXPECT_EQ(window->State(), 0) << texts();
+    delete window.data();
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
+    const QString debt = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=%1 AND Marca=1 AND Cod_Dato=1 AND "
+                                        "Rata_Plan=250");
+    EXPECT_EQ(count(QStringLiteral("pArhDatorii") + debt.arg(5)), 1);
+    EXPECT_EQ(count(QStringLiteral("pDatorii") + debt.arg(6)), 1);
+    EXPECT_EQ(count(QStringLiteral("pDatorii") + debt.arg(5)), 0);
+    session.host.reset();
 }
 
 // The child: May's closing with its calendar window up; the parent ends the child's

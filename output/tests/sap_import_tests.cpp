@@ -19,6 +19,7 @@
 #include "output/tests/window_support.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
+#include "output/tests/holder_support.h"
 
 namespace corvalt::output::outputtest {
 namespace {
@@ -54,6 +55,32 @@ TEST_F(SapImportTest, AllLinesPassAndAreWrittenWhateverTheCaseOfTheNames) {
     EXPECT_EQ(rows(QStringLiteral("SELECT Anul, Luna, Buc_Faza, LeiRz_Faza, Ore_Ech, CentCost FROM pRealizat WHERE "
                                   "Data='2024-05-10' AND Model='P1' AND Nr_Faza=1")),
               QStringList{QStringLiteral("2024|5|4|10|02:00   |  C1")});
+}
+
+// While another program's closing holds the month, the day's files are imported with
+// F9: refused at once with the door's text naming the closing, nothing of the day
+// written, the window still open; once the closing has let go, the same F9 imports the
+// three lines.
+TEST_F(SapImportTest, AnImportWhileAClosingHoldsTheMonthIsRefusedNamingIt) {
+    file(QStringLiteral("FM_20240510.txt"), {QLatin1String(kFm1), QLatin1String(kFm2)});
+    file(QStringLiteral("TM_20240510.txt"), {QLatin1String(kTm1)});
+    ASSERT_TRUE(openImport());
+    fill();
+    QProcess child;
+    QByteArray out;
+    ASSERT_TRUE(StartClosingHolder(child, out)) << out.toStdString();
+    host.clear();
+    run();
+    ASSERT_EQ(host.boxes.size(), size_t(1));
+    EXPECT_EQ(host.boxes[0].text, ClosingHoldsText());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(" // ")).toStdString();
+    EXPECT_EQ(imported(), QStringList());
+    EXPECT_FALSE(DBConn->InTransaction());
+    ASSERT_TRUE(imp);
+    ASSERT_TRUE(EndClosingHolder(child));
+    run();
+    EXPECT_EQ(imported(), (QStringList{QStringLiteral("1|P1|SAP|1"), QStringLiteral("1|P1|SAP|1"),
+                                       QStringLiteral("1|T1|SAP|1")}));
 }
 
 // The second of three piece-work lines has a bad separator, and the time-work file

@@ -2,9 +2,12 @@
 // and the delete, against the fixture's month.
 #include "output/tests/entry_support.h"
 
+#include <QProcess>
 #include <QPushButton>
 
 #include "platform/value/Error.h"
+#include "output/tests/holder_support.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 
 namespace corvalt::output {
@@ -436,6 +439,63 @@ TEST_F(SaveTest, AForemanPastTheDeadlineDeletesNothingWithoutAWord) {
     press(Qt::Key_F5);
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_EQ(count(QStringLiteral("Cod_Unit=1 AND Marca=1 AND Data='2024-05-02'")), 1);
+}
+
+// The child: holds the fixture's month as a closing does while its calendar window
+// waits (the month's lock on its session, the holder's row naming the closing), until
+// told to go on; then lets go.
+TEST(OutputDoorChild, HoldsTheMonthAsAClosingDoes) {
+    const QString database = qEnvironmentVariable(kHolderDatabaseVar);
+    if (database.isEmpty()) GTEST_SKIP() << "run by SaveTest only";
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(database);
+    const int32_t space = shell::MonthLockSpace(1), key = shell::MonthLockKey(2024, 5);
+    ASSERT_TRUE(conn->TryHoldLock(space, key));
+    {
+        const shell::MonthNaming naming(*conn, 1, 2024, 5);
+        ASSERT_TRUE(naming.held());
+        conn->Execute(QStringLiteral("INSERT INTO BlocareLuna (Cod_Unit, Anul, Luna, Lucrare, Statie, Cont, DeLa) "
+                                     "VALUES (1, 2024, 5, 'Inchidere perioada', 'PC-2', 'maria', "
+                                     "'2026-12-31 22:51:03')"));
+    }
+    schema::fixture::HoldUntilTold("HOLDING");
+    {
+        const shell::MonthNaming naming(*conn, 1, 2024, 5);
+        conn->Execute(QStringLiteral("DELETE FROM BlocareLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    }
+    conn->LetGoLock(space, key);
+    conn->CloseConnection();
+}
+
+// While another program's closing holds the month, a phase of the output catalogue is
+// saved with F9: refused at once with the door's text naming the closing (its station,
+// account and start, as its row says them), the entry still open, nothing written. Once
+// the closing has let go, the same F9 saves the phase.
+TEST_F(SaveTest, ACatalogueEntrySavedWhileAClosingHoldsTheMonthIsRefusedNamingIt) {
+    phases();
+    press(Qt::Key_F8);
+    RealPanel& p = panel();
+    p.DBtx_NrFaza->setText(QStringLiteral("7"));
+    p.DBtx_DescFaza->setText(QStringLiteral("Taiere"));
+    p.txFm_BucNorm->setText(QStringLiteral("2"));
+    p.txTm_TimpNorm->setText(QStringLiteral("01:00"));
+    p.txFm_DecoNorm->setText(QStringLiteral("1.5"));
+    p.DBtx_CCost->setText(QStringLiteral("C7"));
+    const QString phase = QStringLiteral("SELECT COUNT(*) FROM pProduse WHERE Cod_Unit=1 AND Model='P1' AND Nr_Faza=7");
+    QProcess child;
+    QByteArray out;
+    ASSERT_TRUE(StartClosingHolder(child, out)) << out.toStdString();
+    host.clear();
+    press(Qt::Key_F9);
+    EXPECT_EQ(lastBox(), ClosingHoldsText());
+    EXPECT_EQ(host.boxes.size(), size_t(1));
+    EXPECT_EQ(window->ModEditare(), 1);
+    EXPECT_EQ(scalar(phase).toInt32(), 0);
+    EXPECT_FALSE(DBConn->InTransaction());
+    ASSERT_TRUE(EndClosingHolder(child));
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->ModEditare(), 0) << lastBox().toStdString();
+    EXPECT_EQ(scalar(phase).toInt32(), 1);
 }
 
 }  // namespace

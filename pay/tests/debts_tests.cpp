@@ -573,6 +573,66 @@ TEST_F(DebtsWindowTest, WhatASavedLineKeepsByTypeModeAndCode) {
     EXPECT_EQ(count(QStringLiteral("pDatorii WHERE IdDato=%1").arg(id)), 0);
 }
 
+// A line shown before the payroll run stored the employee, saved after it. The line:
+// 10% of the gross (mode 3), shown while the gross was 0, so instalment 0; the run (here
+// another program's session) stores gross 3700 and the instalment 370 planned and paid
+// (10% x 3700 = 370). The clerk changes the document only, and saves from the boxes as
+// shown: the question is asked, once; Yes keeps the run's instalments (370 and 370)
+// with the clerk's document; No writes nothing and leaves the entry open.
+TEST_F(DebtsWindowTest, ALineSavedAfterTheRunStoredTheEmployeeKeepsTheRunsInstalments) {
+    update("pCorvalt", QStringLiteral("Brut=0"));
+    open(kCodeLoan);
+    addLine(corvalt::fixture::kMarcaPopescu, kBeneBank, 0, 3, QStringLiteral("10.00"), QStringLiteral("0"));
+    set("DBtx_CfDoc", QStringLiteral("Contract 12"));
+    key(Qt::Key_F9);
+    ASSERT_EQ(window->State(), 0);
+    const int id = lastId();
+    ASSERT_EQ(column(id, "Rata_Plan"), 0);
+    struct Case {
+        int answer;         // to the question
+        double plan, paid;  // the instalments stored after the save
+        const char* doc;    // the document stored
+        int state;          // the window's after F9
+    };
+    const Case cases[] = {{6, 370, 370, "Contract 13", 0}, {7, 370, 370, "Contract 12", 2}};
+    for (const Case& c : cases) {
+        // The run's store, by another session.
+        auto run = stravon::DBConnection::create();
+        run->OpenLike(*DBConn);
+        run->Execute(QStringLiteral("UPDATE pCorvalt SET Brut=3700 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+                                    "Marca=%1").arg(corvalt::fixture::kMarcaPopescu));
+        run->Execute(QStringLiteral("UPDATE pDatorii SET Rata_Plan=370, Rata_Plat=370 WHERE IdDato=%1").arg(id));
+        run->CloseConnection();
+        key(Qt::Key_F6);
+        ASSERT_EQ(window->State(), 2);
+        ASSERT_EQ(edit("DBtx_Dato(2)")->text(), QStringLiteral("0")) << "the line as the list showed it";
+        set("DBtx_CfDoc", QStringLiteral("Contract 13"));
+        host.clear();
+        host.answer = c.answer;
+        key(Qt::Key_F9);
+        ASSERT_EQ(host.boxes.size(), size_t(1)) << c.answer;
+        EXPECT_TRUE(host.boxes[0].text.startsWith(
+            QStringLiteral("Datoriile marcii %1 - ").arg(corvalt::fixture::kMarcaPopescu)))
+            << host.boxes[0].text.toStdString();
+        EXPECT_TRUE(host.boxes[0].text.contains(QStringLiteral("au fost modificate de la afisare")));
+        EXPECT_EQ(column(id, "Rata_Plan"), c.plan) << c.answer;
+        EXPECT_EQ(column(id, "Rata_Plat"), c.paid) << c.answer;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Doc_Dato FROM pDatorii WHERE IdDato=%1").arg(id)).toText().trimmed(),
+                  QLatin1String(c.doc))
+            << c.answer;
+        EXPECT_EQ(window->State(), c.state) << c.answer;
+        EXPECT_FALSE(DBConn->InTransaction());
+        if (window->State() != 0) key(Qt::Key_F10);
+        // Shown again as stored, before the next case.
+        update("pCorvalt", QStringLiteral("Brut=0"));
+        exec(QStringLiteral("UPDATE pDatorii SET Rata_Plan=0, Rata_Plat=0, Doc_Dato='Contract 12' WHERE IdDato=%1")
+                 .arg(id));
+        delete window;
+        open(kCodeLoan);
+        ASSERT_TRUE(window->ShowLine(id));
+    }
+}
+
 TEST_F(DebtsWindowTest, TheEntrysRefusalsAndTheDuplicateQuestion) {
     open(kCodeLoan);
     const int before = count(QStringLiteral("pDatorii"));

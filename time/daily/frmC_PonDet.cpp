@@ -21,6 +21,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -414,13 +415,20 @@ bool frmC_PonDet::UpdPontZiDet(int32_t aMarca) {
         for (int d = 1; d <= 31; ++d)
             set << QStringLiteral("p%1='").arg(d) + DBUtils::QuoteSql(DBtx_Zo[d - 1]->Text().trimmed()) +
                        QLatin1Char('\'');
+        // Through the month's door, the test and the statement in one transaction.
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return false;
+        int32_t rows = 0;
         DBConn->Execute(QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("PontZi")) + QStringLiteral(" SET ") +
-                        set.join(QLatin1Char(',')) +
-                        QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
-                            .arg(CCod_Unit)
-                            .arg(GCf_A_s)
-                            .arg(GCf_L_s)
-                            .arg(aMarca));
+                            set.join(QLatin1Char(',')) +
+                            QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
+                                .arg(CCod_Unit)
+                                .arg(GCf_A_s)
+                                .arg(GCf_L_s)
+                                .arg(aMarca),
+                        rows, 1);
+        mod_PontZi::RowWritten(rows, aMarca, QStringLiteral("frm_PonDet::UpdPontZiDet"));
+        save.Commit();
         return true;
     } catch (const corvalt::Error& e) {
         const QString text = QStringLiteral("Eroare actualizare pontaj zilnic, marca : %1").arg(aMarca);

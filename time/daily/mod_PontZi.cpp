@@ -16,6 +16,7 @@
 #include "schema/StepsTimeDaily.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -360,15 +361,28 @@ QString GetMinPontZi(const QString& aText) {
     return blank < 0 ? QString() : t.mid(blank + 1).trimmed();
 }
 
+void RowWritten(int32_t rows, int32_t aMarca, const QString& source) {
+    if (rows >= 1) return;
+    throw corvalt::Error(5, source,
+                         QStringLiteral("Marca %1 nu are rand de pontaj zilnic in luna %2: nu s-a salvat nimic")
+                             .arg(aMarca)
+                             .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."))));
+}
+
 bool UpdPontZiOm(int32_t aMarca, const QStringList& aZile) {
     bool open = false;
     try {
         QStringList set;
         for (int d = 1; d <= 31; ++d) set << QStringLiteral("p%1=").arg(d) + literal(d <= aZile.size() ? aZile[d - 1] : QString());
-        DBConn->BeginTrans();
+        // Through the month's door: refused while a closing holds the month, the clerk
+        // told, nothing written.
+        if (!shell::BeginMonthSave(kTitle)) return false;
         open = true;
+        int32_t rows = 0;
         DBConn->Execute(QStringLiteral("UPDATE ") + table() + QStringLiteral(" SET ") + set.join(QLatin1Char(',')) +
-                        keyOf(GCf_A_s, GCf_L_s, aMarca));
+                            keyOf(GCf_A_s, GCf_L_s, aMarca),
+                        rows, 1);
+        RowWritten(rows, aMarca, QStringLiteral("mod_PontZi::UpdPontZiOm"));
         DBConn->CommitTrans();
         return true;
     } catch (const corvalt::Error& e) {

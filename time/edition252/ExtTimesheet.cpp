@@ -24,6 +24,7 @@
 #include "schema/StepsTime.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -519,6 +520,9 @@ bool ExtTimesheet::ValPontZi() {
 bool ExtTimesheet::WriteRow(const QString& failure) {
     const cells::Month month = readBoxes();
     try {
+        // Through the month's door, its test and the statements in one transaction.
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return false;
         stravon::DBSavepoint unit(*DBConn);
         for (const SickFollowUpEntry& e : queue_.Entries()) {
             const std::vector<Value> key{Value(e.unit), Value(int32_t(e.year)), Value(int32_t(e.month)),
@@ -551,6 +555,7 @@ bool ExtTimesheet::WriteRow(const QString& failure) {
             stravon::CallProcedure(DBConn, QLatin1String(corvalt::schema::kCentralizarePontaj), args);
         }
         unit.Release();
+        save.Commit();
     } catch (const corvalt::Error& e) {
         Host().logError(failure, e.numberAndDescription());
         Host().messageBox(failure + QStringLiteral("\r\r") + e.numberAndDescription(), kTitle, kCritical);
@@ -638,6 +643,8 @@ void ExtTimesheet::DelExc() {
     }
     const QString t = cells::HhMm(worked + length);
     try {
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return;
         stravon::DBSavepoint unit(*DBConn);
         DBConn->Execute(QStringLiteral("DELETE FROM pExcPon WHERE Id_Perm=%1").arg(id));
         if (!replaceOnly)
@@ -648,6 +655,7 @@ void ExtTimesheet::DelExc() {
                 .Execute({Value(t), Value(int32_t(CCod_Unit)), Value(int32_t(ShownYear())),
                           Value(int32_t(ShownMonth())), Value(marca_)});
         unit.Release();
+        save.Commit();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la stergerea permisului - Ofrm_PontDetX::DelExc"),
                         e.numberAndDescription());

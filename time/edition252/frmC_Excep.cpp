@@ -22,6 +22,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -298,6 +299,9 @@ bool frmC_Excep::ValExcep() {
                                                s.mid(11, 2).toInt(), s.mid(14, 2).toInt(), 0));
     };
     try {
+        // Through the month's door, its test and the statements in one transaction.
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return false;
         if (tip_ == 1) {
             const QString remaining = cells::HhMm(worked - length);
             Value id;
@@ -334,6 +338,7 @@ bool frmC_Excep::ValExcep() {
             Host().messageBox(QStringLiteral("Tip actiune invalid ..."), kTitle, kStop);
             return false;
         }
+        save.Commit();
     } catch (const corvalt::Error& e) {
         const QString failure = QStringLiteral("Eroare la validare Ofrm_Excep::ValExcep");
         Host().logError(failure, e.numberAndDescription());

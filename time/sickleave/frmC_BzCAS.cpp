@@ -19,7 +19,6 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/DBSavepoint.h"
 #include "data/Dialect.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
@@ -400,14 +399,18 @@ void frmC_BzCAS::ValidBzCAS() {
                             .arg(GCf_A_s)
                             .arg(GCf_L_s)
                             .arg(marca_);
-    if (!shell::PassMonthDoor(kTitle)) return;
     ck_ForFocus->setEnabled(true);
     ck_ForFocus->setFocus();
     try {
-        stravon::DBSavepoint unit(*DBConn);
+        // Through the month's door, its test and the statement in one transaction.
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) {
+            ck_ForFocus->setEnabled(false);
+            return;
+        }
         Host().execLog(sql);
         DBConn->Execute(sql);
-        unit.Release();
+        save.Commit();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("[frm_BzCAS::ValidBzCAS] %1 - %2").arg(e.number()).arg(e.description()));
         Host().messageBox(QStringLiteral("Eroare la modificarea bazelor de calcul pentru foi de boala !\r\r%1 - %2")
@@ -440,12 +443,13 @@ void frmC_BzCAS::PreiaBzCAS() {
                               .arg(marca_);
     int16_t y = GCf_A_s, m = GCf_L_s;
     QString failing;
-    if (!shell::PassMonthDoor(kTitle)) return;
     try {
         // The pension declaration's days, when the database keeps the declaration.
         const bool xa11 = stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("pArhXA11"));
-        // Every month written, or none.
-        stravon::DBSavepoint unit(*DBConn);
+        // Every month written, or none: through the month's door, its test and the
+        // statements in one transaction.
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return;
         for (int k = 1; k <= 12; ++k) {
             if (--m < 1) {
                 m = 12;
@@ -518,7 +522,7 @@ void frmC_BzCAS::PreiaBzCAS() {
             Host().execLog(sql);
             DBConn->Execute(sql);
         }
-        unit.Release();
+        save.Commit();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la crearea recordset-ului BazeCAS - frm_BzCAS::PreiaBzCAS"),
                         QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));

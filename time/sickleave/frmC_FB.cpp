@@ -14,7 +14,6 @@
 #include "controls/grid/DBGrid.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
-#include "data/DBSavepoint.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -742,15 +741,26 @@ void frmC_FB::DelFB() {
         return;
     }
     QString error;
-    if (!shell::PassMonthDoor(kTitle)) {
-        panel_->writeTotals(mod_FB::ClcTotaluriFB(rcsFB_, storedICop()));
-        DBgr_FB->setRedraw(true);
-        return;
-    }
-    if (!mod_FB::DeleteCertificate(fb.Id_FB, totals, &error)) {
-        DBgr_FB->setRedraw(true);
-        fail(error);
-        return;
+    // Through the month's door, its test and the delete in one transaction.
+    {
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) {
+            panel_->writeTotals(mod_FB::ClcTotaluriFB(rcsFB_, storedICop()));
+            DBgr_FB->setRedraw(true);
+            return;
+        }
+        if (!mod_FB::DeleteCertificate(fb.Id_FB, totals, &error)) {
+            DBgr_FB->setRedraw(true);
+            fail(error);
+            return;
+        }
+        try {
+            save.Commit();
+        } catch (const corvalt::Error& e) {
+            DBgr_FB->setRedraw(true);
+            fail(QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+            return;
+        }
     }
     try {
         rcsFB_->Delete();
@@ -863,9 +873,11 @@ bool frmC_FB::salveazaFB() {
         const mod_FB::FoaieBoala vechi = mod_FB::CitesteFB(rcsFB_);
         if (vechi.CodBoala == mod_FB::kTipICop) inainte = vechi;
     }
-    if (!shell::PassMonthDoor(kTitle)) return false;
+    // Through the month's door, its test and the statements in one transaction (a
+    // closing that begins meanwhile waits for the save's end).
     try {
-        stravon::DBSavepoint unit(*DBConn);
+        shell::MonthSave save;
+        if (!save.Begin(kTitle)) return false;
         fb.Id_FB = mod_FB::WriteCertificateRow(sql, nou, fb.Id_FB);
         // The totals of the rows as they are now stored, written to the frame for the
         // statement that stores them.
@@ -875,7 +887,7 @@ bool frmC_FB::salveazaFB() {
             throw corvalt::Error(5, QStringLiteral("ValidFB"), QStringLiteral("UpdCorvaltFB"));
         DBConn->Execute(totals);
         mod_FB::WriteTimesheetCodes(fb, rcsCaLun_);
-        unit.Release();
+        save.Commit();
     } catch (const corvalt::Error& e) {
         // Nothing of the save stays; the frame shows the totals of the grid again.
         panel_->writeTotals(mod_FB::ClcTotaluriFB(rcsFB_, memorat));

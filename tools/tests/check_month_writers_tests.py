@@ -12,6 +12,7 @@ import tempfile
 import unittest
 from unittest import mock
 
+sys.dont_write_bytecode = True  # nothing written into the checkout
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPEC = importlib.util.spec_from_file_location("check_month_writers", os.path.join(HERE, "..",
                                                                                   "check-month-writers.py"))
@@ -29,6 +30,31 @@ def make_tree(root, files):
 
 def in_function(body, name="save"):
     return f"void {name}() {{\n    {body}\n}}\n"
+
+
+# The closing's two lists, as small as a tree needs them: the tables the closing carries
+# to the next month and the steps that archive them (the month table, a copier of its own,
+# and the step whose table is not in its label).
+CLOSING = {
+    "month/modArhivareClose.cpp": 'constexpr const char* kCarried[] = {"pCorvalt",\n'
+                                  '                                    "pExtensii",\n'
+                                  '                                    "pDatorii"};\n',
+    "month/modArhivareSteps.cpp": "const std::vector<ArchiveStep>& ArchiveSteps() {\n"
+                                  "    static const std::vector<ArchiveStep> steps = {\n"
+                                  '        generic("pCfgLuna"),\n'
+                                  '        named("pConcStat", PutInArh_pConcStat),\n'
+                                  '        named("pBazeCAS", PutInArh_pBazeCAS),\n'
+                                  '        named("pFoiBoala", PutInArh_pFoiBoala),\n'
+                                  '        {QStringLiteral("pTimbraturi -> pArhTimbraturi"), '
+                                  'QStringLiteral("p_PontajPerechi"), PutInArh_Timbraturi},\n'
+                                  "    };\n"
+                                  "    return steps;\n"
+                                  "}\n",
+}
+
+
+def with_closing(files):
+    return {**CLOSING, **files}
 
 
 class WhatIsAWriteTest(unittest.TestCase):
@@ -56,11 +82,132 @@ class WhatIsAWriteTest(unittest.TestCase):
     def test_a_write_of_a_month_table_is_found_and_named(self):
         for line, table in self.CASES:
             with self.subTest(line=line), tempfile.TemporaryDirectory() as root:
-                make_tree(root, {"time/Window.cpp": in_function(line)})
+                make_tree(root, with_closing({"time/Window.cpp": in_function(line)}))
                 found = writers.outside(root, {})
                 self.assertEqual([w[3] for w in found], [table] if table else [])
                 if table:
                     self.assertEqual(found[0][:3], ("time/Window.cpp", 2, "save"))
+
+
+class TheClosingsTablesTest(unittest.TestCase):
+    def test_the_tables_are_those_of_the_closings_two_lists(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, CLOSING)
+            self.assertEqual(writers.closing_tables(root),
+                             sorted(["pCorvalt", "pExtensii", "pDatorii", "pCfgLuna", "pConcStat", "pBazeCAS",
+                                     "pFoiBoala", "p_PontajPerechi"]))
+            # A table the closing archives is watched whatever else it is: a writer of
+            # the month's parameters is one.
+            make_tree(root, {"setup/Window.cpp": in_function('DBConn->Execute(QStringLiteral("UPDATE pCfgLuna SET '
+                                                             'ZiNorm=20"));')})
+            self.assertEqual([w[3] for w in writers.outside(root, {})], ["pCfgLuna"])
+
+    def test_a_tree_whose_closing_lists_are_not_found_fails(self):
+        # (what is missing or rewritten) -> the check fails, saying where it read
+        cases = [
+            {"month/modArhivareClose.cpp": None},
+            {"month/modArhivareSteps.cpp": None},
+            {"month/modArhivareClose.cpp": "const QStringList carried = carriedTables();\n"},
+        ]
+        for change in cases:
+            with self.subTest(change=change), tempfile.TemporaryDirectory() as root:
+                make_tree(root, CLOSING)
+                for path, text in change.items():
+                    if text is None:
+                        os.remove(os.path.join(root, path))
+                    else:
+                        make_tree(root, {path: text})
+                self.assertIsNone(writers.closing_tables(root))
+                with mock.patch.dict(writers.SANCTIONED, {}, clear=True), \
+                        mock.patch.dict(writers.PENDING, {}, clear=True):
+                    self.assertEqual(writers.main(["check", root]), 1)
+
+    def test_the_programs_own_lists_are_read(self):
+        # The tree this check runs on: tables of each list and of the step named apart.
+        tables = writers.closing_tables(os.path.join(HERE, "..", ".."))
+        self.assertIsNotNone(tables)
+        for t in ["pCorvalt", "pDatorii", "pCfgLuna", "pCfgExt", "pDeduceri", "pProduse", "pTarife", "pEProduse",
+                  "pRealizat", "pPontZi", "CFGCorvalt", "p_PontajPerechi"]:
+            self.assertIn(t, tables)
+
+
+class ATablePassedAlongTest(unittest.TestCase):
+    # (the files of a tree besides the closing's lists, the writers found as
+    # (file, line, function, table))
+    CASES = [
+        # The month table helper over a parameter: each call that passes a month table.
+        ({"staff/NewRows.cpp":
+          "bool insertKey(const char* builder, const char* base, int marca) {\n"
+          '    const QString sql = QStringLiteral("INSERT INTO ") + DBUtils::MonthTable(QLatin1String(base)) +\n'
+          '                        QStringLiteral(" (Marca) VALUES (1)");\n'
+          "}\n"
+          "bool InsBazeCASGol(int marca) {\n"
+          '    return insertKey("InsBazeCASGol", "BazeCAS", marca);\n'
+          "}\n"
+          "bool InsCaLunGol(int marca) {\n"
+          '    return insertKey("InsCaLunGol", "CaLun", marca);\n'
+          "}\n"},
+         [("staff/NewRows.cpp", 6, "InsBazeCASGol", "pBazeCAS")]),
+        # The table's name as the parameter, the call in another file, over two lines.
+        ({"time/Rows.cpp": "void clear(const QString& table, int marca) {\n"
+                           '    DBConn->Execute(QStringLiteral("DELETE FROM ") + table + where(marca));\n'
+                           "}\n",
+          "pay/Window.cpp": "void frmC_Window::drop() {\n"
+                            "    clear(\n"
+                            '        QStringLiteral("pDatorii"), 1);\n'
+                            "}\n"},
+         [("pay/Window.cpp", 2, "drop", "pDatorii")]),
+        # The table in a "%1" of the statement.
+        ({"time/Rows.cpp": "void mark(const QString& t) {\n"
+                           '    DBConn->Execute(QStringLiteral("UPDATE %1 SET Oper=1").arg(t));\n'
+                           "}\n"
+                           "void save() {\n"
+                           '    mark(QStringLiteral("pFoiBoala"));\n'
+                           "}\n"},
+         [("time/Rows.cpp", 5, "save", "pFoiBoala")]),
+        # A function of the file that gives the table back, and a name given it before.
+        ({"time/Daily.cpp": "QString table() {\n"
+                            '    return DBUtils::MonthTable(QStringLiteral("Extensii"));\n'
+                            "}\n"
+                            "void save() {\n"
+                            '    DBConn->Execute(QStringLiteral("UPDATE ") + table() + set);\n'
+                            "}\n"
+                            "void other() {\n"
+                            '    const QString t = QStringLiteral("pConcStat");\n'
+                            '    DBConn->Execute(QStringLiteral("UPDATE ") + t + set);\n'
+                            "}\n"},
+         [("time/Daily.cpp", 5, "save", "pExtensii"), ("time/Daily.cpp", 9, "other", "pConcStat")]),
+        # A helper named with the table's name in its call.
+        ({"declarations/Decl.cpp": "void save() {\n"
+                                   '    DBConn->Execute(QStringLiteral("UPDATE ") + table(prefix, "Corvalt") + s);\n'
+                                   "}\n"},
+         [("declarations/Decl.cpp", 2, "save", "pCorvalt")]),
+        # Neither a month table passed, nor one given: nothing.
+        ({"time/Rows.cpp": "void clear(const QString& table) {\n"
+                           '    DBConn->Execute(QStringLiteral("DELETE FROM ") + table);\n'
+                           "}\n"
+                           "void save() {\n"
+                           '    clear(QStringLiteral("pCaLun"));\n'
+                           "}\n"},
+         []),
+    ]
+
+    def test_a_table_passed_along_is_found_where_it_is_named(self):
+        for files, expected in self.CASES:
+            with self.subTest(files=sorted(files)), tempfile.TemporaryDirectory() as root:
+                make_tree(root, with_closing(files))
+                found = [w[:4] for w in writers.outside(root, {})]
+                self.assertEqual(sorted(found), sorted(expected))
+
+    def test_a_violation_through_a_parameter_fails_the_check(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, with_closing(self.CASES[0][0]))
+            with mock.patch.dict(writers.SANCTIONED, {}, clear=True), \
+                    mock.patch.dict(writers.PENDING, {}, clear=True):
+                self.assertEqual(writers.main(["check", root]), 1)
+                # The caller let through: the check passes.
+                with mock.patch.dict(writers.SANCTIONED, {"staff/NewRows.cpp:InsBazeCASGol": "door"}):
+                    self.assertEqual(writers.main(["check", root]), 0)
 
 
 class WhoPassesTest(unittest.TestCase):
@@ -88,7 +235,7 @@ class WhoPassesTest(unittest.TestCase):
     def test_a_writer_passes_by_its_file_or_its_function(self):
         for sanctioned, left in self.CASES:
             with self.subTest(sanctioned=sanctioned), tempfile.TemporaryDirectory() as root:
-                make_tree(root, self.TREE)
+                make_tree(root, with_closing(self.TREE))
                 found = [f"{w[0]}:{w[2]}" for w in writers.outside(root, sanctioned)]
                 self.assertEqual(found, left)
 
@@ -106,6 +253,7 @@ class TheTreeTest(unittest.TestCase):
             make_tree(root, {"pay/frmC_Window.cpp": in_function(WhoPassesTest.WRITE)})
             for path in {**writers.SANCTIONED, **writers.PENDING}:
                 make_tree(root, {path.split(":")[0]: "\n"})
+            make_tree(root, CLOSING)
             self.assertEqual(writers.main(["check", root]), 1)
             os.remove(os.path.join(root, "pay/frmC_Window.cpp"))
             self.assertEqual(writers.main(["check", root]), 0)

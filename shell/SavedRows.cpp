@@ -1,5 +1,5 @@
 // A save over an employee's month rows that the payroll run also writes.
-#include "staff/SavedRows.h"
+#include "shell/SavedRows.h"
 
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
@@ -11,7 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 
-namespace corvalt::staff {
+namespace corvalt::shell {
 
 namespace {
 
@@ -104,8 +104,8 @@ SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bo
     for (;;) {
         // The month's door first: a month held by a closing (or closed meanwhile) is
         // told at once and nothing is opened.
-        if (const QString refused = shell::BeginThroughMonthDoor(); !refused.isEmpty()) {
-            shell::TellDoorRefusal(refused, QStringLiteral("Corvalt"));
+        if (const QString refused = BeginThroughMonthDoor(); !refused.isEmpty()) {
+            TellDoorRefusal(refused, QStringLiteral("Corvalt"));
             return SaveStart::Declined;
         }
         bool found = false;
@@ -149,4 +149,4 @@ QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name
            QStringLiteral("Salvati numai ce ati modificat? Celelalte valori, si cele calculate, raman cum sunt acum.");
 }
 
-}  // namespace corvalt::staff
+}  // namespace corvalt::shell
