@@ -17,6 +17,7 @@
 #include "setup/MonthCalendar.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "staff/PersonalCode.h"
 #include "staff/modUpdCfg.h"
 
 namespace corvalt::setup {
@@ -134,12 +135,19 @@ QString CheckUnitInput(const UnitInput& in, bool newUnit) {
                               "anul se scriu in casetele de dupa ea (J40 / 1234 / 2020) !")
             .arg(rjWidth);
     const QString cf = in.persFiz ? in.cf.trimmed() : corvalt::FiscalCodeCompact(in.cf);
-    const bool vatPrefix = !in.persFiz && cf.startsWith(QLatin1String("RO"), Qt::CaseInsensitive);
-    if (!allDigits(vatPrefix ? cf.mid(2) : cf))
-        return in.persFiz ? QStringLiteral("Completati CNP-ul angajatorului !")
-                          : QStringLiteral("Completati codul fiscal al unitatii !");
-    if (in.persFiz && cf.size() != 13)
-        return QStringLiteral("CNP-ul angajatorului trebuie sa aiba 13 cifre !");
+    if (in.persFiz) {
+        if (cf.isEmpty()) return QStringLiteral("Completati CNP-ul angajatorului !");
+        if (!allDigits(cf) || cf.size() != 13) return QStringLiteral("CNP-ul angajatorului trebuie sa aiba 13 cifre !");
+        // The employer's code is checked as an employee's is.
+        const QString refused = staff::myModSF::CnpRefusal(cf);
+        if (!refused.isEmpty()) return QStringLiteral("CNP-ul angajatorului: ") + refused;
+        return QString();
+    }
+    if (cf.isEmpty() || cf.compare(QLatin1String("RO"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Completati codul fiscal al unitatii !");
+    // A code of zeros would be declared as no code; letters or signs among the digits
+    // cannot be declared at all. A wrong control digit is asked about at the save.
+    if (corvalt::FiscalCodeRefused(corvalt::FiscalCodeFaultOf(cf))) return corvalt::FiscalCodeCheckFailed(cf);
     return QString();
 }
 

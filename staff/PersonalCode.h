@@ -24,6 +24,11 @@ using namespace pay::myModSF;
 // with "9" is accepted as it stands.
 bool ValidCNP(const QString& code, int16_t showMessages);
 
+// Why the check above refuses the code, in the words of its first box ("Cod personal
+// incorect din punct de vedere matematic !"); empty when it accepts it. No box: for a
+// window that tells the refusal in its own message (the employer's code of a unit).
+QString CnpRefusal(const QString& code);
+
 // The birth date of the code's positions 1 to 7 (century from the first digit:
 // 1/2 19, 3/4 18, 5/6 20, anything else 19); no date when they form none, with the
 // box when `showMessages` is not 0.
