@@ -134,21 +134,10 @@ QString CheckUnitInput(const UnitInput& in, bool newUnit) {
         return QStringLiteral("Nr. Reg. Com.: prima parte (de forma J40) are cel mult %1 caractere; numarul si "
                               "anul se scriu in casetele de dupa ea (J40 / 1234 / 2020) !")
             .arg(rjWidth);
-    const QString cf = in.persFiz ? in.cf.trimmed() : corvalt::FiscalCodeCompact(in.cf);
-    if (in.persFiz) {
-        if (cf.isEmpty()) return QStringLiteral("Completati CNP-ul angajatorului !");
-        if (!allDigits(cf) || cf.size() != 13) return QStringLiteral("CNP-ul angajatorului trebuie sa aiba 13 cifre !");
-        // The employer's code is checked as an employee's is.
-        const QString refused = staff::myModSF::CnpRefusal(cf);
-        if (!refused.isEmpty()) return QStringLiteral("CNP-ul angajatorului: ") + refused;
-        return QString();
-    }
-    if (cf.isEmpty() || cf.compare(QLatin1String("RO"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Completati codul fiscal al unitatii !");
-    // A code of zeros would be declared as no code; letters or signs among the digits
-    // cannot be declared at all. A wrong control digit is asked about at the save.
-    if (corvalt::FiscalCodeRefused(corvalt::FiscalCodeFaultOf(cf))) return corvalt::FiscalCodeCheckFailed(cf);
-    return QString();
+    // A code of zeros would be declared as no code; letters or signs among the digits,
+    // or a CNP the employees' check refuses, cannot be declared at all. A wrong control
+    // digit is asked about at the save.
+    return staff::myModSF::CheckEmployerCode(in.cf, in.persFiz).refused;
 }
 
 QString InsertUnitSql(int32_t unit, const UnitInput& in, const QString& oper, const QString& when) {

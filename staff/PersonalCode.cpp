@@ -1,5 +1,6 @@
 #include "staff/PersonalCode.h"
 
+#include "platform/value/FiscalCode.h"
 #include "shell/Globals.h"
 
 namespace corvalt::staff {
@@ -83,6 +84,31 @@ QString CnpRefusal(const QString& code) {
     if (r.short_) return QStringLiteral("Cod personal invalid (incomplet) !");
     if (r.range) return QStringLiteral("Codul personal nu se incadreaza in limitele admise !");
     return QStringLiteral("Cod personal incorect din punct de vedere matematic !");
+}
+
+EmployerCodeCheck CheckEmployerCode(const QString& typed, bool person) {
+    EmployerCodeCheck out;
+    if (person) {
+        const QString cnp = typed.trimmed();
+        bool digits = cnp.size() == 13;
+        for (const QChar c : cnp) digits = digits && c >= u'0' && c <= u'9';
+        if (cnp.isEmpty())
+            out.refused = QStringLiteral("Completati CNP-ul angajatorului !");
+        else if (!digits)
+            out.refused = QStringLiteral("CNP-ul angajatorului trebuie sa aiba 13 cifre !");
+        else if (const QString refusal = CnpRefusal(cnp); !refusal.isEmpty())
+            out.refused = QStringLiteral("CNP-ul angajatorului: ") + refusal;
+        return out;
+    }
+    const QString code = corvalt::FiscalCodeCompact(typed);
+    if (code.isEmpty() || code == QLatin1String("RO")) {
+        out.refused = QStringLiteral("Completati codul fiscal al unitatii !");
+        return out;
+    }
+    const corvalt::FiscalCodeFault fault = corvalt::FiscalCodeFaultOf(code);
+    if (fault == corvalt::FiscalCodeFault::None) return out;
+    (corvalt::FiscalCodeRefused(fault) ? out.refused : out.asked) = corvalt::FiscalCodeCheckFailed(code);
+    return out;
 }
 
 bool ValidCNP(const QString& code, int16_t showMessages) {
