@@ -19,6 +19,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/RoutineRegistry.h"
+#include "declarations/EmployerCodeBox.h"
 #include "declarations/frmC_DetFBCAS.h"
 #include "declarations/frmC_ExDecCAS.h"
 #include "declarations/frmC_LsDeclCAS.h"
@@ -420,6 +421,7 @@ bool frmC_DecCAS2::Init() {
             setText(QStringLiteral("DBtx_RC(1)"), valueText(field(unit, QStringLiteral("Rn"))));
             setText(QStringLiteral("DBtx_RC(2)"), valueText(field(unit, QStringLiteral("Ra"))));
         }
+        for (const char* box : {"DBtx_CFAtor", "DBtx_CNPAtor"}) EmployerCodeShown(controls_.value(QLatin1String(box)));
         tabDecl->setCurrentIndex(0);
         tabClicked(0);
         paint(0);
@@ -531,6 +533,8 @@ void frmC_DecCAS2::ValDecCAS2() {
         if (QWidget* caen = controls_.value(QStringLiteral("DBtx_CodCAEN"))) caen->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The employer's code typed over on the first tab, checked as the unit's window does.
+    if (tabs.count(0) && !employerCodeTaken()) return;
     // The unit's accounts are saved as the check reads them.
     const auto accountSaved = [this, &tabs](const char* box, const char* caption) {
         return !tabs.count(2) || corvalt::shell::AccountSaved(controls_.value(QLatin1String(box)), QLatin1String(caption));
@@ -581,6 +585,7 @@ void frmC_DecCAS2::ValDecCAS2() {
             return;
         }
         transaction->Release();
+        for (const char* box : {"DBtx_CFAtor", "DBtx_CNPAtor"}) EmployerCodeShown(controls_.value(QLatin1String(box)));
         RenDecCAS2();
     } catch (const corvalt::Error& e) {
         modDeclaratii::RollbackAfterFailure(transaction.get());
@@ -614,8 +619,21 @@ void frmC_DecCAS2::DetFBCAS() {
     refreshRecord();
 }
 
+bool frmC_DecCAS2::employerCodeTaken() {
+    const bool person = GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0;
+    QWidget* box = controls_.value(person ? QStringLiteral("DBtx_CNPAtor") : QStringLiteral("DBtx_CFAtor"));
+    if (EmployerCodeTaken(box, person, windowTitle())) return true;
+    tabDecl->setCurrentIndex(0);
+    tabClicked(0);
+    if (auto* text = qobject_cast<fernholt::DBTextBox*>(box))
+        if (QWidget* editor = text->getTextBox()) editor->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void frmC_DecCAS2::ExpDecCAS() {
     Host().logDebug(QStringLiteral("frm_DecCAS2::ExpDecCAS"));
+    // The code the declaration carries, a code saved before it was checked too.
+    if (!employerCodeTaken()) return;
     const QString date = text(QStringLiteral("TxDt_DataLich"));
     const bool noDate = date.trimmed().isEmpty() || date.trimmed() == QLatin1String("-  -") ||
                         (modGenerals::Val(date.left(4)) == 0 && modGenerals::Val(date.mid(5, 2)) == 0 &&

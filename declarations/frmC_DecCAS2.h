@@ -61,6 +61,10 @@ protected:
     bool QueryUnload() override;
 
 private:
+    // The employer's code of the first tab (the CNP of an employer who is a person)
+    // checked before it is saved or declared; false, the tab and the box shown, when
+    // it is not taken.
+    bool employerCodeTaken();
     void buildControls();
     void layoutForMonth();
     void showRecord();

@@ -26,11 +26,13 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "declarations/EmployerCodeBox.h"
 #include "declarations/frmC_LsDeclITM.h"
 #include "declarations/modDecITM.h"
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "platform/value/FiscalCode.h"
 #include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -448,6 +450,7 @@ void frmC_DecITM::showRecord() {
     auto* falim = qobject_cast<fernholt::DBCheckBox*>(control(QStringLiteral("DBck_Falim")));
     falim->setValue(numberText(recordValue(QStringLiteral("Falim"))).toDouble() > 0 ? 1 : 0);
     fillLiquidator(numberText(recordValue(QStringLiteral("Falim"))).toDouble() > 0);
+    EmployerCodeShown(control(QStringLiteral("DBtx_CF")));
     loaded_ = loadedBefore;
 }
 
@@ -745,6 +748,11 @@ bool frmC_DecITM::ValITM() {
     const bool natural = GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0;
     const QString bucuresti = QStringLiteral("BUCURESTI");
     if (tabDecl->currentIndex() == 0) {
+        // A fiscal code pasted with blanks or dashes among its digits is taken without them.
+        if (!natural) {
+            const QString typed = text(QStringLiteral("DBtx_CF"));
+            if (corvalt::FiscalCodeCompact(typed) != typed) setText(QStringLiteral("DBtx_CF"), corvalt::FiscalCodeCompact(typed));
+        }
         const QString cfText = text(QStringLiteral("DBtx_CF")).trimmed();
         const double cf = numberOf(cfText);
         if (!natural) {
@@ -756,9 +764,10 @@ bool frmC_DecITM::ValITM() {
             if (check(cf == 0, QStringLiteral("CNP angajator obligatoriu de completat ..."), kComplete)) return false;
             if (std::isnan(cf))
                 return !check(true, QStringLiteral("CNP angajator incorect ..."), kCorrect);
-            // Only a warning: the declaration is saved all the same.
-            check(!staff::myModSF::ValidCNP(cfText, 0), QStringLiteral("CNP angajator incorect ..."), kCorrect);
         }
+        // The code checked as the unit's window checks it: the employer's CNP as an
+        // employee's, a fiscal code's control digit asked about.
+        if (!EmployerCodeTaken(control(QStringLiteral("DBtx_CF")), natural, kTitle)) return false;
         if (check(text(QStringLiteral("DBtx_DenUnit")).trimmed().isEmpty(),
                   QStringLiteral("Denumirea unitatii este obligatoriu de completat ..."), kComplete))
             return false;
@@ -1000,6 +1009,10 @@ void frmC_DecITM::ValDeclITM() {
 // ---- Export
 
 void frmC_DecITM::Exp_DecITM() {
+    // The code the declaration carries, a code saved before it was checked too.
+    if (!EmployerCodeTaken(control(QStringLiteral("DBtx_CF")), GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0,
+                           kTitle))
+        return;
     const QString name = modDecITM::ExportFileName();
     QString chosen;
     try {

@@ -16,6 +16,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "declarations/EmployerCodeBox.h"
 #include "declarations/frmC_DeclValidari.h"
 #include "declarations/frmC_ExDecSom.h"
 #include "declarations/frmC_LsDeclSom.h"
@@ -405,6 +406,7 @@ void frmC_DecSom2::refreshPages() {
         tara->setID(Value(t.isEmpty() ? QStringLiteral("  ") : t));
     }
     rectifChanged();
+    for (const char* box : {"DBtx_CF", "DBtx_CNPA"}) EmployerCodeShown(control(QLatin1String(box)));
 }
 
 void frmC_DecSom2::rectifChanged() {
@@ -560,9 +562,25 @@ bool frmC_DecSom2::saveVisiblePage(bool opening) {
     return true;
 }
 
+bool frmC_DecSom2::employerCodeTaken() {
+    const bool person = GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0;
+    QWidget* box = control(person ? QStringLiteral("DBtx_CNPA") : QStringLiteral("DBtx_CF"));
+    if (EmployerCodeTaken(box, person, kTitle)) return true;
+    if (page() != 0) {
+        tabDecl->setCurrentIndex(0);
+        showPage(0);
+        if (auto* text = qobject_cast<fernholt::DBTextBox*>(box))
+            if (QWidget* editor = text->getTextBox()) editor->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
+}
+
 bool frmC_DecSom2::ValSomAtor() {
+    // The employer's code typed over on the first page, checked as the unit's window does.
+    if (page() == 0 && !employerCodeTaken()) return false;
     if (!RkSomAtor(true)) return false;
     if (!saveVisiblePage(false)) return false;
+    for (const char* box : {"DBtx_CF", "DBtx_CNPA"}) EmployerCodeShown(control(QLatin1String(box)));
     setEditMode(false);
     mode_ = 0;
     setModeColors(0);
@@ -598,6 +616,8 @@ void frmC_DecSom2::MainM3() {
 }
 
 void frmC_DecSom2::ExportDecSom() {
+    // The code the declaration carries, a code saved before it was checked too.
+    if (!employerCodeTaken()) return;
     modDeclaratii::ShowWaitMsg(
         QStringLiteral("Asteptati...se incarca macheta pt. generarea declaratiilor (electronic/lista)"));
     Host().logDebug(objectName() + QStringLiteral("::ExportDecSom"));

@@ -65,6 +65,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The employer's code of the first page (the CNP of an employer who is a person)
+    // checked before it is saved or declared; false, the page and the box shown, when
+    // it is not taken.
+    bool employerCodeTaken();
     void buildControls();
     void publish(bool edit);
     void refreshPages();

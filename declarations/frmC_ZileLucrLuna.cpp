@@ -77,7 +77,9 @@ bool frmC_ZileLucrLuna::Init() {
                            QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit));
         rstZile_ = DBPersistEx::DBRstCreate(definition, DBConn);
         if (!rstZile_) return false;
-        rstZile_->Events().AfterUpdate = [this] { afterUpdate(); };
+        rstZile_->Events().AfterUpdate = [this] {
+            afterUpdate(rstZile_->GetFldAsLong(QStringLiteral("An")), rstZile_->GetFldAsLong(QStringLiteral("Ln")));
+        };
         DBGrid_->setRedraw(false);
         DBGrid_->setDBDataSource(rstZile_);
         if (auto* fx = DBGrid_->hFlex()) {
@@ -245,12 +247,17 @@ void frmC_ZileLucrLuna::GridF10() {
     stateChanged();
 }
 
-// The question concerns the month in use, whichever row was saved.
-void frmC_ZileLucrLuna::afterUpdate() {
+// The question concerns the month in use, and only where there is something to replace:
+// its annex takes the working days of its own row only (a row of another month saved
+// changes none of it), and an annex holding no figures yet (the unit's data alone, no
+// insured taken over) has none to lose; the employer window works it out when it opens.
+void frmC_ZileLucrLuna::afterUpdate(int32_t year, int32_t month) {
+    if (year != GCf_A_s || month != GCf_L_s) return;
     try {
         auto rs =
             DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS N FROM ") + modDecCAS::MonthTable("XA12") +
-                            QStringLiteral(" WHERE Cod_Unit=%1 AND An=%2 AND Ln=%3")
+                            QStringLiteral(" WHERE Cod_Unit=%1 AND An=%2 AND Ln=%3"
+                                           " AND (COALESCE(NrM,0)<>0 OR COALESCE(FS,0)<>0)")
                                 .arg(CCod_Unit)
                                 .arg(GCf_A_s)
                                 .arg(GCf_L_s));

@@ -48,7 +48,8 @@ private:
     void showCaption();
     void publishSet(bool grid);
     void stateChanged();
-    void afterUpdate();
+    // After a row of (year, month) is saved.
+    void afterUpdate(int32_t year, int32_t month);
 
     std::shared_ptr<stravon::DBRecordset> rstZile_;
     lattora::DBGrid* DBGrid_ = nullptr;

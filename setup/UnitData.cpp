@@ -17,6 +17,7 @@
 #include "setup/MonthCalendar.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "staff/PersonalCode.h"
 #include "staff/modUpdCfg.h"
 
 namespace corvalt::setup {
@@ -133,14 +134,10 @@ QString CheckUnitInput(const UnitInput& in, bool newUnit) {
         return QStringLiteral("Nr. Reg. Com.: prima parte (de forma J40) are cel mult %1 caractere; numarul si "
                               "anul se scriu in casetele de dupa ea (J40 / 1234 / 2020) !")
             .arg(rjWidth);
-    const QString cf = in.persFiz ? in.cf.trimmed() : corvalt::FiscalCodeCompact(in.cf);
-    const bool vatPrefix = !in.persFiz && cf.startsWith(QLatin1String("RO"), Qt::CaseInsensitive);
-    if (!allDigits(vatPrefix ? cf.mid(2) : cf))
-        return in.persFiz ? QStringLiteral("Completati CNP-ul angajatorului !")
-                          : QStringLiteral("Completati codul fiscal al unitatii !");
-    if (in.persFiz && cf.size() != 13)
-        return QStringLiteral("CNP-ul angajatorului trebuie sa aiba 13 cifre !");
-    return QString();
+    // A code of zeros would be declared as no code; letters or signs among the digits,
+    // or a CNP the employees' check refuses, cannot be declared at all. A wrong control
+    // digit is asked about at the save.
+    return staff::myModSF::CheckEmployerCode(in.cf, in.persFiz).refused;
 }
 
 QString InsertUnitSql(int32_t unit, const UnitInput& in, const QString& oper, const QString& when) {

@@ -33,6 +33,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "staff/PersonalCode.h"
 #include "staff/modUpdCfg.h"
 
 namespace corvalt::setup {
@@ -420,7 +421,7 @@ bool frmC_InitUnit::fiscalCodeQuestion() {
     const QString code = DBtx_CF->Text();
     // A code left as the window showed it was the clerk's answer before.
     if (mode_ != ModeNew && corvalt::FiscalCodeCompact(code) == corvalt::FiscalCodeCompact(shownCode_)) return true;
-    const QString failed = corvalt::FiscalCodeCheckFailed(code);
+    const QString failed = staff::myModSF::CheckEmployerCode(code, false).asked;
     if (failed.isEmpty()) return true;
     if (wfCommon::MsgBoxEx(failed + QStringLiteral(" Doriti sa salvati asa cum ati introdus?"), QString(), 292,
                            QStringLiteral("Corvalt")) == 6)

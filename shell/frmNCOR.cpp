@@ -55,6 +55,8 @@ frmNCOR::frmNCOR(QWidget* parent) : wfForm(parent) {
     trvCOR->setHeaderHidden(true);
     trvCOR->setRootIsDecorated(true);
     connect(trvCOR, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node, int) { NodeClick(node); });
+    // Enter on the occupation the arrows went to picks it as a click does.
+    connect(trvCOR, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* node, int) { NodeClick(node); });
     resize(px(8000), py(7000));
     LoadTree();
     TellHostActive();
@@ -163,11 +165,9 @@ void frmNCOR::NodeClick(QTreeWidgetItem* node) {
 }
 
 void frmNCOR::OnAction(wfAction* action) {
-    if (action->Name() == QLatin1String("actSave")) {
-        WasSelect = true;
-        Actions()->DisableEvents = true;
-        close();
-    }
+    // "Select" picks the occupation the tree stands on, as Enter does; on a group, or
+    // on nothing, there is none to pick and the tree stays open.
+    if (action->Name() == QLatin1String("actSave")) NodeClick(trvCOR->currentItem());
 }
 
 void frmNCOR::OnAfterLoad() {

@@ -1,5 +1,6 @@
-// The occupation tree: the rows of pITMCOR under their groups; a click on a leaf
-// returns its code, name and key in SelCorCod, SelCorDenumire and SelCorID.
+// The occupation tree: the rows of pITMCOR under their groups; a click on a leaf, or
+// Enter or F9 ("Select") on the leaf the arrows went to, returns its code, name and
+// key in SelCorCod, SelCorDenumire and SelCorID.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "staff/PersonalCode.h"
 
+#include "platform/value/FiscalCode.h"
 #include "shell/Globals.h"
 
 namespace corvalt::staff {
@@ -44,31 +45,88 @@ void box(const char* first, const char* second) {
     Host().messageBox(QLatin1String(first) + QStringLiteral("\r\r") + QLatin1String(second), kTitle, kExclamation);
 }
 
+// What the check makes of a code: accepted, or the faults its boxes tell.
+struct Reading {
+    bool accepted = false;
+    bool blank = false;     // empty, or blanks only
+    bool short_ = false;    // fewer than 13 characters
+    bool range = false;     // not a number from 1000000000000 to 6999999999999
+    bool control = false;   // the 13th digit is not the control digit
+};
+
+Reading read(const QString& code) {
+    Reading r;
+    if (code.isEmpty()) {
+        r.blank = true;
+        return r;
+    }
+    if (code.at(0) == QLatin1Char('9')) {
+        r.accepted = true;
+        return r;
+    }
+    const double value = leadingValue(code);
+    const QString trimmed = code.trimmed();
+    const bool controlMatches = digitAt(code, 13) == controlValue(code);
+    r.accepted = value != 0 && trimmed.size() >= 13 && controlMatches;
+    r.blank = trimmed.isEmpty();
+    r.short_ = trimmed.size() < 13;
+    r.range = value < 1000000000000.0 || value > 6999999999999.0;
+    r.control = !controlMatches;
+    return r;
+}
+
 }  // namespace
+
+QString CnpRefusal(const QString& code) {
+    const Reading r = read(code);
+    if (r.accepted) return QString();
+    if (r.blank) return QStringLiteral("Cod personal invalid (gol) !");
+    if (r.short_) return QStringLiteral("Cod personal invalid (incomplet) !");
+    if (r.range) return QStringLiteral("Codul personal nu se incadreaza in limitele admise !");
+    return QStringLiteral("Cod personal incorect din punct de vedere matematic !");
+}
+
+EmployerCodeCheck CheckEmployerCode(const QString& typed, bool person) {
+    EmployerCodeCheck out;
+    if (person) {
+        const QString cnp = typed.trimmed();
+        bool digits = cnp.size() == 13;
+        for (const QChar c : cnp) digits = digits && c >= u'0' && c <= u'9';
+        if (cnp.isEmpty())
+            out.refused = QStringLiteral("Completati CNP-ul angajatorului !");
+        else if (!digits)
+            out.refused = QStringLiteral("CNP-ul angajatorului trebuie sa aiba 13 cifre !");
+        else if (const QString refusal = CnpRefusal(cnp); !refusal.isEmpty())
+            out.refused = QStringLiteral("CNP-ul angajatorului: ") + refusal;
+        return out;
+    }
+    const QString code = corvalt::FiscalCodeCompact(typed);
+    if (code.isEmpty() || code == QLatin1String("RO")) {
+        out.refused = QStringLiteral("Completati codul fiscal al unitatii !");
+        return out;
+    }
+    const corvalt::FiscalCodeFault fault = corvalt::FiscalCodeFaultOf(code);
+    if (fault == corvalt::FiscalCodeFault::None) return out;
+    (corvalt::FiscalCodeRefused(fault) ? out.refused : out.asked) = corvalt::FiscalCodeCheckFailed(code);
+    return out;
+}
 
 bool ValidCNP(const QString& code, int16_t showMessages) {
     if (code.isEmpty()) return false;
-    if (code.at(0) == QLatin1Char('9')) return true;
-    const int control = controlValue(code);
-    const double value = leadingValue(code);
-    const QString trimmed = code.trimmed();
-    const bool controlMatches = digitAt(code, 13) == control;
-    if (value != 0 && trimmed.size() >= 13 && controlMatches) return true;
-
+    const Reading r = read(code);
+    if (r.accepted) return true;
     const char* const basis = "Este identificatorul de baza pentru declaratii ...";
-    if (trimmed.isEmpty()) {
+    if (r.blank) {
         box("Cod personal invalid (gol) !", basis);
         return false;
     }
     if (showMessages == 0) return false;
-    if (trimmed.size() < 13) {
+    if (r.short_) {
         box("Cod personal invalid (incomplet) !", basis);
         return false;
     }
-    if (value < 1000000000000.0 || value > 6999999999999.0)
-        box("Codul personal nu se incadreaza in limitele admise !", "1000000000000 - 6999999999999 ...");
-    if (!controlMatches)
-        box("Cod personal incorect din punct de vedere matematic !", "Cifra de control este incorecta ...");
+    if (r.range) box("Codul personal nu se incadreaza in limitele admise !", "1000000000000 - 6999999999999 ...");
+    if (r.control) box("Cod personal incorect din punct de vedere matematic !", "Cifra de control este incorecta ...");
     return false;
 }
 

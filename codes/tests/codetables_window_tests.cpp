@@ -595,6 +595,55 @@ TEST_F(CodeTableWindowTest, ChoosingACorCodeKeepsTheFunctionNameTyped) {
     }
 }
 
+// In the COR picker the clerk goes to an occupation with the arrows and takes it with
+// Enter or with F9 ("Select"): either key only picks, the code and its name reaching
+// the function's boxes, and the function is saved only by the clerk's own F9 after.
+TEST_F(CodeTableWindowTest, TheCorPickersKeysPickTheCurrentOccupationAndSaveNothing) {
+    exec(QStringLiteral(
+        "INSERT INTO pITMCOR (CorID, ParentCorID, CorCod, CorDenumire) VALUES (9001, 0, '4', 'FUNCTIONARI'), "
+        "(9002, 9001, '411001', 'FUNCTIONAR ADMINISTRATIV'), (9003, 9001, '411002', 'REFERENT')"));
+    open<codes::frmC_NFunc>();
+    auto* func = static_cast<codes::frmC_NFunc*>(window.data());
+    for (const Qt::Key taking : {Qt::Key_Return, Qt::Key_F9}) {
+        SCOPED_TRACE(taking == Qt::Key_F9 ? "F9" : "Enter");
+        const int before = rows(QStringLiteral("pFunctii"));
+        key(Qt::Key_F8);
+        const QString code = window->codeBox()->Text();
+        QLineEdit* name = editorOf(window->nameBox());
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("REFERENT DE SANTIER"));
+        QLineEdit* editor = editorOf(func->corCodeBox());
+        editor->setFocus();
+        QApplication::processEvents();
+        const bool shown = corvalt::widgets::testing::driveModal(
+            [&] { QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier); },
+            [taking](QWidget* m) {
+                auto* t = qobject_cast<shell::frmNCOR*>(m);
+                ASSERT_TRUE(t);
+                QTreeWidgetItem* item = t->Node(QStringLiteral("R9003"));
+                ASSERT_TRUE(item);
+                item->parent()->setExpanded(true);
+                t->trvCOR->setFocus();
+                t->trvCOR->setCurrentItem(item->parent());
+                QTest::keyClick(t->trvCOR, Qt::Key_Down);  // the first occupation
+                QTest::keyClick(t->trvCOR, Qt::Key_Down);  // the second, "REFERENT"
+                ASSERT_EQ(t->trvCOR->currentItem(), item);
+                QTest::keyClick(t->trvCOR, taking);
+                QApplication::processEvents();
+            });
+        ASSERT_TRUE(shown);
+        QApplication::processEvents();
+        EXPECT_EQ(func->corCodeBox()->Text(), QStringLiteral("411002"));
+        EXPECT_EQ(func->corNameBox()->Text(), QStringLiteral("REFERENT"));
+        EXPECT_EQ(rows(QStringLiteral("pFunctii")), before) << "picking saved the function" << hostBoxes();
+        key(Qt::Key_F9);
+        EXPECT_EQ(rows(QStringLiteral("pFunctii"), QStringLiteral(" AND Cod_Func=") + code +
+                                                      QStringLiteral(" AND CORCod='411002'")),
+                  1)
+            << hostBoxes();
+    }
+}
+
 TEST_F(CodeTableWindowTest, DebtTypesOfferPrivatePensionsFromJanuary2008WithOtherDeductions) {
     struct Case {
         int year, month;

@@ -212,6 +212,39 @@ TEST_F(CasEmployerWindowTest, ExportChecksTheTransmissionData) {
     }
 }
 
+// The employer's code the declaration carries is checked before it is exported, a code
+// saved before the check existed too: one of zeros (declared as no code) and a CNP the
+// employees' check refuses stop the export with their fault; a right one goes on to the
+// transmission data's checks. 180010140001 under 279146358279 gives 94 = 11 x 8 + 6: the
+// control digit is 6, so 1800101400012 is wrong and 1800101400016 right.
+TEST_F(CasEmployerWindowTest, ExportRefusesAnEmployersCodeThatCannotBeDeclared) {
+    const struct {
+        const char* unit;  // the unit's identification as saved
+        int person;
+        const char* told;
+    } cases[] = {
+        {"CodFiscal='00', PersFiz=0", 0, "Codul fiscal \"0\" are numai zerouri: nicio unitate nu are acest cod."},
+        {"CodFiscal=NULL, PersFiz=1, CNPA='1800101400012'", 1,
+         "CNP-ul angajatorului: Cod personal incorect din punct de vedere matematic !"},
+        {"CodFiscal=NULL, PersFiz=1, CNPA='1800101400016'", 1,
+         "Data acordarii drepturilor salariale este obligatoriu de introdus ..."},
+        {"CodFiscal='RO1234567', PersFiz=0", 0, "Data acordarii drepturilor salariale este obligatoriu de introdus ..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        exec(QStringLiteral("UPDATE CFGCorvalt SET ") + QLatin1String(c.unit));
+        GCf_PersFiz = Value(int32_t(c.person));
+        modDeclaratii::RstDateUnit.reset();
+        ASSERT_TRUE(open());
+        type("TxDt_DataLich", QString());
+        decltest::Boxes boxes;
+        window->ExpDecCAS();
+        EXPECT_EQ(boxes.texts(), QStringList{QLatin1String(c.told)});
+        window.reset();
+    }
+    GCf_PersFiz = Value(int32_t(0));
+}
+
 // The transmission tab is not saved without the activity code: F9 says so, keeps the
 // edit and writes nothing; with the code typed it saves.
 TEST_F(CasEmployerWindowTest, TheTransmissionTabIsNotSavedWithoutTheActivityCode) {

@@ -412,9 +412,10 @@ void clickDays(declarations::frmC_ZileLucrLuna& d, int32_t row) {
 }
 }  // namespace workingdays
 
-TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItExists) {
+TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyForItsOwnRowWhenItExists) {
     using namespace workingdays;
-    exec(QStringLiteral("INSERT INTO pXA12 (Cod_Unit,AN,LN) VALUES (1,2024,5)"));
+    // The working month's annex with its figures (2,5 insured on average, 5000 lei).
+    exec(QStringLiteral("INSERT INTO pXA12 (Cod_Unit,AN,LN,NrM,FS) VALUES (1,2024,5,2.5,5000)"));
     Answers answers;
     declarations::frmC_ZileLucrLuna dialog;
     ASSERT_TRUE(dialog.Init());
@@ -425,7 +426,8 @@ TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItE
     corvalt::widgets::testing::settle();
     const int before = count(QStringLiteral("pZileLuna WHERE Cod_Unit=1"));
     ASSERT_GT(before, 0);
-    // Another month's row added: the question is about the working month's annex.
+    // Another month's row added: the working month's annex takes none of its days, so
+    // there is nothing to replace and nothing is asked.
     press(Qt::Key_F8);
     ASSERT_TRUE(dialog.gridSetCurrent());
     ASSERT_TRUE(editing(dialog, QStringLiteral("2024")));
@@ -438,11 +440,46 @@ TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyWhenItE
     press(Qt::Key_F9);
     EXPECT_FALSE(dialog.gridSetCurrent());
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2030 AND Ln=5 AND ZiNorm=22")), 1);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+    // The working month's own row changed, its annex there: asked (No keeps the annex).
+    answers.yes = false;
+    const int32_t working = rowOf(dialog, 2024, 5);
+    ASSERT_GT(working, 0);
+    const QString days = dialog.grid()->hFlex()->TextMatrix(working, 3);
+    // The working month's row is the one above the new row: Up goes to it.
+    press(Qt::Key_Up);
+    ASSERT_EQ(dialog.grid()->hFlex()->Row(), working);
+    press(Qt::Key_F6);
+    ASSERT_TRUE(editing(dialog, days));
+    typeIn(QStringLiteral("20"));
+    press(Qt::Key_F9);
     EXPECT_EQ(answers.texts,
               QStringList{QStringLiteral("Inlocuiti valorile existente in Declaratia CAS a Angajatorului?")});
-    // Without the working month's annex row nothing is asked.
-    exec(QStringLiteral("DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
-    answers.texts.clear();
+    // An annex of the unit's data alone (no figures yet), then none at all: nothing to
+    // replace, nothing asked.
+    const struct {
+        const char* annex;
+        const char* typed;
+    } nothingToReplace[] = {
+        {"UPDATE pXA12 SET NrM=0, FS=NULL WHERE Cod_Unit=1 AND AN=2024 AND LN=5", "23"},
+        {"DELETE FROM pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5", "19"},
+    };
+    QString shown = QStringLiteral("20");
+    for (const auto& c : nothingToReplace) {
+        SCOPED_TRACE(c.annex);
+        exec(QLatin1String(c.annex));
+        answers.texts.clear();
+        ASSERT_EQ(dialog.grid()->hFlex()->Row(), working);
+        press(Qt::Key_F6);
+        ASSERT_TRUE(editing(dialog, shown));
+        typeIn(QLatin1String(c.typed));
+        press(Qt::Key_F9);
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5 AND ZiNorm=") +
+                        QLatin1String(c.typed)),
+                  1);
+        shown = QLatin1String(c.typed);
+    }
     const int32_t row = rowOf(dialog, 2030, 5);
     ASSERT_GT(row, 0);
     clickDays(dialog, row);

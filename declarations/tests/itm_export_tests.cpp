@@ -30,7 +30,9 @@ const Row kLegal = {{"CF", "1234567"},     {"CNPA", "0"},
 
 Row natural() {
     return {{"CF", "0"},
-            {"CNPA", "1800101400011"},
+            // 180010140001 under 279146358279: 2 + 56 + 4 + 3 + 20 + 9 = 94 = 11 x 8 + 6:
+            // the control digit 6.
+            {"CNPA", "1800101400016"},
             {"Pref", "2"},
             {"Den", QStringLiteral("'POPESCU ȘTEFAN'")},
             {"Suf", "0"},

@@ -163,7 +163,11 @@ TEST_F(ItmWindowTest, SavedMainTabAndTheRecordAfterIt) {
     EXPECT_EQ(cell("Den").toText(), QStringLiteral("O'NEILL & CO"));
 }
 
-TEST_F(ItmWindowTest, NaturalPersonsInvalidCodeOnlyWarns) {
+// The CNP of an employer who is a person passes the check an employee's CNP passes: a
+// wrong one is refused, nothing written, the window left in its edit; a right one is
+// saved. 180010140001 under 279146358279: 2 + 56 + 4 + 3 + 20 + 9 = 94 = 11 x 8 + 6:
+// the control digit is 6, so 1800101400012 is wrong and 1800101400016 right.
+TEST_F(ItmWindowTest, NaturalPersonsCodeHasTheEmployeesCheck) {
     GCf_PersFiz = Value(int32_t(1));
     Row row = kValid;
     row.push_back({"CNPA", "1800101400012"});
@@ -173,11 +177,66 @@ TEST_F(ItmWindowTest, NaturalPersonsInvalidCodeOnlyWarns) {
     EXPECT_EQ(box(w, "DBtx_CF")->Text(), QStringLiteral("1800101400012"));
     key(w, Qt::Key_F6);
     key(w, Qt::Key_F9);
-    EXPECT_EQ(answers.texts, QStringList{QStringLiteral("CNP angajator incorect ...") + kCorectati})
+    EXPECT_EQ(answers.texts,
+              QStringList{QStringLiteral("CNP-ul angajatorului: Cod personal incorect din punct de vedere matematic !")})
         << answers.texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(w->mode(), 0);
+    EXPECT_EQ(w->mode(), 2);
     EXPECT_EQ(cell("CNPA").toInvariantString(), QStringLiteral("1800101400012"));
+    answers.texts.clear();
+    set(w, "DBtx_CF", QStringLiteral("1800101400016"));
+    key(w, Qt::Key_F9);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->mode(), 0);
+    EXPECT_EQ(cell("CNPA").toInvariantString(), QStringLiteral("1800101400016"));
     EXPECT_EQ(cell("CF").toInt32(), 0);
+}
+
+// The fiscal code typed over in the declaration is checked as in the unit's window
+// (18547290 right, 18547291 wrong, worked by hand in platform/value/tests/
+// fiscalcode_tests.cpp): a wrong control digit is asked about, No keeps the window in
+// its edit with nothing written, Yes saves it as typed; a code pasted with blanks and
+// dashes is saved without them; the code the declaration held (1234567, of a wrong
+// control digit, saved before the check) is not asked about at each save of the tab.
+TEST_F(ItmWindowTest, TheFiscalCodeTypedOverIsCheckedAsInTheUnitsWindow) {
+    const QString asked = QStringLiteral(
+        "Codul fiscal \"18547291\" nu trece proba cifrei de control: verificati fiecare cifra. Doriti sa salvati asa "
+        "cum ati introdus?");
+    const struct {
+        const char* what;
+        const char* typed;  // nullptr: left as shown
+        bool yes;
+        QStringList told;
+        const char* stored;  // nullptr: nothing written
+    } cases[] = {
+        {"a wrong control digit, No", "18547291", false, {asked}, nullptr},
+        {"a wrong control digit, Yes", "18547291", true, {asked}, "18547291"},
+        {"pasted with blanks and a dash", "18 547-290", true, {}, "18547290"},
+        {"left as the declaration held it", nullptr, true, {}, "1234567"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM pXITM"));
+        Answers answers;
+        answers.yes = c.yes;
+        auto* w = open();
+        ASSERT_NE(w, nullptr);
+        key(w, Qt::Key_F6);
+        ASSERT_EQ(w->mode(), 2);
+        if (c.typed) set(w, "DBtx_CF", QLatin1String(c.typed));
+        set(w, "DBtx_NrAng", QStringLiteral("4"));
+        key(w, Qt::Key_F9);
+        EXPECT_EQ(answers.texts, c.told) << answers.texts.join(QLatin1Char('|')).toStdString();
+        if (c.stored) {
+            EXPECT_EQ(w->mode(), 0);
+            EXPECT_EQ(cell("CF").toInvariantString(), QLatin1String(c.stored));
+            EXPECT_EQ(cell("NrAng").toInt32(), 4);
+        } else {
+            EXPECT_EQ(w->mode(), 2);
+            EXPECT_EQ(cell("CF").toInvariantString(), QStringLiteral("1234567"));
+            EXPECT_EQ(cell("NrAng").toInt32(), 3);
+        }
+        closeWindow();
+    }
 }
 
 TEST_F(ItmWindowTest, ChecksOfTheLiquidatorTab) {

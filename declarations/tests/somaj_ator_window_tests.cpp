@@ -177,7 +177,8 @@ TEST_F(SomAtorWindowTest, ModifyOnePageSaveItWithTheEmployerCodesAndCancel) {
     EXPECT_TRUE(w->control(QStringLiteral("DBtx_CF"))->isEnabled());
     EXPECT_FALSE(w->control(QStringLiteral("DBtx_FS"))->isEnabled());
     EXPECT_FALSE(w->control(QStringLiteral("DBtx_Banca"))->isEnabled());
-    w->setText(QStringLiteral("DBtx_CF"), QStringLiteral("7654321"));
+    // 765432 under 217532: 14 + 6 + 35 + 20 + 9 + 4 = 88; 880 = 11 x 80: control 0.
+    w->setText(QStringLiteral("DBtx_CF"), QStringLiteral("7654320"));
     w->setText(QStringLiteral("DBtx_Den"), QStringLiteral("O'BRIEN SRL"));
     w->setText(QStringLiteral("DBtx_FS1"), QStringLiteral("100000"));
     decltest::Boxes boxes;
@@ -187,7 +188,7 @@ TEST_F(SomAtorWindowTest, ModifyOnePageSaveItWithTheEmployerCodesAndCancel) {
     EXPECT_EQ(number("FS1"), QStringLiteral("100000"));
     EXPECT_EQ(number("CAD1"), QStringLiteral("500"));
     EXPECT_EQ(number("FS"), QString::number(100000 + 2345));
-    EXPECT_EQ(count(QStringLiteral("pXA1") + somtest::periodWhere() + QStringLiteral(" AND CF=7654321")), 6);
+    EXPECT_EQ(count(QStringLiteral("pXA1") + somtest::periodWhere() + QStringLiteral(" AND CF=7654320")), 6);
 
     // A save from page 2 also writes page 1.
     w->tabs()->setCurrentIndex(1);

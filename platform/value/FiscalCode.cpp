@@ -14,9 +14,11 @@ QString digitsOf(const QString& code) {
 }  // namespace
 
 QString FiscalCodeCompact(const QString& typed) {
-    QString code = typed.trimmed();
-    if (code.startsWith(QLatin1String("RO"), Qt::CaseInsensitive))
-        code = QStringLiteral("RO") + code.mid(2).trimmed();
+    QString code;
+    code.reserve(typed.size());
+    for (const QChar c : typed)
+        if (!c.isSpace() && c != u'-') code += c;
+    if (code.startsWith(QLatin1String("RO"), Qt::CaseInsensitive)) code = QStringLiteral("RO") + code.mid(2);
     return code;
 }
 
@@ -25,6 +27,7 @@ FiscalCodeFault FiscalCodeFaultOf(const QString& code) {
     if (digits.isEmpty()) return FiscalCodeFault::NotDigits;
     for (const QChar c : digits)
         if (c < u'0' || c > u'9') return FiscalCodeFault::NotDigits;
+    if (digits.count(u'0') == digits.size()) return FiscalCodeFault::Zeros;
     if (digits.size() < 2 || digits.size() > 10) return FiscalCodeFault::Length;
     const int body = int(digits.size()) - 1;
     const int offset = 9 - body;
@@ -42,6 +45,9 @@ QString FiscalCodeCheckFailed(const QString& code) {
         case FiscalCodeFault::NotDigits:
             return QStringLiteral("Codul fiscal \"") + shown +
                    QStringLiteral("\" nu este format din cifre (cu \"RO\" in fata pentru un platitor de TVA).");
+        case FiscalCodeFault::Zeros:
+            return QStringLiteral("Codul fiscal \"") + shown +
+                   QStringLiteral("\" are numai zerouri: nicio unitate nu are acest cod.");
         case FiscalCodeFault::Length:
             return QStringLiteral("Codul fiscal \"") + shown + QStringLiteral("\" are ") +
                    (digitsOf(shown).size() == 1 ? QStringLiteral("o cifra")
@@ -52,6 +58,10 @@ QString FiscalCodeCheckFailed(const QString& code) {
                    QStringLiteral("\" nu trece proba cifrei de control: verificati fiecare cifra.");
     }
     return QString();
+}
+
+bool FiscalCodeRefused(FiscalCodeFault fault) {
+    return fault == FiscalCodeFault::NotDigits || fault == FiscalCodeFault::Zeros;
 }
 
 }  // namespace corvalt

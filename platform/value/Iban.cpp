@@ -6,10 +6,11 @@ namespace corvalt {
 
 namespace {
 
-// The IBAN of each country: its length in all, and the shape of its part after the
-// country and the check digits, in the registry's notation: pieces of a count and a
-// kind, "n" digits, "a" capital letters, "c" either ("4!a16!c": four letters, then
-// sixteen letters or digits).
+// The IBAN of each country of the IBAN registry: its length in all, and the shape of
+// its part after the country and the check digits, in the registry's notation: pieces
+// of a count and a kind, "n" digits, "a" capital letters, "c" either ("4!a16!c": four
+// letters, then sixteen letters or digits). A territory that takes another country's
+// IBAN (the French islands, the Aland Islands) writes that country's letters.
 struct Country {
     const char* code;
     int length;
@@ -19,53 +20,94 @@ struct Country {
 // clang-format off
 const Country kCountries[] = {
     {"AD", 24, "4!n4!n12!c"},
+    {"AE", 23, "3!n16!n"},
     {"AL", 28, "8!n16!c"},
     {"AT", 20, "16!n"},
+    {"AZ", 28, "4!a20!c"},
     {"BA", 20, "16!n"},
     {"BE", 16, "12!n"},
     {"BG", 22, "4!a6!n8!c"},
+    {"BH", 22, "4!a14!c"},
+    {"BI", 27, "5!n5!n11!n2!n"},
+    {"BR", 29, "8!n5!n10!n1!a1!c"},
+    {"BY", 28, "4!c4!n16!c"},
     {"CH", 21, "5!n12!c"},
+    {"CR", 22, "4!n14!n"},
     {"CY", 28, "8!n16!c"},
     {"CZ", 24, "20!n"},
     {"DE", 22, "18!n"},
+    {"DJ", 27, "5!n5!n11!n2!n"},
     {"DK", 18, "14!n"},
+    {"DO", 28, "4!c20!n"},
     {"EE", 20, "16!n"},
+    {"EG", 29, "4!n4!n17!n"},
     {"ES", 24, "20!n"},
     {"FI", 18, "14!n"},
+    {"FK", 18, "2!a12!n"},
     {"FO", 18, "14!n"},
     {"FR", 27, "10!n11!c2!n"},
     {"GB", 22, "4!a14!n"},
+    {"GE", 22, "2!a16!n"},
     {"GI", 23, "4!a15!c"},
     {"GL", 18, "14!n"},
     {"GR", 27, "7!n16!c"},
+    {"GT", 28, "4!c20!c"},
+    {"HN", 28, "4!a20!n"},
     {"HR", 21, "17!n"},
     {"HU", 28, "24!n"},
     {"IE", 22, "4!a14!n"},
+    {"IL", 23, "3!n3!n13!n"},
+    {"IQ", 23, "4!a3!n12!n"},
     {"IS", 26, "22!n"},
     {"IT", 27, "1!a10!n12!c"},
+    {"JO", 30, "4!a4!n18!c"},
+    {"KW", 30, "4!a22!c"},
+    {"KZ", 20, "3!n13!c"},
+    {"LB", 28, "4!n20!c"},
+    {"LC", 32, "4!a24!c"},
     {"LI", 21, "5!n12!c"},
     {"LT", 20, "16!n"},
     {"LU", 20, "3!n13!c"},
     {"LV", 21, "4!a13!c"},
+    {"LY", 25, "3!n3!n15!n"},
     {"MC", 27, "10!n11!c2!n"},
     {"MD", 24, "2!c18!c"},
     {"ME", 22, "18!n"},
     {"MK", 19, "3!n10!c2!n"},
+    {"MN", 20, "4!n12!n"},
+    {"MR", 27, "5!n5!n11!n2!n"},
     {"MT", 31, "4!a5!n18!c"},
+    {"MU", 30, "4!a2!n2!n12!n3!n3!a"},
+    {"NI", 28, "4!a20!n"},
     {"NL", 18, "4!a10!n"},
     {"NO", 15, "11!n"},
+    {"OM", 23, "3!n16!c"},
+    {"PK", 24, "4!a16!c"},
     {"PL", 28, "24!n"},
+    {"PS", 29, "4!a21!c"},
     {"PT", 25, "21!n"},
+    {"QA", 29, "4!a21!c"},
     {"RO", 24, "4!a16!c"},
     {"RS", 22, "18!n"},
+    {"RU", 33, "9!n5!n15!c"},
+    {"SA", 24, "2!n18!c"},
+    {"SC", 31, "4!a2!n2!n16!n3!a"},
+    {"SD", 18, "2!n12!n"},
     {"SE", 24, "20!n"},
     {"SI", 19, "15!n"},
     {"SK", 24, "20!n"},
     {"SM", 27, "1!a10!n12!c"},
+    {"SO", 23, "4!n3!n12!n"},
+    {"ST", 25, "4!n4!n11!n2!n"},
+    {"SV", 28, "4!a20!n"},
+    {"TL", 23, "3!n14!n2!n"},
+    {"TN", 24, "2!n3!n13!n2!n"},
     {"TR", 26, "5!n1!n16!c"},
     {"UA", 29, "6!n19!c"},
     {"VA", 22, "3!n15!n"},
+    {"VG", 24, "4!a16!n"},
     {"XK", 20, "4!n10!n2!n"},
+    {"YE", 30, "4!a4!n18!c"},
 };
 // clang-format on
 
@@ -75,7 +117,8 @@ const Country* countryOf(const QString& iban) {
     return nullptr;
 }
 
-// The shape's pieces: (count, kind).
+// The shape's pieces: (count, kind), two pieces of one kind side by side taken as one
+// (the registry writes a bank's code and its account apart: "3!n16!n" is 19 digits).
 std::vector<std::pair<int, char>> piecesOf(const char* shape) {
     std::vector<std::pair<int, char>> pieces;
     int count = 0;
@@ -83,7 +126,10 @@ std::vector<std::pair<int, char>> piecesOf(const char* shape) {
         if (*p >= '0' && *p <= '9') {
             count = count * 10 + (*p - '0');
         } else if (*p == 'n' || *p == 'a' || *p == 'c') {
-            pieces.emplace_back(count, *p);
+            if (!pieces.empty() && pieces.back().second == *p)
+                pieces.back().first += count;
+            else
+                pieces.emplace_back(count, *p);
             count = 0;
         }
     }

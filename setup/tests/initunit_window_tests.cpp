@@ -265,7 +265,7 @@ TEST_F(CurrentUnitWindowTest, AFiscalCodeWithAWrongControlDigitIsAskedAbout) {
         {"RO 18547290", "", Qt::Key_F9, "RO18547290"},
         {"18547291", "Codul fiscal \"18547291\" nu trece proba cifrei de control", Qt::Key_F10, nullptr},
         {"18547291", "Codul fiscal \"18547291\" nu trece proba cifrei de control", Qt::Key_F9, "18547291"},
-        {"0", "Codul fiscal \"0\" are o cifra; un cod fiscal are intre 2 si 10 cifre.", Qt::Key_F10, nullptr},
+        {"7", "Codul fiscal \"7\" are o cifra; un cod fiscal are intre 2 si 10 cifre.", Qt::Key_F10, nullptr},
         {"12345678901", "Codul fiscal \"12345678901\" are 11 cifre", Qt::Key_F10, nullptr},
         {nullptr, "", Qt::Key_F9, "RO1234567"},  // the fixture's own code, wrong, but not typed
     };
@@ -301,6 +301,51 @@ TEST_F(CurrentUnitWindowTest, AFiscalCodeWithAWrongControlDigitIsAskedAbout) {
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(box("DBtx_CF")->Text(), QLatin1String(c.typed));
         }
+        delete window;
+    }
+}
+
+// A fiscal code of zeros would be declared as no code (CF 0): it is refused where it is
+// typed, with no question to save it as typed, and nothing is written; a code pasted
+// with blanks and dashes among its digits is saved without them, with no question
+// (18547290 is right, worked by hand in platform/value/tests/fiscalcode_tests.cpp).
+TEST_F(CurrentUnitWindowTest, AFiscalCodeOfZerosIsRefusedAndAPastedOneTakenWhole) {
+    struct Case {
+        const char* typed;
+        const char* refused;  // the message, empty when saved
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"00", "Codul fiscal \"00\" are numai zerouri: nicio unitate nu are acest cod.", "RO1234567"},
+        {"0000000000", "Codul fiscal \"0000000000\" are numai zerouri: nicio unitate nu are acest cod.",
+         "RO1234567"},
+        {"RO00", "Codul fiscal \"RO00\" are numai zerouri: nicio unitate nu are acest cod.", "RO1234567"},
+        {"18 54-72 90", "", "18547290"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        exec(QStringLiteral("UPDATE CFGCorvalt SET CodFiscal='RO1234567' WHERE CodNod=1"));
+        open();
+        type("DBtx_CF", QLatin1String(c.typed));
+        {
+            BoxAnswerer answers({Qt::Key_Return});
+            press(Qt::Key_F9);
+            if (*c.refused) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, corvalt::widgets::testing::kWaitMs));
+                ASSERT_EQ(answers.texts.size(), 1);
+                EXPECT_TRUE(answers.texts.front().contains(QLatin1String(c.refused))) << answers.texts.front().toStdString();
+                EXPECT_FALSE(answers.texts.front().contains(QStringLiteral("Doriti sa salvati")));
+                ASSERT_TRUE(window);
+                EXPECT_TRUE(window->isVisible());
+            } else {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); },
+                                            corvalt::widgets::testing::kWaitMs))
+                    << answers.texts.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CodFiscal FROM CFGCorvalt WHERE CodNod=1 AND Curent>0")).toText(),
+                  QLatin1String(c.stored));
         delete window;
     }
 }

@@ -57,10 +57,12 @@ TEST(UnitInputCheck, RefusesWhatCannotBeStored) {
          false, "CNP"},
         {"no fiscal code", [](setup::UnitInput& in) { in.cf.clear(); }, false, "codul fiscal"},
         {"short CNP", [](setup::UnitInput& in) { in.persFiz = true; }, false, "13 cifre"},
+        // 180010112345 under 279146358279: 2 + 56 + 0 + 0 + 4 + 0 + 3 + 5 + 16 + 6 + 28 + 45
+        // = 165 = 11 x 15: rest 0, the control digit 0.
         {"13-digit CNP",
          [](setup::UnitInput& in) {
              in.persFiz = true;
-             in.cf = QStringLiteral("1800101123456");
+             in.cf = QStringLiteral("1800101123450");
          },
          false, ""},
     };
@@ -73,6 +75,58 @@ TEST(UnitInputCheck, RefusesWhatCannotBeStored) {
             EXPECT_TRUE(message.isEmpty()) << message.toStdString();
         else
             EXPECT_TRUE(message.contains(QLatin1String(c.message))) << message.toStdString();
+    }
+}
+
+// The employer's code as the declarations need it: a fiscal code of zeros is no code (the
+// declarations read CF 0 as an employer who is a person), a code pasted with blanks or
+// dashes among its digits is taken without them, any other sign is named; the CNP of an
+// employer who is a person passes the check an employee's CNP passes.
+// - 18547290: 1854729 under 5321 7532: 3 + 16 + 5 + 28 + 35 + 6 + 18 = 111; 1110 = 11 x 100
+//   + 10: control 0, right.
+// - 1800101123450: 165 as above, control 0, right; 1800101123456 ends in 6: wrong.
+// - 0800101123450: its number 800101123450 is under 1000000000000 (and its control digit,
+//   2 x 0 + 7 x 8 + ... = 165 - 2 + 0 = 163 = 11 x 14 + 9, is 9, not 0).
+TEST(UnitInputCheck, TheEmployersCodeIsRefusedForEachOfItsFaults) {
+    struct Case {
+        const char* what;
+        bool person;
+        const char* typed;
+        const char* message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"a right code", false, "18547290", ""},
+        {"two zeros", false, "00", "Codul fiscal \"00\" are numai zerouri: nicio unitate nu are acest cod."},
+        {"ten zeros", false, "0000000000",
+         "Codul fiscal \"0000000000\" are numai zerouri: nicio unitate nu are acest cod."},
+        {"RO and zeros", false, "RO00", "Codul fiscal \"RO00\" are numai zerouri: nicio unitate nu are acest cod."},
+        {"one zero", false, "ro 0", "Codul fiscal \"RO0\" are numai zerouri: nicio unitate nu are acest cod."},
+        {"blanks between the digits", false, "1854 72 90", ""},
+        {"a dash between the digits", false, "1854-7290", ""},
+        {"RO, a dash, the digits", false, "RO-18547290", ""},
+        {"a tab pasted with it", false, "18547290\t", ""},
+        {"a letter among the digits", false, "18547A90",
+         "Codul fiscal \"18547A90\" nu este format din cifre (cu \"RO\" in fata pentru un platitor de TVA)."},
+        {"a slash among the digits", false, "1854/7290",
+         "Codul fiscal \"1854/7290\" nu este format din cifre (cu \"RO\" in fata pentru un platitor de TVA)."},
+        {"nothing", false, "  ", "Completati codul fiscal al unitatii !"},
+        {"RO alone", false, "RO ", "Completati codul fiscal al unitatii !"},
+        {"a right CNP", true, "1800101123450", ""},
+        {"a CNP of a wrong control digit", true, "1800101123456",
+         "CNP-ul angajatorului: Cod personal incorect din punct de vedere matematic !"},
+        {"a CNP under the first number", true, "0800101123450",
+         "CNP-ul angajatorului: Codul personal nu se incadreaza in limitele admise !"},
+        {"a CNP of 13 zeros", true, "0000000000000",
+         "CNP-ul angajatorului: Codul personal nu se incadreaza in limitele admise !"},
+        {"a CNP of 12 digits", true, "180010112345", "CNP-ul angajatorului trebuie sa aiba 13 cifre !"},
+        {"no CNP", true, "", "Completati CNP-ul angajatorului !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setup::UnitInput in = validInput();
+        in.persFiz = c.person;
+        in.cf = QString::fromLatin1(c.typed);
+        EXPECT_EQ(setup::CheckUnitInput(in, false), QString::fromLatin1(c.message));
     }
 }
 

@@ -535,8 +535,43 @@ TEST_F(NcorTest, LeafClickReturnsCodeAndNameGroupsKeepWindowOpen) {
     EXPECT_FALSE(open([](frmNCOR* w) { press(w->trvCOR, Qt::Key_Escape); }));
 }
 
-TEST_F(NcorTest, F9BeforeAnyChoiceReturnsEmptyValues) {
-    EXPECT_TRUE(open([](frmNCOR* w) { press(w->trvCOR, Qt::Key_F9); }));
+// F9 and Enter take the occupation the tree stands on, not the one chosen before; on a
+// group, or with no occupation chosen, there is none to take: the tree stays open (F9
+// used to close it "with a choice" of empty values, which emptied the function's code).
+TEST_F(NcorTest, F9AndEnterPickTheOccupationTheTreeStandsOn) {
+    SelCorCod = QStringLiteral("251201");
+    SelCorDenumire = QStringLiteral("Analist :: programator");
+    SelCorID = 910;
+    for (const Qt::Key taking : {Qt::Key_F9, Qt::Key_Return}) {
+        SCOPED_TRACE(taking == Qt::Key_F9 ? "F9" : "Enter");
+        EXPECT_TRUE(open([taking](frmNCOR* w) {
+            ASSERT_EQ(w->trvCOR->currentItem(), w->Node(QStringLiteral("R910")));
+            press(w->trvCOR, Qt::Key_Down);
+            ASSERT_EQ(w->trvCOR->currentItem(), w->Node(QStringLiteral("R911")));
+            press(w->trvCOR, taking);
+        }));
+        EXPECT_EQ(SelCorCod.toText(), QStringLiteral("251202"));
+        EXPECT_EQ(SelCorDenumire.toText(), QStringLiteral("Programator"));
+        EXPECT_EQ(SelCorID, 911);
+        SelCorID = 910;
+    }
+    for (const char* group : {"R", "R901"}) {
+        SCOPED_TRACE(group);
+        EXPECT_FALSE(open([group](frmNCOR* w) {
+            w->trvCOR->setCurrentItem(w->Node(QLatin1String(group)));
+            press(w->trvCOR, Qt::Key_F9);
+            EXPECT_TRUE(w->isVisible()) << "a group is no occupation";
+            press(w->trvCOR, Qt::Key_Escape);
+        }));
+    }
+}
+
+TEST_F(NcorTest, F9BeforeAnyChoiceTakesNothing) {
+    EXPECT_FALSE(open([](frmNCOR* w) {
+        press(w->trvCOR, Qt::Key_F9);
+        EXPECT_TRUE(w->isVisible());
+        press(w->trvCOR, Qt::Key_Escape);
+    }));
     EXPECT_TRUE(SelCorCod.isEmpty());
     EXPECT_EQ(SelCorID, 0);
 }

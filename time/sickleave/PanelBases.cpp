@@ -68,6 +68,7 @@ void PanelBases::focusMoved(QWidget* old, QWidget* now, const QPalette& colours,
         QWidget* c = panel_.ctl(QLatin1String(n));
         return inside(now, c) && !inside(old, c);
     };
+    if (left("DBtx_zBCal") && !calendarDaysWithinMonth()) return;
     for (const char* n : {"DBtx_zBCal", "DBtx_zB(1)", "DBtx_zB(3)", "DBtx_zB(4)", "DBtx_zB(6)", "DBtx_zB(9)",
                           "DBtx_zB(10)"})
         if (left(n)) editZile(QLatin1String(n));
@@ -149,6 +150,25 @@ void PanelBases::statusInegalitati() {
     panel_.setText(QStringLiteral("DBtx_zB(1)"), QString::number(z("DBtx_zB(9)") + z("DBtx_zB(10)")));
     wfZorvexInterface::SetTextLCD(r > 0 ? QStringLiteral("ATENTIE - incorectitudine in date, inegalitati nerespectate...")
                                         : QStringLiteral("inegalitati respectate..."));
+}
+
+bool PanelBases::calendarDaysWithinMonth() {
+    // The certificate's calendar days are those it covers in the working month: no more
+    // than the month has.
+    const QString name = QStringLiteral("DBtx_zBCal");
+    const int32_t typed = mod_FB::NumarZile(panel_.text(name));
+    const int month = QDate(GCf_A_s, GCf_L_s, 1).daysInMonth();
+    if (typed <= month) return true;
+    box2(QStringLiteral("Zile cal. : cel mult %1 (zilele lunii %2.%3), nu %4 !").arg(month).arg(GCf_L_s).arg(GCf_A_s).arg(typed),
+         QStringLiteral("Zilele calendaristice ale certificatului in luna sunt intre 0 si %1 ...").arg(month));
+    fernholt::DBTextBox* box = panel_.tx(name);
+    QTimer::singleShot(0, box, [box] {
+        if (QLineEdit* e = box->findChild<QLineEdit*>()) {
+            e->setFocus(Qt::OtherFocusReason);
+            e->selectAll();
+        }
+    });
+    return false;
 }
 
 void PanelBases::editZile(const QString& name) {

@@ -46,6 +46,9 @@ public:
     void recalcEpisod();
     // The percentage of the type's payment row, while its switch is ticked.
     void setProcent(mod_FB::FoaieBoala& fb) const;
+    // False, with its message and the focus back in the box, when the calendar days
+    // typed are more than the working month's days.
+    bool calendarDaysWithinMonth();
     // A day box left (empty name: the base), then the inequalities and the amounts.
     void editZile(const QString& name);
     // The employer's (`unitate`) or the fund's paid days left.

@@ -275,6 +275,50 @@ TEST_F(SickEditTest, DayFieldsOutsideDailyModeTwo) {
         EXPECT_EQ(text(WindowControls::ElementName(QStringLiteral("DBtx_LB"), i)), amount("0.00")) << i;
 }
 
+// The certificate's calendar days are those it covers in the working month (May 2024:
+// 31 days): a number over the month's days is refused when the box is left, with Tab as
+// with Enter, the box's limits told and the caret back in it, the number as typed for
+// the clerk to mend; up to 31 the box is left as before.
+TEST_F(SickEditTest, CalendarDaysOverTheMonthsDaysAreRefusedWhereTyped) {
+    start();
+    const struct {
+        const char* typed;
+        Qt::Key leave;
+        const char* told;  // the box's first line, empty when none
+    } cases[] = {
+        {"60000", Qt::Key_Tab, "Zile cal. : cel mult 31 (zilele lunii 5.2024), nu 60000 !"},
+        {"32", Qt::Key_Return, "Zile cal. : cel mult 31 (zilele lunii 5.2024), nu 32 !"},
+        {"31", Qt::Key_Tab, ""},
+        {"0", Qt::Key_Tab, ""},
+        {"05", Qt::Key_Tab, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.clear();
+        auto* edit = box(QStringLiteral("DBtx_zBCal"))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(c.typed));
+        QTest::keyClick(edit, c.leave);
+        QApplication::processEvents();
+        if (*c.told) {
+            ASSERT_EQ(host.boxes.size(), 1u) << hostBoxesText();
+            EXPECT_EQ(host.boxes[0].text,
+                      QLatin1String(c.told) +
+                          QStringLiteral("\r\rZilele calendaristice ale certificatului in luna sunt intre 0 si 31 ..."));
+            EXPECT_EQ(host.boxes[0].flags, 48);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; },
+                                        corvalt::widgets::testing::kWaitMs));
+            EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QLatin1String(c.typed));
+        } else {
+            EXPECT_TRUE(host.boxes.empty()) << hostBoxesText();
+            EXPECT_EQ(text(QStringLiteral("DBtx_zBCal")), QString::number(QString::fromLatin1(c.typed).toInt()));
+        }
+    }
+}
+
 TEST_F(SickEditTest, LeavingTheDates) {
     start();
     // A blank grant date takes the first day; a typed one stays.

@@ -36,10 +36,21 @@ TEST(FiscalCode, TheControlDigitTheLengthAndTheDigits) {
         {"1234567897", "1234567897", FiscalCodeFault::None},
         {"1234567", "1234567", FiscalCodeFault::ControlDigit},
         {"RO1234565", "RO1234565", FiscalCodeFault::None},
-        {"0", "0", FiscalCodeFault::Length},
+        {"0", "0", FiscalCodeFault::Zeros},  // declared as CF 0, no code at all
+        {"7", "7", FiscalCodeFault::Length},
+        {"00", "00", FiscalCodeFault::Zeros},  // its control digit (0 x 2 = 0) is right
+        {"0000000000", "0000000000", FiscalCodeFault::Zeros},
+        {"RO00", "RO00", FiscalCodeFault::Zeros},
         {"12345678901", "12345678901", FiscalCodeFault::Length},      // 11 digits
         {"12345678901234", "12345678901234", FiscalCodeFault::Length},  // 14 digits
-        {"1854 7290", "1854 7290", FiscalCodeFault::NotDigits},       // a blank among the digits stays
+        // Blanks and dashes of a pasted code are taken out wherever they stand.
+        {"1854 7290", "18547290", FiscalCodeFault::None},
+        {"18 547 290", "18547290", FiscalCodeFault::None},
+        {"1854-7290", "18547290", FiscalCodeFault::None},
+        {"RO-18547290", "RO18547290", FiscalCodeFault::None},
+        {"ro\t18547290", "RO18547290", FiscalCodeFault::None},
+        {"1854 7291", "18547291", FiscalCodeFault::ControlDigit},
+        {"1854/7290", "1854/7290", FiscalCodeFault::NotDigits},  // any other sign stays, to be named
         {"18547A90", "18547A90", FiscalCodeFault::NotDigits},
         {"RO", "RO", FiscalCodeFault::NotDigits},
         {"", "", FiscalCodeFault::NotDigits},
@@ -53,8 +64,10 @@ TEST(FiscalCode, TheControlDigitTheLengthAndTheDigits) {
     }
     EXPECT_EQ(corvalt::FiscalCodeCheckFailed(QStringLiteral("ro 18547291")),
               QStringLiteral("Codul fiscal \"RO18547291\" nu trece proba cifrei de control: verificati fiecare cifra."));
-    EXPECT_EQ(corvalt::FiscalCodeCheckFailed(QStringLiteral("0")),
-              QStringLiteral("Codul fiscal \"0\" are o cifra; un cod fiscal are intre 2 si 10 cifre."));
+    EXPECT_EQ(corvalt::FiscalCodeCheckFailed(QStringLiteral("7")),
+              QStringLiteral("Codul fiscal \"7\" are o cifra; un cod fiscal are intre 2 si 10 cifre."));
+    EXPECT_EQ(corvalt::FiscalCodeCheckFailed(QStringLiteral("RO 00")),
+              QStringLiteral("Codul fiscal \"RO00\" are numai zerouri: nicio unitate nu are acest cod."));
 }
 
 }  // namespace

@@ -126,4 +126,124 @@ TEST(Iban, TheQuestionNamesTheBoxAndTheFault) {
                              "al contului."));
 }
 
+// Every country of the IBAN registry has its IBAN, not only Europe's: a family of
+// countries by the shape of their own part, each with an account of the registry's
+// examples (its check digits worked as above), one a character short, and one with a
+// character of the wrong kind whose check digits were made right for it (98 less the
+// rest of the account with "00" for check digits), so that only the shape is wrong.
+// - AE070331234567890123456 (digits only): 0331234567890123456 A10 E14 07:
+//   033123456 % 97 = 90; 907890123 % 97 = 96; 964561014 % 97 = 95; 9507 % 97 = 1.
+//   AE5103312345678901234A5, an A among them: 033123456 % 97 = 90; 907890123 % 97 = 96;
+//   964105101 % 97 = 82; 82451 % 97 = 1.
+// - VG96VPVG0000012345678901 (the bank's letters, then digits): 312531160 % 97 = 70;
+//   700000123 % 97 = 11; 114567890 % 97 = 26; 261311696 % 97 = 1.
+//   VG731PVG0000012345678901, a 1 for the bank's V: 125311600 % 97 = 16;
+//   160001234 % 97 = 25; 255678901 % 97 = 93; 93311673 % 97 = 1.
+// - GE29NB0000000101904917 (two letters, then digits): 231100000 % 97 = 22;
+//   220010190 % 97 = 28; 284917161 % 97 = 31; 31429 % 97 = 1.
+// - KW81CBKU0000000000001234560101 (letters, then letters or digits): 121120300 % 97 = 86;
+//   860000000 % 97 = 37; 370000123 % 97 = 25; 254560101 % 97 = 91; 91203281 % 97 = 1.
+// - BY13NBRB3600900000002Z00AB00 (letters or digits first): 231127113 % 97 = 72;
+//   726009000 % 97 = 84; 840000235 % 97 = 23; 230010110 % 97 = 24; 240113413 % 97 = 1.
+//   BY03NBRBA600900000002Z00AB00, an A among the four digits: 231127111 % 97 = 70;
+//   700600900 % 97 = 67; 670000023 % 97 = 71; 715001011 % 97 = 43; 430011340 % 97 = 58;
+//   583 % 97 = 1.
+// - KZ86125KZT5004100100 (digits, then letters or digits): 125203529 % 97 = 3;
+//   35004100 % 97 = 1; 11002035 % 97 = 4; 486 % 97 = 1.
+//   KZ90A25KZT5004100100, an A in the bank's digits: 102520352 % 97 = 82;
+//   829500410 % 97 = 60; 600100203 % 97 = 3; 3590 % 97 = 1.
+// - RU0304452522540817810538091310419 (33, the longest): 044525225 % 97 = 91;
+//   914081781 % 97 = 50; 500538091 % 97 = 49; 493104192 % 97 = 36; 3673003 % 97 = 1.
+// - MU17BOMM0101101030300200000MUR (the currency's letters at the end): 112422220 % 97 = 93;
+//   931011010 % 97 = 63; 633030020 % 97 = 66; 660000223 % 97 = 1; 10272230 % 97 = 27;
+//   2717 % 97 = 1. MU35BOMM0101101030300200000M1R, a 1 in "MUR": ... 660000221 % 97 = 96;
+//   962722303 % 97 = 19; 195 % 97 = 1.
+// - SC18SSCB11010000000000001497USD: 282812111 % 97 = 75; 751010000 % 97 = 13;
+//   130000000 % 97 = 18; 180149730 % 97 = 69; 692813281 % 97 = 93; 93218 % 97 = 1.
+// - BR1800360305000010009795493C1 (a letter, then a letter or digit, at the end):
+//   003603050 % 97 = 82; 820001000 % 97 = 54; 549795493 % 97 = 75; 751211127 % 97 = 59;
+//   5918 % 97 = 1. BR450036030500001000979549311, a 1 for the C: ... 751111274 % 97 = 19;
+//   195 % 97 = 1.
+TEST(Iban, EveryCountryOfTheRegistryByItsFamily) {
+    using corvalt::IbanFault;
+    struct Case {
+        const char* what;
+        const char* account;
+        IbanFault fault;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"digits only", "AE070331234567890123456", IbanFault::None, ""},
+        {"digits only, one short", "AE07033123456789012345", IbanFault::Length,
+         "are 22 de caractere, un IBAN din AE are 23"},
+        {"digits only, a letter among them", "AE5103312345678901234A5", IbanFault::Shape,
+         "nu are forma unui IBAN din AE: dupa tara si cifrele de control urmeaza 19 cifre"},
+        {"the bank's letters, then digits", "VG96VPVG0000012345678901", IbanFault::None, ""},
+        {"the bank's letters, then digits, a digit in the bank's code", "VG731PVG0000012345678901",
+         IbanFault::Shape, "nu are forma unui IBAN din VG: dupa tara si cifrele de control urmeaza 4 litere, 16 cifre"},
+        {"two letters, then digits", "GE29NB0000000101904917", IbanFault::None, ""},
+        {"two letters, then digits, one more", "GE29NB00000001019049170", IbanFault::Length,
+         "are 23 de caractere, un IBAN din GE are 22"},
+        {"letters, then letters or digits", "KW81CBKU0000000000001234560101", IbanFault::None, ""},
+        {"letters, then letters or digits, one short", "KW81CBKU000000000000123456010", IbanFault::Length,
+         "are 29 de caractere, un IBAN din KW are 30"},
+        {"letters or digits first", "BY13NBRB3600900000002Z00AB00", IbanFault::None, ""},
+        {"letters or digits first, a letter among the four digits", "BY03NBRBA600900000002Z00AB00",
+         IbanFault::Shape,
+         "nu are forma unui IBAN din BY: dupa tara si cifrele de control urmeaza 4 litere sau cifre, 4 cifre, "
+         "16 litere sau cifre"},
+        {"letters or digits first, the check digits wrong", "BY14NBRB3600900000002Z00AB00",
+         IbanFault::CheckDigits, "nu trece proba cifrelor de control"},
+        {"digits, then letters or digits", "KZ86125KZT5004100100", IbanFault::None, ""},
+        {"digits, then letters or digits, a letter in the bank's digits", "KZ90A25KZT5004100100",
+         IbanFault::Shape,
+         "nu are forma unui IBAN din KZ: dupa tara si cifrele de control urmeaza 3 cifre, 13 litere sau cifre"},
+        {"the longest, 33", "RU0304452522540817810538091310419", IbanFault::None, ""},
+        {"the longest, one short", "RU030445252254081781053809131041", IbanFault::Length,
+         "are 32 de caractere, un IBAN din RU are 33"},
+        {"the currency at the end", "MU17BOMM0101101030300200000MUR", IbanFault::None, ""},
+        {"the currency at the end, a digit in it", "MU35BOMM0101101030300200000M1R", IbanFault::Shape,
+         "nu are forma unui IBAN din MU: dupa tara si cifrele de control urmeaza 4 litere, 19 cifre, 3 litere"},
+        {"the currency at the end, 31", "SC18SSCB11010000000000001497USD", IbanFault::None, ""},
+        {"a letter and a letter or digit at the end", "BR1800360305000010009795493C1", IbanFault::None, ""},
+        {"a letter and a letter or digit at the end, a digit for the letter", "BR450036030500001000979549311",
+         IbanFault::Shape,
+         "nu are forma unui IBAN din BR: dupa tara si cifrele de control urmeaza 23 de cifre, 1 litera, 1 litera "
+         "sau cifra"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(corvalt::IbanFaultOf(QString::fromLatin1(c.account)), c.fault);
+        EXPECT_EQ(corvalt::IbanFaultText(QString::fromLatin1(c.account)), QString::fromLatin1(c.told));
+    }
+}
+
+// Each of the registry's countries the program once took for no country has its own
+// length, as the registry gives it: an account of the country's letters one character
+// shorter is told the country's length, never "... care nu este tara unui IBAN".
+TEST(Iban, TheRegistrysCountriesOutsideEuropeHaveTheirLengths) {
+    const struct {
+        const char* country;
+        int length;
+    } countries[] = {
+        {"AE", 23}, {"AZ", 28}, {"BH", 22}, {"BI", 27}, {"BR", 29}, {"BY", 28}, {"CR", 22}, {"DJ", 27},
+        {"DO", 28}, {"EG", 29}, {"FK", 18}, {"GE", 22}, {"GT", 28}, {"HN", 28}, {"IL", 23}, {"IQ", 23},
+        {"JO", 30}, {"KW", 30}, {"KZ", 20}, {"LB", 28}, {"LC", 32}, {"LY", 25}, {"MN", 20}, {"MR", 27},
+        {"MU", 30}, {"NI", 28}, {"OM", 23}, {"PK", 24}, {"PS", 29}, {"QA", 29}, {"RU", 33}, {"SA", 24},
+        {"SC", 31}, {"SD", 18}, {"SO", 23}, {"ST", 25}, {"SV", 28}, {"TL", 23}, {"TN", 24}, {"VG", 24},
+        {"YE", 30},
+    };
+    for (const auto& c : countries) {
+        SCOPED_TRACE(c.country);
+        const QString shorter = QLatin1String(c.country) + QString(c.length - 3, QLatin1Char('0'));
+        EXPECT_EQ(corvalt::IbanFaultOf(shorter), corvalt::IbanFault::Length);
+        // "17 caractere", but "20 de caractere": a count of twenty and more takes "de".
+        EXPECT_EQ(corvalt::IbanFaultText(shorter), QStringLiteral("are %1 %2caractere, un IBAN din %3 are %4")
+                                                        .arg(c.length - 1)
+                                                        .arg(c.length - 1 < 20 ? "" : "de ")
+                                                        .arg(QLatin1String(c.country))
+                                                        .arg(c.length));
+    }
+}
+
 }  // namespace

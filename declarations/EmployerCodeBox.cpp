@@ -1,0 +1,46 @@
+#include "declarations/EmployerCodeBox.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include "controls/bound/DBTextBox.h"
+#include "platform/value/FiscalCode.h"
+#include "shell/wfActions.h"
+#include "staff/PersonalCode.h"
+
+namespace corvalt::declarations {
+
+namespace {
+
+const char* const kShown = "employerCodeShown";
+
+}  // namespace
+
+void EmployerCodeShown(QWidget* box) {
+    if (auto* text = qobject_cast<fernholt::DBTextBox*>(box)) text->setProperty(kShown, text->Text());
+}
+
+bool EmployerCodeTaken(QWidget* box, bool person, const QString& title) {
+    auto* text = qobject_cast<fernholt::DBTextBox*>(box);
+    if (!text) return true;
+    const QVariant shown = text->property(kShown);
+    const bool typedOver = !shown.isValid() || shown.toString().trimmed() != text->Text().trimmed();
+    if (!person) {
+        const QString compact = corvalt::FiscalCodeCompact(text->Text());
+        if (compact != text->Text()) text->setText(compact);
+    }
+    const staff::myModSF::EmployerCodeCheck check = staff::myModSF::CheckEmployerCode(text->Text(), person);
+    bool taken = true;
+    if (!check.refused.isEmpty()) {
+        wfCommon::MsgBoxEx(check.refused, QString(), 48, title);
+        taken = false;
+    } else if (!check.asked.isEmpty() && typedOver) {
+        taken = wfCommon::MsgBoxEx(check.asked + QStringLiteral(" Doriti sa salvati asa cum ati introdus?"), QString(),
+                                   292, title) == 6;
+    }
+    if (!taken)
+        if (QWidget* editor = text->getTextBox()) editor->setFocus(Qt::OtherFocusReason);
+    return taken;
+}
+
+}  // namespace corvalt::declarations

@@ -1,0 +1,27 @@
+// The box of a declaration where the employer's code is typed over (a fiscal code, or
+// the CNP of an employer who is a person): checked as the unit's window checks it, at
+// the save of its page and before the declaration is exported. A code that cannot be
+// declared (none, zeros, signs among the digits, a CNP the employees' check refuses) is
+// refused wherever it comes from, a code saved before the check existed too; a fiscal
+// code of a wrong length or control digit is asked about where the clerk typed it.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace corvalt::declarations {
+
+// The code the window shows in `box` as it read it, so that the question of a wrong
+// control digit is kept for a code typed over.
+void EmployerCodeShown(QWidget* box);
+
+// True when the code in `box` (a bound text box) may be declared: right; or a fiscal
+// code of a wrong length or control digit that the clerk keeps (Yes to saving it as
+// typed), or that the window showed as it read it. A code that cannot be declared is
+// refused with its message. The blanks and dashes of a pasted fiscal code are taken
+// out of the box first. When the code is not taken the caret is back in the box.
+// `title` is the title of the window's boxes.
+bool EmployerCodeTaken(QWidget* box, bool person, const QString& title);
+
+}  // namespace corvalt::declarations
