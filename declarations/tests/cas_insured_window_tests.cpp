@@ -324,8 +324,10 @@ TEST_F(CasWindowTest, WithoutANormTheChangesAndTheEmployerAnnexStop) {
     }
     EXPECT_EQ(monthRows(), 8);
     EXPECT_EQ(annex, 0);
-    // With the norm back the employer annex opens.
+    // With the norm back the employer annex opens (the month's own norm back too: the
+    // employer row's sums divide by it).
     exec(QStringLiteral("INSERT INTO pZileLuna (Cod_Unit,An,Ln,ZiNorm) VALUES (1,2024,5,21)"));
+    GCf_ZiNorm = 21;
     hostKey(w, 125);
     EXPECT_EQ(annex, 1);
 }
