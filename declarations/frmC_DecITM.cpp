@@ -1016,7 +1016,7 @@ void frmC_DecITM::Exp_DecITM() {
     const QString name = modDecITM::ExportFileName();
     QString chosen;
     try {
-        chosen = modDecITM::ChooseSavePath(QStringLiteral("Salvare declaratie IM"), name);
+        chosen = modDecITM::ChooseSaveFolderPath(QStringLiteral("Salvare declaratie IM"), name, QStringLiteral("TXT"));
     } catch (...) {
         chosen.clear();
     }
@@ -1027,6 +1027,7 @@ void frmC_DecITM::Exp_DecITM() {
     // Only the folder of the chosen path; the name is always the month's.
     QString folder = QFileInfo(chosen).absolutePath();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    QString written = name;
     try {
         auto row = modDecITM::OpenRecord();
         if (!row || row->IsEmpty())
@@ -1035,10 +1036,17 @@ void frmC_DecITM::Exp_DecITM() {
         row->MoveFirst();
         // The whole line is made before the file is touched.
         const QByteArray bytes = modDecITM::EncodeExpLine(row);
-        QFile file(folder + name);
+        // A file of the name already there is replaced only on the clerk's Da.
+        const QString target = modDecITM::FileToWrite(folder, name);
+        if (target.isEmpty()) {
+            wfCommon::MsgBoxEx(QStringLiteral("Ati renuntat la exportul declaratiei IM ..."), QString(), 64, kTitle, 0);
+            return;
+        }
+        written = QFileInfo(target).fileName();
+        QFile file(folder + written);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw corvalt::Error(75, QStringLiteral("Ofrm_DecITM::Exp_DecITM"),
-                                 QStringLiteral("Fisierul nu se poate scrie: ") + folder + name);
+                                 QStringLiteral("Fisierul nu se poate scrie: ") + folder + written);
         if (file.write(bytes) != bytes.size())
             throw corvalt::Error(75, QStringLiteral("Ofrm_DecITM::Exp_DecITM"), file.errorString());
         file.close();
@@ -1049,7 +1057,7 @@ void frmC_DecITM::Exp_DecITM() {
                            QString(), 16, kTitle, 0);
         return;
     }
-    wfCommon::MsgBoxEx(QStringLiteral("Fisierul ") + name + QStringLiteral(" a fost creat in ...\n\n") + folder,
+    wfCommon::MsgBoxEx(QStringLiteral("Fisierul ") + written + QStringLiteral(" a fost creat in ...\n\n") + folder,
                        QString(), 64, kTitle, 0);
 }
 

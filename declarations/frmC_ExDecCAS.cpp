@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -175,40 +176,46 @@ void frmC_ExDecCAS::Export() {
         return;
     }
     const CasExport own = kind_ == 0 ? CasExport::Ordinary : CasExport::TechUnemployment;
+    // Each message names the file written: the folder is the clerk's, and a file of the
+    // name in another letter case may be the one replaced.
     if (DBck_Fis[0]->isChecked()) {
         const int r = Exp_A11(own);
-        if (r == 0) info(QStringLiteral("Fisierul A11.DBF a fost creat."));
+        if (r == 0) info(modDecITM::CreatedText(written_));
         if (r == 2) error(QStringLiteral("Eroare la exportul fisierului A11.DBF ..."));
     }
     if (DBck_Fis[1]->isChecked()) {
         const int r = Exp_A12(own);
-        if (r == 0) info(QStringLiteral("Fisierul A12.DBF a fost creat."));
+        if (r == 0) info(modDecITM::CreatedText(written_));
         if (r == 2) error(QStringLiteral("Eroare la exportul fisierului A12.DBF."));
     }
     if (DBck_Fis[2]->isChecked()) {
         const int r = Exp_A11(CasExport::Professional);
-        if (r == 0) info(QStringLiteral("Fisierul A11.DBF a fost creat."));
+        if (r == 0) info(modDecITM::CreatedText(written_));
         if (r == 2) error(QStringLiteral("Eroare la exportul fisierului A11.DBF."));
     }
     if (DBck_Fis[3]->isChecked()) {
         const int r = Exp_A12(CasExport::Professional);
-        if (r == 0) info(QStringLiteral("Fisierul A12.DBF a fost creat."));
+        if (r == 0) info(modDecITM::CreatedText(written_));
         if (r == 2) error(QStringLiteral("Eroare la exportul fisierului A12.DBF."));
     }
 }
 
 int frmC_ExDecCAS::Exp_A11(CasExport variant) {
-    const QString path = modDecITM::ChooseSavePath(QStringLiteral("Salvare anexa A11"), QStringLiteral("A11.DBF"),
-                                                   QStringLiteral("DBF"));
-    if (path.isEmpty()) {
+    // The authority's program reads the annexes by their names: the name stays, the
+    // folder proposed is the month's.
+    const QString path = modDecITM::ChooseSaveFolderPath(QStringLiteral("Salvare anexa A11"), QStringLiteral("A11.DBF"),
+                                                         QStringLiteral("DBF"));
+    // The folder chosen is A12's too, even when the clerk keeps the A11 found there.
+    if (!path.isEmpty() && variant != CasExport::TechUnemployment) a11Folder_ = folderOf(path);
+    const QString target = path.isEmpty() ? QString() : modDecITM::FileToWrite(folderOf(path), QStringLiteral("A11.dbf"));
+    if (target.isEmpty()) {
         if (variant == CasExport::Ordinary) warning(QStringLiteral("Ati renuntat la exportul anexei A11 ..."));
         if (variant == CasExport::TechUnemployment) info(QStringLiteral("Ati renuntat la exportul anexei A11 ..."));
         if (variant == CasExport::Professional)
             warning(QStringLiteral("Ati renuntat la exportul anexei A11 pt. venituri de natura profesionala."));
         return 1;
     }
-    const QString folder = folderOf(path);
-    if (variant != CasExport::TechUnemployment) a11Folder_ = folder;
+    const QString folder = folderOf(target);
     const bool professional = variant == CasExport::Professional;
     try {
         const modDecCAS::CasEmployerId employer = modDecCAS::ReadCasEmployerId(variant);
@@ -216,7 +223,8 @@ int frmC_ExDecCAS::Exp_A11(CasExport variant) {
         const QString sql = modDecCAS::A11Sql(variant, employer);
         if (variant == CasExport::Ordinary) Host().logDebug(sql);
         auto rows = DBConn->Execute(sql);
-        return modDBF::CreaDBF(layout, rows, folder, QStringLiteral("A11.dbf")) ? 0 : 2;
+        written_ = target;
+        return modDBF::CreaDBF(layout, rows, folder, QFileInfo(target).fileName()) ? 0 : 2;
     } catch (const corvalt::Error& e) {
         Host().logError(professional ? QStringLiteral("Eroare la exportul anexei A11 - Ofrm_ExDecCAS::Exp_A11VP")
                                      : QStringLiteral("Eroare la exportul anexei A11 - Ofrm_ExDecCAS::Exp_A11"),
@@ -230,19 +238,36 @@ int frmC_ExDecCAS::Exp_A11(CasExport variant) {
 int frmC_ExDecCAS::Exp_A12(CasExport variant) {
     QString folder = a11Folder_;
     if (variant == CasExport::TechUnemployment) {
-        const QString path = modDecITM::ChooseSavePath(QStringLiteral("Salvare anexa A12"), QStringLiteral("A12.DBF"), QStringLiteral("DBF"));
+        const QString path = modDecITM::ChooseSaveFolderPath(QStringLiteral("Salvare anexa A12"), QStringLiteral("A12.DBF"),
+                                                             QStringLiteral("DBF"));
         if (path.isEmpty()) {
             info(QStringLiteral("Ati renuntat la exportul anexei A12 ..."));
             return 1;
         }
         folder = folderOf(path);
     }
+    // A12 goes beside A11 without a dialog of its own; a file of another month there is
+    // replaced only on the clerk's Da all the same.
+    QString target = folder;
+    if (!folder.isEmpty()) {
+        target = modDecITM::FileToWrite(folder, QStringLiteral("A12.dbf"));
+        if (target.isEmpty()) {
+            if (variant == CasExport::Professional)
+                warning(QStringLiteral("Ati renuntat la exportul anexei A12 pt. venituri de natura profesionala."));
+            else
+                info(QStringLiteral("Ati renuntat la exportul anexei A12 ..."));
+            return 1;
+        }
+        folder = folderOf(target);
+    }
     try {
         const modDBF::DBFLayout layout = modDecCAS::GetStruDecCAS_A12();
         const QString sql = modDecCAS::A12Sql(variant, int(GCf_ZiNorm), MonthRate(GCf_C_CASamBp).toDouble(),
                                               modDecCAS::ReadCasTelephone(variant));
         auto rows = DBConn->Execute(sql);
-        return modDBF::CreaDBF(layout, rows, folder, QStringLiteral("A12.dbf")) ? 0 : 2;
+        written_ = target;
+        return modDBF::CreaDBF(layout, rows, folder, folder.isEmpty() ? QStringLiteral("A12.dbf")
+                                                                      : QFileInfo(target).fileName()) ? 0 : 2;
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la exportul anexei A12 - Ofrm_ExDecCAS::Exp_A12"), e.numberAndDescription());
         if (variant == CasExport::Ordinary) error(QStringLiteral("Eroare la exportul anexei A12 ..."));

@@ -61,6 +61,8 @@ private:
 
     int kind_ = 0;
     QString a11Folder_;
+    // The path of the file the last Exp_A11 / Exp_A12 wrote.
+    QString written_;
     bool loaded_ = false;
     QGroupBox* fr_Sele = nullptr;
     QGroupBox* fr_OUG58 = nullptr;

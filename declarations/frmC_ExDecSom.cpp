@@ -150,20 +150,24 @@ void frmC_ExDecSom::ExportFiles() {
     // Each annex on its own: a failure or a cancel of CAP1 does not stop CAP2.
     if (DBck_Fis[0]->isChecked()) {
         const int r = Exp_A1();
-        if (r == 0) tell(QStringLiteral("Fisierul CAP1.DBF a fost creat."), 64);
+        if (r == 0) tell(modDecITM::CreatedText(written_), 64);
         if (r == 2) tell(QStringLiteral("Eroare la exportul fisierului CAP1.DBF."), 16);
     }
     if (DBck_Fis[1]->isChecked()) {
         const int r = Exp_A2();
-        if (r == 0) tell(QStringLiteral("Fisierul CAP2.DBF a fost creat."), 64);
+        if (r == 0) tell(modDecITM::CreatedText(written_), 64);
         if (r == 2) tell(QStringLiteral("Eroare la exportul fisierului CAP2.DBF."), 16);
     }
 }
 
 int frmC_ExDecSom::Exp_A1() {
-    const QString path = modDecITM::ChooseSavePath(QStringLiteral("Salvare anexa CAP1"), QStringLiteral("CAP1.DBF"),
-                                                   QStringLiteral("DBF"));
-    if (path.isEmpty()) {
+    // The authority's program reads the chapters by their names: the name stays, the
+    // folder proposed is the month's.
+    const QString path = modDecITM::ChooseSaveFolderPath(QStringLiteral("Salvare anexa CAP1"), QStringLiteral("CAP1.DBF"),
+                                                         QStringLiteral("DBF"));
+    const QString target =
+        path.isEmpty() ? QString() : modDecITM::FileToWrite(QFileInfo(path).absolutePath(), QStringLiteral("CAP1.dbf"));
+    if (target.isEmpty()) {
         tell(QStringLiteral("Ati renuntat la exportul anexei A1 ..."), 64);
         return 1;
     }
@@ -173,7 +177,8 @@ int frmC_ExDecSom::Exp_A1() {
         // The folder of the chosen path; the name typed there is not used.
         folder_ = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
         if (!folder_.endsWith(QDir::separator())) folder_ += QDir::separator();
-        return modDBF::CreaDBF(layout, rows, folder_, QStringLiteral("CAP1.dbf")) ? 0 : 2;
+        written_ = target;
+        return modDBF::CreaDBF(layout, rows, folder_, QFileInfo(target).fileName()) ? 0 : 2;
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la exportul anexei A1 - Ofrm_ExDecSom::Exp_A1"), e.numberAndDescription());
         tell(QStringLiteral("Eroare la exportul anexei A1 ..."), 16);
@@ -182,10 +187,22 @@ int frmC_ExDecSom::Exp_A1() {
 }
 
 int frmC_ExDecSom::Exp_A2() {
+    // CAP2 goes beside CAP1 without a dialog of its own; a file of another month there is
+    // replaced only on the clerk's Da all the same.
+    QString name = QStringLiteral("CAP2.dbf");
+    if (!folder_.isEmpty()) {
+        const QString target = modDecITM::FileToWrite(folder_, name);
+        if (target.isEmpty()) {
+            tell(QStringLiteral("Ati renuntat la exportul anexei CAP2 ..."), 64);
+            return 1;
+        }
+        name = QFileInfo(target).fileName();
+        written_ = target;
+    }
     try {
         const modDBF::DBFLayout layout = modDecSom::GetStruDecSom_2();
         auto rows = modDecSom::GetRcsDecSom_2();
-        return modDBF::CreaDBF(layout, rows, folder_, QStringLiteral("CAP2.dbf")) ? 0 : 2;
+        return modDBF::CreaDBF(layout, rows, folder_, name) ? 0 : 2;
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la exportul anexei CAP2 - Ofrm_ExDecSOM::Exp_A2"), e.numberAndDescription());
         Host().messageBox(QStringLiteral("Eroare la exportul anexei CAP2 ..."), kTitle, 16);

@@ -57,6 +57,8 @@ private:
 
     int action_ = 0;
     QString folder_;
+    // The path of the file the last Exp_A1 / Exp_A2 wrote.
+    QString written_;
     bool loaded_ = false;
     QGroupBox* fr_Sele = nullptr;
     QLabel* lb_LunAn = nullptr;

@@ -120,7 +120,8 @@ void frmC_ZileLucrLuna::showCaption() {
     QString caption = QStringLiteral("Luna si anul curent: ") + QString::number(GCf_L_s) + QLatin1Char('.') +
                       QString::number(GCf_A_s);
     // The declarations count the month's days by its row here: a month without one is
-    // declared with 0 working days until the clerk adds it.
+    // declared with the working days of the month's calendar; a row the clerk adds
+    // (F8) or changes is the declarations' own.
     try {
         auto rs = DBConn->Execute(
             QStringLiteral("SELECT COUNT(*) AS N FROM pZileLuna WHERE Cod_Unit=%1 AND An=%2 AND Ln=%3")
@@ -129,9 +130,8 @@ void frmC_ZileLucrLuna::showCaption() {
                 .arg(GCf_L_s));
         if (rs && !rs->IsEmpty() && rs->GetFldAsLong(QStringLiteral("N")) == 0)
             caption += QStringLiteral(
-                           " - luna nu are inca zilele lucratoare ale declaratiilor: F8 o adauga cu cele "
-                           "%1 zile lucratoare din Parametrii lunii")
-                           .arg(GCf_ZiNorm);
+                           " - declaratiile iau cele %1 zile lucratoare din calendarul lunii; F8 adauga alt numar")
+                           .arg(modDeclaratii::CalendarZiNorm());
     } catch (const corvalt::Error& e) {
         Host().logError(kName + QStringLiteral("::showCaption"), e.numberAndDescription());
     }
@@ -210,8 +210,8 @@ void frmC_ZileLucrLuna::MainF8() {
         fields->Item(QStringLiteral("Cod_Unit"))->setDefaultValue(Value(int32_t(CCod_Unit)));
         fields->Item(QStringLiteral("An"))->setDefaultValue(Value(int32_t(GCf_A_s)));
         fields->Item(QStringLiteral("Ln"))->setDefaultValue(Value(int32_t(GCf_L_s)));
-        // The month's working days of "Parametrii lunii", for the clerk to keep or change.
-        fields->Item(QStringLiteral("ZiNorm"))->setDefaultValue(Value(int32_t(GCf_ZiNorm)));
+        // The month's working days of its calendar, for the clerk to keep or change.
+        fields->Item(QStringLiteral("ZiNorm"))->setDefaultValue(Value(int32_t(modDeclaratii::CalendarZiNorm())));
         rstZile_->AddNew(-1);
         DBGrid_->Refresh();
         stateChanged();

@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -328,6 +331,31 @@ QString ChooseSavePath(const QString& title, const QString& proposed, const QStr
         return path;
     }
     return fd::ChooseSaveFile(nullptr, fd::FileKind::Declarations, title, proposed, QString(), nullptr, suffix);
+}
+
+QString ChooseSaveFolderPath(const QString& title, const QString& proposed, const QString& suffix) {
+    namespace fd = corvalt::widgets;
+    const QString month = fd::MonthFolder(fd::FileKind::Declarations, int(GCf_A_s), int(GCf_L_s));
+    QString path;
+    if (chooser()) {
+        path = chooser()(title, month, proposed);
+        fd::RememberFolder(fd::FileKind::Declarations, path);
+    } else {
+        path = fd::ChooseSaveFolder(nullptr, fd::FileKind::Declarations, title, proposed, suffix, month);
+    }
+    if (path.isEmpty() || QFileInfo(path).absolutePath() != QFileInfo(month).absoluteFilePath())
+        fd::DropEmptyMonthFolder(month);
+    return path;
+}
+
+QString FileToWrite(const QString& chosenFolder, const QString& name) {
+    if (chosenFolder.isEmpty()) return QString();
+    QString path = QDir(chosenFolder).filePath(name);
+    return corvalt::widgets::MayWriteFile(nullptr, path) ? path : QString();
+}
+
+QString CreatedText(const QString& path) {
+    return QStringLiteral("Fisierul ") + QDir::toNativeSeparators(path) + QStringLiteral(" a fost creat.");
 }
 
 }  // namespace modDecITM

@@ -89,6 +89,17 @@ using FileChooser = std::function<QString(const QString& title, const QString& f
 void SetFileChooser(FileChooser chooser);
 // `suffix` is the extension added to a name typed without one.
 QString ChooseSavePath(const QString& title, const QString& proposed, const QString& suffix = QStringLiteral("TXT"));
+// The same dialog for the files whose names the declaration fixes: it starts in the
+// month's folder (widgets::MonthFolder) and asks nothing, as only the folder of the
+// path chosen is taken; the caller asks widgets::MayWriteFile for each file it
+// writes. A month folder left empty by a cancel goes again.
+QString ChooseSaveFolderPath(const QString& title, const QString& proposed, const QString& suffix);
+// The file `name` in the folder of `chosenPath` once the clerk may write it there
+// (widgets::MayWriteFile: asked when a file of the name, in any letter case, is
+// there already); empty when he would not replace it.
+QString FileToWrite(const QString& chosenFolder, const QString& name);
+// "Fisierul <path> a fost creat." for the file written.
+QString CreatedText(const QString& path);
 
 // ---- Printed form
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "data/Catalogue.h"
@@ -274,6 +275,35 @@ void TellInitialised() {
     Host().messageBox(text, kTitle, 48);
 }
 
+namespace {
+
+// January's mean working days ("Numar mediu zile lucratoare"), the divisor of an
+// hourly rate over an average month: the year's, from its calendar, by the rule of the
+// law's values. What the closing carried from December is replaced where it is last
+// year's mean (or none); a value the clerk typed is kept, and named where it is not the
+// new year's.
+void yearMeanOfJanuary(int16_t year, const QString& where) {
+    const double proposed = setup::YearMeanWorkingDays(year);
+    const double lastYear = setup::YearMeanWorkingDays(year - 1);
+    std::optional<double> held;
+    auto rs = DBConn->Execute(QStringLiteral("SELECT nmzl FROM pCfgLuna") + where);
+    if (!rs || rs->Eof()) return;
+    const Value v = rs->Fields()->Item(QStringLiteral("nmzl"))->Value();
+    if (!v.isNull() && !v.isEmpty() && v.toDouble() != 0) held = v.toDouble();
+    const auto same = [](double a, double b) { return std::fabs(a - b) < 0.005; };
+    if (held && !same(*held, lastYear)) {
+        if (!same(*held, proposed))
+            lawDone().kept << QStringLiteral("Numar mediu zile lucratoare : ") + shown(*held) +
+                                  QStringLiteral(", media anului %1: ").arg(year) + shown(proposed) +
+                                  QStringLiteral(" (%1 zile lucratoare / 12)").arg(setup::YearWorkingDays(year));
+        return;
+    }
+    logRun(QStringLiteral("InitLuna nmzl"), setup::MeanWorkingDaysSql(CCod_Unit, year, 1, proposed));
+    GCf_NMZL = float(proposed);
+}
+
+}  // namespace
+
 bool InitializareLuna(int16_t& An, int16_t& Ln) {
     auto& wrk = wfZorvexInterface::Wrk();
     const QString month = modGenerals::LunAn(Ln, An, QStringLiteral("."));
@@ -301,6 +331,7 @@ bool InitializareLuna(int16_t& An, int16_t& Ln) {
         // The values of the law: the month's own, the clerk's kept.
         lawDone() = {};
         lawOfTheMonth(An, Ln);
+        if (!mean && Ln == 1) yearMeanOfJanuary(An, S);
         progress(QStringLiteral("Initializare valori legale efectuata"));
 
         // Meal tickets: one a working day, and the ticket's price from the allowance.

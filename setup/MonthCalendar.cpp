@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 #include "schema/PublicHolidays.h"
 #include "shell/DBUtils.h"
 
@@ -40,6 +42,22 @@ int CalendarWorkingDays(int year, int month) {
     for (int d = 1; d <= first.daysInMonth(); ++d)
         if (corvalt::schema::LegalWorkingDay(QDate(year, month, d))) ++days;
     return days;
+}
+
+int YearWorkingDays(int year) {
+    int days = 0;
+    for (int month = 1; month <= 12; ++month) days += CalendarWorkingDays(year, month);
+    return days;
+}
+
+double YearMeanWorkingDays(int year) {
+    return std::round(YearWorkingDays(year) * 100.0 / 12.0) / 100.0;
+}
+
+QString MeanWorkingDaysSql(int32_t unit, int year, int month, double mean) {
+    return QStringLiteral("UPDATE pCfgLuna SET nmzl=") + QString::number(mean, 'g', 10) +
+           QStringLiteral(" WHERE Cod_Unit=") + QString::number(unit) + QStringLiteral(" AND Anul=") +
+           QString::number(year) + QStringLiteral(" AND Luna=") + QString::number(month);
 }
 
 QStringList WorkingDaysSql(int32_t unit, int year, int month, double days, bool mean) {

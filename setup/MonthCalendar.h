@@ -26,6 +26,15 @@ QStringList MonthCalendarSql(int32_t unit, int year, int month, const QString& o
 // Friday, less the public holidays among them; 0 for a month that does not exist.
 int CalendarWorkingDays(int year, int month);
 
+// The working days of the year's calendars (CalendarWorkingDays of its twelve months).
+int YearWorkingDays(int year);
+// The mean working days of a month of the year: its working days over 12, to two
+// decimals (2027: 252 / 12 = 21). The divisor of an hourly rate over an average month
+// ("Numar mediu zile lucratoare") that a new unit and each January propose.
+double YearMeanWorkingDays(int year);
+// The statement that keeps `mean` as the month's mean working days (nmzl of pCfgLuna).
+QString MeanWorkingDaysSql(int32_t unit, int year, int month, double mean);
+
 // The statements that keep `days` as the month's working days in its parameters
 // (pCfgLuna): ZiNorm first, then, with `mean`, the mean working days (nmzl) the same
 // number. The month's calendar window writes them on confirmation, the opening of a

@@ -273,10 +273,12 @@ bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, 
     statements << FirstMonthSql(law, unit, year, month);
     statements << MonthCalendarSql(unit, year, month, oper);
     // The month's working days are its calendar's, as an opening of a later month keeps
-    // them; their mean starts the same, as the month calendar window sets it where the
-    // days come from the calendar alone (the clerk types the mean of the year over it).
-    if (month >= 1 && month <= 12)
-        statements << WorkingDaysSql(unit, year, month, CalendarWorkingDays(year, month), true);
+    // them; their mean, the divisor of an hourly rate over an average month, is the
+    // year's (its working days over 12), as each January's opening proposes it.
+    if (month >= 1 && month <= 12) {
+        statements << WorkingDaysSql(unit, year, month, CalendarWorkingDays(year, month), false);
+        statements << MeanWorkingDaysSql(unit, year, month, YearMeanWorkingDays(year));
+    }
     return ModSQLs::ExecuteInTransaction(conn, statements, error);
 }
 

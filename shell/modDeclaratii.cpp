@@ -147,6 +147,19 @@ QString UnitCountyCode() {
     return code == QLatin1String("XX") || code == QLatin1String("??") ? QString() : code;
 }
 
+int16_t CalendarZiNorm() {
+    // The working days the month's calendar gave its parameters (the calendar window
+    // keeps them there on its confirmation, the month's opening from the calendar it writes).
+    auto rs = DBConn->Execute(QStringLiteral("SELECT ZiNorm FROM ") + DBUtils::MonthTable(QStringLiteral("CfgLuna")) +
+                              DBUtils::MonthWhere());
+    if (rs && !rs->IsEmpty()) {
+        rs->MoveFirst();
+        const Value v = rs->Fields()->Item(QStringLiteral("ZiNorm"))->Value();
+        if (!v.isNull() && !v.isEmpty() && v.toDouble() > 0) return int16_t(std::lround(v.toDouble()));
+    }
+    return int16_t(GCf_ZiNorm);
+}
+
 int16_t GetZiNorm() {
     Host().logDebug(QStringLiteral("modDeclaratii::GetZiNorm()"));
     try {
@@ -158,6 +171,8 @@ int16_t GetZiNorm() {
         if (rs && !rs->IsEmpty()) {
             rs->MoveFirst();
             norm = int16_t(rs->GetFldAsLong(QStringLiteral("ZiNorm")));
+        } else {
+            norm = CalendarZiNorm();
         }
         DeclZiNorm = norm;
         return norm;

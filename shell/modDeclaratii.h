@@ -71,9 +71,14 @@ std::shared_ptr<stravon::DBRecordset> GetRstDateUnit();
 // failure of the read raises).
 QString UnitCountyCode();
 
-// The month's norm from pZileLuna (0 without a row), kept in DeclZiNorm; a failed
-// query is logged, gives 0 and leaves DeclZiNorm as it was. Never raises.
+// The month's norm from pZileLuna, where the clerk may type his own; without a row,
+// the working days of the month's calendar (CalendarZiNorm). Kept in DeclZiNorm; a
+// failed query is logged, gives 0 and leaves DeclZiNorm as it was. Never raises.
 int16_t GetZiNorm();
+// The working days the month's calendar gave the month's parameters (ZiNorm of
+// pCfgLuna, of the archive's while an archived month is consulted); GCf_ZiNorm when the
+// month has none. Raises when the query fails.
+int16_t CalendarZiNorm();
 
 // The window and every control on it in the colour of modGenerals::RowColor(index).
 void SetBkColor(QWidget* form, int32_t index);

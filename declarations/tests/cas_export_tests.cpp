@@ -99,6 +99,10 @@ protected:
         EXPECT_TRUE(w->Init(kind));
         return w;
     }
+    QString created(const QString& name) const {
+        return QStringLiteral("Fisierul ") + QDir::toNativeSeparators(folder.filePath(name)) +
+               QStringLiteral(" a fost creat.");
+    }
     QByteArray written(const QString& name) const {
         QFile f(folder.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -156,14 +160,16 @@ TEST_F(CasExportTest, FilesOfEachVariantByteForByte) {
         QStringList messages;
     } cases[] = {
         {0, {0, 1}, "A11_ordinary.dbf", "A12_ordinary.dbf", {QStringLiteral("A11.DBF")},
-         {QStringLiteral("Fisierul A11.DBF a fost creat."), QStringLiteral("Fisierul A12.DBF a fost creat.")}},
+         {QStringLiteral("A11.dbf"), QStringLiteral("A12.dbf")}},
         {0, {2, 3}, "A11_professional.dbf", "A12_professional.dbf", {QStringLiteral("A11.DBF")},
-         {QStringLiteral("Fisierul A11.DBF a fost creat."), QStringLiteral("Fisierul A12.DBF a fost creat.")}},
+         {QStringLiteral("A11.dbf"), QStringLiteral("A12.dbf")}},
         {1, {0, 1}, "A11_tech.dbf", "A12_tech.dbf", {QStringLiteral("A11.DBF"), QStringLiteral("A12.DBF")},
-         {QStringLiteral("Fisierul A11.DBF a fost creat."), QStringLiteral("Fisierul A12.DBF a fost creat.")}},
+         {QStringLiteral("A11.dbf"), QStringLiteral("A12.dbf")}},
     };
-    for (const auto& c : cases) {
+    for (auto c : cases) {
         SCOPED_TRACE(c.a11);
+        // Each message names the file written, in the folder chosen.
+        for (QString& m : c.messages) m = created(m);
         QDir(folder.path()).removeRecursively();
         QDir().mkpath(folder.path());
         answer(c.answers);
@@ -254,7 +260,8 @@ TEST_F(CasExportTest, TheUnitsTelephoneKeepsItsZeroAndReachesA12AsANumber) {
 }
 
 TEST_F(CasExportTest, FolderRules) {
-    // A name other than A11.DBF still writes A11.dbf; A12 lands beside it, replacing the old one.
+    // A name other than A11.DBF still writes A11.dbf; A12 lands beside it, replacing the
+    // old one once the clerk has said Da.
     {
         answer({QStringLiteral("x.dbf")});
         QFile old(folder.filePath(QStringLiteral("A12.dbf")));
@@ -263,7 +270,16 @@ TEST_F(CasExportTest, FolderRules) {
         old.close();
         auto w = open(0);
         decltest::Boxes boxes;
+        QStringList asked;
+        corvalt::widgets::testing::EveryBox replace{
+            [&asked](const corvalt::widgets::Question& q) {
+                asked << q.text;
+                return corvalt::widgets::testing::EveryBox::buttonOf(q, QStringLiteral("Da"));
+            },
+            corvalt::widgets::testing::EveryBox::named(QStringLiteral("HalmereMessageBox"))};
         w->Export();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("A12.dbf exista deja"))) << asked[0].toStdString();
         EXPECT_EQ(dialogs, QStringList{QStringLiteral("Salvare anexa A11")});
         EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("x.dbf"))));
         EXPECT_EQ(written(QStringLiteral("A11.dbf")), golden(QStringLiteral("A11_ordinary.dbf")));
@@ -345,4 +361,95 @@ TEST_F(CasExportTest, FailuresAndTheArchivedMonth) {
 
 }  // namespace
 
+}  // namespace corvalt::declarations
+
+namespace corvalt::declarations {
+namespace {
+
+// A second month exported into the folder of the first: the annexes keep the names the
+// authority's program reads, so each file there of the name, in any letter case, is
+// replaced only on the clerk's Da, A12 (written with no dialog of its own) as well as
+// A11; every message names the file written. The dialog starts in the month's own
+// folder ("2024-04", then "2024-05" beside it, not inside it), which is not left
+// behind empty when the clerk picks another.
+TEST_F(CasExportTest, ASecondMonthReplacesTheFirstMonthsFilesOnlyOnTheClerksDa) {
+    QStringList starts;
+    modDecITM::SetFileChooser([this, &starts](const QString&, const QString& start, const QString&) {
+        starts << start;
+        return folder.filePath(QStringLiteral("A11.DBF"));
+    });
+    const auto exportMonth = [this](int month) {
+        GCf_L_s = int16_t(month);
+        auto w = open(0);
+        tick(*w, {0, 1});
+        w->Export();
+    };
+    // April's employer row (its insured row is "ALTA LUNA"'s).
+    exec(QStringLiteral("INSERT INTO pXA12 (") + kEmployerColumns + QStringLiteral(",CASAn,CASVir,NrM,FS) VALUES (") +
+         QString(kEmployerValues).replace(QStringLiteral("1,2024,5,"), QStringLiteral("1,2024,4,")) +
+         QStringLiteral(",225,225,1,900)"));
+    // April: the folder is empty, nothing is asked.
+    QStringList replaceQuestions;
+    bool da = false;
+    corvalt::widgets::testing::EveryBox host{
+        [&](const corvalt::widgets::Question& q) {
+            replaceQuestions << q.text;
+            return corvalt::widgets::testing::EveryBox::buttonOf(q, da ? QStringLiteral("Da") : QStringLiteral("Nu"));
+        },
+        corvalt::widgets::testing::EveryBox::named(QStringLiteral("HalmereMessageBox"))};
+    {
+        decltest::Boxes boxes;
+        exportMonth(4);
+        EXPECT_EQ(boxes.texts(), (QStringList{created(QStringLiteral("A11.dbf")), created(QStringLiteral("A12.dbf"))}));
+    }
+    EXPECT_TRUE(replaceQuestions.isEmpty());
+    const QByteArray aprilA11 = written(QStringLiteral("A11.dbf"));
+    const QByteArray aprilA12 = written(QStringLiteral("A12.dbf"));
+    ASSERT_FALSE(aprilA11.isEmpty());
+    ASSERT_NE(aprilA11, golden(QStringLiteral("A11_ordinary.dbf")));
+
+    // May, the clerk says Nu to both: April's files stay as they were.
+    {
+        decltest::Boxes boxes;
+        exportMonth(5);
+        EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Ati renuntat la exportul anexei A11 ..."),
+                                              QStringLiteral("Ati renuntat la exportul anexei A12 ...")}));
+    }
+    ASSERT_EQ(replaceQuestions.size(), 2);
+    EXPECT_TRUE(replaceQuestions[0].startsWith(QStringLiteral("Fisierul ") +
+                                               QDir::toNativeSeparators(folder.filePath(QStringLiteral("A11.dbf"))) +
+                                               QStringLiteral(" exista deja")))
+        << replaceQuestions[0].toStdString();
+    EXPECT_TRUE(replaceQuestions[0].endsWith(QStringLiteral("Il inlocuiti?")));
+    EXPECT_TRUE(replaceQuestions[1].contains(QStringLiteral("A12.dbf exista deja")));
+    EXPECT_EQ(written(QStringLiteral("A11.dbf")), aprilA11);
+    EXPECT_EQ(written(QStringLiteral("A12.dbf")), aprilA12);
+
+    // April's files under names in capitals (another program wrote them so): still the
+    // same files; on Da they are replaced by May's and no second file of the name is left.
+    QFile::rename(folder.filePath(QStringLiteral("A11.dbf")), folder.filePath(QStringLiteral("A11.DBF")));
+    QFile::rename(folder.filePath(QStringLiteral("A12.dbf")), folder.filePath(QStringLiteral("a12.DBF")));
+    replaceQuestions.clear();
+    da = true;
+    {
+        decltest::Boxes boxes;
+        exportMonth(5);
+        EXPECT_EQ(boxes.texts(), (QStringList{created(QStringLiteral("A11.DBF")), created(QStringLiteral("a12.DBF"))}));
+    }
+    EXPECT_EQ(replaceQuestions.size(), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("A11.DBF"), QStringLiteral("a12.DBF")}));
+    EXPECT_EQ(written(QStringLiteral("A11.DBF")), golden(QStringLiteral("A11_ordinary.dbf")));
+    EXPECT_EQ(written(QStringLiteral("a12.DBF")), golden(QStringLiteral("A12_ordinary.dbf")));
+
+    // The dialog started in the month's folder of the folder last chosen; left empty,
+    // it went again.
+    ASSERT_EQ(starts.size(), 3);
+    EXPECT_TRUE(starts[0].endsWith(QStringLiteral("/2024-04"))) << starts[0].toStdString();
+    EXPECT_EQ(starts[1], folder.filePath(QStringLiteral("2024-05")));
+    EXPECT_EQ(starts[2], folder.filePath(QStringLiteral("2024-05")));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    GCf_L_s = 5;
+}
+
+}  // namespace
 }  // namespace corvalt::declarations

@@ -82,6 +82,9 @@ protected:
         key(w, Qt::Key_F9);
         EXPECT_EQ(monthRows(), 8);
         exec(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
+        // Nor any from the month's calendar: its parameters keep none, the norm in use is 0.
+        exec(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=0 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+        GCf_ZiNorm = 0;
         return w;
     }
     static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -321,8 +324,10 @@ TEST_F(CasWindowTest, WithoutANormTheChangesAndTheEmployerAnnexStop) {
     }
     EXPECT_EQ(monthRows(), 8);
     EXPECT_EQ(annex, 0);
-    // With the norm back the employer annex opens.
+    // With the norm back the employer annex opens (the month's own norm back too: the
+    // employer row's sums divide by it).
     exec(QStringLiteral("INSERT INTO pZileLuna (Cod_Unit,An,Ln,ZiNorm) VALUES (1,2024,5,21)"));
+    GCf_ZiNorm = 21;
     hostKey(w, 125);
     EXPECT_EQ(annex, 1);
 }
@@ -525,6 +530,8 @@ TEST_F(CasWindowTest, TheWorkingDaysCellsTakeWhatTheClerkTypesAndTheAnnexThenOpe
     hostKey(w, 125);
     EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Completati Nr. zile lucratoare in luna ...")});
     EXPECT_EQ(annex, 0);
+    // The month's norm back in its parameters: F8 proposes it.
+    GCf_ZiNorm = 21;
 
     answers.texts.clear();
     const bool shown = wt::driveModal([&] { hostKey(w, 126); }, [&](QWidget* modal) {
@@ -615,7 +622,8 @@ TEST_F(CasWindowTest, TheWorkingDaysCellsTakeWhatTheClerkTypesAndTheAnnexThenOpe
     EXPECT_TRUE(exported);
     EXPECT_EQ(annex, 1);
     EXPECT_EQ(count(QStringLiteral("pXA12 WHERE Cod_Unit=1 AND AN=2024 AND LN=5 AND CodCaen='2511'")), 1);
-    EXPECT_TRUE(answers.texts.contains(QStringLiteral("Fisierul A11.DBF a fost creat.")))
+    EXPECT_TRUE(answers.texts.contains(QStringLiteral("Fisierul ") + QDir::toNativeSeparators(out.filePath(QStringLiteral("A11.dbf"))) +
+                                     QStringLiteral(" a fost creat.")))
         << answers.texts.join(QLatin1Char('|')).toStdString();
     // The files read back: one insured record a row of the month, the employer's one.
     corvalt::DbfReader a11, a12;

@@ -15,6 +15,7 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "declarations/frmC_DeclAsS3.h"
+#include "declarations/frmC_DeclCAS1.h"
 #include "declarations/frmC_ExDecCAS.h"
 #include "declarations/frmC_ZileLucrLuna.h"
 #include "declarations/modDecITM.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "shell/modDBF.h"
+#include "shell/modDeclaratii.h"
 #include "shell/tests/ClerkHands.h"
 #include "somaj_support.h"
 
@@ -76,8 +78,10 @@ TEST_F(EmptyRateExportTest, A12IsWrittenWithTheEmptyRateAsZero) {
     for (int i = 0; i < 4; ++i) w.box(i)->setChecked(i < 2);
     decltest::Boxes boxes;
     w.Export();
-    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Fisierul A11.DBF a fost creat."),
-                                          QStringLiteral("Fisierul A12.DBF a fost creat.")}));
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Fisierul ") + folder.filePath(QStringLiteral("A11.dbf")) +
+                                              QStringLiteral(" a fost creat."),
+                                          QStringLiteral("Fisierul ") + folder.filePath(QStringLiteral("A12.dbf")) +
+                                              QStringLiteral(" a fost creat.")}));
     corvalt::DbfReader reader;
     reader.Open(folder.filePath(QStringLiteral("A12.dbf")));
     ASSERT_EQ(reader.GetRecordCount(), 1);
@@ -131,9 +135,9 @@ TEST_F(EmptyRateHealthWindowTest, OpensWithoutABoxAndShowsZero) {
 
 class WorkingDaysTest : public castest::CasTest {};
 
-// A month without its row: the caption says so and names the month's 21 working days;
-// F8 adds the working month with them, F9 keeps them, and the caption says no more
-// that the row is missing; F5 removes it and the caption says so again.
+// A month without its row: the caption names the 21 working days the declarations
+// take from the month's calendar; F8 adds the working month with them, F9 keeps them,
+// and the caption says no more; F5 removes the row and the caption says so again.
 TEST_F(WorkingDaysTest, TheNewRowHasTheMonthsWorkingDays) {
     castest::UseMonth(2024, 5);
     exec(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
@@ -145,7 +149,7 @@ TEST_F(WorkingDaysTest, TheNewRowHasTheMonthsWorkingDays) {
     QApplication::setActiveWindow(&dialog);
     const QString caption = dialog.findChild<QLabel*>(QStringLiteral("lbCaption"))->text();
     EXPECT_TRUE(caption.startsWith(QStringLiteral("Luna si anul curent: 5.2024")));
-    EXPECT_TRUE(caption.contains(QStringLiteral("cu cele 21 zile lucratoare din Parametrii lunii")))
+    EXPECT_TRUE(caption.contains(QStringLiteral("declaratiile iau cele 21 zile lucratoare din calendarul lunii")))
         << caption.toStdString();
     clerk::click(dialog.grid()->hFlex()->viewport());
     corvalt::widgets::testing::settle();
@@ -166,8 +170,49 @@ TEST_F(WorkingDaysTest, TheNewRowHasTheMonthsWorkingDays) {
     dialog.MainF5();
     corvalt::widgets::testing::settle();
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5")), 0);
-    EXPECT_TRUE(shown().contains(QStringLiteral("luna nu are inca zilele lucratoare"))) << shown().toStdString();
+    EXPECT_TRUE(shown().contains(QStringLiteral("din calendarul lunii"))) << shown().toStdString();
     dialog.close();
+}
+
+// The declarations' working days of a month: the row the clerk typed in "Zile lucr. in
+// luna" where there is one; else the working days the month's calendar gave the
+// month's parameters (its window may have made a working day free: 20 of May 2024's
+// 21); else the month's norm in use. None of them asks the clerk to open "Zile lucr.
+// in luna" first: the insured annex adds a row (F8) with no "Completati Nr. zile
+// lucratoare in luna ..." box.
+TEST_F(WorkingDaysTest, TheDeclarationsTakeTheMonthsCalendarUnlessTheClerkTypedOwn) {
+    castest::UseMonth(2024, 5);
+    const struct {
+        const char* name;
+        const char* row;       // pZileLuna's ZiNorm, nullptr: no row
+        const char* calendar;  // pCfgLuna's ZiNorm
+        int expected;
+    } cases[] = {
+        {"the calendar's", nullptr, "20", 20},
+        {"the clerk's own row", "19", "20", 19},
+        {"a month whose calendar kept nothing", nullptr, "0", 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
+        if (c.row)
+            exec(QStringLiteral("INSERT INTO pZileLuna (Cod_Unit,An,Ln,ZiNorm) VALUES (1,2024,5,%1)").arg(QLatin1String(c.row)));
+        exec(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=%1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")
+                 .arg(QLatin1String(c.calendar)));
+        ASSERT_EQ(count(QStringLiteral("pCfgLuna WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")), 1);
+        EXPECT_EQ(modDeclaratii::GetZiNorm(), c.expected);
+        EXPECT_EQ(modDeclaratii::DeclZiNorm, c.expected);
+    }
+    exec(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
+    exec(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=20 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    decltest::Boxes boxes;
+    frmC_DeclCAS1 annex;
+    ASSERT_TRUE(annex.Init());
+    annex.MainF8();
+    corvalt::widgets::testing::settle();
+    for (const QString& t : boxes.texts())
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Completati Nr. zile lucratoare"))) << t.toStdString();
+    annex.close();
 }
 
 // ---- The authorised person from the unit's signatures

@@ -146,6 +146,10 @@ protected:
     bool write(const modDBF::DBFLayout& layout, const modDecSom::RecordSet& rows, const char* name) {
         return modDBF::CreaDBF(layout, rows, folder.path(), QLatin1String(name));
     }
+    QString created(const QString& name) const {
+        return QStringLiteral("Fisierul ") + QDir::toNativeSeparators(folder.filePath(name)) +
+               QStringLiteral(" a fost creat.");
+    }
     QByteArray written(const QString& name) const {
         QFile f(folder.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -369,8 +373,7 @@ TEST_F(SomExportTest, WindowWritesBothFilesIntoTheChosenFolder) {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == w.get() ? focus : static_cast<QWidget*>(w.get()), Qt::Key_F13);
     EXPECT_EQ(dialogs, QStringList{QStringLiteral("Salvare anexa CAP1 / CAP1.DBF")});
-    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Fisierul CAP1.DBF a fost creat."),
-                                          QStringLiteral("Fisierul CAP2.DBF a fost creat.")}));
+    EXPECT_EQ(boxes.texts(), (QStringList{created(QStringLiteral("CAP1.dbf")), created(QStringLiteral("CAP2.dbf"))}));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("ALTUL.DBF"))));
     EXPECT_EQ(written(QStringLiteral("CAP1.dbf")).size(), 641 + 6 * 127 + 1);
     EXPECT_EQ(written(QStringLiteral("CAP2.dbf")), golden(QStringLiteral("CAP2_2010L09.dbf")));
@@ -451,8 +454,7 @@ TEST_F(SomExportTest, ArchivedMonthReadsTheArchiveTables) {
     EXPECT_EQ(w->periodLabel(), QStringLiteral(" 07.2010 (A) "));
     decltest::Boxes boxes;
     w->ExportFiles();
-    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Fisierul CAP1.DBF a fost creat."),
-                                          QStringLiteral("Fisierul CAP2.DBF a fost creat.")}));
+    EXPECT_EQ(boxes.texts(), (QStringList{created(QStringLiteral("CAP1.dbf")), created(QStringLiteral("CAP2.dbf"))}));
     EXPECT_EQ(written(QStringLiteral("CAP1.dbf")), golden(QStringLiteral("CAP1_2010L07.dbf")));
     EXPECT_EQ(written(QStringLiteral("CAP2.dbf")), golden(QStringLiteral("CAP2_2010L07.dbf")));
     EXPECT_TRUE(modDecSom::Cap2Sql(Cap2Format::F2010L07).contains(QStringLiteral(" FROM pArhXA2")));

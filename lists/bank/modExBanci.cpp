@@ -51,6 +51,8 @@ QStringList sameNameFiles(const QString& folder, const QString& fixedName) {
     return out;
 }
 
+bool fixedTarget(const DialogSpec& d, const QString& target);
+
 // The dialog set anew; the path the clerk chose (empty when he cancels) and, in
 // `target`, the file written: the chosen path, or the bank's fixed name in the
 // chosen folder when the clerk kept the name proposed or typed the fixed one.
@@ -60,7 +62,9 @@ QString askPath(const DialogSpec& d, QString& target) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    // The question comes after the dialog (MayWriteFile), about the file written, whatever
+    // the letter case of its name.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     QString suffix = d.defaultExt;
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog->setDefaultSuffix(suffix);
@@ -71,10 +75,17 @@ QString askPath(const DialogSpec& d, QString& target) {
                        QLatin1Char(')');
     if (filters.isEmpty()) filters << QStringLiteral("*");
     dialog->setNameFilters(filters);
-    // The dialog starts where the last bank file went (else the export folder).
-    const QString chosen =
-        corvalt::widgets::ExecFileDialog(*dialog, corvalt::widgets::FileKind::Bank, d.defaultName).value(0);
+    namespace fd = corvalt::widgets;
+    // The dialog starts where the last bank file went (else the export folder); a file
+    // of the bank's fixed name starts in the month's folder there, so that the next
+    // month's file goes beside it, not over it.
+    const QString month = d.fixedName.isEmpty() ? QString() : fd::MonthFolder(fd::FileKind::Bank, int(GCf_A_s), int(GCf_L_s));
+    const QString chosen = month.isEmpty() ? fd::ExecFileDialog(*dialog, fd::FileKind::Bank, d.defaultName).value(0)
+                                           : fd::ExecFileDialogIn(*dialog, month, d.defaultName).value(0);
+    if (!month.isEmpty() && (chosen.isEmpty() || QFileInfo(chosen).absolutePath() != QFileInfo(month).absoluteFilePath()))
+        fd::DropEmptyMonthFolder(month);
     if (chosen.isEmpty()) return QString();
+    if (!month.isEmpty()) fd::RememberFolder(fd::FileKind::Bank, chosen);
     target = chosen;
     if (!d.fixedName.isEmpty()) {
         const QFileInfo info(chosen);
@@ -82,6 +93,12 @@ QString askPath(const DialogSpec& d, QString& target) {
         if (name.compare(d.defaultName, Qt::CaseInsensitive) == 0 || name.compare(d.fixedName, Qt::CaseInsensitive) == 0)
             target = QDir(info.absolutePath()).filePath(d.fixedName);
     }
+    // Taken as a cancel when the clerk would not replace the file there. The bank's
+    // name is written as the bank spells it, a file of it in another letter case then
+    // going (save); a name the clerk typed is the file found.
+    QString asked = target;
+    if (!fd::MayWriteFile(nullptr, asked)) return QString();
+    if (!fixedTarget(d, target)) target = asked;
     return chosen;
 }
 

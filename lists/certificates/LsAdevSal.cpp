@@ -746,7 +746,12 @@ void LsAdevSal(AdevWindow& w, const BuilderCall& call) {
     signatures(p);
     step([&] { g->SetHeaderText(1, 2, QString(), 8, false); });
     g->SetBatchDraw(false);
+    // A table of many columns (the contributions and the days ticked) is wider than the
+    // page: the page takes it whole, smaller, rather than its last columns on a page of
+    // their own; a narrower certificate prints as it is.
+    g->SetFitToPageWidth(true);
     g->PrintPreview(2);
+    g->SetFitToPageWidth(false);
     modLsUtils::ClearListGrid(g);
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/host/HostUtilities.h"
 #include "platform/widgets/Answering.h"
+#include "platform/widgets/FileDialogs.h"
 
 namespace corvalt::host {
 
@@ -99,6 +100,18 @@ QMessageBox::Icon iconOf(int32_t flags) {
             return QMessageBox::NoIcon;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The question before a file is replaced is the host's Da / Nu box, Nu by Enter.
+[[maybe_unused]] const bool replaceQuestionInstalled = [] {
+    widgets::SetReplaceQuestion([](QWidget*, const QString& text) {
+        return HalmereMessageBox(text, QStringLiteral("Corvalt"), 4 + 32 + 0x100) == IDYES;
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -2,10 +2,15 @@
 
 #include "platform/widgets/Answering.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 
 namespace corvalt::widgets {
@@ -15,6 +20,8 @@ namespace {
 struct Folders {
     std::function<QString()> exportFolder;
     QHash<QString, QString> last;
+    QSet<QString> madeMonthFolders;
+    ReplaceQuestion askReplace;
 };
 
 Folders& folders() {
@@ -115,16 +122,119 @@ QString withoutBlanksAtTheEnd(const QString& path) {
     return info.path() == QLatin1String(".") && !path.contains(QLatin1Char('/')) ? name : info.dir().filePath(name);
 }
 
-}  // namespace
-
-QString ChooseSaveFile(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
-                       const QString& filters, QString* chosenFilter, const QString& defaultSuffix) {
+// The save dialog as both save helpers show it; the path chosen, nothing asked about it.
+QString chooseSavePath(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
+                       const QString& filters, QString* chosenFilter, const QString& defaultSuffix,
+                       const QString& startFolder) {
     QFileDialog dialog(owner, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The question comes from MayWriteFile, which knows a name in another letter case.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
-    return withoutBlanksAtTheEnd(choose(dialog, kind, proposedName, filters, chosenFilter));
+    if (startFolder.isEmpty()) return withoutBlanksAtTheEnd(choose(dialog, kind, proposedName, filters, chosenFilter));
+    if (!filters.isEmpty()) dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    const QStringList chosen = ExecFileDialogIn(dialog, startFolder, proposedName);
+    if (chosen.isEmpty()) return QString();
+    RememberFolder(kind, chosen.constFirst());
+    if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
+    return withoutBlanksAtTheEnd(chosen.constFirst());
 }
+
+const QRegularExpression& monthFolderName() {
+    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}$"));
+    return re;
+}
+
+}  // namespace
+
+QString SameNameFile(const QString& folder, const QString& name) {
+    if (folder.isEmpty() || name.isEmpty()) return QString();
+    const QDir dir(folder);
+    // The name as it stands first, so that a file of exactly that name is the one found.
+    if (QFileInfo(dir.filePath(name)).isFile()) return dir.filePath(name);
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
+    return QString();
+}
+
+bool MayWriteFile(QWidget* owner, QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo info(path);
+    const QString existing = SameNameFile(info.absolutePath(), info.fileName());
+    if (existing.isEmpty()) return true;
+    const QFileInfo old(existing);
+    Question q;
+    q.boxName = QStringLiteral("MayWriteFile");
+    q.title = QStringLiteral("Corvalt");
+    q.text = QStringLiteral("Fisierul ") + QDir::toNativeSeparators(old.absoluteFilePath()) +
+             QStringLiteral(" exista deja (scris la ") +
+             old.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm")) + QStringLiteral(").\r\nIl inlocuiti?");
+    q.buttons = QStringList{QStringLiteral("Da"), QStringLiteral("Nu")};
+    q.defaultButton = 1;
+    q.agreeButton = 0;
+    q.escapeButton = 1;
+    bool yes = false;
+    if (folders().askReplace) {
+        yes = folders().askReplace(owner, q.text);
+    } else if (const std::optional<Answer> answer = AnswerOf(q)) {
+        yes = answer->button == 0;
+    } else {
+        QMessageBox box(owner);
+        box.setObjectName(q.boxName);
+        box.setWindowTitle(q.title);
+        box.setText(q.text);
+        box.setIcon(QMessageBox::Question);
+        QPushButton* da = box.addButton(QStringLiteral("&Da"), QMessageBox::YesRole);
+        QPushButton* nu = box.addButton(QStringLiteral("&Nu"), QMessageBox::NoRole);
+        box.setDefaultButton(nu);
+        box.setEscapeButton(nu);
+        box.exec();
+        yes = box.clickedButton() == da;
+    }
+    if (yes) path = old.absoluteFilePath();
+    return yes;
+}
+
+void SetReplaceQuestion(ReplaceQuestion ask) {
+    folders().askReplace = std::move(ask);
+}
+
+QString MonthFolderName(int year, int month) {
+    return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
+}
+
+QString MonthFolder(const QString& kind, int year, int month) {
+    QString start = StartFolder(kind);
+    // The last folder chosen was a month's: the next month goes beside it.
+    if (monthFolderName().match(QFileInfo(start).fileName()).hasMatch()) start = QFileInfo(start).absolutePath();
+    const QString folder = QDir(start).filePath(MonthFolderName(year, month));
+    if (isFolder(folder)) return folder;
+    if (!QDir().mkpath(folder)) return start;
+    folders().madeMonthFolders.insert(QDir::cleanPath(folder));
+    return folder;
+}
+
+void DropEmptyMonthFolder(const QString& folder) {
+    const QString clean = QDir::cleanPath(folder);
+    if (!folders().madeMonthFolders.contains(clean)) return;
+    if (!QDir(clean).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) return;
+    if (QDir().rmdir(clean)) folders().madeMonthFolders.remove(clean);
+}
+
+QString ChooseSaveFile(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
+                       const QString& filters, QString* chosenFilter, const QString& defaultSuffix,
+                       const QString& startFolder) {
+    QString path = chooseSavePath(owner, kind, title, proposedName, filters, chosenFilter, defaultSuffix, startFolder);
+    if (path.isEmpty() || !MayWriteFile(owner, path)) return QString();
+    return path;
+}
+
+QString ChooseSaveFolder(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
+                         const QString& defaultSuffix, const QString& startFolder) {
+    return chooseSavePath(owner, kind, title, proposedName, QString(), nullptr, defaultSuffix, startFolder);
+}
+
 
 QString ChooseOpenFile(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
                        const QString& filters) {

@@ -52,12 +52,50 @@ QStringList ExecFileDialog(QFileDialog& dialog, const QString& kind, const QStri
 // The same in the folder given, remembering nothing.
 QStringList ExecFileDialogIn(QFileDialog& dialog, const QString& folder, const QString& proposedName = QString());
 
-// A save dialog that asks before it replaces a file; the chosen path, empty when
-// cancelled. `filters` as Qt gives them ("PDF (*.pdf);;CSV (*.csv)"); the chosen one
+// A save dialog that asks before it replaces a file (MayWriteFile, whatever the
+// letter case of the name: on a Da the path of the file found); the chosen path,
+// empty when cancelled or when the clerk would not replace the file. `startFolder`
+// given: the dialog starts there instead of the kind's start folder (the folder
+// chosen is remembered for the kind all the same). `filters` as Qt gives them ("PDF (*.pdf);;CSV (*.csv)"); the chosen one
 // is put in `chosenFilter` when given.
 QString ChooseSaveFile(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
                        const QString& filters = QString(), QString* chosenFilter = nullptr,
-                       const QString& defaultSuffix = QString());
+                       const QString& defaultSuffix = QString(), const QString& startFolder = QString());
+// The same dialog for a file whose name the program fixes: the name typed picks only
+// the folder, so the dialog asks nothing; the caller asks MayWriteFile for each file
+// it writes there.
+QString ChooseSaveFolder(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
+                         const QString& defaultSuffix, const QString& startFolder);
+// The file of `folder` named `name` in any letter case (the first one found when
+// there are several), empty when there is none. A folder on a disk that tells
+// letter cases apart still holds, for the clerk and for the authority that reads
+// it, one file "A11.DBF" whether it was written "A11.dbf" or "A11.DBF".
+QString SameNameFile(const QString& folder, const QString& name);
+
+// Whether the file about to be written at `path` may be written: yes when no file
+// of its name (in any letter case) is in its folder, else the clerk's answer to
+// "Fisierul ... exista deja. Il inlocuiti?" (Nu pressed by Enter and Esc). On a Da
+// `path` becomes the file found, so that it is the one replaced and no second file
+// of the name is left beside it. Every export that writes a file asks here for each
+// file it writes, the first and the ones after it.
+bool MayWriteFile(QWidget* owner, QString& path);
+// Who asks MayWriteFile's question (true: Da): the host installs its own box, so
+// that the question looks and answers as the program's other questions; without
+// one, a box of Qt's with Da and Nu.
+using ReplaceQuestion = std::function<bool(QWidget* owner, const QString& text)>;
+void SetReplaceQuestion(ReplaceQuestion ask);
+
+// The folder proposed for the files of a month whose names the authority's or the
+// bank's layout fixes (A11.DBF, CAP1.DBF, CARD.DBF ...): a folder named for the
+// month ("2027-01") in the kind's start folder, or in the folder above it when the
+// start folder is itself a month's; made when it is missing. The next month's files
+// then go beside, not over, this month's.
+QString MonthFolder(const QString& kind, int year, int month);
+// The month folder's name ("2027-01").
+QString MonthFolderName(int year, int month);
+// Removes `folder` when it is a month folder that MonthFolder made and the clerk left empty.
+void DropEmptyMonthFolder(const QString& folder);
+
 // An open dialog for an existing file; the chosen path, empty when cancelled.
 QString ChooseOpenFile(QWidget* owner, const QString& kind, const QString& title, const QString& proposedName,
                        const QString& filters = QString());

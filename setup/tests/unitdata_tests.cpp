@@ -251,9 +251,10 @@ TEST_F(NewUnitTest, TheFirstMonthHasItsCalendar) {
             << day;
 }
 
-// The first month's working days are its calendar's, and their mean starts the
-// same, so that the first salary and the first run find both; worked by hand from
-// the weekday of the 1st and the public holidays of the month:
+// The first month's working days are its calendar's, and their mean ("Numar mediu
+// zile lucratoare", the divisor of an hourly rate over an average month) the year's:
+// its working days over 12, to two decimals. Worked by hand from the weekday of the
+// 1st and the public holidays of the month:
 // - March 2027: the 1st a Monday (1 January 2027 a Friday, 59 days before it, 59 =
 //   8 x 7 + 3), 31 days = 4 weeks + Monday to Wednesday: 20 + 3 = 23 weekdays, no
 //   public holiday (Orthodox Easter 2027 is 2 May): 23;
@@ -263,10 +264,25 @@ TEST_F(NewUnitTest, TheFirstMonthHasItsCalendar) {
 // - December 2026: 23 weekdays less 1 and 25 December (26 a Saturday): 21;
 // - April 2025: the 1st a Tuesday, 22 weekdays, less Good Friday 18 and Easter Monday
 //   21 April (Orthodox Easter 20 April): 20.
+// The years: 365 days are 52 weeks and one day more, the weekday of 1 January, so a
+// year whose 1st is Monday to Friday has 52 x 5 + 1 = 261 weekdays, less its public
+// holidays that fall Monday to Friday:
+// - 2027 (1 January a Friday; Orthodox Easter 2 May): 1, 6, 7 January, Good Friday 30
+//   April, Easter Monday 3 May, 1 June (Tuesday), Whit Monday 21 June, 30 November
+//   (Tuesday), 1 December; 24 January, 1 May, 15 August, 25 and 26 December fall at
+//   the weekend: 261 - 9 = 252, 252 / 12 = 21;
+// - 2026 (1 January a Thursday; Easter 12 April): 1, 2, 6, 7 January, Good Friday 10
+//   and Easter Monday 13 April, 1 May (Friday), 1 June (Whit Monday and Children's
+//   Day, one day), 30 November, 1 December, 25 December; 24 January, 15 August and
+//   26 December a Saturday: 261 - 11 = 250, 250 / 12 = 20.8333 = 20.83;
+// - 2025 (1 January a Wednesday; Easter 20 April): 1, 2, 6, 7, 24 January, 18 and 21
+//   April, 1 May, Whit Monday 9 June, 15 August (Friday), 1, 25, 26 December; 1 June
+//   and 30 November a Sunday: 261 - 13 = 248, 248 / 12 = 20.6667 = 20.67.
 TEST_F(NewUnitTest, TheFirstMonthsWorkingDaysAreItsCalendars) {
     const struct {
         int year, month, days;
-    } months[] = {{2027, 3, 23}, {2027, 1, 18}, {2026, 12, 21}, {2025, 4, 20}};
+        double mean;
+    } months[] = {{2027, 3, 23, 21}, {2027, 1, 18, 21}, {2026, 12, 21, 20.83}, {2025, 4, 20, 20.67}};
     int32_t unit = 7;
     for (const auto& m : months) {
         SCOPED_TRACE(QStringLiteral("%1-%2").arg(m.year).arg(m.month).toStdString());
@@ -279,7 +295,7 @@ TEST_F(NewUnitTest, TheFirstMonthsWorkingDaysAreItsCalendars) {
             << error.toStdString();
         const QString where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3").arg(unit).arg(m.year).arg(m.month);
         EXPECT_EQ(scalar(QStringLiteral("SELECT ZiNorm FROM pCfgLuna") + where).toInt32(), m.days);
-        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT NMZL FROM pCfgLuna") + where).toDouble(), m.days);
+        EXPECT_NEAR(scalar(QStringLiteral("SELECT NMZL FROM pCfgLuna") + where).toDouble(), m.mean, 0.00001);
         EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(TipZ) FROM pCaLun") + where).toInt32(), m.days)
             << "the calendar written and the days kept disagree";
         ++unit;

@@ -8,6 +8,7 @@
 // the figures derived by hand in first_month_derivation.md beside this file ("A new
 // unit's real month").
 #include "app/tests/firstmonth/first_month_fixture.h"
+#include "controls/text/TextNrFormat.h"
 #include "staff/frmC_FisaSal.h"
 
 
@@ -71,22 +72,25 @@ protected:
     QString monthWhere() const { return QStringLiteral(" WHERE Anul=%1 AND Luna=%2").arg(startYear).arg(startMonth); }
 
     // ---- "Parametrii lunii" as it opens, left with F10, nothing typed: the working
-    // days of the month's calendar in "Numar zile lucratoare:" and the same number in
-    // "Numar mediu zile lucratoare:", stored and loaded ----
+    // days of the month's calendar in "Numar zile lucratoare:" and the year's mean in
+    // "Numar mediu zile lucratoare:", stored and loaded. The units here are made in
+    // 2026: 250 working days / 12 = 20.83 (counted in setup/tests/unitdata_tests.cpp,
+    // TheFirstMonthsWorkingDaysAreItsCalendars) ----
+    static constexpr double kMean2026 = 20.83;
     void monthAsItOpens(int days) {
         const bool opened = fromMenu(QStringLiteral("idCfgPL"), QStringLiteral("frmC_CfgPL"), [&](QWidget* w) {
             picture(w, QStringLiteral("idCfgPL-as-it-opens"));
             EXPECT_EQ(shownText(w, "DBtx_ZiNorm"), QString::number(days)) << "\"Numar zile lucratoare:\"";
-            QString mean = shownText(w, "TxFm_NMZL");
-            mean.replace(QLatin1Char(','), QLatin1Char('.'));
-            EXPECT_DOUBLE_EQ(mean.toDouble(), days) << "\"Numar mediu zile lucratoare:\" shows " << mean.toStdString();
+            auto* box = w->findChild<zenthor::TextNrFormat*>(QStringLiteral("TxFm_NMZL"));
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->Text(), QStringLiteral("20.830")) << "\"Numar mediu zile lucratoare:\"";
             fkey(10);
         });
         EXPECT_TRUE(opened);
         EXPECT_EQ(number(QStringLiteral("SELECT ZiNorm FROM pCfgLuna") + monthWhere()), days);
-        EXPECT_NEAR(number(QStringLiteral("SELECT NMZL FROM pCfgLuna") + monthWhere()), days, 1e-6);
+        EXPECT_NEAR(number(QStringLiteral("SELECT NMZL FROM pCfgLuna") + monthWhere()), kMean2026, 1e-5);
         EXPECT_EQ(GCf_ZiNorm, days);
-        EXPECT_NEAR(double(GCf_NMZL), days, 1e-6);
+        EXPECT_NEAR(double(GCf_NMZL), kMean2026, 1e-5);
     }
 };
 
@@ -759,7 +763,7 @@ TEST_F(ActiveContractMonthTest, TheEmployerPaysOverTheCASItWithheldWhenTheCertif
 // days, 160 hours.
 //
 // The hourly rates the salary's F9 stores: over the month's days 5000 / (days x 8),
-// over the mean (the same number) the same: 5000 / 176 = 28.4091, 5000 / 160 = 31.25.
+// over the year's mean 20.83: 5000 / (20.83 x 8) = 5000 / 166.64 = 30.0048 in both.
 // The pay, the law of the second half of 2026 (minimum wage 4325, the deduction's
 // limits 4325 and 6325, CAS 25 %, CASS 10 %, tax 10 %; the untaxed 200 lei only at
 // the minimum wage): gross 5000 (every hour of the month worked); CAS 1250, CASS 500;
@@ -788,7 +792,7 @@ protected:
         const auto column = [&](const char* c) { return number(QStringLiteral("SELECT ") + QLatin1String(c) + where); };
         const double rate = 5000.0 / (days * 8);
         const std::pair<const char*, double> expected[] = {
-            {"TOLun", rate},      {"TOMed", rate},    {"OreEfLuc", days * 8.0}, {"CastigBrut", 5000},
+            {"TOLun", rate},      {"TOMed", 30.0048}, {"OreEfLuc", days * 8.0}, {"CastigBrut", 5000},
             {"CiCAS", 1250},      {"CiAsS", 500},     {"DedPersBz", 562},       {"VenitBC", 2688},
             {"ImpozitLC", 269},   {"RestPlata", 2981},
         };

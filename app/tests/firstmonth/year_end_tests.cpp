@@ -537,6 +537,51 @@ TEST_F(AnnualLeaveTest, ANewUnitPaysAnnualLeaveByTheThreeMonthAverage) {
     }});
 }
 
+// The mean working days of a month ("Numar mediu zile lucratoare", the divisor of an
+// hourly rate over an average month): a unit made for December 2026 starts with
+// 2026's, 250 working days / 12 = 20.83; December's closing carries it into January,
+// whose opening proposes 2027's, 252 / 12 = 21 (the years' working days counted in
+// setup/tests/unitdata_tests.cpp, TheFirstMonthsWorkingDaysAreItsCalendars), and names
+// nothing. A mean the clerk typed in December (20) is his own: January keeps it and
+// the closing's last box names it beside the year's.
+class YearMeanTest : public YearEndTest {
+protected:
+    void acrossTheYear(bool own) {
+        run({{
+            {"unit", [&] { unit(); }},
+            {"december",
+             [&] {
+                 EXPECT_NEAR(number(QStringLiteral("SELECT nmzl FROM pCfgLuna WHERE Anul=2026 AND Luna=12")), 20.83, 0.00001);
+                 if (!own) return;
+                 fromMenu(QStringLiteral("idCfgPL"), QStringLiteral("frmC_CfgPL"), [&](QWidget* w) {
+                     fkey(6);
+                     fill(control(w, QStringLiteral("TxFm_NMZL")), QStringLiteral("20"));
+                     key(Qt::Key_Tab);
+                     fkey(9);
+                     fkey(10);
+                 });
+                 EXPECT_EQ(number(QStringLiteral("SELECT nmzl FROM pCfgLuna WHERE Anul=2026 AND Luna=12")), 20);
+             }},
+            {"closeDecember", [&] { closeTheMonth(18, own); }},
+            {"january",
+             [&] {
+                 EXPECT_NEAR(number(QStringLiteral("SELECT nmzl FROM pCfgLuna") + january()), own ? 20 : 21, 0.00001);
+                 const QString line =
+                     QStringLiteral("Numar mediu zile lucratoare : 20, media anului 2027: 21 (252 zile lucratoare / 12)");
+                 EXPECT_EQ(boxes.shown(line), own) << boxes.all().toStdString();
+             }},
+        }});
+    }
+};
+
+TEST_F(YearMeanTest, JanuaryProposesTheYearsMeanWorkingDays) {
+    acrossTheYear(false);
+}
+
+TEST_F(YearMeanTest, JanuaryKeepsAndNamesTheClerksOwnMean) {
+    acrossTheYear(true);
+}
+
 }  // namespace
 
 }  // namespace corvalt::app

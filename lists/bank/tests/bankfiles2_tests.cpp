@@ -707,7 +707,7 @@ TEST_F(BankFiles2Test, ATableRowWithoutAnAccountWritesNothing) {
 // The table goes under the name the clerk chose: a name he types is the file, the
 // bank's file of the folder left as it was; the name proposed kept, the table takes
 // the bank's name, and a file of that name in another letter case is that file,
-// replaced without a question (one file of that name is left). Under English
+// replaced once the clerk has said Da (one file of that name is left). Under English
 // settings the numbers keep their point.
 TEST_F(BankFiles2Test, ATableGoesUnderTheNameTheClerkChose) {
     corvalt::Regional::setCurrent(corvalt::Regional::english());
@@ -729,6 +729,9 @@ TEST_F(BankFiles2Test, ATableGoesUnderTheNameTheClerkChose) {
     clerk.paths = {path(QStringLiteral("AGENT.DBF"))};
     EXPECT_EQ(modExBanci::Exp_BRD(kAmount, QString()), modExBanci::kWritten);
     EXPECT_TRUE(clerk.questions.isEmpty());
+    ASSERT_EQ(clerk.fileQuestions.size(), 1);
+    EXPECT_TRUE(clerk.fileQuestions.front().contains(QStringLiteral("AGENT.DBF exista deja")))
+        << clerk.fileQuestions.front().toStdString();
     EXPECT_EQ(files(), (QStringList{QStringLiteral("Agent.dbf"), QStringLiteral("plata mai.dbf")}));
     EXPECT_EQ(read(QStringLiteral("Agent.dbf")), agent);
 }

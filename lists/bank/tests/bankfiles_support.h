@@ -39,6 +39,11 @@ public:
     std::deque<QString> paths;
     std::deque<bool> replace;
     std::deque<bool> accounts;
+    // The question before a file already in the folder is replaced takes the next
+    // answer of `replaceFile` (true "Da"); with none left the clerk, who chose the file
+    // in the dialog, says Da.
+    std::deque<bool> replaceFile;
+    QStringList fileQuestions;     // the replace questions answered
     QStringList accountQuestions;  // the accounts questions answered
     QStringList titles;     // of the save dialogs answered
     QStringList proposed;   // the file name each proposed
@@ -64,6 +69,12 @@ private:
             accountQuestions << q.text;
             const bool yes = accounts.empty() || accounts.front();
             if (!accounts.empty()) accounts.pop_front();
+            return Answer{int(q.buttons.indexOf(yes ? QStringLiteral("Da") : QStringLiteral("Nu"))), {}};
+        }
+        if (q.text.startsWith(QStringLiteral("Fisierul ")) && q.text.endsWith(QStringLiteral("Il inlocuiti?"))) {
+            fileQuestions << q.text;
+            const bool yes = replaceFile.empty() || replaceFile.front();
+            if (!replaceFile.empty()) replaceFile.pop_front();
             return Answer{int(q.buttons.indexOf(yes ? QStringLiteral("Da") : QStringLiteral("Nu"))), {}};
         }
         questions << q.text;

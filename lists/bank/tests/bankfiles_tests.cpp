@@ -275,11 +275,12 @@ TEST_F(BankFilesTest, TheEnglishSettingChangesOnlyTheRegionalFields) {
     }
 }
 
-// The file goes under the name the clerk chose. A name he types is the file (the
-// dialog has asked before replacing one of that name), the bank's file of the folder
-// left as it was; the name proposed, or the bank's own name in any letter case,
-// kept: the file takes the bank's name, and a file of that name in another letter
-// case is that file, replaced without a question (one file of that name is left).
+// The file goes under the name the clerk chose. A name he types is the file, the
+// bank's file of the folder left as it was; the name proposed, or the bank's own name
+// in any letter case, kept: the file takes the bank's name, and a file of that name in
+// another letter case is that file (one file of that name is left). A file already
+// there, whatever the letter case of its name, is replaced only on the clerk's Da (it
+// may be another month's); on Nu nothing is written.
 TEST_F(BankFilesTest, TheFileGoesUnderTheNameTheClerkChose) {
     pay(1, 1, "Popescu Ion", "1800101400011", "RO49AAAA1B31007593840000", "1500");
     const QByteArray written = cp("\"Popescu Ion\"\t\"1800101400011\"\t\"RO49AAAA1B31007593840000\"\t1500\r\n"
@@ -287,18 +288,23 @@ TEST_F(BankFilesTest, TheFileGoesUnderTheNameTheClerkChose) {
     struct Case {
         const char* present;  // the file already in the folder
         const char* typed;    // the name typed in the dialog
-        const char* file;     // the file written
+        const char* asked;    // the file the question names; nullptr: none asked
+        bool da;              // the clerk's answer
+        const char* file;     // the file written; nullptr: none
         QStringList left;     // the folder afterwards
     };
     const Case cases[] = {
-        {"Bancpost.txt", "plata mai.txt", "plata mai.txt", {"Bancpost.txt", "plata mai.txt"}},
-        {"plata mai.txt", "plata mai.txt", "plata mai.txt", {"plata mai.txt"}},
-        {"Bancpost.txt", "BancPost.txt", "Bancpost.txt", {"Bancpost.txt"}},
-        {"BANCPOST.TXT", "BancPost.txt", "Bancpost.txt", {"Bancpost.txt"}},
-        {"BANCPOST.TXT", "bancpost.TXT", "Bancpost.txt", {"Bancpost.txt"}},
+        {"Bancpost.txt", "plata mai.txt", nullptr, true, "plata mai.txt", {"Bancpost.txt", "plata mai.txt"}},
+        {"plata mai.txt", "plata mai.txt", "plata mai.txt", true, "plata mai.txt", {"plata mai.txt"}},
+        {"plata mai.txt", "PLATA MAI.txt", "plata mai.txt", true, "plata mai.txt", {"plata mai.txt"}},
+        {"Bancpost.txt", "BancPost.txt", "Bancpost.txt", true, "Bancpost.txt", {"Bancpost.txt"}},
+        {"BANCPOST.TXT", "BancPost.txt", "BANCPOST.TXT", true, "Bancpost.txt", {"Bancpost.txt"}},
+        {"BANCPOST.TXT", "bancpost.TXT", "BANCPOST.TXT", true, "Bancpost.txt", {"Bancpost.txt"}},
+        {"BANCPOST.TXT", "BancPost.txt", "BANCPOST.TXT", false, nullptr, {"BANCPOST.TXT"}},
+        {"plata mai.txt", "plata mai.txt", "plata mai.txt", false, nullptr, {"plata mai.txt"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.present) + ", typed " + c.typed);
+        SCOPED_TRACE(std::string(c.present) + ", typed " + c.typed + (c.da ? ", Da" : ", Nu"));
         for (const QString& f : files()) QFile::remove(path(f));
         {
             QFile old(path(QLatin1String(c.present)));
@@ -307,11 +313,21 @@ TEST_F(BankFilesTest, TheFileGoesUnderTheNameTheClerkChose) {
         }
         Clerk clerk;
         clerk.paths = {path(QLatin1String(c.typed))};
-        EXPECT_EQ(modExBanci::Exp_BancPost(QStringLiteral("Ps.RestPlata"), QString()), modExBanci::kWritten);
+        if (c.asked) clerk.replaceFile = {c.da};
+        EXPECT_EQ(modExBanci::Exp_BancPost(QStringLiteral("Ps.RestPlata"), QString()),
+                  c.file ? modExBanci::kWritten : modExBanci::kCancelled);
+        if (c.asked) {
+            ASSERT_FALSE(clerk.fileQuestions.isEmpty());
+            EXPECT_TRUE(clerk.fileQuestions.front().startsWith(QStringLiteral("Fisierul ") +
+                                                               QDir::toNativeSeparators(path(QLatin1String(c.asked))) +
+                                                               QStringLiteral(" exista deja")))
+                << clerk.fileQuestions.front().toStdString();
+        }
+        EXPECT_EQ(clerk.fileQuestions.size(), c.asked ? 1 : 0) << clerk.fileQuestions.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(clerk.questions.isEmpty()) << clerk.questions.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(files(), c.left);
-        EXPECT_EQ(read(QLatin1String(c.file)), written);
-        if (QString::fromLatin1(c.present).compare(QLatin1String(c.file), Qt::CaseInsensitive) != 0) {
+        if (c.file) EXPECT_EQ(read(QLatin1String(c.file)), written);
+        if (!c.file || QString::fromLatin1(c.present).compare(QLatin1String(c.file), Qt::CaseInsensitive) != 0) {
             EXPECT_EQ(read(QLatin1String(c.present)), QByteArray("earlier"));
         }
     }

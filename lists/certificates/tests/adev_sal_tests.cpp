@@ -564,22 +564,38 @@ TEST_F(AdevTextFilesTest, EachEmployeesCertificateReadsAsWrittenByHand) {
 // The certificate as a clerk of a new unit prints it: of one month's income, and of
 // the last 12 months (the window's own choice), most of them without pay: one page
 // each, the signatures on it.
+// With "Cu contributii" and "Cu zile CM / CO / Lipsa" ticked the table's row is wider
+// than the page: the month 8 + the year 4 columns (18 + 11 x 10 = 128 wide), 8 amounts
+// of 60 (brut, net, the bases and contributions, the taxable income, the tax: 480),
+// the certificate's days 55, the holiday's 40 and the absence's 44: 747 against the
+// 65 columns of 10 the page holds beside its margins; the last block ("Zile / Lipsa")
+// went on a second page of its own. The table now fits the page's width, as one page.
 TEST_F(AdevTextFilesTest, TheCertificateOfOneOrTwelveMonthsIsOnePage) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    for (const bool wide : {false, true})
     for (const bool one : {true, false})
         for (int marca : {1, 2, 3}) {
-            SCOPED_TRACE(std::string(one ? "one month, " : "12 months, ") + std::to_string(marca));
+            SCOPED_TRACE(std::string(wide ? "with contributions and days, " : "") + (one ? "one month, " : "12 months, ") +
+                         std::to_string(marca));
+            flags = {};
+            // The dispatcher's 19 and 10: the certificate's 14 ("Cu contributii") and 8
+            // ("Cu zile CM / CO / Lipsa").
+            flags.values[18] = wide;
+            flags.values[9] = wide;
             oneMonth = one;
             months = QStringLiteral("12");
             lists::frmC_Adev* w = open();
             ASSERT_TRUE(w);
             w->signatures()->SetCellValue(1, 1, QStringLiteral("1"));
-            const QString picture =
-                QStringLiteral("adev_sal_%1_%2.png").arg(one ? QStringLiteral("luna") : QStringLiteral("12")).arg(marca);
+            const QString picture = QStringLiteral("adev_sal_%1%2_%3.png")
+                                        .arg(wide ? QStringLiteral("lat_") : QString())
+                                        .arg(one ? QStringLiteral("luna") : QStringLiteral("12"))
+                                        .arg(marca);
             const QString pdf = pdfOf(w, marca, 12, picture);
             EXPECT_EQ(pages, 1);
             EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1) << pdf.toStdString();
             EXPECT_TRUE(pdf.contains(QStringLiteral("Ionescu Maria"))) << "the signer on the page";
+            if (wide) EXPECT_TRUE(pdf.contains(QStringLiteral("Lipsa"))) << pdf.toStdString();
             if (wfForm* win = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete win;
             QApplication::processEvents();
         }
