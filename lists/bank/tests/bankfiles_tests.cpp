@@ -326,7 +326,9 @@ TEST_F(BankFilesTest, TheFileGoesUnderTheNameTheClerkChose) {
         EXPECT_EQ(clerk.fileQuestions.size(), c.asked ? 1 : 0) << clerk.fileQuestions.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(clerk.questions.isEmpty()) << clerk.questions.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(files(), c.left);
-        if (c.file) EXPECT_EQ(read(QLatin1String(c.file)), written);
+        if (c.file) {
+            EXPECT_EQ(read(QLatin1String(c.file)), written);
+        }
         if (!c.file || QString::fromLatin1(c.present).compare(QLatin1String(c.file), Qt::CaseInsensitive) != 0) {
             EXPECT_EQ(read(QLatin1String(c.present)), QByteArray("earlier"));
         }

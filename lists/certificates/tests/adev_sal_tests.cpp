@@ -595,7 +595,9 @@ TEST_F(AdevTextFilesTest, TheCertificateOfOneOrTwelveMonthsIsOnePage) {
             EXPECT_EQ(pages, 1);
             EXPECT_EQ(pdf.count(QLatin1Char('\f')), 1) << pdf.toStdString();
             EXPECT_TRUE(pdf.contains(QStringLiteral("Ionescu Maria"))) << "the signer on the page";
-            if (wide) EXPECT_TRUE(pdf.contains(QStringLiteral("Lipsa"))) << pdf.toStdString();
+            if (wide) {
+                EXPECT_TRUE(pdf.contains(QStringLiteral("Lipsa"))) << pdf.toStdString();
+            }
             if (wfForm* win = modApp::WindowInstance(QLatin1String(lists::kAdevWindowName))) delete win;
             QApplication::processEvents();
         }
