@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "data/DBCommon.h"
@@ -14,6 +15,7 @@
 #include "data/RoutineRegistry.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/OthersUtils.h"
 #include "shell/modGenerals.h"
 
@@ -699,6 +701,13 @@ bool InitPer() {
 // ---- The load sequence ----
 
 bool InitConfig() {
+    // What the tables hold as the load begins: a work over the month loads again what
+    // changed since (ReloadStoredConfiguration).
+    std::optional<StoredConfiguration> before;
+    try {
+        before = StoredConfiguration::Read();
+    } catch (const corvalt::Error&) {
+    }
     bool ok = InitPer();
     ok = InitExt() && ok;
     ok = InitImpo(QStringLiteral("L"), 0) && ok;
@@ -709,6 +718,7 @@ bool InitConfig() {
     ok = InitDed() && ok;
     ok = InitCuPontZi() && ok;
     ok = InitDenPremBrut1() && ok;
+    if (ok && before) RememberLoadedConfiguration(std::move(*before));
     return ok;
 }
 
