@@ -102,6 +102,7 @@ std::optional<StoredConfiguration>& loaded() {
 
 StoredConfiguration StoredConfiguration::Read() {
     StoredConfiguration read;
+    read.database_ = DBConn->ConnectionString();
     read.context_ = QStringLiteral("%1/%2/%3/%4").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s).arg(InArh ? 1 : 0);
     appendRows(unitRowSql(), read.rows_);
     appendRows(monthRowsSql("CfgLuna"), read.rows_);
@@ -128,7 +129,7 @@ QString ReloadFailedText() {
 }
 
 bool ReloadStoredConfiguration(QString* refusal) {
-    if (!loaded() || !DBConn) return true;
+    if (!loaded() || !DBConn || loaded()->database() != DBConn->ConnectionString()) return true;
     const auto failed = [refusal] {
         if (refusal) *refusal = ReloadFailedText();
         return false;

@@ -341,8 +341,11 @@ public:
     // statement that fails raises.
     static StoredConfiguration Read();
     bool operator==(const StoredConfiguration& other) const = default;
+    // The database it was read from (its connection string).
+    const QString& database() const { return database_; }
 
 private:
+    QString database_;
     QString context_;  // the unit, the month and whether its archive is consulted
     QString rows_;     // every column of every row read, in order
 };
@@ -361,7 +364,7 @@ void ForgetLoadedConfiguration();
 // stays the one in force. False when they could not be read or loaded again, or the
 // working month was closed meanwhile, `refusal` then the message for the clerk (the
 // loaders told their own failures first). A program that never loaded its
-// configuration from the tables (it set the values itself) keeps its values.
+// configuration from this database (it set the values itself) keeps its values.
 bool ReloadStoredConfiguration(QString* refusal = nullptr);
 // The same for a work that tells its refusal in a box of its own title: false after
 // the box.

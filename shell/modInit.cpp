@@ -700,14 +700,18 @@ bool InitPer() {
 
 // ---- The load sequence ----
 
-bool InitConfig() {
-    // What the tables hold as the load begins: a work over the month loads again what
-    // changed since (ReloadStoredConfiguration).
-    std::optional<StoredConfiguration> before;
+namespace {
+
+// What the configuration tables hold now, or none when they cannot be read.
+std::optional<StoredConfiguration> storedNow() {
     try {
-        before = StoredConfiguration::Read();
+        return StoredConfiguration::Read();
     } catch (const corvalt::Error&) {
+        return std::nullopt;
     }
+}
+
+bool loadConfig() {
     bool ok = InitPer();
     ok = InitExt() && ok;
     ok = InitImpo(QStringLiteral("L"), 0) && ok;
@@ -718,8 +722,25 @@ bool InitConfig() {
     ok = InitDed() && ok;
     ok = InitCuPontZi() && ok;
     ok = InitDenPremBrut1() && ok;
-    if (ok && before) RememberLoadedConfiguration(std::move(*before));
     return ok;
+}
+
+}  // namespace
+
+bool InitConfig() {
+    // What the tables hold as the load begins is remembered with it: a work over the
+    // month loads again what changed since (ReloadStoredConfiguration). A load that
+    // wrote rows of its own (a month's missing row) is done once more over them, so
+    // that what is remembered is what the values were loaded from.
+    for (int pass = 0;; ++pass) {
+        const std::optional<StoredConfiguration> before = storedNow();
+        const bool ok = loadConfig();
+        if (!ok || !before) return ok;
+        if (pass > 0 || storedNow() == before) {
+            RememberLoadedConfiguration(*before);
+            return ok;
+        }
+    }
 }
 
 // ---- Pay components, switches, sick-leave parameters ----

@@ -15,7 +15,6 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
-#include "shell/MonthParams.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/frmC_Tabulor.h"
@@ -135,8 +134,6 @@ bool HasBuilder(int type, int subType) {
 }
 
 void SelLsStatis(QWidget* window) {
-    // The list is of the month's parameters and the unit's row as stored now.
-    if (!ReloadStoredConfigurationOrSay(QStringLiteral("Corvalt"))) return;
     struct Hold {
         explicit Hold(QWidget* w) { gWindow = w; }
         ~Hold() { gWindow = nullptr; }
