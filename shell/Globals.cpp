@@ -1,7 +1,6 @@
 #include "shell/Globals.h"
 
 #include "data/DBConnection.h"
-#include "shell/MonthParams.h"
 
 namespace corvalt::shell {
 
@@ -424,7 +423,6 @@ corvalt::Value GCf_Bo17ScImp;
 // Every variable of the unit's and the month's configuration above, as the program
 // starts with it: a variable added above is added here too.
 void ResetUnitConfiguration() {
-    ForgetLoadedConfiguration();
     GCf_CodFiscal = decltype(GCf_CodFiscal){};
     GCf_RC = decltype(GCf_RC){};
     GCf_PersFiz = decltype(GCf_PersFiz){};

@@ -355,6 +355,8 @@ private:
 void RememberLoadedConfiguration(StoredConfiguration read);
 // Nothing loaded remembered (the configuration back to the program's start).
 void ForgetLoadedConfiguration();
+// What the last load remembered, or null.
+const StoredConfiguration* LoadedConfiguration();
 
 // At the start of a work over the whole month (the payroll run, the closing, a
 // declaration's take-over, a list): the unit's row and the month's parameters loaded
