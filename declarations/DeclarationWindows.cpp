@@ -18,6 +18,7 @@
 #include "controls/grid/DBGrid.h"
 #include <QPointer>
 #include "platform/value/Error.h"
+#include "shell/MonthParams.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/wfMainForm.h"
@@ -25,9 +26,22 @@
 
 namespace corvalt::declarations {
 
+namespace {
+
+// A declaration opened takes the month's parameters and the unit's row as stored now:
+// those another program saved since this one loaded them.
+modApp::ActionOpener asStored(modApp::ActionOpener open) {
+    return [open](const corvalt::Value& aCod, const QString& aId, const QString& aPath, int32_t aTipAccess,
+                  int32_t aDefaAccess) {
+        if (ReloadStoredConfigurationOrSay(QStringLiteral("Corvalt"))) open(aCod, aId, aPath, aTipAccess, aDefaAccess);
+    };
+}
+
+}  // namespace
+
 void RegisterDeclarationWindows() {
-    modApp::RegisterOpener(QStringLiteral("idDeclITM"), modDecITM::RunDeclITM);
-    modApp::RegisterOpener(QStringLiteral("idDeclSom"), modDecSom::RunDeclSom);
+    modApp::RegisterOpener(QStringLiteral("idDeclITM"), asStored(modDecITM::RunDeclITM));
+    modApp::RegisterOpener(QStringLiteral("idDeclSom"), asStored(modDecSom::RunDeclSom));
     // The employer chapter over the insured-persons window; a load that fails is told
     // by the window and reported by its caller.
     modDecSom::ShowEmployerWindow = [](QWidget* owner) {
@@ -36,8 +50,8 @@ void RegisterDeclarationWindows() {
             throw corvalt::Error(5, QStringLiteral("frmC_DecSom2"), QStringLiteral("Macheta angajatorului nu s-a incarcat"));
         window.ShowModal(owner);
     };
-    modApp::RegisterOpener(QStringLiteral("idDeclAss"), modDeclAsS::RunDeclAss);
-    modApp::RegisterOpener(QStringLiteral("idDeclCAS"), modDecCAS::RunDeclCAS);
+    modApp::RegisterOpener(QStringLiteral("idDeclAss"), asStored(modDeclAsS::RunDeclAss));
+    modApp::RegisterOpener(QStringLiteral("idDeclCAS"), asStored(modDecCAS::RunDeclCAS));
     // The employer annex over the insured annex; a window that does not load has told why.
     declarations::frmC_DeclCAS1::ShowEmployerAnnex = [](QWidget* owner) {
         declarations::frmC_DecCAS2 window;
@@ -52,7 +66,7 @@ void RegisterDeclarationWindows() {
         dialog.FormLoad();
         dialog.ShowModal(fMain.data());
     };
-    modApp::RegisterOpener(QStringLiteral("idCasSoTeh"), modDecCAS::RunCasSoTeh);
+    modApp::RegisterOpener(QStringLiteral("idCasSoTeh"), asStored(modDecCAS::RunCasSoTeh));
     // The certificates (F2) and the co-insured persons (F3) of the insured-persons
     // window's current row, each modal and dropped when it closes.
     declarations::frmC_DeclAsS1::OpenCertificates = [](declarations::frmC_DeclAsS1* owner) {

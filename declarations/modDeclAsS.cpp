@@ -18,6 +18,7 @@
 #include "platform/value/Error.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -409,6 +410,8 @@ int LastUpdStep() {
 }
 
 bool UpdDecAsSator() {
+    // The employer's totals are of the month's parameters as stored now.
+    if (!ReloadStoredConfigurationOrSay(kTitle)) return false;
     const QString infix = Infix();
     const QString funds = table(infix, "XAs3c");
     const QString summary = table(infix, "XAsCMA1");

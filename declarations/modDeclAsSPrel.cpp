@@ -12,6 +12,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/modDeclaratii.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -147,6 +148,8 @@ void InsAsSStag(const QString& infix) {
 }
 
 PrelResult RunPrelGenAsS() {
+    // The take-over is of the month's parameters and the unit's row as stored now.
+    if (!ReloadStoredConfigurationOrSay(kTitle)) return PrelResult::Failed;
     const QString infix = Infix();
     auto& wrk = wfZorvexInterface::Wrk();
     wrk.ShowProgress(0, 0, 0, 0);

@@ -30,6 +30,7 @@
 #include "setup/frmC_CfgPL.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
@@ -544,6 +545,8 @@ void frmC_InitLuna::ConfirmInitLuna() {
     if (!inArhivare_) {
         QString refusal;
         hold = payrun::MonthHold::Take(payrun::kWorkOpen, anInit_, lunaInit_, &refusal);
+        // The initialisation works with the month's parameters as stored now.
+        if (hold && !ReloadStoredConfiguration(&refusal)) hold.reset();
         if (!hold) {
             Host().logWarn(QStringLiteral("Initializare refuzata - ") + refusal);
             Host().messageBox(refusal, kTitle, 48);

@@ -23,6 +23,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -575,7 +576,11 @@ bool ArhivareLuna() {
     // month is let go, so that none holds the month while it waits for the clerk.
     QString refusal;
     std::unique_ptr<payrun::MonthHold> hold = payrun::MonthHold::Take(payrun::kWorkClose, Y, M, &refusal);
-    if (!hold) {
+    // The closing works with the month's parameters as stored now (the working days,
+    // the meal tickets, the bonuses kept), with those another program saved since this
+    // one loaded them.
+    if (!hold || !ReloadStoredConfiguration(&refusal)) {
+        hold.reset();
         Host().logWarn(QStringLiteral("Arhivare refuzata - ") + refusal);
         Host().messageBox(refusal, kTitle, 48);
         return false;

@@ -4,6 +4,7 @@
 
 #include "pay/Notices.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/MonthWork.h"
 
 namespace corvalt::payrun {
@@ -39,9 +40,13 @@ std::unique_ptr<MonthHold> TakeMonthFor(const QString& work, QString* refusal) {
     std::unique_ptr<MonthHold> hold = MonthHold::Take(work, GCf_A_s, GCf_L_s, refusal);
     if (!hold) return nullptr;
     // A window opened before another program closed the month still shows it.
-    if (InArh || !MonthClosed(GCf_A_s, GCf_L_s)) return hold;
-    if (refusal) *refusal = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
-    return nullptr;
+    if (!InArh && MonthClosed(GCf_A_s, GCf_L_s)) {
+        if (refusal) *refusal = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
+        return nullptr;
+    }
+    // The work computes with the month's parameters as stored now.
+    if (!shell::ReloadStoredConfiguration(refusal)) return nullptr;
+    return hold;
 }
 
 std::unique_ptr<MonthHold> HoldMonthFor(const QString& work) {

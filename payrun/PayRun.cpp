@@ -33,6 +33,7 @@
 #include "platform/value/Error.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/wfZorvexInterface.h"
@@ -174,11 +175,16 @@ bool PayRun::holdMonth() {
         myModSF::Tell(refusal, kTitle, 48);
         return false;
     }
-    if (InArh || !MonthClosed(GCf_A_s, GCf_L_s)) return true;
+    QString why;
+    if (!InArh && MonthClosed(GCf_A_s, GCf_L_s))
+        why = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
+    else if (ReloadStoredConfiguration(&why))
+        // The run computes with the month's parameters as stored now, with those another
+        // program saved since this one loaded them.
+        return true;
     hold_.reset();
-    const QString moved = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
-    Host().logWarn(QStringLiteral("Recalcul refuzat - ") + moved, QStringLiteral("PayRun::Run"));
-    myModSF::Tell(moved, kTitle, 48);
+    Host().logWarn(QStringLiteral("Recalcul refuzat - ") + why, QStringLiteral("PayRun::Run"));
+    myModSF::Tell(why, kTitle, 48);
     return false;
 }
 

@@ -11,6 +11,8 @@
 // a code); a new one is one more entry in the list.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <memory>
 #include <type_traits>
@@ -328,5 +330,48 @@ struct MonthParams {
     // runs, and a charge made at an empty rate fails rather than charge nothing.
     MonthParams RatesAsRead() const;
 };
+
+// The unit's row and the month's configuration as the database holds them now, read by
+// one statement a table (the unit's current row in CFGCorvalt; CfgLuna, CfgExt,
+// CfgSBzSp, CfgFB, Transe, Impozite and Deduceri of the month context), kept as one
+// text, so that what was loaded can be told from what is stored.
+class StoredConfiguration {
+public:
+    // Read on DBConn, for the month context (CCod_Unit, GCf_A_s, GCf_L_s, InArh). A
+    // statement that fails raises.
+    static StoredConfiguration Read();
+    bool operator==(const StoredConfiguration& other) const = default;
+    // The database it was read from (its connection string).
+    const QString& database() const { return database_; }
+
+private:
+    QString database_;
+    QString context_;  // the unit, the month and whether its archive is consulted
+    QString rows_;     // every column of every row read, in order
+};
+
+// The configuration loaded (modInit::InitConfig) from the tables as `read` found them
+// just before the load: what ReloadStoredConfiguration compares with.
+void RememberLoadedConfiguration(StoredConfiguration read);
+// Nothing loaded remembered (the configuration back to the program's start).
+void ForgetLoadedConfiguration();
+// What the last load remembered, or null.
+const StoredConfiguration* LoadedConfiguration();
+
+// At the start of a work over the whole month (the payroll run, the closing, a
+// declaration's take-over, a list): the unit's row and the month's parameters loaded
+// again (the unit's values, then modInit::InitConfig) where the tables no longer hold
+// what was loaded from them, changed by another program or by a window of this one
+// since; unchanged, a few statements read them and nothing is loaded. The month context
+// stays the one in force. False when they could not be read or loaded again, or the
+// working month was closed meanwhile, `refusal` then the message for the clerk (the
+// loaders told their own failures first). A program that never loaded its
+// configuration from this database (it set the values itself) keeps its values.
+bool ReloadStoredConfiguration(QString* refusal = nullptr);
+// The same for a work that tells its refusal in a box of its own title: false after
+// the box.
+bool ReloadStoredConfigurationOrSay(const QString& title);
+// "Parametrii lunii 05.2024 nu au putut fi recititi ... Operatia nu s-a facut."
+QString ReloadFailedText();
 
 }  // namespace corvalt::shell

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "data/DBCommon.h"
@@ -14,6 +15,7 @@
 #include "data/RoutineRegistry.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/OthersUtils.h"
 #include "shell/modGenerals.h"
 
@@ -698,7 +700,18 @@ bool InitPer() {
 
 // ---- The load sequence ----
 
-bool InitConfig() {
+namespace {
+
+// What the configuration tables hold now, or none when they cannot be read.
+std::optional<StoredConfiguration> storedNow() {
+    try {
+        return StoredConfiguration::Read();
+    } catch (const corvalt::Error&) {
+        return std::nullopt;
+    }
+}
+
+bool loadConfig() {
     bool ok = InitPer();
     ok = InitExt() && ok;
     ok = InitImpo(QStringLiteral("L"), 0) && ok;
@@ -710,6 +723,24 @@ bool InitConfig() {
     ok = InitCuPontZi() && ok;
     ok = InitDenPremBrut1() && ok;
     return ok;
+}
+
+}  // namespace
+
+bool InitConfig() {
+    // What the tables hold as the load begins is remembered with it: a work over the
+    // month loads again what changed since (ReloadStoredConfiguration). A load that
+    // wrote rows of its own (a month's missing row) is done once more over them, so
+    // that what is remembered is what the values were loaded from.
+    for (int pass = 0;; ++pass) {
+        const std::optional<StoredConfiguration> before = storedNow();
+        const bool ok = loadConfig();
+        if (!ok || !before) return ok;
+        if (pass > 0 || storedNow() == before) {
+            RememberLoadedConfiguration(*before);
+            return ok;
+        }
+    }
 }
 
 // ---- Pay components, switches, sick-leave parameters ----

@@ -152,7 +152,7 @@ TEST_F(CasFunctionsTest, EmployerRatesBelowTheEmployeesOweNothing) {
         {"35", "25", "24", "300"},  // 3000 x 10 %; 0 %; a rate 1 point below owes nothing
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.special << "/" << k.particular << "/" << k.normal);
+        SCOPED_TRACE(::testing::Message() << k.special << "/" << k.particular << "/" << k.normal);
         RoutineArgs a = cassan("5", "1700", 21);
         a[4] = money(k.special);
         a[5] = money(k.particular);

@@ -9,6 +9,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/frmC_Tabulor.h"
 #include "shell/modGenerals.h"
 #include "shell/modLsUtils.h"
@@ -165,6 +166,8 @@ const BankPicker& InstalledBankPicker() {
 }
 
 void SelLsDive(QWidget* window) {
+    // The list is of the month's parameters and the unit's row as stored now.
+    if (!ReloadStoredConfigurationOrSay(QStringLiteral("Corvalt"))) return;
     // Every way out of the call releases what the list held, also after a builder
     // that raised an error it did not handle.
     struct Release {

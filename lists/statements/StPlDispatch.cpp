@@ -17,6 +17,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -217,6 +218,8 @@ QStringList BuilderNames() {
 }
 
 void SelLsStPl(QWidget* frm) {
+    // The list is of the month's parameters and the unit's row as stored now.
+    if (!ReloadStoredConfigurationOrSay(QStringLiteral("Corvalt"))) return;
     struct Release {
         ~Release() {
             frmLs = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/frmC_Tabulor.h"
@@ -778,6 +779,8 @@ void LsPontElCent() {
 // ---- the dispatcher
 
 void SelLsPEl(QWidget* listWindow) {
+    // The list is of the month's parameters and the unit's row as stored now.
+    if (!ReloadStoredConfigurationOrSay(QStringLiteral("Corvalt"))) return;
     frmLsPEl = listWindow;
     try {
         if (!frm_Tabulor) frm_Tabulor = new frmC_Tabulor();

@@ -129,4 +129,16 @@ inline void StoreInParents(const char* variable, const QStringList& statements) 
     std::fflush(stdout);
 }
 
+// The parent's side of it: the other program started on its one test `test`, the
+// parent's database `database` in `variable` and the one statement it stores in
+// `statementVariable`, waited for until it has stored.
+inline void StoreByOtherProgram(const QString& test, const char* variable, const QString& database,
+                                const char* statementVariable, const QString& statement) {
+    QProcess other;
+    StartOtherProgram(other, test, variable, database, {{statementVariable, statement}});
+    ASSERT_TRUE(other.waitForFinished(kOtherProgramWaitMs));
+    const QString out = QString::fromUtf8(other.readAll());
+    ASSERT_TRUE(out.contains(QLatin1String("STORED"))) << out.toStdString();
+}
+
 }  // namespace corvalt::schema::fixture

@@ -11,6 +11,7 @@
 #include "lists/statements/tests/grossnet_support.h"
 #include "lists/tests/listcore_support.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "shell/MonthParams.h"
 #include "data/testing/TestDatabase.h"
 
 namespace corvalt::lists::bonusnettest {
@@ -405,6 +406,9 @@ protected:
         liststesting::UseListConfiguration();
         modLsStPl::RegisterBonusNetLists();
         grossnettest::PlainRules();
+        // The configuration is the test's own, set above over the program's start: a
+        // list does not load it again from the rows the fixture wrote since.
+        ForgetLoadedConfiguration();
     }
 };
 

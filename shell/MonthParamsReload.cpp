@@ -1,0 +1,72 @@
+// The reload of the configuration declared in shell/MonthParams.h, apart from the rest
+// of it: it loads through modInit, which remembers its loads there.
+#include <QString>
+
+#include "data/DBConnection.h"
+#include "data/DBRecordset.h"
+#include "platform/value/Error.h"
+#include "shell/Globals.h"
+#include "shell/MonthDoor.h"
+#include "shell/MonthParams.h"
+#include "shell/modGenerals.h"
+#include "shell/modInit.h"
+
+namespace corvalt::shell {
+
+namespace {
+
+QString unitRowSql() {
+    return QStringLiteral("SELECT * FROM CFGCorvalt WHERE CodNod=%1 AND Curent>0").arg(CCod_Unit);
+}
+
+}  // namespace
+
+QString ReloadFailedText() {
+    return QStringLiteral("Parametrii lunii %1 nu au putut fi recititi din baza de date. Operatia nu s-a facut.")
+        .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
+}
+
+bool ReloadStoredConfiguration(QString* refusal) {
+    const StoredConfiguration* loaded = LoadedConfiguration();
+    if (!loaded || !DBConn || loaded->database() != DBConn->ConnectionString()) return true;
+    const auto failed = [refusal] {
+        if (refusal) *refusal = ReloadFailedText();
+        return false;
+    };
+    try {
+        if (StoredConfiguration::Read() == *loaded) return true;
+        // A month closed meanwhile is read no more: the work is refused for that.
+        if (!InArh && MonthArchived(*DBConn, GCf_A_s, GCf_L_s)) {
+            if (refusal) *refusal = MonthMovedText(GCf_A_s, GCf_L_s);
+            return false;
+        }
+        // Loaded again from the tables as they are now; the unit's row names the working
+        // month as well, and the month context is not moved by it.
+        const int16_t year = GCf_A_s, month = GCf_L_s;
+        bool ok = false;
+        try {
+            auto unit = DBConn->Execute(unitRowSql());
+            ok = unit && !unit->Eof() && modInit::InitCfgUnit(unit);
+        } catch (const corvalt::Error&) {
+            ok = false;
+        }
+        GCf_A_s = year;
+        GCf_L_s = month;
+        // InitConfig remembers what it loaded; a failed load leaves the last load
+        // remembered, so that the next work tries again.
+        ok = ok && modInit::InitConfig();
+        return ok || failed();
+    } catch (const corvalt::Error&) {
+        return failed();
+    }
+}
+
+bool ReloadStoredConfigurationOrSay(const QString& title) {
+    QString refusal;
+    if (ReloadStoredConfiguration(&refusal)) return true;
+    Host().logWarn(refusal, title);
+    Host().messageBox(refusal, title, 48);
+    return false;
+}
+
+}  // namespace corvalt::shell
