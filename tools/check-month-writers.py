@@ -159,6 +159,7 @@ PENDING = {
     "plugins/rules/tervald/ParticPont.cpp:ValPontaj": "a rules plug-in's write (pCorvalt, pExtensii), to be followed to the save that calls it",
     "plugins/rules/tervald/ParticCalcBrut.cpp:recompute": "a rules plug-in's write (pCorvalt, pExtensii), to be followed to the save that calls it",
     "setup/CfgPGModel.cpp:ClearStatements": "the general parameters' window (pCorvalt, pExtensii)",
+    "setup/MonthCalendar.cpp:MeanWorkingDaysSql": "the unit's first month (UnitData) and the month's opening (modInitLuna, under the closing's hold)",
     "setup/MonthCalendar.cpp:WorkingDaysSql": "the unit's first month (UnitData)",
     "setup/UnitData.cpp": "the unit's creation and first month (CFGCorvalt, pDeduceri, pImpozite)",
     "setup/frmC_CfgSBz.cpp:UpdCfgSBz": "the base salaries' increments window (pCfgSBzSp)",
