@@ -1,6 +1,7 @@
 #include "time/monthly/frmC_Pontaj.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -131,6 +132,66 @@ frmC_Pontaj::~frmC_Pontaj() {
     Host().logDebug(QStringLiteral("Ofrm_Pontaj:Form_Terminate"));
 }
 
+void frmC_Pontaj::buildControls() {
+    layout_.Build();
+    connect(view_.ck_CuTichMasa, &QCheckBox::stateChanged, this, [this] { onCuTichMasa(); });
+    connect(view_.ck_ExcTichMasa, &QCheckBox::stateChanged, this, [this] { onExcTichMasa(); });
+
+    // The employee number: "." and "-" dropped, Enter loads; leaving the box loads.
+    auto* marca = view_.tx(QStringLiteral("DBtx_Marca"));
+    marca->setEnabled(true);
+    marca->setSelectOnEntry(true);
+    connect(
+        marca, &fernholt::DBTextBox::KeyPress, this,
+        [this, marca](int16_t& ascii) {
+            if (ascii == '.' || ascii == '-') {
+                ascii = 0;
+            } else if (ascii == 13 || ascii == 9) {
+                ascii = 0;
+                LoadMarca();
+                CommonObjPropHnd::SelectAllText(marca);
+            }
+        },
+        Qt::DirectConnection);
+    connect(marca, &fernholt::DBTextBox::Change, this, [this] { MarcaChanged(); });
+    connect(qApp, &QApplication::focusChanged, this, [this, marca](QWidget* old, QWidget* now) {
+        if (!old || !isAncestorOf(old)) return;
+        if (old == marca || marca->isAncestorOf(old)) {
+            if (now && (now == marca || marca->isAncestorOf(now))) return;
+            if (mode_ == -1 && marca->isEnabled() && !marca->Text().trimmed().isEmpty() && !loading_) LoadMarca();
+            return;
+        }
+        focusLeft(old, now);
+    });
+    connect(view_.tx(QStringLiteral("DBtx_ZBICop")), &fernholt::DBTextBox::Change, this, [this] { ZBICopChanged(); });
+}
+
+void frmC_Pontaj::onCuTichMasa() {
+    if (!view_.ck_CuTichMasa->isChecked()) {
+        view_.ck_ExcTichMasa->setChecked(false);
+        view_.ck_ExcTichMasa->setEnabled(false);
+        enable(QStringLiteral("DBtx_NrTichMasa"), false);
+    } else if (mode_ == 2) {
+        view_.ck_ExcTichMasa->setChecked(Num(J(QStringLiteral("ExcTichMasa"))) > 0);
+        view_.ck_ExcTichMasa->setEnabled(GCf_RotTicMasa != 4);
+    }
+}
+
+void frmC_Pontaj::onExcTichMasa() {
+    if (!view_.ck_ExcTichMasa->isChecked()) {
+        if (GCf_RotTicMasa == 4 || !view_.rcsPontaj_ || view_.rcsPontaj_->Eof()) return;
+        myModSF::PayRecord rec(view_.rcsPontaj_), recExt(view_.rcsExtPontaj_);
+        const WindowControls w = WindowControls::Of(QStringLiteral("frmC_Pontaj"));
+        myModSF::MealTicketEntry typed = MealTicketEntryOf(w);
+        myModSF::kTichMasa(MonthParams::Current(), rec, recExt, typed);
+        ShowMealTickets(w, typed);
+        enable(QStringLiteral("DBtx_NrTichMasa"), false);
+    } else if (mode_ == 2) {
+        enable(QStringLiteral("DBtx_NrTichMasa"), true);
+        setNum(QStringLiteral("DBtx_NrTichMasa"), J(QStringLiteral("NrTichMasa")));
+    }
+}
+
 void frmC_Pontaj::SetPluginLoader(PluginLoader* loader) {
     gLoader = loader;
 }
@@ -140,78 +201,6 @@ bool frmC_Pontaj::canModify() const {
 }
 
 // ---- the boxes and the month row ----
-
-fernholt::DBTextBox* frmC_Pontaj::tx(const QString& name) const {
-    auto it = controls_.find(name);
-    if (it == controls_.end()) throw corvalt::Error(WindowControls::kNoControl, QStringLiteral("frmC_Pontaj"),
-                                                    QStringLiteral("frmC_Pontaj has no control ") + name);
-    return qobject_cast<fernholt::DBTextBox*>(it->second);
-}
-
-void frmC_Pontaj::setText(const QString& box, const QString& t) {
-    QWidget* w = controls_.at(box);
-    if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setText(t);
-    else if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w)) n->setText(t);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-}
-
-void frmC_Pontaj::setNum(const QString& box, const Value& v) {
-    setText(box, v.isNull() || v.isEmpty() ? QStringLiteral("0") : numText(Num(v)));
-}
-
-QString frmC_Pontaj::text(const QString& box) const {
-    QWidget* w = controls_.at(box);
-    if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) return b->Text();
-    if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w)) return n->Text();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    return QString();
-}
-
-double frmC_Pontaj::val(const QString& box) const {
-    return modGenerals::ValRegional(text(box));
-}
-
-void frmC_Pontaj::enable(const QString& box, bool e) {
-    QWidget* w = controls_.at(box);
-    if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setEnabled(e);
-    else if (auto* c = qobject_cast<fernholt::DBCheckBox*>(w)) c->setEnabled(e);
-    else if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w)) n->setEnabled(e);
-    else w->setEnabled(e);
-}
-
-bool frmC_Pontaj::shown(const QString& box) const {
-    return !controls_.at(box)->isHidden();
-}
-
-Value frmC_Pontaj::J(const QString& field) const {
-    if (!rcsPontaj_ || rcsPontaj_->Eof()) return Value::null();
-    return rcsPontaj_->Fields()->Item(field)->Value();
-}
-Value frmC_Pontaj::X(const QString& field) const {
-    if (!rcsExtPontaj_ || rcsExtPontaj_->Eof()) return Value::null();
-    return rcsExtPontaj_->Fields()->Item(field)->Value();
-}
-void frmC_Pontaj::setJ(const QString& field, const Value& v) {
-    if (rcsPontaj_ && !rcsPontaj_->Eof()) rcsPontaj_->Fields()->Item(field)->setValue(v);
-}
-void frmC_Pontaj::setX(const QString& field, const Value& v) {
-    if (rcsExtPontaj_ && !rcsExtPontaj_->Eof()) rcsExtPontaj_->Fields()->Item(field)->setValue(v);
-}
-
-int32_t frmC_Pontaj::marcaNumber() const {
-    // The number the text begins with, read as a decimal number.
-    const double v = modGenerals::Val(tx(QStringLiteral("DBtx_Marca"))->Text().trimmed());
-    return v >= 1 && v < 2147483647.0 ? int32_t(v) : 0;
-}
-
-QString frmC_Pontaj::monthWhere(int32_t n, const QString& prefix) const {
-    return QStringLiteral(" WHERE %1Cod_Unit=%2 AND %1Anul=%3 AND %1Luna=%4 AND %1Marca=%5")
-        .arg(prefix)
-        .arg(CCod_Unit)
-        .arg(GCf_A_s)
-        .arg(GCf_L_s)
-        .arg(n);
-}
 
 // ---- opening ----
 
@@ -224,7 +213,7 @@ bool frmC_Pontaj::Init() {
     viewSet();
     // PregPontaj
     tx(QStringLiteral("DBtx_Marca"))->setText(QString());
-    lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+    view_.lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       QLatin1Char(' ') + (InArh ? QStringLiteral("(A) ") : QString()));
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + GCf_DenUnit.toText());
     bool failed = false;
@@ -302,7 +291,7 @@ void frmC_Pontaj::OnAfterLoad() {
 bool frmC_Pontaj::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && !closing_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* marca = controls_.count(QStringLiteral("DBtx_Marca")) ? tx(QStringLiteral("DBtx_Marca")) : nullptr;
+        auto* marca = view_.controls_.count(QStringLiteral("DBtx_Marca")) ? tx(QStringLiteral("DBtx_Marca")) : nullptr;
         QWidget* focus = QApplication::focusWidget();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) && marca && focus &&
             (focus == marca || marca->isAncestorOf(focus)) && watched == focus) {
@@ -358,9 +347,9 @@ void frmC_Pontaj::loadPlugin(bool& failed) {
     // Beside the worked-time pay, at the right edge of the header.
     QWidget* w = xParticPont_->widget();
     if (w) {
-        auto* row = controls_.at(QStringLiteral("DBtx_SalEfLuc"))->parentWidget();
+        auto* row = view_.controls_.at(QStringLiteral("DBtx_SalEfLuc"))->parentWidget();
         if (auto* h = qobject_cast<QHBoxLayout*>(row->layout())) h->addWidget(w);
-        setTabOrder(controls_.at(on(GCf_CuAcoReg) ? QStringLiteral("DBtx_LeiRegie") : QStringLiteral("DBtx_SalEfLuc")), w);
+        setTabOrder(view_.controls_.at(on(GCf_CuAcoReg) ? QStringLiteral("DBtx_LeiRegie") : QStringLiteral("DBtx_SalEfLuc")), w);
         w->show();
         w->raise();
     }
@@ -381,8 +370,8 @@ Value frmC_Pontaj::GetValue(const QString& VarName) {
 HostBox& frmC_Pontaj::hostBox(const QString& name) {
     auto& slot = hostBoxes_[name];
     if (!slot) {
-        auto it = controls_.find(name);
-        if (it == controls_.end()) throw corvalt::plugins::noSuchElement(name, 0);
+        auto it = view_.controls_.find(name);
+        if (it == view_.controls_.end()) throw corvalt::plugins::noSuchElement(name, 0);
         slot = std::make_unique<HostBox>(it->second);
     }
     return *slot;
@@ -402,9 +391,9 @@ corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_LeiAcord() { return hostBox(QStrin
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_LeiRegie() { return hostBox(QStringLiteral("DBtx_LeiRegie")); }
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_OreZLib() { return hostBox(QStringLiteral("DBtx_OreZLib")); }
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_OreCuOra() { return hostBox(QStringLiteral("DBtx_OreCuOra")); }
-int frmC_Pontaj::DBtx_OreSpCount() const { return int(slotsOre_.size()); }
+int frmC_Pontaj::DBtx_OreSpCount() const { return int(view_.slotsOre_.size()); }
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_OreSp(int i) {
-    if (i < 0 || i >= int(slotsOre_.size())) throw corvalt::plugins::noSuchElement(QStringLiteral("DBtx_OreSp"), i);
+    if (i < 0 || i >= int(view_.slotsOre_.size())) throw corvalt::plugins::noSuchElement(QStringLiteral("DBtx_OreSp"), i);
     return hostBox(el("DBtx_OreSp", i));
 }
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_OreGarda(int i) {
@@ -479,7 +468,7 @@ void frmC_Pontaj::RenuntPontaj() {
         // The changes are given up: the box left now is not checked.
         noChecks_ = true;
         const std::unique_ptr<bool, void (*)(bool*)> reset(&noChecks_, [](bool* f) { *f = false; });
-        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) ck_ForFocus->setFocus();
+        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) view_.ck_ForFocus->setFocus();
         AccDPontaj(false);
     }
     mode_ = 0;
@@ -517,8 +506,8 @@ void frmC_Pontaj::ShowFormPonDet() {
 }
 
 int16_t frmC_Pontaj::oreZi() const {
-    if (!rcsPontaj_ || rcsPontaj_->Eof() || rcsPontaj_->Bof()) return 0;
-    const Value v = rcsPontaj_->Fields()->Item(QStringLiteral("Ore_Zi"))->Value();
+    if (!view_.rcsPontaj_ || view_.rcsPontaj_->Eof() || view_.rcsPontaj_->Bof()) return 0;
+    const Value v = view_.rcsPontaj_->Fields()->Item(QStringLiteral("Ore_Zi"))->Value();
     return int16_t(std::lround(Num(v)));
 }
 
@@ -526,7 +515,7 @@ void frmC_Pontaj::VizTotPontZi() {
     mod_DPontZi::ResetsPontZi(this);
     mod_DPontZi::PutSumDPontZi(this, marcaNumber(), oreZi());
     Host().logDebug(QStringLiteral("Spacer_TotPon 5"));
-    Spacer_TotPon->setProperty("DropDown", true);
+    view_.Spacer_TotPon->setProperty("DropDown", true);
     Actions()->Item(QStringLiteral("actVizPontZi"))->setCaption(QStringLiteral("Preia"));
     Actions()->Item(QStringLiteral("actModPontaj"))->setEnabled(false);
     Actions()->Item(QStringLiteral("actRezPontaj"))->setEnabled(false);
@@ -537,7 +526,7 @@ void frmC_Pontaj::VizTotPontZi() {
 
 void frmC_Pontaj::RevinTotPontZi() {
     Host().logDebug(QStringLiteral("Spacer_TotPon 7"));
-    Spacer_TotPon->setProperty("DropDown", false);
+    view_.Spacer_TotPon->setProperty("DropDown", false);
     const bool right4 = canModify();
     if (Actions()->Contains(QStringLiteral("actVizPontZi")))
         Actions()->Item(QStringLiteral("actVizPontZi"))->setCaption(QStringLiteral("VizPontZi"));
@@ -607,7 +596,7 @@ void frmC_Pontaj::PrelPontZi() {
         }
     }
     Host().logDebug(QStringLiteral("Spacer_TotPon 6"));
-    Spacer_TotPon->setProperty("DropDown", false);
+    view_.Spacer_TotPon->setProperty("DropDown", false);
     const bool right4 = canModify();
     Actions()->Item(QStringLiteral("actVizPontZi"))->setCaption(QStringLiteral("VizPontZi"));
     Actions()->Item(QStringLiteral("actModPontaj"))->setEnabled(right4 && !InArh);
@@ -632,7 +621,7 @@ void frmC_Pontaj::focusLeft(QWidget* old, QWidget* now) {
     // A check runs when the focus moves on inside the window, not while a message
     // box of the window holds it.
     if (checking_ || noChecks_ || loading_ || !now || !isAncestorOf(now)) return;
-    for (const auto& [name, w] : controls_) {
+    for (const auto& [name, w] : view_.controls_) {
         if (w != old && !w->isAncestorOf(old)) continue;
         if (now == w || w->isAncestorOf(now)) return;
         LeaveBox(name);
@@ -641,13 +630,13 @@ void frmC_Pontaj::focusLeft(QWidget* old, QWidget* now) {
 }
 
 void frmC_Pontaj::LeaveBox(const QString& box) {
-    if (!rcsPontaj_ || rcsPontaj_->Eof() || !hasBox(box)) return;
+    if (!view_.rcsPontaj_ || view_.rcsPontaj_->Eof() || !hasBox(box)) return;
     const std::optional<PontajLeave> leave = PontajLeave::Of(box);
     if (!leave) return;
     const QScopedValueRollback<bool> busy(checking_, true);
     if (leave->isIncrement()) {
         const bool hours = leave->incrementOfHours();
-        apply(IncrementLeft(hours, leave->index(), hours ? slotsOre_ : slotsPr_, val(box), rcsPontaj_));
+        apply(IncrementLeft(hours, leave->index(), hours ? view_.slotsOre_ : view_.slotsPr_, val(box), view_.rcsPontaj_));
         return;
     }
     if (box == QLatin1String("DBtx_ZSoTeh")) Host().logDebug(QStringLiteral("DBtx_ZSoTeh_Validate"));
@@ -655,7 +644,7 @@ void frmC_Pontaj::LeaveBox(const QString& box) {
     apply({t.boxes, {}, {}});
     const double v = t.valueAsShown ? PontajLeave::ValueOf(text(box)) : t.value;
     apply(leave->BeforeAmount(v));
-    apply(leave->Amount(rcsPontaj_, rcsExtPontaj_, textsOf(leave->AmountReads())));
+    apply(leave->Amount(view_.rcsPontaj_, view_.rcsExtPontaj_, textsOf(leave->AmountReads())));
     const QString warning = leave->Warning(v, Num(J(QStringLiteral("Ore_Zi"))), textsOf(leave->WarningReads()));
     if (!warning.isEmpty()) Host().messageBox(warning, QStringLiteral("Corvalt"), 48);
     for (Recount r : leave->After()) recount(r);
@@ -663,13 +652,9 @@ void frmC_Pontaj::LeaveBox(const QString& box) {
 
 void frmC_Pontaj::ZBICopChanged() {
     // The fills of the box change it too; only the clerk's typing counts.
-    if (closing_ || mode_ != 2 || loading_ || !rcsPontaj_ || rcsPontaj_->Eof() || checking_) return;
+    if (closing_ || mode_ != 2 || loading_ || !view_.rcsPontaj_ || view_.rcsPontaj_->Eof() || checking_) return;
     const QScopedValueRollback<bool> busy(checking_, true);
     apply(timemonthly::ZBICopChanged(text(QStringLiteral("DBtx_ZBICop"))));
-}
-
-bool frmC_Pontaj::hasBox(const QString& box) const {
-    return controls_.count(box) > 0;
 }
 
 void frmC_Pontaj::apply(const CheckChanges& changes) {
@@ -714,8 +699,8 @@ BoxTexts frmC_Pontaj::textsOf(const std::vector<QString>& boxes) const {
 
 void frmC_Pontaj::CalcOrePont() {
     modApp::WriteExecLog(QStringLiteral("CalcOrePont 1"));
-    if (rcsPontaj_ && !rcsPontaj_->Eof()) {
-        myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+    if (view_.rcsPontaj_ && !view_.rcsPontaj_->Eof()) {
+        myModSF::PayRecord rec(view_.rcsPontaj_), recExt(view_.rcsExtPontaj_);
         const int16_t ore =
             myModSF::kOrePont(MonthParams::Current(), rec, rec, recExt, OpenTimesheetEntry(), -1);
         setText(QStringLiteral("DBtx_OrePont(0)"), QString::number(ore));
@@ -754,9 +739,9 @@ void frmC_Pontaj::CalcZSuspClc() {
 
 void frmC_Pontaj::CalcTichMasa() {
     if (GCf_CuTicMasa <= 0 || Num(J(QStringLiteral("CuTichMasa"))) <= 0) {
-        ck_ExcTichMasa->setChecked(false);
+        view_.ck_ExcTichMasa->setChecked(false);
         setText(QStringLiteral("DBtx_NrTichMasa"), QStringLiteral("0"));
-    } else if (!ck_ExcTichMasa->isChecked()) {
+    } else if (!view_.ck_ExcTichMasa->isChecked()) {
         const double q = TicketCount(val(QStringLiteral("DBtx_OreEfLuc")), Num(J(QStringLiteral("Ore_Zi"))),
                                      Num(J(QStringLiteral("Ore_normat"))));
         if (GCf_RotTicMasa >= 0 && GCf_RotTicMasa <= 3)
@@ -772,13 +757,13 @@ void frmC_Pontaj::CalcSpPon() {
     Host().logDebug(QStringLiteral("CalcSpPon --- begin"));
     RefreshRcs();
     Host().logDebug(QStringLiteral("CalcSpPon --- 1"));
-    myModSF::PayRecord rec(rcsPontaj_);
+    myModSF::PayRecord rec(view_.rcsPontaj_);
     myModSF::kSumSpor(MonthParams::Current(), rec, 0, 0);
     Host().logDebug(QStringLiteral("CalcSpPon --- 2"));
     myModSF::kLeiSpor(MonthParams::Current(), rec, 0, 0);
     Host().logDebug(QStringLiteral("CalcSpPon --- 3"));
-    for (size_t j = 0; j < slotsPr_.size(); ++j)
-        setText(el("DBtx_LeiSpPr", int(j)), J(QStringLiteral("lei_sp%1").arg(slotsPr_[j])).toText());
+    for (size_t j = 0; j < view_.slotsPr_.size(); ++j)
+        setText(el("DBtx_LeiSpPr", int(j)), J(QStringLiteral("lei_sp%1").arg(view_.slotsPr_[j])).toText());
     Host().logDebug(QStringLiteral("CalcSpPon --- end"));
 }
 

@@ -60,7 +60,7 @@ void frmC_Pontaj::MarcaChanged() {
     if (mode_ == -1 || loading_) return;
     zi::SetTextLCD(QStringLiteral("..."));
     mode_ = -1;
-    if (modCReal() == 99) controls_.at(QStringLiteral("DBtx_ZileEfLuc"))->hide();
+    if (modCReal() == 99) view_.controls_.at(QStringLiteral("DBtx_ZileEfLuc"))->hide();
     RefreshValues(0);
     if (PluginLoaded()) {
         int16_t how = 0;
@@ -71,9 +71,9 @@ void frmC_Pontaj::MarcaChanged() {
         if (a->Contains(QStringLiteral("actPonDet"))) a->Item(QStringLiteral("actPonDet"))->setVisible(false);
     } else if (GCf_CuPontZi == 2) {
         Host().logDebug(QStringLiteral("Spacer_TotPon 2"));
-        if (Spacer_TotPon->property("DropDown").toBool()) {
+        if (view_.Spacer_TotPon->property("DropDown").toBool()) {
             Host().logDebug(QStringLiteral("Spacer_TotPon 3"));
-            Spacer_TotPon->setProperty("DropDown", false);
+            view_.Spacer_TotPon->setProperty("DropDown", false);
             a->Item(QStringLiteral("actRezPontaj"))->setEnabled(true);
             a->Item(QStringLiteral("actModPontaj"))->setEnabled(canModify() && !InArh);
             a->Item(QStringLiteral("actReduOreLucrate"))->setEnabled(canModify());
@@ -109,7 +109,7 @@ void frmC_Pontaj::notFound(const QString& t) {
     mode_ = -1;
     CulDPontaj();
     RefreshValues(-1);
-    rcsPontaj_.reset();
+    view_.rcsPontaj_.reset();
     watched_.clear();
     zi::SetTextLCD(QStringLiteral("Marca negasita in salarizare"));
     // A month closed meanwhile by another clerk is said as such.
@@ -177,24 +177,24 @@ void frmC_Pontaj::LoadMarca() {
     Tariffs tariffs;
     try {
         tariffs = CalcTarifeOrare(n);
-        rcsPontaj_ = DBConn->Execute(joined);
-        rcsExtPontaj_ = DBConn->Execute(ext);
+        view_.rcsPontaj_ = DBConn->Execute(joined);
+        view_.rcsExtPontaj_ = DBConn->Execute(ext);
         // A month row without its extension row would not join: the extension row
         // is created first, then both are read again. While another work holds the
         // month none is made: the month row is read with the extension row as it
         // would be made.
-        if ((!rcsExtPontaj_ || rcsExtPontaj_->Eof()) &&
+        if ((!view_.rcsExtPontaj_ || view_.rcsExtPontaj_->Eof()) &&
             DBConn->Execute(QStringLiteral("SELECT Marca FROM p") + x + QStringLiteral("Corvalt") + monthWhere(n))->Eof() ==
                 false) {
             if (staff::MakeMissingKeyRows(n, {QStringLiteral("Extensii")})) {
                 extCreated = true;
-                rcsPontaj_ = DBConn->Execute(joined);
-                rcsExtPontaj_ = DBConn->Execute(ext);
+                view_.rcsPontaj_ = DBConn->Execute(joined);
+                view_.rcsExtPontaj_ = DBConn->Execute(ext);
             } else {
-                rcsPontaj_ = DBConn->Execute(QString(joined).replace(QStringLiteral(" inner join "),
+                view_.rcsPontaj_ = DBConn->Execute(QString(joined).replace(QStringLiteral(" inner join "),
                                                                      QStringLiteral(" left join ")));
-                staff::ShowMissingJoined(rcsPontaj_, QStringLiteral("p") + x + QStringLiteral("Extensii"));
-                rcsExtPontaj_ = staff::ReadRowOrDefaults(ext, n);
+                staff::ShowMissingJoined(view_.rcsPontaj_, QStringLiteral("p") + x + QStringLiteral("Extensii"));
+                view_.rcsExtPontaj_ = staff::ReadRowOrDefaults(ext, n);
             }
         }
     } catch (const corvalt::Error& e) {
@@ -208,7 +208,7 @@ void frmC_Pontaj::LoadMarca() {
         return;
     }
     try {
-        if (!rcsPontaj_ || rcsPontaj_->Eof()) {
+        if (!view_.rcsPontaj_ || view_.rcsPontaj_->Eof()) {
             notFound(nt);
         } else {
             const QString cu = QStringLiteral("CU=") + QString::number(CCod_Unit);
@@ -290,8 +290,8 @@ void frmC_Pontaj::RefreshValues(int a) {
     setNum(QStringLiteral("DBtx_OreEfLuc"), J(QStringLiteral("OreEfLuc")));
     setNum(QStringLiteral("DBtx_ZileEfLuc"), J(QStringLiteral("ZileEfLuc")));
     setNum(QStringLiteral("DBtx_SalEfLuc"), J(QStringLiteral("SalEfLuc")));
-    ck_CuTichMasa->setChecked(Num(J(QStringLiteral("CuTichMasa"))) > 0);
-    ck_ExcTichMasa->setChecked(Num(J(QStringLiteral("ExcTichMasa"))) > 0);
+    view_.ck_CuTichMasa->setChecked(Num(J(QStringLiteral("CuTichMasa"))) > 0);
+    view_.ck_ExcTichMasa->setChecked(Num(J(QStringLiteral("ExcTichMasa"))) > 0);
     setNum(QStringLiteral("DBtx_NrTichMasa"), J(QStringLiteral("NrTichMasa")));
     setNum(QStringLiteral("DBtx_PretTichMasa"), GCf_PretTichMasa);
     setNum(QStringLiteral("DBtx_ValTichMasa"), J(QStringLiteral("ValTichMasa")));
@@ -316,7 +316,7 @@ void frmC_Pontaj::RefreshValues(int a) {
     modApp::WriteExecLog(QStringLiteral("refreshvalues 1"));
     const double oreZi = Num(J(QStringLiteral("Ore_Zi")));
     {
-        myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+        myModSF::PayRecord rec(view_.rcsPontaj_), recExt(view_.rcsExtPontaj_);
         const int16_t ore = myModSF::kOrePont(MonthParams::Current(), rec, rec, recExt, 0, 0);
         setText(QStringLiteral("DBtx_OrePont(0)"), QString::number(ore));
         setText(QStringLiteral("DBtx_ZiPont(0)"), numText(DaysOfHours(ore, oreZi)));
@@ -325,18 +325,18 @@ void frmC_Pontaj::RefreshValues(int a) {
     setText(QStringLiteral("DBtx_ZiPont(1)"), QString::number(GCf_ZiNorm));
     modApp::WriteExecLog(QStringLiteral("refreshvalues 2"));
     // 5. Increments.
-    for (size_t j = 0; j < slotsOre_.size(); ++j) {
-        setNum(el("DBtx_OreSp", int(j)), X(QStringLiteral("Ore_Sp%1").arg(slotsOre_[j])));
-        setNum(el("DBtx_LeiSp", int(j)), X(QStringLiteral("Lei_Sp%1").arg(slotsOre_[j])));
+    for (size_t j = 0; j < view_.slotsOre_.size(); ++j) {
+        setNum(el("DBtx_OreSp", int(j)), X(QStringLiteral("Ore_Sp%1").arg(view_.slotsOre_[j])));
+        setNum(el("DBtx_LeiSp", int(j)), X(QStringLiteral("Lei_Sp%1").arg(view_.slotsOre_[j])));
     }
-    for (size_t j = 0; j < slotsPr_.size(); ++j) {
-        setNum(el("DBtx_PrSp", int(j)), X(QStringLiteral("Pr_Sp%1").arg(slotsPr_[j])));
-        setNum(el("DBtx_LeiSpPr", int(j)), X(QStringLiteral("Lei_Sp%1").arg(slotsPr_[j])));
+    for (size_t j = 0; j < view_.slotsPr_.size(); ++j) {
+        setNum(el("DBtx_PrSp", int(j)), X(QStringLiteral("Pr_Sp%1").arg(view_.slotsPr_[j])));
+        setNum(el("DBtx_LeiSpPr", int(j)), X(QStringLiteral("Lei_Sp%1").arg(view_.slotsPr_[j])));
     }
-    for (size_t j = 0; j < slotsNeac_.size(); ++j) {
-        qobject_cast<fernholt::DBCheckBox*>(controls_.at(el("DBck_NeacSp", int(j))))
-            ->setValue(int16_t(Num(X(QStringLiteral("Neac_Sp%1").arg(slotsNeac_[j])))));
-        setNum(el("DBtx_SumSp", int(j)), X(QStringLiteral("Sum_Sp%1").arg(slotsNeac_[j])));
+    for (size_t j = 0; j < view_.slotsNeac_.size(); ++j) {
+        qobject_cast<fernholt::DBCheckBox*>(view_.controls_.at(el("DBck_NeacSp", int(j))))
+            ->setValue(int16_t(Num(X(QStringLiteral("Neac_Sp%1").arg(view_.slotsNeac_[j])))));
+        setNum(el("DBtx_SumSp", int(j)), X(QStringLiteral("Sum_Sp%1").arg(view_.slotsNeac_[j])));
     }
     // 6. Sick leave.
     setNum(QStringLiteral("DBtx_zFBneplatite"), J(QStringLiteral("zB_LNp")));
@@ -367,10 +367,10 @@ void frmC_Pontaj::RefreshValues(int a) {
     } catch (const corvalt::Error&) {
         throw;
     }
-    lbLocMunca->setText(QStringLiteral("Loc Munca: ") + locM);
+    view_.lbLocMunca->setText(QStringLiteral("Loc Munca: ") + locM);
     // 11. Last update.
     const QString who = J(QStringLiteral("ImportFROMSAP")).isNull() ? QString() : J(QStringLiteral("ImportFROMSAP")).toText().trimmed();
-    lbImportat->setText(who.isEmpty() ? QString() : QStringLiteral("Ultima actualizare: ") + who);
+    view_.lbImportat->setText(who.isEmpty() ? QString() : QStringLiteral("Ultima actualizare: ") + who);
 }
 
 void frmC_Pontaj::fillItems() {
@@ -518,7 +518,7 @@ void frmC_Pontaj::clearAll() {
         return s;
     }();
     const QString marca = QStringLiteral("DBtx_Marca");
-    for (const auto& [n, w] : controls_) {
+    for (const auto& [n, w] : view_.controls_) {
         if (n == marca || dpBoxes.contains(n)) continue;
         if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setText(QStringLiteral("0"));
         else if (auto* c = qobject_cast<fernholt::DBCheckBox*>(w)) c->setValue(0);
@@ -531,8 +531,8 @@ void frmC_Pontaj::clearAll() {
     setText(QStringLiteral("DBtx_Retea"), OthersUtils::GetDenFromAry(GCf_ReteaMat, 0));
     setText(QStringLiteral("DBtx_ProgZil"), QStringLiteral("8/8"));
     setText(QStringLiteral("DBtx_TarOrar"), GCf_InRon == 0 ? QStringLiteral("0.00") : QStringLiteral("0.0000"));
-    ck_CuTichMasa->setChecked(false);
-    ck_ExcTichMasa->setChecked(false);
+    view_.ck_CuTichMasa->setChecked(false);
+    view_.ck_ExcTichMasa->setChecked(false);
     setText(QStringLiteral("DBtx_OrePont(1)"), QString::number(GCf_ZiNorm * 8));
     setText(QStringLiteral("DBtx_ZiPont(1)"), QString::number(GCf_ZiNorm));
     if (on(GCf_CuPrReal)) setText(QStringLiteral("TxFm_ProcReal"), QStringLiteral("100.00"));
@@ -540,8 +540,8 @@ void frmC_Pontaj::clearAll() {
                           "DBtx_LZIB", "DBtx_LeiOra", "DBtx_MedZCo1", "DBtx_MedZCo2"})
         setText(QLatin1String(n), QStringLiteral("0.00"));
     for (const char* n : {"DBtx_LODeleg", "DBtx_BzOreReduse"}) setText(QLatin1String(n), QStringLiteral("0.0000"));
-    lbLocMunca->setText(QStringLiteral("Loc Munca: "));
-    lbImportat->setText(QString());
+    view_.lbLocMunca->setText(QStringLiteral("Loc Munca: "));
+    view_.lbImportat->setText(QString());
 }
 
 // ---- copying back ----
@@ -552,8 +552,8 @@ void frmC_Pontaj::RefreshRcs() {
     setJ(QStringLiteral("OreEfLuc"), tv("DBtx_OreEfLuc"));
     setJ(QStringLiteral("ZileEfLuc"), tv("DBtx_ZileEfLuc"));
     setJ(QStringLiteral("SalEfLuc"), tv("DBtx_SalEfLuc"));
-    if (GCf_DauTicMasa == 255) setJ(QStringLiteral("CuTichMasa"), Value(int16_t(ck_CuTichMasa->isChecked() ? 1 : 0)));
-    setJ(QStringLiteral("ExcTichMasa"), Value(int16_t(ck_ExcTichMasa->isChecked() ? 1 : 0)));
+    if (GCf_DauTicMasa == 255) setJ(QStringLiteral("CuTichMasa"), Value(int16_t(view_.ck_CuTichMasa->isChecked() ? 1 : 0)));
+    setJ(QStringLiteral("ExcTichMasa"), Value(int16_t(view_.ck_ExcTichMasa->isChecked() ? 1 : 0)));
     setJ(QStringLiteral("NrTichMasa"), tv("DBtx_NrTichMasa"));
     setJ(QStringLiteral("ValTichMasa"), tv("DBtx_ValTichMasa"));
     setJ(QStringLiteral("zCon_ETot"), tv("DBtx_Zco(1)"));
@@ -568,17 +568,17 @@ void frmC_Pontaj::RefreshRcs() {
     if (on(GCf_CuPrReal)) setX(QStringLiteral("ProcReal"), Value(val(QStringLiteral("TxFm_ProcReal"))));
     if (shown(QStringLiteral("DBtx_LeiReal"))) setX(QStringLiteral("LeiReal"), tv("DBtx_LeiReal"));
     Host().logDebug(QStringLiteral("RefreshRcs 2"));
-    for (size_t j = 0; j < slotsOre_.size(); ++j) {
-        setX(QStringLiteral("Ore_Sp%1").arg(slotsOre_[j]), Value(val(el("DBtx_OreSp", int(j)))));
-        setX(QStringLiteral("Lei_Sp%1").arg(slotsOre_[j]), Value(corvalt::Currency::fromDouble(val(el("DBtx_LeiSp", int(j))))));
+    for (size_t j = 0; j < view_.slotsOre_.size(); ++j) {
+        setX(QStringLiteral("Ore_Sp%1").arg(view_.slotsOre_[j]), Value(val(el("DBtx_OreSp", int(j)))));
+        setX(QStringLiteral("Lei_Sp%1").arg(view_.slotsOre_[j]), Value(corvalt::Currency::fromDouble(val(el("DBtx_LeiSp", int(j))))));
     }
-    for (size_t j = 0; j < slotsPr_.size(); ++j) {
-        setX(QStringLiteral("Pr_Sp%1").arg(slotsPr_[j]), Value(val(el("DBtx_PrSp", int(j)))));
-        setX(QStringLiteral("Lei_Sp%1").arg(slotsPr_[j]), Value(corvalt::Currency::fromDouble(val(el("DBtx_LeiSpPr", int(j))))));
+    for (size_t j = 0; j < view_.slotsPr_.size(); ++j) {
+        setX(QStringLiteral("Pr_Sp%1").arg(view_.slotsPr_[j]), Value(val(el("DBtx_PrSp", int(j)))));
+        setX(QStringLiteral("Lei_Sp%1").arg(view_.slotsPr_[j]), Value(corvalt::Currency::fromDouble(val(el("DBtx_LeiSpPr", int(j))))));
     }
-    for (size_t j = 0; j < slotsNeac_.size(); ++j)
-        setX(QStringLiteral("neac_sp%1").arg(slotsNeac_[j]),
-             Value(int16_t(qobject_cast<fernholt::DBCheckBox*>(controls_.at(el("DBck_NeacSp", int(j))))->Value())));
+    for (size_t j = 0; j < view_.slotsNeac_.size(); ++j)
+        setX(QStringLiteral("neac_sp%1").arg(view_.slotsNeac_[j]),
+             Value(int16_t(qobject_cast<fernholt::DBCheckBox*>(view_.controls_.at(el("DBck_NeacSp", int(j))))->Value())));
     Host().logDebug(QStringLiteral("RefreshRcs 3 "));
     auto xs = [&](std::initializer_list<std::pair<const char*, const char*>> pairs) {
         for (const auto& [f, b] : pairs) setX(QLatin1String(f), tv(b));
@@ -632,7 +632,7 @@ void frmC_Pontaj::RefreshRcs() {
     const UserRecord u = zi::GetUserName();
     const QString stamp = (u.FirstName + QLatin1Char(' ') + u.LastName).left(50);
     setJ(QStringLiteral("ImportFROMSAP"), Value(stamp));
-    lbImportat->setText(stamp.trimmed().isEmpty() ? QString() : QStringLiteral("Ultima actualizare: ") + stamp);
+    view_.lbImportat->setText(stamp.trimmed().isEmpty() ? QString() : QStringLiteral("Ultima actualizare: ") + stamp);
 }
 
 QString frmC_Pontaj::GetCmpExtPontaj() const {

@@ -52,16 +52,16 @@ using namespace pontaj;
 void frmC_Pontaj::PontValid() {
     try {
         // The pending check of the focused box runs as the focus leaves it.
-        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f) && f != ck_ForFocus) {
-            ck_ForFocus->setEnabled(true);
-            ck_ForFocus->setFocus();
+        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f) && f != view_.ck_ForFocus) {
+            view_.ck_ForFocus->setEnabled(true);
+            view_.ck_ForFocus->setFocus();
             QApplication::processEvents();
-            ck_ForFocus->setEnabled(false);
+            view_.ck_ForFocus->setEnabled(false);
         }
         modApp::WriteExecLog(QStringLiteral("ValidPont 1"));
-        for (size_t j = 0; j < slotsNeac_.size(); ++j)
-            setX(QStringLiteral("neac_sp%1").arg(slotsNeac_[j]),
-                 Value(int16_t(qobject_cast<fernholt::DBCheckBox*>(controls_.at(el("DBck_NeacSp", int(j))))->Value())));
+        for (size_t j = 0; j < view_.slotsNeac_.size(); ++j)
+            setX(QStringLiteral("neac_sp%1").arg(view_.slotsNeac_[j]),
+                 Value(int16_t(qobject_cast<fernholt::DBCheckBox*>(view_.controls_.at(el("DBck_NeacSp", int(j))))->Value())));
         modApp::WriteExecLog(QStringLiteral("ValidPont 2"));
         CalcZSuspClc();
         modApp::WriteExecLog(QStringLiteral("ValidPont 3"));
