@@ -20,11 +20,13 @@
 #include "pluginsdk/IHostWindows.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/wfForm.h"
-#include "staff/SavedRows.h"
+#include "time/monthly/HostBox.h"
 #include "time/monthly/PontajAccess.h"
 #include "time/monthly/PontajChecks.h"
+#include "time/monthly/PontajFill.h"
 #include "time/monthly/PontajItems.h"
 #include "time/monthly/PontajLayout.h"
+#include "time/monthly/PontajSave.h"
 #include "time/monthly/PontajView.h"
 
 namespace corvalt::shell {
@@ -43,8 +45,6 @@ class TextNrFormat;
 }
 
 namespace corvalt::time::timemonthly {
-
-class HostBox;
 
 class frmC_Pontaj : public wfForm,
                     public corvalt::host::IHostVars,
@@ -65,8 +65,9 @@ public:
     Q_INVOKABLE bool InitPontaj(int aMarca);
 
     void FormInit() { layout_.Prepare(); }
-    void RefreshValues(int a);
-    void RefreshRcs();
+    // The employee's rows in the boxes (a > 0), or every box cleared.
+    void RefreshValues(int a) { a <= 0 ? fill_.ClearAll() : fill_.RefreshValues(); }
+    void RefreshRcs() { fill_.RefreshRcs(); }
     QString GetCmpExtPontaj() const;
     void AccDPontaj(bool open) { access_.Open(open, PluginLoaded() ? xParticPont_ : nullptr); }
     void CulDPontaj() { access_.Paint(mode_, PluginLoaded() ? xParticPont_ : nullptr); }
@@ -86,7 +87,7 @@ public:
     bool ValidZileLipsa();
     // The month's rows, the plug-in's own columns and the leave-days string in one
     // transaction; false after a rollback (its message shown).
-    bool PutValuesInDB();
+    bool PutValuesInDB() { return save_.PutValuesInDB(); }
 
     // The stores of a load: the hourly tariffs (recomputed before the records open,
     // stored with the items) and the item procedures, in one transaction outside an
@@ -115,11 +116,11 @@ public:
     void ZBICopChanged();
 
     // The recounts.
-    void CalcOrePont();
-    void CalcZConTot();
-    void CalcZSuspClc();
-    void CalcTichMasa();
-    void CalcSpPon();
+    void CalcOrePont() { fill_.CalcOrePont(); }
+    void CalcZConTot() { fill_.CalcZConTot(); }
+    void CalcZSuspClc() { fill_.CalcZSuspClc(); }
+    void CalcTichMasa() { fill_.CalcTichMasa(); }
+    void CalcSpPon() { fill_.CalcSpPon(); }
 
     // The employee load (DBtx_Marca's Validate) and the change of the number.
     void LoadMarca();
@@ -188,15 +189,9 @@ private:
     void loadPlugin(bool& failed);
     bool probeReduOreLucrate();
     void notFound(const QString& t);
-    // The employee's month rows as the window shows them, for its save to tell whether
-    // another clerk or the payroll run stored them meanwhile (frmC_PontajSave.cpp).
-    void watchRows(int32_t n);
-    std::vector<staff::WatchedRow> rowsOf(int32_t n) const;
     void invalidNumber();
     void showActionsByOutcome(int32_t n);
     void fillBases();
-    void fillItems();
-    void clearAll();
     void onCuTichMasa();
     void onExcTichMasa();
     int32_t marcaNumber() const { return view_.marcaNumber(); }
@@ -228,8 +223,6 @@ private:
     bool reduProbed_ = false;
     bool reduPresent_ = false;
     bool noChecks_ = false;    // focus moves that give the changes up
-    // The month rows as the employee was shown, or as the window last saved them.
-    std::vector<staff::WatchedRow> watched_;
     bool checking_ = false;    // a leaving check runs: the boxes it writes raise none of their own
     QString particId_;
     corvalt::plugins::IParticPont* xParticPont_ = nullptr;
@@ -243,6 +236,10 @@ private:
     PontajItems items_{view_, [this] {
         if (PluginLoaded()) xParticPont_->xReCalc();
     }};
+    PontajFill fill_{view_, items_};
+    // The employee's month rows as the window shows them, for its save to tell whether
+    // another clerk or the payroll run stored them meanwhile.
+    PontajSave save_{*this, view_, kWhat, [this] { return PluginLoaded() ? xParticPont_ : nullptr; }};
 };
 
 // The program-wide instance of the monthly timesheet (the one the dispatcher's
