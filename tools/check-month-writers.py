@@ -44,7 +44,7 @@ SANCTIONED = {
     # Saves through the door with the rows watched (BeginWatchedSave).
     "staff/frmC_DaSalSave.cpp:ValDaSal": "BeginWatchedSave (frmC_DaSal::beginSave)",
     "staff/modSQLsDaSal.cpp": "built for frmC_DaSal::ValDaSal",
-    "time/monthly/frmC_PontajSave.cpp": "BeginWatchedSave (frmC_Pontaj::PutValuesInDB)",
+    "time/monthly/PontajSave.cpp": "BeginWatchedSave (PontajSave::PutValuesInDB)",
     "staff/modSQLsPontaj.cpp": "built for frmC_Pontaj::PutValuesInDB",
     "paysums/frmC_Avans.cpp": "BeginWatchedSave (the save); the loading's card flags: MonthDoorRefusal",
     "paysums/frmC_AlteSum.cpp": "BeginWatchedSave",

@@ -58,10 +58,6 @@ constexpr int kInformation = 64;
 constexpr int kQuestionNoDefault = 292;  // yes/no, question, "no" preselected
 constexpr int kIdYes = 6;
 
-// Captions of the day boxes (DBtx_Zco(7) reads "Suplimentar 2" in edition 99).
-const char* const kZcoCaptions[8] = {"Normal :", "Corectie :", "Suplimentar :", "Report :",
-                                     "Total :",  "Efectuat :", "Ramas :",       "Suplim. 2 :"};
-
 QString name(const char* array, int i) {
     return WindowControls::ElementName(QLatin1String(array), i);
 }
@@ -113,149 +109,25 @@ bool frmC_Conced::canWrite() const {
 }
 
 bool frmC_Conced::PanelOpen() const {
-    return pict_BzConc && !pict_BzConc->isHidden();
+    return ui_.pict_BzConc && !ui_.pict_BzConc->isHidden();
 }
 
 // ---- building ----
 
 void frmC_Conced::buildControls() {
-    auto box = [this](QWidget* parent, const QString& n, const QString& caption = QString()) {
-        auto* b = new fernholt::DBTextBox(parent);
-        b->setObjectName(n);
-        if (!caption.isEmpty()) b->setCaption(caption);
-        b->setEnabled(false);
-        return b;
-    };
-    auto* body = new QVBoxLayout(this);
-
-    fr_DaSalAng = new QGroupBox(QStringLiteral("  Angajat  "), this);
-    fr_DaSalAng->setObjectName(QStringLiteral("fr_DaSalAng"));
-    auto* emp = new QGridLayout(fr_DaSalAng);
-    DBtx_Marca = box(fr_DaSalAng, QStringLiteral("DBtx_Marca"), QStringLiteral("Marca :"));
-    DBtx_Marca->setEnabled(true);
-    DBtx_Nume = box(fr_DaSalAng, QStringLiteral("DBtx_Nume"), QStringLiteral("Nume :"));
-    DBtx_Ind = box(fr_DaSalAng, QStringLiteral("DBtx_Ind"), QStringLiteral("Ind. :"));
-    lb_LunAn = new QLabel(fr_DaSalAng);
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    emp->addWidget(DBtx_Marca, 0, 0);
-    emp->addWidget(DBtx_Nume, 0, 1, 1, 2);
-    emp->addWidget(DBtx_Ind, 0, 3);
-    emp->addWidget(lb_LunAn, 0, 4);
-    DBtx_TipAnga = box(fr_DaSalAng, QStringLiteral("DBtx_TipAnga"), QStringLiteral("Tip angajare :"));
-    DBtx_Retea = box(fr_DaSalAng, QStringLiteral("DBtx_Retea"), QStringLiteral("Retea :"));
-    DBtx_TipCon = box(fr_DaSalAng, QStringLiteral("DBtx_TipCon"), QStringLiteral("Tip contract :"));
-    emp->addWidget(DBtx_TipAnga, 1, 0, 1, 2);
-    emp->addWidget(DBtx_Retea, 1, 2);
-    emp->addWidget(DBtx_TipCon, 1, 3, 1, 2);
-    DBtx_LocM = box(fr_DaSalAng, QStringLiteral("DBtx_LocM"), QStringLiteral("Loc munca :"));
-    DBtx_Func = box(fr_DaSalAng, QStringLiteral("DBtx_Func"), QStringLiteral("Functia :"));
-    emp->addWidget(DBtx_LocM, 2, 0, 1, 2);
-    emp->addWidget(DBtx_Func, 2, 2, 1, 3);
-    auto* top = new QHBoxLayout();
-    top->addWidget(fr_DaSalAng, 1);
-    ck_ForFocus = new QCheckBox(QStringLiteral("ForFocus"), this);
-    ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
-    ck_ForFocus->setFixedSize(1, 1);
-    ck_ForFocus->setEnabled(false);
-    top->addWidget(ck_ForFocus);
-    body->addLayout(top);
-
-    // Days due, taken and remaining, then the compensations.
-    auto* days = new QGridLayout();
-    for (int i = 0; i < 8; ++i) DBtx_Zco[size_t(i)] = box(this, name("DBtx_Zco", i), QLatin1String(kZcoCaptions[i]));
-    for (int i = 0; i < 2; ++i)
-        DBtx_zCompCO[size_t(i)] = box(this, name("DBtx_zCompCO", i),
-                                      i == 0 ? QStringLiteral("Compensat ani ant. :") : QStringLiteral("Compensat :"));
-    // Column 0: the kinds due; column 1: total, taken, compensations, remaining.
-    const int kinds[] = {0, 1, 2, 7, 3};
-    for (int r = 0; r < 5; ++r) days->addWidget(DBtx_Zco[size_t(kinds[r])], r, 0);
-    days->addWidget(DBtx_Zco[4], 0, 1);
-    days->addWidget(DBtx_Zco[5], 1, 1);
-    days->addWidget(DBtx_zCompCO[0], 2, 1);
-    days->addWidget(DBtx_zCompCO[1], 3, 1);
-    days->addWidget(DBtx_Zco[6], 4, 1);
-    body->addLayout(days);
-
-    // The months: marker row, planned row, taken row.
-    auto* months = new QGridLayout();
-    lb_Marker = new QLabel(QStringLiteral("v"), this);
-    lb_Marker->setObjectName(QStringLiteral("lb_Marker"));
-    lb_Marker->setAlignment(Qt::AlignHCenter);
-    auto* plan = new QLabel(QStringLiteral("Planificat :"), this);
-    plan->setObjectName(QStringLiteral("lb_CoPl"));
-    auto* done = new QLabel(QStringLiteral("Efectuat :"), this);
-    done->setObjectName(QStringLiteral("lb_CoEf"));
-    months->addWidget(plan, 1, 0);
-    months->addWidget(done, 2, 0);
-    for (int i = 0; i < 13; ++i) {
-        DBtx_CoPl[size_t(i)] = box(this, name("DBtx_CoPl", i));
-        DBtx_CoEf[size_t(i)] = box(this, name("DBtx_CoEf", i));
-        if (i < 12) {
-            auto* m = new QLabel(modGenerals::GetMonthName(int16_t(i + 1), false, 0, 3).trimmed(), this);
-            m->setObjectName(name("lb_Luna", i));
-            m->setAlignment(Qt::AlignHCenter);
-            months->addWidget(m, 0, 1 + i);
-        }
-        months->addWidget(DBtx_CoPl[size_t(i)], 1, 1 + i);
-        months->addWidget(DBtx_CoEf[size_t(i)], 2, 1 + i);
-    }
-    body->addLayout(months);
-
-    auto* base = new QHBoxLayout();
-    DBcb_ModKCO = new fernholt::DBComboBox(this);
-    DBcb_ModKCO->setObjectName(QStringLiteral("DBcb_ModKCO"));
-    DBcb_ModKCO->setEnabled(false);
-    DBtx_BzConc = box(this, QStringLiteral("DBtx_BzConc"), QStringLiteral("Baza CO :"));
-    DBtx_MedZCo = box(this, QStringLiteral("DBtx_MedZCo"), QStringLiteral("Media zilnica :"));
-    DBcb_NrTbCon = new fernholt::DBComboBox(this);
-    DBcb_NrTbCon->setObjectName(QStringLiteral("DBcb_NrTbCon"));
-    DBcb_NrTbCon->setEnabled(false);
-    base->addWidget(DBcb_ModKCO, 2);
-    base->addWidget(DBtx_BzConc, 1);
-    base->addWidget(DBtx_MedZCo, 1);
-    base->addWidget(DBcb_NrTbCon, 1);
-    body->addLayout(base);
-
-    // The bases panel, hidden until opened.
-    pict_BzConc = new QWidget(this);
-    pict_BzConc->setObjectName(QStringLiteral("pict_BzConc"));
-    auto* pictLayout = new QVBoxLayout(pict_BzConc);
-    fr_BzConc = new QGroupBox(QStringLiteral(" Baze de calcul "), pict_BzConc);
-    fr_BzConc->setObjectName(QStringLiteral("fr_BzConc"));
-    auto* panel = new QGridLayout(fr_BzConc);
-    const char* const headings[3] = {"Luna", "Suma", "Ore"};
-    for (int i = 0; i < 3; ++i) {
-        lb_BzConc[size_t(i)] = new QLabel(QLatin1String(headings[i]), fr_BzConc);
-        lb_BzConc[size_t(i)]->setObjectName(name("lb_BzConc", i));
-        panel->addWidget(lb_BzConc[size_t(i)], 0, i);
-        DBtx_BzCo[size_t(i)] = box(fr_BzConc, name("DBtx_BzCo", i));
-        DBtx_Ore[size_t(i)] = box(fr_BzConc, name("DBtx_Ore", i));
-        panel->addWidget(DBtx_BzCo[size_t(i)], 1 + i, 0, 1, 2);
-        panel->addWidget(DBtx_Ore[size_t(i)], 1 + i, 2);
-        // The day column keeps its place when mode 99 hides it.
-        for (QWidget* w : {static_cast<QWidget*>(DBtx_Ore[size_t(i)]), static_cast<QWidget*>(lb_BzConc[size_t(i)])}) {
-            QSizePolicy keep = w->sizePolicy();
-            keep.setRetainSizeWhenHidden(true);
-            w->setSizePolicy(keep);
-        }
-    }
-    pictLayout->addWidget(fr_BzConc);
-    pict_BzConc->hide();
-    body->addWidget(pict_BzConc);
-    body->addStretch(1);
+    ui_.Build(*this);
 
     // Keys: "." ignored everywhere but in the panel's amounts in new lei; "-" kept in
     // the day boxes only; Enter moves on.
-    for (auto* b : DBtx_Zco) FieldKeys(this, b, true);
-    for (auto* b : DBtx_zCompCO) FieldKeys(this, b, false);
-    for (auto* b : DBtx_CoPl) FieldKeys(this, b, false);
-    for (auto* b : DBtx_CoEf) FieldKeys(this, b, false);
-    for (auto* b : DBtx_BzCo) FieldKeys(this, b, false, [] { return GCf_InRon != 0; });
-    for (auto* b : DBtx_Ore) FieldKeys(this, b, false);
-    EmployeeNumberKeys(this, DBtx_Marca, [this] { LoadMarca(); });
-    connect(DBtx_Marca, &fernholt::DBTextBox::Change, this, [this] {
-        if (mode_ == -1 || !DBtx_Marca->isEnabled()) return;
+    for (auto* b : ui_.DBtx_Zco) FieldKeys(this, b, true);
+    for (auto* b : ui_.DBtx_zCompCO) FieldKeys(this, b, false);
+    for (auto* b : ui_.DBtx_CoPl) FieldKeys(this, b, false);
+    for (auto* b : ui_.DBtx_CoEf) FieldKeys(this, b, false);
+    for (auto* b : ui_.DBtx_BzCo) FieldKeys(this, b, false, [] { return GCf_InRon != 0; });
+    for (auto* b : ui_.DBtx_Ore) FieldKeys(this, b, false);
+    EmployeeNumberKeys(this, ui_.DBtx_Marca, [this] { LoadMarca(); });
+    connect(ui_.DBtx_Marca, &fernholt::DBTextBox::Change, this, [this] {
+        if (mode_ == -1 || !ui_.DBtx_Marca->isEnabled()) return;
         wfZorvexInterface::SetTextLCD(QString());
         clearEmployee();
     });
@@ -268,18 +140,18 @@ void frmC_Conced::buildControls() {
         auto left = [old](QWidget* b) { return b == old || b->isAncestorOf(old); };
         if (mode_ == 2) {
             for (int i : {0, 1, 2, 3, 7})
-                if (left(DBtx_Zco[size_t(i)])) CalcZileConc();
-            for (auto* b : DBtx_zCompCO)
+                if (left(ui_.DBtx_Zco[size_t(i)])) CalcZileConc();
+            for (auto* b : ui_.DBtx_zCompCO)
                 if (left(b)) CalcZileConc();
             for (int i = 0; i < 12; ++i) {
-                if (left(DBtx_CoPl[size_t(i)])) plannedLeft();
-                if (left(DBtx_CoEf[size_t(i)])) takenLeft();
+                if (left(ui_.DBtx_CoPl[size_t(i)])) plannedLeft();
+                if (left(ui_.DBtx_CoEf[size_t(i)])) takenLeft();
             }
         }
         if (panelMode_ == 2)
             for (int i = 0; i < 3; ++i)
-                if (left(DBtx_BzCo[size_t(i)]) || left(DBtx_Ore[size_t(i)])) CalcBzConc();
-        if (left(DBtx_Marca) && DBtx_Marca->isEnabled() && mode_ == -1 && !DBtx_Marca->Text().trimmed().isEmpty())
+                if (left(ui_.DBtx_BzCo[size_t(i)]) || left(ui_.DBtx_Ore[size_t(i)])) CalcBzConc();
+        if (left(ui_.DBtx_Marca) && ui_.DBtx_Marca->isEnabled() && mode_ == -1 && !ui_.DBtx_Marca->Text().trimmed().isEmpty())
             LoadMarca();
     });
 }
@@ -307,50 +179,26 @@ void frmC_Conced::browseSet() {
 }
 
 void frmC_Conced::setColors() {
-    const auto apply = [](QWidget* w, int16_t mode) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, modGenerals::RowQColor(mode));
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    };
-    const auto color = corvalt::widgets::OleColor(modGenerals::RowColor(mode_));
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(fr_DaSalAng), static_cast<QWidget*>(lb_LunAn)})
-        apply(w, mode_);
-    for (auto* b : {DBtx_Marca, DBtx_Nume, DBtx_Ind, DBtx_TipAnga, DBtx_Retea, DBtx_TipCon, DBtx_LocM, DBtx_Func,
-                    DBtx_BzConc, DBtx_MedZCo})
-        b->setBackColor(color);
-    for (auto* b : DBtx_Zco) b->setBackColor(color);
-    for (auto* b : DBtx_zCompCO) b->setBackColor(color);
-    for (auto* b : DBtx_CoPl) b->setBackColor(color);
-    for (auto* b : DBtx_CoEf) b->setBackColor(color);
-    DBcb_ModKCO->setBackColor(color);
-    DBcb_NrTbCon->setBackColor(color);
-    if (PanelOpen()) {
-        apply(fr_BzConc, panelMode_);
-        apply(pict_BzConc, panelMode_);
-        const auto pc = corvalt::widgets::OleColor(modGenerals::RowColor(panelMode_));
-        for (auto* b : DBtx_BzCo) b->setBackColor(pc);
-        for (auto* b : DBtx_Ore) b->setBackColor(pc);
-    }
+    ui_.Paint(*this, mode_, panelMode_, PanelOpen());
 }
 
 bool frmC_Conced::Init() {
     try {
         wfZorvexInterface::SetTextLCD(QStringLiteral("Se incarca macheta de concedii..."));
         setWindowTitle(QStringLiteral("Concedii - ") + GCf_DenUnit.toText());
-        lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+        ui_.lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                           (InArh ? QStringLiteral(" (A) ") : QStringLiteral(" ")));
         for (int n = 1; n <= 3; ++n)
-            DBtx_BzCo[size_t(n - 1)]->setCaption(
+            ui_.DBtx_BzCo[size_t(n - 1)]->setCaption(
                 modGenerals::GetMonthName(int16_t(mod_Conced::MonthBack(GCf_A_s, GCf_L_s, n).month()), false, 0, 10));
-        if (GCf_ModCReal.toInt32() == 99) DBtx_Zco[7]->setCaption(QStringLiteral("Suplimentar 2"));
+        if (GCf_ModCReal.toInt32() == 99) ui_.DBtx_Zco[7]->setCaption(QStringLiteral("Suplimentar 2"));
         unitHeadings();
         // The marker over the current month's column.
-        if (auto* grid = qobject_cast<QGridLayout*>(DBtx_CoPl[0]->parentWidget()->layout()->itemAt(2)->layout())) {
-            grid->addWidget(lb_Marker, 0, GCf_L_s, Qt::AlignHCenter | Qt::AlignBottom);
+        if (auto* grid = qobject_cast<QGridLayout*>(ui_.DBtx_CoPl[0]->parentWidget()->layout()->itemAt(2)->layout())) {
+            grid->addWidget(ui_.lb_Marker, 0, GCf_L_s, Qt::AlignHCenter | Qt::AlignBottom);
             if (auto* l = findChild<QLabel*>(name("lb_Luna", GCf_L_s - 1))) l->setText(l->text() + QStringLiteral(" v"));
         }
-        DBcb_ModKCO->setListItems(mod_Conced::ModeList());
+        ui_.DBcb_ModKCO->setListItems(mod_Conced::ModeList());
         const int nrT = GCf_NrTConc.toInt32();
         QString tables;
         if (nrT >= 2) {
@@ -360,15 +208,15 @@ bool frmC_Conced::Init() {
         } else {
             tables = nrT == 1 ? QStringLiteral("0--din transe-") : QStringLiteral("0--neconfigurat-");
         }
-        DBcb_NrTbCon->setListItems(tables);
+        ui_.DBcb_NrTbCon->setListItems(tables);
         const bool comp = GCf_CuCompConc.toInt32() > 0;
-        DBtx_zCompCO[1]->setVisible(comp);
+        ui_.DBtx_zCompCO[1]->setVisible(comp);
         if (!comp) {
             // The remaining days close up into the hidden box's place.
-            auto* grid = qobject_cast<QGridLayout*>(DBtx_Zco[6]->parentWidget()->layout()->itemAt(1)->layout());
+            auto* grid = qobject_cast<QGridLayout*>(ui_.DBtx_Zco[6]->parentWidget()->layout()->itemAt(1)->layout());
             if (grid) {
-                grid->removeWidget(DBtx_Zco[6]);
-                grid->addWidget(DBtx_Zco[6], 3, 1);
+                grid->removeWidget(ui_.DBtx_Zco[6]);
+                grid->addWidget(ui_.DBtx_Zco[6], 3, 1);
             }
         }
         mode_ = -1;
@@ -389,11 +237,11 @@ bool frmC_Conced::Init() {
 
 void frmC_Conced::OnAfterLoad() {
     TellHostActive();
-    DBtx_Marca->setFocus();
+    ui_.DBtx_Marca->setFocus();
 }
 
 int32_t frmC_Conced::marca() const {
-    return int32_t(modGenerals::Val(DBtx_Marca->Text()));
+    return int32_t(modGenerals::Val(ui_.DBtx_Marca->Text()));
 }
 
 int frmC_Conced::effectiveMode() const {
@@ -403,7 +251,7 @@ int frmC_Conced::effectiveMode() const {
 
 int frmC_Conced::chosenMode() const {
     if (GCf_KConcIndiv.toInt32() == 0) return GCf_ParticConc.toInt32();
-    const Value id = DBcb_ModKCO->ID();
+    const Value id = ui_.DBcb_ModKCO->ID();
     return id.isNull() || id.isEmpty() ? GCf_ParticConc.toInt32() : id.toInt32();
 }
 
@@ -420,15 +268,15 @@ void frmC_Conced::LoadMarca() {
     wfZorvexInterface::SetTextLCD(QStringLiteral("Astepati... Se aduc datele"));
     const int32_t m = marca();
     if (m <= 0) {
-        DBtx_Marca->setText(QString());
-        DBtx_Marca->setFocus();
+        ui_.DBtx_Marca->setText(QString());
+        ui_.DBtx_Marca->setFocus();
         return;
     }
     if (!EmployeeAllowed(m)) {
-        DBtx_Marca->setText(QString());
+        ui_.DBtx_Marca->setText(QString());
         return;
     }
-    DBtx_Marca->setText(QString::number(m));
+    ui_.DBtx_Marca->setText(QString::number(m));
     const QString key = QStringLiteral(" AND Ps.Anul=%1 AND Ps.Luna=%2 AND Ps.Marca=%3").arg(GCf_A_s).arg(GCf_L_s).arg(m);
     const QString sql =
         QStringLiteral("SELECT Ps.Marca,Ps.Nume_Pren,Ps.Ind,Ps.TipAnga,Ps.TipContr,Ps.Retea,Ps.Ore_Zi,Ps.zCon_NTot,"
@@ -454,7 +302,7 @@ void frmC_Conced::LoadMarca() {
         Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()));
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinere date de salarizare ...\r\r") + e.numberAndDescription(),
                            QString(), kStop, kTitle);
-        DBtx_Marca->setFocus();
+        ui_.DBtx_Marca->setFocus();
         return;
     }
     if (!rcsAng_ || rcsAng_->Eof()) {
@@ -488,7 +336,7 @@ void frmC_Conced::LoadMarca() {
         mode_ = 0;
         browseSet();
         setColors();
-        if (DBtx_Marca->isEnabled()) DBtx_Marca->setFocus();
+        if (ui_.DBtx_Marca->isEnabled()) ui_.DBtx_Marca->setFocus();
         wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse"));
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("frmC::Concedii.DBtx Marca Validate"), e.numberAndDescription());
@@ -551,46 +399,46 @@ bool frmC_Conced::makeMissingRows() {
 void frmC_Conced::AfisConc(int mode) {
     const bool newLei = GCf_InRon != 0;
     if (mode != 1) {
-        for (auto* b : {DBtx_Nume, DBtx_Ind, DBtx_TipAnga, DBtx_Retea, DBtx_TipCon, DBtx_LocM, DBtx_Func})
+        for (auto* b : {ui_.DBtx_Nume, ui_.DBtx_Ind, ui_.DBtx_TipAnga, ui_.DBtx_Retea, ui_.DBtx_TipCon, ui_.DBtx_LocM, ui_.DBtx_Func})
             b->setText(QString());
-        DBtx_BzConc->setText(QStringLiteral("0"));
-        DBtx_MedZCo->setText(QStringLiteral("0"));
-        DBcb_ModKCO->setID(GCf_ParticConc);
-        DBcb_NrTbCon->setID(Value(int32_t(0)));
-        for (auto* b : DBtx_Zco) b->setText(QStringLiteral("0"));
-        for (auto* b : DBtx_zCompCO) b->setText(QStringLiteral("0"));
-        for (auto* b : DBtx_CoPl) b->setText(QStringLiteral("0"));
-        for (auto* b : DBtx_CoEf) b->setText(QStringLiteral("0"));
+        ui_.DBtx_BzConc->setText(QStringLiteral("0"));
+        ui_.DBtx_MedZCo->setText(QStringLiteral("0"));
+        ui_.DBcb_ModKCO->setID(GCf_ParticConc);
+        ui_.DBcb_NrTbCon->setID(Value(int32_t(0)));
+        for (auto* b : ui_.DBtx_Zco) b->setText(QStringLiteral("0"));
+        for (auto* b : ui_.DBtx_zCompCO) b->setText(QStringLiteral("0"));
+        for (auto* b : ui_.DBtx_CoPl) b->setText(QStringLiteral("0"));
+        for (auto* b : ui_.DBtx_CoEf) b->setText(QStringLiteral("0"));
         rcsAng_.reset();
         rcsExt_.reset();
         rcsStat_.reset();
         watched_.clear();
         return;
     }
-    DBtx_Nume->setText(fieldOf(rcsAng_, "Nume_Pren").toText());
-    DBtx_Ind->setText(fieldOf(rcsAng_, "Ind").toText().trimmed());
-    DBtx_TipAnga->setText(OthersUtils::GetDenFromAry(GCf_TipAngaMat, int32_t(num(fieldOf(rcsAng_, "TipAnga")))));
-    DBtx_TipCon->setText(OthersUtils::GetDenFromAry(GCf_TipContrMat, int32_t(num(fieldOf(rcsAng_, "TipContr")))));
-    DBtx_Retea->setText(OthersUtils::GetDenFromAry(GCf_ReteaMat, int32_t(num(fieldOf(rcsAng_, "Retea")))));
-    DBtx_LocM->setText(fieldOf(rcsAng_, "Den_LocM").toText());
-    DBtx_Func->setText(fieldOf(rcsAng_, "Den_Func").toText());
-    DBtx_zCompCO[0]->setText(whole(num(fieldOf(rcsExt_, "zCompCoAnt"))));
-    DBtx_zCompCO[1]->setText(whole(num(fieldOf(rcsExt_, "zCompConc"))));
+    ui_.DBtx_Nume->setText(fieldOf(rcsAng_, "Nume_Pren").toText());
+    ui_.DBtx_Ind->setText(fieldOf(rcsAng_, "Ind").toText().trimmed());
+    ui_.DBtx_TipAnga->setText(OthersUtils::GetDenFromAry(GCf_TipAngaMat, int32_t(num(fieldOf(rcsAng_, "TipAnga")))));
+    ui_.DBtx_TipCon->setText(OthersUtils::GetDenFromAry(GCf_TipContrMat, int32_t(num(fieldOf(rcsAng_, "TipContr")))));
+    ui_.DBtx_Retea->setText(OthersUtils::GetDenFromAry(GCf_ReteaMat, int32_t(num(fieldOf(rcsAng_, "Retea")))));
+    ui_.DBtx_LocM->setText(fieldOf(rcsAng_, "Den_LocM").toText());
+    ui_.DBtx_Func->setText(fieldOf(rcsAng_, "Den_Func").toText());
+    ui_.DBtx_zCompCO[0]->setText(whole(num(fieldOf(rcsExt_, "zCompCoAnt"))));
+    ui_.DBtx_zCompCO[1]->setText(whole(num(fieldOf(rcsExt_, "zCompConc"))));
     const int own = int(num(fieldOf(rcsExt_, "ModKConc")));
-    DBcb_ModKCO->setID(own == -1 ? GCf_ParticConc : Value(int32_t(own)));
-    DBtx_BzConc->setText(amountText(num(fieldOf(rcsExt_, "BzConc")), newLei));
-    DBtx_MedZCo->setText(QString::number(num(fieldOf(rcsExt_, "MedZCo1")), 'f', newLei ? 4 : 2));
+    ui_.DBcb_ModKCO->setID(own == -1 ? GCf_ParticConc : Value(int32_t(own)));
+    ui_.DBtx_BzConc->setText(amountText(num(fieldOf(rcsExt_, "BzConc")), newLei));
+    ui_.DBtx_MedZCo->setText(QString::number(num(fieldOf(rcsExt_, "MedZCo1")), 'f', newLei ? 4 : 2));
     const std::pair<int, const char*> due[] = {
         {0, "zCon_NTot"}, {1, "zCon_CTot"}, {2, "zCon_STot"}, {7, "zCon_S2Tot"}, {3, "zCon_RTot"}};
-    for (const auto& [i, column] : due) DBtx_Zco[size_t(i)]->setText(whole(num(fieldOf(rcsAng_, column))));
+    for (const auto& [i, column] : due) ui_.DBtx_Zco[size_t(i)]->setText(whole(num(fieldOf(rcsAng_, column))));
     const QString coPl = fieldOf(rcsStat_, "CoPl").toText();
     const QString coEf = fieldOf(rcsStat_, "CoEf").toText();
     const double zConc = num(fieldOf(rcsExt_, "zConc"));
     for (int i = 1; i <= 12; ++i) {
-        DBtx_CoPl[size_t(i - 1)]->setText(QString::number(mod_Conced::DayCell(coPl, i)));
-        DBtx_CoEf[size_t(i - 1)]->setText(whole(mod_Conced::TakenShown(coEf, zConc, i, GCf_L_s)));
+        ui_.DBtx_CoPl[size_t(i - 1)]->setText(QString::number(mod_Conced::DayCell(coPl, i)));
+        ui_.DBtx_CoEf[size_t(i - 1)]->setText(whole(mod_Conced::TakenShown(coEf, zConc, i, GCf_L_s)));
     }
-    DBcb_NrTbCon->setID(GCf_NrTConc.toInt32() >= 2 ? Value(int32_t(num(fieldOf(rcsStat_, "CoNrTransa"))))
+    ui_.DBcb_NrTbCon->setID(GCf_NrTConc.toInt32() >= 2 ? Value(int32_t(num(fieldOf(rcsStat_, "CoNrTransa"))))
                                                    : Value(int32_t(0)));
     plannedLeft();
     takenLeft();
@@ -602,20 +450,20 @@ void frmC_Conced::AfisConc(int mode) {
 void frmC_Conced::plannedLeft() {
     double sum = 0;
     for (int i = 0; i < 12; ++i) {
-        const double v = modGenerals::ValRegional(DBtx_CoPl[size_t(i)]->Text());
-        DBtx_CoPl[size_t(i)]->setText(whole(v));
+        const double v = modGenerals::ValRegional(ui_.DBtx_CoPl[size_t(i)]->Text());
+        ui_.DBtx_CoPl[size_t(i)]->setText(whole(v));
         sum += v;
     }
-    DBtx_CoPl[12]->setText(whole(sum));
+    ui_.DBtx_CoPl[12]->setText(whole(sum));
 }
 
 void frmC_Conced::takenLeft() {
     std::array<double, 12> taken{};
     for (int i = 0; i < 12; ++i) {
-        taken[size_t(i)] = modGenerals::ValRegional(DBtx_CoEf[size_t(i)]->Text());
-        DBtx_CoEf[size_t(i)]->setText(whole(taken[size_t(i)]));
+        taken[size_t(i)] = modGenerals::ValRegional(ui_.DBtx_CoEf[size_t(i)]->Text());
+        ui_.DBtx_CoEf[size_t(i)]->setText(whole(taken[size_t(i)]));
     }
-    DBtx_CoEf[12]->setText(QString::number(mod_Conced::TakenTotal(taken, GCf_L_s)));
+    ui_.DBtx_CoEf[12]->setText(QString::number(mod_Conced::TakenTotal(taken, GCf_L_s)));
     CalcZileConc();
 }
 
@@ -626,31 +474,31 @@ void frmC_Conced::CalcZileConc() {
         return v;
     };
     mod_Conced::LeaveDays d;
-    d.normal = value(DBtx_Zco[0]);
-    d.correction = value(DBtx_Zco[1]);
-    d.supplementary = value(DBtx_Zco[2]);
-    d.carried = value(DBtx_Zco[3]);
-    d.supplementary2 = value(DBtx_Zco[7]);
-    d.compensatedPrev = value(DBtx_zCompCO[0]);
-    d.compensated = value(DBtx_zCompCO[1]);
-    d.taken = modGenerals::ValRegional(DBtx_CoEf[12]->Text());
-    DBtx_Zco[4]->setText(whole(mod_Conced::TotalDue(d)));
-    DBtx_Zco[5]->setText(whole(d.taken));
-    DBtx_Zco[6]->setText(whole(mod_Conced::Remaining(d, GCf_CuCompConc.toInt32() > 0)));
+    d.normal = value(ui_.DBtx_Zco[0]);
+    d.correction = value(ui_.DBtx_Zco[1]);
+    d.supplementary = value(ui_.DBtx_Zco[2]);
+    d.carried = value(ui_.DBtx_Zco[3]);
+    d.supplementary2 = value(ui_.DBtx_Zco[7]);
+    d.compensatedPrev = value(ui_.DBtx_zCompCO[0]);
+    d.compensated = value(ui_.DBtx_zCompCO[1]);
+    d.taken = modGenerals::ValRegional(ui_.DBtx_CoEf[12]->Text());
+    ui_.DBtx_Zco[4]->setText(whole(mod_Conced::TotalDue(d)));
+    ui_.DBtx_Zco[5]->setText(whole(d.taken));
+    ui_.DBtx_Zco[6]->setText(whole(mod_Conced::Remaining(d, GCf_CuCompConc.toInt32() > 0)));
 }
 
 void frmC_Conced::enableDays(bool on) {
-    DBtx_Marca->setEnabled(!on);
-    for (int i : {1, 2, 7, 3}) DBtx_Zco[size_t(i)]->setEnabled(on);
+    ui_.DBtx_Marca->setEnabled(!on);
+    for (int i : {1, 2, 7, 3}) ui_.DBtx_Zco[size_t(i)]->setEnabled(on);
     const bool normal = stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("SP_CalculConcediuAnual")) ||
                         GCf_NrTConc.toInt32() == 0;
-    DBtx_Zco[0]->setEnabled(on && normal);
-    DBtx_zCompCO[0]->setEnabled(on);
+    ui_.DBtx_Zco[0]->setEnabled(on && normal);
+    ui_.DBtx_zCompCO[0]->setEnabled(on);
     for (int i = 0; i < 12; ++i) {
-        DBtx_CoPl[size_t(i)]->setEnabled(on);
-        DBtx_CoEf[size_t(i)]->setEnabled(on && i + 1 < GCf_L_s);
+        ui_.DBtx_CoPl[size_t(i)]->setEnabled(on);
+        ui_.DBtx_CoEf[size_t(i)]->setEnabled(on && i + 1 < GCf_L_s);
     }
-    DBcb_ModKCO->setEnabled(on && GCf_KConcIndiv.toInt32() != 0);
+    ui_.DBcb_ModKCO->setEnabled(on && GCf_KConcIndiv.toInt32() != 0);
 }
 
 void frmC_Conced::ModConc() {
@@ -660,7 +508,7 @@ void frmC_Conced::ModConc() {
         Actions()->SetEditActions(QStringLiteral("actValid"));
         Actions()->show();
         enablePanel(true);
-        DBtx_BzCo[0]->setFocus();
+        ui_.DBtx_BzCo[0]->setFocus();
         setColors();
         return;
     }
@@ -671,7 +519,7 @@ void frmC_Conced::ModConc() {
         Actions()->Append(QStringLiteral("actRecCor"), 124, QStringLiteral("Recalcul corectie"), false, true, true);
     Actions()->show();
     enableDays(true);
-    (DBtx_Zco[0]->isEnabled() ? DBtx_Zco[0] : DBtx_Zco[1])->setFocus();
+    (ui_.DBtx_Zco[0]->isEnabled() ? ui_.DBtx_Zco[0] : ui_.DBtx_Zco[1])->setFocus();
     setColors();
 }
 
@@ -688,7 +536,7 @@ bool frmC_Conced::beginSave(staff::SaveStart& start) {
         start = staff::BeginWatchedSave(
             watched_,
             [&] {
-                return wfCommon::MsgBoxEx(mod_Conced::ChangedSinceRead(m, DBtx_Nume->Text().trimmed()), QString(),
+                return wfCommon::MsgBoxEx(mod_Conced::ChangedSinceRead(m, ui_.DBtx_Nume->Text().trimmed()), QString(),
                                           staff::kSaveAnywayButtons, kTitle) == kIdYes;
             },
             changed);
@@ -719,16 +567,16 @@ void frmC_Conced::readAgain(const QStringList& columns) {
 
 bool frmC_Conced::ValConc() {
     // The box being left first runs its rule.
-    ck_ForFocus->setEnabled(true);
-    ck_ForFocus->setFocus();
+    ui_.ck_ForFocus->setEnabled(true);
+    ui_.ck_ForFocus->setFocus();
     const bool bases = PanelOpen() && panelMode_ == 2;
     if (!bases && mode_ != 2) {
-        ck_ForFocus->setEnabled(false);
+        ui_.ck_ForFocus->setEnabled(false);
         return false;
     }
     staff::SaveStart start = staff::SaveStart::AsRead;
     if (!beginSave(start)) {
-        ck_ForFocus->setEnabled(false);
+        ui_.ck_ForFocus->setEnabled(false);
         return false;
     }
     std::optional<mod_Conced::SaveError> err;
@@ -737,27 +585,27 @@ bool frmC_Conced::ValConc() {
         f.marca = marca();
         f.chosenMode = chosenMode();
         for (size_t i = 0; i < 3; ++i) {
-            f.amounts[i] = DBtx_BzCo[i]->Text();
-            f.days[i] = DBtx_Ore[i]->Text();
+            f.amounts[i] = ui_.DBtx_BzCo[i]->Text();
+            f.days[i] = ui_.DBtx_Ore[i]->Text();
         }
-        f.base = DBtx_BzConc->Text();
-        f.average = DBtx_MedZCo->Text();
+        f.base = ui_.DBtx_BzConc->Text();
+        f.average = ui_.DBtx_MedZCo->Text();
         err = mod_Conced::SaveBases(f);
     } else {
         mod_Conced::DaysFace f;
         f.marca = marca();
         f.chosenMode = chosenMode();
-        f.normal = DBtx_Zco[0]->Text();
-        f.correction = DBtx_Zco[1]->Text();
-        f.supplementary = DBtx_Zco[2]->Text();
-        f.carried = DBtx_Zco[3]->Text();
-        f.taken = DBtx_Zco[5]->Text();
-        f.supplementary2 = DBtx_Zco[7]->Text();
-        f.compensatedPrev = DBtx_zCompCO[0]->Text();
-        f.compensated = DBtx_zCompCO[1]->Text();
+        f.normal = ui_.DBtx_Zco[0]->Text();
+        f.correction = ui_.DBtx_Zco[1]->Text();
+        f.supplementary = ui_.DBtx_Zco[2]->Text();
+        f.carried = ui_.DBtx_Zco[3]->Text();
+        f.taken = ui_.DBtx_Zco[5]->Text();
+        f.supplementary2 = ui_.DBtx_Zco[7]->Text();
+        f.compensatedPrev = ui_.DBtx_zCompCO[0]->Text();
+        f.compensated = ui_.DBtx_zCompCO[1]->Text();
         for (int i = 0; i < 12; ++i) {
-            f.planned << DBtx_CoPl[size_t(i)]->Text();
-            f.takenMonths << DBtx_CoEf[size_t(i)]->Text();
+            f.planned << ui_.DBtx_CoPl[size_t(i)]->Text();
+            f.takenMonths << ui_.DBtx_CoEf[size_t(i)]->Text();
         }
         f.oper = wfZorvexInterface::GetUserName().Account;
         // The cells another program wrote since the window read the row stay as written.
@@ -778,7 +626,7 @@ bool frmC_Conced::ValConc() {
             err = mod_Conced::SaveError{e.numberAndDescription()};
         }
     }
-    ck_ForFocus->setEnabled(false);
+    ui_.ck_ForFocus->setEnabled(false);
     if (err) {
         rollback();
         Host().logError(QStringLiteral("Eroare la validarea concediilor frm_Conced::ValConc"), err->text);
@@ -796,7 +644,7 @@ bool frmC_Conced::ValConc() {
         mode_ = 0;
         enableDays(false);
         reloadKeepingPanel();
-        DBtx_Marca->setFocus();
+        ui_.DBtx_Marca->setFocus();
     }
     Q_UNUSED(keep);
     browseSet();
@@ -810,7 +658,7 @@ void frmC_Conced::reloadKeepingPanel() {
                               .arg(GCf_A_s)
                               .arg(GCf_L_s)
                               .arg(marca());
-    DBtx_Marca->blockSignals(true);
+    ui_.DBtx_Marca->blockSignals(true);
     rcsExt_ = DBConn->Execute(QStringLiteral("SELECT zConc,ModKConc,BzConc,MedZCo1,zCompConc,zCompCoAnt FROM ") +
                               DBUtils::MonthTable(QStringLiteral("Extensii")) + where);
     rcsStat_ = DBConn->Execute(QStringLiteral("SELECT * FROM ") + DBUtils::MonthTable(QStringLiteral("ConcStat")) + where);
@@ -825,7 +673,7 @@ void frmC_Conced::reloadKeepingPanel() {
                                        QString(den_Func).replace(QLatin1Char('\''), QStringLiteral("''"))) +
                               DBUtils::MonthTable(QStringLiteral("Corvalt")) + QStringLiteral(" Ps") +
                               QString(where).replace(QStringLiteral(" WHERE "), QStringLiteral(" WHERE Ps.")));
-    DBtx_Marca->blockSignals(false);
+    ui_.DBtx_Marca->blockSignals(false);
     AfisConc(1);
 }
 
@@ -835,23 +683,23 @@ void frmC_Conced::RenuntConc() {
         enablePanel(false);
         fillPanel();
     } else {
-        ck_ForFocus->setEnabled(true);
-        ck_ForFocus->setFocus();
+        ui_.ck_ForFocus->setEnabled(true);
+        ui_.ck_ForFocus->setFocus();
         enableDays(false);
         AfisConc(1);
         mode_ = 0;
-        DBtx_Marca->setFocus();
-        ck_ForFocus->setEnabled(false);
+        ui_.DBtx_Marca->setFocus();
+        ui_.ck_ForFocus->setEnabled(false);
     }
     browseSet();
     setColors();
 }
 
 void frmC_Conced::RecCorConc() {
-    const int days = int(std::llround(modGenerals::ValRegional(DBtx_Zco[0]->Text()) + modGenerals::ValRegional(DBtx_Zco[2]->Text()) +
-                                      modGenerals::ValRegional(DBtx_Zco[7]->Text())));
+    const int days = int(std::llround(modGenerals::ValRegional(ui_.DBtx_Zco[0]->Text()) + modGenerals::ValRegional(ui_.DBtx_Zco[2]->Text()) +
+                                      modGenerals::ValRegional(ui_.DBtx_Zco[7]->Text())));
     try {
-        DBtx_Zco[1]->setText(QString::number(mod_Conced::RecalcCorrection(CCod_Unit, GCf_A_s, GCf_L_s, marca(), days)));
+        ui_.DBtx_Zco[1]->setText(QString::number(mod_Conced::RecalcCorrection(CCod_Unit, GCf_A_s, GCf_L_s, marca(), days)));
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la recalculul corectiei frm_Conced::RecCorConc"), e.numberAndDescription());
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la recalculul corectiei ...\r\r") + e.numberAndDescription(),
@@ -862,10 +710,10 @@ void frmC_Conced::RecCorConc() {
 // ---- the bases panel ----
 
 void frmC_Conced::enablePanel(bool on) {
-    for (auto* b : DBtx_BzCo) b->setEnabled(on);
-    for (auto* b : DBtx_Ore) b->setEnabled(on);
-    DBtx_BzConc->setEnabled(on);
-    DBtx_MedZCo->setEnabled(on);
+    for (auto* b : ui_.DBtx_BzCo) b->setEnabled(on);
+    for (auto* b : ui_.DBtx_Ore) b->setEnabled(on);
+    ui_.DBtx_BzConc->setEnabled(on);
+    ui_.DBtx_MedZCo->setEnabled(on);
 }
 
 void frmC_Conced::fillPanel() {
@@ -876,26 +724,26 @@ void frmC_Conced::fillPanel() {
     if (cols.amount.isEmpty()) return;
     for (int n = 1; n <= 3; ++n) {
         const double a = num(rcsStat_->Fields()->Item(cols.amount + QString::number(n))->Value());
-        DBtx_BzCo[size_t(n - 1)]->setText(mode == 99 ? QString::number(a, 'f', 3) : amountText(a, newLei));
+        ui_.DBtx_BzCo[size_t(n - 1)]->setText(mode == 99 ? QString::number(a, 'f', 3) : amountText(a, newLei));
         if (!cols.days.isEmpty())
-            DBtx_Ore[size_t(n - 1)]->setText(whole(num(rcsStat_->Fields()->Item(cols.days + QString::number(n))->Value())));
+            ui_.DBtx_Ore[size_t(n - 1)]->setText(whole(num(rcsStat_->Fields()->Item(cols.days + QString::number(n))->Value())));
     }
-    DBtx_BzConc->setText(amountText(num(fieldOf(rcsExt_, "BzConc")), newLei));
-    DBtx_MedZCo->setText(QString::number(num(fieldOf(rcsExt_, "MedZCo1")), 'f', newLei ? 4 : 2));
+    ui_.DBtx_BzConc->setText(amountText(num(fieldOf(rcsExt_, "BzConc")), newLei));
+    ui_.DBtx_MedZCo->setText(QString::number(num(fieldOf(rcsExt_, "MedZCo1")), 'f', newLei ? 4 : 2));
 }
 
 // Mode 99 keeps coefficients without days: the second heading reads "Coef.", the
 // day column goes, and each amount box moves right to end where its day box ended.
 void frmC_Conced::arrangePanel(int mode) {
     const bool coefficients = mode == 99;
-    lb_BzConc[1]->setText(coefficients ? QStringLiteral("Coef.") : QStringLiteral("Suma"));
-    lb_BzConc[2]->setVisible(!coefficients);
-    auto* grid = qobject_cast<QGridLayout*>(fr_BzConc->layout());
+    ui_.lb_BzConc[1]->setText(coefficients ? QStringLiteral("Coef.") : QStringLiteral("Suma"));
+    ui_.lb_BzConc[2]->setVisible(!coefficients);
+    auto* grid = qobject_cast<QGridLayout*>(ui_.fr_BzConc->layout());
     for (int i = 0; i < 3; ++i) {
-        DBtx_Ore[size_t(i)]->setVisible(!coefficients);
+        ui_.DBtx_Ore[size_t(i)]->setVisible(!coefficients);
         if (!grid) continue;
-        grid->removeWidget(DBtx_BzCo[size_t(i)]);
-        grid->addWidget(DBtx_BzCo[size_t(i)], 1 + i, coefficients ? 1 : 0, 1, 2);
+        grid->removeWidget(ui_.DBtx_BzCo[size_t(i)]);
+        grid->addWidget(ui_.DBtx_BzCo[size_t(i)], 1 + i, coefficients ? 1 : 0, 1, 2);
     }
 }
 
@@ -905,8 +753,8 @@ void frmC_Conced::unitHeadings() {
     const int mode = GCf_ParticConc.toInt32();
     static const int dayModes[] = {5, 6, 7, 71, 72, 80};
     if (std::find(std::begin(dayModes), std::end(dayModes), mode) != std::end(dayModes))
-        lb_BzConc[2]->setText(QStringLiteral("Zile"));
-    if (mode == 10) lb_BzConc[2]->setText(QStringLiteral("Ore"));
+        ui_.lb_BzConc[2]->setText(QStringLiteral("Zile"));
+    if (mode == 10) ui_.lb_BzConc[2]->setText(QStringLiteral("Ore"));
     if (mode == 99) arrangePanel(mode);
 }
 
@@ -914,24 +762,24 @@ void frmC_Conced::ShowBzConc() {
     if (mode_ != 0) return;
     mode_ = -1;
     panelMode_ = 0;
-    DBtx_Marca->setEnabled(false);
+    ui_.DBtx_Marca->setEnabled(false);
     const int mode = effectiveMode();
     const bool unit = GCf_KConcIndiv.toInt32() == 0;
     const bool dayBased = !mod_Conced::ColumnsOf(mode, unit).days.isEmpty() && mode != 10;
-    if (unit && dayBased) lb_BzConc[2]->setText(QStringLiteral("Zile"));
-    if (unit && mode == 10) lb_BzConc[2]->setText(QStringLiteral("Ore"));
+    if (unit && dayBased) ui_.lb_BzConc[2]->setText(QStringLiteral("Zile"));
+    if (unit && mode == 10) ui_.lb_BzConc[2]->setText(QStringLiteral("Ore"));
     arrangePanel(mode);
-    pict_BzConc->show();
+    ui_.pict_BzConc->show();
     fillPanel();
     browseSet();
     setColors();
-    pict_BzConc->setFocus();
+    ui_.pict_BzConc->setFocus();
 }
 
 void frmC_Conced::CloseBzConc() {
-    pict_BzConc->hide();
-    DBtx_Marca->setEnabled(true);
-    DBtx_Marca->setFocus();
+    ui_.pict_BzConc->hide();
+    ui_.DBtx_Marca->setEnabled(true);
+    ui_.DBtx_Marca->setFocus();
     mode_ = 0;
     browseSet();
     setColors();
@@ -940,18 +788,18 @@ void frmC_Conced::CloseBzConc() {
 void frmC_Conced::CalcBzConc() {
     std::array<QString, 3> amounts, days;
     for (size_t i = 0; i < 3; ++i) {
-        amounts[i] = DBtx_BzCo[i]->Text();
-        days[i] = DBtx_Ore[i]->Text();
+        amounts[i] = ui_.DBtx_BzCo[i]->Text();
+        days[i] = ui_.DBtx_Ore[i]->Text();
     }
     const bool unit = GCf_KConcIndiv.toInt32() == 0;
     const auto r = mod_Conced::CalcBzConc(amounts, days, chosenMode(), unit, GCf_InRon, GCf_ZiNorm,
                                          num(fieldOf(rcsAng_, "Ore_Zi")));
     for (size_t i = 0; i < 3; ++i) {
-        DBtx_BzCo[i]->setText(r.amounts[i]);
-        DBtx_Ore[i]->setText(r.days[i]);
+        ui_.DBtx_BzCo[i]->setText(r.amounts[i]);
+        ui_.DBtx_Ore[i]->setText(r.days[i]);
     }
-    if (!r.base.isEmpty()) DBtx_BzConc->setText(r.base);
-    if (!r.average.isEmpty()) DBtx_MedZCo->setText(r.average);
+    if (!r.base.isEmpty()) ui_.DBtx_BzConc->setText(r.base);
+    if (!r.average.isEmpty()) ui_.DBtx_MedZCo->setText(r.average);
     const QString msg = mod_Conced::BaseMessage(r.kind);
     if (!msg.isEmpty()) wfCommon::MsgBoxEx(msg, QString(), kExclamation, kTitle);
 }
@@ -1084,9 +932,9 @@ void frmC_Conced::Actions_OnExecute(wfAction* action) {
         PrelGenBzConc();
     } else if (n == QLatin1String("actRezConc")) {
         codes::frmC_RezAng picker;
-        if (picker.RezInit(this, QStringLiteral("Marca"), Value(DBtx_Marca->Text()))) picker.ShowModal(this);
+        if (picker.RezInit(this, QStringLiteral("Marca"), Value(ui_.DBtx_Marca->Text()))) picker.ShowModal(this);
         if (!picker.RetCod.isNull() && !picker.RetCod.isEmpty()) {
-            DBtx_Marca->setText(picker.RetCod.toText());
+            ui_.DBtx_Marca->setText(picker.RetCod.toText());
             LoadMarca();
         }
     } else if (n == QLatin1String("actCancel")) {

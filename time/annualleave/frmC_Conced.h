@@ -13,19 +13,11 @@
 
 #include "shell/wfForm.h"
 #include "staff/SavedRows.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
+#include "time/annualleave/ConcedLayout.h"
 
 namespace stravon {
 class DBRecordset;
 }
-namespace fernholt {
-class DBTextBox;
-class DBComboBox;
-}  // namespace fernholt
-
 namespace corvalt::time::timeleave {
 
 class frmC_Conced : public wfForm {
@@ -98,31 +90,8 @@ private:
     // The employee's rows as the window read them or last saved them (mod_Conced::WatchedRows).
     std::vector<staff::WatchedRow> watched_;
 
-    QGroupBox* fr_DaSalAng = nullptr;
-    fernholt::DBTextBox* DBtx_Marca = nullptr;
-    fernholt::DBTextBox* DBtx_Nume = nullptr;
-    fernholt::DBTextBox* DBtx_Ind = nullptr;
-    fernholt::DBTextBox* DBtx_TipAnga = nullptr;
-    fernholt::DBTextBox* DBtx_Retea = nullptr;
-    fernholt::DBTextBox* DBtx_TipCon = nullptr;
-    fernholt::DBTextBox* DBtx_LocM = nullptr;
-    fernholt::DBTextBox* DBtx_Func = nullptr;
-    QLabel* lb_LunAn = nullptr;
-    QLabel* lb_Marker = nullptr;
-    std::array<fernholt::DBTextBox*, 8> DBtx_Zco{};
-    std::array<fernholt::DBTextBox*, 2> DBtx_zCompCO{};
-    std::array<fernholt::DBTextBox*, 13> DBtx_CoPl{};
-    std::array<fernholt::DBTextBox*, 13> DBtx_CoEf{};
-    fernholt::DBComboBox* DBcb_ModKCO = nullptr;
-    fernholt::DBTextBox* DBtx_BzConc = nullptr;
-    fernholt::DBTextBox* DBtx_MedZCo = nullptr;
-    fernholt::DBComboBox* DBcb_NrTbCon = nullptr;
-    QWidget* pict_BzConc = nullptr;
-    QGroupBox* fr_BzConc = nullptr;
-    std::array<QLabel*, 3> lb_BzConc{};
-    std::array<fernholt::DBTextBox*, 3> DBtx_BzCo{};
-    std::array<fernholt::DBTextBox*, 3> DBtx_Ore{};
-    QCheckBox* ck_ForFocus = nullptr;
+    // The controls, built by the layout.
+    ConcedLayout ui_;
 };
 
 // The monthly timesheet's opening: modal over `owner`, without a menu context (the

@@ -19,8 +19,9 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "time/monthly/PontajEntry.h"
+#include "time/monthly/PontajItems.h"
 #include "time/monthly/PontajRules.h"
-#include "time/monthly/frmC_Pontaj.h"
+#include "time/monthly/PontajView.h"
 #include "time/monthly/frmC_PontajCommon.h"
 
 namespace corvalt::time {
@@ -70,21 +71,21 @@ bool gLoadUnwritten = false;
 
 }  // namespace
 
-double frmC_Pontaj::base(const Value& v) const {
+double PontajItems::base(const Value& v) const {
     return modGenerals::RoundHalfUp(Value(Num(v)), GCf_InRon == 0 ? 2 : 4);
 }
 
-void frmC_Pontaj::storeRow(const QString& table, const Columns& columns) {
+void PontajItems::storeRow(const QString& table, const Columns& columns) {
     if (InArh || gLoadUnwritten || columns.empty()) return;
     QStringList set;
     for (const auto& [c, v] : columns) set << c + QLatin1Char('=') + literal(v);
     const QString sql = QStringLiteral("UPDATE p") + table + QStringLiteral(" SET ") + set.join(QLatin1Char(',')) +
-                        monthWhere(marcaNumber());
+                        v_.monthWhere(v_.marcaNumber());
     modApp::WriteExecLog(sql);
     DBConn->Execute(sql);
 }
 
-frmC_Pontaj::Tariffs frmC_Pontaj::CalcTarifeOrare(int32_t marca) {
+PontajItems::Tariffs PontajItems::CalcTarifeOrare(int32_t marca) {
     Tariffs out;
     try {
         const QString x = InArh ? QStringLiteral("Arh") : QString();
@@ -113,7 +114,7 @@ frmC_Pontaj::Tariffs frmC_Pontaj::CalcTarifeOrare(int32_t marca) {
     }
 }
 
-void frmC_Pontaj::StoreLoad(int32_t marca, const Tariffs& tariffs) {
+void PontajItems::StoreLoad(int32_t marca, const Tariffs& tariffs) {
     (void)marca;
     const bool store = !InArh && shell::MonthDoorRefusal().isEmpty();
     struct Unwritten {
@@ -124,10 +125,10 @@ void frmC_Pontaj::StoreLoad(int32_t marca, const Tariffs& tariffs) {
     try {
         if (tariffs.found) storeRow(QStringLiteral("Corvalt"), tariffs.values);
         CalcUpd_zCon_Etot();
-        auto* zile = tx(QStringLiteral("DBtx_ZileEfLuc"));
+        auto* zile = v_.tx(QStringLiteral("DBtx_ZileEfLuc"));
         if (GCf_CuPontZi == 2 && int(Num(GCf_ModCReal)) == 252) {
             CalcUpd_zEfLuc(0);
-            if (Num(J(QStringLiteral("Retea"))) == 0) {
+            if (Num(v_.J(QStringLiteral("Retea"))) == 0) {
                 zile->show();
             } else {
                 zile->hide();
@@ -167,18 +168,18 @@ void frmC_Pontaj::StoreLoad(int32_t marca, const Tariffs& tariffs) {
     }
 }
 
-void frmC_Pontaj::CalcUpd_zCon_Etot() {
+void PontajItems::CalcUpd_zCon_Etot() {
     const auto v =
-        element([&] { return int32_t(myModSF::kZiConcEf(MonthParams::Current(), marcaNumber())); });
+        element([&] { return int32_t(myModSF::kZiConcEf(MonthParams::Current(), v_.marcaNumber())); });
     if (!v) return;
     storeRow(QStringLiteral("Corvalt"), {{QStringLiteral("zCon_Etot"), *v}});
-    setJ(QStringLiteral("zCon_Etot"), *v);
+    v_.setJ(QStringLiteral("zCon_Etot"), *v);
 }
 
-void frmC_Pontaj::CalcUpd_zEfLuc(int16_t zile) {
+void PontajItems::CalcUpd_zEfLuc(int16_t zile) {
     try {
         if (InArh) return;
-        if (int(Num(GCf_ModCReal)) == 99 && Num(J(QStringLiteral("Retea"))) == 0) return;
+        if (int(Num(GCf_ModCReal)) == 99 && Num(v_.J(QStringLiteral("Retea"))) == 0) return;
         storeRow(QStringLiteral("Corvalt"), {{QStringLiteral("ZileEfLuc"), Value(zile)}});
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la calculul zilelor TESA - CalcUpd_zEfLuc"),
@@ -187,108 +188,108 @@ void frmC_Pontaj::CalcUpd_zEfLuc(int16_t zile) {
     }
 }
 
-void frmC_Pontaj::CalcUpd_SalEfLuc() {
-    const int16_t h = wholeEven(Num(J(QStringLiteral("OreEfLuc"))));
-    const double t = Num(J(QStringLiteral("TarifOrar")));
+void PontajItems::CalcUpd_SalEfLuc() {
+    const int16_t h = wholeEven(Num(v_.J(QStringLiteral("OreEfLuc"))));
+    const double t = Num(v_.J(QStringLiteral("TarifOrar")));
     bool failed = false;
     auto pay = [&](int16_t hours) {
         const double p = myModSF::kProdus0(MonthParams::Current(), hours, t).toDouble();
         if (myModSF::LastFailure()) failed = true;
         return modGenerals::Rot(Value(p), 0, Value(1.0));
     };
-    Value v = J(QStringLiteral("SalEfLuc"));
+    Value v = v_.J(QStringLiteral("SalEfLuc"));
     if (int(Num(GCf_ModCReal)) == 99) {
-        const int mk = int(Num(J(QStringLiteral("MkSal"))));
+        const int mk = int(Num(v_.J(QStringLiteral("MkSal"))));
         if (mk == 1) {
             v = Value(pay(h));
         } else if (mk == 2) {
-            const double due = Num(J(QStringLiteral("Ore_Zi"))) * Num(J(QStringLiteral("ZileEfLuc")));
+            const double due = Num(v_.J(QStringLiteral("Ore_Zi"))) * Num(v_.J(QStringLiteral("ZileEfLuc")));
             v = Value(GCf_A_s * 12 + GCf_L_s > 24315 && h < due ? pay(wholeEven(due)) : pay(h));
         }
     } else {
         v = Value(pay(h));
     }
     if (failed) return;
-    setJ(QStringLiteral("SalEfLuc"), v);
+    v_.setJ(QStringLiteral("SalEfLuc"), v);
     storeRow(QStringLiteral("Corvalt"), {{QStringLiteral("SalEfLuc"), v}});
 }
 
-void frmC_Pontaj::CalcUpd_TichMasa() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_TichMasa() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     myModSF::kTichMasa(MonthParams::Current(), rec, recExt, 0, 0);
     if (myModSF::LastFailure()) return;
     Columns c;
     for (const char* n : {"CuTichMasa", "ExcTichMasa", "NrTichMasa", "ValTichMasa"})
-        c.emplace_back(QLatin1String(n), J(QLatin1String(n)));
+        c.emplace_back(QLatin1String(n), v_.J(QLatin1String(n)));
     storeRow(QStringLiteral("Corvalt"), c);
 }
 
-void frmC_Pontaj::CalcUpd_LeiZLib() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LeiZLib() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     amountItem("LeiZLib",
                [&] { return Value(myModSF::kLeiZlib(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
-void frmC_Pontaj::CalcUpd_LeiOra() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LeiOra() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     baseItem(
         false, nullptr, "LeiOra", "LeiCuOra",
         [&] { return myModSF::kBzCuOra(MonthParams::Current(), rec, recExt, 0, 0); },
         [&] { return Value(myModSF::kLeiCuOra(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
-void frmC_Pontaj::CalcUpd_LeiGarda() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LeiGarda() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     const int n = int(Num(GCf_CuOreGarda));
     auto hours = [&](const char* col, int from) {
-        return int16_t(n >= from ? std::trunc(Num(X(QLatin1String(col)))) : 0);
+        return int16_t(n >= from ? std::trunc(Num(v_.X(QLatin1String(col)))) : 0);
     };
     const auto bz = element([&] { return myModSF::kBzGarda(MonthParams::Current(), rec, recExt); });
     if (!bz) return;
     const auto v = element([&] {
         return myModSF::kLeiGarda(
             MonthParams::Current(), hours("OreGarda", 1), hours("OreGarda2", 2), hours("OreGarda3", 3),
-            hours("OreGarda4", 4), int16_t(Num(J(QStringLiteral("Ore_normat")))),
-            corvalt::Currency::fromDouble(Num(J(QStringLiteral("Ore_zi")))), bz->toCurrency(), 0, 0);
+            hours("OreGarda4", 4), int16_t(Num(v_.J(QStringLiteral("Ore_normat")))),
+            corvalt::Currency::fromDouble(Num(v_.J(QStringLiteral("Ore_zi")))), bz->toCurrency(), 0, 0);
     });
     if (!v) return;
-    setX(QStringLiteral("LeiGarda"), *v);
+    v_.setX(QStringLiteral("LeiGarda"), *v);
     storeRow(QStringLiteral("Extensii"), {{QStringLiteral("LeiGarda"), *v}});
 }
 
-void frmC_Pontaj::CalcUpd_LeiNoapte() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LeiNoapte() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     amountItem("LeiNoapte",
                [&] { return Value(myModSF::kLeiNoapte(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
-void frmC_Pontaj::CalcUpd_LeiSupli() {
+void PontajItems::CalcUpd_LeiSupli() {
     std::optional<Value> v;
-    if (int(Num(GCf_ModCReal)) == 252 && Num(J(QStringLiteral("Retea"))) == 0) {
+    if (int(Num(GCf_ModCReal)) == 252 && Num(v_.J(QStringLiteral("Retea"))) == 0) {
         v = Value(int32_t(0));
     } else {
-        myModSF::PayRecord rec(rcsPontaj_);
+        myModSF::PayRecord rec(v_.rcsPontaj_);
         v = element([&] {
-            return myModSF::kLeiSupli(MonthParams::Current(), rec, float(Num(X(QStringLiteral("OreSup0")))),
-                                      float(Num(X(QStringLiteral("OreSup1")))),
-                                      float(Num(X(QStringLiteral("OreSup2")))), 0, 0);
+            return myModSF::kLeiSupli(MonthParams::Current(), rec, float(Num(v_.X(QStringLiteral("OreSup0")))),
+                                      float(Num(v_.X(QStringLiteral("OreSup1")))),
+                                      float(Num(v_.X(QStringLiteral("OreSup2")))), 0, 0);
         });
     }
     if (!v) return;
-    setX(QStringLiteral("LeiSupli"), *v);
+    v_.setX(QStringLiteral("LeiSupli"), *v);
     storeRow(QStringLiteral("Extensii"), {{QStringLiteral("LeiSupli"), *v}});
 }
 
-void frmC_Pontaj::CalcUpd_LZStudii() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LZStudii() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     baseItem(
         true, nullptr, "LZStudii", "LeiStudii",
         [&] { return myModSF::kBzStudii(MonthParams::Current(), rec, recExt, 0, 0); },
         [&] { return Value(myModSF::kLeiStudii(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
-void frmC_Pontaj::CalcUpd_LZEvFam() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LZEvFam() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     baseItem(
         false, nullptr, "LZEvFam", "LeiEvFam",
         [&] { return myModSF::kBzEvFam(MonthParams::Current(), rec, recExt, 0, 0); },
@@ -296,19 +297,19 @@ void frmC_Pontaj::CalcUpd_LZEvFam() {
 }
 
 // An item of one amount kept in the extension row.
-void frmC_Pontaj::amountItem(const char* lei, const std::function<Value()>& leiFn) {
+void PontajItems::amountItem(const char* lei, const std::function<Value()>& leiFn) {
     const auto v = element(leiFn);
     if (!v) return;
-    setX(QLatin1String(lei), *v);
+    v_.setX(QLatin1String(lei), *v);
     storeRow(QStringLiteral("Extensii"), {{QLatin1String(lei), *v}});
 }
 
 // An item of a base and an amount, in the joined record or the extension record;
 // `days` (a day item of the joined record) stores its quantity with them. The pay
 // row keeps the training days' base and amount, the extension row every other.
-void frmC_Pontaj::baseItem(bool joined, const char* days, const char* bz, const char* lei,
+void PontajItems::baseItem(bool joined, const char* days, const char* bz, const char* lei,
                            const std::function<Value()>& baseFn, const std::function<Value()>& leiFn, const char* trace) {
-    auto set = [&](const char* f, const Value& v) { joined ? setJ(QLatin1String(f), v) : setX(QLatin1String(f), v); };
+    auto set = [&](const char* f, const Value& v) { joined ? v_.setJ(QLatin1String(f), v) : v_.setX(QLatin1String(f), v); };
     const auto b = element(baseFn);
     if (!b) return;
     const Value rounded(base(*b));
@@ -318,143 +319,143 @@ void frmC_Pontaj::baseItem(bool joined, const char* days, const char* bz, const 
     set(lei, *v);
     if (trace) {
         const QString t = QLatin1String(trace);
-        Host().logDebug(QStringLiteral("calcupd_zile") + t + QLatin1Char(' '), J(QLatin1String(days)).toText());
+        Host().logDebug(QStringLiteral("calcupd_zile") + t + QLatin1Char(' '), v_.J(QLatin1String(days)).toText());
         Host().logDebug(QStringLiteral("calcupd_lz") + t, rounded.toText());
         Host().logDebug(QStringLiteral("calcupd_lei") + t, v->toText());
     }
     Columns c;
-    if (days) c.emplace_back(QLatin1String(days), J(QLatin1String(days)));
+    if (days) c.emplace_back(QLatin1String(days), v_.J(QLatin1String(days)));
     c.emplace_back(QLatin1String(bz), rounded);
     c.emplace_back(QLatin1String(lei), *v);
     const bool payRow = joined && !days;
     storeRow(payRow ? QStringLiteral("Corvalt") : QStringLiteral("Extensii"), c);
 }
 
-void frmC_Pontaj::CalcUpd_LZ75() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LZ75() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     baseItem(
         true, "Zile75", "LZ75", "Lei_75",
         [&] { return myModSF::kBz75(MonthParams::Current(), rec, recExt, 0, 0); },
         [&] { return Value(myModSF::kLei75(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
-void frmC_Pontaj::CalcUpd_LZ75Plus() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LZ75Plus() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     baseItem(
         true, "Zile75Plus", "LZ75Plus", "Lei_75Plus",
         [&] { return myModSF::kBz75Plus(MonthParams::Current(), rec, recExt, 0, 0); },
         [&] { return Value(myModSF::kLei75Plus(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
-void frmC_Pontaj::CalcUpd_ZileTM() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_ZileTM() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     baseItem(
         true, "ZileTM", "LZTM", "LeiTM",
         [&] { return myModSF::kBzTM(MonthParams::Current(), rec, recExt, 0, 0); },
         [&] { return Value(myModSF::kLeiTM(MonthParams::Current(), rec, recExt, 0, 0)); }, "tm");
 }
-void frmC_Pontaj::CalcUpd_ZileIB() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_ZileIB() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     baseItem(
         true, "ZileIB", "LZIB", "LeiIB",
         [&] { return myModSF::kBzIB(MonthParams::Current(), rec, recExt, 0, 0); },
         [&] { return Value(myModSF::kLeiIB(MonthParams::Current(), rec, recExt, 0, 0)); }, "ib");
 }
 
-void frmC_Pontaj::CalcUpd_LZOblig() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LZOblig() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     baseItem(
         false, nullptr, "LZOblig", "LeiOblig",
         [&] { return myModSF::kBzOblig(MonthParams::Current(), rec, recExt, 0, 0); },
         [&] { return Value(myModSF::kLeiOblig(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
-void frmC_Pontaj::CalcUpd_LeiIntre() {
-    if (on(GCf_CuPrGenIntre)) setX(QStringLiteral("PrIntre"), Value(Num(GCf_PrGenIntre)));
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LeiIntre() {
+    if (on(GCf_CuPrGenIntre)) v_.setX(QStringLiteral("PrIntre"), Value(Num(GCf_PrGenIntre)));
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     const auto v = element([&] { return myModSF::kLeiIntre(MonthParams::Current(), rec, recExt, 0, 0); });
     if (!v) return;
-    setX(QStringLiteral("LeiIntre"), *v);
-    storeRow(QStringLiteral("Extensii"), {{QStringLiteral("PrIntre"), X(QStringLiteral("PrIntre"))}, {QStringLiteral("LeiIntre"), *v}});
+    v_.setX(QStringLiteral("LeiIntre"), *v);
+    storeRow(QStringLiteral("Extensii"), {{QStringLiteral("PrIntre"), v_.X(QStringLiteral("PrIntre"))}, {QStringLiteral("LeiIntre"), *v}});
 }
 
-void frmC_Pontaj::CalcUpd_LeiSoTeh() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+void PontajItems::CalcUpd_LeiSoTeh() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     amountItem("LeiSoTeh",
                [&] { return Value(myModSF::kLeiSoTeh(MonthParams::Current(), rec, recExt, 0, 0)); });
 }
 
 // ---- the amounts shown while typing ----
 
-double frmC_Pontaj::CleanBox(const QString& box) {
+double PontajItems::CleanBox(const QString& box) {
     // The point or the regional decimal separator, as a shown amount holds it, is the
     // decimal point; reading stops at any other character (an optional sign first, for
     // the signed boxes).
-    const double v = modGenerals::ValRegional(text(box));
-    setNum(box, Value(v));
+    const double v = modGenerals::ValRegional(v_.text(box));
+    v_.setNum(box, Value(v));
     return v;
 }
 
-void frmC_Pontaj::CalcOreNoapte() {
+void PontajItems::CalcOreNoapte() {
     CleanBox(QStringLiteral("DBtx_OreNoapte"));
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
     const double v =
         myModSF::kLeiNoapte(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1).toDouble();
-    setText(QStringLiteral("DBtx_LeiNoapte"), literal(Value(modGenerals::Rot(Value(v), 0, Value(1.0)))));
+    v_.setText(QStringLiteral("DBtx_LeiNoapte"), literal(Value(modGenerals::Rot(Value(v), 0, Value(1.0)))));
 }
 
-void frmC_Pontaj::CalcSalEfLuc() {
-    const bool days = int(Num(GCf_ModCReal)) == 99 && Num(J(QStringLiteral("Retea"))) == 0;
-    const double h = days ? Num(J(QStringLiteral("Ore_Zi"))) * val(QStringLiteral("DBtx_ZileEfLuc")) : val(QStringLiteral("DBtx_OreEfLuc"));
-    setText(QStringLiteral("DBtx_SalEfLuc"),
+void PontajItems::CalcSalEfLuc() {
+    const bool days = int(Num(GCf_ModCReal)) == 99 && Num(v_.J(QStringLiteral("Retea"))) == 0;
+    const double h = days ? Num(v_.J(QStringLiteral("Ore_Zi"))) * v_.val(QStringLiteral("DBtx_ZileEfLuc")) : v_.val(QStringLiteral("DBtx_OreEfLuc"));
+    v_.setText(QStringLiteral("DBtx_SalEfLuc"),
             literal(Value(
-                myModSF::kProdus0(MonthParams::Current(), wholeEven(h), Num(J(QStringLiteral("TarifOrar"))))
+                myModSF::kProdus0(MonthParams::Current(), wholeEven(h), Num(v_.J(QStringLiteral("TarifOrar"))))
                     .toDouble())));
 }
 
-Value frmC_Pontaj::OutputOfPay(double pay) const {
+Value PontajItems::OutputOfPay(double pay) const {
     if (!on(GCf_CuPrReal)) return Value(pay);
-    return Value(modGenerals::Rot(Value(val(QStringLiteral("TxFm_ProcReal")) / 100.0 * pay), 0, Value(1.0)));
+    return Value(modGenerals::Rot(Value(v_.val(QStringLiteral("TxFm_ProcReal")) / 100.0 * pay), 0, Value(1.0)));
 }
 
-void frmC_Pontaj::CalcLeiReal() {
-    const double r = Num(J(QStringLiteral("TarifOrar")));
+void PontajItems::CalcLeiReal() {
+    const double r = Num(v_.J(QStringLiteral("TarifOrar")));
     auto product = [](double a, double b) {
         return myModSF::kProdus(MonthParams::Current(), Value(a), Value(b), Value(int32_t(0))).toDouble();
     };
     const int edition = int(Num(GCf_ModCReal));
     if (on(GCf_CuAcoReg)) {
-        if (edition != 200) setText(QStringLiteral("DBtx_LeiAcord"), literal(Value(product(val(QStringLiteral("DBtx_OreAcord")), r))));
-        setText(QStringLiteral("DBtx_LeiRegie"), literal(Value(product(val(QStringLiteral("DBtx_OreRegie")), r))));
-        if (Num(X(QStringLiteral("CuReal"))) <= 0) setText(QStringLiteral("DBtx_RealBN"), text(QStringLiteral("DBtx_LeiAcord")));
+        if (edition != 200) v_.setText(QStringLiteral("DBtx_LeiAcord"), literal(Value(product(v_.val(QStringLiteral("DBtx_OreAcord")), r))));
+        v_.setText(QStringLiteral("DBtx_LeiRegie"), literal(Value(product(v_.val(QStringLiteral("DBtx_OreRegie")), r))));
+        if (Num(v_.X(QStringLiteral("CuReal"))) <= 0) v_.setText(QStringLiteral("DBtx_RealBN"), v_.text(QStringLiteral("DBtx_LeiAcord")));
     } else {
-        setText(QStringLiteral("DBtx_RealBN"), text(QStringLiteral("DBtx_SalEfLuc")));
+        v_.setText(QStringLiteral("DBtx_RealBN"), v_.text(QStringLiteral("DBtx_SalEfLuc")));
     }
-    setText(QStringLiteral("DBtx_Realiz"), text(QStringLiteral("DBtx_RealBN")));
+    v_.setText(QStringLiteral("DBtx_Realiz"), v_.text(QStringLiteral("DBtx_RealBN")));
     CleanBox(QStringLiteral("DBtx_Realiz"));
-    if (PluginLoaded()) xParticPont_->xReCalc();
+    if (reCalc_) reCalc_();
     // Without the percentage option its box stays hidden and empty: the output is paid
     // whole. Without piece-work the output is the worked-time pay, as the employee's row
     // shows it when loaded and as the payroll run pays it.
-    const double p = on(GCf_CuPrReal) ? val(QStringLiteral("TxFm_ProcReal")) : 100.0;
+    const double p = on(GCf_CuPrReal) ? v_.val(QStringLiteral("TxFm_ProcReal")) : 100.0;
     const bool piecework = on(GCf_CuAcoReg);
     switch (edition) {
         case 0:
         case 21:
         case 200:
         case 252:
-            setText(QStringLiteral("DBtx_LeiReal"),
-                    literal(piecework ? Value(val(QStringLiteral("DBtx_LeiRegie")) +
-                                              product(val(QStringLiteral("DBtx_Realiz")), p / 100))
-                                      : OutputOfPay(val(QStringLiteral("DBtx_Realiz")))));
+            v_.setText(QStringLiteral("DBtx_LeiReal"),
+                    literal(piecework ? Value(v_.val(QStringLiteral("DBtx_LeiRegie")) +
+                                              product(v_.val(QStringLiteral("DBtx_Realiz")), p / 100))
+                                      : OutputOfPay(v_.val(QStringLiteral("DBtx_Realiz")))));
             break;
         case 1:
             if (!piecework)
-                setText(QStringLiteral("DBtx_LeiReal"), literal(OutputOfPay(val(QStringLiteral("DBtx_Realiz")))));
-            else if (shown(QStringLiteral("DBtx_Realiz")))
-                setText(QStringLiteral("DBtx_LeiReal"),
-                        literal(Value(product(val(QStringLiteral("DBtx_Realiz")) + val(QStringLiteral("DBtx_LeiRegie")), p / 100))));
+                v_.setText(QStringLiteral("DBtx_LeiReal"), literal(OutputOfPay(v_.val(QStringLiteral("DBtx_Realiz")))));
+            else if (v_.shown(QStringLiteral("DBtx_Realiz")))
+                v_.setText(QStringLiteral("DBtx_LeiReal"),
+                        literal(Value(product(v_.val(QStringLiteral("DBtx_Realiz")) + v_.val(QStringLiteral("DBtx_LeiRegie")), p / 100))));
             break;
         case 99:
-            setText(QStringLiteral("DBtx_LeiReal"), text(QStringLiteral("DBtx_RealBN")));
+            v_.setText(QStringLiteral("DBtx_LeiReal"), v_.text(QStringLiteral("DBtx_RealBN")));
             break;
         case 255:
             break;
@@ -466,41 +467,41 @@ void frmC_Pontaj::CalcLeiReal() {
     }
 }
 
-void frmC_Pontaj::CalcLeiCon() {
+void PontajItems::CalcLeiCon() {
     // Before the run has stored the daily amount the run computes the amount too: it
     // is shown empty, 0 without leave days.
-    if (!pontaj::leaveDailyKnown(X(QStringLiteral("MedZCo1")))) {
-        setText(QStringLiteral("DBtx_LeiCon"),
-                val(QStringLiteral("DBtx_ZCon")) > 0 ? QString() : QStringLiteral("0"));
+    if (!pontaj::leaveDailyKnown(v_.X(QStringLiteral("MedZCo1")))) {
+        v_.setText(QStringLiteral("DBtx_LeiCon"),
+                v_.val(QStringLiteral("DBtx_ZCon")) > 0 ? QString() : QStringLiteral("0"));
         return;
     }
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(QStringLiteral("DBtx_LeiCon"),
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
+    v_.setText(QStringLiteral("DBtx_LeiCon"),
             literal(Value(modGenerals::Rot(Value(myModSF::kLeiConc(rec, recExt, OpenTimesheetEntry(), -1)), 0,
                                            Value(1.0)))));
 }
-void frmC_Pontaj::CalcLeiEvFam() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(
+void PontajItems::CalcLeiEvFam() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
+    v_.setText(
         QStringLiteral("DBtx_LeiEvFam"),
         literal(Value(myModSF::kLeiEvFam(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1))));
 }
-void frmC_Pontaj::CalcLeiOblig() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(
+void PontajItems::CalcLeiOblig() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
+    v_.setText(
         QStringLiteral("DBtx_LeiOblig"),
         literal(Value(myModSF::kLeiOblig(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1))));
 }
-void frmC_Pontaj::CalcLeiIntre() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(QStringLiteral("DBtx_LeiIntre"),
+void PontajItems::CalcLeiIntre() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
+    v_.setText(QStringLiteral("DBtx_LeiIntre"),
             literal(Value(modGenerals::Rot(
                 Value(myModSF::kLeiIntre(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1)), 0,
                 Value(1.0)))));
 }
-void frmC_Pontaj::CalcLeiStudii() {
-    myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-    setText(
+void PontajItems::CalcLeiStudii() {
+    myModSF::PayRecord rec(v_.rcsPontaj_), recExt(v_.rcsExtPontaj_);
+    v_.setText(
         QStringLiteral("DBtx_LeiStudii"),
         literal(Value(myModSF::kLeiStudii(MonthParams::Current(), rec, recExt, OpenTimesheetEntry(), -1))));
 }

@@ -1,14 +1,15 @@
 #include "time/monthly/frmC_Pontaj.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QTimer>
-
 #include <cmath>
 
 #include "codes/frmC_RezAng.h"
@@ -23,10 +24,12 @@
 #include "data/RoutineRegistry.h"
 #include "pay/PayRecord.h"
 #include "pay/myModSF.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/PluginLoader.h"
 #include "shell/Session.h"
@@ -37,6 +40,8 @@
 #include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
+#include "staff/MonthKeyRows.h"
+#include "staff/SavedRows.h"
 #include "time/daily/frmC_PonDet.h"
 #include "time/daily/mod_PontZi.h"
 #include "time/edition252/frmC_PonDetX.h"
@@ -68,49 +73,6 @@ PluginLoader* gLoader = nullptr;
 
 }  // namespace
 
-// A box of the window as the rule plug-in sees it; positions in twips.
-class HostBox : public corvalt::plugins::IHostBox {
-public:
-    explicit HostBox(QWidget* w) : w_(w) {}
-    QString Text() const override {
-        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) return b->Text();
-        if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w_)) return n->Text();
-        if (auto* l = qobject_cast<QLabel*>(w_)) return l->text();
-        return QString();
-    }
-    void setText(const QString& v) override {
-        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) b->setText(v);
-        else if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w_)) n->setText(v);
-        else if (auto* l = qobject_cast<QLabel*>(w_)) l->setText(v);
-    }
-    bool Enabled() const override { return w_->isEnabled(); }
-    void setEnabled(bool v) override {
-        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) b->setEnabled(v);
-        else w_->setEnabled(v);
-    }
-    bool Visible() const override { return !w_->isHidden(); }
-    void setVisible(bool v) override { w_->setHidden(!v); }
-    QString Caption() const override {
-        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) return b->Caption();
-        return Text();
-    }
-    void setCaption(const QString& v) override {
-        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w_)) {
-            b->setCaption(v);
-            fitBox(b);
-        } else {
-            setText(v);
-        }
-    }
-    int Left() const override { return int(std::lround(w_->x() * API::TwipsPerPixelX())); }
-    void setLeft(int twips) override { w_->move(int(twips / API::TwipsPerPixelX()), w_->y()); }
-    int Width() const override { return int(std::lround(w_->width() * API::TwipsPerPixelX())); }
-    void setWidth(int twips) override { w_->resize(int(twips / API::TwipsPerPixelX()), w_->height()); }
-
-private:
-    QWidget* w_;
-};
-
 // ---- construction ----
 
 frmC_Pontaj::frmC_Pontaj(QWidget* parent) : wfForm(parent) {
@@ -131,6 +93,66 @@ frmC_Pontaj::~frmC_Pontaj() {
     Host().logDebug(QStringLiteral("Ofrm_Pontaj:Form_Terminate"));
 }
 
+void frmC_Pontaj::buildControls() {
+    layout_.Build();
+    connect(view_.ck_CuTichMasa, &QCheckBox::stateChanged, this, [this] { onCuTichMasa(); });
+    connect(view_.ck_ExcTichMasa, &QCheckBox::stateChanged, this, [this] { onExcTichMasa(); });
+
+    // The employee number: "." and "-" dropped, Enter loads; leaving the box loads.
+    auto* marca = view_.tx(QStringLiteral("DBtx_Marca"));
+    marca->setEnabled(true);
+    marca->setSelectOnEntry(true);
+    connect(
+        marca, &fernholt::DBTextBox::KeyPress, this,
+        [this, marca](int16_t& ascii) {
+            if (ascii == '.' || ascii == '-') {
+                ascii = 0;
+            } else if (ascii == 13 || ascii == 9) {
+                ascii = 0;
+                LoadMarca();
+                CommonObjPropHnd::SelectAllText(marca);
+            }
+        },
+        Qt::DirectConnection);
+    connect(marca, &fernholt::DBTextBox::Change, this, [this] { MarcaChanged(); });
+    connect(qApp, &QApplication::focusChanged, this, [this, marca](QWidget* old, QWidget* now) {
+        if (!old || !isAncestorOf(old)) return;
+        if (old == marca || marca->isAncestorOf(old)) {
+            if (now && (now == marca || marca->isAncestorOf(now))) return;
+            if (mode_ == -1 && marca->isEnabled() && !marca->Text().trimmed().isEmpty() && !loading_) LoadMarca();
+            return;
+        }
+        focusLeft(old, now);
+    });
+    connect(view_.tx(QStringLiteral("DBtx_ZBICop")), &fernholt::DBTextBox::Change, this, [this] { ZBICopChanged(); });
+}
+
+void frmC_Pontaj::onCuTichMasa() {
+    if (!view_.ck_CuTichMasa->isChecked()) {
+        view_.ck_ExcTichMasa->setChecked(false);
+        view_.ck_ExcTichMasa->setEnabled(false);
+        enable(QStringLiteral("DBtx_NrTichMasa"), false);
+    } else if (mode_ == 2) {
+        view_.ck_ExcTichMasa->setChecked(Num(J(QStringLiteral("ExcTichMasa"))) > 0);
+        view_.ck_ExcTichMasa->setEnabled(GCf_RotTicMasa != 4);
+    }
+}
+
+void frmC_Pontaj::onExcTichMasa() {
+    if (!view_.ck_ExcTichMasa->isChecked()) {
+        if (GCf_RotTicMasa == 4 || !view_.rcsPontaj_ || view_.rcsPontaj_->Eof()) return;
+        myModSF::PayRecord rec(view_.rcsPontaj_), recExt(view_.rcsExtPontaj_);
+        const WindowControls w = WindowControls::Of(QStringLiteral("frmC_Pontaj"));
+        myModSF::MealTicketEntry typed = MealTicketEntryOf(w);
+        myModSF::kTichMasa(MonthParams::Current(), rec, recExt, typed);
+        ShowMealTickets(w, typed);
+        enable(QStringLiteral("DBtx_NrTichMasa"), false);
+    } else if (mode_ == 2) {
+        enable(QStringLiteral("DBtx_NrTichMasa"), true);
+        setNum(QStringLiteral("DBtx_NrTichMasa"), J(QStringLiteral("NrTichMasa")));
+    }
+}
+
 void frmC_Pontaj::SetPluginLoader(PluginLoader* loader) {
     gLoader = loader;
 }
@@ -140,78 +162,6 @@ bool frmC_Pontaj::canModify() const {
 }
 
 // ---- the boxes and the month row ----
-
-fernholt::DBTextBox* frmC_Pontaj::tx(const QString& name) const {
-    auto it = controls_.find(name);
-    if (it == controls_.end()) throw corvalt::Error(WindowControls::kNoControl, QStringLiteral("frmC_Pontaj"),
-                                                    QStringLiteral("frmC_Pontaj has no control ") + name);
-    return qobject_cast<fernholt::DBTextBox*>(it->second);
-}
-
-void frmC_Pontaj::setText(const QString& box, const QString& t) {
-    QWidget* w = controls_.at(box);
-    if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setText(t);
-    else if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w)) n->setText(t);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-}
-
-void frmC_Pontaj::setNum(const QString& box, const Value& v) {
-    setText(box, v.isNull() || v.isEmpty() ? QStringLiteral("0") : numText(Num(v)));
-}
-
-QString frmC_Pontaj::text(const QString& box) const {
-    QWidget* w = controls_.at(box);
-    if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) return b->Text();
-    if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w)) return n->Text();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    return QString();
-}
-
-double frmC_Pontaj::val(const QString& box) const {
-    return modGenerals::ValRegional(text(box));
-}
-
-void frmC_Pontaj::enable(const QString& box, bool e) {
-    QWidget* w = controls_.at(box);
-    if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setEnabled(e);
-    else if (auto* c = qobject_cast<fernholt::DBCheckBox*>(w)) c->setEnabled(e);
-    else if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w)) n->setEnabled(e);
-    else w->setEnabled(e);
-}
-
-bool frmC_Pontaj::shown(const QString& box) const {
-    return !controls_.at(box)->isHidden();
-}
-
-Value frmC_Pontaj::J(const QString& field) const {
-    if (!rcsPontaj_ || rcsPontaj_->Eof()) return Value::null();
-    return rcsPontaj_->Fields()->Item(field)->Value();
-}
-Value frmC_Pontaj::X(const QString& field) const {
-    if (!rcsExtPontaj_ || rcsExtPontaj_->Eof()) return Value::null();
-    return rcsExtPontaj_->Fields()->Item(field)->Value();
-}
-void frmC_Pontaj::setJ(const QString& field, const Value& v) {
-    if (rcsPontaj_ && !rcsPontaj_->Eof()) rcsPontaj_->Fields()->Item(field)->setValue(v);
-}
-void frmC_Pontaj::setX(const QString& field, const Value& v) {
-    if (rcsExtPontaj_ && !rcsExtPontaj_->Eof()) rcsExtPontaj_->Fields()->Item(field)->setValue(v);
-}
-
-int32_t frmC_Pontaj::marcaNumber() const {
-    // The number the text begins with, read as a decimal number.
-    const double v = modGenerals::Val(tx(QStringLiteral("DBtx_Marca"))->Text().trimmed());
-    return v >= 1 && v < 2147483647.0 ? int32_t(v) : 0;
-}
-
-QString frmC_Pontaj::monthWhere(int32_t n, const QString& prefix) const {
-    return QStringLiteral(" WHERE %1Cod_Unit=%2 AND %1Anul=%3 AND %1Luna=%4 AND %1Marca=%5")
-        .arg(prefix)
-        .arg(CCod_Unit)
-        .arg(GCf_A_s)
-        .arg(GCf_L_s)
-        .arg(n);
-}
 
 // ---- opening ----
 
@@ -224,7 +174,7 @@ bool frmC_Pontaj::Init() {
     viewSet();
     // PregPontaj
     tx(QStringLiteral("DBtx_Marca"))->setText(QString());
-    lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+    view_.lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       QLatin1Char(' ') + (InArh ? QStringLiteral("(A) ") : QString()));
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + GCf_DenUnit.toText());
     bool failed = false;
@@ -302,7 +252,7 @@ void frmC_Pontaj::OnAfterLoad() {
 bool frmC_Pontaj::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && !closing_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* marca = controls_.count(QStringLiteral("DBtx_Marca")) ? tx(QStringLiteral("DBtx_Marca")) : nullptr;
+        auto* marca = view_.controls_.count(QStringLiteral("DBtx_Marca")) ? tx(QStringLiteral("DBtx_Marca")) : nullptr;
         QWidget* focus = QApplication::focusWidget();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) && marca && focus &&
             (focus == marca || marca->isAncestorOf(focus)) && watched == focus) {
@@ -358,9 +308,9 @@ void frmC_Pontaj::loadPlugin(bool& failed) {
     // Beside the worked-time pay, at the right edge of the header.
     QWidget* w = xParticPont_->widget();
     if (w) {
-        auto* row = controls_.at(QStringLiteral("DBtx_SalEfLuc"))->parentWidget();
+        auto* row = view_.controls_.at(QStringLiteral("DBtx_SalEfLuc"))->parentWidget();
         if (auto* h = qobject_cast<QHBoxLayout*>(row->layout())) h->addWidget(w);
-        setTabOrder(controls_.at(on(GCf_CuAcoReg) ? QStringLiteral("DBtx_LeiRegie") : QStringLiteral("DBtx_SalEfLuc")), w);
+        setTabOrder(view_.controls_.at(on(GCf_CuAcoReg) ? QStringLiteral("DBtx_LeiRegie") : QStringLiteral("DBtx_SalEfLuc")), w);
         w->show();
         w->raise();
     }
@@ -381,8 +331,8 @@ Value frmC_Pontaj::GetValue(const QString& VarName) {
 HostBox& frmC_Pontaj::hostBox(const QString& name) {
     auto& slot = hostBoxes_[name];
     if (!slot) {
-        auto it = controls_.find(name);
-        if (it == controls_.end()) throw corvalt::plugins::noSuchElement(name, 0);
+        auto it = view_.controls_.find(name);
+        if (it == view_.controls_.end()) throw corvalt::plugins::noSuchElement(name, 0);
         slot = std::make_unique<HostBox>(it->second);
     }
     return *slot;
@@ -402,9 +352,9 @@ corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_LeiAcord() { return hostBox(QStrin
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_LeiRegie() { return hostBox(QStringLiteral("DBtx_LeiRegie")); }
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_OreZLib() { return hostBox(QStringLiteral("DBtx_OreZLib")); }
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_OreCuOra() { return hostBox(QStringLiteral("DBtx_OreCuOra")); }
-int frmC_Pontaj::DBtx_OreSpCount() const { return int(slotsOre_.size()); }
+int frmC_Pontaj::DBtx_OreSpCount() const { return int(view_.slotsOre_.size()); }
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_OreSp(int i) {
-    if (i < 0 || i >= int(slotsOre_.size())) throw corvalt::plugins::noSuchElement(QStringLiteral("DBtx_OreSp"), i);
+    if (i < 0 || i >= int(view_.slotsOre_.size())) throw corvalt::plugins::noSuchElement(QStringLiteral("DBtx_OreSp"), i);
     return hostBox(el("DBtx_OreSp", i));
 }
 corvalt::plugins::IHostBox& frmC_Pontaj::DBtx_OreGarda(int i) {
@@ -479,7 +429,7 @@ void frmC_Pontaj::RenuntPontaj() {
         // The changes are given up: the box left now is not checked.
         noChecks_ = true;
         const std::unique_ptr<bool, void (*)(bool*)> reset(&noChecks_, [](bool* f) { *f = false; });
-        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) ck_ForFocus->setFocus();
+        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) view_.ck_ForFocus->setFocus();
         AccDPontaj(false);
     }
     mode_ = 0;
@@ -517,8 +467,8 @@ void frmC_Pontaj::ShowFormPonDet() {
 }
 
 int16_t frmC_Pontaj::oreZi() const {
-    if (!rcsPontaj_ || rcsPontaj_->Eof() || rcsPontaj_->Bof()) return 0;
-    const Value v = rcsPontaj_->Fields()->Item(QStringLiteral("Ore_Zi"))->Value();
+    if (!view_.rcsPontaj_ || view_.rcsPontaj_->Eof() || view_.rcsPontaj_->Bof()) return 0;
+    const Value v = view_.rcsPontaj_->Fields()->Item(QStringLiteral("Ore_Zi"))->Value();
     return int16_t(std::lround(Num(v)));
 }
 
@@ -526,7 +476,7 @@ void frmC_Pontaj::VizTotPontZi() {
     mod_DPontZi::ResetsPontZi(this);
     mod_DPontZi::PutSumDPontZi(this, marcaNumber(), oreZi());
     Host().logDebug(QStringLiteral("Spacer_TotPon 5"));
-    Spacer_TotPon->setProperty("DropDown", true);
+    view_.Spacer_TotPon->setProperty("DropDown", true);
     Actions()->Item(QStringLiteral("actVizPontZi"))->setCaption(QStringLiteral("Preia"));
     Actions()->Item(QStringLiteral("actModPontaj"))->setEnabled(false);
     Actions()->Item(QStringLiteral("actRezPontaj"))->setEnabled(false);
@@ -537,7 +487,7 @@ void frmC_Pontaj::VizTotPontZi() {
 
 void frmC_Pontaj::RevinTotPontZi() {
     Host().logDebug(QStringLiteral("Spacer_TotPon 7"));
-    Spacer_TotPon->setProperty("DropDown", false);
+    view_.Spacer_TotPon->setProperty("DropDown", false);
     const bool right4 = canModify();
     if (Actions()->Contains(QStringLiteral("actVizPontZi")))
         Actions()->Item(QStringLiteral("actVizPontZi"))->setCaption(QStringLiteral("VizPontZi"));
@@ -607,7 +557,7 @@ void frmC_Pontaj::PrelPontZi() {
         }
     }
     Host().logDebug(QStringLiteral("Spacer_TotPon 6"));
-    Spacer_TotPon->setProperty("DropDown", false);
+    view_.Spacer_TotPon->setProperty("DropDown", false);
     const bool right4 = canModify();
     Actions()->Item(QStringLiteral("actVizPontZi"))->setCaption(QStringLiteral("VizPontZi"));
     Actions()->Item(QStringLiteral("actModPontaj"))->setEnabled(right4 && !InArh);
@@ -632,7 +582,7 @@ void frmC_Pontaj::focusLeft(QWidget* old, QWidget* now) {
     // A check runs when the focus moves on inside the window, not while a message
     // box of the window holds it.
     if (checking_ || noChecks_ || loading_ || !now || !isAncestorOf(now)) return;
-    for (const auto& [name, w] : controls_) {
+    for (const auto& [name, w] : view_.controls_) {
         if (w != old && !w->isAncestorOf(old)) continue;
         if (now == w || w->isAncestorOf(now)) return;
         LeaveBox(name);
@@ -641,13 +591,13 @@ void frmC_Pontaj::focusLeft(QWidget* old, QWidget* now) {
 }
 
 void frmC_Pontaj::LeaveBox(const QString& box) {
-    if (!rcsPontaj_ || rcsPontaj_->Eof() || !hasBox(box)) return;
+    if (!view_.rcsPontaj_ || view_.rcsPontaj_->Eof() || !hasBox(box)) return;
     const std::optional<PontajLeave> leave = PontajLeave::Of(box);
     if (!leave) return;
     const QScopedValueRollback<bool> busy(checking_, true);
     if (leave->isIncrement()) {
         const bool hours = leave->incrementOfHours();
-        apply(IncrementLeft(hours, leave->index(), hours ? slotsOre_ : slotsPr_, val(box), rcsPontaj_));
+        apply(IncrementLeft(hours, leave->index(), hours ? view_.slotsOre_ : view_.slotsPr_, val(box), view_.rcsPontaj_));
         return;
     }
     if (box == QLatin1String("DBtx_ZSoTeh")) Host().logDebug(QStringLiteral("DBtx_ZSoTeh_Validate"));
@@ -655,7 +605,7 @@ void frmC_Pontaj::LeaveBox(const QString& box) {
     apply({t.boxes, {}, {}});
     const double v = t.valueAsShown ? PontajLeave::ValueOf(text(box)) : t.value;
     apply(leave->BeforeAmount(v));
-    apply(leave->Amount(rcsPontaj_, rcsExtPontaj_, textsOf(leave->AmountReads())));
+    apply(leave->Amount(view_.rcsPontaj_, view_.rcsExtPontaj_, textsOf(leave->AmountReads())));
     const QString warning = leave->Warning(v, Num(J(QStringLiteral("Ore_Zi"))), textsOf(leave->WarningReads()));
     if (!warning.isEmpty()) Host().messageBox(warning, QStringLiteral("Corvalt"), 48);
     for (Recount r : leave->After()) recount(r);
@@ -663,13 +613,9 @@ void frmC_Pontaj::LeaveBox(const QString& box) {
 
 void frmC_Pontaj::ZBICopChanged() {
     // The fills of the box change it too; only the clerk's typing counts.
-    if (closing_ || mode_ != 2 || loading_ || !rcsPontaj_ || rcsPontaj_->Eof() || checking_) return;
+    if (closing_ || mode_ != 2 || loading_ || !view_.rcsPontaj_ || view_.rcsPontaj_->Eof() || checking_) return;
     const QScopedValueRollback<bool> busy(checking_, true);
     apply(timemonthly::ZBICopChanged(text(QStringLiteral("DBtx_ZBICop"))));
-}
-
-bool frmC_Pontaj::hasBox(const QString& box) const {
-    return controls_.count(box) > 0;
 }
 
 void frmC_Pontaj::apply(const CheckChanges& changes) {
@@ -710,76 +656,288 @@ BoxTexts frmC_Pontaj::textsOf(const std::vector<QString>& boxes) const {
     return t;
 }
 
-// ---- recounts ----
+namespace {
 
-void frmC_Pontaj::CalcOrePont() {
-    modApp::WriteExecLog(QStringLiteral("CalcOrePont 1"));
-    if (rcsPontaj_ && !rcsPontaj_->Eof()) {
-        myModSF::PayRecord rec(rcsPontaj_), recExt(rcsExtPontaj_);
-        const int16_t ore =
-            myModSF::kOrePont(MonthParams::Current(), rec, rec, recExt, OpenTimesheetEntry(), -1);
-        setText(QStringLiteral("DBtx_OrePont(0)"), QString::number(ore));
-        setText(QStringLiteral("DBtx_ZiPont(0)"), numText(DaysOfHours(ore, Num(J(QStringLiteral("Ore_Zi"))))));
+const QString kLoadContext = QStringLiteral("frmC::Pontaj.DBtx Marca Validate");
+
+}  // namespace
+
+// ---- the employee ----
+
+void frmC_Pontaj::MarcaChanged() {
+    if (mode_ == -1 || loading_) return;
+    zi::SetTextLCD(QStringLiteral("..."));
+    mode_ = -1;
+    if (modCReal() == 99) view_.controls_.at(QStringLiteral("DBtx_ZileEfLuc"))->hide();
+    RefreshValues(0);
+    if (PluginLoaded()) {
+        int16_t how = 0;
+        xParticPont_->RefreshValues(how);
     }
-    modApp::WriteExecLog(QStringLiteral("CalcOrePont 2"));
+    wfActions* a = Actions();
+    if (GCf_CuPontZi == 1 || (GCf_CuPontZi == 2 && modCReal() == 252)) {
+        if (a->Contains(QStringLiteral("actPonDet"))) a->Item(QStringLiteral("actPonDet"))->setVisible(false);
+    } else if (GCf_CuPontZi == 2) {
+        Host().logDebug(QStringLiteral("Spacer_TotPon 2"));
+        if (view_.Spacer_TotPon->property("DropDown").toBool()) {
+            Host().logDebug(QStringLiteral("Spacer_TotPon 3"));
+            view_.Spacer_TotPon->setProperty("DropDown", false);
+            a->Item(QStringLiteral("actRezPontaj"))->setEnabled(true);
+            a->Item(QStringLiteral("actModPontaj"))->setEnabled(canModify() && !InArh);
+            a->Item(QStringLiteral("actReduOreLucrate"))->setEnabled(canModify());
+        }
+        a->Item(QStringLiteral("actVizPontZi"))->setVisible(false);
+        a->Item(QStringLiteral("actVizPontZi"))->setCaption(QStringLiteral("VizPontZi"));
+        a->Item(QStringLiteral("actCancel"))->setCaption(QStringLiteral("Iesire"));
+    }
+    CulDPontaj();
+    for (const char* n : {"actConcedii", "actBoli", "actAlteSum", "actModPontaj", "actAvans"})
+        if (a->Contains(QLatin1String(n))) a->Item(QLatin1String(n))->setVisible(false);
+    a->show();
 }
 
-void frmC_Pontaj::CalcZConTot() {
-    const double due = Num(J(QStringLiteral("ZCon_NTot"))) + Num(J(QStringLiteral("ZCon_CTot"))) +
-                       Num(J(QStringLiteral("ZCon_STot"))) + Num(J(QStringLiteral("ZCon_S2Tot"))) +
-                       Num(J(QStringLiteral("ZCon_RTot")));
-    const double used = LeaveUsed(val(QStringLiteral("DBtx_ZCon")), Num(J(QStringLiteral("zCon_ETot"))),
-                                  Num(X(QStringLiteral("zConc"))), Num(X(QStringLiteral("ZCompCoAnt"))),
-                                  on(GCf_CuCompConc) ? val(QStringLiteral("DBtx_ZCompConc")) : 0);
-    setText(QStringLiteral("DBtx_Zco(0)"), numText(due));
-    setText(QStringLiteral("DBtx_Zco(1)"), numText(used));
-    setText(QStringLiteral("DBtx_Zco(2)"), numText(due - used));
+void frmC_Pontaj::invalidNumber() {
+    mode_ = -1;
+    CulDPontaj();
+    RefreshValues(-1);
+    if (PluginLoaded()) {
+        int16_t how = 0;
+        xParticPont_->RefreshValues(how);
+    }
+    zi::SetTextLCD(QStringLiteral("Marca invalida"));
+    wfCommon::MsgBoxEx(QStringLiteral("Marca trebuie sa fie pozitiva ..."),
+                       QStringLiteral("Marcile trebuie sa fie pozitive si unice, fiind criteriul principal de "
+                                      "identificare."),
+                       kInformation);
+    tx(QStringLiteral("DBtx_Marca"))->setText(QStringLiteral("0"));
+    tx(QStringLiteral("DBtx_Marca"))->setFocus();
 }
 
-void frmC_Pontaj::CalcZSuspClc() {
-    const double t = on(GCf_CuSoTeh) && on(GCf_SoTehScAjat) ? std::trunc(val(QStringLiteral("DBtx_ZSoTeh"))) : 0;
-    const double oreZi = Num(J(QStringLiteral("Ore_Zi")));
-    // A zero or missing Ore_Zi counts no unexcused day.
-    const double n = oreZi > 0 ? std::floor(val(QStringLiteral("DBtx_OreNemot")) / oreZi) : 0;
-    double v = 0;
-    if (GCf_ModKSom == 3 || GCf_ModKSom == 4)
-        v = val(QStringLiteral("DBtx_ZCFS_FV")) + n + (GCf_BoIcScSom > 0 ? Num(J(QStringLiteral("ZB_ICop"))) : 0) + t;
-    else if (GCf_ModKSom == 5)
-        v = val(QStringLiteral("DBtx_ZCFS_FV")) + n + Num(J(QStringLiteral("ZB_CAS"))) + t + val(QStringLiteral("DBtx_ZBICop")) +
-            Num(J(QStringLiteral("ZB_LNp")));
-    else
+void frmC_Pontaj::notFound(const QString& t) {
+    mode_ = -1;
+    CulDPontaj();
+    RefreshValues(-1);
+    view_.rcsPontaj_.reset();
+    save_.Forget();
+    zi::SetTextLCD(QStringLiteral("Marca negasita in salarizare"));
+    // A month closed meanwhile by another clerk is said as such.
+    wfCommon::MsgBoxEx(shell::NotInMonthText(QStringLiteral("Marca : ") + t + QStringLiteral(" nu este in salarizare ...")));
+    zi::SetTextLCD(QStringLiteral("Marca negasita in salarizare"));
+    RefreshValues(0);
+}
+
+void frmC_Pontaj::showActionsByOutcome(int32_t n) {
+    wfActions* a = Actions();
+    if (!a->Contains(QStringLiteral("actModPontaj"))) return;
+    if (GCf_CuPontZi == 1 && a->Contains(QStringLiteral("actPonDet")))
+        a->Item(QStringLiteral("actPonDet"))->setVisible(true);
+    if (GCf_CuPontZi == 2) {
+        const QString act = modCReal() == 252 ? QStringLiteral("actPonDet") : QStringLiteral("actVizPontZi");
+        if (a->Contains(act)) a->Item(act)->setVisible(true);
+    }
+    a->Item(QStringLiteral("actModPontaj"))->setVisible(n <= int32_t(Num(GCf_Vacant)) && canModify());
+    a->show();
+}
+
+void frmC_Pontaj::LoadMarca() {
+    if (loading_ || closing_) return;
+    loading_ = true;
+    struct Reset {
+        bool& f;
+        ~Reset() { f = false; }
+    } reset{loading_};
+    zi::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
+    auto* marca = tx(QStringLiteral("DBtx_Marca"));
+    const QString t = marca->Text();
+    const int32_t n = marcaNumber();
+    // The rights come first: nothing of the employee is read before them.
+    if (n > 0 && GCf_AccLimVIP > 0 && !AccesVIP && OthersUtils::GetVIP(n) > 0) {
+        wfCommon::MsgBoxEx(QStringLiteral("Nu aveti acces la marca ") + t + QStringLiteral("..."),
+                           QStringLiteral("Marca ") + t + QStringLiteral(" este VIP."), kExclamation, kTitle);
+        marca->setText(QString());
         return;
-    setText(QStringLiteral("DBtx_ZSuspClc"), numText(v));
-}
-
-void frmC_Pontaj::CalcTichMasa() {
-    if (GCf_CuTicMasa <= 0 || Num(J(QStringLiteral("CuTichMasa"))) <= 0) {
-        ck_ExcTichMasa->setChecked(false);
-        setText(QStringLiteral("DBtx_NrTichMasa"), QStringLiteral("0"));
-    } else if (!ck_ExcTichMasa->isChecked()) {
-        const double q = TicketCount(val(QStringLiteral("DBtx_OreEfLuc")), Num(J(QStringLiteral("Ore_Zi"))),
-                                     Num(J(QStringLiteral("Ore_normat"))));
-        if (GCf_RotTicMasa >= 0 && GCf_RotTicMasa <= 3)
-            setText(QStringLiteral("DBtx_NrTichMasa"), numText(modGenerals::Rot(Value(q), GCf_RotTicMasa, Value(1.0))));
     }
-    const double step = 1.0 / std::pow(10.0, GCf_ZecValTichMasa);
-    setText(QStringLiteral("DBtx_ValTichMasa"),
-            numText(modGenerals::Rot(Value(Num(GCf_PretTichMasa) * val(QStringLiteral("DBtx_NrTichMasa"))),
-                                     GCf_TipRotTichMasa, Value(step))));
+    if (n > 0 && GCf_AccLimLM > 0 && !AccesLM && !OthersUtils::GetAccLMMarca(n)) {
+        Host().messageBox(QStringLiteral("Nu aveti acces la marca ") + t + QStringLiteral("...\r\rMarca ") + t +
+                              QStringLiteral(" este la un LM la care nu aveti drepturi."),
+                          kTitle, kInformation);
+        marca->setText(QString());
+        return;
+    }
+    if (n <= 0) {
+        invalidNumber();
+        return;
+    }
+    const QString nt = QString::number(n);
+    marca->setText(nt);
+    const QString x = InArh ? QStringLiteral("Arh") : QString();
+    const QString joined = QStringLiteral("SELECT * FROM p") + x + QStringLiteral("Corvalt p inner join p") + x +
+                           QStringLiteral("Extensii pe on p.cod_unit=pe.cod_unit and p.marca=pe.marca and "
+                                          "p.anul=pe.anul and p.luna=pe.luna ") +
+                           QStringLiteral(" where p.Cod_Unit=%1 AND p.Anul=%2 AND p.Luna=%3 AND p.Marca=%4")
+                               .arg(CCod_Unit)
+                               .arg(GCf_A_s)
+                               .arg(GCf_L_s)
+                               .arg(n);
+    const QString ext = QStringLiteral("SELECT Marca") + GetCmpExtPontaj() + QStringLiteral(" FROM p") + x +
+                        QStringLiteral("Extensii") + monthWhere(n);
+    bool extCreated = false;
+    Tariffs tariffs;
+    try {
+        tariffs = CalcTarifeOrare(n);
+        view_.rcsPontaj_ = DBConn->Execute(joined);
+        view_.rcsExtPontaj_ = DBConn->Execute(ext);
+        // A month row without its extension row would not join: the extension row
+        // is created first, then both are read again. While another work holds the
+        // month none is made: the month row is read with the extension row as it
+        // would be made.
+        if ((!view_.rcsExtPontaj_ || view_.rcsExtPontaj_->Eof()) &&
+            DBConn->Execute(QStringLiteral("SELECT Marca FROM p") + x + QStringLiteral("Corvalt") + monthWhere(n))->Eof() ==
+                false) {
+            if (staff::MakeMissingKeyRows(n, {QStringLiteral("Extensii")})) {
+                extCreated = true;
+                view_.rcsPontaj_ = DBConn->Execute(joined);
+                view_.rcsExtPontaj_ = DBConn->Execute(ext);
+            } else {
+                view_.rcsPontaj_ = DBConn->Execute(QString(joined).replace(QStringLiteral(" inner join "),
+                                                                     QStringLiteral(" left join ")));
+                staff::ShowMissingJoined(view_.rcsPontaj_, QStringLiteral("p") + x + QStringLiteral("Extensii"));
+                view_.rcsExtPontaj_ = staff::ReadRowOrDefaults(ext, n);
+            }
+        }
+    } catch (const corvalt::Error& e) {
+        mode_ = -1;
+        CulDPontaj();
+        RefreshValues(-1);
+        zi::SetTextLCD(QStringLiteral("Eroare la obtinere date personale"));
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinere date personale"), e.description());
+        Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()), kLoadContext);
+        marca->setFocus();
+        return;
+    }
+    try {
+        if (!view_.rcsPontaj_ || view_.rcsPontaj_->Eof()) {
+            notFound(nt);
+        } else {
+            const QString cu = QStringLiteral("CU=") + QString::number(CCod_Unit);
+            if (extCreated)
+                Host().logDebug(QStringLiteral("Marca:") + nt + QStringLiteral(" nu exista in Extensii si a fost adaugata ..."), cu);
+            // His other rows of the month, and the daily timesheet's where the unit
+            // keeps one: made through the month's door, none while another work holds it.
+            QStringList rows = {QStringLiteral("BazeCAS"), QStringLiteral("ConcStat")}, made;
+            if (GCf_CuPontZi == 1) rows << QStringLiteral("PontZi");
+            staff::MakeMissingKeyRows(n, rows, &made);
+            for (const QString& t : made)
+                if (t != QLatin1String("PontZi"))
+                    Host().logDebug(QStringLiteral("Marca:") + nt + QStringLiteral(" nu exista in ") + t +
+                                        QStringLiteral(" si a fost adaugata ..."),
+                                    cu);
+            if (modCReal() == 252 && GCf_CuPontZi == 2) {
+                if (!mod_Brevik::PutInActLCrt(n)) return;
+                auto dates = OthersUtils::GetRcsDateAngPlec(n);
+                Value hire, leave;
+                if (dates && !dates->Eof()) {
+                    hire = dates->Fields()->Item(QStringLiteral("DataUnit"))->Value();
+                    leave = dates->Fields()->Item(QStringLiteral("DataPlec"))->Value();
+                }
+                auto act = DBConn->Execute(QStringLiteral("SELECT InAct FROM p") + x + QStringLiteral("Corvalt") + monthWhere(n));
+                if (act && !act->Eof()) setJ(QStringLiteral("InAct"), act->Fields()->Item(0)->Value());
+                mod_PontZi::PutPontZiMarca(GCf_A_s, GCf_L_s, n, hire, leave);
+            }
+            mode_ = 0;
+            CulDPontaj();
+            // The recomputed tariffs reach the records before the items that use them.
+            for (const auto& [field, value] : tariffs.values) setJ(field, value);
+            try {
+                StoreLoad(n, tariffs);
+            } catch (const corvalt::Error& e) {
+                // Nothing of the load was stored: the window shows nothing of it either.
+                mode_ = -1;
+                CulDPontaj();
+                RefreshValues(-1);
+                Host().logDebug(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()), kLoadContext);
+                marca->setFocus();
+                return;
+            }
+            // What the load stored is part of what the window read.
+            save_.WatchRows(n);
+            RefreshValues(1);
+            if (PluginLoaded()) {
+                int16_t how = 1;
+                xParticPont_->RefreshValues(how);
+            }
+            showActionsByOutcome(n);
+        }
+        if (marca->isEnabled() && marca->isVisible()) marca->setFocus();
+        zi::SetTextLCD(QStringLiteral("Date aduse"));
+    } catch (const corvalt::Error& e) {
+        Host().logDebug(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()), kLoadContext);
+    }
 }
 
-void frmC_Pontaj::CalcSpPon() {
-    Host().logDebug(QStringLiteral("CalcSpPon --- begin"));
-    RefreshRcs();
-    Host().logDebug(QStringLiteral("CalcSpPon --- 1"));
-    myModSF::PayRecord rec(rcsPontaj_);
-    myModSF::kSumSpor(MonthParams::Current(), rec, 0, 0);
-    Host().logDebug(QStringLiteral("CalcSpPon --- 2"));
-    myModSF::kLeiSpor(MonthParams::Current(), rec, 0, 0);
-    Host().logDebug(QStringLiteral("CalcSpPon --- 3"));
-    for (size_t j = 0; j < slotsPr_.size(); ++j)
-        setText(el("DBtx_LeiSpPr", int(j)), J(QStringLiteral("lei_sp%1").arg(slotsPr_[j])).toText());
-    Host().logDebug(QStringLiteral("CalcSpPon --- end"));
+QString frmC_Pontaj::GetCmpExtPontaj() const {
+    return ExtColumnList();
 }
+
+// ---- validation and save ----
+
+void frmC_Pontaj::PontValid() {
+    try {
+        // The pending check of the focused box runs as the focus leaves it.
+        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f) && f != view_.ck_ForFocus) {
+            view_.ck_ForFocus->setEnabled(true);
+            view_.ck_ForFocus->setFocus();
+            QApplication::processEvents();
+            view_.ck_ForFocus->setEnabled(false);
+        }
+        modApp::WriteExecLog(QStringLiteral("ValidPont 1"));
+        for (size_t j = 0; j < view_.slotsNeac_.size(); ++j)
+            setX(QStringLiteral("neac_sp%1").arg(view_.slotsNeac_[j]),
+                 Value(int16_t(qobject_cast<fernholt::DBCheckBox*>(view_.controls_.at(el("DBck_NeacSp", int(j))))->Value())));
+        modApp::WriteExecLog(QStringLiteral("ValidPont 2"));
+        CalcZSuspClc();
+        modApp::WriteExecLog(QStringLiteral("ValidPont 3"));
+        CalcSpPon();
+        modApp::WriteExecLog(QStringLiteral("ValidPont 4"));
+        if (!ValidZileLipsa()) return;
+        modApp::WriteExecLog(QStringLiteral("ValidPont 5"));
+        if (PluginLoaded()) {
+            Host().logDebug(QStringLiteral("xParticPont.object.xReCalc"), QStringLiteral("ValidPont"));
+            xParticPont_->xReCalc();
+        }
+        modApp::WriteExecLog(QStringLiteral("ValidPont 6"));
+        // A rolled-back save keeps edit mode and the typed values: nothing unsaved is
+        // shown as saved.
+        if (!PutValuesInDB()) return;
+        modApp::WriteExecLog(QStringLiteral("ValidPont 7"));
+        AccDPontaj(false);
+        modApp::WriteExecLog(QStringLiteral("ValidPont 9"));
+        RefreshRcs();
+        mode_ = 0;
+        viewSet();
+        showActionsByOutcome(marcaNumber());
+        CulDPontaj();
+        Actions()->show();
+        if (tx(QStringLiteral("DBtx_Marca"))->isEnabled()) tx(QStringLiteral("DBtx_Marca"))->setFocus();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()),
+                        QStringLiteral("frmC::Pontaj.PontValid"));
+        Host().messageBox(QStringLiteral("Eroare actualizare...  Verificati datele introduse."), kTitle, kExclamation);
+    }
+}
+
+bool frmC_Pontaj::ValidZileLipsa() {
+    const double susp = val(QStringLiteral("DBtx_ZSuspClc")) + val(QStringLiteral("DBtx_ZSuspMan"));
+    setText(QStringLiteral("DBtx_ZSuspTot"), numText(susp));
+    if (susp + val(QStringLiteral("DBtx_ZLipsa")) > GCf_ZiNorm) {
+        Host().messageBox(QStringLiteral("Atentie!!! Nr. zile lipsa/suspendare peste nr. de zile din luna (") +
+                              QString::number(GCf_ZiNorm) + QLatin1Char(')'),
+                          kTitle, kExclamation);
+        return false;
+    }
+    return true;
+}
+
+const QString frmC_Pontaj::kWhat = QStringLiteral("Datele de pontaj ale");
 
 }  // namespace corvalt::time::timemonthly

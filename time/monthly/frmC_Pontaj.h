@@ -20,13 +20,15 @@
 #include "pluginsdk/IHostWindows.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/wfForm.h"
-#include "staff/SavedRows.h"
+#include "time/monthly/HostBox.h"
+#include "time/monthly/PontajAccess.h"
 #include "time/monthly/PontajChecks.h"
+#include "time/monthly/PontajFill.h"
+#include "time/monthly/PontajItems.h"
+#include "time/monthly/PontajLayout.h"
+#include "time/monthly/PontajSave.h"
+#include "time/monthly/PontajView.h"
 
-class QCheckBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
 namespace corvalt::shell {
 class PluginLoader;
 }
@@ -43,8 +45,6 @@ class TextNrFormat;
 }
 
 namespace corvalt::time::timemonthly {
-
-class HostBox;
 
 class frmC_Pontaj : public wfForm,
                     public corvalt::host::IHostVars,
@@ -64,12 +64,13 @@ public:
     bool Init(QWidget* aForm, int32_t aMarca);
     Q_INVOKABLE bool InitPontaj(int aMarca);
 
-    void FormInit();
-    void RefreshValues(int a);
-    void RefreshRcs();
+    void FormInit() { layout_.Prepare(); }
+    // The employee's rows in the boxes (a > 0), or every box cleared.
+    void RefreshValues(int a) { a <= 0 ? fill_.ClearAll() : fill_.RefreshValues(); }
+    void RefreshRcs() { fill_.RefreshRcs(); }
     QString GetCmpExtPontaj() const;
-    void AccDPontaj(bool open);
-    void CulDPontaj();
+    void AccDPontaj(bool open) { access_.Open(open, PluginLoaded() ? xParticPont_ : nullptr); }
+    void CulDPontaj() { access_.Paint(mode_, PluginLoaded() ? xParticPont_ : nullptr); }
     void ModPontaj();
     void RenuntPontaj();
     void RezPontaj();
@@ -86,50 +87,26 @@ public:
     bool ValidZileLipsa();
     // The month's rows, the plug-in's own columns and the leave-days string in one
     // transaction; false after a rollback (its message shown).
-    bool PutValuesInDB();
+    bool PutValuesInDB() { return save_.PutValuesInDB(); }
 
     // The stores of a load: the hourly tariffs (recomputed before the records open,
     // stored with the items) and the item procedures, in one transaction outside an
     // archived month. A failing statement rolls them all back and is raised.
-    struct Tariffs {
-        bool found = false;
-        std::vector<std::pair<QString, corvalt::Value>> values;
-    };
-    Tariffs CalcTarifeOrare(int32_t marca);
-    void StoreLoad(int32_t marca, const Tariffs& tariffs);
-    void CalcUpd_zCon_Etot();
-    void CalcUpd_zEfLuc(int16_t zile);
-    void CalcUpd_SalEfLuc();
-    void CalcUpd_TichMasa();
-    void CalcUpd_LeiZLib();
-    void CalcUpd_LeiOra();
-    void CalcUpd_LeiGarda();
-    void CalcUpd_LeiNoapte();
-    void CalcUpd_LeiSupli();
-    void CalcUpd_LZStudii();
-    void CalcUpd_LZEvFam();
-    void CalcUpd_LZ75();
-    void CalcUpd_LZ75Plus();
-    void CalcUpd_ZileTM();
-    void CalcUpd_ZileIB();
-    void CalcUpd_LZOblig();
-    void CalcUpd_LeiIntre();
-    void CalcUpd_LeiSoTeh();
+    using Tariffs = PontajItems::Tariffs;
+    Tariffs CalcTarifeOrare(int32_t marca) { return items_.CalcTarifeOrare(marca); }
+    void StoreLoad(int32_t marca, const Tariffs& tariffs) { items_.StoreLoad(marca, tariffs); }
 
-    // The amounts shown while typing: worked-time pay, output amounts, and the
-    // amounts of leave, family events, obligations, interruptions and training.
-    void CalcSalEfLuc();
-    void CalcLeiReal();
-    // The output of the worked-time pay without piece-work: the pay, or its percentage
-    // to a whole leu (half up) under the percentage option.
-    Value OutputOfPay(double pay) const;
-    void CalcLeiCon();
-    void CalcLeiEvFam();
-    void CalcLeiOblig();
-    void CalcLeiIntre();
-    void CalcLeiStudii();
+    // The amounts shown while typing (PontajItems).
+    void CalcSalEfLuc() { items_.CalcSalEfLuc(); }
+    void CalcLeiReal() { items_.CalcLeiReal(); }
+    Value OutputOfPay(double pay) const { return items_.OutputOfPay(pay); }
+    void CalcLeiCon() { items_.CalcLeiCon(); }
+    void CalcLeiEvFam() { items_.CalcLeiEvFam(); }
+    void CalcLeiOblig() { items_.CalcLeiOblig(); }
+    void CalcLeiIntre() { items_.CalcLeiIntre(); }
+    void CalcLeiStudii() { items_.CalcLeiStudii(); }
     // The box's text replaced by the number it starts with ("7,5" gives 7, "" 0).
-    double CleanBox(const QString& box);
+    double CleanBox(const QString& box) { return items_.CleanBox(box); }
 
     // The leaving check of a box (an array element by "Name(i)"): cleaning or
     // formatting, the amounts and recounts that depend on it, and its warning. It
@@ -139,11 +116,11 @@ public:
     void ZBICopChanged();
 
     // The recounts.
-    void CalcOrePont();
-    void CalcZConTot();
-    void CalcZSuspClc();
-    void CalcTichMasa();
-    void CalcSpPon();
+    void CalcOrePont() { fill_.CalcOrePont(); }
+    void CalcZConTot() { fill_.CalcZConTot(); }
+    void CalcZSuspClc() { fill_.CalcZSuspClc(); }
+    void CalcTichMasa() { fill_.CalcTichMasa(); }
+    void CalcSpPon() { fill_.CalcSpPon(); }
 
     // The employee load (DBtx_Marca's Validate) and the change of the number.
     void LoadMarca();
@@ -153,16 +130,11 @@ public:
     bool PluginLoaded() const { return !particId_.isEmpty() && xParticPont_; }
     corvalt::plugins::IParticPont* ParticPont() const { return xParticPont_; }
 
-    // Where FormInit put a control of the two-column flow: row, column (0 left, 1
-    // right; the leave row spans both) and the group's name; row -1 outside the flow.
-    struct Cell {
-        int row = -1;
-        int col = -1;
-        QString group;
-    };
-    Cell CellOf(const QString& control) const;
+    // Where FormInit put a control of the two-column flow (PontajCell).
+    using Cell = PontajCell;
+    Cell CellOf(const QString& control) const { return layout_.CellOf(control); }
     // The shown controls of the flow in tab order.
-    QStringList FlowOrder() const;
+    QStringList FlowOrder() const { return layout_.FlowOrder(); }
 
     // The loader the window adds its rule plug-in with (the program's unless set).
     static void SetPluginLoader(PluginLoader* loader);
@@ -176,8 +148,8 @@ public:
     bool ExistHostVar(const QString&) override { return false; }
 
     // IPontajHost
-    std::shared_ptr<stravon::DBRecordset> rcsPontaj() override { return rcsPontaj_; }
-    std::shared_ptr<stravon::DBRecordset> rcsExtPontaj() override { return rcsExtPontaj_; }
+    std::shared_ptr<stravon::DBRecordset> rcsPontaj() override { return view_.rcsPontaj_; }
+    std::shared_ptr<stravon::DBRecordset> rcsExtPontaj() override { return view_.rcsExtPontaj_; }
     corvalt::plugins::IHostBox& DBtx_Marca() override;
     corvalt::plugins::IHostBox& DBtx_OreAcord() override;
     corvalt::plugins::IHostBox& DBtx_OreRegie() override;
@@ -198,7 +170,7 @@ public:
     corvalt::plugins::IHostBox& DBtx_OreGarda(int index) override;
     corvalt::plugins::IHostBox& DBtx_OreSup(int index) override;
     // Cleans DBtx_OreNoapte and shows its amount (also called by the plug-in).
-    void CalcOreNoapte() override;
+    void CalcOreNoapte() override { items_.CalcOreNoapte(); }
 
 protected:
     void Actions_OnExecute(wfAction* action) override;
@@ -211,57 +183,39 @@ protected:
 
 private:
     void buildControls();
-    void keyFilters();
-    // The typed characters a box cancels; Enter moves on to the next control.
-    void filterKeys(fernholt::DBTextBox* b, std::function<bool(int16_t)> cancels);
     // The leaving checks: the control that `old` lies in when focus moves to `now`.
     void focusLeft(QWidget* old, QWidget* now);
     void viewSet();
     void loadPlugin(bool& failed);
     bool probeReduOreLucrate();
-    void placeFlow();
     void notFound(const QString& t);
-    // The employee's month rows as the window shows them, for its save to tell whether
-    // another clerk or the payroll run stored them meanwhile (frmC_PontajSave.cpp).
-    void watchRows(int32_t n);
-    std::vector<staff::WatchedRow> rowsOf(int32_t n) const;
     void invalidNumber();
     void showActionsByOutcome(int32_t n);
     void fillBases();
-    void fillItems();
-    void clearAll();
     void onCuTichMasa();
     void onExcTichMasa();
-    int32_t marcaNumber() const;
+    int32_t marcaNumber() const { return view_.marcaNumber(); }
     // The employee's hours per day, from his month row (0 without one).
     int16_t oreZi() const;
-    QString monthWhere(int32_t n, const QString& prefix = QString()) const;
-    corvalt::Value J(const QString& field) const;
-    corvalt::Value X(const QString& field) const;
-    void setJ(const QString& field, const corvalt::Value& v);
-    void setX(const QString& field, const corvalt::Value& v);
-    fernholt::DBTextBox* tx(const QString& name) const;
+    QString monthWhere(int32_t n, const QString& prefix = QString()) const { return view_.monthWhere(n, prefix); }
+    corvalt::Value J(const QString& field) const { return view_.J(field); }
+    corvalt::Value X(const QString& field) const { return view_.X(field); }
+    void setJ(const QString& field, const corvalt::Value& v) { view_.setJ(field, v); }
+    void setX(const QString& field, const corvalt::Value& v) { view_.setX(field, v); }
+    fernholt::DBTextBox* tx(const QString& name) const { return view_.tx(name); }
     HostBox& hostBox(const QString& name);
-    void setText(const QString& box, const QString& text);
-    void setNum(const QString& box, const corvalt::Value& v);
-    QString text(const QString& box) const;
-    double val(const QString& box) const;
-    void enable(const QString& box, bool on);
-    bool shown(const QString& box) const;
-    bool hasBox(const QString& box) const;
+    void setText(const QString& box, const QString& text) { view_.setText(box, text); }
+    void setNum(const QString& box, const corvalt::Value& v) { view_.setNum(box, v); }
+    QString text(const QString& box) const { return view_.text(box); }
+    double val(const QString& box) const { return view_.val(box); }
+    void enable(const QString& box, bool on) { view_.enable(box, on); }
+    bool shown(const QString& box) const { return view_.shown(box); }
+    bool hasBox(const QString& box) const { return view_.hasBox(box); }
     // What a leaving check gives back, applied: the boxes, the month row's fields,
     // then the recounts; the texts of the boxes a check reads.
     void apply(const CheckChanges& changes);
     void recount(Recount r);
     BoxTexts textsOf(const std::vector<QString>& boxes) const;
-
-    // One UPDATE of the employee's month row, numbers only; none in an archived month.
-    void storeRow(const QString& table, const std::vector<std::pair<QString, corvalt::Value>>& columns);
-    double base(const corvalt::Value& v) const;
-    void amountItem(const char* lei, const std::function<corvalt::Value()>& leiFn);
-    void baseItem(bool joined, const char* days, const char* bz, const char* lei,
-                  const std::function<corvalt::Value()>& baseFn, const std::function<corvalt::Value()>& leiFn,
-                  const char* trace = nullptr);
 
     int16_t mode_ = -1;
     bool loading_ = false;
@@ -269,31 +223,23 @@ private:
     bool reduProbed_ = false;
     bool reduPresent_ = false;
     bool noChecks_ = false;    // focus moves that give the changes up
-    std::shared_ptr<stravon::DBRecordset> rcsPontaj_, rcsExtPontaj_;
-    // The month rows as the employee was shown, or as the window last saved them.
-    std::vector<staff::WatchedRow> watched_;
     bool checking_ = false;    // a leaving check runs: the boxes it writes raise none of their own
     QString particId_;
     corvalt::plugins::IParticPont* xParticPont_ = nullptr;
 
-    std::map<QString, QWidget*> controls_;
-    std::map<QString, QWidget*> groups_;  // group name -> its cell
-    std::vector<QString> groupOrder_;
     std::map<QString, std::unique_ptr<HostBox>> hostBoxes_;
-    std::vector<int> slotsOre_, slotsPr_, slotsNeac_;
 
-    QGroupBox* fr_DaSalAng = nullptr;
-    QGroupBox* Spacer_TotPon = nullptr;
-    QGridLayout* flow_ = nullptr;
-    QWidget* bottomJuly_ = nullptr;
-    QLabel* lb_LunAn = nullptr;
-    QLabel* lbLocMunca = nullptr;
-    QLabel* lbImportat = nullptr;
-    QLabel* lb_extens = nullptr;
-    QCheckBox* ck_ForFocus = nullptr;
-    QCheckBox* ck_CuTichMasa = nullptr;
-    QCheckBox* ck_ExcTichMasa = nullptr;
-    QWidget* ticketRow_ = nullptr;
+    // The boxes and the month rows, and the parts of the window that work on them.
+    PontajView view_;
+    PontajLayout layout_{*this, view_, [this] { focusNextChild(); }};
+    PontajAccess access_{*this, view_};
+    PontajItems items_{view_, [this] {
+        if (PluginLoaded()) xParticPont_->xReCalc();
+    }};
+    PontajFill fill_{view_, items_};
+    // The employee's month rows as the window shows them, for its save to tell whether
+    // another clerk or the payroll run stored them meanwhile.
+    PontajSave save_{*this, view_, kWhat, [this] { return PluginLoaded() ? xParticPont_ : nullptr; }};
 };
 
 // The program-wide instance of the monthly timesheet (the one the dispatcher's

@@ -16,6 +16,7 @@
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
+#include "time/monthly/PontajRules.h"
 
 namespace corvalt::time::timemonthly::pontaj {
 

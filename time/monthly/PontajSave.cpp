@@ -1,110 +1,32 @@
-// The monthly timesheet window's validation and save: the derived values, the
-// absence check, the rule plug-in's recompute and the month's rows written.
+// The monthly timesheet's save: the employee's month rows as the window read them,
+// and the save through the month's door over them, in one transaction with the rule
+// plug-in's columns and the leave days.
 
-#include <QApplication>
+#include "time/monthly/PontajSave.h"
 
-#include "codes/frmC_RezAng.h"
-#include "controls/bound/DBCheckBox.h"
-#include "controls/bound/DBTextBox.h"
-#include "controls/text/TextNrFormat.h"
+#include <QStringList>
+#include <QWidget>
+
 #include "data/DBConnection.h"
-#include "data/DBField.h"
-#include "data/DBFields.h"
-#include "data/DBRecordset.h"
-#include "pay/PayRecord.h"
-#include "pay/myModSF.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
-#include "platform/value/Format.h"
+#include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
-#include "shell/PluginLoader.h"
-#include "shell/WindowControls.h"
-#include "shell/modApp.h"
-#include "shell/modGenerals.h"
-#include "shell/wfActions.h"
-#include "shell/wfMainForm.h"
-#include "shell/wfZorvexInterface.h"
 #include "staff/ModSQLs.h"
 #include "staff/MonthKeyRows.h"
-#include "staff/SavedRows.h"
-#include "time/daily/frmC_PonDet.h"
-#include "time/monthly/PontajRules.h"
-#include "time/monthly/frmC_Pontaj.h"
+#include "time/monthly/PontajView.h"
 #include "time/monthly/frmC_PontajCommon.h"
-#include "time/presence/mod_DPontZi.h"
 
 namespace corvalt::time {
 
 namespace ModSQLs = staff::ModSQLs;
-
-using corvalt::Value;
-namespace zi = wfZorvexInterface;
 
 }  // namespace corvalt::time
 
 namespace corvalt::time::timemonthly {
 
 using namespace pontaj;
-
-// ---- validation and save ----
-
-void frmC_Pontaj::PontValid() {
-    try {
-        // The pending check of the focused box runs as the focus leaves it.
-        if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f) && f != ck_ForFocus) {
-            ck_ForFocus->setEnabled(true);
-            ck_ForFocus->setFocus();
-            QApplication::processEvents();
-            ck_ForFocus->setEnabled(false);
-        }
-        modApp::WriteExecLog(QStringLiteral("ValidPont 1"));
-        for (size_t j = 0; j < slotsNeac_.size(); ++j)
-            setX(QStringLiteral("neac_sp%1").arg(slotsNeac_[j]),
-                 Value(int16_t(qobject_cast<fernholt::DBCheckBox*>(controls_.at(el("DBck_NeacSp", int(j))))->Value())));
-        modApp::WriteExecLog(QStringLiteral("ValidPont 2"));
-        CalcZSuspClc();
-        modApp::WriteExecLog(QStringLiteral("ValidPont 3"));
-        CalcSpPon();
-        modApp::WriteExecLog(QStringLiteral("ValidPont 4"));
-        if (!ValidZileLipsa()) return;
-        modApp::WriteExecLog(QStringLiteral("ValidPont 5"));
-        if (PluginLoaded()) {
-            Host().logDebug(QStringLiteral("xParticPont.object.xReCalc"), QStringLiteral("ValidPont"));
-            xParticPont_->xReCalc();
-        }
-        modApp::WriteExecLog(QStringLiteral("ValidPont 6"));
-        // A rolled-back save keeps edit mode and the typed values: nothing unsaved is
-        // shown as saved.
-        if (!PutValuesInDB()) return;
-        modApp::WriteExecLog(QStringLiteral("ValidPont 7"));
-        AccDPontaj(false);
-        modApp::WriteExecLog(QStringLiteral("ValidPont 9"));
-        RefreshRcs();
-        mode_ = 0;
-        viewSet();
-        showActionsByOutcome(marcaNumber());
-        CulDPontaj();
-        Actions()->show();
-        if (tx(QStringLiteral("DBtx_Marca"))->isEnabled()) tx(QStringLiteral("DBtx_Marca"))->setFocus();
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("[%1]%2").arg(e.number()).arg(e.description()),
-                        QStringLiteral("frmC::Pontaj.PontValid"));
-        Host().messageBox(QStringLiteral("Eroare actualizare...  Verificati datele introduse."), kTitle, kExclamation);
-    }
-}
-
-bool frmC_Pontaj::ValidZileLipsa() {
-    const double susp = val(QStringLiteral("DBtx_ZSuspClc")) + val(QStringLiteral("DBtx_ZSuspMan"));
-    setText(QStringLiteral("DBtx_ZSuspTot"), numText(susp));
-    if (susp + val(QStringLiteral("DBtx_ZLipsa")) > GCf_ZiNorm) {
-        Host().messageBox(QStringLiteral("Atentie!!! Nr. zile lipsa/suspendare peste nr. de zile din luna (") +
-                              QString::number(GCf_ZiNorm) + QLatin1Char(')'),
-                          kTitle, kExclamation);
-        return false;
-    }
-    return true;
-}
 
 namespace {
 
@@ -135,18 +57,16 @@ QString recomputedSinceRead(int32_t marca, const QString& name) {
 
 }  // namespace
 
-const QString frmC_Pontaj::kWhat = QStringLiteral("Datele de pontaj ale");
-
-std::vector<staff::WatchedRow> frmC_Pontaj::rowsOf(int32_t n) const {
+std::vector<staff::WatchedRow> PontajSave::rowsOf(int32_t n) const {
     return {staff::MonthRow(QStringLiteral("Corvalt"), n, kRunsFigures), staff::MonthRow(QStringLiteral("Extensii"), n)};
 }
 
-void frmC_Pontaj::watchRows(int32_t n) {
+void PontajSave::WatchRows(int32_t n) {
     watched_ = rowsOf(n);
     staff::ReadWatched(watched_);
 }
 
-bool frmC_Pontaj::PutValuesInDB() {
+bool PontajSave::PutValuesInDB() {
     auto rollback = [this](const QString& point, const corvalt::Error* e, bool message) {
         Host().logDebug(QStringLiteral("RollbackTrans"), point);
         try {
@@ -159,14 +79,14 @@ bool frmC_Pontaj::PutValuesInDB() {
     };
     Host().logDebug(QStringLiteral("BeginTrans"), QStringLiteral("PutValuesInDB"));
     // Rows the window never read (no employee shown) are taken as read.
-    if (watched_.empty() || watched_.front().where != rowsOf(marcaNumber()).front().where)
-        watched_ = rowsOf(marcaNumber());
+    if (watched_.empty() || watched_.front().where != rowsOf(v_.marcaNumber()).front().where)
+        watched_ = rowsOf(v_.marcaNumber());
     staff::SaveStart start = staff::SaveStart::AsRead;
     try {
         start = staff::BeginWatchedSave(watched_, [this] {
-            const QString name = text(QStringLiteral("DBtx_Nume")).trimmed();
-            const QString question = storedSinceRead(watched_.front()) ? recomputedSinceRead(marcaNumber(), name)
-                                                                       : staff::ChangedSinceRead(kWhat, marcaNumber(), name);
+            const QString name = v_.text(QStringLiteral("DBtx_Nume")).trimmed();
+            const QString question = storedSinceRead(watched_.front()) ? recomputedSinceRead(v_.marcaNumber(), name)
+                                                                       : staff::ChangedSinceRead(what_, v_.marcaNumber(), name);
             return Host().messageBox(question, kTitle, staff::kSaveAnywayButtons) == corvalt::host::IDYES;
         });
     } catch (const corvalt::Error& e) {
@@ -178,19 +98,19 @@ bool frmC_Pontaj::PutValuesInDB() {
     try {
         // A row the load could not make (another work held the month then) is made
         // here, inside the save, so that the save's statements find it.
-        staff::MakeMissingKeyRows(marcaNumber(), staff::kCompanionRows);
-        const QString sql = ModSQLs::UpdPontaj(this);
+        staff::MakeMissingKeyRows(v_.marcaNumber(), staff::kCompanionRows);
+        const QString sql = ModSQLs::UpdPontaj(&form_);
         Host().logDebug(sql, QString());
         DBConn->Execute(sql);
-        if (PluginLoaded()) {
+        if (corvalt::plugins::IParticPont* plugin = plugin_()) {
             Host().logDebug(QStringLiteral("xParticPont.object.ValPontaj"), QStringLiteral("PutValuesInDB"));
-            xParticPont_->ValPontaj();
+            plugin->ValPontaj();
         }
     } catch (const corvalt::Error& e) {
         return rollback(QStringLiteral("1.PutValuesInDB"), &e, true);
     }
     try {
-        const QString sql = ModSQLs::UpdExtPontaj(this);
+        const QString sql = ModSQLs::UpdExtPontaj(&form_);
         Host().logDebug(sql, QString());
         DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
@@ -199,7 +119,7 @@ bool frmC_Pontaj::PutValuesInDB() {
     Host().logDebug(QStringLiteral("UpdConcEf_12"), QStringLiteral("2.PutValuesInDB"));
     bool ok = false;
     try {
-        ok = ModSQLs::UpdConcEf_12(marcaNumber());
+        ok = ModSQLs::UpdConcEf_12(v_.marcaNumber());
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("PutValuesInDB"), e.numberAndDescription());
         ok = false;
