@@ -1,34 +1,32 @@
-// The salary data window: its controls and arrangement, the action sets, the
-// display of the shown employee, the enabling and colouring by mode, the full
-// nomenclature lists and the keys.
+// The salary data window: the opening, the action sets, the display of the shown
+// employee, the enabling and colouring by mode, the full nomenclature lists, the
+// selection and editing, the companion windows and the keys.
 #include "staff/frmC_DaSal.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cmath>
 
+#include "codes/frmC_RezAng.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
-#include "controls/text/TextNrFormat.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/Dialect.h"
 #include "platform/widgets/OleColor.h"
 #include "pluginsdk/IRuleControls.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "shell/DBUtils.h"
+#include "shell/OthersUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -38,6 +36,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "staff/PersonValues.h"
 #include "staff/frmC_DaSalCommon.h"
+#include "staff/frmC_PersIn.h"
 
 namespace corvalt::staff {
 
@@ -46,127 +45,13 @@ using namespace dasal;
 
 namespace {
 
-// One control of the window: its name, the caption of its label (none when empty),
-// its kind, the frame and the row it stands in.
-struct Def {
-    const char* name;
-    const char* caption;
-    Kind kind;
-    const char* frame;
-    const char* row;
-};
-
-// clang-format off
-const Def kControls[] = {
-    {"DBtx_Marca", "Marca :", Kind::Text, "fr_DaSalAng", "id"},
-    {"DBtx_NuPre", "Nume :", Kind::Text, "fr_DaSalAng", "id"},
-    {"DBtx_Ind", "Ind :", Kind::Text, "fr_DaSalAng", "id"},
-    {"lb_LunAn", "", Kind::Label, "fr_DaSalAng", "id"},
-    {"DBcb_TipAng", "Tip angajat:", Kind::Combo, "fr_DaSalAng", "tip"},
-    {"DBcb_TipContr", "Tip contract:", Kind::Combo, "fr_DaSalAng", "tip"},
-    {"DBcb_TipAsigD112", "Tip asig 112 (A,B):", Kind::Combo, "fr_DaSalAng", "asig"},
-    {"DBcb_Retea", "Retea plan :", Kind::Combo, "fr_DaSalAng", "asig"},
-    {"DBck_VIP", "VIP :", Kind::Check, "fr_DaSalAng", "vip"},
-    {"DBcb_CuRealiz", "Cu realizari brute :", Kind::Combo, "fr_DaSalAng", "vip"},
-    {"DBck_CuRealiz", "Cu realizari brute :", Kind::Check, "fr_DaSalAng", "vip"},
-    {"DBcb_LocM", "Loc de munca :", Kind::Combo, "fr_DaSalAng", "locm"},
-    {"DBcb_Func", "Functia :", Kind::Combo, "fr_DaSalAng", "func"},
-    {"DBcb_Mese", "Meseria :", Kind::Combo, "fr_DaSalAng", "mese"},
-
-    {"DBtx_OreNormZi", "Ore norma/zi :", Kind::Text, "fr_Alte", "ore"},
-    {"DBtx_OreZi", "Ore/zi :", Kind::Text, "fr_Alte", "ore"},
-    {"DBtx_Norma", "Norma :", Kind::Text, "fr_Alte", "ore"},
-    {"DBtx_Grupa", "Grupa :", Kind::Text, "fr_Alte", "ore"},
-    {"DBtx_Vec", "Vechime :", Kind::Text, "fr_Alte", "vec"},
-    {"lb_vec(0)", "ani,", Kind::Label, "fr_Alte", "vec"},
-    {"TxFm_vec", "", Kind::Number, "fr_Alte", "vec"},
-    {"lb_vec(1)", "luni", Kind::Label, "fr_Alte", "vec"},
-    {"DBtx_VecZile", "", Kind::Text, "fr_Alte", "vec"},
-    {"lb_vecZile", "zile", Kind::Label, "fr_Alte", "vec"},
-    {"DBtx_VecB", "Vechime boala :", Kind::Text, "fr_Alte", "vecb"},
-    {"lb_vecB(0)", "ani,", Kind::Label, "fr_Alte", "vecb"},
-    {"TxFm_vecB", "", Kind::Number, "fr_Alte", "vecb"},
-    {"lb_vecB(1)", "luni", Kind::Label, "fr_Alte", "vecb"},
-    {"lb_Conc", "Zile CO:", Kind::Label, "fr_Alte", "conc"},
-    {"DBcb_NrTbCon", "", Kind::Combo, "fr_Alte", "conc"},
-    {"DBtx_ZConc(0)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(1)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(2)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(3)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(5)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(4)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBcb_ModKCO", "Baza CO :", Kind::Combo, "fr_Alte", "modk"},
-    {"Lb_Avans", "Avans planificat :", Kind::Label, "fr_Alte", "ava"},
-    {"DBtx_AvaPlan(0)", "", Kind::Text, "fr_Alte", "ava"},
-    {"DBtx_AvaPlan(1)", "", Kind::Text, "fr_Alte", "ava"},
-    {"DBck_CuTichMasa", "Cu tich. de masa :", Kind::Check, "fr_Alte", "tich"},
-
-    {"lb_Scut(0)", " Angajat  ", Kind::Label, "fr_Scut", "head"},
-    {"lb_Scut(1)", " Angajator ", Kind::Label, "fr_Scut", "head"},
-    {"DBck_ScutSom(0)", "Somaj :", Kind::Check, "fr_Scut", "som"},
-    {"DBck_ScutSom(1)", "", Kind::Check, "fr_Scut", "som"},
-    {"DBck_ScutCas(0)", "CAS (Asigurari sociale):", Kind::Check, "fr_Scut", "cas"},
-    {"DBck_ScutCas(1)", "", Kind::Check, "fr_Scut", "cas"},
-    {"DBck_Pilon2(0)", "Pilon 2 :", Kind::Check, "fr_Scut", "cas"},
-    {"cb_MotivScutCASU", "", Kind::Combo, "fr_Scut", "cas"},
-    {"DBck_ScutAsS(0)", "Asig. de sanatate :", Kind::Check, "fr_Scut", "ass"},
-    {"DBck_ScutAsS(1)", "", Kind::Check, "fr_Scut", "ass"},
-    {"DBck_MC_CiAsS", "CI AsS :", Kind::Check, "fr_Scut", "ass"},
-    {"DBck_ScutImp(0)", "Impozit :", Kind::Check, "fr_Scut", "imp"},
-    {"cb_MotivScutImpA", "", Kind::Combo, "fr_Scut", "imp"},
-    {"cb_MotivScutOrd16", "", Kind::Combo, "fr_Scut", "ord16"},
-    {"cb_ImpozitT", "", Kind::Combo, "fr_Scut", "impt"},
-    {"cb_ImpozitMod", "", Kind::Combo, "fr_Scut", "impt"},
-    {"DBck_CuFGarS", "Se plateste FG (pt. pers. contractual) :", Kind::Check, "fr_Scut", "fg"},
-    {"DBck_CuCAsM", "Se plateste contributie asig pt munca ", Kind::Check, "fr_Scut", "casm"},
-    {"DBck_CuDeduceri", "Cu deduceri :", Kind::Check, "fr_Scut", "ded"},
-    {"DBck_DedDinPIn", "Preluare din Pers. in Intretinere:", Kind::Check, "fr_Scut", "ded"},
-    {"DBtx_NrPrsIntr", "", Kind::Text, "fr_Scut", "ded"},
-    {"TxFm_CfDedC", "Coef. de ded. calculat :", Kind::Number, "fr_Scut", "ded"},
-    {"DBtx_DedPersBz", "Ded. personala baza:", Kind::Text, "fr_Scut", "dedbz"},
-    {"DBtx_DedSupli", "Ded. suplimentare:", Kind::Text, "fr_Scut", "dedbz"},
-    {"DBtx_DedTot", "Total :", Kind::Text, "fr_Scut", "dedbz"},
-    {"DBtx_SalarNet122017", "Salar net 12.2017 :", Kind::Text, "fr_Scut", "net"},
-    {"DBck_ScutSom(2)", "Scut contr angajator (OUG 13/2010)", Kind::Check, "fr_Scut", "oug13"},
-    {"DBck_ExceptieOrd42017", "Exceptie ord. 4/2017 :", Kind::Check, "fr_Scut", "exc"},
-    {"DBck_ExceptieOrd162022", "Exceptie ord. 16/2022 :", Kind::Check, "fr_Scut", "exc"},
-
-    {"DBtx_Salar", "Salar :", Kind::Text, "fr_SalBaza", "salar"},
-    {"DBtx_SalNeg", "Salar negociat :", Kind::Text, "fr_SalBaza", "salar"},
-    {"DBcb_MkSal", "", Kind::Combo, "fr_SalBaza", "salar"},
-    {"DBtx_SBz_S", "Salar (30.06.2010) [S]", Kind::Text, "fr_SalBaza", "s"},
-    {"DBtx_SBz_118", "Salar baza (L118) [S1]", Kind::Text, "fr_SalBaza", "s1"},
-    {"DBtx_SBz_S2", "Salar baza (S1 * (1+15%)) [S2]", Kind::Text, "fr_SalBaza", "s2"},
-};
-// clang-format on
-
-const std::pair<const char*, const char*> kFrames[] = {
-    {"fr_DaSalAng", " &Angajat  "}, {"fr_Alte", " &Conditii"}, {"fr_Scut", " &Reduceri si scutiri "},
-    {"fr_SalBaza", " &Indemnizatii incluse in salar de baza "}, {"fr_Spor", " &Sporuri "}};
-
-// Labels the Part of the window names (the others are "lb_" + control).
-const std::pair<const char*, const char*> kLabelNames[] = {
-    {"DBtx_Norma", "lb_Norma"},       {"DBcb_TipAsigD112", "lbTipAsigD112"}, {"DBck_VIP", "lb_VIP"},
-    {"DBck_CuRealiz", "lb_CuRealiz"}, {"DBck_CuTichMasa", "lb_CuTichMasa"},  {"DBck_CuFGarS", "lb_CuFGarS"},
-    {"DBck_CuCAsM", "lb_CuCAsM"},     {"DBck_DedDinPIn", "lb_DedDinPIn"},    {"TxFm_CfDedC", "lb_CfDedC"},
-    {"DBtx_SalarNet122017", "lb_Net201712"}, {"DBtx_Salar", "lb_Salar"},     {"DBtx_SBz_S", "Lb_SBz_S"},
-    {"DBtx_SBz_118", "Lb_SBz_118"},   {"DBtx_SBz_S2", "Lb_SBz_S2"}};
-
-// Key filters: boxes that refuse "-" and ".", "-" only, "." only.
-const char* const kNoSigns[] = {"DBtx_Marca", "DBtx_Ind", "DBtx_OreNormZi", "DBtx_Grupa", "DBtx_Vec",
-                                "DBtx_VecZile", "DBtx_VecB", "DBtx_AvaPlan(0)", "DBtx_AvaPlan(1)",
-                                "DBtx_NrPrsIntr", "DBtx_DedPersBz", "DBtx_SalNeg", "DBtx_Salar",
-                                "DBtx_SalarNet122017", "DBtx_SBz_118", "DBtx_BzGarda"};
+bool hasRow(const std::shared_ptr<stravon::DBRecordset>& rs) {
+    return rs && !rs->Eof();
+}
 
 PluginLoader*& loaderSlot() {
     static PluginLoader* loader = nullptr;
     return loader;
-}
-
-QString labelName(const QString& control) {
-    for (const auto& [c, l] : kLabelNames)
-        if (control == QLatin1String(c)) return QLatin1String(l);
-    return QStringLiteral("lb_") + control;
 }
 
 }  // namespace
@@ -195,437 +80,43 @@ QColor frmC_DaSal::ModeColor(int mode) {
     return QColor(255, 255, 204);
 }
 
-frmC_DaSal::frmC_DaSal(QWidget* parent) : wfForm(parent) {
+frmC_DaSal::frmC_DaSal(QWidget* parent)
+    : wfForm(parent),
+      layout_(this, {[this](const QString& name) {
+                         if (!busy_) validate(name);
+                     },
+                     [this](const QString& name) {
+                         if (!busy_) clicked(name);
+                     },
+                     [this] {
+                         if (!busy_) marcaChanged();
+                     }}),
+      boxes_(this, layout_.controls()),
+      rules_(this, boxes_, layout_, records_.rcsCorvalt, busy_),
+      load_(boxes_, records_),
+      save_(boxes_, rules_, records_, plugin_, busy_) {
     setObjectName(QStringLiteral("frmC_DaSal"));
     // The builders and the element functions read the window's one instance.
     modApp::RegisterInstance(objectName(), this);
     setWindowTitle(QStringLiteral(" Date de salarizare"));
     busy_ = true;
-    buildControls();
+    layout_.build();
     busy_ = false;
 }
 
 frmC_DaSal::~frmC_DaSal() {
     busy_ = true;
-    for (QWidget* w : controls_) w->disconnect(this);
+    for (QWidget* w : layout_.controls()) w->disconnect(this);
     if (modApp::WindowInstance(objectName()) == this) modApp::RegisterInstance(objectName(), nullptr);
     Host().logDebug(QStringLiteral("frmC_DaSal::Form_Terminate"));
 }
 
-// ---- building ----
-
-QWidget* frmC_DaSal::make(const QString& name, int kindValue, QWidget* parent) {
-    const Kind kind = Kind(kindValue);
-    QWidget* w = nullptr;
-    QWidget* editor = nullptr;
-    switch (kind) {
-        case Kind::Text: {
-            auto* t = new fernholt::DBTextBox(parent);
-            editor = t->getTextBox();
-            w = t;
-            if (name != QLatin1String("DBtx_NuPre")) t->setAlignment(1);
-            // Framed, as the bound box is by default: the boxes take the mode's colour,
-            // and a box without its frame would not show where the clerk types.
-            t->setBorder(true);
-            t->setMaximumWidth(name == QLatin1String("DBtx_NuPre") ? 220 : name.startsWith(QLatin1String("DBtx_ZConc")) ? 50 : 90);
-            // The name is read whole: the box holds 30 characters (a longer name scrolls
-            // in it), whichever room the row would leave it.
-            if (name == QLatin1String("DBtx_NuPre")) {
-                const int room = editor->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30 + 12;
-                t->setMinimumWidth(room);
-                t->setMaximumWidth(std::max(room, 220));
-            }
-            break;
-        }
-        case Kind::Number: {
-            auto* n = new zenthor::TextNrFormat(parent);
-            n->setDecimalPlaces(name == QLatin1String("TxFm_CfDedC") ? 2 : 3);
-            editor = n->box(0);
-            w = n;
-            break;
-        }
-        case Kind::Combo: {
-            auto* c = new fernholt::DBComboBox(parent);
-            // The bound combo asks for no size of its own: without one, "de baza (FF1)" or
-            // "0-Brut minus contributii" show cut, and a row that holds only the combo would
-            // close to nothing once the width alone is set.
-            // The width is the program's font's; a desktop's theme that gives the combo a
-            // larger font as it is polished gives it as much more room.
-            c->ensurePolished();
-            const int wide =
-                std::max(200, 200 * c->fontMetrics().averageCharWidth() /
-                                  std::max(1, QFontMetrics(QApplication::font()).averageCharWidth()));
-            c->setMinimumSize(wide, c->fontMetrics().height());
-            c->setMaximumWidth(wide);
-            w = c;
-            editor = c;
-            connect(c, &fernholt::DBComboBox::Change, this, [this, name] {
-                if (!busy_) validate(name);
-            });
-            break;
-        }
-        case Kind::Check: {
-            auto* k = new fernholt::DBCheckBox(parent);
-            k->setFixedSize(22, 20);
-            editor = k->innerBox();
-            w = k;
-            connect(k, &fernholt::DBCheckBox::Click, this, [this, name] {
-                if (!busy_) clicked(name);
-            });
-            break;
-        }
-        case Kind::Plain: {
-            auto* k = new QCheckBox(parent);
-            w = editor = k;
-            connect(k, &QCheckBox::clicked, this, [this, name] {
-                if (!busy_) clicked(name);
-            });
-            break;
-        }
-        case Kind::Label:
-            w = new QLabel(parent);
-            break;
-    }
-    w->setObjectName(name);
-    if (editor) {
-        editor->setProperty("corvaltControl", name);
-        if (editor != w) editor->setFocusProxy(nullptr);
-    }
-    w->setProperty("corvaltControl", name);
-    controls_.insert(name, w);
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(w)) {
-        const bool noSigns = std::any_of(std::begin(kNoSigns), std::end(kNoSigns),
-                                         [&](const char* n) { return name == QLatin1String(n); });
-        const bool noMinus = name.startsWith(QLatin1String("DBtx_PrSbz")) || name.startsWith(QLatin1String("DBtx_PrSp")) ||
-                             name.startsWith(QLatin1String("DBtx_SfSp"));
-        const bool noPoint = name.startsWith(QLatin1String("DBtx_ZConc")) || name.startsWith(QLatin1String("DBtx_SBz(")) ||
-                             name.startsWith(QLatin1String("DBtx_SumSp"));
-        const bool oreZi = name == QLatin1String("DBtx_OreZi");
-        const bool sfSp = name.startsWith(QLatin1String("DBtx_SfSp"));
-        connect(
-            t, &fernholt::DBTextBox::KeyPress, t,
-            [=](int16_t& ascii) {
-                if (ascii == '-' && (noSigns || noMinus || oreZi)) ascii = 0;
-                if (ascii == '.' && (noSigns || noPoint || sfSp || (oreZi && GCf_OreZiCuZec == 0))) ascii = 0;
-            },
-            Qt::DirectConnection);
-        if (name == QLatin1String("DBtx_Marca"))
-            connect(t, &fernholt::DBTextBox::Change, this, [this] {
-                if (!busy_) marcaChanged();
-            });
-    }
-    return w;
-}
-
-void frmC_DaSal::addRow(const QString& frame, const QString& key, const QStringList& names) {
-    QGroupBox* box = frames_.value(frame);
-    auto* row = new QWidget(box);
-    row->setObjectName(QStringLiteral("row_") + key);
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (const QString& n : names) {
-        if (QLabel* l = captions_.value(n)) {
-            l->setParent(row);
-            h->addWidget(l);
-        }
-        QWidget* w = controls_.value(n);
-        w->setParent(row);
-        h->addWidget(w);
-        rowOf_.insert(n, row);
-    }
-    h->addStretch();
-    qobject_cast<QVBoxLayout*>(box->layout())->addWidget(row);
-    frameRows_[frame] << key;
-    rowControls_.insert(key, names);
-    rows_.insert(key, row);
-}
-
-void frmC_DaSal::buildControls() {
-    auto* outer = new QVBoxLayout(this);
-    auto* columns = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    right_ = new QVBoxLayout;
-    for (const auto& [name, caption] : kFrames) {
-        auto* box = new QGroupBox(QLatin1String(caption), this);
-        box->setObjectName(QLatin1String(name));
-        box->setAutoFillBackground(true);
-        auto* v = new QVBoxLayout(box);
-        v->setSpacing(2);
-        frames_.insert(QLatin1String(name), box);
-    }
-    // The rows of each frame in the table's order.
-    QStringList order;
-    QMap<QString, QStringList> members;
-    QMap<QString, QString> frameOfRow;
-    for (const Def& d : kControls) {
-        const QString name = QLatin1String(d.name);
-        const QString row = QLatin1String(d.row);
-        QWidget* w = make(name, int(d.kind), this);
-        if (*d.caption && d.kind != Kind::Label && name != QLatin1String("DBcb_CuRealiz")) {
-            auto* l = new QLabel(QLatin1String(d.caption), this);
-            l->setObjectName(labelName(name));
-            captions_.insert(name, l);
-        }
-        if (d.kind == Kind::Label) static_cast<QLabel*>(w)->setText(QLatin1String(d.caption));
-        if (!members.contains(row)) order << row;
-        members[row] << name;
-        frameOfRow.insert(row, QLatin1String(d.frame));
-    }
-    // The salary rows come before the components, the base salary after them.
-    for (const QString& row : order) addRow(frameOfRow.value(row), row, members.value(row));
-    lb_LunAn = static_cast<QLabel*>(controls_.value(QStringLiteral("lb_LunAn")));
-    lb_LunAn->setAutoFillBackground(true);
-
-    buildComponentRows();
-    buildIncrementRows();
-
-    left->addWidget(frames_.value(QStringLiteral("fr_DaSalAng")));
-    left->addWidget(frames_.value(QStringLiteral("fr_Alte")));
-    left->addWidget(frames_.value(QStringLiteral("fr_Scut")));
-    left->addStretch();
-    right_->addWidget(frames_.value(QStringLiteral("fr_SalBaza")));
-    right_->addWidget(frames_.value(QStringLiteral("fr_Spor")));
-    right_->addStretch();
-    columns->addLayout(left, 1);
-    columns->addLayout(right_, 1);
-    outer->addLayout(columns);
-
-    // Kept out of sight: it holds the focus while the boxes are switched.
-    ck_ForFocus = new QCheckBox(QStringLiteral("ForFocus"), this);
-    ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
-    ck_ForFocus->setEnabled(false);
-    ck_ForFocus->setFixedSize(1, 1);
-    ck_ForFocus->move(0, -300);
-
-    // Tab order: the table's order, the created rows after their row 0.
-    QWidget* previous = nullptr;
-    for (const QString& frame : {QStringLiteral("fr_DaSalAng"), QStringLiteral("fr_Alte"), QStringLiteral("fr_Scut"),
-                                 QStringLiteral("fr_SalBaza"), QStringLiteral("fr_Spor")})
-        for (const QString& row : frameRows_.value(frame))
-            for (const QString& n : rowControls_.value(row)) {
-                QWidget* w = controls_.value(n);
-                if (qobject_cast<QLabel*>(w)) continue;
-                if (previous) setTabOrder(previous, w);
-                previous = w;
-            }
-}
-
-void frmC_DaSal::buildComponentRows() {
-    components_ = 0;
-    for (int i = 0; i < kSlots; ++i)
-        if (sbz(kActivSBz, i) > 0) ++components_;
-    QWidget* parent = frames_.value(QStringLiteral("fr_SalBaza"));
-    for (int j = 0; j < std::max(1, components_); ++j) {
-        QStringList names;
-        for (const auto& [array, kind] : {std::pair{"Lb_SBz", Kind::Label}, {"DBtx_PrSbz", Kind::Text},
-                                          {"Lb_PrSBz", Kind::Label}, {"DBtx_SBz", Kind::Text}}) {
-            const QString n = WindowControls::ElementName(QLatin1String(array), j);
-            make(n, int(kind), parent);
-            names << n;
-        }
-        static_cast<QLabel*>(controls_.value(names.at(2)))->setText(QStringLiteral("% ="));
-        addRow(QStringLiteral("fr_SalBaza"), QStringLiteral("sbz%1").arg(j), names);
-    }
-    make(QStringLiteral("DBtx_SalBaza"), int(Kind::Text), parent);
-    auto* l = new QLabel(QStringLiteral("Salar de baza :"), parent);
-    l->setObjectName(QStringLiteral("lb_SalBaza"));
-    captions_.insert(QStringLiteral("DBtx_SalBaza"), l);
-    addRow(QStringLiteral("fr_SalBaza"), QStringLiteral("salbaza"), {QStringLiteral("DBtx_SalBaza")});
-    const QStringList garda = {QStringLiteral("lb_BzGarda(0)"), QStringLiteral("ck_ExcGarda"),
-                               QStringLiteral("lb_BzGarda(1)"), QStringLiteral("DBtx_BzGarda")};
-    make(garda[0], int(Kind::Label), parent);
-    make(garda[1], int(Kind::Plain), parent);
-    make(garda[2], int(Kind::Label), parent);
-    make(garda[3], int(Kind::Text), parent);
-    static_cast<QLabel*>(controls_.value(garda[0]))->setText(QStringLiteral("Cu exceptie calcul garda :"));
-    static_cast<QLabel*>(controls_.value(garda[2]))->setText(QStringLiteral("Baza pt. garzi :"));
-    addRow(QStringLiteral("fr_SalBaza"), QStringLiteral("garda"), garda);
-}
-
-void frmC_DaSal::buildIncrementRows() {
-    increments_ = 0;
-    for (int i = 0; i < kSlots; ++i)
-        if (sp(kActivSp, i) > 0) ++increments_;
-    QWidget* parent = frames_.value(QStringLiteral("fr_Spor"));
-    make(QStringLiteral("lb_NeacSp"), int(Kind::Label), parent);
-    static_cast<QLabel*>(controls_.value(QStringLiteral("lb_NeacSp")))->setText(QStringLiteral(" Neacordat "));
-    addRow(QStringLiteral("fr_Spor"), QStringLiteral("sphead"), {QStringLiteral("lb_NeacSp")});
-    for (int j = 0; j < std::max(1, increments_); ++j) {
-        QStringList names;
-        for (const auto& [array, kind] :
-             {std::pair{"Lb_Sp", Kind::Label}, {"DBck_NeacSp", Kind::Check}, {"DBtx_PrSp", Kind::Text},
-              {"Lb_PrSp", Kind::Label}, {"DBtx_SfSp", Kind::Text}, {"DBtx_SumSp", Kind::Text}}) {
-            const QString n = WindowControls::ElementName(QLatin1String(array), j);
-            make(n, int(kind), parent);
-            names << n;
-        }
-        addRow(QStringLiteral("fr_Spor"), QStringLiteral("sp%1").arg(j), names);
-    }
-}
-
-// ---- controls by name ----
-
-QWidget* frmC_DaSal::ctl(const QString& name) const {
-    return WindowControls(const_cast<frmC_DaSal*>(this)).Control(name);
-}
-
-QString frmC_DaSal::text(const QString& name) const {
-    return WindowControls(const_cast<frmC_DaSal*>(this)).Text(name);
-}
-
-void frmC_DaSal::setText(const QString& name, const QString& value) {
-    QWidget* w = controls_.value(name);
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(w))
-        t->setText(value);
-    else if (auto* n = qobject_cast<zenthor::TextNrFormat*>(w))
-        n->setText(value);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(value);
-}
-
-double frmC_DaSal::num(const QString& name) const {
-    return modGenerals::ValRegional(text(name).trimmed());  // "7,5" as the format "0.0" shows 7.5
-}
-
-void frmC_DaSal::setNum(const QString& name, double value) {
-    setText(name, plain(value));
-}
-
-int32_t frmC_DaSal::code(const QString& name) const {
-    auto* c = qobject_cast<fernholt::DBComboBox*>(controls_.value(name));
-    return c ? int32_t(leadingNumber(c->ID().isNull() ? QString() : c->ID().toText())) : 0;
-}
-
-bool frmC_DaSal::codeChosen(const QString& name) const {
-    auto* c = qobject_cast<fernholt::DBComboBox*>(controls_.value(name));
-    if (!c) return false;
-    const Value id = c->ID();
-    return !id.isNull() && !id.isEmpty() && !id.toText().trimmed().isEmpty();
-}
-
-void frmC_DaSal::setCode(const QString& name, const Value& id) {
-    auto* c = qobject_cast<fernholt::DBComboBox*>(controls_.value(name));
-    if (!c) return;
-    try {
-        if (id.isNull() || id.isEmpty()) {
-            c->setListIndex(-1);
-            return;
-        }
-        const Value wanted(plain(leadingNumber(id.toText())));
-        c->setID(wanted);
-        // A stored code the list lacks is kept as it is, so that a save writes it back.
-        if (c->ID().isNull()) {
-            c->AddItem(wanted, wanted.toText());
-            c->setID(wanted);
-        }
-    } catch (const corvalt::Error&) {
-        // A code the list lacks chooses nothing.
-        c->setListIndex(-1);
-    }
-}
-
-bool frmC_DaSal::ticked(const QString& name) const {
-    QWidget* w = controls_.value(name);
-    if (auto* k = qobject_cast<fernholt::DBCheckBox*>(w)) return k->Value() == 1;
-    if (auto* k = qobject_cast<QCheckBox*>(w)) return k->isChecked();
-    return false;
-}
-
-void frmC_DaSal::tick(const QString& name, bool on) {
-    QWidget* w = controls_.value(name);
-    if (auto* k = qobject_cast<fernholt::DBCheckBox*>(w))
-        k->setValue(on ? 1 : 0);
-    else if (auto* k = qobject_cast<QCheckBox*>(w))
-        k->setChecked(on);
-}
-
-void frmC_DaSal::enable(const QString& name, bool on) {
-    try {
-        WindowControls(this).SetEnabled(name, on);
-    } catch (const corvalt::Error&) {
-        // A switch that fails is passed over.
-    }
-}
-
-void frmC_DaSal::workedOut(const QString& name) {
-    enable(name, false);
-    // Without the frame of the boxes typed in: a value shown, not asked for.
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(controls_.value(name))) t->setBorder(false);
-}
-
-bool frmC_DaSal::isShown(const QString& name) const {
-    QWidget* w = controls_.value(name);
-    return w && !w->isHidden();
-}
-
-Value frmC_DaSal::field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& column) const {
-    if (!rs || rs->Eof()) return Value();
-    // A column the record set was not opened with reads as empty.
-    try {
-        auto f = rs->Fields()->Item(column);
-        return f ? f->Value() : Value();
-    } catch (const corvalt::Error&) {
-        return Value();
-    }
-}
-
-void frmC_DaSal::focusTo(const QString& name) {
-    QWidget* w = controls_.value(name);
-    if (!w) return;
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(w)) {
-        if (QWidget* e = t->getTextBox()) e->setFocus(Qt::OtherFocusReason);
-    } else if (auto* k = qobject_cast<fernholt::DBCheckBox*>(w)) {
-        k->innerBox()->setFocus(Qt::OtherFocusReason);
-    } else {
-        w->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-int32_t frmC_DaSal::marcaNumber() const {
-    return int32_t(leadingNumber(text(QStringLiteral("DBtx_Marca"))));
-}
-
-bool frmC_DaSal::vacant() const {
-    return double(marcaNumber()) > num0(GCf_Vacant);
-}
-
-// A control and its label shown or hidden; a row with nothing shown closes up.
-void frmC_DaSal::showControl(const QString& name, bool on) {
-    QWidget* w = controls_.value(name);
-    if (!w) return;
-    w->setHidden(!on);
-    if (QLabel* l = captions_.value(name)) l->setHidden(!on);
-}
-
-void frmC_DaSal::closeUpRows() {
-    for (auto it = rowControls_.cbegin(); it != rowControls_.cend(); ++it) {
-        bool any = false;
-        for (const QString& n : it.value())
-            if (!controls_.value(n)->isHidden() && !qobject_cast<QLabel*>(controls_.value(n))) any = true;
-        if (it.key() == QLatin1String("head") || it.key() == QLatin1String("sphead")) any = true;
-        rows_.value(it.key())->setHidden(!any);
-    }
-}
-
 QStringList frmC_DaSal::Frames() const {
-    QStringList out;
-    for (const char* f : {"fr_DaSalAng", "fr_Alte", "fr_Scut"})
-        if (!frames_.value(QLatin1String(f))->isHidden()) out << QLatin1String(f);
-    if (xParticDaSal_ && xParticDaSal_->widget() && !xParticDaSal_->widget()->isHidden())
-        out << QStringLiteral("xParticDaSal");
-    for (const char* f : {"fr_SalBaza", "fr_Spor"})
-        if (!frames_.value(QLatin1String(f))->isHidden()) out << QLatin1String(f);
-    return out;
+    return layout_.Frames(plugin_.plugin() ? plugin_.plugin()->widget() : nullptr);
 }
 
 QStringList frmC_DaSal::FrameControls(const QString& frame) const {
-    QStringList out;
-    for (const QString& row : frameRows_.value(frame)) {
-        if (rows_.value(row)->isHidden()) continue;
-        for (const QString& n : rowControls_.value(row))
-            if (!controls_.value(n)->isHidden()) out << n;
-    }
-    return out;
+    return layout_.FrameControls(frame);
 }
 
 // ---- opening ----
@@ -641,18 +132,18 @@ bool frmC_DaSal::Init() {
     setCombo(this, QStringLiteral("DBcb_TipContr"), GCf_TipContr, firstDigit(GCf_TipContr));
     ord1024_ = objectCount(QStringLiteral("Ordin1024Din2017"));
     if (ord1024_ != 0) setCombo(this, QStringLiteral("DBcb_TipAsigD112"), GCf_TipAsigD112_AB, firstDigit(GCf_TipContr));
-    showControl(QStringLiteral("DBcb_TipAsigD112"), ord1024_ != 0);
+    layout_.showControl(QStringLiteral("DBcb_TipAsigD112"), ord1024_ != 0);
     setCombo(this, QStringLiteral("DBcb_CuRealiz"), QStringLiteral("0-Nu;1-Lc;2-Lu"), 0);
     const int32_t period = int32_t(GCf_A_s) * 12 + GCf_L_s;
-    showControl(QStringLiteral("DBck_CuCAsM"), period > 24216 && GCf_OUG79 == 1);
-    setText(QStringLiteral("DBtx_Marca"), QString());
-    lb_LunAn->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
+    layout_.showControl(QStringLiteral("DBck_CuCAsM"), period > 24216 && GCf_OUG79 == 1);
+    boxes_.setText(QStringLiteral("DBtx_Marca"), QString());
+    layout_.lunAn()->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
                       QLatin1Char(' ') + (InArh ? QStringLiteral("(A) ") : QStringLiteral(" ")));
-    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout_.lunAn()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setWindowTitle(QStringLiteral(" Date de salarizare - ") + person::trimmedText(GCf_DenUnit));
     browseSet();
-    FormInit();
-    if (!loadPlugin()) {
+    layout_.configure(boxes_);
+    if (!plugin_.load(this, this, layout_.right(), layout_.controls().value(QStringLiteral("DBtx_DedTot")))) {
         busy_ = false;
         return false;
     }
@@ -663,133 +154,11 @@ bool frmC_DaSal::Init() {
     FinishLoad();
     TellHostActive();
     if (strictMarca_ != 0) {
-        setText(QStringLiteral("DBtx_Marca"), QString::number(strictMarca_));
+        boxes_.setText(QStringLiteral("DBtx_Marca"), QString::number(strictMarca_));
         DBtx_Marca_Validate();
         if (mode_ == Shown) ModDaSal();
     }
     return true;
-}
-
-void frmC_DaSal::FormInit() {
-    const bool realiz = num0(GCf_CuRealiz) != 0;
-    const int edition = person::asInt(GCf_ModCReal);
-    showControl(QStringLiteral("DBck_CuRealiz"), realiz && edition != 255);
-    showControl(QStringLiteral("DBcb_CuRealiz"), realiz && edition == 255);
-    if (QLabel* l = captions_.value(QStringLiteral("DBck_CuRealiz"))) l->setHidden(!realiz);
-
-    setCombo(this, QStringLiteral("cb_ImpozitT"), QStringLiteral("0-Lunar tabela 1;1-Lunar tabeal 2;"), 0);
-    showControl(QStringLiteral("cb_ImpozitT"), num0(GCf_NrTImpo) > 0);
-    setCombo(this, QStringLiteral("cb_ImpozitMod"), QStringLiteral("0-Brut minus contributii;1-Brut;"), 0);
-    setCombo(this, QStringLiteral("cb_MotivScutCASU"), QStringLiteral("0-Alt motiv;3-OUG6;"), 0);
-
-    const int32_t p = int32_t(GCf_A_s) * 12 + GCf_L_s;
-    if (p > 24228 && GCf_OUG114 == 1) {
-        setCombo(this, QStringLiteral("cb_MotivScutImpA"),
-                 p < 24270 ? QStringLiteral("0-Nescutit;1-Handicap;2-Programare;3-Cercetare;4-Sezonier;5-Arenda;6-Alt "
-                                            "motiv;7-Constructii;8-Agricultura")
-                           : QStringLiteral("0-Nescutit;1-Handicap;2-Programare;3-Cercetare;4-Sezonier;5-Arenda;6-Alt "
-                                            "motiv;7-Constructii;9-Agricultura"),
-                 0);
-        showControl(QStringLiteral("cb_MotivScutImpA"), true);
-    } else if (objectCount(QStringLiteral("Ordin1024Din2017")) == 1) {
-        setCombo(this, QStringLiteral("cb_MotivScutImpA"),
-                 QStringLiteral("0-Nescutit;1-Handicap;2-Programare;3-Cercetare;4-Sezonier;5-Alt motiv"), 0);
-        showControl(QStringLiteral("cb_MotivScutImpA"), true);
-    } else {
-        showControl(QStringLiteral("cb_MotivScutImpA"), false);
-    }
-    if (GCf_Ord16Din2022 == 1)
-        setCombo(this, QStringLiteral("cb_MotivScutOrd16"),
-                 QStringLiteral("0-Nescutit;1-Elev;2-Ucenici;3-Pers.Dizabilitati;4-Pensionar;5-CIM multiplu"), 0);
-    showControl(QStringLiteral("cb_MotivScutOrd16"), GCf_Ord16Din2022 == 1);
-    showControl(QStringLiteral("DBck_VIP"), edition == 99 && GCf_AccLimVIP > 0 && AccesVIP);
-
-    auto* oreZi = static_cast<fernholt::DBTextBox*>(controls_.value(QStringLiteral("DBtx_OreZi")));
-    oreZi->setMaxLength(GCf_OreZiCuZec != 0 ? 3 : 1);
-    oreZi->setFormatString(GCf_OreZiCuZec != 0 ? QStringLiteral("0.0") : QStringLiteral("0"));
-
-    // The conditions frame.
-    const bool vec = num0(GCf_CuVechSpor) != 0;
-    for (const char* n : {"DBtx_Vec", "lb_vec(0)", "TxFm_vec", "lb_vec(1)"}) showControl(QLatin1String(n), vec);
-    for (const char* n : {"DBtx_VecZile", "lb_vecZile"})
-        showControl(QLatin1String(n), vec && num0(GCf_CuVechZile) != 0);
-    for (const char* n : {"DBtx_VecB", "lb_vecB(0)", "TxFm_vecB", "lb_vecB(1)"})
-        showControl(QLatin1String(n), num0(GCf_CuVechBoal) != 0);
-    const int tables = int(num0(GCf_NrTConc));
-    auto* nrTb = static_cast<fernholt::DBComboBox*>(controls_.value(QStringLiteral("DBcb_NrTbCon")));
-    nrTb->Clear();
-    if (tables >= 2)
-        for (int i = 1; i <= tables; ++i) nrTb->AddItem(Value(QString::number(i)), QStringLiteral("Tab%1").arg(i));
-    showControl(QStringLiteral("DBcb_NrTbCon"), tables >= 2);
-    const bool modK = num0(GCf_KConcIndiv) > 0;
-    if (modK) setCombo(this, QStringLiteral("DBcb_ModKCO"), GCf_ListaParticConc, int(num0(GCf_ParticConc)));
-    showControl(QStringLiteral("DBcb_ModKCO"), modK);
-    const bool ava = num0(GCf_CuAvans) != 0 && num0(GCf_CuAvansPlan) != 0;
-    showControl(QStringLiteral("Lb_Avans"), ava);
-    showControl(QStringLiteral("DBtx_AvaPlan(1)"), ava);
-    showControl(QStringLiteral("DBtx_AvaPlan(0)"), ava && num0(GCf_CuPrAvans) != 0);
-    showControl(QStringLiteral("DBck_CuTichMasa"), GCf_CuTicMasa >= 1);
-
-    // The exemptions frame.
-    const bool byDependants = num0(GCf_ModImp) > 0;
-    showControl(QStringLiteral("DBtx_NrPrsIntr"), byDependants);
-    showControl(QStringLiteral("TxFm_CfDedC"), !byDependants);
-    const bool from2018 = p > 24216 && GCf_OUG79 != 0;
-    for (const char* n : {"DBck_ExceptieOrd42017", "DBck_ExceptieOrd162022", "DBtx_SalarNet122017"})
-        showControl(QLatin1String(n), from2018);
-
-    // The salary frame.
-    setCombo(this, QStringLiteral("DBcb_MkSal"), QStringLiteral("0-Brut;1-Net;2-Net lei zile"), 0);
-    showControl(QStringLiteral("DBtx_SalNeg"), edition == 99);
-    showControl(QStringLiteral("DBcb_MkSal"), edition == 99);
-    if (edition == 99) setCode(QStringLiteral("DBcb_MkSal"), Value(QStringLiteral("1")));
-    for (const char* n : {"DBtx_SBz_S", "DBtx_SBz_118", "DBtx_SBz_S2"}) showControl(QLatin1String(n), GCf_CuL285 != 0);
-
-    // Component rows: row j is the j-th active slot.
-    for (int i = 0, j = 0; i < kSlots; ++i) {
-        if (sbz(kActivSBz, i) <= 0) continue;
-        setText(el("Lb_SBz", j), trimmedValue(GCf_SBz(kDenScrSBz, i)));
-        const bool percent = sbz(kPrSBz, i) != 0;
-        showControl(el("DBtx_PrSbz", j), percent);
-        showControl(el("Lb_PrSBz", j), percent);
-        ++j;
-    }
-    if (components_ == 0)
-        for (const char* a : {"Lb_SBz", "DBtx_PrSbz", "Lb_PrSBz", "DBtx_SBz"}) showControl(el(a, 0), false);
-    const bool garda = num0(GCf_CuOreGarda) > 0 && num0(GCf_CuExcGarda) > 0;
-    for (const char* n : {"lb_BzGarda(0)", "ck_ExcGarda", "lb_BzGarda(1)", "DBtx_BzGarda"})
-        showControl(QLatin1String(n), garda);
-
-    // Increment rows.
-    for (int i = 0, j = 0; i < kSlots; ++i) {
-        if (sp(kActivSp, i) <= 0) continue;
-        const double pr = sp(kPrSp, i), sfl = sp(kSFLSp, i), sfz = sp(kSFZSp, i);
-        setText(el("Lb_Sp", j), trimmedValue(GCf_Sp(kDenScrSp, i)));
-        showControl(el("DBtx_PrSp", j), pr > 0);
-        showControl(el("Lb_PrSp", j), pr + sfl + sfz > 0);
-        const bool sf = (pr > 0 && sfl > 0) || sfz > 0;
-        showControl(el("DBtx_SfSp", j), sf);
-        showControl(el("DBtx_SumSp", j), !sf);
-        setText(el("Lb_PrSp", j), pr > 0 ? (sfl > 0 ? QStringLiteral("% x") : QStringLiteral("% ="))
-                                         : (sfz > 0 ? QStringLiteral("/zi") : QString()));
-        ++j;
-    }
-    frames_.value(QStringLiteral("fr_Spor"))->setHidden(increments_ == 0);
-    // The boxes the window works out are never typed in.
-    for (const char* n : {"DBtx_Norma", "DBtx_SalBaza", "DBtx_DedSupli", "DBtx_DedTot", "DBtx_VecB", "TxFm_vecB",
-                          "DBtx_ZConc(4)", "DBtx_SBz_118", "DBtx_SBz_S2"})
-        workedOut(QLatin1String(n));
-    for (int i = 0, j = 0; i < kSlots; ++i) {
-        if (sbz(kActivSBz, i) <= 0) continue;
-        if (sbz(kPrSBz, i) > 0) workedOut(el("DBtx_SBz", j));
-        ++j;
-    }
-    for (int i = 0, j = 0; i < kSlots; ++i) {
-        if (sp(kActivSp, i) <= 0) continue;
-        if (sp(kPrSp, i) > 0) workedOut(el("DBtx_SumSp", j));
-        ++j;
-    }
-    closeUpRows();
 }
 
 void frmC_DaSal::browseSet() {
@@ -846,7 +215,7 @@ void frmC_DaSal::Actions_OnExecute(wfAction* action) {
 
 void frmC_DaSal::OnAfterLoad() {
     if (mode_ == Editing) return;
-    focusTo(QStringLiteral("DBtx_Marca"));
+    boxes_.focusTo(QStringLiteral("DBtx_Marca"));
 }
 
 void frmC_DaSal::closeEvent(QCloseEvent* event) {
@@ -858,34 +227,7 @@ void frmC_DaSal::closeEvent(QCloseEvent* event) {
 // ---- display ----
 
 QString frmC_DaSal::GetExtFields() const {
-    QString s;
-    for (int i = 0; i < kSlots; ++i) {
-        if (sbz(kActivSBz, i) <= 0) continue;
-        s += QStringLiteral(",SalBz%1").arg(i);
-        if (sbz(kPrSBz, i) > 0) s += QStringLiteral(",Pr_SalBz%1").arg(i);
-    }
-    for (int i = 0; i < kSlots; ++i) {
-        if (sp(kActivSp, i) <= 0) continue;
-        s += QStringLiteral(",Neac_Sp%1").arg(i);
-        if (sp(kPrSp, i) > 0) {
-            s += QStringLiteral(",Pr_Sp%1").arg(i);
-            if (sp(kSFLSp, i) > 0) s += QStringLiteral(",SFL_Sp%1").arg(i);
-            if (sp(kPrSp, i) > 2 && sp(kPeOreSp, i) > 0) s += QStringLiteral(",Ore_Sp%1").arg(i);
-        } else if (sp(kSFZSp, i) > 0) {
-            s += QStringLiteral(",SFZ_Sp%1").arg(i);
-        }
-        s += QStringLiteral(",Sum_Sp%1").arg(i);
-    }
-    if (num0(GCf_CuRealiz) > 0) s += QStringLiteral(",CuReal");
-    if (num0(GCf_CuExcGarda) > 0 && num0(GCf_CuOreGarda) > 0) s += QStringLiteral(",ExcGarda,BazaGarda");
-    if (GCf_CuL285 != 0) s += QStringLiteral(", SalBaza_L118, SalBaza_S");
-    s += QStringLiteral(",ModKConc,BzConc,MedZCo1");
-    if (num0(GCf_CuAvans) > 0 && num0(GCf_CuAvansPlan) > 0) {
-        s += QStringLiteral(",AvaPlan");
-        if (num0(GCf_CuPrAvans) > 0) s += QStringLiteral(",PrAva");
-    }
-    s += QStringLiteral(", AlteDedEf,PrimaSanDedLCEf ");
-    return s;
+    return DaSalLoad::extFields();
 }
 
 void frmC_DaSal::RefreshValues(int16_t aHow) {
@@ -893,15 +235,15 @@ void frmC_DaSal::RefreshValues(int16_t aHow) {
     busy_ = true;
     const bool show = aHow > 0;
     try {
-        const auto C = [&](const char* column) { return nz(field(rcsCorvalt_, QLatin1String(column))); };
-        const auto E = [&](const QString& column) { return nz(field(rcsExtensii_, column)); };
-        const auto T = [&](const char* box, const Value& v) { setText(QLatin1String(box), show ? plainValue(v) : QStringLiteral("0")); };
-        const auto K = [&](const char* box, const Value& v) { tick(QLatin1String(box), show && num0(v) != 0); };
-        const auto B = [&](const char* box, const Value& v) { setCode(QLatin1String(box), show ? v : Value(QStringLiteral("0"))); };
+        const auto C = [&](const char* column) { return nz(field(records_.rcsCorvalt, QLatin1String(column))); };
+        const auto E = [&](const QString& column) { return nz(field(records_.rcsExtensii, column)); };
+        const auto T = [&](const char* box, const Value& v) { boxes_.setText(QLatin1String(box), show ? plainValue(v) : QStringLiteral("0")); };
+        const auto K = [&](const char* box, const Value& v) { boxes_.tick(QLatin1String(box), show && num0(v) != 0); };
+        const auto B = [&](const char* box, const Value& v) { boxes_.setCode(QLatin1String(box), show ? v : Value(QStringLiteral("0"))); };
         const int edition = person::asInt(GCf_ModCReal);
 
-        setText(QStringLiteral("DBtx_NuPre"), show ? field(rcsCorvalt_, QStringLiteral("Nume_Pren")).toText() : QString());
-        setText(QStringLiteral("DBtx_Ind"), show ? person::trimmedText(field(rcsCorvalt_, QStringLiteral("Ind"))) : QString());
+        boxes_.setText(QStringLiteral("DBtx_NuPre"), show ? field(records_.rcsCorvalt, QStringLiteral("Nume_Pren")).toText() : QString());
+        boxes_.setText(QStringLiteral("DBtx_Ind"), show ? person::trimmedText(field(records_.rcsCorvalt, QStringLiteral("Ind"))) : QString());
         if (num0(GCf_CuRealiz) > 0 || !show) {
             if (edition == 255)
                 B("DBcb_CuRealiz", show ? E(QStringLiteral("CuReal")) : Value());
@@ -924,10 +266,10 @@ void frmC_DaSal::RefreshValues(int16_t aHow) {
             {"DBcb_Func", "Functii", "Cod_Func", "Den_Func", false},
             {"DBcb_Mese", "Meserii", "Cod_Mese", "Den_mese", true}};
         for (const auto& [combo, table, id, den, fromPerson] : lists) {
-            auto* c = static_cast<fernholt::DBComboBox*>(controls_.value(QLatin1String(combo)));
+            auto* c = static_cast<fernholt::DBComboBox*>(layout_.controls().value(QLatin1String(combo)));
             c->Clear();
             if (!show) continue;
-            const Value v = nz(field(fromPerson ? rcsPerson_ : rcsCorvalt_, QLatin1String(id)));
+            const Value v = nz(field(fromPerson ? records_.rcsPerson : records_.rcsCorvalt, QLatin1String(id)));
             auto rs = DBConn->Execute(QStringLiteral("SELECT ") + QLatin1String(id) + QLatin1Char(',') + QLatin1String(den) +
                                       QStringLiteral(" FROM p") + (InArh ? QStringLiteral("Arh") : QString()) +
                                       QLatin1String(table) + QStringLiteral(" WHERE ") + QLatin1String(id) +
@@ -937,33 +279,33 @@ void frmC_DaSal::RefreshValues(int16_t aHow) {
             if (rs && !rs->Eof())
                 c->AddItem(Value(plainValue(rs->Fields()->Item(0)->Value())),
                            person::trimmedText(rs->Fields()->Item(1)->Value()));
-            setCode(QLatin1String(combo), v);
+            boxes_.setCode(QLatin1String(combo), v);
         }
         T("DBtx_OreZi", C("Ore_Zi"));
         T("DBtx_OreNormZi", C("Ore_Normat"));
-        setText(QStringLiteral("DBtx_Norma"), show ? QString::number(num0(C("Norma")), 'f', 2) : QStringLiteral("0.00"));
+        boxes_.setText(QStringLiteral("DBtx_Norma"), show ? QString::number(num0(C("Norma")), 'f', 2) : QStringLiteral("0.00"));
         T("DBtx_Grupa", C("Grupa"));
         T("DBtx_Vec", C("A_vec"));
         T("DBtx_VecZile", C("Z_vec"));
-        setText(QStringLiteral("TxFm_vec"), show ? QString::number(num0(C("L_vec")), 'f', 3) : QStringLiteral("0.000"));
+        boxes_.setText(QStringLiteral("TxFm_vec"), show ? QString::number(num0(C("L_vec")), 'f', 3) : QStringLiteral("0.000"));
         if (!show) {
-            setText(QStringLiteral("DBtx_VecB"), QStringLiteral("0"));
-            setText(QStringLiteral("TxFm_vecB"), QStringLiteral("0.000"));
+            boxes_.setText(QStringLiteral("DBtx_VecB"), QStringLiteral("0"));
+            boxes_.setText(QStringLiteral("TxFm_vecB"), QStringLiteral("0.000"));
         }
         T("DBtx_ZConc(0)", C("ZCon_NTot"));
         T("DBtx_ZConc(1)", C("ZCon_CTot"));
         T("DBtx_ZConc(2)", C("ZCon_STot"));
         T("DBtx_ZConc(3)", C("ZCon_RTot"));
         T("DBtx_ZConc(5)", C("ZCon_S2Tot"));
-        totalZConc();
+        rules_.totalZConc();
         if (num0(GCf_KConcIndiv) > 0) {
             const Value m = E(QStringLiteral("ModKConc"));
-            setCode(QStringLiteral("DBcb_ModKCO"), !show || num0(m) == -1 ? GCf_ParticConc : m);
+            boxes_.setCode(QStringLiteral("DBcb_ModKCO"), !show || num0(m) == -1 ? GCf_ParticConc : m);
         } else {
-            setCode(QStringLiteral("DBcb_ModKCO"), Value(QStringLiteral("-1")));
+            boxes_.setCode(QStringLiteral("DBcb_ModKCO"), Value(QStringLiteral("-1")));
         }
-        setCode(QStringLiteral("DBcb_NrTbCon"), show && num0(GCf_NrTConc) >= 2
-                                                    ? nz(field(rcsConcStat_, QStringLiteral("CoNrTransa")))
+        boxes_.setCode(QStringLiteral("DBcb_NrTbCon"), show && num0(GCf_NrTConc) >= 2
+                                                    ? nz(field(records_.rcsConcStat, QStringLiteral("CoNrTransa")))
                                                     : Value(QStringLiteral("0")));
         if (num0(GCf_CuAvansPlan) > 0 || !show) {
             if (num0(GCf_CuPrAvans) > 0 || !show) T("DBtx_AvaPlan(0)", E(QStringLiteral("PrAva")));
@@ -986,17 +328,17 @@ void frmC_DaSal::RefreshValues(int16_t aHow) {
         K("DBck_ExceptieOrd162022", C("ExceptieOrd162022"));
         K("DBck_CuDeduceri", C("CuDeduceri"));
         K("DBck_DedDinPIn", C("DedDinPIn"));
-        const Value cf = field(rcsCorvalt_, QStringLiteral("CfDedC"));
-        setText(QStringLiteral("TxFm_CfDedC"), !show ? QStringLiteral("0.00")
+        const Value cf = field(records_.rcsCorvalt, QStringLiteral("CfDedC"));
+        boxes_.setText(QStringLiteral("TxFm_CfDedC"), !show ? QStringLiteral("0.00")
                                                : cf.isNull() ? QStringLiteral("1.00")
                                                              : QString::number(num0(cf), 'f', 2));
         T("DBtx_NrPrsIntr", C("NrPrsIntr"));
         T("DBtx_DedPersBz", C("DedPersBz"));
         const double supli = num0(C("DedSupli")) + num0(E(QStringLiteral("AlteDedEf"))) +
                              num0(E(QStringLiteral("PrimaSanDedLCEf")));
-        setText(QStringLiteral("DBtx_DedSupli"), show ? plain(supli) : QStringLiteral("0"));
-        setText(QStringLiteral("DBtx_DedTot"),
-                show ? plain(num(QStringLiteral("DBtx_DedPersBz")) + num(QStringLiteral("DBtx_DedSupli"))) : QStringLiteral("0"));
+        boxes_.setText(QStringLiteral("DBtx_DedSupli"), show ? plain(supli) : QStringLiteral("0"));
+        boxes_.setText(QStringLiteral("DBtx_DedTot"),
+                show ? plain(boxes_.num(QStringLiteral("DBtx_DedPersBz")) + boxes_.num(QStringLiteral("DBtx_DedSupli"))) : QStringLiteral("0"));
         if (edition == 99 && show) {
             T("DBtx_SalNeg", C("SalNeg"));
             B("DBcb_MkSal", C("MkSal"));
@@ -1013,12 +355,12 @@ void frmC_DaSal::RefreshValues(int16_t aHow) {
         if (GCf_CuL285 != 0 || !show) {
             const Value s1 = E(QStringLiteral("SalBaza_L118"));
             T("DBtx_SBz_118", s1);
-            setText(QStringLiteral("DBtx_SBz_S2"),
+            boxes_.setText(QStringLiteral("DBtx_SBz_S2"),
                     show ? plain(modGenerals::Rot(Value(num0(s1) * 115 / 100), 3, Value(int16_t(1)))) : QStringLiteral("0"));
         }
         T("DBtx_SalBaza", C("SalBaza"));
         if ((num0(GCf_CuExcGarda) > 0 && num0(GCf_CuOreGarda) > 0) || !show) {
-            tick(QStringLiteral("ck_ExcGarda"), show && num0(E(QStringLiteral("ExcGarda"))) != 0);
+            boxes_.tick(QStringLiteral("ck_ExcGarda"), show && num0(E(QStringLiteral("ExcGarda"))) != 0);
             T("DBtx_BzGarda", E(QStringLiteral("BazaGarda")));
         }
         for (int i = 0, j = 0; i < kSlots; ++i) {
@@ -1026,19 +368,19 @@ void frmC_DaSal::RefreshValues(int16_t aHow) {
             const QString s = QString::number(i);
             K(el("DBck_NeacSp", j).toLatin1().constData(), E(QStringLiteral("Neac_Sp") + s));
             if (!show) {
-                for (const char* a : {"DBtx_PrSp", "DBtx_SfSp", "DBtx_SumSp"}) setText(el(a, j), QStringLiteral("0"));
+                for (const char* a : {"DBtx_PrSp", "DBtx_SfSp", "DBtx_SumSp"}) boxes_.setText(el(a, j), QStringLiteral("0"));
             } else if (sp(kPrSp, i) > 0) {
-                setText(el("DBtx_PrSp", j), plainValue(E(QStringLiteral("Pr_Sp") + s)));
-                if (sp(kSFLSp, i) > 0) setText(el("DBtx_SfSp", j), plainValue(E(QStringLiteral("SFL_Sp") + s)));
-                setText(el("DBtx_SumSp", j), plainValue(E(QStringLiteral("Sum_Sp") + s)));
+                boxes_.setText(el("DBtx_PrSp", j), plainValue(E(QStringLiteral("Pr_Sp") + s)));
+                if (sp(kSFLSp, i) > 0) boxes_.setText(el("DBtx_SfSp", j), plainValue(E(QStringLiteral("SFL_Sp") + s)));
+                boxes_.setText(el("DBtx_SumSp", j), plainValue(E(QStringLiteral("Sum_Sp") + s)));
             } else if (sp(kSFLSp, i) > 0) {
-                setText(el("DBtx_SumSp", j), plainValue(E(QStringLiteral("Sum_Sp") + s)));
+                boxes_.setText(el("DBtx_SumSp", j), plainValue(E(QStringLiteral("Sum_Sp") + s)));
             } else if (sp(kSFZSp, i) > 0) {
-                setText(el("DBtx_SfSp", j), plainValue(E(QStringLiteral("SFZ_Sp") + s)));
+                boxes_.setText(el("DBtx_SfSp", j), plainValue(E(QStringLiteral("SFZ_Sp") + s)));
             }
             ++j;
         }
-        pluginRefresh(show ? 1 : 0);
+        plugin_.refresh(show ? 1 : 0);
         wfActions* acts = Actions();
         const bool write = !InArh && wfZorvexInterface::HasAccess(QStringLiteral("idDaSal"), 4);
         if (acts->Contains(QStringLiteral("actPersIn"))) {
@@ -1060,13 +402,13 @@ void frmC_DaSal::RefreshValues(int16_t aHow) {
 }
 
 void frmC_DaSal::EnableDaSal(bool aEnabled) {
-    ck_ForFocus->setEnabled(true);
-    ck_ForFocus->setFocus(Qt::OtherFocusReason);
-    enable(QStringLiteral("DBtx_Marca"), !aEnabled);
+    layout_.forFocus()->setEnabled(true);
+    layout_.forFocus()->setFocus(Qt::OtherFocusReason);
+    boxes_.enable(QStringLiteral("DBtx_Marca"), !aEnabled);
     const bool v = aEnabled;
-    const auto E = [&](const QString& n, bool on) { enable(n, on); };
-    E(QStringLiteral("DBtx_NuPre"), v && !vacant());
-    E(QStringLiteral("DBtx_Ind"), v && !vacant());
+    const auto E = [&](const QString& n, bool on) { boxes_.enable(n, on); };
+    E(QStringLiteral("DBtx_NuPre"), v && !boxes_.vacant());
+    E(QStringLiteral("DBtx_Ind"), v && !boxes_.vacant());
     for (const char* n : {"DBcb_TipAng", "DBcb_TipContr", "DBcb_Retea", "cb_ImpozitMod", "cb_MotivScutCASU", "DBck_VIP",
                           "DBcb_LocM", "DBcb_Func", "DBcb_Mese", "DBtx_OreNormZi", "DBtx_OreZi", "DBtx_Grupa", "DBtx_Vec",
                           "DBtx_VecZile", "TxFm_vec", "DBcb_ModKCO", "DBtx_ZConc(1)", "DBtx_ZConc(2)", "DBtx_ZConc(3)",
@@ -1086,14 +428,14 @@ void frmC_DaSal::EnableDaSal(bool aEnabled) {
     E(QStringLiteral("DBtx_AvaPlan(0)"), num0(GCf_CuPrGenAvans) > 0 ? false : v);
     E(QStringLiteral("DBtx_AvaPlan(1)"), num0(GCf_CuPrAvans) > 0 ? false : v);
     E(QStringLiteral("DBck_CuTichMasa"), v && GCf_CuTicMasa > 0 && GCf_DauTicMasa == 255 &&
-                                             num0(field(rcsCorvalt_, QStringLiteral("InAct"))) == 0 && !vacant());
+                                             num0(field(records_.rcsCorvalt, QStringLiteral("InAct"))) == 0 && !boxes_.vacant());
     E(QStringLiteral("DBck_CuCAsM"), v && GCf_OUG79 == 1);
-    const bool mainJob = code(QStringLiteral("DBcb_TipAng")) == 0;
+    const bool mainJob = boxes_.code(QStringLiteral("DBcb_TipAng")) == 0;
     E(QStringLiteral("DBck_CuDeduceri"), v && mainJob);
     E(QStringLiteral("DBck_DedDinPIn"), v && mainJob);
-    E(QStringLiteral("TxFm_CfDedC"), v && ticked(QStringLiteral("DBck_CuDeduceri")));
+    E(QStringLiteral("TxFm_CfDedC"), v && boxes_.ticked(QStringLiteral("DBck_CuDeduceri")));
     E(QStringLiteral("DBtx_NrPrsIntr"),
-      num0(GCf_ModImp) > 0 && mainJob ? (ticked(QStringLiteral("DBck_DedDinPIn")) ? false : v) : false);
+      num0(GCf_ModImp) > 0 && mainJob ? (boxes_.ticked(QStringLiteral("DBck_DedDinPIn")) ? false : v) : false);
     for (int i = 0, j = 0; i < kSlots; ++i) {
         if (sbz(kActivSBz, i) <= 0) continue;
         if (sbz(kPrSBz, i) > 0)
@@ -1104,9 +446,9 @@ void frmC_DaSal::EnableDaSal(bool aEnabled) {
     }
     E(QStringLiteral("DBtx_SBz_118"), false);
     E(QStringLiteral("DBtx_SBz_S2"), false);
-    if (isShown(QStringLiteral("ck_ExcGarda"))) {
+    if (boxes_.isShown(QStringLiteral("ck_ExcGarda"))) {
         E(QStringLiteral("ck_ExcGarda"), v);
-        E(QStringLiteral("DBtx_BzGarda"), v && ticked(QStringLiteral("ck_ExcGarda")));
+        E(QStringLiteral("DBtx_BzGarda"), v && boxes_.ticked(QStringLiteral("ck_ExcGarda")));
     }
     for (int i = 0, j = 0; i < kSlots; ++i) {
         if (sp(kActivSp, i) <= 0) continue;
@@ -1118,8 +460,8 @@ void frmC_DaSal::EnableDaSal(bool aEnabled) {
         E(el("DBtx_SfSp", j), v && (sp(kSFZSp, i) > 0 || (sp(kPrSp, i) > 0 && sp(kSFLSp, i) > 0)));
         ++j;
     }
-    if (xParticDaSal_) xParticDaSal_->setEnabled(v);
-    ck_ForFocus->setEnabled(false);
+    if (plugin_.plugin()) plugin_.plugin()->setEnabled(v);
+    layout_.forFocus()->setEnabled(false);
 }
 
 void frmC_DaSal::PaintDaSal() {
@@ -1128,16 +470,16 @@ void frmC_DaSal::PaintDaSal() {
     p.setColor(QPalette::Window, c);
     setPalette(p);
     setAutoFillBackground(true);
-    for (QGroupBox* f : frames_) {
+    for (QGroupBox* f : layout_.frames()) {
         QPalette fp = f->palette();
         fp.setColor(QPalette::Window, c);
         f->setPalette(fp);
     }
-    QPalette lp = lb_LunAn->palette();
+    QPalette lp = layout_.lunAn()->palette();
     lp.setColor(QPalette::Window, c);
-    lb_LunAn->setPalette(lp);
+    layout_.lunAn()->setPalette(lp);
     const auto ole = corvalt::widgets::fromQColor(c);
-    for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
+    for (auto it = layout_.controls().cbegin(); it != layout_.controls().cend(); ++it) {
         if (it.key() == QLatin1String("DBtx_SalBaza")) continue;
         if (auto* t = qobject_cast<fernholt::DBTextBox*>(it.value()))
             t->setBackColor(ole);
@@ -1146,7 +488,7 @@ void frmC_DaSal::PaintDaSal() {
         else if (auto* b = qobject_cast<fernholt::DBComboBox*>(it.value()))
             b->setBackColor(ole);
     }
-    if (xParticDaSal_) xParticDaSal_->setBackColor(ole);
+    if (plugin_.plugin()) plugin_.plugin()->setBackColor(ole);
 }
 
 // The full list of a nomenclature, kept for the window's later editing sessions,
@@ -1178,17 +520,284 @@ void fillList(frmC_DaSal* w, std::shared_ptr<stravon::DBRecordset>& rs, const QS
 
 void frmC_DaSal::FillLocM() {
     fillList(this, rcsLocM_, QStringLiteral("DBcb_LocM"), QStringLiteral("LocMunca"), QStringLiteral("Cod_LocM"),
-             QStringLiteral("Den_LocM"), nz(field(rcsCorvalt_, QStringLiteral("Cod_LocM"))), true);
+             QStringLiteral("Den_LocM"), nz(field(records_.rcsCorvalt, QStringLiteral("Cod_LocM"))), true);
 }
 
 void frmC_DaSal::FillFunc() {
     fillList(this, rcsFunc_, QStringLiteral("DBcb_Func"), QStringLiteral("Functii"), QStringLiteral("Cod_Func"),
-             QStringLiteral("Den_Func"), nz(field(rcsCorvalt_, QStringLiteral("Cod_Func"))), true);
+             QStringLiteral("Den_Func"), nz(field(records_.rcsCorvalt, QStringLiteral("Cod_Func"))), true);
 }
 
 void frmC_DaSal::FillMese() {
     fillList(this, rcsMese_, QStringLiteral("DBcb_Mese"), QStringLiteral("Meserii"), QStringLiteral("Cod_Mese"),
-             QStringLiteral("Den_Mese"), nz(field(rcsPerson_, QStringLiteral("Cod_Mese"))), false);
+             QStringLiteral("Den_Mese"), nz(field(records_.rcsPerson, QStringLiteral("Cod_Mese"))), false);
+}
+
+// ---- selection and editing ----
+
+// A change of the number: nothing of another employee stays shown.
+void frmC_DaSal::marcaChanged() {
+    if (mode_ == None) return;
+    mode_ = None;
+    wfZorvexInterface::SetTextLCD(QString());
+    RefreshValues(0);
+    PaintDaSal();
+}
+
+void frmC_DaSal::DBtx_Marca_Validate() {
+    if (busy_) return;
+    busy_ = true;
+    struct Done {
+        frmC_DaSal* w;
+        ~Done() { w->busy_ = false; }
+    } done{this};
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
+    const QString typed = boxes_.text(QStringLiteral("DBtx_Marca")).trimmed();
+    bool ok = false;
+    const double n = typed.toDouble(&ok);
+    if (!ok || n <= 0 || n != std::trunc(n) || n > 2147483647.0) {
+        boxes_.setText(QStringLiteral("DBtx_Marca"), QString());
+        return;
+    }
+    const int32_t m = int32_t(n);
+    boxes_.setText(QStringLiteral("DBtx_Marca"), QString::number(m));
+    busy_ = false;
+    if (!InitStrictDaSal(0)) return;
+    busy_ = true;
+    const QString refused = QStringLiteral("Nu aveti acces la marca %1...").arg(m) + kBreak;
+    if (GCf_AccLimVIP >= 1 && !AccesVIP && OthersUtils::GetVIP(m) >= 1) {
+        Host().messageBox(refused + QStringLiteral("Marca %1 este VIP.").arg(m), kTitle, kInfoIcon);
+        boxes_.setText(QStringLiteral("DBtx_Marca"), QString());
+        return;
+    }
+    if (GCf_AccLimLM >= 1 && !AccesLM && !OthersUtils::GetAccLMMarca(m)) {
+        Host().messageBox(refused + QStringLiteral("Marca %1 este la un LM la care nu aveti drepturi.").arg(m), kTitle,
+                          kInfoIcon);
+        boxes_.setText(QStringLiteral("DBtx_Marca"), QString());
+        return;
+    }
+    if (load_.open(m)) {
+        // A stored meal-ticket flag that no longer follows the rule is brought in line.
+        try {
+            rules_.UpdTichMasa();
+        } catch (const corvalt::Error& e) {
+            Host().logError(QStringLiteral("frmC_DaSal::UpdTichMasa"), e.numberAndDescription());
+        }
+        load_.remember(m);
+        mode_ = Shown;
+        RefreshValues(1);
+        PaintDaSal();
+        browseSet();
+    }
+    if (auto* t = findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"))) {
+        t->setSelStart(0);
+        t->setSelLength(int32_t(t->Text().size()));
+    }
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse"));
+}
+
+bool frmC_DaSal::InitStrictDaSal(int32_t aMarca) {
+    if (aMarca != 0) {
+        strictMarca_ = aMarca;
+        boxes_.setText(QStringLiteral("DBtx_Marca"), QString::number(aMarca));
+        // The first use of a window not opened yet runs its opening, which selects
+        // the employee and enters editing.
+        if (!opened_) {
+            SetIDMeniu(Value(), QStringLiteral("idDaSal"), QString(), 0, 0);
+            if (!Init()) return false;
+            return mode_ == Editing;
+        }
+    }
+    const int32_t m = boxes_.marcaNumber();
+    if (hasRow(modGenerals::GetRcsMarcaCorvalt(GCf_A_s, GCf_L_s, m))) return true;
+    if (modGenerals::GetAnXLnCFG(CCod_Unit) != int32_t(GCf_A_s) * 12 + GCf_L_s || InArh) {
+        Host().messageBox(QStringLiteral("S-a schimbat luna de lucru ...") + kBreak +
+                              QStringLiteral("Trebuie sa iesiti din program si sa reintrati."),
+                          kTitle, kInfoIcon);
+        return false;
+    }
+    switch (load_.ensureMonthRows(m, strictMarca_ == 0)) {
+        case DaSalLoad::MonthRows::Ready: return true;
+        case DaSalLoad::MonthRows::Refused: return false;
+        case DaSalLoad::MonthRows::NotInPerson: break;
+    }
+    records_.rcsCorvalt.reset();
+    records_.rcsExtensii.reset();
+    RefreshValues(0);
+    wfZorvexInterface::SetTextLCD(QString());
+    Host().messageBox(QStringLiteral("Marca : %1 nu este in date personale ...").arg(m), kTitle, kInfoIcon);
+    for (const char* a : {"actModDaSal", "actDelDaSal"})
+        if (Actions()->Contains(QLatin1String(a))) Actions()->Item(QLatin1String(a))->setVisible(false);
+    return false;
+}
+
+void frmC_DaSal::ModDaSal() {
+    if (mode_ != Shown) return;
+    mode_ = Editing;
+    busy_ = true;
+    PaintDaSal();
+    try {
+        FillLocM();
+        FillFunc();
+        FillMese();
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_DaSal::ModDaSal"), e.numberAndDescription());
+    }
+    EnableDaSal(true);
+    editSet();
+    busy_ = false;
+    boxes_.focusTo(boxes_.vacant() ? QStringLiteral("DBcb_TipAng") : QStringLiteral("DBtx_NuPre"));
+}
+
+void frmC_DaSal::RenDaSal() {
+    const int answer = Host().messageBox(QStringLiteral("Doriti sa renuntati la modificari ?"), kTitle, kYesNoDefaultNo);
+    if (answer != corvalt::host::IDYES) return;
+    mode_ = Shown;
+    RefreshValues(1);
+    EnableDaSal(false);
+    PaintDaSal();
+    boxes_.focusTo(QStringLiteral("DBtx_Marca"));
+    browseSet();
+}
+
+// ---- the live rules ----
+
+void frmC_DaSal::validate(const QString& name) {
+    if (mode_ != Editing && name != QLatin1String("DBcb_TipContr")) return;
+    rules_.validate(name);
+}
+
+void frmC_DaSal::clicked(const QString& name) {
+    if (mode_ != Editing) return;
+    rules_.clicked(name);
+}
+
+void frmC_DaSal::CalcSalBz() {
+    rules_.CalcSalBz();
+}
+void frmC_DaSal::CalcSpor() {
+    rules_.CalcSpor();
+}
+void frmC_DaSal::CalcSalBaza_L118() {
+    rules_.CalcSalBaza_L118();
+}
+void frmC_DaSal::CalcTichMasa(bool aFromScreen) {
+    rules_.CalcTichMasa(aFromScreen);
+}
+void frmC_DaSal::UpdTichMasa() {
+    rules_.UpdTichMasa();
+}
+void frmC_DaSal::CalcDeduceri() {
+    rules_.CalcDeduceri();
+}
+
+// ---- companion windows ----
+
+void frmC_DaSal::ShowFormPersIn() {
+    wfZorvexInterface::SetTextLCD(
+        QStringLiteral("Asteptati... Se incarca macheta datelor referitoare la persoanele in intretinere"));
+    Host().logDebug(QStringLiteral("Apel PersIn - ShowFormPersIn::FrmC_DaSal"));
+    const int32_t m = boxes_.marcaNumber();
+    try {
+        if (OpenPersIn()) {
+            OpenPersIn()(this, m);
+        } else {
+            auto* w = new frmC_PersIn;
+            if (w->Init(this, m)) w->ShowModal(this);
+            delete w;
+        }
+        if (records_.rcsCorvalt && !records_.rcsCorvalt->Eof() && num0(field(records_.rcsCorvalt, QStringLiteral("DedDinPIn"))) > 0) {
+            const int before = int(num0(field(records_.rcsCorvalt, QStringLiteral("NrPrsIntr"))));
+            load_.recountDependants();
+            const int after = int(num0(field(records_.rcsCorvalt, QStringLiteral("NrPrsIntr"))));
+            if (after != before) boxes_.setNum(QStringLiteral("DBtx_NrPrsIntr"), after);
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(),
+                        QStringLiteral("frm DaSal::ShowFormPersIn"));
+    }
+    boxes_.focusTo(QStringLiteral("DBtx_Marca"));
+}
+
+Value dasal::PickEmployee(QWidget* owner, const QString& typed) {
+    codes::frmC_RezAng picker;
+    if (picker.RezInit(owner, QStringLiteral("Marca"), Value(typed))) picker.ShowModal(owner);
+    return picker.RetCod;
+}
+
+void frmC_DaSal::RezDaSal() {
+    const QString typed = boxes_.text(QStringLiteral("DBtx_Marca"));
+    const Value chosen = OpenPicker() ? OpenPicker()(this, typed) : PickEmployee(this, typed);
+    if (!chosen.isNull() && !chosen.isEmpty()) {
+        boxes_.setText(QStringLiteral("DBtx_Marca"), plainValue(chosen));
+        DBtx_Marca_Validate();
+    }
+    raise();
+    activateWindow();
+}
+
+// ---- saving and removing ----
+
+bool frmC_DaSal::ValDaSal() {
+    // A value still being typed is validated and taken first.
+    if (QWidget* f = QApplication::focusWidget(); f && f->window() == this) {
+        const QString name = f->property("corvaltControl").toString();
+        if (!name.isEmpty()) validate(name);
+    }
+    const DaSalSave::Result saved = save_.save();
+    if (saved == DaSalSave::Result::Failed) return false;
+    mode_ = Shown;
+    PaintDaSal();
+    EnableDaSal(false);
+    UpdRcsDaSal();
+    boxes_.focusTo(QStringLiteral("DBtx_Marca"));
+    browseSet();
+    // What stayed as the rows held it is shown as they hold it.
+    if (saved == DaSalSave::Result::SavedKept) DBtx_Marca_Validate();
+    return true;
+}
+
+QString frmC_DaSal::missingRateHours(double oreZi) {
+    return DaSalSave::missingRateHours(oreZi);
+}
+
+QString frmC_DaSal::changedSinceRead(int32_t marca, const QString& name) {
+    return DaSalSave::changedSinceRead(marca, name);
+}
+
+void frmC_DaSal::UpdRcsDaSal() {
+    save_.copyToRecords();
+}
+
+void frmC_DaSal::DelDaSal() {
+    if (!save_.remove()) return;
+    boxes_.setText(QStringLiteral("DBtx_Marca"), QString());
+    marcaChanged();
+    records_.rcsCorvalt.reset();
+    browseSet();
+}
+
+// ---- the plug-in's view of the window ----
+
+corvalt::plugins::IHostBox& frmC_DaSal::hostBox(const QString& name) {
+    return plugin_.hostBox(name, boxes_.ctl(name), layout_.captions().value(name));
+}
+
+corvalt::plugins::IHostBox& frmC_DaSal::DBtx_Marca() {
+    return hostBox(QStringLiteral("DBtx_Marca"));
+}
+corvalt::plugins::IHostBox& frmC_DaSal::DBtx_Salar() {
+    return hostBox(QStringLiteral("DBtx_Salar"));
+}
+corvalt::plugins::IHostBox& frmC_DaSal::DBcb_LocM() {
+    return hostBox(QStringLiteral("DBcb_LocM"));
+}
+
+// The two rates of the configuration; every other name is empty.
+Value frmC_DaSal::GetValue(const QString& VarName) {
+    if (VarName == QLatin1String("GCf_CursSch")) return Value(GCf_CursSch);
+    if (VarName == QLatin1String("GCf_CursRef")) return Value(GCf_CursRef);
+    return Value();
 }
 
 // ---- keys and focus ----
@@ -1201,14 +810,14 @@ bool frmC_DaSal::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (name == QLatin1String("DBtx_Marca")) {
-                if (mode_ == None && !text(name).trimmed().isEmpty()) DBtx_Marca_Validate();
+                if (mode_ == None && !boxes_.text(name).trimmed().isEmpty()) DBtx_Marca_Validate();
             } else if (mode_ == Editing && qobject_cast<QLineEdit*>(w)) {
                 validate(name);
             }
         }
     }
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !name.isEmpty()) {
-        QWidget* control = controls_.value(name);
+        QWidget* control = layout_.controls().value(name);
         if (auto* box = qobject_cast<fernholt::DBCheckBox*>(control)) {
             if (!name.startsWith(QLatin1String("DBck_ScutCas")) && !name.startsWith(QLatin1String("DBck_Pilon2")))
                 box->setBackColor(corvalt::widgets::fromQColor(event->type() == QEvent::FocusIn
@@ -1222,7 +831,7 @@ bool frmC_DaSal::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             DBtx_Marca_Validate();
-            focusTo(QStringLiteral("DBtx_Marca"));
+            boxes_.focusTo(QStringLiteral("DBtx_Marca"));
             return true;
         }
     }

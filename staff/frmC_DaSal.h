@@ -6,10 +6,12 @@
 // above the salary frame. The controls are not bound: the window copies its
 // record sets into them, and the statement builders read them back by name.
 //
-// The routines are split by task: building and display here, the employee
-// selection and editing in frmC_DaSalSelect.cpp, the live rules in
-// frmC_DaSalRules.cpp, saving and removing in frmC_DaSalSave.cpp, the plug-in
-// host in frmC_DaSalPlugin.cpp.
+// The window is made of plain parts, each in its own file pair: the controls and
+// their arrangement (DaSalLayout), the controls by name (DaSalBoxes), the live
+// rules (DaSalRules), the load of the chosen employee (DaSalLoad), the save and
+// removal (DaSalSave) and the hand-over to the plug-in (DaSalPluginHost); the
+// display, the enabling and colouring by mode, the selection and the actions are
+// here.
 #pragma once
 
 #include <QMap>
@@ -26,15 +28,18 @@
 #include "platform/value/Value.h"
 #include "pluginsdk/IHostWindows.h"
 #include "shell/wfForm.h"
+#include "staff/DaSalBoxes.h"
+#include "staff/DaSalLayout.h"
+#include "staff/DaSalLoad.h"
+#include "staff/DaSalPluginHost.h"
+#include "staff/DaSalRules.h"
+#include "staff/DaSalSave.h"
 #include "staff/SavedRows.h"
+#include "staff/frmC_DaSalCommon.h"
 
 namespace corvalt::shell {
 class PluginLoader;
 }
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QVBoxLayout;
 
 namespace corvalt::plugins {
 class IParticDaSal;
@@ -44,8 +49,6 @@ class DBRecordset;
 }
 
 namespace corvalt::staff {
-
-class DaSalHostBox;
 
 class frmC_DaSal : public wfForm, public corvalt::host::IHostVars, public corvalt::plugins::IDaSalHost {
     Q_OBJECT
@@ -115,14 +118,14 @@ public:
 
     Mode mode() const { return mode_; }
     int32_t strictMarca() const { return strictMarca_; }
-    corvalt::plugins::IParticDaSal* plugin() const { return xParticDaSal_; }
-    const QString& particProgID() const { return particProgID_; }
+    corvalt::plugins::IParticDaSal* plugin() const { return plugin_.plugin(); }
+    const QString& particProgID() const { return plugin_.progID(); }
     // The frames in their order (the plug-in, when placed, as "xParticDaSal"), and
     // the controls of each in order (the arrangement), only those shown.
     QStringList Frames() const;
     QStringList FrameControls(const QString& frame) const;
     static QColor ModeColor(int mode);
-    const std::shared_ptr<stravon::DBRecordset>& rcsCorvalt() const { return rcsCorvalt_; }
+    const std::shared_ptr<stravon::DBRecordset>& rcsCorvalt() const { return records_.rcsCorvalt; }
 
     // The loader the window takes its plug-in from (tests hand in their own).
     static void SetPluginLoader(PluginLoader* loader);
@@ -138,102 +141,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class DaSalHostBox;
-    struct Row;
-
-    // building (frmC_DaSal.cpp)
-    void buildControls();
-    QWidget* make(const QString& name, int kind, QWidget* parent);
-    void addRow(const QString& frame, const QString& key, const QStringList& names);
-    void buildComponentRows();
-    void buildIncrementRows();
-    void FormInit();
     void browseSet();
     void editSet();
-    void showControl(const QString& name, bool on);
-    void closeUpRows();
-
-    // controls by name
-    QWidget* ctl(const QString& name) const;
-    bool has(const QString& name) const { return controls_.contains(name); }
-    QString text(const QString& name) const;
-    void setText(const QString& name, const QString& value);
-    double num(const QString& name) const;
-    void setNum(const QString& name, double value);
-    int32_t code(const QString& name) const;
-    bool codeChosen(const QString& name) const;
-    void setCode(const QString& name, const corvalt::Value& id);
-    bool ticked(const QString& name) const;
-    void tick(const QString& name, bool on);
-    // A box the window works out: never typed in, shown without a frame.
-    void workedOut(const QString& name);
-    void enable(const QString& name, bool on);
-    bool isShown(const QString& name) const;
-    corvalt::Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& column) const;
-    void focusTo(const QString& name);
-    int32_t marcaNumber() const;
-    bool vacant() const;
-
-    // selection (frmC_DaSalSelect.cpp)
     void marcaChanged();
-    bool openRecordsets(int32_t marca);
-    void rememberRows(int32_t marca);
-    // Save (frmC_DaSalSave.cpp): the employee's month rows the save watches, not read
-    // yet; the rows locked in a new transaction, or false, with nothing open, when the
-    // employee left the month or the clerk keeps off rows changed since he read them.
-    static std::vector<WatchedRow> watchedRowsOf(int32_t marca);
-    bool beginSave(int32_t marca, SaveStart& start);
-    void tipContrChanged();
-    void nrTbConValidate();
-
-    // rules (frmC_DaSalRules.cpp)
     void validate(const QString& name);
     void clicked(const QString& name);
-    void oreZiValidate();
-    void oreNormValidate();
-    void vecValidate();
-    void totalZConc();
-    void avaPlanValidate();
-    void tipAngValidate();
-    void cuDeduceriClick();
-    void dedDinPInClick();
-    void dependantsBoxes();
-    void roundInPlace(const QString& name);
-    bool leaveProcedureExists() const;
-    void recountDependants();
-
-    // plug-in (frmC_DaSalPlugin.cpp)
-    bool loadPlugin();
-    void pluginRefresh(int16_t aHow);
-    DaSalHostBox& hostBox(const QString& name);
+    corvalt::plugins::IHostBox& hostBox(const QString& name);
 
     Mode mode_ = None;
     int32_t strictMarca_ = 0;
     int16_t ord1024_ = 0;
     bool opened_ = false;
     bool busy_ = false;
-    QString particProgID_;
-    corvalt::plugins::IParticDaSal* xParticDaSal_ = nullptr;
-    std::map<QString, std::shared_ptr<DaSalHostBox>> hostBoxes_;
-
-    std::shared_ptr<stravon::DBRecordset> rcsCorvalt_, rcsExtensii_, rcsConcStat_, rcsPerson_;
-    // The month rows as the employee was shown, or as the window last saved them.
-    // (pCorvalt, then pExtensii).
-    std::vector<WatchedRow> watched_;
+    DaSalRecords records_;
+    // The full lists of the nomenclatures, kept for the later editing sessions.
     std::shared_ptr<stravon::DBRecordset> rcsLocM_, rcsFunc_, rcsMese_;
-
-    QMap<QString, QGroupBox*> frames_;
-    QMap<QString, QWidget*> controls_;
-    QMap<QString, QLabel*> captions_;
-    QMap<QString, QWidget*> rowOf_;
-    QMap<QString, QStringList> frameRows_;  // frame -> row keys in order
-    QMap<QString, QStringList> rowControls_;
-    QMap<QString, QWidget*> rows_;
-    QVBoxLayout* right_ = nullptr;
-    QCheckBox* ck_ForFocus = nullptr;
-    QLabel* lb_LunAn = nullptr;
-    int components_ = 0;  // active component slots
-    int increments_ = 0;  // active increment slots
+    DaSalPluginHost plugin_;
+    DaSalLayout layout_;
+    DaSalBoxes boxes_;
+    DaSalRules rules_;
+    DaSalLoad load_;
+    DaSalSave save_;
 };
 
 }  // namespace corvalt::staff

@@ -7,8 +7,12 @@
 #include <QString>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "platform/value/Error.h"
@@ -17,11 +21,23 @@
 #include "shell/WindowControls.h"
 #include "staff/ModSQLsCommon.h"
 #include "staff/PersonValues.h"
+#include "staff/SavedRows.h"
 
 namespace corvalt::shell {
 class PluginLoader;
 }
 class QWidget;
+
+namespace corvalt::staff {
+
+// The employee's record sets as the window shows them, and his month rows as he
+// was shown or as the window last saved them (pCorvalt, then pExtensii).
+struct DaSalRecords {
+    std::shared_ptr<stravon::DBRecordset> rcsCorvalt, rcsExtensii, rcsConcStat, rcsPerson;
+    std::vector<WatchedRow> watched;
+};
+
+}  // namespace corvalt::staff
 
 namespace corvalt::staff::dasal {
 
@@ -91,6 +107,18 @@ inline int16_t objectCount(const QString& name) {
         return DBConn && stravon::Dialect::ObjectExists(*DBConn, name) ? 1 : 0;
     } catch (const corvalt::Error&) {
         return 0;
+    }
+}
+
+// A column of the record set's current row; Null past its end or without it.
+inline corvalt::Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& column) {
+    if (!rs || rs->Eof()) return corvalt::Value();
+    // A column the record set was not opened with reads as empty.
+    try {
+        auto f = rs->Fields()->Item(column);
+        return f ? f->Value() : corvalt::Value();
+    } catch (const corvalt::Error&) {
+        return corvalt::Value();
     }
 }
 

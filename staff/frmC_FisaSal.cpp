@@ -1,170 +1,74 @@
-// The pay sheet: its boxes, their arrangement in two columns by the unit's
-// configuration, and the display of the employee's computed month.
+// The pay sheet: opening, the arrangement and display (by its sheet and its
+// identification grid), its actions and keys, the choice of the employee, the
+// input windows opened from it, and the recalculation of the employee shown.
 #include "staff/frmC_FisaSal.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QFontMetrics>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QTimer>
 
-#include <algorithm>
+#include <memory>
 
+#include "codes/EmployeeAccess.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/DBGrid.h"
+#include "data/Catalogue.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
 #include "data/Dialect.h"
-#include "data/RoutineRegistry.h"
-#include "pay/mod_CalcBNNB.h"
-#include "pay/myModSFTax.h"
+#include "pay/MonthGapsBox.h"
+#include "platform/host/ZorvexWorkSpace.h"
+#include "shell/DBUtils.h"
+#include "shell/Globals.h"
+#include "shell/frmLookUp.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/OleColor.h"
-#include "shell/Globals.h"
+#include "pluginsdk/IRuleControls.h"
+#include "shell/MonthDoor.h"
+#include "shell/MonthWork.h"
+#include "shell/OthersUtils.h"
+#include "shell/PluginLoader.h"
+#include "shell/wfMainForm.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
+#include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "staff/ModSQLs.h"
+#include "staff/SavedRows.h"
+#include "staff/OpenWindow.h"
+#include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
+#include "staff/frmC_PersIn.h"
 
 namespace corvalt::staff {
 
-namespace mod_CalcBNNB = pay::mod_CalcBNNB;
+namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
 
 using corvalt::Value;
-using dasal::num0;
-using dasal::plain;
+using namespace dasal;
 
 namespace {
 
-// A value box of the sheet: room for an amount of nine figures.
-constexpr int kSheetBoxWidth = 68;
-// The identification grid beside the sheet, at least.
-constexpr int kIdentMinWidth = 220;
-// The letters of a long name that the name box shows whole.
-constexpr int kNameLetters = 36;
+const char* const kEmployeeActions[] = {"actCalcul", "actPontaj", "actSporuri", "actAlteSume",
+                                        "actDateSalarizare", "actFB", "actCoasig"};
+const QString kContext = QStringLiteral("frmC::FisaSal.DBtx Marca Validate");
 
-bool on(const Value& v) {
-    return num0(v) > 0;
+PluginLoader*& loaderSlot() {
+    static PluginLoader* loader = nullptr;
+    return loader;
 }
-bool on(int16_t v) {
-    return v > 0;
-}
-bool netSums() {
-    return int(num0(GCf_ModCReal)) == 99;
-}
-QString star(const char* caption) {
-    return QLatin1String(caption) + (netSums() ? QStringLiteral("*") : QString());
-}
-bool from2023() {
-    return int32_t(GCf_A_s) * 12 + GCf_L_s > 24276 && GCf_2023 != 0;
-}
-// The employee's unemployment contribution: before 2018, or without the rule of 2018,
-// or at a rate the month sets.
-bool unemploymentCharged() {
-    return int32_t(GCf_A_s) * 12 + GCf_L_s < 24217 || GCf_OUG79 == 0 || num0(GCf_Ca_Som) != 0;
-}
-// The work-insurance contribution is owed from January 2018 where the rule holds.
-bool withCAM() {
-    return int32_t(GCf_A_s) * 12 + GCf_L_s > 24216 && GCf_OUG79 == 1;
-}
-
-// The boxes that show one column unchanged, as "box: column" pairs.
-const char* const kPlain =
-    "DBtx_SalBz: SalBaza; DBtx_OreZi: Ore_Zi; DBtx_OreNorm: Ore_Normat; DBtx_Grupa: Grupa; DBtx_SalEfLuc: SalEfLuc; "
-    "DBtx_LeiAcord: LeiAcord; DBtx_OreAcord: OreAcord; DBtx_LeiRegie: LeiRegie; DBtx_OreRegie: OreRegie; DBtx_LeiReal: "
-    "LeiReal; DBtx_LeiRealizat: RealBN; DBtx_OreReal: OreRealizari; DBtx_LeiSpPerm: LeiSpPerm; DBtx_LeiSpNepe: "
-    "LeiSpNepe; DBtx_LeiNoapte: LeiNoapte; DBtx_LeiZLib: LeiZLib; DBtx_LeiSupli: LeiSupli; DBtx_OreSupli: OreSup0; "
-    "DBtx_LeiCuOra: LeiCuOra; DBtx_LeiGarda: LeiGarda; DBtx_LeiConc: LeiConc; DBtx_ZiConc: ZConc; DBtx_LeiCompConc: "
-    "LeiCompConc; DBtx_LeiStudii: LeiStudii; DBtx_LeiEvFam: LeiEvFam; DBtx_LeiOblig: LeiOblig; DBtx_LeiIntre: "
-    "LeiIntre; DBtx_LeiSoTeh: LeiSoTeh; DBtx_LeiDeleg: LeiDeleg; DBtx_LeiBoalUni: LB_Uni; DBtx_ZBICop: ZB_ICop; "
-    "DBtx_ZileBoalUni: ZB_Uni; DBtx_Zile75: Zile75; DBtx_Zile75Plus: Zile75Plus; DBtx_Lei75: Lei_75; DBtx_Lei75Plus: "
-    "Lei_75Plus; DBtx_ZileTM: ZileTM; DBtx_LeiTM: LeiTM; DBtx_OreReduse: orereduse; DBtx_LeiOreReduse: leiorereduse; "
-    "DBtx_OreGreva: oregreva; DBtx_ZileIB: ZileIB; DBtx_LeiIB: LeiIB; DBtx_LDCMFS: LDCMFS; DBtx_LeiBoalCAS: LB_CAS; "
-    "DBtx_ZiBoalCAS: ZB_CAS; DBtx_LDCMCAS: LDCMCAS; DBtx_Adaos: Adaos; DBtx_Dimin: Dimin; DBtx_Penal: Penal; "
-    "DBtx_AlteDrept: AlteDrept; DBtx_AjutNastere: AjutNastereFP; DBtx_AjutDecesFP: AjutDecesFP; DBtx_Diferente: "
-    "Diferente; DBtx_ComExam: ComExam; DBtx_Stimul: Stimulente; DBtx_AlteFond: AlteFond; DBtx_PremAn: PremAn; "
-    "DBtx_ImpPremAn: ImpPremAn; DBtx_PremVac: PremVac; DBtx_ImpPremVac: ImpPremVac; DBtx_BCCiSom: Baza_cisom; "
-    "DBtx_DifBCCiSom: DifBCCiSom; DBtx_CiSom: CiSom; DBtx_DifCiSom: DifCiSom; DBtx_DifBCCiCAS: DifBCCiCAS; "
-    "DBtx_DifBCImpozit: DifBCImpozit; DBtx_DifBCImpozit_FDed: DifBCImpozit_FDed; DBtx_CiCAS: CiCAS; DBtx_DifCiCAS: "
-    "DifCiCAS; DBtx_DifBCCiAsS: DifBCCiAsS; DBtx_CiAsS: CiAsS; DBtx_DifCiAsS: DifCiAsS; DBtx_TichMasa: ValTichMasa; "
-    "DBtx_TichCadou: ValTichCadou; DBtx_SumeScutImp: SumeScutImp; DBtx_CheltProf: CheltProf; DBtx_VenitNet: VenitNet; "
-    "DBtx_DedPersBz: DedPersBzEf; DBtx_DedPersSupli: DedPersSupliEf; DBtx_DedSupli: DedSupliEf; DBtx_DedPensieP: "
-    "AlteDedEf; DBtx_DedASSP: PrimaSanDedLCEf; DBtx_VenitBC: VenitBC; DBtx_ImpozitLC: ImpozitLC; DBtx_ImpozitScutit: "
-    "ImpozitScutit; DBtx_ImpPLUnitate: ImpPLUnitate; DBtx_DifImpozit: DifImp; DBtx_Avans: Avans; DBtx_AvaCon: AvaCon; "
-    "DBtx_Disponibil: Disponibil; DBtx_Retineri: Retineri; DBtx_DeRetinut: DeRetinut; DBtx_PremSpec: PremSpec; "
-    "DBtx_PremCadou: PremCadou; DBtx_AjutDeces: AjutDeces; DBtx_Neimpo: Neimpo; DBtx_CheltuieliProf: CheltuieliProf; "
-    "DBtx_Stimulent: stimulent; DBtx_RegulImpo: RegulImpo; DBtx_Avantaje: Benef; DBtx_DiurnaDed: DiurnaTotal_ded";
-
-QList<std::pair<QString, QString>> plainBoxes() {
-    static const QList<std::pair<QString, QString>> list = [] {
-        QList<std::pair<QString, QString>> out;
-        for (const QString& pair : QString::fromLatin1(kPlain).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QStringList p = pair.split(QLatin1Char(':'));
-            out.append({p.at(0).trimmed(), p.at(1).trimmed()});
-        }
-        return out;
-    }();
-    return list;
-}
-
-// The boxes whose value the display works out, besides the plain ones.
-const char* const kComputed[] = {"Dbtx_ZileLucrLuna", "DBtx_TarOrar",     "DBtx_SalLuna",   "DBtx_Norma",
-                                 "DBtx_OreEfLuc",     "DBtx_ProcReal",    "DBtx_TotalNet",  "DBtx_TotalNetBrut",
-                                 "DBtx_Premii",       "DBtx_Brut",        "DBtx_CasBrut",   "DBtx_BrutL118",
-                                 "DBtx_CasBrutL118",  "DBtx_BCCiCAS",     "DBtx_AlteImpo",  "DBtx_DedTot",
-                                 "DBtx_SumaDedCAS",   "DBtx_SumaDedCASS", "DBtx_SumaDedCAM", "DBtx_SumaDedImp",
-                                 "DBtx_CastigNet",    "DBtx_AlteAvans",   "DBtx_DifRestPl", "DBtx_AvantajeDed",
-                                 "DBtx_DiurnaTotal",  "DBtx_CAM",         "DBtx_BCCiAsS",   "DBtx_BCCAM",
-                                 "DBtx_CASPlUnitate", "DBtx_CASSPlUnitate", "DBtx_RestPlata", "DBtx_RestPlCard"};
-
-// The captions that carry a count, with their bare text and the count's column.
-struct CountCaption {
-    const char* box;
-    const char* caption;
-    const char* column;
-    const char* unit;
-};
-const CountCaption kCountCaptions[] = {
-    {"DBtx_LeiNoapte", "Spor noapte", "OreNoapte", " Ore"},
-    {"DBtx_LeiCompConc", "Compensare CO", "ZCompConc", " Zile"},
-    {"DBtx_LeiStudii", "Studii platite", "zstudii", " Zile"},
-    {"DBtx_LeiEvFam", "Ev familiale", "zevfam", " Zile"},
-    {"DBtx_LeiOblig", "Oblig/Drept platite", "zoblig", " Zile"},
-};
-
-// The benefit amounts of the extension row and their cash-flag digit.
-const std::pair<const char*, int> kBenefits[] = {{"LeiMobilitate", 1}, {"LeiHrana", 2},     {"LeiChirie", 3},
-                                                 {"LeiTurism", 4},     {"LeiPensieLC", 5},  {"LeiSanatateLC", 6},
-                                                 {"LeiTeleMunca", 7},  {"LeiSportLC", 8},   {"LeiEDUUnitateLC", 10}};
-
-const char* const kBenefitDeductions[] = {"LeiMobilitateDedLC", "LeiHranaDedLC",    "LeiChirieDedLC",
-                                          "LeiTurismDedLC",     "LeiPensieDedLC",   "LeiSanatateDedLC",
-                                          "LeiTeleMuncaDedLC",  "LeiSportDedLC",    "LeiEduUnitateDed",
-                                          "LeiEDUAngajatDed",   "DiurnaTotal_ded"};
 
 }  // namespace
-
-// The cursor of the layout: column, row within it, half of the row.
-struct frmC_FisaSal::Cursor {
-    int column = 0;
-    int row = 3;
-    int half = 0;
-    int lastRow = 0;  // the last row holding an item
-    void next() {
-        half = 1 - half;
-        if (half == 0) ++row;
-    }
-    void newRow() {
-        if (half == 1) next();
-    }
-};
 
 FisaSalCompute& FisaSalComputeHook() {
     static FisaSalCompute hook;
@@ -195,13 +99,16 @@ frmC_FisaSal::frmC_FisaSal(QWidget* parent) : wfForm(parent) {
     modApp::RegisterInstance(objectName(), this);
     setWindowTitle(QStringLiteral("Fisa salariatului"));
     busy_ = true;
-    buildControls();
+    sheet_.build();
+    dbGrid_ = sheet_.nameList();
+    xGridFisaSal_ = sheet_.identGrid();
+    ident_.attach(xGridFisaSal_);
     busy_ = false;
 }
 
 frmC_FisaSal::~frmC_FisaSal() {
     busy_ = true;
-    for (QWidget* w : boxes_) w->disconnect(this);
+    for (QWidget* w : sheet_.boxes()) w->disconnect(this);
     if (modApp::WindowInstance(objectName()) == this) modApp::RegisterInstance(objectName(), nullptr);
     Host().logDebug(QStringLiteral("Ofrm_FisaSal::Terminate"));
 }
@@ -222,7 +129,7 @@ void frmC_FisaSal::resizeEvent(QResizeEvent* event) {
 
 // The name list stays under the name box, as wide as it.
 void frmC_FisaSal::placeNameList() {
-    QWidget* nume = boxes_.value(QStringLiteral("DBtx_Nume"));
+    QWidget* nume = sheet_.boxes().value(QStringLiteral("DBtx_Nume"));
     if (!dbGrid_ || !nume) return;
     const QPoint at = nume->mapTo(this, QPoint(0, nume->height() + 1));
     dbGrid_->setGeometry(at.x(), at.y(), nume->width(), 160);
@@ -233,452 +140,13 @@ bool frmC_FisaSal::inNameList(QWidget* w) const {
     return w && dbGrid_ && (w == dbGrid_ || dbGrid_->isAncestorOf(w));
 }
 
-// ---- building ----
-
-QWidget* frmC_FisaSal::box(const QString& name) {
-    if (QWidget* w = boxes_.value(name)) return w;
-    auto* t = new fernholt::DBTextBox(this);
-    t->setObjectName(name);
-    t->setProperty("corvaltControl", name);
-    if (QWidget* e = t->getTextBox()) e->setProperty("corvaltControl", name);
-    const bool input = name == QLatin1String("DBtx_Marca") || name == QLatin1String("DBtx_Nume");
-    if (!input) {
-        t->setAlignment(1);
-        t->setEnabled(false);
-        t->setText(QStringLiteral("0"));
-    }
-    t->hide();
-    boxes_.insert(name, t);
-    return t;
-}
-
-QLabel* frmC_FisaSal::label(const QString& name, const QString& caption) {
-    QLabel* l = labels_.value(name);
-    if (!l) {
-        l = new QLabel(this);
-        l->setObjectName(name);
-        l->hide();
-        labels_.insert(name, l);
-    }
-    l->setText(caption);
-    return l;
-}
-
-void frmC_FisaSal::setCaption(const QString& name, const QString& caption) {
-    QLabel* l = captions_.value(name);
-    if (!l) {
-        l = new QLabel(this);
-        l->setObjectName(QStringLiteral("lbc_") + name);
-        l->hide();
-        captions_.insert(name, l);
-    }
-    l->setText(caption);
-}
-
-QString frmC_FisaSal::Caption(const QString& name) const {
-    if (QLabel* l = captions_.value(name)) return l->text();
-    if (QLabel* l = labels_.value(name)) return l->text();
-    return QString();
-}
-
-void frmC_FisaSal::setText(const QString& name, const QString& value) {
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(boxes_.value(name))) t->setText(value);
-}
-
-QString frmC_FisaSal::text(const QString& name) const {
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(boxes_.value(name))) return t->Text();
-    return QString();
-}
-
-void frmC_FisaSal::buildControls() {
-    auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    lb_LunAn = label(QStringLiteral("lb_LunAn"), QString());
-    lb_LunAn->setAutoFillBackground(true);
-    lb_LunAn->show();
-    // The header: the number and the name with the name list under it, then the
-    // salary line.
-    const char* const header[][2] = {{"DBtx_Marca", "Marca : "}, {"DBtx_Nume", "Nume : "}, {"DBtx_Ind", ""},
-                                     {"DBtx_CNP", "CNP:"}};
-    for (const auto& [name, caption] : header) {
-        setCaption(QLatin1String(name), QLatin1String(caption));
-        if (*caption) top->addWidget(captions_.value(QLatin1String(name)));
-        top->addWidget(box(QLatin1String(name)));
-        box(QLatin1String(name))->show();
-        captions_.value(QLatin1String(name))->setVisible(*caption != 0);
-    }
-    static_cast<fernholt::DBTextBox*>(box(QStringLiteral("DBtx_Marca")))->setMaxLength(5);
-    // A long name is read whole, in capitals and with its diacritics
-    // ("ȘTEFĂNESCU ȚÂRĂLUNGĂ MARIA-MAGDALENA").
-    QWidget* nume = box(QStringLiteral("DBtx_Nume"));
-    nume->setMinimumWidth(
-        QFontMetrics(nume->font()).horizontalAdvance(QString(kNameLetters, QLatin1Char('N'))));
-    // The personal numeric code has its 13 digits in sight.
-    static_cast<fernholt::DBTextBox*>(box(QStringLiteral("DBtx_CNP")))->setMaxLength(13);
-    top->addStretch();
-    top->addWidget(lb_LunAn);
-    outer->addLayout(top);
-    // The name list, under the name box while a name search has text.
-    dbGrid_ = new lattora::DBGrid(this);
-    dbGrid_->setObjectName(QStringLiteral("dbGrid"));
-    dbGrid_->setProperty("corvaltControl", QStringLiteral("dbGrid"));
-    dbGrid_->hide();
-    auto* salary = new QHBoxLayout;
-    const char* const line[][2] = {{"DBtx_SalBz", "Salar de baza : "},
-                                   {"Dbtx_ZileLucrLuna", "Zile lucr. luna:"},
-                                   {"DBtx_TarOrar", "Tarifar orar : "},
-                                   {"DBtx_SalLuna", "Salar luna : "}};
-    for (const auto& [name, caption] : line) {
-        setCaption(QLatin1String(name), QLatin1String(caption));
-        salary->addWidget(captions_.value(QLatin1String(name)));
-        salary->addWidget(box(QLatin1String(name)));
-        captions_.value(QLatin1String(name))->show();
-        box(QLatin1String(name))->show();
-    }
-    salary->addStretch();
-    outer->addLayout(salary);
-    auto* sheet = new QWidget(this);
-    sheet->setObjectName(QStringLiteral("Shape2"));
-    grid_ = new QGridLayout(sheet);
-    grid_->setHorizontalSpacing(6);
-    grid_->setVerticalSpacing(2);
-    // The sheet, and beside it the identification grid, which takes the rest of the
-    // window's width and scrolls its own columns: the two fit on the screen.
-    auto* body = new QHBoxLayout;
-    body->addWidget(sheet, 0, Qt::AlignTop);
-    xGridFisaSal_ = new corvalt::print::TabulorGrid(this);
-    xGridFisaSal_->setObjectName(QStringLiteral("xGridFisaSal"));
-    xGridFisaSal_->setMinimumSize(kIdentMinWidth, 420);
-    body->addWidget(xGridFisaSal_, 1);
-    outer->addLayout(body);
-    outer->addStretch();
-    fontNormal_ = QFont(QStringLiteral("MS Sans Serif"), 9);
-    fontBold_ = fontNormal_;
-    fontBold_.setBold(true);
-    auto* line1 = new QFrame(sheet);
-    line1->setObjectName(QStringLiteral("Line1"));
-    line1->setFrameShape(QFrame::VLine);
-    grid_->addWidget(line1, 0, 2, -1, 1);
-    // Every value box exists from the start, so that a hidden one still receives
-    // its value.
-    for (const auto& [b, column] : plainBoxes()) box(b);
-    for (const char* b : kComputed) box(QLatin1String(b));
-    label(QStringLiteral("lbMKSal"), QStringLiteral("MK salar"));
-    label(QStringLiteral("lbSumeNete"), QStringLiteral("* sume nete"));
-}
-
-// An item of the sheet at the cursor: one box with its caption, a label with its
-// boxes, or a heading (wholeRow: both halves). The cursor then moves on.
-void frmC_FisaSal::placeItem(Cursor& c, const QStringList& names, bool wholeRow) {
-    auto* cell = new QWidget(grid_->parentWidget());
-    cell->setObjectName(QStringLiteral("cell_") + names.first());
-    auto* h = new QHBoxLayout(cell);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (const QString& n : names) {
-        QWidget* w = boxes_.contains(n) ? boxes_.value(n) : static_cast<QWidget*>(labels_.value(n));
-        if (QLabel* cap = captions_.value(n)) {
-            cap->setParent(cell);
-            h->addWidget(cap);
-            cap->show();
-        }
-        if (auto* t = qobject_cast<fernholt::DBTextBox*>(w))
-            if (n.startsWith(QLatin1String("DBtx_Lei")) || n.startsWith(QLatin1String("DBtx_")))
-                t->setMaximumWidth(kSheetBoxWidth);
-        w->setParent(cell);
-        h->addWidget(w);
-        w->show();
-        places_.insert(n, Place{c.column, c.row, c.half});
-        placed_ << n;
-    }
-    h->addStretch();
-    const int gridColumn = c.column * 3 + c.half;
-    grid_->addWidget(cell, c.row, gridColumn, 1, wholeRow ? 2 : 1);
-    cells_.insert(names.first(), cell);
-    c.lastRow = std::max(c.lastRow, c.row);
-    c.next();
-    if (wholeRow) c.newRow();
-}
-
-void frmC_FisaSal::resetPlaces() {
-    places_.clear();
-    placed_.clear();
-    for (QWidget* cell : cells_) {
-        for (QWidget* w : cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            w->hide();
-            w->setParent(this);
-        }
-        delete cell;
-    }
-    cells_.clear();
+void frmC_FisaSal::RefreshValues(int16_t aHow) {
+    sheet_.fill(aHow);
+    RefreshIdentGrid(aHow);
 }
 
 void frmC_FisaSal::LayoutControls() {
-    resetPlaces();
-    const bool net = netSums();
-    if (net) setCaption(QStringLiteral("DBtx_SalLuna"), QStringLiteral("Sal. net :"));
-    // The month's rows that hold an amount: a box the unit's switches leave out still
-    // shows where one of its rows holds it.
-    const auto rowsWith = [&](const char* table, const char* condition) -> int32_t {
-        try {
-            auto rs = DBConn->Execute(QStringLiteral("SELECT count(*) FROM p") + arhPrefix_ + QLatin1String(table) +
-                                      QStringLiteral(" WHERE Cod_Unit = %1 AND Anul = %2 AND Luna = %3 AND ")
-                                          .arg(CCod_Unit)
-                                          .arg(GCf_A_s)
-                                          .arg(GCf_L_s) +
-                                      QLatin1String(condition));
-            return rs && !rs->Eof() ? int32_t(num0(rs->Fields()->Item(0)->Value())) : 0;
-        } catch (const corvalt::Error& e) {
-            Host().logError(QStringLiteral("frmC_FisaSal::LayoutControls"), e.numberAndDescription());
-            return 0;
-        }
-    };
-    nrImpScutit_ = rowsWith("Corvalt", "impozitscutit > 0");
-    const bool incentives = on(GCf_CuStimul) || rowsWith("Extensii", "Stimulente <> 0") > 0;
-    for (const char* b : {"DBtx_SalEfLuc", "DBtx_LeiSpPerm", "DBtx_LeiSpNepe"})
-        static_cast<fernholt::DBTextBox*>(box(QLatin1String(b)))->setFormatString(FmtSuma);
-    label(QStringLiteral("lbSumeNete"), QStringLiteral("* sume nete"))->setVisible(net);
-    const auto put = [&](Cursor& c, const char* name, const QString& caption) {
-        setCaption(QLatin1String(name), caption);
-        static_cast<fernholt::DBTextBox*>(box(QLatin1String(name)))->setFormatString(FmtSuma);
-        placeItem(c, {QLatin1String(name)});
-    };
-    // A label with its boxes; their captions are the label's.
-    const auto group = [&](Cursor& c, const char* lb, const QString& caption, QStringList boxes) {
-        label(QLatin1String(lb), caption);
-        for (const QString& b : boxes) {
-            box(b);
-            if (QLabel* cap = captions_.value(b)) cap->setText(QString());
-        }
-        placeItem(c, QStringList{QLatin1String(lb)} + boxes);
-    };
-    const auto heading = [&](Cursor& c, const char* lb, const char* caption) {
-        c.newRow();
-        label(QLatin1String(lb), QLatin1String(caption));
-        placeItem(c, {QLatin1String(lb)}, true);
-    };
-
-    // The two header rows of the left column.
-    Cursor left;
-    left.row = 1;
-    const char* const r1[][2] = {{"DBtx_OreZi", "Ore/zi :"},
-                                 {"DBtx_OreNorm", "/  Program normal :"},
-                                 {"DBtx_Norma", "> Norma :"},
-                                 {"DBtx_Grupa", "Grupa :"}};
-    QStringList row1;
-    for (const auto& [n, cap] : r1) {
-        setCaption(QLatin1String(n), QLatin1String(cap));
-        row1 << QLatin1String(n);
-    }
-    placeItem(left, row1, true);
-    setCaption(QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("Salar efectiv lucrat (pentru"));
-    setCaption(QStringLiteral("DBtx_SalEfLuc"), QStringLiteral("ore) :      ") + (net ? QStringLiteral("*") : QString()));
-    placeItem(left, {QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("DBtx_SalEfLuc"), QStringLiteral("lbMKSal")}, true);
-
-    // Left column.
-    Cursor& c = left;
-    if (on(GCf_CuAcoReg)) {
-        group(c, "lbAcord", star("Acord [Ore/Lei]:"), {QStringLiteral("DBtx_OreAcord"), QStringLiteral("DBtx_LeiAcord")});
-        group(c, "lbRegie", star("Regie[Ore/Lei]:"), {QStringLiteral("DBtx_OreRegie"), QStringLiteral("DBtx_LeiRegie")});
-        c.newRow();
-    }
-    if (on(GCf_CuPrReal) || on(GCf_CuRealiz)) {
-        QStringList real;
-        if (on(GCf_CuPrReal)) real << QStringLiteral("DBtx_ProcReal");
-        real << QStringLiteral("DBtx_OreReal") << QStringLiteral("DBtx_LeiReal") << QStringLiteral("DBtx_LeiRealizat");
-        c.newRow();
-        label(QStringLiteral("lbReal"), star("Real [%/Ore/Lei]:"));
-        for (const QString& b : real) setCaption(b, QString());
-        placeItem(c, QStringList{QStringLiteral("lbReal")} + real, true);
-    }
-    if (on(GCf_CuDeleg)) put(c, "DBtx_LeiDeleg", star("Delegatii :"));
-    if (on(GCf_CuTM)) group(c, "lbTM", star("Tele M[Zile/Lei]:"), {QStringLiteral("DBtx_ZileTM"), QStringLiteral("DBtx_LeiTM")});
-    if (on(GCf_CuOreReduse))
-        group(c, "lbOreReduse", star("Ore Reduse[Ore/Lei]:"),
-              {QStringLiteral("DBtx_OreReduse"), QStringLiteral("DBtx_LeiOreReduse")});
-    if (on(GCf_CuOreGreva)) group(c, "lbOreGreva", star("Ore Greva:"), {QStringLiteral("DBtx_OreGreva")});
-    if (on(GCf_CuPlCuOra))
-        put(c, "DBtx_LeiCuOra",
-            GCf_NumeCampPlataCuOra1.isEmpty() ? QStringLiteral("Plata cu ora: ") : GCf_NumeCampPlataCuOra1);
-    c.newRow();
-    put(c, "DBtx_LeiSpPerm", QStringLiteral("Sporuri - Perm. :") + (net ? QStringLiteral("*") : QString()));
-    put(c, "DBtx_LeiSpNepe", QStringLiteral("/ Neperm. :") + (net ? QStringLiteral("*") : QString()));
-    if (on(GCf_CuOreSupli))
-        group(c, "lbSuplimentare", star("Supli. [Ore/Lei]"), {QStringLiteral("DBtx_OreSupli"), QStringLiteral("DBtx_LeiSupli")});
-    if (on(GCf_CuOreNoapte)) put(c, "DBtx_LeiNoapte", star("Spor noapte"));
-    if (on(GCf_CuOreZLib)) put(c, "DBtx_LeiZLib", star("In zile libere :"));
-    if (on(GCf_CuOreGarda)) put(c, "DBtx_LeiGarda", QStringLiteral("Pt. garzi :"));
-    heading(c, "lbLeiNelucrat", ">>> Sume pentru zile nelucrate <<<");
-    group(c, "lbConcediu", star("Concediu [Zile/Lei]:"), {QStringLiteral("DBtx_ZiConc"), QStringLiteral("DBtx_LeiConc")});
-    if (on(GCf_CuCompConc)) put(c, "DBtx_LeiCompConc", star("Compensare CO"));
-    if (on(GCf_CuEvFam)) put(c, "DBtx_LeiEvFam", star("Ev familiale"));
-    if (on(GCf_CuOblig)) put(c, "DBtx_LeiOblig", star("Oblig/Drept platite"));
-    if (on(GCf_CuStudPl)) put(c, "DBtx_LeiStudii", star("Studii platite"));
-    if (on(GCf_CuIntre)) put(c, "DBtx_LeiIntre", star("Libere platite :"));
-    if (on(GCf_CuZile75)) {
-        group(c, "lb75", star("Cu 75% [Zile/Lei]:"), {QStringLiteral("DBtx_Zile75"), QStringLiteral("DBtx_Lei75")});
-        group(c, "lb75Plus", star("Plus 75% [Zile/Lei]:"),
-              {QStringLiteral("DBtx_Zile75Plus"), QStringLiteral("DBtx_Lei75Plus")});
-    }
-    if (on(GCf_CuIB)) group(c, "lbIB", star("Ingrijire B[Zile/Lei]:"), {QStringLiteral("DBtx_ZileIB"), QStringLiteral("DBtx_LeiIB")});
-    if (net) {
-        c.newRow();
-        put(c, "DBtx_TotalNet", star("Total sume nete:"));
-        put(c, "DBtx_TotalNetBrut", QStringLiteral("Echivalent Brut:"));
-    }
-    if (on(GCf_CuSoTeh)) put(c, "DBtx_LeiSoTeh", QStringLiteral("Somaj tehnic :"));
-    c.newRow();
-    group(c, "lbCMUnit", QStringLiteral("CMUnit[Zile/Lei]:"),
-          {QStringLiteral("DBtx_ZileBoalUni"), QStringLiteral("DBtx_LeiBoalUni")});
-    group(c, "lbCMCAS", QStringLiteral("CMAsS[Zile/Lei]:"),
-          {QStringLiteral("DBtx_ZiBoalCAS"), QStringLiteral("DBtx_LeiBoalCAS")});
-    if (on(GCf_CuDifCM)) {
-        put(c, "DBtx_LDCMFS", QStringLiteral("Dif. CM unit.  :"));
-        put(c, "DBtx_LDCMCAS", QStringLiteral("Dif. CM asig. :"));
-    }
-    put(c, "DBtx_ZBICop", QStringLiteral("Zile Ingrijire Copil"));
-    heading(c, "lbAlteSumePremii", ">>> Alte sume, premii, diferente, diurna <<<");
-    put(c, "DBtx_AlteDrept", QStringLiteral("Alte drepturi :"));
-    put(c, "DBtx_Diferente", QStringLiteral("Diferente :"));
-    if (int(num0(GCf_ModCReal)) == 255) {
-        put(c, "DBtx_Stimulent", QStringLiteral("Stimulent:"));
-        put(c, "DBtx_AjutNastere", QStringLiteral("Ajutor nastere (FP):"));
-        put(c, "DBtx_AjutDecesFP", QStringLiteral("Ajutor deces (FP):"));
-    }
-    if (nrBeneficii_ > 0) put(c, "DBtx_Avantaje", QStringLiteral("Avantaje/Beneficii"));
-    if (on(GCf_CuAdaos)) put(c, "DBtx_Adaos", QStringLiteral("Adaosuri :"));
-    if (on(GCf_CuComExam)) put(c, "DBtx_ComExam", QStringLiteral("Com. examin. :"));
-    if (incentives) put(c, "DBtx_Stimul", QStringLiteral("Stimulente :"));
-    if (on(GCf_CuAlteFond)) put(c, "DBtx_AlteFond", QStringLiteral("Alte fonduri :"));
-    put(c, "DBtx_Premii", QStringLiteral("Premii :"));
-    if (on(GCf_CuPremCadou)) put(c, "DBtx_PremCadou", QStringLiteral("Premii spec (neimp.) :"));
-    if (on(GCf_CuPremAn)) {
-        put(c, "DBtx_PremAn", QStringLiteral("Premiu anual :"));
-        if (on(GCf_PremAnImpSep)) put(c, "DBtx_ImpPremAn", QStringLiteral("Impozit pr. an. :"));
-    }
-    if (on(GCf_CuPremVac)) {
-        put(c, "DBtx_PremVac", QStringLiteral("Prima vacanta :"));
-        if (on(GCf_PremVacImpSep)) put(c, "DBtx_ImpPremVac", QStringLiteral("Impozit pr. vac. :"));
-    }
-    put(c, "DBtx_TichCadou", QStringLiteral("Val.Tich. Cadou"));
-    if (on(GCf_CuDimin)) put(c, "DBtx_Dimin", QStringLiteral("Diminuari :"));
-    if (on(GCf_CuPenal)) put(c, "DBtx_Penal", QStringLiteral("Penalizari :"));
-    if (from2023()) {
-        put(c, "DBtx_AvantajeDed", QStringLiteral("Avantaje deductibile"));
-        c.newRow();
-        put(c, "DBtx_DiurnaTotal", QStringLiteral("Diurna total"));
-        put(c, "DBtx_DiurnaDed", QStringLiteral("Diurna deductibila"));
-    }
-    // The columns are as long as the left column needs: nothing of it goes over the
-    // right column.
-    rowsPerColumn_ = std::max<int>(GetNrOfLines(), left.lastRow);
-    modApp::WriteExecLog(QStringLiteral("GetNrOfLines: %1").arg(left.lastRow));
-    modApp::WriteExecLog(QStringLiteral("GetNrOfLines: %1").arg(GetNrOfLines()));
-
-    // Right column.
-    Cursor r;
-    r.column = 1;
-    r.row = 1;
-    r.half = 0;
-    setCaption(QStringLiteral("DBtx_Brut"), QStringLiteral("Brut :"));
-    placeItem(r, {QStringLiteral("DBtx_Brut")});
-    put(r, "DBtx_CasBrut", QStringLiteral("Castig brut :"));
-    if (GCf_DimBrutL118 > 0) {
-        put(r, "DBtx_BrutL118", QStringLiteral("Brut L118/2010:"));
-        put(r, "DBtx_CasBrutL118", QStringLiteral("CastigBrut L118/2010:"));
-    }
-    const bool difCon = num0(GCf_CuDifConImp) != 0;
-    // The employee's unemployment contribution and its base only in a month that
-    // charges one, as the statements show its column: from 2018 the law charges none
-    // and the base the run still works out is no contribution's.
-    if (unemploymentCharged()) {
-        r.newRow();
-        put(r, "DBtx_CiSom", QStringLiteral("Somaj"));
-        if (difCon) put(r, "DBtx_DifCiSom", QStringLiteral("Dif. somaj :"));
-        r.newRow();
-        put(r, "DBtx_BCCiSom", QStringLiteral("BC somaj :"));
-        if (on(GCf_CuDifBCCiSom)) put(r, "DBtx_DifBCCiSom", QStringLiteral("Dif. BC somaj :"));
-    } else {
-        r.newRow();
-    }
-    put(r, "DBtx_BCCAM", QStringLiteral("BC CAM:"));
-    if (withCAM()) put(r, "DBtx_CAM", QStringLiteral("CAM :"));
-    if (from2023()) put(r, "DBtx_SumaDedCAM", QStringLiteral("SumaDed CAM:"));
-    r.newRow();
-    put(r, "DBtx_CiCAS", QStringLiteral("CAS indiv. :"));
-    if (difCon) put(r, "DBtx_DifCiCAS", QStringLiteral("Dif. CAS :"));
-    r.newRow();
-    put(r, "DBtx_BCCiCAS", QStringLiteral("BC CAS :"));
-    if (from2023()) put(r, "DBtx_SumaDedCAS", QStringLiteral("SumaDed CAS:"));
-    if (on(GCf_CuDifBCCiCAS)) put(r, "DBtx_DifBCCiCAS", QStringLiteral("Dif. BC CAS :"));
-    put(r, "DBtx_CASPlUnitate", QStringLiteral("CAS pl unitate :"));
-    r.newRow();
-    put(r, "DBtx_CiAsS", QStringLiteral("Asig. san. :"));
-    if (difCon) put(r, "DBtx_DifCiAsS", QStringLiteral("Dif. AsS :"));
-    r.newRow();
-    put(r, "DBtx_BCCiAsS", QStringLiteral("BC As. San. :"));
-    if (from2023()) put(r, "DBtx_SumaDedCASS", QStringLiteral("SumaDed CAsS:"));
-    if (on(GCf_CuDifBCCiAsS)) put(r, "DBtx_DifBCCiAsS", QStringLiteral("Dif. BC As. San. :"));
-    put(r, "DBtx_CASSPlUnitate", QStringLiteral("CAsS pl unitate :"));
-    heading(r, "lbImpozit", ">>> Impozit, venituri impozitate, deduceri <<<");
-    put(r, "DBtx_VenitNet", QStringLiteral("Venit net :"));
-    if (on(GCf_CuAlteImpo)) put(r, "DBtx_AlteImpo", QStringLiteral("Alte s. impozab. :"));
-    if (on(GCf_TichMasaImpoz)) put(r, "DBtx_TichMasa", QStringLiteral("Val.Tich. Masa"));
-    put(r, "DBtx_SumeScutImp", QStringLiteral("Venit. scut. :"));
-    if (from2023()) {
-        put(r, "DBtx_DedPersBz", QStringLiteral("Ded pers baza :"));
-        put(r, "DBtx_DedPersSupli", QStringLiteral("Ded pers supli :"));
-        put(r, "DBtx_DedSupli", QStringLiteral("Ded Sind/AsProf:"));
-        put(r, "DBtx_DedPensieP", QStringLiteral("Ded Pensie P :"));
-        put(r, "DBtx_DedASSP", QStringLiteral("Ded ASS P :"));
-        put(r, "DBtx_SumaDedImp", QStringLiteral("SumaDed Imp:"));
-    }
-    put(r, "DBtx_DedTot", QStringLiteral("Deduc. totale :"));
-    put(r, "DBtx_VenitBC", QStringLiteral("Venit BC :"));
-    if (on(GCf_CuDifBCImpozit)) {
-        put(r, "DBtx_DifBCImpozit", QStringLiteral("Dif BC imp (pt ded):"));
-        put(r, "DBtx_DifBCImpozit_FDed", QStringLiteral("Dif BC imp (fara ded):"));
-    }
-    if (int(num0(GCf_ModImp)) == 0) put(r, "DBtx_CheltProf", QStringLiteral("Chelt. prof. :"));
-    put(r, "DBtx_ImpozitLC", QStringLiteral("Impozit :"));
-    if (nrImpScutit_ > 0 || on(GCf_BenefConstructii)) put(r, "DBtx_ImpozitScutit", QStringLiteral("Impozit scutit :"));
-    if (difCon) put(r, "DBtx_DifImpozit", QStringLiteral("Dif. impozit :"));
-    if (on(GCf_CuRegImpo)) put(r, "DBtx_RegulImpo", QStringLiteral("Reg. impozit :"));
-    put(r, "DBtx_ImpPLUnitate", QStringLiteral("IMP pl unitate :"));
-    heading(r, "lbRetineri", ">>> Avansuri/Retineri/Venituri neimpozitate <<<");
-    put(r, "DBtx_CastigNet", QStringLiteral("Castig net :"));
-    if (on(GCf_CuAvans)) put(r, "DBtx_Avans", QStringLiteral("Av. chenzinal :"));
-    if (on(GCf_CuAvaCon)) {
-        QString caption = QStringLiteral("Av. conced. :");
-        try {
-            if (DBConn && stravon::Dialect::ObjectExists(*DBConn, QStringLiteral("Corvalt_NumeListaPremiiAvans")))
-                caption = stravon::CallFunction(DBConn, QStringLiteral("Corvalt_NumeListaPremiiAvans"),
-                                                {Value(QStringLiteral("AvaCon")), Value(int16_t(2))})
-                              .toString();
-        } catch (const corvalt::Error& e) {
-            Host().logError(QStringLiteral("frmC_FisaSal::LayoutControls"), e.numberAndDescription());
-        }
-        put(r, "DBtx_AvaCon", caption);
-    }
-    put(r, "DBtx_AlteAvans", QStringLiteral("Alte avansuri :"));
-    put(r, "DBtx_Disponibil", QStringLiteral("Disponibil :"));
-    put(r, "DBtx_DeRetinut", QStringLiteral("Necesar :"));
-    put(r, "DBtx_Retineri", QStringLiteral("Retinut :"));
-    if (on(GCf_CuPremSpec)) put(r, "DBtx_PremSpec", QStringLiteral("Premii spec. :"));
-    if (int(num0(GCf_ModCReal)) == 255) put(r, "DBtx_CheltuieliProf", QStringLiteral("CheltProfDecontate:"));
-    put(r, "DBtx_AjutDeces", QStringLiteral("Aj. deces BASS :"));
-    if (on(GCf_CuNeimpo)) put(r, "DBtx_Neimpo", QStringLiteral("Ajut. fd. unitate :"));
-    if (on(GCf_CuDifRestPl)) put(r, "DBtx_DifRestPl", QStringLiteral("Dif. rest pl. :"));
-
-    // The rest to pay: the first free row of the right column, whole rows.
-    modApp::WriteExecLog(QStringLiteral("6 yCoorRestPl0"));
-    r.newRow();
-    modApp::WriteExecLog(QStringLiteral("7 yCoorRestPl%1").arg(r.row));
-    setCaption(QStringLiteral("DBtx_RestPlata"), QStringLiteral(">>>   REST DE PLATA  <<< "));
-    static_cast<fernholt::DBTextBox*>(box(QStringLiteral("DBtx_RestPlata")))->setFormatString(FmtSuma);
-    placeItem(r, {QStringLiteral("DBtx_RestPlata")}, true);
-    setCaption(QStringLiteral("DBtx_RestPlCard"), QStringLiteral(">>> REST DE PLATA card <<<"));
-    static_cast<fernholt::DBTextBox*>(box(QStringLiteral("DBtx_RestPlCard")))->setFormatString(FmtSuma);
-    placeItem(r, {QStringLiteral("DBtx_RestPlCard")}, true);
+    sheet_.layOut(arhPrefix_, nrBeneficii_);
     adjustSize();
     // The identification grid beside the sheet shows as many of its columns as the
     // screen has room for, up to all of them: at its least it cuts its captions.
@@ -690,192 +158,690 @@ void frmC_FisaSal::LayoutControls() {
     wfZorvexInterface::SetItemState(aCod(), 1);
 }
 
-// ---- display ----
-
-Value frmC_FisaSal::field(const QString& column) const {
-    if (!rcsFisaSal_ || rcsFisaSal_->Eof()) return Value();
-    try {
-        auto f = rcsFisaSal_->Fields()->Item(column);
-        return f ? f->Value() : Value();
-    } catch (const corvalt::Error&) {
-        return Value();
-    }
-}
-
-double frmC_FisaSal::num(const QString& column) const {
-    return num0(field(column));
-}
-
-void frmC_FisaSal::RefreshValues(int16_t aHow) {
-    fillValues(aHow);
-    RefreshIdentGrid(aHow);
-}
-
-void frmC_FisaSal::fillValues(int16_t aHow) {
-    const bool net = netSums();
-    if (aHow < 1) {
-        for (QWidget* w : boxes_) {
-            const QString n = w->objectName();
-            if (n == QLatin1String("DBtx_Marca")) continue;
-            setText(n, QStringLiteral("0"));
-        }
-        for (const char* n : {"DBtx_Nume", "DBtx_CNP", "DBtx_Ind"}) setText(QLatin1String(n), QString());
-        for (const char* n : {"DBtx_TarOrar", "DBtx_Norma", "DBtx_ProcReal"}) setText(QLatin1String(n), QStringLiteral("0.00"));
-        label(QStringLiteral("lbMKSal"), QStringLiteral("MK salar"));
-        for (const CountCaption& cc : kCountCaptions)
-            if (captions_.contains(QLatin1String(cc.box))) setCaption(QLatin1String(cc.box), star(cc.caption));
-        return;
-    }
-    if (aHow != 1) return;
-    for (const auto& [b, column] : plainBoxes()) setText(b, plain(num(column)));
-    const auto sum = [&](std::initializer_list<const char*> columns) {
-        double s = 0;
-        for (const char* c : columns) s += num(QLatin1String(c));
-        return s;
-    };
-    setText(QStringLiteral("DBtx_Nume"), dasal::trimmedValue(field(QStringLiteral("Nume_Pren"))));
-    setText(QStringLiteral("DBtx_CNP"), dasal::trimmedValue(field(QStringLiteral("CNP"))));
-    setText(QStringLiteral("DBtx_Ind"), dasal::trimmedValue(field(QStringLiteral("Ind"))));
-    setText(QStringLiteral("Dbtx_ZileLucrLuna"), QString::number(GCf_ZiNorm));
-    const int mksal = int(num(QStringLiteral("mksal")));
-    const char* const mk[] = {"MK salar: brut", "MK salar: net/ore", "MK salar: net/zile"};
-    if (mksal >= 0 && mksal <= 2) label(QStringLiteral("lbMKSal"), QLatin1String(mk[mksal]));
-    setText(QStringLiteral("DBtx_TarOrar"), QString::number(num(QStringLiteral("TarifOrar")), 'f', GCf_InRon > 0 ? 4 : 2));
-    setText(QStringLiteral("DBtx_SalLuna"), plain(num(net ? QStringLiteral("SalNeg") : QStringLiteral("SalLuna"))));
-    setText(QStringLiteral("DBtx_Norma"), QString::number(num(QStringLiteral("Norma")), 'f', 2));
-    setText(QStringLiteral("DBtx_OreEfLuc"), plain(num(mksal < 2 ? QStringLiteral("OreEfLuc") : QStringLiteral("ZileEfLuc"))));
-    if (captions_.contains(QStringLiteral("DBtx_SalEfLuc")))
-        setCaption(QStringLiteral("DBtx_SalEfLuc"),
-                   (mksal < 2 ? QStringLiteral("ore) :      ") : QStringLiteral("zile) :     ")) +
-                       (net ? QStringLiteral("*") : QString()));
-    setText(QStringLiteral("DBtx_ProcReal"), QString::number(num(QStringLiteral("ProcReal")), 'f', 2));
-    for (const CountCaption& cc : kCountCaptions)
-        setCaption(QLatin1String(cc.box), star(cc.caption) + QLatin1Char(' ') + plain(num(QLatin1String(cc.column))) +
-                                              QLatin1String(cc.unit));
-    if (net) {
-        const double total = sum({"SalEfLuc", "LeiSpPerm", "LeiSpNepe", "LeiNoapte", "LeiSupli", "LeiConc", "LeiEvFam",
-                                  "LeiOblig", "LeiDeleg", "LeiCompConc"});
-        setText(QStringLiteral("DBtx_TotalNet"), plain(total));
-        QString brut = QStringLiteral("0");
-        try {
-            const corvalt::Currency g = mod_CalcBNNB::kBrutDinNet(
-                MonthParams::Current(), Value(total).toCurrency(), 0, 0, 0,
-                int16_t(num(QStringLiteral("tipanga"))), int16_t(num(QStringLiteral("TipContr"))), 0, 0, 0,
-                Value(0.0).toCurrency());
-            brut = plain(Value(g).toDouble());
-        } catch (const corvalt::Error& e) {
-            Host().logError(QStringLiteral("frmC_FisaSal::RefreshValues"), e.numberAndDescription());
-        }
-        setText(QStringLiteral("DBtx_TotalNetBrut"), brut);
-    }
-    setText(QStringLiteral("DBtx_Premii"), plain(sum({"PremBrut1", "PremBrut2"})));
-    if (GCf_DimBrutL118 < 1) {
-        setText(QStringLiteral("DBtx_Brut"), plain(num(QStringLiteral("Brut"))));
-        setText(QStringLiteral("DBtx_CasBrut"), plain(num(QStringLiteral("CastigBrut"))));
-    } else {
-        setText(QStringLiteral("DBtx_Brut"), plain(sum({"Brut", "ValBrutDimL118"})));
-        setText(QStringLiteral("DBtx_CasBrut"), plain(sum({"CastigBrut", "ValCastigBrutDimL118"})));
-        setText(QStringLiteral("DBtx_BrutL118"), plain(num(QStringLiteral("Brut"))));
-        setText(QStringLiteral("DBtx_CasBrutL118"), plain(num(QStringLiteral("CastigBrut"))));
-    }
-    // Sums in which one missing term makes the whole value 0.
-    const auto strict = [&](std::initializer_list<std::pair<const char*, int>> terms) {
-        double s = 0;
-        for (const auto& [c, sign] : terms) {
-            const Value v = field(QLatin1String(c));
-            if (v.isNull() || v.isEmpty()) return 0.0;
-            s += sign * num0(v);
-        }
-        return s;
-    };
-
-    setText(QStringLiteral("DBtx_AlteImpo"), plain(sum({"AlteImpo", "dobanda1", "dobanda2"})));
-    double b = 0;
-    for (const char* c : kBenefitDeductions) b += num(QLatin1String(c));
-    const double sport = num(QStringLiteral("LeiSportAngajatDedLC"));
-    setText(QStringLiteral("DBtx_DedTot"),
-            plain(sum({"DedPersBzEf", "DedPersSupliEf", "DedSupliEf", "AlteDedEf", "PrimaSanDedLCEf", "SumaDedImp"}) + b +
-                  sport));
-    const double dedCAS = num(QStringLiteral("sumadedcas")) + b, dedCASS = num(QStringLiteral("sumadedcass")) + b,
-                 dedCAM = num(QStringLiteral("sumadedcam")) + b;
-    setText(QStringLiteral("DBtx_SumaDedCAS"), plain(dedCAS));
-    setText(QStringLiteral("DBtx_SumaDedCASS"), plain(dedCASS));
-    setText(QStringLiteral("DBtx_SumaDedCAM"), plain(dedCAM));
-    // Each base box shows the base its contribution is charged on: from 2023 the run
-    // charges the pension, health and work-insurance contributions on the base less
-    // the untaxed part of the minimum wage and the deductible benefits (the "SumaDed"
-    // box beside it), never on less than nothing; the health base within its ceiling.
-    const auto charged = [&](double base, double deduction) {
-        return from2023() ? std::max(0.0, base - deduction) : base;
-    };
-    const double casBase = strict({{"baza_cicas", 1}, {"Bc_CiCASFB", 1}});
-    setText(QStringLiteral("DBtx_BCCiCAS"), plain(casBase == 0 ? 0.0 : charged(casBase, dedCAS)));
-    double cassBase = num(QStringLiteral("baza_ciass"));
-    if (GCf_CASSplaf == 1 || GCf_CASSplaf == 3) cassBase = std::min(cassBase, num0(GCf_SalMed) * GCf_NrSMedASS);
-    setText(QStringLiteral("DBtx_BCCiAsS"), plain(charged(cassBase, dedCASS)));
-    const double camBase = charged(num(QStringLiteral("Baza_CAsM")), dedCAM);
-    setText(QStringLiteral("DBtx_BCCAM"), plain(camBase));
-    // The employer's work-insurance contribution on that base, this employee's part
-    // rounded on its own (the summary rounds the unit's total once).
-    try {
-        setText(QStringLiteral("DBtx_CAM"),
-                plain(Value(myModSF::kCAsM(MonthParams::Current(), Value(camBase).toCurrency(), corvalt::Currency(),
-                                           int16_t(num(QStringLiteral("BenefFC")))))
-                          .toDouble()));
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("frmC_FisaSal::RefreshValues"), e.numberAndDescription());
-        setText(QStringLiteral("DBtx_CAM"), QStringLiteral("0"));
-    }
-    // What the unit pays in the employee's name besides the benefits' share: the
-    // contributions on the base made up to the minimum wage (ordinance 16/2022) and
-    // the transfer of 2018.
-    setText(QStringLiteral("DBtx_CASPlUnitate"), plain(sum({"CASPlUnitate", "CAS_ORD162022", "CAS_Oug32018"})));
-    setText(QStringLiteral("DBtx_CASSPlUnitate"), plain(sum({"CASSPlUnitate", "CASS_ORD162022", "CAsS_Oug32018"})));
-    // The rest to pay whole, as the slip's; and the part of it paid by card: the card
-    // part the unit keeps apart, or else the whole rest of an employee with a bank, as
-    // the summary and the bank lists pay it.
-    const double rest = num(QStringLiteral("RestPlata")), card = num(QStringLiteral("RestPlCard"));
-    setText(QStringLiteral("DBtx_RestPlata"), plain(rest + card));
-    setText(QStringLiteral("DBtx_RestPlCard"),
-            plain(card != 0 ? card : (num(QStringLiteral("CodBanca")) != 0 && rest > 0 ? rest : 0.0)));
-    setText(QStringLiteral("DBtx_SumaDedImp"), plain(num(QStringLiteral("sumadedimp")) + b + sport));
-    setText(QStringLiteral("DBtx_CastigNet"),
-            plain(strict({{"CastigBrut", 1},
-                          {"CiSom", -1},
-                          {"DifCiSom", -1},
-                          {"CiCAS", -1},
-                          {"DifCiCAS", -1},
-                          {"CiAsS", -1},
-                          {"DifCiAsS", -1},
-                          {"ImpozitLC", -1},
-                          {"ImpozitScutit", 1},
-                          {"DifImp", -1}})));
-    double alteAvans = sum({"AvantajeInAvans", "AlteAvans", "PremAva1", "PremAva2", "PremAva3", "PremAva4", "PremAva5",
-                            "PremAva6", "StimAva", "PremConNet", "PremAnAva", "PremVacAva"});
-    if (!net) alteAvans += num(QStringLiteral("benef"));
-    if (GCf_TichCadouContrib == 1) alteAvans += num(QStringLiteral("ValTichCadou"));
-    setText(QStringLiteral("DBtx_AlteAvans"), plain(alteAvans));
-    setText(QStringLiteral("DBtx_DifRestPl"), plain(sum({"DifRestPl", "DifRestPl2"})));
-    double avantaje = 0;
-    for (const auto& [c, flag] : kBenefits)
-        if (GCf_AlteDedNumerar[size_t(flag)] == 1) avantaje += num(QLatin1String(c));
-    setText(QStringLiteral("DBtx_AvantajeDed"), plain(avantaje));
-    setText(QStringLiteral("DBtx_DiurnaTotal"), plain(sum({"DiurnaRO_total", "DiurnaStrain_total"})));
-}
-
 void frmC_FisaSal::SetStateColors() {
     const QColor colour = StateColor(sheetState_);
-    QPalette p = lb_LunAn->palette();
+    QPalette p = sheet_.lunAn()->palette();
     p.setColor(QPalette::Window, colour);
-    lb_LunAn->setPalette(p);
-    for (QWidget* w : boxes_) {
+    sheet_.lunAn()->setPalette(p);
+    for (QWidget* w : sheet_.boxes()) {
         const QString n = w->objectName();
         if ((n == QLatin1String("DBtx_BrutL118") || n == QLatin1String("DBtx_CasBrutL118")) && GCf_DimBrutL118 <= 0)
             continue;
         static_cast<fernholt::DBTextBox*>(w)->setBackColor(corvalt::widgets::fromQColor(colour));
     }
-    if (xGridFisaSal_) gridCall(7, {3, 0, 0, qint64(colour.red()) | (qint64(colour.green()) << 8) |
+    if (xGridFisaSal_) ident_.call(7, {3, 0, 0, qint64(colour.red()) | (qint64(colour.green()) << 8) |
                                                (qint64(colour.blue()) << 16)});
+}
+
+QString frmC_FisaSal::Caption(const QString& name) const {
+    return sheet_.Caption(name);
+}
+
+QByteArray frmC_FisaSal::IdentLayout() {
+    return FisaSalIdent::layout();
+}
+
+corvalt::print::TabulorGrid* frmC_FisaSal::identGrid() const {
+    return xGridFisaSal_;
+}
+
+void frmC_FisaSal::RefreshIdentGrid(int16_t aHow) {
+    ident_.refresh(aHow);
+}
+
+QString frmC_FisaSal::IdentCell(int row, int col) const {
+    return ident_.cell(row, col);
+}
+
+void frmC_FisaSal::SetPluginLoader(PluginLoader* loader) {
+    loaderSlot() = loader;
+}
+
+// The unit's client rule plug-in is added to the window and placed at its top left,
+// never initialised nor called: the payroll run window's control of the same
+// identifier keeps its own context. False when it cannot be added.
+bool frmC_FisaSal::loadPlugin() {
+    particProgID_.clear();
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT PValue FROM resParam WHERE ResID='Corvalt.ParticCalcBrut'"));
+        if (rs && !rs->Eof()) particProgID_ = trimmedValue(rs->Fields()->Item(0)->Value());
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::Form_Load"), e.numberAndDescription());
+        particProgID_.clear();
+    }
+    if (particProgID_.isEmpty()) return true;
+    try {
+        PluginLoader& loader = loaderSlot() ? *loaderSlot() : PluginLoader::program();
+        xParticCalcBrut_ = loader.createParticCalcBrut(particProgID_, this, QStringLiteral("xParticCalcBrut"));
+    } catch (const corvalt::Error& e) {
+        const QString text = QStringLiteral("Eroare la incarcarea ParticCalcBrut.OCX - frmC_FisaSal::Form_Load");
+        Host().logError(text, e.numberAndDescription());
+        Host().messageBox(text + kBreak + e.numberAndDescription(), kTitle, kStopIcon);
+        xParticCalcBrut_ = nullptr;
+        particProgID_.clear();
+        if (fMain) QTimer::singleShot(0, fMain.data(), [] {
+            if (fMain) fMain->close();
+        });
+        return false;
+    }
+    if (QWidget* w = xParticCalcBrut_->widget()) {
+        w->move(0, 0);
+        w->show();
+        w->raise();
+    }
+    return true;
+}
+
+bool frmC_FisaSal::Init() {
+    if (opened_) return true;
+    opened_ = true;
+    if (!loadPlugin()) return false;
+    busy_ = true;
+    arhPrefix_ = InArh ? QStringLiteral("Arh") : QString();
+    createActions();
+    sheet_.lunAn()->setText(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QLatin1Char(' ') +
+                      (InArh ? QStringLiteral("(A) ") : QStringLiteral(" ")));
+    setWindowTitle(QStringLiteral("Fisa salariatului - ") + trimmedValue(GCf_DenUnit));
+    try {
+        auto rs = DBConn->Execute(QStringLiteral("SELECT count(*) NrBeneficii FROM p") + arhPrefix_ +
+                                  QStringLiteral("Extensii WHERE Cod_Unit = %1 AND Anul = %2 AND Luna = %3")
+                                      .arg(CCod_Unit)
+                                      .arg(GCf_A_s)
+                                      .arg(GCf_L_s));
+        nrBeneficii_ = rs && !rs->Eof() ? int16_t(num0(rs->Fields()->Item(0)->Value())) : 0;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::Form_Load"), e.numberAndDescription());
+    }
+    try {
+        ident_.setup();
+    } catch (const std::exception& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::Form_Load"), QString::fromUtf8(e.what()));
+    }
+    Actions()->show();
+    LayoutControls();
+    sheetState_ = -1;
+    RefreshValues(0);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, StateColor(sheetState_));
+    setPalette(p);
+    setAutoFillBackground(true);
+    SetStateColors();
+    auto* marca = static_cast<fernholt::DBTextBox*>(sheet_.boxes().value(QStringLiteral("DBtx_Marca")));
+    connect(
+        marca, &fernholt::DBTextBox::KeyPress, marca,
+        [](int16_t& ascii) {
+            if (ascii == '-' || ascii == '.') ascii = 0;
+        },
+        Qt::DirectConnection);
+    connect(marca, &fernholt::DBTextBox::Change, this, [this] {
+        if (!busy_) marcaChanged();
+    });
+    auto* nume = static_cast<fernholt::DBTextBox*>(sheet_.boxes().value(QStringLiteral("DBtx_Nume")));
+    connect(
+        nume, &fernholt::DBTextBox::KeyPress, nume, [this](int16_t&) { numeTyping_ = true; }, Qt::DirectConnection);
+    connect(nume, &fernholt::DBTextBox::Change, this, [this] {
+        if (!busy_) NameSearch();
+    });
+    connect(dbGrid_, &lattora::DBGrid::DblClick, this, [this] { takeName(); });
+    busy_ = false;
+    FinishLoad();
+    return true;
+}
+
+void frmC_FisaSal::createActions() {
+    wfActions* acts = Actions();
+    acts->DisableEvents = true;
+    acts->Clear();
+    const bool open = !InArh;
+    acts->Append(QStringLiteral("actPontaj"), 113, QStringLiteral("Pontaj"), false, open, false);
+    acts->Append(QStringLiteral("actSporuri"), 112, QStringLiteral("SporReal"), false, open, false);
+    acts->Append(QStringLiteral("actCalcul"), 114, QStringLiteral("Calcul"), false, open, false);
+    acts->Append(QStringLiteral("actFB"), 115, QStringLiteral("FoiBoala"), false, open, false);
+    acts->Append(QStringLiteral("actCoasig"), 116, QStringLiteral("Coasig."), false, open, false);
+    acts->Append(QStringLiteral("actAlteSume"), 117, QStringLiteral("Alte Sume"), false, open, false);
+    acts->Append(QStringLiteral("actRezFisaSal"), 118, QStringLiteral("Rezumat"), false, true, true);
+    acts->Append(QStringLiteral("actDateSalarizare"), 119, QStringLiteral("Date Salarizare"), false, open, false);
+    acts->Append(QStringLiteral("actCancel"), 121, QStringLiteral("Iesire"), false, true, true);
+    acts->DisableEvents = false;
+}
+
+void frmC_FisaSal::showEmployeeActions(bool on) {
+    for (const char* a : kEmployeeActions)
+        if (Actions()->Contains(QLatin1String(a))) Actions()->Item(QLatin1String(a))->setVisible(on);
+    Actions()->show();
+}
+
+void frmC_FisaSal::OnAfterLoad() {
+    TellHostActive();
+    focusMarca();
+}
+
+void frmC_FisaSal::focusMarca() {
+    if (auto* t = qobject_cast<fernholt::DBTextBox*>(sheet_.boxes().value(QStringLiteral("DBtx_Marca"))))
+        if (QWidget* e = t->getTextBox()) e->setFocus(Qt::OtherFocusReason);
+}
+
+int32_t frmC_FisaSal::marcaNumber() const {
+    return int32_t(leadingNumber(sheet_.text(QStringLiteral("DBtx_Marca"))));
+}
+
+void frmC_FisaSal::progress(bool on, const QString& text) {
+    if (on) {
+        wfZorvexInterface::Wrk().ShowProgress(0, 0, 0, 0);
+        if (!text.isEmpty()) wfZorvexInterface::Wrk().SetProgressText(text);
+    } else if (progressOn_) {
+        wfZorvexInterface::Wrk().HideProgress();
+    }
+    progressOn_ = on;
+}
+
+// The sheet of no employee: its state, colours and cleared boxes.
+void frmC_FisaSal::noEmployee(int16_t how) {
+    sheetState_ = -1;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, StateColor(sheetState_));
+    setPalette(p);
+    RefreshValues(how);
+    SetStateColors();
+}
+
+void frmC_FisaSal::marcaChanged() {
+    if (sheetState_ == -1) return;
+    showEmployeeActions(false);
+    noEmployee(0);
+}
+
+void frmC_FisaSal::DBtx_Marca_Validate() {
+    if (busy_) return;
+    busy_ = true;
+    struct Done {
+        frmC_FisaSal* w;
+        ~Done() {
+            w->progress(false);
+            w->busy_ = false;
+        }
+    } done{this};
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se aduc datele"));
+    const QString typed = sheet_.text(QStringLiteral("DBtx_Marca")).trimmed();
+    if (!mod_FrmCommon::IsPositive(typed)) {
+        sheet_.setText(QStringLiteral("DBtx_Marca"), QString());
+        focusMarca();
+        return;
+    }
+    const double n = leadingNumber(typed);
+    if (n > 2147483647.0) {
+        sheet_.setText(QStringLiteral("DBtx_Marca"), QString());
+        return;
+    }
+    const int32_t m = int32_t(n);
+    progress(true);
+    const QString refused = QStringLiteral("Nu aveti acces la marca %1...").arg(typed) + kBreak;
+    if (GCf_AccLimVIP >= 1 && !AccesVIP && OthersUtils::GetVIP(m) >= 1) {
+        progress(false);
+        Host().messageBox(refused + QStringLiteral("Marca %1 este VIP.").arg(typed), kTitle, kWarnIcon);
+        sheet_.setText(QStringLiteral("DBtx_Marca"), QString());
+        return;
+    }
+    if (GCf_AccLimLM >= 1 && !AccesLM && !OthersUtils::GetAccLMMarca(m)) {
+        progress(false);
+        Host().messageBox(refused + QStringLiteral("Marca %1 este la un LM la care nu aveti drepturi.").arg(typed),
+                          kTitle, kInfoIcon);
+        sheet_.setText(QStringLiteral("DBtx_Marca"), QString());
+        return;
+    }
+    wfZorvexInterface::SetBusy(true);
+    sheet_.setText(QStringLiteral("DBtx_Marca"), QString::number(m));
+    const QString a = arhPrefix_;
+    const QString sql =
+        QStringLiteral("SELECT Ex.*,Ps.*, Pn.CodBanca, Pn.CNP, Pc.CoNrTransa FROM p%1Extensii Ex, p%1Corvalt Ps, pPerson "
+                       "Pn, p%1ConcStat Pc WHERE Ps.Cod_Unit = %2 AND Ps.Anul = %3 AND Ps.Luna = %4 AND Ex.Cod_Unit = "
+                       "Ps.Cod_Unit AND Ex.Anul = Ps.Anul AND Ex.Luna = Ps.Luna AND Ex.Marca = Ps.Marca AND Pn.Cod_Unit "
+                       "= Ps.Cod_Unit AND Pn.Marca = Ps.Marca AND Ex.Cod_Unit = Pc.Cod_Unit AND Ex.Anul = Pc.Anul AND "
+                       "Ex.Luna = Pc.Luna AND Ex.Marca = Pc.Marca AND Ps.marca = %5")
+            .arg(a)
+            .arg(CCod_Unit)
+            .arg(GCf_A_s)
+            .arg(GCf_L_s)
+            .arg(m);
+    modApp::WriteExecLog(sql);
+    try {
+        rcsFisaSal_ = DBConn->Execute(sql);
+    } catch (const corvalt::Error& e) {
+        rcsFisaSal_.reset();
+        noEmployee(-1);
+        Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(), kContext);
+        progress(false);
+        Host().messageBox(QStringLiteral("Eroare la obtinere date de salarizare ...") + kBreak + e.numberAndDescription(),
+                          kTitle, kStopIcon);
+        focusMarca();
+        wfZorvexInterface::SetBusy(false);
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Erori la obtinere date..."));
+        return;
+    }
+    if (!rcsFisaSal_ || rcsFisaSal_->Eof()) {
+        rcsFisaSal_.reset();
+        sheetState_ = -1;
+        progress(false);
+        Host().messageBox(shell::NotInMonthText(QStringLiteral("Marca : %1 nu este in salarizare ...").arg(m)), kTitle,
+                          kInfoIcon);
+        noEmployee(0);
+        wfZorvexInterface::SetBusy(false);
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Negasit..."));
+        return;
+    }
+    if (!readIdentRow(m)) {
+        wfZorvexInterface::SetBusy(false);
+        return;
+    }
+    sheetState_ = 0;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, StateColor(sheetState_));
+    setPalette(p);
+    showEmployeeActions(true);
+    SetStateColors();
+    Host().logDebug(QStringLiteral(" RefreshValues (1) inainte"));
+    RefreshValues(1);
+    Host().logDebug(QStringLiteral(" RefreshValues (1) dupa"));
+    wfZorvexInterface::SetBusy(false);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Date aduse ... "));
+    dailyTimesheet(m);
+}
+
+// The employee's identification and employment data; a failed reading stops the
+// selection.
+bool frmC_FisaSal::readIdentRow(int32_t m) {
+    rcsFisaSalId_.reset();
+    try {
+        rcsFisaSalId_ = DBConn->Execute(
+            QStringLiteral("SELECT * FROM V_FisaSalarizare WHERE Cod_Unit = %1 AND Anul = %2 AND Luna = %3 AND Marca = %4")
+                .arg(CCod_Unit)
+                .arg(GCf_A_s)
+                .arg(GCf_L_s)
+                .arg(m));
+        return true;
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(), kContext);
+        progress(false);
+        Host().messageBox(QStringLiteral("Eroare la obtinerea datelor suplimentare (de identificare, incadrare, ....)"),
+                          kTitle, kStopIcon);
+        focusMarca();
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Eroare la obtinerea datelor..."));
+        return false;
+    }
+}
+
+// The employee's daily timesheet row, when the unit keeps daily timesheets.
+void frmC_FisaSal::dailyTimesheet(int32_t m) {
+    if (GCf_CuPontZi != 1) return;
+    try {
+        const QString table = QStringLiteral("p") + arhPrefix_ + QStringLiteral("PontZi");
+        auto rs = DBConn->Execute(QStringLiteral("SELECT Marca FROM ") + table + MonthRowWhere(m));
+        if (rs && !rs->Eof()) return;
+        DBConn->Execute(QStringLiteral("INSERT INTO %1 (Cod_Unit,Anul,Luna,Marca) VALUES (%2,%3,%4,%5)")
+                            .arg(table)
+                            .arg(CCod_Unit)
+                            .arg(GCf_A_s)
+                            .arg(GCf_L_s)
+                            .arg(m));
+    } catch (const corvalt::Error& e) {
+        Host().logDebug(QStringLiteral("[%1]").arg(e.number()) + e.description(), kContext);
+    }
+}
+
+void frmC_FisaSal::Actions_OnExecute(wfAction* action) {
+    const QString name = action->Name();
+    if (name == QLatin1String("actCancel")) {
+        close();
+    } else if (name == QLatin1String("actRezFisaSal")) {
+        rezumat();
+    } else if (name == QLatin1String("actSporuri")) {
+        sporuri();
+    } else if (name == QLatin1String("actCalcul")) {
+        Recalcul();
+    } else {
+        openInput(name);
+    }
+}
+
+void frmC_FisaSal::rezumat() {
+    const QString typed = sheet_.text(QStringLiteral("DBtx_Marca"));
+    const Value chosen = OpenPicker() ? OpenPicker()(this, typed) : PickEmployee(this, typed);
+    if (!chosen.isNull() && !chosen.isEmpty()) {
+        sheet_.setText(QStringLiteral("DBtx_Marca"), plainValue(chosen));
+        DBtx_Marca_Validate();
+    }
+    raise();
+    activateWindow();
+}
+
+void frmC_FisaSal::sporuri() {
+    QString lines;
+    for (int i = 0; i < kSlots; ++i) {
+        if (sp(kActivSp, i) <= 0) continue;
+        lines += QStringLiteral("\r") + trimmedValue(GCf_Sp(kDenScrSp, i)) + QStringLiteral(" = ") +
+                 QString::number(qint64(std::llround(sheet_.num(QStringLiteral("lei_Sp%1").arg(i)))));
+    }
+    Host().messageBox(lines, kTitle, kWarnIcon);
+}
+
+void frmC_FisaSal::openInput(const QString& action) {
+    const int32_t m = marcaNumber();
+    const bool reload = action == QLatin1String("actAlteSume") || action == QLatin1String("actDateSalarizare") ||
+                        action == QLatin1String("actPontaj");
+    if (action == QLatin1String("actPontaj"))
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Asteptati... Se incarca pontajul detaliat"));
+    bool opened = true;
+    try {
+        if (OpenInput()) {
+            OpenInput()(this, action, m);
+        } else if (action == QLatin1String("actCoasig")) {
+            auto* w = new frmC_PersIn;
+            if (w->Init(this, m)) w->ShowModal(this);
+            delete w;
+        } else if (action == QLatin1String("actPontaj")) {
+            // The timesheet, the certificates and the other sums live in libraries
+            // that build on this one.
+            opened = OpenOnEmployee(this, "frmC_Pontaj", "InitPontaj", false, m);
+        } else if (action == QLatin1String("actFB")) {
+            opened = OpenOnEmployee(this, "frmC_FB", "InitFrmFM", true, m);
+        } else if (action == QLatin1String("actAlteSume")) {
+            opened = OpenOnEmployee(this, "frmC_AlteSum", "InitAlteSume", false, m);
+        } else if (action == QLatin1String("actDateSalarizare")) {
+            ShowDaSalOnEmployee(this, m);
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(),
+                        QStringLiteral("frmC_FisaSal::Actions_OnExecute"));
+    }
+    if (!opened) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Fereastra nu este disponibila ..."));
+        focusMarca();
+        return;
+    }
+    if (reload) {
+        wfZorvexInterface::SetTextLCD(QString());
+        DBtx_Marca_Validate();
+    }
+    focusMarca();
+    raise();
+    activateWindow();
+    if (action != QLatin1String("actCoasig")) TellHostActive();
+}
+
+// ---- recalculation ----
+
+// Two type-01 certificates of one illness episode with different percentages:
+// certificates of the open month among themselves, and certificates of any other
+// month continued by or continuing one of the open month.
+bool frmC_FisaSal::sickLeaveWarning(int32_t m) {
+    try {
+        if (!stravon::CatalogueSnapshot::Of(*DBConn)->ObjectExists(QStringLiteral("V_CorvaltPrinting_AllpFoiBoala")))
+            return false;
+        const QString open = QStringLiteral("(%1.Anul*12+%1.Luna = %2)");
+        const QString other = QStringLiteral("(%1.Anul*12+%1.Luna <> %2)");
+        const int key = int(GCf_A_s) * 12 + GCf_L_s;
+        const QString continues = QStringLiteral("fb2.Se_CCMi = fb1.Se_CCM AND fb2.Nr_CCMi = fb1.Nr_CCM");
+        const QString continued = QStringLiteral("fb2.Se_CCM = fb1.Se_CCMi AND fb2.Nr_CCM = fb1.Nr_CCMi");
+        const auto part = [&](const char* tip, const QString& fb1Month, const QString& fb2Month, const QString& link) {
+            return QStringLiteral("SELECT '%1' || CAST(fb1.Luna AS VARCHAR(2)) || '.' || CAST(fb1.Anul AS VARCHAR(4)) AS "
+                                  "TipCM, fb1.marca, fb1.Se_CCM, fb1.Nr_CCM, fb1.Se_CCMi, fb1.Nr_CCMi, fb1.prclcfb AS "
+                                  "Procent, fb1.ZBCalTotale FROM V_CorvaltPrinting_AllpFoiBoala fb1 WHERE fb1.Cod_Unit = "
+                                  "%2 AND fb1.marca = %3 AND fb1.CodIAS = '01' AND %4 AND EXISTS (SELECT 1 FROM "
+                                  "V_CorvaltPrinting_AllpFoiBoala fb2 WHERE fb2.Cod_Unit = fb1.Cod_Unit AND fb2.marca = "
+                                  "fb1.marca AND fb2.CodIAS = '01' AND fb2.id_fb <> fb1.id_fb AND fb2.prclcfb <> "
+                                  "fb1.prclcfb AND %5 AND %6)")
+                .arg(QLatin1String(tip))
+                .arg(CCod_Unit)
+                .arg(m)
+                .arg(fb1Month.arg(QStringLiteral("fb1")).arg(key))
+                .arg(fb2Month.arg(QStringLiteral("fb2")).arg(key))
+                .arg(link);
+        };
+        const QString sameMonth = QStringLiteral("(%1.Anul*12+%1.Luna = fb1.Anul*12+fb1.Luna AND %2 = %2)");
+        const QString sql = part("CM initial ", open, sameMonth, continues) + QStringLiteral(" union all ") +
+                            part("CM continuare ", open, sameMonth, continued) + QStringLiteral(" union all ") +
+                            part("CM initial ", other, open, continues) + QStringLiteral(" union all ") +
+                            part("CM continuare ", other, open, continued);
+        modApp::WriteExecLog(sql);
+        auto rs = DBConn->Execute(sql);
+        if (rs && !rs->Eof()) {
+            Host().messageBox(
+                QStringLiteral("Exista CM de tip 01 din acelasi episod de boala, pentru care difera procentul!"), kTitle,
+                kWarnIcon);
+            return true;
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::Recalcul"), e.numberAndDescription());
+    }
+    return false;
+}
+
+void frmC_FisaSal::Recalcul() {
+    if (sheetState_ != 0) return;
+    if (!FisaSalComputeHook() || !FisaSalComputeAvailable() || !FisaSalComputeAvailable()()) {
+        wfZorvexInterface::SetTextLCD(QStringLiteral("Recalculul nu este disponibil ..."));
+        return;
+    }
+    const int32_t m = marcaNumber();
+    sickLeaveWarning(m);
+    DBtx_Marca_Validate();
+    if (sheetState_ != 0 || !rcsFisaSal_) return;
+    struct Off {
+        frmC_FisaSal* w;
+        ~Off() { w->progress(false); }
+    } off{this};
+    const int32_t marca = int32_t(sheet_.num(QStringLiteral("Marca")));
+    // A month that lacks a value of the computation computes only when the clerk says so.
+    if (!myModSF::ComputeDespiteGaps(myModSF::MonthGaps(MonthParams::Current(), marca))) return;
+    progress(true, QStringLiteral("Recalcul pentru marca %1 ...").arg(marca));
+    // What the computation writes and the month rows commit together or not at all;
+    // an incomplete month leaves the sheet with the values read before.
+    QList<Value> before;
+    for (int i = 0; i < rcsFisaSal_->Fields()->Count(); ++i) before << rcsFisaSal_->Fields()->Item(i)->Value();
+    const auto restore = [&] {
+        for (int i = 0; i < before.size(); ++i) rcsFisaSal_->Fields()->Item(i)->setValue(before.at(i));
+    };
+    // The month held from before the sheet's unit of work to its end, the store and its
+    // commit included, so that no closing takes the month between the computation and
+    // the store; refused (another work holds the month, or it was closed meanwhile),
+    // the clerk has been told and the sheet shows what it showed.
+    std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(shell::SheetWork(marca));
+    if (!held) return;
+    bool stored = false;
+    try {
+        stravon::DBSavepoint unit(*DBConn);
+        bool complete = false;
+        try {
+            complete = FisaSalComputeHook()(rcsFisaSal_, marca);
+            if (!complete)
+                Host().logError(QStringLiteral("Recalculul marcii %1 este incomplet; nu s-a salvat").arg(marca),
+                                QStringLiteral("frmC_FisaSal::Recalcul"));
+            if (complete) {
+                corvalt::Error failure(0, QString(), QString());
+                complete = ModSQLs::UpdCalcBrut(*rcsFisaSal_, &failure);
+                if (!complete)
+                    Host().logError(QStringLiteral("frmC_FisaSal::Recalcul"), failure.numberAndDescription());
+            }
+        } catch (const corvalt::Error& e) {
+            complete = false;
+            if (e.number() != 999)
+                Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(),
+                                QStringLiteral("frmC_FisaSal::Recalcul"));
+        }
+        if (complete) {
+            unit.Release();
+            stored = true;
+        } else {
+            unit.Rollback();
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::Recalcul"), e.numberAndDescription());
+    }
+    held.reset();
+    if (!stored) {
+        restore();
+        RefreshValues(1);
+        return;
+    }
+    RefreshValues(1);
+    progress(false);
+    wfZorvexInterface::SetTextLCD(QStringLiteral("Calcul efectuat ..."));
+}
+
+// ---- names ----
+
+QString frmC_FisaSal::nameText() const {
+    return QStringLiteral("TRIM(Ps.Nume_Pren) || ' ' || COALESCE(Ps.Ind, '')");
+}
+
+void frmC_FisaSal::NameSearch() {
+    if (!numeTyping_) return;
+    const QString typed = sheet_.text(QStringLiteral("DBtx_Nume")).trimmed();
+    names_.clear();
+    if (typed.isEmpty()) {
+        dbGrid_->hide();
+        dbGrid_->setDBDataSource(nullptr);
+        rcsNume_.reset();
+        return;
+    }
+    try {
+        // The typed text is matched literally, wildcards included, without regard
+        // to case or diacritics; the employees the user may not see are left out.
+        const QString sql = QStringLiteral("SELECT ") + nameText() + QStringLiteral(" AS Nume, Ps.Marca FROM p") +
+                            arhPrefix_ +
+                            QStringLiteral("Corvalt Ps WHERE Ps.Cod_Unit = %1 AND Ps.Anul = %2 AND Ps.Luna = %3 AND ")
+                                .arg(CCod_Unit)
+                                .arg(GCf_A_s)
+                                .arg(GCf_L_s) +
+                            DBUtils::SearchCondition(*DBConn, nameText(), typed, DBUtils::SearchAt::Anywhere) +
+                            EmployeeAccess::Restriction(QStringLiteral("Ps")) +
+                            QStringLiteral(" ORDER BY Nume");
+        auto rs = DBConn->Execute(sql);
+        while (rs && !rs->Eof()) {
+            names_ << trimmedValue(rs->Fields()->Item(0)->Value()) + QLatin1Char('|') +
+                          rs->Fields()->Item(1)->Value().toText();
+            rs->MoveNext();
+        }
+        if (rs && !rs->IsEmpty()) rs->MoveFirst();
+        if (rs) rs->Fields()->Item(QStringLiteral("Marca"))->setVisible(false);
+        rcsNume_ = rs;
+        dbGrid_->setDBDataSource(rcsNume_);
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("frmC_FisaSal::DBtx_Nume_Change"), e.numberAndDescription());
+        rcsNume_.reset();
+        dbGrid_->setDBDataSource(nullptr);
+    }
+    placeNameList();
+    dbGrid_->show();
+    dbGrid_->raise();
+}
+
+QStringList frmC_FisaSal::NameList() const {
+    return dbGrid_->isVisible() ? names_ : QStringList();
+}
+
+void frmC_FisaSal::takeName() {
+    if (!rcsNume_ || rcsNume_->IsEmpty() || rcsNume_->Eof() || rcsNume_->Bof()) {
+        dbGrid_->hide();
+        return;
+    }
+    const QString nume = trimmedValue(rcsNume_->Fields()->Item(QStringLiteral("Nume"))->Value());
+    const QString marca = rcsNume_->Fields()->Item(QStringLiteral("Marca"))->Value().toText().trimmed();
+    busy_ = true;
+    sheet_.setText(QStringLiteral("DBtx_Nume"), nume);
+    sheet_.setText(QStringLiteral("DBtx_Marca"), marca);
+    busy_ = false;
+    DBtx_Marca_Validate();
+    dbGrid_->hide();
+    numeTyping_ = false;
+}
+
+// The open month's employees the user may see, by name.
+QString frmC_FisaSal::NamePickerDefinition() const {
+    const QString sql = QStringLiteral("SELECT Ps.Marca, ") + nameText() + QStringLiteral(" AS Nume FROM p") + arhPrefix_ +
+                        QStringLiteral("Corvalt Ps WHERE Ps.Cod_Unit = %1 AND Ps.Anul = %2 AND Ps.Luna = %3")
+                            .arg(CCod_Unit)
+                            .arg(GCf_A_s)
+                            .arg(GCf_L_s) +
+                        EmployeeAccess::Restriction(QStringLiteral("Ps")) + QStringLiteral(" ORDER BY nume");
+    return QStringLiteral("<DBRecordset>\r\n<SQLStatement><![CDATA[") + sql +
+           QStringLiteral("]]></SQLStatement>\r\n<Fields>\r\n"
+                          "\t<Field Name='marca'>\r\n\t\t<DataType>200</DataType>\r\n\t\t<Size>10</Size>\r\n"
+                          "\t\t<Precision>255</Precision>\r\n\t\t<AllowNull>False</AllowNull>\r\n"
+                          "\t\t<Visible>0</Visible>\r\n\t\t<MapTo>1</MapTo>\r\n\t</Field>\r\n"
+                          "\t<Field Name='Nume'>\r\n\t\t<DataType>200</DataType>\r\n\t\t<Size>61</Size>\r\n"
+                          "\t\t<Precision>0</Precision>\r\n\t\t<AllowNull>True</AllowNull>\r\n"
+                          "\t\t<MapTo>2</MapTo>\r\n\t</Field>\r\n</Fields>\r\n</DBRecordset>");
+}
+
+std::function<std::pair<Value, Value>(frmC_FisaSal*, const QString&)>& frmC_FisaSal::OpenNamePicker() {
+    static std::function<std::pair<Value, Value>(frmC_FisaSal*, const QString&)> open;
+    return open;
+}
+
+void frmC_FisaSal::namePicker() {
+    std::pair<Value, Value> chosen;
+    const QString definition = NamePickerDefinition();
+    if (OpenNamePicker()) {
+        chosen = OpenNamePicker()(this, definition);
+    } else {
+        LookUpSelected = false;
+        auto* look = new frmLookUp();
+        if (look->Init(definition, QString(), QStringLiteral("Select: Numele si prenumele"))) look->ShowModal(this);
+        delete look;
+        if (LookUpSelected) chosen = {LookUpID, LookUpValue};
+    }
+    if (chosen.first.isNull() || chosen.first.isEmpty()) return;
+    busy_ = true;
+    sheet_.setText(QStringLiteral("DBtx_Nume"), trimmedValue(chosen.second));
+    sheet_.setText(QStringLiteral("DBtx_Marca"), chosen.first.toText().trimmed());
+    busy_ = false;
+    // The employee is loaded when the number is next validated.
+    focusMarca();
+}
+
+// ---- keys ----
+
+bool frmC_FisaSal::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this) return wfForm::eventFilter(watched, event);
+    const QString name = w->property("corvaltControl").toString();
+    if (event->type() == QEvent::FocusOut && !busy_ && name == QLatin1String("DBtx_Marca")) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && sheetState_ == -1 &&
+            !sheet_.text(name).trimmed().isEmpty())
+            DBtx_Marca_Validate();
+    }
+    if (event->type() == QEvent::FocusIn && name == QLatin1String("DBtx_Marca"))
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) dbGrid_->hide();
+        if (name == QLatin1String("DBtx_Nume")) {
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                sheet_.text(name).trimmed().isEmpty()) {
+                namePicker();
+                return true;
+            }
+            if (key->key() == Qt::Key_Down && dbGrid_->isVisible()) {
+                dbGrid_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+        if (inNameList(w) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            takeName();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && name == QLatin1String("DBtx_Marca")) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            DBtx_Marca_Validate();
+            focusMarca();
+            return true;
+        }
+    }
+    return wfForm::eventFilter(watched, event);
 }
 
 }  // namespace corvalt::staff

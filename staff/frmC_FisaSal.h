@@ -5,8 +5,9 @@
 // the unit uses, in two columns. The sheet edits nothing: it opens the windows that
 // edit the employee's inputs and recomputes this one employee on demand.
 //
-// Building, the arrangement by configuration and the display are here; the
-// selection, the actions and the recalculation in frmC_FisaSalSelect.cpp.
+// The boxes, their arrangement by configuration and their values are the sheet's
+// (FisaSalSheet), the identification grid its own (FisaSalIdent); the opening,
+// the selection, the actions and the recalculation are here.
 #pragma once
 
 #include <QFont>
@@ -20,6 +21,8 @@
 
 #include "platform/value/Value.h"
 #include "shell/wfForm.h"
+#include "staff/FisaSalIdent.h"
+#include "staff/FisaSalSheet.h"
 
 namespace corvalt::shell {
 class PluginLoader;
@@ -59,11 +62,7 @@ class frmC_FisaSal : public wfForm {
 public:
     // Where an item of the sheet stands: column 0 (left) or 1 (right), row within
     // the column, half 0 or 1 of the row. Header boxes have column -1.
-    struct Place {
-        int column = -1;
-        int row = 0;
-        int half = 0;
-    };
+    using Place = FisaSalSheet::Place;
 
     explicit frmC_FisaSal(QWidget* parent = nullptr);
     ~frmC_FisaSal() override;
@@ -74,7 +73,7 @@ public:
     void RefreshValues(int16_t aHow);
     void SetStateColors();
     void LayoutControls();
-    int16_t GetNrOfLines() const { return 30; }
+    int16_t GetNrOfLines() const { return FisaSalSheet::kNrOfLines; }
     // The recalculation of the employee shown (the action actCalcul).
     void Recalcul();
     // The employees of the open month whose name holds the typed text, in the name
@@ -86,12 +85,12 @@ public:
     int16_t sheetState() const { return sheetState_; }
     bool progressOn() const { return progressOn_; }
     int16_t nrBeneficii() const { return nrBeneficii_; }
-    int32_t nrImpScutit() const { return nrImpScutit_; }
+    int32_t nrImpScutit() const { return sheet_.nrImpScutit(); }
     const std::shared_ptr<stravon::DBRecordset>& rcsFisaSal() const { return rcsFisaSal_; }
     // The items shown, in the order the layout placed them, and where each stands.
-    const QStringList& Placed() const { return placed_; }
-    Place PlaceOf(const QString& name) const { return places_.value(name); }
-    int RowsPerColumn() const { return rowsPerColumn_; }
+    const QStringList& Placed() const { return sheet_.Placed(); }
+    Place PlaceOf(const QString& name) const { return sheet_.PlaceOf(name); }
+    int RowsPerColumn() const { return sheet_.RowsPerColumn(); }
     // The caption of a box ("" when it has none).
     QString Caption(const QString& box) const;
     static QColor StateColor(int state);
@@ -121,22 +120,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Cursor;
-
-    // building (frmC_FisaSal.cpp)
-    void buildControls();
-    QWidget* box(const QString& name);
-    QLabel* label(const QString& name, const QString& caption);
-    void setCaption(const QString& box, const QString& caption);
-    void setText(const QString& name, const QString& value);
-    QString text(const QString& name) const;
-    corvalt::Value field(const QString& column) const;
-    double num(const QString& column) const;
-    void fillValues(int16_t aHow);
-    void placeItem(Cursor& c, const QStringList& names, bool wholeRow = false);
-    void resetPlaces();
-
-    // selection and actions (frmC_FisaSalSelect.cpp)
     void createActions();
     void marcaChanged();
     void showEmployeeActions(bool on);
@@ -157,19 +140,13 @@ private:
     bool loadPlugin();
     bool readIdentRow(int32_t m);
 
-    // identification grid (frmC_FisaSalIdent.cpp)
-    void setupIdentGrid();
-    void spreadIdentTexts();
-    QVariant gridCall(int dispId, QVariantList args);
-
     int16_t sheetState_ = -1;
     int16_t nrBeneficii_ = 0;
-    int32_t nrImpScutit_ = 0;
     bool opened_ = false;
     bool busy_ = false;
     bool progressOn_ = false;
     bool numeTyping_ = false;
-    lattora::DBGrid* dbGrid_ = nullptr;
+    lattora::DBGrid* dbGrid_ = nullptr;  // the sheet's name list
     std::shared_ptr<stravon::DBRecordset> rcsNume_;
     QStringList names_;  // the name list's rows, "name|number"
     QString arhPrefix_;
@@ -177,18 +154,9 @@ private:
     corvalt::plugins::IParticCalcBrut* xParticCalcBrut_ = nullptr;
     std::shared_ptr<stravon::DBRecordset> rcsFisaSal_;
     std::shared_ptr<stravon::DBRecordset> rcsFisaSalId_;
-    corvalt::print::TabulorGrid* xGridFisaSal_ = nullptr;
-    QFont fontBold_, fontNormal_;
-
-    QMap<QString, QWidget*> boxes_;
-    QMap<QString, QLabel*> captions_;
-    QMap<QString, QLabel*> labels_;
-    QMap<QString, QWidget*> cells_;  // the cell of an item of the two columns
-    QMap<QString, Place> places_;
-    QStringList placed_;
-    int rowsPerColumn_ = 30;
-    QGridLayout* grid_ = nullptr;
-    QLabel* lb_LunAn = nullptr;
+    corvalt::print::TabulorGrid* xGridFisaSal_ = nullptr;  // the sheet's identification grid
+    FisaSalSheet sheet_{this, rcsFisaSal_};
+    FisaSalIdent ident_{rcsFisaSalId_};
 };
 
 }  // namespace corvalt::staff

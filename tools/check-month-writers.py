@@ -42,7 +42,7 @@ SANCTIONED = {
     # The door itself: a save over rows changed since shown puts back what it must.
     "shell/SavedRows.cpp": "the door (KeepOthers)",
     # Saves through the door with the rows watched (BeginWatchedSave).
-    "staff/frmC_DaSalSave.cpp:ValDaSal": "BeginWatchedSave (frmC_DaSal::beginSave)",
+    "staff/DaSalSave.cpp:save": "BeginWatchedSave (DaSalSave::begin, for frmC_DaSal::ValDaSal)",
     "staff/modSQLsDaSal.cpp": "built for frmC_DaSal::ValDaSal",
     "time/monthly/PontajSave.cpp": "BeginWatchedSave (PontajSave::PutValuesInDB)",
     "staff/modSQLsPontaj.cpp": "built for frmC_Pontaj::PutValuesInDB",
@@ -63,9 +63,9 @@ SANCTIONED = {
     "pay/mod_CalcTurbo.cpp": "MonthHold (frmC_ProgBar's actTurbo holds the month for kT_CalcTurbo)",
     "time/annualleave/mod_Conced.cpp:PrelGenBzConc": "MonthHold (the leave bases' take-over of the month)",
     # Saves of one employee's rows through the door (BeginMonthSave, PassMonthDoor).
-    "staff/frmC_DaSalSave.cpp:DelDaSal": "BeginMonthSave",
-    "staff/frmC_DaSalSelect.cpp:recountDependants": "MonthDoorRefusal (left undone while shut)",
-    "staff/frmC_DaSalRules.cpp:UpdTichMasa": "MonthDoorRefusal (left undone while shut)",
+    "staff/DaSalSave.cpp:remove": "BeginMonthSave (for frmC_DaSal::DelDaSal)",
+    "staff/DaSalLoad.cpp:recountDependants": "MonthDoorRefusal (left undone while shut)",
+    "staff/DaSalRules.cpp:UpdTichMasa": "MonthDoorRefusal (left undone while shut)",
     "staff/modSQLsNewRows.cpp:InsCorvaltGol": "built for frmC_DaSal::InitStrictDaSal (BeginMonthSave)",
     "staff/MissingDays.cpp:StartMonthHours": "called by frmC_DaSal::InitStrictDaSal (BeginMonthSave)",
     "staff/frmC_DaPersSave.cpp:UpdZLipsa": "PassMonthDoor",

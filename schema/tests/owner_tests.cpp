@@ -50,7 +50,7 @@ const std::vector<StarJoin>& starJoins() {
          {"pExtensii", "pCorvalt"},
          {{"pPerson", "CodBanca"}, {"pConcStat", "CoNrTransa"}},
          true},
-        {"staff/frmC_FisaSalSelect.cpp (the pay sheet)",
+        {"staff/frmC_FisaSal.cpp (the pay sheet)",
          {"pExtensii", "pCorvalt"},
          {{"pPerson", "CodBanca"}, {"pPerson", "CNP"}, {"pConcStat", "CoNrTransa"}},
          true},

@@ -1,7 +1,5 @@
-// The salary data window: the save of the edited employee in one transaction (with
-// the plug-in's own columns), the copy of the saved values into the window's
-// record sets, and the removal of the employee from the month.
-#include <QApplication>
+// The salary data window's save and removal of the shown employee.
+#include "staff/DaSalSave.h"
 
 #include "data/DBConnection.h"
 #include "data/DBField.h"
@@ -21,7 +19,9 @@
 #include "staff/MonthKeyRows.h"
 #include "staff/PersonValues.h"
 #include "staff/SalaryEntry.h"
-#include "staff/frmC_DaSal.h"
+#include "staff/DaSalBoxes.h"
+#include "staff/DaSalPluginHost.h"
+#include "staff/DaSalRules.h"
 #include "staff/frmC_DaSalCommon.h"
 
 namespace corvalt::staff {
@@ -62,7 +62,7 @@ void run(const QString& sql) {
 
 }  // namespace
 
-QString frmC_DaSal::missingRateHours(double oreZi) {
+QString DaSalSave::missingRateHours(double oreZi) {
     if (!(oreZi > 0)) return QStringLiteral("Ore/zi ale angajatului lipsesc (0).");
     const QString month = QStringLiteral("Lipseste din parametrii lunii ") +
                           modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QStringLiteral(": ");
@@ -71,7 +71,7 @@ QString frmC_DaSal::missingRateHours(double oreZi) {
     return QString();
 }
 
-QString frmC_DaSal::changedSinceRead(int32_t marca, const QString& name) {
+QString DaSalSave::changedSinceRead(int32_t marca, const QString& name) {
     return QStringLiteral("Datele de salarizare ale marcii %1 - %2 au fost modificate de la afisare (de alt "
                           "utilizator sau de calculul salariilor).")
                .arg(marca)
@@ -80,96 +80,92 @@ QString frmC_DaSal::changedSinceRead(int32_t marca, const QString& name) {
            QStringLiteral("Salvati numai ce ati modificat? Celelalte valori, si cele calculate, raman cum sunt acum.");
 }
 
-bool frmC_DaSal::ValDaSal() {
-    // A value still being typed is validated and taken first.
-    if (QWidget* f = QApplication::focusWidget(); f && f->window() == this) {
-        const QString name = f->property("corvaltControl").toString();
-        if (!name.isEmpty()) validate(name);
-    }
-    if (xParticDaSal_) {
+DaSalSave::Result DaSalSave::save() {
+    if (plugin_.plugin()) {
         try {
-            xParticDaSal_->xReCalc();
+            plugin_.plugin()->xReCalc();
         } catch (const corvalt::Error& e) {
             // Nothing is stored from a recomputation that failed.
-            Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - xReCalc"), e.numberAndDescription());
+            Host().logError(QStringLiteral("DaSalSave::ValDaSal - xReCalc"), e.numberAndDescription());
             Host().messageBox(QStringLiteral("Eroare de actualizare ...") + kBreak + e.numberAndDescription(), kTitle,
                               kInfoIcon);
-            return false;
+            return Result::Failed;
         }
     }
     // The hourly rates divide by the month's days times the hours a day: without
     // one of them nothing can be saved right. One box says which is missing, and
     // the window stays editing with nothing stored.
-    const double oreZi = num(QStringLiteral("DBtx_OreZi"));
+    const double oreZi = b_.num(QStringLiteral("DBtx_OreZi"));
     if (const QString missing = missingRateHours(oreZi); !missing.isEmpty()) {
         Host().messageBox(QStringLiteral("Numarul de ore de calcul trebuie sa fie pozitiv ...") + kBreak + missing,
                           kTitle, kStopIcon);
-        if (!(oreZi > 0)) focusTo(QStringLiteral("DBtx_OreZi"));
-        return false;
+        if (!(oreZi > 0)) b_.focusTo(QStringLiteral("DBtx_OreZi"));
+        return Result::Failed;
     }
     busy_ = true;
     // The hourly rates of the record set.
     const ModSQLs::HourlyRates rates =
-        ModSQLs::DaSalHourlyRates(num(QStringLiteral("DBtx_SalBaza")), num(QStringLiteral("DBtx_SalNeg")),
-                                  code(QStringLiteral("DBcb_MkSal")), oreZi, code(QStringLiteral("DBcb_Retea")));
+        ModSQLs::DaSalHourlyRates(b_.num(QStringLiteral("DBtx_SalBaza")), b_.num(QStringLiteral("DBtx_SalNeg")),
+                                  b_.code(QStringLiteral("DBcb_MkSal")), oreZi, b_.code(QStringLiteral("DBcb_Retea")));
     const double toLun = rates.toLun, toMed = rates.toMed, tarif = rates.tarifOrar;
     try {
-        if (rcsCorvalt_ && !rcsCorvalt_->Eof()) {
-            rcsCorvalt_->Fields()->Item(QStringLiteral("TOLun"))->setValue(Value(toLun));
-            rcsCorvalt_->Fields()->Item(QStringLiteral("TOMed"))->setValue(Value(toMed));
-            rcsCorvalt_->Fields()->Item(QStringLiteral("TarifOrar"))->setValue(Value(tarif));
+        if (r_.rcsCorvalt && !r_.rcsCorvalt->Eof()) {
+            r_.rcsCorvalt->Fields()->Item(QStringLiteral("TOLun"))->setValue(Value(toLun));
+            r_.rcsCorvalt->Fields()->Item(QStringLiteral("TOMed"))->setValue(Value(toMed));
+            r_.rcsCorvalt->Fields()->Item(QStringLiteral("TarifOrar"))->setValue(Value(tarif));
         }
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - TarifOrar"), e.numberAndDescription());
+        Host().logError(QStringLiteral("DaSalSave::ValDaSal - TarifOrar"), e.numberAndDescription());
     }
-    if (GCf_CuL285 != 0) CalcSalBaza_L118();
-    CalcSalBz();
+    if (GCf_CuL285 != 0) rules_.CalcSalBaza_L118();
+    rules_.CalcSalBz();
     try {
-        setText(QStringLiteral("DBtx_SalBaza"),
+        b_.setText(QStringLiteral("DBtx_SalBaza"),
                 WithSalaryEntry(
                     shell::WindowControls::Of(QStringLiteral("frmC_DaSal")),
                     [](myModSF::SalaryEntry& e) { return myModSF::kSalarBaza(MonthParams::Current(), e); })
                     .text());
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - kSalarBaza"), e.numberAndDescription());
+        Host().logError(QStringLiteral("DaSalSave::ValDaSal - kSalarBaza"), e.numberAndDescription());
     }
-    CalcTichMasa(true);
+    rules_.CalcTichMasa(true);
     try {
         WithSalaryEntry(shell::WindowControls::Of(QStringLiteral("frmC_DaSal")),
                         [](myModSF::SalaryEntry& e) { myModSF::kSumSpor(MonthParams::Current(), e, -1); });
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("frmC_DaSal::ValDaSal - kSumSpor"), e.numberAndDescription());
+        Host().logError(QStringLiteral("DaSalSave::ValDaSal - kSumSpor"), e.numberAndDescription());
     }
-    if (ticked(el("DBck_ScutCas", 0))) tick(el("DBck_ScutCas", 1), true);
-    if (ticked(el("DBck_ScutSom", 2))) tick(el("DBck_ScutSom", 1), true);
+    if (b_.ticked(el("DBck_ScutCas", 0))) b_.tick(el("DBck_ScutCas", 1), true);
+    if (b_.ticked(el("DBck_ScutSom", 2))) b_.tick(el("DBck_ScutSom", 1), true);
     busy_ = false;
 
-    const int32_t m = marcaNumber();
+    const int32_t m = b_.marcaNumber();
     SaveStart start = SaveStart::AsRead;
-    if (!beginSave(m, start)) return false;
+    if (!begin(m, start)) return Result::Failed;
     const bool restricted = start == SaveStart::Changed;
     try {
         run(ModSQLs::UpdCorvalt());
         run(ModSQLs::UpdPersonIndMese());
     } catch (const Reported&) {
         rollback();
-        return false;
+        return Result::Failed;
     } catch (const corvalt::Error& e) {
-        return failed(e, kInfoIcon);
+        failed(e, kInfoIcon);
+        return Result::Failed;
     }
     if (num0(GCf_NrTConc) >= 2) {
-        if (code(QStringLiteral("DBcb_NrTbCon")) <= 0) {
+        if (b_.code(QStringLiteral("DBcb_NrTbCon")) <= 0) {
             rollback();
             Host().messageBox(QStringLiteral("Trebuie sa selectati din care tabela se aplica transa de concediu pt. "
                                              "angajatul ") +
-                                  text(QStringLiteral("DBtx_NuPre")).trimmed() + QLatin1Char(' ') +
-                                  text(QStringLiteral("DBtx_Ind")) + QStringLiteral(" conform configurarii generale."),
+                                  b_.text(QStringLiteral("DBtx_NuPre")).trimmed() + QLatin1Char(' ') +
+                                  b_.text(QStringLiteral("DBtx_Ind")) + QStringLiteral(" conform configurarii generale."),
                               kTitle, kWarnIcon);
-            focusTo(QStringLiteral("DBcb_NrTbCon"));
-            return false;
+            b_.focusTo(QStringLiteral("DBcb_NrTbCon"));
+            return Result::Failed;
         }
         try {
-            DBConn->Execute(QStringLiteral("UPDATE pConcStat SET CoNrTransa = %1").arg(code(QStringLiteral("DBcb_NrTbCon"))) +
+            DBConn->Execute(QStringLiteral("UPDATE pConcStat SET CoNrTransa = %1").arg(b_.code(QStringLiteral("DBcb_NrTbCon"))) +
                             MonthRowWhere(m));
         } catch (const corvalt::Error& e) {
             rollback();
@@ -177,60 +173,55 @@ bool frmC_DaSal::ValDaSal() {
             Host().logError(QStringLiteral("[%1] ").arg(e.number()) + e.description());
             Host().messageBox(QStringLiteral("Eroare la actualizarea nr. de tabele de transe de concedii."), kTitle,
                               kStopIcon);
-            return false;
+            return Result::Failed;
         }
     }
     try {
-        if (xParticDaSal_) xParticDaSal_->ValDaSal();
+        if (plugin_.plugin()) plugin_.plugin()->ValDaSal();
     } catch (const corvalt::Error& e) {
-        return failed(e, kInfoIcon);
+        failed(e, kInfoIcon);
+        return Result::Failed;
     }
     // A failure of the extension row undoes the whole save and leaves the window
     // editing, like every other failure of the save.
     try {
         // What the plug-in's panel wrote of the row stays as it wrote it.
-        run(ModSQLs::UpdExtensii(xParticDaSal_ ? xParticDaSal_->OwnColumns() : QStringList()));
+        run(ModSQLs::UpdExtensii(plugin_.plugin() ? plugin_.plugin()->OwnColumns() : QStringList()));
     } catch (const Reported&) {
         rollback();
-        return false;
+        return Result::Failed;
     } catch (const corvalt::Error& e) {
-        return failed(e, kStopIcon);
+        failed(e, kStopIcon);
+        return Result::Failed;
     }
     try {
-        EndWatchedSave(watched_, start);
-        CommitWatchedSave(watched_);
+        EndWatchedSave(r_.watched, start);
+        CommitWatchedSave(r_.watched);
     } catch (const corvalt::Error& e) {
-        return failed(e, kStopIcon);
+        failed(e, kStopIcon);
+        return Result::Failed;
     }
-    mode_ = Shown;
-    PaintDaSal();
-    EnableDaSal(false);
-    UpdRcsDaSal();
-    focusTo(QStringLiteral("DBtx_Marca"));
-    browseSet();
-    // What stayed as the rows held it is shown as they hold it.
-    if (restricted) DBtx_Marca_Validate();
-    return true;
+    return restricted ? Result::SavedKept : Result::Saved;
 }
 
-std::vector<WatchedRow> frmC_DaSal::watchedRowsOf(int32_t marca) {
+std::vector<WatchedRow> DaSalSave::watchedRowsOf(int32_t marca) {
     return {MonthRow(QStringLiteral("Corvalt"), marca, kWorkedOut), MonthRow(QStringLiteral("Extensii"), marca)};
 }
 
-bool frmC_DaSal::beginSave(int32_t m, SaveStart& start) {
+bool DaSalSave::begin(int32_t m, SaveStart& start) {
     // Rows read for another employee (or none read) count as never read.
     std::vector<WatchedRow> rows = watchedRowsOf(m);
-    if (watched_.size() == rows.size() && watched_.front().where == rows.front().where) rows = std::move(watched_);
-    watched_ = std::move(rows);
+    if (r_.watched.size() == rows.size() && r_.watched.front().where == rows.front().where) rows = std::move(r_.watched);
+    r_.watched = std::move(rows);
     // A month row gone is said before any change: a row of its is no change.
     const auto changed = [this](const WatchedRow& r) {
-        return !watched_.front().before.empty() && !ChangedColumns(r.read, r.before).isEmpty();
+        return !r_.watched.front().before.empty() && !ChangedColumns(r.read, r.before).isEmpty();
     };
     try {
         start = BeginWatchedSave(
-            watched_,
+            r_.watched,
             [&] {
-                return Host().messageBox(changedSinceRead(m, text(QStringLiteral("DBtx_NuPre")).trimmed()), kTitle,
+                return Host().messageBox(changedSinceRead(m, b_.text(QStringLiteral("DBtx_NuPre")).trimmed()), kTitle,
                                          kYesNoDefaultNo) == corvalt::host::IDYES;
             },
             changed);
@@ -238,7 +229,7 @@ bool frmC_DaSal::beginSave(int32_t m, SaveStart& start) {
         return failed(e, kInfoIcon);
     }
     if (start == SaveStart::Declined) return false;
-    if (watched_.front().before.empty()) {
+    if (r_.watched.front().before.empty()) {
         rollback();
         Host().messageBox(QStringLiteral("Marca %1 nu mai este in salarizare in luna ").arg(m) +
                               modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QStringLiteral(" ..."),
@@ -255,18 +246,18 @@ bool frmC_DaSal::beginSave(int32_t m, SaveStart& start) {
     return true;
 }
 
-void frmC_DaSal::UpdRcsDaSal() {
+void DaSalSave::copyToRecords() {
     try {
-        if (!rcsCorvalt_ || rcsCorvalt_->Eof()) return;
-        const auto C = [&](const char* column, const Value& v) { rcsCorvalt_->Fields()->Item(QLatin1String(column))->setValue(v); };
+        if (!r_.rcsCorvalt || r_.rcsCorvalt->Eof()) return;
+        const auto C = [&](const char* column, const Value& v) { r_.rcsCorvalt->Fields()->Item(QLatin1String(column))->setValue(v); };
         const auto X = [&](const QString& column, const Value& v) {
-            if (rcsExtensii_ && !rcsExtensii_->Eof()) rcsExtensii_->Fields()->Item(column)->setValue(v);
+            if (r_.rcsExtensii && !r_.rcsExtensii->Eof()) r_.rcsExtensii->Fields()->Item(column)->setValue(v);
         };
-        const auto N = [&](const QString& box) { return Value(num(box)); };
-        const auto F = [&](const QString& box) { return Value(int32_t(ticked(box) ? 1 : 0)); };
-        const auto I = [&](const QString& combo) { return Value(int32_t(code(combo))); };
-        C("Nume_Pren", Value(text(QStringLiteral("DBtx_NuPre"))));
-        const QString ind = text(QStringLiteral("DBtx_Ind")).trimmed();
+        const auto N = [&](const QString& box) { return Value(b_.num(box)); };
+        const auto F = [&](const QString& box) { return Value(int32_t(b_.ticked(box) ? 1 : 0)); };
+        const auto I = [&](const QString& combo) { return Value(int32_t(b_.code(combo))); };
+        C("Nume_Pren", Value(b_.text(QStringLiteral("DBtx_NuPre"))));
+        const QString ind = b_.text(QStringLiteral("DBtx_Ind")).trimmed();
         C("Ind", Value(ind.isEmpty() ? QStringLiteral(" ") : ind));
         const std::pair<const char*, const char*> combos[] = {
             {"TipAnga", "DBcb_TipAng"},           {"TipContr", "DBcb_TipContr"},
@@ -306,26 +297,26 @@ void frmC_DaSal::UpdRcsDaSal() {
             C("SalNeg", N(QStringLiteral("DBtx_SalNeg")));
             C("MkSal", I(QStringLiteral("DBcb_MkSal")));
         }
-        if (rcsConcStat_ && !rcsConcStat_->Eof())
-            rcsConcStat_->Fields()->Item(QStringLiteral("CoNrTransa"))
-                ->setValue(Value(int32_t(num0(GCf_NrTConc) >= 2 ? code(QStringLiteral("DBcb_NrTbCon")) : 0)));
-        if (rcsPerson_ && !rcsPerson_->Eof())
-            rcsPerson_->Fields()->Item(QStringLiteral("Cod_Mese"))->setValue(I(QStringLiteral("DBcb_Mese")));
+        if (r_.rcsConcStat && !r_.rcsConcStat->Eof())
+            r_.rcsConcStat->Fields()->Item(QStringLiteral("CoNrTransa"))
+                ->setValue(Value(int32_t(num0(GCf_NrTConc) >= 2 ? b_.code(QStringLiteral("DBcb_NrTbCon")) : 0)));
+        if (r_.rcsPerson && !r_.rcsPerson->Eof())
+            r_.rcsPerson->Fields()->Item(QStringLiteral("Cod_Mese"))->setValue(I(QStringLiteral("DBcb_Mese")));
         if (num0(GCf_CuRealiz) > 0)
-            X(QStringLiteral("CuReal"), isShown(QStringLiteral("DBcb_CuRealiz")) ? I(QStringLiteral("DBcb_CuRealiz"))
+            X(QStringLiteral("CuReal"), b_.isShown(QStringLiteral("DBcb_CuRealiz")) ? I(QStringLiteral("DBcb_CuRealiz"))
                                                                                  : F(QStringLiteral("DBck_CuRealiz")));
         if (num0(GCf_KConcIndiv) == 0)
             X(QStringLiteral("ModKConc"), Value(int32_t(-1)));
         else
             X(QStringLiteral("ModKConc"),
-              Value(int32_t(code(QStringLiteral("DBcb_ModKCO")) == int32_t(num0(GCf_ParticConc))
+              Value(int32_t(b_.code(QStringLiteral("DBcb_ModKCO")) == int32_t(num0(GCf_ParticConc))
                                 ? -1
-                                : code(QStringLiteral("DBcb_ModKCO")))));
+                                : b_.code(QStringLiteral("DBcb_ModKCO")))));
         if (num0(GCf_CuAvans) > 0 && num0(GCf_CuAvansPlan) > 0) {
             if (num0(GCf_CuPrAvans) > 0) X(QStringLiteral("PrAva"), N(el("DBtx_AvaPlan", 0)));
             X(QStringLiteral("AvaPlan"), N(el("DBtx_AvaPlan", 1)));
         }
-        if (xParticDaSal_) xParticDaSal_->RefreshRcs();
+        if (plugin_.plugin()) plugin_.plugin()->RefreshRcs();
         for (int i = 0, j = 0; i < kSlots; ++i) {
             if (sbz(kActivSBz, i) <= 0) continue;
             if (sbz(kPrSBz, i) > 0) X(QStringLiteral("Pr_SalBz%1").arg(i), N(el("DBtx_PrSbz", j)));
@@ -354,17 +345,17 @@ void frmC_DaSal::UpdRcsDaSal() {
 // The employee leaves the month: his pay row and, by choice or by the server's
 // rule, his dependants, in one transaction. His extension, bases and leave rows
 // stay.
-void frmC_DaSal::DelDaSal() {
-    const int32_t m = marcaNumber();
-    const QString name = text(QStringLiteral("DBtx_NuPre"));
+bool DaSalSave::remove() {
+    const int32_t m = b_.marcaNumber();
+    const QString name = b_.text(QStringLiteral("DBtx_NuPre"));
     const QString title = QStringLiteral(" Atentie - STERGERE");
     const QString question = QStringLiteral("Sigur stergeti din salarizare marca : %1 ?").arg(m);
     if (Host().messageBox(question + kBreak + QStringLiteral("Nume : ") + name, title, kYesNoDefaultNo) !=
         corvalt::host::IDYES)
-        return;
+        return false;
     if (Host().messageBox(question + kBreak + QStringLiteral("Datele nu mai pot fi recuperate ..."), title,
                           kYesNoDefaultNo) != corvalt::host::IDYES)
-        return;
+        return false;
     bool transaction = false;
     try {
         bool withDependants = false;
@@ -380,7 +371,7 @@ void frmC_DaSal::DelDaSal() {
                                       kBreak + QStringLiteral("Nume : ") + name,
                                   QStringLiteral(" Atentie - STERGERE PERS AFLATE IN INTRETINERE"),
                                   kYesNoDefaultNo) == corvalt::host::IDYES;
-        if (!shell::BeginMonthSave(kTitle)) return;
+        if (!shell::BeginMonthSave(kTitle)) return false;
         transaction = true;
         DBConn->Execute(QStringLiteral("DELETE FROM pCorvalt") + MonthRowWhere(m));
         if (withDependants) DBConn->Execute(QStringLiteral("DELETE FROM pPersIn") + MonthRowWhere(m));
@@ -391,15 +382,12 @@ void frmC_DaSal::DelDaSal() {
         Host().logError(QStringLiteral("[%1]").arg(e.number()) + e.description(), QStringLiteral("frmC::DaSal-DelDaSal"));
         Host().messageBox(QStringLiteral("Eroare la stergerea din salarizare !") + kBreak + e.numberAndDescription(), kTitle,
                           kStopIcon);
-        return;
+        return false;
     }
     Host().messageBox(QStringLiteral("Marca : %1 a fost stearsa din salarizare ...").arg(m) + kBreak +
                           QStringLiteral("Nume : ") + name,
                       kTitle, kInfoIcon);
-    setText(QStringLiteral("DBtx_Marca"), QString());
-    marcaChanged();
-    rcsCorvalt_.reset();
-    browseSet();
+    return true;
 }
 
 }  // namespace corvalt::staff

@@ -1,6 +1,6 @@
-// The pay sheet's identification grid: the employee's personal and employment
-// data as a read-only form on the grid engine, its labels from the layout below,
-// its values from the employee's row of V_FisaSalarizare.
+// The pay sheet's identification grid.
+#include "staff/FisaSalIdent.h"
+
 #include <QFont>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "staff/frmC_DaSalCommon.h"
-#include "staff/frmC_FisaSal.h"
 #include "staff/PersonValues.h"
 
 namespace corvalt::staff {
@@ -193,31 +192,33 @@ const QString* codeList(const QString& column) {
 
 }  // namespace
 
-QByteArray frmC_FisaSal::IdentLayout() {
+QByteArray FisaSalIdent::layout() {
     return QByteArray(kIdentLayout);
 }
 
-corvalt::print::TabulorGrid* frmC_FisaSal::identGrid() const {
-    return xGridFisaSal_;
+FisaSalIdent::FisaSalIdent(const std::shared_ptr<stravon::DBRecordset>& rcsId) : rcsFisaSalId_(rcsId) {
+    fontNormal_ = QFont(QStringLiteral("MS Sans Serif"), 9);
+    fontBold_ = fontNormal_;
+    fontBold_.setBold(true);
 }
 
-QVariant frmC_FisaSal::gridCall(int dispId, QVariantList args) {
+QVariant FisaSalIdent::call(int dispId, QVariantList args) {
     return xGridFisaSal_->invoke(dispId, args);
 }
 
-void frmC_FisaSal::setupIdentGrid() {
-    gridCall(130, {13, 0, QString()});
-    gridCall(53, {IdentLayout()});
-    gridCall(63, {0, 0, 1});
-    gridCall(62, {0, 0, 1});
-    gridCall(66, {0});
-    gridCall(67, {0});
-    gridCall(7, {3, 0, 0, qint64(13434879)});
-    gridCall(12, {3, 0, 0, 1});
-    gridCall(116, {3, 0, 0, QVariant::fromValue(fontNormal_)});
-    gridCall(23, {3, 0, 0, 0});
+void FisaSalIdent::setup() {
+    call(130, {13, 0, QString()});
+    call(53, {layout()});
+    call(63, {0, 0, 1});
+    call(62, {0, 0, 1});
+    call(66, {0});
+    call(67, {0});
+    call(7, {3, 0, 0, qint64(13434879)});
+    call(12, {3, 0, 0, 1});
+    call(116, {3, 0, 0, QVariant::fromValue(fontNormal_)});
+    call(23, {3, 0, 0, 0});
     for (const IdentValue& v : kIdentValues)
-        if (v.check) gridCall(11, {0, v.row, v.col, 52516});
+        if (v.check) call(11, {0, v.row, v.col, 52516});
     // Each column as wide as its captions ("Date personale", "Casa de sanatate"), which
     // the layout's widths cut, up to a width that still leaves the next columns in
     // sight; the values come later and fit the boxes drawn for them.
@@ -227,14 +228,14 @@ void frmC_FisaSal::setupIdentGrid() {
     g->AutoFitColumns(1, 1, g->GetRowCount(), g->GetColCount());
     for (int c = 1; c <= g->GetColCount(); ++c)
         g->SetColWidth(c, std::max(drawn[size_t(c)], std::min(g->GetColWidth(c), kIdentCaptionWidth)));
-    spreadIdentTexts();
+    spreadTexts();
 }
 
 // Each caption and value is spread over the empty cells to its right, up to the next
 // caption or value of its row: a long caption ("Se plateste fond garantare (pt. pers.
 // contractual)") and a long value ("[CIM]Contract ind. munca", a work place's name)
 // are read whole in the room the form leaves them, the columns as wide as before.
-void frmC_FisaSal::spreadIdentTexts() {
+void FisaSalIdent::spreadTexts() {
     auto* g = xGridFisaSal_;
     const int rows = g->GetRowCount(), cols = g->GetColCount();
     std::vector<std::vector<char>> taken(size_t(rows) + 1, std::vector<char>(size_t(cols) + 2, 0));
@@ -256,10 +257,10 @@ void frmC_FisaSal::spreadIdentTexts() {
         }
 }
 
-void frmC_FisaSal::RefreshIdentGrid(int16_t aHow) {
+void FisaSalIdent::refresh(int16_t aHow) {
     if (!xGridFisaSal_) return;
     if (aHow < 1) {
-        for (const IdentValue& v : kIdentValues) gridCall(14, {v.row, v.col, QString()});
+        for (const IdentValue& v : kIdentValues) call(14, {v.row, v.col, QString()});
         return;
     }
     if (aHow != 1) return;
@@ -293,12 +294,12 @@ void frmC_FisaSal::RefreshIdentGrid(int16_t aHow) {
             const int code = text.trimmed().toInt(&isNumber);
             text = isNumber ? person::codeText(*list, code) : QString();
         }
-        gridCall(14, {v.row, v.col, text});
-        gridCall(116, {0, v.row, v.col, QVariant::fromValue(fontBold_)});
+        call(14, {v.row, v.col, text});
+        call(116, {0, v.row, v.col, QVariant::fromValue(fontBold_)});
     }
 }
 
-QString frmC_FisaSal::IdentCell(int row, int col) const {
+QString FisaSalIdent::cell(int row, int col) const {
     return xGridFisaSal_ ? xGridFisaSal_->GetCellValue(row, col) : QString();
 }
 

@@ -1,7 +1,6 @@
-// The salary data window as host of the unit's client rule plug-in: found by the
-// identifier of resParam 'Corvalt.ParticDaSal', added above the salary frame,
-// initialised with the window as its host variables, and the members of the
-// window it may reach by name.
+// The salary data window's hand-over to the unit's client rule plug-in.
+#include "staff/DaSalPluginHost.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -16,13 +15,13 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "pluginsdk/IHostWindows.h"
 #include "pluginsdk/IRuleControls.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
 #include "shell/Session.h"
 #include "shell/wfForm.h"
 #include "shell/wfMainForm.h"
-#include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSalCommon.h"
 
 namespace corvalt::staff {
@@ -82,32 +81,16 @@ private:
     QPointer<QLabel> caption_;
 };
 
-DaSalHostBox& frmC_DaSal::hostBox(const QString& name) {
+DaSalPluginHost::DaSalPluginHost() = default;
+DaSalPluginHost::~DaSalPluginHost() = default;
+
+corvalt::plugins::IHostBox& DaSalPluginHost::hostBox(const QString& name, QWidget* w, QLabel* caption) {
     auto& slot = hostBoxes_[name];
-    if (!slot) slot = std::make_shared<DaSalHostBox>(ctl(name), captions_.value(name));
+    if (!slot) slot = std::make_shared<DaSalHostBox>(w, caption);
     return *slot;
 }
 
-corvalt::plugins::IHostBox& frmC_DaSal::DBtx_Marca() {
-    return hostBox(QStringLiteral("DBtx_Marca"));
-}
-corvalt::plugins::IHostBox& frmC_DaSal::DBtx_Salar() {
-    return hostBox(QStringLiteral("DBtx_Salar"));
-}
-corvalt::plugins::IHostBox& frmC_DaSal::DBcb_LocM() {
-    return hostBox(QStringLiteral("DBcb_LocM"));
-}
-
-// The two rates of the configuration; every other name is empty.
-Value frmC_DaSal::GetValue(const QString& VarName) {
-    if (VarName == QLatin1String("GCf_CursSch")) return Value(GCf_CursSch);
-    if (VarName == QLatin1String("GCf_CursRef")) return Value(GCf_CursRef);
-    return Value();
-}
-
-// False when the identifier names a plug-in that cannot be added: the clerk is told,
-// the program is asked to end and the window goes.
-bool frmC_DaSal::loadPlugin() {
+bool DaSalPluginHost::load(QWidget* window, corvalt::host::IHostVars* vars, QVBoxLayout* right, QWidget* tabBefore) {
     particProgID_.clear();
     try {
         auto rs = DBConn->Execute(QStringLiteral("SELECT PValue FROM resParam WHERE ResID='Corvalt.ParticDaSal'"));
@@ -119,7 +102,7 @@ bool frmC_DaSal::loadPlugin() {
     if (particProgID_.isEmpty()) return true;
     try {
         PluginLoader& loader = pluginLoader() ? *pluginLoader() : PluginLoader::program();
-        xParticDaSal_ = loader.createParticDaSal(particProgID_, this, QStringLiteral("xParticDaSal"));
+        xParticDaSal_ = loader.createParticDaSal(particProgID_, window, QStringLiteral("xParticDaSal"));
     } catch (const corvalt::Error& e) {
         const QString text = QStringLiteral("Eroare la incarcarea ParticDasSal.OCX - frm_DaSal::FormInit");
         Host().logError(text, e.numberAndDescription());
@@ -135,7 +118,6 @@ bool frmC_DaSal::loadPlugin() {
     Value unit(CCod_Unit);
     bool inArh = InArh;
     int16_t year = GCf_A_s, month = GCf_L_s;
-    corvalt::host::IHostVars* vars = this;
     try {
         if (xParticDaSal_->Init(ws, unit, inArh, year, month, vars)) xParticDaSal_->PrepareControls();
     } catch (const corvalt::Error& e) {
@@ -144,14 +126,14 @@ bool frmC_DaSal::loadPlugin() {
     // At the top of the right-hand column, the salary frame below it; in the tab
     // order after the total deduction.
     if (QWidget* w = xParticDaSal_->widget()) {
-        right_->insertWidget(0, w);
-        setTabOrder(controls_.value(QStringLiteral("DBtx_DedTot")), w);
+        right->insertWidget(0, w);
+        QWidget::setTabOrder(tabBefore, w);
         w->show();
     }
     return true;
 }
 
-void frmC_DaSal::pluginRefresh(int16_t aHow) {
+void DaSalPluginHost::refresh(int16_t aHow) {
     if (!xParticDaSal_) return;
     try {
         xParticDaSal_->RefreshValues(aHow);
