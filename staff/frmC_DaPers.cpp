@@ -4,8 +4,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -41,8 +39,10 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
-#include "staff/PersonValues.h"
+#include "staff/DaPersLayout.h"
+#include "staff/DaPersStatements.h"
 #include "staff/OpenWindow.h"
+#include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
 #include "staff/frmC_DaPersModes.h"
 #include "staff/frmC_DaSupli.h"
@@ -59,85 +59,6 @@ using namespace person;
 namespace {
 
 const QString kWindow = QStringLiteral("frmC_DaPers");
-
-enum class Kind { Text, Check, Combo, Date, Display };
-
-// One control of the window: its name, caption, kind, frame and the pPerson column
-// it shows (empty when none).
-struct Def {
-    const char* name;
-    const char* caption;
-    Kind kind;
-    const char* frame;
-    const char* column;
-};
-
-// clang-format off
-const Def kControls[] = {
-    {"DBtx_Marca", "Marca :", Kind::Text, "fr_Id", "Marca"},
-    {"DBtx_Nume(0)", "Nume :", Kind::Text, "fr_Id", "Nume"},
-    {"DBtx_Nume(1)", "Prenume :", Kind::Text, "fr_Id", "Prenume"},
-    {"DBtx_Nume(2)", "Nume anterior :", Kind::Text, "fr_Id", "Anterior"},
-    {"DBtx_Ind", "Indice :", Kind::Text, "fr_Id", "Ind"},
-    {"DBtx_CNP", "Cod numeric personal :", Kind::Text, "fr_Id", "CNP"},
-    {"DBck_AcceptDaNast", "Accept data nasterii din CNP :", Kind::Check, "fr_Id", "DN_Ok"},
-    {"txDt_DaNast", "Data nasterii :", Kind::Date, "fr_Id", "DataNast"},
-    {"DBcb_Sex", "Sex :", Kind::Combo, "fr_Id", "Sex"},
-    {"DBtx_CPA", "Cod personal de asigurari :", Kind::Text, "fr_Id", "CPA"},
-    {"DBtx_Meseria", "Meseria :", Kind::Display, "fr_Id", "Den_Mese"},
-    {"DBtx_LocMunca", "Loc de munca :", Kind::Display, "fr_Id", "Den_LocM"},
-    {"DBck_InSal", "In salarizare :", Kind::Check, "fr_Id", "InS"},
-    {"DBtx_CardAcc", "Card acces :", Kind::Text, "fr_Id", "CodCardAcces"},
-    {"DBtx_LNTara", "Tara :", Kind::Text, "fr_LN", "LN_Tara"},
-    {"DBtx_LNJud", "Judet :", Kind::Text, "fr_LN", "LN_Judet"},
-    {"DBtx_LNLoc", "Localitate :", Kind::Text, "fr_LN", "LN_Loc"},
-    {"DBck_LNSat", "Sat :", Kind::Check, "fr_LN", "LN_ESat"},
-    {"DBtx_LNSat", "", Kind::Text, "fr_LN", "LN_Sat"},
-    {"DBcb_TipActId", "Tip act :", Kind::Combo, "fr_AI", "AI_Tip"},
-    {"DBtx_AI(0)", "Seria :", Kind::Text, "fr_AI", "AI_Ser"},
-    {"DBtx_AI(1)", "Nr. :", Kind::Text, "fr_AI", "AI_Nr"},
-    {"DBtx_AI(2)", "Elib. de :", Kind::Text, "fr_AI", "AI_Elib"},
-    {"txDt_AiDatElib", "Elib. la :", Kind::Date, "fr_AI", "AI_DatEl"},
-    {"txDt_AIDatExp", "Exp. :", Kind::Date, "fr_AI", "AI_DatEx"},
-    {"DBtx_AdrTara", "Tara :", Kind::Text, "fr_Adr", "Adr_Tara"},
-    {"DBtx_AdrJud", "Judet :", Kind::Text, "fr_Adr", "Adr_Jud"},
-    {"DBtx_AdrLoc", "Localitate :", Kind::Text, "fr_Adr", "Adr_Loc"},
-    {"DBck_AdrSat", "Sat :", Kind::Check, "fr_Adr", "Adr_ESat"},
-    {"DBtx_AdrSat", "", Kind::Text, "fr_Adr", "Adr_Sat"},
-    {"DBtx_AdrSec", "Sector :", Kind::Text, "fr_Adr", "Adr_Sec"},
-    {"DBtx_AdrStr", "Strada :", Kind::Text, "fr_Adr", "Adr_Str"},
-    {"DBtx_Adresa(0)", "Cod postal :", Kind::Text, "fr_Adr", "Adr_CP"},
-    {"DBtx_Adresa(1)", "Nr. :", Kind::Text, "fr_Adr", "Adr_Nr"},
-    {"DBtx_Adresa(2)", "Bloc :", Kind::Text, "fr_Adr", "Adr_Bloc"},
-    {"DBtx_Adresa(3)", "Scara :", Kind::Text, "fr_Adr", "Adr_Sc"},
-    {"DBtx_Adresa(4)", "Etaj :", Kind::Text, "fr_Adr", "Adr_Et"},
-    {"DBtx_Adresa(5)", "Ap. :", Kind::Text, "fr_Adr", "Adr_Ap"},
-    {"DBtx_Adresa(6)", "Telefon :", Kind::Text, "fr_Adr", "Adr_Tel"},
-    {"DBtx_Adresa(7)", "Mobil :", Kind::Text, "fr_Adr", "Adr_Mob"},
-    {"DBtx_eMail", "e-Mail :", Kind::Text, "fr_Adr", "Adr_eMail"},
-    {"DBtx_Siruta", "Cod SIRUTA :", Kind::Text, "fr_Adr", "Siruta"},
-    {"txDt_PrimAnga", "Data primei angajari :", Kind::Date, "fr_InOut", "DataPrAnga"},
-    {"TxDt_DataVen", "Data venirii :", Kind::Date, "fr_InOut", "DataVen"},
-    {"DBtx_CFven", "C.F. venire :", Kind::Text, "fr_InOut", "CFven"},
-    {"TxDt_DataUnit", "In unitate din :", Kind::Date, "fr_InOut", "DataUnit"},
-    {"DBck_CuPrZiLuc", "Cu prima zi lucr. :", Kind::Check, "fr_InOut", "CuPrZiLuc"},
-    {"DBcb_perAnga", "Pe durata :", Kind::Combo, "fr_InOut", "TipPerAnga"},
-    {"TxDt_DataDurDet", "Pana la :", Kind::Date, "fr_InOut", "DataDurDet"},
-    {"DBtx_LuniIntrer", "Luni intrerupere :", Kind::Text, "fr_InOut", "LuniIntrer"},
-    {"TxDt_DataDemisie", "Data demisiei :", Kind::Date, "fr_InOut", "DataDemisie"},
-    {"DBck_Plecat", "Plecat din unitate :", Kind::Check, "fr_InOut", "Plecat"},
-    {"txDt_DataPlec", "Cu data :", Kind::Date, "fr_InOut", "DataPlec"},
-    {"DBtx_Plecat(0)", "Cf. artic. :", Kind::Text, "fr_InOut", "ArtPlec"},
-    {"DBtx_Plecat(1)", "Litera :", Kind::Text, "fr_InOut", "LitPlec"},
-    {"DBtx_Plecat(2)", "Alin. :", Kind::Text, "fr_InOut", "AliPlec"},
-    {"DBtx_CFplec", "C.F. plecare :", Kind::Text, "fr_InOut", "CFplec"},
-    {"DBtx_Plecat(3)", "Observatii :", Kind::Text, "fr_InOut", "ObsPlec"},
-    {"TxDt_DataConfirm", "Data confirmarii :", Kind::Date, "fr_InOut", "DataConfirmare"},
-};
-const std::pair<const char*, const char*> kFrames[] = {
-    {"fr_Id", " &Identificatori "}, {"fr_LN", " Locul &nasterii "}, {"fr_AI", " Act de i&dentitate "},
-    {"fr_Adr", " &Adresa actuala "}, {"fr_InOut", " Intrare - I&esire "}};
-// clang-format on
 
 // Boxes where "-" and "." are refused.
 const char* const kNoSigns[] = {"DBtx_Marca", "DBtx_CNP", "DBtx_CPA", "DBtx_Ind", "DBtx_LuniIntrer"};
@@ -207,123 +128,13 @@ void frmC_DaPers::buildControls() {
     }
     auto* main = new QVBoxLayout;
     outer->addLayout(main, 1);
-    QMap<QString, QGridLayout*> grids;
-    QHBoxLayout* middle = nullptr;
-    for (const auto& [name, caption] : kFrames) {
-        auto* box = new QGroupBox(QString::fromUtf8(caption), this);
-        box->setObjectName(QLatin1String(name));
-        box->setAutoFillBackground(true);
-        frames_.insert(QLatin1String(name), box);
-        frameOrder_ << QLatin1String(name);
-        auto* grid = new QGridLayout(box);
-        grids.insert(QLatin1String(name), grid);
-        // Birth place and identity document side by side, under the identifiers.
-        if (QLatin1String(name) == QLatin1String("fr_LN")) {
-            middle = new QHBoxLayout;
-            main->addLayout(middle);
-            middle->addWidget(box);
-        } else if (QLatin1String(name) == QLatin1String("fr_AI")) {
-            middle->addWidget(box);
-        } else {
-            main->addWidget(box);
-        }
-    }
-    lb_LunAn_ = new QLabel(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
-                               QLatin1Char(' '),
-                           frames_.value(QStringLiteral("fr_Id")));
-    lb_LunAn_->setObjectName(QStringLiteral("lb_LunAn"));
-    lb_LunAn_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lb_LunAn_->setAutoFillBackground(true);
-    grids.value(QStringLiteral("fr_Id"))->addWidget(lb_LunAn_, 0, 4, Qt::AlignRight);
-
-    QMap<QString, int> rows, cols;
-    QMap<QString, QWidget*> lastOfFrame;
-    for (const Def& d : kControls) {
-        const QString name = QLatin1String(d.name);
-        const QString frame = QLatin1String(d.frame);
-        QWidget* parentBox = frames_.value(frame);
-        QWidget* w = nullptr;
-        switch (d.kind) {
-            case Kind::Text:
-            case Kind::Display: {
-                auto* t = new fernholt::DBTextBox(parentBox);
-                w = t;
-                break;
-            }
-            case Kind::Check: {
-                auto* c = new fernholt::DBCheckBox(parentBox);
-                w = c;
-                break;
-            }
-            case Kind::Combo: {
-                auto* c = new fernholt::DBComboBox(parentBox);
-                w = c;
-                break;
-            }
-            case Kind::Date: {
-                auto* t = new zenthor::TextDate(parentBox);
-                w = t;
-                break;
-            }
-        }
-        w->setObjectName(name);
-        controls_.insert(name, w);
-        frameControls_[frame] << name;
-        QGridLayout* grid = grids.value(frame);
-        QWidget* before = lastOfFrame.value(frame);
-        lastOfFrame.insert(frame, w);
-        if (d.kind == Kind::Display) w->setEnabled(false);
-        if (!*d.caption && before) {
-            // A box without a caption of its own (a village's name) stands beside the
-            // control before it (the "Sat :" tick that opens it), in the same cell:
-            // under the locality it would read as a second locality box.
-            int r = 0, c = 0, rowSpan = 0, colSpan = 0;
-            grid->getItemPosition(grid->indexOf(before), &r, &c, &rowSpan, &colSpan);
-            grid->removeWidget(before);
-            auto* pair = new QHBoxLayout;
-            pair->setContentsMargins(0, 0, 0, 0);
-            before->setMinimumWidth(QFontMetrics(font()).height() + 8);
-            pair->addWidget(before, 0);
-            pair->addWidget(w, 1, Qt::AlignVCenter);
-            grid->addLayout(pair, r, c);
-            continue;
-        }
-        // Two label-control pairs to a row; each box level with its caption, where
-        // the clerk clicks it, however tall its row is (a tick fills its cell and
-        // shows its square in the cell's middle).
-        int& row = rows[frame];
-        int& col = cols[frame];
-        auto* label = new QLabel(QString::fromUtf8(d.caption), parentBox);
-        label->setObjectName(QStringLiteral("lb_") + name);
-        label->setBuddy(editorOf(name));
-        captions_.push_back(label);
-        // An e-mail address is longer than a pair's cell: it has a row of its own, its
-        // box across the rest of the row.
-        const bool wholeRow = name == QLatin1String("DBtx_eMail");
-        if (wholeRow && col != 0) {
-            col = 0;
-            ++row;
-        }
-        grid->addWidget(label, row + 1, col * 2);
-        if (wholeRow) {
-            grid->addWidget(w, row + 1, 1, 1, 3, Qt::AlignVCenter);
-            ++row;
-            continue;
-        }
-        grid->addWidget(w, row + 1, col * 2 + 1, d.kind == Kind::Check ? Qt::Alignment() : Qt::AlignVCenter);
-        if (++col == 2) {
-            col = 0;
-            ++row;
-        }
-    }
-    // A frame taller than its rows keeps them together at its top.
-    for (auto it = grids.constBegin(); it != grids.constEnd(); ++it)
-        it.value()->setRowStretch(rows.value(it.key()) + 2, 1);
-    // The card box shows in the client edition only.
-    const bool card = edition() == 252;
-    controls_.value(QStringLiteral("DBtx_CardAcc"))->setVisible(card);
-    for (QLabel* l : captions_)
-        if (l->objectName() == QLatin1String("lb_DBtx_CardAcc")) l->setVisible(card);
+    DaPersFrames built = BuildDaPersFrames(this, main, edition() == 252);
+    frames_ = built.frames;
+    frameOrder_ = built.order;
+    frameControls_ = built.frameControls;
+    controls_ = built.controls;
+    captions_ = std::move(built.captions);
+    lb_LunAn_ = built.lunAn;
 
     static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_Sex")))->setListItems(QStringLiteral("0-M;1-F"));
     static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_TipActId")))
@@ -407,11 +218,7 @@ QWidget* frmC_DaPers::ctl(const QString& name) const {
 }
 
 QWidget* frmC_DaPers::editorOf(const QString& name) const {
-    QWidget* w = controls_.value(name);
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(w)) return t->getTextBox();
-    if (auto* k = qobject_cast<fernholt::DBCheckBox*>(w)) return k->innerBox();
-    if (auto* f = qobject_cast<zenthor::TextFrame*>(w)) return f->box(0);
-    return w;
+    return DaPersEditorOf(controls_.value(name));
 }
 
 void frmC_DaPers::focus(const QString& name) {
@@ -518,11 +325,11 @@ void frmC_DaPers::RefreshColors() {
 
 void frmC_DaPers::EnableControls(bool flag) {
     if (mode_ == Modifying) ctl(QStringLiteral("DBtx_Marca"))->setEnabled(!flag);
-    for (const Def& d : kControls) {
+    for (const DaPersControl& d : kDaPersControls) {
         const QString name = QLatin1String(d.name);
         // The arrival date opens with the other boxes: it keeps what is typed when no
         // hire date in the unit is given, which it otherwise follows when saved.
-        if (name == QLatin1String("DBtx_Marca") || d.kind == Kind::Display) continue;
+        if (name == QLatin1String("DBtx_Marca") || d.kind == DaPersKind::Display) continue;
         bool on = flag && name != QLatin1String("DBck_InSal");
         if (name == QLatin1String("txDt_DaNast")) on = flag && !checked(QStringLiteral("DBck_AcceptDaNast"));
         if (name == QLatin1String("DBtx_LNSat")) on = flag && checked(QStringLiteral("DBck_LNSat"));
@@ -728,27 +535,7 @@ void frmC_DaPers::AduDate() {
 }
 
 bool frmC_DaPers::loadRow(int32_t marca) {
-    const QString a = InArh ? QStringLiteral("Arh") : QString();
-    // InS: -1 while the employee has an active row of the month (the pickers' flag), else
-    // 0 or empty; "In salarizare" shows it and is never saved.
-    QString sql = QStringLiteral("SELECT pPerson.*, Den_Mese, Den_LocM, (pCorvalt.InAct-1) AS InS FROM p") + a +
-                  QStringLiteral("Person pPerson LEFT OUTER JOIN p") + a +
-                  QStringLiteral("Meserii pMeserii ON pMeserii.Cod_Unit = pPerson.Cod_Unit and pMeserii.Cod_mese = "
-                                 "pPerson.Cod_Mese ");
-    if (InArh) sql += QStringLiteral(" and pMeserii.anul=pPerson.anul and pMeserii.luna=pPerson.luna");
-    sql += QStringLiteral(" LEFT OUTER JOIN p") + a +
-           QStringLiteral("Corvalt pCorvalt ON pCorvalt.Cod_Unit = pPerson.Cod_Unit and pCorvalt.Marca = "
-                          "pPerson.Marca ");
-    if (InArh) sql += QStringLiteral(" and pCorvalt.anul=pPerson.anul and pCorvalt.luna=pPerson.luna");
-    sql += QStringLiteral(" LEFT OUTER JOIN p") + a +
-           QStringLiteral("LocMunca plocMunca ON pLocMunca.Cod_Unit = pCorvalt.Cod_Unit and pLocMunca.Anul = "
-                          "pCorvalt.Anul and pLocMunca.Luna = pCorvalt.Luna and pLocMunca.Cod_LocM = "
-                          "pCorvalt.Cod_LocM ") +
-           QStringLiteral(" WHERE pPerson.Cod_Unit=") + QString::number(CCod_Unit) +
-           QStringLiteral(" AND pPerson.Marca = ") + QString::number(marca);
-    if (InArh)
-        sql += QStringLiteral(" and pPerson.anul=") + QString::number(GCf_A_s) + QStringLiteral(" and pPerson.luna=") +
-               QString::number(GCf_L_s);
+    const QString sql = DaPersStatements::Employee(marca);
     try {
         modApp::WriteExecLog(sql);
         row_ = DBConn->Execute(sql);
@@ -839,21 +626,21 @@ void frmC_DaPers::clearWindow() {
 void frmC_DaPers::RefreshValues(int how) {
     loading_ = true;
     if (how <= 0) {
-        for (const Def& d : kControls) {
+        for (const DaPersControl& d : kDaPersControls) {
             const QString name = QLatin1String(d.name);
             if (name == QLatin1String("DBtx_Marca")) continue;
             switch (d.kind) {
-                case Kind::Text:
-                case Kind::Display:
+                case DaPersKind::Text:
+                case DaPersKind::Display:
                     setText(name, QString());
                     break;
-                case Kind::Date:
+                case DaPersKind::Date:
                     setDate(name, QString());
                     break;
-                case Kind::Combo:
+                case DaPersKind::Combo:
                     setCode(name, 0);
                     break;
-                case Kind::Check:
+                case DaPersKind::Check:
                     setChecked(name, false);
                     break;
             }
@@ -863,26 +650,26 @@ void frmC_DaPers::RefreshValues(int how) {
         if (typedMarca() > 0 && !InArh) setActionVisible(QStringLiteral("actAddDaPer"), true);
         clearPhoto();
     } else if (row_ && !row_->Eof()) {
-        for (const Def& d : kControls) {
+        for (const DaPersControl& d : kDaPersControls) {
             const QString name = QLatin1String(d.name);
             const QString column = QLatin1String(d.column);
             if (column.isEmpty() || name == QLatin1String("DBtx_Marca")) continue;
             const Value v = field(row_, column);
             switch (d.kind) {
-                case Kind::Text:
-                case Kind::Display:
+                case DaPersKind::Text:
+                case DaPersKind::Display:
                     if (column == QLatin1String("Adr_Sec"))
                         setText(name, asInt(v) > 0 ? QString::number(asInt(v)) : QString());
                     else if (column == QLatin1String("LuniIntrer"))
                         setText(name, QString::number(asInt(v)));
                     else if (column == QLatin1String("CPA") && trimmedText(v).isEmpty())
                         setText(name, trimmedText(field(row_, QStringLiteral("CNP"))));
-                    else if (column == QLatin1String("Ind") || d.kind == Kind::Display)
+                    else if (column == QLatin1String("Ind") || d.kind == DaPersKind::Display)
                         setText(name, trimmedText(v));
                     else
                         setText(name, v.isNull() || v.isEmpty() ? QString() : v.toText());
                     break;
-                case Kind::Date: {
+                case DaPersKind::Date: {
                     QString iso;
                     if (!v.isNull() && !v.isEmpty()) {
                         try {
@@ -894,10 +681,10 @@ void frmC_DaPers::RefreshValues(int how) {
                     setDate(name, iso);
                     break;
                 }
-                case Kind::Combo:
+                case DaPersKind::Combo:
                     setCode(name, asInt(v));
                     break;
-                case Kind::Check:
+                case DaPersKind::Check:
                     setChecked(name, asInt(v) != 0);
                     break;
             }
@@ -1069,12 +856,7 @@ void frmC_DaPers::refreshLocalities() {
     }
     dbGrid_->clear();
     try {
-        const QString sql =
-            QStringLiteral("select LocalitateDenumire from pitmLocalitati where JudetID = (SELECT JudetID FROM "
-                           "pITMJudete WHERE JudetDenumire = '") +
-            DBUtils::QuoteSql(text(QStringLiteral("DBtx_AdrJud"))) + QStringLiteral("')  and ") +
-            DBUtils::SearchCondition(*DBConn, QStringLiteral("LocalitateDenumire"), typed, DBUtils::SearchAt::Anywhere) +
-            QStringLiteral(" order By LocalitateDenumire");
+        const QString sql = DaPersStatements::Localities(text(QStringLiteral("DBtx_AdrJud")), typed);
         auto rs = DBConn->Execute(sql);
         for (; rs && !rs->Eof(); rs->MoveNext())
             dbGrid_->addItem(trimmedText(field(rs, QStringLiteral("LocalitateDenumire"))));
