@@ -71,7 +71,7 @@ SANCTIONED = {
     "time/sickleave/FoaieBoala.cpp:SqlStergeFB": "built for frmC_FB's delete (PassMonthDoor)",
     "time/sickleave/frmC_BzCAS.cpp:ValidBzCAS": "PassMonthDoor",
     "time/sickleave/frmC_BzCAS.cpp:PreiaBzCAS": "PassMonthDoor",
-    "time/presence/frmC_DPontZi.cpp:UpdPontajCumulat": "BeginMonthSave",
+    "time/presence/DPontZiStore.cpp:Totals": "built for DPontZiStore::WriteTotals (BeginMonthSave)",
     "pay/frmC_DatoAnga.cpp:DelDato": "PassMonthDoor",
     "pay/frmC_DatoAnga.cpp:ValDato": "PassMonthDoor",
     "output/RealRecalc.cpp:recalcAcord": "called by frmC_Real::saveRecord (PassMonthDoor) and RecalcLuna (HoldWorkingMonth)",
