@@ -65,7 +65,7 @@ SANCTIONED = {
     "staff/frmC_DaSalRules.cpp:UpdTichMasa": "MonthDoorRefusal (left undone while shut)",
     "staff/modSQLsNewRows.cpp:InsCorvaltGol": "built for frmC_DaSal::InitStrictDaSal (BeginMonthSave)",
     "staff/MissingDays.cpp:StartMonthHours": "called by frmC_DaSal::InitStrictDaSal (BeginMonthSave)",
-    "staff/frmC_DaPersSave.cpp:UpdZLipsa": "PassMonthDoor",
+    "staff/DaPersSave.cpp:UpdZLipsa": "PassMonthDoor",
     "staff/modSQLsDaPers.cpp:corvaltRow": "built for frmC_DaPers::ValDaPer (BeginMonthSave)",
     "staff/modSQLsFB.cpp:InsFoiBoala": "built for frmC_FB::salveazaFB (PassMonthDoor)",
     "time/sickleave/FoaieBoala.cpp:SqlStergeFB": "built for frmC_FB's delete (PassMonthDoor)",
