@@ -4,8 +4,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -41,8 +39,11 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
-#include "staff/PersonValues.h"
+#include "staff/DaPersLayout.h"
+#include "staff/DaPersSave.h"
+#include "staff/DaPersStatements.h"
 #include "staff/OpenWindow.h"
+#include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
 #include "staff/frmC_DaPersModes.h"
 #include "staff/frmC_DaSupli.h"
@@ -59,85 +60,6 @@ using namespace person;
 namespace {
 
 const QString kWindow = QStringLiteral("frmC_DaPers");
-
-enum class Kind { Text, Check, Combo, Date, Display };
-
-// One control of the window: its name, caption, kind, frame and the pPerson column
-// it shows (empty when none).
-struct Def {
-    const char* name;
-    const char* caption;
-    Kind kind;
-    const char* frame;
-    const char* column;
-};
-
-// clang-format off
-const Def kControls[] = {
-    {"DBtx_Marca", "Marca :", Kind::Text, "fr_Id", "Marca"},
-    {"DBtx_Nume(0)", "Nume :", Kind::Text, "fr_Id", "Nume"},
-    {"DBtx_Nume(1)", "Prenume :", Kind::Text, "fr_Id", "Prenume"},
-    {"DBtx_Nume(2)", "Nume anterior :", Kind::Text, "fr_Id", "Anterior"},
-    {"DBtx_Ind", "Indice :", Kind::Text, "fr_Id", "Ind"},
-    {"DBtx_CNP", "Cod numeric personal :", Kind::Text, "fr_Id", "CNP"},
-    {"DBck_AcceptDaNast", "Accept data nasterii din CNP :", Kind::Check, "fr_Id", "DN_Ok"},
-    {"txDt_DaNast", "Data nasterii :", Kind::Date, "fr_Id", "DataNast"},
-    {"DBcb_Sex", "Sex :", Kind::Combo, "fr_Id", "Sex"},
-    {"DBtx_CPA", "Cod personal de asigurari :", Kind::Text, "fr_Id", "CPA"},
-    {"DBtx_Meseria", "Meseria :", Kind::Display, "fr_Id", "Den_Mese"},
-    {"DBtx_LocMunca", "Loc de munca :", Kind::Display, "fr_Id", "Den_LocM"},
-    {"DBck_InSal", "In salarizare :", Kind::Check, "fr_Id", "InS"},
-    {"DBtx_CardAcc", "Card acces :", Kind::Text, "fr_Id", "CodCardAcces"},
-    {"DBtx_LNTara", "Tara :", Kind::Text, "fr_LN", "LN_Tara"},
-    {"DBtx_LNJud", "Judet :", Kind::Text, "fr_LN", "LN_Judet"},
-    {"DBtx_LNLoc", "Localitate :", Kind::Text, "fr_LN", "LN_Loc"},
-    {"DBck_LNSat", "Sat :", Kind::Check, "fr_LN", "LN_ESat"},
-    {"DBtx_LNSat", "", Kind::Text, "fr_LN", "LN_Sat"},
-    {"DBcb_TipActId", "Tip act :", Kind::Combo, "fr_AI", "AI_Tip"},
-    {"DBtx_AI(0)", "Seria :", Kind::Text, "fr_AI", "AI_Ser"},
-    {"DBtx_AI(1)", "Nr. :", Kind::Text, "fr_AI", "AI_Nr"},
-    {"DBtx_AI(2)", "Elib. de :", Kind::Text, "fr_AI", "AI_Elib"},
-    {"txDt_AiDatElib", "Elib. la :", Kind::Date, "fr_AI", "AI_DatEl"},
-    {"txDt_AIDatExp", "Exp. :", Kind::Date, "fr_AI", "AI_DatEx"},
-    {"DBtx_AdrTara", "Tara :", Kind::Text, "fr_Adr", "Adr_Tara"},
-    {"DBtx_AdrJud", "Judet :", Kind::Text, "fr_Adr", "Adr_Jud"},
-    {"DBtx_AdrLoc", "Localitate :", Kind::Text, "fr_Adr", "Adr_Loc"},
-    {"DBck_AdrSat", "Sat :", Kind::Check, "fr_Adr", "Adr_ESat"},
-    {"DBtx_AdrSat", "", Kind::Text, "fr_Adr", "Adr_Sat"},
-    {"DBtx_AdrSec", "Sector :", Kind::Text, "fr_Adr", "Adr_Sec"},
-    {"DBtx_AdrStr", "Strada :", Kind::Text, "fr_Adr", "Adr_Str"},
-    {"DBtx_Adresa(0)", "Cod postal :", Kind::Text, "fr_Adr", "Adr_CP"},
-    {"DBtx_Adresa(1)", "Nr. :", Kind::Text, "fr_Adr", "Adr_Nr"},
-    {"DBtx_Adresa(2)", "Bloc :", Kind::Text, "fr_Adr", "Adr_Bloc"},
-    {"DBtx_Adresa(3)", "Scara :", Kind::Text, "fr_Adr", "Adr_Sc"},
-    {"DBtx_Adresa(4)", "Etaj :", Kind::Text, "fr_Adr", "Adr_Et"},
-    {"DBtx_Adresa(5)", "Ap. :", Kind::Text, "fr_Adr", "Adr_Ap"},
-    {"DBtx_Adresa(6)", "Telefon :", Kind::Text, "fr_Adr", "Adr_Tel"},
-    {"DBtx_Adresa(7)", "Mobil :", Kind::Text, "fr_Adr", "Adr_Mob"},
-    {"DBtx_eMail", "e-Mail :", Kind::Text, "fr_Adr", "Adr_eMail"},
-    {"DBtx_Siruta", "Cod SIRUTA :", Kind::Text, "fr_Adr", "Siruta"},
-    {"txDt_PrimAnga", "Data primei angajari :", Kind::Date, "fr_InOut", "DataPrAnga"},
-    {"TxDt_DataVen", "Data venirii :", Kind::Date, "fr_InOut", "DataVen"},
-    {"DBtx_CFven", "C.F. venire :", Kind::Text, "fr_InOut", "CFven"},
-    {"TxDt_DataUnit", "In unitate din :", Kind::Date, "fr_InOut", "DataUnit"},
-    {"DBck_CuPrZiLuc", "Cu prima zi lucr. :", Kind::Check, "fr_InOut", "CuPrZiLuc"},
-    {"DBcb_perAnga", "Pe durata :", Kind::Combo, "fr_InOut", "TipPerAnga"},
-    {"TxDt_DataDurDet", "Pana la :", Kind::Date, "fr_InOut", "DataDurDet"},
-    {"DBtx_LuniIntrer", "Luni intrerupere :", Kind::Text, "fr_InOut", "LuniIntrer"},
-    {"TxDt_DataDemisie", "Data demisiei :", Kind::Date, "fr_InOut", "DataDemisie"},
-    {"DBck_Plecat", "Plecat din unitate :", Kind::Check, "fr_InOut", "Plecat"},
-    {"txDt_DataPlec", "Cu data :", Kind::Date, "fr_InOut", "DataPlec"},
-    {"DBtx_Plecat(0)", "Cf. artic. :", Kind::Text, "fr_InOut", "ArtPlec"},
-    {"DBtx_Plecat(1)", "Litera :", Kind::Text, "fr_InOut", "LitPlec"},
-    {"DBtx_Plecat(2)", "Alin. :", Kind::Text, "fr_InOut", "AliPlec"},
-    {"DBtx_CFplec", "C.F. plecare :", Kind::Text, "fr_InOut", "CFplec"},
-    {"DBtx_Plecat(3)", "Observatii :", Kind::Text, "fr_InOut", "ObsPlec"},
-    {"TxDt_DataConfirm", "Data confirmarii :", Kind::Date, "fr_InOut", "DataConfirmare"},
-};
-const std::pair<const char*, const char*> kFrames[] = {
-    {"fr_Id", " &Identificatori "}, {"fr_LN", " Locul &nasterii "}, {"fr_AI", " Act de i&dentitate "},
-    {"fr_Adr", " &Adresa actuala "}, {"fr_InOut", " Intrare - I&esire "}};
-// clang-format on
 
 // Boxes where "-" and "." are refused.
 const char* const kNoSigns[] = {"DBtx_Marca", "DBtx_CNP", "DBtx_CPA", "DBtx_Ind", "DBtx_LuniIntrer"};
@@ -207,131 +129,23 @@ void frmC_DaPers::buildControls() {
     }
     auto* main = new QVBoxLayout;
     outer->addLayout(main, 1);
-    QMap<QString, QGridLayout*> grids;
-    QHBoxLayout* middle = nullptr;
-    for (const auto& [name, caption] : kFrames) {
-        auto* box = new QGroupBox(QString::fromUtf8(caption), this);
-        box->setObjectName(QLatin1String(name));
-        box->setAutoFillBackground(true);
-        frames_.insert(QLatin1String(name), box);
-        frameOrder_ << QLatin1String(name);
-        auto* grid = new QGridLayout(box);
-        grids.insert(QLatin1String(name), grid);
-        // Birth place and identity document side by side, under the identifiers.
-        if (QLatin1String(name) == QLatin1String("fr_LN")) {
-            middle = new QHBoxLayout;
-            main->addLayout(middle);
-            middle->addWidget(box);
-        } else if (QLatin1String(name) == QLatin1String("fr_AI")) {
-            middle->addWidget(box);
-        } else {
-            main->addWidget(box);
-        }
-    }
-    lb_LunAn_ = new QLabel(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
-                               QLatin1Char(' '),
-                           frames_.value(QStringLiteral("fr_Id")));
-    lb_LunAn_->setObjectName(QStringLiteral("lb_LunAn"));
-    lb_LunAn_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lb_LunAn_->setAutoFillBackground(true);
-    grids.value(QStringLiteral("fr_Id"))->addWidget(lb_LunAn_, 0, 4, Qt::AlignRight);
+    DaPersFrames built = BuildDaPersFrames(this, main, edition() == 252);
+    frames_ = built.frames;
+    frameOrder_ = built.order;
+    frameControls_ = built.frameControls;
+    controls_ = built.controls;
+    captions_ = std::move(built.captions);
+    lb_LunAn_ = built.lunAn;
 
-    QMap<QString, int> rows, cols;
-    QMap<QString, QWidget*> lastOfFrame;
-    for (const Def& d : kControls) {
-        const QString name = QLatin1String(d.name);
-        const QString frame = QLatin1String(d.frame);
-        QWidget* parentBox = frames_.value(frame);
-        QWidget* w = nullptr;
-        switch (d.kind) {
-            case Kind::Text:
-            case Kind::Display: {
-                auto* t = new fernholt::DBTextBox(parentBox);
-                w = t;
-                break;
-            }
-            case Kind::Check: {
-                auto* c = new fernholt::DBCheckBox(parentBox);
-                w = c;
-                break;
-            }
-            case Kind::Combo: {
-                auto* c = new fernholt::DBComboBox(parentBox);
-                w = c;
-                break;
-            }
-            case Kind::Date: {
-                auto* t = new zenthor::TextDate(parentBox);
-                w = t;
-                break;
-            }
-        }
-        w->setObjectName(name);
-        controls_.insert(name, w);
-        frameControls_[frame] << name;
-        QGridLayout* grid = grids.value(frame);
-        QWidget* before = lastOfFrame.value(frame);
-        lastOfFrame.insert(frame, w);
-        if (d.kind == Kind::Display) w->setEnabled(false);
-        if (!*d.caption && before) {
-            // A box without a caption of its own (a village's name) stands beside the
-            // control before it (the "Sat :" tick that opens it), in the same cell:
-            // under the locality it would read as a second locality box.
-            int r = 0, c = 0, rowSpan = 0, colSpan = 0;
-            grid->getItemPosition(grid->indexOf(before), &r, &c, &rowSpan, &colSpan);
-            grid->removeWidget(before);
-            auto* pair = new QHBoxLayout;
-            pair->setContentsMargins(0, 0, 0, 0);
-            before->setMinimumWidth(QFontMetrics(font()).height() + 8);
-            pair->addWidget(before, 0);
-            pair->addWidget(w, 1, Qt::AlignVCenter);
-            grid->addLayout(pair, r, c);
-            continue;
-        }
-        // Two label-control pairs to a row; each box level with its caption, where
-        // the clerk clicks it, however tall its row is (a tick fills its cell and
-        // shows its square in the cell's middle).
-        int& row = rows[frame];
-        int& col = cols[frame];
-        auto* label = new QLabel(QString::fromUtf8(d.caption), parentBox);
-        label->setObjectName(QStringLiteral("lb_") + name);
-        label->setBuddy(editorOf(name));
-        captions_.push_back(label);
-        // An e-mail address is longer than a pair's cell: it has a row of its own, its
-        // box across the rest of the row.
-        const bool wholeRow = name == QLatin1String("DBtx_eMail");
-        if (wholeRow && col != 0) {
-            col = 0;
-            ++row;
-        }
-        grid->addWidget(label, row + 1, col * 2);
-        if (wholeRow) {
-            grid->addWidget(w, row + 1, 1, 1, 3, Qt::AlignVCenter);
-            ++row;
-            continue;
-        }
-        grid->addWidget(w, row + 1, col * 2 + 1, d.kind == Kind::Check ? Qt::Alignment() : Qt::AlignVCenter);
-        if (++col == 2) {
-            col = 0;
-            ++row;
-        }
-    }
-    // A frame taller than its rows keeps them together at its top.
-    for (auto it = grids.constBegin(); it != grids.constEnd(); ++it)
-        it.value()->setRowStretch(rows.value(it.key()) + 2, 1);
-    // The card box shows in the client edition only.
-    const bool card = edition() == 252;
-    controls_.value(QStringLiteral("DBtx_CardAcc"))->setVisible(card);
-    for (QLabel* l : captions_)
-        if (l->objectName() == QLatin1String("lb_DBtx_CardAcc")) l->setVisible(card);
-
-    static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_Sex")))->setListItems(QStringLiteral("0-M;1-F"));
-    static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_TipActId")))
+    static_cast<fernholt::DBComboBox*>(boxes_.Ctl(QStringLiteral("DBcb_Sex")))
+        ->setListItems(QStringLiteral("0-M;1-F"));
+    static_cast<fernholt::DBComboBox*>(boxes_.Ctl(QStringLiteral("DBcb_TipActId")))
         ->setListItems(person::kIdentityDocuments);
-    static_cast<fernholt::DBComboBox*>(ctl(QStringLiteral("DBcb_perAnga")))->setListItems(person::kContractTerms);
-    for (const char* n : {"DBcb_Sex", "DBcb_TipActId", "DBcb_perAnga"}) setCode(QLatin1String(n), 0);
+    static_cast<fernholt::DBComboBox*>(boxes_.Ctl(QStringLiteral("DBcb_perAnga")))
+        ->setListItems(person::kContractTerms);
+    for (const char* n : {"DBcb_Sex", "DBcb_TipActId", "DBcb_perAnga"}) boxes_.SetCode(QLatin1String(n), 0);
     for (const char* n : kNoSigns) {
-        auto* box = static_cast<fernholt::DBTextBox*>(ctl(QLatin1String(n)));
+        auto* box = static_cast<fernholt::DBTextBox*>(boxes_.Ctl(QLatin1String(n)));
         QObject::connect(
             box, &fernholt::DBTextBox::KeyPress, box,
             [](int16_t& ascii) {
@@ -355,21 +169,21 @@ void frmC_DaPers::buildControls() {
             [this](QListWidgetItem* item) { pickLocality(item->text()); });
 
     for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it)
-        if (QWidget* e = editorOf(it.key())) e->setProperty("corvaltControl", it.key());
-    connect(static_cast<fernholt::DBTextBox*>(ctl(QStringLiteral("DBtx_AdrLoc"))), &fernholt::DBTextBox::Change,
-            this, [this] {
+        if (QWidget* e = boxes_.EditorOf(it.key())) e->setProperty("corvaltControl", it.key());
+    connect(static_cast<fernholt::DBTextBox*>(boxes_.Ctl(QStringLiteral("DBtx_AdrLoc"))),
+            &fernholt::DBTextBox::Change, this, [this] {
                 if (typingLocality_) refreshLocalities();
             });
-    connect(static_cast<fernholt::DBTextBox*>(ctl(QStringLiteral("DBtx_Marca"))), &fernholt::DBTextBox::Change,
-            this, [this] {
+    connect(static_cast<fernholt::DBTextBox*>(boxes_.Ctl(QStringLiteral("DBtx_Marca"))),
+            &fernholt::DBTextBox::Change, this, [this] {
                 if (loading_ || mode_ == Adding || mode_ == None) return;
-                if (text(QStringLiteral("DBtx_Marca")) == loadedMarca_) return;
+                if (boxes_.Text(QStringLiteral("DBtx_Marca")) == loadedMarca_) return;
                 // Another number typed over the shown employee.
-                const QString typed = text(QStringLiteral("DBtx_Marca"));
+                const QString typed = boxes_.Text(QStringLiteral("DBtx_Marca"));
                 setMode(None);
                 RefreshValues(0);
                 loading_ = true;
-                setText(QStringLiteral("DBtx_Marca"), typed);
+                boxes_.SetText(QStringLiteral("DBtx_Marca"), typed);
                 loading_ = false;
                 showVisibleActions({QStringLiteral("actDaSupli"), QStringLiteral("actPersIn"),
                                     QStringLiteral("actDrepturi"), QStringLiteral("actModDaPer"),
@@ -377,11 +191,11 @@ void frmC_DaPers::buildControls() {
                                    false);
             });
     const auto clickEnables = [this](const char* check, const char* box, bool whenTicked) {
-        auto* c = static_cast<fernholt::DBCheckBox*>(ctl(QLatin1String(check)));
+        auto* c = static_cast<fernholt::DBCheckBox*>(boxes_.Ctl(QLatin1String(check)));
         connect(c, &fernholt::DBCheckBox::Click, this, [this, check, box, whenTicked] {
             if (mode_ != Adding && mode_ != Modifying) return;
-            const bool on = checked(QLatin1String(check));
-            ctl(QLatin1String(box))->setEnabled(whenTicked ? on : !on);
+            const bool on = boxes_.Checked(QLatin1String(check));
+            boxes_.Ctl(QLatin1String(box))->setEnabled(whenTicked ? on : !on);
         });
     };
     clickEnables("DBck_AcceptDaNast", "txDt_DaNast", false);
@@ -396,76 +210,14 @@ QStringList frmC_DaPers::Frames() const {
 QStringList frmC_DaPers::FrameControls(const QString& frame) const {
     QStringList shown;
     for (const QString& n : frameControls_.value(frame))
-        if (!ctl(n)->isHidden()) shown << n;
+        if (!boxes_.Ctl(n)->isHidden()) shown << n;
     return shown;
 }
 
 // ---- controls ----
 
-QWidget* frmC_DaPers::ctl(const QString& name) const {
-    return WindowControls(const_cast<frmC_DaPers*>(this)).Control(name);
-}
-
-QWidget* frmC_DaPers::editorOf(const QString& name) const {
-    QWidget* w = controls_.value(name);
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(w)) return t->getTextBox();
-    if (auto* k = qobject_cast<fernholt::DBCheckBox*>(w)) return k->innerBox();
-    if (auto* f = qobject_cast<zenthor::TextFrame*>(w)) return f->box(0);
-    return w;
-}
-
-void frmC_DaPers::focus(const QString& name) {
-    if (QWidget* e = editorOf(name)) e->setFocus(Qt::OtherFocusReason);
-}
-
-QString frmC_DaPers::text(const QString& name) const {
-    return WindowControls(const_cast<frmC_DaPers*>(this)).Text(name);
-}
-
-void frmC_DaPers::setText(const QString& name, const QString& value) {
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(ctl(name))) t->setText(value);
-}
-
-bool frmC_DaPers::checked(const QString& name) const {
-    auto* c = qobject_cast<fernholt::DBCheckBox*>(ctl(name));
-    return c && c->Value() == 1;
-}
-
-void frmC_DaPers::setChecked(const QString& name, bool on) {
-    if (auto* c = qobject_cast<fernholt::DBCheckBox*>(ctl(name))) c->setValue(on ? 1 : 0);
-}
-
-int frmC_DaPers::code(const QString& name) const {
-    auto* c = qobject_cast<fernholt::DBComboBox*>(ctl(name));
-    if (!c) return 0;
-    return asInt(c->ID());
-}
-
-void frmC_DaPers::setCode(const QString& name, int id) {
-    if (auto* c = qobject_cast<fernholt::DBComboBox*>(ctl(name))) c->setID(Value(QString::number(id)));
-}
-
-QString frmC_DaPers::dateYmd(const QString& name) const {
-    auto* d = qobject_cast<zenthor::TextDate*>(ctl(name));
-    return d ? d->CDateYMD() : QString();
-}
-
-void frmC_DaPers::setDate(const QString& name, const QString& iso) {
-    auto* d = qobject_cast<zenthor::TextDate*>(ctl(name));
-    if (!d) return;
-    if (iso.isEmpty()) {
-        // Cleared quietly: the box's own moves between its parts do not take the focus.
-        for (int i = 0; i < 3; ++i) {
-            const QSignalBlocker quiet(d->box(i));
-            d->box(i)->clear();
-        }
-        return;
-    }
-    d->setCDateYMD(iso);
-}
-
 int32_t frmC_DaPers::typedMarca() const {
-    return int32_t(modGenerals::Val(text(QStringLiteral("DBtx_Marca"))));
+    return int32_t(modGenerals::Val(boxes_.Text(QStringLiteral("DBtx_Marca"))));
 }
 
 bool frmC_DaPers::vacant(int32_t marca) const {
@@ -517,17 +269,18 @@ void frmC_DaPers::RefreshColors() {
 }
 
 void frmC_DaPers::EnableControls(bool flag) {
-    if (mode_ == Modifying) ctl(QStringLiteral("DBtx_Marca"))->setEnabled(!flag);
-    for (const Def& d : kControls) {
+    if (mode_ == Modifying) boxes_.Ctl(QStringLiteral("DBtx_Marca"))->setEnabled(!flag);
+    for (const DaPersControl& d : kDaPersControls) {
         const QString name = QLatin1String(d.name);
         // The arrival date opens with the other boxes: it keeps what is typed when no
         // hire date in the unit is given, which it otherwise follows when saved.
-        if (name == QLatin1String("DBtx_Marca") || d.kind == Kind::Display) continue;
+        if (name == QLatin1String("DBtx_Marca") || d.kind == DaPersKind::Display) continue;
         bool on = flag && name != QLatin1String("DBck_InSal");
-        if (name == QLatin1String("txDt_DaNast")) on = flag && !checked(QStringLiteral("DBck_AcceptDaNast"));
-        if (name == QLatin1String("DBtx_LNSat")) on = flag && checked(QStringLiteral("DBck_LNSat"));
-        if (name == QLatin1String("DBtx_AdrSat")) on = flag && checked(QStringLiteral("DBck_AdrSat"));
-        ctl(name)->setEnabled(on);
+        if (name == QLatin1String("txDt_DaNast"))
+            on = flag && !boxes_.Checked(QStringLiteral("DBck_AcceptDaNast"));
+        if (name == QLatin1String("DBtx_LNSat")) on = flag && boxes_.Checked(QStringLiteral("DBck_LNSat"));
+        if (name == QLatin1String("DBtx_AdrSat")) on = flag && boxes_.Checked(QStringLiteral("DBck_AdrSat"));
+        boxes_.Ctl(name)->setEnabled(on);
     }
     typingLocality_ = false;
 }
@@ -593,7 +346,7 @@ void frmC_DaPers::showVisibleActions(const QStringList& names, bool visible) {
 void frmC_DaPers::OnAfterLoad() {
     browseSet();
     wfForm::OnAfterLoad();
-    focus(QStringLiteral("DBtx_Marca"));
+    boxes_.Focus(QStringLiteral("DBtx_Marca"));
 }
 
 void frmC_DaPers::Actions_OnExecute(wfAction* action) {
@@ -629,21 +382,21 @@ void frmC_DaPers::Actions_OnExecute(wfAction* action) {
                 if (w->Init(this, typedMarca())) w->ShowModal(this);
                 delete w;
             }
-            focus(QStringLiteral("DBtx_Marca"));
+            boxes_.Focus(QStringLiteral("DBtx_Marca"));
         }
     } else if (name == QLatin1String("actDaSupli")) {
         if (row_) {
             auto* w = new frmC_DaSupli();
             if (w->Init(typedMarca())) w->ShowModal(this);
             delete w;
-            focus(QStringLiteral("DBtx_Marca"));
+            boxes_.Focus(QStringLiteral("DBtx_Marca"));
         }
     } else if (name == QLatin1String("actDrepturi")) {
         if (row_) {
             auto* w = new frmDrepturiSupl();
             if (w->Init(typedMarca())) w->ShowModal(this);
             delete w;
-            focus(QStringLiteral("DBtx_Marca"));
+            boxes_.Focus(QStringLiteral("DBtx_Marca"));
         }
     } else if (name == QLatin1String("actDetPont") || name == QLatin1String("actDetPontMod")) {
         ShowPontajDetaliat(this);
@@ -679,7 +432,7 @@ void frmC_DaPers::AduDate() {
         bool& flag;
         ~Done() { flag = false; }
     } done{busy_};
-    triedMarca_ = text(QStringLiteral("DBtx_Marca"));
+    triedMarca_ = boxes_.Text(QStringLiteral("DBtx_Marca"));
     const int32_t marca = typedMarca();
     if (mode_ == Adding) {
         if (vacant(marca) && vacancyThreshold() > 0) fillVacant(marca);
@@ -687,20 +440,20 @@ void frmC_DaPers::AduDate() {
     }
     if (marca <= 0) {
         loading_ = true;
-        setText(QStringLiteral("DBtx_Marca"), QString());
+        boxes_.SetText(QStringLiteral("DBtx_Marca"), QString());
         loading_ = false;
         triedMarca_.clear();
-        focus(QStringLiteral("DBtx_Marca"));
+        boxes_.Focus(QStringLiteral("DBtx_Marca"));
         return;
     }
     loading_ = true;
-    setText(QStringLiteral("DBtx_Marca"), QString::number(marca));
+    boxes_.SetText(QStringLiteral("DBtx_Marca"), QString::number(marca));
     loading_ = false;
-    triedMarca_ = text(QStringLiteral("DBtx_Marca"));
+    triedMarca_ = boxes_.Text(QStringLiteral("DBtx_Marca"));
     if (!mayShow(marca)) {
         clearWindow();
         loading_ = true;
-        setText(QStringLiteral("DBtx_Marca"), QString());
+        boxes_.SetText(QStringLiteral("DBtx_Marca"), QString());
         loading_ = false;
         triedMarca_.clear();
         return;
@@ -728,27 +481,7 @@ void frmC_DaPers::AduDate() {
 }
 
 bool frmC_DaPers::loadRow(int32_t marca) {
-    const QString a = InArh ? QStringLiteral("Arh") : QString();
-    // InS: -1 while the employee has an active row of the month (the pickers' flag), else
-    // 0 or empty; "In salarizare" shows it and is never saved.
-    QString sql = QStringLiteral("SELECT pPerson.*, Den_Mese, Den_LocM, (pCorvalt.InAct-1) AS InS FROM p") + a +
-                  QStringLiteral("Person pPerson LEFT OUTER JOIN p") + a +
-                  QStringLiteral("Meserii pMeserii ON pMeserii.Cod_Unit = pPerson.Cod_Unit and pMeserii.Cod_mese = "
-                                 "pPerson.Cod_Mese ");
-    if (InArh) sql += QStringLiteral(" and pMeserii.anul=pPerson.anul and pMeserii.luna=pPerson.luna");
-    sql += QStringLiteral(" LEFT OUTER JOIN p") + a +
-           QStringLiteral("Corvalt pCorvalt ON pCorvalt.Cod_Unit = pPerson.Cod_Unit and pCorvalt.Marca = "
-                          "pPerson.Marca ");
-    if (InArh) sql += QStringLiteral(" and pCorvalt.anul=pPerson.anul and pCorvalt.luna=pPerson.luna");
-    sql += QStringLiteral(" LEFT OUTER JOIN p") + a +
-           QStringLiteral("LocMunca plocMunca ON pLocMunca.Cod_Unit = pCorvalt.Cod_Unit and pLocMunca.Anul = "
-                          "pCorvalt.Anul and pLocMunca.Luna = pCorvalt.Luna and pLocMunca.Cod_LocM = "
-                          "pCorvalt.Cod_LocM ") +
-           QStringLiteral(" WHERE pPerson.Cod_Unit=") + QString::number(CCod_Unit) +
-           QStringLiteral(" AND pPerson.Marca = ") + QString::number(marca);
-    if (InArh)
-        sql += QStringLiteral(" and pPerson.anul=") + QString::number(GCf_A_s) + QStringLiteral(" and pPerson.luna=") +
-               QString::number(GCf_L_s);
+    const QString sql = DaPersStatements::Employee(marca);
     try {
         modApp::WriteExecLog(sql);
         row_ = DBConn->Execute(sql);
@@ -785,7 +518,7 @@ bool frmC_DaPers::recover(int32_t marca) {
 void frmC_DaPers::showEmployee(int32_t marca) {
     setMode(Shown);
     RefreshValues(1);
-    loadedMarca_ = text(QStringLiteral("DBtx_Marca"));
+    loadedMarca_ = boxes_.Text(QStringLiteral("DBtx_Marca"));
     const bool rights = wfZorvexInterface::HasAccess(aId(), 4);
     const bool employee = rights && !vacant(marca);
     if (edition() == 252) {
@@ -807,20 +540,20 @@ void frmC_DaPers::showEmployee(int32_t marca) {
     showVisibleActions({QStringLiteral("actDaSupli"), QStringLiteral("actPersIn"), QStringLiteral("actModDaPer"),
                         QStringLiteral("actDrepturi")},
                        employee);
-    if (auto* e = qobject_cast<QLineEdit*>(editorOf(QStringLiteral("DBtx_Marca")))) e->selectAll();
+    if (auto* e = qobject_cast<QLineEdit*>(boxes_.EditorOf(QStringLiteral("DBtx_Marca")))) e->selectAll();
     setActionVisible(QStringLiteral("actAddDaPer"), rights && !InArh);
     Actions()->show();
 }
 
 void frmC_DaPers::fillVacant(int32_t marca) {
     EnableControls(false);
-    ctl(QStringLiteral("DBtx_Marca"))->setEnabled(false);
-    setText(QStringLiteral("DBtx_Nume(0)"), QStringLiteral("- POST -"));
-    setText(QStringLiteral("DBtx_Nume(1)"), QStringLiteral("- VACANT -"));
-    setText(QStringLiteral("DBtx_Nume(2)"), QString());
-    setText(QStringLiteral("DBtx_CNP"), QString::number(marca).rightJustified(13, QLatin1Char('0')));
-    setChecked(QStringLiteral("DBck_AcceptDaNast"), false);
-    setDate(QStringLiteral("txDt_DaNast"), QStringLiteral("1900-01-01"));
+    boxes_.Ctl(QStringLiteral("DBtx_Marca"))->setEnabled(false);
+    boxes_.SetText(QStringLiteral("DBtx_Nume(0)"), QStringLiteral("- POST -"));
+    boxes_.SetText(QStringLiteral("DBtx_Nume(1)"), QStringLiteral("- VACANT -"));
+    boxes_.SetText(QStringLiteral("DBtx_Nume(2)"), QString());
+    boxes_.SetText(QStringLiteral("DBtx_CNP"), QString::number(marca).rightJustified(13, QLatin1Char('0')));
+    boxes_.SetChecked(QStringLiteral("DBck_AcceptDaNast"), false);
+    boxes_.SetDate(QStringLiteral("txDt_DaNast"), QStringLiteral("1900-01-01"));
 }
 
 void frmC_DaPers::clearWindow() {
@@ -833,75 +566,19 @@ void frmC_DaPers::clearWindow() {
                         QStringLiteral("actDelDaPerDef")},
                        false);
     Actions()->show();
-    focus(QStringLiteral("DBtx_Marca"));
+    boxes_.Focus(QStringLiteral("DBtx_Marca"));
 }
 
 void frmC_DaPers::RefreshValues(int how) {
     loading_ = true;
     if (how <= 0) {
-        for (const Def& d : kControls) {
-            const QString name = QLatin1String(d.name);
-            if (name == QLatin1String("DBtx_Marca")) continue;
-            switch (d.kind) {
-                case Kind::Text:
-                case Kind::Display:
-                    setText(name, QString());
-                    break;
-                case Kind::Date:
-                    setDate(name, QString());
-                    break;
-                case Kind::Combo:
-                    setCode(name, 0);
-                    break;
-                case Kind::Check:
-                    setChecked(name, false);
-                    break;
-            }
-        }
-        setText(QStringLiteral("DBtx_LuniIntrer"), QStringLiteral("0"));
-        setChecked(QStringLiteral("DBck_AcceptDaNast"), true);
+        boxes_.Clear();
+        boxes_.SetText(QStringLiteral("DBtx_LuniIntrer"), QStringLiteral("0"));
+        boxes_.SetChecked(QStringLiteral("DBck_AcceptDaNast"), true);
         if (typedMarca() > 0 && !InArh) setActionVisible(QStringLiteral("actAddDaPer"), true);
         clearPhoto();
     } else if (row_ && !row_->Eof()) {
-        for (const Def& d : kControls) {
-            const QString name = QLatin1String(d.name);
-            const QString column = QLatin1String(d.column);
-            if (column.isEmpty() || name == QLatin1String("DBtx_Marca")) continue;
-            const Value v = field(row_, column);
-            switch (d.kind) {
-                case Kind::Text:
-                case Kind::Display:
-                    if (column == QLatin1String("Adr_Sec"))
-                        setText(name, asInt(v) > 0 ? QString::number(asInt(v)) : QString());
-                    else if (column == QLatin1String("LuniIntrer"))
-                        setText(name, QString::number(asInt(v)));
-                    else if (column == QLatin1String("CPA") && trimmedText(v).isEmpty())
-                        setText(name, trimmedText(field(row_, QStringLiteral("CNP"))));
-                    else if (column == QLatin1String("Ind") || d.kind == Kind::Display)
-                        setText(name, trimmedText(v));
-                    else
-                        setText(name, v.isNull() || v.isEmpty() ? QString() : v.toText());
-                    break;
-                case Kind::Date: {
-                    QString iso;
-                    if (!v.isNull() && !v.isEmpty()) {
-                        try {
-                            iso = v.toDate().toIso();
-                        } catch (const corvalt::Error&) {
-                        }
-                    }
-                    if (iso.isEmpty() && column == QLatin1String("DataNast")) iso = QStringLiteral("1900-01-01");
-                    setDate(name, iso);
-                    break;
-                }
-                case Kind::Combo:
-                    setCode(name, asInt(v));
-                    break;
-                case Kind::Check:
-                    setChecked(name, asInt(v) != 0);
-                    break;
-            }
-        }
+        boxes_.Fill(row_);
         if (!InArh)
             showVisibleActions({QStringLiteral("actDelDaPer"), QStringLiteral("actDelDaPerDef"),
                                 QStringLiteral("actModDaPer")},
@@ -974,24 +651,24 @@ void frmC_DaPers::startAdding() {
     loading_ = true;
     if (GCf_IncMarcaAut > 0) {
         const int32_t next = NextMarca();
-        setText(QStringLiteral("DBtx_Marca"), next > 0 ? QString::number(next) : QString());
+        boxes_.SetText(QStringLiteral("DBtx_Marca"), next > 0 ? QString::number(next) : QString());
     } else {
-        setText(QStringLiteral("DBtx_Marca"), QString());
+        boxes_.SetText(QStringLiteral("DBtx_Marca"), QString());
     }
     loading_ = false;
     RefreshColors();
     EnableControls(true);
-    ctl(QStringLiteral("DBtx_Marca"))->setEnabled(true);
-    setDate(QStringLiteral("txDt_AiDatElib"), QString());
+    boxes_.Ctl(QStringLiteral("DBtx_Marca"))->setEnabled(true);
+    boxes_.SetDate(QStringLiteral("txDt_AiDatElib"), QString());
     editSet();
-    focus(QStringLiteral("DBtx_Marca"));
+    boxes_.Focus(QStringLiteral("DBtx_Marca"));
 }
 
 void frmC_DaPers::startModifying() {
     setMode(Modifying);
     EnableControls(true);
     editSet();
-    focus(QStringLiteral("DBtx_Nume(0)"));
+    boxes_.Focus(QStringLiteral("DBtx_Nume(0)"));
 }
 
 void frmC_DaPers::cancelEdit() {
@@ -1008,28 +685,28 @@ void frmC_DaPers::cancelEdit() {
         row_.reset();
         RefreshValues(0);
         loading_ = true;
-        setText(QStringLiteral("DBtx_Marca"), QString());
+        boxes_.SetText(QStringLiteral("DBtx_Marca"), QString());
         loading_ = false;
         mode_ = None;
         RefreshColors();
     }
-    ctl(QStringLiteral("DBtx_Marca"))->setEnabled(true);
+    boxes_.Ctl(QStringLiteral("DBtx_Marca"))->setEnabled(true);
     browseSet();
-    focus(QStringLiteral("DBtx_Marca"));
+    boxes_.Focus(QStringLiteral("DBtx_Marca"));
 }
 
 // ---- duplicate warnings ----
 
 void frmC_DaPers::warnDuplicateCode() {
-    const QString code = text(QStringLiteral("DBtx_CNP"));
+    const QString code = boxes_.Text(QStringLiteral("DBtx_CNP"));
     if (!myModSF::ValidCNP(code, 1) || mode_ != Adding) return;
     warnDuplicates(QStringLiteral("CNP"), QStringLiteral("Anterior"), QStringLiteral(" AND CNP='") + DBUtils::QuoteSql(code) + QLatin1Char('\''));
 }
 
 void frmC_DaPers::warnDuplicateName() {
     if (mode_ != Adding) return;
-    const QString nume = text(QStringLiteral("DBtx_Nume(0)")).trimmed();
-    const QString prenume = text(QStringLiteral("DBtx_Nume(1)")).trimmed();
+    const QString nume = boxes_.Text(QStringLiteral("DBtx_Nume(0)")).trimmed();
+    const QString prenume = boxes_.Text(QStringLiteral("DBtx_Nume(1)")).trimmed();
     if (nume.isEmpty() || prenume.isEmpty()) return;
     warnDuplicates(QStringLiteral("nume"), QStringLiteral("Ind"),
                    QStringLiteral(" AND LTRIM(RTRIM(Nume))='") + DBUtils::QuoteSql(nume) +
@@ -1062,19 +739,14 @@ void frmC_DaPers::warnDuplicates(const QString& what, const QString& last, const
 // ---- localities ----
 
 void frmC_DaPers::refreshLocalities() {
-    const QString typed = text(QStringLiteral("DBtx_AdrLoc")).trimmed();
+    const QString typed = boxes_.Text(QStringLiteral("DBtx_AdrLoc")).trimmed();
     if (typed.isEmpty()) {
         hideLocalities();
         return;
     }
     dbGrid_->clear();
     try {
-        const QString sql =
-            QStringLiteral("select LocalitateDenumire from pitmLocalitati where JudetID = (SELECT JudetID FROM "
-                           "pITMJudete WHERE JudetDenumire = '") +
-            DBUtils::QuoteSql(text(QStringLiteral("DBtx_AdrJud"))) + QStringLiteral("')  and ") +
-            DBUtils::SearchCondition(*DBConn, QStringLiteral("LocalitateDenumire"), typed, DBUtils::SearchAt::Anywhere) +
-            QStringLiteral(" order By LocalitateDenumire");
+        const QString sql = DaPersStatements::Localities(boxes_.Text(QStringLiteral("DBtx_AdrJud")), typed);
         auto rs = DBConn->Execute(sql);
         for (; rs && !rs->Eof(); rs->MoveNext())
             dbGrid_->addItem(trimmedText(field(rs, QStringLiteral("LocalitateDenumire"))));
@@ -1086,7 +758,7 @@ void frmC_DaPers::refreshLocalities() {
         dbGrid_->hide();
         return;
     }
-    QWidget* box = ctl(QStringLiteral("DBtx_AdrLoc"));
+    QWidget* box = boxes_.Ctl(QStringLiteral("DBtx_AdrLoc"));
     dbGrid_->setGeometry(box->x(), box->y() + box->height() + 1, box->width(), 57);  // 855 twips
     dbGrid_->show();
     dbGrid_->raise();
@@ -1094,9 +766,9 @@ void frmC_DaPers::refreshLocalities() {
 }
 
 void frmC_DaPers::pickLocality(const QString& name) {
-    setText(QStringLiteral("DBtx_AdrLoc"), name);
+    boxes_.SetText(QStringLiteral("DBtx_AdrLoc"), name);
     hideLocalities();
-    focus(QStringLiteral("DBtx_AdrLoc"));
+    boxes_.Focus(QStringLiteral("DBtx_AdrLoc"));
 }
 
 void frmC_DaPers::hideLocalities() {
@@ -1107,7 +779,7 @@ void frmC_DaPers::hideLocalities() {
 void frmC_DaPers::resizeEvent(QResizeEvent* event) {
     wfForm::resizeEvent(event);
     if (dbGrid_ && dbGrid_->isVisible()) {
-        QWidget* box = ctl(QStringLiteral("DBtx_AdrLoc"));
+        QWidget* box = boxes_.Ctl(QStringLiteral("DBtx_AdrLoc"));
         dbGrid_->setGeometry(box->x(), box->y() + box->height() + 1, box->width(), 57);
     }
 }
@@ -1116,12 +788,12 @@ void frmC_DaPers::resizeEvent(QResizeEvent* event) {
 
 void frmC_DaPers::runRezPer() {
     auto* picker = new codes::frmC_RezPer();
-    if (picker->RezInit(this, QStringLiteral("Marca"), Value(text(QStringLiteral("DBtx_Marca"))))) {
+    if (picker->RezInit(this, QStringLiteral("Marca"), Value(boxes_.Text(QStringLiteral("DBtx_Marca"))))) {
         WindowControls(picker).SetID(QStringLiteral("DBcb_Filt"), Value(int32_t(0)));
         picker->ShowModal(this);
         const Value picked = picker->RetCod;
         if (!picked.isNull() && !picked.isEmpty()) {
-            setText(QStringLiteral("DBtx_Marca"), picked.toText());
+            boxes_.SetText(QStringLiteral("DBtx_Marca"), picked.toText());
             AduDate();
         }
     }
@@ -1142,7 +814,7 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
         reason != Qt::PopupFocusReason) {
         if (name == QLatin1String("DBtx_Marca")) {
             // Leaving the box loads what was typed since the last loading.
-            if (mode_ == Adding || text(name) != triedMarca_) AduDate();
+            if (mode_ == Adding || boxes_.Text(name) != triedMarca_) AduDate();
         } else if (name == QLatin1String("DBtx_CNP")) {
             warnDuplicateCode();
         } else if (name == QLatin1String("DBtx_Nume(0)") || name == QLatin1String("DBtx_Nume(1)")) {
@@ -1154,12 +826,13 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && (w == dbGrid_ || name == QLatin1String("DBtx_AdrLoc")) &&
         dbGrid_->isVisible()) {
         QWidget* now = QApplication::focusWidget();
-        if (now && now->window() == this && now != dbGrid_ && now != editorOf(QStringLiteral("DBtx_AdrLoc")))
+        if (now && now->window() == this && now != dbGrid_ &&
+            now != boxes_.EditorOf(QStringLiteral("DBtx_AdrLoc")))
             hideLocalities();
     }
     // A check box shows that it has the focus.
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && name.startsWith(QLatin1String("DBck_")))
-        if (auto* box = qobject_cast<fernholt::DBCheckBox*>(ctl(name))) {
+        if (auto* box = qobject_cast<fernholt::DBCheckBox*>(boxes_.Ctl(name))) {
             QColor c = ModeColor(mode_);
             if (event->type() == QEvent::FocusIn)
                 c = name == QLatin1String("DBck_AcceptDaNast") ? CommonObjPropHnd::BackColorOf(true)
@@ -1178,7 +851,7 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
             }
             if (key->key() == Qt::Key_Escape) {
                 hideLocalities();
-                focus(QStringLiteral("DBtx_AdrLoc"));
+                boxes_.Focus(QStringLiteral("DBtx_AdrLoc"));
                 return true;
             }
             return false;
@@ -1194,7 +867,7 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
             }
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 if (dbGrid_->isVisible() && dbGrid_->count() == 1)
-                    setText(QStringLiteral("DBtx_AdrLoc"), dbGrid_->item(0)->text());
+                    boxes_.SetText(QStringLiteral("DBtx_AdrLoc"), dbGrid_->item(0)->text());
                 hideLocalities();
             } else if (!key->text().isEmpty()) {
                 typingLocality_ = true;
@@ -1209,6 +882,111 @@ bool frmC_DaPers::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return wfForm::eventFilter(watched, event);
+}
+
+// ---- saving and removal ----
+
+DaPersSave frmC_DaPers::save() {
+    // A leaving date refused for the days timed after it opens the detailed timesheet
+    // on the employee, so that the clerk can clear them.
+    return DaPersSave(boxes_, [this] {
+        if (Actions()->Contains(QStringLiteral("actDetPontMod")))
+            Actions_OnExecute(Actions()->Item(QStringLiteral("actDetPontMod")).get());
+    });
+}
+
+bool frmC_DaPers::ValidateFields() {
+    const int32_t marca = typedMarca();
+    return save().Validate(marca, vacant(marca));
+}
+
+bool frmC_DaPers::CheckPontZiDates() {
+    return save().CheckPresenceDates(typedMarca());
+}
+
+void frmC_DaPers::ValDaPer(int32_t marca) {
+    const Mode was = mode_;
+    Host().logDebug(QStringLiteral("ValDaPer - ") +
+                    (was == Adding ? QStringLiteral("Adaugare") : QStringLiteral("Modificare")) +
+                    QStringLiteral(" - marca: ") + QString::number(marca));
+    if (!ValidateFields()) return;
+    if (was == Modifying && GCf_CuPontZi > 0 && !CheckPontZiDates()) return;
+
+    if (!save().Write(marca, was == Adding, [this](const QString& column) { return rowValue(column); }))
+        return;
+    afterSave(marca, was);
+}
+
+Value frmC_DaPers::rowValue(const QString& column) const {
+    if (!row_ || row_->Eof()) return Value();
+    return row_->Fields()->Item(column)->Value();
+}
+
+void frmC_DaPers::afterSave(int32_t marca, Mode was) {
+    // The row read at loading now carries what was saved (read back with the names
+    // of the trade and the work place).
+    if (!loadRow(marca)) row_.reset();
+    if (row_ && row_->Eof()) row_.reset();
+    if (row_) {
+        if (was == Adding) RefreshValues(1);
+        const Value unit = rowValue(QStringLiteral("DataUnit"));
+        const Value plec = rowValue(QStringLiteral("DataPlec"));
+        if (modGenerals::Val(GCf_ModCReal.isNull() ? QString() : GCf_ModCReal.toText()) == 252) {
+            auto month = modGenerals::GetRcsMarcaCorvalt(GCf_A_s, GCf_L_s, marca);
+            if (month && !month->Eof()) {
+                corvalt::DailyTimesheet().PutInActLCrt(marca);
+                try {
+                    corvalt::DailyTimesheet().PutPontZiMarca(GCf_A_s, GCf_L_s, marca, unit, plec);
+                } catch (const corvalt::Error& e) {
+                    Host().logError(e.numberAndDescription(), QStringLiteral("frmC::DaPers.ValDaPer"));
+                }
+            }
+        } else {
+            UpdZLipsa(marca, unit, plec);
+        }
+    }
+    loadedMarca_ = QString::number(marca);
+    setMode(Shown);
+    ck_ForFocus_->setEnabled(true);
+    ck_ForFocus_->setFocus();
+    EnableControls(false);
+    boxes_.Ctl(QStringLiteral("DBtx_Marca"))->setEnabled(true);
+    boxes_.Focus(QStringLiteral("DBtx_Marca"));
+    ck_ForFocus_->setEnabled(false);
+    browseSet();
+    // In the client edition the new employee is offered to the month's pay data.
+    if (was == Adding && row_ &&
+        modGenerals::Val(GCf_ModCReal.isNull() ? QString() : GCf_ModCReal.toText()) == 252)
+        ShowDaSalOnEmployee(this, marca);
+}
+
+void frmC_DaPers::UpdZLipsa(int32_t marca, const Value& dataUnit, const Value& dataPlec) {
+    DaPersSave::UpdZLipsa(marca, dataUnit, dataPlec);
+}
+
+void frmC_DaPers::DelDaPer(int32_t marca) {
+    removeEmployee(marca, false);
+}
+
+void frmC_DaPers::DelDaPerDef(int32_t marca) {
+    removeEmployee(marca, true);
+}
+
+void frmC_DaPers::removeEmployee(int32_t marca, bool definitive) {
+    setMode(Removing);
+    if (!save().Remove(marca, definitive, vacant(marca))) return;
+    const QString m = QString::number(marca);
+    row_.reset();
+    loadedMarca_.clear();
+    RefreshValues(0);
+    showVisibleActions(
+        {QStringLiteral("actDetPont"), QStringLiteral("actDaSupli"), QStringLiteral("actPersIn"),
+         QStringLiteral("actDrepturi"), QStringLiteral("actModDaPer"), QStringLiteral("actDelDaPer"),
+         QStringLiteral("actDelDaPerDef")},
+        false);
+    if (definitive)
+        Host().messageBox(QStringLiteral("Marca : ") + m + QStringLiteral(" a fost stearsa definitiv."),
+                          kTitle, 64);
 }
 
 }  // namespace corvalt::staff

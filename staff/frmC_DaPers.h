@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "shell/wfForm.h"
+#include "staff/DaPersBoxes.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -30,6 +31,8 @@ class DBRecordset;
 }
 
 namespace corvalt::staff {
+
+class DaPersSave;
 
 class frmC_DaPers : public wfForm {
     Q_OBJECT
@@ -110,21 +113,10 @@ private:
     void clearPhoto();
     void runRezPer();
     void afterSave(int32_t marca, Mode was);
+    // The save and removal, on the window's boxes.
+    DaPersSave save();
     int32_t typedMarca() const;
     bool vacant(int32_t marca) const;
-
-    // The controls by name, and small accessors through the by-name reader.
-    QWidget* ctl(const QString& name) const;
-    QString text(const QString& name) const;
-    void setText(const QString& name, const QString& value);
-    bool checked(const QString& name) const;
-    void setChecked(const QString& name, bool on);
-    int code(const QString& name) const;
-    void setCode(const QString& name, int id);
-    QString dateYmd(const QString& name) const;  // CDateYMD of a date box
-    void setDate(const QString& name, const QString& isoOrEmpty);
-    QWidget* editorOf(const QString& name) const;
-    void focus(const QString& name);
 
     Mode mode_ = None;
     std::shared_ptr<stravon::DBRecordset> row_;
@@ -137,6 +129,7 @@ private:
     QStringList frameOrder_;
     QMap<QString, QStringList> frameControls_;
     QMap<QString, QWidget*> controls_;
+    DaPersBoxes boxes_{this, controls_};
     std::vector<QLabel*> captions_;
     QLabel* lb_LunAn_ = nullptr;
     QCheckBox* ck_ForFocus_ = nullptr;

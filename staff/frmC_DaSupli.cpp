@@ -34,10 +34,12 @@
 #include "shell/OthersUtils.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
-#include "shell/modInit.h"
 #include "shell/modGenerals.h"
+#include "shell/modInit.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "staff/DaSupliLayout.h"
+#include "staff/DaSupliStudies.h"
 #include "staff/ModSQLs.h"
 #include "staff/PersonValues.h"
 #include "staff/SatelliteGrid.h"
@@ -51,100 +53,6 @@ using namespace person;
 
 namespace {
 
-enum class Kind { Text, Check, Combo, Date };
-
-// One control: its name, caption, kind, frame and the pPerson column it shows.
-struct Def {
-    const char* name;
-    const char* caption;
-    Kind kind;
-    const char* frame;
-    const char* column;
-};
-
-// clang-format off
-const Def kControls[] = {
-    {"DBtx_Marca", "Marca :", Kind::Text, "fr_IdAng", "Marca"},
-    {"DBtx_Nume(0)", "Nume :", Kind::Text, "fr_IdAng", "Nume"},
-    {"DBtx_Nume(1)", "Prenume :", Kind::Text, "fr_IdAng", "Prenume"},
-    {"DBtx_CNP", "CNP :", Kind::Text, "fr_IdAng", "CNP"},
-    {"DBtx_Ind", "Indice :", Kind::Text, "fr_IdAng", "Ind"},
-    {"DBcb_Mese", "Meseria :", Kind::Combo, "fr_IdAng", "Cod_Mese"},
-    {"DBtx_CarMun(0)", "Carte de munca seria :", Kind::Text, "fr_CM", "CMSer"},
-    {"DBtx_CarMun(1)", "Numar :", Kind::Text, "fr_CM", "CMNr"},
-    {"TxDt_DataCM", "Eliberata la :", Kind::Date, "fr_CM", "CMdin"},
-    {"DBtx_NrContr", "Contract de munca nr. :", Kind::Text, "fr_CM", "NrContrM"},
-    {"TxDt_DataContr", "din :", Kind::Date, "fr_CM", "ContrMdin"},
-    {"DBcb_StaCiv", "Stare civila :", Kind::Combo, "fr_Pers", "StareCivila"},
-    {"DBtx_Natio", "Nationalitate :", Kind::Text, "fr_Pers", "Natio"},
-    {"DBck_Handic", "Cu handicap :", Kind::Check, "fr_Pers", "Handic"},
-    {"DBtx_NrCop", "Nr. copii :", Kind::Text, "fr_Pers", "NrCop"},
-    {"DBtx_Talie", "Talie :", Kind::Text, "fr_Pers", "EPTalie"},
-    {"DBtx_Pantof", "Nr. pantof :", Kind::Text, "fr_Pers", "EPPantof"},
-    {"DBcb_GrSang", "Grupa sanguina :", Kind::Combo, "fr_Pers", "GrSang"},
-    {"DBcb_Rh", "Rh :", Kind::Combo, "fr_Pers", "Rh"},
-    {"DBcb_CAsS", "Casa de sanatate :", Kind::Combo, "fr_Pers", "CodCasaSan"},
-    {"DBtx_Competente(0)", "Competente 1 :", Kind::Text, "fr_Comp", "Competente1"},
-    {"DBtx_Competente(1)", "Competente 2 :", Kind::Text, "fr_Comp", "Competente2"},
-    {"DBtx_Competente(2)", "Competente 3 :", Kind::Text, "fr_Comp", "Competente3"},
-    {"DBtx_Competente(3)", "Competente 4 :", Kind::Text, "fr_Comp", "Competente4"},
-    {"DBtx_Cont", "Cont personal (IBAN) :", Kind::Text, "fr_Banca", "ContPers"},
-    {"DBcb_Banca", "Banca :", Kind::Combo, "fr_Banca", "CodBanca"},
-    {"DBtx_ContTicheteMasa", "Cont card tichete de masa :", Kind::Text, "fr_Banca", "ContTicheteMasa"},
-    {"DBcb_TipActIdITM", "Tip act de identitate :", Kind::Combo, "Fr_Itm", "AI_DocStrain"},
-    {"DBtx_AISNstrain", "Serie si numar act :", Kind::Text, "Fr_Itm", "AI_SNStrain"},
-    {"DBtx_PerMcaStrain", "Permis de munca :", Kind::Text, "Fr_Itm", "PermMcaStr"},
-    {"DBtx_Ment", "Mentiuni :", Kind::Text, "Fr_Itm", "Mentiuni"},
-    {"txDt_DataOpITM", "Data operarii si validarii datelor pentru salariat :", Kind::Date, "Fr_Itm", "DataOpITM"},
-    {"DBcb_TipOpITM", "Tip operatie :", Kind::Combo, "Fr_Itm", "TipOpITM"},
-    {"DBcb_Studii", "Nivel studii :", Kind::Combo, "fr_Studii", "CodStudii"},
-    {"DBtx_Studii", "Ultimele studii :", Kind::Text, "fr_Studii", "UltStudii"},
-    {"DBcb_Spec", "Specializare :", Kind::Combo, "fr_Studii", "Cod_Spec"},
-    {"DBcb_Spec2", "Specializare 2 :", Kind::Combo, "fr_Studii", "Cod_Spec2"},
-};
-const std::pair<const char*, const char*> kFrames[] = {
-    {"fr_IdAng", " Identificatori "}, {"fr_CM", " Carte de munca si contract "},
-    {"fr_Pers", " Date personale "}, {"fr_Comp", " Competente "}, {"fr_Banca", " Cont bancar "},
-    {"Fr_Itm", " Date suplimentare pentru ITM "}, {"fr_Studii", " Studii "}};
-
-// The banks, with the code the second group of an IBAN shows for those the save checks.
-struct Bank {
-    int code;
-    const char* name;
-    const char* iban;
-    const char* label;  // the bank as the question names it
-};
-const Bank kBanks[] = {
-    {0, "Fara", nullptr, nullptr},           {1, "Banc Post", nullptr, nullptr},
-    {2, "B.C.R.", "RNCB", "BCR"},            {3, "Raiffeissen", "RZBL", "Raiffeissen"},
-    {4, "MIND", nullptr, nullptr},           {5, "Finans Bank", nullptr, nullptr},
-    {6, "Ing Bank", "INGB", "ING"},          {7, "Banca Tiriac", nullptr, nullptr},
-    {8, "B.R.D.", "BRDE", "BRD"},            {9, "RBS Romania", nullptr, nullptr},
-    {10, "Unicredit Bank", "BACX", "Unicredit"}, {11, "Banca Transilvania", "BTRL", "Banca Transilvania"},
-    {12, "Alpha Bank", "BUCU", "Alpha bank"}, {13, "Leumi", nullptr, nullptr},
-    {14, "Romexterra", nullptr, nullptr},    {15, "Garanti", nullptr, nullptr},
-    {16, "Millenium", nullptr, nullptr},     {17, "SanPaolo", "WBAN", "SanPaolo"},
-    {18, "CEC Bank", "CECE", "CEC"},         {19, "Banca Romaneasca", "BRMA", "Banca Romaneasca"},
-    {20, "OTP", nullptr, nullptr},           {21, "Patria bank", nullptr, nullptr},
-    {22, "Libra Bank", nullptr, nullptr},    {23, "First Bank", nullptr, nullptr},
-    {88, "BRD VISA", nullptr, nullptr},      {255, "Alta", nullptr, nullptr},
-};
-// clang-format on
-
-const char* const kStaCiv = "-;0-Necasatarit;1-Casatorit";
-const char* const kStudii =
-    "0-Fara (ISCED 0);5-Primare (ISCED 1);10-Gimnaziale (ISCED 2);15-Meserii (ISCED 3);20-Liceale (ISCED 3);"
-    "25-Postliceale (ISCED 4);26-Inv de scurta durata (ISCED 5);30-Superioare (ISCED 6);"
-    "35-Postuniversitare/Master (ISCED 7);40-Perfectionare/Doctorat (ISCED 8)";
-const char* const kGrSang = "0-Nec.;1-01;2-A2;3-B3;4-AB4;5-AB5";
-const char* const kRh = "0-Nec.;1-(+);2-(-)";
-const char* const kTipAct =
-    "0-Carte de identitate;1-Buletin de identitate;2-Pasaport;3-Foaie de identitate;4-Alt document";
-const char* const kTipOp = "-;A-Adaugare;M-Modificare;C-Corectie";
-const char* const kNiv =
-    "0-Fara;5-Primare;10-Gimnaziale;15-Meserii;20-Liceale;25-Postliceale;30-Superioare;35-Postuniversitare;"
-    "40-Perfectionare";
-
 // Boxes that refuse "-" and ".", and the one that refuses quotes.
 const char* const kNoSigns[] = {"DBtx_Marca", "DBtx_CarMun(0)", "DBtx_CarMun(1)", "DBtx_NrContr", "DBtx_Talie",
                                 "DBtx_Pantof"};
@@ -153,12 +61,6 @@ const QColor kPanelRest(192, 255, 255);
 const QColor kPanelAdd(255, 255, 255);
 const QColor kPanelModify(255, 192, 192);
 const QColor kPanelDelete(255, 255, 192);
-
-QString bankList() {
-    QStringList parts;
-    for (const Bank& b : kBanks) parts << QString::number(b.code) + QLatin1Char('-') + QLatin1String(b.name);
-    return parts.join(QLatin1Char(';'));
-}
 
 int edition() {
     return asInt(GCf_ModCReal);
@@ -204,48 +106,13 @@ frmC_DaSupli::~frmC_DaSupli() {
 
 void frmC_DaSupli::buildControls() {
     auto* outer = new QVBoxLayout(this);
-    QMap<QString, QFormLayout*> forms;
-    for (const auto& [name, caption] : kFrames) {
-        auto* box = new QGroupBox(QLatin1String(caption), this);
-        box->setObjectName(QLatin1String(name));
-        box->setAutoFillBackground(true);
-        frames_.insert(QLatin1String(name), box);
-        frameOrder_ << QLatin1String(name);
-        forms.insert(QLatin1String(name), new QFormLayout(box));
-    }
-    for (const Def& d : kControls) {
-        const QString name = QLatin1String(d.name);
-        QGroupBox* box = frames_.value(QLatin1String(d.frame));
-        QWidget* w = nullptr;
-        switch (d.kind) {
-            case Kind::Text:
-                w = new fernholt::DBTextBox(box);
-                break;
-            case Kind::Check:
-                w = new fernholt::DBCheckBox(box);
-                break;
-            case Kind::Combo:
-                w = new fernholt::DBComboBox(box);
-                break;
-            case Kind::Date:
-                w = new zenthor::TextDate(box);
-                break;
-        }
-        w->setObjectName(name);
-        auto* label = new QLabel(QLatin1String(d.caption), box);
-        label->setObjectName(QStringLiteral("lb_") + name);
-        controls_.insert(name, w);
-        captions_.insert(name, label);
-        frameControls_[QLatin1String(d.frame)] << name;
-        forms.value(QLatin1String(d.frame))->addRow(label, w);
-    }
-    lb_LunAn = new QLabel(QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) +
-                              QLatin1Char(' '),
-                          frames_.value(QStringLiteral("fr_IdAng")));
-    lb_LunAn->setObjectName(QStringLiteral("lb_LunAn"));
-    lb_LunAn->setAutoFillBackground(true);
-    lb_LunAn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    forms.value(QStringLiteral("fr_IdAng"))->insertRow(0, QString(), lb_LunAn);
+    DaSupliFrames built = BuildDaSupliFrames(this);
+    frames_ = built.frames;
+    frameOrder_ = built.order;
+    frameControls_ = built.frameControls;
+    controls_ = built.controls;
+    captions_ = built.captions;
+    lb_LunAn = built.lunAn;
 
     outer->addWidget(frames_.value(QStringLiteral("fr_IdAng")));
     // Below the identifiers: the data frames, or the studies panel over them.
@@ -301,7 +168,7 @@ void frmC_DaSupli::buildControls() {
     outer->addWidget(ck_ForFocus);
 
     const std::pair<const char*, QString> lists[] = {
-        {"DBcb_StaCiv", QLatin1String(kStaCiv)}, {"DBcb_Banca", bankList()},
+        {"DBcb_StaCiv", QLatin1String(kStaCiv)}, {"DBcb_Banca", DaSupliBankList()},
         {"DBcb_Studii", QLatin1String(kStudii)}, {"DBcb_GrSang", QLatin1String(kGrSang)},
         {"DBcb_Rh", QLatin1String(kRh)},         {"DBcb_TipActIdITM", QLatin1String(kTipAct)},
         {"DBcb_TipOpITM", QLatin1String(kTipOp)}};
@@ -537,10 +404,11 @@ void frmC_DaSupli::RefreshValues(int mode) {
                 setCode(QLatin1String(c), Value());
             setText(QStringLiteral("DBtx_CarMun(0)"), QStringLiteral(" "));
             setText(QStringLiteral("DBtx_CarMun(1)"), QStringLiteral("0"));
-            for (const Def& d : kControls) {
+            for (const DaSupliControl& d : kDaSupliControls) {
                 const QString n = QLatin1String(d.name);
-                if (d.kind == Kind::Date) setDate(n, Value());
-                if (d.kind == Kind::Text && n != QLatin1String("DBtx_Marca") && !n.startsWith(QLatin1String("DBtx_Nume")) &&
+                if (d.kind == DaSupliKind::Date) setDate(n, Value());
+                if (d.kind == DaSupliKind::Text && n != QLatin1String("DBtx_Marca") &&
+                    !n.startsWith(QLatin1String("DBtx_Nume")) &&
                     !n.startsWith(QLatin1String("DBtx_CarMun")) && n != QLatin1String("DBtx_CNP"))
                     setText(n, QString());
             }
@@ -554,11 +422,11 @@ void frmC_DaSupli::RefreshValues(int mode) {
                                      QStringLiteral("Marca ") + marca_ + QStringLiteral(" nu exista"));
             fillExtra(asInt(rowValue(QStringLiteral("Marca"))));
             fillLists();
-            for (const Def& d : kControls) {
+            for (const DaSupliControl& d : kDaSupliControls) {
                 const QString n = QLatin1String(d.name);
                 const Value v = rowValue(QLatin1String(d.column));
                 switch (d.kind) {
-                    case Kind::Text: {
+                    case DaSupliKind::Text: {
                         QString t = v.isNull() || v.isEmpty() ? QString() : v.toText();
                         if (n == QLatin1String("DBtx_Marca")) continue;
                         if (n == QLatin1String("DBtx_Talie") || n == QLatin1String("DBtx_Pantof") ||
@@ -568,13 +436,13 @@ void frmC_DaSupli::RefreshValues(int mode) {
                         setText(n, t);
                         break;
                     }
-                    case Kind::Check:
+                    case DaSupliKind::Check:
                         static_cast<fernholt::DBCheckBox*>(ctl(n))->setValue(asInt(v) ? 1 : 0);
                         break;
-                    case Kind::Date:
+                    case DaSupliKind::Date:
                         setDate(n, v);
                         break;
-                    case Kind::Combo:
+                    case DaSupliKind::Combo:
                         if (n == QLatin1String("DBcb_Mese") || n.startsWith(QLatin1String("DBcb_Spec")) ||
                             n == QLatin1String("DBcb_CAsS"))
                             break;  // set with their lists
@@ -682,7 +550,7 @@ void frmC_DaSupli::colours() {
 }
 
 void frmC_DaSupli::enableControls(bool on) {
-    for (const Def& d : kControls) {
+    for (const DaSupliControl& d : kDaSupliControls) {
         const QString n = QLatin1String(d.name);
         if (QLatin1String(d.frame) == QLatin1String("fr_IdAng")) continue;
         ctl(n)->setEnabled(on);
@@ -861,7 +729,7 @@ bool frmC_DaSupli::bankQuestions() {
     const bool lengthAsked = bank != 0 && account.size() != 24;
     if (lengthAsked && !ask(QStringLiteral("IBAN-ul trebuie sa aiba 24 de caractere."))) return false;
     if (account.size() == 24) {
-        for (const Bank& b : kBanks) {
+        for (const DaSupliBank& b : kDaSupliBanks) {
             if (b.code != bank || !b.iban) continue;
             if (account.mid(4, 4) != QLatin1String(b.iban) &&
                 !ask(QStringLiteral("IBAN-ul pentru ") + QLatin1String(b.label) + QStringLiteral(" contine ") +
@@ -947,10 +815,7 @@ void frmC_DaSupli::panelColour(const QColor& c) {
 }
 
 bool frmC_DaSupli::readStudies() {
-    const QString sql = QStringLiteral("SELECT Cod_Unit,StudId,Marca,Ord,Niv,SubGr,Scoala,NumeLung,DataAbs,Nota,Calif,"
-                                       "NrDipl FROM pStudii WHERE Cod_Unit=") +
-                        QString::number(CCod_Unit) + QStringLiteral(" AND Marca=") + marca_ +
-                        QStringLiteral(" ORDER BY Ord, DataAbs");
+    const QString sql = DaSupliStudies::Statement(marca_);
     try {
         studies_ = DBConn->Execute(sql);
         setStudyProperties();
@@ -966,39 +831,7 @@ bool frmC_DaSupli::readStudies() {
 }
 
 void frmC_DaSupli::setStudyProperties() {
-    auto fields = studies_->Fields();
-    const auto f = [&](const char* n) { return fields->Item(QLatin1String(n)); };
-    const auto width = [&](const char* n, int w) { f(n)->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(w))); };
-    const auto upper = [&](const char* n) { f(n)->AddProperty(QStringLiteral("EditUppercase"), Value(true)); };
-    for (const char* n : {"Cod_Unit", "StudId", "Marca"}) f(n)->setVisible(false);
-    f("StudId")->setGenerated(1);  // the server gives it
-    f("Cod_Unit")->setDefaultValue(Value(int32_t(CCod_Unit)));
-    f("Marca")->setDefaultValue(Value(int32_t(marca_.toInt())));
-    f("Ord")->setFormatString(QStringLiteral("#0"));
-    width("Ord", 450);
-    f("Niv")->setCaption(QStringLiteral("Nivel"));
-    f("Niv")->setStyle(stravon::DBFieldStyleChoice);
-    f("Niv")->setStyleData(QLatin1String(kNiv));
-    f("Niv")->setDefaultValue(Value(int32_t(0)));
-    width("Niv", 1800);
-    f("SubGr")->setDefaultValue(Value(QStringLiteral("  ")));
-    width("SubGr", 700);
-    upper("SubGr");
-    f("Scoala")->setCaption(QStringLiteral("Unitatea de invatamant"));
-    width("Scoala", 3600);
-    upper("Scoala");
-    f("NumeLung")->setCaption(QStringLiteral("Profil / Detalii"));
-    width("NumeLung", 8000);
-    f("DataAbs")->setCaption(QStringLiteral("Data abs."));
-    f("DataAbs")->setFormatString(QStringLiteral("dd/MM/yyyy"));
-    width("DataAbs", 1100);
-    f("Nota")->setFormatString(QStringLiteral("#0.00"));
-    width("Nota", 600);
-    f("Calif")->setCaption(QStringLiteral("Calificativ"));
-    width("Calif", 1300);
-    upper("Calif");
-    f("NrDipl")->setCaption(QStringLiteral("Nr. diploma"));
-    width("NrDipl", 1500);
+    DaSupliStudies::Lay(*studies_, marca_.toInt());
 }
 
 void frmC_DaSupli::studyActions() {
@@ -1086,37 +919,11 @@ void frmC_DaSupli::activateStudyColumn(const QString& field) {
 
 // The checks of the row before it is posted; false after the box, with its column active.
 bool frmC_DaSupli::checkStudyRow() {
-    const auto value = [this](const char* n) { return studies_->Fields()->Item(QLatin1String(n))->Value(); };
-    const auto textOf = [&](const char* n) {
-        const Value v = value(n);
-        return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
-    };
-    const auto refuse = [this](const QString& box, const char* column) {
+    return DaSupliStudies::CheckRow(*studies_, [this](const QString& box, const char* column) {
         Host().messageBox(box, kTitle, 48);
         activateStudyColumn(QLatin1String(column));
         return false;
-    };
-    const int ord = asInt(value("Ord"));
-    if (ord <= 0) return refuse(QStringLiteral("Numarul de ordine trebuie sa fie pozitiv ... (1...99)"), "Ord");
-    if (textOf("SubGr").size() > 2) return refuse(QStringLiteral("Subgrupa poate avea maxim 2 caractere ..."), "SubGr");
-    if (textOf("NumeLung").size() > 120) {
-        studies_->Fields()->Item(QStringLiteral("NumeLung"))->setValue(Value(textOf("NumeLung").left(120)));
-        return refuse(QStringLiteral("Unitatea de invatamant poate avea maxim 120 caractere ..."), "NumeLung");
-    }
-    Value date = value("DataAbs");
-    if (!date.isNull() && !date.isEmpty() && OthersUtils::ValData(date, false)) {
-        int y = 0, m = 0, d = 0;
-        date.toDate().ymd(y, m, d);
-        if (y > GCf_A_s) return refuse(QStringLiteral("Data absolvirii nu poate fi mai mare ca data curenta"), "DataAbs");
-    }
-    const Value mark = value("Nota");
-    const double nota = mark.isNull() || mark.isEmpty() ? 0.0 : mark.toDouble();
-    if (nota < 0 || nota > 20)
-        return refuse(QStringLiteral("Nota trebuie sa fie pozitiva intre 0.00 si 20.00 ..."), "Nota");
-    if (textOf("Calif").size() > 10) return refuse(QStringLiteral("Calificativul poate avea maxim 10 caractere ..."), "Calif");
-    if (textOf("NrDipl").size() > 12)
-        return refuse(QStringLiteral("Numarul diplomei poate avea maxim 12 caractere ..."), "NrDipl");
-    return true;
+    });
 }
 
 bool frmC_DaSupli::saveStudy() {
@@ -1163,32 +970,7 @@ void frmC_DaSupli::cancelStudy() {
 void frmC_DaSupli::studyCellEdited(int16_t column, Value& value, bool& cancel) {
     if (!studies_ || column < 0 || column >= DBgr_Studii->Columns()->Count()) return;
     const QString field = DBgr_Studii->Columns()->Item(column)->DataField();
-    const auto is = [&field](const char* n) { return field.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
-    const auto numberOf = [&value]() {
-        if (value.isNull() || value.isEmpty()) return 0.0;
-        bool ok = false;
-        const double d = value.toText().trimmed().toDouble(&ok);
-        return ok ? d : -1.0;
-    };
-    if (is("Ord")) {
-        const double n = value.isNull() || value.isEmpty() || value.toText().trimmed().isEmpty() ? 0.0 : numberOf();
-        if (n < 1 || n > 99) {
-            Host().messageBox(QStringLiteral("Numarul de ordine trebuie sa fie pozitiv (0 - 99) ..."), kTitle, 48);
-            cancel = true;
-        }
-    } else if (is("Nota")) {
-        const double n = value.isNull() || value.isEmpty() || value.toText().trimmed().isEmpty() ? 0.0 : numberOf();
-        if (n < 0 || n > 20) {
-            Host().messageBox(QStringLiteral("Nota trebuie sa fie pozitiva intre 0.00 si 20.00 ..."), kTitle, 48);
-            cancel = true;
-        }
-    } else if (is("DataAbs")) {
-        if (!OthersUtils::ValData(value, true)) cancel = true;
-    } else if (is("SubGr") || is("Scoala") || is("Calif") || is("NrDipl")) {
-        QString t = value.isNull() || value.isEmpty() ? QString() : value.toText().trimmed().toUpper();
-        if (t.isEmpty()) t = QStringLiteral(" ");
-        value = Value(t);
-    }
+    DaSupliStudies::CheckCell(field, value, cancel);
 }
 
 }  // namespace corvalt::staff

@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-#include "codes/EmployeeAccess.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/grid/Column.h"
@@ -21,24 +20,22 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/RoutineRegistry.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/Twips.h"
-#include "schema/StepsPresence.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
-#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/Spacer.h"
 #include "shell/UnitSettingValues.h"
 #include "shell/WindowControls.h"
-#include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "time/presence/DPontZiPanels.h"
+#include "time/presence/DPontZiStore.h"
 #include "time/presence/frmC_LsPontZi.h"
 #include "time/presence/mod_DPontZi.h"
 
@@ -64,10 +61,6 @@ constexpr int kQuestionNoDefault = 292;
 constexpr int kExclamation = 48;
 constexpr int kInformation = 64;
 constexpr int kIdYes = 6;
-constexpr int kLockHeight = 1545;
-constexpr int kFiltHeight = 1545;
-constexpr int kTotHeight = 2505;
-constexpr int kGap = 60;
 // The focused panel header and the focused tick.
 constexpr int32_t kHeaderFocus = 0xFFFF80;
 constexpr int32_t kTickFocus = 0x800000;
@@ -84,27 +77,8 @@ QString dmy(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The leading whole number of a text (digits from the start, 0 when none).
-int leadingDigits(const QString& text) {
-    int n = 0;
-    for (QChar c : text.trimmed()) {
-        if (!c.isDigit()) break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
 using mod_DPontZi::BoxNumber;
 using mod_DPontZi::PlainNumber;
-
-// Undoes the open transaction; a failure of the rollback itself leaves the first error to report.
-void rollback(bool open) {
-    if (!open) return;
-    try {
-        DBConn->RollbackTrans();
-    } catch (const corvalt::Error&) {
-    }
-}
 
 // A value of the row as a date: a date value, or a text in ISO or dd/mm/yyyy form.
 QDate asDate(const Value& v) {
@@ -120,19 +94,6 @@ QDate asDate(const Value& v) {
     }
     const QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
     return d;
-}
-
-int32_t comboCode(fernholt::DBComboBox* c) {
-    const Value id = c->ID();
-    return blank(id) ? 0 : int32_t(std::lround(BoxNumber(id.toText())));
-}
-
-void paint(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -238,144 +199,61 @@ void frmC_DPontZi::buildControls() {
     connect(DBgr_DPont, &lattora::DBGrid::AfterColEdit, this,
             [this](int16_t c, Value& v, bool& cancel) { afterColEdit(c, v, cancel); }, Qt::DirectConnection);
 
-    // The three panels, stacked by restack().
+    // The three panels, stacked by their Restack().
     panels_ = new QWidget(this);
     panels_->setObjectName(QStringLiteral("pct_Panels"));
     panels_->setMinimumWidth(420);
     body->addWidget(panels_);
-    buildLockPanel();
-    buildFilterPanel();
-    buildTotalsPanel();
-    for (Spacer* s : {Spacer_Lock, Spacer_Filt, Spacer_TotPon}) {
+    side_ = std::make_unique<DPontZiPanels>(panels_);
+    wirePanels();
+    for (Spacer* s : {side_->Spacer_Lock, side_->Spacer_Filt, side_->Spacer_TotPon}) {
         s->installEventFilter(this);
         connect(s, &Spacer::AfterDropDown, this, [this, s](bool) { afterDropDown(s); });
     }
-    connect(Spacer_Lock, &Spacer::OnDropDown, this, [this](bool open, bool& cancel) { lockDropDown(open, cancel); },
-            Qt::DirectConnection);
-    connect(Spacer_Filt, &Spacer::OnDropDown, this, [this](bool open, bool& cancel) { filtDropDown(open, cancel); },
-            Qt::DirectConnection);
-    connect(Spacer_TotPon, &Spacer::OnDropDown, this, [this](bool open, bool& cancel) { totDropDown(open, cancel); },
-            Qt::DirectConnection);
-    restack();
+    connect(
+        side_->Spacer_Lock, &Spacer::OnDropDown, this,
+        [this](bool open, bool& cancel) { lockDropDown(open, cancel); }, Qt::DirectConnection);
+    connect(
+        side_->Spacer_Filt, &Spacer::OnDropDown, this,
+        [this](bool open, bool& cancel) { filtDropDown(open, cancel); }, Qt::DirectConnection);
+    connect(
+        side_->Spacer_TotPon, &Spacer::OnDropDown, this,
+        [this](bool open, bool& cancel) { totDropDown(open, cancel); }, Qt::DirectConnection);
+    side_->Restack();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
 }
 
-namespace {
-
-// A panel with its open height, closed, its controls placed row by row below the header.
-Spacer* makePanel(QWidget* parent, const char* name, const QString& caption, int openHeight) {
-    auto* s = new Spacer(parent);
-    s->setObjectName(QLatin1String(name));
-    s->InitProperties(QLatin1String(name));
-    s->setCaption(caption);
-    s->setWidthTwips(corvalt::widgets::twips(420));
-    s->setDropDown(true);
-    s->setHeightTwips(openHeight);
-    s->setDropDown(false);
-    return s;
-}
-
-QRect rowRect(const Spacer* s, int row, int column) {
-    const int top = corvalt::widgets::pixels(s->HeaderHeight()) + 6 + row * 24;
-    return column == 0 ? QRect(8, top, 140, 22) : QRect(150, top, 250, 22);
-}
-
-QCheckBox* tick(Spacer* s, const char* name, const char* caption, int row) {
-    auto* c = new QCheckBox(QLatin1String(caption), s);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(rowRect(s, row, 0));
-    c->setEnabled(false);
-    return c;
-}
-
-zenthor::TextDate* dateBox(Spacer* s, const QString& name, QRect at) {
-    auto* d = new zenthor::TextDate(s);
-    d->setObjectName(name);
-    d->InitProperties(name);
-    d->setMark(QStringLiteral("/"));
-    d->setGeometry(at);
-    d->setEnabled(false);
-    return d;
-}
-
-fernholt::DBComboBox* combo(Spacer* s, const char* name, int row) {
-    auto* c = new fernholt::DBComboBox(s);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(rowRect(s, row, 1));
-    c->setEnabled(false);
-    return c;
-}
-
-fernholt::DBTextBox* teamBox(Spacer* s, const char* name, int row) {
-    auto* t = new fernholt::DBTextBox(s);
-    t->setObjectName(QLatin1String(name));
-    t->setGeometry(rowRect(s, row, 1).adjusted(0, 0, -170, 0));
-    t->setNumberOnly(true);
-    t->setMaxLength(4);
-    t->setText(QStringLiteral("0"));
-    t->setEnabled(false);
-    return t;
-}
-
-}  // namespace
-
-void frmC_DPontZi::buildLockPanel() {
-    Spacer_Lock = makePanel(panels_, "Spacer_Lock", QStringLiteral("&Blocaje (actioneaza numai in adaugare) "),
-                            kLockHeight);
-    ck_LockData = tick(Spacer_Lock, "ck_LockData", "Blocheaza data :", 0);
-    TxDt_LockData = dateBox(Spacer_Lock, QStringLiteral("TxDt_LockData"), rowRect(Spacer_Lock, 0, 1).adjusted(0, 0, -130, 0));
-    ck_LockLocM = tick(Spacer_Lock, "ck_LockLocM", "Blocheaza LocM :", 1);
-    DBcb_LockLocM = combo(Spacer_Lock, "DBcb_LockLocM", 1);
-    ck_LockSch = tick(Spacer_Lock, "ck_LockSch", "Blocheaza Sch. :", 2);
-    DBcb_LockSch = combo(Spacer_Lock, "DBcb_LockSch", 2);
-    ck_LockEch = tick(Spacer_Lock, "ck_LockEch", "Blocheaza Ech. :", 3);
-    DBtx_LockEch = teamBox(Spacer_Lock, "DBtx_LockEch", 3);
-    const std::pair<QCheckBox*, QWidget*> members[] = {
-        {ck_LockData, TxDt_LockData}, {ck_LockLocM, DBcb_LockLocM}, {ck_LockSch, DBcb_LockSch}, {ck_LockEch, DBtx_LockEch}};
-    for (const auto& [c, v] : members) {
+void frmC_DPontZi::wirePanels() {
+    const std::pair<QCheckBox*, QWidget*> locks[] = {{side_->ck_LockData, side_->TxDt_LockData},
+                                                     {side_->ck_LockLocM, side_->DBcb_LockLocM},
+                                                     {side_->ck_LockSch, side_->DBcb_LockSch},
+                                                     {side_->ck_LockEch, side_->DBtx_LockEch}};
+    for (const auto& [c, v] : locks) {
         QWidget* value = v;
         connect(c, &QCheckBox::toggled, this, [this, value](bool on) {
             if (loaded_) value->setEnabled(on);
         });
         c->installEventFilter(this);
     }
-}
-
-void frmC_DPontZi::buildFilterPanel() {
-    Spacer_Filt = makePanel(panels_, "Spacer_Filt", QStringLiteral("&Filtre (actioneaza numai in vizualizare) "),
-                            kFiltHeight);
-    ck_FiltData = tick(Spacer_Filt, "ck_FiltData", "Filtreaza data :", 0);
-    const QRect r = rowRect(Spacer_Filt, 0, 1);
-    TxDt_FiltData[0] = dateBox(Spacer_Filt, WindowControls::ElementName(QStringLiteral("TxDt_FiltData"), 0),
-                               QRect(r.left(), r.top(), 115, r.height()));
-    auto* dash = new QLabel(QStringLiteral("-"), Spacer_Filt);
-    dash->setObjectName(QStringLiteral("lb_Dt"));
-    dash->setGeometry(r.left() + 118, r.top(), 10, r.height());
-    TxDt_FiltData[1] = dateBox(Spacer_Filt, WindowControls::ElementName(QStringLiteral("TxDt_FiltData"), 1),
-                               QRect(r.left() + 130, r.top(), 115, r.height()));
-    ck_FiltLocM = tick(Spacer_Filt, "ck_FiltLocM", "Filtreaza LocM :", 1);
-    DBcb_FiltLocM = combo(Spacer_Filt, "DBcb_FiltLocM", 1);
-    ck_FiltSch = tick(Spacer_Filt, "ck_FiltSch", "Filtreaza Sch. :", 2);
-    DBcb_FiltSch = combo(Spacer_Filt, "DBcb_FiltSch", 2);
-    ck_FiltEch = tick(Spacer_Filt, "ck_FiltEch", "Filtreaza Ech. :", 3);
-    DBtx_FiltEch = teamBox(Spacer_Filt, "DBtx_FiltEch", 3);
-    connect(ck_FiltData, &QCheckBox::toggled, this, [this](bool on) {
+    connect(side_->ck_FiltData, &QCheckBox::toggled, this, [this](bool on) {
         if (!loaded_) return;
-        TxDt_FiltData[0]->setEnabled(on);
-        TxDt_FiltData[1]->setEnabled(on);
+        side_->TxDt_FiltData[0]->setEnabled(on);
+        side_->TxDt_FiltData[1]->setEnabled(on);
     });
-    const std::pair<QCheckBox*, QWidget*> members[] = {
-        {ck_FiltLocM, DBcb_FiltLocM}, {ck_FiltSch, DBcb_FiltSch}, {ck_FiltEch, DBtx_FiltEch}};
+    const std::pair<QCheckBox*, QWidget*> members[] = {{side_->ck_FiltLocM, side_->DBcb_FiltLocM},
+                                                       {side_->ck_FiltSch, side_->DBcb_FiltSch},
+                                                       {side_->ck_FiltEch, side_->DBtx_FiltEch}};
     for (const auto& [c, v] : members) {
         QWidget* value = v;
         connect(c, &QCheckBox::toggled, this, [this, value](bool on) {
             if (loaded_) value->setEnabled(on);
         });
     }
-    for (QCheckBox* c : {ck_FiltData, ck_FiltLocM, ck_FiltSch, ck_FiltEch}) c->installEventFilter(this);
+    for (QCheckBox* c : {side_->ck_FiltData, side_->ck_FiltLocM, side_->ck_FiltSch, side_->ck_FiltEch})
+        c->installEventFilter(this);
     // The team boxes take digits only: "-" and "." are dropped as typed.
-    for (fernholt::DBTextBox* t : {DBtx_LockEch, DBtx_FiltEch}) {
+    for (fernholt::DBTextBox* t : {side_->DBtx_LockEch, side_->DBtx_FiltEch}) {
         connect(
             t, &fernholt::DBTextBox::KeyPress, this,
             [](int16_t& ascii) {
@@ -383,34 +261,6 @@ void frmC_DPontZi::buildFilterPanel() {
             },
             Qt::DirectConnection);
     }
-}
-
-void frmC_DPontZi::buildTotalsPanel() {
-    Spacer_TotPon = makePanel(panels_, "Spacer_TotPon", QStringLiteral("T&otal pontat in perioada de lucru "), kTotHeight);
-    const int top = corvalt::widgets::pixels(Spacer_TotPon->HeaderHeight()) + 4;
-    int i = 0;
-    for (const auto& [name, caption] : mod_DPontZi::kBoxCaptions) {
-        const int row = i / 2;
-        const int col = i % 2;
-        auto* l = new QLabel(QString::fromUtf8(caption), Spacer_TotPon);
-        l->setGeometry(8 + col * 205, top + row * 15, 120, 15);
-        auto* b = new fernholt::DBTextBox(Spacer_TotPon);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(128 + col * 205, top + row * 15, 70, 15);
-        b->setEnabled(false);
-        ++i;
-    }
-}
-
-// Lock panel, filter panel 60 twips below it, totals panel 60 twips below that.
-void frmC_DPontZi::restack() {
-    using corvalt::widgets::pixels;
-    int top = 0;
-    for (Spacer* s : {Spacer_Lock, Spacer_Filt, Spacer_TotPon}) {
-        s->move(0, pixels(top));
-        top += s->heightTwips() + kGap;
-    }
-    panels_->setMinimumHeight(pixels(top));
 }
 
 // ---- opening ----
@@ -455,29 +305,13 @@ void frmC_DPontZi::prepare() {
             w->move(w->x(), -w->height());
         }
     }
-    // The lists and the default dates of the panels.
-    const auto list = [](fernholt::DBComboBox* c, const QString& items) {
-        try {
-            c->setListItems(items);
-            c->setID(Value(int32_t(0)));
-        } catch (const corvalt::Error&) {
-            // A month without work places, or without work place 0: nothing is chosen,
-            // which reads as code 0.
-        }
-    };
-    for (fernholt::DBComboBox* c : {DBcb_LockLocM, DBcb_FiltLocM}) list(c, locMList_);
-    for (fernholt::DBComboBox* c : {DBcb_LockSch, DBcb_FiltSch}) list(c, schList_);
-    const QDate first(GCf_A_s, GCf_L_s, 1);
-    if (!dateOf(TxDt_LockData).isValid()) TxDt_LockData->setCDateYMD(iso(first));
-    if (!dateOf(TxDt_FiltData[0]).isValid()) TxDt_FiltData[0]->setCDateYMD(iso(first));
-    if (!dateOf(TxDt_FiltData[1]).isValid())
-        TxDt_FiltData[1]->setCDateYMD(iso(QDate(GCf_A_s, GCf_L_s, first.daysInMonth())));
+    side_->Prepare(locMList_, schList_, GCf_A_s, GCf_L_s);
     const QString lunAn = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
     lb_LunAn->setText(lunAn);
-    Spacer_TotPon->setCaption(QStringLiteral("T&otal pontat in perioada de lucru ") + QStringLiteral(" (") + lunAn +
-                              QStringLiteral(") "));
-    Spacer_TotPon->setDropDown(true);
-    restack();
+    side_->Spacer_TotPon->setCaption(QStringLiteral("T&otal pontat in perioada de lucru ") +
+                                     QStringLiteral(" (") + lunAn + QStringLiteral(") "));
+    side_->Spacer_TotPon->setDropDown(true);
+    side_->Restack();
     if (rcsPers_ && !rcsPers_->Eof() && !rcsPers_->Bof()) mode_ = 0;
     setModeColors();
     CommonObjPropHnd::CenterForm(this);
@@ -495,114 +329,23 @@ void frmC_DPontZi::OnAfterLoad() {
 }
 
 QString frmC_DPontZi::PersSql(const QString& aWhere, const QString& aOrderBy) const {
-    // The persons of the unit, each with his month row and its extension when he has
-    // both: two joins on their keys (a derived table of the month rows would be
-    // scanned once a person by SQLite).
-    const QString p = InArh ? QStringLiteral("pArh") : QStringLiteral("p");
-    const QDate first(GCf_A_s, GCf_L_s, 1);
-    const QString archived = InArh ? QStringLiteral(" and pn.anul=Ps.anul and pn.luna=Ps.luna ") : QString();
-    codes::EmployeeAccess::Options access;
-    access.vacant = false;
-    access.monthRowOptional = true;
-    QString sql =
-        QStringLiteral("SELECT Pn.Cod_Unit,Ps.Anul,Ps.Luna,Pn.Marca,LTRIM(RTRIM(Pn.Nume)) || ' ' || "
-                       "LTRIM(RTRIM(Pn.Prenume)) AS Nume_Pren") +
-        QStringLiteral(", Pn.Plecat,Pn.DataUnit,Pn.DataPlec") +
-        QStringLiteral(", Ps.Marca AS PsMarca, COALESCE(Ps.Cod_LocM, 0) AS Cod_LocM, COALESCE(Ps.Ore_Zi, 0) AS Ore_Zi") +
-        QStringLiteral(", COALESCE(Ex.Sch, 0) AS Sch, COALESCE(Ex.Ech, 0) AS Ech") + QStringLiteral(" FROM ") + p +
-        QStringLiteral("Person AS Pn LEFT JOIN ") + p +
-        QStringLiteral("Corvalt AS Ps ON (Pn.Cod_Unit=Ps.Cod_Unit AND Pn.Marca=Ps.Marca AND Ps.Anul=%1 AND Ps.Luna=%2")
-            .arg(GCf_A_s)
-            .arg(GCf_L_s) +
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + p +
-        QStringLiteral("Extensii AS Xe WHERE Xe.Cod_Unit=Ps.Cod_Unit AND Xe.Anul=Ps.Anul AND Xe.Luna=Ps.Luna AND "
-                       "Xe.Marca=Ps.Marca)) ") +
-        archived + QStringLiteral(" LEFT JOIN ") + p +
-        QStringLiteral("Extensii AS Ex ON (Ps.Cod_Unit=Ex.Cod_Unit AND Ps.Anul=Ex.Anul AND Ps.Luna=Ex.Luna AND "
-                       "Ps.Marca=Ex.Marca) ") +
-        archived + QStringLiteral(" WHERE Pn.Sters=0 ") + archived +
-        QStringLiteral(" AND ((Pn.DataUnit IS NULL) OR (Pn.DataUnit<='") + iso(FilterLimit()) + QStringLiteral("'))") +
-        QStringLiteral(" AND (Pn.Plecat=0 OR (Pn.Plecat=1 AND ((Pn.DataPlec IS NULL) OR (Pn.DataPlec>='") + iso(first) +
-        QStringLiteral("'))))") + codes::EmployeeAccess::Restriction(QStringLiteral("Ps"), access) + aWhere;
-    if (!aOrderBy.trimmed().isEmpty()) sql += QStringLiteral(" ORDER BY ") + aOrderBy;
-    return sql;
+    return DPontZiStore::Pers(aWhere, aOrderBy, FilterLimit());
 }
 
 std::shared_ptr<stravon::DBRecordset> frmC_DPontZi::GetRcsPersForDP(const QString& aWhere, const QString& aOrderBy) {
-    try {
-        return DBConn->Execute(PersSql(aWhere, aOrderBy));
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la obtinerea recordset-ului angajatilor Ofrm_DPontZi::GetRcsPersForDP()"),
-                        e.description() + QStringLiteral(" - ") + QString::number(e.number()));
-        Host().messageBox(QStringLiteral("Eroare la obtinerea recordset-ului angajatilor"), kTitle, kStop);
-        return nullptr;
-    }
+    return DPontZiStore::ReadPers(aWhere, aOrderBy, FilterLimit());
 }
 
 std::shared_ptr<stravon::DBRecordset> frmC_DPontZi::GetRcsDPontZi(int32_t aMarca, const QString& aFilt) {
-    const QString sql = QStringLiteral("SELECT *") + QStringLiteral(" FROM ") + DBUtils::MonthTable(QStringLiteral("DPontZi")) +
-                        QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
-                            .arg(CCod_Unit)
-                            .arg(GCf_A_s)
-                            .arg(GCf_L_s)
-                            .arg(aMarca) +
-                        aFilt + QStringLiteral(" ORDER BY Data,Pontat");
-    try {
-        return DBConn->Execute(sql);
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la obtinerea recordset-ului Ofrm_DPontZi::GetRcsDPontZi()"),
-                        e.description() + QStringLiteral(" - ") + QString::number(e.number()));
-        Host().messageBox(QStringLiteral("Eroare la obtinerea recordsetului detaliu pontaj zilnic"), kTitle, kStop);
-        return nullptr;
-    }
+    return DPontZiStore::ReadRows(aMarca, aFilt);
 }
 
 void frmC_DPontZi::applyPersLayout() {
-    auto fields = rcsPers_->Fields();
-    const auto f = [&](const char* n) { return fields->Item(QLatin1String(n)); };
-    f("Marca")->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(650)));
-    f("Nume_Pren")->setCaption(QStringLiteral("Nume si prenume"));
-    f("Nume_Pren")->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(3300)));
-    f("Plecat")->setCaption(QStringLiteral("Plec."));
-    f("Plecat")->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(600)));
-    f("Plecat")->setStyle(stravon::DBFieldStyleChoice);
-    f("Plecat")->setStyleData(QStringLiteral("0-Nu;1-Da"));
-    f("DataUnit")->setCaption(QStringLiteral("Ang. din"));
-    f("DataPlec")->setCaption(QStringLiteral("Plecat din"));
-    for (const char* n : {"DataUnit", "DataPlec"}) {
-        f(n)->setFormatString(QStringLiteral("dd/mm/yyyy"));
-        f(n)->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(1100)));
-    }
-    for (const char* n : {"Cod_Unit", "Anul", "Luna", "PsMarca", "Cod_LocM", "Sch", "Ech", "Ore_Zi"})
-        f(n)->setVisible(false);
+    DPontZiStore::LayPers(*rcsPers_);
 }
 
 void frmC_DPontZi::applyRowsLayout() {
-    auto fields = rcsDPontZi_->Fields();
-    const auto f = [&](const char* n) { return fields->Item(QLatin1String(n)); };
-    const auto choice = [&](const char* n, const QString& items, int width) {
-        f(n)->setStyle(stravon::DBFieldStyleChoice);
-        f(n)->setStyleData(items);
-        f(n)->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(width)));
-    };
-    choice("Cod_LocM", locMList_, 4300);
-    f("Cod_LocM")->setCaption(QStringLiteral("LocM"));
-    choice("Sch", schList_, 600);
-    f("Sch")->setCaption(QStringLiteral("Sch"));
-    f("Ech")->setCaption(QStringLiteral("Ech"));
-    f("Data")->setCaption(QStringLiteral("Data"));
-    f("Data")->setFormatString(QStringLiteral("dd/mm/yyyy"));
-    f("Data")->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(1200)));
-    choice("Pontat", codList_, 1800);
-    f("Oper")->AddProperty(QStringLiteral("DisplayWidth"), Value(int32_t(2000)));
-    f("Oper")->setReadOnly(true);
-    f("Regie")->setVisible(true);
-    for (const char* n : {"IdDPZ", "Cod_Unit", "Anul", "Luna", "Marca", "Sters"}) f(n)->setVisible(false);
-    f("IdDPZ")->setGenerated(1);  // the database gives it
-    f("Cod_Unit")->setDefaultValue(Value(int32_t(CCod_Unit)));
-    f("Anul")->setDefaultValue(Value(int32_t(GCf_A_s)));
-    f("Luna")->setDefaultValue(Value(int32_t(GCf_L_s)));
-    f("Sters")->setDefaultValue(Value(int32_t(0)));
+    DPontZiStore::LayRows(*rcsDPontZi_, locMList_, schList_, codList_);
 }
 
 // ---- actions and modes ----
@@ -644,21 +387,10 @@ void frmC_DPontZi::showDPActions() {
 void frmC_DPontZi::setModeColors() {
     const QColor c = modGenerals::RowQColor(mode_);
     const auto ole = corvalt::widgets::OleColor(modGenerals::RowColor(mode_));
-    paint(this, c);
+    DPontZiPanels::PaintBack(this, c);
     DBgr_Pers->setBackColor(ole);
     DBgr_DPont->setBackColor(ole);
-    for (Spacer* s : {Spacer_Lock, Spacer_Filt, Spacer_TotPon}) {
-        s->setBackColor(ole);
-        s->setBackColorBox(ole);
-    }
-    for (QCheckBox* k : {ck_LockData, ck_LockLocM, ck_LockSch, ck_LockEch, ck_FiltData, ck_FiltLocM, ck_FiltSch, ck_FiltEch})
-        paint(k, c);
-    for (zenthor::TextDate* d : {TxDt_LockData, TxDt_FiltData[0], TxDt_FiltData[1]}) d->setBackColor(ole);
-    for (fernholt::DBComboBox* b : {DBcb_LockLocM, DBcb_LockSch, DBcb_FiltLocM, DBcb_FiltSch}) b->setBackColor(ole);
-    for (fernholt::DBTextBox* b : {DBtx_LockEch, DBtx_FiltEch}) b->setBackColor(ole);
-    for (const auto& [name, caption] : mod_DPontZi::kBoxCaptions)
-        if (QLatin1String(name) != QLatin1String("DBtx_DpZileIB"))
-            findChild<fernholt::DBTextBox*>(QLatin1String(name))->setBackColor(ole);
+    side_->Paint(c, ole);
 }
 
 void frmC_DPontZi::Actions_OnExecute(wfAction* action) {
@@ -701,7 +433,7 @@ void frmC_DPontZi::Actions_OnExecute(wfAction* action) {
 
 void frmC_DPontZi::EnableNavig(bool aEdit) {
     DBgr_Pers->setEnabled(!aEdit);
-    for (Spacer* s : {Spacer_Lock, Spacer_Filt, Spacer_TotPon}) s->setEnabled(!aEdit);
+    for (Spacer* s : {side_->Spacer_Lock, side_->Spacer_Filt, side_->Spacer_TotPon}) s->setEnabled(!aEdit);
 }
 
 // ---- the employee ----
@@ -741,7 +473,7 @@ void frmC_DPontZi::employeeMoved() {
 }
 
 bool frmC_DPontZi::filtered() const {
-    return ck_FiltData->isChecked() || ck_FiltLocM->isChecked() || ck_FiltSch->isChecked() || ck_FiltEch->isChecked();
+    return side_->Filtered();
 }
 
 void frmC_DPontZi::refreshFilter() {
@@ -769,21 +501,23 @@ void frmC_DPontZi::AddDPontZi() {
         f("Luna")->setValue(Value(int32_t(GCf_L_s)));
         f("Marca")->setValue(Value(int32_t(currentMarca())));
         QDate day = Today();
-        if (ck_LockData->isChecked()) day = dateOf(TxDt_LockData);
+        if (side_->ck_LockData->isChecked()) day = DPontZiPanels::DateOf(side_->TxDt_LockData);
         f("Data")->setValue(day.isValid() ? Value(corvalt::Date::fromYmd(day.year(), day.month(), day.day())) : Value());
         const Value locM = persField("Cod_LocM");
         const Value sch = persField("Sch");
         const Value ech = persField("Ech");
-        f("Cod_LocM")->setValue(ck_LockLocM->isChecked() ? Value(comboCode(DBcb_LockLocM))
-                                                         : Value(int32_t(blank(locM) ? 0 : locM.toInt32())));
-        f("Sch")->setValue(ck_LockSch->isChecked() ? Value(comboCode(DBcb_LockSch))
-                                                   : Value(int32_t(blank(sch) ? 0 : sch.toInt32())));
-        f("Ech")->setValue(ck_LockEch->isChecked() ? Value(int32_t(leadingDigits(DBtx_LockEch->Text())))
-                                                   : Value(int32_t(blank(ech) ? 0 : ech.toInt32())));
-        f("Data")->setReadOnly(ck_LockData->isChecked());
-        f("Cod_LocM")->setReadOnly(ck_LockLocM->isChecked());
-        f("Sch")->setReadOnly(ck_LockSch->isChecked());
-        f("Ech")->setReadOnly(ck_LockEch->isChecked());
+        f("Cod_LocM")
+            ->setValue(side_->ck_LockLocM->isChecked() ? Value(DPontZiPanels::CodeOf(side_->DBcb_LockLocM))
+                                                       : Value(int32_t(blank(locM) ? 0 : locM.toInt32())));
+        f("Sch")->setValue(side_->ck_LockSch->isChecked() ? Value(DPontZiPanels::CodeOf(side_->DBcb_LockSch))
+                                                          : Value(int32_t(blank(sch) ? 0 : sch.toInt32())));
+        f("Ech")->setValue(side_->ck_LockEch->isChecked()
+                               ? Value(int32_t(DPontZiPanels::TeamOf(side_->DBtx_LockEch)))
+                               : Value(int32_t(blank(ech) ? 0 : ech.toInt32())));
+        f("Data")->setReadOnly(side_->ck_LockData->isChecked());
+        f("Cod_LocM")->setReadOnly(side_->ck_LockLocM->isChecked());
+        f("Sch")->setReadOnly(side_->ck_LockSch->isChecked());
+        f("Ech")->setReadOnly(side_->ck_LockEch->isChecked());
         const Value ore = persField("Ore_Zi");
         f("Pontat")->setValue(Value(blank(ore) ? QStringLiteral("0") : PlainNumber(ore.toDouble()).trimmed()));
         f("Oper")->setValue(Value(CurrentUser.Account));
@@ -929,74 +663,15 @@ void frmC_DPontZi::ReinitPontZi() {
                           kTitle, kQuestionNoDefault) != kIdYes)
         return;
     const int32_t marca = currentMarca();
-    const QString account = CurrentUser.Account;
-    modApp::WriteExecLog(QStringLiteral("execute %1 %2,%3,%4,%5, '%6'")
-                             .arg(QLatin1String(corvalt::schema::presence::kReinit))
-                             .arg(CCod_Unit)
-                             .arg(GCf_A_s)
-                             .arg(GCf_L_s)
-                             .arg(marca)
-                             .arg(DBUtils::QuoteSql(account)));
-    bool open = false;
-    try {
-        DBConn->BeginTrans();
-        open = true;
-        // The account goes as a bound value, never into the statement's text.
-        stravon::RoutineArgs args{Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)),
-                                  Value(int32_t(marca)), Value(account)};
-        stravon::CallProcedure(DBConn, QLatin1String(corvalt::schema::presence::kReinit), args);
-        DBConn->CommitTrans();
-        open = false;
-    } catch (const corvalt::Error& e) {
-        rollback(open);
-        Host().logError(QStringLiteral("Eroare la reinitializarea pontajului zilnic - Ofrm_DPontZi::ReinitPontZi"),
-                        e.description() + QStringLiteral(" - ") + QString::number(e.number()));
-        Host().messageBox(QStringLiteral("Eroare la reinitializarea pontajului zilnic") + kBreak + e.description(),
-                          kTitle, kStop);
-        return;
-    }
+    if (!DPontZiStore::Reinit(marca, CurrentUser.Account)) return;
     refillTotals();
     UpdPontajCumulat(marca);
 }
 
 bool frmC_DPontZi::UpdPontajCumulat(int32_t aMarca) {
     const WindowControls c(this);
-    const auto n = [&](const char* box) { return PlainNumber(BoxNumber(c.Text(QLatin1String(box)))); };
-    const double oreZi = double(currentOreZi());
-    const QString where = QStringLiteral(" WHERE Cod_Unit = %1 AND Marca = %2 AND Anul = %3 AND Luna = %4")
-                              .arg(CCod_Unit)
-                              .arg(aMarca)
-                              .arg(GCf_A_s)
-                              .arg(GCf_L_s);
-    const QString first = QStringLiteral("UPDATE pCorvalt set OreEfLuc = ") + n("DBtx_DpOreEfLuc") +
-                          QStringLiteral(", ZStudii = ") + n("DBtx_DpZStud") + QStringLiteral(", OreInvo = ") +
-                          PlainNumber(oreZi * BoxNumber(c.Text(QStringLiteral("DBtx_DpZInvo")))) +
-                          QStringLiteral(", OreNemot = ") + PlainNumber(oreZi * BoxNumber(c.Text(QStringLiteral("DBtx_DpZNemot")))) +
-                          QStringLiteral(", ZCFS_FV = ") + n("DBtx_DpZCFS") + QStringLiteral(", ZLipsa = ") +
-                          n("DBtx_DpZNeang") + QStringLiteral(", ZB_ICop = ") + n("DBtx_DpZCrestCop") + where;
-    const QString second = QStringLiteral("UPDATE pExtensii set ZConc = ") + n("DBtx_DpZConc") +
-                           QStringLiteral(", ZEvFam = ") + n("DBtx_DpZEvFam") + QStringLiteral(", Zile75 = ") +
-                           n("DBtx_DpZile75") + QStringLiteral(", ZileTM = ") + n("DBtx_DpZileTM") +
-                           QStringLiteral(", ZSoTeh = ") + n("DBtx_DpZileST") + QStringLiteral(", ZOblig = ") +
-                           n("DBtx_DpZOblig") + QStringLiteral(", OreAcord = ") + n("DBtx_DpOAcord") +
-                           QStringLiteral(", OreRegie = COALESCE(OreRegieAcordate, 0) + ") + n("DBtx_DpORegie") + where;
-    QString running = first;
-    bool open = false;
-    try {
-        if (!shell::BeginMonthSave(kTitle)) return false;
-        open = true;
-        DBConn->Execute(first);
-        running = second;
-        DBConn->Execute(second);
-        DBConn->CommitTrans();
-        return true;
-    } catch (const corvalt::Error& e) {
-        rollback(open);
-        Host().logError(QStringLiteral("frmC_DPontZi::Err.Description[") + e.description() + QLatin1Char(']'), QString());
-        Host().logError(QStringLiteral("frmC_DPontZi::sqlStmt[") + running + QLatin1Char(']'), QString());
-        Host().messageBox(QStringLiteral("Eroare la actualizarea pontajului cumulat."), kTitle, kStop);
-        return false;
-    }
+    return DPontZiStore::WriteTotals([&](const char* box) { return c.Text(QLatin1String(box)); },
+                                     double(currentOreZi()), aMarca);
 }
 
 bool frmC_DPontZi::CheckDataPontZi(const Value& aData, const QDate& aDataMax, bool aCuMsg) {
@@ -1021,23 +696,7 @@ bool frmC_DPontZi::CheckDataPontZi(const Value& aData, const QDate& aDataMax, bo
 }
 
 int16_t frmC_DPontZi::CheckPontZi(int32_t aMarca, const QDate& aData) {
-    try {
-        const auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS NrPont") + QStringLiteral(" FROM ") +
-                                        DBUtils::MonthTable(QStringLiteral("DPontZi")) +
-                                        QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3")
-                                            .arg(CCod_Unit)
-                                            .arg(GCf_A_s)
-                                            .arg(GCf_L_s) +
-                                        QStringLiteral(" AND Data='") + iso(aData) + QStringLiteral("'") +
-                                        QStringLiteral(" AND Marca=") + QString::number(aMarca));
-        if (!rs || rs->Eof()) return 0;
-        return int16_t(rs->Fields()->Item(QStringLiteral("NrPont"))->Value().toInt32());
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la verificarea numarului de pontari - Ofrm_DPontZi::CheckPontZi()"),
-                        e.description() + QStringLiteral(" - ") + QString::number(e.number()));
-        Host().messageBox(QStringLiteral("Eroare la verificarea numarului de pontari ..."), kTitle, kStop);
-        return 0;
-    }
+    return DPontZiStore::CountOn(aMarca, aData);
 }
 
 // ---- the grid's cells ----
@@ -1086,23 +745,8 @@ void frmC_DPontZi::afterColEdit(int16_t column, Value& value, bool& cancel) {
 
 // ---- panels ----
 
-QDate frmC_DPontZi::dateOf(zenthor::TextDate* box) const {
-    try {
-        return QDate::fromString(box->GetCDateYMD(), QStringLiteral("yyyy-MM-dd"));
-    } catch (const corvalt::Error&) {
-        return QDate();
-    }
-}
-
 QString frmC_DPontZi::GetFiltDPontZi() {
-    QString f;
-    if (ck_FiltData->isChecked())
-        f += QStringLiteral(" AND Data>='") + iso(dateOf(TxDt_FiltData[0])) + QStringLiteral("'") +
-             QStringLiteral(" AND Data<='") + iso(dateOf(TxDt_FiltData[1])) + QStringLiteral("'");
-    if (ck_FiltLocM->isChecked()) f += QStringLiteral(" AND Cod_LocM=") + QString::number(comboCode(DBcb_FiltLocM));
-    if (ck_FiltSch->isChecked()) f += QStringLiteral(" AND Sch=") + QString::number(comboCode(DBcb_FiltSch));
-    if (ck_FiltEch->isChecked()) f += QStringLiteral(" AND Ech=") + QString::number(leadingDigits(DBtx_FiltEch->Text()));
-    return f;
+    return side_->FilterClause();
 }
 
 bool frmC_DPontZi::TreatFocus(bool aCuMsg) {
@@ -1112,13 +756,14 @@ bool frmC_DPontZi::TreatFocus(bool aCuMsg) {
             w->setFocus();
             focusing_ = false;
         };
-        if (Spacer_Lock->DropDown() && !CheckDataPontZi(Value(iso(dateOf(TxDt_LockData))), LockLimit(), aCuMsg)) {
-            send(TxDt_LockData);
+        if (side_->Spacer_Lock->DropDown() &&
+            !CheckDataPontZi(Value(iso(DPontZiPanels::DateOf(side_->TxDt_LockData))), LockLimit(), aCuMsg)) {
+            send(side_->TxDt_LockData);
             return false;
         }
-        if (!Spacer_Filt->DropDown()) return true;
-        for (zenthor::TextDate* d : TxDt_FiltData)
-            if (!CheckDataPontZi(Value(iso(dateOf(d))), FilterLimit(), aCuMsg)) {
+        if (!side_->Spacer_Filt->DropDown()) return true;
+        for (zenthor::TextDate* d : side_->TxDt_FiltData)
+            if (!CheckDataPontZi(Value(iso(DPontZiPanels::DateOf(d))), FilterLimit(), aCuMsg)) {
                 send(d);
                 return false;
             }
@@ -1134,17 +779,19 @@ bool frmC_DPontZi::TreatFocus(bool aCuMsg) {
 void frmC_DPontZi::lockDropDown(bool open, bool& cancel) {
     traceNoHost("Spacer_Lock::OnDropDown()");
     if (!loaded_) return;
-    for (zenthor::TextDate* d : TxDt_FiltData)
-        if (!CheckDataPontZi(Value(iso(dateOf(d))), FilterLimit(), false)) {
+    for (zenthor::TextDate* d : side_->TxDt_FiltData)
+        if (!CheckDataPontZi(Value(iso(DPontZiPanels::DateOf(d))), FilterLimit(), false)) {
             cancel = true;
             return;
         }
-    if (!CheckDataPontZi(Value(iso(dateOf(TxDt_LockData))), LockLimit(), true)) {
+    if (!CheckDataPontZi(Value(iso(DPontZiPanels::DateOf(side_->TxDt_LockData))), LockLimit(), true)) {
         cancel = true;
         return;
     }
-    const std::pair<QCheckBox*, QWidget*> members[] = {
-        {ck_LockData, TxDt_LockData}, {ck_LockLocM, DBcb_LockLocM}, {ck_LockSch, DBcb_LockSch}, {ck_LockEch, DBtx_LockEch}};
+    const std::pair<QCheckBox*, QWidget*> members[] = {{side_->ck_LockData, side_->TxDt_LockData},
+                                                       {side_->ck_LockLocM, side_->DBcb_LockLocM},
+                                                       {side_->ck_LockSch, side_->DBcb_LockSch},
+                                                       {side_->ck_LockEch, side_->DBtx_LockEch}};
     bool any = false;
     for (const auto& [c, v] : members) {
         c->setEnabled(open);
@@ -1153,41 +800,44 @@ void frmC_DPontZi::lockDropDown(bool open, bool& cancel) {
     }
     if (open) {
         QTimer::singleShot(0, this, [this] {
-            if (Spacer_Lock->DropDown()) ck_LockData->setFocus();
+            if (side_->Spacer_Lock->DropDown()) side_->ck_LockData->setFocus();
         });
     } else {
-        Spacer_Lock->setCaption(any ? QStringLiteral("&Blocaje (exista valori blocate) ") : kLockCaption);
+        side_->Spacer_Lock->setCaption(any ? QStringLiteral("&Blocaje (exista valori blocate) ")
+                                           : kLockCaption);
     }
 }
 
 void frmC_DPontZi::filtDropDown(bool open, bool& cancel) {
     traceNoHost("Spacer_Filt::OnDropDown()");
     if (!loaded_) return;
-    if (!CheckDataPontZi(Value(iso(dateOf(TxDt_LockData))), LockLimit(), true)) {
+    if (!CheckDataPontZi(Value(iso(DPontZiPanels::DateOf(side_->TxDt_LockData))), LockLimit(), true)) {
         cancel = true;
         return;
     }
-    for (zenthor::TextDate* d : TxDt_FiltData)
-        if (!CheckDataPontZi(Value(iso(dateOf(d))), FilterLimit(), true)) {
+    for (zenthor::TextDate* d : side_->TxDt_FiltData)
+        if (!CheckDataPontZi(Value(iso(DPontZiPanels::DateOf(d))), FilterLimit(), true)) {
             cancel = true;
             return;
         }
-    ck_FiltData->setEnabled(open);
-    TxDt_FiltData[0]->setEnabled(open && ck_FiltData->isChecked());
-    TxDt_FiltData[1]->setEnabled(open && ck_FiltData->isChecked());
-    const std::pair<QCheckBox*, QWidget*> members[] = {
-        {ck_FiltLocM, DBcb_FiltLocM}, {ck_FiltSch, DBcb_FiltSch}, {ck_FiltEch, DBtx_FiltEch}};
+    side_->ck_FiltData->setEnabled(open);
+    side_->TxDt_FiltData[0]->setEnabled(open && side_->ck_FiltData->isChecked());
+    side_->TxDt_FiltData[1]->setEnabled(open && side_->ck_FiltData->isChecked());
+    const std::pair<QCheckBox*, QWidget*> members[] = {{side_->ck_FiltLocM, side_->DBcb_FiltLocM},
+                                                       {side_->ck_FiltSch, side_->DBcb_FiltSch},
+                                                       {side_->ck_FiltEch, side_->DBtx_FiltEch}};
     for (const auto& [c, v] : members) {
         c->setEnabled(open);
         v->setEnabled(open && c->isChecked());
     }
     if (open) {
-        Spacer_Filt->setCaption(kFiltCaption);
+        side_->Spacer_Filt->setCaption(kFiltCaption);
         QTimer::singleShot(0, this, [this] {
-            if (Spacer_Filt->DropDown()) ck_FiltData->setFocus();
+            if (side_->Spacer_Filt->DropDown()) side_->ck_FiltData->setFocus();
         });
     } else {
-        Spacer_Filt->setCaption(filtered() ? QStringLiteral("&Filtre (exista valori filtrate) ") : kFiltCaption);
+        side_->Spacer_Filt->setCaption(filtered() ? QStringLiteral("&Filtre (exista valori filtrate) ")
+                                                  : kFiltCaption);
     }
 }
 
@@ -1198,24 +848,24 @@ void frmC_DPontZi::totDropDown(bool open, bool& cancel) {
         return;
     }
     if (open) {
-        if (Spacer_Lock->DropDown()) Spacer_Lock->setDropDown(false);
-        if (Spacer_Filt->DropDown()) Spacer_Filt->setDropDown(false);
+        if (side_->Spacer_Lock->DropDown()) side_->Spacer_Lock->setDropDown(false);
+        if (side_->Spacer_Filt->DropDown()) side_->Spacer_Filt->setDropDown(false);
     }
 }
 
 void frmC_DPontZi::afterDropDown(Spacer* panel) {
-    if (panel == Spacer_Lock) {
+    if (panel == side_->Spacer_Lock) {
         traceNoHost("Spacer_Lock::AfterDropDown()");
-        if (Spacer_Lock->DropDown()) {
-            if (Spacer_Filt->DropDown()) Spacer_Filt->setDropDown(false);
-            if (Spacer_TotPon->DropDown()) Spacer_TotPon->setDropDown(false);
+        if (side_->Spacer_Lock->DropDown()) {
+            if (side_->Spacer_Filt->DropDown()) side_->Spacer_Filt->setDropDown(false);
+            if (side_->Spacer_TotPon->DropDown()) side_->Spacer_TotPon->setDropDown(false);
         }
-    } else if (panel == Spacer_Filt) {
+    } else if (panel == side_->Spacer_Filt) {
         traceNoHost("Spacer_Filt::AfterDropDown()");
-        if (Spacer_Lock->DropDown()) Spacer_Lock->setDropDown(false);
-        if (Spacer_TotPon->DropDown()) Spacer_TotPon->setDropDown(false);
+        if (side_->Spacer_Lock->DropDown()) side_->Spacer_Lock->setDropDown(false);
+        if (side_->Spacer_TotPon->DropDown()) side_->Spacer_TotPon->setDropDown(false);
     }
-    restack();
+    side_->Restack();
 }
 
 // ---- focus ----
@@ -1226,9 +876,9 @@ void frmC_DPontZi::PersGotFocus() {
     refreshFilter();
     pct_Pers->show();
     focusing_ = true;
-    if (Spacer_Lock->DropDown()) Spacer_Lock->setDropDown(false);
-    if (Spacer_Filt->DropDown()) Spacer_Filt->setDropDown(false);
-    if (!Spacer_TotPon->DropDown()) Spacer_TotPon->setDropDown(true);
+    if (side_->Spacer_Lock->DropDown()) side_->Spacer_Lock->setDropDown(false);
+    if (side_->Spacer_Filt->DropDown()) side_->Spacer_Filt->setDropDown(false);
+    if (!side_->Spacer_TotPon->DropDown()) side_->Spacer_TotPon->setDropDown(true);
     DBgr_Pers->setFocus();
     focusing_ = false;
     if (set_ == ActionSet::DP) setActions(ActionSet::Pers);
@@ -1238,9 +888,9 @@ void frmC_DPontZi::DPontGotFocus() {
     pct_DPont->show();
     refreshFilter();
     focusing_ = true;
-    if (Spacer_Lock->DropDown()) Spacer_Lock->setDropDown(false);
-    if (Spacer_Filt->DropDown()) Spacer_Filt->setDropDown(false);
-    if (!Spacer_TotPon->DropDown()) Spacer_TotPon->setDropDown(true);
+    if (side_->Spacer_Lock->DropDown()) side_->Spacer_Lock->setDropDown(false);
+    if (side_->Spacer_Filt->DropDown()) side_->Spacer_Filt->setDropDown(false);
+    if (!side_->Spacer_TotPon->DropDown()) side_->Spacer_TotPon->setDropDown(true);
     DBgr_DPont->setFocus();
     focusing_ = false;
     // With no employee the rows grid offers nothing to change.
@@ -1248,7 +898,7 @@ void frmC_DPontZi::DPontGotFocus() {
 }
 
 bool frmC_DPontZi::leaveDateBox(zenthor::TextDate* box, const QDate& limit) {
-    if (CheckDataPontZi(Value(iso(dateOf(box))), limit, true)) return true;
+    if (CheckDataPontZi(Value(iso(DPontZiPanels::DateOf(box))), limit, true)) return true;
     focusing_ = true;
     box->setFocus();
     focusing_ = false;
@@ -1256,17 +906,19 @@ bool frmC_DPontZi::leaveDateBox(zenthor::TextDate* box, const QDate& limit) {
 }
 
 void frmC_DPontZi::leaveTeamBox(fernholt::DBTextBox* box) {
-    box->setText(QString::number(leadingDigits(box->Text())));
+    box->setText(QString::number(DPontZiPanels::TeamOf(box)));
 }
 
 void frmC_DPontZi::focusChanged(QWidget* old, QWidget* now) {
     if (!loaded_ || focusing_) return;
     const auto inside = [](QWidget* w, QWidget* area) { return w && (w == area || area->isAncestorOf(w)); };
     // Leaving a value box.
-    for (fernholt::DBTextBox* t : {DBtx_LockEch, DBtx_FiltEch})
+    for (fernholt::DBTextBox* t : {side_->DBtx_LockEch, side_->DBtx_FiltEch})
         if (inside(old, t) && !inside(now, t)) leaveTeamBox(t);
-    if (inside(old, TxDt_LockData) && !inside(now, TxDt_LockData) && !leaveDateBox(TxDt_LockData, LockLimit())) return;
-    for (zenthor::TextDate* d : TxDt_FiltData)
+    if (inside(old, side_->TxDt_LockData) && !inside(now, side_->TxDt_LockData) &&
+        !leaveDateBox(side_->TxDt_LockData, LockLimit()))
+        return;
+    for (zenthor::TextDate* d : side_->TxDt_FiltData)
         if (inside(old, d) && !inside(now, d) && !leaveDateBox(d, FilterLimit())) return;
     if (inside(old, DBgr_Pers) && !inside(now, DBgr_Pers)) {
         pct_Pers->hide();
@@ -1283,7 +935,8 @@ void frmC_DPontZi::focusChanged(QWidget* old, QWidget* now) {
         DPontGotFocus();
         return;
     }
-    const bool inPanel = inside(now, Spacer_Lock) || inside(now, Spacer_Filt) || inside(now, Spacer_TotPon);
+    const bool inPanel = inside(now, side_->Spacer_Lock) || inside(now, side_->Spacer_Filt) ||
+                         inside(now, side_->Spacer_TotPon);
     if (inPanel && set_ == ActionSet::DP) setActions(ActionSet::Pers);
 }
 
@@ -1294,22 +947,23 @@ bool frmC_DPontZi::eventFilter(QObject* watched, QEvent* event) {
         const QColor back = modGenerals::RowQColor(mode_);
         if (auto* s = qobject_cast<Spacer*>(watched)) {
             if (in && !focusing_) {
-                const bool lock = s == Spacer_Lock;
-                const bool filt = s == Spacer_Filt;
+                const bool lock = s == side_->Spacer_Lock;
+                const bool filt = s == side_->Spacer_Filt;
                 if (lock) traceNoHost("Spacer_Lock::GotFocus()");
                 if (filt) traceNoHost("Spacer_Filt::GotFocus()");
                 if (TreatFocus(!filt)) {
                     s->setBackColor(corvalt::widgets::OleColor(kHeaderFocus));
-                    if (lock && s->DropDown()) ck_LockData->setFocus();
-                    if (filt && s->DropDown()) ck_FiltData->setFocus();
+                    if (lock && s->DropDown()) side_->ck_LockData->setFocus();
+                    if (filt && s->DropDown()) side_->ck_FiltData->setFocus();
                 }
             } else if (out) {
-                if (s == Spacer_Lock) traceNoHost("Spacer_Lock::LostFocus()");
-                if (s == Spacer_Filt) traceNoHost("Spacer_Filt::LostFocus()");
+                if (s == side_->Spacer_Lock) traceNoHost("Spacer_Lock::LostFocus()");
+                if (s == side_->Spacer_Filt) traceNoHost("Spacer_Filt::LostFocus()");
                 s->setBackColor(corvalt::widgets::fromQColor(back));
             }
         } else if (auto* c = qobject_cast<QCheckBox*>(watched)) {
-            paint(c, in ? corvalt::widgets::toQColor(corvalt::widgets::OleColor(kTickFocus)) : back);
+            DPontZiPanels::PaintBack(
+                c, in ? corvalt::widgets::toQColor(corvalt::widgets::OleColor(kTickFocus)) : back);
         }
     }
     return wfForm::eventFilter(watched, event);

@@ -41,6 +41,8 @@ class TextDate;
 
 namespace corvalt::time::timepresence {
 
+class DPontZiPanels;
+
 class frmC_DPontZi : public wfForm, public corvalt::host::IHostVars {
     Q_OBJECT
 public:
@@ -114,9 +116,7 @@ protected:
 
 private:
     void buildControls();
-    void buildLockPanel();
-    void buildFilterPanel();
-    void buildTotalsPanel();
+    void wirePanels();
     void prepare();
     void setActions(ActionSet set);
     void setModeColors();
@@ -130,7 +130,6 @@ private:
     void focusChanged(QWidget* old, QWidget* now);
     void leaveTeamBox(fernholt::DBTextBox* box);
     bool leaveDateBox(zenthor::TextDate* box, const QDate& limit);
-    void restack();
     void lockDropDown(bool open, bool& cancel);
     void filtDropDown(bool open, bool& cancel);
     void totDropDown(bool open, bool& cancel);
@@ -142,7 +141,6 @@ private:
     corvalt::Value persField(const char* name) const;
     int32_t currentMarca() const;
     int16_t currentOreZi() const;
-    QDate dateOf(zenthor::TextDate* box) const;
     void traceNoHost(const char* text) const;
 
     int16_t mode_ = -1;
@@ -162,25 +160,7 @@ private:
     QWidget* pct_Pers = nullptr;
     QWidget* pct_DPont = nullptr;
     QWidget* panels_ = nullptr;
-    Spacer* Spacer_Lock = nullptr;
-    Spacer* Spacer_Filt = nullptr;
-    Spacer* Spacer_TotPon = nullptr;
-    QCheckBox* ck_LockData = nullptr;
-    QCheckBox* ck_LockLocM = nullptr;
-    QCheckBox* ck_LockSch = nullptr;
-    QCheckBox* ck_LockEch = nullptr;
-    zenthor::TextDate* TxDt_LockData = nullptr;
-    fernholt::DBComboBox* DBcb_LockLocM = nullptr;
-    fernholt::DBComboBox* DBcb_LockSch = nullptr;
-    fernholt::DBTextBox* DBtx_LockEch = nullptr;
-    QCheckBox* ck_FiltData = nullptr;
-    QCheckBox* ck_FiltLocM = nullptr;
-    QCheckBox* ck_FiltSch = nullptr;
-    QCheckBox* ck_FiltEch = nullptr;
-    zenthor::TextDate* TxDt_FiltData[2] = {};
-    fernholt::DBComboBox* DBcb_FiltLocM = nullptr;
-    fernholt::DBComboBox* DBcb_FiltSch = nullptr;
-    fernholt::DBTextBox* DBtx_FiltEch = nullptr;
+    std::unique_ptr<DPontZiPanels> side_;
     QCheckBox* ck_ForFocus = nullptr;
     QPushButton* bt_Tiparire = nullptr;
 };

@@ -1,5 +1,5 @@
-// The personal-data window's saving (checks, statements, the steps after the
-// commit, the missing working days) and its removal of an employee.
+#include "staff/DaPersSave.h"
+
 #include <QCheckBox>
 #include <QDate>
 
@@ -17,14 +17,12 @@
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/modInit.h"
-#include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "staff/DaPersBoxes.h"
 #include "staff/MissingDays.h"
 #include "staff/ModSQLs.h"
-#include "staff/OpenWindow.h"
 #include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
-#include "staff/frmC_DaPers.h"
 
 namespace corvalt::staff {
 
@@ -66,39 +64,40 @@ QString shown(const QString& ymd) {
 
 }  // namespace
 
-bool frmC_DaPers::ValidateFields() {
-    const int32_t marca = typedMarca();
+bool DaPersSave::Validate(int32_t marca, bool vacant) const {
     const QString m = QString::number(marca);
-    const QString code = text(QStringLiteral("DBtx_CNP"));
+    const QString code = boxes_.Text(QStringLiteral("DBtx_CNP"));
     const auto stop = [&](const QString& first) {
         Host().messageBox(first + kBreak + QStringLiteral(" marca:") + m, kTitle, 16);
     };
-    if (!vacant(marca)) {
-        if (code.size() < 13 || modGenerals::Val(code) == 0) stop(QStringLiteral("CNP - ul nu are formatul asteptat ..."));
+    if (!vacant) {
+        if (code.size() < 13 || modGenerals::Val(code) == 0)
+            stop(QStringLiteral("CNP - ul nu are formatul asteptat ..."));
         const bool accepted = myModSF::ValidCNP(code, 1);
         if (!accepted) {
-            Host().logWarn(QStringLiteral("CNP incorect - "),
-                           QStringLiteral("ValDaPer::CNPcheck-Marca:") + m + QStringLiteral(" - CNP:") + code);
+            Host().logWarn(QStringLiteral("CNP incorect - "), QStringLiteral("ValDaPer::CNPcheck-Marca:") +
+                                                                  m + QStringLiteral(" - CNP:") + code);
             stop(QStringLiteral("CNP incorect ..."));
             return false;
         }
-        if (text(QStringLiteral("DBtx_Nume(0)")).trimmed().isEmpty() ||
-            text(QStringLiteral("DBtx_Nume(1)")).trimmed().isEmpty()) {
+        if (boxes_.Text(QStringLiteral("DBtx_Nume(0)")).trimmed().isEmpty() ||
+            boxes_.Text(QStringLiteral("DBtx_Nume(1)")).trimmed().isEmpty()) {
             stop(QStringLiteral("Nu se permite introducerea fara nume si prenume ..."));
             return false;
         }
-        auto* birth = qobject_cast<zenthor::TextDate*>(ctl(QStringLiteral("txDt_DaNast")));
-        if (checked(QStringLiteral("DBck_AcceptDaNast"))) {
+        auto* birth = qobject_cast<zenthor::TextDate*>(boxes_.Ctl(QStringLiteral("txDt_DaNast")));
+        if (boxes_.Checked(QStringLiteral("DBck_AcceptDaNast"))) {
             const auto d = myModSF::GetDNfromCNP(code, 1);
             if (!d) {
-                Host().logWarn(QStringLiteral("CNP incorect - data nasterii invalida - "),
-                               QStringLiteral("ValDaPer::GetDNfromCNP-Marca:") + m + QStringLiteral(" - CNP:") + code);
+                Host().logWarn(
+                    QStringLiteral("CNP incorect - data nasterii invalida - "),
+                    QStringLiteral("ValDaPer::GetDNfromCNP-Marca:") + m + QStringLiteral(" - CNP:") + code);
                 stop(QStringLiteral("CNP incorect - data nasterii invalida ..."));
                 birth->setCDateYMD(QStringLiteral("1900/01/01"));
                 return false;
             }
             birth->setCDateYMD(d->toString(QStringLiteral("yyyy-MM-dd")));
-            setCode(QStringLiteral("DBcb_Sex"), myModSF::SexFromCNP(code));
+            boxes_.SetCode(QStringLiteral("DBcb_Sex"), myModSF::SexFromCNP(code));
         } else {
             // A birth date typed by hand must be a date; an empty one is saved as 1900-01-01.
             const DateBox b{birth};
@@ -111,8 +110,9 @@ bool frmC_DaPers::ValidateFields() {
             if (!why.isEmpty()) {
                 Host().logWarn(QStringLiteral("CNP incorect - data nasterii invalida - "),
                                QStringLiteral("ValDaPer::Marca:") + m + QStringLiteral(" - CNP:") + code);
-                Host().messageBox(QStringLiteral("Data nasterii introdusa este invalida la marca:") + m + kBreak + why,
-                                  kTitle, 16);
+                Host().messageBox(
+                    QStringLiteral("Data nasterii introdusa este invalida la marca:") + m + kBreak + why,
+                    kTitle, 16);
                 birth->setCDateYMD(QStringLiteral("1900/01/01"));
                 return false;
             }
@@ -121,7 +121,7 @@ bool frmC_DaPers::ValidateFields() {
 
     try {
         const auto box = [this](const char* name) {
-            return DateBox{qobject_cast<zenthor::TextDate*>(ctl(QLatin1String(name)))};
+            return DateBox{qobject_cast<zenthor::TextDate*>(boxes_.Ctl(QLatin1String(name)))};
         };
         const auto warn = [&](const QString& first, const DateBox* focusOn = nullptr) {
             Host().messageBox(first + kBreak + kFix, kTitle, 48);
@@ -138,8 +138,9 @@ bool frmC_DaPers::ValidateFields() {
             return warn(QStringLiteral("Data expirarii actului de identitate invalida ..."),
                         exp.invalid() ? nullptr : &exp);
         if (!elib.empty() && !exp.empty() && elib.ymd() >= exp.ymd())
-            return warn(QStringLiteral("Data eliberarii actului de identitate trebuie sa fie mai mica decat data "
-                                       "expirarii ..."));
+            return warn(
+                QStringLiteral("Data eliberarii actului de identitate trebuie sa fie mai mica decat data "
+                               "expirarii ..."));
         const DateBox prim = box("txDt_PrimAnga");
         const DateBox unit = box("TxDt_DataUnit");
         bool primValid = false;
@@ -157,12 +158,14 @@ bool frmC_DaPers::ValidateFields() {
             arrival->setCDateYMD(unit.ymd());
             arrival->setVisibleFlag(true);
             if (unit.invalid() || unit.tooEarly())
-                return warn(QStringLiteral("Data angajarii in unitate invalida ..."), unit.invalid() ? nullptr : &unit);
+                return warn(QStringLiteral("Data angajarii in unitate invalida ..."),
+                            unit.invalid() ? nullptr : &unit);
             unitValid = true;
         }
         if (primValid && unitValid) {
             if (prim.ymd() > unit.ymd())
-                return warn(QStringLiteral("Data primei angajari nu poate fi mai mare ca data angajarii in unitate ..."));
+                return warn(QStringLiteral(
+                    "Data primei angajari nu poate fi mai mare ca data angajarii in unitate ..."));
             reference = unit.ymd();
         } else if (unitValid) {
             reference = unit.ymd();
@@ -173,8 +176,9 @@ bool frmC_DaPers::ValidateFields() {
                 return warn(QStringLiteral("Data pana la care e pe perioada determinata invalida ..."),
                             det.invalid() ? nullptr : &det);
             if (reference != kNone && det.ymd() <= reference)
-                return warn(QStringLiteral("Data pana la care e pe perioada determinata trebuie sa fie > ca ") +
-                            shown(reference) + QStringLiteral(" ..."));
+                return warn(
+                    QStringLiteral("Data pana la care e pe perioada determinata trebuie sa fie > ca ") +
+                    shown(reference) + QStringLiteral(" ..."));
         }
         const DateBox dem = box("TxDt_DataDemisie");
         if (!dem.empty()) {
@@ -194,20 +198,20 @@ bool frmC_DaPers::ValidateFields() {
         }
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare Ofrm_DaPers::ValDaPer"), e.numberAndDescription());
-        Host().messageBox(QStringLiteral("Eroare la validarea datelor ...") + kBreak + e.numberAndDescription(),
-                          kTitle, 16);
+        Host().messageBox(
+            QStringLiteral("Eroare la validarea datelor ...") + kBreak + e.numberAndDescription(), kTitle,
+            16);
         return false;
     }
     return true;
 }
 
-bool frmC_DaPers::CheckPontZiDates() {
-    const int32_t marca = typedMarca();
+bool DaPersSave::CheckPresenceDates(int32_t marca) const {
     const QDate first(GCf_A_s, GCf_L_s, 1);
     const QDate next = first.addMonths(1);
     const auto boxDate = [this](const char* name) {
         try {
-            auto* b = qobject_cast<zenthor::TextDate*>(ctl(QLatin1String(name)));
+            auto* b = qobject_cast<zenthor::TextDate*>(boxes_.Ctl(QLatin1String(name)));
             if (b->CDateYMD() == kNone) return QDate();
             return DateBox{b}.date();
         } catch (const corvalt::Error&) {
@@ -224,11 +228,12 @@ bool frmC_DaPers::CheckPontZiDates() {
         return d.isValid() && d >= from && d < from.addMonths(1);
     };
     const auto presence = [&](const QString& sign, const QDate& d) {
-        const QString sql = QStringLiteral("SELECT * FROM pDPontZi WHERE Cod_Unit=") + QString::number(CCod_Unit) +
-                            QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") +
-                            QString::number(GCf_L_s) + QStringLiteral(" AND Marca=") + QString::number(marca) +
-                            QStringLiteral(" AND Data") + sign + QLatin1Char('\'') + d.toString(Qt::ISODate) +
-                            QLatin1Char('\'');
+        const QString sql = QStringLiteral("SELECT * FROM pDPontZi WHERE Cod_Unit=") +
+                            QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") +
+                            QString::number(GCf_A_s) + QStringLiteral(" AND Luna=") +
+                            QString::number(GCf_L_s) + QStringLiteral(" AND Marca=") +
+                            QString::number(marca) + QStringLiteral(" AND Data") + sign + QLatin1Char('\'') +
+                            d.toString(Qt::ISODate) + QLatin1Char('\'');
         modApp::WriteExecLog(sql);
         auto rs = DBConn->Execute(sql);
         return rs && !rs->Eof();
@@ -237,40 +242,47 @@ bool frmC_DaPers::CheckPontZiDates() {
     try {
         const QString hireFix = QStringLiteral("Daca doriti sa salvati goliti data angajarii in unitate.");
         if (inMonth(hire, first) && !daily.ChecPontZi_DataUnit(marca, 0, int16_t(hire.day())))
-            return info(QStringLiteral("Angajatul are pontaj in zile anterioare datei angajarii in unitate ..."),
-                        QStringLiteral("Daca doriti sa salvati astfel, goliti data angajarii in unitate."));
+            return info(
+                QStringLiteral("Angajatul are pontaj in zile anterioare datei angajarii in unitate ..."),
+                QStringLiteral("Daca doriti sa salvati astfel, goliti data angajarii in unitate."));
         if (inMonth(hire, next)) {
             if (!daily.ChecPontZi_DataUnit(marca, 0, 0))
-                return info(QStringLiteral("Angajatul are pontaj in luna anterioara datei angajarii in unitate ..."),
-                            hireFix);
+                return info(
+                    QStringLiteral("Angajatul are pontaj in luna anterioara datei angajarii in unitate ..."),
+                    hireFix);
             if (!daily.ChecPontZi_DataUnit(marca, 1, int16_t(hire.day())))
-                return info(QStringLiteral("Angajatul are pontaj in zile anterioare datei angajarii in unitate ..."),
-                            hireFix);
+                return info(
+                    QStringLiteral("Angajatul are pontaj in zile anterioare datei angajarii in unitate ..."),
+                    hireFix);
         }
         if (hire.isValid() && hire >= first && presence(QStringLiteral("<"), hire))
-            return info(QStringLiteral("Angajatul are pontaj zilnic (pDPontZi) anterioara datei angajarii in unitate"),
+            return info(QStringLiteral(
+                            "Angajatul are pontaj zilnic (pDPontZi) anterioara datei angajarii in unitate"),
                         QStringLiteral("Daca doriti sa salvati, trebuie sa goliti campul: In unitate din."));
         if (leave.isValid() && leave >= first && presence(QStringLiteral(">="), leave))
-            return info(QStringLiteral("Angajatul are pontaj zilnic (pDPontZi) dupa data plecarii din unitate."),
-                        QStringLiteral("Daca doriti sa salvati, trebuie sa goliti campul: Plecat din unitate cu "
-                                       "data."));
+            return info(
+                QStringLiteral("Angajatul are pontaj zilnic (pDPontZi) dupa data plecarii din unitate."),
+                QStringLiteral("Daca doriti sa salvati, trebuie sa goliti campul: Plecat din unitate cu "
+                               "data."));
         const QString leaveFix = QStringLiteral("Daca doriti sa salvati goliti data plecarii din unitate.");
         const auto leaveRefused = [&](const QString& first) {
             info(first, leaveFix);
             // The detailed timesheet opens on the employee, so that the clerk can
             // clear the days after the leaving date.
-            if (Actions()->Contains(QStringLiteral("actDetPontMod")))
-                Actions_OnExecute(Actions()->Item(QStringLiteral("actDetPontMod")).get());
+            if (openTimesheet_) openTimesheet_();
             return false;
         };
         if (inMonth(leave, first)) {
             if (!daily.ChecPontZi_DataPlec(marca, 1, 0))
-                return leaveRefused(QStringLiteral("Angajatul are pontaj in luna ulterioara datei plecarii din unitate ..."));
+                return leaveRefused(
+                    QStringLiteral("Angajatul are pontaj in luna ulterioara datei plecarii din unitate ..."));
             if (!daily.ChecPontZi_DataPlec(marca, 0, int16_t(leave.day())))
-                return leaveRefused(QStringLiteral("Angajatul are pontaj in zile ulterioare datei plecarii din unitate ..."));
+                return leaveRefused(
+                    QStringLiteral("Angajatul are pontaj in zile ulterioare datei plecarii din unitate ..."));
         }
         if (inMonth(leave, next) && !daily.ChecPontZi_DataPlec(marca, 1, int16_t(leave.day())))
-            return leaveRefused(QStringLiteral("Angajatul are pontaj in zile ulterioare datei plecarii din unitate ..."));
+            return leaveRefused(
+                QStringLiteral("Angajatul are pontaj in zile ulterioare datei plecarii din unitate ..."));
     } catch (const corvalt::Error& e) {
         Host().logError(e.numberAndDescription(), QStringLiteral("frmC_DaPers::CheckPontZiDates"));
         return false;
@@ -278,27 +290,21 @@ bool frmC_DaPers::CheckPontZiDates() {
     return true;
 }
 
-void frmC_DaPers::ValDaPer(int32_t marca) {
-    const Mode was = mode_;
+bool DaPersSave::Write(int32_t marca, bool adding, const std::function<Value(const QString&)>& saved) const {
     const QString m = QString::number(marca);
-    Host().logDebug(QStringLiteral("ValDaPer - ") +
-                    (was == Adding ? QStringLiteral("Adaugare") : QStringLiteral("Modificare")) +
-                    QStringLiteral(" - marca: ") + m);
-    if (!ValidateFields()) return;
-    if (was == Modifying && GCf_CuPontZi > 0 && !CheckPontZiDates()) return;
-
     const auto statement = [](const QString& sql) {
         if (sql.isEmpty())
-            throw corvalt::Error(5, QStringLiteral("ModSQLs"), QStringLiteral("Instructiunea nu a putut fi compusa"));
+            throw corvalt::Error(5, QStringLiteral("ModSQLs"),
+                                 QStringLiteral("Instructiunea nu a putut fi compusa"));
         DBConn->Execute(sql);
     };
-    const QString what = was == Adding ? QStringLiteral("adaugarea") : QStringLiteral("modificarea");
+    const QString what = adding ? QStringLiteral("adaugarea") : QStringLiteral("modificarea");
     bool begun = false;
     try {
         // The employee's name goes into his month row too: through the month's door.
-        if (!shell::BeginMonthSave(kTitle)) return;
+        if (!shell::BeginMonthSave(kTitle)) return false;
         begun = true;
-        if (was == Adding) {
+        if (adding) {
             statement(ModSQLs::InsDaPer());
             // A new unit's month holds no fund until a list or a hire needs them: the
             // first hire takes the unit's county fund as every later one does.
@@ -309,29 +315,31 @@ void frmC_DaPers::ValDaPer(int32_t marca) {
             if (!fund.isEmpty()) statement(fund);
         } else {
             statement(ModSQLs::UpdDaPer());
-            const bool renamed =
-                text(QStringLiteral("DBtx_Nume(0)")).trimmed() !=
-                    rowValue(QStringLiteral("Nume")).toText().trimmed() ||
-                text(QStringLiteral("DBtx_Nume(1)")).trimmed() != rowValue(QStringLiteral("Prenume")).toText().trimmed();
+            const bool renamed = boxes_.Text(QStringLiteral("DBtx_Nume(0)")).trimmed() !=
+                                     saved(QStringLiteral("Nume")).toText().trimmed() ||
+                                 boxes_.Text(QStringLiteral("DBtx_Nume(1)")).trimmed() !=
+                                     saved(QStringLiteral("Prenume")).toText().trimmed();
             if (renamed) statement(ModSQLs::UpdCorvaltNumePren());
             statement(ModSQLs::UpdCorvaltInd());
         }
     } catch (const corvalt::Error& e) {
-        const QString line = QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
-        if (was == Adding) {
+        const QString line =
+            QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description();
+        if (adding) {
             Host().logError(line, QStringLiteral("Adaugare - frmC::DaPers.ValDaPer"));
             if (stravon::DBError::fromError(e)->SQLState() == QLatin1String("23505"))
-                Host().messageBox(QStringLiteral("Marca : ") + m + QStringLiteral(" exista deja in Person !") + kBreak +
+                Host().messageBox(QStringLiteral("Marca : ") + m +
+                                      QStringLiteral(" exista deja in Person !") + kBreak +
                                       e.numberAndDescription(),
                                   kTitle, 48);
             else
-                Host().messageBox(QStringLiteral("Eroare la adaugarea marcii:") + m + QStringLiteral(" in Person !") +
-                                      kBreak + e.numberAndDescription(),
+                Host().messageBox(QStringLiteral("Eroare la adaugarea marcii:") + m +
+                                      QStringLiteral(" in Person !") + kBreak + e.numberAndDescription(),
                                   kTitle, 16);
         } else {
             Host().logError(line, QStringLiteral("Modificare - frmC::DaPers.ValDaPer"));
-            Host().messageBox(QStringLiteral("Eroare la modificarea marcii:") + m + QStringLiteral(" !") + kBreak +
-                                  e.numberAndDescription(),
+            Host().messageBox(QStringLiteral("Eroare la modificarea marcii:") + m + QStringLiteral(" !") +
+                                  kBreak + e.numberAndDescription(),
                               kTitle, 16);
         }
         if (begun) {
@@ -341,144 +349,100 @@ void frmC_DaPers::ValDaPer(int32_t marca) {
             }
         }
         Host().logError(line, QStringLiteral("frmC::DaPers.ValDaPer"));
-        Host().messageBox(QStringLiteral("Eroare neasteptata la ") + what + QStringLiteral(" datelor personale - marca:") +
-                              m + kBreak + e.numberAndDescription(),
+        Host().messageBox(QStringLiteral("Eroare neasteptata la ") + what +
+                              QStringLiteral(" datelor personale - marca:") + m + kBreak +
+                              e.numberAndDescription(),
                           kTitle, 16);
-        return;
+        return false;
     }
     try {
         DBConn->CommitTrans();
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
-                        QStringLiteral("frmC::DaPers.ValDaPer"));
-        Host().messageBox(QStringLiteral("Eroare la ") + what + QStringLiteral(" datelor personale - marca:") + m +
-                              kBreak + e.numberAndDescription(),
+        Host().logError(
+            QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+            QStringLiteral("frmC::DaPers.ValDaPer"));
+        Host().messageBox(QStringLiteral("Eroare la ") + what +
+                              QStringLiteral(" datelor personale - marca:") + m + kBreak +
+                              e.numberAndDescription(),
                           kTitle, 16);
         try {
             DBConn->RollbackTrans();
         } catch (const corvalt::Error&) {
         }
-        return;
+        return false;
     }
-    afterSave(marca, was);
+    return true;
 }
 
-Value frmC_DaPers::rowValue(const QString& column) const {
-    if (!row_ || row_->Eof()) return Value();
-    return row_->Fields()->Item(column)->Value();
-}
-
-void frmC_DaPers::afterSave(int32_t marca, Mode was) {
-    // The row read at loading now carries what was saved (read back with the names
-    // of the trade and the work place).
-    if (!loadRow(marca)) row_.reset();
-    if (row_ && row_->Eof()) row_.reset();
-    if (row_) {
-        if (was == Adding) RefreshValues(1);
-        const Value unit = rowValue(QStringLiteral("DataUnit"));
-        const Value plec = rowValue(QStringLiteral("DataPlec"));
-        if (modGenerals::Val(GCf_ModCReal.isNull() ? QString() : GCf_ModCReal.toText()) == 252) {
-            auto month = modGenerals::GetRcsMarcaCorvalt(GCf_A_s, GCf_L_s, marca);
-            if (month && !month->Eof()) {
-                corvalt::DailyTimesheet().PutInActLCrt(marca);
-                try {
-                    corvalt::DailyTimesheet().PutPontZiMarca(GCf_A_s, GCf_L_s, marca, unit, plec);
-                } catch (const corvalt::Error& e) {
-                    Host().logError(e.numberAndDescription(), QStringLiteral("frmC::DaPers.ValDaPer"));
-                }
-            }
-        } else {
-            UpdZLipsa(marca, unit, plec);
-        }
-    }
-    loadedMarca_ = QString::number(marca);
-    setMode(Shown);
-    ck_ForFocus_->setEnabled(true);
-    ck_ForFocus_->setFocus();
-    EnableControls(false);
-    ctl(QStringLiteral("DBtx_Marca"))->setEnabled(true);
-    focus(QStringLiteral("DBtx_Marca"));
-    ck_ForFocus_->setEnabled(false);
-    browseSet();
-    // In the client edition the new employee is offered to the month's pay data.
-    if (was == Adding && row_ && modGenerals::Val(GCf_ModCReal.isNull() ? QString() : GCf_ModCReal.toText()) == 252)
-        ShowDaSalOnEmployee(this, marca);
-}
-
-void frmC_DaPers::UpdZLipsa(int32_t marca, const Value& dataUnit, const Value& dataPlec) {
+void DaPersSave::UpdZLipsa(int32_t marca, const Value& dataUnit, const Value& dataPlec) {
     try {
         const int days = MissingWorkingDays(DateOf(dataUnit), DateOf(dataPlec));
         if (days < 0 || !shell::PassMonthDoor(kTitle)) return;
         DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET ZLipsa = ") + QString::number(days) +
-                        QStringLiteral(" WHERE Anul = ") + QString::number(GCf_A_s) + QStringLiteral(" AND Luna = ") +
-                        QString::number(GCf_L_s) + QStringLiteral(" AND Marca = ") + QString::number(marca) +
+                        QStringLiteral(" WHERE Anul = ") + QString::number(GCf_A_s) +
+                        QStringLiteral(" AND Luna = ") + QString::number(GCf_L_s) +
+                        QStringLiteral(" AND Marca = ") + QString::number(marca) +
                         QStringLiteral(" AND Cod_Unit = ") + QString::number(CCod_Unit));
     } catch (const corvalt::Error& e) {
         Host().logError(e.numberAndDescription(), QStringLiteral("frmC::DaPers.UpdZLipsa"));
-        Host().messageBox(QStringLiteral("Eroare la actualizarea zilelor lipsa - marca:") + QString::number(marca) +
-                              kBreak + e.numberAndDescription(),
+        Host().messageBox(QStringLiteral("Eroare la actualizarea zilelor lipsa - marca:") +
+                              QString::number(marca) + kBreak + e.numberAndDescription(),
                           kTitle, 16);
     }
 }
 
-// ---- removal ----
-
-void frmC_DaPers::DelDaPer(int32_t marca) {
-    removeEmployee(marca, false);
-}
-
-void frmC_DaPers::DelDaPerDef(int32_t marca) {
-    removeEmployee(marca, true);
-}
-
-void frmC_DaPers::removeEmployee(int32_t marca, bool definitive) {
+bool DaPersSave::Remove(int32_t marca, bool definitive, bool vacant) const {
     const QString m = QString::number(marca);
     const QString unit = QString::number(CCod_Unit);
     const QString question = QStringLiteral(" Atentie - STERGERE PERSOANA !");
-    const QString names =
-        text(QStringLiteral("DBtx_Nume(0)")).trimmed() + QLatin1Char(' ') + text(QStringLiteral("DBtx_Nume(1)")).trimmed();
-    const QString code = text(QStringLiteral("DBtx_CNP"));
+    const QString names = boxes_.Text(QStringLiteral("DBtx_Nume(0)")).trimmed() + QLatin1Char(' ') +
+                          boxes_.Text(QStringLiteral("DBtx_Nume(1)")).trimmed();
+    const QString code = boxes_.Text(QStringLiteral("DBtx_CNP"));
     const auto ask = [&](const QString& first, const QString& second) {
         return Host().messageBox(first + kBreak + second, question, 292) == corvalt::host::IDYES;
     };
-    setMode(Removing);
     const QString sure = QStringLiteral("Sigur stergeti marca : ") + m + QStringLiteral("  - CNP : ") + code;
-    if (!ask(QStringLiteral("Confirmati stergerea marcii : ") + m + QStringLiteral("  - CNP : ") + code, names)) return;
-    if (!ask(sure, names)) return;
+    if (!ask(QStringLiteral("Confirmati stergerea marcii : ") + m + QStringLiteral("  - CNP : ") + code,
+             names))
+        return false;
+    if (!ask(sure, names)) return false;
     try {
         auto paid = DBConn->Execute(QStringLiteral("SELECT Marca FROM pCorvalt WHERE Cod_Unit=") + unit +
                                     QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) +
                                     QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) +
                                     QStringLiteral(" AND Marca=") + m);
         if (paid && !paid->Eof()) {
-            Host().messageBox(QStringLiteral(" Stergere nepermisa ...") + kBreak + QStringLiteral("Marca : ") + m +
-                                  QStringLiteral(" este in salarizare..."),
+            Host().messageBox(QStringLiteral(" Stergere nepermisa ...") + kBreak +
+                                  QStringLiteral("Marca : ") + m + QStringLiteral(" este in salarizare..."),
                               kTitle, 48);
-            return;
+            return false;
         }
         auto dependants = DBConn->Execute(QStringLiteral("SELECT Marca from pPersIn WHERE Cod_Unit=") + unit +
                                           QStringLiteral(" AND Marca=") + m);
         if (dependants && !dependants->Eof()) {
-            Host().messageBox(QStringLiteral(" Stergere nepermisa ...") + kBreak + QStringLiteral("Marca : ") + m +
+            Host().messageBox(QStringLiteral(" Stergere nepermisa ...") + kBreak +
+                                  QStringLiteral("Marca : ") + m +
                                   QStringLiteral(" are persoane in intretinere..."),
                               kTitle, 48);
-            return;
+            return false;
         }
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
-                        QStringLiteral("frmC::DaPers.DelDaPer"));
+        Host().logError(
+            QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+            QStringLiteral("frmC::DaPers.DelDaPer"));
         Host().messageBox(QStringLiteral("Eroare la stergerea angajatului date personale") + kBreak +
                               e.numberAndDescription(),
                           kTitle, 16);
-        return;
+        return false;
     }
-    const bool post = vacant(marca);
+    const bool post = vacant;
     const bool yes = post ? ask(QStringLiteral("Marca : ") + m + QStringLiteral(" este vacanta ..."),
                                 QStringLiteral("Se va sterge efectiv, inclusiv din arhiva ..."))
                           : ask(sure, names);
     if (!yes) {
-        Host().messageBox(QStringLiteral("Ati renuntat la stergerea marcii : ") + m + QStringLiteral(" ..."), kTitle, 64);
-        return;
+        Host().messageBox(QStringLiteral("Ati renuntat la stergerea marcii : ") + m + QStringLiteral(" ..."),
+                          kTitle, 64);
+        return false;
     }
     const QString where = QStringLiteral(" WHERE Cod_Unit=") + unit + QStringLiteral(" AND Marca=") + m;
     bool begun = false;
@@ -486,7 +450,8 @@ void frmC_DaPers::removeEmployee(int32_t marca, bool definitive) {
         if (post) {
             DBConn->BeginTrans();
             begun = true;
-            for (const char* t : {"pArhConcStat", "pArhBazeCAS", "pArhExtensii", "pArhCorvalt", "pArhPerson", "pPerson"})
+            for (const char* t :
+                 {"pArhConcStat", "pArhBazeCAS", "pArhExtensii", "pArhCorvalt", "pArhPerson", "pPerson"})
                 DBConn->Execute(QStringLiteral("DELETE FROM ") + QLatin1String(t) + where);
             DBConn->CommitTrans();
             begun = false;
@@ -505,19 +470,12 @@ void frmC_DaPers::removeEmployee(int32_t marca, bool definitive) {
         Host().messageBox(QStringLiteral("Eroare la stergerea angajatului date personale") + kBreak +
                               e.numberAndDescription(),
                           kTitle, 16);
-        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
-                        QStringLiteral("frmC::DaPers.DelDaPer"));
-        return;
+        Host().logError(
+            QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
+            QStringLiteral("frmC::DaPers.DelDaPer"));
+        return false;
     }
-    row_.reset();
-    loadedMarca_.clear();
-    RefreshValues(0);
-    showVisibleActions({QStringLiteral("actDetPont"), QStringLiteral("actDaSupli"), QStringLiteral("actPersIn"),
-                        QStringLiteral("actDrepturi"), QStringLiteral("actModDaPer"), QStringLiteral("actDelDaPer"),
-                        QStringLiteral("actDelDaPerDef")},
-                       false);
-    if (definitive)
-        Host().messageBox(QStringLiteral("Marca : ") + m + QStringLiteral(" a fost stearsa definitiv."), kTitle, 64);
+    return true;
 }
 
 }  // namespace corvalt::staff
