@@ -166,7 +166,7 @@ PENDING = {
     "shell/frmC_InitUnit.cpp:CreateUnit": "the unit's creation (CFGCorvalt)",
     "shell/modInit.cpp": "the month's first parameters at a start (pCfgLuna, pCfgExt, pCfgSBzSp, pCaseAsS)",
     "staff/frmC_DaPers.cpp:recover": "the employees' window (pPerson)",
-    "staff/frmC_DaPersSave.cpp:removeEmployee": "the employees' window (pPerson)",
+    "staff/DaPersSave.cpp:Remove": "the employees' window (pPerson)",
     "staff/frmC_DaSupli.cpp:saveRoute": "the employees' supplements (pPerson)",
     "staff/frmContracteSusp.cpp:LoadSave": "the suspended contracts (pContracteSuspendate)",
     "staff/frmDrepturiSupl.cpp:ValidDrepturi": "the employees' rights (pPerson)",
