@@ -119,6 +119,12 @@ TEST_F(ClerkDayTest, EveryWindowOpenedAndClosedRoundAfterRoundLeavesNothingBehin
         // the first rounds whatever the windows do.
         recorder.clear();
         QPixmapCache::clear();
+#if defined(__GLIBC__)
+        // Freed memory the allocator keeps for later goes back to the system first: the
+        // resident memory then counts what is in use, not how the allocator's arenas
+        // happened to fragment while other processes loaded the machine.
+        malloc_trim(0);
+#endif
         levels.push_back({QApplication::allWidgets().size(), residentMb(), inUseMb()});
         EXPECT_LE(ws->eventLog().size(), 5000);
     }
