@@ -35,9 +35,9 @@ std::unique_ptr<ComboDropDownGrid> makeDropDownGrid(QWidget* owner) {
     return grid;
 }
 
-QSize layOutDropDownGrid(ComboDropDownGrid* grid, const std::shared_ptr<stravon::DBRecordset>& source,
-                         stravon::IRecordsetSupport* support, const QRectF& valueTwips, bool border,
-                         const QPoint& below) {
+void layOutDropDownGrid(ComboDropDownGrid* grid, const std::shared_ptr<stravon::DBRecordset>& source,
+                        stravon::IRecordsetSupport* support, const QRectF& valueTwips, bool border,
+                        const QPoint& below, QSize& sizeTwips) {
     double h = 240;
     double w = 0;
     int columns = 0;
@@ -66,12 +66,12 @@ QSize layOutDropDownGrid(ComboDropDownGrid* grid, const std::shared_ptr<stravon:
     }
     const double valueW = valueTwips.width();
     if (w < valueW + 315) w = valueW + (border ? 315 : 240);
+    sizeTwips = QSize(int(w), int(h));
     if (grid) {
         QWidget* g = grid->widget();
         g->setGeometry(QRect(below.x() + pixels(valueTwips.left()), below.y(), pixels(w), pixels(h)));
         grid->setAutoSizeColumn(columns - 1);
     }
-    return QSize(int(w), int(h));
 }
 
 }  // namespace fernholt

@@ -45,9 +45,9 @@ std::unique_ptr<ComboDropDownGrid> makeDropDownGrid(QWidget* owner);
 // Shows the source in the grid (when there is one) and sizes it for the source's
 // first records and for its columns, at least as wide as the value (`valueTwips`,
 // in the control) and the button; the grid is placed at `below` (global pixels)
-// plus the value's left edge. Returns the size in twips.
-QSize layOutDropDownGrid(ComboDropDownGrid* grid, const std::shared_ptr<stravon::DBRecordset>& source,
-                         stravon::IRecordsetSupport* support, const QRectF& valueTwips, bool border,
-                         const QPoint& below);
+// plus the value's left edge. `sizeTwips` takes the size in twips before the grid is placed.
+void layOutDropDownGrid(ComboDropDownGrid* grid, const std::shared_ptr<stravon::DBRecordset>& source,
+                        stravon::IRecordsetSupport* support, const QRectF& valueTwips, bool border,
+                        const QPoint& below, QSize& sizeTwips);
 
 }  // namespace fernholt

@@ -470,8 +470,8 @@ void DBComboBox::PrepareGridDropDown() {
     if (gridPrepared_) return;
     ensureGrid();
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    gridSize_ = layOutDropDownGrid(dgrid_.get(), source_, sourceSupport_.get(), twipsRect(lblValue_), border_,
-                                   QPoint(origin.x(), origin.y() + height()));
+    layOutDropDownGrid(dgrid_.get(), source_, sourceSupport_.get(), twipsRect(lblValue_), border_,
+                       QPoint(origin.x(), origin.y() + height()), gridSize_);
     gridPrepared_ = true;
 }
 
