@@ -5,16 +5,16 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
 
 #include "controls/bound/ButtonPictures.h"
+#include "controls/bound/ComboItems.h"
+#include "controls/bound/ComboKeyMoves.h"
+#include "controls/bound/ComboListControl.h"
 #include "controls/bound/IgnoredError.h"
 #include "controls/bound/RstUtils.h"
-#include "data/Dialect.h"
-#include "platform/widgets/ComboLists.h"
 #include "platform/widgets/Keys.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/TypingLimit.h"
@@ -24,56 +24,7 @@ namespace fernholt {
 
 using namespace corvalt::widgets;
 
-ComboDropDownGrid::~ComboDropDownGrid() = default;
-
 namespace {
-
-DropDownGridFactory& gridFactory() {
-    static DropDownGridFactory f;
-    return f;
-}
-
-// The hidden list control: a combo box that is never shown itself, only its list,
-// which opens below the control.
-class ListControl : public QComboBox {
-public:
-    explicit ListControl(QWidget* parent) : QComboBox(parent) { OpenListBelow(this); }
-    void showPopup() override {
-        dropped = true;
-        // The list takes the mouse as it opens: the button of the press that opened
-        // it comes up over the control, outside the list, where it would close it.
-        swallowRelease_ = openingPress;
-        QComboBox::showPopup();
-        if (QWidget* frame = view()->parentWidget(); frame && frame != watched_) {
-            frame->installEventFilter(this);
-            watched_ = frame;
-        }
-    }
-    void hidePopup() override {
-        QComboBox::hidePopup();
-        dropped = false;
-        swallowRelease_ = false;
-    }
-    bool dropped = false;
-    // Set while a mouse press on the control opens the list.
-    bool openingPress = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == watched_) {
-            if (event->type() == QEvent::MouseButtonPress) swallowRelease_ = false;
-            if (event->type() == QEvent::MouseButtonRelease && swallowRelease_) {
-                swallowRelease_ = false;
-                return true;
-            }
-        }
-        return QComboBox::eventFilter(watched, event);
-    }
-
-private:
-    bool swallowRelease_ = false;
-    QPointer<QWidget> watched_;
-};
 
 Qt::Alignment qtAlignment(int16_t a) {
     switch (a) {
@@ -87,12 +38,6 @@ Qt::Alignment qtAlignment(int16_t a) {
 }
 
 }  // namespace
-
-DropDownGridFactory setDropDownGridFactory(DropDownGridFactory factory) {
-    DropDownGridFactory old = std::move(gridFactory());
-    gridFactory() = std::move(factory);
-    return old;
-}
 
 DBComboBox::DBComboBox(QWidget* parent)
     : Control(parent),
@@ -129,11 +74,14 @@ DBComboBox::DBComboBox(QWidget* parent)
     lblSearch_->setObjectName(QStringLiteral("lblSearch"));
     setWidgetBackColor(lblSearch_, ole::InfoBackground);
     lblSearch_->hide();
-    cmbList_ = new ListControl(this);
+    cmbList_ = new ComboListControl(this);
     cmbList_->setObjectName(QStringLiteral("cmbList"));
     cmbList_->setFocusPolicy(Qt::NoFocus);
     cmbList_->hide();
     setWidgetBackColor(this, ole::InfoBackground);
+    search_ = std::make_unique<ComboSearch>(
+        cmbList_, lblSearch_, [this] { imgBut_->setPixmap(cmdStorage_->icon().pixmap(15, 15, QIcon::Disabled)); },
+        [this] { showEnabledLook(); });
 
     connect(cmbList_, &QComboBox::currentIndexChanged, this, [this] { listClicked(); });
     connect(txtValue_, &QLineEdit::textChanged, this, [this] {
@@ -209,19 +157,7 @@ void DBComboBox::setListSilently(const std::function<void()>& f) {
 }
 
 void DBComboBox::setListItems(const QString& v) {
-    setListSilently([&] {
-        cmbList_->clear();
-        mIDs_.clear();
-        // Every part is an item: the list is not cut at any count.
-        const QStringList parts = v.split(QLatin1Char(';'));
-        for (const QString& part : parts) {
-            const qsizetype dash = part.indexOf(QLatin1Char('-'));
-            if (dash < 0) continue;
-            const QString id = part.left(dash);
-            mIDs_.push_back(id.isEmpty() ? corvalt::Value::null() : corvalt::Value(id));
-            cmbList_->addItem(part.mid(dash + 1));
-        }
-    });
+    setListSilently([&] { fillListItems(cmbList_, mIDs_, v); });
     if (mIDs_.empty())
         throw corvalt::Error(9, QStringLiteral("DBComboBox::ListItems"),
                              QStringLiteral("Subscript out of range"));
@@ -229,12 +165,7 @@ void DBComboBox::setListItems(const QString& v) {
 }
 
 QString DBComboBox::ListItems() const {
-    QStringList out;
-    for (int i = 0; i < cmbList_->count(); ++i) {
-        const corvalt::Value& id = size_t(i) < mIDs_.size() ? mIDs_[size_t(i)] : corvalt::Value();
-        out << id.toText() + QLatin1Char('-') + cmbList_->itemText(i);
-    }
-    return out.join(QLatin1Char(';'));
+    return listItemsText(cmbList_, mIDs_);
 }
 
 void DBComboBox::AddItem(const corvalt::Value& aID, const QString& aValue) {
@@ -326,15 +257,7 @@ corvalt::Value DBComboBox::ID() const {
 void DBComboBox::setID(const corvalt::Value& v) {
     if (!gridMode()) {
         try {
-            int found = -1;
-            for (size_t i = 0; i < mIDs_.size() && int(i) < cmbList_->count(); ++i) {
-                const corvalt::Value& id = mIDs_[i];
-                if (v.isNull() ? id.isNull() : (!id.isNull() && id.toText() == v.toText())) {
-                    found = int(i);
-                    break;
-                }
-            }
-            SelectListIndex(found);
+            SelectListIndex(itemOfID(mIDs_, cmbList_->count(), v));
         } catch (const corvalt::Error& e) {
             fernholt::LogIgnored(e, QStringLiteral("DBComboBox::setID"));
             setValue(QString());
@@ -523,24 +446,17 @@ QWidget* DBComboBox::GetDBGrid() const {
 }
 
 void DBComboBox::ensureGrid() {
-    if (dgrid_ || !gridFactory()) return;
-    dgrid_ = gridFactory()(this);
+    if (dgrid_) return;
+    dgrid_ = makeDropDownGrid(this);
     if (!dgrid_) return;
-    QWidget* w = dgrid_->widget();
-    w->setObjectName(QStringLiteral("dgrid"));
-    // A window of its own above the others, owned by the control, out of the task bar,
-    // and never taking the keyboard from the control.
-    w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    w->setAttribute(Qt::WA_ShowWithoutActivating);
-    w->hide();
-    w->installEventFilter(this);
+    dgrid_->widget()->installEventFilter(this);
     dgrid_->setBackColor(heldBack_);
     dgrid_->onDblClick = [this] { RollUpDropDown(); };
 }
 
 bool DBComboBox::IsDropDown() const {
     if (gridMode()) return gridDropped_;
-    return static_cast<ListControl*>(cmbList_)->dropped;
+    return static_cast<ComboListControl*>(cmbList_)->dropped;
 }
 
 void DBComboBox::hideSearch() {
@@ -554,42 +470,8 @@ void DBComboBox::PrepareGridDropDown() {
     if (gridPrepared_) return;
     ensureGrid();
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    double h = 240;
-    double w = 0;
-    int columns = 0;
-    if (source_) {
-        if (sourceSupport_->RecCount() < 8 && !sourceSupport_->IsFetchAll())
-            sourceSupport_->RecordsRequest(8);
-        if (dgrid_) {
-            dgrid_->setDBDataSource(source_);
-            columns = dgrid_->ColumnCount();
-            dgrid_->setHeaderHeight(columns > 1 ? 240 : 0);
-        }
-        const int n = sourceSupport_->RecCount();
-        if (n >= 1 && n <= 8)
-            h = n * 240 + 45;
-        else if (n >= 9)
-            h = 1935;
-        else
-            h = 240;
-    }
-    if (columns >= 2) {
-        for (int i = 0; i < columns; ++i) {
-            const int cw = dgrid_->ColumnWidth(i);
-            w += cw == -1 ? 300 : cw;
-        }
-        w += 350;
-        h += 244;
-    }
-    const double valueW = twipsRect(lblValue_).width();
-    if (w < valueW + 315) w = valueW + (border_ ? 315 : 240);
-    gridSize_ = QSize(int(w), int(h));
-    if (dgrid_) {
-        QWidget* g = dgrid_->widget();
-        g->setGeometry(QRect(origin.x() + pixels(twipsRect(lblValue_).left()), origin.y() + height(),
-                             pixels(w), pixels(h)));
-        dgrid_->setAutoSizeColumn(columns - 1);
-    }
+    layOutDropDownGrid(dgrid_.get(), source_, sourceSupport_.get(), twipsRect(lblValue_), border_,
+                       QPoint(origin.x(), origin.y() + height()), gridSize_);
     gridPrepared_ = true;
 }
 
@@ -659,45 +541,17 @@ bool DBComboBox::handleKeyDown(QKeyEvent* e) {
         if (code == vk::Return) code = shift = 0;
     } else if (code == vk::Down) {
         hideSearch();
-        if (!gridMode()) {
-            if (cmbList_->count() > 0) {
-                const int i = cmbList_->currentIndex();
-                if (i == cmbList_->count() - 1)
-                    beep();
-                else
-                    cmbList_->setCurrentIndex(i + 1);
-            }
-        } else if (!sourceEmpty()) {
-            try {
-                source_->MoveNext();
-                if (source_->Eof()) {
-                    beep();
-                    source_->MoveLast();
-                }
-            } catch (const corvalt::Error& e) {
-                fernholt::LogIgnored(e, QStringLiteral("DBComboBox::handleKeyDown"));
-            }
-        }
+        if (!gridMode())
+            stepListItem(cmbList_, 1);
+        else if (!sourceEmpty())
+            stepSourceRecord(*source_, 1);
         code = shift = 0;
     } else if (code == vk::Up) {
         hideSearch();
-        if (!gridMode()) {
-            const int i = cmbList_->currentIndex();
-            if (i <= 0)
-                beep();
-            else
-                cmbList_->setCurrentIndex(i - 1);
-        } else if (!sourceEmpty()) {
-            try {
-                source_->MovePrevious();
-                if (source_->Bof()) {
-                    beep();
-                    source_->MoveFirst();
-                }
-            } catch (const corvalt::Error& e) {
-                fernholt::LogIgnored(e, QStringLiteral("DBComboBox::handleKeyDown"));
-            }
-        }
+        if (!gridMode())
+            stepListItem(cmbList_, -1);
+        else if (!sourceEmpty())
+            stepSourceRecord(*source_, -1);
         code = shift = 0;
     } else if ((code == vk::Home || code == vk::End) && !IsDropDown()) {
         // The first or the last item, as the arrows would reach them one by one.
@@ -705,74 +559,11 @@ bool DBComboBox::handleKeyDown(QKeyEvent* e) {
         if (!gridMode()) {
             if (cmbList_->count() > 0) cmbList_->setCurrentIndex(code == vk::Home ? 0 : cmbList_->count() - 1);
         } else if (!sourceEmpty()) {
-            try {
-                if (code == vk::Home)
-                    source_->MoveFirst();
-                else
-                    source_->MoveLast();
-            } catch (const corvalt::Error& e) {
-                fernholt::LogIgnored(e, QStringLiteral("DBComboBox::handleKeyDown"));
-            }
+            sourceToEnd(*source_, code == vk::Home);
         }
         code = shift = 0;
     }
     return code == 0 && origCode != 0;
-}
-
-void DBComboBox::search(const QString& s) {
-    if (!gridMode()) {
-        // As the search of the bound list: without regard to case or diacritics. The
-        // first item that begins with the text; when none does, the first in which a
-        // word does, so that in a list whose items share a first word ("CAS Alba",
-        // "CAS Cluj") the letters of the name reach it.
-        const QString typed = stravon::Dialect::WithoutDiacritics(s);
-        const auto wordAt = [&typed](const QString& item) {
-            const QString plain = stravon::Dialect::WithoutDiacritics(item);
-            for (int at = 0; at + typed.size() <= plain.size(); ++at) {
-                const bool wordStart = at == 0 || !plain.at(at - 1).isLetterOrNumber();
-                if (wordStart && QStringView(plain).mid(at).startsWith(typed, Qt::CaseInsensitive)) return at;
-            }
-            return -1;
-        };
-        int found = -1, at = -1;
-        for (int i = 0; i < cmbList_->count() && found < 0; ++i)
-            if (stravon::Dialect::WithoutDiacritics(cmbList_->itemText(i)).startsWith(typed, Qt::CaseInsensitive))
-                found = i, at = 0;
-        for (int i = 0; i < cmbList_->count() && found < 0; ++i)
-            if ((at = wordAt(cmbList_->itemText(i))) >= 0) found = i;
-        if (found < 0) {
-            beep();
-            return;
-        }
-        cmbList_->setCurrentIndex(found);
-        lblSearch_->setText(cmbList_->itemText(found).mid(at, s.size()));
-        lblSearch_->adjustSize();
-        lblSearch_->show();
-        lblSearch_->raise();
-        return;
-    }
-    int32_t pos = -1;
-    try {
-        imgBut_->setPixmap(cmdStorage_->icon().pixmap(15, 15, QIcon::Disabled));
-        processPendingEvents();
-        pos = source_->Search(corvalt::Value(dbField_), corvalt::Value(s), 0, stravon::dbStrCompareStartWith);
-    } catch (const corvalt::Error& e) {
-        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::search"));
-    }
-    showEnabledLook();
-    if (pos == -1) {
-        beep();
-        return;
-    }
-    try {
-        source_->Move(pos);
-        lblSearch_->setText(source_->GetFldAsString(dbField_).left(s.size()));
-        lblSearch_->adjustSize();
-        lblSearch_->show();
-        lblSearch_->raise();
-    } catch (const corvalt::Error& e) {
-        fernholt::LogIgnored(e, QStringLiteral("DBComboBox::search"));
-    }
 }
 
 bool DBComboBox::handleKeyPress(QKeyEvent* e) {
@@ -807,7 +598,7 @@ bool DBComboBox::handleKeyPress(QKeyEvent* e) {
         if (ascii <= 10 || ascii == 13 || ascii == 27) return false;
         s = lblSearch_->text() + QChar(char16_t(ascii));
     }
-    search(s);
+    search_->find(s, source_, dbField_);
     return true;
 }
 
@@ -830,21 +621,8 @@ void DBComboBox::keyReleaseEvent(QKeyEvent* e) {
 bool DBComboBox::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type == QEvent::MouseButtonPress) {
-        auto* list = static_cast<ListControl*>(cmbList_);
-        struct Opening {
-            ListControl* list;
-            ~Opening() { list->openingPress = false; }
-        };
         if (watched == imgBut_) {
-            if (isEnabled()) {
-                if (IsDropDown()) {
-                    RollUpDropDown();
-                } else {
-                    const Opening opening{list};
-                    list->openingPress = true;
-                    RollDown();
-                }
-            }
+            toggleOnPress();
             return true;
         }
         if (watched == lblValue_) {
@@ -853,15 +631,7 @@ bool DBComboBox::eventFilter(QObject* watched, QEvent* event) {
             // those of the window's actions.
             setFocus(Qt::MouseFocusReason);
             try {
-                if (isEnabled()) {
-                    if (IsDropDown()) {
-                        RollUpDropDown();
-                    } else {
-                        const Opening opening{list};
-                        list->openingPress = true;
-                        RollDown();
-                    }
-                }
+                toggleOnPress();
             } catch (const corvalt::Error& e) {
                 fernholt::LogIgnored(e, QStringLiteral("DBComboBox::eventFilter"));
             }
@@ -910,6 +680,21 @@ bool DBComboBox::eventFilter(QObject* watched, QEvent* event) {
         return true;  // the open list takes its keys from the control
     }
     return false;
+}
+
+void DBComboBox::toggleOnPress() {
+    if (!isEnabled()) return;
+    if (IsDropDown()) {
+        RollUpDropDown();
+        return;
+    }
+    auto* list = static_cast<ComboListControl*>(cmbList_);
+    struct Opening {
+        ComboListControl* list;
+        ~Opening() { list->openingPress = false; }
+    } opening{list};
+    list->openingPress = true;
+    RollDown();
 }
 
 bool DBComboBox::contains(const QWidget* w) const {
@@ -1081,11 +866,7 @@ QSize DBComboBox::sizeHint() const {
     // The same room as layoutControl leaves: the caption and its gap, the value's
     // margins (15 before it, 60 after it) and the button (225).
     const QFontMetrics valueMetrics(font());
-    if (longestItem_ < 0) {
-        longestItem_ = 0;
-        for (int i = 0; i < cmbList_->count(); ++i)
-            longestItem_ = std::max(longestItem_, valueMetrics.horizontalAdvance(cmbList_->itemText(i)));
-    }
+    if (longestItem_ < 0) longestItem_ = longestItemWidth(cmbList_, valueMetrics);
     const int longest = longestItem_;
     const QString caption = lblCaption_->text();
     const double captionW =

@@ -31,6 +31,8 @@
 #include <vector>
 
 #include "controls/bound/BoundControl.h"
+#include "controls/bound/ComboGridDropDown.h"
+#include "controls/bound/ComboSearch.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/Shapes.h"
@@ -40,26 +42,6 @@ namespace fernholt {
 using corvalt::widgets::OleColor;
 
 enum DBComboStyleConstants : int32_t { DBDropDownList = 0, DBDropDownCombo = 1 };
-
-// What the combo box needs of its drop-down grid.
-class ComboDropDownGrid {
-public:
-    virtual ~ComboDropDownGrid();
-    virtual QWidget* widget() = 0;
-    // The grid builds its columns from the source's fields.
-    virtual void setDBDataSource(const std::shared_ptr<stravon::DBRecordset>& source) = 0;
-    virtual int ColumnCount() const = 0;
-    // Twips; -1 for a column of the default width.
-    virtual int ColumnWidth(int index) const = 0;
-    virtual void setHeaderHeight(int twips) = 0;
-    virtual void setAutoSizeColumn(int index) = 0;
-    virtual void setBackColor(OleColor c) = 0;
-    // Called by the grid on a double click.
-    std::function<void()> onDblClick;
-};
-using DropDownGridFactory = std::function<std::unique_ptr<ComboDropDownGrid>(QWidget* parent)>;
-// Installs the grid the combo boxes create for their grid drop-down; returns the previous factory.
-DropDownGridFactory setDropDownGridFactory(DropDownGridFactory factory);
 
 class DBComboBox : public corvalt::widgets::Control {
     Q_OBJECT
@@ -194,7 +176,8 @@ private:
     // The whole key handling; returns true when the key was used up.
     bool handleKeyDown(QKeyEvent* e);
     bool handleKeyPress(QKeyEvent* e);
-    void search(const QString& s);
+    // A press on the button or on the value: opens the drop-down, or closes it.
+    void toggleOnPress();
     void focusEntered();
     void focusLeft();
     void onFocusChanged(QWidget* old, QWidget* now);
@@ -216,6 +199,7 @@ private:
     QComboBox* cmbList_;
     QPushButton* cmdStorage_;
     std::unique_ptr<ComboDropDownGrid> dgrid_;
+    std::unique_ptr<ComboSearch> search_;
 
     std::vector<corvalt::Value> mIDs_;
     std::shared_ptr<stravon::DBRecordset> source_;

@@ -1,6 +1,5 @@
 #include "platform/flexgrid/FlexGrid.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,34 +25,6 @@ namespace {
 
 const QString kSource = QStringLiteral("FlexGrid");
 
-// The margin, in pixels, left and right of a cell's text.
-constexpr int kTextPad = 3;
-
-inline int px(int64_t twips) {
-    return int(std::lround(double(twips) / TwipsPerPixel));
-}
-
-// A text the general alignment puts on the right: a number, possibly signed, with
-// separators.
-bool looksNumeric(const QString& text) {
-    bool digit = false;
-    for (QChar ch : text) {
-        if (ch.isDigit()) {
-            digit = true;
-        } else if (ch != u'.' && ch != u',' && ch != u'-' && ch != u'+' && ch != u' ' && ch != u'%') {
-            return false;
-        }
-    }
-    return digit;
-}
-
-Qt::Alignment qtAlignment(int16_t a, const QString& text) {
-    if (a < 0 || a > 8) a = looksNumeric(text) ? flexAlignRightCenter : flexAlignLeftCenter;
-    Qt::Alignment h = a / 3 == 0 ? Qt::AlignLeft : a / 3 == 1 ? Qt::AlignHCenter : Qt::AlignRight;
-    Qt::Alignment v = a % 3 == 0 ? Qt::AlignTop : a % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
-    return h | v;
-}
-
 int16_t buttonOf(Qt::MouseButton b) {
     switch (b) {
         case Qt::LeftButton:
@@ -69,7 +40,11 @@ int16_t buttonOf(Qt::MouseButton b) {
 
 }  // namespace
 
-FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+FlexGrid::FlexGrid(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      view_(heights_, store_.cols, fixedRows_, fixedCols_, topRow_, leftCol_,
+            [this](int32_t c) { return colWidthShown(c); }, [this] { return viewportWidthTwips(); },
+            [this] { return viewportHeightTwips(); }) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setMouseTracking(true);
@@ -101,36 +76,12 @@ void FlexGrid::checkRow(int32_t r) const {
 }
 
 void FlexGrid::checkCol(int32_t c) const {
-    if (c < 0 || c >= cols_) throw corvalt::Error(30010, kSource, QStringLiteral("Invalid Col value"));
-}
-
-void FlexGrid::checkCell(int32_t r, int32_t c) const {
-    if (r < 0 || r >= Rows() || c < 0 || c >= cols_)
-        throw corvalt::Error(381, kSource, QStringLiteral("Subscript out of range"));
-}
-
-const FlexGrid::Cell* FlexGrid::findCell(int32_t r, int32_t c) const {
-    if (r < 0 || r >= Rows() || c < 0 || c >= cols_) return nullptr;
-    const auto& cells = rows_[size_t(r)].cells;
-    return size_t(c) < cells.size() ? &cells[size_t(c)] : nullptr;
-}
-
-FlexGrid::Cell& FlexGrid::cellRef(int32_t r, int32_t c) {
-    checkCell(r, c);
-    auto& cells = rows_[size_t(r)].cells;
-    if (size_t(c) >= cells.size()) cells.resize(size_t(cols_));
-    return cells[size_t(c)];
-}
-
-FlexGrid::CellFormat& FlexGrid::activeFormat() {
-    Cell& cell = cellRef(row_, col_);
-    if (!cell.format) cell.format = std::make_unique<CellFormat>();
-    return *cell.format;
+    if (c < 0 || c >= store_.cols) throw corvalt::Error(30010, kSource, QStringLiteral("Invalid Col value"));
 }
 
 const FlexGrid::CellFormat* FlexGrid::activeFormatIfAny() const {
     checkCell(row_, col_);
-    const Cell* cell = findCell(row_, col_);
+    const Cell* cell = store_.find(row_, col_);
     return cell ? cell->format.get() : nullptr;
 }
 
@@ -138,60 +89,15 @@ const FlexGrid::CellFormat* FlexGrid::activeFormatIfAny() const {
 // Sourced cells
 
 void FlexGrid::setCellSource(CellSource source) {
-    source_ = std::move(source);
+    store_.source = std::move(source);
     if (redraw_) viewport()->update();
 }
 
 void FlexGrid::setRowSourced(int32_t r) {
     checkRow(r);
-    RowStore& row = rows_[size_t(r)];
-    row.sourced = true;
-    if (row.cells.empty()) return;
-    bool empty = true;
-    for (size_t c = 0; c < row.cells.size(); ++c) {
-        Cell& cell = row.cells[c];
-        const SourcedPart part = source_ ? source_(r, int32_t(c), nullptr) : sourceNone;
-        if (part == sourceText) {
-            cell.text = QString();
-            cell.ownText = false;
-        } else if (part == sourcePicture) {
-            if (cell.format) {
-                cell.format->picture = QPixmap();
-                cell.format->pictureAlignment = flexAlignLeftCenter;
-            }
-            cell.ownPicture = false;
-        }
-        if (!cell.text.isEmpty() || cell.format) empty = false;
-    }
-    // A row whose cells hold nothing of their own keeps no cells at all.
-    if (empty) row.cells.clear();
+    // A row that held no cells looks as it did.
+    if (!store_.markSourced(r)) return;
     if (redraw_) viewport()->update();
-}
-
-FlexGrid::SourcedPart FlexGrid::sourcedPart(int32_t r, int32_t c, SourcedContent* content) const {
-    if (!source_ || r < 0 || r >= Rows() || c < 0 || c >= cols_ || !rows_[size_t(r)].sourced)
-        return sourceNone;
-    const SourcedPart part = source_(r, c, nullptr);
-    if (part == sourceNone) return sourceNone;
-    if (const Cell* cell = findCell(r, c); cell && (part == sourceText ? cell->ownText : cell->ownPicture))
-        return sourceNone;
-    if (content) source_(r, c, content);
-    return part;
-}
-
-void FlexGrid::takeOwnership(int32_t r, int32_t c, SourcedPart part) {
-    SourcedContent content;
-    if (sourcedPart(r, c, &content) != part) return;
-    Cell& cell = cellRef(r, c);
-    if (part == sourceText) {
-        cell.text = content.text;
-        cell.ownText = true;
-    } else {
-        if (!cell.format) cell.format = std::make_unique<CellFormat>();
-        cell.format->picture = content.picture;
-        cell.format->pictureAlignment = content.pictureAlignment;
-        cell.ownPicture = true;
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -201,7 +107,7 @@ void FlexGrid::setRows(int32_t n) {
     if (n < 0) throw corvalt::Error(30009, kSource, QStringLiteral("Invalid Row value"));
     const int32_t old = Rows();
     if (n == old) return;
-    rows_.resize(size_t(n));
+    store_.rows.resize(size_t(n));
     if (n < old)
         heights_.truncate(n);
     else
@@ -215,14 +121,8 @@ void FlexGrid::setRows(int32_t n) {
 
 void FlexGrid::setCols(int32_t n) {
     if (n < 0) throw corvalt::Error(30010, kSource, QStringLiteral("Invalid Col value"));
-    if (n == cols_) return;
-    if (n < cols_) {
-        for (auto& row : rows_) {
-            if (row.cells.size() > size_t(n)) row.cells.resize(size_t(n));
-        }
-    }
-    cols_ = n;
-    colStore_.resize(size_t(n));
+    if (n == store_.cols) return;
+    store_.setCols(n);
     if (fixedCols_ > n) fixedCols_ = n;
     if (col_ >= n) col_ = std::max(0, n - 1);
     if (leftCol_ >= n) leftCol_ = std::max(fixedCols_, n - 1);
@@ -239,7 +139,7 @@ void FlexGrid::setFixedRows(int32_t n) {
 }
 
 void FlexGrid::setFixedCols(int32_t n) {
-    if (n < 0 || n > cols_) throw corvalt::Error(30010, kSource, QStringLiteral("Invalid Col value"));
+    if (n < 0 || n > store_.cols) throw corvalt::Error(30010, kSource, QStringLiteral("Invalid Col value"));
     fixedCols_ = n;
     if (leftCol_ < n) leftCol_ = n;
     clampView(true);
@@ -247,7 +147,7 @@ void FlexGrid::setFixedCols(int32_t n) {
 }
 
 void FlexGrid::Clear() {
-    for (auto& row : rows_) {
+    for (auto& row : store_.rows) {
         row.cells.clear();
         row.sourced = false;
     }
@@ -255,7 +155,7 @@ void FlexGrid::Clear() {
 }
 
 void FlexGrid::ClearStructure() {
-    for (auto& c : colStore_) c = ColStore();
+    for (auto& c : store_.columns) c = CellStore::ColStore();
     clampView(true);
     layoutChanged();
 }
@@ -279,7 +179,7 @@ void FlexGrid::setCol(int32_t c) {
 
 void FlexGrid::setTopRow(int32_t r) {
     const int32_t oldTop = topRow_;
-    topRow_ = std::clamp(r, fixedRows_, std::max(fixedRows_, maxTopRow()));
+    topRow_ = std::clamp(r, fixedRows_, std::max(fixedRows_, view_.maxTopRow()));
     if (topRow_ == oldTop) return;
     layoutChanged();
     emit Scroll();
@@ -287,7 +187,7 @@ void FlexGrid::setTopRow(int32_t r) {
 
 void FlexGrid::setLeftCol(int32_t c) {
     const int32_t oldLeft = leftCol_;
-    leftCol_ = std::clamp(c, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    leftCol_ = std::clamp(c, fixedCols_, std::max(fixedCols_, view_.maxLeftCol()));
     if (leftCol_ == oldLeft) return;
     layoutChanged();
     emit Scroll();
@@ -301,38 +201,20 @@ bool FlexGrid::RowIsVisible(int32_t r) const {
 }
 
 bool FlexGrid::ColIsVisible(int32_t c) const {
-    if (c < 0 || c >= cols_) return false;
+    if (c < 0 || c >= store_.cols) return false;
     if (c < fixedCols_) return true;
     if (c < leftCol_) return false;
     return int64_t(ColPos(c)) + colWidthShown(c) <= viewportWidthTwips();
 }
 
-int64_t FlexGrid::fixedColsWidth() const {
-    int64_t w = 0;
-    for (int32_t c = 0; c < fixedCols_; ++c) w += colWidthShown(c);
-    return w;
-}
-
 int32_t FlexGrid::ColPos(int32_t c) const {
     checkCol(c);
-    int64_t pos = 0;
-    if (c < fixedCols_) {
-        for (int32_t k = 0; k < c; ++k) pos += colWidthShown(k);
-    } else if (c >= leftCol_) {
-        pos = fixedColsWidth();
-        for (int32_t k = leftCol_; k < c; ++k) pos += colWidthShown(k);
-    } else {
-        pos = fixedColsWidth();
-        for (int32_t k = c; k < leftCol_; ++k) pos -= colWidthShown(k);
-    }
-    return int32_t(pos);
+    return view_.colPos(c);
 }
 
 int32_t FlexGrid::RowPos(int32_t r) const {
     checkRow(r);
-    if (r < fixedRows_) return int32_t(heights_.prefix(r));
-    if (r >= topRow_) return int32_t(fixedRowsHeight() + heights_.range(topRow_, r));
-    return int32_t(fixedRowsHeight() - heights_.range(r, topRow_));
+    return view_.rowPos(r);
 }
 
 // ---------------------------------------------------------------------------
@@ -340,13 +222,13 @@ int32_t FlexGrid::RowPos(int32_t r) const {
 
 int32_t FlexGrid::RowHeight(int32_t r) const {
     checkRow(r);
-    return rows_[size_t(r)].height;
+    return store_.rows[size_t(r)].height;
 }
 
 void FlexGrid::setRowHeight(int32_t r, int32_t twips) {
     checkRow(r);
     if (twips < -1) twips = 0;
-    rows_[size_t(r)].height = twips;
+    store_.rows[size_t(r)].height = twips;
     const int64_t shown = twips < 0 ? DefaultRowHeight : twips;
     // A row drawn as high as before moves nothing.
     if (heights_.value(r) == shown) return;
@@ -357,13 +239,13 @@ void FlexGrid::setRowHeight(int32_t r, int32_t twips) {
 
 int32_t FlexGrid::ColWidth(int32_t c) const {
     checkCol(c);
-    return colStore_[size_t(c)].width;
+    return store_.columns[size_t(c)].width;
 }
 
 void FlexGrid::setColWidth(int32_t c, int32_t twips) {
     checkCol(c);
     if (twips < -1) twips = 0;
-    colStore_[size_t(c)].width = twips;
+    store_.columns[size_t(c)].width = twips;
     clampView(true);
     layoutChanged();
 }
@@ -374,7 +256,7 @@ int32_t FlexGrid::rowHeightShown(int32_t r) const {
 }
 
 int32_t FlexGrid::colWidthShown(int32_t c) const {
-    const int32_t w = colStore_[size_t(c)].width;
+    const int32_t w = store_.columns[size_t(c)].width;
     return w < 0 ? DefaultColWidth : w;
 }
 
@@ -409,15 +291,15 @@ void FlexGrid::Move(double left, double top, double width, double height) {
 QString FlexGrid::TextMatrix(int32_t r, int32_t c) const {
     checkCell(r, c);
     SourcedContent content;
-    if (sourcedPart(r, c, &content) == sourceText) return content.text;
-    const Cell* cell = findCell(r, c);
+    if (store_.sourcedPart(r, c, &content) == sourceText) return content.text;
+    const Cell* cell = store_.find(r, c);
     return cell ? cell->text : QString();
 }
 
 void FlexGrid::setTextMatrix(int32_t r, int32_t c, const QString& text) {
     checkCell(r, c);
-    takeOwnership(r, c, sourceText);
-    Cell& cell = cellRef(r, c);
+    store_.takeOwnership(r, c, sourceText);
+    Cell& cell = store_.at(r, c);
     if (cell.text == text) return;
     cell.text = text;
     repaintCell(r, c);
@@ -425,35 +307,35 @@ void FlexGrid::setTextMatrix(int32_t r, int32_t c, const QString& text) {
 
 int32_t FlexGrid::RowData(int32_t r) const {
     checkRow(r);
-    return rows_[size_t(r)].data;
+    return store_.rows[size_t(r)].data;
 }
 
 void FlexGrid::setRowData(int32_t r, int32_t v) {
     checkRow(r);
-    rows_[size_t(r)].data = v;
+    store_.rows[size_t(r)].data = v;
 }
 
 int16_t FlexGrid::ColAlignment(int32_t c) const {
     checkCol(c);
-    return colStore_[size_t(c)].alignment;
+    return store_.columns[size_t(c)].alignment;
 }
 
 void FlexGrid::setColAlignment(int32_t c, int16_t a) {
     checkCol(c);
-    colStore_[size_t(c)].alignment = a;
+    store_.columns[size_t(c)].alignment = a;
     if (redraw_) viewport()->update();
 }
 
 QPixmap FlexGrid::CellPicture() const {
     const CellFormat* f = activeFormatIfAny();
     SourcedContent content;
-    if (sourcedPart(row_, col_, &content) == sourcePicture) return content.picture;
+    if (store_.sourcedPart(row_, col_, &content) == sourcePicture) return content.picture;
     return f ? f->picture : QPixmap();
 }
 
 void FlexGrid::setCellPicture(const QPixmap& picture) {
     checkCell(row_, col_);
-    takeOwnership(row_, col_, sourcePicture);
+    store_.takeOwnership(row_, col_, sourcePicture);
     activeFormat().picture = picture;
     repaintCell(row_, col_);
 }
@@ -461,13 +343,13 @@ void FlexGrid::setCellPicture(const QPixmap& picture) {
 int16_t FlexGrid::CellPictureAlignment() const {
     const CellFormat* f = activeFormatIfAny();
     SourcedContent content;
-    if (sourcedPart(row_, col_, &content) == sourcePicture) return content.pictureAlignment;
+    if (store_.sourcedPart(row_, col_, &content) == sourcePicture) return content.pictureAlignment;
     return f ? f->pictureAlignment : int16_t(flexAlignLeftCenter);
 }
 
 void FlexGrid::setCellPictureAlignment(int16_t a) {
     checkCell(row_, col_);
-    takeOwnership(row_, col_, sourcePicture);
+    store_.takeOwnership(row_, col_, sourcePicture);
     activeFormat().pictureAlignment = a;
     repaintCell(row_, col_);
 }
@@ -507,7 +389,7 @@ void FlexGrid::setCellFontUnderline(bool v) {
 int16_t FlexGrid::CellAlignment() const {
     const CellFormat* f = activeFormatIfAny();
     if (f && f->alignment >= 0) return f->alignment;
-    return colStore_[size_t(col_)].alignment;
+    return store_.columns[size_t(col_)].alignment;
 }
 
 void FlexGrid::setCellAlignment(int16_t a) {
@@ -673,7 +555,7 @@ void FlexGrid::barsNeeded(bool& v, bool& h, int& innerWidth, int& innerHeight) c
     const int wAll = width() - 2 * frame;
     const int64_t totalH = heights_.total();
     int64_t totalW = 0;
-    for (int32_t c = 0; c < cols_; ++c) totalW += colWidthShown(c);
+    for (int32_t c = 0; c < store_.cols; ++c) totalW += colWidthShown(c);
     v = false;
     h = false;
     for (int pass = 0; pass < 2; ++pass) {
@@ -712,46 +594,11 @@ bool FlexGrid::IsHScroll() const {
     return h;
 }
 
-int32_t FlexGrid::maxTopRow() const {
-    const int64_t avail = int64_t(viewportHeightTwips()) - fixedRowsHeight();
-    const int32_t last = std::max(fixedRows_, Rows() - 1);
-    if (avail <= 0) return last;
-    const int32_t t = heights_.lowerBound(heights_.total() - avail);
-    return std::clamp(t, fixedRows_, last);
-}
-
-int32_t FlexGrid::maxLeftCol() const {
-    const int64_t avail = int64_t(viewportWidthTwips()) - fixedColsWidth();
-    const int32_t last = std::max(fixedCols_, cols_ - 1);
-    if (avail <= 0) return last;
-    int64_t sum = 0;
-    int32_t c = cols_;
-    while (c > fixedCols_ && sum + colWidthShown(c - 1) <= avail) {
-        sum += colWidthShown(c - 1);
-        --c;
-    }
-    return std::clamp(c, fixedCols_, last);
-}
-
-int32_t FlexGrid::visibleDataRows() const {
-    const int64_t avail = int64_t(viewportHeightTwips()) - fixedRowsHeight();
-    int32_t n = 0;
-    int64_t used = 0;
-    for (int32_t r = topRow_; r < Rows() && used < avail; ++r) {
-        const int64_t h = heights_.value(r);
-        if (h <= 0) continue;
-        if (used + h > avail) break;
-        used += h;
-        ++n;
-    }
-    return std::max(1, n);
-}
-
 void FlexGrid::clampView(bool notify) {
     const int32_t oldTop = topRow_;
     const int32_t oldLeft = leftCol_;
-    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
-    leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, view_.maxTopRow()));
+    leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, view_.maxLeftCol()));
     if (notify) emitScrollIfMoved(oldTop, oldLeft);
 }
 
@@ -780,12 +627,12 @@ void FlexGrid::updateScrollBars() {
     setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     QScrollBar* vb = verticalScrollBar();
-    vb->setRange(fixedRows_, std::max(fixedRows_, maxTopRow()));
-    vb->setPageStep(visibleDataRows());
+    vb->setRange(fixedRows_, std::max(fixedRows_, view_.maxTopRow()));
+    vb->setPageStep(view_.visibleDataRows());
     vb->setSingleStep(1);
     vb->setValue(topRow_);
     QScrollBar* hb = horizontalScrollBar();
-    hb->setRange(fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    hb->setRange(fixedCols_, std::max(fixedCols_, view_.maxLeftCol()));
     hb->setPageStep(1);
     hb->setValue(leftCol_);
     updatingBars_ = false;
@@ -804,121 +651,23 @@ void FlexGrid::onHorizontalBar(int value) {
 void FlexGrid::ensureCellVisible(int32_t r, int32_t c) {
     const int32_t oldTop = topRow_;
     const int32_t oldLeft = leftCol_;
-    if (r >= fixedRows_ && r < Rows()) {
-        const int64_t avail = int64_t(viewportHeightTwips()) - fixedRowsHeight();
-        if (r < topRow_) {
-            topRow_ = r;
-        } else if (avail > 0 && heights_.range(topRow_, r + 1) > avail) {
-            const int32_t t = heights_.lowerBound(heights_.prefix(r + 1) - avail);
-            topRow_ = std::clamp(t, fixedRows_, r);
-        }
-    }
-    if (c >= fixedCols_ && c < cols_) {
-        const int64_t avail = int64_t(viewportWidthTwips()) - fixedColsWidth();
-        if (c < leftCol_) {
-            leftCol_ = c;
-        } else {
-            int64_t used = 0;
-            for (int32_t k = leftCol_; k <= c; ++k) used += colWidthShown(k);
-            while (leftCol_ < c && used > avail) {
-                used -= colWidthShown(leftCol_);
-                ++leftCol_;
-            }
-        }
-    }
+    view_.bringIntoView(r, c, topRow_, leftCol_);
     clampView(false);
     emitScrollIfMoved(oldTop, oldLeft);
 }
 
-std::vector<FlexGrid::Span> FlexGrid::visibleColumns() const {
-    std::vector<Span> out;
-    const int64_t limit = viewportWidthTwips();
-    int64_t x = 0;
-    for (int32_t c = 0; c < fixedCols_ && x < limit; ++c) {
-        const int64_t w = colWidthShown(c);
-        if (w > 0) out.push_back({c, x, w});
-        x += w;
-    }
-    for (int32_t c = std::max(leftCol_, fixedCols_); c < cols_ && x < limit; ++c) {
-        const int64_t w = colWidthShown(c);
-        if (w > 0) out.push_back({c, x, w});
-        x += w;
-    }
-    return out;
-}
-
-std::vector<FlexGrid::Span> FlexGrid::visibleRows() const {
-    std::vector<Span> out;
-    const int64_t limit = viewportHeightTwips();
-    int64_t y = 0;
-    for (int32_t r = 0; r < fixedRows_ && y < limit; ++r) {
-        const int64_t h = heights_.value(r);
-        if (h > 0) out.push_back({r, y, h});
-        y += h;
-    }
-    for (int32_t r = std::max(topRow_, fixedRows_); r < Rows() && y < limit; ++r) {
-        const int64_t h = heights_.value(r);
-        if (h > 0) out.push_back({r, y, h});
-        y += h;
-    }
-    return out;
-}
-
 void FlexGrid::cellAt(double x, double y, int32_t& r, int32_t& c) const {
-    r = -1;
-    c = -1;
-    for (const Span& s : visibleRows()) {
-        if (y >= s.start && y < s.start + s.size) {
-            r = s.index;
-            break;
-        }
-    }
-    for (const Span& s : visibleColumns()) {
-        if (x >= s.start && x < s.start + s.size) {
-            c = s.index;
-            break;
-        }
-    }
+    view_.cellAt(x, y, r, c);
 }
 
 QRect FlexGrid::cellRect(int32_t r, int32_t c) const {
-    int64_t top = -1, height = 0, left = -1, width = 0;
-    for (const Span& s : visibleRows()) {
-        if (s.index == r) {
-            top = s.start;
-            height = s.size;
-            break;
-        }
-    }
-    for (const Span& s : visibleColumns()) {
-        if (s.index == c) {
-            left = s.start;
-            width = s.size;
-            break;
-        }
-    }
-    if (top < 0 || left < 0) return QRect();
-    return QRect(px(left), px(top), px(left + width) - px(left), px(top + height) - px(top));
+    return view_.cellRect(r, c);
 }
 
 void FlexGrid::repaintCell(int32_t r, int32_t c) {
     if (!redraw_) return;
     // Cells are small and updates are merged by Qt; the whole view is cheap to mark.
     viewport()->update();
-}
-
-int32_t FlexGrid::nextShownRow(int32_t from, int step) const {
-    int32_t r = from + step;
-    while (r >= fixedRows_ && r < Rows() && heights_.value(r) <= 0) r += step;
-    if (r < fixedRows_ || r >= Rows()) return from;
-    return r;
-}
-
-int32_t FlexGrid::nextShownCol(int32_t from, int step) const {
-    int32_t c = from + step;
-    while (c >= fixedCols_ && c < cols_ && colWidthShown(c) <= 0) c += step;
-    if (c < fixedCols_ || c >= cols_) return from;
-    return c;
 }
 
 // ---------------------------------------------------------------------------
@@ -937,29 +686,29 @@ void FlexGrid::MoveActiveCell(int32_t r, int32_t c) {
 }
 
 bool FlexGrid::PerformKey(int16_t KeyCode, int16_t Shift) {
-    if (Rows() <= fixedRows_ || cols_ <= fixedCols_) return false;
+    if (Rows() <= fixedRows_ || store_.cols <= fixedCols_) return false;
     const bool ctrl = (Shift & widgets::CtrlMask) != 0;
     // From a fixed cell the keys start at the first data row and column.
     const int32_t r0 = std::max(row_, fixedRows_ - 1);
     const int32_t c0 = std::max(col_, fixedCols_ - 1);
     int32_t r = std::max(row_, fixedRows_);
     int32_t c = std::max(col_, fixedCols_);
-    const int32_t firstRow = nextShownRow(fixedRows_ - 1, 1);
-    const int32_t lastRow = nextShownRow(Rows(), -1);
-    const int32_t firstCol = nextShownCol(fixedCols_ - 1, 1);
-    const int32_t lastCol = nextShownCol(cols_, -1);
+    const int32_t firstRow = view_.nextShownRow(fixedRows_ - 1, 1);
+    const int32_t lastRow = view_.nextShownRow(Rows(), -1);
+    const int32_t firstCol = view_.nextShownCol(fixedCols_ - 1, 1);
+    const int32_t lastCol = view_.nextShownCol(store_.cols, -1);
     switch (KeyCode) {
         case widgets::vk::Up:
-            r = ctrl ? firstRow : nextShownRow(r0, -1);
+            r = ctrl ? firstRow : view_.nextShownRow(r0, -1);
             break;
         case widgets::vk::Down:
-            r = ctrl ? lastRow : nextShownRow(r0, 1);
+            r = ctrl ? lastRow : view_.nextShownRow(r0, 1);
             break;
         case widgets::vk::Left:
-            c = nextShownCol(c0, -1);
+            c = view_.nextShownCol(c0, -1);
             break;
         case widgets::vk::Right:
-            c = nextShownCol(c0, 1);
+            c = view_.nextShownCol(c0, 1);
             break;
         case widgets::vk::Home:
             c = firstCol;
@@ -972,9 +721,9 @@ bool FlexGrid::PerformKey(int16_t KeyCode, int16_t Shift) {
         case 33:    // Page Up
         case 34: {  // Page Down
             const int step = KeyCode == 34 ? 1 : -1;
-            const int32_t page = visibleDataRows();
+            const int32_t page = view_.visibleDataRows();
             for (int32_t k = 0; k < page; ++k) {
-                const int32_t next = nextShownRow(r, step);
+                const int32_t next = view_.nextShownRow(r, step);
                 if (next == r) break;
                 r = next;
             }
@@ -983,11 +732,11 @@ bool FlexGrid::PerformKey(int16_t KeyCode, int16_t Shift) {
                 const int32_t oldTop = topRow_;
                 int32_t top = topRow_;
                 for (int32_t k = 0; k < page; ++k) {
-                    const int32_t next = nextShownRow(top, 1);
+                    const int32_t next = view_.nextShownRow(top, 1);
                     if (next == top) break;
                     top = next;
                 }
-                topRow_ = std::clamp(top, fixedRows_, std::max(fixedRows_, maxTopRow()));
+                topRow_ = std::clamp(top, fixedRows_, std::max(fixedRows_, view_.maxTopRow()));
                 emitScrollIfMoved(oldTop, leftCol_);
             }
             break;
@@ -995,7 +744,7 @@ bool FlexGrid::PerformKey(int16_t KeyCode, int16_t Shift) {
         default:
             return false;
     }
-    if (r < fixedRows_ || r >= Rows() || c < fixedCols_ || c >= cols_) return true;
+    if (r < fixedRows_ || r >= Rows() || c < fixedCols_ || c >= store_.cols) return true;
     MoveActiveCell(r, c);
     return true;
 }
@@ -1031,9 +780,9 @@ void FlexGrid::keyReleaseEvent(QKeyEvent* event) {
 }
 
 int32_t FlexGrid::columnBorderAt(double xTwips, double yTwips) const {
-    if (yTwips >= fixedRowsHeight()) return -1;
+    if (yTwips >= view_.fixedRowsHeight()) return -1;
     const double tolerance = 3.0 * TwipsPerPixel;
-    for (const Span& s : visibleColumns()) {
+    for (const Span& s : view_.visibleColumns()) {
         if (std::abs(xTwips - double(s.start + s.size)) <= tolerance) return s.index;
     }
     return -1;
@@ -1116,7 +865,7 @@ void FlexGrid::wheelEvent(QWheelEvent* event) {
     int32_t top = topRow_;
     const int step = steps > 0 ? -1 : 1;
     for (int k = 0; k < 3 * std::abs(steps); ++k) {
-        const int32_t next = nextShownRow(top, step);
+        const int32_t next = view_.nextShownRow(top, step);
         if (next == top) break;
         top = next;
     }
@@ -1158,7 +907,7 @@ QString FlexGrid::cutText(const QPoint& pos, QRect& cell) const {
     if (text.isEmpty()) return QString();
     cell = cellRect(r, c);
     // The room the painting gives the text: the cell's part in view, less its margins.
-    const int room = cell.intersected(viewport()->rect()).width() - 2 * kTextPad;
+    const int room = cell.intersected(viewport()->rect()).width() - 2 * CellPainter::TextPad;
     if (QFontMetricsF(font()).horizontalAdvance(text) <= room) return QString();
     return text;
 }
@@ -1175,93 +924,41 @@ void FlexGrid::resizeEvent(QResizeEvent* event) {
 void FlexGrid::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), toQColor(backColorBkg_));
-    const std::vector<Span> rows = visibleRows();
-    const std::vector<Span> cols = visibleColumns();
-    const QFont baseFont = font();
-    QFont underlined = baseFont;
-    underlined.setUnderline(true);
-    const int pad = kTextPad;
+    CellPainter painter(p, font(), {gridLines_, gridColor_}, {gridLinesFixed_, gridColorFixed_});
+    painter.paintCells(view_.visibleRows(), view_.visibleColumns(), fixedRows_, fixedCols_,
+                       [this](int32_t r, int32_t c, bool fixed) { return shownCell(r, c, fixed); });
+    if (focusRect_ > 0 && row_ >= fixedRows_ && col_ >= fixedCols_)
+        painter.paintFocus(cellRect(row_, col_), foreColor_, focusRect_);
+}
 
-    for (const Span& rs : rows) {
-        const int y0 = px(rs.start);
-        const int y1 = px(rs.start + rs.size);
-        for (const Span& cs : cols) {
-            const int x0 = px(cs.start);
-            const int x1 = px(cs.start + cs.size);
-            const QRect rect(x0, y0, x1 - x0, y1 - y0);
-            if (rect.isEmpty()) continue;
-            const bool fixed = rs.index < fixedRows_ || cs.index < fixedCols_;
-            const Cell* cell = findCell(rs.index, cs.index);
-            const CellFormat* f = cell ? cell->format.get() : nullptr;
-            SourcedContent sourced;
-            const SourcedPart part = sourcedPart(rs.index, cs.index, &sourced);
-            const QPixmap* picture = part == sourcePicture ? &sourced.picture : f ? &f->picture : nullptr;
-            const int16_t pictureAlignment = part == sourcePicture ? sourced.pictureAlignment
-                                             : f                   ? f->pictureAlignment
-                                                                   : int16_t(flexAlignLeftCenter);
-            const QString* text = part == sourceText ? &sourced.text : cell ? &cell->text : nullptr;
-            const OleColor back = f && f->back ? *f->back : fixed ? backColorFixed_ : backColor_;
-            const OleColor fore = f && f->fore ? *f->fore : fixed ? foreColorFixed_ : foreColor_;
-            p.fillRect(rect, toQColor(back));
-            p.save();
-            p.setClipRect(rect);
-            if (picture && !picture->isNull()) {
-                const QSize size = picture->deviceIndependentSize().toSize();
-                const int16_t a = (pictureAlignment >= 0 && pictureAlignment <= 8)
-                                      ? pictureAlignment
-                                      : int16_t(flexAlignLeftCenter);
-                int x = a / 3 == 0   ? x0 + 1
-                        : a / 3 == 1 ? x0 + (rect.width() - size.width()) / 2
-                                     : x1 - size.width() - 1;
-                int y = a % 3 == 0   ? y0 + 1
-                        : a % 3 == 1 ? y0 + (rect.height() - size.height()) / 2
-                                     : y1 - size.height() - 1;
-                p.drawPixmap(x, y, *picture);
-            }
-            if (text && !text->isEmpty()) {
-                int16_t a = int16_t(flexAlignGeneral);
-                if (f && f->alignment >= 0)
-                    a = f->alignment;
-                else if (!fixed)
-                    a = colStore_[size_t(cs.index)].alignment;
-                if (fixed && a == flexAlignGeneral) a = flexAlignLeftCenter;
-                p.setFont(f && f->underline ? underlined : baseFont);
-                p.setPen(toQColor(fore));
-                p.drawText(rect.adjusted(pad, 0, -pad, 0), int(qtAlignment(a, *text)) | Qt::TextSingleLine,
-                           *text);
-            }
-            p.restore();
-            // Grid lines: the right and bottom edge of every cell.
-            const int16_t lines = fixed ? gridLinesFixed_ : gridLines_;
-            if (lines == flexGridFlat) {
-                p.setPen(toQColor(fixed ? gridColorFixed_ : gridColor_));
-                p.drawLine(x1 - 1, y0, x1 - 1, y1 - 1);
-                p.drawLine(x0, y1 - 1, x1 - 1, y1 - 1);
-            } else if (lines == flexGridInset || lines == flexGridRaised) {
-                const QColor light = QApplication::palette().color(QPalette::Light);
-                const QColor dark = QApplication::palette().color(QPalette::Dark);
-                const bool inset = lines == flexGridInset;
-                p.setPen(inset ? dark : light);
-                p.drawLine(x0, y0, x1 - 1, y0);
-                p.drawLine(x0, y0, x0, y1 - 1);
-                p.setPen(inset ? light : dark);
-                p.drawLine(x1 - 1, y0, x1 - 1, y1 - 1);
-                p.drawLine(x0, y1 - 1, x1 - 1, y1 - 1);
-            }
-        }
+CellPainter::Shown FlexGrid::shownCell(int32_t r, int32_t c, bool fixed) const {
+    const Cell* cell = store_.find(r, c);
+    const CellFormat* f = cell ? cell->format.get() : nullptr;
+    SourcedContent sourced;
+    const SourcedPart part = store_.sourcedPart(r, c, &sourced);
+    CellPainter::Shown shown;
+    if (part == sourcePicture) {
+        shown.picture = sourced.picture;
+        shown.pictureAlignment = sourced.pictureAlignment;
+    } else if (f) {
+        shown.picture = f->picture;
+        shown.pictureAlignment = f->pictureAlignment;
     }
-
-    if (focusRect_ > 0 && row_ >= fixedRows_ && col_ >= fixedCols_) {
-        const QRect r = cellRect(row_, col_);
-        if (!r.isEmpty()) {
-            QPen pen(toQColor(foreColor_));
-            pen.setStyle(focusRect_ == 1 ? Qt::DotLine : Qt::SolidLine);
-            pen.setWidth(focusRect_ == 1 ? 1 : 2);
-            p.setPen(pen);
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r.adjusted(1, 1, -2, -2));
-        }
-    }
+    if (part == sourceText)
+        shown.text = sourced.text;
+    else if (cell)
+        shown.text = cell->text;
+    shown.back = f && f->back ? *f->back : fixed ? backColorFixed_ : backColor_;
+    shown.fore = f && f->fore ? *f->fore : fixed ? foreColorFixed_ : foreColor_;
+    shown.underline = f && f->underline;
+    int16_t a = int16_t(flexAlignGeneral);
+    if (f && f->alignment >= 0)
+        a = f->alignment;
+    else if (!fixed)
+        a = store_.columns[size_t(c)].alignment;
+    if (fixed && a == flexAlignGeneral) a = flexAlignLeftCenter;
+    shown.alignment = a;
+    return shown;
 }
 
 }  // namespace corvalt::flexgrid

@@ -34,29 +34,15 @@
 #include <optional>
 #include <vector>
 
+#include "platform/flexgrid/CellPainter.h"
+#include "platform/flexgrid/CellStore.h"
 #include "platform/flexgrid/HeightIndex.h"
+#include "platform/flexgrid/ViewGeometry.h"
 #include "platform/widgets/OleColor.h"
 
 namespace corvalt::flexgrid {
 
 using widgets::OleColor;
-
-// Alignment of texts and pictures in a cell.
-enum FlexAlignment : int16_t {
-    flexAlignLeftTop = 0,
-    flexAlignLeftCenter = 1,
-    flexAlignLeftBottom = 2,
-    flexAlignCenterTop = 3,
-    flexAlignCenterCenter = 4,
-    flexAlignCenterBottom = 5,
-    flexAlignRightTop = 6,
-    flexAlignRightCenter = 7,
-    flexAlignRightBottom = 8,
-    flexAlignGeneral = 9,  // numbers right, other texts left
-};
-
-// Grid lines: none, flat, inset, raised.
-enum FlexGridLines : int16_t { flexGridNone = 0, flexGridFlat = 1, flexGridInset = 2, flexGridRaised = 3 };
 
 class FlexGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -68,9 +54,9 @@ public:
     ~FlexGrid() override;
 
     // Shape. Changing Rows or Cols adds or drops rows or columns at the end.
-    int32_t Rows() const { return int32_t(rows_.size()); }
+    int32_t Rows() const { return store_.rowCount(); }
     void setRows(int32_t n);
-    int32_t Cols() const { return cols_; }
+    int32_t Cols() const { return store_.cols; }
     void setCols(int32_t n);
     int32_t FixedRows() const { return fixedRows_; }
     void setFixedRows(int32_t n);  // 30009 outside 0 .. Rows
@@ -132,13 +118,10 @@ public:
     // code sets that part of the cell, which then keeps what was set. The source is
     // asked with a null content to learn what it provides for a column, and with a
     // content to fill; it is never asked for rows that are not marked.
-    enum SourcedPart : int16_t { sourceNone = 0, sourceText = 1, sourcePicture = 2 };
-    struct SourcedContent {
-        QString text;
-        QPixmap picture;
-        int16_t pictureAlignment = flexAlignLeftCenter;
-    };
-    using CellSource = std::function<SourcedPart(int32_t r, int32_t c, SourcedContent* content)>;
+    using SourcedPart = CellStore::SourcedPart;
+    using enum CellStore::SourcedPart;
+    using SourcedContent = CellStore::SourcedContent;
+    using CellSource = CellStore::CellSource;
     void setCellSource(CellSource source);
     // Marks a row as computed by the source; what was set in its provided parts is dropped.
     void setRowSourced(int32_t r);
@@ -260,53 +243,21 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    struct CellFormat {
-        std::optional<OleColor> fore;
-        std::optional<OleColor> back;
-        bool underline = false;
-        QPixmap picture;
-        int16_t pictureAlignment = flexAlignLeftCenter;
-        int16_t alignment = -1;  // -1: the column's
-    };
-    struct Cell {
-        QString text;
-        std::unique_ptr<CellFormat> format;
-        // In a sourced row: the text or the picture was set by code and is kept.
-        bool ownText = false;
-        bool ownPicture = false;
-    };
-    struct RowStore {
-        std::vector<Cell> cells;  // may be shorter than Cols: missing cells are empty
-        int32_t height = -1;
-        int32_t data = 0;
-        bool sourced = false;
-    };
-    struct ColStore {
-        int32_t width = -1;
-        int16_t alignment = flexAlignGeneral;
-    };
+    using Cell = CellStore::Cell;
+    using CellFormat = CellStore::CellFormat;
+    using Span = ViewGeometry::Span;
 
     void checkRow(int32_t r) const;
     void checkCol(int32_t c) const;
-    void checkCell(int32_t r, int32_t c) const;
-    const Cell* findCell(int32_t r, int32_t c) const;
-    Cell& cellRef(int32_t r, int32_t c);
-    CellFormat& activeFormat();
+    void checkCell(int32_t r, int32_t c) const { store_.checkCell(r, c); }
+    CellFormat& activeFormat() { return store_.formatAt(row_, col_); }
     const CellFormat* activeFormatIfAny() const;
-    // The part of a cell the source gives now (sourceNone when the cell keeps its own),
-    // with its content filled when asked for.
-    SourcedPart sourcedPart(int32_t r, int32_t c, SourcedContent* content) const;
-    // Copies the source's content into a cell about to be set by code.
-    void takeOwnership(int32_t r, int32_t c, SourcedPart part);
+    // What a cell in view shows, for the painting.
+    CellPainter::Shown shownCell(int32_t r, int32_t c, bool fixed) const;
 
     void barsNeeded(bool& v, bool& h, int& innerWidth, int& innerHeight) const;
     int32_t viewportHeightTwips() const;
     int32_t viewportWidthTwips() const;
-    int64_t fixedRowsHeight() const { return heights_.prefix(fixedRows_); }
-    int64_t fixedColsWidth() const;
-    int32_t maxTopRow() const;
-    int32_t maxLeftCol() const;
-    int32_t visibleDataRows() const;
     void clampView(bool notify);
     void layoutChanged();
     void updateScrollBars();
@@ -318,26 +269,13 @@ private:
     int frameWidthPixels() const;
     void applyFrame();
 
-    // Positions in twips of the view's columns and rows (fixed first, then from the view).
-    struct Span {
-        int32_t index;
-        int64_t start;  // twips from the view's edge
-        int64_t size;
-    };
-    std::vector<Span> visibleColumns() const;
-    std::vector<Span> visibleRows() const;
     // The tooltip of the cell at `pos` (viewport pixels): its text when it does not
     // show whole, else empty.
     QString cutText(const QPoint& pos, QRect& cell) const;
-    int32_t nextShownRow(int32_t from, int step) const;
-    int32_t nextShownCol(int32_t from, int step) const;
     int32_t columnBorderAt(double xTwips, double yTwips) const;
 
-    std::vector<RowStore> rows_;
-    CellSource source_;
+    CellStore store_;
     HeightIndex heights_;  // shown height of every row, twips
-    std::vector<ColStore> colStore_;
-    int32_t cols_ = 0;
     int32_t fixedRows_ = 0;
     int32_t fixedCols_ = 0;
     int32_t row_ = 0;
@@ -372,6 +310,8 @@ private:
     int32_t resizingCol_ = -1;
     int resizeStartX_ = 0;
     int32_t resizeStartWidth_ = 0;
+
+    ViewGeometry view_;
 };
 
 }  // namespace corvalt::flexgrid
