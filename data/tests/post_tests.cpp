@@ -635,6 +635,24 @@ TEST_F(Post, PostThatDoesNotHoldKeepsTheOriginals) {
     EXPECT_EQ(table(row), "160");
 }
 
+// The records a Requery reads come with originals of their own, not those of the records
+// that held their places: row 0 is Id 1 saved with Label 'x', then after the Requery row 0
+// is Id 6 ('r6'), and 'x' given to it is written to Id 6.
+TEST_F(Post, RequeriedRecordsHaveTheirOwnOriginals) {
+    makeNumbers(7);
+    auto rs = open(QStringLiteral("SELECT Id, Label FROM numbers ORDER BY Id"));
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Label"), QStringLiteral("x"));
+    rs->Update();
+    rs->Requery();
+    ASSERT_EQ(rs->GetFldAsLong(QStringLiteral("Id")), 6);
+    EXPECT_EQ(rs->Fields()->Item("Label")->OrigValue().toText(), QStringLiteral("r6"));
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Label"), QStringLiteral("x"));
+    rs->Update();
+    EXPECT_EQ(table(QStringLiteral("SELECT Id FROM numbers WHERE Label = 'x' ORDER BY Id")), "1;6");
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, PostAgain,
                          ::testing::Values(SavePath{"OneRecord", false, 0}, SavePath{"Batch", true, 0},
                                            SavePath{"ToConnectionOK", true, 1},
