@@ -404,6 +404,12 @@ private:
     // The cell of original_ holding field aIdxField of record aRecNo before its first
     // change; 0 when the record has none (raises 9 for a field out of range).
     size_t findOriginal(int32_t aRecNo, int32_t aIdxField) const;
+    // After a successful post the values posted are the record's originals: the next
+    // save writes what differs from them and finds the row by the key it was posted with.
+    void takeUpPostedValues(int32_t aRecNo);
+    // A posted record: an added or edited one becomes unmodified with its values taken
+    // up, a deleted one garbage.
+    void markPosted(int32_t aRecNo);
 
     // Posting.
     struct KeyInfo {

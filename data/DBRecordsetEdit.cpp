@@ -221,12 +221,30 @@ void DBRecordset::setCacheUpdate(bool v) {
 
 void DBRecordset::SaveOriginalValues() {
     const size_t stride = size_t(columns_) + 1;
+    // A record keeps one block: its values as last read or posted (takeUpPostedValues).
+    if (size_t(recNo_) < originalAt_.size() && originalAt_[size_t(recNo_)] != 0) return;
     const size_t at = original_.size();
     original_.resize(at + stride);
     original_.set(at, Value(recNo_));
     for (size_t c = 1; c < stride; ++c) original_.copyCell(at + c, matrix_, size_t(recNo_), c);
     if (size_t(recNo_) >= originalAt_.size()) originalAt_.resize(size_t(recNo_) + 1, 0);
-    if (originalAt_[size_t(recNo_)] == 0) originalAt_[size_t(recNo_)] = at + 1;
+    originalAt_[size_t(recNo_)] = at + 1;
+}
+
+void DBRecordset::takeUpPostedValues(int32_t aRecNo) {
+    if (aRecNo < 0 || size_t(aRecNo) >= originalAt_.size() || originalAt_[size_t(aRecNo)] == 0) return;
+    const size_t at = originalAt_[size_t(aRecNo)] - 1;
+    for (size_t c = 1; c <= size_t(columns_); ++c) original_.copyCell(at + c, matrix_, size_t(aRecNo), c);
+}
+
+void DBRecordset::markPosted(int32_t aRecNo) {
+    const int32_t s = stateAt(aRecNo);
+    if (s & (dbRecordStateNew | dbRecordStateEdited)) {
+        SetRecordState(aRecNo, dbRecordStateUnmodified);
+        takeUpPostedValues(aRecNo);
+    } else if (s & dbRecordStateDeleted) {
+        SetRecordState(aRecNo, dbRecordStateGarbage);
+    }
 }
 
 void DBRecordset::SaveEditBuffer() {

@@ -524,7 +524,7 @@ std::shared_ptr<DBError> DBRecordset::PostCurrentRecNo() {
         return offerPostError(DBError::create(e.number(), source, e.description()), recNo_, actionType);
     }
 
-    SetCurrentRecordState(action == Remove ? dbRecordStateGarbage : dbRecordStateUnmodified);
+    markPosted(recNo_);
     return nullptr;
 }
 
@@ -721,28 +721,14 @@ void DBRecordset::InternalPost(const std::shared_ptr<DBConnection>& connection, 
             }
             throw;
         }
-        for (int32_t r = 0; r < heldRecCount_; ++r) {
-            const int32_t s = stateAt(r);
-            if (s & (dbRecordStateNew | dbRecordStateEdited)) {
-                SetRecordState(r, dbRecordStateUnmodified);
-            } else if (s & dbRecordStateDeleted) {
-                SetRecordState(r, dbRecordStateGarbage);
-            }
-        }
+        for (int32_t r = 0; r < heldRecCount_; ++r) markPosted(r);
     }
     updatePending_ = false;
     recNo_ = savedRecNo;
 }
 
 void DBRecordset::SetPostToConnectionOK() {
-    for (int32_t r = 0; r < heldRecCount_; ++r) {
-        const int32_t s = stateAt(r);
-        if (s & (dbRecordStateNew | dbRecordStateEdited)) {
-            SetRecordState(r, dbRecordStateUnmodified);
-        } else if (s & dbRecordStateDeleted) {
-            SetRecordState(r, dbRecordStateGarbage);
-        }
-    }
+    for (int32_t r = 0; r < heldRecCount_; ++r) markPosted(r);
     updatePending_ = false;
 }
 
@@ -750,7 +736,10 @@ void DBRecordset::SetPostSuccesful() {
     updatePending_ = false;
     for (int32_t r = 0; r < heldRecCount_; ++r) {
         const int32_t s = stateAt(r);
-        if (s == dbRecordStateEdited || s == dbRecordStateNew) SetRecordState(r, dbRecordStateUnmodified);
+        if (s == dbRecordStateEdited || s == dbRecordStateNew) {
+            SetRecordState(r, dbRecordStateUnmodified);
+            takeUpPostedValues(r);
+        }
     }
 }
 

@@ -501,6 +501,164 @@ TEST_F(Post, BatchListsEveryStatementText) {
     EXPECT_EQ(post(), expected);
 }
 
+// After a successful post the values posted are the record's originals: a row saved and
+// then set back to the value it was first read with is saved again, whichever way the
+// recordset posts it. ORE (1,5) is read with Ore 160; each step edits one field, saves it
+// the path's way and reads the table back.
+struct SavePath {
+    const char* name;
+    bool cached;  // the changes wait for a post of the batch
+    // How a cached recordset posts: 0 Post, 1 PostToConnection then SetPostToConnectionOK,
+    // 2 PostToConnection then SetPostSuccesful.
+    int batch;
+};
+
+class PostAgain : public Post, public ::testing::WithParamInterface<SavePath> {
+protected:
+    void save(DBRecordset& rs, const char* field, int32_t value) {
+        rs.Edit();
+        rs.SetFldAsLong(QString::fromLatin1(field), value);
+        rs.Update();
+        if (!GetParam().cached) return;
+        if (GetParam().batch == 0) {
+            rs.Post();
+            return;
+        }
+        conn->BeginTrans();
+        rs.PostToConnection(conn, false);
+        conn->CommitTrans();
+        if (GetParam().batch == 1)
+            rs.SetPostToConnectionOK();
+        else
+            rs.Support()->SetPostSuccesful();
+    }
+    std::shared_ptr<DBRecordset> opened() {
+        auto rs = ore();
+        rs->setCacheUpdate(GetParam().cached);
+        return rs;
+    }
+    int32_t original(DBRecordset& rs, const char* field) { return rs.Fields()->Item(field)->OrigValue().toInt32(); }
+};
+
+TEST_P(PostAgain, BackToTheValueFirstReadIsWritten) {
+    auto rs = opened();
+    const QString row = QStringLiteral("SELECT Ore FROM ore WHERE Marca = 1 AND Luna = 5");
+    save(*rs, "Ore", 170);
+    EXPECT_EQ(table(row), "170");
+    EXPECT_EQ(original(*rs, "Ore"), 170);
+    EXPECT_EQ(rs->RecordState(), dbRecordStateUnmodified);
+    save(*rs, "Ore", 160);  // the value the row was read with
+    EXPECT_EQ(table(row), "160");
+    EXPECT_EQ(original(*rs, "Ore"), 160);
+    // And once more each way: 160 -> 170 -> 160.
+    save(*rs, "Ore", 170);
+    save(*rs, "Ore", 160);
+    EXPECT_EQ(table(row), "160");
+}
+
+// A key changed and saved finds its row by the new key the next time: (1,5) becomes (1,7),
+// then its hours 160 -> 100 reach row (1,7), not a row (1,5) that is no longer there.
+TEST_P(PostAgain, ChangedKeyIsTheKeyOfTheNextSave) {
+    auto rs = opened();
+    save(*rs, "Luna", 7);
+    EXPECT_EQ(original(*rs, "Luna"), 7);
+    save(*rs, "Ore", 100);
+    EXPECT_EQ(table(QStringLiteral("SELECT Marca, Luna, Ore FROM ore ORDER BY Marca, Luna")),
+              "1,6,168;1,7,100;2,5,80");
+    save(*rs, "Luna", 5);  // back to the key first read
+    EXPECT_EQ(table(QStringLiteral("SELECT Marca, Luna, Ore FROM ore ORDER BY Marca, Luna")),
+              "1,5,100;1,6,168;2,5,80");
+}
+
+// A save writes the columns changed since the last save only, found by the key: what
+// another program wrote meanwhile to the row's other columns stays. Obs of (1,5) is 'a' as
+// read; the other program writes 'z'; our hours 160 -> 170 -> 160 leave 'z' in place.
+TEST_P(PostAgain, OtherColumnsWrittenMeanwhileStay) {
+    auto rs = opened();
+    auto other = DBConnection::create();
+    other->OpenConnection(conn->ConnectionString());
+    save(*rs, "Ore", 170);
+    other->Execute(QStringLiteral("UPDATE ore SET Obs = 'z' WHERE Marca = 1 AND Luna = 5"));
+    EXPECT_EQ(table(QStringLiteral("SELECT Ore, Obs FROM ore WHERE Marca = 1 AND Luna = 5")), "170,z");
+    save(*rs, "Ore", 160);
+    other->CloseConnection();
+    EXPECT_EQ(table(QStringLiteral("SELECT Ore, Obs FROM ore WHERE Marca = 1 AND Luna = 5")), "160,z");
+}
+
+// An edit given up after a save puts back the saved value, which stays the original: the
+// row saved with 170, edited to 999 and given up, holds 170; then 160 is written.
+TEST_P(PostAgain, EditGivenUpAfterASaveKeepsTheSavedOriginal) {
+    auto rs = opened();
+    save(*rs, "Ore", 170);
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 999);
+    rs->Cancel();
+    EXPECT_EQ(rs->Fields()->Item("Ore")->Value().toInt32(), 170);
+    EXPECT_EQ(original(*rs, "Ore"), 170);
+    save(*rs, "Ore", 160);
+    EXPECT_EQ(table(QStringLiteral("SELECT Ore FROM ore WHERE Marca = 1 AND Luna = 5")), "160");
+}
+
+// The originals are taken up only when the post holds: a batch that fails is rolled back
+// and a post inside a transaction given up leaves the table as read, so the next post must
+// write the change again. (1,5) Ore 160 -> 170 each time; (2,5) Ore -1 breaks the CHECK.
+TEST_F(Post, PostThatDoesNotHoldKeepsTheOriginals) {
+    auto rs = ore();
+    rs->setCacheUpdate(true);
+    const QString row = QStringLiteral("SELECT Ore FROM ore WHERE Marca = 1 AND Luna = 5");
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 170);
+    rs->Update();
+    rs->Move(2);
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), -1);
+    rs->Update();
+    EXPECT_NE(errorOf([&] { rs->Post(); }).number(), 0);
+    EXPECT_EQ(table(row), "160");
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 80);  // as read: nothing to write for (2,5)
+    rs->Update();
+    rs->Post();
+    EXPECT_EQ(table(row), "170");
+
+    // 170 -> 160 posted inside a transaction that is rolled back, the states left as they are.
+    rs->Move(0);
+    rs->Edit();
+    rs->SetFldAsLong(QStringLiteral("Ore"), 160);
+    rs->Update();
+    conn->BeginTrans();
+    rs->PostToConnection(conn, false);
+    conn->RollbackTrans();
+    EXPECT_EQ(table(row), "170");
+    EXPECT_EQ(rs->Fields()->Item("Ore")->OrigValue().toInt32(), 170);
+    rs->Post();
+    EXPECT_EQ(table(row), "160");
+}
+
+// The records a Requery reads come with originals of their own, not those of the records
+// that held their places: row 0 is Id 1 saved with Label 'x', then after the Requery row 0
+// is Id 6 ('r6'), and 'x' given to it is written to Id 6.
+TEST_F(Post, RequeriedRecordsHaveTheirOwnOriginals) {
+    makeNumbers(7);
+    auto rs = open(QStringLiteral("SELECT Id, Label FROM numbers ORDER BY Id"));
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Label"), QStringLiteral("x"));
+    rs->Update();
+    rs->Requery();
+    ASSERT_EQ(rs->GetFldAsLong(QStringLiteral("Id")), 6);
+    EXPECT_EQ(rs->Fields()->Item("Label")->OrigValue().toText(), QStringLiteral("r6"));
+    rs->Edit();
+    rs->SetFldAsString(QStringLiteral("Label"), QStringLiteral("x"));
+    rs->Update();
+    EXPECT_EQ(table(QStringLiteral("SELECT Id FROM numbers WHERE Label = 'x' ORDER BY Id")), "1;6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PostAgain,
+                         ::testing::Values(SavePath{"OneRecord", false, 0}, SavePath{"Batch", true, 0},
+                                           SavePath{"ToConnectionOK", true, 1},
+                                           SavePath{"ToConnectionSuccesful", true, 2}),
+                         [](const ::testing::TestParamInfo<SavePath>& info) { return std::string(info.param.name); });
+
 // The post runs its statements with their values bound: the rows it stores are the rows
 // its statement texts store, whatever the values (quotes, markers, letters beyond ASCII,
 // a date with a time in a date column, a number given as a text, NULL), in a batch of

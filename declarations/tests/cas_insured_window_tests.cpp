@@ -402,6 +402,16 @@ bool editing(declarations::frmC_ZileLucrLuna& d, const QString& shown) {
         },
         corvalt::widgets::testing::kWaitMs);
 }
+// The dialog loaded and shown, the focus in its grid; false when it does not start.
+bool showDialog(declarations::frmC_ZileLucrLuna& d) {
+    if (!d.Init()) return false;
+    d.FormLoad();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    clerk::click(d.grid()->hFlex()->viewport());
+    corvalt::widgets::testing::settle();
+    return true;
+}
 // The grid row of a month, -1 when none.
 int32_t rowOf(declarations::frmC_ZileLucrLuna& d, int year, int month) {
     auto* fx = d.grid()->hFlex();
@@ -423,12 +433,7 @@ TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyForItsO
     exec(QStringLiteral("INSERT INTO pXA12 (Cod_Unit,AN,LN,NrM,FS) VALUES (1,2024,5,2.5,5000)"));
     Answers answers;
     declarations::frmC_ZileLucrLuna dialog;
-    ASSERT_TRUE(dialog.Init());
-    dialog.FormLoad();
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    clerk::click(dialog.grid()->hFlex()->viewport());
-    corvalt::widgets::testing::settle();
+    ASSERT_TRUE(showDialog(dialog));
     const int before = count(QStringLiteral("pZileLuna WHERE Cod_Unit=1"));
     ASSERT_GT(before, 0);
     // Another month's row added: the working month's annex takes none of its days, so
@@ -507,6 +512,38 @@ TEST_F(CasWindowTest, WorkingDaysDialogAsksAboutTheWorkingMonthsAnnexOnlyForItsO
     press(Qt::Key_F5);
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Confirmari stergerea articolului curent ? ")});
     EXPECT_EQ(count(QStringLiteral("pZileLuna WHERE Cod_Unit=1")), before);
+    dialog.close();
+}
+
+// A row changed and saved, then changed back to the days it was read with and saved again,
+// holds those days in the table: the second save is written, not taken for no change.
+// The working month's row has no annex here, so nothing is asked.
+TEST_F(CasWindowTest, WorkingDaysSetBackToTheirFirstValueAreSaved) {
+    using namespace workingdays;
+    Answers answers;
+    declarations::frmC_ZileLucrLuna dialog;
+    ASSERT_TRUE(showDialog(dialog));
+    const int32_t working = rowOf(dialog, 2024, 5);
+    ASSERT_GT(working, 0);
+    auto* fx = dialog.grid()->hFlex();
+    while (fx->Row() < working && fx->Row() + 1 < fx->Rows()) press(Qt::Key_Down);
+    while (fx->Row() > working && fx->Row() > fx->FixedRows()) press(Qt::Key_Up);
+    ASSERT_EQ(fx->Row(), working);
+    const QString read = dialog.grid()->hFlex()->TextMatrix(working, 3);
+    const QString other = read == QStringLiteral("21") ? QStringLiteral("20") : QStringLiteral("21");
+    const QString days = QStringLiteral("pZileLuna WHERE Cod_Unit=1 AND An=2024 AND Ln=5 AND ZiNorm=");
+    for (const QString& typed : {other, read, other, read}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_EQ(dialog.grid()->hFlex()->Row(), working);
+        press(Qt::Key_F6);
+        ASSERT_TRUE(editing(dialog, typed == read ? other : read));
+        typeIn(typed);
+        press(Qt::Key_F9);
+        EXPECT_FALSE(dialog.gridSetCurrent());
+        EXPECT_EQ(dialog.grid()->hFlex()->TextMatrix(working, 3), typed);
+        EXPECT_EQ(count(days + typed), 1);
+    }
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
     dialog.close();
 }
 
