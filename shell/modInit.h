@@ -17,6 +17,8 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/CodeZeroRows.h"
+#include "shell/InsuredTypeLists.h"
 #include "shell/ShellNames.h"
 
 namespace stravon {
@@ -60,31 +62,6 @@ bool InitDed();
 bool InitCuPontZi();
 // Always true.
 bool InitDenPremBrut1();
-
-// The insured-type list of the monthly declaration in force in the period
-// year*12+month, and the version number chosen (1 to 6).
-QString TipAsigD112_AB(int32_t period, int* version = nullptr);
-// The insured types of persons outside employment (the same in every period).
-QString TipAsigD112_C();
-
-// The month's code-0 ("-nedefinit") row of each code table, inserted when missing.
-bool InitActivitati();
-bool InitCaseAsS();
-bool InitCoPlata();
-bool InitFuncCon();
-bool InitFunctii();
-bool InitLocFunc();
-bool InitLocMunca();
-bool InitMeserii();
-bool InitSpecializari();
-bool InitSSectii();
-// The ten above in their order, each one even after a failure; true when all succeeded.
-bool InitCodeZeroRows();
-// The working month's health-insurance funds: a table that holds none but the code-0
-// row (a new unit's) gets the funds the program knows (OthersUtils::KnownHealthFunds),
-// so that an employee's fund can be chosen; one that holds any is left as it is, and
-// an archived month is never written. False, after its message, when it failed.
-bool InitHealthFunds();
 
 }  // namespace modInit
 
