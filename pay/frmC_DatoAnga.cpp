@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 #include "codes/EmployeeAccess.h"
 #include "codes/frmC_RezAng.h"
@@ -25,18 +24,17 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "pay/CarImport.h"
+#include "pay/DebtBase.h"
+#include "pay/DebtsList.h"
 #include "pay/frmC_DatoDel.h"
-#include "platform/dbf/DbfReader.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/SavedRows.h"
 #include "shell/Session.h"
-#include "platform/widgets/FileDialogs.h"
 #include "shell/MonthDoor.h"
-#include "shell/MonthWork.h"
-#include "shell/cCommonDialog.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -52,51 +50,9 @@ using corvalt::Value;
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
-// The import of the mutual-aid fund's file, as the month's holder names it.
-const QString kImportWork = QStringLiteral("Import CAR");
 const QString kCr = QStringLiteral("\r");
 constexpr int kYes = 6;
-constexpr int kCarCode = 35;
-// The largest amount a money column holds, whole part: 14 digits.
-constexpr double kCarLimit = 1e14;
 const QString kTipuri = QStringLiteral("0-Cotizatie simpla;1-Cotizatie la fond;2-Imprumut;3-Dobanda");
-
-// The list's columns in their order, with the caption where it is not the field's name.
-struct ListColumn {
-    const char* field;
-    const char* caption;
-};
-const ListColumn kColumns[] = {
-    {"TipDatorie", ""},      {"Nume_Pren", ""},       {"Ind", ""},           {"cMarca", "Marca"},
-    {"Secv", ""},            {"Tip_Dato", "Tip"},     {"Tot_Dato", "Tot. datorat"},
-    {"Tot_Plat", "Tot. platit"}, {"Rata_Plan", "Rata plan."}, {"Mod_Calc", "MC"}, {"Proc_Dato", "%"},
-    {"Doc_Dato", "Conform document"}, {"Data_Doc", "din data"}, {"Den_Bene", "Denumire beneficiar"},
-    {"Rata_Max", ""},
-};
-const char* const kAmounts[] = {"Tot_Dato", "Tot_Plat", "Rata_Plan", "Rata_Max"};
-
-// A code column shown with its whole "code-name" item, as the entry's combo shows it.
-QString choiceOfItems(const QString& list) {
-    QStringList out;
-    const QStringList all = list.split(QLatin1Char(';'));
-    for (int i = 0; i < all.size(); ++i) out << QString::number(i) + QLatin1Char('-') + all[i];
-    return out.join(QLatin1Char(';'));
-}
-
-QString arh() {
-    return InArh ? QStringLiteral("Arh") : QString();
-}
-
-QString month(const QString& alias) {
-    const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    return QStringLiteral("%1Cod_Unit=%2 AND %1Anul=%3 AND %1Luna=%4").arg(a).arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
-}
-
-QString sqlNumber(double v) {
-    QString s = QString::number(v, 'f', 4);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
-    return s;
-}
 
 QString sqlText(const QString& s) {
     QString out = s;
@@ -116,11 +72,6 @@ QString amountText(double v) {
 
 QStringList items(const QString& list) {
     return list.split(QLatin1Char(';'));
-}
-
-double field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {
-    const Value v = rs->Fields()->Item(name)->Value();
-    return v.isNull() ? 0.0 : v.toDouble();
 }
 
 int box(const QString& text, int flags) {
@@ -252,10 +203,7 @@ bool frmC_DatoAnga::Init() {
     codes_.clear();
     DBcb_CodDato->clear();
     try {
-        auto rs = DBConn->Execute(QStringLiteral("SELECT Cod_Dato,Den_Dato,Den_Scurt,Se_Ded FROM p") + arh() +
-                                  QStringLiteral("CodDat WHERE ") + month(QString()) +
-                                  QStringLiteral(" UNION SELECT 0, '- Toate datoriile - ', '- Toate datoriile - ', 0"
-                                                 " ORDER BY 1"));
+        auto rs = DBConn->Execute(DebtsList::CodesSql());
         for (; rs && !rs->Eof(); rs->MoveNext())
             codes_.push_back({rs->Fields()->Item(0)->Value().toInt32(), rs->Fields()->Item(1)->Value().toText(),
                               rs->Fields()->Item(3)->Value().isNull() ? 0 : rs->Fields()->Item(3)->Value().toInt32()});
@@ -335,22 +283,7 @@ void frmC_DatoAnga::FitHeightDato() {
 // The list
 
 QString frmC_DatoAnga::ListSql(int code) {
-    const QString a = arh();
-    QString sql = QStringLiteral("SELECT cD.Den_Dato AS TipDatorie, Ps.Nume_Pren, Ps.Ind, ") +
-                  codes::PickerColumns::PaddedMarca(QStringLiteral("Da.Marca")) +
-                  QStringLiteral(" AS cMarca, Da.*, bD.Den_Bene FROM p") + a +
-                  QStringLiteral("Datorii Da JOIN p") + a +
-                  QStringLiteral("CodDat cD ON cD.Cod_Unit=Da.Cod_Unit AND cD.Anul=Da.Anul AND cD.Luna=Da.Luna AND "
-                                 "cD.Cod_Dato=Da.Cod_Dato JOIN p") + a +
-                  QStringLiteral("BenDat bD ON bD.Cod_Unit=Da.Cod_Unit AND bD.Anul=Da.Anul AND bD.Luna=Da.Luna AND "
-                                 "bD.Cod_Bene=Da.Cod_Bene JOIN p") + a +
-                  QStringLiteral("Corvalt Ps ON Ps.Cod_Unit=Da.Cod_Unit AND Ps.Anul=Da.Anul AND Ps.Luna=Da.Luna AND "
-                                 "Ps.Marca=Da.Marca WHERE ") + month(QStringLiteral("Da"));
-    sql += code == 0 ? QStringLiteral(" AND Da.Cod_Dato <> 0") : QStringLiteral(" AND Da.Cod_Dato = %1").arg(code);
-    EmployeeAccess::Options only;
-    only.vacant = false;
-    sql += EmployeeAccess::Restriction(QStringLiteral("Ps"), only);
-    return sql + QStringLiteral(" ORDER BY Ps.Nume_Pren, Da.IdDato");
+    return DebtsList::Sql(code);
 }
 
 int frmC_DatoAnga::ChosenCode() const {
@@ -417,28 +350,7 @@ void frmC_DatoAnga::mirrorList() {
 }
 
 void frmC_DatoAnga::FormatGridDato(stravon::DBRecordset& rs) const {
-    using namespace codes::PickerColumns;
-    // Every field of the statement that is not a list column stays out of sight.
-    for (int32_t f = 0; f < rs.Fields()->Count(); ++f) {
-        const auto& fld = rs.Fields()->Item(Value(f));
-        bool listed = false;
-        for (const ListColumn& c : kColumns) listed = listed || fld->Name() == QLatin1String(c.field);
-        if (!listed) fld->setVisible(false);
-    }
-    for (const ListColumn& c : kColumns)
-        if (*c.caption) Set(rs, c.field, QLatin1String(c.caption), 0);
-    if (ChosenCode() != 0) Hide(rs, {"TipDatorie"});
-    for (const char* a : kAmounts) Money(rs, a, QString());
-    if (Has(rs, "Proc_Dato")) rs.Fields()->Item("Proc_Dato")->setFormatString(QStringLiteral("##0.00"));
-    Choice(rs, "Tip_Dato",
-           QStringLiteral("0-0-CS;1-1-CF;2-2-Im.;3-3-Db."));
-    Choice(rs, "Mod_Calc", choiceOfItems(QLatin1String(kListaProcBz)));
-    Set(rs, "TipDatorie", QString(), 2500);
-    Set(rs, "Nume_Pren", QString(), 2800);
-    Set(rs, "Ind", QString(), 350);
-    Set(rs, "cMarca", QString(), 700);
-    Set(rs, "Data_Doc", QString(), 1000);
-    Set(rs, "Den_Bene", QString(), 2500);
+    DebtsList::Format(rs, ChosenCode() != 0);
 }
 
 void frmC_DatoAnga::SortByColumn(int16_t idxColumn) {
@@ -520,7 +432,7 @@ void frmC_DatoAnga::RezDato() {
     if (chosen.isNull() || chosen.isEmpty()) return;
     const int id = chosen.toInt32();
     try {
-        auto rs = DBConn->Execute(QStringLiteral("SELECT Cod_Dato FROM p") + arh() +
+        auto rs = DBConn->Execute(QStringLiteral("SELECT Cod_Dato FROM p") + DebtsList::Arh() +
                                   QStringLiteral("Datorii WHERE IdDato=%1").arg(id));
         const int code = (rs && !rs->Eof() && !rs->Fields()->Item(0)->Value().isNull())
                              ? rs->Fields()->Item(0)->Value().toInt32()
@@ -549,84 +461,7 @@ void frmC_DatoAnga::ShowDatoDel() {
 
 bool frmC_DatoAnga::ImportCAR(const QString& path) {
     if (!writable()) return false;
-    if (box(QStringLiteral("Sunteti siguri ca doriti suprascrierea datelor pentru CAR pentru luna curenta?"),
-            4 + 256 + 32) != kYes)
-        return false;
-    corvalt::DbfReader reader;
-    std::unique_ptr<shell::HeldMonth> held;
-    bool began = false;
-    try {
-        reader.Open(path, 1);
-        const int marcaField = reader.GetFieldIndex(QStringLiteral("marca"));
-        const int carField = reader.GetFieldIndex(QStringLiteral("car"));
-        // The reader's own failures name the file; so do the routine's.
-        const auto refuse = [&path](const QString& why) {
-            throw corvalt::Error(corvalt::DbfReader::kDbfError, QStringLiteral("ImportCAR"), path + QStringLiteral(": ") + why);
-        };
-        if (marcaField < 0 || carField < 0)
-            refuse(QStringLiteral("fisierul nu are campul ") +
-                   (marcaField < 0 ? QStringLiteral("\"marca\"") : QStringLiteral("\"car\"")));
-        // Every record is converted before anything is written.
-        struct Record {
-            int marca;
-            double car;
-        };
-        std::vector<Record> records;
-        const int n = reader.GetRecordCount();
-        for (int i = 0; i < n; ++i) {
-            reader.Seek(i);
-            if (reader.IsDeleted()) continue;
-            const QString m = reader.GetValue(marcaField).trimmed();
-            const QString c = reader.GetValue(carField).trimmed();
-            bool okM = false;
-            bool okC = true;
-            const int marca = m.toInt(&okM);
-            const double car = c.isEmpty() ? 0.0 : c.toDouble(&okC);
-            // An amount the month's money columns (18 digits, 4 of them decimals) hold.
-            okC = okC && std::isfinite(car) && std::fabs(car) < kCarLimit;
-            if (!okM || !okC)
-                refuse(QStringLiteral("Inregistrarea %1 a fisierului are ").arg(i + 1) +
-                       (!okM ? QStringLiteral("marca \"") + m : QStringLiteral("suma CAR \"") + c) +
-                       (!okM ? QStringLiteral("\" care nu este un numar.")
-                             : QStringLiteral("\" care nu este o suma (un numar sub 100000000000000).")));
-            records.push_back({marca, car});
-        }
-        reader.Close();
-        // Every employee's CAR instalment of the month: the month held while they are
-        // rewritten (refused while another work holds it, a run too), let go of however
-        // the import ends.
-        held = shell::HoldWorkingMonth(kImportWork);
-        if (!held) return false;
-        DBConn->BeginTrans();
-        began = true;
-        DBConn->Execute(QStringLiteral("DELETE FROM pDatorii WHERE Cod_Dato=%1 AND ").arg(kCarCode) + month(QString()));
-        for (const Record& r : records) {
-            const QString car = sqlNumber(r.car);
-            DBConn->Execute(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Cod_Dato,Marca,Tot_Plat,Rata_Plan,"
-                                           "Rata_Plat,Cod_Bene) SELECT Cod_Unit,Anul,Luna,%1,Marca,%2,%2,%2,%1 FROM "
-                                           "pCorvalt WHERE Marca=%3 AND ")
-                                .arg(kCarCode)
-                                .arg(car)
-                                .arg(r.marca) +
-                            month(QString()));
-        }
-        DBConn->CommitTrans();
-        held.reset();
-    } catch (const corvalt::Error& e) {
-        if (began) {
-            try {
-                DBConn->RollbackTrans();
-            } catch (...) {
-            }
-        }
-        held.reset();
-        reader.Close();
-        Host().logError(QStringLiteral("Ofrm_DatoAnga::ImportCAR"), e.description());
-        box(QStringLiteral("Importul CAR nu s-a efectuat, datele lunii au ramas neschimbate ...") + kCr + kCr +
-                e.description() + QStringLiteral(" - ") + QString::number(e.number()),
-            16);
-        return false;
-    }
+    if (!CarImport(box).Run(path)) return false;
     if (HasChosenCode()) ChooseCode(ChosenCode());
     return true;
 }
@@ -636,16 +471,7 @@ bool frmC_DatoAnga::ImportCAR(const QString& path) {
 
 bool frmC_DatoAnga::readPayRecord(int marca) {
     if (pers_ && persMarca_ == marca) return !pers_->Eof();
-    const QString a = arh();
-    pers_ = DBConn->Execute(
-        QStringLiteral("SELECT Ps.Marca,Ps.Nume_Pren,Ps.Ind,Ps.Salar,Ps.SalBaza,Ps.Brut,Ps.CastigBrut,Ex.SumeScutImp,"
-                       "Ps.Ore_Zi,Ps.TarifOrar,Ps.OreEfLuc,Ex.ZConc,Ex.ZEvFam,Ex.ZOblig,Ps.ZStudii, "
-                       "Ps.CastigBrut - Ps.CiSom - Ex.DifCiSom - Ps.CiCAS - Ex.DifCiCAS - Ps.CiAsS - Ex.DifCiAsS - "
-                       "Ps.ImpozitLC - Ex.DifImp AS SalarNet, Ps.ValBrutDimL118, Ps.ValCastigBrutDimL118, Ex.* FROM p") +
-        a + QStringLiteral("Corvalt Ps JOIN p") + a +
-        QStringLiteral("Extensii Ex ON Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
-                       "Ex.Marca=Ps.Marca WHERE ") +
-        month(QStringLiteral("Ps")) + QStringLiteral(" AND Ps.Marca=%1").arg(marca));
+    pers_ = DBConn->Execute(DebtsList::PayRecordSql(marca));
     persMarca_ = marca;
     return pers_ && !pers_->Eof();
 }
@@ -801,8 +627,8 @@ void frmC_DatoAnga::GetDenBene() {
         return;
     }
     try {
-        auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM p") + arh() + QStringLiteral("BenDat WHERE ") +
-                                  month(QString()) + QStringLiteral(" AND Cod_Bene=%1").arg(code));
+        auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM p") + DebtsList::Arh() + QStringLiteral("BenDat WHERE ") +
+                                  DebtsList::Month(QString()) + QStringLiteral(" AND Cod_Bene=%1").arg(code));
         if (!rs || rs->Eof()) {
             wfZorvexInterface::SetTextLCD(QStringLiteral("Cod beneficiar de datorii/retineri inexistent..."));
             return;
@@ -833,29 +659,7 @@ void frmC_DatoAnga::CalcLinDato() {
     double base = 0.0;
     try {
         if (marca > 0 && readPayRecord(marca)) {
-            auto f = [&](const char* n) { return field(pers_, QLatin1String(n)); };
-            const double brut = f("Brut");
-            const double castig = f("CastigBrut");
-            switch (mode) {
-                case 1: base = GCf_DimBrutL118 >= 1 ? f("Salar") * 0.75 : f("Salar"); break;
-                case 2: base = GCf_DimBrutL118 > 0 ? f("SalBaza") * 0.75 : f("SalBaza"); break;
-                case 3: base = brut; break;
-                case 4: base = castig; break;
-                case 5: base = castig - f("SumeScutImp"); break;
-                case 6: {
-                    double days = f("ZConc") + f("ZEvFam") + f("ZOblig");
-                    if (!GCf_CuStudPl.isNull() && !GCf_CuStudPl.isEmpty() && GCf_CuStudPl.toDouble() > 0) days += f("ZStudii");
-                    base = f("TarifOrar") * (f("Ore_Zi") * days + f("OreEfLuc"));
-                    break;
-                }
-                case 7: base = f("SalarNet"); break;
-                case 8: base = brut + f("ValBrutDimL118"); break;
-                case 9: base = castig + f("ValCastigBrutDimL118"); break;
-                case 10: base = mealColumn.isEmpty() ? 0.0 : brut - field(pers_, mealColumn); break;
-                case 11: base = mealColumn.isEmpty() ? 0.0 : castig - field(pers_, mealColumn); break;
-                case 12: base = brut - f("ComExam"); break;
-                case 13: base = castig - f("ComExam"); break;
-            }
+            base = DebtBase(mode, pers_, mealColumn);
         }
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Ofrm_DatoAnga::CalcLinDato"), e.description());
@@ -896,8 +700,8 @@ bool frmC_DatoAnga::ValidLinDato() {
             .arg(DBtx_CodBene->text().trimmed().toInt())
             .arg(DBcb_TipRet->currentIndex())
             .arg(DBcb_ModCalc->currentIndex())
-            .arg(sqlNumber(numberOf(txFm_ProcDato->text())))
-            .arg(sqlNumber(numberOf(DBtx_Dato[2]->text())))
+            .arg(DebtsList::SqlNumber(numberOf(txFm_ProcDato->text())))
+            .arg(DebtsList::SqlNumber(numberOf(DBtx_Dato[2]->text())))
             .arg(ChosenCode()));
     if (dupl && !dupl->Eof() && dupl->Fields()->Item(0)->Value().toInt32() >= 1 &&
         box(QStringLiteral("Mai exista introdusa o retinere cu aceste date pt. ") + DBtx_Nume->text().trimmed() +
@@ -950,12 +754,12 @@ bool frmC_DatoAnga::ValDato() {
                               QString::number(tip),
                               sqlText(DBtx_CfDoc->text()),
                               date,
-                              sqlNumber(totDato),
-                              sqlNumber(totPlat),
+                              DebtsList::SqlNumber(totDato),
+                              DebtsList::SqlNumber(totPlat),
                               QString::number(DBcb_ModCalc->currentIndex()),
-                              sqlNumber(numberOf(txFm_ProcDato->text())),
-                              sqlNumber(numberOf(DBtx_Dato[2]->text())),
-                              sqlNumber(numberOf(DBtx_Dato[3]->text())),
+                              DebtsList::SqlNumber(numberOf(txFm_ProcDato->text())),
+                              DebtsList::SqlNumber(numberOf(DBtx_Dato[2]->text())),
+                              DebtsList::SqlNumber(numberOf(DBtx_Dato[3]->text())),
                               sqlText(oper)};
     Value newId;
     const bool adding = state_ == 1;
@@ -1077,36 +881,8 @@ void frmC_DatoAnga::ShowSelDato() {
     std::vector<QStringList>& list = employees ? employees_ : beneficiaries_;
     bool& read = employees ? employeesRead_ : beneficiariesRead_;
     if (!read) {
-        const QString a = arh();
-        QString sql;
-        if (employees) {
-            // The same VIP and work-place rules as the list: the salaries it carries
-            // reach no user who may not see the employee.
-            EmployeeAccess::Options only;
-            only.vacant = false;
-            sql = QStringLiteral("SELECT Ps.Marca, Ps.Nume_Pren AS Nume, Ps.Ind, Ps.Salar, Ps.SalBaza, Ps.Brut, "
-                                 "Ps.CastigBrut FROM p") + a + QStringLiteral("Corvalt Ps WHERE ") +
-                  month(QStringLiteral("Ps")) + QStringLiteral(" AND Ps.InAct=0");
-            if (!GCf_Vacant.isNull() && !GCf_Vacant.isEmpty() && GCf_Vacant.toInt32() > 0)
-                sql += QStringLiteral(" AND Ps.Marca<=%1").arg(GCf_Vacant.toInt32());
-            sql += EmployeeAccess::Restriction(QStringLiteral("Ps"), only) + QStringLiteral(" ORDER BY Ps.Nume_Pren");
-        } else {
-            sql = QStringLiteral("SELECT Cod_Bene, Den_Bene, Den_DatB FROM p") + a + QStringLiteral("BenDat WHERE ") +
-                  month(QString()) + QStringLiteral(" ORDER BY Den_Bene");
-        }
         try {
-            auto rs = DBConn->Execute(sql);
-            for (; rs && !rs->Eof(); rs->MoveNext()) {
-                const int code = rs->Fields()->Item(0)->Value().toInt32();
-                if (employees)
-                    list.push_back({QString::number(code), rs->Fields()->Item(1)->Value().toText(),
-                                    rs->Fields()->Item(2)->Value().toText(),
-                                    QStringLiteral("%1").arg(code, 5, 10, QLatin1Char('0'))});
-                else
-                    list.push_back({QString::number(code), rs->Fields()->Item(1)->Value().toText(),
-                                    QStringLiteral("%1").arg(code, 4, 10, QLatin1Char('0')),
-                                    rs->Fields()->Item(2)->Value().toText()});
-            }
+            DebtsList::ReadPickerRows(employees, list);
             read = true;
         } catch (const corvalt::Error& e) {
             Host().logError(QStringLiteral("Ofrm_DatoAnga::ShowSelDato"), e.description());
@@ -1210,14 +986,7 @@ void frmC_DatoAnga::Actions_OnExecute(wfAction* action) {
     else if (name == QLatin1String("actDatoRen")) RenDato();
     else if (name == QLatin1String("actImportCAR")) {
         if (!writable()) return;
-        cCommonDialog dialog(corvalt::widgets::FileKind::Imports);
-        QString file, title, filter = QStringLiteral("Fisiere DBF (*.dbf)"), dir, dlgTitle = QStringLiteral("Import CAR"),
-                             ext = QStringLiteral("dbf");
-        bool mustExist = true, multi = false, readOnly = false, hideReadOnly = true;
-        int32_t index = 0, owner = -1, flags = cCommonDialog::OFN_FILEMUSTEXIST | cCommonDialog::OFN_HIDEREADONLY;
-        if (dialog.GetOpenFileName(file, title, mustExist, multi, readOnly, hideReadOnly, filter, index, dir, dlgTitle,
-                                   ext, owner, flags))
-            ImportCAR(file);
+        if (const auto file = CarImport::ChooseFile()) ImportCAR(*file);
     } else {
         wfForm::Actions_OnExecute(action);
     }

@@ -55,7 +55,7 @@ SANCTIONED = {
     # payrun::MonthHold taken through its hook).
     "pay/frmC_CompIndx.cpp:RunIndx": "HoldWorkingMonth (the indexation)",
     "paysums/frmC_PrelPrem.cpp:PrelPremValid": "HoldWorkingMonth (the bonus take-over)",
-    "pay/frmC_DatoAnga.cpp:ImportCAR": "HoldWorkingMonth (the import of the card readings)",
+    "pay/CarImport.cpp:Run": "HoldWorkingMonth (the import of the card readings, for frmC_DatoAnga::ImportCAR)",
     "pay/frmC_DatoDel.cpp:DeleteSql": "built for frmC_DatoDel::DelDatoGr (HoldWorkingMonth)",
     "setup/CfgSlots.cpp:ClearExtension": "built for frmCfgSlots::WriteSlots (HoldWorkingMonth)",
     "lists/statements/BonusNetLists.cpp:writeBack": "HoldWorkingMonth (the take-over of the nets)",
