@@ -26,6 +26,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
+#include "declarations/DecITMControls.h"
 #include "declarations/EmployerCodeBox.h"
 #include "declarations/frmC_LsDeclITM.h"
 #include "declarations/modDecITM.h"
@@ -57,88 +58,14 @@ const QString kTitle = QStringLiteral("Corvalt");
 const QString kComplete = QStringLiteral("Va rugam sa completati ...");
 const QString kCorrect = QStringLiteral("Va rugam sa corectati ...");
 
-enum class Kind { Text, Combo, Check, Date, Label };
-enum class Panel { Unit, Decl, Lich };
-// The characters a box refuses as they are typed.
-enum class Filter { None, MinusDot, Dot, QuoteApostropheComma, QuoteApostrophe };
-
-struct Control {
-    const char* name;
-    const char* caption;
-    Kind kind;
-    Panel panel;
-    const char* column;  // the record's column shown in it; empty for none
-    int length = 0;
-    Filter filter = Filter::None;
-    bool number = false;
-    bool upper = false;
-};
-
-constexpr Filter kTxt = Filter::QuoteApostropheComma;
-
-// The window's fields in screen order, panel by panel.
-const Control kControls[] = {
-    {"DBtx_CF", "C.U.I. / C.N.P.A. platitor :", Kind::Text, Panel::Unit, "CF", 13, Filter::MinusDot, true},
-    {"DBcb_TipUnit", "Prefix :", Kind::Combo, Panel::Unit, "Pref"},
-    {"DBtx_DenUnit", "Denumire unitate (fara prefix si sufix) :", Kind::Text, Panel::Unit, "Den", 50, kTxt, false, true},
-    {"DBcb_SufUnit", "Sufix :", Kind::Combo, Panel::Unit, "Suf"},
-    {"DBcb_JudUnit", "Judet :", Kind::Combo, Panel::Unit, "CodJud"},
-    {"DBtx_LocUnit", "Localitate :", Kind::Text, Panel::Unit, "Loc", 30, kTxt, false, true},
-    {"DBtx_SectUnit", "Sector :", Kind::Text, Panel::Unit, "Sect", 2, Filter::MinusDot, true},
-    {"DBtx_StrUnit", "Strada :", Kind::Text, Panel::Unit, "Str", 30, kTxt, false, true},
-    {"DBtx_NrUnit", "Numar :", Kind::Text, Panel::Unit, "Nr", 10, kTxt, false, true},
-    {"DBtx_BlUnit", "Bloc :", Kind::Text, Panel::Unit, "Bl", 10, kTxt, false, true},
-    {"DBtx_ScUnit", "Scara :", Kind::Text, Panel::Unit, "Sc", 10, kTxt, false, true},
-    {"DBtx_ApUnit", "Apartament :", Kind::Text, Panel::Unit, "Ap", 10, kTxt, false, true},
-    {"DBtx_CPUnit", "Cod postal :", Kind::Text, Panel::Unit, "CP", 10, kTxt, false, true},
-    {"DBtx_TelUnit", "Telefon :", Kind::Text, Panel::Unit, "Tel", 10, kTxt, false, true},
-    {"DBtx_BancaUnit", "Banca :", Kind::Text, Panel::Unit, "Banca", 30, kTxt, false, true},
-    {"DBtx_IBANUnit", "Cont IBAN :", Kind::Text, Panel::Unit, "IBAN", 24, kTxt, false, true},
-    {"DBtx_eMailUnit", "e-mail :", Kind::Text, Panel::Unit, "eMail", 50, kTxt},
-    {"DBcb_PrITM", "Procent comision ITM (%) :", Kind::Combo, Panel::Decl, "CodProc"},
-    {"DBtx_NrAng", "Numar de salariati :", Kind::Text, Panel::Decl, "NrAng", 5, Filter::MinusDot, true},
-    {"DBtx_FLS", "Fond lunar de salarii :", Kind::Text, Panel::Decl, "FS", 13, Filter::Dot, true},
-    {"DBtx_ComDat", "Comision datorat :", Kind::Text, Panel::Decl, "ComDat", 13, Filter::Dot, true},
-    {"DBtx_ComAch", "Din care achitat :", Kind::Text, Panel::Decl, "ComAch", 13, Filter::MinusDot, true},
-    {"Lb_Dec2005", "<---- numai pt. decembrie 2005 ---->", Kind::Label, Panel::Decl, ""},
-    {"DBtx_ComDatIni", "Comision datorat :", Kind::Text, Panel::Decl, "ComDatIni", 13, Filter::Dot, true},
-    {"DBtx_ComAchIni", "din care achitat in Decembrie :", Kind::Text, Panel::Decl, "ComAchIni", 13, Filter::Dot,
-     true},
-    {"DBck_Rectif", "Declaratie rectificativa :", Kind::Check, Panel::Decl, "Rectif"},
-    {"Lb_Rep", "- Reprezentant societate -", Kind::Label, Panel::Decl, ""},
-    {"DBtx_NRep", "Nume :", Kind::Text, Panel::Decl, "NRep", 20, Filter::QuoteApostrophe, false, true},
-    {"DBtx_PRep", "Prenume :", Kind::Text, Panel::Decl, "PRep", 20, Filter::QuoteApostrophe, false, true},
-    {"DBtx_FRep", "Functia :", Kind::Text, Panel::Decl, "FRep", 20, Filter::QuoteApostrophe, false, true},
-    {"DBck_Falim", "Unitatea este in faliment :", Kind::Check, Panel::Lich, "Falim"},
-    {"TxFm_DataInLich", "Data intrarii in procedura de lichidare (ZZ/LL/AAAA) :", Kind::Date, Panel::Lich,
-     "DataIncL"},
-    {"DBtx_CFLich", "C.N.P. / C.U.I. :", Kind::Text, Panel::Lich, "CFL", 13, Filter::MinusDot, true},
-    {"DBtx_DenLich", "Denumire :", Kind::Text, Panel::Lich, "DenL", 50, kTxt, false, true},
-    {"DBcb_JudLich", "Judet :", Kind::Combo, Panel::Lich, "CodJudL"},
-    {"DBtx_LocLich", "Localitate :", Kind::Text, Panel::Lich, "LocL", 30, kTxt, false, true},
-    {"DBtx_SectLich", "Sector :", Kind::Text, Panel::Lich, "SectL", 2, Filter::MinusDot, true},
-    {"DBtx_StrLich", "Strada :", Kind::Text, Panel::Lich, "StrL", 30, kTxt, false, true},
-    {"DBtx_NrLich", "Numar :", Kind::Text, Panel::Lich, "NrL", 10, kTxt, false, true},
-    {"DBtx_BlLich", "Bloc :", Kind::Text, Panel::Lich, "BlL", 10, kTxt, false, true},
-    {"DBtx_ScLich", "Scara :", Kind::Text, Panel::Lich, "ScL", 10, kTxt, false, true},
-    {"DBtx_ApLich", "Apartament :", Kind::Text, Panel::Lich, "ApL", 10, kTxt, false, true},
-    {"DBtx_CPLich", "Cod postal :", Kind::Text, Panel::Lich, "CPL", 10, kTxt, false, true},
-    {"DBtx_TelLich", "Telefon :", Kind::Text, Panel::Lich, "TelL", 10, kTxt, false, true},
-    {"DBtx_eMailLich", "e-mail :", Kind::Text, Panel::Lich, "eMailL", 50, kTxt},
-};
-
-const QString kPrefixes = QStringLiteral(
-    "1-S.C.;2-P.F.;3-P.F.A.;4-A.F.;5-O.N.G./Asociatie;6-O.N.G./Fundatie;7-Asociatie Locatari;8-Asociatie "
-    "Proprietari;9-Cabinet individual;10-S.C.A.;11-Asociatie agricola;12-Asociatie cooperatista;13-Banca;0-Altele");
-const QString kSuffixes = QStringLiteral(
-    "1-S.R.L.;2-S.A.;3-S.N.C.-Soc. in nume colectiv;4-S.C.S.-Soc. in comandita;5-S.C.A.-Soc. in coman. pe "
-    "actiuni;0-Altele");
-const QString kRates = QStringLiteral("0-0.75;1-0.25");
-
-// The liquidator's fields that the bankruptcy switch clears and locks.
-bool isLiquidatorField(const Control& c) {
-    return c.panel == Panel::Lich && QLatin1String(c.name) != QLatin1String("DBck_Falim");
-}
+using DecITMControls::Control;
+using DecITMControls::Kind;
+using DecITMControls::Panel;
+using DecITMControls::isLiquidatorField;
+using DecITMControls::kControls;
+using DecITMControls::kPrefixes;
+using DecITMControls::kRates;
+using DecITMControls::kSuffixes;
 
 bool optionalText(const QString& column) {
     static const QStringList names = {QStringLiteral("Bl"),  QStringLiteral("Sc"),   QStringLiteral("Ap"),
@@ -225,70 +152,12 @@ void frmC_DecITM::buildControls() {
     QWidget* panels[] = {pct_Unit, pct_Decl, pct_Lich};
     for (QWidget* p : panels) p->setAutoFillBackground(true);
     QGridLayout* grids[3];
-    int rows[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         grids[i] = new QGridLayout(panels[i]);
         controls_.insert(panels[i]->objectName(), panels[i]);
         body->addWidget(panels[i]);
     }
-    for (const Control& c : kControls) {
-        const int p = int(c.panel);
-        QWidget* parent = panels[p];
-        QWidget* w = nullptr;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QString::fromLatin1(c.caption);
-        if (c.kind == Kind::Label) {
-            auto* l = new QLabel(caption, parent);
-            grids[p]->addWidget(l, rows[p]++, 0, 1, 2);
-            w = l;
-        } else {
-            auto* label = new QLabel(caption, parent);
-            label->setObjectName(QStringLiteral("lb_") + name.section(QLatin1Char('_'), 1));
-            switch (c.kind) {
-            case Kind::Text: {
-                auto* box = new fernholt::DBTextBox(parent);
-                if (c.length) box->setMaxLength(int16_t(c.length));
-                box->setNumberOnly(c.number);
-                box->setUpperCase(c.upper);
-                const Filter f = c.filter;
-                connect(box, &fernholt::DBTextBox::KeyPress, this, [f](int16_t& key) {
-                    const bool minusDot = f == Filter::MinusDot && (key == '-' || key == '.');
-                    const bool dot = f == Filter::Dot && key == '.';
-                    const bool quotes = (f == Filter::QuoteApostropheComma || f == Filter::QuoteApostrophe) &&
-                                        (key == '"' || key == '\'');
-                    const bool comma = f == Filter::QuoteApostropheComma && key == ',';
-                    if (minusDot || dot || quotes || comma) key = 0;
-                });
-                if (QWidget* editor = box->getTextBox()) editor->installEventFilter(this);
-                w = box;
-                break;
-            }
-            case Kind::Combo: {
-                auto* combo = new fernholt::DBComboBox(parent);
-                w = combo;
-                break;
-            }
-            case Kind::Check: {
-                auto* check = new fernholt::DBCheckBox(parent);
-                check->installEventFilter(this);
-                w = check;
-                break;
-            }
-            case Kind::Date: {
-                auto* date = new zenthor::TextDate(parent);
-                w = date;
-                break;
-            }
-            case Kind::Label:
-                break;
-            }
-            grids[p]->addWidget(label, rows[p], 0);
-            grids[p]->addWidget(w, rows[p]++, 1);
-            controls_.insert(label->objectName(), label);
-        }
-        w->setObjectName(name);
-        controls_.insert(name, w);
-    }
+    DecITMControls::BuildPanelControls(this, panels, grids, controls_);
     ck_ForFocus = new QCheckBox(this);
     ck_ForFocus->setObjectName(QStringLiteral("ck_ForFocus"));
     Bt_Liste = new QPushButton(QStringLiteral("Bt_&Liste"), this);

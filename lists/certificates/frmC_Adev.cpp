@@ -29,6 +29,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/print/StravonSource.h"
+#include "lists/certificates/AdevControls.h"
 #include "lists/certificates/frmAdevText.h"
 #include "lists/certificates/mod_LsAdev.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -91,126 +92,14 @@ const QString kHealthOnly = QStringLiteral("idDoarAdevSan");
 const QString kFara567 = QStringLiteral("Fara 05, 06, 07, 09, 17, 51, 91, 92");
 const QString kRestPlata = QStringLiteral("Cu difierenta rest plata");
 
-enum class Kind { Label, Check, Text, Date, Combo, Option, PlainText };
-
-// The controls by section, row and column.
-struct AdevControl {
-    const char* section;
-    int row;
-    int col;
-    Kind kind;
-    const char* name;
-    const char* caption;
-};
-const AdevControl kControls[] = {
-    {"top", 0, 0, Kind::Combo, "DBcb_AdevTip", ""},
-    {"top", 0, 1, Kind::Label, "lb_DinData", "din data :"},
-    {"top", 0, 2, Kind::Date, "TxDt_DataAdev", ""},
-    {"top", 0, 3, Kind::Text, "DBtx_NrAdev", "Nr."},
-    {"top", 0, 4, Kind::Text, "DBtx_Marca", "Marca"},
-    {"top", 0, 5, Kind::Text, "DBtx_MarcaKillFocus", ""},
-    {"top", 0, 6, Kind::Label, "lb_LunAn", ""},
-    {"Shape0", 0, 0, Kind::Option, "OptBut_Venituri(0)", "Venituri pt mai multe luni"},
-    {"Shape0", 1, 0, Kind::Text, "DBtx_NrL", "Venituri in ultimele"},
-    {"Shape0", 1, 1, Kind::Label, "Label1", "luni"},
-    {"Shape0", 2, 0, Kind::Label, "lb_IncLC", "Inclusiv luna curenta:"},
-    {"Shape0", 2, 1, Kind::Check, "ck_IncLC", ""},
-    {"Shape1", 0, 0, Kind::Option, "OptBut_Venituri(1)", "Venituri pt o luna"},
-    {"Shape1", 1, 0, Kind::Label, "Label2", "Luna.Anul"},
-    {"Shape1", 1, 1, Kind::Text, "dbTxLuna", ""},
-    {"Shape1", 1, 2, Kind::Text, "dbTxAnul", ""},
-    {"Shape2", 0, 0, Kind::Option, "OptBut_Venituri(2)", "Venituri din perioada"},
-    {"Shape2", 1, 0, Kind::Label, "lb_DeLa", "De la Luna.Anul"},
-    {"Shape2", 1, 1, Kind::Text, "dbTxLuna_dela", ""},
-    {"Shape2", 1, 2, Kind::Text, "dbTxAnul_dela", ""},
-    {"Shape2", 2, 0, Kind::Label, "lb_PanaLa", "Pana la Luna.Anul"},
-    {"Shape2", 2, 1, Kind::Text, "dbTxLuna_panala", ""},
-    {"Shape2", 2, 2, Kind::Text, "dbTxAnul_panala", ""},
-    {"opt", 0, 0, Kind::Check, "chk_TabelZileCM", "Tabel cu zilele de CM"},
-    {"opt", 0, 1, Kind::Check, "chk_ValTichete", "Cu tichete de masa"},
-    {"opt", 0, 2, Kind::Check, "chk_CuCoasig", "Cu coasigurati"},
-    {"opt", 1, 0, Kind::Check, "chk_LocMunca", "Loc munca"},
-    {"opt", 1, 1, Kind::Check, "chk_Functia", "Functia"},
-    {"opt", 1, 2, Kind::Check, "chk_ToateMarcile", "Veniturile insumate pt toate marcile"},
-    {"opt", 2, 0, Kind::Check, "chk_ToateMarcileBz", "Sal. baza insumat pt toate marcile"},
-    {"opt", 2, 1, Kind::Check, "chk_CuContBanca", "Cu cont banca"},
-    {"opt", 2, 2, Kind::Check, "chk_CuZile", "Cu zile lucrate / stagiu"},
-    {"opt", 3, 0, Kind::Check, "chk_CuZileBOL", "Cu zile CM / CO / Lipsa"},
-    {"opt", 3, 1, Kind::Check, "chk_CuRetineri", "Cu Retineri"},
-    {"opt", 3, 2, Kind::Check, "chk_CuTichetCadou", "Cu tich. cadou/vacanta"},
-    {"opt", 4, 0, Kind::Check, "chk_CuUltCM", "Cu info despre ultimul CM"},
-    {"opt", 4, 1, Kind::Check, "chk_CuDataAng", "Cu data angajarii"},
-    {"opt", 4, 2, Kind::Check, "chk_Fara567", "Fara 05, 06, 07, 09, 17, 51, 91, 92"},
-    {"opt", 5, 0, Kind::Check, "chk_CuBazaSomCam", "Cu baza Som si CAM"},
-    {"opt", 5, 1, Kind::Check, "chk_FaraSalar", "Fara salar"},
-    {"opt", 5, 2, Kind::Check, "chk_CuZileSeparat", "Cu zile lucrate / stagiu separat"},
-    {"opt", 6, 0, Kind::Check, "chk_CuContributii", "Cu contributii"},
-    {"opt", 6, 1, Kind::Check, "chk_FaraPremSpec", "Fara premii neimpoz"},
-    {"opt", 6, 2, Kind::Check, "chk_CuBeneficii", "Cu beneficii"},
-    {"dec", 0, 0, Kind::Text, "DBtx_NrDecizie", "Decizia nr."},
-    {"dec", 0, 1, Kind::Label, "lb_DinDataDecizie", "din data :"},
-    {"dec", 0, 2, Kind::Date, "TxDt_DataDecizie", ""},
-    {"dec", 1, 0, Kind::Label, "lb_PerDecizie", "perioada :"},
-    {"dec", 1, 1, Kind::Date, "TxDt_DeLaDecizie", ""},
-    {"dec", 1, 2, Kind::Date, "TxDt_PanaLaDecizie", ""},
-    {"serv", 0, 0, Kind::Label, "lb_Serv", "Serveste la :"},
-    {"serv", 0, 1, Kind::PlainText, "Tx_Serv", ""},
-    {"serv", 0, 2, Kind::Check, "ck_ForFocus", "ForFocus"},
-};
-
-// The option boxes in the order of the dispatcher's flags.
-const char* const kFlagBoxes[mod_LsAdev::kFlagCount] = {
-    "chk_TabelZileCM", "chk_ValTichete",   "chk_CuCoasig",    "chk_LocMunca",      "chk_Functia",
-    "chk_ToateMarcile", "chk_ToateMarcileBz", "chk_CuContBanca", "chk_CuZile",      "chk_CuZileBOL",
-    "chk_CuRetineri",  "chk_CuTichetCadou", "chk_CuUltCM",     "chk_CuDataAng",     "chk_Fara567",
-    "chk_CuBazaSomCam", "chk_FaraSalar",    "chk_CuZileSeparat", "chk_CuContributii", "chk_FaraPremSpec",
-    "chk_CuBeneficii"};
-
-const char* const kDecisionControls[] = {"DBtx_NrDecizie",   "lb_DinDataDecizie", "TxDt_DataDecizie",
-                                         "lb_PerDecizie",    "TxDt_DeLaDecizie",  "TxDt_PanaLaDecizie"};
-// The controls each period option shows besides itself.
-const std::vector<const char*> kPeriodControls[3] = {
-    {"Shape0", "DBtx_NrL", "Label1", "ck_IncLC", "lb_IncLC"},
-    {"Shape1", "dbTxLuna", "dbTxAnul", "Label2"},
-    {"Shape2", "lb_DeLa", "dbTxLuna_dela", "dbTxAnul_dela", "lb_PanaLa", "dbTxLuna_panala", "dbTxAnul_panala"}};
-
-const std::vector<const char*> kSalaryBoxes = {
-    "chk_ValTichete", "chk_LocMunca",   "chk_Functia",       "chk_CuContBanca",  "chk_ToateMarcile",
-    "chk_ToateMarcileBz", "chk_CuZile", "chk_CuZileSeparat", "chk_CuZileBOL",    "chk_CuRetineri",
-    "chk_CuTichetCadou", "chk_CuBazaSomCam", "chk_FaraSalar", "chk_CuContributii", "chk_CuBeneficii"};
-
-enum class Captions { None, Income, Sick };
-
-// The branches of the type logic, by item text, in the order they are tried.
-struct TypeBranch {
-    const char* text;
-    std::vector<const char*> boxes;
-    std::vector<int> periods;
-    Captions captions;
-    bool health;
-};
-const TypeBranch kBranches[] = {
-    {"Salarizare", kSalaryBoxes, {0, 1, 2}, Captions::Income, false},
-    {"Baze CAsS", {"chk_LocMunca", "chk_Functia", "chk_ToateMarcile", "chk_ToateMarcileBz"}, {0}, Captions::Income,
-     false},
-    {"Adeverinta spor noapte", {"chk_LocMunca", "chk_Functia"}, {0}, Captions::Income, false},
-    {"Sanatate", {"chk_TabelZileCM"}, {0, 1}, Captions::Sick, false},
-    {"Sanatate din 2016", {}, {0, 1}, Captions::Sick, true},
-    {"Sanatate din 2019", {}, {0, 1}, Captions::Sick, true},
-    {"Sanatate din 2020", {}, {0, 1}, Captions::Sick, true},
-    {"Lista Certificatelor Medicale", {}, {0, 1}, Captions::Sick, false},
-    {"Adeverinta vechime", {}, {}, Captions::None, false},
-    {"Adeverinta COVID-19", {}, {}, Captions::None, false},
-    {"Adev COVID-19 noapte", {}, {}, Captions::None, false},
-    {"Anexa Somaj Tehnic", {}, {}, Captions::None, false},
-};
-
-// The types after which the printing run gives F7 back.
-const char* const kTextTypes[] = {"Sanatate", "Salarizare", "Sanatate din 2016", "Baze CAsS",
-                                  "Adeverinta spor noapte", "Sanatate din 2020"};
-
-const char* const kContractTags[] = {"[CIM]", "[CTP]", "[ACI]", "[PPC]", "[CPS]", "[EPS]", "[FPB]",
-                                     "[MIL]", "[SEZ]", "[FCM]", "[CIV]", "[CMA]", "[MCA]", "[GRD]"};
+using AdevControls::kBranches;
+using AdevControls::kContractTags;
+using AdevControls::kDecisionControls;
+using AdevControls::kFlagBoxes;
+using AdevControls::kPeriodControls;
+using AdevControls::kTextTypes;
+using AdevControls::TypeBranch;
+using AdevControls::Captions;
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -255,101 +144,11 @@ T* frmC_Adev::child(const QString& name) const {
 }
 
 void frmC_Adev::buildControls() {
-    auto* body = new QVBoxLayout(this);
-    QHash<QString, QGridLayout*> grids;
-    auto* top = new QGridLayout;
-    grids.insert(QStringLiteral("top"), top);
-    body->addLayout(top);
-
-    DBgr_Pers = new lattora::DBGrid(this);
-    DBgr_Pers->setObjectName(QStringLiteral("DBgr_Pers"));
-    DBgr_Pers->setMinimumHeight(180);
-    body->addWidget(DBgr_Pers, 1);
-
-    auto* middle = new QHBoxLayout;
-    auto* periods = new QVBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto* shape = new QFrame(this);
-        shape->setObjectName(QStringLiteral("Shape%1").arg(i));
-        shape->setFrameShape(QFrame::Box);
-        auto* g = new QGridLayout(shape);
-        grids.insert(shape->objectName(), g);
-        periods->addWidget(shape);
-    }
-    periods->addStretch(1);
-    middle->addLayout(periods);
-    auto* options = new QGroupBox(this);
-    options->setObjectName(QStringLiteral("fr_Optiuni"));
-    grids.insert(QStringLiteral("opt"), new QGridLayout(options));
-    middle->addWidget(options, 1);
-    body->addLayout(middle);
-    auto* decision = new QGridLayout;
-    grids.insert(QStringLiteral("dec"), decision);
-    body->addLayout(decision);
-    auto* serv = new QGridLayout;
-    grids.insert(QStringLiteral("serv"), serv);
-    body->addLayout(serv);
-
-    const QFontMetrics fm(font());
-    const int line = std::max(22, fm.height() + 8);
-    for (const AdevControl& c : kControls) {
-        QGridLayout* g = grids.value(QLatin1String(c.section));
-        QWidget* parent = g->parentWidget() ? g->parentWidget() : this;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* wd = nullptr;
-        switch (c.kind) {
-            case Kind::Label:
-                wd = new QLabel(caption, parent);
-                wd->setObjectName(name);
-                break;
-            case Kind::Check:
-                wd = cc::NewCheck(parent, name, caption);
-                wd->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
-                break;
-            case Kind::Text: {
-                auto* box = cc::NewText(parent, name, false);
-                if (!caption.isEmpty()) box->setCaption(caption);
-                box->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 8, line);
-                wd = box;
-                break;
-            }
-            case Kind::Date:
-                wd = new zenthor::TextDate(parent);
-                wd->setObjectName(name);
-                wd->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 12, line);
-                break;
-            case Kind::Combo:
-                wd = cc::NewCombo(parent, name);
-                wd->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 30, line);
-                break;
-            case Kind::Option:
-                wd = new QRadioButton(caption, parent);
-                wd->setObjectName(name);
-                break;
-            case Kind::PlainText:
-                wd = new QLineEdit(parent);
-                wd->setObjectName(name);
-                break;
-        }
-        g->addWidget(wd, c.row, c.col);
-    }
-    serv->setColumnStretch(1, 1);
-    top->setColumnStretch(6, 1);
-
-    auto* lbSemn = new QLabel(QStringLiteral("Semnaturi:"), this);
-    lbSemn->setObjectName(QStringLiteral("lbSemnaturi"));
-    body->addWidget(lbSemn);
-    xGridSemnaturi = new corvalt::print::TabulorGrid(this);
-    xGridSemnaturi->setObjectName(QStringLiteral("xGridSemnaturi"));
-    xGridSemnaturi->setMinimumHeight(120);
-    body->addWidget(xGridSemnaturi);
-    // The print grids hold one certificate at a time and are not part of the layout.
-    for (int i = 1; i <= 10; ++i) {
-        Tabulor[i] = new corvalt::print::TabulorGrid(this);
-        Tabulor[i]->setObjectName(QStringLiteral("Tabulor%1").arg(i));
-        Tabulor[i]->setVisible(false);
-    }
+    AdevControls::LayoutParts parts;
+    parts.print = Tabulor;
+    AdevControls::BuildLayout(this, parts);
+    DBgr_Pers = parts.pers;
+    xGridSemnaturi = parts.signatures;
 
     DBcb_AdevTip = child<fernholt::DBComboBox>(QStringLiteral("DBcb_AdevTip"));
     Tx_Serv = child<QLineEdit>(QStringLiteral("Tx_Serv"));

@@ -31,6 +31,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "time/cards/CardFileImport.h"
+#include "time/cards/CardMovesGrid.h"
 
 namespace corvalt::time {
 
@@ -57,10 +58,6 @@ constexpr int32_t kFixedColour = 14737632;  // RGB(224, 224, 224)
 // The changing actions: offered only in the working month, and only with the right.
 const char* const kChanging[] = {"actModPontEl",  "actProcesez", "actTransfoPont", "actDelDupli",
                                  "actDetachCard", "actModCard",  "actPrelNoiAng",  "actPrelFisPontEl"};
-
-int32_t rgb(int r, int g, int b) {
-    return r + 256 * g + 65536 * b;
-}
 
 QString text(const Value& v) {
     return v.isNull() || v.isEmpty() ? QString() : v.toText();
@@ -807,27 +804,12 @@ void frmC_PontEl::secondGridAt(int widthTwips, int32_t backColor) {
 }
 
 QString frmC_PontEl::daySql(const QString& order) const {
-    const PontElMonth m = PontElMonth::Current();
-    const QDate d = QDate::fromString(TxDt_Ziua->GetCDateYMD(), QStringLiteral("yyyy-MM-dd"));
-    return QStringLiteral("SELECT IdAcces,CAST(Marca AS VARCHAR(5)) AS cMarca,Marca,Poarta,CardAcces,CASE WHEN "
-                          "Miscare=0 THEN 'O' WHEN Miscare=1 THEN 'I' END AS IO,Data,Ora,Stare FROM %1 WHERE "
-                          "Cod_Unit=%2 AND Data='%3'")
-               .arg(m.movements())
-               .arg(m.unit)
-               .arg(d.toString(QStringLiteral("yyyy-MM-dd"))) +
-           order;
+    return CardMovesGrid::DaySql(PontElMonth::Current(),
+                                 QDate::fromString(TxDt_Ziua->GetCDateYMD(), QStringLiteral("yyyy-MM-dd")), order);
 }
 
 QString frmC_PontEl::cardSql(const QString& order) const {
-    const PontElMonth m = PontElMonth::Current();
-    QString card = currentText(QStringLiteral("CardAcces"));
-    card.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("SELECT IdAcces,Marca,Poarta,CardAcces,CASE WHEN Miscare=0 THEN 'O' WHEN Miscare=1 THEN 'I' "
-                          "END AS IO,Data,Ora,Stare FROM %1 WHERE Cod_Unit=%2 AND CardActual='%3'")
-               .arg(m.movements())
-               .arg(m.unit)
-               .arg(card) +
-           (order.isEmpty() ? QStringLiteral(" ORDER BY Data,Ora") : order);
+    return CardMovesGrid::CardSql(PontElMonth::Current(), currentText(QStringLiteral("CardAcces")), order);
 }
 
 void frmC_PontEl::ShowZiPontEl() {
@@ -858,25 +840,10 @@ void frmC_PontEl::ShowDataSel() {
         rcsSecond_.reset();
     }
     if (rcsSecond_) {
-        auto f = rcsSecond_->Fields();
-        f->Item(QStringLiteral("IdAcces"))->setVisible(false);
-        f->Item(QStringLiteral("Marca"))->setVisible(false);
-        auto set = [&](const char* n, const QString& caption, int width, int16_t align) {
-            const auto& x = f->Item(QLatin1String(n));
-            if (!caption.isEmpty()) x->setCaption(caption);
-            x->AddProperty(QStringLiteral("DisplayWidth"), Value(int16_t(width)));
-            if (align >= 0) x->AddProperty(QStringLiteral("Alignment"), Value(align));
-        };
-        set("cMarca", QStringLiteral("Marca"), 700, lattora::sgAlignRight);
-        set("Poarta", QStringLiteral("P-ta"), 500, -1);
-        set("CardAcces", QString(), 1600, -1);
-        set("Data", QString(), 1100, lattora::sgAlignCenter);
-        f->Item(QStringLiteral("Data"))->setFormatString(QStringLiteral("dd/mm/yyyy"));
-        set("Ora", QString(), 850, lattora::sgAlignRight);
-        set("IO", QStringLiteral("I/O"), 400, lattora::sgAlignCenter);
+        CardMovesGrid::ShapeDayColumns(*rcsSecond_);
         DBgr_PontEl->setDBDataSource(rcsSecond_);
     }
-    secondGridAt(6300, rgb(209, 255, 255));
+    secondGridAt(6300, CardMovesGrid::Rgb(209, 255, 255));
 }
 
 void frmC_PontEl::ShowOmPontEl() {
@@ -892,7 +859,7 @@ void frmC_PontEl::ShowOmPontEl() {
         lb_Legend->setVisible(false);
         DBgr_PontElCent->setEnabled(false);
         DBgr_PontEl->setDBDataSource(rcsSecond_);
-        secondGridAt(4000, rgb(255, 255, 255));
+        secondGridAt(4000, CardMovesGrid::Rgb(255, 255, 255));
         paintStates();
         if (!rcsSecond_->IsEmpty()) rcsSecond_->MoveFirst();
         confirmSet(QStringLiteral("Confirm"), false);
@@ -904,26 +871,7 @@ void frmC_PontEl::ShowOmPontEl() {
 
 
 void frmC_PontEl::paintStates() {
-    auto* fx = DBgr_PontEl->hFlex();
-    if (!fx || !rcsSecond_) return;
-    const int32_t col = fx->Cols() - 1;
-    for (int32_t r = fx->FixedRows(); r < fx->Rows(); ++r) {
-        bool ok = false;
-        const int state = fx->TextMatrix(r, col).trimmed().toInt(&ok);
-        if (!ok) continue;
-        int32_t colour = rgb(255, 255, 192);
-        switch (state) {
-            case 1: colour = rgb(224, 224, 224); break;
-            case 2: colour = rgb(192, 255, 255); break;
-            case 255: colour = rgb(192, 255, 192); break;
-            case 254: colour = rgb(0, 0, 0); break;
-            default: break;
-        }
-        fx->setRow(r);
-        fx->setCol(col);
-        fx->setCellBackColor(lattora::OleColor(colour));
-        fx->setCellForeColor(lattora::OleColor(colour));
-    }
+    if (rcsSecond_) CardMovesGrid::PaintStates(DBgr_PontEl->hFlex());
 }
 
 void frmC_PontEl::ShowNoiAng() {
@@ -943,7 +891,7 @@ void frmC_PontEl::ShowNoiAng() {
         lb_Legend->setVisible(false);
         lb_DataSel->setText(QStringLiteral("Noi angajati (inexistenti in pontaj) :"));
         lb_DataSel->setVisible(true);
-        secondGridAt(5300, rgb(200, 255, 255));
+        secondGridAt(5300, CardMovesGrid::Rgb(200, 255, 255));
         confirmSet(QStringLiteral("Preia"), true);
     } catch (const corvalt::Error& e) {
         box(QStringLiteral("Eroare la afisarea noilor angajati ..."), e.numberAndDescription(), 0, QString());
