@@ -21,6 +21,7 @@
 // What the employer pays in CAS is the pay sheet's "CAS pl unitate" (CASPlUnitate +
 // CAS_ORD162022 + CAS_Oug32018); the summary's and the CAS declaration's CAS to pay
 // over is what was withheld (CiCAS) plus that: with no top-up, what was withheld.
+#include "data/RoutineRegistry.h"
 #include "payrun/PayRun.h"
 #include "payrun/tests/CertificateClerk.h"
 #include "payrun/tests/NewUnitSupport.h"
