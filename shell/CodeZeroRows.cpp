@@ -23,24 +23,16 @@ namespace {
 const QString kTitle = QStringLiteral("Corvalt");
 const QString kCr = QStringLiteral("\r");
 
-QString numberDash(const corvalt::Error& e) {
-    return QString::number(e.number()) + QStringLiteral(" - ") + e.description();
-}
-
-std::shared_ptr<stravon::DBRecordset> execute(const QString& sql) {
-    return DBConn->Execute(sql);
-}
-
 bool codeZeroRow(const char* table, const char* suffix, const char* logName, const char* boxName,
                  bool withCodif) {
     const QString code = QStringLiteral("Cod_") + QLatin1String(suffix);
     const QString name = QStringLiteral("Den_") + QLatin1String(suffix);
     const QString tableName = DBUtils::MonthTable(QLatin1String(table));
     try {
-        auto rs = execute(QStringLiteral("SELECT ") + code + QStringLiteral(" FROM ") + tableName +
+        auto rs = DBConn->Execute(QStringLiteral("SELECT ") + code + QStringLiteral(" FROM ") + tableName +
                           DBUtils::MonthWhere() + QStringLiteral(" AND ") + code + QStringLiteral("=0"));
         if (rs && !rs->Eof()) return true;
-        execute(QStringLiteral("INSERT INTO ") + tableName + QStringLiteral(" (Cod_Unit,Anul,Luna,") + code +
+        DBConn->Execute(QStringLiteral("INSERT INTO ") + tableName + QStringLiteral(" (Cod_Unit,Anul,Luna,") + code +
                 QLatin1Char(',') + name + (withCodif ? QStringLiteral(",Codif") : QString()) +
                 QStringLiteral(") VALUES (%1,%2,%3,0,'-nedefinit'").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s) +
                 (withCodif ? QStringLiteral(",'XX'") : QString()) + QLatin1Char(')'));
@@ -49,7 +41,7 @@ bool codeZeroRow(const char* table, const char* suffix, const char* logName, con
         Host().logError(QStringLiteral("Eroare la initializarea ") + QLatin1String(logName),
                         e.description() + QStringLiteral(" - ") + QString::number(e.number()));
         Host().messageBox(QStringLiteral("Eroare la initializarea ") + QLatin1String(boxName) +
-                              QStringLiteral(" ...") + kCr + kCr + numberDash(e),
+                              QStringLiteral(" ...") + kCr + kCr + e.numberAndDescription(),
                           kTitle, 16);
         return false;
     }
@@ -92,7 +84,7 @@ bool InitHealthFunds() {
     if (InArh) return true;
     const QString table = DBUtils::MonthTable(QStringLiteral("CaseAsS"));
     try {
-        auto rs = execute(QStringLiteral("SELECT COUNT(*) FROM ") + table + DBUtils::MonthWhere() +
+        auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) FROM ") + table + DBUtils::MonthWhere() +
                           QStringLiteral(" AND Cod_CAsS<>0"));
         if (rs && !rs->Eof() && rs->Fields()->Item(0)->Value().toInt32() > 0) return true;
         QStringList rows;
@@ -103,7 +95,7 @@ bool InitHealthFunds() {
                         .arg(GCf_L_s)
                         .arg(f.code)
                         .arg(DBUtils::QuoteSql(f.name), DBUtils::QuoteSql(f.codif));
-        execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES ") +
+        DBConn->Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES ") +
                 rows.join(QLatin1Char(',')));
         Host().logInfo(QStringLiteral("Casele de sanatate cunoscute adaugate in luna ") +
                        modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
@@ -111,7 +103,7 @@ bool InitHealthFunds() {
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la initializarea caselor de sanatate"),
                         e.description() + QStringLiteral(" - ") + QString::number(e.number()));
-        Host().messageBox(QStringLiteral("Eroare la initializarea caselor de sanatate ...") + kCr + kCr + numberDash(e),
+        Host().messageBox(QStringLiteral("Eroare la initializarea caselor de sanatate ...") + kCr + kCr + e.numberAndDescription(),
                           kTitle, 16);
         return false;
     }
