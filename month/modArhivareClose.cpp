@@ -252,9 +252,12 @@ void declarations(int16_t NY, int16_t NM) {
         if (present(QLatin1String(t))) debugRun(QStringLiteral("DELETE FROM ") + QLatin1String(t) + u);
     };
     all("pXA11");
+    // The employer rows: every row but the closed month's goes, and the closed month's
+    // moves under the new one with what the clerk typed in it (the CAEN code among
+    // them), across the year's end as across any month.
     if (present(QStringLiteral("pXA12"))) {
-        debugRun(QStringLiteral("DELETE FROM pXA12") + u + QStringLiteral(" AND (An<>") + ny +
-                 QStringLiteral(" and Ln<>") + nm + QLatin1Char(')'));
+        debugRun(QStringLiteral("DELETE FROM pXA12") + u + QStringLiteral(" AND NOT (An=") + y +
+                 QStringLiteral(" AND Ln=") + m + QLatin1Char(')'));
         debugRun(QStringLiteral("UPDATE pXA12 SET An=") + ny + QStringLiteral(",Ln=") + nm + u +
                  QStringLiteral(" AND An=") + y + QStringLiteral(" AND Ln=") + m);
     }
@@ -263,8 +266,8 @@ void declarations(int16_t NY, int16_t NM) {
         debugRun(QStringLiteral("DELETE FROM pXA12ST") + u + QStringLiteral(" AND (An<>") + ny +
                  QStringLiteral(" OR Ln<>") + nm + QLatin1Char(')'));
     if (present(QStringLiteral("pXA2"))) {
-        debugRun(QStringLiteral("DELETE FROM pXA2") + u + QStringLiteral(" AND (AD<>") + ny +
-                 QStringLiteral(" AND LD<>") + nm + QLatin1Char(')'));
+        debugRun(QStringLiteral("DELETE FROM pXA2") + u + QStringLiteral(" AND NOT (AD=") + y +
+                 QStringLiteral(" AND LD=") + m + QLatin1Char(')'));
         debugRun(QStringLiteral("UPDATE pXA2 SET AD=") + ny + QStringLiteral(",LD=") + nm + u +
                  QStringLiteral(" AND AD=") + y + QStringLiteral(" AND LD=") + m);
     }

@@ -17,6 +17,7 @@
 #include "shell/modGenerals.h"
 #include "staff/DaSalBoxes.h"
 #include "staff/DaSalSave.h"
+#include "staff/HireLeaveDays.h"
 #include "staff/MissingDays.h"
 #include "staff/ModSQLs.h"
 #include "staff/MonthKeyRows.h"
@@ -188,6 +189,7 @@ DaSalLoad::MonthRows DaSalLoad::ensureMonthRows(int32_t m, bool askFirst) {
         // gives everyone already in it.
         StartMonthHours(m, DateOf(person->Fields()->Item(QStringLiteral("DataUnit"))->Value()),
                         DateOf(person->Fields()->Item(QStringLiteral("DataPlec"))->Value()));
+        StartLeaveDays(m, DateOf(person->Fields()->Item(QStringLiteral("DataUnit"))->Value()));
         DBConn->CommitTrans();
     } catch (const corvalt::Error& e) {
         try {

@@ -664,6 +664,28 @@ void frmC_DaPers::startAdding() {
     boxes_.Focus(QStringLiteral("DBtx_Marca"));
 }
 
+bool frmC_DaPers::numberTyped() {
+    const QString typed = boxes_.Text(QStringLiteral("DBtx_Marca")).trimmed();
+    bool ok = false;
+    if (typed.toInt(&ok) > 0 && ok) return true;
+    const int32_t next = NextMarca();
+    QString text = typed.isEmpty() ? QStringLiteral("Marca nu este completata ...")
+                                   : QStringLiteral("Marca ") + typed + QStringLiteral(" nu este valida ...");
+    if (next > 0) {
+        loading_ = true;
+        boxes_.SetText(QStringLiteral("DBtx_Marca"), QString::number(next));
+        loading_ = false;
+        text += kBreak + QStringLiteral("A fost propusa urmatoarea marca libera: ") + QString::number(next) +
+                QStringLiteral(" ; apasati F9 pentru a o valida sau tastati alta marca.");
+    } else {
+        text += kBreak + QStringLiteral("Tastati o marca de la 1 la 99999 care nu este folosita.");
+    }
+    Host().messageBox(text, kTitle, 48);
+    boxes_.Focus(QStringLiteral("DBtx_Marca"));
+    CommonObjPropHnd::SelectAllText(boxes_.Ctl(QStringLiteral("DBtx_Marca"))->findChild<QLineEdit*>());
+    return false;
+}
+
 void frmC_DaPers::startModifying() {
     setMode(Modifying);
     EnableControls(true);
@@ -909,6 +931,7 @@ void frmC_DaPers::ValDaPer(int32_t marca) {
     Host().logDebug(QStringLiteral("ValDaPer - ") +
                     (was == Adding ? QStringLiteral("Adaugare") : QStringLiteral("Modificare")) +
                     QStringLiteral(" - marca: ") + QString::number(marca));
+    if (was == Adding && !numberTyped()) return;
     if (!ValidateFields()) return;
     if (was == Modifying && GCf_CuPontZi > 0 && !CheckPontZiDates()) return;
 

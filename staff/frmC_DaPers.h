@@ -91,6 +91,9 @@ private:
     void RefreshValues(int how);
     void EnableControls(bool flag);
     void startAdding();
+    // An addition's number typed as a number above 0; else one box that says what to
+    // type, the next free number proposed in the box, and false.
+    bool numberTyped();
     void startModifying();
     void cancelEdit();
     void showVisibleActions(const QStringList& names, bool visible);

@@ -295,6 +295,10 @@ TEST_F(ClosingRunTest, ClosingsAcrossTheYearMoveToTheNextMonthAndProbeTheLeavePr
         SetUp();
         closing();
         moveClosingMonth(c.year, c.month);
+        // The CAEN code the clerk typed in the month's employer rows of the pension and
+        // the unemployment declarations.
+        exec(QStringLiteral("UPDATE pXA12 SET CodCaen='6201' WHERE Cod_Unit=1 AND AN=%1 AND LN=%2").arg(c.year).arg(c.month));
+        exec(QStringLiteral("UPDATE pXA2 SET CAEN='6201' WHERE Cod_Unit=1 AND AD=%1 AND LD=%2").arg(c.year).arg(c.month));
         QStringList calls;
         for (const char* name : {"SP_AducereDateNou", "SP_CalculConcediuAnual"})
             registry.AddProcedure(QLatin1String(name), [&calls, name](stravon::DBConnection&,
@@ -323,6 +327,20 @@ TEST_F(ClosingRunTest, ClosingsAcrossTheYearMoveToTheNextMonthAndProbeTheLeavePr
         EXPECT_TRUE(host.logged(HostServices::LogWarn,
                                 QStringLiteral("===== Arhivarea lunii ") + QLatin1String(c.closedText) +
                                     QStringLiteral(" - Unitate : Unitatea 1 incheiata =====")));
+        // The employer rows carried under the next month with the code, December's into
+        // January as every other month's.
+        EXPECT_EQ(scalar(QStringLiteral("SELECT TRIM(CodCaen) FROM pXA12 WHERE Cod_Unit=1 AND AN=%1 AND LN=%2")
+                             .arg(c.nextYear)
+                             .arg(c.nextMonth))
+                      .toText(),
+                  QStringLiteral("6201"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT TRIM(CAEN) FROM pXA2 WHERE Cod_Unit=1 AND AD=%1 AND LD=%2")
+                             .arg(c.nextYear)
+                             .arg(c.nextMonth))
+                      .toText(),
+                  QStringLiteral("6201"));
+        EXPECT_EQ(rowsOf(QStringLiteral("pXA12"), QStringLiteral("Cod_Unit=1")), 1);
+        EXPECT_EQ(rowsOf(QStringLiteral("pXA2"), QStringLiteral("Cod_Unit=1")), 1);
         QStringList expected{QStringLiteral("SP_AducereDateNou(1,%1,%2)").arg(c.nextYear).arg(c.nextMonth)};
         if (c.nextMonth == 1) expected << QStringLiteral("SP_CalculConcediuAnual(1,%1)").arg(c.nextYear);
         EXPECT_EQ(calls.join(' ').toStdString(), expected.join(' ').toStdString());

@@ -146,6 +146,52 @@ TEST_F(DaSalRules, WorkingTimeNormAndGroup) {
     }
 }
 
+// A person added to the month from the salary window starts with the unit's days of
+// annual leave for the year (the law's 20 at least, Labour Code art. 145; the days of
+// the unit's one leave table at no seniority when it has one), prorated over the
+// calendar days from his hire to the end of the year and rounded up, in his favour.
+// 2024 has 366 days; from 15 May to 31 December are 17+30+31+31+30+31+30+31 = 231.
+TEST_F(DaSalRules, AHireStartsWithTheUnitsLeaveDaysProratedOverTheRestOfHisYear) {
+    struct Case {
+        int tables;
+        corvalt::Value table;
+        const char* hired;  // nullptr: no hire date
+        int days;
+    };
+    const Case cases[] = {
+        {0, {}, "2020-03-01", 20},                          // hired before the year: the whole year
+        {0, {}, nullptr, 20},                               // no hire date: the whole year
+        {0, {}, "2024-01-01", 20},                          // 20 x 366 / 366
+        {0, {}, "2024-05-15", 13},                          // 20 x 231 / 366 = 12.62 -> 13
+        {0, {}, "2024-12-31", 1},                           // 20 x 1 / 366 = 0.05 -> 1
+        {1, tranches({{0, 4, 25}, {5, 99, 28}}), "2024-05-15", 16},  // 25 x 231 / 366 = 15.78 -> 16
+        {1, tranches({{0, 99, 18}}), "2023-06-01", 20},     // a table under the law: the law's 20
+        {2, {}, "2024-05-15", 13},                          // several tables: the law's 20 until one is chosen
+    };
+    int marca = 60;
+    for (const Case& c : cases) {
+        ++marca;
+        SCOPED_TRACE(std::to_string(c.tables) + " " + (c.hired ? c.hired : "-"));
+        GCf_NrTConc = corvalt::Value(int32_t(c.tables));
+        GCf_TranseC.clear();
+        if (c.tables == 1) GCf_TranseC = {c.table};
+        if (c.tables == 2) GCf_TranseC = {tranches({{0, 99, 25}}), tranches({{0, 99, 30}})};
+        person(marca, QStringLiteral("Nou"), QStringLiteral("Angajat"));
+        if (c.hired) exec(QStringLiteral("UPDATE pPerson SET DataUnit='%1' WHERE Marca=%2").arg(QLatin1String(c.hired)).arg(marca));
+        open();
+        answers = {IDYES};
+        load(QString::number(marca));
+        ASSERT_EQ(window->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
+        EXPECT_EQ(stored(marca, QStringLiteral("zCon_NTot")).toInt32(), c.days);
+        EXPECT_EQ(text(QStringLiteral("DBtx_ZConc(0)")), QString::number(c.days));
+        window->close();
+        delete window.data();
+        QApplication::processEvents();
+    }
+    GCf_NrTConc = corvalt::Value(int32_t(0));
+    GCf_TranseC.clear();
+}
+
 TEST_F(DaSalRules, LeaveDaysComeFromTheChosenTrancheTable) {
     GCf_CuVechSpor = corvalt::Value(int32_t(1));
     GCf_TranseC = {tranches({{0, 4, 20}, {5, 99, 22}}), tranches({{0, 99, 25}})};

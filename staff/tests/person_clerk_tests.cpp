@@ -111,6 +111,51 @@ TEST_F(PersonClerk, AHireTypedWithTheKeysIsSavedAndModifiedWithF6) {
     window->grab().save(QDir::temp().filePath(QStringLiteral("dapers_clerk_saved.png")));
 }
 
+// F8 in a unit that proposes no number (the clerk types it), then F9 with the number
+// left empty or typed as 0: one box that says what to type, with the next free number
+// put into the box; nothing written. The fixture's persons are 1 to 4, the test adds
+// 12 and the vacancy 950 (above the threshold 900): the next free number is
+// max(numbers up to 900) + 1 = 13. F9 again saves the hire under 13.
+TEST_F(PersonClerk, AHireWithoutANumberIsToldWhatToTypeInOneBox) {
+    person(12, QStringLiteral("Dinu"), QStringLiteral("Ana"));
+    person(950, QStringLiteral("- POST -"), QStringLiteral("- VACANT -"));
+    GCf_IncMarcaAut = 0;
+    struct Case {
+        const char* typed;
+        const char* first;
+    };
+    const Case cases[] = {{"", "Marca nu este completata ..."}, {"0", "Marca 0 nu este valida ..."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        open();
+        press(Qt::Key_F8);
+        ASSERT_EQ(window->mode(), staff::frmC_DaPers::Adding);
+        EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QString());
+        fillValid(QLatin1String(c.typed));
+        host.clear();
+        press(Qt::Key_F9);
+        ASSERT_EQ(host.boxes.size(), 1u) << shownBoxes();  // today: three boxes, the last "Eroare neasteptata"
+        EXPECT_EQ(host.boxes[0].text, QLatin1String(c.first) + QStringLiteral("\r\r") +
+                                          QStringLiteral("A fost propusa urmatoarea marca libera: 13 ; apasati F9 "
+                                                         "pentru a o valida sau tastati alta marca."));
+        EXPECT_EQ(window->mode(), staff::frmC_DaPers::Adding);
+        EXPECT_EQ(text(QStringLiteral("DBtx_Marca")), QStringLiteral("13"));
+        EXPECT_EQ(focused(), QStringLiteral("DBtx_Marca"));
+        EXPECT_EQ(count(QStringLiteral("pPerson WHERE Marca=0 OR Marca=13")), 0);
+        window->close();
+        delete window.data();
+        QApplication::processEvents();
+    }
+    open();
+    press(Qt::Key_F8);
+    fillValid(QString());
+    press(Qt::Key_F9);
+    host.clear();
+    press(Qt::Key_F9);
+    EXPECT_EQ(window->mode(), staff::frmC_DaPers::Shown) << shownBoxes();
+    EXPECT_EQ(column(13, QStringLiteral("Nume")).toText(), QStringLiteral("Marin"));
+}
+
 }  // namespace
 }  // namespace staff_test
 

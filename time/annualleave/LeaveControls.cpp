@@ -1,6 +1,8 @@
 #include "time/annualleave/LeaveControls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +27,35 @@ void focusNext(QWidget* window) {
             return;
         }
 }
+
+// Enter and Tab in the employee number, taken before the window's own key preview
+// (which moves Enter on to the next box and, with every other box disabled until an
+// employee is shown, leaves the number where it was): installed on the application
+// after the window's, so it sees the key first.
+class EmployeeNumberLoad : public QObject {
+public:
+    EmployeeNumberLoad(fernholt::DBTextBox* box, std::function<void()> load)
+        : QObject(box), box_(box), load_(std::move(load)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !box_ || !box_->isEnabled()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab) return false;
+        if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return false;
+        if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)) return false;
+        QWidget* focus = QApplication::focusWidget();
+        // The key reaches the filter once per receiver: taken at the box that has the focus.
+        if (!focus || watched != focus || (focus != box_ && !box_->isAncestorOf(focus))) return false;
+        load_();
+        CommonObjPropHnd::SelectAllText(box_->getTextBox());
+        return true;
+    }
+
+private:
+    QPointer<fernholt::DBTextBox> box_;
+    std::function<void()> load_;
+};
 
 }  // namespace
 
@@ -57,6 +88,10 @@ void EmployeeNumberKeys(QWidget* window, fernholt::DBTextBox* box, std::function
             }
         },
         Qt::DirectConnection);
+}
+
+void EmployeeNumberLoads(fernholt::DBTextBox* box, std::function<void()> load) {
+    new EmployeeNumberLoad(box, std::move(load));
 }
 
 bool EmployeeAllowed(int32_t marca) {

@@ -143,6 +143,7 @@ void frmC_CalcAvaCon::buildControls() {
     for (auto* b : DBtx_ZileCO) FieldKeys(this, b, false);
     for (auto* b : DBtx_prClc) FieldKeys(this, b, false);
     EmployeeNumberKeys(this, DBtx_Marca, [this] { LoadMarca(); });
+    EmployeeNumberLoads(DBtx_Marca, [this] { LoadMarca(); });
     connect(DBtx_Marca, &fernholt::DBTextBox::Change, this, [this] {
         if (mode_ != 0) return;
         clear();

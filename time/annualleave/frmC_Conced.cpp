@@ -126,6 +126,7 @@ void frmC_Conced::buildControls() {
     for (auto* b : ui_.DBtx_BzCo) FieldKeys(this, b, false, [] { return GCf_InRon != 0; });
     for (auto* b : ui_.DBtx_Ore) FieldKeys(this, b, false);
     EmployeeNumberKeys(this, ui_.DBtx_Marca, [this] { LoadMarca(); });
+    EmployeeNumberLoads(ui_.DBtx_Marca, [this] { LoadMarca(); });
     connect(ui_.DBtx_Marca, &fernholt::DBTextBox::Change, this, [this] {
         if (mode_ == -1 || !ui_.DBtx_Marca->isEnabled()) return;
         wfZorvexInterface::SetTextLCD(QString());

@@ -26,6 +26,7 @@
 #include "time/annualleave/LeaveControls.h"
 #include "time/daily/mod_PontZiCaLun.h"
 #include "time/edition252/frmC_PonDetX.h"
+#include "time/monthly/CertificateHours.h"
 #include "time/sickleave/CertificateBars.h"
 #include "time/sickleave/CertificatePanel.h"
 #include "time/sickleave/CertificateSave.h"
@@ -725,12 +726,14 @@ void frmC_FB::DelFB() {
             DBgr_FB->setRedraw(true);
             return;
         }
+        const timemonthly::CertificateHours worked(fb.Marca);
         if (!mod_FB::DeleteCertificate(fb.Id_FB, totals, &error)) {
             DBgr_FB->setRedraw(true);
             fail(error);
             return;
         }
         try {
+            worked.Apply();
             save.Commit();
         } catch (const corvalt::Error& e) {
             DBgr_FB->setRedraw(true);
@@ -861,7 +864,9 @@ bool frmC_FB::salveazaFB() {
         const QString totals = ModSQLs::UpdCorvaltFB();
         if (totals.isEmpty())
             throw corvalt::Error(5, QStringLiteral("ValidFB"), QStringLiteral("UpdCorvaltFB"));
+        const timemonthly::CertificateHours worked(fb.Marca);
         DBConn->Execute(totals);
+        worked.Apply();
         mod_FB::WriteTimesheetCodes(fb, rcsCaLun_);
         save.Commit();
     } catch (const corvalt::Error& e) {

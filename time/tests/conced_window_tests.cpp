@@ -456,6 +456,31 @@ TEST_F(ConcedOpenerTest, SecondRequestClosesInBrowseModeAndComesForwardWhileEdit
     EXPECT_EQ(w->WindowMode(), 2);
 }
 
+// The employee number typed from the menu's window and left by Enter or by Tab loads
+// him, as in the other employee windows; an empty box left by Tab loads nobody.
+TEST_F(ConcedOpenerTest, EnterOrTabOnTheEmployeeNumberLoadsHim) {
+    exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='POPESCU ION'") + where(kMarcaPopescu));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab}) {
+        SCOPED_TRACE(int(key));
+        QPointer<frmC_Conced> w = run();
+        ASSERT_TRUE(w);
+        QApplication::setActiveWindow(w);
+        auto* marca = w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"));
+        // The keys go where the window put the focus at its opening.
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor, marca->getTextBox()) << editor->objectName().toStdString();
+        QTest::keyClicks(editor, QString::number(kMarcaPopescu));
+        QTest::keyClick(editor, key);
+        QApplication::processEvents();
+        EXPECT_EQ(w->WindowMode(), 0);
+        EXPECT_EQ(marca->Text(), QString::number(kMarcaPopescu));
+        EXPECT_EQ(w->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Nume"))->Text(), QStringLiteral("POPESCU ION"));
+        delete w.data();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(ConcedOpenerTest, WithoutMenuContextTheRightIsAskedOnTheWindowsIdentifier) {
     for (int rights : {2, 6}) {
         zhost->data()->SetRights(zhost->user().account, QStringLiteral("idConced"), rights);

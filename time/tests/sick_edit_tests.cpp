@@ -490,6 +490,64 @@ TEST_F(SickEditTest, SavedCertificateJoinsTheGridAndTheTotals) {
 // first day "06/05/2024" and the last "10/05/2024" (the window's figures share one
 // width, so "11/12/2026" takes as much), which the 1100 twips of the columns cut in
 // the grid's font; the caption of each column whole as well.
+// A certificate saved takes its working days out of the worked hours of the month, so
+// that the timesheet shows no more than his days and the run pays no day twice; what
+// the clerk took out already is not taken out again; modified to fewer days, or
+// deleted, it gives them back. May 2024 has 23 working days, 8 hours a day: his days
+// are 23 x 8 = 184 hours. The certificate of 6-10 May holds 5 working days (3 paid by
+// the employer, 2 by the fund), 5 x 8 = 40 hours.
+TEST_F(SickEditTest, ASavedCertificateTakesItsDaysOutOfTheWorkedHours) {
+    struct Case {
+        int before;  // the worked hours when the certificate is saved
+        int saved;   // after the save: 184 + 40 timed, the 40 beyond his days taken out
+    };
+    const Case cases[] = {
+        {184, 144},  // the whole month worked: 184 - 40
+        {144, 144},  // the clerk lowered them by hand first: 144 + 40 = 184, nothing beyond
+        {168, 144},  // two days lowered by hand: 168 + 40 - 184 = 24 beyond, 168 - 24
+        {20, 20},    // hours of a few days only: 20 + 40 is under 184, nothing beyond his days
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, ZLipsa=0, OreEfLuc=%1, ZB_LNp=0, ZB_Uni=0, ZB_CAS=0")
+                 .arg(c.before) +
+             where(kMarcaPopescu));
+        start();
+        press(Qt::Key_F9);
+        ASSERT_TRUE(host.boxes.empty()) << hostBoxesText();
+        ASSERT_EQ(window->MyActions(), 0);
+        EXPECT_EQ(stored(QStringLiteral("OreEfLuc")).toInt(), c.saved);
+        delete window.data();
+        QApplication::processEvents();
+    }
+    // From the whole month: saved (144), modified to 3 days (2 given back: 144 + 16 =
+    // 160), deleted (the 3 given back: 160 + 24 = 184).
+    exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca=1"));
+    exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, ZLipsa=0, OreEfLuc=184, ZB_LNp=0, ZB_Uni=0, ZB_CAS=0") +
+         where(kMarcaPopescu));
+    start();
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+    EXPECT_EQ(stored(QStringLiteral("OreEfLuc")).toInt(), 144);
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    press(Qt::Key_F6);
+    ASSERT_EQ(window->MyActions(), 2);
+    box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("0"));
+    host.clear();
+    press(Qt::Key_F9);
+    ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+    EXPECT_EQ(stored(QStringLiteral("zB_Uni")).toInt() + stored(QStringLiteral("zB_CAS")).toInt(), 3);
+    EXPECT_EQ(stored(QStringLiteral("OreEfLuc")).toInt(), 160);
+    focusGrid();
+    window->RcsFB()->MoveFirst();
+    boxes.yes = {true, true};
+    press(Qt::Key_F5);
+    EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 0);
+    EXPECT_EQ(stored(QStringLiteral("OreEfLuc")).toInt(), 184);
+}
+
 TEST_F(SickEditTest, SavedCertificatesRowShowsEveryTextWhole) {
     start();
     press(Qt::Key_F9);
