@@ -399,6 +399,11 @@ protected:
                QStringLiteral("\r\r") +
                QStringLiteral("Salvati numai ce ati modificat? Ceilalti parametri raman cum sunt acum.");
     }
+    // The box as the answerer reads it: its labels, the icon's empty one first.
+    static bool asks(const QString& box) {
+        return box.split(QLatin1Char('|')).contains(question()) ||
+               box.split(QLatin1Char('|')).contains(QString(question()).replace(QStringLiteral("\r"), QStringLiteral("\n")));
+    }
 };
 
 // The window opened after the other program saved the employee's CAS 25 -> 26 shows
@@ -441,7 +446,7 @@ TEST_F(CfgPLTwoProgramsTest, ASaveAfterAnotherProgramsSaveWritesOnlyWhatTheClerk
             BoxAnswerer answers({c.answer});
             press(Qt::Key_F9);
             ASSERT_EQ(answers.texts.size(), 1) << answers.texts.join(QStringLiteral(" / ")).toStdString();
-            EXPECT_TRUE(answers.last().startsWith(question())) << answers.last().toStdString();
+            EXPECT_TRUE(asks(answers.last())) << answers.last().toStdString();
         }
         EXPECT_EQ(window->mode(), c.mode);
         EXPECT_EQ(month("C_CASin").toDouble(), 26.0);
