@@ -321,9 +321,10 @@ QString sqlValue(const Value& v) {
 
 }  // namespace
 
-QString UpdateCfgLunaSql(const Entered& values) {
+QString UpdateCfgLunaSql(const Entered& values, const QStringList& only) {
     QStringList sets;
     for (const QString& column : WriteOrder()) {
+        if (!only.isEmpty() && !only.contains(column, Qt::CaseInsensitive)) continue;
         const auto it = values.constFind(column);
         if (it == values.constEnd())
             throw corvalt::Error(5, QStringLiteral("frm_CfgPl::ValCfgPl"),
@@ -401,38 +402,154 @@ void ApplyToGlobals(const Entered& values) {
     applyConverted(convertAll(values), values);
 }
 
+shell::RowImage ReadMonthRow() {
+    return shell::ReadRow(DBUtils::MonthTable(QStringLiteral("CfgLuna")), DBUtils::MonthWhere());
+}
+
+Entered EnteredOf(const shell::RowImage& row) {
+    Entered values;
+    if (row.empty()) {
+        for (const Param& p : Params()) values.insert(QLatin1String(p.column), p.get());
+        values.insert(QStringLiteral("OrdineaAlteDed"), Value(GCf_OrdineaAlteDed));
+        values.insert(QStringLiteral("AlteDedInNumerar"), Value(GCf_AlteDedInNumerar));
+        values.insert(QStringLiteral("AlteDedInAvans"), Value(GCf_AlteDedInAvans));
+        return values;
+    }
+    for (const QString& column : WriteOrder()) {
+        const auto it = row.find(column.toLower());
+        values.insert(column, it == row.end() ? Value::null() : it->second);
+    }
+    return values;
+}
+
+QStringList EditedColumns(const Entered& shown, const Entered& now) {
+    QStringList edited;
+    for (const QString& column : WriteOrder())
+        if (!shell::SameValue(shown.value(column), now.value(column))) edited << column;
+    return edited;
+}
+
+QString ChangedSinceShownText() {
+    return QStringLiteral("Parametrii lunii %1 au fost modificati de la afisare (de alt utilizator).")
+               .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."))) +
+           QStringLiteral("\r\r") +
+           QStringLiteral("Salvati numai ce ati modificat? Ceilalti parametri raman cum sunt acum.");
+}
+
+namespace {
+
+// Inside the save's transaction, the month's lock for the rest of the save: no payroll
+// run begins before its commit. A run that holds the month refuses the save, named (it
+// computes with the parameters as stored at its start); the export, which reads one
+// snapshot, lets it in without it. Empty when the save goes on; `holding` when the
+// lock is this save's to let go.
+QString holdAgainstRun(stravon::DBConnection& conn, bool* holding) {
+    if (InArh) return QString();
+    const int32_t space = shell::MonthLockSpace(CCod_Unit), key = shell::MonthLockKey(GCf_A_s, GCf_L_s);
+    if (conn.TryHoldLock(space, key)) {
+        *holding = true;
+        return QString();
+    }
+    const shell::MonthHolderRow holder = shell::ReadMonthHolder(conn, CCod_Unit, GCf_A_s, GCf_L_s);
+    if (holder.work == shell::kDoorOpenToReader) return QString();
+    return shell::MonthHeldText(CCod_Unit, GCf_A_s, GCf_L_s, holder);
+}
+
+// The parameters' columns of a row as lower-case names, as a row image keys them.
+const QStringList& watchedColumns() {
+    static const QStringList columns = [] {
+        QStringList c;
+        for (const QString& column : WriteOrder()) c << column.toLower();
+        return c;
+    }();
+    return columns;
+}
+
+}  // namespace
+
 bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zileNorm, int* errNumber,
-                     QString* errDescription, QString* refused) {
-    bool open = false;
+                     QString* errDescription, QString* refused, MonthWatch* watch) {
+    bool open = false, holding = false;
+    const auto letGo = [&conn, &holding] {
+        if (!holding) return;
+        holding = false;
+        try {
+            conn.LetGoLock(shell::MonthLockSpace(CCod_Unit), shell::MonthLockKey(GCf_A_s, GCf_L_s));
+        } catch (const corvalt::Error&) {
+        }
+    };
+    const QString table = DBUtils::MonthTable(QStringLiteral("CfgLuna"));
+    // A statement that meets no row of the month wrote nothing: the save failed.
+    const auto noRow = [](const QString& name) {
+        return corvalt::Error(5, QStringLiteral("frm_CfgPl::ValCfgPl"),
+                              QStringLiteral("Luna %1 nu are randul ei in %2: nu s-a salvat nimic")
+                                  .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")))
+                                  .arg(name));
+    };
     try {
         // Composed first: a value that cannot be written fails before anything is.
-        const QString month = UpdateCfgLunaSql(values);
+        QString month = UpdateCfgLunaSql(values);
         const QString vouchers = UpdateNrTicMasaSql(zileNorm);
         const std::vector<Value> converted = convertAll(values);
-        // Through the month's door: a month held by a closing (or closed meanwhile)
-        // is refused at once and nothing is written.
-        const QString refusal = shell::BeginThroughMonthDoor();
-        if (!refusal.isEmpty()) {
+        if (watch) {
+            // Through the month's door with the row watched as the window showed it.
+            std::vector<shell::WatchedRow> rows(1);
+            rows[0].table = table;
+            rows[0].where = DBUtils::MonthWhere();
+            rows[0].read = watch->read;
+            const shell::SaveStart start = shell::BeginWatchedSave(rows, watch->ask, [](const shell::WatchedRow& r) {
+                for (const QString& column : shell::ChangedColumns(r.read, r.before))
+                    if (watchedColumns().contains(column)) return true;
+                return false;
+            });
+            if (start == shell::SaveStart::Declined) {
+                watch->declined = true;
+                return false;
+            }
+            open = true;
+            if (start == shell::SaveStart::Changed) {
+                // Over another program's save: only what the clerk changed.
+                watch->overOthers = true;
+                const QStringList edited = EditedColumns(watch->shown, values);
+                month = edited.isEmpty() ? QString() : UpdateCfgLunaSql(values, edited);
+            }
+        } else {
+            // Through the month's door: a month held by a closing (or closed meanwhile)
+            // is refused at once and nothing is written.
+            const QString refusal = shell::BeginThroughMonthDoor();
+            if (!refusal.isEmpty()) {
+                if (refused) *refused = refusal;
+                return false;
+            }
+            open = true;
+        }
+        if (const QString refusal = holdAgainstRun(conn, &holding); !refusal.isEmpty()) {
+            conn.RollbackTrans();
+            open = false;
             if (refused) *refused = refusal;
             return false;
         }
-        open = true;
-        // A statement that meets no row of the month wrote nothing: the save failed.
-        const auto write = [&conn](const QString& sql, const QString& table) {
+        const auto write = [&conn, &noRow](const QString& sql, const QString& name) {
             int32_t rows = 0;
             conn.Execute(sql, rows, 1);
-            if (rows < 1)
-                throw corvalt::Error(5, QStringLiteral("frm_CfgPl::ValCfgPl"),
-                                     QStringLiteral("Luna %1 nu are randul ei in %2: nu s-a salvat nimic")
-                                         .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")))
-                                         .arg(table));
+            if (rows < 1) throw noRow(name);
         };
-        write(month, DBUtils::MonthTable(QStringLiteral("CfgLuna")));
+        if (!month.isEmpty()) write(month, table);
         if (!vouchers.isEmpty()) write(vouchers, DBUtils::MonthTable(QStringLiteral("CfgExt")));
+        const shell::RowImage saved = ReadMonthRow();
+        if (saved.empty()) throw noRow(table);
         conn.CommitTrans();
         open = false;
-        // Only a committed save changes what the rest of the program reads.
-        applyConverted(converted, values);
+        letGo();
+        if (watch) watch->saved = saved;
+        // Only a committed save changes what the rest of the program reads: the row as
+        // saved (over another program's save, its parameters and the clerk's).
+        const Entered stored = EnteredOf(saved);
+        try {
+            applyConverted(convertAll(stored), stored);
+        } catch (const corvalt::Error&) {
+            applyConverted(converted, values);
+        }
         return true;
     } catch (const corvalt::Error& e) {
         if (open) {
@@ -441,6 +558,7 @@ bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zil
             } catch (const corvalt::Error&) {
             }
         }
+        letGo();
         if (errNumber) *errNumber = e.number();
         if (errDescription) *errDescription = e.description();
         return false;

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "platform/value/Value.h"
+#include "shell/SavedRows.h"
 
 namespace stravon {
 class DBConnection;
@@ -84,8 +86,32 @@ QString OrderText(const QStringList& digits);
 // A flag text of ten "0"/"1" characters.
 QString FlagText(const std::vector<bool>& flags);
 
-// UPDATE of p[Arh]CfgLuna for the month context with every column of WriteOrder.
-QString UpdateCfgLunaSql(const Entered& values);
+// UPDATE of p[Arh]CfgLuna for the month context with every column of WriteOrder, or
+// only those of `only` (in WriteOrder's order) when it names any.
+QString UpdateCfgLunaSql(const Entered& values, const QStringList& only = {});
+
+// The month's row of p[Arh]CfgLuna as stored now, on DBConn; empty when it has none.
+shell::RowImage ReadMonthRow();
+// The values of a stored row by column of WriteOrder (NULL for a column it lacks); of
+// the program-wide values when the row is empty (a month without its row).
+Entered EnteredOf(const shell::RowImage& row);
+// The columns of WriteOrder whose value in `now` differs from that in `shown`.
+QStringList EditedColumns(const Entered& shown, const Entered& now);
+// The question of a save over the month's row changed by another program since the
+// window showed it.
+QString ChangedSinceShownText();
+
+// A save that watches the month's row: the window's boxes as shown and the row they
+// were filled from; the question asked when the row's parameters changed since.
+struct MonthWatch {
+    Entered shown;
+    shell::RowImage read;
+    std::function<bool()> ask;
+    bool declined = false;      // out: the clerk kept off, or the door refused (told)
+    bool overOthers = false;    // out: saved over another program's change: only the
+                                // clerk's columns written
+    shell::RowImage saved;      // out: the row as the save left it
+};
 // The month's voucher count in p[Arh]CfgExt, or an empty text when the vouchers
 // are not counted from the working days.
 QString UpdateNrTicMasaSql(int zileNorm);
@@ -97,11 +123,15 @@ void ApplyToGlobals(const Entered& values);
 
 // Writes the month row (and the voucher count) in one transaction through the
 // month's door (shell::BeginThroughMonthDoor; `conn` is DBConn), and only after the
-// commit refreshes the program-wide values; on a failure nothing in memory changes
-// and `error` gets "<number> - <description>" parts, a statement that met no row of
-// the month being one. Refused by the door: false, nothing written, the refusal in
-// `refused`.
+// commit refreshes the program-wide values (from the row as saved); on a failure
+// nothing in memory changes and `error` gets "<number> - <description>" parts, a
+// statement that met no row of the month being one. Refused by the door, or while a
+// payroll run holds the month (the run computes with the parameters as stored at its
+// start: a save now would be in neither this run nor its figures): false, nothing
+// written, the refusal in `refused`. With `watch`, the row is watched as the window
+// showed it: changed by another program since, the clerk is asked (watch->ask), and
+// saving anyway writes only the columns he changed.
 bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zileNorm, int* errNumber,
-                     QString* errDescription, QString* refused = nullptr);
+                     QString* errDescription, QString* refused = nullptr, MonthWatch* watch = nullptr);
 
 }  // namespace corvalt::setup::cfgpl

@@ -22,6 +22,7 @@
 #include "setup/CfgControls.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/SavedRows.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -354,9 +355,13 @@ void frmC_CfgPL::colours() {
 
 void frmC_CfgPL::fill() {
     loading_ = true;
+    // The row as stored now, not the values this program loaded at its start: another
+    // program may have saved the month's parameters since.
+    read_ = cfgpl::ReadMonthRow();
+    const cfgpl::Entered stored = cfgpl::EnteredOf(read_);
     for (auto it = params_.constBegin(); it != params_.constEnd(); ++it) {
         const Param& p = *it.value();
-        const Value v = p.get();
+        const Value v = stored.value(QLatin1String(p.column));
         const bool none = v.isNull() || v.isEmpty();
         switch (p.kind) {
             case Kind::Number:
@@ -364,7 +369,7 @@ void frmC_CfgPL::fill() {
                 controls::SetText(it.key(), numberText(it.key(), none ? 0.0 : v.toDouble(), p.decimals));
                 break;
             case Kind::Text:
-                controls::SetText(it.key(), v.toText());
+                controls::SetText(it.key(), none ? QString() : v.toText());
                 break;
             case Kind::Combo:
                 controls::SetCode(it.key(), none ? -1 : int(v.toDouble()));
@@ -374,14 +379,23 @@ void frmC_CfgPL::fill() {
                 break;
         }
     }
-    for (size_t k = 0; k < orderBoxes_.size(); ++k)
-        orderBoxes_[k]->setText(GCf_OrdineaAlteDed.mid(int(k), 1));
+    const auto textOf = [&stored](const char* column) {
+        const Value v = stored.value(QLatin1String(column));
+        return v.isNull() || v.isEmpty() ? QString() : v.toText();
+    };
+    const QString order = textOf("OrdineaAlteDed"), brut = textOf("AlteDedInNumerar"),
+                  avans = textOf("AlteDedInAvans");
+    for (size_t k = 0; k < orderBoxes_.size(); ++k) orderBoxes_[k]->setText(order.mid(int(k), 1));
     auto flag = [](const QString& s, size_t k) { return int(k) < s.size() && s[int(k)].digitValue() > 0; };
     for (size_t k = 0; k < brut_.size(); ++k) {
-        brut_[k]->setValue(flag(GCf_AlteDedInNumerar, k) ? 1 : 0);
-        avans_[k]->setValue(flag(GCf_AlteDedInAvans, k) ? 1 : 0);
+        brut_[k]->setValue(flag(brut, k) ? 1 : 0);
+        avans_[k]->setValue(flag(avans, k) ? 1 : 0);
     }
     DBck_RON->setValue(GCf_InRon != 0 ? 1 : 0);
+    shown_.clear();
+    int number = 0;
+    QString description;
+    if (!entered(&shown_, &number, &description)) shown_.clear();
     loading_ = false;
 }
 
@@ -501,12 +515,21 @@ bool frmC_CfgPL::ValCfgPl() {
     if (ok) {
         const int zileNorm = int(values.value(QStringLiteral("ZiNorm")).toDouble());
         QString refused;
-        ok = cfgpl::SaveMonthParams(*DBConn, values, zileNorm, &number, &description, &refused);
+        cfgpl::MonthWatch watch;
+        watch.shown = shown_;
+        watch.read = read_;
+        watch.ask = [] {
+            return wfCommon::MsgBoxEx(cfgpl::ChangedSinceShownText(), QString(), shell::kSaveAnywayButtons, kTitle,
+                                      0) == 6;
+        };
+        ok = cfgpl::SaveMonthParams(*DBConn, values, zileNorm, &number, &description, &refused, &watch);
         if (!refused.isEmpty()) {
             // The window stays in editing with what was typed.
             shell::TellDoorRefusal(refused, kTitle);
             return false;
         }
+        // Kept off (or refused by the door, told): still editing what was typed.
+        if (watch.declined) return false;
     }
     if (!ok) {
         const QString detail = description + QStringLiteral("] - ") + QString::number(number);
@@ -515,6 +538,8 @@ bool frmC_CfgPL::ValCfgPl() {
         return false;
     }
     leaveEdit();
+    // Shown again from the row as saved: over another program's save, its values too.
+    fill();
     return true;
 }
 

@@ -66,6 +66,8 @@ private:
     void viewSet();
     void editSet();
     void colours();
+    // The boxes from the month's row as stored now (read_), and what they then hold
+    // (shown_): a save watches the row from there.
     void fill();
     void AccDPl(bool enable);
     void enterEdit();
@@ -77,6 +79,8 @@ private:
     Mode mode_ = Viewing;
     bool group2_ = false;
     bool loading_ = false;
+    shell::RowImage read_;
+    cfgpl::Entered shown_;
     int period_ = 0;                    // year * 12 + month
     QMap<QString, QWidget*> controls_;  // by column
     QMap<QWidget*, const cfgpl::Param*> params_;

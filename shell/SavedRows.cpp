@@ -10,17 +10,34 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/modGenerals.h"
+#include "platform/value/Error.h"
 
 namespace corvalt::shell {
 
 namespace {
 
-bool same(const corvalt::Value& a, const corvalt::Value& b) {
-    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
-    return a.toInvariantString() == b.toInvariantString();
+// NULL, '' and a text of blanks are one empty value: a column read NULL and
+// written '' (a box left empty) is no change.
+bool empty(const corvalt::Value& v) {
+    return v.isNull() || v.isEmpty() || (v.isString() && v.toText().trimmed().isEmpty());
 }
 
 }  // namespace
+
+bool SameValue(const corvalt::Value& a, const corvalt::Value& b) {
+    if (empty(a) || empty(b)) return empty(a) == empty(b);
+    return a.toInvariantString() == b.toInvariantString();
+}
+
+void ExpectWritten(int32_t affected, const QString& what, const QString& table) {
+    if (affected > 0) return;
+    throw corvalt::Error(kNothingSaved, QStringLiteral("SavedRows::ExpectWritten"), NothingSavedText(what, table));
+}
+
+QString NothingSavedText(const QString& what, const QString& table) {
+    return what + QStringLiteral(" lipseste din ") + table + QStringLiteral(", nu s-a salvat nimic");
+}
 
 RowImage ImageOf(stravon::DBRecordset& rs) {
     RowImage row;
@@ -50,7 +67,7 @@ QStringList ChangedColumns(const RowImage& read, const RowImage& now) {
     QStringList changed;
     for (const auto& [column, value] : now) {
         const auto it = read.find(column);
-        if (it != read.end() && !same(it->second, value)) changed << column;
+        if (it != read.end() && !SameValue(it->second, value)) changed << column;
     }
     return changed;
 }
@@ -62,7 +79,7 @@ QStringList KeepOthers(const QString& table, const QString& where, const RowImag
     std::vector<corvalt::Value> values;
     for (const QString& column : ChangedColumns(before, written)) {
         const auto wasRead = read.find(column);
-        const bool edited = wasRead == read.end() || !same(wasRead->second, written.at(column));
+        const bool edited = wasRead == read.end() || !SameValue(wasRead->second, written.at(column));
         if (edited && !computed.contains(column, Qt::CaseInsensitive)) continue;
         back << column;
         values.push_back(before.at(column));
@@ -87,6 +104,9 @@ WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& compu
     WatchedRow row;
     row.table = DBUtils::MonthTable(name);
     row.where = MonthRowWhere(marca);
+    row.what = QStringLiteral("Randul lunii %1 al marcii %2")
+                   .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")))
+                   .arg(marca);
     row.computed = computed;
     return row;
 }
@@ -131,6 +151,8 @@ void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start) {
     for (WatchedRow& r : rows) {
         if (start == SaveStart::Changed) KeepOthers(r.table, r.where, r.read, r.before, r.computed);
         r.saved = ReadRow(r.table, r.where);
+        // The window's statements met no row: nothing of the save is told saved.
+        if (r.saved.empty()) ExpectWritten(0, r.what.isEmpty() ? QStringLiteral("Randul") : r.what, r.table);
     }
 }
 

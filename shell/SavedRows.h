@@ -28,6 +28,19 @@ RowImage ImageOf(stravon::DBRecordset& rs);
 // Inside the open transaction: the row's write lock taken (a run storing it waits for
 // the save's end, and the save for the run's commit), then the row as it now is.
 RowImage LockRow(const QString& table, const QString& where);
+// Whether two values of a column are the same value: NULL, '' and a text of blanks
+// are one empty value (a column read NULL and written '' is no change).
+bool SameValue(const corvalt::Value& a, const corvalt::Value& b);
+
+// The number of the error of a save whose statement met no row.
+inline constexpr int kNothingSaved = 3021;
+// "Randul lunii 05.2024 al marcii 12 lipseste din pCorvalt, nu s-a salvat nimic": `what`
+// the row, `table` where it is missing.
+QString NothingSavedText(const QString& what, const QString& table);
+// A save's statement that met no row (`affected` 0) raises kNothingSaved with
+// NothingSavedText: the save is rolled back, never told saved.
+void ExpectWritten(int32_t affected, const QString& what, const QString& table);
+
 // The columns of `now` whose values differ from `read` (a column `read` lacks is
 // passed over).
 QStringList ChangedColumns(const RowImage& read, const RowImage& now);
@@ -48,6 +61,7 @@ struct WatchedRow {
     QString table;  // as DBUtils::MonthTable gives it
     QString where;  // " WHERE ..." of the employee's row
     QStringList computed;
+    QString what;     // the row as a save that finds it no more names it ("Randul lunii ...")
     RowImage read;    // as the window read it or last saved it; empty: never read
     RowImage before;  // as locked at the save's start
     RowImage saved;   // as the save leaves it, till its commit
@@ -82,7 +96,9 @@ SaveStart BeginWatchedSave(std::vector<WatchedRow>& rows, const std::function<bo
                            const std::function<bool(const WatchedRow&)>& changed = {});
 
 // After the window's statements: a save begun Changed leaves the rows as KeepOthers
-// does; each row's `saved` is the row as the save leaves it.
+// does; each row's `saved` is the row as the save leaves it. A row the save no longer
+// finds (the statements met none) raises kNothingSaved, the transaction left open for
+// the caller's rollback.
 void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start);
 // The save's commit; then what the window read is what it saved.
 void CommitWatchedSave(std::vector<WatchedRow>& rows);

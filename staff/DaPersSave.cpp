@@ -9,6 +9,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBStatement.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "shell/DBUtils.h"
 #include "shell/DailyTimesheetLink.h"
@@ -23,6 +24,7 @@
 #include "staff/ModSQLs.h"
 #include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
+#include "staff/SavedRows.h"
 
 namespace corvalt::staff {
 
@@ -33,6 +35,8 @@ namespace {
 
 const QString kFix = QStringLiteral("Va rugam sa corectati.");
 const QString kNone = QStringLiteral("0000/00/00");
+// The rows the question of a save over another clerk's names.
+const QString kWhatPerson = QStringLiteral("Datele personale");
 
 // A date box as the checks see it.
 struct DateBox {
@@ -290,21 +294,25 @@ bool DaPersSave::CheckPresenceDates(int32_t marca) const {
     return true;
 }
 
-bool DaPersSave::Write(int32_t marca, bool adding, const std::function<Value(const QString&)>& saved) const {
+bool DaPersSave::Write(int32_t marca, bool adding, const std::function<Value(const QString&)>& saved,
+                       bool* overOthers) const {
     const QString m = QString::number(marca);
     const auto statement = [](const QString& sql) {
         if (sql.isEmpty())
             throw corvalt::Error(5, QStringLiteral("ModSQLs"),
                                  QStringLiteral("Instructiunea nu a putut fi compusa"));
-        DBConn->Execute(sql);
+        int32_t affected = 0;
+        DBConn->Execute(sql, affected, 1);
+        return affected;
     };
     const QString what = adding ? QStringLiteral("adaugarea") : QStringLiteral("modificarea");
+    if (overOthers) *overOthers = false;
     bool begun = false;
     try {
-        // The employee's name goes into his month row too: through the month's door.
-        if (!shell::BeginMonthSave(kTitle)) return false;
-        begun = true;
         if (adding) {
+            // The employee's name goes into his month row too: through the month's door.
+            if (!shell::BeginMonthSave(kTitle)) return false;
+            begun = true;
             statement(ModSQLs::InsDaPer());
             // A new unit's month holds no fund until a list or a hire needs them: the
             // first hire takes the unit's county fund as every later one does.
@@ -314,13 +322,48 @@ bool DaPersSave::Write(int32_t marca, bool adding, const std::function<Value(con
             const QString fund = ModSQLs::UpdDaPerUnitHealthFund(marca);
             if (!fund.isEmpty()) statement(fund);
         } else {
-            statement(ModSQLs::UpdDaPer());
-            const bool renamed = boxes_.Text(QStringLiteral("DBtx_Nume(0)")).trimmed() !=
-                                     saved(QStringLiteral("Nume")).toText().trimmed() ||
-                                 boxes_.Text(QStringLiteral("DBtx_Nume(1)")).trimmed() !=
-                                     saved(QStringLiteral("Prenume")).toText().trimmed();
-            if (renamed) statement(ModSQLs::UpdCorvaltNumePren());
-            statement(ModSQLs::UpdCorvaltInd());
+            // The person's row watched as the window loaded it: another clerk's save
+            // since is asked about, and saving anyway writes only what this clerk
+            // changed. Through the month's door (his name goes into his month row too).
+            std::vector<WatchedRow> rows(1);
+            WatchedRow& person = rows.front();
+            person.table = QStringLiteral("pPerson");
+            person.where = QStringLiteral(" WHERE Cod_Unit=%1 AND Marca=%2").arg(CCod_Unit).arg(marca);
+            person.what = QStringLiteral("Marca ") + m;
+            for (const auto& [column, value] : ReadRow(person.table, person.where)) {
+                (void)value;
+                person.read[column] = saved(column);
+            }
+            const QString name = boxes_.Text(QStringLiteral("DBtx_Nume(0)")).trimmed() + QLatin1Char(' ') +
+                                 boxes_.Text(QStringLiteral("DBtx_Nume(1)")).trimmed();
+            const SaveStart start = BeginWatchedSave(rows, [&] {
+                return Host().messageBox(ChangedSinceRead(kWhatPerson, marca, name.trimmed()), kTitle,
+                                         kSaveAnywayButtons) == corvalt::host::IDYES;
+            });
+            if (start == SaveStart::Declined) return false;
+            begun = true;
+            ExpectWritten(statement(ModSQLs::UpdDaPer()), person.what, person.table);
+            EndWatchedSave(rows, start);
+            if (start == SaveStart::Changed) {
+                // The month row takes the names and the mark as the person's row now
+                // holds them: the two never disagree.
+                if (overOthers) *overOthers = true;
+                const auto text = [&person](const char* column) {
+                    const auto it = person.saved.find(QLatin1String(column).toString().toLower());
+                    return it == person.saved.end() || it->second.isNull() ? QString() : it->second.toText().trimmed();
+                };
+                stravon::DBStatement(DBConn, QStringLiteral("UPDATE pCorvalt SET Nume_Pren=?, Ind=?") +
+                                                 MonthRowWhere(marca))
+                    .Execute({Value((text("Nume") + QLatin1Char(' ') + text("Prenume")).left(30)),
+                              Value(text("Ind"))});
+            } else {
+                const bool renamed = boxes_.Text(QStringLiteral("DBtx_Nume(0)")).trimmed() !=
+                                         saved(QStringLiteral("Nume")).toText().trimmed() ||
+                                     boxes_.Text(QStringLiteral("DBtx_Nume(1)")).trimmed() !=
+                                         saved(QStringLiteral("Prenume")).toText().trimmed();
+                if (renamed) statement(ModSQLs::UpdCorvaltNumePren());
+                statement(ModSQLs::UpdCorvaltInd());
+            }
         }
     } catch (const corvalt::Error& e) {
         const QString line =

@@ -32,9 +32,13 @@ public:
     bool Validate(int32_t marca, bool vacant) const;
     bool CheckPresenceDates(int32_t marca) const;
     // The statements of the addition or modification in one month save, committed;
-    // `saved` gives a column of the row as it was loaded. False (after the boxes,
-    // undone) when a statement failed.
-    bool Write(int32_t marca, bool adding, const std::function<corvalt::Value(const QString&)>& saved) const;
+    // `saved` gives a column of the row as it was loaded: a modification over a row
+    // another clerk saved since is asked about, and saved anyway writes only what this
+    // clerk changed (`overOthers` then true: the window shows the row again). False
+    // (after the boxes, undone) when a statement failed, met no row, or the clerk kept
+    // off.
+    bool Write(int32_t marca, bool adding, const std::function<corvalt::Value(const QString&)>& saved,
+               bool* overOthers = nullptr) const;
     // The working days the employment leaves out of the working month, into pCorvalt.
     static void UpdZLipsa(int32_t marca, const corvalt::Value& dataUnit, const corvalt::Value& dataPlec);
     // The questions and refusals, then the removal: soft, for good, or a vacant post's

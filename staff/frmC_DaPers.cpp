@@ -935,9 +935,10 @@ void frmC_DaPers::ValDaPer(int32_t marca) {
     if (!ValidateFields()) return;
     if (was == Modifying && GCf_CuPontZi > 0 && !CheckPontZiDates()) return;
 
-    if (!save().Write(marca, was == Adding, [this](const QString& column) { return rowValue(column); }))
+    bool overOthers = false;
+    if (!save().Write(marca, was == Adding, [this](const QString& column) { return rowValue(column); }, &overOthers))
         return;
-    afterSave(marca, was);
+    afterSave(marca, was, overOthers);
 }
 
 Value frmC_DaPers::rowValue(const QString& column) const {
@@ -945,13 +946,14 @@ Value frmC_DaPers::rowValue(const QString& column) const {
     return row_->Fields()->Item(column)->Value();
 }
 
-void frmC_DaPers::afterSave(int32_t marca, Mode was) {
+void frmC_DaPers::afterSave(int32_t marca, Mode was, bool overOthers) {
     // The row read at loading now carries what was saved (read back with the names
     // of the trade and the work place).
     if (!loadRow(marca)) row_.reset();
     if (row_ && row_->Eof()) row_.reset();
     if (row_) {
-        if (was == Adding) RefreshValues(1);
+        // Saved over another clerk's save: the boxes show the row as it now is.
+        if (was == Adding || overOthers) RefreshValues(1);
         const Value unit = rowValue(QStringLiteral("DataUnit"));
         const Value plec = rowValue(QStringLiteral("DataPlec"));
         if (modGenerals::Val(GCf_ModCReal.isNull() ? QString() : GCf_ModCReal.toText()) == 252) {

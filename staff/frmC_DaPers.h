@@ -115,7 +115,7 @@ private:
     void showPhoto(int32_t marca);
     void clearPhoto();
     void runRezPer();
-    void afterSave(int32_t marca, Mode was);
+    void afterSave(int32_t marca, Mode was, bool overOthers = false);
     // The save and removal, on the window's boxes.
     DaPersSave save();
     int32_t typedMarca() const;

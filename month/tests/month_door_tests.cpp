@@ -327,6 +327,40 @@ TEST_F(MonthDoorTest, TheMonthsParametersAndTheDailyTimesheetAreRefusedWhileTheC
     EXPECT_EQ(count(QStringLiteral("pPontZi WHERE p2='10'")) + count(QStringLiteral("pArhPontZi WHERE p2='10'")), 0);
 }
 
+// While another program's payroll run holds May (paused between two of its groups),
+// the parent saves the month's parameters (the CAS for special conditions 33 -> 34):
+// refused at once naming the run, nothing written, the program's own values as they
+// were; the run then ends on the 33 the month's row still holds. Let in, the save
+// left a run computing on 33 while the row said 34, nobody told.
+TEST_F(MonthDoorTest, TheMonthsParametersAreRefusedWhileAPayrollRunHoldsTheMonth) {
+    exec(QStringLiteral("UPDATE pCfgLuna SET C_CAS1=33 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    GCf_C_CAS1 = corvalt::Value(33.0);
+    QProcess child;
+    QByteArray out;
+    startHolder(child, QStringLiteral("run:group:committed"));
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    int number = 0;
+    QString description, refused;
+    EXPECT_FALSE(setup::cfgpl::SaveMonthParams(*DBConn, monthParams(QStringLiteral("C_CAS1"), corvalt::Value(34.0)),
+                                               23, &number, &description, &refused))
+        << description.toStdString();
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: Recalcul salarii, statia ") +
+                                   QSysInfo::machineHostName() + QStringLiteral(", utilizatorul ") +
+                                   QString(corvalt::fixture::kUser) + QStringLiteral(", din ")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith(QStringLiteral("\r\nReluati operatia dupa ce aceasta se incheie.")));
+    EXPECT_FALSE(DBConn->InTransaction());
+    EXPECT_EQ(GCf_C_CAS1.toDouble(), 33.0);
+    EXPECT_EQ(cell(QStringLiteral("pCfgLuna"), QStringLiteral("C_CAS1"), 5, false).toDouble(), 33.0);
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT finished"))) << rest.toStdString();
+    // Once the run let go, the save goes in.
+    EXPECT_TRUE(setup::cfgpl::SaveMonthParams(*DBConn, monthParams(QStringLiteral("C_CAS1"), corvalt::Value(34.0)), 23,
+                                              &number, &description, &refused))
+        << description.toStdString();
+    EXPECT_EQ(cell(QStringLiteral("pCfgLuna"), QStringLiteral("C_CAS1"), 5, false).toDouble(), 34.0);
+}
+
 // A save that meets no row of the month wrote nothing: it is a failure, said, and
 // the program's own values stay as stored. The month's parameters without their row
 // of May; the daily timesheet of an employee without his row.

@@ -18,7 +18,9 @@
 #include "controls/bound/DBComboBox.h"
 #include "controls/text/TextNrFormat.h"
 #include "platform/value/Regional.h"
+#include "schema/testing/OtherProgram.h"
 #include "setup/CfgControls.h"
+#include "setup/CfgPLData.h"
 #include "setup/TrecRON.h"
 #include "setup/tests/SetupTestSupport.h"
 #include "shell/modInit.h"
@@ -213,7 +215,8 @@ TEST_F(CfgPLWindowTest, WithoutTheWriteRightF6ChangesNothing) {
 
 TEST_F(CfgPLWindowTest, F9WritesTheMonthRowAndThenTheProgramWideValues) {
     GCf_2023 = 1;                // the benefit table is edited too
-    GCf_C_CAS2 = Value(25.126);  // more decimals than the box shows
+    // More decimals than the box shows, in the row the window is filled from.
+    exec(QStringLiteral("UPDATE pCfgLuna SET C_CAS2=25.126 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
     open();
     press(Qt::Key_F6);
     ASSERT_EQ(window->mode(), setup::frmC_CfgPL::Editing);
@@ -367,6 +370,120 @@ TEST_F(CfgPLWindowTest, ARefusedSaveChangesNeitherTheDatabaseNorTheValues) {
     EXPECT_EQ(month("ZiNorm"), storedDays);
     EXPECT_EQ(GCf_ZiNorm, days);
     EXPECT_EQ(GCf_C_CAS1, cas);
+}
+
+// Two programs on one database: the other (this program again, as a child) saves the
+// month's row as "Parametrii lunii" stores it, one UPDATE of pCfgLuna committed, while
+// this program's window shows the month.
+const char* const kOtherDatabaseVar = "CORVALT_TEST_CFGPL_OTHER_DATABASE";
+const char* const kOtherStatementVar = "CORVALT_TEST_CFGPL_OTHER_STATEMENT";
+
+// The other program: skipped unless a test of this file started it.
+TEST(CfgPLOtherProgram, SavesTheMonthsRow) {
+    if (qEnvironmentVariableIsEmpty(kOtherDatabaseVar)) GTEST_SKIP() << "run by the tests of two programs only";
+    schema::fixture::StoreInParents(kOtherDatabaseVar, {qEnvironmentVariable(kOtherStatementVar)});
+}
+
+class CfgPLTwoProgramsTest : public CfgPLWindowTest {
+protected:
+    // The other program's save of `assignments` into May 2024's row of unit 1.
+    static void savedElsewhere(const QString& assignments) {
+        schema::fixture::StoreByOtherProgram(QStringLiteral("CfgPLOtherProgram.SavesTheMonthsRow"), kOtherDatabaseVar,
+                                             DBConn->ConnectionString(), kOtherStatementVar,
+                                             QStringLiteral("UPDATE pCfgLuna SET ") + assignments +
+                                                 QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    }
+    // The question of a save over the month's row another program changed since.
+    static QString question() {
+        return QStringLiteral("Parametrii lunii 05.2024 au fost modificati de la afisare (de alt utilizator).") +
+               QStringLiteral("\r\r") +
+               QStringLiteral("Salvati numai ce ati modificat? Ceilalti parametri raman cum sunt acum.");
+    }
+    // The box as the answerer reads it: its labels, the icon's empty one first.
+    static bool asks(const QString& box) {
+        return box.split(QLatin1Char('|')).contains(question()) ||
+               box.split(QLatin1Char('|')).contains(QString(question()).replace(QStringLiteral("\r"), QStringLiteral("\n")));
+    }
+};
+
+// The window opened after the other program saved the employee's CAS 25 -> 26 shows
+// the row's 26, not the 25 this program loaded at its start (the program-wide value
+// is left as loaded: only a save or the next work reads the month again).
+TEST_F(CfgPLTwoProgramsTest, TheWindowShowsTheRowAsStoredNotTheValuesLoadedAtTheStart) {
+    exec(QStringLiteral("UPDATE pCfgLuna SET C_CASin=25 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    GCf_C_CASin = Value(25.0);
+    savedElsewhere(QStringLiteral("C_CASin=26"));
+    if (HasFatalFailure()) return;
+    open();
+    EXPECT_EQ(text("TxFm_CASin"), QStringLiteral("26.00"));
+}
+
+// Both showed CAS 25 and a minimum wage of 3700. The other program saves CAS 26; this
+// clerk, who changed only the minimum wage (4000), saves after it and is asked.
+// Saved anyway: the minimum wage his 4000, the CAS the other's 26, in the row, in the
+// program-wide values and in the window shown again. Declined: nothing written, the
+// window still editing with what he typed. A save that followed the other's with no
+// question put CAS back to 25.
+TEST_F(CfgPLTwoProgramsTest, ASaveAfterAnotherProgramsSaveWritesOnlyWhatTheClerkChanged) {
+    struct Case {
+        const char* name;
+        Qt::Key answer;  // F9 "Da", F10 "Nu"
+        double salMin;   // stored after the save
+        setup::frmC_CfgPL::Mode mode;
+    };
+    for (const Case& c : {Case{"saved anyway", Qt::Key_F9, 4000, setup::frmC_CfgPL::Viewing},
+                          Case{"declined", Qt::Key_F10, 3700, setup::frmC_CfgPL::Editing}}) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE pCfgLuna SET C_CASin=25, SalMin=3700 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+        GCf_C_CASin = Value(25.0);
+        open();
+        ASSERT_EQ(text("TxFm_CASin"), QStringLiteral("25.00"));
+        press(Qt::Key_F6);
+        type("DBtx_SalMin", QStringLiteral("4000"));
+        savedElsewhere(QStringLiteral("C_CASin=26"));
+        if (HasFatalFailure()) return;
+        {
+            BoxAnswerer answers({c.answer});
+            press(Qt::Key_F9);
+            ASSERT_EQ(answers.texts.size(), 1) << answers.texts.join(QStringLiteral(" / ")).toStdString();
+            EXPECT_TRUE(asks(answers.last())) << answers.last().toStdString();
+        }
+        EXPECT_EQ(window->mode(), c.mode);
+        EXPECT_EQ(month("C_CASin").toDouble(), 26.0);
+        EXPECT_EQ(month("SalMin").toDouble(), c.salMin);
+        if (c.mode == setup::frmC_CfgPL::Viewing) {
+            EXPECT_EQ(GCf_C_CASin.toDouble(), 26.0);
+            EXPECT_EQ(text("TxFm_CASin"), QStringLiteral("26.00"));
+            EXPECT_EQ(text("DBtx_SalMin"), QStringLiteral("4000"));
+            // Shown again from the saved row: the next save asks nothing and keeps 26.
+            press(Qt::Key_F6);
+            type("DBtx_SalMin", QStringLiteral("4100"));
+            BoxAnswerer none;
+            press(Qt::Key_F9);
+            EXPECT_TRUE(none.texts.isEmpty()) << none.last().toStdString();
+            EXPECT_EQ(month("C_CASin").toDouble(), 26.0);
+            EXPECT_EQ(month("SalMin").toDouble(), 4100.0);
+        } else {
+            EXPECT_EQ(text("DBtx_SalMin"), QStringLiteral("4000"));
+            EXPECT_EQ(GCf_C_CASin.toDouble(), 25.0);
+        }
+    }
+}
+
+// The other program only wrote a parameter's empty text over its NULL (the gift
+// vouchers' name in lists): no parameter changed, no question.
+TEST_F(CfgPLTwoProgramsTest, AnEmptyTextWrittenOverANullIsNoChange) {
+    exec(QStringLiteral("UPDATE pCfgLuna SET DenListeTichetCadou=NULL WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+    open();
+    press(Qt::Key_F6);
+    type("DBtx_SalMin", QStringLiteral("4000"));
+    savedElsewhere(QStringLiteral("DenListeTichetCadou=''"));
+    if (HasFatalFailure()) return;
+    BoxAnswerer none;
+    press(Qt::Key_F9);
+    EXPECT_TRUE(none.texts.isEmpty()) << none.last().toStdString();
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPL::Viewing);
+    EXPECT_EQ(month("SalMin").toDouble(), 4000.0);
 }
 
 TEST_F(CfgPLWindowTest, EscAbandonsTheEditThenClosesTheWindow) {

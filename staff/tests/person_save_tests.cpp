@@ -172,6 +172,63 @@ TEST_F(PersonSave, ClientEditionRefreshesTheDailyRowsAfterASave) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT ZLipsa FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=1")).toInt32(), 7);
 }
 
+// Two clerks on Popescu Ion: both show him; another program (a session of its own)
+// saves his first name Vasile, in pPerson and in his month row's Nume_Pren, as this
+// window saves a rename; this clerk, who changed only his birthplace, saves after it
+// and is asked. Saved anyway: the first name stays Vasile in both tables (they agree),
+// the birthplace is his, and the window shows Vasile. Declined: nothing of his is
+// written. A save after the other's put Ion back into pPerson while pCorvalt kept
+// "Popescu Vasile".
+TEST_F(PersonSave, ASaveAfterAnotherClerksRenameKeepsTheNameInBothTables) {
+    struct Case {
+        const char* name;
+        int answer;
+        const char* place;  // stored after the save
+    };
+    for (const Case& c : {Case{"saved anyway", IDYES, "Brasov"}, Case{"declined", IDNO, "Cluj"}}) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', CNP='1960101123456', LN_Loc='Cluj' "
+                            "WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='Popescu Ion' WHERE Marca=1"));
+        open();
+        load(QStringLiteral("1"));
+        press(Qt::Key_F6);
+        set(QStringLiteral("DBtx_LNLoc"), QStringLiteral("Brasov"));
+        {
+            auto other = stravon::DBConnection::create();
+            other->OpenLike(*DBConn);
+            other->BeginTrans();
+            other->Execute(QStringLiteral("UPDATE pPerson SET Prenume='Vasile' WHERE Cod_Unit=1 AND Marca=1"));
+            other->Execute(QStringLiteral(
+                "UPDATE pCorvalt SET Nume_Pren='Popescu Vasile' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+            other->CommitTrans();
+            other->CloseConnection();
+        }
+        host.boxes.clear();
+        answers = {c.answer};
+        press(Qt::Key_F9);
+        ASSERT_FALSE(host.boxes.empty());
+        EXPECT_EQ(host.boxes.front().text,
+                  QStringLiteral("Datele personale marcii 1 - Popescu Ion au fost modificate de la afisare (de alt "
+                                 "utilizator sau de calculul salariilor).\r\rSalvati numai ce ati modificat? "
+                                 "Celelalte valori, si cele calculate, raman cum sunt acum."))
+            << shownBoxes();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Prenume FROM pPerson WHERE Marca=1")).toText(), QStringLiteral("Vasile"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Nume_Pren FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=1"))
+                      .toText()
+                      .trimmed(),
+                  QStringLiteral("Popescu Vasile"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT LN_Loc FROM pPerson WHERE Marca=1")).toText(), QLatin1String(c.place));
+        if (c.answer == IDYES) {
+            EXPECT_EQ(text(QStringLiteral("DBtx_Nume(1)")).trimmed(), QStringLiteral("Vasile"));
+        } else {
+            press(Qt::Key_F10);
+            answers = {IDYES};
+            QApplication::processEvents();
+        }
+    }
+}
+
 TEST_F(PersonSave, ThePictureComesFromASafeCardCodeOfTheUnit) {
     QTemporaryDir photos;
     ASSERT_TRUE(photos.isValid());

@@ -81,6 +81,7 @@ bool PontajSave::PutValuesInDB() {
     // Rows the window never read (no employee shown) are taken as read.
     if (watched_.empty() || watched_.front().where != rowsOf(v_.marcaNumber()).front().where)
         watched_ = rowsOf(v_.marcaNumber());
+    overOthers_ = false;
     staff::SaveStart start = staff::SaveStart::AsRead;
     try {
         start = staff::BeginWatchedSave(watched_, [this] {
@@ -131,6 +132,7 @@ bool PontajSave::PutValuesInDB() {
             // as stored, the run's own figures as the run stored them.
             staff::EndWatchedSave(watched_, start);
             staff::CommitWatchedSave(watched_);
+            overOthers_ = start == staff::SaveStart::Changed;
         } catch (const corvalt::Error& e) {
             return rollback(QStringLiteral("4.PutValuesInDB"), &e, true);
         }

@@ -35,6 +35,9 @@ public:
     // The month's rows, the plug-in's own columns and the leave-days string in one
     // transaction; false after a rollback (its message shown) or a declined question.
     bool PutValuesInDB();
+    // Whether the last save was over rows changed since they were read (the clerk
+    // saved anyway): the window then shows the rows as saved.
+    bool SavedOverOthers() const { return overOthers_; }
 
 private:
     std::vector<staff::WatchedRow> rowsOf(int32_t n) const;
@@ -45,6 +48,7 @@ private:
     std::function<corvalt::plugins::IParticPont*()> plugin_;
     // The month rows as the employee was shown, or as the window last saved them.
     std::vector<staff::WatchedRow> watched_;
+    bool overOthers_ = false;
 };
 
 }  // namespace corvalt::time::timemonthly

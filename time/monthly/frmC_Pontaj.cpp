@@ -739,6 +739,37 @@ void frmC_Pontaj::showActionsByOutcome(int32_t n) {
     a->show();
 }
 
+QString frmC_Pontaj::joinedSql(int32_t n) const {
+    const QString x = InArh ? QStringLiteral("Arh") : QString();
+    return QStringLiteral("SELECT * FROM p") + x + QStringLiteral("Corvalt p inner join p") + x +
+           QStringLiteral("Extensii pe on p.cod_unit=pe.cod_unit and p.marca=pe.marca and "
+                          "p.anul=pe.anul and p.luna=pe.luna ") +
+           QStringLiteral(" where p.Cod_Unit=%1 AND p.Anul=%2 AND p.Luna=%3 AND p.Marca=%4")
+               .arg(CCod_Unit)
+               .arg(GCf_A_s)
+               .arg(GCf_L_s)
+               .arg(n);
+}
+
+QString frmC_Pontaj::extSql(int32_t n) const {
+    const QString x = InArh ? QStringLiteral("Arh") : QString();
+    return QStringLiteral("SELECT Marca") + GetCmpExtPontaj() + QStringLiteral(" FROM p") + x + QStringLiteral("Extensii") +
+           monthWhere(n);
+}
+
+void frmC_Pontaj::reshowSaved() {
+    const int32_t n = marcaNumber();
+    auto joined = DBConn->Execute(joinedSql(n));
+    if (!joined || joined->Eof()) return;
+    view_.rcsPontaj_ = joined;
+    view_.rcsExtPontaj_ = DBConn->Execute(extSql(n));
+    RefreshValues(1);
+    if (PluginLoaded()) {
+        int16_t how = 1;
+        xParticPont_->RefreshValues(how);
+    }
+}
+
 void frmC_Pontaj::LoadMarca() {
     if (loading_ || closing_) return;
     loading_ = true;
@@ -771,16 +802,8 @@ void frmC_Pontaj::LoadMarca() {
     const QString nt = QString::number(n);
     marca->setText(nt);
     const QString x = InArh ? QStringLiteral("Arh") : QString();
-    const QString joined = QStringLiteral("SELECT * FROM p") + x + QStringLiteral("Corvalt p inner join p") + x +
-                           QStringLiteral("Extensii pe on p.cod_unit=pe.cod_unit and p.marca=pe.marca and "
-                                          "p.anul=pe.anul and p.luna=pe.luna ") +
-                           QStringLiteral(" where p.Cod_Unit=%1 AND p.Anul=%2 AND p.Luna=%3 AND p.Marca=%4")
-                               .arg(CCod_Unit)
-                               .arg(GCf_A_s)
-                               .arg(GCf_L_s)
-                               .arg(n);
-    const QString ext = QStringLiteral("SELECT Marca") + GetCmpExtPontaj() + QStringLiteral(" FROM p") + x +
-                        QStringLiteral("Extensii") + monthWhere(n);
+    const QString joined = joinedSql(n);
+    const QString ext = extSql(n);
     bool extCreated = false;
     Tariffs tariffs;
     try {
@@ -911,6 +934,10 @@ void frmC_Pontaj::PontValid() {
         if (!PutValuesInDB()) return;
         modApp::WriteExecLog(QStringLiteral("ValidPont 7"));
         AccDPontaj(false);
+        // Saved over another clerk's save (his values kept where this clerk changed
+        // nothing): the window shows the rows as they now are, so that its next save
+        // starts from them.
+        if (save_.SavedOverOthers()) reshowSaved();
         modApp::WriteExecLog(QStringLiteral("ValidPont 9"));
         RefreshRcs();
         mode_ = 0;

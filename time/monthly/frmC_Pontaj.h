@@ -88,6 +88,11 @@ public:
     // The month's rows, the plug-in's own columns and the leave-days string in one
     // transaction; false after a rollback (its message shown).
     bool PutValuesInDB() { return save_.PutValuesInDB(); }
+    // The employee's month rows read as the load reads them.
+    QString joinedSql(int32_t n) const;
+    QString extSql(int32_t n) const;
+    // The rows as saved shown in the boxes.
+    void reshowSaved();
 
     // The stores of a load: the hourly tariffs (recomputed before the records open,
     // stored with the items) and the item procedures, in one transaction outside an

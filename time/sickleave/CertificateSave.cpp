@@ -6,7 +6,9 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "platform/value/Error.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/SavedRows.h"
 #include "shell/modApp.h"
 #include "staff/modUpdCfg.h"
 #include "time/edition252/mod_Brevik.h"
@@ -48,8 +50,14 @@ SaveVerdict CheckBeforeSave(const FoaieBoala& panel, bool modifying, const Check
 
 int32_t WriteCertificateRow(const QString& sql, bool insert, int32_t id) {
     modApp::WriteExecLog(sql);
-    DBConn->Execute(sql);
-    if (!insert) return id;
+    int32_t affected = 0;
+    DBConn->Execute(sql, affected, 1);
+    // A certificate removed meanwhile by another clerk: nothing saved, and said so.
+    if (!insert) {
+        shell::ExpectWritten(affected, QStringLiteral("Foaia de boala %1").arg(id),
+                             DBUtils::MonthTable(QStringLiteral("FoiBoala")));
+        return id;
+    }
     auto rs = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
     if (!rs || rs->Eof())
         throw corvalt::Error(3021, QStringLiteral("ValidFB"), QStringLiteral("Cheia certificatului lipseste"));

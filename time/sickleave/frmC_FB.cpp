@@ -14,9 +14,11 @@
 #include "controls/grid/DBGrid.h"
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/DBUtils.h"
 #include "shell/MonthDoor.h"
 #include "shell/frmLookUp.h"
 #include "shell/modGenerals.h"
@@ -381,6 +383,27 @@ bool frmC_FB::loadFailed(const corvalt::Error& e) {
     return false;
 }
 
+namespace {
+
+const QString kWhatCertificate = QStringLiteral("Datele foii de boala");
+
+// The certificate's row, by its key.
+QString certificateWhere(int32_t id) {
+    return QStringLiteral(" WHERE Cod_Unit=%1 AND Id_FB=%2").arg(CCod_Unit).arg(id);
+}
+
+}  // namespace
+
+void frmC_FB::readShownFB(int32_t marca) {
+    shownFB_.clear();
+    const auto rs = DBConn->Execute(QStringLiteral("SELECT * FROM ") + DBUtils::MonthTable(QStringLiteral("FoiBoala")) +
+                                    shell::MonthRowWhere(marca));
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        shell::RowImage row = shell::ImageOf(*rs);
+        shownFB_[row.at(QStringLiteral("id_fb")).toInt32()] = std::move(row);
+    }
+}
+
 bool frmC_FB::loadEmployee(int32_t m) {
     EmployeeFrame::MonthRows rows;
     try {
@@ -400,6 +423,7 @@ bool frmC_FB::loadEmployee(int32_t m) {
         return false;
     }
     rcsFB_ = rows.certificates;
+    readShownFB(m);
     RefreshValues(1);
     try {
         if (!EmployeeFrame::PrepareTimesheet(m, rcsAng_)) return false;
@@ -853,11 +877,40 @@ bool frmC_FB::salveazaFB() {
         if (vechi.CodBoala == mod_FB::kTipICop) inainte = vechi;
     }
     // Through the month's door, its test and the statements in one transaction (a
-    // closing that begins meanwhile waits for the save's end).
+    // closing that begins meanwhile waits for the save's end). A modified certificate
+    // is watched as the window read it: another clerk's save since is asked about,
+    // and saving anyway writes only what this clerk changed.
+    std::vector<shell::WatchedRow> watched;
+    if (!nou) {
+        shell::WatchedRow row;
+        row.table = DBUtils::MonthTable(QStringLiteral("FoiBoala"));
+        row.where = certificateWhere(fb.Id_FB);
+        row.what = QStringLiteral("Foaia de boala %1 a marcii %2").arg(fb.Id_FB).arg(fb.Marca);
+        if (const auto it = shownFB_.find(fb.Id_FB); it != shownFB_.end()) row.read = it->second;
+        watched.push_back(std::move(row));
+    }
+    shell::SaveStart start = shell::SaveStart::AsRead;
     try {
-        shell::MonthSave save;
-        if (!save.Begin(kTitle)) return false;
+        if (nou) {
+            if (!shell::BeginMonthSave(kTitle)) return false;
+        } else {
+            start = shell::BeginWatchedSave(watched, [&] {
+                return Host().messageBox(
+                           shell::ChangedSinceRead(kWhatCertificate, fb.Marca, DBtx_Nume->Text().trimmed()), kTitle,
+                           shell::kSaveAnywayButtons) == corvalt::host::IDYES;
+            });
+            if (start == shell::SaveStart::Declined) return false;
+        }
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare frm_FB::ValidFB - "),
+                        QStringLiteral("[%1] - %2").arg(e.number()).arg(e.description()));
+        Host().messageBox(QStringLiteral("Eroare Ofrm_FB::ValidFB\r\r%1 - %2").arg(e.number()).arg(e.description()),
+                          kTitle, kStop);
+        return false;
+    }
+    try {
         fb.Id_FB = mod_FB::WriteCertificateRow(sql, nou, fb.Id_FB);
+        shell::EndWatchedSave(watched, start);
         // The totals of the rows as they are now stored, written to the frame for the
         // statement that stores them.
         panel_->writeTotals(mod_FB::TotalsAsStored(fb.Marca, memorat, inainte));
@@ -868,8 +921,12 @@ bool frmC_FB::salveazaFB() {
         DBConn->Execute(totals);
         worked.Apply();
         mod_FB::WriteTimesheetCodes(fb, rcsCaLun_);
-        save.Commit();
+        shell::CommitWatchedSave(watched);
     } catch (const corvalt::Error& e) {
+        try {
+            if (DBConn->InTransaction()) DBConn->RollbackTrans();
+        } catch (const corvalt::Error&) {
+        }
         // Nothing of the save stays; the frame shows the totals of the grid again.
         panel_->writeTotals(mod_FB::ClcTotaluriFB(rcsFB_, memorat));
         Host().logError(QStringLiteral("Eroare frm_FB::ValidFB - "),
@@ -877,6 +934,20 @@ bool frmC_FB::salveazaFB() {
         Host().messageBox(QStringLiteral("Eroare Ofrm_FB::ValidFB\r\r%1 - %2").arg(e.number()).arg(e.description()),
                           kTitle, kStop);
         return false;
+    }
+    // What the window read of the certificate is what it saved.
+    if (nou)
+        shownFB_[fb.Id_FB] = shell::ReadRow(DBUtils::MonthTable(QStringLiteral("FoiBoala")), certificateWhere(fb.Id_FB));
+    else
+        shownFB_[fb.Id_FB] = watched.front().read;
+    // Over another clerk's save, the grid shows the certificate as it is now stored.
+    if (start == shell::SaveStart::Changed) {
+        const auto stored = mod_FB::GetRcsFB(fb.Marca);
+        for (; stored && !stored->Eof(); stored->MoveNext())
+            if (stored->Fields()->Item(QStringLiteral("Id_FB"))->Value().toInt32() == fb.Id_FB) {
+                fb = mod_FB::CitesteFB(stored);
+                break;
+            }
     }
     // Committed: the grid and the window follow.
     mod_FB::RefreshRcsFB(rcsFB_, fb, nou);

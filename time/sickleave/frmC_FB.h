@@ -10,6 +10,10 @@
 // in CertificateSave.
 #pragma once
 
+#include "shell/SavedRows.h"
+
+#include <map>
+
 #include <QDate>
 #include <QString>
 
@@ -143,6 +147,10 @@ private:
     bool inTypeChange_ = false;
     bool inHandler_ = false;
     std::shared_ptr<stravon::DBRecordset> rcsAng_, rcsFB_, rcsBazeCAS_, rcsCaLun_;
+    // The employee's certificates as stored when the window read them (or last saved
+    // them), by Id_FB: a modification watches its row from there.
+    std::map<int32_t, shell::RowImage> shownFB_;
+    void readShownFB(int32_t marca);
     std::unique_ptr<EmployeeFrame> employee_;
     std::unique_ptr<CertificatePanel> panel_;
     std::unique_ptr<PanelBases> bases_;

@@ -4,6 +4,8 @@
 // clerk; then the timesheet saves. The clerk is told; saving anyway writes what he
 // typed and leaves the run's figures, and what the other clerk saved, as stored;
 // declining stores nothing and the window goes on editing.
+#include <QLocale>
+
 #include "platform/host/HalmereMessageBox.h"
 #include "schema/testing/OtherProgram.h"
 #include "time/tests/monthly_support.h"
@@ -41,6 +43,14 @@ void storeIntoParents(const char* assignments) {
 TEST(MonthlyOfficeOther, StoresTheEmployeesComputedMonth) {
     if (qEnvironmentVariableIsEmpty(kDatabaseVar)) GTEST_SKIP() << "run by MonthlyOfficeTest only";
     storeIntoParents(kRunsStore);
+}
+
+// Another clerk's save of Popescu's hours worked: 160.
+const char* const kOtherClerksHours = "OreNemot=16";
+
+TEST(MonthlyOfficeOther, SavesTheEmployeesHours) {
+    if (qEnvironmentVariableIsEmpty(kDatabaseVar)) GTEST_SKIP() << "run by MonthlyOfficeTest only";
+    storeIntoParents(kOtherClerksHours);
 }
 
 TEST(MonthlyOfficeOther, SavesTheEmployeesTimesheet) {
@@ -128,6 +138,31 @@ TEST_F(MonthlyOfficeTest, ASaveAfterAnotherClerksSaveWritesOnlyWhatTheClerkChang
         EXPECT_EQ(stored("OreNemot").toDouble(), 8);
         EXPECT_EQ(stored("ZCFS_FV").toDouble(), 1);
     }
+}
+
+// Both clerks showed Popescu with 8 unexcused hours; the other saves 16; this one,
+// who typed only 2 missing days, is asked and saves anyway. The row keeps the other's
+// 16, and the window shows it: its next save (3 missing days) asks nothing and
+// writes 16 again, not the 8 it showed before. The window went on showing 8 and its
+// next save wrote 8 back with no question.
+TEST_F(MonthlyOfficeTest, AfterSavingOverAnotherClerksSaveTheWindowShowsTheSavedRow) {
+    saveOverTheOther(QStringLiteral("ZLipsa=0, OreNemot=8, ZCFS_FV=0, ZSuspMan=0"), "SavesTheEmployeesHours", corvalt::host::IDYES);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(host.boxed(
+        staff::ChangedSinceRead(frmC_Pontaj::kWhat, kMarcaPopescu, text(QStringLiteral("DBtx_Nume")).trimmed())))
+        << logs().toStdString();
+    ASSERT_EQ(window->Mode(), 0);
+    EXPECT_EQ(stored("OreNemot").toDouble(), 16);
+    EXPECT_EQ(stored("ZLipsa").toDouble(), 2);
+    EXPECT_EQ(QLocale::c().toDouble(text(QStringLiteral("DBtx_OreNemot")).trimmed()), 16);
+    window->ModPontaj();
+    type(QStringLiteral("DBtx_ZLipsa"), QStringLiteral("3"));
+    host.clear();
+    window->PontValid();
+    EXPECT_FALSE(host.boxed(QStringLiteral("de la afisare")));
+    EXPECT_EQ(window->Mode(), 0);
+    EXPECT_EQ(stored("ZLipsa").toDouble(), 3);
+    EXPECT_EQ(stored("OreNemot").toDouble(), 16);
 }
 
 // Saved once, the window's rows are its own: a second save asks nothing.

@@ -14,6 +14,7 @@
 #include "controls/grid/DBGrid.h"
 #include "controls/text/TextDate.h"
 #include "controls/text/TextNrFormat.h"
+#include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/DBFields.h"
 #include "data/DBField.h"
@@ -482,6 +483,61 @@ TEST_F(SickEditTest, SavedCertificateJoinsTheGridAndTheTotals) {
     EXPECT_EQ(count(QStringLiteral("pFoiBoala WHERE Marca=1")), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT zBa FROM pFoiBoala WHERE Id_FB=%1").arg(id)).toInt32(), 1);
     EXPECT_EQ(stored(QStringLiteral("zB_CAS")).toInt(), 1);
+}
+
+// Two clerks on one certificate: this window saves it with diagnosis J06, then (the
+// window left open, or opened again after the diagnosis was cleared to NULL) shows it
+// for F6; another program (a session of its own) stores diagnosis K21 meanwhile; this
+// clerk changes only the paid days of the unit (2 -> 1) and saves. He is asked, saves
+// anyway: the diagnosis stays the other's K21, his 1 is stored, and the grid shows
+// K21. A save of the diagnosis box as shown (J06, or '' for the NULL) undid K21.
+TEST_F(SickEditTest, ASaveAfterAnotherClerksSaveKeepsHisDiagnosis) {
+    struct Case {
+        const char* name;
+        bool cleared;  // the diagnosis NULL and the window opened again
+    };
+    for (const Case& c : {Case{"shown J06", false}, Case{"shown NULL", true}}) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM pFoiBoala WHERE Marca=1"));
+        start();
+        press(Qt::Key_F9);
+        ASSERT_EQ(window->MyActions(), 0) << hostBoxesText();
+        const int32_t id = scalar(QStringLiteral("SELECT MAX(Id_FB) FROM pFoiBoala WHERE Marca=1")).toInt32();
+        if (c.cleared) {
+            exec(QStringLiteral("UPDATE pFoiBoala SET Cod_Diag=NULL WHERE Id_FB=%1").arg(id));
+            modifyFirst();
+        } else {
+            focusGrid();
+            window->RcsFB()->MoveFirst();
+            press(Qt::Key_F6);
+        }
+        ASSERT_EQ(window->MyActions(), 2);
+        {
+            auto other = stravon::DBConnection::create();
+            other->OpenLike(*DBConn);
+            other->Execute(QStringLiteral("UPDATE pFoiBoala SET Cod_Diag='K21' WHERE Id_FB=%1").arg(id));
+            other->CloseConnection();
+        }
+        box(QStringLiteral("DBtx_zBA"))->setText(QStringLiteral("1"));
+        host.clear();
+        host.answer = 6;  // "Da"
+        press(Qt::Key_F9);
+        const QString question = QStringLiteral("Datele foii de boala marcii 1 - ") +
+                                 text(QStringLiteral("DBtx_Nume")).trimmed() +
+                                 QStringLiteral(" au fost modificate de la afisare (de alt utilizator sau de calculul "
+                                                "salariilor).\r\rSalvati numai ce ati modificat? Celelalte valori, si "
+                                                "cele calculate, raman cum sunt acum.");
+        // Without a diagnosis the checks ask first whether to go on ("Da" too).
+        ASSERT_EQ(host.boxes.size(), size_t(c.cleared ? 2 : 1)) << hostBoxesText();
+        EXPECT_EQ(host.boxes.back().text, question);
+        EXPECT_EQ(window->MyActions(), 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Cod_Diag FROM pFoiBoala WHERE Id_FB=%1").arg(id)).toText(),
+                  QStringLiteral("K21"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT zBa FROM pFoiBoala WHERE Id_FB=%1").arg(id)).toInt32(), 1);
+        window->RcsFB()->MoveFirst();
+        EXPECT_EQ(window->RcsFB()->Fields()->Item(QStringLiteral("Cod_Diag"))->Value().toText(), QStringLiteral("K21"));
+        host.answer = 1;
+    }
 }
 
 // A saved certificate's row shows each of its texts whole: the grid paints a cell's
