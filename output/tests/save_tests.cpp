@@ -498,6 +498,38 @@ TEST_F(SaveTest, ACatalogueEntrySavedWhileAClosingHoldsTheMonthIsRefusedNamingIt
     EXPECT_EQ(scalar(phase).toInt32(), 1);
 }
 
+// The clerk closes the output window after its save of a catalogue entry was refused,
+// the closing still holding the month: nothing more is asked (the recalculation of the
+// month's output on closing would be refused too), the refusal stays the only box, and
+// nothing is written. Today's window asked "Doriti sa recalculati realizarile ?" and,
+// answered yes, told the refusal a second time.
+TEST_F(SaveTest, TheWindowClosedAfterARefusedCatalogueSaveAsksNothing) {
+    phases();
+    press(Qt::Key_F8);
+    RealPanel& p = panel();
+    p.DBtx_NrFaza->setText(QStringLiteral("7"));
+    p.DBtx_DescFaza->setText(QStringLiteral("Taiere"));
+    p.txFm_BucNorm->setText(QStringLiteral("2"));
+    p.txTm_TimpNorm->setText(QStringLiteral("01:00"));
+    p.txFm_DecoNorm->setText(QStringLiteral("1.5"));
+    p.DBtx_CCost->setText(QStringLiteral("C7"));
+    QProcess child;
+    QByteArray out;
+    ASSERT_TRUE(StartClosingHolder(child, out)) << out.toStdString();
+    host.clear();
+    host.answer = 6;
+    press(Qt::Key_F9);
+    ASSERT_EQ(lastBox(), ClosingHoldsText());
+    window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(host.boxes.size(), size_t(1)) << lastBox().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pProduse WHERE Cod_Unit=1 AND Model='P1' AND Nr_Faza=7"))
+                  .toInt32(),
+              0);
+    EXPECT_FALSE(DBConn->InTransaction());
+    ASSERT_TRUE(EndClosingHolder(child));
+}
+
 }  // namespace
 
 }  // namespace corvalt::output

@@ -31,6 +31,7 @@
 #include "setup/CfgPGModel.h"
 #include "setup/frmC_CfgPG.h"
 #include "setup/frmC_CfgSBz.h"
+#include "shell/CodeZeroRows.h"
 #include "staff/frmC_FisaSal.h"
 
 namespace corvalt::payrun {
@@ -337,6 +338,32 @@ INSTANTIATE_TEST_SUITE_P(
                                kAsBefore},
                       HeldCase{"GeneralParametersDuringARun", Writer::GeneralParameters, &kWorkRun, kAsBefore}),
     [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
+// A program started while another program's closing holds the month, its month
+// lacking the work places' code-0 row: the start-up writes nothing into the month being
+// closed (the row left undone, logged with the closing named, no box) and goes on; once
+// the closing has let go, the next start makes the row. Today's start-up wrote the row
+// into the month under the closing: on the server after the archive's copy, in neither
+// the archive nor June.
+TEST_F(MonthWritersTest, AStartDuringAClosingWritesNothingIntoTheMonth) {
+    const QString zero =
+        QStringLiteral("SELECT COUNT(*) FROM pLocMunca WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_LocM=0");
+    const auto rows = [&zero] { return DBConn->Execute(zero)->Fields()->Item(0)->Value().toInt32(); };
+    exec(QStringLiteral("DELETE FROM pLocMunca WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_LocM=0"));
+    QProcess child;
+    ASSERT_TRUE(startHolder(child, kWorkClose));
+    host.clear();
+    EXPECT_TRUE(shell::modInit::InitCodeZeroRows());
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(host.boxes.empty()) << boxTexts().toStdString();
+    EXPECT_TRUE(host.logged(HostServices::LogInfo,
+                            QStringLiteral("Randul cu codul 0 din pLocMunca - nu s-a scris acum: ") +
+                                refusalOf(kWorkClose)));
+    EXPECT_FALSE(DBConn->InTransaction());
+    testing::LetGoOfTheMonth(child);
+    EXPECT_TRUE(shell::modInit::InitCodeZeroRows());
+    EXPECT_EQ(rows(), 1);
+}
 
 // A run another program starts while the work holds the month (the other program
 // tries at the moment the work has taken the month, before it writes) is refused,
