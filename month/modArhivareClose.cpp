@@ -2,6 +2,7 @@
 // from the first archive copy to the initialisation of the next month, committed
 // whole or rolled back whole. The windows shown inside it (the departed employees,
 // the next month's calendar) write on DBConn, inside the same transaction.
+#include <QApplication>
 #include <QDate>
 #include <QPointer>
 
@@ -328,14 +329,65 @@ void lockUnit() {
                     QStringLiteral(" AND Curent>0"));
 }
 
+// The windows painted now (the status line told), not when the wait that follows ends.
+void repaintNow() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->repaint();
+}
+
+// The sessions of the saves in flight, as the server knows them: the account, the
+// address it came from, since when its transaction runs; one a line, in the order they
+// began. Empty when none holds the door's mark now.
+QStringList savesInFlight() {
+    QStringList who;
+    for (auto rs = DBConn->Execute(QStringLiteral(
+             "SELECT a.usename, COALESCE(host(a.client_addr), 'local'), to_char(a.xact_start, "
+             "'DD.MM.YYYY HH24:MI:SS'), a.pid FROM pg_stat_activity a WHERE a.pid <> pg_backend_pid() AND "
+             "EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = a.pid AND l.granted AND l.relation = "
+             "'pcorvalt'::regclass) ORDER BY a.xact_start, a.pid"));
+         rs && !rs->Eof(); rs->MoveNext()) {
+        const auto text = [&rs](int i) {
+            const Value v = rs->Fields()->Item(i)->Value();
+            return v.isNull() ? QString() : v.toText().trimmed();
+        };
+        who << QStringLiteral("utilizatorul %1 (adresa %2, sesiunea %3, din %4)")
+                   .arg(text(0), text(1), text(3), text(2));
+    }
+    return who;
+}
+
 void waitForSavesInFlight() {
     // The saves that passed the month's door before this closing held the month hold
     // its mark on the server (shell::BeginThroughMonthDoor): the copy waits for them
     // to end, so that none commits into the month once its archive is made, and the
     // saves after them are refused at the door. SQLite's write lock, taken with the
-    // transaction, orders them already.
-    if (stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL)
-        DBConn->Execute(QStringLiteral("LOCK TABLE pCorvalt IN EXCLUSIVE MODE"));
+    // transaction, orders them already (its wait names the program that writes:
+    // payrun/MonthHold.cpp).
+    if (stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL) return;
+    bool taken = false;
+    {
+        stravon::DBSavepoint now(*DBConn);
+        try {
+            DBConn->Execute(QStringLiteral("LOCK TABLE pCorvalt IN EXCLUSIVE MODE NOWAIT"));
+            taken = true;
+        } catch (const corvalt::Error&) {
+            // Held by a save in flight: the statement alone is undone, the unit goes on.
+        }
+        now.Release();
+    }
+    if (taken) return;
+    // The clerk is told whom the closing waits for before it waits.
+    const QStringList who = savesInFlight();
+    const QString told = QStringLiteral("Arhivarea lunii %1 asteapta sa se incheie salvarea inceputa inainte de ")
+                             .arg(lunAn(GCf_L_s, GCf_A_s)) +
+                         (who.isEmpty() ? QStringLiteral("alt program") : who.join(QStringLiteral("; "))) +
+                         QStringLiteral("...");
+    Host().logInfo(told, QStringLiteral("modArhivare::ArhivareLuna"));
+    Host().statusText(told);
+    repaintNow();
+    DBConn->Execute(QStringLiteral("LOCK TABLE pCorvalt IN EXCLUSIVE MODE"));
+    Host().statusText(QString());
 }
 
 void runProcedure(const QString& name, const QString& statement, stravon::RoutineArgs args) {

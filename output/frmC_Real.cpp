@@ -33,6 +33,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/MonthWork.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -881,6 +882,15 @@ bool frmC_Real::QueryUnload() {
 
 void frmC_Real::RecalcLaInchidere() {
     if ((InArh || foreman_) && !NoHost) return;
+    // While another work holds the month the recalculation would be refused: nothing
+    // is asked then. The clerk is told why it is not done, unless a save of the window
+    // was refused for it already.
+    if (const QString refusal = shell::MonthWorkRefusal(); !refusal.isEmpty()) {
+        Host().logWarn(QStringLiteral("Recalcularea realizarilor nu s-a facut - ") + refusal,
+                       QStringLiteral("frm_Real::RecalcLaInchidere"));
+        if (!saveRefused_) Host().messageBox(refusal, kTitle, 48);
+        return;
+    }
     const QString question = QStringLiteral("Doriti sa recalculati realizarile ?");
     if ((quervana() ? MsgBox(question, QString(), 4 + 32, QString())
                     : Host().messageBox(question, kTitle, 4 + 32 + 256)) != 6)

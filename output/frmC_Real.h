@@ -223,6 +223,9 @@ private:
     QString modelVechi_;
     int32_t idRealNou_ = 0;
     bool saving_ = false;
+    // A save of this window refused at the month's door (another work holds the month):
+    // the clerk was told so, and the window's closing asks nothing more while it holds it.
+    bool saveRefused_ = false;
     bool opening_ = false;  // the panel is being filled: no box events
     QString leiFormat_;
     QString savedAlteMarci_;  // the co-worker list the last record save wrote

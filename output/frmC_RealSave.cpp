@@ -242,7 +242,10 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
     // meanwhile waits for its end).
     try {
         shell::MonthSave save;
-        if (!save.Begin(kTitle)) return false;
+        if (!save.Begin(kTitle)) {
+            saveRefused_ = true;
+            return false;
+        }
         stravon::DBSavepoint unit(*DBConn);
         const auto copies = [&](int32_t source) {
             for (int32_t c : coworkers) {
@@ -343,7 +346,11 @@ bool frmC_Real::saveCatalogue(bool) {
     // The month's catalogue: through the month's door, the test and the statements in
     // one transaction.
     shell::MonthSave save;
-    const auto begin = [&] { return save.Begin(kTitle); };
+    const auto begin = [&] {
+        if (save.Begin(kTitle)) return true;
+        saveRefused_ = true;
+        return false;
+    };
     try {
         if (k == Produse && nivelLista_ == 1) {
             if (!ValRealiz(1)) return false;

@@ -126,6 +126,9 @@ void tellLongWait(int waitedMs) {
                 const int32_t unit = rs->Fields()->Item(0)->Value().toInt32();
                 const auto year = int16_t(rs->Fields()->Item(1)->Value().toInt32());
                 const auto month = int16_t(rs->Fields()->Item(2)->Value().toInt32());
+                // This program's own hold is not whom it waits for (a closing waits for
+                // another program's save).
+                if (heldHere().count({unit, keyOf(year, month)})) continue;
                 // A holder that is gone holds no lock: the month's lock is free.
                 if (other->TryHoldLock(spaceOf(unit), keyOf(year, month))) {
                     other->LetGoLock(spaceOf(unit), keyOf(year, month));

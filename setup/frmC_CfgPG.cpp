@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
@@ -28,6 +29,8 @@
 #include "setup/CfgPGGuard.h"
 #include "setup/CfgPGModel.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
+#include "shell/MonthWork.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -53,6 +56,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
 const QString kCr = QStringLiteral("\r");
+// The save of the general parameters, as the month's holder names it.
+const QString kGeneralParametersWork = QStringLiteral("Parametri generali");
 
 // The array of an element name: "DBtx_PrOreSup" of "DBtx_PrOreSup(1)".
 QString stem(const QString& name) {
@@ -583,6 +588,28 @@ bool frmC_CfgPG::ValCfgPG() {
     else
         controls::SetText(control(QStringLiteral("DBtx_BzGarda")), QString());
 
+    // The values typed are checked first, their boxes shown before the month is held.
+    {
+        const cfgpg::Snapshot checked = cfgpg::Snapshot::Take();
+        const bool typedRight = SetValues();
+        checked.Restore();
+        if (!typedRight) {
+            wfZorvexInterface::SetBusy(false);
+            return false;
+        }
+    }
+    // The save clears columns of every employee's month row: the month is held while it
+    // writes, as the run and the closing hold it (refused at once while one of them, an
+    // opening or an import holds it, the clerk told which; a run or a closing started
+    // meanwhile is refused naming this save), and let go of before the clerk is told.
+    // Taken, it loads what another program saved since; the values typed go over that.
+    std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kGeneralParametersWork);
+    if (!held) {
+        wfZorvexInterface::SetBusy(false);
+        Host().statusText(QString());
+        return false;
+    }
+    shell::OwnConfigurationSave own;
     // The configuration values change for good only once the rows are stored.
     const cfgpg::Snapshot snapshot = cfgpg::Snapshot::Take();
     const cfgpg::Before before = cfgpg::Before::Current();
@@ -609,6 +636,7 @@ bool frmC_CfgPG::ValCfgPG() {
         statements << cfgpg::ClearStatements(before);
         stored = ModSQLs::ExecuteInTransaction(*DBConn, statements, &error);
         if (!stored) {
+            held.reset();
             const QString number = error.section(QStringLiteral(" - "), 0, 0);
             const QString description = error.section(QStringLiteral(" - "), 1);
             Host().logError(QStringLiteral("Eroare ValCfgPG"), number + QLatin1Char(',') + description);
@@ -624,6 +652,8 @@ bool frmC_CfgPG::ValCfgPG() {
         wfZorvexInterface::SetBusy(false);
         return false;
     }
+    own.Saved();
+    held.reset();
     // The field being left was checked before the save.
     mode_ = ModeView;
     ck_ForFocus->setFocus();

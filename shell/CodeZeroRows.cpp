@@ -12,6 +12,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
+#include "shell/OwnMonthWrite.h"
 #include "shell/modGenerals.h"
 
 namespace corvalt::shell {
@@ -32,10 +33,14 @@ bool codeZeroRow(const char* table, const char* suffix, const char* logName, con
         auto rs = DBConn->Execute(QStringLiteral("SELECT ") + code + QStringLiteral(" FROM ") + tableName +
                           DBUtils::MonthWhere() + QStringLiteral(" AND ") + code + QStringLiteral("=0"));
         if (rs && !rs->Eof()) return true;
-        DBConn->Execute(QStringLiteral("INSERT INTO ") + tableName + QStringLiteral(" (Cod_Unit,Anul,Luna,") + code +
-                QLatin1Char(',') + name + (withCodif ? QStringLiteral(",Codif") : QString()) +
-                QStringLiteral(") VALUES (%1,%2,%3,0,'-nedefinit'").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s) +
-                (withCodif ? QStringLiteral(",'XX'") : QString()) + QLatin1Char(')'));
+        rs.reset();
+        // Left undone while another work holds the month: its next start makes it.
+        WriteOwnOrLeave(QStringLiteral("Randul cu codul 0 din ") + tableName, [&] {
+            DBConn->Execute(QStringLiteral("INSERT INTO ") + tableName + QStringLiteral(" (Cod_Unit,Anul,Luna,") +
+                            code + QLatin1Char(',') + name + (withCodif ? QStringLiteral(",Codif") : QString()) +
+                            QStringLiteral(") VALUES (%1,%2,%3,0,'-nedefinit'").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s) +
+                            (withCodif ? QStringLiteral(",'XX'") : QString()) + QLatin1Char(')'));
+        });
         return true;
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la initializarea ") + QLatin1String(logName),
@@ -95,8 +100,13 @@ bool InitHealthFunds() {
                         .arg(GCf_L_s)
                         .arg(f.code)
                         .arg(DBUtils::QuoteSql(f.name), DBUtils::QuoteSql(f.codif));
-        DBConn->Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES ") +
-                rows.join(QLatin1Char(',')));
+        rs.reset();
+        const bool written = WriteOwnOrLeave(QStringLiteral("Casele de sanatate cunoscute"), [&] {
+            DBConn->Execute(QStringLiteral("INSERT INTO ") + table +
+                            QStringLiteral(" (Cod_Unit,Anul,Luna,Cod_CAsS,Den_CAsS,Codif) VALUES ") +
+                            rows.join(QLatin1Char(',')));
+        });
+        if (!written) return true;
         Host().logInfo(QStringLiteral("Casele de sanatate cunoscute adaugate in luna ") +
                        modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
         return true;

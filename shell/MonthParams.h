@@ -373,5 +373,26 @@ bool ReloadStoredConfiguration(QString* refusal = nullptr);
 bool ReloadStoredConfigurationOrSay(const QString& title);
 // "Parametrii lunii 05.2024 nu au putut fi recititi ... Operatia nu s-a facut."
 QString ReloadFailedText();
+// What a work's start tells (the event log, the status line) when it loaded the month's
+// parameters again: "Parametrii lunii 05.2024 au fost schimbati de alt program dupa
+// ultima lucrare a acestuia; lucrarea ii foloseste asa cum sunt salvati acum."
+QString ChangedElsewhereText();
+
+// A save of the month's parameters by a window of this program, for its scope: made
+// while the tables hold what this program loaded (taken after the work's reload, or
+// with nothing changed elsewhere since), Saved() after its commit remembers the tables
+// as they are then, so that the next work neither loads them again nor says another
+// program changed them. Made while they held another program's change, Saved() leaves
+// that to the next work, which loads it and says so.
+class OwnConfigurationSave {
+public:
+    OwnConfigurationSave();
+    OwnConfigurationSave(const OwnConfigurationSave&) = delete;
+    OwnConfigurationSave& operator=(const OwnConfigurationSave&) = delete;
+    void Saved();
+
+private:
+    bool asLoaded_ = false;
+};
 
 }  // namespace corvalt::shell

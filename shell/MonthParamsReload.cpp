@@ -26,6 +26,32 @@ QString ReloadFailedText() {
         .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
 }
 
+QString ChangedElsewhereText() {
+    return QStringLiteral("Parametrii lunii %1 au fost schimbati de alt program dupa ultima lucrare a acestuia; "
+                          "lucrarea ii foloseste asa cum sunt salvati acum.")
+        .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
+}
+
+OwnConfigurationSave::OwnConfigurationSave() {
+    const StoredConfiguration* loaded = LoadedConfiguration();
+    if (!loaded || !DBConn || loaded->database() != DBConn->ConnectionString()) return;
+    try {
+        asLoaded_ = StoredConfiguration::Read() == *loaded;
+    } catch (const corvalt::Error&) {
+        asLoaded_ = false;
+    }
+}
+
+void OwnConfigurationSave::Saved() {
+    if (!asLoaded_) return;
+    asLoaded_ = false;
+    try {
+        RememberLoadedConfiguration(StoredConfiguration::Read());
+    } catch (const corvalt::Error&) {
+        // Not read: the next work compares with the last load, loads again and says so.
+    }
+}
+
 bool ReloadStoredConfiguration(QString* refusal) {
     const StoredConfiguration* loaded = LoadedConfiguration();
     if (!loaded || !DBConn || loaded->database() != DBConn->ConnectionString()) return true;
@@ -55,7 +81,12 @@ bool ReloadStoredConfiguration(QString* refusal) {
         // InitConfig remembers what it loaded; a failed load leaves the last load
         // remembered, so that the next work tries again.
         ok = ok && modInit::InitConfig();
-        return ok || failed();
+        if (!ok) return failed();
+        // The clerk is told the work goes on with values this program did not show.
+        const QString told = ChangedElsewhereText();
+        Host().logInfo(told, QStringLiteral("ReloadStoredConfiguration"));
+        Host().statusText(told);
+        return true;
     } catch (const corvalt::Error&) {
         return failed();
     }

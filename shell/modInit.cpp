@@ -17,6 +17,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
+#include "shell/OwnMonthWrite.h"
 #include "shell/OthersUtils.h"
 #include "shell/modGenerals.h"
 
@@ -168,6 +169,21 @@ QString insertKeySql(const char* table) {
            QStringLiteral(" (Cod_Unit,Anul,Luna) VALUES (%1,%2,%3)").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
 }
 
+// The month's missing row of `table` made with the table's defaults, through the month's
+// door; while another work holds the month it is not made, and the clerk is told the
+// load cannot go on without it.
+bool missingRow(const char* table) {
+    if (WriteOwnOrLeave(QStringLiteral("Randul lunii din ") + QLatin1String(table),
+                        [table] { execute(insertKeySql(table)); }))
+        return true;
+    Host().messageBox(QStringLiteral("Nu exista in ") + QLatin1String(table) +
+                          QStringLiteral(" date pentru aceasta perioada, iar luna este ocupata de alta lucrare: "
+                                         "initializarea se face la urmatoarea pornire.") +
+                          kCr + kCr + monthText(),
+                      kTitle, 48);
+    return false;
+}
+
 // A caption the unit may replace through a function of its own.
 struct Caption {
     QString* value;
@@ -237,10 +253,14 @@ bool InitPer() {
         // A month of July 2005 or later still in old lei gets the values of the new
         // currency. An archived month that is only consulted is not written to.
         if (row("InRON").toInt16() == 0 && GCf_A_s * 12 + GCf_L_s > 24066) {
+            // Left undone while another work holds the month: the values below are the
+            // load's all the same, and the next start writes them.
             if (!InArh)
-                execute(QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("CfgLuna")) +
-                        QStringLiteral(" SET InRON=1,SalMed=1077,SalMin=330,DedPersBz=0") +
-                        DBUtils::MonthWhere());
+                WriteOwnOrLeave(QStringLiteral("Trecerea la RON a lunii ") + monthText(), [] {
+                    execute(QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("CfgLuna")) +
+                            QStringLiteral(" SET InRON=1,SalMed=1077,SalMin=330,DedPersBz=0") +
+                            DBUtils::MonthWhere());
+                });
             row.set(QStringLiteral("InRON"), Value(int16_t(1)));
             row.set(QStringLiteral("SalMed"), Value(int16_t(1077)));
             row.set(QStringLiteral("SalMin"), Value(int16_t(330)));
@@ -443,7 +463,10 @@ bool InitExt() {
         Host().execLog(sql);
         auto rs = execute(sql);
         if (!rs || rs->Eof()) {
-            execute(insertKeySql("CfgSBzSp"));
+            if (!missingRow("CfgSBzSp")) {
+                TraceOut(QStringLiteral("InitExt"));
+                return false;
+            }
             Host().messageBox(QStringLiteral("Nu exista in CfgSBzSp date pentru aceasta perioada - s-a facut "
                                              "initializarea...") +
                                   kCr + kCr + monthText(),
@@ -460,7 +483,11 @@ bool InitExt() {
             Host().logWarn(QStringLiteral("Nu exista date pentru ") + monthText() +
                            QStringLiteral("... Se face initalizarea"));
             // The row goes into the table of the month context (the archive when consulted).
-            execute(insertKeySql("CfgExt"));
+            if (!missingRow("CfgExt")) {
+                close(ext);
+                TraceOut(QStringLiteral("InitExt"));
+                return false;
+            }
             Host().messageBox(QStringLiteral("Nu exista in CfgExt date pentru aceasta perioada - s-a facut "
                                              "initializarea...") +
                                   kCr + kCr + monthText(),

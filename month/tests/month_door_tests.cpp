@@ -65,6 +65,8 @@ Keys cutKeys(const QString& name) {
     if (name == QLatin1String("renounce"))
         return {{Qt::Key_F6, plain}, {Qt::Key_F10, plain}, {Qt::Key_F9, plain}, {Qt::Key_F9, plain}};
     if (name == QLatin1String("confirm")) return {{Qt::Key_F9, plain}, {Qt::Key_F9, plain}};
+    if (name == QLatin1String("exit")) return {{Qt::Key_F10, plain}, {Qt::Key_F10, plain}};
+    if (name == QLatin1String("next")) return {{Qt::Key_F2, plain}, {Qt::Key_F9, plain}, {Qt::Key_F9, plain}};
     return {{Qt::Key_F6, plain},    {Qt::Key_Right, plain}, {Qt::Key_Space, Qt::ControlModifier},
             {Qt::Key_Space, plain}, {Qt::Key_F9, plain},    {Qt::Key_F9, plain},
             {Qt::Key_F9, plain}};
@@ -227,6 +229,39 @@ TEST_F(MonthDoorTest, ASaveUnderWayWhenTheClosingBeginsIsInItsArchive) {
     EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
     EXPECT_EQ(salary(QStringLiteral("pArhCorvalt"), 5), 4100);
     EXPECT_EQ(salary(QStringLiteral("pCorvalt"), 6), 4100);
+}
+
+// The closing that waits for a save under way says whom it waits for before it waits,
+// on its status line and in the event log: the save's session as the server knows it
+// (its account, its address, its session's number, since when its transaction runs).
+// Today's closing waited saying nothing, its status line still "Arhivare luna".
+TEST_F(MonthDoorTest, TheClosingsWaitForASaveUnderWayNamesTheSave) {
+    if (!onServer()) GTEST_SKIP() << "SQLite's closing waits for the write lock (payrun/MonthHold.cpp's notice)";
+    const auto one = [](const QString& sql) {
+        auto rs = DBConn->Execute(sql);
+        return rs->Fields()->Item(0)->Value().toText().trimmed();
+    };
+    const QString me = QStringLiteral("utilizatorul %1 (adresa %2, sesiunea %3, din ")
+                           .arg(one(QStringLiteral("SELECT current_user")),
+                                one(QStringLiteral("SELECT COALESCE(host(inet_client_addr()), 'local')")),
+                                one(QStringLiteral("SELECT pg_backend_pid()")));
+    ASSERT_TRUE(shell::BeginThroughMonthDoor().isEmpty());
+    DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Salar=4100") + staff::MonthRowWhere(1));
+    const QString since = one(QStringLiteral("SELECT to_char(now(), 'DD.MM.YYYY HH24:MI:SS')"));
+    QProcess child;
+    QByteArray out;
+    startHolder(child, QStringLiteral("calendar"));
+    const bool told = WaitForLine(child, out, "STATUS Arhivarea lunii 05.2024 asteapta");
+    DBConn->CommitTrans();
+    ASSERT_TRUE(told) << out.toStdString();
+    ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
+    const QString rest = finish(child, out);
+    EXPECT_TRUE(rest.contains(QStringLiteral("STATUS Arhivarea lunii 05.2024 asteapta sa se incheie salvarea inceputa "
+                                             "inainte de ") +
+                              me + since + QStringLiteral(")...\n")))
+        << rest.toStdString();
+    EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
+    EXPECT_EQ(salary(QStringLiteral("pArhCorvalt"), 5), 4100);
 }
 
 // A save after the month was closed by another program (this one still shows May) is
@@ -573,7 +608,7 @@ TEST(MonthDoorChild, ClosesWithItsSessionCutInTheCalendar) {
 // not archived, employee 1's salary as it was.
 TEST_F(MonthDoorTest, AClosingWhoseSessionEndsInItsCalendarClosesTheWindow) {
     if (!onServer()) GTEST_SKIP() << "a server session";
-    for (const char* keys : {"edit", "renounce", "confirm"}) {
+    for (const char* keys : {"edit", "renounce", "confirm", "exit", "next"}) {
         SCOPED_TRACE(keys);
         QProcess child;
         QByteArray out;

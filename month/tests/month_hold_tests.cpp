@@ -56,6 +56,12 @@ TEST(MonthHoldChild, HoldsTheMonthUntilTold) {
     HostRecorder host;
     host.install();
     host.answer = 6;
+    // What the status line says, printed as it is said (a wait tells whom it waits for).
+    Host().onStatusText = [](const QString& text) {
+        if (text.isEmpty()) return;
+        std::printf("STATUS %s\n", qPrintable(text));
+        std::fflush(stdout);
+    };
     BoxRecorder boxes;
     DBConn = stravon::DBConnection::create();
     DBConn->OpenConnection(qEnvironmentVariable(kDatabaseVar));

@@ -32,6 +32,18 @@ protected:
         for (QLineEdit* m : panel().DBtx_Marca) out << m->text();
         return out;
     }
+    // Phase 7 of product P1 typed in a new catalogue entry (F8), not saved yet.
+    void newPhaseSeven() {
+        phases();
+        press(Qt::Key_F8);
+        RealPanel& p = panel();
+        p.DBtx_NrFaza->setText(QStringLiteral("7"));
+        p.DBtx_DescFaza->setText(QStringLiteral("Taiere"));
+        p.txFm_BucNorm->setText(QStringLiteral("2"));
+        p.txTm_TimpNorm->setText(QStringLiteral("01:00"));
+        p.txFm_DecoNorm->setText(QStringLiteral("1.5"));
+        p.DBtx_CCost->setText(QStringLiteral("C7"));
+    }
     // Fails every statement that contains `part`.
     static void failOn(const QString& part) {
         frmC_Real::BeforeStatement = [part](const QString& sql) {
@@ -472,15 +484,7 @@ TEST(OutputDoorChild, HoldsTheMonthAsAClosingDoes) {
 // account and start, as its row says them), the entry still open, nothing written. Once
 // the closing has let go, the same F9 saves the phase.
 TEST_F(SaveTest, ACatalogueEntrySavedWhileAClosingHoldsTheMonthIsRefusedNamingIt) {
-    phases();
-    press(Qt::Key_F8);
-    RealPanel& p = panel();
-    p.DBtx_NrFaza->setText(QStringLiteral("7"));
-    p.DBtx_DescFaza->setText(QStringLiteral("Taiere"));
-    p.txFm_BucNorm->setText(QStringLiteral("2"));
-    p.txTm_TimpNorm->setText(QStringLiteral("01:00"));
-    p.txFm_DecoNorm->setText(QStringLiteral("1.5"));
-    p.DBtx_CCost->setText(QStringLiteral("C7"));
+    newPhaseSeven();
     const QString phase = QStringLiteral("SELECT COUNT(*) FROM pProduse WHERE Cod_Unit=1 AND Model='P1' AND Nr_Faza=7");
     QProcess child;
     QByteArray out;
@@ -496,6 +500,30 @@ TEST_F(SaveTest, ACatalogueEntrySavedWhileAClosingHoldsTheMonthIsRefusedNamingIt
     press(Qt::Key_F9);
     EXPECT_EQ(window->ModEditare(), 0) << lastBox().toStdString();
     EXPECT_EQ(scalar(phase).toInt32(), 1);
+}
+
+// The clerk closes the output window after its save of a catalogue entry was refused,
+// the closing still holding the month: nothing more is asked (the recalculation of the
+// month's output on closing would be refused too), the refusal stays the only box, and
+// nothing is written. Today's window asked "Doriti sa recalculati realizarile ?" and,
+// answered yes, told the refusal a second time.
+TEST_F(SaveTest, TheWindowClosedAfterARefusedCatalogueSaveAsksNothing) {
+    newPhaseSeven();
+    QProcess child;
+    QByteArray out;
+    ASSERT_TRUE(StartClosingHolder(child, out)) << out.toStdString();
+    host.clear();
+    host.answer = 6;
+    press(Qt::Key_F9);
+    ASSERT_EQ(lastBox(), ClosingHoldsText());
+    window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(host.boxes.size(), size_t(1)) << lastBox().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pProduse WHERE Cod_Unit=1 AND Model='P1' AND Nr_Faza=7"))
+                  .toInt32(),
+              0);
+    EXPECT_FALSE(DBConn->InTransaction());
+    ASSERT_TRUE(EndClosingHolder(child));
 }
 
 }  // namespace

@@ -27,7 +27,11 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/testing/Answers.h"
 #include "schema/testing/OtherProgram.h"
+#include "setup/CfgControls.h"
+#include "setup/CfgPGModel.h"
+#include "setup/frmC_CfgPG.h"
 #include "setup/frmC_CfgSBz.h"
+#include "shell/CodeZeroRows.h"
 #include "staff/frmC_FisaSal.h"
 
 namespace corvalt::payrun {
@@ -37,13 +41,19 @@ namespace {
 using corvalt::Currency;
 namespace wt = corvalt::widgets::testing;
 
-enum class Writer { Indexation, BonusTakeOver, DebtsGroupDelete, SlotsWrite, Sheet, Turbo };
+enum class Writer { Indexation, BonusTakeOver, DebtsGroupDelete, SlotsWrite, Sheet, Turbo, GeneralParameters };
 
 // The slots' write of the configuration windows, reached as they reach it.
 class SlotsWriter : public setup::frmC_CfgSBz {
 public:
     using setup::frmCfgSlots::ClearExtension;
     using setup::frmCfgSlots::WriteSlots;
+};
+
+// "Parametri generali" as a clerk with the right to change them opens it.
+class GeneralParameters : public setup::frmC_CfgPG {
+protected:
+    bool canWrite() const override { return !InArh; }
 };
 
 class MonthWritersTest : public ProgBarTest {
@@ -55,6 +65,9 @@ protected:
         NoHost = true;
         exec(QStringLiteral("UPDATE pCorvalt SET Salar=1234 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
         exec(QStringLiteral("UPDATE pExtensii SET PremBrut1=5 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
+        // Other deductions of 7 lei for everybody, cleared when "Parametri generali" turns
+        // them off.
+        exec(QStringLiteral("UPDATE pExtensii SET AlteDed=7 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5"));
         // Popescu's bases of the bonus list: three months of 300.
         exec(QStringLiteral(
             "CREATE TABLE tLstPrem (Cod_Unit INTEGER, Marca INTEGER, Anul INTEGER, Luna INTEGER, "
@@ -159,7 +172,32 @@ protected:
             case Writer::Turbo:
                 press(Qt::Key_F8);
                 break;
+            case Writer::GeneralParameters: {
+                GeneralParameters window;
+                window.show();
+                QApplication::processEvents();
+                host.answer = 6;
+                window.StartEdit();
+                ASSERT_EQ(window.mode(), setup::frmC_CfgPG::ModeEdit);
+                // The question of the edit is the clerk's before the save.
+                host.clear();
+                // The run's fixture sets only what the run reads: a box the month leaves
+                // empty is given 0, as a clerk types it.
+                for (const setup::cfgpg::Switch& sw : setup::cfgpg::Switches())
+                    if (sw.kind == setup::cfgpg::Kind::Text &&
+                        setup::controls::Text(window.control(sw.name)).trimmed().isEmpty())
+                        setup::controls::SetText(window.control(sw.name), QStringLiteral("0"));
+                setup::controls::SetChecked(window.control(QStringLiteral("DBck_CuAlteDed")), false);
+                window.ValCfgPG();
+                break;
+            }
         }
+    }
+    // The employees whose other deductions (7 lei) are still there.
+    static int otherDeductionsKept() {
+        auto rs = DBConn->Execute(QStringLiteral(
+            "SELECT COUNT(*) FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND AlteDed=7"));
+        return rs->Fields()->Item(0)->Value().toInt32();
     }
     // What the works write: each employee's salary and norm, Popescu's bonus.
     static QStringList written() {
@@ -231,6 +269,7 @@ TEST_P(MonthHeldElsewhereTest, TheWorkIsRefusedWithTheHoldersNameAndWritesOnceLe
     ASSERT_NE(open(), nullptr);
     if (c.writer == Writer::DebtsGroupDelete) addDebts();
     const int debtsBefore = debts();
+    const int deductionsBefore = otherDeductionsKept();
     QProcess child;
     ASSERT_TRUE(startHolder(child, *c.holder));
     host.clear();
@@ -241,6 +280,7 @@ TEST_P(MonthHeldElsewhereTest, TheWorkIsRefusedWithTheHoldersNameAndWritesOnceLe
     EXPECT_EQ(host.boxes.size(), size_t(1)) << boxTexts().toStdString();
     EXPECT_EQ(written(), kAsBefore);
     EXPECT_EQ(debts(), debtsBefore);
+    EXPECT_EQ(otherDeductionsKept(), deductionsBefore);
     // Refused, the slots' write has no error of its own for the window to show.
     if (c.writer == Writer::SlotsWrite) {
         EXPECT_FALSE(slotsWritten);
@@ -258,6 +298,9 @@ TEST_P(MonthHeldElsewhereTest, TheWorkIsRefusedWithTheHoldersNameAndWritesOnceLe
         << boxTexts().toStdString();
     EXPECT_EQ(written(), c.after);
     EXPECT_EQ(debts(), c.debtsAfter);
+    // The general parameters' save clears the deductions it turned off; no other work
+    // writes them.
+    EXPECT_EQ(otherDeductionsKept(), c.writer == Writer::GeneralParameters ? 0 : deductionsBefore);
     if (c.writer == Writer::Sheet) {
         EXPECT_NE(sheetError, myModSF::kStopNumber);
     }
@@ -289,8 +332,38 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldCase{"SheetDuringAClosing", Writer::Sheet, &kWorkClose, kAsBefore},
                       HeldCase{"SheetDuringAnOpening", Writer::Sheet, &kWorkOpen, kAsBefore},
                       HeldCase{"TurboDuringAnOpening", Writer::Turbo, &kWorkOpen, kNormsComputed},
-                      HeldCase{"TurboDuringAnImport", Writer::Turbo, &kWorkImport, kNormsComputed}),
+                      HeldCase{"TurboDuringAnImport", Writer::Turbo, &kWorkImport, kNormsComputed},
+                      // "Parametri generali" holds the month: refused during a run too.
+                      HeldCase{"GeneralParametersDuringAClosing", Writer::GeneralParameters, &kWorkClose,
+                               kAsBefore},
+                      HeldCase{"GeneralParametersDuringARun", Writer::GeneralParameters, &kWorkRun, kAsBefore}),
     [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
+// A program started while another program's closing holds the month, its month
+// lacking the work places' code-0 row: the start-up writes nothing into the month being
+// closed (the row left undone, logged with the closing named, no box) and goes on; once
+// the closing has let go, the next start makes the row. Today's start-up wrote the row
+// into the month under the closing: on the server after the archive's copy, in neither
+// the archive nor June.
+TEST_F(MonthWritersTest, AStartDuringAClosingWritesNothingIntoTheMonth) {
+    const QString zero =
+        QStringLiteral("SELECT COUNT(*) FROM pLocMunca WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_LocM=0");
+    const auto rows = [&zero] { return DBConn->Execute(zero)->Fields()->Item(0)->Value().toInt32(); };
+    exec(QStringLiteral("DELETE FROM pLocMunca WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Cod_LocM=0"));
+    QProcess child;
+    ASSERT_TRUE(startHolder(child, kWorkClose));
+    host.clear();
+    EXPECT_TRUE(shell::modInit::InitCodeZeroRows());
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(host.boxes.empty()) << boxTexts().toStdString();
+    EXPECT_TRUE(host.logged(HostServices::LogInfo,
+                            QStringLiteral("Randul cu codul 0 din pLocMunca - nu s-a scris acum: ") +
+                                refusalOf(kWorkClose)));
+    EXPECT_FALSE(DBConn->InTransaction());
+    testing::LetGoOfTheMonth(child);
+    EXPECT_TRUE(shell::modInit::InitCodeZeroRows());
+    EXPECT_EQ(rows(), 1);
+}
 
 // A run another program starts while the work holds the month (the other program
 // tries at the moment the work has taken the month, before it writes) is refused,
@@ -336,7 +409,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   &kAsBefore, 0},
                       HoldingCase{"SlotsWrite", Writer::SlotsWrite, "Configurare sporuri si componente salar",
                                   &kBonusCleared, 0},
-                      HoldingCase{"Indexation", Writer::Indexation, "Compensare - indexare", &kIndexed, 0}),
+                      HoldingCase{"Indexation", Writer::Indexation, "Compensare - indexare", &kIndexed, 0},
+                      HoldingCase{"GeneralParameters", Writer::GeneralParameters, "Parametri generali", &kAsBefore,
+                                  0}),
     [](const ::testing::TestParamInfo<HoldingCase>& info) { return std::string(info.param.name); });
 
 // The works that fail midway, and what fails: Ionescu's salary refused (the

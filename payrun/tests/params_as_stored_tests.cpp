@@ -8,6 +8,7 @@
 #include "payrun/tests/NewUnitSupport.h"
 #include "schema/testing/OtherProgram.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/tests/ShellTestSupport.h"
 
 namespace corvalt::payrun {
@@ -76,6 +77,57 @@ TEST_F(ParamsAsStoredTest, TheNextRunComputesWithTheRateAnotherProgramSaved) {
         EXPECT_DOUBLE_EQ(cell("CiCAS"), 1300);
         EXPECT_DOUBLE_EQ(GCf_C_CASin.toDouble(), 26);
     }
+}
+
+// What the run's start tells when another program saved the month's parameters since
+// this program's last work: one information in the event log and the same text on the
+// status line, at the first run after the other's save only; a save of this program's own
+// window (OwnConfigurationSave, the rate set as the window sets it) is not told, and its
+// run computes with the rate it saved without loading the month again. The rates as in
+// the test above: 25 % then 26 % (the other program's), then 27 % (this program's own):
+// the CAS of 5000 is 1250, then 1300, then 5000 x 27 / 100 = 1350.
+// Today's code told nothing at any run.
+TEST_F(ParamsAsStoredTest, TheRunsStartSaysWhenAnotherProgramChangedTheParameters) {
+    payruntest::MakeNewUnitWithMinimumWage(kUnit, 2026, 12, kMarca);
+    if (HasFatalFailure()) return;
+    payruntest::PayBonusAndIncentives(kUnit, 2026, 12, kMarca, 5000, 0, 0);
+    const QString told = QStringLiteral(
+        "Parametrii lunii 12.2026 au fost schimbati de alt program dupa ultima lucrare a acestuia; lucrarea ii "
+        "foloseste asa cum sunt salvati acum.");
+    const auto toldTimes = [&] {
+        int n = 0;
+        for (const auto& l : host.logs) n += l.level == HostServices::LogInfo && l.message == told ? 1 : 0;
+        return n;
+    };
+    host.clear();
+    run();
+    EXPECT_DOUBLE_EQ(cell("CiCAS"), 1250);
+    EXPECT_EQ(toldTimes(), 0);
+    EXPECT_FALSE(host.status.contains(told));
+
+    saveElsewhere(QStringLiteral("UPDATE pCfgLuna SET C_CASin=26") + kMonthRow);
+    if (HasFatalFailure()) return;
+    host.clear();
+    run();
+    EXPECT_DOUBLE_EQ(cell("CiCAS"), 1300);
+    EXPECT_EQ(toldTimes(), 1);
+    EXPECT_TRUE(host.status.contains(told)) << host.status.join(QLatin1Char('|')).toStdString();
+
+    host.clear();
+    run();
+    EXPECT_EQ(toldTimes(), 0);
+
+    {
+        shell::OwnConfigurationSave own;
+        DBConn->Execute(QStringLiteral("UPDATE pCfgLuna SET C_CASin=27") + kMonthRow);
+        GCf_C_CASin = corvalt::Value(27.0);
+        own.Saved();
+    }
+    host.clear();
+    run();
+    EXPECT_DOUBLE_EQ(cell("CiCAS"), 1350);
+    EXPECT_EQ(toldTimes(), 0);
+    EXPECT_FALSE(host.status.contains(told));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "time/edition252/mod_Brevik.h"
 
+#include <utility>
+#include <vector>
+
 #include "time/daily/mod_PontZiCaLun.h"
 
 #include "data/DBConnection.h"
@@ -9,6 +12,7 @@
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
 #include "schema/StepsTime.h"
+#include "shell/OwnMonthWrite.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -99,16 +103,24 @@ bool PutInActLCrt(int32_t aMarca) {
                           .arg(GCf_A_s)
                           .arg(GCf_L_s);
         if (aMarca != -1) sql += QStringLiteral(" AND P.Marca=%1").arg(aMarca);
+        std::vector<std::pair<int32_t, int16_t>> changed;
         auto rs = DBConn->Execute(sql);
         for (; rs && !rs->Eof(); rs->MoveNext()) {
             const int32_t marca = field(rs, QStringLiteral("Marca")).toInt32();
             const int16_t flag = CalcInAct(GCf_A_s, GCf_L_s, marca, field(rs, QStringLiteral("DataUnit")),
                                            field(rs, QStringLiteral("DataPlec")));
             const Value stored = field(rs, QStringLiteral("InAct"));
-            if (!stored.isNull() && stored.toInt16() == flag) continue;
-            DBConn->Execute(QStringLiteral("UPDATE ") + month + QStringLiteral(" SET InAct=") +
-                            QString::number(flag) + keyOf(GCf_A_s, GCf_L_s, marca));
+            if (stored.isNull() || stored.toInt16() != flag) changed.emplace_back(marca, flag);
         }
+        rs.reset();
+        // Set as the employees are shown, not a clerk's save: left undone while another
+        // work holds the month (the next showing sets it), an archived month untouched.
+        if (changed.empty() || InArh) return true;
+        shell::WriteOwnOrLeave(QStringLiteral("Indicatorul de activitate"), [&] {
+            for (const auto& [marca, flag] : changed)
+                DBConn->Execute(QStringLiteral("UPDATE ") + month + QStringLiteral(" SET InAct=") +
+                                QString::number(flag) + keyOf(GCf_A_s, GCf_L_s, marca));
+        });
         return true;
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la stabilirea Activi - mod_Brevik::PutInActLCrt()"),
