@@ -10,6 +10,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/MonthParams.h"
 #include "shell/modGenerals.h"
 
 namespace corvalt::setup {
@@ -491,6 +492,9 @@ bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zil
         QString month = UpdateCfgLunaSql(values);
         const QString vouchers = UpdateNrTicMasaSql(zileNorm);
         const std::vector<Value> converted = convertAll(values);
+        // This program's own save: the next work neither loads the tables again nor
+        // says another program changed them.
+        shell::OwnConfigurationSave own;
         if (watch) {
             // Through the month's door with the row watched as the window showed it.
             std::vector<shell::WatchedRow> rows(1);
@@ -541,6 +545,7 @@ bool SaveMonthParams(stravon::DBConnection& conn, const Entered& values, int zil
         conn.CommitTrans();
         open = false;
         letGo();
+        own.Saved();
         if (watch) watch->saved = saved;
         // Only a committed save changes what the rest of the program reads: the row as
         // saved (over another program's save, its parameters and the clerk's).

@@ -22,6 +22,7 @@
 #include "setup/CfgControls.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/MonthWork.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
@@ -345,7 +346,10 @@ bool frmCfgSlots::WriteSlots(const QStringList& statements, QString* error) {
         if (error) error->clear();
         return false;
     }
-    return ModSQLs::ExecuteInTransaction(*DBConn, statements, error);
+    shell::OwnConfigurationSave own;
+    if (!ModSQLs::ExecuteInTransaction(*DBConn, statements, error)) return false;
+    own.Saved();
+    return true;
 }
 
 }  // namespace corvalt::setup

@@ -17,6 +17,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/MonthParams.h"
 #include "shell/modGenerals.h"
 #include "shell/modInit.h"
 #include "shell/wfActions.h"
@@ -535,6 +536,7 @@ bool frmC_Transe::ValidTran() {
     try {
         // Through the month's door: refused while a closing holds the month, nothing
         // written, the window left in editing.
+        shell::OwnConfigurationSave own;
         shell::MonthSave save;
         if (!save.Begin(kTitle)) return false;
         int32_t rows = 0;
@@ -545,6 +547,7 @@ bool frmC_Transe::ValidTran() {
                                  QStringLiteral("Inregistrarea nu mai exista in luna %1: nu s-a salvat nimic")
                                      .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."))));
         save.Commit();
+        own.Saved();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la validare Transe->frm_Transe::ValidTran"),
                         QStringLiteral("[%1]-%2").arg(e.number()).arg(e.description()));
@@ -590,10 +593,12 @@ void frmC_Transe::deleteRow() {
     const QString sql = QStringLiteral("DELETE FROM ") + writeTable() + DBUtils::MonthWhere() +
                         rowWhere(rs_->GetFldAsLong(keyField()));
     try {
+        shell::OwnConfigurationSave own;
         shell::MonthSave save;
         if (!save.Begin(kTitle)) return;
         DBConn->Execute(sql);
         save.Commit();
+        own.Saved();
     } catch (const corvalt::Error& e) {
         // The row stays in the table and in the grid.
         Host().logError(QStringLiteral("Eroare la stergere Transe->frm_Transe::DelTran"),

@@ -7,6 +7,7 @@
 #include "payrun/PayRun.h"
 #include "payrun/tests/NewUnitSupport.h"
 #include "schema/testing/OtherProgram.h"
+#include "setup/CfgPLData.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -126,6 +127,20 @@ TEST_F(ParamsAsStoredTest, TheRunsStartSaysWhenAnotherProgramChangedTheParameter
     host.clear();
     run();
     EXPECT_DOUBLE_EQ(cell("CiCAS"), 1350);
+    EXPECT_EQ(toldTimes(), 0);
+    EXPECT_FALSE(host.status.contains(told));
+
+    // "Parametrii lunii" of this program saves CAS 28: its own save, not another's.
+    // 28 % of 5000 = 1400.
+    setup::cfgpl::Entered values = setup::cfgpl::EnteredOf(setup::cfgpl::ReadMonthRow());
+    values[QStringLiteral("C_CASin")] = corvalt::Value(28.0);
+    int number = 0;
+    QString description, refused;
+    ASSERT_TRUE(setup::cfgpl::SaveMonthParams(*DBConn, values, 0, &number, &description, &refused))
+        << number << " " << description.toStdString() << refused.toStdString();
+    host.clear();
+    run();
+    EXPECT_DOUBLE_EQ(cell("CiCAS"), 1400);
     EXPECT_EQ(toldTimes(), 0);
     EXPECT_FALSE(host.status.contains(told));
 }
