@@ -70,6 +70,28 @@ protected:
         return out;
     }
 
+    // The question before computing despite `gaps`, answered No (F10) when it is shown.
+    struct Asked {
+        bool computed = false, boxShown = false;
+    };
+    Asked ask(const std::vector<myModSF::MonthGap>& gaps) {
+        host.clear();
+        Asked a;
+        corvalt::widgets::testing::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
+                                                   [&a](QWidget* b) {
+                                                       a.boxShown = true;
+                                                       QTest::keyClick(b, Qt::Key_F10);
+                                                   });
+        a.computed = myModSF::ComputeDespiteGaps(gaps);
+        return a;
+    }
+    // Whether the run's log holds an information line that `matches`.
+    bool loggedInfo(const std::function<bool(const QString&)>& matches) const {
+        for (const auto& l : host.logs)
+            if (l.level == HostServices::LogInfo && matches(l.message)) return true;
+        return false;
+    }
+
     static void certificate(int year, int month, int marca, const QString& columns, const QString& values) {
         exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, Se_CCM, Nr_CCM, CodIAS, ") + columns +
              QStringLiteral(") VALUES (1, %1, %2, %3, 'A', '1', '01', ").arg(year).arg(month).arg(marca) + values +
@@ -338,21 +360,10 @@ TEST_F(MonthChecksTest, AShortOrdinaryIllnessAtTheLawsPercentageIsAnInformation)
         EXPECT_EQ(gaps[0].marca, 1);
         ASSERT_TRUE(gaps[0].certificate.has_value());
         EXPECT_EQ(gaps[0].certificate->percent, c.percent);
-        host.clear();
-        bool boxShown = false;
-        {
-            corvalt::widgets::testing::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
-                                                       [&](QWidget* b) {
-                                                           boxShown = true;
-                                                           QTest::keyClick(b, Qt::Key_F10);
-                                                       });
-            EXPECT_EQ(myModSF::ComputeDespiteGaps(gaps), !c.asked);
-        }
-        EXPECT_EQ(boxShown, c.asked);
-        bool logged = false;
-        for (const auto& l : host.logs)
-            logged = logged || (l.level == HostServices::LogInfo && l.message == QLatin1String(c.text));
-        EXPECT_EQ(logged, !c.asked);
+        const Asked a = ask(gaps);
+        EXPECT_EQ(a.computed, !c.asked);
+        EXPECT_EQ(a.boxShown, c.asked);
+        EXPECT_EQ(loggedInfo([&c](const QString& m) { return m == QLatin1String(c.text); }), !c.asked);
     }
 }
 
@@ -431,21 +442,12 @@ TEST_F(MonthChecksTest, AMonthThatHoldsItsLawRunsWithoutAQuestion) {
         for (const myModSF::MonthGap& g : gaps)
             EXPECT_EQ(g.note, !c.asked) << g.text.toStdString();
         for (const myModSF::MonthGap& g : gaps) EXPECT_FALSE(g.note && g.contradiction) << g.text.toStdString();
-        host.clear();
-        bool boxShown = false;
-        {
-            corvalt::widgets::testing::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
-                                                       [&](QWidget* b) {
-                                                           boxShown = true;
-                                                           QTest::keyClick(b, Qt::Key_F10);
-                                                       });
-            EXPECT_EQ(myModSF::ComputeDespiteGaps(gaps), !c.asked);
-        }
-        EXPECT_EQ(boxShown, c.asked);
-        bool logged = false;
-        for (const auto& l : host.logs)
-            logged = logged || (l.level == HostServices::LogInfo && l.message.startsWith(QStringLiteral("Informare: la 31.12.2026")));
-        EXPECT_EQ(logged, !c.asked) << "the information is a line of the run's log";
+        const Asked a = ask(gaps);
+        EXPECT_EQ(a.computed, !c.asked);
+        EXPECT_EQ(a.boxShown, c.asked);
+        EXPECT_EQ(loggedInfo([](const QString& m) { return m.startsWith(QStringLiteral("Informare: la 31.12.2026")); }),
+                  !c.asked)
+            << "the information is a line of the run's log";
     }
 }
 
