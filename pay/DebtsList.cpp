@@ -88,7 +88,8 @@ QString CodesSql() {
 QString PayRecordSql(int marca) {
     const QString a = Arh();
     return QStringLiteral("SELECT Ps.Marca,Ps.Nume_Pren,Ps.Ind,Ps.Salar,Ps.SalBaza,Ps.Brut,Ps.CastigBrut,Ex.SumeScutImp,"
-                          "Ps.Ore_Zi,Ps.TarifOrar,Ps.OreEfLuc,Ex.ZConc,Ex.ZEvFam,Ex.ZOblig,Ps.ZStudii, "
+                          "Ps.Ore_Zi,Ps.TarifOrar,Ps.OreEfLuc,Ex.ZConc,Ex.ZEvFam,Ex.ZOblig,Ps.ZStudii,Ps.CiSom,Ps.CiCAS,Ps.CiAsS,"
+                          "Ps.ImpozitLC, "
                           "Ps.CastigBrut - Ps.CiSom - Ex.DifCiSom - Ps.CiCAS - Ex.DifCiCAS - Ps.CiAsS - Ex.DifCiAsS - "
                           "Ps.ImpozitLC - Ex.DifImp AS SalarNet, Ps.ValBrutDimL118, Ps.ValCastigBrutDimL118, Ex.* FROM p") +
            a + QStringLiteral("Corvalt Ps JOIN p") + a +

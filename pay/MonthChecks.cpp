@@ -493,6 +493,11 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
         add(text, c.marca);
         gaps.back().certificate = c.shown;
     };
+    const auto noteAbout = [&gaps, &note](const QString& text, const Certificate& c) {
+        note(text);
+        gaps.back().marca = c.marca;
+        gaps.back().certificate = c.shown;
+    };
     for (const Certificate& c : sick) {
         const bool employerUnpaid = c.employerDays > 0 && c.employerAmount == 0;
         const bool fundUnpaid = c.fundDays > 0 && c.fundAmount == 0;
@@ -517,13 +522,25 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
         }
         if (byLength && c.code == QLatin1String("01") && c.episodeDays > 0 && c.episodeDays <= 14) {
             const bool shortOne = c.episodeDays <= 7;
-            const QString law = shortOne ? QStringLiteral("55 % pentru un episod de pana la 7 zile")
-                                         : QStringLiteral("65 % pentru un episod de 8 - 14 zile");
-            addAbout(QStringLiteral("Foaie de boala obisnuita de %1 zile: %2: procent %3 %; legea lunii da %4, iar "
-                                    "75 % pentru o boala cardiovasculara, pe care programul nu o deosebeste: "
-                                    "verificati procentul")
-                         .arg(shown(c.episodeDays), certificateName(c), shown(c.percent), law),
-                     c);
+            const double lawPercent = shortOne ? 55 : 65;
+            const QString episode = shortOne ? QStringLiteral("un episod de pana la 7 zile")
+                                             : QStringLiteral("un episod de 8 - 14 zile");
+            if (!differs(c.percent, lawPercent)) {
+                // The law's own percentage: nothing to ask; the reminder of the one
+                // case the program cannot tell goes to the run's log.
+                noteAbout(QStringLiteral("Informare: Foaie de boala obisnuita de %1 zile: %2: procent %3 %, cum da "
+                                         "legea lunii pentru %4; o boala cardiovasculara se plateste cu 75 %, pe care "
+                                         "programul nu o deosebeste")
+                              .arg(shown(c.episodeDays), certificateName(c), shown(c.percent), episode),
+                          c);
+            } else {
+                addAbout(QStringLiteral("Foaie de boala obisnuita de %1 zile: %2: procent %3 %; legea lunii da %4 % "
+                                        "pentru %5, iar 75 % pentru o boala cardiovasculara, pe care programul nu o "
+                                        "deosebeste: verificati procentul")
+                             .arg(shown(c.episodeDays), certificateName(c), shown(c.percent), shown(lawPercent),
+                                  episode),
+                         c);
+            }
         }
     }
     for (size_t i = missingCount; i < gaps.size(); ++i) gaps[i].contradiction = !gaps[i].note;

@@ -8,8 +8,10 @@
 // employee with sick or leave days and no time worked, one whose timesheet holds more
 // hours than the month's norm once his sick, leave and unpaid days are counted (the
 // days of a certificate left among the hours worked), a certificate the run would
-// pay 0 for, and a short certificate of ordinary illness, whose percentage the law
-// sets by a rule the program does not apply (cardiovascular diseases). The recalculation window lists
+// pay 0 for, and a short certificate of ordinary illness at a percentage other than
+// the law's for its episode (one at the law's is an information that stops nothing:
+// the law's 75 % for a cardiovascular disease is the one case the program cannot
+// tell). The recalculation window lists
 // them among its warnings, and it and the pay sheet's recalculation ask the clerk
 // before they compute anyway (pay/MonthGapsBox.h).
 #pragma once

@@ -17,6 +17,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
+#include "pay/DebtBase.h"
 #include "pay/DebtsKept.h"
 #include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
@@ -44,16 +45,9 @@ namespace {
 Currency money(double v) {
     return Currency::fromDouble(v);
 }
-Currency money(const Dec& d) {
-    return Currency::parse(d.text());
-}
 QString amount(const Currency& c) {
     return Num(c.toDouble());
 }
-Currency whole(const Currency& c) {
-    return money(Rot(c.toDouble(), 0, 1));
-}
-
 
 // A statement's text over the month's tables or over the archive's, composed once for
 // each: `compose` (a lambda of its own at each use) makes it from the tables' prefix.
@@ -76,27 +70,6 @@ std::vector<Value> rowKeys(const MonthParams& p, const Value& id, const Value& v
     return v;
 }
 
-// A field named by the database, made once for the program.
-const MoneyColumn& named(const QString& name) {
-    static std::map<QString, std::unique_ptr<MoneyColumn>> made;
-    std::unique_ptr<MoneyColumn>& f = made[name.toLower()];
-    if (!f) f = std::make_unique<MoneyColumn>(name);
-    return *f;
-}
-
-template <class T>
-double num(const PayRecord& r, const Column<T>& f) {
-    return r[f].number();
-}
-template <class T>
-Dec dec(const PayRecord& r, const Column<T>& f) {
-    return Dec::fromValue(r[f].value(), "kDatorii");
-}
-// P x base / 100, exactly, held as money.
-Currency percentOf(const Dec& p, const Dec& base) {
-    return money((p * base).shifted(2));
-}
-
 // The column of the food allowance the database names, empty without its function.
 QString foodAllowanceField() {
     const QString name = QStringLiteral("GetField_IndHrana");
@@ -109,75 +82,10 @@ QString foodAllowanceField() {
         .toText();
 }
 
-// The planned instalment of one debt row; none for a mode beyond the list.
+// The planned instalment of one debt row, by the rule the debts window shows.
 std::optional<Currency> plan(const MonthParams& p, const PayRecord& rec, int mode, const Dec& P,
                              const Currency& rataPlan, const QString& food) {
-    const bool newLei = p.InRon != 0;
-    const bool reduced = newLei && p.DimBrutL118 != 0;
-    Currency r;
-    switch (mode) {
-        case 0: r = whole(rataPlan); break;
-        case 1: {
-            const Dec s = dec(rec, fields::kSalar);
-            r = percentOf(P, reduced ? s - s * Dec(25, 2) : s);
-            break;
-        }
-        case 2: {
-            const Dec s = dec(rec, fields::kSalBaza);
-            r = percentOf(P, reduced ? s - s * Dec(25, 2) : s);
-            break;
-        }
-        case 3:
-            r = percentOf(P, dec(rec, fields::kBrut));
-            break;
-        case 4:
-            r = percentOf(P, dec(rec, fields::kCastigBrut));
-            break;
-        case 5:
-            r = percentOf(P, dec(rec, fields::kCastigBrut) - dec(rec, fields::kSumeScutImp));
-            break;
-        case 6: {
-            const double z = Num0(p.CuStudPl) > 0 ? num(rec, fields::kZStudii) : 0;
-            const double days = num(rec, fields::kZConc) + num(rec, fields::kZEvFam) +
-                                num(rec, fields::kZOblig) + num(rec, fields::kZDeleg) +
-                                num(rec, fields::kZile75) + z;
-            r = money(P.toDouble() * num(rec, fields::kTarifOrar) *
-                      (num(rec, fields::kOreEfLuc) + num(rec, fields::kOreZi) * days) / 100);
-            break;
-        }
-        case 7: {
-            const double net =
-                num(rec, fields::kCastigBrut) - num(rec, fields::kCiSomField) - num(rec, fields::kDifCiSom) -
-                num(rec, fields::kCiCASField) - num(rec, fields::kDifCiCAS) - num(rec, fields::kCiAsSField) -
-                num(rec, fields::kDifCiAsS) - num(rec, fields::kImpozitLC) - num(rec, fields::kDifImp);
-            r = money(P.toDouble() * net / 100);
-            break;
-        }
-        // Modes 8 and 9 have no formula of their own in old lei: the same bases serve.
-        case 8:
-            r = percentOf(P, dec(rec, fields::kBrut) + dec(rec, fields::kValBrutDimL118));
-            break;
-        case 9:
-            r = percentOf(P, dec(rec, fields::kCastigBrut) + dec(rec, fields::kValCastigBrutDimL118));
-            break;
-        case 10:
-            r = food.isEmpty() ? Currency()
-                               : whole(percentOf(P, dec(rec, fields::kBrut) - dec(rec, named(food))));
-            break;
-        case 11:
-            r = food.isEmpty() ? Currency()
-                               : whole(percentOf(P, dec(rec, fields::kCastigBrut) - dec(rec, named(food))));
-            break;
-        case 12:
-            r = whole(percentOf(P, dec(rec, fields::kBrut) - dec(rec, fields::kComExamField)));
-            break;
-        case 13:
-            r = whole(percentOf(P, dec(rec, fields::kCastigBrut) - dec(rec, fields::kComExamField)));
-            break;
-        default: return std::nullopt;  // beyond the list: the row keeps its plan
-    }
-    if (newLei && r > Currency() && r < Currency::fromInt(1)) return Currency::fromInt(1);
-    return whole(r);
+    return DebtInstalment(p, mode, P, rataPlan, [&rec](const FieldName& f) { return rec.get(f); }, food);
 }
 
 // The updates of a routine go to the server without waiting each for its answer;

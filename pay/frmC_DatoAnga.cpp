@@ -656,18 +656,24 @@ void frmC_DatoAnga::CalcLinDato() {
         return;
     }
     const int marca = DBtx_Marca->text().trimmed().toInt();
-    double base = 0.0;
+    // The instalment the payroll run will withhold, by its own rule, of the employee's
+    // pay record as it stands (a Null column counts 0).
+    corvalt::Currency plan;
     try {
         if (marca > 0 && readPayRecord(marca)) {
-            base = DebtBase(mode, pers_, mealColumn);
+            const Dec percent = Dec::fromDouble(numberOf(txFm_ProcDato->text()));
+            const auto field = [this](const myModSF::FieldName& f) {
+                const Value v = pers_->Fields()->Item(f.name())->Value();
+                return v.isNull() || v.isEmpty() ? Value(0.0) : v;
+            };
+            plan = DebtInstalment(MonthParams::Current(), mode, percent, corvalt::Currency(), field, mealColumn)
+                       .value_or(corvalt::Currency());
         }
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Ofrm_DatoAnga::CalcLinDato"), e.description());
-        base = 0.0;
+        plan = corvalt::Currency();
     }
-    const double p = numberOf(txFm_ProcDato->text());
-    const double plan = modGenerals::Rot(Value(base * p / 100.0), 0, Value(1.0));
-    DBtx_Dato[2]->setText(QString::number(plan, 'f', 0));
+    DBtx_Dato[2]->setText(QString::number(plan.toDouble(), 'f', 0));
 }
 
 bool frmC_DatoAnga::ValidLinDato() {

@@ -381,6 +381,7 @@ TEST_F(CompIndxWindowTest, TheLargeStepsOnlyOutsideNewLei) {
 
 #include "pay/frmC_DatoAnga.h"
 #include "pay/frmC_DatoDel.h"
+#include "pay/myModSFNet.h"
 #include "data/RoutineRegistry.h"
 
 namespace corvalt::pay {
@@ -530,6 +531,87 @@ TEST_F(DebtsWindowTest, TheInstalmentOfEveryMode) {
         key(Qt::Key_F10);
     }
     stravon::RoutineRegistry::instance().Remove(QStringLiteral("GetField_IndHrana"));
+}
+
+// The instalment the window shows while a line is typed is the one the payroll run
+// plans for the same line (kDatorii, Rata_Plan), mode by mode, both of the same month
+// row: Salar 2000, SalBaza 1800, Brut 1001, CastigBrut 1500, TarifOrar 10, Ore_Zi 8,
+// OreEfLuc 100, ZStudii 1; leave 2, family events 1, obligations 1, delegation 2 and
+// Law 19/2020 days 1; contributions 10 + 100 + 40 and tax 50.
+TEST_F(DebtsWindowTest, TheWindowShowsWhatTheRunWithholds) {
+    update("pCorvalt", QStringLiteral("Salar=2000, SalBaza=1800, Brut=1001, CastigBrut=1500, TarifOrar=10, Ore_Zi=8, "
+                                      "OreEfLuc=100, ZStudii=1, CiSom=10, CiCAS=100, CiAsS=40, ImpozitLC=50, "
+                                      "ValBrutDimL118=99, ValCastigBrutDimL118=100"));
+    update("pExtensii", QStringLiteral("SumeScutImp=300, ZConc=2, ZEvFam=1, ZOblig=1, ZDeleg=2, Zile75=1, DifCiSom=0, "
+                                       "DifCiCAS=0, DifCiAsS=0, DifImp=0, ComExam=201"));
+    struct Case {
+        const char* what;
+        int inRon, dimBrut, studyPaid, mode;
+        const char* proc;
+        const char* plan;
+    };
+    const Case cases[] = {
+        // Modes 1 and 2 take 75 % of the salary only where the month reduces the gross
+        // in new lei; in old lei the whole salary (before, the window cut it anyway:
+        // 150 and 135).
+        {"new lei: 10 % of 2000", 1, 0, 0, 1, "10", "200"},
+        {"new lei, reduced: 10 % of 75 % of 2000", 1, 1, 0, 1, "10", "150"},
+        {"new lei, reduced: 10 % of 75 % of 1800", 1, 1, 0, 2, "10", "135"},
+        {"old lei with the switch: 10 % of 2000", 0, 1, 0, 1, "10", "200"},
+        {"old lei with the switch: 10 % of 1800", 0, 1, 0, 2, "10", "180"},
+        // Mode 6: the hours worked and the paid days at the hourly rate: 10 x (100 + 8 x
+        // (2 + 1 + 1 + 2 + 1)) = 1560, 10 % = 156; with paid study leave one day more:
+        // 10 x (100 + 8 x 8) = 1640, 164 (before, without delegation and Law 19/2020
+        // days: 132 and 140).
+        {"the hours and paid days", 1, 0, 0, 6, "10", "156"},
+        {"the hours and paid days with study leave", 1, 0, 1, 6, "10", "164"},
+        // Mode 7: the net, 1500 - 10 - 100 - 40 - 50 = 1300, 10 % = 130.
+        {"the net", 1, 0, 0, 7, "10", "130"},
+        // In new lei an instalment above 0 is at least a leu: 0.02 % of 1500 = 0.30 is
+        // withheld as 1 (before, the window showed 0); in old lei it rounds to 0.
+        {"new lei: 0.30 is a leu", 1, 0, 0, 4, "0.02", "1"},
+        {"old lei: 0.30 is 0", 0, 0, 0, 4, "0.02", "0"},
+        {"half up: 12.5 % of 1001 = 125.125", 1, 0, 0, 3, "12.5", "125"},
+        {"the gross without the commissions: 10 % of 800", 1, 0, 0, 12, "10", "80"},
+    };
+    const int inRon = GCf_InRon, dimBrut = GCf_DimBrutL118;
+    const corvalt::Value study = GCf_CuStudPl;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GCf_InRon = int16_t(c.inRon);
+        GCf_DimBrutL118 = int16_t(c.dimBrut);
+        GCf_CuStudPl = corvalt::Value(int16_t(c.studyPaid));
+        open(kCodeLoan);
+        addLine(corvalt::fixture::kMarcaPopescu, kBeneBank, 0, c.mode, QLatin1String(c.proc), QStringLiteral("0"));
+        EXPECT_EQ(edit("DBtx_Dato(2)")->text(), QLatin1String(c.plan)) << "the window";
+        key(Qt::Key_F10);
+        delete window;
+
+        // The run, on a line of the same mode and percentage alone.
+        exec(QStringLiteral("DELETE FROM pDatorii WHERE Marca=%1").arg(corvalt::fixture::kMarcaPopescu));
+        exec(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Marca,Cod_Dato,Cod_Bene,Tip_Dato,Mod_Calc,Proc_Dato,"
+                            "Rata_Plan) VALUES (1,2024,5,%1,%2,%3,0,%4,%5,0)")
+                 .arg(corvalt::fixture::kMarcaPopescu)
+                 .arg(kCodeLoan)
+                 .arg(kBeneBank)
+                 .arg(c.mode)
+                 .arg(QLatin1String(c.proc)));
+        auto rs = DBConn->Execute(
+            QStringLiteral("SELECT Ex.*,Ps.* FROM pExtensii Ex, pCorvalt Ps WHERE Ps.Cod_Unit=1 AND Ps.Anul=2024 AND "
+                           "Ps.Luna=5 AND Ex.Cod_Unit=Ps.Cod_Unit AND Ex.Anul=Ps.Anul AND Ex.Luna=Ps.Luna AND "
+                           "Ex.Marca=Ps.Marca AND Ps.Marca=%1")
+                .arg(corvalt::fixture::kMarcaPopescu));
+        const myModSF::PayRecord rec(rs);
+        myModSF::kDatorii(MonthParams::Current(), rec, rec);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Rata_Plan FROM pDatorii WHERE Marca=%1")
+                             .arg(corvalt::fixture::kMarcaPopescu))
+                      .toDouble(),
+                  QByteArray(c.plan).toDouble())
+            << "the run";
+    }
+    GCf_InRon = int16_t(inRon);
+    GCf_DimBrutL118 = int16_t(dimBrut);
+    GCf_CuStudPl = study;
 }
 
 TEST_F(DebtsWindowTest, WhatASavedLineKeepsByTypeModeAndCode) {

@@ -70,6 +70,28 @@ protected:
         return out;
     }
 
+    // The question before computing despite `gaps`, answered No (F10) when it is shown.
+    struct Asked {
+        bool computed = false, boxShown = false;
+    };
+    Asked ask(const std::vector<myModSF::MonthGap>& gaps) {
+        host.clear();
+        Asked a;
+        corvalt::widgets::testing::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
+                                                   [&a](QWidget* b) {
+                                                       a.boxShown = true;
+                                                       QTest::keyClick(b, Qt::Key_F10);
+                                                   });
+        a.computed = myModSF::ComputeDespiteGaps(gaps);
+        return a;
+    }
+    // Whether the run's log holds an information line that `matches`.
+    bool loggedInfo(const std::function<bool(const QString&)>& matches) const {
+        for (const auto& l : host.logs)
+            if (l.level == HostServices::LogInfo && matches(l.message)) return true;
+        return false;
+    }
+
     static void certificate(int year, int month, int marca, const QString& columns, const QString& values) {
         exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, Se_CCM, Nr_CCM, CodIAS, ") + columns +
              QStringLiteral(") VALUES (1, %1, %2, %3, 'A', '1', '01', ").arg(year).arg(month).arg(marca) + values +
@@ -294,6 +316,57 @@ TEST_F(MonthChecksTest, AShortOrdinaryIllnessOfAugust2025IsNamed) {
     }
 }
 
+// A short ordinary illness at the law's own percentage for its episode asks nothing:
+// the run writes the information to its log, with the 75 % of a cardiovascular
+// disease still named, and computes. Another percentage is asked about, with No the
+// default. Three days, 14 to 16 December: the first unpaid, 2 x 55 % x 205.95 =
+// 226.545, 227 lei; ten days at 65 %; three days at 60 % (neither 55 nor 75).
+TEST_F(MonthChecksTest, AShortOrdinaryIllnessAtTheLawsPercentageIsAnInformation) {
+    GCf_A_s = 2025;
+    GCf_L_s = 9;
+    struct Case {
+        int days;
+        double percent;
+        const char* text;
+        bool asked;
+    } cases[] = {
+        {3, 55, "Informare: Foaie de boala obisnuita de 3 zile: marca 1, CM A 1: procent 55 %, cum da legea lunii pentru "
+                "un episod de pana la 7 zile; o boala cardiovasculara se plateste cu 75 %, pe care programul nu o "
+                "deosebeste",
+         false},
+        {10, 65, "Informare: Foaie de boala obisnuita de 10 zile: marca 1, CM A 1: procent 65 %, cum da legea lunii "
+                 "pentru un episod de 8 - 14 zile; o boala cardiovasculara se plateste cu 75 %, pe care programul nu o "
+                 "deosebeste",
+         false},
+        {3, 60, "Foaie de boala obisnuita de 3 zile: marca 1, CM A 1: procent 60 %; legea lunii da 55 % pentru un "
+                "episod de pana la 7 zile, iar 75 % pentru o boala cardiovasculara, pe care programul nu o deosebeste: "
+                "verificati procentul",
+         true},
+        {10, 55, "Foaie de boala obisnuita de 10 zile: marca 1, CM A 1: procent 55 %; legea lunii da 65 % pentru un "
+                 "episod de 8 - 14 zile, iar 75 % pentru o boala cardiovasculara, pe care programul nu o deosebeste: "
+                 "verificati procentul",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        exec(QStringLiteral("DELETE FROM pFoiBoala"));
+        certificate(2025, 9, 1, QStringLiteral("zBu, LBu, BazaZil, PrClcFB, ZBCalTotale"),
+                    QStringLiteral("2, 227, 205.95, %1, %2").arg(c.percent).arg(c.days));
+        const auto gaps = myModSF::MonthGaps(MonthParams::Current());
+        ASSERT_EQ(gaps.size(), 1u);
+        EXPECT_EQ(gaps[0].text, QLatin1String(c.text));
+        EXPECT_EQ(gaps[0].note, !c.asked);
+        EXPECT_EQ(gaps[0].contradiction, c.asked);
+        EXPECT_EQ(gaps[0].marca, 1);
+        ASSERT_TRUE(gaps[0].certificate.has_value());
+        EXPECT_EQ(gaps[0].certificate->percent, c.percent);
+        const Asked a = ask(gaps);
+        EXPECT_EQ(a.computed, !c.asked);
+        EXPECT_EQ(a.boxShown, c.asked);
+        EXPECT_EQ(loggedInfo([&c](const QString& m) { return m == QLatin1String(c.text); }), !c.asked);
+    }
+}
+
 // The pay sheet's recalculation of one employee lists the month's warnings that
 // concern him and his own, not another's: the deduction's step only where he has a
 // deduction.
@@ -369,21 +442,12 @@ TEST_F(MonthChecksTest, AMonthThatHoldsItsLawRunsWithoutAQuestion) {
         for (const myModSF::MonthGap& g : gaps)
             EXPECT_EQ(g.note, !c.asked) << g.text.toStdString();
         for (const myModSF::MonthGap& g : gaps) EXPECT_FALSE(g.note && g.contradiction) << g.text.toStdString();
-        host.clear();
-        bool boxShown = false;
-        {
-            corvalt::widgets::testing::WindowWatch box([] { return wfCommon::OpenMsgBox(); },
-                                                       [&](QWidget* b) {
-                                                           boxShown = true;
-                                                           QTest::keyClick(b, Qt::Key_F10);
-                                                       });
-            EXPECT_EQ(myModSF::ComputeDespiteGaps(gaps), !c.asked);
-        }
-        EXPECT_EQ(boxShown, c.asked);
-        bool logged = false;
-        for (const auto& l : host.logs)
-            logged = logged || (l.level == HostServices::LogInfo && l.message.startsWith(QStringLiteral("Informare: la 31.12.2026")));
-        EXPECT_EQ(logged, !c.asked) << "the information is a line of the run's log";
+        const Asked a = ask(gaps);
+        EXPECT_EQ(a.computed, !c.asked);
+        EXPECT_EQ(a.boxShown, c.asked);
+        EXPECT_EQ(loggedInfo([](const QString& m) { return m.startsWith(QStringLiteral("Informare: la 31.12.2026")); }),
+                  !c.asked)
+            << "the information is a line of the run's log";
     }
 }
 

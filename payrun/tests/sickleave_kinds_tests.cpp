@@ -19,12 +19,11 @@
 //   days, the fund the rest; 07, 08, 09, 10, 11, 15 the fund the whole (OUG 158/2005
 //   art. 12); an accident or occupational disease the employer its first three days,
 //   the work-accident insurance from the fourth (Law 346/2002);
-// - the first day of a certificate granted from 1 February 2026 is not paid (OUG
-//   91/2025): the employer then pays days 2 to 6. The program cuts it as its rules
-//   say: not for maternity, maternal risk, the care of an oncology patient, nor for
-//   accidents and occupational diseases with the labour inspectorate's opinion (the
-//   exceptions the certificate's save names from July 2026); for every other kind,
-//   on the certificate's first working day;
+// - the first day of a certificate of temporary incapacity (01, 05, 06, 12, 13, 14)
+//   granted from 1 February 2026 is not paid (OUG 91/2025): the employer then pays
+//   days 2 to 6. Every other kind keeps its first day: the accidents and occupational
+//   diseases (Law 346/2002), quarantine, maternity, child care, reduced working time,
+//   transfer to other work, maternal risk, the care of an oncology patient;
 // - CAS on every indemnity of OUG 158/2005 (Law 227/2015 art. 139 (1) lit. o); the
 //   indemnities of Law 346/2002 are not among them (their period counts for the
 //   pension as an assimilated one, without contribution);
@@ -127,20 +126,21 @@ const Kind kKinds[] = {
      2722, 660, 7504, 750},
     {"infectious disease of group A", 9, "05", false, 18, 10, 100, 5, 4, 1, 0, 1, 2381, 1905, true, false, false,
      2722, 660, 7504, 750},
-    // The fund alone, day 1 unpaid on its side: 9 x 357.1425 = 3214.2825 -> 3214. Gross
-    // 9814: CAS 2453.5 -> 2454, CASS 981.4 -> 981, taxable 6379, tax 637.9 -> 638.
-    {"quarantine", 5, "07", false, 18, 10, 75, 0, 9, 1, 0, 1, 0, 3214, true, true, false, 2454, 981, 6379, 638},
-    // 9 x 119.0475 = 1071.4275 -> 1071. Gross 7671: CAS 1917.75 -> 1918; CASS 767.1 ->
-    // 767 on code 10 (taxable 4986, tax 498.6 -> 499), 660 on code 11 (taxable 5093,
-    // tax 509.3 -> 509).
-    {"reduced working time", 17, "10", false, 18, 10, 25, 0, 9, 1, 0, 1, 0, 1071, true, true, false,
-     1918, 767, 4986, 499},
-    {"temporary transfer to other work", 18, "11", false, 18, 10, 25, 0, 9, 1, 0, 1, 0, 1071, true, false, false,
-     1918, 660, 5093, 509},
+    // The fund alone, no unpaid day (no incapacity): 10 x 357.1425 = 3571.425 -> 3571.
+    // Gross 10171: CAS 2542.75 -> 2543, CASS 1017.1 -> 1017, taxable 10171 - 2543 - 1017
+    // = 6611, tax 661.1 -> 661.
+    {"quarantine", 5, "07", false, 18, 10, 75, 0, 10, 0, 0, 0, 0, 3571, true, true, false, 2543, 1017, 6611, 661},
+    // No unpaid day: 10 x 119.0475 = 1190.475 -> 1190. Gross 7790: CAS 1947.5 -> 1948;
+    // CASS 779 on code 10 (taxable 7790 - 1948 - 779 = 5063, tax 506.3 -> 506), 660 on
+    // code 11 (taxable 5182, tax 518.2 -> 518).
+    {"reduced working time", 17, "10", false, 18, 10, 25, 0, 10, 0, 0, 0, 0, 1190, true, true, false,
+     1948, 779, 5063, 506},
+    {"temporary transfer to other work", 18, "11", false, 18, 10, 25, 0, 10, 0, 0, 0, 0, 1190, true, false, false,
+     1948, 660, 5182, 518},
     // Untaxed: the taxable income is the salary's, 6600 - 1650 - 660 = 4290, tax 429.
-    // 9 x 404.7615 = 3642.8535 -> 3643; CAS 25 % of 10243 = 2560.75 -> 2561.
-    {"care of a sick child", 2, "09", false, 18, 10, 85, 0, 9, 1, 0, 1, 0, 3643, true, false, true,
-     2561, 660, 4290, 429},
+    // No unpaid day: 10 x 404.7615 = 4047.615 -> 4048; CAS 25 % of 10648 = 2662.
+    {"care of a sick child", 2, "09", false, 18, 10, 85, 0, 10, 0, 0, 0, 0, 4048, true, false, true,
+     2662, 660, 4290, 429},
     // No unpaid day: 10 x 404.7615 = 4047.615 -> 4048; CAS 25 % of 10648 = 2662.
     {"maternity", 3, "08", false, 18, 10, 85, 0, 10, 0, 0, 0, 0, 4048, true, false, true,
      2662, 660, 4290, 429},

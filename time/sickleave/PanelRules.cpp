@@ -10,6 +10,7 @@
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
+#include "schema/CertificateKinds.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -84,7 +85,8 @@ PaidDays PanelRules::paidDays(const PaidDaysInput& in) const {
                 .toInt32();
     }
     const bool cod234 = unulDin(cod, {"02", "03", "04"});
-    const bool nou = cod != QLatin1String("51") && in.acordare >= QDate(2026, 2, 1) &&
+    // The first-day rule cuts a temporary incapacity only, whatever the date of grant.
+    const bool nou = corvalt::schema::FirstDayUnpaid(cod) && in.acordare >= QDate(2026, 2, 1) &&
                      in.acordare <= QDate(2027, 12, 31) && !(cod234 && in.aviz == 1) && x == 0 &&
                      GCf_Oug91din2025 == 1;
     const QString fn = QLatin1String(nou ? kFnZilePlatite202602 : kFnZilePlatite);

@@ -11,6 +11,7 @@
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
 #include "platform/value/Error.h"
+#include "schema/CertificateKinds.h"
 #include "shell/DBUtils.h"
 
 namespace corvalt::time {
@@ -155,11 +156,10 @@ Value exceptie(stravon::DBConnection&, const stravon::RoutineArgs& a) {
     const QString loc = text(a[1]).trimmed();
     if (loc.isEmpty())
         throw corvalt::Error(94, QLatin1String(kFnExceptie), QStringLiteral("Locul de prescriere lipseste"));
-    const QString cod = text(a[0]).trimmed();
-    const bool scutit = whole(a[2]) == 1 || whole(a[1]) == 2 ||
-                        QStringList{QStringLiteral("51"), QStringLiteral("08"), QStringLiteral("15"),
-                                    QStringLiteral("17"), QStringLiteral("03"), QStringLiteral("04")}
-                            .contains(cod);
+    // Exempt: a patient of a national health programme, one prescribed in hospital
+    // (place 2), and every kind that is no temporary incapacity for work.
+    const bool scutit =
+        whole(a[2]) == 1 || whole(a[1]) == 2 || !corvalt::schema::FirstDayUnpaid(text(a[0]));
     return Value(int32_t(scutit ? 1 : 0));
 }
 

@@ -12,7 +12,10 @@
 // continues none, or for a continuation starting on or before 2026-05-18 when every
 // certificate loses its first day, and then only when the first day is a working
 // day or every first day is cut; mode 1 loses that day only when it falls in the
-// employer's part (W at most 5, the employer paying).
+// employer's part (W at most 5, the employer paying). The exception is 1 for a
+// patient of a national health programme, one prescribed in hospital (place 2) and
+// every kind whose first day the law keeps (schema/CertificateKinds.h: all but the
+// temporary incapacities 01, 05, 06, 12, 13, 14).
 #pragma once
 
 #include <cstdint>

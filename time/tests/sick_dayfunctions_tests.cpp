@@ -143,6 +143,13 @@ TEST_F(SickDayFunctionsTest, AnAccidentLeavesTheEmployerThreeDays) {
         }
 }
 
+// The first day is cut for a temporary incapacity only (OUG 91/2025: 01, 05, 06, 12,
+// 13, 14), and not for a patient of a national programme or one prescribed in
+// hospital (place 2). Every other kind keeps it: the accidents and the occupational
+// disease (02, 03, 04, Law 346/2002), quarantine (07), maternity (08), child care (09,
+// 91, 92), reduced working time (10), transfer to other work (11), maternal risk (15),
+// burns and recovery (16), the care of an oncology patient (17), isolation (51), child
+// raising (00), and a code the program does not know.
 TEST_F(SickDayFunctionsTest, ExceptionsFromTheUnpaidDay) {
     struct Case {
         const char* code;
@@ -150,9 +157,15 @@ TEST_F(SickDayFunctionsTest, ExceptionsFromTheUnpaidDay) {
         int programme, result;
     } cases[] = {
         {"01", Value(int32_t(1)), 0, 0}, {"01", Value(int32_t(1)), 1, 1}, {"01", Value(int32_t(2)), 0, 1},
-        {"51", Value(int32_t(1)), 0, 1}, {"08", Value(int32_t(3)), 0, 1}, {"15", Value(int32_t(1)), 0, 1},
-        {"17", Value(int32_t(1)), 0, 1}, {"03", Value(int32_t(1)), 0, 1}, {"04", Value(int32_t(5)), 0, 1},
-        {"06", Value(int32_t(4)), 0, 0}, {"02", Value(int32_t(1)), 0, 0},
+        {"05", Value(int32_t(1)), 0, 0}, {"06", Value(int32_t(4)), 0, 0}, {"12", Value(int32_t(1)), 0, 0},
+        {"13", Value(int32_t(1)), 0, 0}, {"14", Value(int32_t(3)), 0, 0}, {" 13 ", Value(int32_t(1)), 0, 0},
+        {"14", Value(int32_t(2)), 0, 1}, {"06", Value(int32_t(1)), 1, 1},
+        {"02", Value(int32_t(1)), 0, 1}, {"03", Value(int32_t(1)), 0, 1}, {"04", Value(int32_t(5)), 0, 1},
+        {"07", Value(int32_t(1)), 0, 1}, {"08", Value(int32_t(3)), 0, 1}, {"09", Value(int32_t(1)), 0, 1},
+        {"10", Value(int32_t(1)), 0, 1}, {"11", Value(int32_t(1)), 0, 1}, {"15", Value(int32_t(1)), 0, 1},
+        {"16", Value(int32_t(1)), 0, 1}, {"17", Value(int32_t(1)), 0, 1}, {"51", Value(int32_t(1)), 0, 1},
+        {"91", Value(int32_t(1)), 0, 1}, {"92", Value(int32_t(1)), 0, 1}, {"00", Value(int32_t(1)), 0, 1},
+        {"99", Value(int32_t(1)), 0, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(stravon::CallFunction(DBConn, QLatin1String(mod_FB::kFnExceptie),

@@ -127,7 +127,13 @@ TEST_F(SickPaidDaysTest, FunctionByGrantDateCodeAndException) {
         {"2026-03-02", 0, 0, 0, 0, false, false, "5", "0", "0"},  // the rule's object is missing
         {"2026-03-02", 20, 0, 0, 1, false, false, "5", "0", "0"}, // code 51
         {"2026-03-02", 6, 1, 0, 1, false, false, "5", "0", "0"},  // code 03 with the notice
-        {"2026-03-02", 6, 0, 0, 1, true, false, "4", "0", "1"},   // code 03 without it
+        // An accident at work is paid under Law 346/2002, outside the first-day rule,
+        // with or without the notice (before, without it the day was cut until June).
+        {"2026-03-02", 6, 0, 0, 1, false, false, "5", "0", "0"},
+        // Reduced working time is no incapacity: its first day is paid at any grant
+        // date (before, cut until June, when the exception of the database kept it).
+        {"2026-03-02", 17, 0, 0, 1, false, false, "0", "5", "0"},
+        {"2026-03-02", 13, 0, 0, 1, true, false, "4", "0", "1"},  // code 13, an incapacity
     };
     for (const Case& c : cases) {
         tip()->setID(Value(int32_t(c.type)));
@@ -140,7 +146,9 @@ TEST_F(SickPaidDaysTest, FunctionByGrantDateCodeAndException) {
         EXPECT_TRUE(host.boxes.empty()) << c.grant << " " << hostBoxesText();
         const QString code = text(QStringLiteral("DBtx_CodIAS"));
         QString expected = c.datedFn ? dated : old;
-        expected.replace(QStringLiteral("'01'"), QLatin1Char('\'') + code + QLatin1Char('\''));
+        // The kind's code, and the employer's flag: 0 for a kind the fund pays whole.
+        const QString employer = QLatin1String(c.zBU) == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1");
+        expected.replace(QStringLiteral("1 '01'"), employer + QStringLiteral(" '") + code + QLatin1Char('\''));
         EXPECT_TRUE(trace().contains(expected)) << c.grant << " type " << c.type << "\n" << trace().toStdString();
         EXPECT_EQ(trace().contains(QStringLiteral("select dbo.ExceptieOUG91Din2025(")), c.exceptionCalled) << c.grant;
         EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QLatin1String(c.zBU)) << c.grant << " type " << c.type;

@@ -7,11 +7,13 @@
 #include <QTest>
 
 #include "controls/text/TextNrFormat.h"
+#include "schema/CertificateKinds.h"
 #include "setup/UnitData.h"
 #include "shell/modApp.h"
 #include "shell/modInit.h"
 #include "staff/ModSQLs.h"
 #include "time/daily/mod_PontZiCaLun.h"
+#include "time/sickleave/mod_FB.h"
 #include "time/tests/sick_window_support.h"
 
 namespace corvalt::time {
@@ -99,6 +101,80 @@ TEST_F(NewUnitSickLeaveTest, F6CutsTheFirstDayAndLeavesTheEmployerTwo) {
     EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zBA")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QStringLiteral("2"));
+}
+
+// Every kind of certificate of three working days, Monday 14 to Wednesday 16 December
+// 2026, granted on its first day, of an employee paid 4325 lei, the minimum wage: six
+// months of 4325 lei over 6 x 21 = 126 days, a daily base of 25950 / 126 = 205.952...,
+// shown 205.95. Each kind pays by the new unit's percentages (the law's) and payers;
+// an amount is days x percentage x 205.95, rounded to the leu.
+// The first day is unpaid for a temporary incapacity only (OUG 91/2025: 01, 05, 06, 12,
+// 13, 14): 2 days paid. Every other kind is paid its 3 days: the accidents and the
+// occupational disease (Law 346/2002), quarantine, maternity, child care, reduced
+// working time, transfer to other work, maternal risk and the care kinds. The unpaid
+// day is on the employer's side where the employer pays the first days (certificate of
+// at most five working days).
+//   01 ordinary illness, a 3-day episode 55 %: 2 x 113.2725 = 226.545 -> 227
+//   05, 06, 12, 14 at 100 %:                    2 x 205.95   = 411.90  -> 412
+//   13 cardiovascular, the ordinary row, 75 %:  2 x 154.4625 = 308.925 -> 309
+//   02, 03, 04 at 80 %, the employer's 3 days:  3 x 164.76   = 494.28  -> 494
+//   07 quarantine, 15 maternal risk, 51 isolation (the quarantine row) at 75 %:
+//                                               3 x 154.4625 = 463.3875 -> 463
+//   08 maternity, 09 and 91 child care at 85 %: 3 x 175.0575 = 525.1725 -> 525
+//   10, 11 at 25 %:                             3 x 51.4875  = 154.4625 -> 154
+//   16, 17, 92: the law gives no percentage here, the new unit's row holds 0: 3 days, 0.
+// Before, 07, 09, 10, 11, 16, 91, 92 and 02 (without the accident's opinion) lost
+// their first day: 10 and 11 paid 2 x 51.4875 = 102.975 -> 103.
+TEST_F(NewUnitSickLeaveTest, EveryKindLosesItsFirstDayOnlyForAnIncapacity) {
+    struct Case {
+        int16_t type;  // the index of "Tip boala"
+        const char* code;
+        int unpaid;       // DBtx_zB(1)
+        int paid;         // DBtx_zB(7)
+        int employer;     // DBtx_zBU
+        const char* amount;  // DBtx_LB(2)
+    } cases[] = {
+        {0, "01", 1, 2, 2, "227.00"},  {9, "05", 1, 2, 2, "412.00"},  {4, "06", 1, 2, 2, "412.00"},
+        {12, "12", 1, 2, 2, "412.00"}, {13, "13", 1, 2, 2, "309.00"}, {14, "14", 1, 2, 2, "412.00"},
+        {7, "02", 0, 3, 3, "494.00"},  {6, "03", 0, 3, 3, "494.00"},  {8, "04", 0, 3, 3, "494.00"},
+        {5, "07", 0, 3, 0, "463.00"},  {3, "08", 0, 3, 0, "525.00"},  {2, "09", 0, 3, 0, "525.00"},
+        {17, "10", 0, 3, 0, "154.00"}, {18, "11", 0, 3, 0, "154.00"}, {10, "15", 0, 3, 0, "463.00"},
+        {21, "16", 0, 3, 0, "0.00"},   {23, "17", 0, 3, 0, "0.00"},   {20, "51", 0, 3, 0, "463.00"},
+        {19, "91", 0, 3, 0, "525.00"}, {22, "92", 0, 3, 0, "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        open();
+        load(QStringLiteral("1"));
+        press(Qt::Key_F8);
+        ASSERT_EQ(window->MyActions(), 1) << hostBoxesText();
+        tip()->setID(Value(c.type));
+        QApplication::processEvents();
+        ASSERT_EQ(text(QStringLiteral("DBtx_CodIAS")), QLatin1String(c.code));
+        date("TxDt_FB(0)", "2026-12-14");
+        date("TxDt_FB(1)", "2026-12-16");
+        date("TxDt_Acordarii", "2026-12-14");
+        box(QStringLiteral("DBtx_CMser(0)"))->setText(QStringLiteral("CCMAM"));
+        box(QStringLiteral("DBtx_CMnr(0)"))->setText(QStringLiteral("1"));
+        ctl<zenthor::TextNrFormat>(QStringLiteral("txFm_SLuniFB"))->setText(QStringLiteral("25950"));
+        box(QStringLiteral("DBtx_zClcFB"))->setText(QStringLiteral("126"));
+        QApplication::processEvents();
+        host.boxes.clear();
+        window->CalcZilePlatite();
+        QApplication::processEvents();
+        EXPECT_EQ(text(QStringLiteral("txFm_BazaZil")), QStringLiteral("205.95"));
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(1)")), QString::number(c.unpaid));
+        EXPECT_EQ(text(QStringLiteral("DBtx_zB(7)")), QString::number(c.paid));
+        EXPECT_EQ(text(QStringLiteral("DBtx_zBU")), QString::number(c.employer));
+        EXPECT_EQ(text(QStringLiteral("DBtx_LB(2)")), amount(c.amount));
+    }
+}
+
+// Every kind the window offers has its row in the table of kinds, so that none is
+// left to the rule of a code the table does not know.
+TEST(CertificateKindsTable, HoldsEveryKindTheWindowOffers) {
+    for (int16_t i = 0; i < mod_FB::kNrTipuriFB; ++i)
+        EXPECT_NE(corvalt::schema::FindCertificateKind(mod_FB::GetCodIAS(i)), nullptr) << i;
 }
 
 // The new unit's first certificate, typed in the window the menu opens: the program

@@ -110,11 +110,11 @@ const Kind kKinds[] = {
     // 1518 = 4952, tax 495.2 -> 495; rest 9643 - 2411 - 762 - 495 - 1000 = 4975.
     {"maternity", 3, "08", false, 11, 5, 10000, 10000,
      {"Concediu medical din buget (5 zile)||2024.00"}, 9643, 0, 9643, 2411, 7619, 762, 495, 4975},
-    // The fund's alone, day 1 unpaid: 9 x 404.7615 = 3642.8535 -> 3643. Gross 10243; CAS
-    // 2560.75 -> 2561; CASS 660; untaxed 3643 - 911 = 2732, taxable 10243 - 2561 - 660 -
-    // 2732 = 4290, tax 429; rest 10243 - 2561 - 660 - 429 - 1000 = 5593.
+    // The fund's alone, its first day paid (no incapacity): 10 x 404.7615 = 4047.615 ->
+    // 4048. Gross 10648; CAS 2662; CASS 660; untaxed 4048 - 1012 = 3036, taxable 10648 -
+    // 2662 - 660 - 3036 = 4290, tax 429; rest 10648 - 2662 - 660 - 429 - 1000 = 5897.
     {"care of a sick child", 2, "09", false, 18, 10, 12600, 10000,
-     {"Concediu medical din buget (9 zile)||3643.00"}, 10243, 0, 10243, 2561, 6600, 660, 429, 5593},
+     {"Concediu medical din buget (10 zile)||4048.00"}, 10648, 0, 10648, 2662, 6600, 660, 429, 5897},
     // With the opinion: the employer days 1 to 3: 3 x 380.952 = 1142.856 -> 1143, the
     // insurance 7 x 380.952 = 2666.664 -> 2667. Neither CAS nor CASS on them: gross
     // 10410, CAS 1650, CASS 660, taxable 8100, tax 810; rest 10410 - 1650 - 660 - 810 -
