@@ -100,6 +100,16 @@ std::pair<QDate, QDate> span(int year, int month, const EmployeeMonth& e) {
     return {e.hire.isValid() ? std::max(first, e.hire) : first, e.leave.isValid() ? std::min(last, e.leave) : last};
 }
 
+// The rows of a month table of the unit (no employee's).
+std::shared_ptr<stravon::DBRecordset> monthRows(stravon::DBConnection& conn, const char* columns, const char* table,
+                                                int unit, int year, int month) {
+    return conn.Execute(QStringLiteral("SELECT %1 FROM %2 WHERE Cod_Unit=%3 AND Anul=%4 AND Luna=%5")
+                            .arg(QLatin1String(columns), QLatin1String(table))
+                            .arg(unit)
+                            .arg(year)
+                            .arg(month));
+}
+
 }  // namespace
 
 bool SpansMonth(int year, int month, const EmployeeMonth& e) {
@@ -195,12 +205,7 @@ MonthDays ReadMonthDays(stravon::DBConnection& conn, int unit, int year, int mon
     m.working.assign(size_t(days + 1), false);
     bool calendar = false;
     for (const char* table : {"pCaLun", "pArhCaLun"}) {
-        auto rs =
-            conn.Execute(QStringLiteral("SELECT Ziua, TipZ FROM %1 WHERE Cod_Unit=%2 AND Anul=%3 AND Luna=%4")
-                             .arg(QLatin1String(table))
-                             .arg(unit)
-                             .arg(year)
-                             .arg(month));
+        auto rs = monthRows(conn, "Ziua, TipZ", table, unit, year, month);
         for (; rs && !rs->Eof(); rs->MoveNext()) {
             calendar = true;
             const Value ziua = rs->Fields()->Item(QStringLiteral("Ziua"))->Value();
@@ -215,11 +220,7 @@ MonthDays ReadMonthDays(stravon::DBConnection& conn, int unit, int year, int mon
     if (!calendar)
         for (int d = 1; d <= days; ++d) m.working[size_t(d)] = LegalWorkingDay(QDate(year, month, d));
     for (const char* table : {"pCfgLuna", "pArhCfgLuna"}) {
-        auto rs = conn.Execute(QStringLiteral("SELECT ZiNorm FROM %1 WHERE Cod_Unit=%2 AND Anul=%3 AND Luna=%4")
-                                   .arg(QLatin1String(table))
-                                   .arg(unit)
-                                   .arg(year)
-                                   .arg(month));
+        auto rs = monthRows(conn, "ZiNorm", table, unit, year, month);
         if (rs && !rs->Eof()) {
             const Value v = rs->Fields()->Item(QStringLiteral("ZiNorm"))->Value();
             m.norm = given(v) ? v.toInt32() : 0;
