@@ -78,7 +78,7 @@ QString monthTable(const stravon::CatalogueSnapshot& catalogue, const QString& n
 }
 
 void begin(State& s, const MonthContext& context) {
-    s.read = true;
+    s.read = false;
     s.context = context;
     s.known.clear();
     s.from = 1;
@@ -101,6 +101,7 @@ void begin(State& s, const MonthContext& context) {
                          ? QStringLiteral("SELECT Marca, %1 FROM pCSTot WHERE Cod_Unit=? AND Marca BETWEEN ? AND ?")
                                .arg(QLatin1String(contract::kSuspensionColumns))
                          : QString();
+    s.read = true;
 }
 
 int32_t lastOf(const State& s) {
@@ -179,6 +180,17 @@ void readStretch(State& s, int32_t marca) {
         }
 }
 
+// A stretch is known whole or not at all: a reading that fails leaves nothing known.
+void readWholeStretch(State& s, int32_t marca) {
+    try {
+        readStretch(s, marca);
+    } catch (...) {
+        s.known.clear();
+        s.to = s.from - 1;
+        throw;
+    }
+}
+
 }  // namespace
 
 RunContractDaysScope::RunContractDaysScope(const std::shared_ptr<stravon::DBConnection>& conn, int stretch) {
@@ -198,7 +210,7 @@ std::optional<int32_t> RunContractDays(const MonthParams& p, int32_t marca) {
     const MonthContext context{InArh, CCod_Unit, p.A_s, p.L_s};
     if (context.month < 1 || context.month > 12) return std::nullopt;
     if (!s.read || !(s.context == context)) begin(s, context);
-    if (marca < s.from || marca > s.to) readStretch(s, marca);
+    if (marca < s.from || marca > s.to) readWholeStretch(s, marca);
     const auto e = s.known.find(marca);
     if (e == s.known.end()) return std::nullopt;
     return contract::ActiveContractDays(s.days, e->second);
