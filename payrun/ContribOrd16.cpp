@@ -1,10 +1,13 @@
 // The minimum-base rule of Ordinance 16/2022: the base missing up to
 // the minimum wage prorated by the days of active contract, and the additional
 // pension and health contributions on it.
+#include <optional>
+
 #include "data/RoutineRegistry.h"
 #include "pay/myModSF.h"
 #include "payrun/ContribStages.h"
 #include "payrun/ContribSupport.h"
+#include "payrun/run/RunContractDays.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
@@ -31,6 +34,12 @@ QString text(const Value& v) {
     return v.isNull() ? QStringLiteral("Null") : v.toInvariantString();
 }
 
+// The days of active contract, traced.
+int32_t counted(int32_t days) {
+    debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: iZile ") + QString::number(days); });
+    return days;
+}
+
 // The days of active contract of the employee, `kind` 1 for the pension rule and 2 for
 // the health rule, through the routine (or its override when the database has it).
 int32_t activeContractDays(int32_t marca, int kind, const MonthParams& p) {
@@ -49,9 +58,7 @@ int32_t activeContractDays(int32_t marca, int kind, const MonthParams& p) {
         DBConn, name, {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca), Value(int16_t(kind))});
     if (zile.isNull())
         throw corvalt::Error(94, QStringLiteral("kCalcOrd16Din2022"), QStringLiteral("Invalid use of Null"));
-    const int32_t days = zile.toInt32();
-    debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: iZile ") + QString::number(days); });
-    return days;
+    return counted(zile.toInt32());
 }
 
 // The minimum of the rule for `days` of active contract, to compare with a base that
@@ -89,9 +96,16 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
 
     const Currency ten = DeductibleBenefits(rec, false);
     const int32_t marca = rec[fields::kMarca].int32();
+    // Both rules count the same days: the run counts them once, from the rows it reads
+    // for a stretch of its employees. The database's override is called for each rule,
+    // its own rule unknown.
+    const std::optional<int32_t> runDays =
+        p.ZileContractActivPersonal == 1 ? std::nullopt : RunContractDays(p, marca);
+    const bool byRun = runDays.has_value();
+    const int32_t runCount = runDays.value_or(0);
 
     // Pension.
-    const int32_t pensionDays = activeContractDays(marca, 1, p);
+    const int32_t pensionDays = byRun ? counted(runCount) : activeContractDays(marca, 1, p);
     const Currency pensionBase = Money(rec, fields::kBazaCiCAS) - (Money(rec, fields::kSumaDedCAS) + ten);
     debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: bazaCAS ") + text(Value(pensionBase)); });
     const Currency pensionMinimum = minimum(pensionDays, Money(rec, fields::kSumaDedCAS), p);
@@ -113,7 +127,7 @@ void kCalcOrd16Din2022(const PayRecord& rec, const PayRecord&, const PayRecord&,
     const Currency healthBase = Money(rec, fields::kBazaCiAsSField) - Money(rec, fields::kLBBCCiAsS) -
                                 (Money(rec, fields::kSumaDedCAS) + ten);
     debugTrace([&] { return QStringLiteral("kCalcOrd16Din2022: bazaCAS ") + text(Value(healthBase)); });
-    const int32_t healthDays = activeContractDays(marca, 2, p);
+    const int32_t healthDays = byRun ? counted(runCount) : activeContractDays(marca, 2, p);
     const Currency healthMinimum = minimum(healthDays, Money(rec, fields::kSumaDedCAS), p);
     if (healthBase < healthMinimum && healthDays > 0 && Num(rec, fields::kScutAsSA) == 0 &&
         Num(rec, fields::kBenefFC) == 0) {

@@ -25,6 +25,7 @@
 #include "pay/RunOnce.h"
 #include "payrun/MonthHold.h"
 #include "payrun/run/RunColumns.h"
+#include "payrun/run/RunContractDays.h"
 #include "payrun/run/RunGroup.h"
 #include "payrun/run/RunHostHold.h"
 #include "payrun/run/RunState.h"
@@ -287,11 +288,17 @@ RunEnd PayRun::Run() {
     const MonthScope month(month_);
     // Which employees have debts or certificates, read for many at a time.
     std::optional<myModSF::EmployeeRowsScope> rows;
+    // The days of active contract of Ordinance 16/2022, counted from the rows of a
+    // stretch of employees at a time.
+    std::optional<RunContractDaysScope> contractDays;
     if (!plugin_) {
-        if (rowsStretch() > 0)
+        if (rowsStretch() > 0) {
             rows.emplace(DBConn, rowsStretch());
-        else
+            contractDays.emplace(DBConn, rowsStretch());
+        } else {
             rows.emplace(DBConn);
+            contractDays.emplace(DBConn);
+        }
     }
 
     // Where the engine keeps a journal of the writes, the stores wait for their group's,

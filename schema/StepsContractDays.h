@@ -24,6 +24,10 @@
 //   unemployment (ZSoTeh) beyond the register's;
 // - the whole days of a strike (OreGreva over the contract's hours a day Ore_Zi).
 // Unexcused absences and excused hours are days of an active contract.
+//
+// The routine reads the employee's rows and counts them with ActiveContractDays
+// (schema/ContractDays.h), which the payroll run calls too over the rows it reads for
+// many employees at once.
 #pragma once
 
 namespace corvalt::schema::contract {
