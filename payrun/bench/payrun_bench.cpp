@@ -54,6 +54,7 @@
 #include "data/ExecutionSeam.h"
 #include "payrun/PayRun.h"
 #include "payrun/testing/BenchMonth.h"
+#include "payrun/testing/TraceCount.h"
 #include "payrun/testing/UnitMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
@@ -124,19 +125,6 @@ double serverCpuMs() {
     }
 }
 
-// The statements among the trace's records.
-int statementsIn(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    int n = 0;
-    while (!f.atEnd()) {
-        const QByteArray t = f.readLine().trimmed().left(6).toUpper();
-        if (t.startsWith("SELECT") || t.startsWith("UPDATE") || t.startsWith("INSERT") || t.startsWith("DELETE"))
-            ++n;
-    }
-    return n;
-}
-
 // One table's rows of the month, by employee: every column's value but the keys.
 struct MonthRows {
     QStringList columns;
@@ -200,6 +188,9 @@ void runMonth(benchmark::State& state, bool traced, bool literal = false, Month 
     payrun::PayRun::SetLiteralMode(literal);
     QTemporaryDir dir;
     TraceFile = traced ? dir.filePath(QStringLiteral("trace.sql")) : QString();
+    // The trace of a month of thousands is longer than the file's bound: here it holds
+    // the whole run, every record of it counted.
+    modApp::SetTraceFileLimit(0);
     payrun::PayRun::Timing timing;
     stravon::seam::Counts sent;
     double serverMs = -1;
@@ -256,9 +247,14 @@ void runMonth(benchmark::State& state, bool traced, bool literal = false, Month 
         state.counters["prepares"] = double(sent.prepares);
         // Statements written out with their values: the trace's, and none untraced.
         state.counters["composed_texts_per_employee"] = double(sent.composedTexts) / employees;
-        if (traced) state.counters["traced_statements_per_employee"] = double(statementsIn(TraceFile)) / employees;
+        if (traced) {
+            const payrun::testing::TraceCount trace = payrun::testing::CountTrace(TraceFile);
+            state.counters["traced_statements_per_employee"] = double(trace.statements) / employees;
+            state.counters["trace_MB"] = double(trace.bytes) / (1024.0 * 1024.0);
+        }
     }
     TraceFile.clear();
+    modApp::SetTraceFileLimit(modApp::kTraceFileLimit);
     payrun::PayRun::SetLiteralMode(false);
     DBConn.reset();
 }
