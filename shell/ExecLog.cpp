@@ -45,9 +45,14 @@ public:
     }
 
     void write(const QByteArray& bytes) {
+        const qint64 limit = TraceFileLimit();
+        if (limit <= 0) {
+            if (f_.isOpen()) f_.write(bytes);
+            return;
+        }
         qsizetype from = 0;
         while (from < bytes.size() && f_.isOpen()) {
-            const qint64 room = kTraceFileLimit - f_.size();
+            const qint64 room = limit - f_.size();
             qsizetype end = bytes.size();
             if (end - from > room) {
                 end = lastRecordStart(bytes, from, from + qsizetype(std::max<qint64>(room, 0)));
@@ -378,6 +383,30 @@ QByteArray DiagnosticBytes(const QString& text, const QString& file) {
     QByteArray bytes = diagnosticBytes(text, file, warn);
     if (warn) TraceWriter::warnSubstituted(file);
     return bytes;
+}
+
+namespace {
+
+std::atomic<qint64> traceFileLimit{kTraceFileLimit};
+
+}  // namespace
+
+qint64 TraceFileLimit() {
+    return traceFileLimit.load(std::memory_order_relaxed);
+}
+
+void SetTraceFileLimit(qint64 bytes) {
+    traceFileLimit.store(bytes, std::memory_order_relaxed);
+}
+
+QStringList TraceFiles(const QString& file) {
+    QStringList files;
+    for (int i = kTraceOldFiles; i >= 1; --i) {
+        const QString old = file + QLatin1Char('.') + QString::number(i);
+        if (QFileInfo::exists(old)) files << old;
+    }
+    if (QFileInfo::exists(file)) files << file;
+    return files;
 }
 
 bool AppendTraceRecords(const QString& file, const QByteArray& records) {

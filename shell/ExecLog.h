@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -100,6 +101,14 @@ public:
 // a file of its own. The file is its user's only (0600), its folder too (0700).
 inline constexpr qint64 kTraceFileLimit = 5 * 1024 * 1024;
 inline constexpr int kTraceOldFiles = 3;
+// The bound in force: kTraceFileLimit unless a benchmark or a test that reads the
+// whole trace of a long work back sets another; 0, no bound (the file holds every
+// record, never rotated).
+qint64 TraceFileLimit();
+void SetTraceFileLimit(qint64 bytes);
+// The files of the trace `file` that exist, the oldest first: its rotated ones
+// ("<file>.3" to "<file>.1"), then itself.
+QStringList TraceFiles(const QString& file);
 // Appends `records` (whole trace records, each starting with its "/*" stamp line) to
 // the trace file `file` within that bound. False when the file cannot be written.
 bool AppendTraceRecords(const QString& file, const QByteArray& records);

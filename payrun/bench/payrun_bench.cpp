@@ -1,8 +1,14 @@
-// The payroll run over the benchmark month of 10,000 employees, headless, on the
-// engine CORVALT_TEST_ENGINE names (SQLite by default; "postgres" over loopback with
-// CORVALT_TEST_PG): the total time and its parts (the fetch, the computation, the
-// store), the statements per employee (those run bound and those sent as text; in
-// the traced run also those the trace holds), the statements prepared, the peak
+// The payroll run over two months of 10,000 employees, headless, on the engine
+// CORVALT_TEST_ENGINE names (SQLite by default; "postgres" over loopback with
+// CORVALT_TEST_PG). BM_PayRunMonth and its like run the benchmark month on the shared
+// fixture (May 2024, the values set by hand, the rules of the database's markers
+// off), as they always have, so that their figures compare with earlier ones;
+// BM_PayRunUnitMonth and its traced twin run a unit's month as a clerk's database
+// holds it (payrun/testing/UnitMonth.h: January 2027, every rule on, 10,003
+// employees mixed as an office's), whose values must be those the program's load
+// gives for its database, or the case fails. Each gives the total time and its parts
+// (the fetch, the computation, the store), the statements per employee (those run
+// bound and those sent as text; in the traced run also those the trace holds), the statements prepared, the peak
 // memory of the process and, on a PostgreSQL server of this machine, the processor
 // time of the run's server session, with the trace off and on. Each run also gives a
 // digest of the month's results, every cell of the run's tables: the traced run
@@ -11,7 +17,8 @@
 // the literal mode (every statement sent as its text, answered as it runs) runs the
 // month again, traced and untraced, and must store the same results too.
 // groups_redone counts the groups whose statement failed and were stored one
-// employee at a time. A smoke run (BenchmarkRun.h) has 100 employees.
+// employee at a time. A smoke run (BenchmarkRun.h) has 100 employees (103 in the
+// unit's month).
 //
 // Beside it, the floor of the run: the same reads and the same writes of the same
 // employees with the engine's prepared statements and no computation. The month is
@@ -47,9 +54,12 @@
 #include "data/ExecutionSeam.h"
 #include "payrun/PayRun.h"
 #include "payrun/testing/BenchMonth.h"
+#include "payrun/testing/TraceCount.h"
+#include "payrun/testing/UnitMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
+#include "shell/MonthParams.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 
@@ -63,11 +73,35 @@ namespace {
 
 const int kEmployees = corvalt::bench::Size(PAYRUN_BENCH_EMPLOYEES, 100);
 
-void prepare() {
+// The two months: the shared fixture's May 2024 with the bench's employees and its
+// values set by hand (the rules of the database's markers off), and a unit's month
+// as a clerk's database holds it (January 2027, every rule on, its values the
+// program's load), of as many employees with the fixture's three.
+enum class Month { Fixture, Unit };
+
+// The month's database, the program's connection; false (the case skipped with why)
+// when the values the unit's month runs with are not those the program's load gives.
+bool prepare(benchmark::State& state, Month month = Month::Fixture) {
+    DBConn.reset();
+    ResetUnitConfiguration();
+    ForgetLoadedConfiguration();
+    TestMode = false;
+    if (month == Month::Unit) {
+        payrun::testing::OpenUnitMonth({kEmployees + 3, 1});
+        const QStringList drift = payrun::testing::UnitMonthDrift();
+        if (!drift.isEmpty()) {
+            const std::string why = "the values the month runs with are not the load's: " +
+                                    drift.join(QStringLiteral(", ")).toStdString();
+            state.SkipWithError(why.c_str());
+            DBConn.reset();
+            return false;
+        }
+        return true;
+    }
     DBConn = corvalt::fixture::CreateFixtureDatabase();
     payrun::testing::FillBenchMonth(*DBConn, {kEmployees, 1000});
     payrun::testing::ApplyBenchConfiguration();
-    TestMode = false;
+    return true;
 }
 
 // The processor time the server's session has used so far, in ms, when the server
@@ -89,19 +123,6 @@ double serverCpuMs() {
     } catch (...) {
         return -1;
     }
-}
-
-// The statements among the trace's records.
-int statementsIn(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    int n = 0;
-    while (!f.atEnd()) {
-        const QByteArray t = f.readLine().trimmed().left(6).toUpper();
-        if (t.startsWith("SELECT") || t.startsWith("UPDATE") || t.startsWith("INSERT") || t.startsWith("DELETE"))
-            ++n;
-    }
-    return n;
 }
 
 // One table's rows of the month, by employee: every column's value but the keys.
@@ -162,11 +183,14 @@ double resultsDigest() {
     return double(v & ((uint64_t(1) << 52) - 1));
 }
 
-void runMonth(benchmark::State& state, bool traced, bool literal = false) {
-    prepare();
+void runMonth(benchmark::State& state, bool traced, bool literal = false, Month month = Month::Fixture) {
+    if (!prepare(state, month)) return;
     payrun::PayRun::SetLiteralMode(literal);
     QTemporaryDir dir;
     TraceFile = traced ? dir.filePath(QStringLiteral("trace.sql")) : QString();
+    // The trace of a month of thousands is longer than the file's bound: here it holds
+    // the whole run, every record of it counted.
+    modApp::SetTraceFileLimit(0);
     payrun::PayRun::Timing timing;
     stravon::seam::Counts sent;
     double serverMs = -1;
@@ -208,11 +232,12 @@ void runMonth(benchmark::State& state, bool traced, bool literal = false) {
     // The traced run stores employee by employee, the untraced one its groups at once
     // where the engine can, the literal mode every statement as its text: the results
     // are the same, cell by cell, as the untraced run's.
-    static double untracedDigest = -1;
+    static std::map<Month, double> untracedDigests;
     const double digest = resultsDigest();
     state.counters["results_digest"] = digest;
-    if (!traced && !literal) untracedDigest = digest;
-    if ((traced || literal) && untracedDigest >= 0 && digest != untracedDigest)
+    if (!traced && !literal) untracedDigests[month] = digest;
+    const auto untraced = untracedDigests.find(month);
+    if ((traced || literal) && untraced != untracedDigests.end() && digest != untraced->second)
         state.SkipWithError(traced ? "the traced run stored other results than the untraced one"
                                    : "the literal mode stored other results than the untraced run");
     if (employees > 0) {
@@ -222,9 +247,14 @@ void runMonth(benchmark::State& state, bool traced, bool literal = false) {
         state.counters["prepares"] = double(sent.prepares);
         // Statements written out with their values: the trace's, and none untraced.
         state.counters["composed_texts_per_employee"] = double(sent.composedTexts) / employees;
-        if (traced) state.counters["traced_statements_per_employee"] = double(statementsIn(TraceFile)) / employees;
+        if (traced) {
+            const payrun::testing::TraceCount trace = payrun::testing::CountTrace(TraceFile);
+            state.counters["traced_statements_per_employee"] = double(trace.statements) / employees;
+            state.counters["trace_MB"] = double(trace.bytes) / (1024.0 * 1024.0);
+        }
     }
     TraceFile.clear();
+    modApp::SetTraceFileLimit(modApp::kTraceFileLimit);
     payrun::PayRun::SetLiteralMode(false);
     DBConn.reset();
 }
@@ -241,8 +271,16 @@ void BM_PayRunMonthLiteral(benchmark::State& state) {
 void BM_PayRunMonthLiteralTraced(benchmark::State& state) {
     runMonth(state, true, true);
 }
+void BM_PayRunUnitMonth(benchmark::State& state) {
+    runMonth(state, false, false, Month::Unit);
+}
+void BM_PayRunUnitMonthTraced(benchmark::State& state) {
+    runMonth(state, true, false, Month::Unit);
+}
 BENCHMARK(BM_PayRunMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PayRunMonthTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PayRunUnitMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PayRunUnitMonthTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PayRunMonthLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PayRunMonthLiteralTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -278,7 +316,7 @@ std::map<int32_t, Write> changedWrites(const QString& table, const MonthRows& be
 }
 
 void BM_PayRunFloor(benchmark::State& state) {
-    prepare();
+    prepare(state);
     const QStringList tables = {QStringLiteral("pCorvalt"), QStringLiteral("pExtensii")};
     std::vector<MonthRows> before;
     for (const QString& t : tables) before.push_back(monthRows(t));

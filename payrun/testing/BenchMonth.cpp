@@ -1,20 +1,15 @@
 #include "payrun/testing/BenchMonth.h"
 
+#include "payrun/testing/MonthRows.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "data/Catalogue.h"
 #include "data/DBConnection.h"
-#include "data/DBField.h"
-#include "data/DBFields.h"
-#include "data/DBRecordset.h"
 #include "data/DBStatement.h"
-#include "data/Dialect.h"
-#include "platform/value/Error.h"
 #include "platform/value/Value.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
@@ -26,52 +21,6 @@ using corvalt::Value;
 namespace {
 
 namespace fixture = corvalt::fixture;
-
-// Fixed percentages of the employees, chosen by a spread of the employee number so
-// that each feature falls on its own mix of people.
-int bucket(int marca, int salt) {
-    return int((uint64_t(marca) * 2654435761u + uint64_t(salt) * 40503u) % 100u);
-}
-
-// The rows of one table, inserted through one prepared statement: the columns are
-// those the table has (the others of the row are its defaults).
-class Inserter {
-public:
-    Inserter(stravon::DBConnection& conn, const QString& table, const QStringList& columns) : table_(table) {
-        auto cat = stravon::CatalogueSnapshot::Of(conn);
-        QStringList marks;
-        for (int i = 0; i < columns.size(); ++i) {
-            if (!cat->ColumnExists(table, columns[i])) continue;
-            used_.push_back(i);
-            names_ << columns[i];
-            marks << QStringLiteral("?");
-        }
-        st_ = std::make_unique<stravon::DBStatement>(
-            conn.shared_from_this(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                         .arg(table, names_.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    }
-    void add(const std::vector<Value>& values) {
-        std::vector<Value> bound;
-        bound.reserve(used_.size());
-        for (int i : used_) bound.push_back(values[size_t(i)]);
-        try {
-            st_->Execute(bound);
-        } catch (const corvalt::Error& e) {
-            qWarning("%s", qPrintable(st_->Text()));
-            throw;
-        }
-    }
-
-private:
-    QString table_;
-    QStringList names_;
-    std::vector<int> used_;
-    std::unique_ptr<stravon::DBStatement> st_;
-};
-
-Value money(double v) {
-    return Value(corvalt::Currency::fromDouble(v));
-}
 
 // What the net pay reads of the month: the birth dates (a spread of ages, some young
 // enough for the supplementary deduction), the personal deductions of the main
@@ -143,7 +92,7 @@ void netConfiguration() {
 void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
     stravon::CatalogueSnapshot::Of(conn)->Refresh();
     const Value unit(int32_t(fixture::kUnit)), year(int16_t(fixture::kYear)), month(int16_t(fixture::kMonth));
-    Inserter person(conn, QStringLiteral("pPerson"), {QStringLiteral("Cod_Unit"), QStringLiteral("Marca"),
+    RowInserter person(conn, QStringLiteral("pPerson"), {QStringLiteral("Cod_Unit"), QStringLiteral("Marca"),
                                                       QStringLiteral("NumePren"), QStringLiteral("CodBanca")});
     const QStringList corvaltColumns = {
         QStringLiteral("Cod_Unit"), QStringLiteral("Anul"),      QStringLiteral("Luna"),
@@ -151,23 +100,23 @@ void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
         QStringLiteral("Ore_Zi"),   QStringLiteral("Ore_Normat"), QStringLiteral("OreEfLuc"),
         QStringLiteral("ZileEfLuc"), QStringLiteral("A_Vec"),    QStringLiteral("NrPrsIntr"),
         QStringLiteral("CuTichMasa")};
-    Inserter corvalt(conn, QStringLiteral("pCorvalt"), corvaltColumns);
+    RowInserter corvalt(conn, QStringLiteral("pCorvalt"), corvaltColumns);
     const QStringList extColumns = {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"),    QStringLiteral("Luna"),
                                     QStringLiteral("Marca"),    QStringLiteral("SalBz0"),  QStringLiteral("Pr_SalBz1"),
                                     QStringLiteral("SalBz2"),   QStringLiteral("Pr_Sp0"),  QStringLiteral("Pr_Sp1"),
                                     QStringLiteral("Sum_Sp3"),  QStringLiteral("Ore_Sp4"), QStringLiteral("SFL_Sp4"),
                                     QStringLiteral("zConc"),    QStringLiteral("MedZCo1"), QStringLiteral("CoNrTransa"),
                                     QStringLiteral("A_Vec"),    QStringLiteral("NrPrsIntr")};
-    Inserter ext(conn, QStringLiteral("pExtensii"), extColumns);
-    Inserter leave(conn, QStringLiteral("pConcStat"),
+    RowInserter ext(conn, QStringLiteral("pExtensii"), extColumns);
+    RowInserter leave(conn, QStringLiteral("pConcStat"),
                    {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"), QStringLiteral("Marca"),
                     QStringLiteral("CoNrTransa")});
-    Inserter sick(conn, QStringLiteral("pFoiBoala"),
+    RowInserter sick(conn, QStringLiteral("pFoiBoala"),
                   {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"), QStringLiteral("Marca"),
                    QStringLiteral("CodBoala"), QStringLiteral("CodIAS"), QStringLiteral("Se_CCM"),
                    QStringLiteral("Nr_CCM"), QStringLiteral("zBCal"), QStringLiteral("zBu"), QStringLiteral("zBa"),
                    QStringLiteral("PrClcFB"), QStringLiteral("ZBCalTotale")});
-    Inserter debt(conn, QStringLiteral("pDatorii"),
+    RowInserter debt(conn, QStringLiteral("pDatorii"),
                   {QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"), QStringLiteral("Marca"),
                    QStringLiteral("Cod_Dato"), QStringLiteral("Mod_Calc"), QStringLiteral("Proc_Dato"),
                    QStringLiteral("Rata_Plan")});
@@ -177,27 +126,27 @@ void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
         for (int m = o.firstMarca; m < o.firstMarca + o.employees; ++m) {
             const Value marca{int32_t(m)};
             const QString name = QStringLiteral("Angajat %1").arg(m);
-            const bool partTime = bucket(m, 1) < 5;
+            const bool partTime = Bucket(m, 1) < 5;
             const int oreZi = partTime ? 4 : 8;
             const int seniority = m % 35;
-            const int dependants = bucket(m, 2) < 30 ? 1 + m % 3 : 0;
+            const int dependants = Bucket(m, 2) < 30 ? 1 + m % 3 : 0;
             const double salar = 3700 + (m % 40) * 125;
-            const int leaveDays = bucket(m, 3) < 15 ? 1 + m % 10 : 0;
+            const int leaveDays = Bucket(m, 3) < 15 ? 1 + m % 10 : 0;
             person.add({unit, marca, Value(name), Value(int16_t(1 + m % 7))});
-            corvalt.add({unit, year, month, marca, Value(name), money(salar), Value(int16_t(oreZi)), Value(int16_t(8)),
+            corvalt.add({unit, year, month, marca, Value(name), Money(salar), Value(int16_t(oreZi)), Value(int16_t(8)),
                          Value(double(oreZi * (21 - leaveDays))), Value(int16_t(21 - leaveDays)),
                          Value(int16_t(seniority)), Value(int16_t(dependants)), Value(int16_t(1))});
-            ext.add({unit, year, month, marca, money(200), Value(10.0), money(150), Value(10.0), Value(5.0),
-                     money(300), Value(double(m % 12)), money(25), Value(int16_t(leaveDays)), money(0),
+            ext.add({unit, year, month, marca, Money(200), Value(10.0), Money(150), Value(10.0), Value(5.0),
+                     Money(300), Value(double(m % 12)), Money(25), Value(int16_t(leaveDays)), Money(0),
                      Value(int16_t(1)), Value(int16_t(seniority)), Value(int16_t(dependants))});
             leave.add({unit, year, month, marca, Value(int16_t(1))});
-            if (bucket(m, 4) < 10)
+            if (Bucket(m, 4) < 10)
                 sick.add({unit, year, month, marca, Value(int16_t(0)), Value(QStringLiteral("01")),
-                          Value(QStringLiteral("CCM")), Value(QString::number(m)), money(5), money(3), money(2),
-                          Value(75.0), money(5)});
-            if (bucket(m, 5) < 20) {
-                debt.add({unit, year, month, marca, Value(int16_t(1)), Value(int16_t(0)), Value(0.0), money(150)});
-                debt.add({unit, year, month, marca, Value(int16_t(2)), Value(int16_t(1)), Value(10.0), money(0)});
+                          Value(QStringLiteral("CCM")), Value(QString::number(m)), Money(5), Money(3), Money(2),
+                          Value(75.0), Money(5)});
+            if (Bucket(m, 5) < 20) {
+                debt.add({unit, year, month, marca, Value(int16_t(1)), Value(int16_t(0)), Value(0.0), Money(150)});
+                debt.add({unit, year, month, marca, Value(int16_t(2)), Value(int16_t(1)), Value(10.0), Money(0)});
             }
         }
         // The fixture's own employees of the month work the same 8-hour norm.
@@ -213,20 +162,8 @@ void FillBenchMonth(stravon::DBConnection& conn, const BenchMonthOptions& o) {
         throw;
     }
     netRows(conn, o);
-    // The statistics an office database keeps of its tables, so that the server plans
-    // the run's query over the month as it would there: on PostgreSQL those of every
-    // table of the program in one ANALYZE, not of the server's own catalogue as well
-    // (which a bare ANALYZE reads too, four times the time of the program's tables in a
-    // new database); SQLite's ANALYZE reads the program's tables alone.
-    if (stravon::Dialect::Kind(conn) == stravon::Dialect::EngineKind::PostgreSQL) {
-        auto tables = conn.Execute(QStringLiteral(
-            "SELECT string_agg(format('%I.%I', schemaname, tablename), ', ') FROM pg_tables "
-            "WHERE schemaname <> 'information_schema' AND schemaname NOT LIKE 'pg\\_%'"));
-        conn.Execute(QStringLiteral("ANALYZE ") + tables->Fields()->Item(0)->Value().toText());
-        tables->CloseRecordset();
-    } else {
-        conn.Execute(QStringLiteral("ANALYZE"));
-    }
+    // The statistics an office database keeps of its tables.
+    AnalyzeTables(conn);
 }
 
 void ApplyBenchConfiguration() {
