@@ -8,6 +8,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Value.h"
+#include "schema/CertificateKinds.h"
 #include "schema/PublicHolidays.h"
 
 namespace corvalt::schema::contract {
@@ -39,12 +40,14 @@ double numberOf(const stravon::DBFields& row, const char* column) {
 struct Suspended {
     explicit Suspended(int days)
         : day(size_t(days + 1), false), unpaid(size_t(days + 1), false), idle(size_t(days + 1), false),
-          sick(size_t(days + 1), false) {}
+          sick(size_t(days + 1), false), working(size_t(days + 1), false) {}
     std::vector<bool> day;     // any suspension
     std::vector<bool> unpaid;  // unpaid or training leave in the register
     std::vector<bool> idle;    // technical unemployment in the register
     std::vector<bool> sick;    // a certificate's dates
     double sickCounted = 0;    // the working days of certificates without dates
+    std::vector<bool> working;  // the dates of certificates of a kind that does not suspend
+    double workingCounted = 0;  // the working days of such certificates without dates
 };
 
 // Marks the days of [from, to] that lie in the month; a missing date leaves nothing.
@@ -67,12 +70,19 @@ constexpr int kUnpaidLeave = 2, kTrainingLeave = 5, kSecondedHere = 8, kTechnica
 
 Suspended suspensions(const EmployeeMonth& e, int year, int month) {
     Suspended s(QDate(year, month, 1).daysInMonth());
-    // Every certificate suspends the contract on its days, whatever its kind.
+    // A certificate suspends the contract on its days, but reduced working time and a
+    // temporary transfer to other work (schema/CertificateKinds.h): the employee works
+    // then, and the days the timesheet holds for them are no suspension either.
     for (const Certificate& c : e.certificates) {
-        if (c.from.isValid() && c.to.isValid())
-            mark(s.day, &s.sick, c.from, c.to, year, month);
-        else
-            s.sickCounted += c.zBu + c.zBa + c.zBLNp;
+        const bool suspends = SuspendsContract(c.kind);
+        if (c.from.isValid() && c.to.isValid()) {
+            if (suspends)
+                mark(s.day, &s.sick, c.from, c.to, year, month);
+            else
+                mark(s.working, nullptr, c.from, c.to, year, month);
+        } else {
+            (suspends ? s.sickCounted : s.workingCounted) += c.zBu + c.zBa + c.zBLNp;
+        }
     }
     for (const Suspension& r : e.suspensions) {
         if (r.type == kSecondedHere) continue;
@@ -138,7 +148,12 @@ int ActiveContractDays(const MonthDays& month, const EmployeeMonth& e) {
         beyond += std::max(0.0, unpaid - countOf(s.unpaid, working, from, to));
         // Certificate days typed on the timesheet without a certificate of their dates.
         const double sick = t->ZB_LNp + t->ZB_Uni + t->ZB_CAS;
-        beyond += std::max(0.0, sick - countOf(s.sick, working, from, to) - s.sickCounted);
+        const double certified = countOf(s.sick, working, from, to) + s.sickCounted +
+                                 countOf(s.working, working, from, to) + s.workingCounted;
+        beyond += std::max(0.0, sick - certified);
+        // The suspension days the clerk typed on the timesheet, beyond those the program
+        // knows from the register and the absences.
+        beyond += std::max(0.0, t->ZSuspMan);
     }
     if (const std::optional<Extension>& x = e.extension) {
         beyond += std::max(0.0, x->ZSoTeh - countOf(s.idle, working, from, to));
@@ -190,6 +205,7 @@ Timesheet TimesheetOf(const stravon::DBFields& row) {
     t.ZB_Uni = numberOf(row, "ZB_Uni");
     t.ZB_CAS = numberOf(row, "ZB_CAS");
     t.Ore_Zi = numberOf(row, "Ore_Zi");
+    t.ZSuspMan = numberOf(row, "ZSuspMan");
     return t;
 }
 

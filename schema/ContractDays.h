@@ -44,6 +44,7 @@ struct Timesheet {
     double ZCFS_CV = 0, ZCFS_FV = 0, ZStudii = 0;  // unpaid leave, leave for studies
     double ZB_LNp = 0, ZB_Uni = 0, ZB_CAS = 0;     // certificate days
     double Ore_Zi = 0;                             // the contract's hours a day
+    double ZSuspMan = 0;                           // suspension days the clerk typed
 };
 
 // The employee's extension row of the month (p[Arh]Extensii).
@@ -74,7 +75,7 @@ int ActiveContractDays(const MonthDays& month, const EmployeeMonth& e);
 inline constexpr const char* kPersonColumns = "DataUnit, DataPlec";
 inline constexpr const char* kCertificateColumns = "D_InFB, D_SfFB, zBu, zBa, zBLNp, CodIAS";
 inline constexpr const char* kSuspensionColumns = "idTipSuspendare, DataStart, DataEnd, DataRevenire";
-inline constexpr const char* kTimesheetColumns = "ZCFS_CV, ZCFS_FV, ZStudii, ZB_LNp, ZB_Uni, ZB_CAS, Ore_Zi";
+inline constexpr const char* kTimesheetColumns = "ZCFS_CV, ZCFS_FV, ZStudii, ZB_LNp, ZB_Uni, ZB_CAS, Ore_Zi, ZSuspMan";
 inline constexpr const char* kExtensionColumns = "ZSoTeh, OreGreva";
 
 // A row holding those columns, as the rule's input: its pPerson row (person set),

@@ -101,7 +101,7 @@ TEST_F(ContractDaysTest, TheArchivedCalendarThenTheWeekdays) {
 }
 
 // The days the contract is suspended are out (Labour Code art. 50-54): those of a
-// certificate of any kind, of the register of suspended contracts, of the timesheet's
+// certificate of a kind that suspends it (not reduced working time or a transfer), of the register of suspended contracts, of the timesheet's
 // unpaid leave, leave for studies, technical unemployment and the whole days of a
 // strike. One row a month of the
 // employee (hired 2020-03-01, no leaving day unless given), August 2022: 22 working
@@ -109,7 +109,8 @@ TEST_F(ContractDaysTest, TheArchivedCalendarThenTheWeekdays) {
 struct Suspension {
     const char* name;
     const char* hire;                      // nullptr: the fixture's 2020-03-01
-    std::vector<const char*> certificates;  // "from to" dated; "zBu zBa zBLNp" without dates as "#3 2 0"
+    std::vector<const char*> certificates;  // "from to" dated; "zBu zBa zBLNp" without dates as "#3 2 0";
+                                            // of code 01 unless "CC:" stands before them
     std::vector<const char*> unitRegister;  // "type from to [return]" of pCSTot
     std::vector<const char*> monthRegister; // the same, of pContracteSuspendate of the month
     const char* timesheet;                 // "column=value, ..." on pCorvalt
@@ -175,6 +176,23 @@ const Suspension kSuspensions[] = {
     {"a strike of two and a half days", nullptr, {}, {}, {}, "Ore_Zi=8", 0, 20, 20},
     {"a strike of half a day", nullptr, {}, {}, {}, "Ore_Zi=8", 0, 22, 4},
     {"a strike of five days of half time", nullptr, {}, {}, {}, "Ore_Zi=4", 0, 17, 20},
+    // Reduced working time (10) and a temporary transfer to other work (11) suspend
+    // nothing: the employee works during them (Labour Code art. 50 names neither), and
+    // the fund's days the timesheet holds for them are no suspension either: 22.
+    {"reduced working time", nullptr, {"10:2022-08-01 2022-08-03"}, {}, {}, "ZB_CAS=3", 0, 22},
+    {"a transfer to other work", nullptr, {"11:2022-08-08 2022-08-12"}, {}, {}, "ZB_CAS=5", 0, 22},
+    {"reduced working time without dates", nullptr, {"10:#0 3 0"}, {}, {}, "ZB_CAS=3", 0, 22},
+    // An illness of Mon 1 - Wed 3 (3 days) and reduced working time of Mon 8 - Wed 10 (3
+    // days, worked); the timesheet holds both, 2 + 1 + 3: only the illness is out, 19.
+    {"an illness and reduced working time", nullptr, {"2022-08-01 2022-08-03", "10:2022-08-08 2022-08-10"}, {}, {},
+     "ZB_LNp=1, ZB_Uni=2, ZB_CAS=3", 0, 19},
+    // Quarantine (07) and maternity (08) suspend as an illness does: 1-3 and 8-9, 22 - 5 = 17.
+    {"quarantine and maternity", nullptr, {"07:2022-08-01 2022-08-03", "08:2022-08-08 2022-08-09"}, {}, {},
+     nullptr, 0, 17},
+    // Suspension days the clerk typed on the timesheet: 2 out, 20; beside a certificate
+    // of Mon 1 - Wed 3, 22 - 3 - 2 = 17.
+    {"suspension days typed", nullptr, {}, {}, {}, "ZSuspMan=2", 0, 20},
+    {"suspension days typed beside a certificate", nullptr, {"2022-08-01 2022-08-03"}, {}, {}, "ZSuspMan=2", 0, 17},
 };
 // clang-format on
 
@@ -200,7 +218,7 @@ TEST_F(ContractDaysTest, TheDaysOfASuspendedContractAreOut) {
         for (const char* t : {"pFoiBoala", "pCSTot", "pContracteSuspendate"})
             exec(QStringLiteral("DELETE FROM %1 WHERE Cod_Unit=1 AND Marca=%2").arg(QLatin1String(t)).arg(kM));
         exec(QStringLiteral("UPDATE pCorvalt SET ZCFS_CV=0, ZCFS_FV=0, ZStudii=0, ZB_LNp=0, ZB_Uni=0, ZB_CAS=0, "
-                            "OreNemot=0, OreInvo=0, Ore_Zi=8 WHERE Cod_Unit=1 AND Anul=2022 AND Luna=8 AND Marca=%1")
+                            "OreNemot=0, OreInvo=0, ZSuspMan=0, Ore_Zi=8 WHERE Cod_Unit=1 AND Anul=2022 AND Luna=8 AND Marca=%1")
                  .arg(kM));
         exec(QStringLiteral("UPDATE pExtensii SET ZSoTeh=%1, OreGreva=%2 WHERE Cod_Unit=1 AND Anul=2022 AND Luna=8 "
                             "AND Marca=%3")
@@ -209,18 +227,23 @@ TEST_F(ContractDaysTest, TheDaysOfASuspendedContractAreOut) {
                  .arg(kM));
         contract(c.hire ? c.hire : "2020-03-01", nullptr);
         for (const char* fb : c.certificates) {
-            const QString t = QString::fromLatin1(fb);
+            QString t = QString::fromLatin1(fb);
+            QString code = QStringLiteral("01");
+            if (t.size() > 2 && t[2] == QLatin1Char(':')) {
+                code = t.left(2);
+                t = t.mid(3);
+            }
             const QStringList f = t.mid(t.startsWith(QLatin1Char('#')) ? 1 : 0).split(QLatin1Char(' '));
             if (t.startsWith(QLatin1Char('#')))
                 exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodIAS, zBu, zBa, zBLNp) "
-                                    "VALUES (1, 2022, 8, %1, '01', %2, %3, %4)")
+                                    "VALUES (1, 2022, 8, %1, '%2', %3, %4, %5)")
                          .arg(kM)
-                         .arg(f[0], f[1], f[2]));
+                         .arg(code, f[0], f[1], f[2]));
             else
                 exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodIAS, D_InFB, D_SfFB) "
-                                    "VALUES (1, 2022, 8, %1, '01', %2, %3)")
+                                    "VALUES (1, 2022, 8, %1, '%2', %3, %4)")
                          .arg(kM)
-                         .arg(dateSql(f[0]), dateSql(f[1])));
+                         .arg(code, dateSql(f[0]), dateSql(f[1])));
         }
         for (const char* r : c.unitRegister) registerRow("pCSTot", false, r);
         for (const char* r : c.monthRegister) registerRow("pContracteSuspendate", true, r);

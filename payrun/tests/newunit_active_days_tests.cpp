@@ -86,6 +86,21 @@ const Month kMonths[] = {
     // RI(926.75) - RI(463.5) = 927 - 464 = 463, CASS RI(370.7) - RI(185.4) = 371 - 185 =
     // 186 (on 21 days: 4325 - 1854 = 2471, CAS 1081 - 464 = 617, CASS 433 - 185 = 248).
     {"half time with a certificate", 0, 2163, 4, 0, "01", "2163", 14, 16, 72, 18, 0, 1853, 463, 1853, 186, -1},
+    // Reduced working time (10) Mon 14 - Wed 16: no suspension (the employee works; the
+    // fund pays the whole certificate, its first day too), 21 days of active contract.
+    // Worked 144 h: 3707 as above. Untaxed: D = 18 + 3 (every paid day of the
+    // certificate counts, the fund's as the employer's), 200 x 21 / 21 = 200. Minimum
+    // RI(21 x 4325 / 21) - 200 = 4125; his pension base 3707 - 200 = 3507 (the indemnity
+    // is a base of its own): top-up 4125 - 3507 = 618, CAS RI(25 % x 4125) - RI(25 % x
+    // 3507) = RI(1031.25) - RI(876.75) = 1031 - 877 = 154; the health base the same 3507
+    // (the indemnity taken out of it), CASS RI(412.5) - RI(350.7) = 413 - 351 = 62. The
+    // indemnity: 205.95 x 25 % = 51.4875, x 3 = 154.46 -> 154; CAS withheld 25 % x (3707
+    // + 154 - 200) = 915.25 -> 915; the employer pays over 915 + 154.
+    {"minimum wage, reduced working time of three days", 0, 4325, 8, 17, "10", "4325", 14, 16, 144, 21, 200,
+     618, 154, 618, 62, 915},
+    // A temporary transfer to other work (11): the same.
+    {"minimum wage, a transfer to other work of three days", 0, 4325, 8, 18, "11", "4325", 14, 16, 144, 21, 200,
+     618, 154, 618, 62, 915},
 };
 // clang-format on
 
