@@ -225,6 +225,16 @@ TEST_F(RunContractDaysTest, OutsideTheRunTheRoutineCounts) {
 // with it on.
 class RunContractDaysMonthTest : public RunTest {
 protected:
+    // The run's clock stands still, so that its groups commit by their count alone,
+    // however long a loaded machine takes: the runs compared send the same groups.
+    void SetUp() override {
+        RunTest::SetUp();
+        payrun::PayRun::SetRepaintClock([] { return int64_t(0); });
+    }
+    void TearDown() override {
+        payrun::PayRun::SetRepaintClock({});
+        RunTest::TearDown();
+    }
     static int64_t statements(bool rule) {
         GCf_Ord16Din2022 = int16_t(rule ? 1 : 0);
         payrun::PayRun run;
