@@ -148,7 +148,8 @@ TEST_F(CostDistributionTest, LastMonthsFilesAreReplacedOnlyOnTheClerksDa) {
                 if (!yes.empty()) yes.pop_front();
                 return y ? corvalt::widgets::testing::EveryBox::buttonOf(q, QStringLiteral("Da")) : -1;
             },
-            corvalt::widgets::testing::EveryBox::named(QStringLiteral("MayWriteFile")));
+            // The host's box asks it (MayWriteFile's question through the workspace).
+            [](const corvalt::widgets::Question& q) { return q.text.contains(QStringLiteral(" exista deja ")); });
         ASSERT_TRUE(init());
         run();
         ASSERT_EQ(asked.size(), c.asked) << asked.join(QLatin1Char('#')).toStdString();
