@@ -34,7 +34,9 @@ inline constexpr Filter kTxt = Filter::QuoteApostropheComma;
 
 // The window's fields in screen order, panel by panel.
 inline const Control kControls[] = {
-    {"DBtx_CF", "C.U.I. / C.N.P.A. platitor :", Kind::Text, Panel::Unit, "CF", 13, Filter::MinusDot, true},
+    // The employer's code takes what the unit's window takes: the "RO" of a VAT payer,
+    // blanks and dashes (the save keeps the digits).
+    {"DBtx_CF", "C.U.I. / C.N.P.A. platitor :", Kind::Text, Panel::Unit, "CF", 13, Filter::None, false, true},
     {"DBcb_TipUnit", "Prefix :", Kind::Combo, Panel::Unit, "Pref"},
     {"DBtx_DenUnit", "Denumire unitate (fara prefix si sufix) :", Kind::Text, Panel::Unit, "Den", 50, kTxt, false, true},
     {"DBcb_SufUnit", "Sufix :", Kind::Combo, Panel::Unit, "Suf"},

@@ -5,6 +5,7 @@
 
 #include "controls/bound/DBTextBox.h"
 #include "platform/value/FiscalCode.h"
+#include "shell/modDeclaratii.h"
 #include "shell/wfActions.h"
 #include "staff/PersonalCode.h"
 
@@ -41,6 +42,19 @@ bool EmployerCodeTaken(QWidget* box, bool person, const QString& title) {
     if (!taken)
         if (QWidget* editor = text->getTextBox()) editor->setFocus(Qt::OtherFocusReason);
     return taken;
+}
+
+QString EmployerCodeNumber(const QString& typed, bool person) {
+    return modDeclaratii::FiscalCodeDigits(person ? typed.trimmed() : corvalt::FiscalCodeCompact(typed));
+}
+
+QString EmployerCnpText(const QString& stored) {
+    const QString digits = stored.trimmed();
+    if (digits.isEmpty() || digits.size() >= 13) return stored;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9') return stored;
+    if (digits.count(u'0') == digits.size()) return stored;
+    return digits.rightJustified(13, u'0');
 }
 
 }  // namespace corvalt::declarations

@@ -24,4 +24,16 @@ void EmployerCodeShown(QWidget* box);
 // `title` is the title of the window's boxes.
 bool EmployerCodeTaken(QWidget* box, bool person, const QString& title);
 
+// The number a declaration's code column (CF, CNPA: number columns) keeps of a code
+// typed, as the unit's window takes it: a fiscal code without its "RO" and the blanks
+// and dashes pasted with it ("RO 1854-7290" gives 18547290), a CNP's digits. "0" for
+// none.
+QString EmployerCodeNumber(const QString& typed, bool person);
+
+// A CNP as its box shows it when it comes from a number column: its 13 digits, the 0s
+// in front of it that the number lost put back ("800101123459" gives 0800101123459),
+// so that the check takes it as the unit's window took it. Any other text (0, none, a
+// code of more digits or of other signs) as it stands.
+QString EmployerCnpText(const QString& stored);
+
 }  // namespace corvalt::declarations

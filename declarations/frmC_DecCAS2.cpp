@@ -47,7 +47,8 @@ const QString kTitle = QStringLiteral("Corvalt");
 
 enum class Kind { Text, Number, Date, Label };
 // How a box is filled from the row and copied back into it.
-enum class Fill { Plain, BlankWhenEmpty, ZeroWhenEmpty, NumericValue };
+// EmployerCode: the number the code column keeps of the code typed (EmployerCodeNumber).
+enum class Fill { Plain, BlankWhenEmpty, ZeroWhenEmpty, NumericValue, EmployerCode };
 
 struct Control {
     const char* name;
@@ -64,8 +65,8 @@ struct Control {
 // The window's controls in screen order, tab by tab.
 const Control kControls[] = {
     {"DBtx_DenAtor", "Angajator :", "A.", 0, Kind::Text, "Den", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_CFAtor", "C.U.I. sau Cod Fiscal :", "B.", 0, Kind::Text, "CF", true, true, Fill::ZeroWhenEmpty},
-    {"DBtx_CNPAtor", "CNP (angajator persoana fizica) :", "", 0, Kind::Text, "CNPA", true, true, Fill::ZeroWhenEmpty},
+    {"DBtx_CFAtor", "C.U.I. sau Cod Fiscal :", "B.", 0, Kind::Text, "CF", true, true, Fill::EmployerCode},
+    {"DBtx_CNPAtor", "CNP (angajator persoana fizica) :", "", 0, Kind::Text, "CNPA", true, true, Fill::EmployerCode},
     {"DBtx_RC(0)", "Nr. inreg. la Registrul Comertului :", "C.", 0, Kind::Text, "Rj", true, false,
      Fill::BlankWhenEmpty},
     {"DBtx_RC(1)", "/", "", 0, Kind::Text, "Rn", true, true, Fill::ZeroWhenEmpty},
@@ -353,7 +354,8 @@ void frmC_DecCAS2::showRecord() {
         // A blank for an empty name or register letter (null or not), and for a text of
         // zero length; 0 for the identification's numbers.
         if (t.isEmpty() && c.fill == Fill::BlankWhenEmpty && (identity || !empty(v))) t = QStringLiteral(" ");
-        if (t.isEmpty() && c.fill == Fill::ZeroWhenEmpty) t = QStringLiteral("0");
+        if (t.isEmpty() && (c.fill == Fill::ZeroWhenEmpty || c.fill == Fill::EmployerCode)) t = QStringLiteral("0");
+        if (column == QLatin1String("CNPA")) t = EmployerCnpText(t);
         setText(QLatin1String(c.name), t);
     }
     const Value d = field(record_, QStringLiteral("DCZZ")), m = field(record_, QStringLiteral("DCLL")),
@@ -413,7 +415,7 @@ bool frmC_DecCAS2::Init() {
         // The unit's current identification, not the one stored in the row.
         if (unit && !unit->Eof()) {
             setText(QStringLiteral("DBtx_DenAtor"), valueText(field(unit, QStringLiteral("DenUnit"))));
-            setText(QStringLiteral("DBtx_CNPAtor"), valueText(field(unit, QStringLiteral("CNPA"))));
+            setText(QStringLiteral("DBtx_CNPAtor"), EmployerCnpText(valueText(field(unit, QStringLiteral("CNPA")))));
             // The fiscal code as the number column keeps it, without its "RO" prefix.
             setText(QStringLiteral("DBtx_CFAtor"),
                     modDeclaratii::FiscalCodeDigits(valueText(field(unit, QStringLiteral("CodFiscal")))));
@@ -556,6 +558,7 @@ void frmC_DecCAS2::ValDecCAS2() {
                 if (c.fill == Fill::BlankWhenEmpty && t.isEmpty()) v = Value(QStringLiteral(" "));
                 if (c.fill == Fill::ZeroWhenEmpty && t.isEmpty()) v = Value(QStringLiteral("0"));
                 if (c.fill == Fill::NumericValue) v = Value(modGenerals::Val(t));
+                if (c.fill == Fill::EmployerCode) v = Value(EmployerCodeNumber(t, column == QLatin1String("CNPA")));
                 setField(record_, column, v);
             }
             if (tabs.count(2)) {

@@ -33,7 +33,6 @@
 #include "platform/host/Logger.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
-#include "platform/value/FiscalCode.h"
 #include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -302,6 +301,10 @@ void frmC_DecITM::showRecord() {
         if (c.kind == Kind::Text) {
             if (column == QLatin1String("ComDatIni") || column == QLatin1String("ComAchIni"))
                 setText(QLatin1String(c.name), jan2006 ? numberText(v) : QStringLiteral("0"));
+            else if (column == QLatin1String("CNPA"))
+                setText(QLatin1String(c.name), EmployerCnpText(numberText(v)));
+            else if (column == QLatin1String("CF"))
+                setText(QLatin1String(c.name), numberText(v));
             else
                 setText(QLatin1String(c.name), c.number ? numberText(v) : textOf(v));
         } else if (c.kind == Kind::Combo) {
@@ -617,25 +620,10 @@ bool frmC_DecITM::ValITM() {
     const bool natural = GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0;
     const QString bucuresti = QStringLiteral("BUCURESTI");
     if (tabDecl->currentIndex() == 0) {
-        // A fiscal code pasted with blanks or dashes among its digits is taken without them.
-        if (!natural) {
-            const QString typed = text(QStringLiteral("DBtx_CF"));
-            if (corvalt::FiscalCodeCompact(typed) != typed) setText(QStringLiteral("DBtx_CF"), corvalt::FiscalCodeCompact(typed));
-        }
-        const QString cfText = text(QStringLiteral("DBtx_CF")).trimmed();
-        const double cf = numberOf(cfText);
-        if (!natural) {
-            if (check(cf == 0, QStringLiteral("Cod fiscal/C.U.I. obligatoriu de completat ..."), kComplete))
-                return false;
-            if (check(std::isnan(cf) || cf < 100000, QStringLiteral("Cod fiscal/C.U.I. incorect ..."), kCorrect))
-                return false;
-        } else {
-            if (check(cf == 0, QStringLiteral("CNP angajator obligatoriu de completat ..."), kComplete)) return false;
-            if (std::isnan(cf))
-                return !check(true, QStringLiteral("CNP angajator incorect ..."), kCorrect);
-        }
-        // The code checked as the unit's window checks it: the employer's CNP as an
-        // employee's, a fiscal code's control digit asked about.
+        // The code checked as the unit's window checks it, with the fault named: a fiscal
+        // code with or without the "RO" of a VAT payer, blanks and dashes pasted among its
+        // digits left out, its control digit asked about; the employer's CNP as an
+        // employee's. The number column keeps its digits (UpdDeclITM).
         if (!EmployerCodeTaken(control(QStringLiteral("DBtx_CF")), natural, kTitle)) return false;
         if (check(text(QStringLiteral("DBtx_DenUnit")).trimmed().isEmpty(),
                   QStringLiteral("Denumirea unitatii este obligatoriu de completat ..."), kComplete))
@@ -754,7 +742,7 @@ struct RowUpdate {
 bool frmC_DecITM::UpdDeclITM() {
     const bool natural = GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0;
     // Every number first: a text that is not one stops the save before any statement.
-    const QString cf = boxNumber(text(QStringLiteral("DBtx_CF")), QStringLiteral("DBtx_CF"));
+    const QString cf = EmployerCodeNumber(text(QStringLiteral("DBtx_CF")), natural);
     RowUpdate u;
     u.number("CF", natural ? QStringLiteral("0") : cf);
     u.number("CNPA", natural ? cf : QStringLiteral("0"));

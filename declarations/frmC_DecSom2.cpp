@@ -43,7 +43,9 @@ const QString kName = QStringLiteral("frmC_DecSom2");
 const QString kTitle = QStringLiteral("Corvalt");
 
 // Digits: a code typed in digits alone and kept as typed (a telephone, a fax).
-enum Kind { Label, Box, Number, Upper, Combo, Digits };
+// FiscalCode: the employer's fiscal code, typed as in the unit's window (the "RO" of a
+// VAT payer, blanks, dashes) and kept as the number of its digits.
+enum Kind { Label, Box, Number, Upper, Combo, Digits, FiscalCode };
 
 // One control of a page: its object name, caption, column, page (0 to 3), kind,
 // length, editability in modify mode, place on the page and first period.
@@ -62,7 +64,7 @@ struct Control {
 // clang-format off
 const Control kControls[] = {
     // Page 1, "Date principale"
-    {"DBtx_CF",      "Cod fiscal / C.U.I. :", "CF", 0, Number, 10, true, 0, 0, 1, 0},
+    {"DBtx_CF",      "Cod fiscal / C.U.I. :", "CF", 0, FiscalCode, 14, true, 0, 0, 1, 0},
     {"DBtx_CAEN",    "Cod CAEN : ", "CAEN", 0, Box, 4, true, 0, 1, 1, 0},
     {"DBtx_CNPA",    "CNP angajator :", "CNPA", 0, Number, 13, true, 0, 2, 1, 0},
     {"DBtx_Den",     "Denumire / Nume si prenume angajator :", "Den", 0, Upper, 30, true, 1, 0, 3, 0},
@@ -218,8 +220,8 @@ void frmC_DecSom2::buildControls() {
             auto* box = new fernholt::DBTextBox(pages_[c.page]);
             box->setEnabled(false);
             box->setNumberOnly(c.kind == Number || c.kind == Digits);
-            box->setUpperCase(c.kind == Upper);
-            if (c.kind == Number) box->setAlignment(1);
+            box->setUpperCase(c.kind == Upper || c.kind == FiscalCode);
+            if (c.kind == Number || c.kind == FiscalCode) box->setAlignment(1);
             int length = c.length;
             // From March 2009 ten digits of telephone and fax, fifty characters of e-mail.
             if (period_ >= 24111 && (c.column == QLatin1String("Tel") || c.column == QLatin1String("Fax"))) length = 10;
@@ -384,7 +386,11 @@ void frmC_DecSom2::refreshPages() {
             continue;
         }
         if (column == QLatin1String("CFAnt") || column == QLatin1String("CNPAnt")) continue;
-        setText(QLatin1String(c.name), c.kind == Number ? numberText(value(c.column)) : plainText(value(c.column)));
+        if (column == QLatin1String("CNPA"))
+            setText(QLatin1String(c.name), EmployerCnpText(numberText(value(c.column))));
+        else
+            setText(QLatin1String(c.name), c.kind == Number || c.kind == FiscalCode ? numberText(value(c.column))
+                                                                                    : plainText(value(c.column)));
     }
     const int rows = period_ >= 24090 ? 10 : 9;
     for (int r = 0; r < rows; ++r)
@@ -481,10 +487,12 @@ bool frmC_DecSom2::saveVisiblePage(bool opening) {
     using V = PageValue;
     auto box = [this](const char* n) { return text(QLatin1String(n)); };
     auto lead = [this](const char* n) { return modDecSomAtor::LeftAmountText(text(QLatin1String(n))); };
-    const modDecSomAtor::PageStatement insured{"XA1", {{"CF", lead("DBtx_CF"), V::Number}, {"CNPA", lead("DBtx_CNPA"), V::Number}}};
+    // The employer's codes as the number columns keep them: "RO 1854-7290" is 18547290.
+    const QString cf = EmployerCodeNumber(box("DBtx_CF"), false), cnpa = EmployerCodeNumber(box("DBtx_CNPA"), true);
+    const modDecSomAtor::PageStatement insured{"XA1", {{"CF", cf, V::Number}, {"CNPA", cnpa, V::Number}}};
     const modDecSomAtor::PageStatement main{
         "XA2",
-        {{"CF", lead("DBtx_CF"), V::Number},       {"CNPA", lead("DBtx_CNPA"), V::Number},
+        {{"CF", cf, V::Number},                    {"CNPA", cnpa, V::Number},
          {"Den", box("DBtx_Den"), V::Text},        {"FS", box("DBtx_FS"), V::Number},
          {"TCAD", box("DBtx_TCAD"), V::Number},    {"TCID", box("DBtx_TCID"), V::Number},
          {"SSRR", box("DBtx_SSRR"), V::Number},    {"NI", box("DBtx_Nr(0)"), V::Number},

@@ -11,6 +11,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "declarations/EmployerCodeBox.h"
 #include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
 #include "schema/DeclarationFields.h"
@@ -111,12 +112,10 @@ RecordSet recordSet(int chapter, const char* routine, F&& statement) {
     }
 }
 
-// The fiscal code of the configuration as the number the statement carries (0 when
-// it is no number).
+// The fiscal code of the configuration as the number the statement carries, as every
+// other declaration takes it: a VAT payer's without its "RO" (0 when it has no digit).
 QString configuredFiscalCode() {
-    bool ok = false;
-    const qlonglong n = GCf_CodFiscal.trimmed().toLongLong(&ok);
-    return QString::number(ok ? n : 0);
+    return EmployerCodeNumber(GCf_CodFiscal, false);
 }
 
 QString cap1Column(const FieldRow& f, Cap1Format format) {

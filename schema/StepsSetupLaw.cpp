@@ -9,8 +9,8 @@
 // setup-law.N+1, a LawStep with a list of its own (`const LawStep law4{4, "<what it
 // adds>", rows4};`): it stores its rows and then gives every unit's working month the
 // law of its month by the rule the closing follows (ApplyLawStep), so that a unit whose
-// working month is past the new date has the new value at once (the clerk's own value
-// kept and named); its rows join LegalValueRows by themselves. Never add a row to the
+// working month is past the new date has the new value at once (each value set and each
+// of the clerk's own values kept named, and shown at the start that ran the step); its rows join LegalValueRows by themselves. Never add a row to the
 // list of a released step: a database that
 // has the step does not run it again and would never get the row, and a new one
 // would hold rows an upgraded one lacks (the tests compare the two). A value whose
@@ -139,17 +139,29 @@ std::vector<Month> workingMonths(stravon::DBConnection& conn) {
     return months;
 }
 
-// Names the clerk's own values the rule kept where the law changed: those the upgrade
-// would have set (his others the closing's box names, month by month).
-void reportKept(StepContext& step, const Month& m, const std::vector<MonthLawValue>& values) {
-    for (const MonthLawValue& v : values)
-        if (v.kept && !(v.before && sameAmount(*v.before, v.law.value)))
-            step.report(QStringLiteral("Unitatea %1, luna %2.%3: %4.%5%6 : %7 pastrat, legea lunii: %8 (%9)")
-                            .arg(m.unit)
-                            .arg(m.month, 2, 10, QLatin1Char('0'))
-                            .arg(m.year)
-                            .arg(v.law.table, v.law.column, v.law.row ? QStringLiteral(" (%1)").arg(v.law.row) : QString(),
-                                 QString::number(*v.held, 'f', 2), QString::number(v.law.value, 'f', 2), v.law.act));
+// Names what the rule did to a working month where the law changed: each value it set
+// (with what the month held before) and each of the clerk's own values it kept (those
+// the upgrade would have set; his others the closing's box names, month by month). The
+// program shows the notices at the start that ran the step: a month computed before it
+// is computed again with the values set.
+void reportLaw(StepContext& step, const Month& m, const std::vector<MonthLawValue>& values) {
+    const auto name = [&m](const MonthLawValue& v) {
+        return QStringLiteral("Unitatea %1, luna %2.%3: %4.%5%6")
+            .arg(m.unit)
+            .arg(m.month, 2, 10, QLatin1Char('0'))
+            .arg(m.year)
+            .arg(v.law.table, v.law.column, v.law.row ? QStringLiteral(" (%1)").arg(v.law.row) : QString());
+    };
+    for (const MonthLawValue& v : values) {
+        if (v.set && !(v.held && sameAmount(*v.held, v.law.value)))
+            step.report(name(v) + QStringLiteral(" : %1 pus dupa legea lunii (%2), era %3")
+                                      .arg(QString::number(v.law.value, 'f', 2), v.law.act,
+                                           v.held ? QString::number(*v.held, 'f', 2) : QStringLiteral("necompletat")));
+        else if (v.kept && !(v.before && sameAmount(*v.before, v.law.value)))
+            step.report(name(v) + QStringLiteral(" : %1 pastrat, legea lunii: %2 (%3)")
+                                      .arg(QString::number(*v.held, 'f', 2), QString::number(v.law.value, 'f', 2),
+                                           v.law.act));
+    }
 }
 
 // Step 3: the working month of every unit takes the law of its month by the rule a
@@ -158,7 +170,7 @@ void reportKept(StepContext& step, const Month& m, const std::vector<MonthLawVal
 // clerk's own values are kept, and the upgrade names them.
 void apply3(StepContext& step) {
     stravon::DBConnection& conn = step.connection();
-    for (const Month& m : workingMonths(conn)) reportKept(step, m, SetLawOfMonth(conn, m.unit, m.year, m.month));
+    for (const Month& m : workingMonths(conn)) reportLaw(step, m, SetLawOfMonth(conn, m.unit, m.year, m.month));
 }
 
 // The rows of the law steps from the fourth on, in the order of their steps.
@@ -484,7 +496,7 @@ void ApplyLawStep(StepContext& step, const std::vector<LegalValue>& rows) {
                               numberText(v.value), quoted(v.act),
                               v.until.isEmpty() ? QStringLiteral("NULL") : quoted(v.until)));
     for (size_t i = 0; i < months.size(); ++i)
-        reportKept(step, months[i], SetLawOfMonth(conn, months[i].unit, months[i].year, months[i].month, &held[i]));
+        reportLaw(step, months[i], SetLawOfMonth(conn, months[i].unit, months[i].year, months[i].month, &held[i]));
 }
 
 LawStep::LawStep(int number, const char* description, const std::vector<LegalValue>& rows) {

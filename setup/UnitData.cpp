@@ -56,8 +56,10 @@ bool allDigits(const QString& v) {
 std::vector<std::pair<QString, QString>> identification(const UnitInput& in, const QString& oper,
                                                         const QString& when) {
     const QString cf = in.persFiz ? in.cf.trimmed() : corvalt::FiscalCodeCompact(in.cf);
-    // A fiscal code keeps the "RO" of a VAT payer that the unit row may already hold.
-    const QString cfValue = cf.isEmpty() ? QStringLiteral("NULL")
+    // A fiscal code keeps the "RO" of a VAT payer that the unit row may already hold. A
+    // CNP is kept as typed, its 13 digits whole: one that begins with 0 is still 13.
+    const QString cfValue = cf.isEmpty()  ? QStringLiteral("NULL")
+                            : in.persFiz ? text(cf)
                                          : text(cf.startsWith(QLatin1String("RO"), Qt::CaseInsensitive)
                                                     ? QStringLiteral("RO") + number(cf.mid(2))
                                                     : number(cf));

@@ -308,8 +308,17 @@ bool OnInitApp() {
                 DBConn->OpenConnection(QString(), account, password);
             }
             progressText(QStringLiteral("Se deschide conexiunea ..."));
-            for (const QString& notice : corvalt::schema::PrepareDatabase(*DBConn, showSchemaProgress).notices)
-                GlobalLogger().logWarn(notice, QStringLiteral("modApp::OnInitApp"));
+            const QStringList notices = corvalt::schema::PrepareDatabase(*DBConn, showSchemaProgress).notices;
+            for (const QString& notice : notices) GlobalLogger().logWarn(notice, QStringLiteral("modApp::OnInitApp"));
+            // What the upgrade set and kept (a law step's values of a working month) is
+            // the clerk's to see at this start, not only in the event log.
+            if (!notices.isEmpty()) {
+                closeProgress();
+                box(QStringLiteral("Actualizarea programului a adus valori noi ale legii. In luna de lucru:") + kCr +
+                        kCr + notices.join(kCr) + kCr + kCr +
+                        QStringLiteral("O luna calculata inainte de actualizare trebuie calculata din nou."),
+                    kTitle, 64);
+            }
         } catch (const corvalt::Error& e) {
             LastErrText = QStringLiteral("[%1]").arg(e.number()) + MaskSecrets(e.description());
             GlobalLogger().logError(QStringLiteral("OpenDB->") + LastErrText,

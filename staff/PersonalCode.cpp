@@ -10,6 +10,7 @@ namespace myModSF {
 namespace {
 
 const QString kTitle = QStringLiteral("Corvalt");
+const char* const kControlRefusal = "Cod personal incorect din punct de vedere matematic !";
 constexpr int kExclamation = 48;
 constexpr int kWeights[12] = {2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9};
 
@@ -50,7 +51,11 @@ struct Reading {
     bool accepted = false;
     bool blank = false;     // empty, or blanks only
     bool short_ = false;    // fewer than 13 characters
-    bool range = false;     // not a number from 1000000000000 to 6999999999999
+    // The code's number is 0: it begins with a sign that is no digit, or holds only
+    // zeros. A code the check accepts beyond the box's limits (a 0 before the digits,
+    // the 7 and 8 of a resident foreigner) is no fault of range: when such a code is
+    // refused, its control digit is what is wrong, and only that box is shown.
+    bool range = false;
     bool control = false;   // the 13th digit is not the control digit
 };
 
@@ -70,7 +75,7 @@ Reading read(const QString& code) {
     r.accepted = value != 0 && trimmed.size() >= 13 && controlMatches;
     r.blank = trimmed.isEmpty();
     r.short_ = trimmed.size() < 13;
-    r.range = value < 1000000000000.0 || value > 6999999999999.0;
+    r.range = value == 0;
     r.control = !controlMatches;
     return r;
 }
@@ -83,7 +88,7 @@ QString CnpRefusal(const QString& code) {
     if (r.blank) return QStringLiteral("Cod personal invalid (gol) !");
     if (r.short_) return QStringLiteral("Cod personal invalid (incomplet) !");
     if (r.range) return QStringLiteral("Codul personal nu se incadreaza in limitele admise !");
-    return QStringLiteral("Cod personal incorect din punct de vedere matematic !");
+    return QString::fromLatin1(kControlRefusal);
 }
 
 EmployerCodeCheck CheckEmployerCode(const QString& typed, bool person) {
@@ -96,7 +101,10 @@ EmployerCodeCheck CheckEmployerCode(const QString& typed, bool person) {
             out.refused = QStringLiteral("Completati CNP-ul angajatorului !");
         else if (!digits)
             out.refused = QStringLiteral("CNP-ul angajatorului trebuie sa aiba 13 cifre !");
-        else if (const QString refusal = CnpRefusal(cnp); !refusal.isEmpty())
+        else if (const QString refusal = CnpRefusal(cnp); refusal == QLatin1String(kControlRefusal))
+            out.refused = QStringLiteral("CNP-ul angajatorului \"") + cnp +
+                          QStringLiteral("\" nu trece proba cifrei de control (a 13-a cifra): verificati fiecare cifra !");
+        else if (!refusal.isEmpty())
             out.refused = QStringLiteral("CNP-ul angajatorului: ") + refusal;
         return out;
     }

@@ -225,7 +225,14 @@ TEST_F(CasEmployerWindowTest, ExportRefusesAnEmployersCodeThatCannotBeDeclared) 
     } cases[] = {
         {"CodFiscal='00', PersFiz=0", 0, "Codul fiscal \"0\" are numai zerouri: nicio unitate nu are acest cod."},
         {"CodFiscal=NULL, PersFiz=1, CNPA='1800101400012'", 1,
-         "CNP-ul angajatorului: Cod personal incorect din punct de vedere matematic !"},
+         "CNP-ul angajatorului \"1800101400012\" nu trece proba cifrei de control (a 13-a cifra): verificati fiecare "
+         "cifra !"},
+        // A CNP that begins with 0 (0800101123459: 163 under 279146358279 leaves 9, right),
+        // kept whole by the unit's window, or as the 12 digits of its number by an older one.
+        {"CodFiscal=NULL, PersFiz=1, CNPA='0800101123459'", 1,
+         "Data acordarii drepturilor salariale este obligatoriu de introdus ..."},
+        {"CodFiscal=NULL, PersFiz=1, CNPA='800101123459'", 1,
+         "Data acordarii drepturilor salariale este obligatoriu de introdus ..."},
         {"CodFiscal=NULL, PersFiz=1, CNPA='1800101400016'", 1,
          "Data acordarii drepturilor salariale este obligatoriu de introdus ..."},
         {"CodFiscal='RO1234567', PersFiz=0", 0, "Data acordarii drepturilor salariale este obligatoriu de introdus ..."},
@@ -243,6 +250,46 @@ TEST_F(CasEmployerWindowTest, ExportRefusesAnEmployersCodeThatCannotBeDeclared) 
         window.reset();
     }
     GCf_PersFiz = Value(int32_t(0));
+}
+
+// The employer's code typed over on the first tab is taken as the unit's window takes
+// it and kept as the number the row's CF column holds, in the employer row and in every
+// insured row: the "RO" of a VAT payer, blanks and dashes pasted with it left out; a
+// wrong control digit asked about. 18547290 right, 18547291 wrong (worked by hand in
+// platform/value/tests/fiscalcode_tests.cpp).
+TEST_F(CasEmployerWindowTest, TheEmployersCodeIsSavedAsTheUnitsWindowTakesIt) {
+    const QString asked = QStringLiteral(
+        "Codul fiscal \"RO18547291\" nu trece proba cifrei de control: verificati fiecare cifra. Doriti sa salvati "
+        "asa cum ati introdus?");
+    const struct {
+        const char* typed;
+        bool yes;
+        QStringList told;
+        const char* stored;  // nullptr: nothing written, the edit goes on
+    } cases[] = {
+        {"RO18547290", true, {}, "18547290"},
+        {"ro 1854-7290", true, {}, "18547290"},
+        {"18547290", true, {}, "18547290"},
+        {"RO18547291", false, {asked}, nullptr},
+        {"RO18547291", true, {asked}, "18547291"},
+    };
+    ASSERT_TRUE(open());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.yes ? " Da" : " Nu"));
+        const QString before = stored("CF");
+        window->tabs()->setCurrentIndex(0);
+        if (window->mode() != 2) key(Qt::Key_F6);
+        ASSERT_EQ(window->mode(), 2);
+        type("DBtx_CFAtor", QLatin1String(c.typed));
+        decltest::Answers answers;
+        answers.yes = c.yes;
+        key(Qt::Key_F9);
+        EXPECT_EQ(answers.texts, c.told) << answers.all().toStdString();
+        EXPECT_EQ(window->mode(), c.stored ? 0 : 2);
+        const QString kept = c.stored ? QLatin1String(c.stored) : before;
+        EXPECT_EQ(stored("CF"), kept);
+        EXPECT_EQ(count(QStringLiteral("pXA11 WHERE CF=") + kept), 2);
+    }
 }
 
 // The transmission tab is not saved without the activity code: F9 says so, keeps the

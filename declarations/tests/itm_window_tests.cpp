@@ -78,11 +78,19 @@ const QString kCorectati = QStringLiteral("\n\nVa rugam sa corectati ...");
 
 TEST_F(ItmWindowTest, ChecksOfTheMainTab) {
     const CheckCase cases[] = {
-        {"fiscal code missing", {{"DBtx_CF", "0"}}, QStringLiteral("Cod fiscal/C.U.I. obligatoriu de completat ...") + kCompletati},
-        {"fiscal code 99999", {{"DBtx_CF", "99999"}}, QStringLiteral("Cod fiscal/C.U.I. incorect ...") + kCorectati},
+        // The code checked as the unit's window checks it, its fault named; 10000 under
+        // 17532 gives 1, 10 = 11 x 0 + 10: control 0, so 100000 is right, with or without
+        // the "RO" of a VAT payer.
+        {"fiscal code missing", {{"DBtx_CF", ""}}, QStringLiteral("Completati codul fiscal al unitatii !")},
+        {"fiscal code 0", {{"DBtx_CF", "0"}},
+         QStringLiteral("Codul fiscal \"0\" are numai zerouri: nicio unitate nu are acest cod.")},
+        {"fiscal code of a letter", {{"DBtx_CF", "RO1OOOOO"}},
+         QStringLiteral("Codul fiscal \"RO1OOOOO\" nu este format din cifre (cu \"RO\" in fata pentru un platitor de "
+                        "TVA).")},
         {"fiscal code 100000", {{"DBtx_CF", "100000"}}, QString()},
+        {"fiscal code of a VAT payer", {{"DBtx_CF", "RO100000"}}, QString()},
         {"first failure stops", {{"DBtx_CF", "0"}, {"DBtx_DenUnit", ""}},
-         QStringLiteral("Cod fiscal/C.U.I. obligatoriu de completat ...") + kCompletati},
+         QStringLiteral("Codul fiscal \"0\" are numai zerouri: nicio unitate nu are acest cod.")},
         {"name", {{"DBtx_DenUnit", "   "}},
          QStringLiteral("Denumirea unitatii este obligatoriu de completat ...") + kCompletati},
         {"county", {{"DBcb_JudUnit", "00"}}, QStringLiteral("Cod Judet necompletat, e obligatoriu ...") + kCompletati},
@@ -177,8 +185,8 @@ TEST_F(ItmWindowTest, NaturalPersonsCodeHasTheEmployeesCheck) {
     EXPECT_EQ(box(w, "DBtx_CF")->Text(), QStringLiteral("1800101400012"));
     key(w, Qt::Key_F6);
     key(w, Qt::Key_F9);
-    EXPECT_EQ(answers.texts,
-              QStringList{QStringLiteral("CNP-ul angajatorului: Cod personal incorect din punct de vedere matematic !")})
+    EXPECT_EQ(answers.texts, QStringList{QStringLiteral("CNP-ul angajatorului \"1800101400012\" nu trece proba cifrei "
+                                                        "de control (a 13-a cifra): verificati fiecare cifra !")})
         << answers.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w->mode(), 2);
     EXPECT_EQ(cell("CNPA").toInvariantString(), QStringLiteral("1800101400012"));
@@ -191,6 +199,25 @@ TEST_F(ItmWindowTest, NaturalPersonsCodeHasTheEmployeesCheck) {
     EXPECT_EQ(cell("CF").toInt32(), 0);
 }
 
+// An employer's CNP that begins with 0 (0800101123459, right: 163 under 279146358279
+// leaves 9) comes from the number column as 800101123459: the box shows its 13 digits
+// and the tab is saved without a refusal, the column keeping its number.
+TEST_F(ItmWindowTest, AnEmployersCnpThatBeginsWithZeroIsShownAndSavedWhole) {
+    GCf_PersFiz = Value(int32_t(1));
+    Row row = kValid;
+    row.push_back({"CNPA", "800101123459"});
+    Answers answers;
+    auto* w = open(row);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(box(w, "DBtx_CF")->Text(), QStringLiteral("0800101123459"));
+    key(w, Qt::Key_F6);
+    key(w, Qt::Key_F9);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.all().toStdString();
+    EXPECT_EQ(w->mode(), 0);
+    EXPECT_EQ(cell("CNPA").toInvariantString(), QStringLiteral("800101123459"));
+    GCf_PersFiz = Value(int32_t(0));
+}
+
 // The fiscal code typed over in the declaration is checked as in the unit's window
 // (18547290 right, 18547291 wrong, worked by hand in platform/value/tests/
 // fiscalcode_tests.cpp): a wrong control digit is asked about, No keeps the window in
@@ -201,6 +228,9 @@ TEST_F(ItmWindowTest, TheFiscalCodeTypedOverIsCheckedAsInTheUnitsWindow) {
     const QString asked = QStringLiteral(
         "Codul fiscal \"18547291\" nu trece proba cifrei de control: verificati fiecare cifra. Doriti sa salvati asa "
         "cum ati introdus?");
+    const QString askedRo = QStringLiteral(
+        "Codul fiscal \"RO18547291\" nu trece proba cifrei de control: verificati fiecare cifra. Doriti sa salvati "
+        "asa cum ati introdus?");
     const struct {
         const char* what;
         const char* typed;  // nullptr: left as shown
@@ -211,6 +241,12 @@ TEST_F(ItmWindowTest, TheFiscalCodeTypedOverIsCheckedAsInTheUnitsWindow) {
         {"a wrong control digit, No", "18547291", false, {asked}, nullptr},
         {"a wrong control digit, Yes", "18547291", true, {asked}, "18547291"},
         {"pasted with blanks and a dash", "18 547-290", true, {}, "18547290"},
+        // A VAT payer's code: kept as the number of its digits, as the unit's window and
+        // the other declarations keep it.
+        {"with the RO of a VAT payer", "RO18547290", true, {}, "18547290"},
+        {"ro, a blank and a dash", "ro 1854-7290", true, {}, "18547290"},
+        {"RO and a wrong control digit, No", "RO18547291", false, {askedRo}, nullptr},
+        {"RO and a wrong control digit, Yes", "RO18547291", true, {askedRo}, "18547291"},
         {"left as the declaration held it", nullptr, true, {}, "1234567"},
     };
     for (const auto& c : cases) {
@@ -352,7 +388,7 @@ TEST_F(ItmWindowTest, TypingFilters) {
         {"DBtx_DenUnit", "ab,'\"c", "ABC"},  // capitals; no quote, apostrophe or comma
         {"DBtx_eMailUnit", "Ab@x.ro", "Ab@x.ro"},
         {"DBtx_NRep", "a,b'\"", "A,B"},
-        {"DBtx_CF", "12-3.4x", "1234"},
+        {"DBtx_CF", "ro 1854-7290", "RO 1854-7290"},  // as the unit's window takes it
         {"DBtx_FLS", "-12.5", "-125"},
     };
     for (const auto& c : cases) {

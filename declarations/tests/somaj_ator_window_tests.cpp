@@ -225,6 +225,75 @@ TEST_F(SomAtorWindowTest, ModifyOnePageSaveItWithTheEmployerCodesAndCancel) {
     EXPECT_EQ(number("Sub80Rec"), QStringLiteral("100"));
 }
 
+// The employer's code is typed as in the unit's window and kept as the number of its
+// digits in the employer row and in every insured row: the "RO" of a VAT payer, blanks
+// and dashes pasted with it left out; a wrong control digit asked about (No: nothing
+// written). 7654320 is right (worked above); 765432 under 217532 gives 88, control 0,
+// so 7654321 is wrong.
+TEST_F(SomAtorWindowTest, TheEmployersCodeIsTakenAsTheUnitsWindowTakesIt) {
+    const QString asked = QStringLiteral(
+        "Codul fiscal \"RO7654321\" nu trece proba cifrei de control: verificati fiecare cifra. Doriti sa salvati asa "
+        "cum ati introdus?");
+    const struct {
+        const char* typed;
+        bool yes;
+        QStringList told;
+        const char* stored;  // the employer row's CF afterwards
+    } cases[] = {
+        {"RO7654320", true, {}, "7654320"},
+        {"ro 765-4320", true, {}, "7654320"},
+        {"7654320", true, {}, "7654320"},
+        {"RO7654321", false, {asked}, nullptr},
+        {"RO7654321", true, {asked}, "7654321"},
+    };
+    ASSERT_NE(open(2010, 9), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.yes ? " Da" : " Nu"));
+        const QString before = number("CF");
+        frmC_DecSom2* w = window_;
+        w->tabs()->setCurrentIndex(0);
+        w->StartModify();
+        ASSERT_EQ(w->mode(), 2);
+        auto* edit = box(w, QStringLiteral("DBtx_CF"))->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(c.typed));
+        QApplication::processEvents();
+        decltest::Answers answers;
+        answers.yes = c.yes;
+        EXPECT_EQ(w->ValSomAtor(), c.stored != nullptr);
+        EXPECT_EQ(answers.texts, c.told) << answers.all().toStdString();
+        const QString stored = c.stored ? QLatin1String(c.stored) : before;
+        EXPECT_EQ(number("CF"), stored);
+        EXPECT_EQ(count(QStringLiteral("pXA1") + somtest::periodWhere() + QStringLiteral(" AND CF=") + stored), 6);
+        if (!c.stored) w->GridF10();
+    }
+}
+
+// An employer who is a person, his CNP beginning with 0 (0800101123459: 163 under
+// 279146358279 leaves 9, right): the number column keeps 800101123459; the box shows
+// its 13 digits and the page is saved without a refusal.
+TEST_F(SomAtorWindowTest, AnEmployersCnpThatBeginsWithZeroIsShownAndSavedWhole) {
+    struct Person {
+        Person() { GCf_PersFiz = Value(int32_t(1)); }
+        ~Person() { GCf_PersFiz = Value(int32_t(0)); }
+    } person;
+    ASSERT_NE(open(2010, 9), nullptr);
+    exec(QStringLiteral("UPDATE pXA2 SET CF=0, CNPA=800101123459") + somtest::periodWhere());
+    window_->close();
+    delete window_;
+    window_ = nullptr;
+    frmC_DecSom2* w = show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->text(QStringLiteral("DBtx_CNPA")), QStringLiteral("0800101123459"));
+    w->StartModify();
+    decltest::Answers answers;
+    EXPECT_TRUE(w->ValSomAtor()) << answers.all().toStdString();
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.all().toStdString();
+    EXPECT_EQ(number("CNPA"), QStringLiteral("800101123459"));
+}
+
 // The unit's post code typed on the address page is stored and written to the CAP2
 // file as typed: a Bucharest code keeps its 0.
 TEST_F(SomAtorWindowTest, ThePostCodeReachesTheFileAsTyped) {

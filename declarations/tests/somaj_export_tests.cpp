@@ -222,6 +222,31 @@ TEST_F(SomExportTest, Cap1OfEachFormatByteForByte) {
     EXPECT_EQ(field(3, "TC"), QString());
 }
 
+// The format of 2004-08 to 2006-12 writes the unit's fiscal code in every insured row
+// (the rows' own CF is not in it): a VAT payer's code as its digits, as the unit's window
+// and every other declaration take it, never 0.
+TEST_F(SomExportTest, TheFormatOf2004L08WritesTheUnitsCodeOfAVatPayerAsItsDigits) {
+    const struct {
+        const char* unitCode;  // CFGCorvalt.CodFiscal as the unit's window keeps it
+        qint64 written;
+    } cases[] = {
+        {"7654321", 7654321},
+        {"RO7654321", 7654321},
+        {"RO18547290", 18547290},
+        {"0", 0},  // an employer who is a person: no fiscal code
+    };
+    month(2005, 3, kRecs2004L08);
+    ASSERT_EQ(modDecSom::Cap1FormatOfPeriod(), Cap1Format::F2004L08);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unitCode);
+        GCf_CodFiscal = QLatin1String(c.unitCode);
+        auto rs = modDecSom::GetRcsDecSom_1_2004L08();
+        ASSERT_TRUE(rs && !rs->Eof());
+        for (; !rs->Eof(); rs->MoveNext())
+            EXPECT_EQ(rs->Fields()->Item(QStringLiteral("CF"))->Value().toInt64(), c.written);
+    }
+}
+
 TEST_F(SomExportTest, Cap2OfEachFormatByteForByte) {
     const struct {
         int year, month;

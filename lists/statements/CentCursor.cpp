@@ -10,6 +10,7 @@
 #include "data/DBRecordset.h"
 #include "lists/ListClauses.h"
 #include "lists/ListWindow.h"
+#include "lists/statements/LsStPlFlat.h"
 #include "lists/statements/LsStPlRedSums.h"
 #include "lists/statements/StatementRecordset.h"
 #include "lists/statements/modLsStPl.h"
@@ -65,13 +66,15 @@ Currency sumOf(const QString& sql, const QString& field) { return OneAmount(sql,
 
 // The four technical-unemployment amounts of one month over `ex` and `ps`, with
 // their aliases ending in `suffix`.
+// The rates are the month's (RatesOfMonth): its CASS, its CAS and the tax of its band.
 QString technicalUnemployment(const QString& suffix) {
-    const QString a = number(GCf_Ca_AsS);
-    const QString p = number(GCf_C_CASin);
+    const MonthRates rates = RatesOfMonth();
+    const QString a = number(Value(rates.cass));
+    const QString p = number(Value(rates.cas));
     const QString health = QStringLiteral("round(leisoteh*0.01*") + a + QStringLiteral(",0)");
     const QString pension = QStringLiteral("round(leisoteh*0.01*") + p + QStringLiteral(",0)");
-    const QString tax = QStringLiteral("round(0.10*(leisoteh-") + health + QLatin1Char('-') + pension +
-                        QStringLiteral("),0)");
+    const QString tax = QStringLiteral("round(0.01*") + number(Value(rates.tax)) + QStringLiteral("*(leisoteh-") +
+                        health + QLatin1Char('-') + pension + QStringLiteral("),0)");
     return QStringLiteral("sum(") + health + QStringLiteral(") scass_leisoteh_") + suffix + QStringLiteral(", sum(") +
            pension + QStringLiteral(") scas_leisoteh_") + suffix + QStringLiteral(", sum(") + tax +
            QStringLiteral(") simp_leisoteh_") + suffix + QStringLiteral(", sum(case when scutimpa=0 then 0 else ") +

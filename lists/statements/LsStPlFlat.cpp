@@ -79,15 +79,23 @@ void failed(const QString& context, const corvalt::Error& e, Grid* g) {
 
 const char* const kName = "TRIM(Ps.Nume_Pren) || ' ' || TRIM(COALESCE(Ps.Ind, '')) AS Nume";
 
-// The employee's contributions and tax on an amount: CASS 10%, CAS 25%, tax 10% of
-// the amount less both contributions (whatever the exemptions), and the net.
+// A rate in percent as the factor a statement multiplies by ("0.25" for 25).
+QString factorOf(double percent) {
+    return QString::number(percent / 100, 'f', 6);
+}
+
+// The employee's contributions and tax on an amount at the month's rates (CASS 10 %,
+// CAS 25 %, tax 10 % under the law of 2018): the tax on the amount less both
+// contributions (whatever the exemptions), and the net.
 QString amountsOf(const QString& amount) {
+    const MonthRates r = RatesOfMonth();
     const QString a = QStringLiteral("CAST(") + amount + QStringLiteral(" AS NUMERIC)");
-    const QString cass = QStringLiteral("CASE WHEN Ps.ScutAsSA=0 THEN ROUND(%1*0.10,0) ELSE 0 END").arg(a);
-    const QString cas = QStringLiteral("CASE WHEN Ps.ScutCASA=0 THEN ROUND(%1*0.25,0) ELSE 0 END").arg(a);
-    const QString tax =
-        QStringLiteral("CASE WHEN Ps.ScutImpA=0 THEN ROUND(0.10*(%1-ROUND(%1*0.10,0)-ROUND(%1*0.25,0)),0) ELSE 0 END")
-            .arg(a);
+    const QString cassOf = QStringLiteral("ROUND(%1*%2,0)").arg(a, factorOf(r.cass));
+    const QString casOf = QStringLiteral("ROUND(%1*%2,0)").arg(a, factorOf(r.cas));
+    const QString cass = QStringLiteral("CASE WHEN Ps.ScutAsSA=0 THEN %1 ELSE 0 END").arg(cassOf);
+    const QString cas = QStringLiteral("CASE WHEN Ps.ScutCASA=0 THEN %1 ELSE 0 END").arg(casOf);
+    const QString tax = QStringLiteral("CASE WHEN Ps.ScutImpA=0 THEN ROUND(%1*(%2-%3-%4),0) ELSE 0 END")
+                            .arg(factorOf(r.tax), a, cassOf, casOf);
     return cass + QStringLiteral(" AS CASS,") + cas + QStringLiteral(" AS CAS,") + tax + QStringLiteral(" AS Impozit,") +
            a + QStringLiteral("-(") + cass + QStringLiteral(")-(") + cas + QStringLiteral(")-(") + tax +
            QStringLiteral(") AS Net");
@@ -427,6 +435,19 @@ QString ComposeOrd4OUG3Sql(bool withProbe) {
                 minimum + QLatin1Char(')');
     if (GCf_OUG3 == 1) s += QStringLiteral(" AND (Ps.cas_oug32018<>0 OR Ps.cass_oug32018<>0)");
     return s;
+}
+
+MonthRates RatesOfMonth() {
+    const auto percent = [](const Value& v) {
+        if (v.isNull() || v.isEmpty()) return 0.0;
+        return v.isNumeric() ? v.toDouble() : modGenerals::Val(v.toText());
+    };
+    MonthRates r;
+    r.cas = percent(GCf_C_CASin);
+    r.cass = percent(GCf_Ca_AsS);
+    // The bands of code 0 by their lower limit: the first is the month's monthly band.
+    if (GCf_Impo0.cols() > 0) r.tax = percent(GCf_Impo0(3, 0));
+    return r;
 }
 
 double DailyBaseCap75() {

@@ -20,6 +20,19 @@ QString ComposeParinti75Sql();
 // `withProbe`: the database holds Corvalt_CuAcordRegieInD112.
 QString ComposeOrd4OUG3Sql(bool withProbe);
 
+// The month's rates, in percent, that the statements of an amount paid apart (the
+// technical unemployment, the parents' 75 %) charge on it, as the configuration holds
+// them for the month: the employee's CAS ("Procent C.A.S. individual", `C_CASin`), his
+// CASS (`Ca_AsS`) and the income tax of the month's first monthly band ("Transe:
+// Impozit - Lunar", its `Procent`; 0 for a month without a band, which the run's
+// check names).
+struct MonthRates {
+    double cas = 0;
+    double cass = 0;
+    double tax = 0;
+};
+MonthRates RatesOfMonth();
+
 // The cap of the parents' daily base: 75% of the month's average gross salary,
 // to whole lei, per working day, to four decimals; 0 without working days.
 double DailyBaseCap75();

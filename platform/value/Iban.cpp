@@ -194,7 +194,7 @@ QString IbanCompact(const QString& account) {
     QString out;
     out.reserve(account.size());
     for (const QChar c : account)
-        if (c != u' ' && c != u'.') out += c.toUpper();
+        if (!c.isSpace() && c != u'.') out += c.toUpper();
     return out;
 }
 

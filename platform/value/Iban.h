@@ -7,7 +7,9 @@
 namespace corvalt {
 
 // The account as it is checked: the blanks and dots a clerk types to group it left
-// out, the letters in capitals ("ro49 aaaa.1b31" gives "RO49AAAA1B31").
+// out, the letters in capitals ("ro49 aaaa.1b31" gives "RO49AAAA1B31"). A blank is any
+// white space, as in the fiscal code: the non-breaking space and the tab an account
+// copied from a bank's page or a sheet brings too.
 QString IbanCompact(const QString& account);
 
 // What is wrong with an account as an IBAN, the first fault found, in this order.

@@ -94,15 +94,21 @@ TEST(LegalValuesTest, TheUpgradeGivesAUnitsWorkingMonthTheLawOfItsMonth) {
     EXPECT_DOUBLE_EQ(value("SumaDedCAS"), 0) << "the term ended on 30 April";
     EXPECT_DOUBLE_EQ(value("SalMin"), 3500) << "the minimum wage of May";
     EXPECT_DOUBLE_EQ(value("SumaDedCASS"), 250) << "the clerk's own amount";
-    EXPECT_TRUE(result.notices.contains(
-        QStringLiteral("Unitatea 1, luna 05.2024: CfgLuna.SumaDedCASS : 250.00 pastrat, legea lunii: 0.00 (act de proba)")))
-        << result.notices.join(QStringLiteral(" // ")).toStdString();
+    // Each value set is named with what the month held, beside the one kept: the clerk
+    // sees at the first start what the upgrade changed in a month he may have computed.
+    for (const char* notice :
+         {"Unitatea 1, luna 05.2024: CfgLuna.SumaDedCASS : 250.00 pastrat, legea lunii: 0.00 (act de proba)",
+          "Unitatea 1, luna 05.2024: CfgLuna.SumaDedCAS : 0.00 pus dupa legea lunii (act de proba), era 200.00",
+          "Unitatea 1, luna 05.2024: CfgLuna.SalMin : 3500.00 pus dupa legea lunii (act de proba), era 3300.00"})
+        EXPECT_TRUE(result.notices.contains(QLatin1String(notice)))
+            << notice << "\n" << result.notices.join(QStringLiteral(" // ")).toStdString();
 }
 
 // A law step of rows dated in the unit's working month or before it (the fixture's unit
 // works in May 2024) reaches that month at once, by the rule the closing follows, the
 // law the month had (the table before the step) in place of the month before's:
-//   SalMin 3300 -> 3500 from 1 March: the month held the law it had, 3300: set, 3500;
+//   SalMin 3300 -> 3500 from 1 March: the month held the law it had, 3300: set, 3500,
+//     and named, "3500.00 pus dupa legea lunii ..., era 3300.00";
 //   pCAsM 2.25 -> 2.5 from 1 May: the clerk typed 2 (not the law he had, 2.25): kept,
 //     and named, "2.00 pastrat, legea lunii: 2.50";
 //   Ca_AsS 10 -> 11 from 1 June, after the month: May keeps 10;
@@ -142,9 +148,15 @@ TEST(LegalValuesTest, ALawStepReachesAWorkingMonthPastItsDate) {
     EXPECT_DOUBLE_EQ(value("Ca_AsS", may), 10) << "a value of June";
     EXPECT_DOUBLE_EQ(value("SalMed", may), 8050) << "a value the step does not touch";
     EXPECT_DOUBLE_EQ(value("SalMin", april), 3300) << "the archived month";
-    EXPECT_EQ(result.notices,
-              QStringList{QStringLiteral("Unitatea 1, luna 05.2024: CfgLuna.pCAsM : 2.00 pastrat, legea lunii: 2.50 (act "
-                                         "de proba)")});
+    // The value set and the value kept, each named (in any order: the engines sort the
+    // columns' names by their own collations).
+    QStringList notices = result.notices;
+    notices.sort();
+    EXPECT_EQ(notices,
+              (QStringList{QStringLiteral("Unitatea 1, luna 05.2024: CfgLuna.SalMin : 3500.00 pus dupa legea lunii (act "
+                                          "de proba), era 3300.00"),
+                           QStringLiteral("Unitatea 1, luna 05.2024: CfgLuna.pCAsM : 2.00 pastrat, legea lunii: 2.50 (act "
+                                          "de proba)")}));
 }
 
 // Every row of the table, as text, in a fixed order.

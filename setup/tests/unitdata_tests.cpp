@@ -85,8 +85,11 @@ TEST(UnitInputCheck, RefusesWhatCannotBeStored) {
 // - 18547290: 1854729 under 5321 7532: 3 + 16 + 5 + 28 + 35 + 6 + 18 = 111; 1110 = 11 x 100
 //   + 10: control 0, right.
 // - 1800101123450: 165 as above, control 0, right; 1800101123456 ends in 6: wrong.
-// - 0800101123450: its number 800101123450 is under 1000000000000 (and its control digit,
-//   2 x 0 + 7 x 8 + ... = 165 - 2 + 0 = 163 = 11 x 14 + 9, is 9, not 0).
+// - 0800101123450: 0 x 2 + 8 x 7 + ... = 163 = 11 x 14 + 9: control 9, so 0800101123459 is
+//   right (the employees' check takes a CNP that begins with 0) and ...450 wrong by its
+//   control digit alone.
+// - 7960101123450: 14 + 63 + 54 + 0 + 4 + 0 + 3 + 5 + 16 + 6 + 28 + 45 = 238 = 11 x 21 + 7:
+//   control 7, not 0. 8960101123450: 240 = 11 x 21 + 9: control 9, not 0.
 TEST(UnitInputCheck, TheEmployersCodeIsRefusedForEachOfItsFaults) {
     struct Case {
         const char* what;
@@ -113,9 +116,19 @@ TEST(UnitInputCheck, TheEmployersCodeIsRefusedForEachOfItsFaults) {
         {"RO alone", false, "RO ", "Completati codul fiscal al unitatii !"},
         {"a right CNP", true, "1800101123450", ""},
         {"a CNP of a wrong control digit", true, "1800101123456",
-         "CNP-ul angajatorului: Cod personal incorect din punct de vedere matematic !"},
-        {"a CNP under the first number", true, "0800101123450",
-         "CNP-ul angajatorului: Codul personal nu se incadreaza in limitele admise !"},
+         "CNP-ul angajatorului \"1800101123456\" nu trece proba cifrei de control (a 13-a cifra): verificati "
+         "fiecare cifra !"},
+        {"a CNP beginning with 0, its control digit right", true, "0800101123459", ""},
+        {"a CNP beginning with 0, its control digit wrong", true, "0800101123450",
+         "CNP-ul angajatorului \"0800101123450\" nu trece proba cifrei de control (a 13-a cifra): verificati "
+         "fiecare cifra !"},
+        {"a resident's CNP of 7, its control digit wrong", true, "7960101123450",
+         "CNP-ul angajatorului \"7960101123450\" nu trece proba cifrei de control (a 13-a cifra): verificati "
+         "fiecare cifra !"},
+        {"a resident's CNP of 8, its control digit wrong", true, "8960101123450",
+         "CNP-ul angajatorului \"8960101123450\" nu trece proba cifrei de control (a 13-a cifra): verificati "
+         "fiecare cifra !"},
+        {"a resident's CNP of 8, its control digit right", true, "8960101123459", ""},
         {"a CNP of 13 zeros", true, "0000000000000",
          "CNP-ul angajatorului: Codul personal nu se incadreaza in limitele admise !"},
         {"a CNP of 12 digits", true, "180010112345", "CNP-ul angajatorului trebuie sa aiba 13 cifre !"},
@@ -171,14 +184,20 @@ TEST_F(NewUnitTest, CreatesTheUnitRowAndTheFourRowsOfItsFirstMonth) {
     EXPECT_EQ(unitColumn("Oper").toText(), QStringLiteral("operator"));
 }
 
+// The CNP is text: one that begins with 0 keeps its 13 digits (0800101123459 is right by
+// its control digit, worked above), so that the declarations take it as the unit's window did.
 TEST_F(NewUnitTest, NaturalPersonStoresTheCnpInsteadOfTheFiscalCode) {
-    setup::UnitInput in = validInput();
-    in.persFiz = true;
-    in.cf = QStringLiteral("1800101123456");
-    ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), nullptr));
-    EXPECT_TRUE(unitColumn("CodFiscal").isNull());
-    EXPECT_EQ(unitColumn("CNPA").toText(), QStringLiteral("1800101123456"));
-    EXPECT_EQ(unitColumn("PersFiz").toInt32(), 1);
+    for (const char* cnp : {"1800101123456", "0800101123459"}) {
+        SCOPED_TRACE(cnp);
+        DBConn = fixture::CreateEmptyDatabase();
+        setup::UnitInput in = validInput();
+        in.persFiz = true;
+        in.cf = QLatin1String(cnp) + QStringLiteral(" ");
+        ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, in, QString(), QStringLiteral("2025-03-01 10:00:00"), nullptr));
+        EXPECT_TRUE(unitColumn("CodFiscal").isNull());
+        EXPECT_EQ(unitColumn("CNPA").toText(), QLatin1String(cnp));
+        EXPECT_EQ(unitColumn("PersFiz").toInt32(), 1);
+    }
 }
 
 // The telephone and the fax are text: a Bucharest number keeps its leading zero; an

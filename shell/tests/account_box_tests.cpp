@@ -29,6 +29,9 @@ TEST_F(AccountBoxTest, TheAccountIsKeptAsTheCheckReadsItAndAWrongOneIsAsked) {
         {" RO10.INGB.0000.9999.1111.1111 ", "RO10INGB0000999911111111", 0, true},
         {"RO49 INGB 0000 9999 1111 1111", "RO49INGB0000999911111111", 1, true},
         {"RO49 INGB 0000 9999 1111 1111", "RO49INGB0000999911111111", 2, false},
+        // Non-breaking spaces (0xA0) between the groups, as a bank's page copies them:
+        // blanks, as the fiscal code's box takes them.
+        {"RO10\xA0INGB\xA0""0000\xA0""9999\xA0""1111\xA0""1111", "RO10INGB0000999911111111", 0, true},
         {"FARA CONT", "FARA CONT", 0, true},
         {"", "", 0, true},
     };

@@ -190,6 +190,40 @@ TEST_F(StartupTest, FixtureUnitReachesTheReadyStateWithMenusEnabled) {
     EXPECT_TRUE(host->window()->menuEnabled(QStringLiteral("idArhLuna")));
 }
 
+// The start that runs a law step shows what it did to the working month, the values
+// set and the clerk's values kept, not only in the event log. The fixture's unit works
+// in May 2024; the step's law (an act of the test) raises the minimum wage to 3500 and
+// CAM to 2.5 % from 1 May. The month held the law of April, 3300 (HG 900/2023): set to
+// 3500 and named with the 3300 it held; its CAM typed 2 is the clerk's: kept and named.
+TEST_F(StartupTest, TheStartThatRunsALawStepShowsTheValuesItSetAndKept) {
+    {
+        auto conn = corvalt::fixture::CreateFixtureDatabase();
+        for (const char* sql :
+             {"UPDATE pCfgLuna SET SalMin=3300, pCAsM=2 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5",
+              "INSERT INTO ValoriLegale (Tabela, Coloana, Rand, DeLa, Valoare, Act) VALUES "
+              "('CfgLuna', 'SalMin', 0, '2024-05-01', 3500, 'act de proba')",
+              "INSERT INTO ValoriLegale (Tabela, Coloana, Rand, DeLa, Valoare, Act) VALUES "
+              "('CfgLuna', 'pCAsM', 0, '2024-05-01', 2.5, 'act de proba')",
+              "DELETE FROM SchemaStep WHERE Name = 'setup-law.3'"})
+            conn->Execute(QLatin1String(sql));
+        writeSettings(conn->ConnectionString());
+        conn->CloseConnection();
+    }
+    startHost();
+    ASSERT_TRUE(wfMain::Main({QStringLiteral("corvalt"), QStringLiteral("7")})) << boxes.texts.join('|').toStdString();
+    QString shown;
+    for (const QString& t : boxes.texts)
+        if (t.startsWith(QStringLiteral("Actualizarea programului a adus valori noi ale legii."))) shown = t;
+    ASSERT_FALSE(shown.isEmpty()) << boxes.texts.join('|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Unitatea 1, luna 05.2024: CfgLuna.SalMin : 3500.00 pus dupa legea lunii "
+                                              "(act de proba), era 3300.00")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Unitatea 1, luna 05.2024: CfgLuna.pCAsM : 2.00 pastrat, legea lunii: "
+                                              "2.50 (act de proba)")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("O luna calculata inainte de actualizare trebuie calculata din nou.")));
+}
+
 // Without a workspace to register with, the box says so and the run goes on as
 // one without the host.
 TEST_F(StartupTest, NoHostIsSetWhenTheWorkspaceDoesNotAnswer) {

@@ -48,8 +48,18 @@ TEST_F(PersonalCodeTest, ValidCnpTellsWhyItRefuses) {
         {"remainder 10 with 1", "1960101000031", true, {}, {}},
         {"remainder 10 with 0", "1960101000030", false, {kControl}, {}},
         {"twelve digits", "196010112345", false, {kShort}, {}},
+        // A code the check accepts past 6999999999999 (a resident foreigner's 7 and 8)
+        // or under 1000000000000 (a 0 first) is no fault of range: refused, it is the
+        // control digit's fault alone.
+        // 796010112345 under 279146358279: 14+63+54+0+4+0+3+5+16+6+28+45 = 238 = 11 x 21 + 7.
         {"seven, right digit", "7960101123457", true, {}, {}},
-        {"seven, wrong digit", "7960101123450", false, {kRange, kControl}, {}},
+        {"seven, wrong digit", "7960101123450", false, {kControl}, {}},
+        // 896010112345: 16+63+54+0+4+0+3+5+16+6+28+45 = 240 = 11 x 21 + 9.
+        {"eight, right digit", "8960101123459", true, {}, {}},
+        {"eight, wrong digit", "8960101123450", false, {kControl}, {}},
+        // 080010112345: 0+56+0+0+4+0+3+5+16+6+28+45 = 163 = 11 x 14 + 9.
+        {"zero first, right digit", "0800101123459", true, {}, {}},
+        {"zero first, wrong digit", "0800101123450", false, {kControl}, {}},
         {"thirteen zeros", "0000000000000", false, {kRange}, {}},
         {"longer text, right 13th", "1960101123456xyz", true, {}, {}},
         {"letter first", "A960101123456", false, {kRange, kControl}, {}},
@@ -95,10 +105,16 @@ TEST_F(PersonalCodeTest, BirthDateFromTheCode) {
 }
 
 TEST_F(PersonalCodeTest, BoxesHaveTheirSecondLines) {
-    myModSF::ValidCNP(QStringLiteral("7960101123450"), 1);
+    // A letter first: its number is none, and its 13th digit is not the control digit.
+    myModSF::ValidCNP(QStringLiteral("A960101123456"), 1);
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[0].text, kRange + QStringLiteral("\r\r1000000000000 - 6999999999999 ..."));
     EXPECT_EQ(host.boxes[1].text, kControl + QStringLiteral("\r\rCifra de control este incorecta ..."));
+    // A resident's 7 of a wrong control digit: the control digit's box alone.
+    host.clear();
+    myModSF::ValidCNP(QStringLiteral("7960101123450"), 1);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, kControl + QStringLiteral("\r\rCifra de control este incorecta ..."));
     host.clear();
     myModSF::ValidCNP(QStringLiteral("  "), 0);
     ASSERT_EQ(host.boxes.size(), 1u);

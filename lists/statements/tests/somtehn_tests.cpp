@@ -55,6 +55,32 @@ int rowOf(const QString& dump, int marca, int captionRows = 1) {
 
 class FlatTest : public listcoretest::ListCoreTest {
 protected:
+    // The month's law of May 2024 as its configuration holds it: CAS 25 %, CASS 10 %,
+    // one monthly band of 10 %.
+    void SetUp() override {
+        ListCoreTest::SetUp();
+        saved_ = {GCf_C_CASin, GCf_Ca_AsS};
+        savedBands_ = GCf_Impo0;
+        GCf_C_CASin = Value(25.0);
+        GCf_Ca_AsS = Value(10.0);
+        GCf_Impo0 = band(10);
+    }
+    void TearDown() override {
+        GCf_C_CASin = saved_[0];
+        GCf_Ca_AsS = saved_[1];
+        GCf_Impo0 = savedBands_;
+        ListCoreTest::TearDown();
+    }
+    // One monthly band from 0 up, of `percent`.
+    static ValueMatrix band(double percent) {
+        ValueMatrix b(5, 1);
+        for (int r = 0; r < 5; ++r) b(r, 0) = Value(0.0);
+        b(1, 0) = Value(99999999.0);
+        b(3, 0) = Value(percent);
+        return b;
+    }
+    std::vector<Value> saved_;
+    ValueMatrix savedBands_;
     static QString at(int marca) {
         return QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%1").arg(marca);
     }
@@ -103,6 +129,41 @@ TEST_F(FlatTest, TechnicalUnemploymentAmountsByExemption) {
     EXPECT_TRUE(p.cells.contains(QStringLiteral("H1.1 |SC Exemplu Productie SRL|"))) << p.cells.toStdString();
     EXPECT_TRUE(p.cells.contains(QStringLiteral("H4.2 |Stat de plata - persoane platite pe Somaj Tehnic|")));
     EXPECT_FALSE(LsPageRows.has_value());
+}
+
+// The contributions and the tax come from the month's law as the configuration holds
+// it ("Procent C.A.S. individual", the CASS rate, the first monthly band's Procent),
+// never from constants. 1000 lei:
+// - 25 %, 10 %, band 10 % (the law from 2018): CASS 100, CAS 250, tax 10 % of 650 = 65,
+//   net 585;
+// - 10.5 %, 5.5 %, band 16 % (a month of 2017): CASS 55, CAS 105, tax 16 % of 840 =
+//   134.4 -> 134, net 1000 - 55 - 105 - 134 = 706;
+// - 25 %, 10 %, band 16 %: tax 16 % of 650 = 104, net 546.
+TEST_F(FlatTest, TechnicalUnemploymentAndParentsAtTheMonthsRates) {
+    struct Case {
+        double cas, cass, band;
+        const char* cells;  // amount, CASS, CAS, tax, net
+    };
+    const Case cases[] = {
+        {25, 10, 10, "1000,100,250,65,585"},
+        {10.5, 5.5, 16, "1000,55,105,134,706"},
+        {25, 10, 16, "1000,100,250,104,546"},
+    };
+    exec(QStringLiteral("UPDATE pExtensii SET zsoteh=5, LeiSoTeh=1000, zile75=3, lz75=100, lei_75=1000") + at(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.band);
+        GCf_C_CASin = Value(c.cas);
+        GCf_Ca_AsS = Value(c.cass);
+        GCf_Impo0 = band(c.band);
+        const auto unemployed = print(&modLsStPl::LsStPlSomajTehnic);
+        const int r = rowOf(unemployed.cells, 1);
+        ASSERT_GT(r, 1) << unemployed.cells.toStdString();
+        EXPECT_EQ(rowTexts(unemployed.cells, r, 10).mid(5).join(','), QLatin1String(c.cells));
+        const auto parents = print(&modLsStPl::LsStPlParinti75);
+        const int p = rowOf(parents.cells, 1);
+        ASSERT_GT(p, 1) << parents.cells.toStdString();
+        EXPECT_EQ(rowTexts(parents.cells, p, 10).mid(5).join(','), QLatin1String(c.cells));
+    }
 }
 
 // The signature block of roles 1 to 4 follows the TOTAL whether or not the window

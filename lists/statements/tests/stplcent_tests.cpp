@@ -367,7 +367,22 @@ TEST_F(StPlCentTest, CaseF1IsWrittenWhenEverythingIsZero) {
 
 // Technical unemployment of this month and of the previous one (December of the year
 // before in January), read from the archive; a work-place filter narrows both.
+// The month's monthly band of `percent` while it lives (the tax of the technical
+// unemployment is the month's band), the bands before it back afterwards.
+struct MonthBand {
+    explicit MonthBand(double percent) : kept(GCf_Impo0) {
+        ValueMatrix b(5, 1);
+        for (int r = 0; r < 5; ++r) b(r, 0) = Value(0.0);
+        b(1, 0) = Value(99999999.0);
+        b(3, 0) = Value(percent);
+        GCf_Impo0 = b;
+    }
+    ~MonthBand() { GCf_Impo0 = kept; }
+    ValueMatrix kept;
+};
+
 TEST_F(StPlCentTest, TechnicalUnemploymentOfThisAndThePreviousMonth) {
+    const MonthBand band(10);
     monthOf(2024, 1);
     exec(QStringLiteral("UPDATE pExtensii SET LeiSoTeh=1000") + at(liststesting::kPopescu));
     // December 2023, archived: Popescu (work place 1) 500, Ionescu (work place 2) 300.
@@ -424,6 +439,20 @@ TEST_F(StPlCentTest, TechnicalUnemploymentOfThisAndThePreviousMonth) {
     const liststesting::ClientFunction off(QStringLiteral("Corvalt_CuSomajTehnic_Covid"),
                                            [](const std::vector<Value>&) { return Value(0); });
     EXPECT_TRUE(shown(print().cells, parts).isEmpty());
+}
+
+// The tax on technical unemployment is the month's band, as the configuration holds it,
+// not a constant 10 %: Popescu's 1000 less health 100 and pension 250 leaves 650; a band
+// of 10 % gives 65, one of 16 % (the flat tax of 2005 to 2017) 104.
+TEST_F(StPlCentTest, TechnicalUnemploymentIsTaxedAtTheMonthsBand) {
+    monthOf(2024, 1);
+    exec(QStringLiteral("UPDATE pExtensii SET LeiSoTeh=1000") + at(liststesting::kPopescu));
+    for (const auto& [percent, tax] : {std::pair{10.0, "65"}, std::pair{16.0, "104"}}) {
+        SCOPED_TRACE(percent);
+        const MonthBand band(percent);
+        EXPECT_EQ(shown(print().cells, {QStringLiteral("Impozit calculat pe somaj tehnic pentru 1/2024")}),
+                  QStringList{QStringLiteral("Impozit calculat pe somaj tehnic pentru 1/2024 = ") + QLatin1String(tax)});
+    }
 }
 
 // The deductions row by union fee and dependants' insurance; a dependants' sum above

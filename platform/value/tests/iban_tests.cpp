@@ -30,6 +30,9 @@ TEST(Iban, ChecksTheDigitsOfTheAccount) {
         // 297654321 % 97 = 24; 2461182 % 97 = 1.
         {"another country's IBAN, 22 characters", QStringLiteral("GB82WEST12345698765432"), true},
         {"grouped with blanks and dots, small letters", QStringLiteral(" ro10 ingb.0000 9999 1111 1111 "), true},
+        // Grouped with the non-breaking space (U+00A0) a bank's page copies, as the
+        // fiscal code's box takes it.
+        {"grouped with non-breaking spaces", QStringLiteral("RO10\u00A0INGB\u00A00000\u00A09999\u00A01111\u00A01111"), true},
         // Two neighbouring digits swapped (...9991 9111...): 510009991 % 97 = 93;
         // 939111111 % 97 = 82; 821272410 % 97 = 85.
         {"two digits swapped", QStringLiteral("RO10INGB0000999191111111"), false},
@@ -59,7 +62,11 @@ TEST(Iban, TheCompactFormLeavesOutOnlyBlanksAndDots) {
         {"RO10  INGB0000 99991111 1111", "RO10INGB0000999911111111"},   // blanks doubled, groups uneven
         {"RO10INGB0000999911111111", "RO10INGB0000999911111111"},      // already compact: unchanged
         {"RO49-AAAA", "RO49-AAAA"},                                    // a dash is no grouping
-        {"RO49\tAAAA", "RO49\tAAAA"},                                  // nor a tab
+        // Any white space is a blank, as in the fiscal code: a tab or a non-breaking
+        // space (0xA0) that an account copied from a sheet or a bank's page brings.
+        {"RO49\tAAAA", "RO49AAAA"},
+        {"RO49\xA0INGB\xA0""0000\xA0""9999\xA0""1111\xA0""1111", "RO49INGB0000999911111111"},
+        {"\xA0RO49 INGB0000999911111111\xA0", "RO49INGB0000999911111111"},
         {"", ""},
         {"   ", ""},
     };

@@ -249,6 +249,19 @@ void Run::Go() {
     }
     part_.ExecLog(QStringLiteral("SELECT CentCost, CentCostSAP  FROM ") + ccost + key() +
                   QStringLiteral(" ORDER BY CentCost,ModCalc "));
+    // Each file asked about before anything is written or stored, as every other export
+    // asks (MayWriteFile): last month's distribution is replaced only on the clerk's Da,
+    // and on a Nu nothing of this run is left, the files or the work tables.
+    const QString folder = DistributionFolder();
+    QString firstPath = QDir(folder).filePath(QStringLiteral("CentCost.csv"));
+    QString secondPath = QDir(folder).filePath(QStringLiteral("CentCostSAP.csv"));
+    ctx_.SetBusy(false);
+    if (!corvalt::widgets::MayWriteFile(nullptr, firstPath) || !corvalt::widgets::MayWriteFile(nullptr, secondPath)) {
+        ctx_.setStatus(QStringLiteral("S-a renuntat la distributia pe centre de cost: fisierele existente raman cum "
+                                      "erau..."));
+        return;
+    }
+    ctx_.SetBusy(true);
     stravon::DBConnection& conn = *ctx_.DBConn;
     conn.BeginTrans();
     QStringList sapLines;
@@ -297,9 +310,8 @@ void Run::Go() {
         throw;
     }
 
-    const QString folder = DistributionFolder();
-    QSaveFile first(QDir(folder).filePath(QStringLiteral("CentCost.csv")));
-    QSaveFile second(QDir(folder).filePath(QStringLiteral("CentCostSAP.csv")));
+    QSaveFile first(firstPath);
+    QSaveFile second(secondPath);
     try {
         const QByteArray a = corvalt::CodePage::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         const QByteArray b = corvalt::CodePage::encode(sapLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));

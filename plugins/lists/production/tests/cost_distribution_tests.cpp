@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <deque>
+
 #include "data/RoutineRegistry.h"
+#include "platform/widgets/testing/Answers.h"
 #include "platform/value/testing/LocalClock.h"
 #include "platform/value/testing/TestFolders.h"
 #include "plugins/lists/production/CostDistribution.h"
@@ -104,6 +107,71 @@ TEST_F(CostDistributionTest, TheMonthsRunWritesBothFilesAndTablesAsDerived) {
     EXPECT_EQ(work, adjusted);
 }
 
+
+// Last month's two files are in the folder: the run asks about each before it writes
+// anything, as every other export asks ("Fisierul ... exista deja ... Il inlocuiti?",
+// Nu by default). A Nu to either leaves both files as they were and no work table of
+// the run; Da to both writes this month's files (the golden ones, derived in
+// TheMonthsRunWritesBothFilesAndTablesAsDerived). A file that is not there is not asked about.
+TEST_F(CostDistributionTest, LastMonthsFilesAreReplacedOnlyOnTheClerksDa) {
+    accounts(FixtureAccounts());
+    const QByteArray lastMonth = "IDCont,Cont\r\n1,641\r\n";
+    const struct {
+        const char* what;
+        bool firstThere;       // CentCost.csv of last month in the folder
+        std::deque<bool> yes;  // the answers, question by question
+        int asked;
+        bool written;
+    } cases[] = {
+        {"Nu to the first", true, {false}, 1, false},
+        {"Da to the first, Nu to the second", true, {true, false}, 2, false},
+        {"only the second there, Nu", false, {false}, 1, false},
+        {"Da to both", true, {true, true}, 2, true},
+    };
+    int second = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.set(corvalt::Date::fromYmdHms(2024, 6, 5, 14, 30, ++second));
+        const QString stamp = QStringLiteral("202406051430%1").arg(second, 2, 10, QLatin1Char('0'));
+        QFile::remove(QDir(dir.path()).filePath(QStringLiteral("CentCost.csv")));
+        for (const char* name : {"CentCost.csv", "CentCostSAP.csv"}) {
+            if (!c.firstThere && QLatin1String(name) == QLatin1String("CentCost.csv")) continue;
+            QFile f(QDir(dir.path()).filePath(QLatin1String(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(lastMonth) == lastMonth.size());
+        }
+        std::deque<bool> yes = c.yes;
+        QStringList asked;
+        corvalt::widgets::testing::EveryBox replace(
+            [&](const corvalt::widgets::Question& q) {
+                asked << q.text;
+                const bool y = !yes.empty() && yes.front();
+                if (!yes.empty()) yes.pop_front();
+                return y ? corvalt::widgets::testing::EveryBox::buttonOf(q, QStringLiteral("Da")) : -1;
+            },
+            // The host's box asks it (MayWriteFile's question through the workspace).
+            [](const corvalt::widgets::Question& q) { return q.text.contains(QStringLiteral(" exista deja ")); });
+        ASSERT_TRUE(init());
+        run();
+        ASSERT_EQ(asked.size(), c.asked) << asked.join(QLatin1Char('#')).toStdString();
+        EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Fisierul ") +
+                                        QDir::toNativeSeparators(QDir(dir.path()).filePath(
+                                            QLatin1String(c.firstThere ? "CentCost.csv" : "CentCostSAP.csv"))) +
+                                        QStringLiteral(" exista deja")))
+            << asked[0].toStdString();
+        if (c.written) {
+            EXPECT_EQ(file("CentCost.csv"), golden("CentCost.csv"));
+            EXPECT_EQ(file("CentCostSAP.csv"), golden("CentCostSAP.csv"));
+            EXPECT_EQ(ws->TextLCD(), QStringLiteral("S-a generat fisierul cu distributia pe centre de cost..."));
+            EXPECT_TRUE(tableExists(stamp + QStringLiteral("DistributieCC")));
+        } else {
+            EXPECT_EQ(file("CentCost.csv"), c.firstThere ? lastMonth : QByteArray());
+            EXPECT_EQ(file("CentCostSAP.csv"), lastMonth);
+            EXPECT_EQ(ws->TextLCD(), QStringLiteral("S-a renuntat la distributia pe centre de cost: fisierele "
+                                                    "existente raman cum erau..."));
+            EXPECT_FALSE(tableExists(stamp + QStringLiteral("DistributieCC")));
+        }
+    }
+}
 
 // One cost centre: mode 1 puts the amount into its column, mode 2 leaves it at 0
 // with the amount in Total only, the night-work rule leaves it at 0.
