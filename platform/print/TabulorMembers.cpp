@@ -393,7 +393,7 @@ QVariant TabulorMembers::call(TabulorGrid& grid, int id, QVariantList& a) {
         case 154:
             return grid.GetColIndex(S(0));
         case 158: {
-            const QString t = xbGetCellValue(I(0), S(1));
+            const QString t = grid.xbGetCellValue(I(0), S(1));
             setRef(2, t);
             return t;
         }
@@ -419,7 +419,7 @@ QVariant TabulorMembers::call(TabulorGrid& grid, int id, QVariantList& a) {
             grid.SetFocus();
             return {};
         case kXInitialize:
-            xInitialize(toObject(at(a, 0)));
+            grid.xInitialize(toObject(at(a, 0)));
             return {};
         case kSaveLayout:
             grid.SaveLayoutFile(S(0));
