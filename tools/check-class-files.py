@@ -38,8 +38,12 @@ ALLOWED = {
     "stravon::DBRecordset",
     "stravon::engine::sqlite::SqliteEngine",
     "stravon::engine::postgres::PostgresEngine",
+    "stravon::engine::postgres::PgPrepared",
     "corvalt::output::frmC_Real",
     "corvalt::declarations::frmC_DeclCM2",
+    "corvalt::lists::modLsStPl::Statement",
+    "corvalt::shell::cxSelectItem",
+    "lattora::DBGrid",
 }
 
 LEFT_OUT = {"tests", "testing", "bench"}
