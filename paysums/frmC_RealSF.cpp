@@ -1,6 +1,7 @@
 #include "paysums/frmC_RealSF.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +17,9 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/IRecordsetListener.h"
+#include "paysums/RealSFNumberBox.h"
+#include "paysums/RealSFPanels.h"
+#include "paysums/RealSFRules.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
@@ -33,6 +37,7 @@ namespace corvalt::paysums {
 namespace ModSQLs = staff::ModSQLs;
 
 using corvalt::Value;
+using realsf::ViewItem;
 
 class RealSFMoveListener : public stravon::IRecordsetListener {
 public:
@@ -56,6 +61,10 @@ QString arh() {
 
 QString detail(const corvalt::Error& e) {
     return QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+}
+
+int comboCode(const QComboBox* c) {
+    return c->currentIndex() < 0 ? 0 : int(modGenerals::Val(c->currentText()));
 }
 
 void setField(stravon::DBRecordset& rs, const char* name, const QString& caption, int width, bool right = false) {
@@ -369,7 +378,7 @@ void frmC_RealSF::PaintMode(int mode) {
     setPalette(p);
     setAutoFillBackground(true);
     // The frames of the panels shown and their boxes take the state's colour too.
-    for (QGroupBox* f : {fr_DaSalAng, fr_Pontaj, fr_FoiB, fr_Diverse, fr_AvaPrem, fr_Alte, fr_Scut, fr_SalBaza, fr_Spor}) {
+    for (QGroupBox* f : {frames_.fr_DaSalAng, frames_.fr_Pontaj, frames_.fr_FoiB, frames_.fr_Diverse, frames_.fr_AvaPrem, frames_.fr_Alte, frames_.fr_Scut, frames_.fr_SalBaza, frames_.fr_Spor}) {
         if (!f || !f->isVisible()) continue;
         QPalette fp = f->palette();
         fp.setColor(QPalette::Window, rgb);
@@ -631,7 +640,7 @@ void frmC_RealSF::CalcDetaAll() {
 
 bool frmC_RealSF::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QWidget*>(watched);
-    const bool isBox = box && boxes_.value(box->objectName()) == box;
+    const bool isBox = box && frames_.boxes.value(box->objectName()) == box;
     if (isBox && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -664,6 +673,248 @@ bool frmC_RealSF::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return wfForm::eventFilter(watched, event);
+}
+
+
+int frmC_RealSF::currentMarca() const {
+    if (!rcsPersActi_ || rcsPersActi_->Bof() || rcsPersActi_->Eof()) return -1;
+    return rcsPersActi_->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32();
+}
+
+QGroupBox* frmC_RealSF::frameOf(const QString& view) const {
+    if (view == QLatin1String("Dive")) return frames_.fr_Diverse;
+    if (view == QLatin1String("Avans")) return frames_.fr_AvaPrem;
+    if (view == QLatin1String("DaSal")) return frames_.fr_Alte;
+    return frames_.fr_Pontaj;
+}
+
+bool frmC_RealSF::DetailsShown() const {
+    return frames_.fr_DaSalAng && frames_.fr_DaSalAng->isVisible();
+}
+
+// The frames and boxes of the views, and the rule of the deductions' switch while
+// the view is modified.
+void frmC_RealSF::buildFrames() {
+    RealSFPanels(*this, frames_, DBtx_Grupa, DBtx_OreZi).build();
+    if (auto* ck = qobject_cast<QCheckBox*>(Box(QStringLiteral("DBck_CuDeduceri"))))
+        connect(ck, &QCheckBox::clicked, this, [this](bool ticked) {
+            if (mode_ != 2) return;
+            if (auto* c = qobject_cast<QLineEdit*>(Box(QStringLiteral("TxFm_CfDedC")))) c->setReadOnly(!ticked);
+            CalcDeduceri();
+        });
+}
+
+void frmC_RealSF::SetDetailActions() {
+    Actions()->Clear();
+    Actions()->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    Actions()->Append(QStringLiteral("actPont"), 113, QStringLiteral("Pontaj"), false, true, !frames_.fr_Pontaj->isVisible());
+    Actions()->Append(QStringLiteral("actDive"), 116, QStringLiteral("AlteSume"), false, true,
+                      !frames_.fr_Diverse->isVisible());
+    Actions()->Append(QStringLiteral("actModD"), 117, QStringLiteral("Modific"), false, true, Writable());
+    Actions()->Append(QStringLiteral("actAvans"), 119, QStringLiteral("Avans"), false, true, !frames_.fr_AvaPrem->isVisible());
+    Actions()->Append(QStringLiteral("actDaSal"), 120, QStringLiteral("DateSal"), false, true, !frames_.fr_Alte->isVisible());
+    Actions()->Append(QStringLiteral("actRevin"), 121, QStringLiteral("Revin"), false, true, true);
+    Actions()->show();
+}
+
+void frmC_RealSF::SetEditActions() {
+    Actions()->Clear();
+    Actions()->Append(QStringLiteral("actHelp"), 112, QStringLiteral("Ajutor"), false, true, true);
+    Actions()->Append(QStringLiteral("actValid"), 120, QStringLiteral("Validez"), false, true, true);
+    Actions()->Append(QStringLiteral("actRenunt"), 121, QStringLiteral("Renunt"), false, true, true);
+    Actions()->show();
+}
+
+void frmC_RealSF::ModPers() {
+    const int marca = currentMarca();
+    if (level_ != 1 || marca < 0) return;
+    try {
+        auto rs = DBConn->Execute(realsf::PersonSql(marca, chosenActivity_));
+        if (rs->Eof()) return;
+        auto f = [&](const char* n) { return rs->Fields()->Item(QLatin1String(n))->Value(); };
+        static_cast<QLineEdit*>(Box(QStringLiteral("DBtx_Marca")))->setText(f("Marca").toText());
+        static_cast<QLineEdit*>(Box(QStringLiteral("DBtx_NuPre")))->setText(f("Nume_Pren").toText());
+        realsf::SetComboCode(frames_.DBcb_TipAnga, f("TipAnga"));
+        realsf::SetComboCode(frames_.DBcb_TipContr, f("TipContr"));
+        realsf::SetComboCode(frames_.DBcb_Retea, f("Retea"));
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Ofrm_RealSF::GetRcsDaPer"), detail(e));
+        wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea datelor angajatului..."), detail(e), 16, kTitle);
+        return;
+    }
+    DBgr_Datas[0]->hide();
+    PaintMode(0);
+    frames_.fr_DaSalAng->show();
+    ShowView(view_.isEmpty() ? QStringLiteral("Pont") : view_);
+}
+
+void frmC_RealSF::ShowView(const QString& view) {
+    const int marca = currentMarca();
+    if (marca < 0) return;
+    std::shared_ptr<stravon::DBRecordset> rs;
+    try {
+        rs = DBConn->Execute(realsf::ViewSql(view, marca, chosenActivity_));
+    } catch (const corvalt::Error& e) {
+        struct Text {
+            const char* view;
+            const char* log;
+            const char* box;
+        };
+        static const Text texts[] = {
+            {"Pont", "Ofrm_RealSF::GetRcsDaPon", "Eroare la obtinerea datelor de pontaj..."},
+            {"Dive", "Ofrm_RealSF::GetRcsDaDiv", "Eroare la obtinerea datelor pentru alte sume..."},
+            {"Avans", "Ofrm_RealSF::GetRcsDaDiv", "Eroare la obtinerea datelor pentru alte sume..."},
+            {"DaSal", "Ofrm_RealSF::GetRcsDaSal", "Eroare la obtinerea datelor de salarizare..."},
+        };
+        for (const Text& t : texts)
+            if (view == QLatin1String(t.view)) {
+                Host().logError(QLatin1String(t.log), detail(e));
+                wfCommon::MsgBoxEx(QLatin1String(t.box), detail(e), 16, kTitle);
+            }
+        return;  // the view shown stays
+    }
+    for (QGroupBox* f : {frames_.fr_Pontaj, frames_.fr_Diverse, frames_.fr_AvaPrem, frames_.fr_Alte, frames_.fr_Scut, frames_.fr_SalBaza, frames_.fr_Spor}) f->hide();
+    if (!rs->Eof()) fillView(view, rs);
+    if (view == QLatin1String("DaSal")) {
+        for (QGroupBox* f : {frames_.fr_Alte, frames_.fr_Scut, frames_.fr_SalBaza, frames_.fr_Spor}) f->show();
+    } else {
+        frameOf(view)->show();
+    }
+    view_ = view;
+    PaintMode(mode_ == 2 ? 2 : 0);
+    SetDetailActions();
+    adjustSize();
+}
+
+void frmC_RealSF::fillView(const QString& view, const std::shared_ptr<stravon::DBRecordset>& rs) {
+    auto text = [](const Value& v) { return v.isNull() ? QString() : v.toText(); };
+    for (const ViewItem& it : realsf::ItemsOf(view)) {
+        // The group follows the employees' list, not the record.
+        if (it.box == QLatin1String("DBtx_Grupa")) continue;
+        const Value v = rs->Fields()->Item(it.column)->Value();
+        QWidget* w = Box(it.box);
+        if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(!v.isNull() && v.toDouble() != 0);
+        else if (auto* n = qobject_cast<realsf::NumberBox*>(w)) n->setValue(v);
+        else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text(v));
+    }
+    auto number = [&](const QString& box) { return realsf::BoxNumber(Box(box)); };
+    auto set = [&](const QString& box, double v) {
+        if (auto* n = qobject_cast<realsf::NumberBox*>(Box(box))) n->setValue(Value(v));
+        else if (auto* e = qobject_cast<QLineEdit*>(Box(box))) e->setText(realsf::SqlNumber(v));
+    };
+    if (view == QLatin1String("Pont")) {
+        const double taken = number(QStringLiteral("DBtx_ZCon_NTot")) + number(QStringLiteral("DBtx_ZCon_STot")) +
+                             number(QStringLiteral("DBtx_ZCon_RTot"));
+        const double now = number(QStringLiteral("DBtx_ZCon")) + number(QStringLiteral("DBtx_ZCon_ETot"));
+        set(QStringLiteral("DBtx_Zco(0)"), taken);
+        set(QStringLiteral("DBtx_Zco(1)"), now);
+        set(QStringLiteral("DBtx_Zco(2)"), taken - now);
+    } else if (view == QLatin1String("DaSal")) {
+        set(QStringLiteral("DBtx_ZConc(3)"), number(QStringLiteral("DBtx_ZConc(0)")) +
+                                                 number(QStringLiteral("DBtx_ZConc(1)")) +
+                                                 number(QStringLiteral("DBtx_ZConc(2)")));
+        ShowPersActi();
+    }
+}
+
+void frmC_RealSF::AccDDetaliu(bool enable) {
+    const QString what = QStringLiteral(" [Acces") + (enable ? QStringLiteral("Enable") : QStringLiteral("Disable")) +
+                         QStringLiteral("]");
+    Host().logDebug(QStringLiteral("0--> AccDDetaliu") + what, QStringLiteral("Cum=0"));
+    ck_ForFocus->setEnabled(!enable);
+    const bool salaryShown = frames_.fr_Alte->isVisible();
+    for (auto it = frames_.boxes.cbegin(); it != frames_.boxes.cend(); ++it) {
+        if (!frames_.editable.value(it.key())) continue;
+        QWidget* w = it.value();
+        // Only the boxes of the panels shown; the header's combos with the salary panels.
+        if (!w->parentWidget()->isVisible()) continue;
+        if (w->parentWidget() == frames_.fr_DaSalAng && !salaryShown) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(!enable);
+        else w->setEnabled(enable);
+    }
+    Host().logDebug(QStringLiteral("<--0 AccDDetaliu") + what, QStringLiteral("Cum=0"));
+}
+
+void frmC_RealSF::ModDetalii() {
+    if (!DetailsShown() || !Writable()) return;
+    PaintMode(2);
+    AccDDetaliu(true);
+    SetEditActions();
+}
+
+bool frmC_RealSF::ValidDetalii() {
+    if (mode_ != 2) return false;
+    const int marca = currentMarca();
+    realsf::BoxReader read;
+    read.number = [this](const QString& box) { return realsf::BoxNumber(Box(box)); };
+    read.checked = [this](const QString& box) {
+        auto* c = qobject_cast<QCheckBox*>(Box(box));
+        return c && c->isChecked() ? 1 : 0;
+    };
+    read.code = [this](const QString& combo) {
+        auto* c = qobject_cast<QComboBox*>(Box(combo));
+        return c ? comboCode(c) : 0;
+    };
+    QStringList statements;
+    QString where;
+    if (frames_.fr_Alte->isVisible()) {
+        statements = realsf::SaveDaSalSql(read, marca, chosenActivity_);
+        where = QStringLiteral("Eroare la validare frmC_RealSF::ValidDaSal");
+    } else if (frames_.fr_AvaPrem->isVisible()) {
+        statements = realsf::SaveAvansSql(read, marca, chosenActivity_);
+        where = QStringLiteral("Eroare la validare frmC_RealSF::ValidAvans");
+    } else if (frames_.fr_Diverse->isVisible()) {
+        statements = realsf::SaveDiverSql(read, marca, chosenActivity_);
+        where = QStringLiteral("Eroare la validare frmC_RealSF::ValidDiver");
+    } else {
+        // The timesheet is shown for reading.
+        Host().messageBox(QStringLiteral("de tratat"), kTitle, 64);
+        return false;
+    }
+    QString error;
+    if (!ModSQLs::ExecuteInTransaction(*DBConn, statements, &error)) {
+        Host().logError(where, error);
+        wfCommon::MsgBoxEx(where, error, 16, kTitle);
+        return false;  // still editing, with what was typed
+    }
+    AccDDetaliu(false);
+    RefreshRcs(0);
+    PaintMode(0);
+    SetDetailActions();
+    return true;
+}
+
+void frmC_RealSF::Renunt() {
+    if (DetailsShown()) {
+        AccDDetaliu(false);
+        PaintMode(0);
+        SetDetailActions();
+    }
+}
+
+void frmC_RealSF::Revin() {
+    frames_.fr_DaSalAng->hide();
+    for (QGroupBox* f : {frames_.fr_Pontaj, frames_.fr_Diverse, frames_.fr_AvaPrem, frames_.fr_Alte, frames_.fr_Scut, frames_.fr_SalBaza, frames_.fr_Spor}) f->hide();
+    DBgr_Datas[0]->show();
+    FitForm(true);
+    SetPersonActions();
+}
+
+void frmC_RealSF::CalcSalBz() {
+    RealSFRules(*this, frames_.boxes).CalcSalBz();
+}
+
+void frmC_RealSF::CalcSpor() {
+    RealSFRules(*this, frames_.boxes).CalcSpor();
+}
+
+void frmC_RealSF::CalcDeduceri() {
+    RealSFRules(*this, frames_.boxes).CalcDeduceri();
+}
+
+void frmC_RealSF::BoxLeft(const QString& box) {
+    if (mode_ != 2) return;
+    RealSFRules(*this, frames_.boxes).BoxLeft(box);
 }
 
 }  // namespace corvalt::paysums

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "paysums/RealSFPanels.h"
 #include "paysums/frmC_RealSFViews.h"
 #include "shell/wfForm.h"
 
@@ -92,7 +93,7 @@ public:
     void BoxLeft(const QString& box);
 
     // The box, check box or combo of a view by its name ("DBtx_Adaos(1)").
-    QWidget* Box(const QString& name) const { return boxes_.value(name); }
+    QWidget* Box(const QString& name) const { return frames_.boxes.value(name); }
 
 protected:
     void Actions_OnExecute(wfAction* action) override;
@@ -109,17 +110,8 @@ private:
     void bindPersons(const std::shared_ptr<stravon::DBRecordset>& rs);
     void SetDetailActions();
     void SetEditActions();
+    // The frames and boxes of the views (RealSFPanels), built once at load.
     void buildFrames();
-    // The panels' layouts, made once at load.
-    void LayoutPontaj();
-    void LayoutFoiB();
-    void LayoutDiverse();
-    void LayoutAvaPrem();
-    void LayoutConditii();
-    QWidget* panelControl(QGroupBox* f, const QString& name, const QString& view);
-    void placeItems(QGroupBox* f, const std::vector<realsf::PanelItem>& items, int style, const QString& view);
-    QGroupBox* innerFrame(QGroupBox* panel, const realsf::PanelFrame& pf);
-    void hiddenBoxes(QGroupBox* f, const QString& view);
     QGroupBox* frameOf(const QString& view) const;
     void fillView(const QString& view, const std::shared_ptr<stravon::DBRecordset>& rs);
     void AccDDetaliu(bool enable);
@@ -134,22 +126,7 @@ private:
     QLineEdit* DBtx_Grupa = nullptr;
     QLineEdit* DBtx_OreZi = nullptr;
     QCheckBox* ck_ForFocus = nullptr;
-    QGroupBox* fr_DaSalAng = nullptr;
-    QGroupBox* fr_Pontaj = nullptr;
-    QGroupBox* fr_FoiB = nullptr;
-    QGroupBox* fr_Diverse = nullptr;
-    QGroupBox* fr_AvaPrem = nullptr;
-    QGroupBox* fr_Alte = nullptr;
-    QGroupBox* fr_Scut = nullptr;
-    QGroupBox* fr_SalBaza = nullptr;
-    QGroupBox* fr_Spor = nullptr;
-    QGroupBox* fr_Boli = nullptr;
-    QGroupBox* fr_BoliT = nullptr;
-    QComboBox* DBcb_TipAnga = nullptr;
-    QComboBox* DBcb_TipContr = nullptr;
-    QComboBox* DBcb_Retea = nullptr;
-    QHash<QString, QWidget*> boxes_;
-    QHash<QString, bool> editable_;
+    RealSFFrames frames_;
 
     std::shared_ptr<stravon::DBRecordset> rcsActi_;
     std::shared_ptr<stravon::DBRecordset> rcsPersActi_;

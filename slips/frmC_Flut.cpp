@@ -23,6 +23,7 @@
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
+#include "slips/GridSlipLayouts.h"
 
 namespace corvalt::slips {
 
@@ -288,6 +289,25 @@ bool frmC_Flut::QueryUnload() {
 
 void frmC_Flut::Tipareste() {
     T(44, {0, 1, QString(), QString(), QString()});
+}
+
+GridSlipLayouts frmC_Flut::layouts() {
+    return GridSlipLayouts(*grid_, [this] { ensureLoaded(); }, *rcsFlut, frmParent, iLastRow);
+}
+
+void frmC_Flut::LstFlut_Tervald2016() {
+    layouts().Tervald2016();
+    Tipareste();
+}
+
+void frmC_Flut::LstFlutLichidare() {
+    layouts().Lichidare();
+    Tipareste();
+}
+
+void frmC_Flut::LstFlutBonusFidelitate() {
+    layouts().BonusFidelitate();
+    Tipareste();
 }
 
 bool frmC_Flut::Init(QWidget* aFrmParent, int16_t tip, int16_t cuRest, int16_t iCeiCuEmail, int16_t iCeiFaraEmail) {

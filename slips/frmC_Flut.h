@@ -27,6 +27,8 @@ class TabulorGrid;
 
 namespace corvalt::slips {
 
+class GridSlipLayouts;
+
 class frmC_Flut : public wfForm {
     Q_OBJECT
 public:
@@ -60,7 +62,7 @@ public:
     // Late-bound call of the sheet by dispatch number.
     QVariant T(int dispId, QVariantList args = {});
 
-    // The layouts, run on rcsFlut from its current row to its end.
+    // The layouts, run on rcsFlut from its current row to its end (GridSlipLayouts).
     void LstFlut_Tervald2016();
     void LstFlutLichidare();
     void LstFlutBonusFidelitate();
@@ -78,16 +80,8 @@ private:
     void InitForm();
     void ArrangeGrid();
     void SetFormColor();
-    // One slip of models 252 and 253 for the current row; `bonus` for model 253.
-    void FlutLichidare();
-    void FlutBonusFidelitate();
-    void startGridBuild();
-    void pageSettings();
-    void buildClientSlips(bool bonus);
-    // The picture, the markers' first row and the identification rows of a slip of
-    // models 252 and 253; its first row.
-    int32_t startClientSlip(const QString& periodText);
-    bool bonus_ = false;
+    // The layouts over this window's sheet and rcsFlut.
+    GridSlipLayouts layouts();
 
     corvalt::print::TabulorGrid* grid_ = nullptr;
     QLabel* label_ = nullptr;

@@ -83,9 +83,11 @@ ALLOWED_CIRCLES = [
     ("platform/host: the host and the two sides it connects",
      "the client and the workspace forward every call to the host, which raises their events",
      {"platform/host/ZorvexHost", "platform/host/ZorvexClient", "platform/host/ZorvexWorkSpace"}),
-    ("platform/print: the print control and its two views",
-     "the grid makes and drives its on-screen view and its preview, which draw its sheet and raise its events",
-     {"platform/print/TabulorGrid", "platform/print/GridView", "platform/print/PreviewDialog"}),
+    ("platform/print: the print control, its two views and its late-bound members",
+     "the grid makes and drives its on-screen view and its preview, which draw its sheet and raise its events;"
+     " its late-bound calls go to its member table, which calls its typed methods",
+     {"platform/print/TabulorGrid", "platform/print/GridView", "platform/print/PreviewDialog",
+      "platform/print/TabulorMembers"}),
 ]
 
 # The folders that hold an area's internals, each with the area whose files alone

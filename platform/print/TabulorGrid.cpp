@@ -9,6 +9,7 @@
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/PrintLog.h"
 #include "platform/print/RichText.h"
+#include "platform/print/TabulorMembers.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -40,6 +41,23 @@ bool TabulorGrid::isTabulor(const QObject* w) {
     for (const QObject* o = w; o; o = o->parent())
         if (qobject_cast<const TabulorGrid*>(o)) return true;
     return false;
+}
+
+// The late-bound members are TabulorMembers' table.
+QVariant TabulorGrid::invoke(int dispId, QVariantList& args) {
+    return TabulorMembers::invoke(*this, dispId, args);
+}
+
+QVariant TabulorGrid::invoke(const QString& name, QVariantList& args) {
+    return TabulorMembers::invoke(*this, name, args);
+}
+
+int TabulorGrid::memberNumber(const QString& name) {
+    return TabulorMembers::number(name);
+}
+
+QStringList TabulorGrid::memberNames(int dispId) {
+    return TabulorMembers::names(dispId);
 }
 
 void TabulorGrid::changed() {

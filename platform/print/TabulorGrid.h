@@ -301,7 +301,6 @@ private:
     void changed();
     void applyFill(const ColumnSpec& spec, const QueryResult& result);
     void ensureRow(int row);
-    QVariant dispatch(int id, QVariantList& args);
 
     Sheet sheet_;
     PageSetup setup_;

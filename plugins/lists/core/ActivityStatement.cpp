@@ -16,7 +16,7 @@
 #include "plugins/lists/core/LevelSums.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
-#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/core/frmC_Tabulor.h"
 #include "plugins/lists/core/ListPartBase.h"
 #include "plugins/lists/core/StatementValues.h"
 #include "shell/modLsUtils.h"

@@ -12,7 +12,7 @@
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/Twips.h"
 #include "plugins/lists/core/ListContext.h"
-#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/core/frmC_Tabulor.h"
 #include "shell/modLsUtils.h"
 
 namespace corvalt::plugins::listcore {

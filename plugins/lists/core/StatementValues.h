@@ -16,7 +16,7 @@
 #include "data/DBRecordset.h"
 #include "platform/value/Value.h"
 #include "plugins/lists/core/ListContext.h"
-#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/core/frmC_Tabulor.h"
 #include "shell/wfActions.h"
 
 namespace corvalt::plugins::listcore::rows {

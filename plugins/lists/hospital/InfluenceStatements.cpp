@@ -7,7 +7,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
-#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/core/frmC_Tabulor.h"
 #include "plugins/lists/core/ListPartBase.h"
 #include "plugins/lists/core/StatementValues.h"
 #include "plugins/lists/hospital/ListSource.h"

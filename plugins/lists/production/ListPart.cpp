@@ -15,7 +15,7 @@
 #include "platform/value/Error.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
-#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/core/frmC_Tabulor.h"
 #include "plugins/lists/production/CapacityLists.h"
 #include "plugins/lists/production/CostCentreLists.h"
 #include "plugins/lists/production/ProductionContext.h"

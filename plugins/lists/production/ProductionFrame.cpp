@@ -8,7 +8,7 @@
 #include "platform/value/Error.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
-#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/core/frmC_Tabulor.h"
 #include "plugins/lists/production/LevelTotals.h"
 #include "plugins/lists/production/ListPanel.h"
 #include "shell/modLsUtils.h"

@@ -9,7 +9,7 @@
 #include "plugins/lists/core/ActivityStatement.h"
 #include "plugins/lists/core/ListContext.h"
 #include "plugins/lists/core/ListFrame.h"
-#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/core/frmC_Tabulor.h"
 #include "plugins/lists/core/StaffStatement.h"
 #include "platform/widgets/Twips.h"
 #include "shell/wfActions.h"

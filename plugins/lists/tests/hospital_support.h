@@ -36,7 +36,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "plugins/lists/core/ListContext.h"
-#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/core/frmC_Tabulor.h"
 #include "plugins/lists/hospital/ListPart.h"
 #include "plugins/tests/TestHosts.h"
 #include "shell/Globals.h"

@@ -1,6 +1,5 @@
-// Late-bound calls: member numbers and every name the program uses for them,
-// mapped onto the typed methods. Arguments arrive in call order as variants;
-// Booleans are any non-zero value; ByRef arguments are written back.
+#include "platform/print/TabulorMembers.h"
+
 #include "platform/print/PrintLog.h"
 #include "platform/print/TabulorGrid.h"
 
@@ -155,11 +154,11 @@ QObject* toObject(const QVariant& v) {
 
 }  // namespace
 
-int TabulorGrid::memberNumber(const QString& name) {
+int TabulorMembers::number(const QString& name) {
     return nameIndex().value(name.trimmed().toLower(), 0);
 }
 
-QStringList TabulorGrid::memberNames(int dispId) {
+QStringList TabulorMembers::names(int dispId) {
     QStringList out;
     for (const auto& n : kNames)
         if (n.id == dispId)
@@ -167,21 +166,21 @@ QStringList TabulorGrid::memberNames(int dispId) {
     return out;
 }
 
-QVariant TabulorGrid::invoke(const QString& name, QVariantList& args) {
-    const int id = memberNumber(name);
+QVariant TabulorMembers::invoke(TabulorGrid& grid, const QString& name, QVariantList& args) {
+    const int id = number(name);
     if (id == 0) {
         qCDebug(lcPrint) << "unknown member" << name;
         return {};
     }
-    return dispatch(id, args);
+    return call(grid, id, args);
 }
 
-QVariant TabulorGrid::invoke(int dispId, QVariantList& args) {
+QVariant TabulorMembers::invoke(TabulorGrid& grid, int dispId, QVariantList& args) {
     if (dispId <= 0) return {};
-    return dispatch(dispId, args);
+    return call(grid, dispId, args);
 }
 
-QVariant TabulorGrid::dispatch(int id, QVariantList& a) {
+QVariant TabulorMembers::call(TabulorGrid& grid, int id, QVariantList& a) {
     auto I = [&a](int i) { return toInt(at(a, i)); };
     auto R = [&a](int i) { return toReal(at(a, i)); };
     auto B = [&a](int i) { return toBool(at(a, i)); };
@@ -194,193 +193,193 @@ QVariant TabulorGrid::dispatch(int id, QVariantList& a) {
 
     switch (id) {
         case 1:
-            return InsertRows(I(0), I(1));
+            return grid.InsertRows(I(0), I(1));
         case 2:
-            return InsertCols(I(0), I(1));
+            return grid.InsertCols(I(0), I(1));
         case 3:
-            DeleteRow(I(0));
+            grid.DeleteRow(I(0));
             return {};
         case 4:
-            return GetRowCount();
+            return grid.GetRowCount();
         case 5:
-            return GetColCount();
+            return grid.GetColCount();
         case 6:
-            RemoveCol(I(0));
+            grid.RemoveCol(I(0));
             return {};
         case 7:
-            SetBackColor(I(0), I(1), I(2), L(3));
+            grid.SetBackColor(I(0), I(1), I(2), L(3));
             return {};
         case 8:
-            SetRowHeight(I(0), I(1));
+            grid.SetRowHeight(I(0), I(1));
             return {};
         case 9:
-            SetColWidth(I(0), I(1));
+            grid.SetColWidth(I(0), I(1));
             return {};
         case 11:
-            SetCellKind(I(0), I(1), I(2), I(3));
+            grid.SetCellKind(I(0), I(1), I(2), I(3));
             return {};
         case 12:
-            SetLocked(I(0), I(1), I(2), B(3));
+            grid.SetLocked(I(0), I(1), I(2), B(3));
             return {};
         case 13: {
-            const QString t = GetCellValue(I(0), I(1));
+            const QString t = grid.GetCellValue(I(0), I(1));
             setRef(2, t);
             return t;
         }
         case 14:
         case 105:
-            SetCellValue(I(0), I(1), S(2));
+            grid.SetCellValue(I(0), I(1), S(2));
             return {};
         case 16:
-            SetCurrentCell(I(0), I(1));
+            grid.SetCurrentCell(I(0), I(1));
             return {};
         case 17:
-            Clear(I(0));
+            grid.Clear(I(0));
             return {};
         case 18:
-            SetCellList(I(0), I(1), I(2), S(3));
+            grid.SetCellList(I(0), I(1), I(2), S(3));
             return {};
         case 20:
-            SetCellAlignment(I(0), I(1), I(2), I(3), I(4));
+            grid.SetCellAlignment(I(0), I(1), I(2), I(3), I(4));
             return {};
         case 21:
-            setRef(0, GetCurrentRow());
-            return GetCurrentRow();
+            setRef(0, grid.GetCurrentRow());
+            return grid.GetCurrentRow();
         case 28:
-            SetBatchDraw(B(0));
+            grid.SetBatchDraw(B(0));
             return {};
         case 35:
-            SetFrozenRows(I(0), I(1));
+            grid.SetFrozenRows(I(0), I(1));
             return {};
         case 36:
-            SetCoveredCellsRowCol(I(0), I(1), I(2), I(3));
+            grid.SetCoveredCellsRowCol(I(0), I(1), I(2), I(3));
             return {};
         case 44:
             // Mostly (0, mode, text, text, title); one caller writes ("", "", "", mode, 0).
             if (at(a, 0).typeId() == QMetaType::QString)
-                PrintPreview(I(3), {});
+                grid.PrintPreview(I(3), {});
             else
-                PrintPreview(I(1), S(4));
+                grid.PrintPreview(I(1), S(4));
             return {};
         case 48:
-            SetHeaderFooterLines(I(0), I(1));
+            grid.SetHeaderFooterLines(I(0), I(1));
             return {};
         case 49:
-            SetHeaderText(I(0), I(1), S(2), I(3), B(4));
+            grid.SetHeaderText(I(0), I(1), S(2), I(3), B(4));
             return {};
         case 50:
-            SetFooterText(I(0), I(1), S(2), I(3), B(4));
+            grid.SetFooterText(I(0), I(1), S(2), I(3), B(4));
             return {};
         case 52:
-            LoadLayoutFile(S(0));
+            grid.LoadLayoutFile(S(0));
             return true;
         case 53:
-            LoadLayoutBytes(at(a, 0).toByteArray());
+            grid.LoadLayoutBytes(at(a, 0).toByteArray());
             return true;
         case 54:
-            SetColCount(I(0));
+            grid.SetColCount(I(0));
             return {};
         case 56:
-            return GetRowHeight(I(0));
+            return grid.GetRowHeight(I(0));
         case 57:
-            return GetColWidth(I(0));
+            return grid.GetColWidth(I(0));
         case 60:
-            AutoFitColumns(I(0), I(1), I(2), I(3));
+            grid.AutoFitColumns(I(0), I(1), I(2), I(3));
             return {};
         case 61:
-            AutoFitRows(I(0), I(1), I(2), I(3));
+            grid.AutoFitRows(I(0), I(1), I(2), I(3));
             return {};
         case 62:
-            HideCols(I(0), I(1), B(2));
+            grid.HideCols(I(0), I(1), B(2));
             return {};
         case 63:
-            HideRows(I(0), I(1), B(2));
+            grid.HideRows(I(0), I(1), B(2));
             return {};
         case 64:
-            SetRangeTextStyle(I(0), I(1), I(2), I(3), L(4), B(5));
+            grid.SetRangeTextStyle(I(0), I(1), I(2), I(3), L(4), B(5));
             return {};
         case 68:
-            RecalcLayout();
+            grid.RecalcLayout();
             return {};
         case 73:
-            DeleteRows(I(0), I(1));
+            grid.DeleteRows(I(0), I(1));
             return {};
         case 74:
-            SetMargins(R(0), R(1), R(2), R(3));
+            grid.SetMargins(R(0), R(1), R(2), R(3));
             return {};
         case 75: {
             // (item, flag); one caller writes (flag, item): the item is the value 3 to 6.
             const int first = I(0), second = I(1);
             if (first >= 3 && first <= 6)
-                EnableCommand(first, B(1));
+                grid.EnableCommand(first, B(1));
             else if (second >= 3 && second <= 6)
-                EnableCommand(second, B(0));
+                grid.EnableCommand(second, B(0));
             else
-                EnableCommand(first, B(1));
+                grid.EnableCommand(first, B(1));
             return {};
         }
         case 77:
-            SetPCenter(B(0), B(1));
+            grid.SetPCenter(B(0), B(1));
             return {};
         case 78:
-            SetWordWrap(I(0), I(1), I(2), I(3), B(4));
+            grid.SetWordWrap(I(0), I(1), I(2), I(3), B(4));
             return {};
         case 79:
-            SetLandscape(B(0));
+            grid.SetLandscape(B(0));
             return {};
         case 80:
-            SetBordersWidth(I(0), I(1), I(2), I(3), I(4), I(5));
+            grid.SetBordersWidth(I(0), I(1), I(2), I(3), I(4), I(5));
             return {};
         case 81:
-            SetBordersColor(I(0), I(1), I(2), I(3), I(4), L(5));
+            grid.SetBordersColor(I(0), I(1), I(2), I(3), I(4), L(5));
             return {};
         case 82:
-            SetRepaint(B(0));
+            grid.SetRepaint(B(0));
             return {};
         case 83:
-            SetWorkSpace(toObject(at(a, 0)));
+            grid.SetWorkSpace(toObject(at(a, 0)));
             return {};
         case 85:
-            SetAutoRefresh(B(0));
+            grid.SetAutoRefresh(B(0));
             return {};
         case 97:
-            SetConnection(at(a, 0).value<std::shared_ptr<GridQuerySource>>());
+            grid.SetConnection(at(a, 0).value<std::shared_ptr<GridQuerySource>>());
             return {};
         case 98: {
             // (columnSpec, source, condition); one caller writes ("", source, columnSpec).
             QString spec = S(0), source = S(1), condition = S(2);
             if (spec.trimmed().isEmpty() && condition.trimmed().startsWith(u"_NO_CUSTOM_HEADER_"))
                 std::swap(spec, condition);
-            return FillFromSql(spec, source, condition);
+            return grid.FillFromSql(spec, source, condition);
         }
         case 107:
             // (column, type, 0, 0) or (scope, 0, column, type).
             if (a.size() >= 4 && I(1) == 0)
-                SetColumnType(I(2), I(3));
+                grid.SetColumnType(I(2), I(3));
             else if (a.size() >= 2)
-                SetColumnType(I(0), I(1));
+                grid.SetColumnType(I(0), I(1));
             return {};
         case 116:
-            SetTextFont(I(0), I(1), I(2), toFont(at(a, 3)));
+            grid.SetTextFont(I(0), I(1), I(2), toFont(at(a, 3)));
             return {};
         case 117:
-            SetHeaderFooterFont(I(0), I(1), I(2), toFont(at(a, 3)));
+            grid.SetHeaderFooterFont(I(0), I(1), I(2), toFont(at(a, 3)));
             return {};
         case 118:
-            SetHeaderFooterMargins(R(0), R(1));
+            grid.SetHeaderFooterMargins(R(0), R(1));
             return {};
         case 120:
-            SetPageBreak(I(0), I(1), B(2));
+            grid.SetPageBreak(I(0), I(1), B(2));
             return {};
         case 130:
-            SetOption(I(0), I(1), S(2));
+            grid.SetOption(I(0), I(1), S(2));
             return {};
         case 141:
-            SetAutoPageBreaks(B(0));
+            grid.SetAutoPageBreaks(B(0));
             return {};
         case 142: {
             std::vector<int> rows, cols;
-            const bool ok = GetPageBreaks(rows, cols);
+            const bool ok = grid.GetPageBreaks(rows, cols);
             QVariantList vr, vc;
             for (int r : rows) vr << r;
             for (int c : cols) vc << c;
@@ -389,44 +388,44 @@ QVariant TabulorGrid::dispatch(int id, QVariantList& a) {
             return ok;
         }
         case 150:
-            SetHeaderPicture(S(0), I(1));
+            grid.SetHeaderPicture(S(0), I(1));
             return {};
         case 154:
-            return GetColIndex(S(0));
+            return grid.GetColIndex(S(0));
         case 158: {
-            const QString t = xbGetCellValue(I(0), S(1));
+            const QString t = grid.xbGetCellValue(I(0), S(1));
             setRef(2, t);
             return t;
         }
         case 159:
-            SetCellValueByName(I(0), S(1), S(2));
+            grid.SetCellValueByName(I(0), S(1), S(2));
             return {};
         case 160:
-            SetColumnTypeByName(S(0), I(1));
+            grid.SetColumnTypeByName(S(0), I(1));
             return {};
         case 166:
-            CopyBlock(I(0), I(1), I(2), I(3), I(4), I(5));
+            grid.CopyBlock(I(0), I(1), I(2), I(3), I(4), I(5));
             return {};
         case 172:
-            SetCellPicture(I(0), I(1), at(a, 2).toByteArray(), I(3));
+            grid.SetCellPicture(I(0), I(1), at(a, 2).toByteArray(), I(3));
             return {};
         case kVisible:
-            if (!a.isEmpty()) setVisible(B(0));
-            return Visible();
+            if (!a.isEmpty()) grid.setVisible(B(0));
+            return grid.Visible();
         case kMove:
-            Move(I(0), I(1), I(2), I(3));
+            grid.Move(I(0), I(1), I(2), I(3));
             return {};
         case kSetFocus:
-            SetFocus();
+            grid.SetFocus();
             return {};
         case kXInitialize:
-            xInitialize(toObject(at(a, 0)));
+            grid.xInitialize(toObject(at(a, 0)));
             return {};
         case kSaveLayout:
-            SaveLayoutFile(S(0));
+            grid.SaveLayoutFile(S(0));
             return true;
         case kSetFitToPageWidth:
-            SetFitToPageWidth(B(0));
+            grid.SetFitToPageWidth(B(0));
             return {};
         case 23:
         case 34:

@@ -1,4 +1,5 @@
-// The grid slips of models 11, 252 and 253, drawn into the window's sheet.
+#include "slips/GridSlipLayouts.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,6 @@
 #include "shell/modApp.h"
 #include "shell/modLsUtils.h"
 #include "shell/wfZorvexInterface.h"
-#include "slips/frmC_Flut.h"
 
 namespace corvalt::slips {
 
@@ -40,8 +40,13 @@ double number(stravon::DBRecordset& rs, const char* name) {
 
 }  // namespace
 
+QVariant GridSlipLayouts::T(int dispId, QVariantList args) {
+    load_();
+    return grid_.invoke(dispId, args);
+}
+
 // The settings before a build: no margins, portrait, print parameter 6.
-void frmC_Flut::pageSettings() {
+void GridSlipLayouts::pageSettings() {
     T(62, {0, 0, kTrue});
     T(63, {0, 0, kTrue});
     T(74, {0, 0, 0, 0});
@@ -50,13 +55,13 @@ void frmC_Flut::pageSettings() {
     T(85, {0});
 }
 
-void frmC_Flut::LstFlut_Tervald2016() {
-    stravon::DBRecordset& rs = *rcsFlut;
+void GridSlipLayouts::Tervald2016() {
+    stravon::DBRecordset& rs = rows_;
     auto& wrk = wfZorvexInterface::Wrk();
     wfZorvexInterface::SetTextLCD(QStringLiteral("Procesare fluturasi Tervald 2016 ..."));
     wrk.ShowProgress(0, 0, 0, 0);
-    ensureLoaded();
-    modLsUtils::EnableGridCommands(grid_, false);
+    load_();
+    modLsUtils::EnableGridCommands(&grid_, false);
     rs.MoveLast();
     rs.MoveFirst();
     modApp::WriteExecLog(QStringLiteral("LstFlut_Tervald2016 0.1"));
@@ -253,25 +258,24 @@ void frmC_Flut::LstFlut_Tervald2016() {
     T(28, {false});
     T(82, {kTrue});
     T(75, {6, false});
-    Tipareste();
 }
 
 // The two client slips with the header picture share their preparation and ending.
-void frmC_Flut::startGridBuild() {
+void GridSlipLayouts::startGridBuild() {
     auto& wrk = wfZorvexInterface::Wrk();
     wfZorvexInterface::SetTextLCD(QStringLiteral("Procesare fluturasi Sarvenia ..."));
     wrk.ShowProgress(0, 0, 0, 0);
-    ensureLoaded();
+    load_();
     // Ten "X" of the list window's font a column; rows by the font and the spacing.
-    const int w = int(std::lround(modLsUtils::GetTextWidth(frmParent, 0, 0, QStringLiteral("X"))));
-    const double textHeight = std::round(modLsUtils::GetTextHeight(frmParent, 0, 0, QStringLiteral("X")));
+    const int w = int(std::lround(modLsUtils::GetTextWidth(listWindow_, 0, 0, QStringLiteral("X"))));
+    const double textHeight = std::round(modLsUtils::GetTextHeight(listWindow_, 0, 0, QStringLiteral("X")));
     bool ok = false;
-    double spacing = WindowControls(frmParent).Value(QStringLiteral("DBcb_Spat")).toText().trimmed().toDouble(&ok);
+    double spacing = WindowControls(listWindow_).Value(QStringLiteral("DBcb_Spat")).toText().trimmed().toDouble(&ok);
     if (!ok || spacing <= 0) spacing = 1;
     const int rowHeight = modLsUtils::CalcRowHeight(textHeight, spacing);
-    modLsUtils::EnableGridCommands(grid_, false);
-    rcsFlut->MoveLast();
-    rcsFlut->MoveFirst();
+    modLsUtils::EnableGridCommands(&grid_, false);
+    rows_.MoveLast();
+    rows_.MoveFirst();
     pageSettings();
     T(82, {false});
     T(28, {kTrue});
@@ -294,16 +298,16 @@ QString whole(const corvalt::Value& v, const char* pattern = "######0") {
 
 }  // namespace
 
-void frmC_Flut::buildClientSlips(bool bonus) {
+void GridSlipLayouts::buildClientSlips(bool bonus) {
     startGridBuild();
     auto& wrk = wfZorvexInterface::Wrk();
     int32_t i = 1;
-    while (!rcsFlut->Eof()) {
+    while (!rows_.Eof()) {
         wrk.SetProgressText(QStringLiteral("Nr. fluturas : %1, Marca : %2 - %3")
                                 .arg(i)
-                                .arg(field(*rcsFlut, "Marca"), field(*rcsFlut, "Nume_Pren")));
+                                .arg(field(rows_, "Marca"), field(rows_, "Nume_Pren")));
         bonus ? FlutBonusFidelitate() : FlutLichidare();
-        rcsFlut->MoveNext();
+        rows_.MoveNext();
         ++i;
     }
     T(2, {1, 1});
@@ -314,18 +318,17 @@ void frmC_Flut::buildClientSlips(bool bonus) {
     T(116, {3, 0, 0, QFont(QStringLiteral("Arial"), 10, QFont::Bold)});
     if (!bonus) T(75, {6, false});
     T(82, {kTrue});
-    Tipareste();
 }
 
-void frmC_Flut::LstFlutLichidare() {
+void GridSlipLayouts::Lichidare() {
     buildClientSlips(false);
 }
 
-void frmC_Flut::LstFlutBonusFidelitate() {
+void GridSlipLayouts::BonusFidelitate() {
     buildClientSlips(true);
 }
 
-int32_t frmC_Flut::startClientSlip(const QString& periodText) {
+int32_t GridSlipLayouts::startClientSlip(const QString& periodText) {
     // The header picture, read again for every slip.
     QString error;
     const QString path = wfZorvexInterface::HostPath(QStringLiteral("Antet/Antet_fluturas.bmp"), &error);
@@ -336,9 +339,9 @@ int32_t frmC_Flut::startClientSlip(const QString& periodText) {
     const QByteArray picture = file.readAll();
     const int32_t N = T(4).toInt();
     if (N > 0) T(120, {2, N + 1, kTrue});
-    iLastRow = N;
+    lastRow_ = N;
     const int32_t S = N + 1;
-    stravon::DBRecordset& rs = *rcsFlut;
+    stravon::DBRecordset& rs = rows_;
     const QString marca = field(rs, "Marca");
     auto row = [&](int r, int h) {
         T(1, {r, 1});
@@ -374,11 +377,11 @@ int32_t frmC_Flut::startClientSlip(const QString& periodText) {
     return S;
 }
 
-void frmC_Flut::FlutLichidare() {
+void GridSlipLayouts::FlutLichidare() {
     bonus_ = false;
     const int32_t S = startClientSlip(modGenerals::GetMonthName(GCf_L_s, false, 0, 10).trimmed() +
                                       QLatin1Char(' ') + QString::number(GCf_A_s));
-    stravon::DBRecordset& rs = *rcsFlut;
+    stravon::DBRecordset& rs = rows_;
     auto v = [&](const char* name) { return rs.Fields()->Item(QLatin1String(name))->Value(); };
     // A sum of columns; a column without a value (an employee without dependants)
     // counts 0.
@@ -531,10 +534,10 @@ void frmC_Flut::FlutLichidare() {
     right(at, QStringLiteral("REST PLATA "), whole(v("RestPl")));
     at += 2;
     right(at, QStringLiteral("***Valoare tichete de masa"), whole(v("ValTichMasa")));
-    iLastRow = std::max(last, at);
+    lastRow_ = std::max(last, at);
 }
 
-void frmC_Flut::FlutBonusFidelitate() {
+void GridSlipLayouts::FlutBonusFidelitate() {
     bonus_ = true;
     const int32_t S = startClientSlip(QStringLiteral("Aprilie ") + QString::number(GCf_A_s));
     for (int k = 7; k <= 28; ++k) {
@@ -545,7 +548,7 @@ void frmC_Flut::FlutBonusFidelitate() {
     T(20, {0, 0, S + 10, 1, 2});
     T(14, {S + 10, 1, QStringLiteral("BONUS FIDELITATE")});
     T(36, {S + 10, 8, S + 10, 11});
-    T(14, {S + 10, 8, field(*rcsFlut, "lei_sp7")});
+    T(14, {S + 10, 8, field(rows_, "lei_sp7")});
     T(36, {S + 13, 2, S + 13, 11});
     T(20, {0, 0, S + 13, 2, 1});
     T(14, {S + 13, 2, QStringLiteral("VA MULTUMIM PENTRU LOIALITATE")});
@@ -553,9 +556,9 @@ void frmC_Flut::FlutBonusFidelitate() {
     T(1, {end, 1});
     T(8, {end, 30});
     T(36, {end, 1, end, 12});
-    T(14, {end, 1, QStringLiteral("@ETX_MARCA=") + field(*rcsFlut, "Marca") + QLatin1Char('@')});
+    T(14, {end, 1, QStringLiteral("@ETX_MARCA=") + field(rows_, "Marca") + QLatin1Char('@')});
     T(64, {end, 1, end, 1, kGrey, 0});
-    iLastRow = end;
+    lastRow_ = end;
 }
 
 }  // namespace corvalt::slips

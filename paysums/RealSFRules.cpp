@@ -1,12 +1,11 @@
-// The rules of the per-activity salary conditions while they are edited. Nothing
-// here writes to the database: the view's save stores the boxes.
+#include "paysums/RealSFRules.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 
 #include "pay/myModSF.h"
 #include "pay/myModSFTax.h"
 #include "paysums/RealSFNumberBox.h"
-#include "paysums/frmC_RealSF.h"
 #include "paysums/frmC_RealSFViews.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -18,7 +17,7 @@ using corvalt::Value;
 
 namespace {
 
-bool on(const Value& v) {
+bool switchedOn(const Value& v) {
     return !v.isNull() && !v.isEmpty() && v.toText().trimmed().toDouble() > 0;
 }
 
@@ -37,7 +36,11 @@ QString text(double v) {
 
 }  // namespace
 
-void frmC_RealSF::CalcSalBz() {
+QWidget* RealSFRules::Box(const QString& name) const {
+    return boxes_.value(name);
+}
+
+void RealSFRules::CalcSalBz() {
     auto* salar = qobject_cast<QLineEdit*>(Box(QStringLiteral("DBtx_Salar")));
     if (!salar) return;
     auto number = [this](const QString& box) { return realsf::BoxNumber(Box(box)); };
@@ -48,10 +51,10 @@ void frmC_RealSF::CalcSalBz() {
     double base = s, total = s;
     int k = 0;
     for (int j = 0; j < 30; ++j) {
-        if (!on(GCf_SBz(0, j))) continue;
+        if (!switchedOn(GCf_SBz(0, j))) continue;
         const QString amount = el("DBtx_SBz", k);
         double value = 0;
-        if (on(GCf_SBz(3, j))) {
+        if (switchedOn(GCf_SBz(3, j))) {
             const QString pr = el("DBtx_PrSbz", k);
             if (number(pr) == 0) set(pr, QStringLiteral("0"));
             value = rot1(number(pr) * base / 100.0);
@@ -60,13 +63,13 @@ void frmC_RealSF::CalcSalBz() {
         }
         set(amount, text(value));
         total += number(amount);
-        if (on(GCf_SBz(4, j))) base += number(amount);
+        if (switchedOn(GCf_SBz(4, j))) base += number(amount);
         ++k;
     }
     set(QStringLiteral("DBtx_SalBaza"), text(total));
 }
 
-void frmC_RealSF::CalcSpor() {
+void RealSFRules::CalcSpor() {
     auto number = [this](const QString& box) { return realsf::BoxNumber(Box(box)); };
     auto set = [this](const QString& box, double v) {
         if (auto* e = qobject_cast<QLineEdit*>(Box(box))) e->setText(text(v));
@@ -74,9 +77,9 @@ void frmC_RealSF::CalcSpor() {
     const double sb = number(QStringLiteral("DBtx_SalBaza"));
     int k = 0;
     for (int j = 0; j < 30; ++j) {
-        if (!on(GCf_Sp(0, j))) continue;
-        const bool pr = on(GCf_Sp(6, j));
-        const bool fixedSum = on(GCf_Sp(8, j));
+        if (!switchedOn(GCf_Sp(0, j))) continue;
+        const bool pr = switchedOn(GCf_Sp(6, j));
+        const bool fixedSum = switchedOn(GCf_Sp(8, j));
         if (!pr) set(el("DBtx_SumSp", k), rot1(number(el("DBtx_SumSp", k))));
         else if (!fixedSum) set(el("DBtx_SumSp", k), rot1(number(el("DBtx_PrSp", k)) * sb / 100.0));
         else set(el("DBtx_SfSp", k), rot1(number(el("DBtx_SfSp", k))));  // the amount stays
@@ -84,7 +87,7 @@ void frmC_RealSF::CalcSpor() {
     }
 }
 
-void frmC_RealSF::CalcDeduceri() {
+void RealSFRules::CalcDeduceri() {
     auto* coef = qobject_cast<QLineEdit*>(Box(QStringLiteral("TxFm_CfDedC")));
     auto* ck = qobject_cast<QCheckBox*>(Box(QStringLiteral("DBck_CuDeduceri")));
     auto set = [this](const char* box, const QString& v) {
@@ -104,8 +107,7 @@ void frmC_RealSF::CalcDeduceri() {
     }
 }
 
-void frmC_RealSF::BoxLeft(const QString& box) {
-    if (mode_ != 2) return;
+void RealSFRules::BoxLeft(const QString& box) {
     auto* e = qobject_cast<QLineEdit*>(Box(box));
     if (!e) return;
     auto number = [this](const char* b) { return realsf::BoxNumber(Box(QLatin1String(b))); };
@@ -131,7 +133,7 @@ void frmC_RealSF::BoxLeft(const QString& box) {
     } else if (box == QLatin1String("DBtx_Grupa")) {
         if (v != 1 && v != 2 && v != 3) e->setText(QStringLiteral("3"));
     } else if (box == QLatin1String("DBtx_Vec")) {
-        staff::WithSalaryEntry(shell::WindowControls(this), [](myModSF::SalaryEntry& e) {
+        staff::WithSalaryEntry(shell::WindowControls(&window_), [](myModSF::SalaryEntry& e) {
             myModSF::kSumSporAct(MonthParams::Current(), e);
         });
         if (GCf_NrTConc.toInt32() == 1 && !GCf_TranseC.empty())

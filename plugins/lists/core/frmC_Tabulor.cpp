@@ -1,4 +1,4 @@
-#include "plugins/lists/core/ListOutput.h"
+#include "plugins/lists/core/frmC_Tabulor.h"
 
 #include <QVBoxLayout>
 
