@@ -338,14 +338,19 @@ void repaintNow() {
 
 // The sessions of the saves in flight, as the server knows them: the account, the
 // address it came from, since when its transaction runs; one a line, in the order they
-// began. Empty when none holds the door's mark now.
+// began. Empty when none holds the door's mark now. Named are the sessions of this
+// database (a table of another database of the server may have the same number) whose
+// lock on pCorvalt keeps the closing's copy waiting: the door's mark (ROW SHARE) and the
+// writers'; a session that has only read the table within its transaction (ACCESS
+// SHARE) does not, and is not named.
 QStringList savesInFlight() {
     QStringList who;
     for (auto rs = DBConn->Execute(QStringLiteral(
              "SELECT a.usename, COALESCE(host(a.client_addr), 'local'), to_char(a.xact_start, "
              "'DD.MM.YYYY HH24:MI:SS'), a.pid FROM pg_stat_activity a WHERE a.pid <> pg_backend_pid() AND "
-             "EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = a.pid AND l.granted AND l.relation = "
-             "'pcorvalt'::regclass) ORDER BY a.xact_start, a.pid"));
+             "a.datname = current_database() AND EXISTS (SELECT 1 FROM pg_locks l WHERE l.pid = a.pid AND "
+             "l.granted AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database()) AND "
+             "l.relation = 'pcorvalt'::regclass AND l.mode <> 'AccessShareLock') ORDER BY a.xact_start, a.pid"));
          rs && !rs->Eof(); rs->MoveNext()) {
         const auto text = [&rs](int i) {
             const Value v = rs->Fields()->Item(i)->Value();
