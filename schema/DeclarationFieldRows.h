@@ -6,6 +6,16 @@
 
 namespace corvalt::schema {
 
+// What a field's column name stands for, in the words of the declaration's form
+// (Romanian) and in English: one row a column of its table, in a table of words beside
+// the table of rows (`k<Table>Words`), which schema/tests/declaration_words_tests.cpp
+// holds against the rows.
+struct FieldWords {
+    const char* column;
+    const char* romanian;
+    const char* english;
+};
+
 // The column's SQL type; "0": defaults to 0. None: a field of the grid alone.
 enum class DeclSql { None, Identity, Key, Int, Int0, BigInt, BigInt0, Money0, Numeric0, Text, Date };
 

@@ -63,6 +63,60 @@ inline constexpr DeclField kInsuredPension[] = {
 };
 // clang-format on
 
+// The words of the insured rows' columns: N, D, S are the conditions of work (normale,
+// deosebite, speciale: the work groups 3, 2 and 1), PP the benefit days (zile de
+// prestații), TV the income (total venit), BASS the state social insurance budget
+// (bugetul asigurărilor sociale de stat), FAAMBP the work-accident fund.
+// clang-format off
+inline constexpr FieldWords kInsuredPensionWords[] = {
+    {"ID",        "identificator",                              "the row's identity, given by the database"},
+    {"Cod_Unit",  "codul unității",                             "the unit (employer) of the row"},
+    {"AN",        "anul",                                       "the declaration's year"},
+    {"LN",        "luna",                                       "the declaration's month"},
+    {"Marca",     "marca",                                      "the employee's number in the unit"},
+    {"MarcaStr",  "marca (text)",                               "the employee's number as text, for the grid's display, sort and edit"},
+    {"CF",        "codul fiscal al angajatorului",              "the employer's fiscal code"},
+    {"RJ",        "registrul comerțului: județul",              "the employer's trade-register county"},
+    {"RN",        "registrul comerțului: numărul",              "the employer's trade-register number"},
+    {"RA",        "registrul comerțului: anul",                 "the employer's trade-register year"},
+    {"Nume",      "numele și prenumele asiguratului",           "the insured person's name, at most 29 characters"},
+    {"CNP",       "codul numeric personal",                     "the insured person's personal numeric code"},
+    {"CNPStr",    "CNP (text)",                                 "the personal code as text, for the grid"},
+    {"CM",        "contract de muncă",                          "the employment contract: a mark, from 2007-08 a code (6 and 7 professional income)"},
+    {"CV",        "contract cu timp parțial",                   "the part-time contract's code (the hours a day below 8)"},
+    {"PE",        "pensionar",                                  "the pensioner's code"},
+    {"SOM",       "șomer",                                      "the unemployed person's mark"},
+    {"Norma",     "norma zilnică",                              "the daily working norm in hours"},
+    {"NN",        "zile lucrate în condiții normale",           "days worked in normal conditions"},
+    {"DD",        "zile lucrate în condiții deosebite",         "days worked in particular conditions"},
+    {"SS",        "zile lucrate în condiții speciale",          "days worked in special conditions"},
+    {"PP",        "zile de prestații în condiții normale",      "benefit (sick-leave) days in normal conditions"},
+    {"PPD",       "zile de prestații în condiții deosebite",    "benefit days in particular conditions"},
+    {"PPS",       "zile de prestații în condiții speciale",     "benefit days in special conditions"},
+    {"PPT",       "total zile de prestații",                    "the benefit days in all: PP + PPD + PPS"},
+    {"TT",        "total zile",                                 "days worked plus benefit days (and, from 2007-01, NrZ_CFP)"},
+    {"PPBASS",    "zile de prestații suportate din BASS",       "benefit days paid from the state social insurance budget"},
+    {"PPCAS",     "zile de indemnizație cu bază de calcul CAS", "the benefit days under \"Zile ind. Bc CAS :\", filled instead of PPBASS when the sick leave is paid from the health fund"},
+    {"PPFAAMBP",  "zile de prestații suportate din FAAMBP",     "benefit days paid from the work-accident and occupational-disease fund"},
+    {"NrZ_CFP",   "număr de zile de concediu fără plată",       "days of leave without indemnity (child care), from 2007-01"},
+    {"Ind_CS",    "indicator condiții speciale",                "a one-digit indicator printed and exported with the row"},
+    {"TV",        "total venit brut",                           "the gross income in all: TVN + TVD + TVS (the CAS base)"},
+    {"TVN",       "venit brut în condiții normale",             "the gross income (CAS base) in normal conditions"},
+    {"TVD",       "venit brut în condiții deosebite",           "the gross income (CAS base) in particular conditions"},
+    {"TVS",       "venit brut în condiții speciale",            "the gross income (CAS base) in special conditions"},
+    {"CASAT",     "CAS datorată de asigurat",                   "the insured person's own pension contribution (CiCAS)"},
+    {"CASTOT",    "CAS totală a asiguratului",                  "the insured person's contribution with the one on his sick-leave base"},
+    {"BASS",      "sume suportate din BASS",                    "the amounts paid from the state social insurance budget (\"Sup. din BASS :\"); under the health-fund option the indemnities' CAS base (\"Bc CAS pt. ind. :\")"},
+    {"FAAMBP",    "sume suportate din FAAMBP",                  "the amounts paid from the work-accident and occupational-disease fund"},
+    {"AjutDeces", "ajutor de deces",                            "the death aid"},
+    {"CNPA",      "CNP-ul angajatorului persoană fizică",       "the personal code of an employer who is a person"},
+    {"TIPD",      "tipul declarației",                          "the row's kind: initial or rectifying (R)"},
+    {"TIPR",      "tipul rectificării",                         "a rectifying row's kind: addition, change or deletion"},
+    {"NumeAnt",   "numele anterior",                            "the rectified row's former name"},
+    {"CNPAnt",    "CNP-ul anterior",                            "the rectified row's former personal code"},
+};
+// clang-format on
+
 // ---- The pension declaration's employer row, p[Arh]XA12 and the technical-unemployment
 // edition p[Arh]XA12ST, with the employer's file. "pXA11." in the file's sources
 // names the summary of the month's insured rows, "$PCAMBP" the month's work-accident
