@@ -1,6 +1,7 @@
 #include "data/DBConnection.h"
 
 #include "data/ExecutionSeam.h"
+#include "data/WriteDoor.h"
 
 #include <QStringList>
 
@@ -211,6 +212,16 @@ std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText) {
 std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText, int32_t& RecordsAffected,
                                                    int32_t Options) {
     checkOpen("DBConnection::Execute");
+    if (const QString table = door::WrittenTable(CommandText); !table.isEmpty()) {
+        std::shared_ptr<DBRecordset> rs;
+        door::Through(*this, table, [&] { rs = executeNow(CommandText, RecordsAffected, Options); });
+        return rs;
+    }
+    return executeNow(CommandText, RecordsAffected, Options);
+}
+
+std::shared_ptr<DBRecordset> DBConnection::executeNow(const QString& CommandText, int32_t& RecordsAffected,
+                                                      int32_t Options) {
     seam::CountTextStatement();
     if (providerType_ == WXProvider) return executeSocket(CommandText);
     try {
@@ -235,12 +246,14 @@ void DBConnection::Send(const QString& CommandText, const std::function<void()>&
         Execute(CommandText);
         return;
     }
-    seam::CountTextStatement();
-    try {
-        engine_->send(CommandText, beforeAnswer);
-    } catch (const engine::EngineError& e) {
-        RaiseProviderError(*this, e);
-    }
+    door::Through(*this, door::WrittenTable(CommandText), [&] {
+        seam::CountTextStatement();
+        try {
+            engine_->send(CommandText, beforeAnswer);
+        } catch (const engine::EngineError& e) {
+            RaiseProviderError(*this, e);
+        }
+    });
 }
 
 bool DBConnection::StatementsBare() const {
@@ -294,11 +307,14 @@ std::shared_ptr<const engine::EngineJournal> DBConnection::EndJournal() {
 void DBConnection::ReplayJournal(const engine::EngineJournal& journal) {
     checkOpen("DBConnection::ReplayJournal");
     if (providerType_ == WXProvider) return;
-    try {
-        engine_->replayJournal(journal);
-    } catch (const engine::EngineError& e) {
-        RaiseProviderError(*this, e);
-    }
+    // What the journal writes is not known here: the door is asked as for a door's table.
+    door::Through(*this, door::HasTables() ? QStringLiteral("(journal)") : QString(), [&] {
+        try {
+            engine_->replayJournal(journal);
+        } catch (const engine::EngineError& e) {
+            RaiseProviderError(*this, e);
+        }
+    });
 }
 
 std::shared_ptr<DBRecordset> DBConnection::OpenRecordset(std::unique_ptr<engine::ResultCursor> cursor,
@@ -325,25 +341,29 @@ bool DBConnection::InTransaction() const {
 void DBConnection::BeginTrans() {
     checkOpen("DBConnection::BeginTrans");
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::BeginTrans");
-    guarded(*this, [&] { engine_->beginTransaction(); });
+    engine_->setDoorPassed(false);
+    door::BeginWatched(*this, [&] { guarded(*this, [&] { engine_->beginTransaction(); }); });
 }
 
 void DBConnection::BeginReadTrans() {
     checkOpen("DBConnection::BeginReadTrans");
     // The socket's transaction is the only kind it has.
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::BeginTrans");
+    engine_->setDoorPassed(false);
     guarded(*this, [&] { engine_->beginReadTransaction(); });
 }
 
 void DBConnection::RollbackTrans() {
     checkOpen("DBConnection::RollbackTrans");
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::RollbackTrans");
+    engine_->setDoorPassed(false);
     guarded(*this, [&] { engine_->rollback(); });
 }
 
 void DBConnection::CommitTrans() {
     checkOpen("DBConnection::CommitTrans");
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::CommitTrans");
+    engine_->setDoorPassed(false);
     guarded(*this, [&] { engine_->commit(); });
 }
 

@@ -178,6 +178,8 @@ private:
     DBConnection();
 
     void checkOpen(const char* source) const;
+    // Execute's run of the statement, past the month's door (data/WriteDoor.h).
+    std::shared_ptr<DBRecordset> executeNow(const QString& CommandText, int32_t& RecordsAffected, int32_t Options);
     void openProviderPath(const QString& connectionString, const QString& UserID, const QString& Password);
     void log(const QString& text, int level, const QString& context) const;
 

@@ -7,6 +7,7 @@
 #include "data/DBSavepoint.h"
 #include "data/Dialect.h"
 #include "data/SqlFunctions.h"
+#include "data/WriteDoor.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 #include "schema/SqliteRebuild.h"
@@ -589,6 +590,9 @@ void RegisterSpellings() {
 UpgradeResult PrepareDatabase(stravon::DBConnection& conn, const UpgradeProgress& progress) {
     RegisterSpellings();
     stravon::CreateSqlFunctions(conn);
+    // The database's own preparation, before any month is open: its steps' writes of the
+    // month's tables (the data they move into new columns) pass the month's door.
+    const stravon::door::FixtureWriter preparation;
     return Upgrade(conn, Steps(), progress);
 }
 
