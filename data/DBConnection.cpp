@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <exception>
 #include <iterator>
 
 #include "data/DBRecordset.h"
@@ -214,7 +215,7 @@ std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText, i
     checkOpen("DBConnection::Execute");
     if (const QString table = door::WrittenTable(CommandText); !table.isEmpty()) {
         std::shared_ptr<DBRecordset> rs;
-        door::Through(*this, table, [&] { rs = executeNow(CommandText, RecordsAffected, Options); });
+        ThroughDoor( table, [&] { rs = executeNow(CommandText, RecordsAffected, Options); });
         return rs;
     }
     return executeNow(CommandText, RecordsAffected, Options);
@@ -246,7 +247,7 @@ void DBConnection::Send(const QString& CommandText, const std::function<void()>&
         Execute(CommandText);
         return;
     }
-    door::Through(*this, door::WrittenTable(CommandText), [&] {
+    ThroughDoor( door::WrittenTable(CommandText), [&] {
         seam::CountTextStatement();
         try {
             engine_->send(CommandText, beforeAnswer);
@@ -308,7 +309,7 @@ void DBConnection::ReplayJournal(const engine::EngineJournal& journal) {
     checkOpen("DBConnection::ReplayJournal");
     if (providerType_ == WXProvider) return;
     // What the journal writes is not known here: the door is asked as for a door's table.
-    door::Through(*this, door::HasTables() ? QStringLiteral("(journal)") : QString(), [&] {
+    ThroughDoor( door::HasTables() ? QStringLiteral("(journal)") : QString(), [&] {
         try {
             engine_->replayJournal(journal);
         } catch (const engine::EngineError& e) {
@@ -338,11 +339,70 @@ bool DBConnection::InTransaction() const {
     return e && e->inTransaction();
 }
 
+void DBConnection::PassDoor(const QString& table) {
+    engine::Engine* e = engine();
+    if (e && e->inTransaction() && e->doorPassed()) return;
+    if (door::FixtureWriting()) return;
+    if (const door::Question& ask = door::CurrentQuestion()) {
+        const QString refusal = ask(*this);
+        if (!refusal.isEmpty()) throw corvalt::Error(door::kRefused, QStringLiteral("stravon::door"), refusal);
+    } else if (door::Strict()) {
+        throw corvalt::Error(door::kNoDoor, QStringLiteral("stravon::door"),
+                             QStringLiteral("Scriere in %1 fara usa lunii: nicio usa nu a fost pusa.").arg(table));
+    }
+    if (e && e->inTransaction()) e->setDoorPassed(true);
+}
+
+void DBConnection::NoteDoorPassed() {
+    if (engine::Engine* e = engine(); e && e->inTransaction()) e->setDoorPassed(true);
+}
+
+void DBConnection::ThroughDoor(const QString& table, const std::function<void()>& write) {
+    if (table.isEmpty() || door::FixtureWriting()) return write();
+    if (InTransaction()) {
+        PassDoor(table);
+        return write();
+    }
+    BeginTrans();
+    try {
+        PassDoor(table);
+        write();
+    } catch (...) {
+        try {
+            if (InTransaction()) RollbackTrans();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    CommitTrans();
+}
+
+void DBConnection::beginWatched(const std::function<void()>& begin) {
+    const std::function<door::WaitWatch()>& watch = door::CurrentWaitWatch();
+    if (!watch || !(providerType_ & ProviderSQLite) || engine::hasWaitGiveUp()) return begin();
+    door::WaitWatch asking;
+    QString refusal;
+    engine::setWaitGiveUp([&](int waitedMs) {
+        if (!asking) asking = watch();
+        refusal = asking ? asking(waitedMs) : QString();
+        return !refusal.isEmpty();
+    });
+    struct Unwatched {
+        ~Unwatched() { engine::setWaitGiveUp({}); }
+    } unwatched;
+    try {
+        begin();
+    } catch (const std::exception&) {
+        if (!refusal.isEmpty()) throw corvalt::Error(door::kRefused, QStringLiteral("stravon::door"), refusal);
+        throw;
+    }
+}
+
 void DBConnection::BeginTrans() {
     checkOpen("DBConnection::BeginTrans");
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::BeginTrans");
     engine_->setDoorPassed(false);
-    door::BeginWatched(*this, [&] { guarded(*this, [&] { engine_->beginTransaction(); }); });
+    beginWatched([&] { guarded(*this, [&] { engine_->beginTransaction(); }); });
 }
 
 void DBConnection::BeginReadTrans() {

@@ -359,7 +359,7 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
         }
         postStatements_.insert(lastPostShape_, lastPostStatement_);
     }
-    door::Through(*connection, lastPostWritten_, [&] {
+    connection->ThroughDoor(lastPostWritten_, [&] {
         try {
             if (auto cursor = lastPostStatement_->execute(statement.values)) cursor->close();
         } catch (const engine::EngineError& e) {

@@ -129,7 +129,7 @@ const std::vector<corvalt::Value>& DBStatement::boundValues(const char* source) 
 int32_t DBStatement::Execute() {
     if (written_.isEmpty()) return executeNow();
     int32_t rows = -1;
-    door::Through(*conn_, written_, [&] { rows = executeNow(); });
+    conn_->ThroughDoor(written_, [&] { rows = executeNow(); });
     return rows;
 }
 
@@ -155,7 +155,7 @@ int32_t DBStatement::executeNow() {
 
 void DBStatement::Send(const std::function<void()>& beforeAnswer) {
     if (written_.isEmpty()) return sendNow(beforeAnswer);
-    door::Through(*conn_, written_, [&] { sendNow(beforeAnswer); });
+    conn_->ThroughDoor(written_, [&] { sendNow(beforeAnswer); });
 }
 
 void DBStatement::sendNow(const std::function<void()>& beforeAnswer) {
@@ -184,7 +184,7 @@ int32_t DBStatement::Execute(const std::vector<corvalt::Value>& values) {
 std::shared_ptr<DBRecordset> DBStatement::Query() {
     if (written_.isEmpty()) return queryNow();
     std::shared_ptr<DBRecordset> rs;
-    door::Through(*conn_, written_, [&] { rs = queryNow(); });
+    conn_->ThroughDoor(written_, [&] { rs = queryNow(); });
     return rs;
 }
 

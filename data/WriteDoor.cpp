@@ -3,11 +3,7 @@
 #include <QHash>
 
 #include <cstdlib>
-#include <exception>
 
-#include "data/DBCommon.h"
-#include "data/DBConnection.h"
-#include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 
 namespace stravon::door {
@@ -132,14 +128,6 @@ bool is(const Words::Token& t, const char* keyword) {
 // What follows a writing keyword before the table: the words to step over.
 enum class Expect { None, Into, From, Table };
 
-[[noreturn]] void raise(int number, const QString& text) {
-    throw corvalt::Error(number, QStringLiteral("stravon::door"), text);
-}
-
-engine::Engine* sessionOf(DBConnection& conn) {
-    return conn.engine();
-}
-
 }  // namespace
 
 void SetTables(const std::vector<QString>& names) {
@@ -213,62 +201,16 @@ QString WrittenTable(QStringView sql) {
     return QString();
 }
 
-void NotePassed(DBConnection& conn) {
-    if (engine::Engine* e = sessionOf(conn); e && e->inTransaction()) e->setDoorPassed(true);
+const Question& CurrentQuestion() {
+    return question();
 }
 
-void Pass(DBConnection& conn, const QString& table) {
-    engine::Engine* e = sessionOf(conn);
-    if (e && e->inTransaction() && e->doorPassed()) return;
-    if (fixtureWriters() > 0) return;
-    if (const Question& ask = question()) {
-        const QString refusal = ask(conn);
-        if (!refusal.isEmpty()) raise(kRefused, refusal);
-    } else if (Strict()) {
-        raise(kNoDoor, QStringLiteral("Scriere in %1 fara usa lunii: nicio usa nu a fost pusa.").arg(table));
-    }
-    if (e && e->inTransaction()) e->setDoorPassed(true);
+const std::function<WaitWatch()>& CurrentWaitWatch() {
+    return waitWatch();
 }
 
-void Through(DBConnection& conn, const QString& table, const std::function<void()>& write) {
-    if (table.isEmpty() || fixtureWriters() > 0) return write();
-    if (conn.InTransaction()) {
-        Pass(conn, table);
-        return write();
-    }
-    conn.BeginTrans();
-    try {
-        Pass(conn, table);
-        write();
-    } catch (...) {
-        try {
-            if (conn.InTransaction()) conn.RollbackTrans();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-    conn.CommitTrans();
-}
-
-void BeginWatched(DBConnection& conn, const std::function<void()>& begin) {
-    const std::function<WaitWatch()>& watch = waitWatch();
-    if (!watch || !(conn.ProviderType() & ProviderSQLite) || engine::hasWaitGiveUp()) return begin();
-    WaitWatch asking;
-    QString refusal;
-    engine::setWaitGiveUp([&](int waitedMs) {
-        if (!asking) asking = watch();
-        refusal = asking ? asking(waitedMs) : QString();
-        return !refusal.isEmpty();
-    });
-    struct Unwatched {
-        ~Unwatched() { engine::setWaitGiveUp({}); }
-    } unwatched;
-    try {
-        begin();
-    } catch (const std::exception&) {
-        if (!refusal.isEmpty()) raise(kRefused, refusal);
-        throw;
-    }
+bool FixtureWriting() {
+    return fixtureWriters() > 0;
 }
 
 FixtureWriter::FixtureWriter() {

@@ -7,6 +7,7 @@
 // with the door asked inside it. A refused write raises kRefused with the door's text
 // and writes nothing.
 //
+// The statements' paths ask it through their connection (DBConnection::ThroughDoor).
 // The data layer knows neither the month nor its holders: the tables come from the
 // schema and the question from the shell, each set when its library loads. In the
 // tests (CORVALT_DOOR_STRICT set in the environment) a write of such a table with no
@@ -52,22 +53,10 @@ void SetWaitWatch(std::function<WaitWatch()> watch);
 // it writes none.
 QString WrittenTable(QStringView sql);
 
-// The test of a write of a door's table on `conn`, inside its transaction: nothing when
-// the transaction passed already; else the door asked (raising kRefused, or kNoDoor in
-// the tests without one) and the pass kept for the transaction.
-void Pass(DBConnection& conn, const QString& table);
-// The transaction open on `conn` passed the door (a save that asked it itself).
-void NotePassed(DBConnection& conn);
-
-// Runs `write`, a write of the door's table `table` (empty: of none), through the door:
-// inside the open transaction after Pass, else in a transaction of its own that Pass
-// opens, committed after it, rolled back when it fails.
-void Through(DBConnection& conn, const QString& table, const std::function<void()>& write);
-
-// Begins a transaction on `conn` by `begin`; on SQLite, while it waits for the write
-// lock another program holds, the wait watch is asked and its refusal ends the wait,
-// raised as kRefused.
-void BeginWatched(DBConnection& conn, const std::function<void()>& begin);
+// The question and the wait watch set, empty when none (DBConnection asks them:
+// DBConnection::PassDoor, ThroughDoor).
+const Question& CurrentQuestion();
+const std::function<WaitWatch()>& CurrentWaitWatch();
 
 // While one lives on the thread, writes of the door's tables pass without asking: the
 // code that builds a test's database, the database's own preparation.
@@ -78,6 +67,8 @@ public:
     FixtureWriter(const FixtureWriter&) = delete;
     FixtureWriter& operator=(const FixtureWriter&) = delete;
 };
+// True while one lives on the thread.
+bool FixtureWriting();
 
 // Whether the tests' rule holds: set from CORVALT_DOOR_STRICT at the first write, or by
 // a test.

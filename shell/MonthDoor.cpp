@@ -264,7 +264,7 @@ QString BeginThroughMonthDoor() {
         DBConn->RollbackTrans();
         return refusal;
     }
-    stravon::door::NotePassed(*DBConn);
+    DBConn->NoteDoorPassed();
     passed();
     return refusal;
 }
