@@ -12,6 +12,9 @@
 // A process started by a test (a copy of the program, a child that holds a lock)
 // belongs to that test: it finds CORVALT_TEST_PROCESS_FOLDER set and keeps the
 // folders of the process that started it.
+//
+// It also sets CORVALT_DOOR_STRICT for the process and those it starts: in the tests a
+// write of a month's table that does not pass the month's door fails.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +41,9 @@ std::string environment(const char* name) {
 class ProcessFolders {
 public:
     ProcessFolders() {
+        // Every suite keeps to the month's door: a write of a month's table that does not
+        // pass it fails (data/WriteDoor.h); the processes a test starts inherit it.
+        ::setenv("CORVALT_DOOR_STRICT", "1", 0);
         if (!environment(kMarker).empty()) return;
         std::string base = environment("CORVALT_TEST_USER_FOLDERS");
         if (base.empty()) base = environment("TMPDIR");

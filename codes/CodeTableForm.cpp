@@ -23,6 +23,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -548,6 +549,7 @@ bool CodeTableForm::SaveCode() {
     try {
         DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         const QString main =
             (adding ? QStringLiteral("Eroare la adaugarea ") : QStringLiteral("Eroare la modificarea ")) +
             table_.saveNoun + QStringLiteral(" cod : ") + QString::number(code) + QStringLiteral("\r> ") +
@@ -609,6 +611,7 @@ void CodeTableForm::DelCode() {
            QStringLiteral(" LIMIT 1");
     if (logs) Host().logDebug(use);
     auto failed = [this, logs](const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return;
         Host().logError(table_.deleteLog, e.numberAndDescription());
         if (logs)
             box(table_.deleteBox, table_.deleteError, QString(), 16);

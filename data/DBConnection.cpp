@@ -1,9 +1,11 @@
 #include "data/DBConnection.h"
 
 #include "data/ExecutionSeam.h"
+#include "data/WriteDoor.h"
 
 #include <QStringList>
 
+#include <exception>
 #include <iterator>
 
 #include "data/DBRecordset.h"
@@ -211,6 +213,16 @@ std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText) {
 std::shared_ptr<DBRecordset> DBConnection::Execute(const QString& CommandText, int32_t& RecordsAffected,
                                                    int32_t Options) {
     checkOpen("DBConnection::Execute");
+    if (const QString table = door::WrittenTable(CommandText); !table.isEmpty()) {
+        std::shared_ptr<DBRecordset> rs;
+        ThroughDoor( table, [&] { rs = executeNow(CommandText, RecordsAffected, Options); });
+        return rs;
+    }
+    return executeNow(CommandText, RecordsAffected, Options);
+}
+
+std::shared_ptr<DBRecordset> DBConnection::executeNow(const QString& CommandText, int32_t& RecordsAffected,
+                                                      int32_t Options) {
     seam::CountTextStatement();
     if (providerType_ == WXProvider) return executeSocket(CommandText);
     try {
@@ -235,12 +247,14 @@ void DBConnection::Send(const QString& CommandText, const std::function<void()>&
         Execute(CommandText);
         return;
     }
-    seam::CountTextStatement();
-    try {
-        engine_->send(CommandText, beforeAnswer);
-    } catch (const engine::EngineError& e) {
-        RaiseProviderError(*this, e);
-    }
+    ThroughDoor( door::WrittenTable(CommandText), [&] {
+        seam::CountTextStatement();
+        try {
+            engine_->send(CommandText, beforeAnswer);
+        } catch (const engine::EngineError& e) {
+            RaiseProviderError(*this, e);
+        }
+    });
 }
 
 bool DBConnection::StatementsBare() const {
@@ -294,11 +308,14 @@ std::shared_ptr<const engine::EngineJournal> DBConnection::EndJournal() {
 void DBConnection::ReplayJournal(const engine::EngineJournal& journal) {
     checkOpen("DBConnection::ReplayJournal");
     if (providerType_ == WXProvider) return;
-    try {
-        engine_->replayJournal(journal);
-    } catch (const engine::EngineError& e) {
-        RaiseProviderError(*this, e);
-    }
+    // What the journal writes is not known here: the door is asked as for a door's table.
+    ThroughDoor( door::HasTables() ? QStringLiteral("(journal)") : QString(), [&] {
+        try {
+            engine_->replayJournal(journal);
+        } catch (const engine::EngineError& e) {
+            RaiseProviderError(*this, e);
+        }
+    });
 }
 
 std::shared_ptr<DBRecordset> DBConnection::OpenRecordset(std::unique_ptr<engine::ResultCursor> cursor,
@@ -322,28 +339,91 @@ bool DBConnection::InTransaction() const {
     return e && e->inTransaction();
 }
 
+void DBConnection::PassDoor(const QString& table) {
+    engine::Engine* e = engine();
+    if (e && e->inTransaction() && e->doorPassed()) return;
+    if (door::FixtureWriting()) return;
+    if (const door::Question& ask = door::CurrentQuestion()) {
+        const QString refusal = ask(*this);
+        if (!refusal.isEmpty()) throw corvalt::Error(door::kRefused, QStringLiteral("stravon::door"), refusal);
+    } else if (door::Strict()) {
+        throw corvalt::Error(door::kNoDoor, QStringLiteral("stravon::door"),
+                             QStringLiteral("Scriere in %1 fara usa lunii: nicio usa nu a fost pusa.").arg(table));
+    }
+    if (e && e->inTransaction()) e->setDoorPassed(true);
+}
+
+void DBConnection::NoteDoorPassed() {
+    if (engine::Engine* e = engine(); e && e->inTransaction()) e->setDoorPassed(true);
+}
+
+void DBConnection::ThroughDoor(const QString& table, const std::function<void()>& write) {
+    if (table.isEmpty() || door::FixtureWriting()) return write();
+    if (InTransaction()) {
+        PassDoor(table);
+        return write();
+    }
+    BeginTrans();
+    try {
+        PassDoor(table);
+        write();
+    } catch (...) {
+        try {
+            if (InTransaction()) RollbackTrans();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    CommitTrans();
+}
+
+void DBConnection::beginWatched(const std::function<void()>& begin) {
+    const std::function<door::WaitWatch()>& watch = door::CurrentWaitWatch();
+    if (!watch || !(providerType_ & ProviderSQLite) || engine::hasWaitGiveUp()) return begin();
+    door::WaitWatch asking;
+    QString refusal;
+    engine::setWaitGiveUp([&](int waitedMs) {
+        if (!asking) asking = watch();
+        refusal = asking ? asking(waitedMs) : QString();
+        return !refusal.isEmpty();
+    });
+    struct Unwatched {
+        ~Unwatched() { engine::setWaitGiveUp({}); }
+    } unwatched;
+    try {
+        begin();
+    } catch (const std::exception&) {
+        if (!refusal.isEmpty()) throw corvalt::Error(door::kRefused, QStringLiteral("stravon::door"), refusal);
+        throw;
+    }
+}
+
 void DBConnection::BeginTrans() {
     checkOpen("DBConnection::BeginTrans");
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::BeginTrans");
-    guarded(*this, [&] { engine_->beginTransaction(); });
+    engine_->setDoorPassed(false);
+    beginWatched([&] { guarded(*this, [&] { engine_->beginTransaction(); }); });
 }
 
 void DBConnection::BeginReadTrans() {
     checkOpen("DBConnection::BeginReadTrans");
     // The socket's transaction is the only kind it has.
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::BeginTrans");
+    engine_->setDoorPassed(false);
     guarded(*this, [&] { engine_->beginReadTransaction(); });
 }
 
 void DBConnection::RollbackTrans() {
     checkOpen("DBConnection::RollbackTrans");
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::RollbackTrans");
+    engine_->setDoorPassed(false);
     guarded(*this, [&] { engine_->rollback(); });
 }
 
 void DBConnection::CommitTrans() {
     checkOpen("DBConnection::CommitTrans");
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::CommitTrans");
+    engine_->setDoorPassed(false);
     guarded(*this, [&] { engine_->commit(); });
 }
 

@@ -58,6 +58,18 @@ public:
     void BeginTrans();
     void RollbackTrans();
     void CommitTrans();
+
+    // The month's door (data/WriteDoor.h). PassDoor: the test of a write of the door's
+    // table `table` inside the open transaction: nothing when the transaction passed
+    // already; else the door asked (raising door::kRefused with its text, or in the
+    // tests door::kNoDoor when none asks) and the pass kept for the transaction.
+    void PassDoor(const QString& table);
+    // The open transaction passed the door (a save that asked it itself).
+    void NoteDoorPassed();
+    // Runs `write`, a write of the door's table `table` (empty: of none), through the
+    // door: inside the open transaction after PassDoor, else in a transaction of its own
+    // that PassDoor opens, committed after it, rolled back when it fails.
+    void ThroughDoor(const QString& table, const std::function<void()>& write);
     // A transaction that only reads, as of one moment, without keeping other sessions
     // from writing (engine::Engine::beginReadTransaction); ended by CommitTrans or
     // RollbackTrans.
@@ -178,6 +190,12 @@ private:
     DBConnection();
 
     void checkOpen(const char* source) const;
+    // Begins the transaction by `begin`; on SQLite, while it waits for the write lock
+    // another program holds, the door's wait watch is asked, and its refusal ends the
+    // wait, raised as door::kRefused.
+    void beginWatched(const std::function<void()>& begin);
+    // Execute's run of the statement, past the month's door (data/WriteDoor.h).
+    std::shared_ptr<DBRecordset> executeNow(const QString& CommandText, int32_t& RecordsAffected, int32_t Options);
     void openProviderPath(const QString& connectionString, const QString& UserID, const QString& Password);
     void log(const QString& text, int level, const QString& context) const;
 

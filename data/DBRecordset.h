@@ -494,6 +494,7 @@ private:
     QHash<QString, std::shared_ptr<engine::PreparedStatement>> postStatements_;
     std::shared_ptr<engine::Engine> postSession_;
     QString lastPostShape_;
+    QString lastPostWritten_;  // the month door's table lastPostShape_ writes (data/WriteDoor.h)
     std::shared_ptr<engine::PreparedStatement> lastPostStatement_;
     std::vector<PostStatement> relatedPosts_;  // beside relatedTables_, for the record being posted
     void log(const std::shared_ptr<DBConnection>& connection, const QString& text, int level,

@@ -13,6 +13,7 @@
 #include "data/DBError.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "data/WriteDoor.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 
@@ -344,6 +345,7 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
     // row.
     if (!lastPostStatement_ || statement.shape != lastPostShape_) {
         lastPostShape_ = QString(statement.shape.constData(), statement.shape.size());
+        lastPostWritten_ = door::WrittenTable(lastPostShape_);
         lastPostStatement_ = postStatements_.value(lastPostShape_);
     }
     if (!lastPostStatement_) {
@@ -357,11 +359,13 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
         }
         postStatements_.insert(lastPostShape_, lastPostStatement_);
     }
-    try {
-        if (auto cursor = lastPostStatement_->execute(statement.values)) cursor->close();
-    } catch (const engine::EngineError& e) {
-        RaiseProviderError(*connection, e);
-    }
+    connection->ThroughDoor(lastPostWritten_, [&] {
+        try {
+            if (auto cursor = lastPostStatement_->execute(statement.values)) cursor->close();
+        } catch (const engine::EngineError& e) {
+            RaiseProviderError(*connection, e);
+        }
+    });
 }
 
 void DBRecordset::buildRelated(const std::function<PostStatement(const DBRelatedTable&)>& build) {

@@ -11,6 +11,7 @@
 #include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/ExecutionSeam.h"
+#include "data/WriteDoor.h"
 #include "data/provider/Engine.h"
 
 namespace stravon {
@@ -72,6 +73,7 @@ DBStatement::DBStatement(const std::shared_ptr<DBConnection>& conn, const QStrin
     } catch (const engine::EngineError& e) {
         RaiseProviderError(*conn_, e);
     }
+    written_ = door::WrittenTable(sql_);
     markers_ = std::make_shared<const std::vector<qsizetype>>(engine::placeholderPositions(sql_));
     values_.assign(markers_->size(), corvalt::Value::null());
     bound_.assign(markers_->size(), false);
@@ -125,6 +127,13 @@ const std::vector<corvalt::Value>& DBStatement::boundValues(const char* source) 
 }
 
 int32_t DBStatement::Execute() {
+    if (written_.isEmpty()) return executeNow();
+    int32_t rows = -1;
+    conn_->ThroughDoor(written_, [&] { rows = executeNow(); });
+    return rows;
+}
+
+int32_t DBStatement::executeNow() {
     static const char* source = "DBStatement::Execute";
     const auto& values = boundValues(source);
     if (!conn_->engine()) RaiseDBError(4002, QString::fromLatin1(source));
@@ -145,6 +154,11 @@ int32_t DBStatement::Execute() {
 }
 
 void DBStatement::Send(const std::function<void()>& beforeAnswer) {
+    if (written_.isEmpty()) return sendNow(beforeAnswer);
+    conn_->ThroughDoor(written_, [&] { sendNow(beforeAnswer); });
+}
+
+void DBStatement::sendNow(const std::function<void()>& beforeAnswer) {
     static const char* source = "DBStatement::Send";
     const auto& values = boundValues(source);
     if (!conn_->engine()) RaiseDBError(4002, QString::fromLatin1(source));
@@ -168,6 +182,13 @@ int32_t DBStatement::Execute(const std::vector<corvalt::Value>& values) {
 }
 
 std::shared_ptr<DBRecordset> DBStatement::Query() {
+    if (written_.isEmpty()) return queryNow();
+    std::shared_ptr<DBRecordset> rs;
+    conn_->ThroughDoor(written_, [&] { rs = queryNow(); });
+    return rs;
+}
+
+std::shared_ptr<DBRecordset> DBStatement::queryNow() {
     static const char* source = "DBStatement::Query";
     const auto& values = boundValues(source);
     if (!conn_->engine()) RaiseDBError(4002, QString::fromLatin1(source));
@@ -190,6 +211,8 @@ std::shared_ptr<DBRecordset> DBStatement::Query(const std::vector<corvalt::Value
 
 std::shared_ptr<DBRecordset> DBStatement::QueryForward(int chunkRows) {
     static const char* source = "DBStatement::QueryForward";
+    // A statement that writes and gives rows back (RETURNING) is read whole.
+    if (!written_.isEmpty()) return Query();
     const auto& values = boundValues(source);
     if (!conn_->engine()) RaiseDBError(4002, QString::fromLatin1(source));
     if (seam::Literal()) {
@@ -224,6 +247,7 @@ std::shared_ptr<DBRecordset> DBStatement::forwardRecordset(std::unique_ptr<engin
 std::shared_ptr<DBRecordset> DBStatement::QueryForwardAside(int chunkRows, AsideReader& reader,
                                                             const QString& countSql) {
     static const char* source = "DBStatement::QueryForwardAside";
+    if (!written_.isEmpty()) return Query();
     const auto& values = boundValues(source);
     engine::Engine* const session = conn_->engine();
     if (!session) RaiseDBError(4002, QString::fromLatin1(source));

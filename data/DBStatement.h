@@ -125,6 +125,11 @@ public:
 private:
     friend class StatementText;
     const std::vector<corvalt::Value>& boundValues(const char* source) const;
+    // The runs past the month's door (data/WriteDoor.h), which a statement of a door's
+    // table passes first.
+    int32_t executeNow();
+    void sendNow(const std::function<void()>& beforeAnswer);
+    std::shared_ptr<DBRecordset> queryNow();
     std::shared_ptr<DBRecordset> forwardRecordset(std::unique_ptr<engine::ResultCursor> cursor, int chunkRows);
     static QString composed(const QString& sql, const std::vector<qsizetype>& markers,
                             const std::vector<corvalt::Value>& values, const std::vector<bool>& bound);
@@ -136,6 +141,7 @@ private:
     std::shared_ptr<const std::vector<qsizetype>> markers_;  // shared with the texts taken
     std::vector<corvalt::Value> values_;
     std::vector<bool> bound_;
+    QString written_;  // the door's table the statement writes, empty when none
 };
 
 // The statements a loop keeps. While a scope is open on a connection, Kept() gives

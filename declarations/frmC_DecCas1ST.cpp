@@ -20,6 +20,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
@@ -291,6 +292,7 @@ void frmC_DecCas1ST::ValRow() {
         DBgr_Ajat->FlushEditor();
         rows_->Update();
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return;
         wfCommon::MsgBoxEx(
             QString::number(e.number()) + QStringLiteral(" - ") +
                 (e.number() == kDuplicateKey ? QStringLiteral("Acest cod exista deja ...") : e.description()),

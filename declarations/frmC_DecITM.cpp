@@ -36,6 +36,7 @@
 #include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
@@ -602,6 +603,7 @@ void frmC_DecITM::PrelITM() {
                 // the failure reported is the first one
             }
         }
+        if (shell::TellIfDoorRefused(e, kTitle)) return;
         Host().logError(QStringLiteral("Eroare la preluarea datelor pt. declaratia ITM - Ofrm_DecITM::PrelITM"),
                         e.numberAndDescription());
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la preluarea datelor ...\n\n") + e.numberAndDescription(), QString(),
@@ -771,6 +773,7 @@ bool frmC_DecITM::UpdDeclITM() {
     try {
         u.run();
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         const QString m = QStringLiteral("Eroare la actualizarea datelor principale Ofrm_DeclITM::UpdDeclITM");
         Host().logError(m, e.numberAndDescription());
         wfCommon::MsgBoxEx(m + QStringLiteral("\n\n") + e.numberAndDescription(), QString(), 16, kTitle, 0);
@@ -824,6 +827,7 @@ bool frmC_DecITM::UpdLichITM() {
     try {
         u.run();
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         const QString m = QStringLiteral("Eroare la actualizarea datelor lichidatorului Ofrm_DeclITM::UpdLichITM");
         Host().logError(m, e.numberAndDescription());
         wfCommon::MsgBoxEx(m + QStringLiteral("\n\n") + e.numberAndDescription(), QString(), 16, kTitle, 0);
@@ -854,6 +858,10 @@ void frmC_DecITM::ValDeclITM() {
             if (saved) leaveEdit();
         }
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) {
+            wfZorvexInterface::Wrk().HideProgress();
+            return;
+        }
         Host().logError(QStringLiteral("Eroare la validarea declaratiei ITM - Ofrm_DecITM::ValDeclITM [") +
                             QString::number(e.number()) + QStringLiteral("] - ") + e.description(),
                         QString());

@@ -28,6 +28,7 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
@@ -409,6 +410,7 @@ void frmC_DeclAsS1::ValidPers() {
             }
         }
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return;
         wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare persoana frm_DeclAsS1::AddPers"), e.numberAndDescription(),
                            16, kTitle, 0);
         return;

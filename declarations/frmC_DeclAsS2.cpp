@@ -21,6 +21,7 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -217,6 +218,7 @@ void frmC_DeclAsS2::ValPers() {
                                         key->Fields()->Item(0)->Value());
         }
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return;
         wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare persoana frm_DeclAsS2::AddPers"), e.numberAndDescription(),
                            0, QString(), 0);
         return;

@@ -29,6 +29,7 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
@@ -405,6 +406,7 @@ void frmC_DeclCM2::ValCoMed() {
             throw;
         }
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return;
         wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare CM frm_DeclCM2::ValCoMed"), e.numberAndDescription(), 0,
                            QString(), 0);
         if (posted) {

@@ -14,6 +14,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -129,6 +130,7 @@ bool update(const std::shared_ptr<stravon::DBRecordset>& record, const QString& 
         u.run();
         return true;
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(message, e.numberAndDescription());
         wfCommon::MsgBoxEx(message, e.numberAndDescription(), 16, kTitle, 0);
         return false;
@@ -299,6 +301,7 @@ bool SolveRecXA12(const QString& prefix, const std::shared_ptr<stravon::DBRecord
         return true;
     } catch (const corvalt::Error& e) {
         modDeclaratii::RollbackAfterFailure(transaction.get());
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("Eroare la inserarea inregistrarii pt. declaratia CAS A12 - modDecCAS::SolveRecXA12"),
                         e.numberAndDescription());
         modGenerals::ErrBox(QStringLiteral("modDeclCAS::SolveXA12()"), QString(), false, e);

@@ -21,6 +21,7 @@
 #include "platform/widgets/FileDialogs.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -154,6 +155,7 @@ bool SolveRecXITM(const QString& infix) {
         return true;
     } catch (const corvalt::Error& e) {
         modDeclaratii::RollbackAfterFailure(transaction.get());
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("Eroare la inserarea inregistrarii pt. declaratia ITM - modDeclITM::SolveRecXITM"),
                         e.numberAndDescription());
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la rezolvarea inregistrarii ITM ..."), e.numberAndDescription(), 16,

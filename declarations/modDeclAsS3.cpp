@@ -17,6 +17,7 @@
 #include "platform/value/Error.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
@@ -525,6 +526,7 @@ bool SaveEmployerAnnex(const FundRowValues& row, const SummaryValues* summary, c
                                 r.numberAndDescription());
             }
         }
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         const SaveStep& s = kSaveSteps[step > 0 ? step - 1 : 0];
         Host().logError(QLatin1String(s.logged), e.numberAndDescription());
         wfCommon::MsgBoxEx(QLatin1String(s.shown), e.numberAndDescription(), 16, kTitle, 0);

@@ -23,6 +23,7 @@
 #include "payrun/MonthHold.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "schema/MonthTables.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
 #include "shell/Session.h"
@@ -290,36 +291,9 @@ void inspectorateRegister(int16_t NY, int16_t NM) {
 
 constexpr const char* kPaySatellites[] = {"pExtensii", "pConcStat", "pBazeCAS", "pDatorii", "pFoiBoala"};
 
-// The month's tables carried into the next month. With the archive's steps
-// (ArchiveSteps) they are the tables whose writers must pass the month's door:
-// tools/check-month-writers.py reads both lists as they stand here.
-constexpr const char* kCarried[] = {"pCfgLuna",
-                                    "pCfgSBzSp",
-                                    "pCfgExt",
-                                    "pCfgFB",
-                                    "pImpozite",
-                                    "pDeduceri",
-                                    "pTranse",
-                                    "pLocMunca",
-                                    "pFunctii",
-                                    "pCodDat",
-                                    "pBenDat",
-                                    "pRetea",
-                                    "pCorvalt",
-                                    "pExtensii",
-                                    "pConcStat",
-                                    "pBazeCAS",
-                                    "pDatorii",
-                                    "pFoiBoala",
-                                    "pProduse",
-                                    "pRealizat",
-                                    "pTervaldCCost",
-                                    "pTervaldCont",
-                                    "pEProduse",
-                                    "pTarife",
-                                    "pTervaldProductivityGroups",
-                                    "pTervaldProductivityLines",
-                                    "pTervaldProductivityMarci"};
+// The month's tables carried into the next month (schema/MonthTables.h, where the
+// month's door reads them too).
+constexpr const auto& kCarried = schema::kCarriedTables;
 
 void lockUnit() {
     // A no-op write: PostgreSQL locks the unit's row, SQLite takes the database's

@@ -33,8 +33,8 @@ bool progressOnly(const QString& source) {
 
 }  // namespace
 
-// The steps' tables, with the carried ones (modArhivareClose.cpp), are those whose
-// writers must pass the month's door: tools/check-month-writers.py reads this list.
+// The steps' tables are schema::kArchivedTables, in its order (the month's door reads
+// that list; the month's tests hold the steps to it).
 const std::vector<ArchiveStep>& ArchiveSteps() {
     static const std::vector<ArchiveStep> steps = {
         {QStringLiteral("CFGCorvalt -> ArhCFGCorvalt"), QStringLiteral("CFGCorvalt"), PutInArh_CFGCorvalt},

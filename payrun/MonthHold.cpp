@@ -175,7 +175,9 @@ QString MonthHold::MonthMoved(int16_t year, int16_t month) {
     return shell::MonthMovedText(year, month);
 }
 
-MonthHold::MonthHold(int32_t unit, int16_t year, int16_t month) : unit_(unit), year_(year), month_(month) {}
+MonthHold::MonthHold(int32_t unit, int16_t year, int16_t month) : unit_(unit), year_(year), month_(month) {
+    shell::NoteMonthHeldHere(1);
+}
 
 std::unique_ptr<MonthHold> MonthHold::Take(const QString& work, int16_t year, int16_t month, QString* refusal) {
     const int32_t unit = CCod_Unit;
@@ -195,6 +197,7 @@ std::unique_ptr<MonthHold> MonthHold::Take(const QString& work, int16_t year, in
 }
 
 MonthHold::~MonthHold() {
+    shell::NoteMonthHeldHere(-1);
     const std::pair<int32_t, int32_t> name{unit_, keyOf(year_, month_)};
     const bool last = --heldHere()[name] <= 0;
     if (last) heldHere().erase(name);

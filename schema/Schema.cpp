@@ -7,6 +7,7 @@
 #include "data/DBSavepoint.h"
 #include "data/Dialect.h"
 #include "data/SqlFunctions.h"
+#include "data/WriteDoor.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
 #include "schema/SqliteRebuild.h"
@@ -481,6 +482,9 @@ UpgradeResult Upgrade(stravon::DBConnection& conn) {
 }
 
 UpgradeResult Upgrade(stravon::DBConnection& conn, const std::vector<Step>& given, const UpgradeProgress& progress) {
+    // The database's own preparation, before any month is open: its steps' writes of the
+    // month's tables (the data they move into new columns) pass the month's door.
+    const stravon::door::FixtureWriter preparation;
     const std::vector<Step> steps = Ordered(given);
     const EngineKind kind = stravon::Dialect::Kind(conn);
     // Taken before anything is read: a second program finds the steps the first recorded.

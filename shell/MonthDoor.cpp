@@ -13,7 +13,9 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "data/Dialect.h"
+#include "data/WriteDoor.h"
 #include "data/provider/Engine.h"
+#include "platform/value/Error.h"
 #include "platform/value/Value.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -62,7 +64,65 @@ QString refusalOn(stravon::DBConnection& conn, bool saves = true) {
     return MonthHeldText(CCod_Unit, year, month, holder);
 }
 
+int& heldHere() {
+    static int held = 0;
+    return held;
+}
+
+// The door's question at the data layer, inside the write's transaction on `conn`
+// (stravon::door): the holder's writes pass; a clerk's when the door is open. On the
+// server the transaction then holds the door's mark, as BeginThroughMonthDoor's does,
+// so that a closing's copy waits for it.
+QString askedAtWrite(stravon::DBConnection& conn) {
+    if (MonthHeldHere() || InArh || CCod_Unit <= 0 || GCf_A_s <= 0 || GCf_L_s <= 0) return QString();
+    QString refusal;
+    try {
+        refusal = refusalOn(conn);
+        if (!refusal.isEmpty() || stravon::Dialect::Kind(conn) != stravon::Dialect::EngineKind::PostgreSQL)
+            return refusal;
+        conn.Execute(QStringLiteral("LOCK TABLE pCorvalt IN ROW SHARE MODE"));
+        refusal = refusalOn(conn);
+    } catch (const corvalt::Error& e) {
+        // A database without the door's tables (not upgraded yet) has no month to shut.
+        Host().logDebug(QStringLiteral("Usa lunii neintrebata: ") + e.description(), QStringLiteral("MonthDoor"));
+        return QString();
+    }
+    return refusal;
+}
+
+const bool kDoorSet = [] {
+    stravon::door::SetQuestion(&askedAtWrite);
+    stravon::door::SetWaitWatch([]() -> stravon::door::WaitWatch {
+        auto watch = std::make_shared<DoorWatch>();
+        return [watch](int waitedMs) {
+            if (MonthHeldHere()) return QString();
+            return watch->shut(waitedMs) ? watch->refusal() : QString();
+        };
+    });
+    return true;
+}();
+
 }  // namespace
+
+void NoteMonthHeldHere(int delta) {
+    heldHere() += delta;
+}
+
+bool MonthHeldHere() {
+    return heldHere() > 0;
+}
+
+QString DoorRefusalOf(const std::exception& e) {
+    const auto* error = dynamic_cast<const corvalt::Error*>(&e);
+    return error && error->number() == stravon::door::kRefused ? error->description() : QString();
+}
+
+bool TellIfDoorRefused(const std::exception& e, const QString& title) {
+    const QString refusal = DoorRefusalOf(e);
+    if (refusal.isEmpty()) return false;
+    TellDoorRefusal(refusal, title);
+    return true;
+}
 
 int32_t MonthLockSpace(int32_t unit) {
     return unit + 1;
@@ -204,6 +264,7 @@ QString BeginThroughMonthDoor() {
         DBConn->RollbackTrans();
         return refusal;
     }
+    DBConn->NoteDoorPassed();
     passed();
     return refusal;
 }

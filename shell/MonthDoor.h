@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 namespace stravon {
@@ -127,6 +128,18 @@ void SetDoorPassedHook(std::function<void()> hook);
 
 // Tells the clerk `refusal` in a box titled `title` (the window's).
 void TellDoorRefusal(const QString& refusal, const QString& title);
+// The door's refusal `e` carries when it is a write the month's door refused at the
+// data layer (stravon::door::kRefused), else empty.
+QString DoorRefusalOf(const std::exception& e);
+// A writer's failure `e`: when the door refused the write, the clerk told its text
+// once, in a box titled `title`, and true; else false (the writer tells its failure).
+bool TellIfDoorRefused(const std::exception& e, const QString& title);
+
+// This program holds a month for a work that rewrites it (payrun::MonthHold): its
+// writes pass the door at the data layer as the holder's. Counted: each hold taken
+// notes +1, each let go -1.
+void NoteMonthHeldHere(int delta);
+bool MonthHeldHere();
 
 // A save of a window that writes the month's rows without the rows' watch: true when
 // the door is open; refused, the clerk is told (in a box titled `title`) and false.

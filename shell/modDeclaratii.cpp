@@ -24,6 +24,7 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -81,6 +82,8 @@ QString numberLiteral(const Value& v) {
 
 void ShowErr(const corvalt::Error& error, const QString& message, const QString& module, const QString& routine,
              int16_t showBox, int32_t style) {
+    // A write the month's door refused: its text alone, once.
+    if (showBox == -1 && TellIfDoorRefused(error, kTitle)) return;
     Host().logError(QStringLiteral("Eroare : ") + QString::number(error.number()) + QStringLiteral(" - ") +
                     error.description() + QStringLiteral(" [") + error.source() + QStringLiteral("] o-> ") + module +
                     QStringLiteral("::") + routine + QStringLiteral("]"));

@@ -510,6 +510,7 @@ bool DaPersSave::Remove(int32_t marca, bool definitive, bool vacant) const {
             } catch (const corvalt::Error&) {
             }
         }
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().messageBox(QStringLiteral("Eroare la stergerea angajatului date personale") + kBreak +
                               e.numberAndDescription(),
                           kTitle, 16);

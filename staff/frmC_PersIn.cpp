@@ -17,6 +17,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
@@ -380,6 +381,7 @@ bool frmC_PersIn::SavePersIn() {
     try {
         persons_->Update();
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("Eroare la salvare - Ofrm_PersIn::ValPersIn"), e.numberAndDescription());
         Host().messageBox(QStringLiteral("Eroare la salvare ...") + kBreak + e.numberAndDescription(), kTitle, 16);
         return false;
@@ -415,6 +417,10 @@ void frmC_PersIn::DelPersIn() {
     try {
         persons_->Delete();
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) {
+            DBgr_PersIn->setHandleEvents(true);
+            return;
+        }
         Host().logError(QStringLiteral("Eroare la stergere - Ofrm_PersIn::DelPersIn"), e.numberAndDescription());
         Host().messageBox(QStringLiteral("Eroare la stergere ...") + kBreak + e.numberAndDescription(), kTitle, 16);
     }

@@ -21,6 +21,7 @@
 #include "platform/print/SqlFill.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/Session.h"
 #include "shell/frmLookUp.h"
 #include "shell/modApp.h"
@@ -749,6 +750,7 @@ bool frmContracteSusp::LoadSave() {
         inTransaction = false;
     } catch (const corvalt::Error& e) {
         rollback();
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("frmContracteSusp::LoadSave::sqlCmd[") + sql + QLatin1Char(']'));
         Host().logError(QStringLiteral("frmContracteSusp::LoadSave::[") + e.description() + QLatin1Char(']'));
         Host().messageBox(failed, kTitle, 48);
@@ -803,6 +805,7 @@ void frmContracteSusp::LoadStergere() {
         DBConn->Execute(sql);
         xGrid->DeleteRow(row);
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return;
         Host().logError(QStringLiteral("frmContracteSuspendate::LoadStergere::sqlCmd[") + sql + QLatin1Char(']'));
         Host().logError(QStringLiteral("frmContracteSuspendate::LoadStergere::[") + e.description() + QLatin1Char(']'));
         Host().messageBox(QStringLiteral("Eroare la stergerea inregistrarii."), kTitle, 48);

@@ -250,6 +250,11 @@ class Engine {
 public:
     virtual ~Engine() = default;
 
+    // Whether the month's door let the open transaction write (stravon/WriteDoor.h):
+    // asked once a transaction, cleared as each one begins and ends.
+    bool doorPassed() const { return doorPassed_; }
+    void setDoorPassed(bool passed) { doorPassed_ = passed; }
+
     virtual QString engineName() const = 0;  // "SQLite" or "PostgreSQL"
     virtual bool isOpen() const = 0;
     virtual void close() = 0;
@@ -372,6 +377,9 @@ public:
     virtual std::vector<TableColumn> tableColumns(const QString& table) = 0;
     // True when a table, view or routine of that name exists.
     virtual bool objectExists(const QString& name) = 0;
+
+private:
+    bool doorPassed_ = false;
 };
 
 // Statement and schema spellings of names, for PostgreSQL, which folds unquoted names to
@@ -394,6 +402,8 @@ void setLongWaitNotice(std::function<void(int waitedMs)> notice);
 // thread; empty, the wait runs to the busy timeout.
 inline constexpr int kGiveUpAskedEveryMs = 250;
 void setWaitGiveUp(std::function<bool(int waitedMs)> giveUp);
+// True while the thread has one set.
+bool hasWaitGiveUp();
 
 // Opens an engine session. `provider` is the value of the connection string's
 // "Provider" key ("SQLite" or "PostgreSQL", any letter case); `dataSource` is the

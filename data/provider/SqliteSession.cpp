@@ -172,6 +172,10 @@ void setWaitGiveUp(std::function<bool(int waitedMs)> giveUp) {
     waitGiveUp() = std::move(giveUp);
 }
 
+bool hasWaitGiveUp() {
+    return bool(waitGiveUp());
+}
+
 }  // namespace stravon::engine
 
 // ---- The session's locks and the hand-over of the write lock -----------------------

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/RoutineRegistry.h"
+#include "data/WriteDoor.h"
 #include "decl_support.h"
 #include "declarations/modDeclAsSRoutines.h"
 #include "platform/value/Error.h"
@@ -71,7 +72,9 @@ inline const std::vector<Certificate> kCertificates = {
 };
 // clang-format on
 
+// A test's own rows, written as its fixture's (they pass the month's door).
 inline void exec(const QString& sql) {
+    const stravon::door::FixtureWriter fixture;
     DBConn->Execute(sql);
 }
 

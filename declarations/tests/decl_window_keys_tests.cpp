@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "decl_support.h"
+#include "data/WriteDoor.h"
 #include "declarations/DeclarationWindows.h"
 #include "declarations/frmC_DecCAS2.h"
 #include "declarations/frmC_DeclCAS1.h"
@@ -61,6 +62,7 @@ protected:
     // but no county code, with the month's working days and every declaration's right.
     void start(const QStringList& setUp = {}) {
         {
+            const stravon::door::FixtureWriter fixture;
             auto conn = corvalt::fixture::CreateFixtureDatabase();
             conn->Execute(
                 QStringLiteral(

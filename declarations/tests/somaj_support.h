@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "decl_support.h"
+#include "data/WriteDoor.h"
 #include "declarations/modDecSom.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
@@ -50,7 +51,9 @@ inline const std::vector<Pay> kPay = {
 };
 // clang-format on
 
+// A test's own rows, written as its fixture's (they pass the month's door).
 inline void exec(const QString& sql) {
+    const stravon::door::FixtureWriter fixture;
     DBConn->Execute(sql);
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "data/DBConnection.h"
+#include "data/WriteDoor.h"
 #include "lists/statements/StPlDispatch.h"
 #include "lists/statements/modLsStPl.h"
 #include "lists/tests/lists_support.h"
@@ -48,7 +49,11 @@ protected:
         HostTest::TearDown();
     }
     liststesting::ListState state() { return liststesting::ListState(window); }
-    static void exec(const QString& sql) { DBConn->Execute(sql); }
+    // A test's own rows, written as its fixture's (they pass the month's door).
+    static void exec(const QString& sql) {
+        const stravon::door::FixtureWriter fixture;
+        DBConn->Execute(sql);
+    }
     static QString joined(const QStringList& l) { return l.join(QLatin1Char(',')); }
 
     QWidget* window = nullptr;

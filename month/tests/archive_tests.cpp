@@ -6,6 +6,7 @@
 #include "data/RoutineRegistry.h"
 #include "data/testing/TestDatabase.h"
 #include "month/tests/month_support.h"
+#include "payrun/MonthHold.h"
 
 namespace corvalt::month {
 
@@ -188,6 +189,9 @@ TEST_F(ArchiveTest, PresenceDetailsAreArchivedInDailyModeTwo) {
 TEST_F(ArchiveTest, WithoutTheLaterRoundTheSixtyStepsSkipItsTables) {
     DropDeclarationTables();
     closingMonth(false);
+    // The steps are the closing's: they write under its hold of the month.
+    const auto hold = payrun::MonthHold::Take(payrun::kWorkClose, 2024, 5, nullptr);
+    ASSERT_TRUE(hold);
     ASSERT_TRUE(modArhivare::RunArchiveSteps()) << boxes.texts();
     for (const char* t : {"pXA12ST", "pXAsCMStag", "pTervaldCont", "pTervaldProductivityMarci"})
         EXPECT_TRUE(host.logged(HostServices::LogDebug, QStringLiteral("Tabela %1 nu exista").arg(QLatin1String(t)))) << t;

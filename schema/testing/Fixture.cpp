@@ -11,6 +11,7 @@
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
 #include "data/SqlFunctions.h"
+#include "data/WriteDoor.h"
 #include "data/testing/TestDatabase.h"
 #include "schema/Schema.h"
 
@@ -341,10 +342,12 @@ std::shared_ptr<stravon::DBConnection> open() {
 }  // namespace
 
 void Exec(stravon::DBConnection& conn, const QString& sql) {
+    const stravon::door::FixtureWriter fixture;
     conn.Execute(sql);
 }
 
 void PopulateFixture(stravon::DBConnection& conn) {
+    const stravon::door::FixtureWriter fixture;
     conn.BeginTrans();
     try {
         unitRows(conn);
@@ -392,6 +395,7 @@ std::function<void(const QString&)> builder(const std::function<void(stravon::DB
         auto conn = stravon::DBConnection::create();
         conn->OpenConnection(source);
         schema::PrepareDatabase(*conn);
+        const stravon::door::FixtureWriter fixture;
         if (fill) fill(*conn);
         conn->CloseConnection();
     };
@@ -429,6 +433,7 @@ std::shared_ptr<stravon::DBConnection> CreateFromTemplate(const QString& name,
         TemplateKey(name),
         [fill](const QString& source) {
             auto conn = openPrepared(source);
+            const stravon::door::FixtureWriter fixture;
             fill(*conn);
             conn->CloseConnection();
         },
@@ -518,6 +523,7 @@ Cells healthPerson(int marca) {
 }  // namespace
 
 void AddHealthCertificateCases(stravon::DBConnection& conn) {
+    const stravon::door::FixtureWriter fixture;
     conn.BeginTrans();
     try {
         const int people[] = {kMarcaMarin, kMarcaMarinBis, kMarcaDobre, kMarcaStan};

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "data/DBConnection.h"
+#include "data/WriteDoor.h"
 #include "data/DBError.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
@@ -34,6 +35,7 @@ Value scalar(stravon::DBConnection& conn, const QString& sql) {
 
 // The SQL state of the statement's failure, empty when it succeeds.
 QString stateOf(stravon::DBConnection& conn, const QString& sql) {
+    const stravon::door::FixtureWriter fixture;
     try {
         conn.Execute(sql);
         return QString();

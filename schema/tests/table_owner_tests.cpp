@@ -17,6 +17,7 @@
 #include <set>
 
 #include "data/DBConnection.h"
+#include "data/WriteDoor.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
@@ -144,6 +145,8 @@ Built buildWatched() {
     conn->AttachDBHandle(std::any(std::shared_ptr<engine::Engine>(witness)));
 
     Built built;
+    // The steps run here as the database's preparation runs them.
+    const stravon::door::FixtureWriter preparation;
     for (const Step& step : Steps()) {
         for (const bool trial : {true, false}) {
             witness->begin(trial);

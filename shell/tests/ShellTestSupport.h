@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "data/DBConnection.h"
+#include "data/WriteDoor.h"
 #include "data/testing/TestDatabase.h"
 #include "platform/host/WorkspaceWindow.h"
 #include "platform/host/ZorvexHost.h"
@@ -129,7 +130,11 @@ protected:
         GCf_L_s = WorkLuna;
     }
 
-    static void exec(const QString& sql) { DBConn->Execute(sql); }
+    // A test's own rows, written as its fixture's (they pass the month's door).
+    static void exec(const QString& sql) {
+        const stravon::door::FixtureWriter fixture;
+        DBConn->Execute(sql);
+    }
     static corvalt::Value scalar(const QString& sql) {
         auto rs = DBConn->Execute(sql);
         if (!rs || rs->Eof()) return corvalt::Value();

@@ -11,6 +11,7 @@
 
 #include <deque>
 
+#include "data/WriteDoor.h"
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
@@ -81,7 +82,11 @@ protected:
         InArh = false;
         session.end();
     }
-    static void exec(const QString& sql) { DBConn->Execute(sql); }
+    // A test's own rows, written as its fixture's (they pass the month's door).
+    static void exec(const QString& sql) {
+        const stravon::door::FixtureWriter fixture;
+        DBConn->Execute(sql);
+    }
     static corvalt::Value scalar(const QString& sql) {
         auto rs = DBConn->Execute(sql);
         if (!rs || rs->Eof()) return corvalt::Value();

@@ -2,6 +2,7 @@
 // the months before keep theirs (padded when the profile is shorter), the months
 // after are " 0"; failures answer false with their box.
 #include "staff/ModSQLs.h"
+#include "shell/MonthDoor.h"
 #include "staff/tests/StaffTestSupport.h"
 
 namespace corvalt::staff {
@@ -38,7 +39,12 @@ TEST_F(ConcEfTest, TheMonthsDaysLandInTheirSlot) {
         exec(QStringLiteral("INSERT INTO pConcStat (Cod_Unit,Anul,Luna,Marca,CoEf) VALUES (1,2024,%1,9,'%2')")
                  .arg(c.month)
                  .arg(QLatin1String(c.before)));
-        EXPECT_TRUE(ModSQLs::UpdConcEf_12(9));
+        {
+            // The run's store of the leave figures, under the run's hold of the month.
+            shell::NoteMonthHeldHere(1);
+            EXPECT_TRUE(ModSQLs::UpdConcEf_12(9));
+            shell::NoteMonthHeldHere(-1);
+        }
         EXPECT_EQ(scalar(QStringLiteral("SELECT CoEf FROM pConcStat WHERE Marca=9 AND Luna=%1").arg(c.month))
                       .toText(),
                   QLatin1String(c.after));

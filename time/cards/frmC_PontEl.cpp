@@ -23,6 +23,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "platform/widgets/FileDialogs.h"
@@ -531,6 +532,7 @@ void frmC_PontEl::saveEdit() {
     try {
         stravon::DBStatement(DBConn, sql).Execute(values);
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return;
         Host().logError(QStringLiteral("frm_PontEl::ValidPontEl"), e.numberAndDescription());
         box(QStringLiteral("Eroare la salvarea pontajului electronic ..."), e.numberAndDescription(), kStop, kTitle);
         return;

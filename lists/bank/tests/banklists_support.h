@@ -27,6 +27,7 @@
 #include <deque>
 
 #include "data/DBConnection.h"
+#include "data/WriteDoor.h"
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBComboBox.h"
 #include "data/DBRecordset.h"
@@ -132,6 +133,7 @@ protected:
     }
 
     void exec(const QString& sql) {
+        const stravon::door::FixtureWriter fixture;
         int32_t n = 0;
         DBConn->Execute(sql, n, 0);
     }
