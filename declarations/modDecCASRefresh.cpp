@@ -486,6 +486,11 @@ Currency CASToPayOver(const DeclMonth& m, const Currency& sickLeaveDue, QString*
         parts.insuredWithheld = money(insured.value);
         text += QStringLiteral("+") + insured.text;
     }
+    // What it pays in the insured's name, the top-up of the days of active contract
+    // among it, is paid over with the rest, as the summary's employer block pays it.
+    parts.paidForInsured = pay::CASPaidForInsured(MonthParams::Current().RatesAsRead(),
+                                                  m.archived ? QStringLiteral("Arh") : QString(), QString());
+    text += QStringLiteral("+") + lit(Value(parts.paidForInsured));
     if (traced) *traced = text;
     return pay::CASPaidOver(m.Period(), parts);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/value/Currency.h"
+#include "shell/MonthParams.h"
 
 namespace corvalt::pay {
 
@@ -36,5 +37,12 @@ inline constexpr int32_t kInsuredCASPaidOverFrom = 2018 * 12 + 1;
 // budget owes it back, with (from 2018) the CAS it withheld, and what it pays in the
 // insured's name.
 corvalt::Currency CASPaidOver(int32_t period, const CASPaidOverParts& parts);
+
+// The CAS the employer pays in the insured's name, summed over the month's pay rows
+// (`prefix` "Arh" for the archive, `extraWhere` a list's own filter): under OUG 3/2018
+// (from 2018) the contribution it took over, and the top-up to the minimum base of the
+// days of active contract (OG 16/2022, from 2022-08). Both readers of `CASPaidOver`
+// give it as `paidForInsured`.
+corvalt::Currency CASPaidForInsured(const MonthParams& p, const QString& prefix, const QString& extraWhere);
 
 }  // namespace corvalt::pay

@@ -47,6 +47,7 @@ class CasPaidOverTest : public castest::CasTest {
 protected:
     void TearDown() override {
         GCf_FBdAsS = 0;
+        GCf_Ord16Din2022 = 0;
         CasTest::TearDown();
     }
 
@@ -146,6 +147,30 @@ TEST_F(CasPaidOverTest, TheCasPaidOverIsTheCasWithheldInAMonthOfFundPaidSickLeav
         // The figure the employer window and the file show is the one rule's.
         EXPECT_EQ(modDeclaratii::CASToPayOver(modDeclaratii::DeclMonth::Current(), Currency()).toString(),
                   QLatin1String(c.casat));
+    }
+}
+
+// The employer's CAS on the minimum base of the days of active contract (OG 16/2022) is
+// paid over with the CAS withheld, as the summary's "Total CAS angajator de virat" pays
+// it. One employee at the minimum wage 4325 with a certificate of reduced working time
+// (10) of 3 working days, which suspends no contract: 18 days worked, R(4325 x 18 / 21
+// = 3707.14) = 3707, the fund's 3 days 357 (the indemnity's own CAS base); CASAT R((3707
+// + 357) x 25 %) = R(1016) = 1016. His contract active all 21 days, the minimum 4325
+// against his salary's base 3707: a top-up of 618, its CAS R(1081.25) - R(926.75) =
+// 1081 - 927 = 154 (CAS_ORD162022). CASVIR 1016 + 154 = 1170; without the rule (a unit
+// that has it off) the top-up's CAS is none of the month's and CASVIR is 1016.
+TEST_F(CasPaidOverTest, TheTopUpToTheMinimumBaseIsPaidOverWithTheCasWithheld) {
+    for (const auto& [rule, casvir] : {std::pair{1, "1170"}, {0, "1016"}}) {
+        SCOPED_TRACE(rule);
+        store({{1, 18, 3, 3, "3707", "357", "1016"}}, {{1, 17, "0", "3", "0", "0", "357"}});
+        exec(QStringLiteral("UPDATE pCorvalt SET BzCAS_ORD162022=618, CAS_ORD162022=154 WHERE Cod_Unit=1"));
+        GCf_Ord16Din2022 = int16_t(rule);
+        ASSERT_TRUE(modDeclaratii::Refresh_DeclCASAngajator());
+        EXPECT_EQ(cell("CASS"), QStringLiteral("1016"));
+        EXPECT_EQ(cell("CASAN"), QStringLiteral("0"));
+        EXPECT_EQ(cell("CASVIR"), QLatin1String(casvir));
+        EXPECT_EQ(modDeclaratii::CASToPayOver(modDeclaratii::DeclMonth::Current(), Currency()).toString(),
+                  QLatin1String(casvir));
     }
 }
 

@@ -203,7 +203,7 @@ void PutCent_Angajator(int16_t language, const QString& infix, CentCursor& c, in
     // The employer's pension contribution on the difference up to the minimum wage is
     // paid over with the rest, as the row above it shows (0 before 2022-08 and without
     // the rule). The part it pays for the benefits is already in the employees' own.
-    parts.paidForInsured = (GCf_OUG3 == 1 && from2018 ? o3 : Currency()) + cas16;
+    parts.paidForInsured = pay::CASPaidForInsured(MonthParams::Current(), infix, tail());
     const Currency tc = pay::CASPaidOver(pi, parts);
     if (tc != Currency() || !from2018 || GCf_OUG79 == 0)
         c.put(t("Total CAS angajator de virat", "Total employer CAS to be transferred"), tc);

@@ -1351,15 +1351,18 @@ protected:
         EXPECT_EQ(number(QStringLiteral("SELECT zBa") + where), 0);
     }
 
-    // A new certificate of ordinary illness in "Foi de boala", granted on its first
-    // day: the number, Enter, F8, the type, the indemnity code 01, series CCMAG and the
-    // number, the first and the last day (ddmmyyyy), the grant date.
-    static void certificateHead(QWidget* w, int marca, const QString& number, const QString& from, const QString& to) {
+    // A new certificate in "Foi de boala", granted on its first day: the number, Enter,
+    // F8, the type (the item of the list that shows `type`; an ordinary illness unless
+    // told), its indemnity code, series CCMAG and the number, the first and the last day
+    // (ddmmyyyy), the grant date.
+    static void certificateHead(QWidget* w, int marca, const QString& number, const QString& from, const QString& to,
+                                const QString& type = QStringLiteral("Obisnuita"),
+                                const QString& code = QStringLiteral("01")) {
         fill(control(w, QStringLiteral("DBtx_Marca")), QString::number(marca));
         key(Qt::Key_Return);
         fkey(8);
-        chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), QStringLiteral("Obisnuita"));
-        fill(control(w, QStringLiteral("DBtx_CodIAS")), QStringLiteral("01"));
+        chooseIn(control(w, QStringLiteral("DBcb_TipBoala")), type);
+        fill(control(w, QStringLiteral("DBtx_CodIAS")), code);
         key(Qt::Key_Tab);
         fill(control(w, QStringLiteral("DBtx_CMser(0)")), QStringLiteral("CCMAG"));
         key(Qt::Key_Return);
@@ -1378,8 +1381,15 @@ protected:
     // before F9 saves the certificate ----
     void ordinaryCertificate(int marca, const QString& number, const QString& from, const QString& to,
                              const QString& shot, const std::function<void(QWidget*)>& then = {}) {
+        certificateOfKind(marca, QStringLiteral("Obisnuita"), QStringLiteral("01"), number, from, to, shot, then);
+    }
+
+    // ---- the same, of the type the list shows as `type` and the indemnity `code` ----
+    void certificateOfKind(int marca, const QString& type, const QString& code, const QString& number,
+                           const QString& from, const QString& to, const QString& shot,
+                           const std::function<void(QWidget*)>& then = {}) {
         fromMenu(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), [&](QWidget* w) {
-            certificateHead(w, marca, number, from, to);
+            certificateHead(w, marca, number, from, to, type, code);
             inWindow(QStringLiteral("frmC_BzCAS"), [] { fkey(4); }, [&](QWidget* b) {
                 fkey(6);
                 for (int i = 0; i < 6; ++i) {

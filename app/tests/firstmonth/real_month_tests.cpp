@@ -9,6 +9,7 @@
 // unit's real month").
 #include "app/tests/firstmonth/first_month_fixture.h"
 #include "controls/text/TextNrFormat.h"
+#include "data/RoutineRegistry.h"
 #include "staff/frmC_FisaSal.h"
 
 
@@ -151,9 +152,9 @@ protected:
         return tableLines(file);
     }
 
-    // A certificate of ordinary illness as the clerk types it (the fixture's
-    // `ordinaryCertificate`: the head, F4 "BazeCAS" with six months of 21 days and
-    // 10000 lei, F6 "CalcZile"); the law's percentage read, and where the clerk types
+    // A certificate as the clerk types it (the fixture's `certificateOfKind`: the
+    // head, F4 "BazeCAS" with six months of 21 days and 10000 lei, F6 "CalcZile"), of
+    // ordinary illness unless told; the law's percentage read, and where the clerk types
     // his own, "the percentage follows the type" unticked and it typed, F6 again; F9.
     struct Certificate {
         int marca;
@@ -162,10 +163,13 @@ protected:
         const char* to;
         int lawPercent;
         int typedPercent;  // 0: the law's stays
+        const char* type = "Obisnuita";  // the item of the list of types
+        const char* code = "01";         // the indemnity code
     };
     void typeCertificate(const Certificate& c) {
-        ordinaryCertificate(c.marca, QLatin1String(c.number), QLatin1String(c.from), QLatin1String(c.to),
-                            QStringLiteral("idFoiBoala-real-days"), [&](QWidget* w) {
+        certificateOfKind(c.marca, QLatin1String(c.type), QLatin1String(c.code), QLatin1String(c.number),
+                          QLatin1String(c.from), QLatin1String(c.to), QStringLiteral("idFoiBoala-real-days"),
+                          [&](QWidget* w) {
             EXPECT_EQ(shownAmount(w, "DBtx_PrClcFB"), c.lawPercent) << "the law's percentage of the episode";
             if (c.typedPercent > 0) {
                 EXPECT_TRUE(setTick(w, QStringLiteral("DBck_RecalcProcFB"), false))
@@ -636,35 +640,76 @@ TEST_F(PaySheetBoxesTest, EveryBoxOfThePaySheetAndTheSummarysContributionsSayWha
 }
 
 // The employer's CAS of a month with a certificate, on the days of active contract: the
-// unit made for December 2026, one employee at the minimum wage 4325 ill with an
-// ordinary illness from Monday 14 to Wednesday 16 December (3 working days), who works
-// the other 18 days, 144 hours. The certificate suspends the contract on its days, so
-// the minimum of CAS and CASS is the minimum wage on 18 of the month's 21 working days:
-// RI(18 x 4325 / 21) = RI(3707.14) = 3707, less his untaxed amount.
-// - Salary: 4325 x 144 / 168 = 3707.14 -> 3707. Untaxed amount: 200 x (18 + 2) / 21 =
-//   190.48 -> 190 (the days worked and the 2 the employer pays; the first is unpaid).
-// - The certificate: the bases of six months of 21 days at 10000 lei, 60000 / 126 =
-//   476.19 a day, 55 % (an episode up to 7 days) = 261.9045, the employer's 2 days
-//   523.809 -> 524, in both bases.
-// - CAS withheld: 25 % x (3707 + 524 - 190) = 25 % x 4041 = 1010.25 -> 1010; CASS
-//   10 % x 4041 = 404.1 -> 404.
-// - The minimum: his pension base 3707 - 190 = 3517 against 3707 - 190 = 3517, his
-//   health base 3707 + 524 - 524 - 190 = 3517 against the same: no top-up. (On all 21
-//   days: 4325 - 190 = 4135, a top-up of 618, CAS 1034 - 879 = 155 charged to the
-//   employer, CASS 414 - 352 = 62.)
-// - The employer's CAS of normal conditions is 0 %: the pay sheet's "CAS pl unitate"
-//   is 0; the summary's "Total CAS angajator de virat" and the CAS declaration's A12
-//   CASVIR are the 1010 withheld.
-class ActiveContractMonthTest : public RealMonthTest {
+// unit made for December 2026, one employee at the minimum wage 4325 with a certificate
+// from Monday 14 to Wednesday 16 December (3 working days), who works the other 18
+// days, 144 hours. The minimum base of CAS and CASS (Law 227/2015 art. 146 (5^6), 168
+// (6^1)) is the minimum wage prorated to the working days on which the contract was
+// active, less his untaxed amount; the employer pays the contribution on what his base
+// lacks: RI(rate x minimum) - RI(rate x his base), RI half up to a whole leu. His base
+// is the salary's (the indemnity has a CAS base of its own, and is taken out of the
+// health base), less the untaxed amount.
+//
+// Common to every case: the salary 4325 x 144 / 168 = 3707.14 -> 3707; the bases of the
+// certificate, six months of 21 days at 10000 lei, 60000 / 126 = 476.19 a day; the
+// untaxed amount (the minimum wage, gross up to 4600) 200 x D / 21, D = the 18 days
+// worked + the certificate's paid days; the employer's own CAS of normal conditions
+// 0 %, so the pay sheet's "CAS pl unitate" (CASPlUnitate + CAS_ORD162022 +
+// CAS_Oug32018) is the top-up's CAS alone and "CAsS pl unitate" its CASS; the
+// summary's "Total CAS angajator de virat" and the CAS declaration's A12 CASVIR are
+// the CAS withheld plus that top-up.
+//
+// - Ordinary illness (01): it suspends the contract (Labour Code art. 50), 21 - 3 = 18
+//   days of active contract. The first day is unpaid (OUG 91/2025), the employer pays
+//   the other 2 at 55 % (an episode up to 7 days): 476.19 x 55 % = 261.9045, x 2 =
+//   523.809 -> 524, in both bases. Untaxed: D = 18 + 2, 200 x 20 / 21 = 190.48 -> 190.
+//   CAS withheld 25 % x (3707 + 524 - 190) = 25 % x 4041 = 1010.25 -> 1010; CASS 10 % x
+//   4041 = 404.1 -> 404. The minimum RI(18 x 4325 / 21) - 190 = RI(3707.14) - 190 =
+//   3517; his bases 3707 - 190 = 3517 (the health base 3707 + 524 - 524 - 190): no
+//   top-up. CAS to pay over 1010.
+// - Reduced working time (10): no suspension (the employee works, fewer hours), 21 days
+//   of active contract. The fund pays the whole certificate, its first day too (no
+//   incapacity for work), at 25 %: 476.19 x 25 % = 119.0475, x 3 = 357.1425 -> 357.
+//   Untaxed: D = 18 + 3 = 21, 200. CAS withheld 25 % x (3707 + 357 - 200) = 25 % x
+//   3864 = 966; CASS on code 10 (OUG 34/2024) 10 % x 3864 = 386.4 -> 386. The minimum
+//   RI(21 x 4325 / 21) - 200 = 4125; his bases 3707 - 200 = 3507: a top-up of 618 on
+//   each, CAS RI(1031.25) - RI(876.75) = 1031 - 877 = 154, CASS RI(412.5) - RI(350.7) =
+//   413 - 351 = 62. CAS to pay over 966 + 154 = 1120.
+// - A temporary transfer to other work (11): as 10, but no CASS on its indemnity
+//   (OUG 34/2024: 01, 07, 10 only): CASS 10 % x 3507 = 350.7 -> 351; the top-up the same.
+struct ActiveMonth {
+    const char* name;
+    const char* type;  // the item of the list of types
+    const char* code;
+    int percent;       // the law's of the kind (of the episode for 01)
+    int unpaid, unit, fund;  // the certificate's working days: unpaid, the employer's, the fund's
+    int lbUni, lbCAS;        // its amounts
+    int activeDays, untaxed, cicas, ciass;
+    int topUp, casTopUp, cassTopUp;  // on each base; its CAS and CASS
+    int paidOver;                    // CAS withheld + the top-up's
+};
+const ActiveMonth kActiveMonths[] = {
+    {"OrdinaryIllness01", "Obisnuita", "01", 55, 1, 2, 0, 524, 0, 18, 190, 1010, 404, 0, 0, 0, 1010},
+    {"ReducedWorkingTime10", "10.Reducere", "10", 25, 0, 0, 3, 0, 357, 21, 200, 966, 386, 618, 154, 62, 1120},
+    {"TransferToOtherWork11", "11.Trecere", "11", 25, 0, 0, 3, 0, 357, 21, 200, 966, 351, 618, 154, 62, 1120},
+};
+
+void PrintTo(const ActiveMonth& m, std::ostream* os) {
+    *os << m.name;
+}
+
+class ActiveContractMonthTest : public RealMonthTest, public ::testing::WithParamInterface<ActiveMonth> {
 protected:
     ActiveContractMonthTest() { staff = {{5, "Marin", "Elena", "2920410400057", 4325, "RO18INGB0000999900000005", 144}}; }
 
     void minimumWageCertificate() {
-        typeCertificate({5, "7654329", "14122026", "16122026", 55, 0});
+        const ActiveMonth& m = GetParam();
+        typeCertificate({5, "7654329", "14122026", "16122026", m.percent, 0, m.type, m.code});
         const QString where = QStringLiteral(" FROM pFoiBoala") + monthWhere() + QStringLiteral(" AND Marca=5");
         ASSERT_EQ(number(QStringLiteral("SELECT COUNT(*)") + where), 1) << "the certificate was not saved";
-        EXPECT_EQ(number(QStringLiteral("SELECT ZBLNp") + where), 1);
-        EXPECT_EQ(number(QStringLiteral("SELECT zBu") + where), 2);
+        EXPECT_EQ(text(QStringLiteral("SELECT CodIAS") + where), QLatin1String(m.code));
+        EXPECT_EQ(number(QStringLiteral("SELECT ZBLNp") + where), m.unpaid);
+        EXPECT_EQ(number(QStringLiteral("SELECT zBu") + where), m.unit);
+        EXPECT_EQ(number(QStringLiteral("SELECT zBa") + where), m.fund);
     }
 
     double payOf(const char* c) const {
@@ -673,35 +718,59 @@ protected:
     }
 
     void employersPay() {
+        const ActiveMonth& m = GetParam();
+        EXPECT_EQ(stravon::CallFunction(DBConn, QStringLiteral("Corvalt_ZileContractActiv"),
+                                        {Value(int32_t(1)), Value(int16_t(2026)), Value(int16_t(12)), Value(int32_t(5)),
+                                         Value(int16_t(2))})
+                      .toInt32(),
+                  m.activeDays)
+            << "the days of active contract";
         const std::pair<const char*, double> figures[] = {
-            {"SalEfLuc", 3707},       {"LB_Uni", 524},          {"SumaDedCAS", 190},     {"CiCAS", 1010},
-            {"CiAsS", 404},           {"BzCAS_ORD162022", 0},   {"CAS_ORD162022", 0},    {"BzCASS_ORD162022", 0},
-            {"CASS_ORD162022", 0},
+            {"SalEfLuc", 3707},
+            {"LB_Uni", m.lbUni},
+            {"LB_CAS", m.lbCAS},
+            {"SumaDedCAS", m.untaxed},
+            {"CiCAS", m.cicas},
+            {"CiAsS", m.ciass},
+            {"BzCAS_ORD162022", m.topUp},
+            {"CAS_ORD162022", m.casTopUp},
+            {"BzCASS_ORD162022", m.topUp},
+            {"CASS_ORD162022", m.cassTopUp},
         };
         for (const auto& [c, v] : figures) EXPECT_EQ(payOf(c), v) << c;
         fromMenu(QStringLiteral("idFisaSal"), QStringLiteral("frmC_FisaSal"), [&](QWidget* w) {
             fill(control(w, QStringLiteral("DBtx_Marca")), QStringLiteral("5"));
             key(Qt::Key_Return);
-            picture(w, QStringLiteral("idFisaSal-active-days"));
-            EXPECT_EQ(shownAmount(w, "DBtx_CiCAS"), 1010);
-            EXPECT_EQ(shownAmount(w, "DBtx_CASPlUnitate"), 0) << "\"CAS pl unitate\"";
-            EXPECT_EQ(shownAmount(w, "DBtx_CASSPlUnitate"), 0) << "\"CAsS pl unitate\"";
+            picture(w, QStringLiteral("idFisaSal-active-days-%1").arg(QLatin1String(m.code)));
+            EXPECT_EQ(shownAmount(w, "DBtx_CiCAS"), m.cicas);
+            EXPECT_EQ(shownAmount(w, "DBtx_CASPlUnitate"), m.casTopUp) << "\"CAS pl unitate\"";
+            EXPECT_EQ(shownAmount(w, "DBtx_CASSPlUnitate"), m.cassTopUp) << "\"CAsS pl unitate\"";
             fkey(10);
         });
     }
 
     void summary() {
-        const QStringList lines = summaryLines(QStringLiteral("centralizator-active-days.csv"));
+        const ActiveMonth& m = GetParam();
+        const QStringList lines =
+            summaryLines(QStringLiteral("centralizator-active-days-%1.csv").arg(QLatin1String(m.code)));
         ASSERT_FALSE(lines.isEmpty()) << "the summary was not exported as a table";
-        EXPECT_EQ(lineAmount(lines, QStringLiteral("Contributia individuala a angajatilor la fondul CAS (25.00%)")),
-                  QStringLiteral("1010"));
-        EXPECT_EQ(lineAmount(lines, QStringLiteral("Total CAS angajator de virat")), QStringLiteral("1010"));
+        const std::pair<const char*, int> totals[] = {
+            {m.lbUni ? "Foi de boala platite de angajator" : "Foi de boala platite de asigurari", m.lbUni + m.lbCAS},
+            {"Contributia individuala a angajatilor la fondul CAS (25.00%)", m.cicas},
+            {"Contributia individuala a angajatilor la fondul AsS (10.00%)", m.ciass},
+            {"Contributie CAS angajator platita in numele angajatului ORD 16/2022 (25.00%)", m.casTopUp},
+            {"Contributia AsS angajator platita in numele angajatilor ORD 16/2022 (10.00%)", m.cassTopUp},
+            {"Total CAS angajator de virat", m.paidOver},
+        };
+        for (const auto& [explanation, total] : totals)
+            EXPECT_EQ(lineAmount(lines, QLatin1String(explanation)), QString::number(total)) << explanation;
     }
 
     // "Declaratia CAS", F9, the employer's annex (Alt+D): its CAEN code typed (F6, the
     // code, F9), its export (F14, F13). The declaration's working days of the month as
     // its own dialog stores them: 21.
     void casDeclaration() {
+        const ActiveMonth& m = GetParam();
         DBConn->Execute(QStringLiteral("DELETE FROM pZileLuna WHERE Cod_Unit=1 AND An=2026 AND Ln=12"));
         DBConn->Execute(QStringLiteral("INSERT INTO pZileLuna (Cod_Unit, An, Ln, ZiNorm) VALUES (1, 2026, 12, 21)"));
         Saver saver;
@@ -727,13 +796,13 @@ protected:
         const auto employer = dbfRecords(writtenFile(QStringLiteral("A12.DBF")));
         ASSERT_EQ(employer.size(), 1u) << fieldNames(employer).toStdString() << "; boxes " << boxes.all().toStdString();
         const auto* a = &employer.front();
-        EXPECT_EQ(dbfNumber(a, "CASS"), 1010) << "the insured's CAS";
+        EXPECT_EQ(dbfNumber(a, "CASS"), m.cicas) << "the insured's CAS";
         EXPECT_EQ(dbfNumber(a, "CASAN"), 0) << "the employer's own CAS";
-        EXPECT_EQ(dbfNumber(a, "CASVIR"), 1010) << "the CAS to pay over";
+        EXPECT_EQ(dbfNumber(a, "CASVIR"), m.paidOver) << "the CAS to pay over";
     }
 };
 
-TEST_F(ActiveContractMonthTest, TheEmployerPaysOverTheCASItWithheldWhenTheCertificatesDaysLeaveNoTopUp) {
+TEST_P(ActiveContractMonthTest, TheEmployerPaysOverTheCASItWithheldAndTheTopUpOfTheDaysOfActiveContract) {
     runSteps({
         {"unit", [this] { unit(); }},
         {"workingDays", [this] { workingDays(); }},
@@ -748,6 +817,9 @@ TEST_F(ActiveContractMonthTest, TheEmployerPaysOverTheCASItWithheldWhenTheCertif
         {"casDeclaration", [this] { casDeclaration(); }},
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(CertificateKinds, ActiveContractMonthTest, ::testing::ValuesIn(kActiveMonths),
+                         [](const ::testing::TestParamInfo<ActiveMonth>& i) { return std::string(i.param.name); });
 
 // A new unit's first salary and run with nothing typed in "Parametrii lunii", in a
 // month without public holidays and in one with: the unit made for the month, its
