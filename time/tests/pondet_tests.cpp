@@ -99,10 +99,16 @@ TEST_F(PonDetTest, CellsShowTheirHoursPartAndTheTotalCountsWholeHours) {
     EXPECT_EQ(total(), QStringLiteral("27"));
     timeCodes();
     window->ModPontZi();
+    // A day whose box still shows what it showed (left, or typed back the same) keeps
+    // its stored text: the save of another day takes no half hour off the 1st; a day
+    // typed over gets what was typed.
+    day(5)->setText(QStringLiteral("12"));
+    day(2)->setText(QStringLiteral("6"));
     ASSERT_TRUE(window->ValidPonDet()) << texts().toStdString();
-    EXPECT_EQ(cell(kMarcaPopescu, 1), QStringLiteral("7"));
-    EXPECT_EQ(cell(kMarcaPopescu, 5), QStringLiteral("12"));
-    EXPECT_EQ(cell(kMarcaPopescu, 4), QString());
+    EXPECT_EQ(cell(kMarcaPopescu, 1), QStringLiteral("7:30"));
+    EXPECT_EQ(cell(kMarcaPopescu, 5), QStringLiteral("12:30"));
+    EXPECT_EQ(cell(kMarcaPopescu, 4), QStringLiteral("0"));
+    EXPECT_EQ(cell(kMarcaPopescu, 2), QStringLiteral("6"));
     EXPECT_EQ(window->ModEdit(), 0);
 }
 
