@@ -122,6 +122,8 @@ SANCTIONED = {
     "output/SapOutputFiles.cpp:InsertTm": "called in frmC_ImpSAPTervald::ImportSAP's transaction (BeginThroughMonthDoor)",
     # The daily timesheet's saves.
     "time/daily/mod_PontZi.cpp:UpdPontZiOm": "BeginMonthSave",
+    "time/daily/DailyRowSave.cpp:SaveDailyRow": "BeginWatchedSave (the daily rows' windows)",
+    "time/edition252/ExtTimesheet.cpp:deletePermit": "inside WriteRow (BeginWatchedSave) or DelExc (MonthSave)",
     "time/daily/frmC_PonDet.cpp:UpdPontZiDet": "MonthSave",
     "time/edition252/ExtTimesheet.cpp:WriteRow": "MonthSave",
     "time/edition252/ExtTimesheet.cpp:DelExc": "MonthSave",

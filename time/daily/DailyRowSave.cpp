@@ -9,7 +9,6 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
-#include "time/daily/mod_PontZi.h"
 
 namespace corvalt::time::mod_PontZi {
 
@@ -44,6 +43,14 @@ QString CellToWrite(const shell::RowImage& read, int day, const QString& box, co
     const auto it = read.find(QStringLiteral("p%1").arg(day));
     if (it == read.end()) return typed;
     return box == shown(StoredCell(read, day)) ? StoredCell(read, day) : typed;
+}
+
+void RowWritten(int32_t rows, int32_t aMarca, const QString& source) {
+    if (rows >= 1) return;
+    throw corvalt::Error(5, source,
+                         QStringLiteral("Marca %1 nu are rand de pontaj zilnic in luna %2: nu s-a salvat nimic")
+                             .arg(aMarca)
+                             .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."))));
 }
 
 QString DailyChangedSinceRead(int32_t marca, const QString& name) {

@@ -37,6 +37,10 @@ QString StoredCell(const shell::RowImage& row, int day);
 QString CellToWrite(const shell::RowImage& read, int day, const QString& box, const QString& typed,
                     const std::function<QString(const QString&)>& shown);
 
+// After the save of employee `aMarca`'s row of the working month, `rows` the rows its
+// statement met: none (the row no longer the month's) raises, nothing having been saved.
+void RowWritten(int32_t rows, int32_t aMarca, const QString& source);
+
 // "Datele pontajului zilnic ale marcii 12 - POPESCU ION au fost modificate de la
 // afisare ...": the question of a save over a row changed since it was shown.
 QString DailyChangedSinceRead(int32_t marca, const QString& name);

@@ -360,14 +360,6 @@ QString GetMinPontZi(const QString& aText) {
     return blank < 0 ? QString() : t.mid(blank + 1).trimmed();
 }
 
-void RowWritten(int32_t rows, int32_t aMarca, const QString& source) {
-    if (rows >= 1) return;
-    throw corvalt::Error(5, source,
-                         QStringLiteral("Marca %1 nu are rand de pontaj zilnic in luna %2: nu s-a salvat nimic")
-                             .arg(aMarca)
-                             .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."))));
-}
-
 bool UpdPontZiOm(int32_t aMarca, const QStringList& aZile) {
     // No row shown: the cells are written as they are.
     shell::WatchedRow row = DailyRow(GCf_A_s, GCf_L_s, aMarca);

@@ -81,10 +81,6 @@ QString GetMinPontZi(const QString& aText);
 // allowed, "." as the decimal point).
 bool IsNumeric(const QString& aText);
 
-// After the save of employee `aMarca`'s row of the working month, `rows` the rows its
-// statement met: none (the row no longer the month's) raises, nothing having been saved.
-void RowWritten(int32_t rows, int32_t aMarca, const QString& source);
-
 // Writes the 31 cells into the employee's row of the working month in one statement
 // inside a transaction through the month's door (refused: the clerk told, false,
 // nothing written); false after the error box (rolled back), a row not met being an

@@ -48,13 +48,16 @@ QString PermitsSql(int32_t aMarca, bool browser);
 // The permits of the statement; null after logging.
 std::shared_ptr<stravon::DBRecordset> ReadPermits(const QString& sql);
 
-class ExtTimesheet : public wfForm, public SickFollowUpOwner {
+class ExtTimesheet : public wfForm, public SickFollowUpOwner, public PermitRowOwner {
     Q_OBJECT
 public:
     explicit ExtTimesheet(QWidget* parent = nullptr);
     ~ExtTimesheet() override;
 
     SickFollowUpQueue& FollowUpQueue() override { return queue_; }
+    bool SaveRowWith(const QString& failure, const std::function<void()>& inside) override {
+        return WriteRow(failure, nullptr, inside);
+    }
 
     // ---- state ----
     int16_t ModEdit() const { return modEdit_; }

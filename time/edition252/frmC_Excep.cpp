@@ -31,7 +31,6 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/edition252/Edition252.h"
 #include "time/edition252/ExtCells.h"
-#include "time/edition252/ExtTimesheet.h"
 #include "time/edition252/mod_Brevik.h"
 
 namespace corvalt::time {
@@ -303,7 +302,7 @@ bool frmC_Excep::ValExcep() {
     if (tip_ == 1) {
         // The permit and its day's lower time in one save of the opener's row, over
         // the row as the opener shows it.
-        auto* sheet = qobject_cast<ExtTimesheet*>(owner_);
+        auto* sheet = dynamic_cast<PermitRowOwner*>(owner_);
         if (!sheet) {
             Host().messageBox(QStringLiteral("Tip actiune invalid ..."), kTitle, kStop);
             return false;
@@ -314,7 +313,7 @@ bool frmC_Excep::ValExcep() {
         opener.SetText(hoursBox, remaining.left(2));
         opener.SetText(minutesBox, remaining.mid(3, 2));
         Value id;
-        const bool written = sheet->WriteRow(failure, nullptr, [&] {
+        const bool written = sheet->SaveRowWith(failure, [&] {
             stravon::DBStatement(DBConn, QStringLiteral("INSERT INTO pExcPon (Cod_Unit,Anul,Luna,Marca,DT_In,DT_Sf,"
                                                         "CodPon,TipOp,CodAlt,Ver,Expl,Oper) VALUES "
                                                         "(?,?,?,?,?,?,?,0,?,1,?,?)"))
