@@ -418,6 +418,9 @@ bool frmC_PonDet::UpdPontZiDet(int32_t aMarca) {
     } catch (const corvalt::Error&) {
         user = CurrentUser.Account;
     }
+    // A row not read for this employee is written as the boxes hold it.
+    if (watched_.where != mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, aMarca).where)
+        watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, aMarca);
     std::vector<std::pair<QString, Value>> columns{{QStringLiteral("Oper"), Value(user)}};
     // A day the clerk left goes back as stored (a "8:30" the box shows "8" stays).
     const auto shown = [](const QString& stored) { return mod_PontZi::GetOrePontZi(stored).trimmed(); };
@@ -426,8 +429,6 @@ bool frmC_PonDet::UpdPontZiDet(int32_t aMarca) {
         columns.emplace_back(QStringLiteral("p%1").arg(d),
                              Value(mod_PontZi::CellToWrite(watched_.read, d, box, box, shown)));
     }
-    if (watched_.where != mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, aMarca).where)
-        watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, aMarca);
     const mod_PontZi::DailySave outcome =
         mod_PontZi::SaveDailyRow(watched_, aMarca, nume_.trimmed(), columns, {}, [aMarca](const corvalt::Error& e) {
             const QString text = QStringLiteral("Eroare actualizare pontaj zilnic, marca : %1").arg(aMarca);

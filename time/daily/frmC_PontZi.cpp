@@ -522,12 +522,13 @@ bool frmC_PontZi::ValidPontZi() {
     const auto shown = [](const QString& stored) {
         return stored.isEmpty() || stored == QLatin1String("0") ? QStringLiteral(" ") : stored;
     };
+    // A row not read for this employee is written as the boxes hold it.
+    if (watched_.where != mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, currentMarca()).where)
+        watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, currentMarca());
     for (int d = 1; d <= 31; ++d) {
         const QString box = DBtx_Z[d - 1]->Text();
         cells << (d <= n ? mod_PontZi::CellToWrite(watched_.read, d, box, box, shown) : QString());
     }
-    if (watched_.where != mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, currentMarca()).where)
-        watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, currentMarca());
     const QString name = rcsPontZi_->Fields()->Item(QStringLiteral("Nume_Pren"))->Value().toText().trimmed();
     const mod_PontZi::DailySave outcome = mod_PontZi::UpdPontZiOm(watched_, currentMarca(), cells, name);
     const bool saved = outcome != mod_PontZi::DailySave::NotSaved;
