@@ -345,24 +345,46 @@ bool DaPersSave::Write(int32_t marca, bool adding, const std::function<Value(con
             ExpectWritten(statement(ModSQLs::UpdDaPer()), person.what, person.table);
             EndWatchedSave(rows, start);
             if (start == SaveStart::Changed) {
-                // The month row takes the names and the mark as the person's row now
-                // holds them: the two never disagree.
+                // The month row takes the names and the mark that changed since the
+                // window showed them (this clerk's or the other's kept) as the
+                // person's row now holds them: the two never disagree, and what no one
+                // changed here stays as the month row holds it.
                 if (overOthers) *overOthers = true;
-                const auto text = [&person](const char* column) {
-                    const auto it = person.saved.find(QLatin1String(column).toString().toLower());
-                    return it == person.saved.end() || it->second.isNull() ? QString() : it->second.toText().trimmed();
+                const auto value = [](const RowImage& row, const char* column) {
+                    const auto it = row.find(QLatin1String(column).toString().toLower());
+                    return it == row.end() ? Value() : it->second;
                 };
-                stravon::DBStatement(DBConn, QStringLiteral("UPDATE pCorvalt SET Nume_Pren=?, Ind=?") +
-                                                 MonthRowWhere(marca))
-                    .Execute({Value((text("Nume") + QLatin1Char(' ') + text("Prenume")).left(30)),
-                              Value(text("Ind"))});
+                const auto text = [&](const char* column) {
+                    const Value v = value(person.saved, column);
+                    return v.isNull() ? QString() : v.toText().trimmed();
+                };
+                const auto changed = [&](const char* column) {
+                    return !SameValue(value(person.read, column), value(person.saved, column));
+                };
+                QStringList sets;
+                std::vector<Value> values;
+                if (changed("Nume") || changed("Prenume")) {
+                    sets << QStringLiteral("Nume_Pren=?");
+                    values.push_back(Value((text("Nume") + QLatin1Char(' ') + text("Prenume")).left(30)));
+                }
+                if (changed("Ind")) {
+                    sets << QStringLiteral("Ind=?");
+                    values.push_back(Value(text("Ind")));
+                }
+                if (!sets.isEmpty())
+                    stravon::DBStatement(DBConn, QStringLiteral("UPDATE pCorvalt SET ") + sets.join(QLatin1Char(',')) +
+                                                     MonthRowWhere(marca))
+                        .Execute(values);
             } else {
-                const bool renamed = boxes_.Text(QStringLiteral("DBtx_Nume(0)")).trimmed() !=
-                                         saved(QStringLiteral("Nume")).toText().trimmed() ||
-                                     boxes_.Text(QStringLiteral("DBtx_Nume(1)")).trimmed() !=
-                                         saved(QStringLiteral("Prenume")).toText().trimmed();
-                if (renamed) statement(ModSQLs::UpdCorvaltNumePren());
-                statement(ModSQLs::UpdCorvaltInd());
+                // Only what this clerk changed goes into the month row: a mark another
+                // program stored there since stays.
+                const auto edited = [&](const QString& box, const QString& column) {
+                    return boxes_.Text(box).trimmed() != saved(column).toText().trimmed();
+                };
+                if (edited(QStringLiteral("DBtx_Nume(0)"), QStringLiteral("Nume")) ||
+                    edited(QStringLiteral("DBtx_Nume(1)"), QStringLiteral("Prenume")))
+                    statement(ModSQLs::UpdCorvaltNumePren());
+                if (edited(QStringLiteral("DBtx_Ind"), QStringLiteral("Ind"))) statement(ModSQLs::UpdCorvaltInd());
             }
         }
     } catch (const corvalt::Error& e) {

@@ -229,6 +229,48 @@ TEST_F(PersonSave, ASaveAfterAnotherClerksRenameKeepsTheNameInBothTables) {
     }
 }
 
+// Another program stores the month row's mark (pCorvalt.Ind 'B') after this clerk
+// opened the employee (mark 'A' in both tables); the clerk saves his personal data.
+// The month row takes the mark only when the clerk changed it: saving the birthplace
+// alone leaves 'B', typing 'C' writes 'C' into both tables. The person's row is as
+// shown: no question either way. A save put 'A' back over 'B' in silence.
+TEST_F(PersonSave, TheMonthRowTakesOnlyTheMarkTheClerkChanged) {
+    struct Case {
+        const char* typed;   // the mark box, empty: left
+        const char* person;  // pPerson.Ind afterwards
+        const char* month;   // pCorvalt.Ind afterwards
+    };
+    for (const Case& c : {Case{"", "A", "B"}, Case{"C", "C", "C"}}) {
+        SCOPED_TRACE(c.month);
+        exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', CNP='1960101123456', LN_Loc='Cluj', "
+                            "Ind='A' WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='Popescu Ion', Ind='A' WHERE Marca=1"));
+        open();
+        load(QStringLiteral("1"));
+        press(Qt::Key_F6);
+        set(QStringLiteral("DBtx_LNLoc"), QStringLiteral("Brasov"));
+        if (*c.typed) set(QStringLiteral("DBtx_Ind"), QLatin1String(c.typed));
+        {
+            auto other = stravon::DBConnection::create();
+            other->OpenLike(*DBConn);
+            other->Execute(QStringLiteral(
+                "UPDATE pCorvalt SET Ind='B' WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+            other->CloseConnection();
+        }
+        host.boxes.clear();
+        press(Qt::Key_F9);
+        for (const auto& b : host.boxes)
+            EXPECT_FALSE(b.text.startsWith(QStringLiteral("Datele personale marcii"))) << shownBoxes();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT LN_Loc FROM pPerson WHERE Marca=1")).toText(), QStringLiteral("Brasov"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Ind FROM pPerson WHERE Marca=1")).toText().trimmed(),
+                  QLatin1String(c.person));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Ind FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=1"))
+                      .toText()
+                      .trimmed(),
+                  QLatin1String(c.month));
+    }
+}
+
 TEST_F(PersonSave, ThePictureComesFromASafeCardCodeOfTheUnit) {
     QTemporaryDir photos;
     ASSERT_TRUE(photos.isValid());

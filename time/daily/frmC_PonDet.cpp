@@ -21,7 +21,6 @@
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
-#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -295,6 +294,14 @@ void frmC_PonDet::Actions_OnExecute(wfAction* action) {
 
 void frmC_PonDet::ModPontZi() {
     if (!canWrite()) return;
+    // The clerk edits the row as stored now: the save asks when another clerk or
+    // program changes it meanwhile.
+    watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, marca_);
+    if (auto row = mod_PontZi::GetRcsPontZiOm(GCf_A_s, GCf_L_s, marca_); row && !row->Eof()) {
+        rcsPontZi_ = row;
+        watched_.read = shell::ImageOf(*row);
+        ShowPonDet();
+    }
     EnableZile(true);
     modEdit_ = 2;
     SetModeColors();
@@ -316,11 +323,12 @@ bool frmC_PonDet::ValidPonDet() {
     modEdit_ = 0;  // the save takes the focus away without a second check
     ck_ForFocus->setEnabled(true);
     ck_ForFocus->setFocus();
+    shownSaved_ = false;
     if (!UpdPontZiDet(marca_)) {
         modEdit_ = mode;
         return false;
     }
-    PutPonDetInRcs();
+    if (!shownSaved_) PutPonDetInRcs();
     EnableZile(false);
     SetModeColors();
     browseSet();
@@ -404,38 +412,36 @@ std::shared_ptr<stravon::DBRecordset> frmC_PonDet::GetLineCodPont(QString& code)
 }
 
 bool frmC_PonDet::UpdPontZiDet(int32_t aMarca) {
+    QString user;
     try {
-        QString user;
-        try {
-            user = wfZorvexInterface::GetUserName().Account;
-        } catch (const corvalt::Error&) {
-            user = CurrentUser.Account;
-        }
-        QStringList set{QStringLiteral("Oper='") + DBUtils::QuoteSql(user) + QLatin1Char('\'')};
-        for (int d = 1; d <= 31; ++d)
-            set << QStringLiteral("p%1='").arg(d) + DBUtils::QuoteSql(DBtx_Zo[d - 1]->Text().trimmed()) +
-                       QLatin1Char('\'');
-        // Through the month's door, the test and the statement in one transaction.
-        shell::MonthSave save;
-        if (!save.Begin(kTitle)) return false;
-        int32_t rows = 0;
-        DBConn->Execute(QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("PontZi")) + QStringLiteral(" SET ") +
-                            set.join(QLatin1Char(',')) +
-                            QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
-                                .arg(CCod_Unit)
-                                .arg(GCf_A_s)
-                                .arg(GCf_L_s)
-                                .arg(aMarca),
-                        rows, 1);
-        mod_PontZi::RowWritten(rows, aMarca, QStringLiteral("frm_PonDet::UpdPontZiDet"));
-        save.Commit();
-        return true;
-    } catch (const corvalt::Error& e) {
-        const QString text = QStringLiteral("Eroare actualizare pontaj zilnic, marca : %1").arg(aMarca);
-        Host().logError(text, e.numberAndDescription());
-        wfCommon::MsgBoxEx(text, e.numberAndDescription(), kStop, kTitle);
-        return false;
+        user = wfZorvexInterface::GetUserName().Account;
+    } catch (const corvalt::Error&) {
+        user = CurrentUser.Account;
     }
+    // A row not read for this employee is written as the boxes hold it.
+    if (watched_.where != mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, aMarca).where)
+        watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, aMarca);
+    std::vector<std::pair<QString, Value>> columns{{QStringLiteral("Oper"), Value(user)}};
+    // A day the clerk left goes back as stored (a "8:30" the box shows "8" stays).
+    const auto shown = [](const QString& stored) { return mod_PontZi::GetOrePontZi(stored).trimmed(); };
+    for (int d = 1; d <= 31; ++d) {
+        const QString box = DBtx_Zo[d - 1]->Text().trimmed();
+        columns.emplace_back(QStringLiteral("p%1").arg(d),
+                             Value(mod_PontZi::CellToWrite(watched_.read, d, box, box, shown)));
+    }
+    const mod_PontZi::DailySave outcome =
+        mod_PontZi::SaveDailyRow(watched_, aMarca, nume_.trimmed(), columns, {}, [aMarca](const corvalt::Error& e) {
+            const QString text = QStringLiteral("Eroare actualizare pontaj zilnic, marca : %1").arg(aMarca);
+            Host().logError(text, e.numberAndDescription());
+            wfCommon::MsgBoxEx(text, e.numberAndDescription(), kStop, kTitle);
+        });
+    if (outcome == mod_PontZi::DailySave::SavedOverOthers) {
+        // Over another's save: the row as saved, his days with this clerk's.
+        if (auto row = mod_PontZi::GetRcsPontZiOm(GCf_A_s, GCf_L_s, aMarca); row && !row->Eof()) rcsPontZi_ = row;
+        ShowPonDet();
+        shownSaved_ = true;
+    }
+    return outcome != mod_PontZi::DailySave::NotSaved;
 }
 
 void frmC_PonDet::PutPonDetInRcs() {

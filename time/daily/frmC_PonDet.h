@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "shell/SavedRows.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -52,8 +53,10 @@ public:
     // CodPon, Activ, InList, Den of the (padded) code in the month; null after the
     // error box. The caller's code receives its padded form.
     std::shared_ptr<stravon::DBRecordset> GetLineCodPont(QString& code);
-    // One statement writes the boxes into the employee's row (no transaction);
-    // false after the error box.
+    // One statement writes the boxes into the employee's row, through the month's
+    // door over the row as the editing read it (a row changed since is asked about;
+    // saving anyway writes only this clerk's days, and the window shows the row as
+    // saved); false after the error box, or declined.
     bool UpdPontZiDet(int32_t aMarca);
     void ShowPonDet();
     void ShowTotal();
@@ -90,6 +93,9 @@ private:
     int16_t modEdit_ = 0;
     bool built_ = false;
     std::shared_ptr<stravon::DBRecordset> rcsPontZi_;
+    // The row as read when the editing began, or as last saved.
+    shell::WatchedRow watched_;
+    bool shownSaved_ = false;  // the last save showed the row as saved
     std::shared_ptr<stravon::DBRecordset> rcsDateAng_;
 
     QWidget* fr_zSapt = nullptr;

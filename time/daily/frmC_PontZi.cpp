@@ -385,6 +385,15 @@ void frmC_PontZi::PutPontZiInRcs() {
     }
 }
 
+void frmC_PontZi::showImage(const shell::RowImage& row) {
+    if (!rcsPontZi_ || rcsPontZi_->Eof() || rcsPontZi_->Bof() || row.empty()) return;
+    for (int d = 1; d <= 31; ++d) {
+        const QString t = mod_PontZi::StoredCell(row, d);
+        rcsPontZi_->Fields()->Item(dayName(d))->setValue(t.isEmpty() ? Value(QStringLiteral("0")) : Value(t));
+    }
+    ShowPontZi(1);
+}
+
 void frmC_PontZi::showRow(const std::shared_ptr<stravon::DBRecordset>& row) {
     if (!rcsPontZi_ || rcsPontZi_->Eof() || rcsPontZi_->Bof()) return;
     for (int d = 1; d <= 31; ++d) {
@@ -480,6 +489,16 @@ void frmC_PontZi::Actions_OnExecute(wfAction* action) {
 
 void frmC_PontZi::ModPontZi() {
     if (!canWrite() || !rcsPontZi_ || rcsPontZi_->Eof()) return;
+    // The clerk edits the row as it is stored now, not as the grid read it: the
+    // save asks when another clerk or program changes it meanwhile.
+    watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, currentMarca());
+    try {
+        watched_.read = shell::ReadRow(watched_.table, watched_.where);
+    } catch (const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare la citirea pontajului zilnic - frmC_PontZi::ModPontZi"),
+                        e.numberAndDescription());
+    }
+    showImage(watched_.read);
     ck_ForFocus->setEnabled(true);
     ck_ForFocus->setFocus();
     modEdit_ = 2;
@@ -498,11 +517,28 @@ bool frmC_PontZi::ValidPontZi() {
     if (comboDay_ >= 0) comboLeft();
     QStringList cells;
     const int n = daysOfMonth();
-    for (int d = 1; d <= 31; ++d) cells << (d <= n ? DBtx_Z[d - 1]->Text() : QString());
-    const bool saved = mod_PontZi::UpdPontZiOm(currentMarca(), cells);
+    // A day the clerk left goes back as stored; the days after the month's last are
+    // emptied.
+    const auto shown = [](const QString& stored) {
+        return stored.isEmpty() || stored == QLatin1String("0") ? QStringLiteral(" ") : stored;
+    };
+    // A row not read for this employee is written as the boxes hold it.
+    if (watched_.where != mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, currentMarca()).where)
+        watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, currentMarca());
+    for (int d = 1; d <= 31; ++d) {
+        const QString box = DBtx_Z[d - 1]->Text();
+        cells << (d <= n ? mod_PontZi::CellToWrite(watched_.read, d, box, box, shown) : QString());
+    }
+    const QString name = rcsPontZi_->Fields()->Item(QStringLiteral("Nume_Pren"))->Value().toText().trimmed();
+    const mod_PontZi::DailySave outcome = mod_PontZi::UpdPontZiOm(watched_, currentMarca(), cells, name);
+    const bool saved = outcome != mod_PontZi::DailySave::NotSaved;
     if (saved) {
         EnableEdit(false);
-        PutPontZiInRcs();
+        // Over another's save the row is shown as saved: his days with this clerk's.
+        if (outcome == mod_PontZi::DailySave::SavedOverOthers)
+            showImage(watched_.read);
+        else
+            PutPontZiInRcs();
         modEdit_ = 0;
         SetModeColors();
         browseSet();

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/host/IWrkSpace.h"
+#include "shell/SavedRows.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -91,6 +92,8 @@ private:
     int daysOfMonth() const;
     int32_t currentMarca() const;
     void showRow(const std::shared_ptr<stravon::DBRecordset>& row);
+    // The cells of a row read into the record and the boxes.
+    void showImage(const shell::RowImage& row);
     bool confirmInit(const QString& who);
     void runInit(int32_t marca, bool& open);
 
@@ -99,6 +102,8 @@ private:
     bool built_ = false;
     bool placing_ = false;  // the list is being put over a box
     std::shared_ptr<stravon::DBRecordset> rcsPontZi_;
+    // The current employee's row as read when his editing began, or as last saved.
+    shell::WatchedRow watched_;
 
     lattora::DBGrid* DBgr_PontZi = nullptr;
     QWidget* daysFrame_ = nullptr;

@@ -19,6 +19,7 @@
 
 #include "platform/value/Value.h"
 #include "shell/DailyTimesheetLink.h"
+#include "time/daily/DailyRowSave.h"
 #include "time/daily/mod_PontZiCaLun.h"
 
 namespace stravon {
@@ -80,15 +81,15 @@ QString GetMinPontZi(const QString& aText);
 // allowed, "." as the decimal point).
 bool IsNumeric(const QString& aText);
 
-// After the save of employee `aMarca`'s row of the working month, `rows` the rows its
-// statement met: none (the row no longer the month's) raises, nothing having been saved.
-void RowWritten(int32_t rows, int32_t aMarca, const QString& source);
-
 // Writes the 31 cells into the employee's row of the working month in one statement
 // inside a transaction through the month's door (refused: the clerk told, false,
 // nothing written); false after the error box (rolled back), a row not met being an
 // error too.
 bool UpdPontZiOm(int32_t aMarca, const QStringList& aZile);
+// The same over the row as the daily timesheet showed it (`row`, DailyRow read): a
+// row changed since is asked about (`name` names the employee) and saving anyway
+// writes only the days this clerk changed; `row` is then the row as saved.
+DailySave UpdPontZiOm(shell::WatchedRow& row, int32_t aMarca, const QStringList& aZile, const QString& name);
 
 // Every employee of the working month: the activity flag, the row of the month and
 // of the next one, the centralisation "pSP_CentralizarePontaj", each employee in one

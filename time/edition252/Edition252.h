@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -72,6 +73,17 @@ class SickFollowUpOwner {
 public:
     virtual ~SickFollowUpOwner() = default;
     virtual SickFollowUpQueue& FollowUpQueue() = 0;
+};
+
+// An external timesheet window whose row a new permit saves together with the permit
+// (the permit window's opener).
+class PermitRowOwner {
+public:
+    virtual ~PermitRowOwner() = default;
+    // The window's row saved from its boxes over the row as shown, `inside` in the
+    // save's transaction ahead of the row; false after the error box (`failure`
+    // names it), or declined.
+    virtual bool SaveRowWith(const QString& failure, const std::function<void()>& inside) = 0;
 };
 
 }  // namespace corvalt::time::time252

@@ -16,7 +16,6 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "data/RoutineRegistry.h"
 #include "platform/host/HostUtilities.h"
@@ -32,6 +31,7 @@
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "time/daily/TimeWindowParts.h"
+#include "time/daily/DailyRowSave.h"
 #include "time/daily/mod_PontZi.h"
 #include "time/edition252/frmC_CodPontBrevik.h"
 #include "time/edition252/frmC_Excep.h"
@@ -69,6 +69,16 @@ QString dateText(const Value& v) {
     if (v.isNull() || v.isEmpty() || (v.isString() && v.toText().trimmed().isEmpty())) return QString();
     const corvalt::Date d = v.toDate();
     return QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
+}
+
+// The boxes of a day as the window shows a stored cell.
+cells::Day shownDay(const QString& stored) {
+    const QString cell = stored.trimmed();
+    return {mod_PontZi::GetOrePontZi(cell), mod_PontZi::GetMinPontZi(cell)};
+}
+
+QString boxesText(const cells::Day& day) {
+    return day.hours + QLatin1Char('|') + day.minutes;
 }
 
 // "dd/mm/yyyy" of the permits list -> the date.
@@ -299,12 +309,20 @@ void ExtTimesheet::ShowRow() {
     const bool row = hasRow();
     ck_Activ->setChecked(row);
     ck_Lkd->setChecked(row && field(rcsPontZi_, QStringLiteral("Lkd")).toInt32() != 0);
-    for (int d = 1; d <= 31; ++d) {
-        const QString cell = row ? textOf(field(rcsPontZi_, QStringLiteral("p%1").arg(d))).trimmed() : QString();
-        DBtx_Zo[d - 1]->setText(mod_PontZi::GetOrePontZi(cell));
-        DBtx_Zm[d - 1]->setText(mod_PontZi::GetMinPontZi(cell));
-    }
+    watchShownRow();
+    writeBoxes(shown_);
     CalcTotal();
+}
+
+void ExtTimesheet::watchShownRow() {
+    watched_ = mod_PontZi::DailyRow(ShownYear(), ShownMonth(), marca_);
+    if (hasRow()) watched_.read = shell::ImageOf(*rcsPontZi_);
+    for (int d = 1; d <= 31; ++d) shown_[d - 1] = shownDay(mod_PontZi::StoredCell(watched_.read, d));
+}
+
+void ExtTimesheet::ShowStoredRow() {
+    if (auto row = mod_PontZi::GetRcsPontZiOm(ShownYear(), ShownMonth(), marca_)) rcsPontZi_ = row;
+    ShowRow();
 }
 
 void ExtTimesheet::PrepGridExcept() {
@@ -472,6 +490,8 @@ void ExtTimesheet::enableGrids(bool enabled) {
 
 void ExtTimesheet::ModPontZi() {
     if (!hasRow() || !canWrite()) return;
+    // The clerk edits the row as stored now; the save asks when it changes meanwhile.
+    ShowStoredRow();
     EnableEditZile(true);
     modEdit_ = 2;
     SetCuloriMod();
@@ -500,7 +520,8 @@ bool ExtTimesheet::ValPontZi() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{saving_};
-    cells::Month month = readBoxes();
+    const cells::Month typed = readBoxes();
+    cells::Month month = typed;
     const int bad = cells::CheckMonth(month, [this](QString& code) {
         auto rs = GetLineCodPont(code);
         return rs && !rs->IsEmpty();
@@ -512,18 +533,23 @@ bool ExtTimesheet::ValPontZi() {
     }
     writeBoxes(month);
     CalcTotal();
-    if (!WriteRow(QStringLiteral("Eroare actualizare pontaj zilnic, marca : %1").arg(marca_))) return false;
+    if (!WriteRow(QStringLiteral("Eroare actualizare pontaj zilnic, marca : %1").arg(marca_), &typed)) return false;
     leaveEdit();
     return true;
 }
 
-bool ExtTimesheet::WriteRow(const QString& failure) {
+bool ExtTimesheet::WriteRow(const QString& failure, const cells::Month* typed, const std::function<void()>& inside) {
     const cells::Month month = readBoxes();
-    try {
-        // Through the month's door, its test and the statements in one transaction.
-        shell::MonthSave save;
-        if (!save.Begin(kTitle)) return false;
-        stravon::DBSavepoint unit(*DBConn);
+    const cells::Month& left = typed ? *typed : month;
+    std::vector<std::pair<QString, Value>> columns{{QStringLiteral("Oper"), Value(wfZorvexInterface::GetUserName().Account)},
+                                                   {QStringLiteral("Lkd"), Value(int32_t(ck_Lkd->isChecked() ? 1 : 0))}};
+    for (int d = 1; d <= 31; ++d)
+        columns.emplace_back(QStringLiteral("p%1").arg(d),
+                             Value(mod_PontZi::CellToWrite(watched_.read, d, boxesText(left[d - 1]),
+                                                           cells::CellText(month[d - 1]),
+                                                           [](const QString& stored) { return boxesText(shownDay(stored)); })));
+    mod_PontZi::DailySaveSteps steps;
+    steps.before = [this, &inside] {
         for (const SickFollowUpEntry& e : queue_.Entries()) {
             const std::vector<Value> key{Value(e.unit), Value(int32_t(e.year)), Value(int32_t(e.month)),
                                          Value(int32_t(e.day)), Value(e.marca)};
@@ -537,33 +563,29 @@ bool ExtTimesheet::WriteRow(const QString& failure) {
                                                         "TipEvidenta,CodPontaj) VALUES (?,?,?,?,?,?,?)"))
                 .Execute(row);
         }
-        QString sql = QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("PontZi")) +
-                      QStringLiteral(" SET Oper=?,Lkd=?");
-        std::vector<Value> values{Value(wfZorvexInterface::GetUserName().Account),
-                                  Value(int32_t(ck_Lkd->isChecked() ? 1 : 0))};
-        for (int d = 1; d <= 31; ++d) {
-            sql += QStringLiteral(",p%1=?").arg(d);
-            values.push_back(Value(cells::CellText(month[d - 1])));
-        }
-        sql += QStringLiteral(" WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?");
-        for (int32_t k : {int32_t(CCod_Unit), int32_t(ShownYear()), int32_t(ShownMonth()), marca_}) values.push_back(Value(k));
-        stravon::DBStatement(DBConn, sql).Execute(values);
-        // The centralisation turns the working month into its totals; it does not
-        // run for the next month, nor for a month of the archive.
-        if (!next_ && !InArh) {
-            stravon::RoutineArgs args{Value(QString::number(CCod_Unit)), Value(marca_)};
-            stravon::CallProcedure(DBConn, QLatin1String(corvalt::schema::kCentralizarePontaj), args);
-        }
-        unit.Release();
-        save.Commit();
-    } catch (const corvalt::Error& e) {
-        Host().logError(failure, e.numberAndDescription());
-        Host().messageBox(failure + QStringLiteral("\r\r") + e.numberAndDescription(), kTitle, kCritical);
-        return false;
-    }
+        if (inside) inside();
+    };
+    // The centralisation turns the working month into its totals, from the row as it
+    // stays; it does not run for the next month, nor for a month of the archive.
+    steps.after = [this] {
+        if (next_ || InArh) return;
+        stravon::RoutineArgs args{Value(QString::number(CCod_Unit)), Value(marca_)};
+        stravon::CallProcedure(DBConn, QLatin1String(corvalt::schema::kCentralizarePontaj), args);
+    };
+    const mod_PontZi::DailySave outcome =
+        mod_PontZi::SaveDailyRow(watched_, marca_, label_, columns, steps, [&failure](const corvalt::Error& e) {
+            Host().logError(failure, e.numberAndDescription());
+            Host().messageBox(failure + QStringLiteral("\r\r") + e.numberAndDescription(), kTitle, kCritical);
+        });
+    if (outcome == mod_PontZi::DailySave::NotSaved) return false;
     queue_.Clear();
-    // The window's copy of the row: what is stored now.
+    // The window's copy of the row: what is stored now; over another's save the
+    // boxes show it too, his days with this clerk's.
     if (auto row = mod_PontZi::GetRcsPontZiOm(ShownYear(), ShownMonth(), marca_)) rcsPontZi_ = row;
+    if (outcome == mod_PontZi::DailySave::SavedOverOthers)
+        ShowRow();
+    else
+        watchShownRow();
     return true;
 }
 
@@ -642,37 +664,41 @@ void ExtTimesheet::DelExc() {
         return;
     }
     const QString t = cells::HhMm(worked + length);
-    try {
-        shell::MonthSave save;
-        if (!save.Begin(kTitle)) return;
-        stravon::DBSavepoint unit(*DBConn);
-        DBConn->Execute(QStringLiteral("DELETE FROM pExcPon WHERE Id_Perm=%1").arg(id));
-        if (!replaceOnly)
-            stravon::DBStatement(DBConn, QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("PontZi")) +
-                                             QStringLiteral(" SET p%1=? WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-                                                            "Marca=?")
-                                                 .arg(d))
-                .Execute({Value(t), Value(int32_t(CCod_Unit)), Value(int32_t(ShownYear())),
-                          Value(int32_t(ShownMonth())), Value(marca_)});
-        unit.Release();
-        save.Commit();
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la stergerea permisului - Ofrm_PontDetX::DelExc"),
-                        e.numberAndDescription());
-        Host().messageBox(QStringLiteral("Eroare la stergerea permisului ...\r\r") + e.numberAndDescription(), kTitle,
-                          kCritical);
-        return;
-    }
-    if (!replaceOnly) {
+    const QString failure = QStringLiteral("Eroare la stergerea permisului ...");
+    if (replaceOnly) {
+        try {
+            shell::MonthSave save;
+            if (!save.Begin(kTitle)) return;
+            deletePermit(id);
+            save.Commit();
+        } catch (const corvalt::Error& e) {
+            Host().logError(QStringLiteral("Eroare la stergerea permisului - Ofrm_PontDetX::DelExc"),
+                            e.numberAndDescription());
+            Host().messageBox(failure + QStringLiteral("\r\r") + e.numberAndDescription(), kTitle, kCritical);
+            return;
+        }
+    } else {
+        // The permit goes and its day takes its time back in one save of the row.
+        const cells::Month was = readBoxes();
         DBtx_Zo[d - 1]->setText(t.left(2));
         DBtx_Zm[d - 1]->setText(t.mid(3, 2));
         CalcTotal();
-        WriteRow(QStringLiteral("Eroare actualizare ..."));
+        if (!WriteRow(failure, nullptr, [id] { deletePermit(id); })) {
+            writeBoxes(was);
+            CalcTotal();
+            return;
+        }
     }
     rcsExcPon_->Delete();
     if (!rcsExcPon_->IsEmpty() && rcsExcPon_->Eof()) rcsExcPon_->MoveLast();
     setAction("actDelExc", !rcsExcPon_->IsEmpty(), !InArh);
     Actions()->show();
+}
+
+void ExtTimesheet::deletePermit(int32_t id) {
+    int32_t rows = 0;
+    DBConn->Execute(QStringLiteral("DELETE FROM pExcPon WHERE Id_Perm=%1").arg(id), rows, 1);
+    shell::ExpectWritten(rows, QStringLiteral("Permisul %1").arg(id), QStringLiteral("pExcPon"));
 }
 
 void ExtTimesheet::AddExcep() {
@@ -685,8 +711,8 @@ void ExtTimesheet::AddExcep() {
             return;
         }
     }
+    // The permit saved the row with its day lowered (frmC_Excep::ValExcep).
     CalcTotal();
-    WriteRow(QStringLiteral("Eroare actualizare ..."));
     setAction("actDelExc", rcsExcPon_ && !rcsExcPon_->IsEmpty(), !InArh);
     Actions()->show();
     corvalt::host::bxActivateWindow(this);

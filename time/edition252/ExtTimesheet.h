@@ -14,9 +14,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
+#include "shell/SavedRows.h"
 #include "shell/wfForm.h"
 #include "time/edition252/Edition252.h"
 #include "time/edition252/ExtCells.h"
@@ -46,13 +48,16 @@ QString PermitsSql(int32_t aMarca, bool browser);
 // The permits of the statement; null after logging.
 std::shared_ptr<stravon::DBRecordset> ReadPermits(const QString& sql);
 
-class ExtTimesheet : public wfForm, public SickFollowUpOwner {
+class ExtTimesheet : public wfForm, public SickFollowUpOwner, public PermitRowOwner {
     Q_OBJECT
 public:
     explicit ExtTimesheet(QWidget* parent = nullptr);
     ~ExtTimesheet() override;
 
     SickFollowUpQueue& FollowUpQueue() override { return queue_; }
+    bool SaveRowWith(const QString& failure, const std::function<void()>& inside) override {
+        return WriteRow(failure, nullptr, inside);
+    }
 
     // ---- state ----
     int16_t ModEdit() const { return modEdit_; }
@@ -100,9 +105,16 @@ public:
     int GetZiPermis() const;
     void DelExc();
     void AddExcep();
-    // Writes the boxes as the row of the shown month with the centralisation; false
-    // after the error box (`failure` names it).
-    bool WriteRow(const QString& failure);
+    // Writes the boxes as the row of the shown month with the centralisation, through
+    // the month's door over the row as the window showed it: a row changed since is
+    // asked about, and saving anyway writes only the days this clerk changed (a day
+    // whose boxes show what they showed goes back as stored) and shows the row again
+    // as saved. `typed`: the boxes as the clerk left them before the checks tidied
+    // them (none: as they are); `inside` runs in the save's transaction ahead of the
+    // row (a permit's own statement). False after the error box (`failure` names it),
+    // or declined.
+    bool WriteRow(const QString& failure, const cells::Month* typed = nullptr,
+                  const std::function<void()>& inside = {});
 
 protected:
     virtual cells::Window kind() const = 0;
@@ -126,6 +138,8 @@ protected:
     bool ReadEmployee();
     // Dates, flags, boxes and totals from the row.
     void ShowRow();
+    // The row read again as it is stored now and shown, as an editing begins.
+    void ShowStoredRow();
     void PrepGridExcept();
     void SetCuloriMod();
     void EnableEditZile(bool enabled);
@@ -172,6 +186,13 @@ protected:
     lattora::DBGrid* DBgr_Except = nullptr;
 
 private:
+    // The row as the window shows it (rcsPontZi_) watched, and the boxes it shows.
+    void watchShownRow();
+    // The permit `id` deleted, a permit already gone raising (nothing saved).
+    static void deletePermit(int32_t id);
+
+    shell::WatchedRow watched_;
+    cells::Month shown_{};
     QMetaObject::Connection focusWatch_;
     void dayFocusChanged(QWidget* old, QWidget* now);
     int dayOf(QWidget* w, bool& hours) const;

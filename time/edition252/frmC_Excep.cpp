@@ -16,7 +16,6 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
@@ -24,6 +23,7 @@
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
+#include "shell/SavedRows.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
@@ -298,51 +298,61 @@ bool frmC_Excep::ValExcep() {
         return Value(corvalt::Date::fromYmdHms(s.left(4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt(),
                                                s.mid(11, 2).toInt(), s.mid(14, 2).toInt(), 0));
     };
-    try {
-        // Through the month's door, its test and the statements in one transaction.
-        shell::MonthSave save;
-        if (!save.Begin(kTitle)) return false;
-        if (tip_ == 1) {
-            const QString remaining = cells::HhMm(worked - length);
-            Value id;
-            {
-                stravon::DBSavepoint unit(*DBConn);
-                stravon::DBStatement(DBConn, QStringLiteral("INSERT INTO pExcPon (Cod_Unit,Anul,Luna,Marca,DT_In,DT_Sf,"
-                                                            "CodPon,TipOp,CodAlt,Ver,Expl,Oper) VALUES "
-                                                            "(?,?,?,?,?,?,?,0,?,1,?,?)"))
-                    .Execute({Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)), Value(marca),
-                              moment(0), moment(1), Value(DBcb_Cauza->ID().toText()),
-                              Value(reasonField("CodPrezentaAbsenta")), Value(DBtx_Expl->Text()), Value(user)});
-                id = OthersUtils::GetLastIdent(QStringLiteral("pExcPon"));
-                stravon::DBStatement(DBConn, QStringLiteral("UPDATE ") + DBUtils::MonthTable(QStringLiteral("PontZi")) +
-                                                 QStringLiteral(" SET p%1=? WHERE Cod_Unit=? AND Anul=? AND Luna=? AND "
-                                                                "Marca=?")
-                                                     .arg(d))
-                    .Execute({Value(remaining), Value(int32_t(CCod_Unit)), Value(int32_t(anul_)), Value(int32_t(luna_)),
-                              Value(marca)});
-                unit.Release();
-            }
-            opener.SetText(hoursBox, remaining.left(2));
-            opener.SetText(minutesBox, remaining.mid(3, 2));
-            PutValuesInRcs(id);
-        } else if (tip_ == 2) {
-            auto rs = openerPermits();
-            stravon::DBStatement(DBConn, QStringLiteral("UPDATE pExcPon SET DT_In=?,DT_Sf=?,CodPon=?,TipOp=?,CodAlt=?,"
-                                                        "Ver=?,Expl=?,Oper=? WHERE Id_Perm=?"))
-                .Execute({moment(0), moment(1), Value(DBcb_Cauza->ID().toText()),
-                          Value(int32_t(ck_TipOp->isChecked() ? 1 : 0)), Value(reasonField("CodPrezentaAbsenta")),
-                          Value(int32_t(ck_Verif->isChecked() ? 1 : 0)), Value(DBtx_Expl->Text()), Value(user),
-                          rs->Fields()->Item(QStringLiteral("Id_Perm"))->Value()});
-            PutValuesInRcs(Value());
-        } else {
+    const QString failure = QStringLiteral("Eroare la validare Ofrm_Excep::ValExcep");
+    if (tip_ == 1) {
+        // The permit and its day's lower time in one save of the opener's row, over
+        // the row as the opener shows it.
+        auto* sheet = dynamic_cast<PermitRowOwner*>(owner_);
+        if (!sheet) {
             Host().messageBox(QStringLiteral("Tip actiune invalid ..."), kTitle, kStop);
             return false;
         }
-        save.Commit();
-    } catch (const corvalt::Error& e) {
-        const QString failure = QStringLiteral("Eroare la validare Ofrm_Excep::ValExcep");
-        Host().logError(failure, e.numberAndDescription());
-        Host().messageBox(failure + QStringLiteral("\r\r") + e.numberAndDescription(), kTitle, kStop);
+        const QString remaining = cells::HhMm(worked - length);
+        const QString hoursWere = opener.Text(hoursBox);
+        const QString minutesWere = opener.Text(minutesBox);
+        opener.SetText(hoursBox, remaining.left(2));
+        opener.SetText(minutesBox, remaining.mid(3, 2));
+        Value id;
+        const bool written = sheet->SaveRowWith(failure, [&] {
+            stravon::DBStatement(DBConn, QStringLiteral("INSERT INTO pExcPon (Cod_Unit,Anul,Luna,Marca,DT_In,DT_Sf,"
+                                                        "CodPon,TipOp,CodAlt,Ver,Expl,Oper) VALUES "
+                                                        "(?,?,?,?,?,?,?,0,?,1,?,?)"))
+                .Execute({Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)), Value(marca),
+                          moment(0), moment(1), Value(DBcb_Cauza->ID().toText()),
+                          Value(reasonField("CodPrezentaAbsenta")), Value(DBtx_Expl->Text()), Value(user)});
+            id = OthersUtils::GetLastIdent(QStringLiteral("pExcPon"));
+        });
+        if (!written) {
+            opener.SetText(hoursBox, hoursWere);
+            opener.SetText(minutesBox, minutesWere);
+            return false;
+        }
+        PutValuesInRcs(id);
+    } else if (tip_ == 2) {
+        try {
+            // Through the month's door, its test and the statement in one transaction.
+            shell::MonthSave save;
+            if (!save.Begin(kTitle)) return false;
+            auto rs = openerPermits();
+            const Value permit = rs->Fields()->Item(QStringLiteral("Id_Perm"))->Value();
+            // A permit another clerk deleted meanwhile is not told saved.
+            shell::ExpectWritten(
+                stravon::DBStatement(DBConn, QStringLiteral("UPDATE pExcPon SET DT_In=?,DT_Sf=?,CodPon=?,TipOp=?,CodAlt=?,"
+                                                            "Ver=?,Expl=?,Oper=? WHERE Id_Perm=?"))
+                    .Execute({moment(0), moment(1), Value(DBcb_Cauza->ID().toText()),
+                              Value(int32_t(ck_TipOp->isChecked() ? 1 : 0)), Value(reasonField("CodPrezentaAbsenta")),
+                              Value(int32_t(ck_Verif->isChecked() ? 1 : 0)), Value(DBtx_Expl->Text()), Value(user),
+                              permit}),
+                QStringLiteral("Permisul %1").arg(permit.toInt32()), QStringLiteral("pExcPon"));
+            save.Commit();
+            PutValuesInRcs(Value());
+        } catch (const corvalt::Error& e) {
+            Host().logError(failure, e.numberAndDescription());
+            Host().messageBox(failure + QStringLiteral("\r\r") + e.numberAndDescription(), kTitle, kStop);
+            return false;
+        }
+    } else {
+        Host().messageBox(QStringLiteral("Tip actiune invalid ..."), kTitle, kStop);
         return false;
     }
     saved_ = true;

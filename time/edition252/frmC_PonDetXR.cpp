@@ -362,6 +362,8 @@ int16_t frmC_PonDetXR::FilterMinutesKey(int day, int16_t ascii) const {
 
 void frmC_PonDetXR::ModPontZi() {
     if (!hasRow() || !mayEdit() || !canWrite()) return;
+    // The clerk edits the row as stored now; the save asks when it changes meanwhile.
+    ShowStoredRow();
     EnableEditZile(true);
     if (restrictedUser()) {
         const QDate yesterday = QDate::fromJulianDay(

@@ -20,6 +20,8 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "data/DBStatement.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
@@ -71,6 +73,14 @@ double num(const Value& v) {
     if (v.isNull() || v.isEmpty()) return 0;
     if (v.isString()) return modGenerals::Val(v.toText());
     return v.toDouble();
+}
+
+// A month's value as its box shows it: days whole, amounts with `dec` decimals.
+QString shownDays(const Value& v) {
+    return QString::number(qint64(std::llround(num(v))));
+}
+QString shownAmount(const Value& v, int dec) {
+    return QString::number(num(v), 'f', dec);
 }
 
 int bazaZecimale() {
@@ -240,6 +250,7 @@ bool frmC_BzCAS::FormInit(QWidget* aOpener, int16_t aContext, int16_t aCodBoala,
 }
 
 bool frmC_BzCAS::readRow() {
+    watched_ = shell::MonthRow(QStringLiteral("BazeCAS"), marca_);
     try {
         row_ = DBConn->Execute(QStringLiteral("SELECT * FROM ") + DBUtils::MonthTable(QStringLiteral("BazeCAS")) +
                                QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
@@ -247,6 +258,10 @@ bool frmC_BzCAS::readRow() {
                                    .arg(GCf_A_s)
                                    .arg(GCf_L_s)
                                    .arg(marca_));
+        if (row_ && !row_->IsEmpty()) {
+            row_->MoveFirst();
+            watched_.read = shell::ImageOf(*row_);
+        }
         return true;
     } catch (const corvalt::Error& e) {
         row_.reset();
@@ -262,17 +277,17 @@ bool frmC_BzCAS::readRow() {
 
 void frmC_BzCAS::AfisBzCAS() {
     const auto val = [this](const QString& col) {
-        if (!row_ || row_->IsEmpty() || row_->Eof()) return 0.0;
+        if (!row_ || row_->IsEmpty() || row_->Eof()) return Value();
         for (const auto& f : *row_->Fields())
-            if (f->Name().compare(col, Qt::CaseInsensitive) == 0) return num(f->Value());
-        return 0.0;
+            if (f->Name().compare(col, Qt::CaseInsensitive) == 0) return f->Value();
+        return Value();
     };
     const int dec = GCf_InRon == 0 ? 0 : 4;
     for (int i = 0; i < 12; ++i) {
         const QString k = idx(i + 1);
-        zLu[size_t(i)]->setText(QString::number(qint64(std::llround(val(QStringLiteral("Z_Con") + k)))));
-        zcCAS[size_t(i)]->setText(QString::number(qint64(std::llround(val(cols_.zile + k)))));
-        bzCAS[size_t(i)]->setText(QString::number(val(cols_.sume + k), 'f', dec));
+        zLu[size_t(i)]->setText(shownDays(val(QStringLiteral("Z_Con") + k)));
+        zcCAS[size_t(i)]->setText(shownDays(val(cols_.zile + k)));
+        bzCAS[size_t(i)]->setText(shownAmount(val(cols_.sume + k), dec));
     }
     CalcBzCAS();
 }
@@ -361,6 +376,9 @@ void frmC_BzCAS::OnAfterLoad() {
 
 void frmC_BzCAS::ModBzCAS() {
     if (InArh || !canWrite()) return;
+    // The clerk edits the row as stored now; the save asks when it changes meanwhile.
+    readRow();
+    AfisBzCAS();
     mode_ = 2;
     colors();
     AccdBzCAS(true);
@@ -383,35 +401,66 @@ void frmC_BzCAS::ValidBzCAS() {
     if (mode_ != 2 || InArh || !canWrite()) return;
     if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) validated(f);
     CalcBzCAS();
-    QStringList sets;
-    const auto number = [](const QString& text, int dec) { return QString::number(modGenerals::ValRegional(text), 'f', dec); };
+    // A box that still shows what it showed of the row keeps the stored value.
+    std::vector<std::pair<QString, Value>> columns;
+    const int shownDec = GCf_InRon == 0 ? 0 : 4;
+    const auto put = [&](const QString& column, const QString& box, int dec, const QString& shown) {
+        const auto it = watched_.read.find(column.toLower());
+        if (it != watched_.read.end() && box == shown)
+            columns.emplace_back(column, it->second);
+        else
+            columns.emplace_back(column, Value(QString::number(modGenerals::ValRegional(box), 'f', dec).toDouble()));
+    };
+    const auto stored = [this](const QString& column) {
+        const auto it = watched_.read.find(column.toLower());
+        return it == watched_.read.end() ? Value() : it->second;
+    };
     for (int k = 1; k <= 12; ++k) {
         const size_t i = size_t(k - 1);
-        sets << QStringLiteral("Z_Con") + idx(k) + QLatin1Char('=') + number(zLu[i]->Text(), 0);
-        if (cols_.zileSalvate) sets << cols_.zile + idx(k) + QLatin1Char('=') + number(zcCAS[i]->Text(), 0);
-        sets << cols_.sume + idx(k) + QLatin1Char('=') + number(bzCAS[i]->Text(), 4);
+        const QString con = QStringLiteral("Z_Con") + idx(k);
+        const QString zile = cols_.zile + idx(k);
+        const QString sume = cols_.sume + idx(k);
+        put(con, zLu[i]->Text(), 0, shownDays(stored(con)));
+        if (cols_.zileSalvate) put(zile, zcCAS[i]->Text(), 0, shownDays(stored(zile)));
+        put(sume, bzCAS[i]->Text(), 4, shownAmount(stored(sume), shownDec));
     }
-    sets << QStringLiteral("Oper='") + DBUtils::QuoteSql(wfZorvexInterface::GetUserName().Account) +
-                QLatin1Char('\'');
-    const QString sql = QStringLiteral("UPDATE pBazeCAS SET ") + sets.join(QLatin1Char(',')) +
-                        QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
-                            .arg(CCod_Unit)
-                            .arg(GCf_A_s)
-                            .arg(GCf_L_s)
-                            .arg(marca_);
+    columns.emplace_back(QStringLiteral("Oper"), Value(wfZorvexInterface::GetUserName().Account));
+    QString sql = QStringLiteral("UPDATE pBazeCAS SET ");
+    std::vector<Value> values;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        sql += (c ? QStringLiteral(",") : QString()) + columns[c].first + QStringLiteral("=?");
+        values.push_back(columns[c].second);
+    }
+    sql += shell::MonthRowWhere(marca_);
     ck_ForFocus->setEnabled(true);
     ck_ForFocus->setFocus();
+    const QString name = opener_ ? WindowControls(opener_).Text(QStringLiteral("DBtx_Nume")).trimmed() : QString();
+    std::vector<shell::WatchedRow> rows{watched_};
+    shell::SaveStart start = shell::SaveStart::AsRead;
+    bool open = false;
     try {
-        // Through the month's door, its test and the statement in one transaction.
-        shell::MonthSave save;
-        if (!save.Begin(kTitle)) {
+        // Through the month's door, the row as shown watched, the statement in one
+        // transaction.
+        start = shell::BeginWatchedSave(rows, [&] {
+            return Host().messageBox(shell::ChangedSinceRead(QStringLiteral("Bazele de calcul ale"), marca_, name),
+                                     kTitle, shell::kSaveAnywayButtons) == corvalt::host::IDYES;
+        });
+        if (start == shell::SaveStart::Declined) {
             ck_ForFocus->setEnabled(false);
             return;
         }
+        open = true;
         Host().execLog(sql);
-        DBConn->Execute(sql);
-        save.Commit();
+        shell::ExpectWritten(stravon::DBStatement(DBConn, sql).Execute(values), watched_.what, QStringLiteral("pBazeCAS"));
+        shell::EndWatchedSave(rows, start);
+        shell::CommitWatchedSave(rows);
     } catch (const corvalt::Error& e) {
+        if (open) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (const corvalt::Error&) {
+            }
+        }
         Host().logError(QStringLiteral("[frm_BzCAS::ValidBzCAS] %1 - %2").arg(e.number()).arg(e.description()));
         Host().messageBox(QStringLiteral("Eroare la modificarea bazelor de calcul pentru foi de boala !\r\r%1 - %2")
                               .arg(e.number())
@@ -424,6 +473,9 @@ void frmC_BzCAS::ValidBzCAS() {
     mode_ = 0;
     colors();
     readRow();
+    // Over another's save the boxes show the row as saved: his months with this
+    // clerk's.
+    if (start == shell::SaveStart::Changed) AfisBzCAS();
     viewSet();
 }
 
@@ -520,13 +572,18 @@ void frmC_BzCAS::PreiaBzCAS() {
                                          QString::number(suma, 'f', 4)) +
                                 where;
             Host().execLog(sql);
-            DBConn->Execute(sql);
+            int32_t written = 0;
+            DBConn->Execute(sql, written, 1);
+            shell::ExpectWritten(written, shell::MonthRow(QStringLiteral("BazeCAS"), marca_).what,
+                                 QStringLiteral("pBazeCAS"));
         }
         save.Commit();
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Eroare la crearea recordset-ului BazeCAS - frm_BzCAS::PreiaBzCAS"),
                         QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()));
-        Host().messageBox(QStringLiteral("Eroare la crearea recordset-ului BazeCAS\r\rLuna:") + failing, kTitle, kStop);
+        Host().messageBox(QStringLiteral("Eroare la crearea recordset-ului BazeCAS\r\rLuna:") + failing +
+                              QStringLiteral("\r\r") + e.numberAndDescription(),
+                          kTitle, kStop);
         return;
     }
     readRow();

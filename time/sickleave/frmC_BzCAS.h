@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/SavedRows.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -51,7 +52,12 @@ public:
     // one the opener's grid is on) decide the columns.
     bool FormInit(QWidget* aOpener, int16_t aContext, int16_t aCodBoala, int16_t aAviz);
 
+    // The row read again as stored now and shown, and the boxes opened.
     void ModBzCAS();
+    // The boxes saved over the row as the window showed it (a row changed since is
+    // asked about; saving anyway writes only the months' values this clerk changed,
+    // a box still showing what it showed keeping the stored value, and shows the row
+    // as saved); a row no longer met is not told saved.
     void ValidBzCAS();
     void RenuntBzCAS();
     void PreiaBzCAS();
@@ -83,6 +89,8 @@ private:
     int32_t marca_ = 0;
     ColoaneBzCAS cols_;
     std::shared_ptr<stravon::DBRecordset> row_;
+    // The employee's row as read (row_), or as last saved.
+    shell::WatchedRow watched_;
     QGroupBox* fr_ContrCAS = nullptr;
     QWidget* calcul_ = nullptr;
     QLabel* lb_LunAn = nullptr;

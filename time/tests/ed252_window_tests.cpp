@@ -22,6 +22,7 @@
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextDate.h"
 #include "controls/text/TextTime.h"
+#include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
@@ -217,6 +218,56 @@ TEST_F(ExtWindowTest, SavedMonthReadsBackTheSame) {
               shown);
     EXPECT_EQ(shown, QStringLiteral("8|007|45CO|6|3022:15"));
     EXPECT_TRUE(single->findChild<QCheckBox*>(QStringLiteral("ck_Lkd"))->isChecked());
+}
+
+// Two clerks on one employee's row: B begins editing it (8:00 on the 2nd and the
+// 3rd), A's program stores CO on the 2nd, then B types 6:00 on the 3rd and saves. B
+// is asked; "Da" writes only his 3rd beside A's CO and shows the row as saved, and
+// the centralisation counts the row as it stays: 6:00 is 360 minutes, (360 + 30) / 60
+// = 6 worked hours, CO none. "Nu" writes nothing and leaves him editing.
+TEST_F(ExtWindowTest, ASaveAfterAnotherClerksSaveKeepsHisDay) {
+    struct Case {
+        const char* answer;
+        int button;
+        const char* second;
+        const char* third;
+    } cases[] = {{"Da", 6, "CO", "6:00"}, {"Nu", 7, "CO", "8:00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        exec(QStringLiteral("DELETE FROM pPontZi"));
+        exec(QStringLiteral("UPDATE pCorvalt SET OreEfLuc=0 WHERE Marca=1"));
+        dailyRow(kMarcaPopescu, {{2, "8:00"}, {3, "8:00"}});
+        Single* w = open();
+        w->ModPontZi();
+        ASSERT_EQ(w->ModEdit(), 2);
+        {
+            auto other = stravon::DBConnection::create();
+            other->OpenLike(*DBConn);
+            other->Execute(QStringLiteral("UPDATE pPontZi SET p2='CO' WHERE Marca=1"));
+            other->CloseConnection();
+        }
+        set(w, 3, "6", "00");
+        host.boxes.clear();
+        answers = {c.button};
+        const bool saved = w->ValPontZi();
+        ASSERT_EQ(host.boxes.size(), size_t(1)) << dump();
+        EXPECT_EQ(host.boxes[0].text,
+                  QStringLiteral("Datele pontajului zilnic ale marcii 1 - Popescu Ion I au fost modificate de la "
+                                 "afisare (de alt utilizator sau de calculul salariilor).\r\rSalvati numai ce ati "
+                                 "modificat? Celelalte valori, si cele calculate, raman cum sunt acum."));
+        EXPECT_EQ(cell(kMarcaPopescu, 2), QLatin1String(c.second));
+        EXPECT_EQ(cell(kMarcaPopescu, 3), QLatin1String(c.third));
+        EXPECT_EQ(saved, c.button == 6);
+        if (saved) {
+            EXPECT_EQ(w->ModEdit(), 0);
+            EXPECT_EQ(boxes(w, 2), QStringLiteral("CO|"));  // shown as saved
+            EXPECT_EQ(scalar(QStringLiteral("SELECT OreEfLuc FROM pCorvalt WHERE Anul=2024 AND Luna=5 AND Marca=1"))
+                          .toDouble(),
+                      6.0);
+        } else {
+            EXPECT_EQ(w->ModEdit(), 2);
+        }
+    }
 }
 
 TEST_F(ExtWindowTest, LockedRowIsEditedAndClearingTheLockUnlocksIt) {

@@ -7,6 +7,7 @@
 
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
 #include "shell/WindowControls.h"
 #include "time/daily/frmC_PonDet.h"
 #include "time/daily/frmC_StruCodPon.h"
@@ -99,11 +100,62 @@ TEST_F(PonDetTest, CellsShowTheirHoursPartAndTheTotalCountsWholeHours) {
     EXPECT_EQ(total(), QStringLiteral("27"));
     timeCodes();
     window->ModPontZi();
+    // A day whose box still shows what it showed (left, or typed back the same) keeps
+    // its stored text: the save of another day takes no half hour off the 1st; a day
+    // typed over gets what was typed.
+    day(5)->setText(QStringLiteral("12"));
+    day(2)->setText(QStringLiteral("6"));
     ASSERT_TRUE(window->ValidPonDet()) << texts().toStdString();
-    EXPECT_EQ(cell(kMarcaPopescu, 1), QStringLiteral("7"));
-    EXPECT_EQ(cell(kMarcaPopescu, 5), QStringLiteral("12"));
-    EXPECT_EQ(cell(kMarcaPopescu, 4), QString());
+    EXPECT_EQ(cell(kMarcaPopescu, 1), QStringLiteral("7:30"));
+    EXPECT_EQ(cell(kMarcaPopescu, 5), QStringLiteral("12:30"));
+    EXPECT_EQ(cell(kMarcaPopescu, 4), QStringLiteral("0"));
+    EXPECT_EQ(cell(kMarcaPopescu, 2), QStringLiteral("6"));
     EXPECT_EQ(window->ModEdit(), 0);
+}
+
+// Two clerks on one employee's row: B begins editing it in the detail (8 hours on
+// the 2nd and the 3rd), A's program stores "7:30" on the 2nd, then B types 6 on the
+// 3rd and saves. B is asked; "Da" writes only his 3rd beside A's 7:30 (the detail
+// shows its hours part, 7), "Nu" writes nothing and leaves him editing.
+TEST_F(PonDetTest, ASaveAfterAnotherClerksSaveKeepsHisDay) {
+    struct Case {
+        const char* answer;
+        int button;
+        const char* second;
+        const char* third;
+    } cases[] = {{"Da", 6, "7:30", "6"}, {"Nu", 7, "7:30", "8"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        exec(QStringLiteral("DELETE FROM pPontZi"));
+        dailyRow(kMarcaPopescu, {{2, QStringLiteral("8")}, {3, QStringLiteral("8")}});
+        open();
+        window->ModPontZi();
+        ASSERT_EQ(window->ModEdit(), 2);
+        {
+            auto other = stravon::DBConnection::create();
+            other->OpenLike(*DBConn);
+            other->Execute(QStringLiteral("UPDATE pPontZi SET p2='7:30' WHERE Marca=1"));
+            other->CloseConnection();
+        }
+        day(3)->setText(QStringLiteral("6"));
+        host.clear();
+        answers = {c.button};
+        const bool saved = window->ValidPonDet();
+        ASSERT_EQ(host.boxes.size(), size_t(1)) << texts().toStdString();
+        EXPECT_EQ(host.boxes[0].text,
+                  QStringLiteral("Datele pontajului zilnic ale marcii 1 - Popescu Ion au fost modificate de la afisare "
+                                 "(de alt utilizator sau de calculul salariilor).\r\rSalvati numai ce ati modificat? "
+                                 "Celelalte valori, si cele calculate, raman cum sunt acum."));
+        EXPECT_EQ(cell(kMarcaPopescu, 2), QLatin1String(c.second));
+        EXPECT_EQ(cell(kMarcaPopescu, 3), QLatin1String(c.third));
+        EXPECT_EQ(saved, c.button == 6);
+        if (saved) {
+            EXPECT_EQ(window->ModEdit(), 0);
+            EXPECT_EQ(day(2)->Text(), QStringLiteral("7"));  // shown as saved
+        } else {
+            EXPECT_EQ(window->ModEdit(), 2);
+        }
+    }
 }
 
 TEST_F(PonDetTest, ADayBoxChecksHoursAndCodesWhenLeft) {

@@ -10,6 +10,7 @@
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -219,6 +220,55 @@ TEST_F(PontZiWindowTest, TheSaveWritesEveryCellInOneStatement) {
     EXPECT_EQ(window->rcsPontZi()->GetFldAsString(QStringLiteral("p4")), QStringLiteral("0"));
     EXPECT_EQ(day(4)->Text(), QString());
     GCf_L_s = kMonth;
+}
+
+// Two clerks on one employee's row: B begins editing it (8 hours on the 2nd and the
+// 3rd), A's program stores CO on the 2nd, then B types 6 on the 3rd and saves. B is
+// asked; "Da" writes only his 3rd beside A's CO and shows the row as saved, "Nu"
+// writes nothing and leaves him editing.
+TEST_F(PontZiWindowTest, ASaveAfterAnotherClerksSaveKeepsHisDay) {
+    struct Case {
+        const char* answer;
+        int button;
+        const char* second;
+        const char* third;
+    } cases[] = {{"Da", 6, "CO", "6"}, {"Nu", 7, "CO", "8"}};
+    exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='Popescu Ion' WHERE Marca=1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        exec(QStringLiteral("DELETE FROM pPontZi"));
+        rows();
+        exec(QStringLiteral("UPDATE pPontZi SET p2='8', p3='8' WHERE Marca=1"));
+        open();
+        window->ModPontZi();
+        ASSERT_EQ(window->ModEdit(), 2);
+        {
+            auto other = stravon::DBConnection::create();
+            other->OpenLike(*DBConn);
+            other->Execute(QStringLiteral("UPDATE pPontZi SET p2='CO' WHERE Marca=1"));
+            other->CloseConnection();
+        }
+        day(3)->setText(QStringLiteral("6"));
+        host.clear();
+        host.answer = c.button;
+        const bool saved = window->ValidPontZi();
+        ASSERT_EQ(host.boxes.size(), size_t(1)) << texts().toStdString();
+        EXPECT_EQ(host.boxes[0].text,
+                  QStringLiteral("Datele pontajului zilnic ale marcii 1 - Popescu Ion au fost modificate de la afisare "
+                                 "(de alt utilizator sau de calculul salariilor).\r\rSalvati numai ce ati modificat? "
+                                 "Celelalte valori, si cele calculate, raman cum sunt acum."));
+        EXPECT_EQ(cell(kMarcaPopescu, 2), QLatin1String(c.second));
+        EXPECT_EQ(cell(kMarcaPopescu, 3), QLatin1String(c.third));
+        EXPECT_EQ(saved, c.button == 6);
+        if (saved) {
+            EXPECT_EQ(window->ModEdit(), 0);
+            EXPECT_EQ(day(2)->Text(), QStringLiteral("CO"));  // shown as saved
+            EXPECT_EQ(day(3)->Text(), QStringLiteral("6"));
+        } else {
+            EXPECT_EQ(window->ModEdit(), 2);
+        }
+    }
+    host.answer = 1;
 }
 
 TEST_F(PontZiWindowTest, InitialisationsAskTwiceAndANoChangesNothing) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "controls/text/TextNrFormat.h"
+#include "data/DBConnection.h"
 #include "data/DBRecordset.h"
 #include "data/RoutineRegistry.h"
 #include "time/sickleave/frmC_BzCAS.h"
@@ -139,6 +140,77 @@ TEST_F(SickBasesWindowTest, SaveWritesTheColumnsOfThePeriodAndTheAccount) {
     b.RenuntBzCAS();
     EXPECT_EQ(bt(b, QStringLiteral("DBtx_zcCAS(1)")), QStringLiteral("20"));
     EXPECT_EQ(bt(b, QStringLiteral("DBtx_zcCAS(0)")), QStringLiteral("22"));
+}
+
+// Two clerks on one employee's bases: B begins editing them, A's program stores 2000
+// lei as the first month's health base (Bz_PSan01, 1100 shown), then B types 19
+// working days for the twelfth month (21 shown) and saves. B is asked; "Da" writes
+// only his twelfth month beside A's 2000 and shows the bases as saved, "Nu" writes
+// nothing and leaves him editing.
+TEST_F(SickBasesWindowTest, ASaveAfterAnotherClerksSaveKeepsHisBase) {
+    struct Case {
+        const char* answer;
+        int button;
+        double twelfth;  // Z_Con12 afterwards
+    } cases[] = {{"Da", 6, 19}, {"Nu", 7, 21}};
+    const auto col = [](const char* c) {
+        return scalar(QStringLiteral("SELECT %1 FROM pBazeCAS WHERE Marca=1").arg(QLatin1String(c))).toDouble();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        bases();
+        start();
+        timesick::frmC_BzCAS b;
+        ASSERT_TRUE(b.FormInit(window, 0, 0, 0));
+        b.ModBzCAS();
+        ASSERT_EQ(b.Mode(), 2);
+        {
+            auto other = stravon::DBConnection::create();
+            other->OpenLike(*DBConn);
+            other->Execute(QStringLiteral("UPDATE pBazeCAS SET Bz_PSan01=2000 WHERE Marca=1"));
+            other->CloseConnection();
+        }
+        put(b, QStringLiteral("DBtx_zLu(11)"), QStringLiteral("19"));
+        host.clear();
+        host.answer = c.button;
+        b.ValidBzCAS();
+        ASSERT_EQ(host.boxes.size(), size_t(1));
+        EXPECT_EQ(host.boxes[0].text,
+                  QStringLiteral("Bazele de calcul ale marcii 1 - ") + text(QStringLiteral("DBtx_Nume")).trimmed() +
+                      QStringLiteral(" au fost modificate de la afisare (de alt utilizator sau de calculul "
+                                     "salariilor).\r\rSalvati numai ce ati modificat? Celelalte valori, si cele "
+                                     "calculate, raman cum sunt acum."));
+        EXPECT_EQ(col("Bz_PSan01"), 2000.0);
+        EXPECT_EQ(col("Z_Con12"), c.twelfth);
+        EXPECT_EQ(col("Bz_PSan02"), 1200.0);
+        if (c.button == 6) {
+            EXPECT_EQ(b.Mode(), 0);
+            EXPECT_EQ(bt(b, QStringLiteral("DBtx_BzCASi(0)")), QStringLiteral("2000.0000"));  // shown as saved
+        } else {
+            EXPECT_EQ(b.Mode(), 2);
+        }
+        host.answer = 1;
+    }
+}
+
+// Bases whose row another program removed after the window showed it: the save meets
+// no row and says so, the window stays editing.
+TEST_F(SickBasesWindowTest, ASaveThatMeetsNoRowSaysSo) {
+    bases();
+    start();
+    timesick::frmC_BzCAS b;
+    ASSERT_TRUE(b.FormInit(window, 0, 0, 0));
+    b.ModBzCAS();
+    exec(QStringLiteral("DELETE FROM pBazeCAS WHERE Marca=1"));
+    put(b, QStringLiteral("DBtx_zLu(11)"), QStringLiteral("19"));
+    host.clear();
+    b.ValidBzCAS();
+    ASSERT_EQ(host.boxes.size(), size_t(1));
+    EXPECT_EQ(host.boxes[0].text, QStringLiteral("Eroare la modificarea bazelor de calcul pentru foi de boala !\r\r"
+                                                 "3021 - Randul lunii 05.2024 al marcii 1 lipseste din pBazeCAS, nu "
+                                                 "s-a salvat nimic"));
+    EXPECT_EQ(b.Mode(), 2);
+    EXPECT_EQ(count(QStringLiteral("pBazeCAS WHERE Marca=1")), 0);
 }
 
 TEST_F(SickBasesWindowTest, HandOverToTheCertificate) {
