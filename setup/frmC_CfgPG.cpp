@@ -649,6 +649,15 @@ bool frmC_CfgPG::ValCfgPG() {
     // What the boxes do not set (a list's code it does not hold, what is only shown)
     // stays as the window showed it.
     cfgpg::LoadStored(read_);
+    // A save that failed: the clerk told, nothing kept.
+    const auto failed = [&giveUp](const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare ValCfgPG"), QString::number(e.number()) + QLatin1Char(',') + e.description());
+        wfZorvexInterface::SetBusy(false);
+        Host().messageBox(QStringLiteral("Eroare la actualizarea parametrilor generali !!!") + kCr + kCr +
+                              QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                          kTitle, 16);
+        return giveUp();
+    };
     if (!SetValues()) return giveUp();
     // Composed first: a value that cannot be written fails (the builder tells) before
     // anything is.
@@ -669,12 +678,7 @@ bool frmC_CfgPG::ValCfgPG() {
             },
             cfgpg::WrittenColumnsChanged);
     } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare ValCfgPG"), QString::number(e.number()) + QLatin1Char(',') + e.description());
-        wfZorvexInterface::SetBusy(false);
-        Host().messageBox(QStringLiteral("Eroare la actualizarea parametrilor generali !!!") + kCr + kCr +
-                              QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                          kTitle, 16);
-        return giveUp();
+        return failed(e);
     }
     if (start == shell::SaveStart::Declined) return giveUp();
     try {
@@ -715,12 +719,7 @@ bool frmC_CfgPG::ValCfgPG() {
             DBConn->RollbackTrans();
         } catch (const corvalt::Error&) {
         }
-        Host().logError(QStringLiteral("Eroare ValCfgPG"), QString::number(e.number()) + QLatin1Char(',') + e.description());
-        wfZorvexInterface::SetBusy(false);
-        Host().messageBox(QStringLiteral("Eroare la actualizarea parametrilor generali !!!") + kCr + kCr +
-                              QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
-                          kTitle, 16);
-        return giveUp();
+        return failed(e);
     }
     own.Saved();
     held.reset();

@@ -582,8 +582,8 @@ const char* const kUnitOtherModeVar = "CORVALT_TEST_UNIT_OTHER_MODE";
 
 TEST(UnitOtherProgram, CreatesUnit7) {
     if (qEnvironmentVariableIsEmpty(kUnitOtherDatabaseVar)) GTEST_SKIP() << "run by the tests of two programs only";
-    auto own = DBConn;
-    auto conn = schema::fixture::OpenParentsDatabase(*own, qEnvironmentVariable(kUnitOtherDatabaseVar));
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(qEnvironmentVariable(kUnitOtherDatabaseVar));
     if (qEnvironmentVariable(kUnitOtherModeVar) == QLatin1String("hold")) {
         const shell::UnitCreationHold hold(*conn, 7, 2026, 12);
         ASSERT_TRUE(hold.held()) << hold.refusal().toStdString();
