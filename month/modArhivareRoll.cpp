@@ -5,6 +5,7 @@
 // rolls, the sums of amounts) in one UPDATE a table, joined to its source; what the
 // program works out itself (caps, day strings, seniority, currency divisions) from one
 // read of the rows, then written through a temporary table in one joined UPDATE.
+#include <QDate>
 #include <QStringList>
 
 #include <exception>
@@ -24,6 +25,8 @@
 #include "shell/Session.h"
 #include "shell/modGenerals.h"
 #include "shell/wfZorvexInterface.h"
+#include "staff/HireLeaveDays.h"
+#include "staff/MissingDays.h"
 
 namespace corvalt::month::modArhivare {
 
@@ -676,8 +679,13 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
     try {
         const QString u = QString::number(l.unit), y = QString::number(l.an), m = QString::number(l.luna);
         const bool december = l.luna == 12;
-        auto rs = debugQuery(QStringLiteral("SELECT CORV.*,Ex.ZCompCoAnt,Ex.ZCompConc FROM pCorvalt CORV,pExtensii Ex"
-                                            " WHERE CORV.Cod_Unit=") +
+        // December's statement reads each employee's hire too: a hire of the closing
+        // year starts the next with the unit's full days of leave.
+        auto rs = debugQuery(QStringLiteral("SELECT CORV.*,Ex.ZCompCoAnt,Ex.ZCompConc") +
+                             (december ? QStringLiteral(",(SELECT P.DataUnit FROM pPerson P WHERE P.Cod_Unit=CORV.Cod_Unit"
+                                                        " AND P.Marca=CORV.Marca) AS DataUnitPers")
+                                       : QString()) +
+                             QStringLiteral(" FROM pCorvalt CORV,pExtensii Ex WHERE CORV.Cod_Unit=") +
                              u + QStringLiteral(" AND CORV.Anul=") + y + QStringLiteral(" AND CORV.Luna=") + m +
                              QStringLiteral(" AND Ex.Cod_Unit=CORV.Cod_Unit AND Ex.Anul=CORV.Anul AND Ex.Luna=CORV.Luna"
                                             " AND Ex.Marca=CORV.Marca"));
@@ -708,10 +716,14 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
             ", diurnastrain_zile=0, diurnastrain_total=0, diurnastrain_ded=0, diurnatotal_ded=0 ");
         // Each active employee's values worked out here, his statement traced with them,
         // and all written in one statement: v1 whether a year is full, v2 the years,
-        // v3 the months, v4 the December balance.
-        RowBatch batch({false, false, false, false});
+        // v3 the months, v4 the December balance, v5 December's days of leave for the
+        // new year.
+        RowBatch batch(december ? std::vector<bool>{false, false, false, false, false}
+                                : std::vector<bool>{false, false, false, false});
         const QString set = QStringLiteral("A_Vec=CASE WHEN b.v1=1 THEN b.v2 ELSE pCorvalt.A_Vec END,L_Vec=b.v3") +
-                            (december ? QStringLiteral(",ZCon_Rtot=b.v4") + decemberRest : monthly) + allowances;
+                            (december ? QStringLiteral(",ZCon_Rtot=b.v4,ZCon_Ntot=b.v5") + decemberRest : monthly) +
+                            allowances;
+        const int fullYearDays = december ? staff::UnitLeaveDays() : 0;
         collected(
             [&] {
                 for (; rs && !rs->Eof(); rs->MoveNext()) {
@@ -752,6 +764,17 @@ bool InitializareVechimi(const LunaInchisa& l, int16_t Za) {
                             sql += QStringLiteral(",ZCon_Rtot=0");
                             row << QStringLiteral("0");
                         }
+                        // A hire of the closing year had his days prorated from his hire;
+                        // the new year is his whole: the unit's full days, unless the clerk
+                        // typed other days than the prorated ones.
+                        Value days = field(rs, QStringLiteral("ZCon_Ntot"));
+                        const QDate hire = staff::DateOf(field(rs, QStringLiteral("DataUnitPers")));
+                        if (hire.isValid() && hire.year() == l.an && !days.isNull() && !days.isEmpty() &&
+                            money(days) == Currency::fromInt(staff::ProratedLeaveDays(fullYearDays, hire, l.an)))
+                            days = Value(int32_t(fullYearDays));
+                        sql += QStringLiteral(",ZCon_Ntot=?");
+                        values.push_back(days);
+                        row << (days.isNull() || days.isEmpty() ? QStringLiteral("NULL") : stravon::SqlLiteral(days));
                         sql += decemberRest;
                     } else {
                         sql += monthly;

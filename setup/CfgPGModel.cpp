@@ -9,6 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
+#include "staff/modUpdCfg.h"
 
 namespace corvalt::setup {
 
@@ -638,11 +639,14 @@ Snapshot Snapshot::Take() {
     for (const Switch& sw : Switches())
         if (sw.slot) s.values_.push_back(sw.slot.get());
     for (const Slot& slot : extraSlots()) s.values_.push_back(slot.get());
+    for (const auto& c : staff::ModSQLs::CfgPGColumns()) s.columns_.push_back(c.get());
     s.prFB_ = GCf_PrFB;
     return s;
 }
 
 void Snapshot::Restore() const {
+    size_t k = 0;
+    for (const auto& c : staff::ModSQLs::CfgPGColumns()) c.set(columns_[k++]);
     size_t i = 0;
     for (const Switch& sw : Switches())
         if (sw.slot) sw.slot.set(values_[i++]);

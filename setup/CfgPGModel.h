@@ -98,8 +98,8 @@ QString NumberText(double v);
 // A value as its box shows it: numbers as NumberText, texts as they are.
 QString ValueText(const corvalt::Value& v);
 
-// Every configuration value the window writes, with the derived flags the save
-// sets, copied out and put back.
+// Every configuration value the window writes or loads from the stored rows, with the
+// derived flags the save sets, copied out and put back.
 class Snapshot {
 public:
     static Snapshot Take();
@@ -107,6 +107,7 @@ public:
 
 private:
     std::vector<corvalt::Value> values_;
+    std::vector<corvalt::Value> columns_;  // of the statements' columns (modUpdCfg)
     std::array<std::array<int16_t, 18>, 3> prFB_{};
 };
 

@@ -17,6 +17,7 @@
 #include "setup/MonthCalendar.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/UnitCreation.h"
 #include "staff/PersonalCode.h"
 #include "staff/modUpdCfg.h"
 
@@ -261,7 +262,7 @@ QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& inForc
 }
 
 bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, const QString& oper,
-                const QString& when, QString* error) {
+                const QString& when, QString* error, QString* refused) {
     const int year = number(in.startYear).toInt();
     const int month = number(in.startMonth).toInt();
     std::vector<corvalt::schema::LegalValue> law;
@@ -280,6 +281,22 @@ bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, 
     if (month >= 1 && month <= 12) {
         statements << WorkingDaysSql(unit, year, month, CalendarWorkingDays(year, month), false);
         statements << MeanWorkingDaysSql(unit, year, month, YearMeanWorkingDays(year));
+    }
+    const auto refuse = [&](const QString& why) {
+        if (refused)
+            *refused = why;
+        else if (error)
+            *error = QStringLiteral("0 - ") + why;
+        return false;
+    };
+    const shell::UnitCreationHold hold(conn, unit, int16_t(year), int16_t(month));
+    if (!hold.held()) return refuse(hold.refusal());
+    try {
+        // Another program's creation of the unit came first.
+        if (shell::UnitExists(conn, unit)) return refuse(shell::UnitCreatedMeanwhileText(unit));
+    } catch (const corvalt::Error& e) {
+        if (error) *error = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        return false;
     }
     return ModSQLs::ExecuteInTransaction(conn, statements, error);
 }

@@ -54,9 +54,13 @@ QStringList FirstMonthSql(const std::vector<corvalt::schema::LegalValue>& law, i
 // Inserts the unit's row, its first month's rows (FirstMonthSql, with the legal
 // values the database holds for that month) and the month's calendar
 // (MonthCalendarSql, `oper` as its operator) in one transaction; false with
-// "<number> - <description>" in `error`.
+// "<number> - <description>" in `error`. The creation holds the unit and its first
+// month from start to end (shell::UnitCreationHold): while another program creates the
+// same unit or works on that month, or when the unit's row was written meanwhile,
+// nothing is written and false comes back with the message in `refused` (in `error`
+// as "0 - <message>" without it).
 bool CreateUnit(stravon::DBConnection& conn, int32_t unit, const UnitInput& in, const QString& oper,
-                const QString& when, QString* error);
+                const QString& when, QString* error, QString* refused = nullptr);
 
 // The daily-timesheet modes offered for the month: "0-Nu;2-Detaliat", and
 // ";3-Detal. cu h,m" with the production-output edition 252.

@@ -28,9 +28,11 @@
 #include "setup/CfgControls.h"
 #include "setup/CfgPGGuard.h"
 #include "setup/CfgPGModel.h"
+#include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
 #include "shell/MonthWork.h"
+#include "shell/SavedRows.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -104,7 +106,7 @@ frmC_CfgPG::frmC_CfgPG(QWidget* parent) : wfForm(parent) {
 
     loaded_ = false;
     FillLists();
-    GetValues();
+    fill();
     loaded_ = true;
 
     Host().logDebug(QStringLiteral("Form load. [") + aId() + QStringLiteral("]") + objectName());
@@ -282,8 +284,6 @@ void frmC_CfgPG::FillLists() {
     mode_ = ModeView;
     RefreshColors();
     controls::SetItems(control(QStringLiteral("DBcb_ParticConc")), GCf_ListaParticConc);
-    ShowGuardBaseChoice(0);
-    ShowGuardBaseChoice(1);
     // From August 2025 ordinary sick leave is paid by the length of the leave.
     const bool byLength = GCf_A_s * 12 + GCf_L_s > 24307;
     if (QLabel* lb = labels_.value(QStringLiteral("DBtx_prBoala(0)")))
@@ -405,6 +405,30 @@ void frmC_CfgPG::loadSwitch(const Switch& s) {
     }
 }
 
+void frmC_CfgPG::fill() {
+    try {
+        read_ = cfgpg::StoredRows::Read();
+    } catch (const corvalt::Error& e) {
+        // Not read: the values the program holds are shown, and a save writes them all.
+        Host().logError(QStringLiteral("frmC_CfgPG::fill"),
+                        QString::number(e.number()) + QStringLiteral(" - ") + e.description());
+        read_ = cfgpg::StoredRows();
+    }
+    const cfgpg::Snapshot loaded = cfgpg::Snapshot::Take();
+    cfgpg::LoadStored(read_);
+    stored_.clear();
+    for (const ModSQLs::CfgPGColumn& c : ModSQLs::CfgPGColumns()) stored_.insert(c.key, c.get());
+    GetValues();
+    ShowGuardBaseChoice(0);
+    ShowGuardBaseChoice(1);
+    shown_ = SetValues(true) ? cfgpg::CurrentTexts() : cfgpg::Texts();
+    loaded.Restore();
+}
+
+Value frmC_CfgPG::stored(const char* key) const {
+    return stored_.value(QLatin1String(key));
+}
+
 void frmC_CfgPG::GetValues() {
     const auto& list = cfgpg::Switches();
     for (size_t i = 0; i < list.size(); ++i) {
@@ -417,7 +441,7 @@ void frmC_CfgPG::GetValues() {
         controls::SetText(control(QStringLiteral("DBtx_NrTicMasa")), QString::number(GCf_ZiNorm));
 }
 
-bool frmC_CfgPG::SetValues() {
+bool frmC_CfgPG::SetValues(bool quiet) {
     struct Pending {
         const cfgpg::Slot* slot;
         Value value;
@@ -447,6 +471,7 @@ bool frmC_CfgPG::SetValues() {
             case Kind::Text: {
                 QWidget* box = control(s.name);
                 if (!cfgpg::ConvertText(s.conv, controls::Text(box), v)) {
+                    if (quiet) return false;
                     const QString caption = s.caption.isEmpty() ? s.name : s.caption.trimmed();
                     Host().messageBox(QStringLiteral("Valoarea \"") + controls::Text(box) +
                                           QStringLiteral("\" nu este un numar corect pentru campul ") +
@@ -469,6 +494,7 @@ bool frmC_CfgPG::SetValues() {
         for (const Pending& p : pending) p.slot->set(p.value);
     } catch (const corvalt::Error& e) {
         // A number too large for its value; the caller puts every value back.
+        if (quiet) return false;
         Host().messageBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), kTitle, 48);
         return false;
     }
@@ -569,7 +595,7 @@ void frmC_CfgPG::CancelEdit() {
     // Leaving edit mode first, so that the field being left is not checked for nothing.
     mode_ = ModeView;
     ck_ForFocus->setFocus();
-    GetValues();
+    fill();
     EnableControls(false);
     resetGuardViewer();
     RefreshColors();
@@ -602,7 +628,8 @@ bool frmC_CfgPG::ValCfgPG() {
     // writes, as the run and the closing hold it (refused at once while one of them, an
     // opening or an import holds it, the clerk told which; a run or a closing started
     // meanwhile is refused naming this save), and let go of before the clerk is told.
-    // Taken, it loads what another program saved since; the values typed go over that.
+    // Taken, it loads what another program saved since (the rest of the program then
+    // works with it); the save itself watches the rows as the window showed them.
     std::unique_ptr<shell::HeldMonth> held = shell::HoldWorkingMonth(kGeneralParametersWork);
     if (!held) {
         wfZorvexInterface::SetBusy(false);
@@ -612,51 +639,95 @@ bool frmC_CfgPG::ValCfgPG() {
     shell::OwnConfigurationSave own;
     // The configuration values change for good only once the rows are stored.
     const cfgpg::Snapshot snapshot = cfgpg::Snapshot::Take();
-    const cfgpg::Before before = cfgpg::Before::Current();
-    if (!SetValues()) {
+    const auto giveUp = [&] {
         snapshot.Restore();
+        held.reset();
         wfZorvexInterface::SetBusy(false);
+        Host().statusText(QString());
         return false;
-    }
+    };
+    // What the boxes do not set (a list's code it does not hold, what is only shown)
+    // stays as the window showed it.
+    cfgpg::LoadStored(read_);
+    // A save that failed: the clerk told, nothing kept.
+    const auto failed = [&giveUp](const corvalt::Error& e) {
+        Host().logError(QStringLiteral("Eroare ValCfgPG"), QString::number(e.number()) + QLatin1Char(',') + e.description());
+        wfZorvexInterface::SetBusy(false);
+        Host().messageBox(QStringLiteral("Eroare la actualizarea parametrilor generali !!!") + kCr + kCr +
+                              QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
+                          kTitle, 16);
+        return giveUp();
+    };
+    if (!SetValues()) return giveUp();
+    // Composed first: a value that cannot be written fails (the builder tells) before
+    // anything is.
     const QString ext = ModSQLs::UpdCfgParamCalcul();
     const QString fb = ext.isEmpty() ? QString() : ModSQLs::UpdCfgFB();
-    QString error;
-    bool stored = false;
-    if (!ext.isEmpty() && !fb.isEmpty()) {
-        QStringList statements{ext, fb};
-        statements
-            << QStringLiteral("UPDATE ") +
-                   (InArh ? QStringLiteral("ArhCFGCorvalt") : QStringLiteral("CFGCorvalt")) +
-                   QStringLiteral(" SET CodVarnek=") +
-                   Value(GCf_CodVarnek.isNumeric() ? GCf_CodVarnek.toDouble() : 0.0).toInvariantString() +
-                   QStringLiteral(" WHERE CodNod=%1 AND AnDeLucru=%2 AND LunaDeLucru=%3")
-                       .arg(CCod_Unit)
-                       .arg(GCf_A_s)
-                       .arg(GCf_L_s);
-        statements << cfgpg::ClearStatements(before);
-        stored = ModSQLs::ExecuteInTransaction(*DBConn, statements, &error);
-        if (!stored) {
-            held.reset();
-            const QString number = error.section(QStringLiteral(" - "), 0, 0);
-            const QString description = error.section(QStringLiteral(" - "), 1);
-            Host().logError(QStringLiteral("Eroare ValCfgPG"), number + QLatin1Char(',') + description);
-            wfZorvexInterface::SetBusy(false);
-            Host().messageBox(QStringLiteral("Eroare la actualizarea parametrilor generali !!!") + kCr + kCr +
-                                  number + QStringLiteral(" - ") + description,
-                              kTitle, 16);
-        }
+    if (ext.isEmpty() || fb.isEmpty()) return giveUp();
+    // Through the month's door with the rows watched as the window showed them: changed
+    // by another program since, the clerk is asked, and saving anyway writes only the
+    // columns he changed; declined (or refused by the door, told), nothing is written.
+    std::vector<shell::WatchedRow> rows = cfgpg::WatchedRows(read_);
+    shell::SaveStart start = shell::SaveStart::Declined;
+    try {
+        start = shell::BeginWatchedSave(
+            rows,
+            [] {
+                return Host().messageBox(cfgpg::ChangedSinceShownText(), kTitle, shell::kSaveAnywayButtons) ==
+                       corvalt::host::IDYES;
+            },
+            cfgpg::WrittenColumnsChanged);
+    } catch (const corvalt::Error& e) {
+        return failed(e);
     }
-    if (!stored) {
-        // A builder that failed has shown its own message; nothing was written.
-        snapshot.Restore();
-        wfZorvexInterface::SetBusy(false);
-        return false;
+    if (start == shell::SaveStart::Declined) return giveUp();
+    try {
+        // What the switches were before this save, as stored.
+        const cfgpg::Before before = cfgpg::BeforeOf(rows[0].before);
+        const auto write = [](const QString& sql, const QString& what, const QString& table) {
+            int32_t affected = 0;
+            DBConn->Execute(sql, affected, 1);
+            shell::ExpectWritten(affected, what, table);
+        };
+        const QString month = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+        const QString extTable = DBUtils::MonthTable(QStringLiteral("CfgExt"));
+        const QString fbTable = DBUtils::MonthTable(QStringLiteral("CfgFB"));
+        const QString monthRow = QStringLiteral("Randul lunii %1").arg(month);
+        if (start == shell::SaveStart::AsRead) {
+            write(ext, monthRow, extTable);
+            write(fb, monthRow, fbTable);
+            write(cfgpg::UpdateLinkCodeSql(), QStringLiteral("Randul unitatii %1 pe luna %2").arg(CCod_Unit).arg(month),
+                  cfgpg::UnitTable());
+        } else {
+            // Over another program's save: only what the clerk changed.
+            const QStringList edited = cfgpg::EditedColumns(shown_, cfgpg::CurrentTexts());
+            for (const QString& table : {QStringLiteral("CfgExt"), QStringLiteral("CfgFB")})
+                if (const QString sql = ModSQLs::UpdCfgPGColumns(table, edited); !sql.isEmpty())
+                    write(sql, monthRow, DBUtils::MonthTable(table));
+            if (edited.contains(cfgpg::kLinkCode))
+                write(cfgpg::UpdateLinkCodeSql(),
+                      QStringLiteral("Randul unitatii %1 pe luna %2").arg(CCod_Unit).arg(month), cfgpg::UnitTable());
+        }
+        // The program-wide values as the rows now hold them (over another program's
+        // save, his values and the clerk's), and the employees' data of what they switch
+        // off cleared from those.
+        cfgpg::LoadStored(cfgpg::StoredRows::Read());
+        for (const QString& sql : cfgpg::ClearStatements(before)) DBConn->Execute(sql);
+        DBConn->CommitTrans();
+    } catch (const corvalt::Error& e) {
+        try {
+            DBConn->RollbackTrans();
+        } catch (const corvalt::Error&) {
+        }
+        return failed(e);
     }
     own.Saved();
     held.reset();
     // The field being left was checked before the save.
     mode_ = ModeView;
     ck_ForFocus->setFocus();
+    // Shown again from the rows as saved.
+    fill();
     EnableControls(false);
     resetGuardViewer();
     RefreshColors();
@@ -688,7 +759,7 @@ void frmC_CfgPG::onClick(const QString& name) {
     if (name == QLatin1String("DBck_CuPremSpec")) {
         enable(QStringLiteral("DBtx_LimPremSpec"), ticked);
         controls::SetText(control(QStringLiteral("DBtx_LimPremSpec")),
-                          ticked ? cfgpg::ValueText(GCf_LimPremSpec) : QStringLiteral("0"));
+                          ticked ? cfgpg::ValueText(stored("CfgExt.LimPremSpec")) : QStringLiteral("0"));
         return;
     }
     if (name == QLatin1String("DBck_CuTicMasa")) {
@@ -752,14 +823,14 @@ void frmC_CfgPG::onChange(const QString& name) {
         const int code = comboCode(name);
         const bool fixed = code == 2 || code == 3;
         controls::SetEnabled(nr, fixed);
-        controls::SetText(nr, QString::number(fixed ? GCf_NrTicMasa : GCf_ZiNorm));
+        controls::SetText(nr, fixed ? cfgpg::ValueText(stored("CfgExt.NrTicMasa")) : QString::number(GCf_ZiNorm));
     } else if (name == QLatin1String("DBcb_CuOreGarda")) {
         const int code = comboCode(name);
         enable(QStringLiteral("DBcb_CuExcGarda"), code != 0);
         enable(QStringLiteral("DBtx_PrGarda(0)"), code != 0);
         enable(QStringLiteral("DBtx_PrGarda(1)"), code == 2);
         controls::SetText(control(QStringLiteral("DBtx_PrGarda(0)")),
-                          code != 0 ? cfgpg::ValueText(GCf_PrGarda) : QStringLiteral("100"));
+                          code != 0 ? cfgpg::ValueText(stored("CfgExt.PrGarda")) : QStringLiteral("100"));
     } else if (name == QLatin1String("DBcb_BzGarda(0)")) {
         QWidget* text = control(QStringLiteral("DBtx_BzGarda"));
         const int choice = comboCode(name);
@@ -804,8 +875,9 @@ bool frmC_CfgPG::validateBox(QWidget* box) {
 bool frmC_CfgPG::vacantCheck(QWidget* box) {
     const qint64 v = std::llround(modGenerals::ValRegional(controls::Text(box)));
     // No threshold stored (0): every employee number of the unit is an ordinary post.
-    const bool none = offValue(GCf_Vacant) || std::llround(GCf_Vacant.toDouble()) <= 0;
-    const qint64 stored = none ? 0 : std::llround(GCf_Vacant.toDouble());
+    const Value threshold = this->stored("CfgExt.Vacant");
+    const bool none = offValue(threshold) || std::llround(threshold.toDouble()) <= 0;
+    const qint64 stored = none ? 0 : std::llround(threshold.toDouble());
     QString refusal;
     qint64 highest = 0;  // the highest ordinary number: the threshold cannot go below it
     qint64 nextPost = 0;  // the lowest vacant post above the old threshold (0: none)
@@ -831,7 +903,7 @@ bool frmC_CfgPG::vacantCheck(QWidget* box) {
         Host().logError(QStringLiteral("frmC_CfgPG::DBtx_Vacant_Validate"),
                         QString::number(e.number()) + QStringLiteral(" - ") + e.description());
         Host().messageBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), kTitle, 16);
-        controls::SetText(box, cfgpg::ValueText(GCf_Vacant));
+        controls::SetText(box, cfgpg::ValueText(threshold));
         return false;
     }
     if (refusal.isEmpty()) {
@@ -851,7 +923,7 @@ bool frmC_CfgPG::vacantCheck(QWidget* box) {
     Host().messageBox(refusal + kCr + kCr + takes + kCr + kCr +
                           QStringLiteral("Marca de la care posturile sunt vacante nu se modifica ..."),
                       kTitle, 48);
-    controls::SetText(box, cfgpg::ValueText(GCf_Vacant));
+    controls::SetText(box, cfgpg::ValueText(threshold));
     return false;
 }
 

@@ -11,6 +11,8 @@
 
 #include <array>
 
+#include "platform/value/Value.h"
+#include "setup/CfgPGRows.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -58,9 +60,10 @@ public:
     bool ValCfgPG();
 
     // Configuration values into the controls, and back; false when a box holds a
-    // text that does not read as its number (nothing is changed then).
+    // text that does not read as its number (nothing is changed then; the clerk is
+    // told unless `quiet`).
     void GetValues();
-    bool SetValues();
+    bool SetValues(bool quiet = false);
     void EnableControls(bool edit);
     void RefreshColors();
 
@@ -78,6 +81,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls from the rows as stored now, the program-wide values left as they
+    // are; what they show kept for the save's watch.
+    void fill();
     void buildFrames();
     void buildGuardEditor(QGroupBox* frame, int row);
     void FillLists();
@@ -98,6 +104,12 @@ private:
     void loadSwitch(const cfgpg::Switch& s);
 
     Mode mode_ = ModeView;
+    cfgpg::StoredRows read_;  // the rows the controls were filled from
+    cfgpg::Texts shown_;      // what a save of the controls as filled would write
+    // The values the controls were filled with, by column ("CfgExt.Vacant"): what a
+    // box puts back when it refuses a value, or shows when its switch is ticked again.
+    QHash<QString, corvalt::Value> stored_;
+    corvalt::Value stored(const char* key) const;
     bool loaded_ = false;
     bool guardBusy_ = false;
     QListWidget* ls_SelPG = nullptr;

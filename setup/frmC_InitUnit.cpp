@@ -471,13 +471,20 @@ bool frmC_InitUnit::ValidUnit() {
             close();
             return false;
         }
-        if (CreateUnit(*DBConn, CCod_Unit, in, oper, when, &error)) {
+        QString refusedNow;
+        if (CreateUnit(*DBConn, CCod_Unit, in, oper, when, &error, &refusedNow)) {
             GCf_A_s = int16_t(in.startYear.trimmed().toInt());
             GCf_L_s = int16_t(in.startMonth.trimmed().toInt());
             Actions()->DisableEvents = true;
             close();
             UnitLoaded = true;
             return true;
+        }
+        if (!refusedNow.isEmpty()) {
+            // Nothing written: the clerk is told who holds the unit or its month.
+            GlobalLogger().logWarn(refusedNow, QStringLiteral("frm_InitUnit::ValidUnit"));
+            wfCommon::MsgBoxEx(refusedNow, QString(), 48, QStringLiteral("Corvalt"));
+            return false;
         }
     } else {
         const QString sql = UpdateUnitSql(CCod_Unit, in, oper, when);

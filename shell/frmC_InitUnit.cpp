@@ -12,6 +12,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
+#include "shell/UnitCreation.h"
 #include "shell/wfActions.h"
 
 namespace corvalt::shell {
@@ -57,6 +58,20 @@ bool frmC_InitUnitBasic::CreateUnit() {
     }
     const int year = DBtx_AnStart_->value();
     const int month = DBtx_LunaStart_->value();
+    // Held from the check to the insert: a second creation of the unit, or a work on
+    // its first month, is refused meanwhile, and this one after theirs.
+    const UnitCreationHold hold(*DBConn, CCod_Unit, int16_t(year), int16_t(month));
+    QString refused = hold.refusal();
+    try {
+        if (refused.isEmpty() && UnitExists(*DBConn, CCod_Unit)) refused = UnitCreatedMeanwhileText(CCod_Unit);
+    } catch (const corvalt::Error& e) {
+        refused = QStringLiteral("%1 - ").arg(e.number()) + e.description();
+    }
+    if (!refused.isEmpty()) {
+        corvalt::host::GlobalLogger().logWarn(refused, QStringLiteral("frmC_InitUnit::CreateUnit"));
+        wfCommon::MsgBoxEx(refused, QString(), 48);
+        return false;
+    }
     try {
         const QString fiscal = DBtx_CodFiscal_->text().trimmed();
         // One substitution for every value, so that a typed "%1" stays as it was typed.

@@ -40,18 +40,32 @@ QString fail(const Failure& f, const QString& soFar, const corvalt::Error& e) {
     return internal::failText(QLatin1String(f.name), soFar, e, f.boxLine, f.contextIsNumber);
 }
 
+// A program-wide value from a stored one, in its own type.
+void assign(Value& g, const Value& v) {
+    g = v;
+}
+void assign(int16_t& g, const Value& v) {
+    g = v.toInt16();
+}
+void assign(float& g, const Value& v) {
+    g = v.toSingle();
+}
+void assign(Currency& g, const Value& v) {
+    g = v.toCurrency();
+}
+
 struct Assignment {
     const char* column;
     std::function<QString()> value;
+    std::function<Value()> get;
+    std::function<void(const Value&)> set;
 };
 
-#define NUM(col)                               \
-    Assignment {                               \
-#col, [] { return number(GCf_##col); } \
-    }
-#define NUM_AS(col, var)                       \
-    Assignment {                               \
-#col, [] { return number(GCf_##var); } \
+#define NUM(col) NUM_AS(col, col)
+#define NUM_AS(col, var)                                                                      \
+    Assignment {                                                                              \
+#col, [] { return number(GCf_##var); }, [] { return Value(GCf_##var); },              \
+            [](const Value& v) { assign(GCf_##var, v); }                                    \
     }
 
 const std::vector<Assignment>& cfgExtAssignments() {
@@ -69,9 +83,12 @@ const std::vector<Assignment>& cfgExtAssignments() {
         NUM(BzOreSup),
         NUM(TipKOreSup),
         NUM(NrOreSup),
-        Assignment{"PrOreSup0", [] { return number(GCf_PrOreSup[0]); }},
-        Assignment{"PrOreSup1", [] { return number(GCf_PrOreSup[1]); }},
-        Assignment{"PrOreSup2", [] { return number(GCf_PrOreSup[2]); }},
+        Assignment{"PrOreSup0", [] { return number(GCf_PrOreSup[0]); }, [] { return GCf_PrOreSup[0]; },
+                   [](const Value& v) { GCf_PrOreSup[0] = v; }},
+        Assignment{"PrOreSup1", [] { return number(GCf_PrOreSup[1]); }, [] { return GCf_PrOreSup[1]; },
+                   [](const Value& v) { GCf_PrOreSup[1] = v; }},
+        Assignment{"PrOreSup2", [] { return number(GCf_PrOreSup[2]); }, [] { return GCf_PrOreSup[2]; },
+                   [](const Value& v) { GCf_PrOreSup[2] = v; }},
         NUM(NrTImpo),
         NUM(ModImp),
         NUM(LimInfDeg),
@@ -91,7 +108,8 @@ const std::vector<Assignment>& cfgExtAssignments() {
         NUM(CuPlCuOra),
         NUM(BzPlCuOra),
         NUM(CuOreGarda),
-        Assignment{"BzGarda", [] { return text(GCf_BzGarda); }},
+        Assignment{"BzGarda", [] { return text(GCf_BzGarda); }, [] { return GCf_BzGarda; },
+                   [](const Value& v) { GCf_BzGarda = v; }},
         NUM(CuExcGarda),
         NUM(PrGarda),
         NUM(PrGarda2),
@@ -263,7 +281,104 @@ QChar flagChar(const Value& v) {
     return t.isEmpty() ? QLatin1Char('0') : t.at(0);
 }
 
+// The columns whose empty value the loaders keep empty (a list with nothing chosen),
+// and those they give a value of their own; every other empty column is loaded as 0.
+const QStringList& keptEmpty() {
+    static const QStringList columns = {
+        "KConcIndiv", "CuCompConc", "BzDeleg",    "Bz75",       "BzTM",        "BzIB",
+        "BzOreReduse", "CuOreGreva", "CuStudPl",  "BzStudPl",   "PlafonarePensSanInEuro",
+        "CuStimul",   "CuAlteFond", "CuAlteDed",  "AlteDedLa",  "CuRegImpo",   "CuComExam",
+        "CASComExam", "SomComExam", "AssComExam", "AccComExam", "GarComExam",  "CAsMComExam",
+        "CuDifRestPl", "CuNeimpo",  "CuRestPlCard"};
+    return columns;
+}
+
+Value emptyAs(const QString& column) {
+    static const std::vector<std::pair<const char*, Value>> defaults = {
+        {"BzGarda", Value(QString())}, {"PrGarda", Value(int16_t(100))}, {"NrLuniBoOb", Value(int16_t(6))},
+        {"NrLuniBoSp", Value(int16_t(6))}, {"NrLuniBoIc", Value(int16_t(10))}, {"NrLuniBoRM", Value(int16_t(10))}};
+    if (keptEmpty().contains(column, Qt::CaseInsensitive)) return Value::null();
+    for (const auto& [name, value] : defaults)
+        if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return value;
+    return Value(int16_t(0));
+}
+
+bool emptyValue(const Value& v) {
+    return v.isNull() || v.isEmpty() || (v.isString() && v.toText().trimmed().isEmpty());
+}
+
+std::vector<CfgPGColumn> buildColumns() {
+    std::vector<CfgPGColumn> out;
+    const auto add = [&out](const char* table, const QString& column, std::function<QString()> text,
+                            std::function<Value()> get, std::function<void(const Value&)> set) {
+        out.push_back({QLatin1String(table), column, QLatin1String(table) + QLatin1Char('.') + column,
+                       std::move(text), std::move(get), std::move(set)});
+    };
+    for (const Assignment& a : cfgExtAssignments()) add("CfgExt", QLatin1String(a.column), a.value, a.get, a.set);
+    for (const Assignment& a : cfgFBHead()) add("CfgFB", QLatin1String(a.column), a.value, a.get, a.set);
+    for (int k = 0; k < 18; ++k)
+        add("CfgFB", QStringLiteral("PrFB_") + QLatin1String(kSickKinds[k]),
+            [k] { return number(GCf_PrFB[0][size_t(k)]); }, [k] { return Value(GCf_PrFB[0][size_t(k)]); },
+            [k](const Value& v) { GCf_PrFB[0][size_t(k)] = v.toInt16(); });
+    for (int r = 1; r <= 2; ++r)
+        for (int k = 0; k < 16; ++k)
+            add("CfgFB",
+                QStringLiteral("CuFB_") + QLatin1String(kSickKinds[k]) + QLatin1Char(r == 1 ? 'U' : 'A'),
+                [r, k] { return number(GCf_PrFB[size_t(r)][size_t(k)]); },
+                [r, k] { return Value(GCf_PrFB[size_t(r)][size_t(k)]); },
+                [r, k](const Value& v) { GCf_PrFB[size_t(r)][size_t(k)] = v.toInt16(); });
+    for (const Assignment& a : cfgFBTail()) add("CfgFB", QLatin1String(a.column), a.value, a.get, a.set);
+    return out;
+}
+
+bool is99(const Value& v) {
+    return !emptyValue(v) && v.toDouble() == 99;
+}
+
 }  // namespace
+
+const std::vector<CfgPGColumn>& CfgPGColumns() {
+    static const std::vector<CfgPGColumn> columns = buildColumns();
+    return columns;
+}
+
+QString UpdCfgPGColumns(const QString& table, const QStringList& keys) {
+    Update u(DBUtils::MonthTable(table));
+    bool any = false;
+    for (const CfgPGColumn& c : CfgPGColumns()) {
+        if (c.table != table || !keys.contains(c.key)) continue;
+        u.set(c.column, c.text());
+        any = true;
+    }
+    return any ? u.finish(DBUtils::MonthWhere()) : QString();
+}
+
+void LoadCfgPG(const shell::RowImage& ext, const shell::RowImage& fb) {
+    for (const CfgPGColumn& c : CfgPGColumns()) {
+        const shell::RowImage& row = c.table == QLatin1String("CfgExt") ? ext : fb;
+        if (row.empty()) continue;
+        const auto it = row.find(c.column.toLower());
+        if (it == row.end()) continue;
+        c.set(emptyValue(it->second) ? emptyAs(c.column) : it->second);
+    }
+    if (!ext.empty()) {
+        // The base salary's rounding step: 1 unless rounding is on and a step is set.
+        const auto step = ext.find(QStringLiteral("sumrotsbz"));
+        if (emptyValue(GCf_SBzRot) || GCf_SBzRot.toDouble() == 0 ||
+            ((step == ext.end() || emptyValue(step->second) || step->second.toDouble() == 0) &&
+             GCf_SBzRot.toDouble() > 0))
+            GCf_SumRotSBz = Value(int16_t(1));
+        GCf_DelegMod2 = !emptyValue(GCf_CuDeleg) && GCf_CuDeleg.toDouble() >= 2 ? 1 : 0;
+        GCf_Bz75_2 = GCf_Bz75;
+        GCf_CuZile75 = GCf_L19 == 0 || is99(GCf_Bz75) ? 0 : 1;
+        GCf_CuTM = GCf_L19 == 0 || is99(GCf_BzTM) ? 0 : 1;
+        GCf_CuIB = GCf_2023 == 0 || is99(GCf_BzIB) ? 0 : 1;
+        GCf_CuOreReduse = is99(GCf_BzOreReduse) ? 0 : 1;
+    }
+    // The rows by length of leave are paid by whoever may pay ordinary sickness.
+    if (!fb.empty())
+        for (size_t r = 1; r <= 2; ++r) GCf_PrFB[r][16] = GCf_PrFB[r][17] = GCf_PrFB[r][0];
+}
 
 QString UpdCfgParamCalcul() {
     const Failure failure{

@@ -3,10 +3,13 @@
 // table afterwards, and failures at each phase, each leaving the database as it was.
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include "data/RoutineRegistry.h"
 #include "month/tests/close_support.h"
 #include "platform/value/Error.h"
 #include "schema/LegalValues.h"
+#include "staff/HireLeaveDays.h"
 
 namespace corvalt::month {
 
@@ -345,6 +348,49 @@ TEST_F(ClosingRunTest, ClosingsAcrossTheYearMoveToTheNextMonthAndProbeTheLeavePr
         if (c.nextMonth == 1) expected << QStringLiteral("SP_CalculConcediuAnual(1,%1)").arg(c.nextYear);
         EXPECT_EQ(calls.join(' ').toStdString(), expected.join(' ').toStdString());
     }
+}
+
+// A hire of 2026 had his annual leave prorated for his first year: hired on 15 May
+// 2026, the days from his hire to the year's end are 17 (15-31 May) + 30 + 31 + 31 + 30
+// + 31 + 30 + 31 = 231 of 2026's 365, and the unit's 20 days make 20 x 231 / 365 =
+// 12.66, rounded up in his favour: 13. The closing of December 2026 gives January 2027
+// his whole year, the unit's 20 days; a figure the clerk typed (15) stays, and so do
+// the days of one hired before 2026.
+TEST_F(ClosingRunTest, TheClosingOfDecemberGivesAHireOfTheYearHisFullLeaveInJanuary) {
+    closing();
+    moveClosingMonth(2026, 12);
+    ASSERT_EQ(staff::UnitLeaveDays(), 20);
+    ASSERT_EQ(staff::ProratedLeaveDays(20, QDate(2026, 5, 15), 2026), 13);
+    const struct {
+        int marca;
+        const char* hired;
+        int days;      // zCon_NTot of December 2026
+        int january;   // of January 2027
+    } cases[] = {{1, "2026-05-15", 13, 20}, {3, "2026-05-15", 15, 15}};
+    for (const auto& c : cases) {
+        exec(QStringLiteral("UPDATE pPerson SET DataUnit='%1' WHERE Cod_Unit=1 AND Marca=%2").arg(QLatin1String(c.hired)).arg(c.marca));
+        exec(QStringLiteral("UPDATE pCorvalt SET zCon_NTot=%1, InAct=0 WHERE Cod_Unit=1 AND Anul=2026 AND Luna=12 AND Marca=%2")
+                 .arg(c.days)
+                 .arg(c.marca));
+    }
+    // Hired before 2026: his 13 days are the clerk's and stay.
+    exec(QStringLiteral("UPDATE pPerson SET DataUnit='2019-06-01' WHERE Cod_Unit=1 AND Marca=2"));
+    exec(QStringLiteral("UPDATE pCorvalt SET zCon_NTot=13, InAct=0 WHERE Cod_Unit=1 AND Anul=2026 AND Luna=12 AND Marca=2"));
+    ModalDriver driver;
+    ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
+    ASSERT_EQ(GCf_A_s, 2027);
+    ASSERT_EQ(GCf_L_s, 1);
+    const auto january = [](int marca) {
+        return scalar(QStringLiteral("SELECT zCon_NTot FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2027 AND Luna=1 AND Marca=%1")
+                          .arg(marca))
+            .toDouble();
+    };
+    for (const auto& c : cases) EXPECT_EQ(january(c.marca), c.january) << c.marca;
+    EXPECT_EQ(january(2), 13);
+    // December's archive keeps the days of 2026.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT zCon_NTot FROM pArhCorvalt WHERE Cod_Unit=1 AND Anul=2026 AND Luna=12 AND Marca=1"))
+                  .toDouble(),
+              13);
 }
 
 // Once committed the month stays closed: a failing procedure is the procedure's error.

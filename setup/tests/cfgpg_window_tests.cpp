@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
@@ -29,6 +30,7 @@
 #include "platform/value/Regional.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/Twips.h"
+#include "schema/testing/OtherProgram.h"
 #include "setup/CfgControls.h"
 #include "setup/CfgPGModel.h"
 #include "setup/tests/SetupTestSupport.h"
@@ -230,7 +232,8 @@ TEST_F(CfgPGWindowTest, F6AsksBeforeEnteringEditMode) {
 }
 
 TEST_F(CfgPGWindowTest, F9StoresTheRowsAndTheConfigurationValues) {
-    GCf_BzOreSup = Value(7);  // a code the combo's list does not hold
+    // A code the combo's list does not hold, as stored.
+    exec(QStringLiteral("UPDATE pCfgExt SET BzOreSup=7") + monthWhere());
     open();
     edit();
     check("DBck_CuPremVac")->setValue(1);
@@ -509,6 +512,8 @@ TEST_F(CfgPGWindowTest, KeyFiltersAndCorrectionsOfTheBoxes) {
 }
 
 TEST_F(CfgPGWindowTest, DependentOptionsFollowTheirSwitches) {
+    // The stored special bonus limit and meal tickets, which the boxes show again.
+    exec(QStringLiteral("UPDATE pCfgExt SET LimPremSpec=300, NrTicMasa=15") + monthWhere());
     open();
     edit();
     // Overtime levels: the second item uses two percentages.
@@ -525,7 +530,6 @@ TEST_F(CfgPGWindowTest, DependentOptionsFollowTheirSwitches) {
     EXPECT_TRUE(text("DBtx_PrOreSup(2)")->isHidden());
 
     // Special bonuses: unticking writes 0, ticking shows the stored limit, not the typed one.
-    GCf_LimPremSpec = Value(300);
     check("DBck_CuPremSpec")->setValue(1);
     EXPECT_EQ(text("DBtx_LimPremSpec")->Text(), QStringLiteral("300"));
     type("DBtx_LimPremSpec", QStringLiteral("450"));
@@ -537,7 +541,6 @@ TEST_F(CfgPGWindowTest, DependentOptionsFollowTheirSwitches) {
 
     // Meal tickets: a limit by working days shows the month's days and cannot be typed.
     GCf_ZiNorm = 21;
-    GCf_NrTicMasa = 15;
     choose("DBcb_LimTicMasa", 1);
     EXPECT_FALSE(text("DBtx_NrTicMasa")->isEnabled());
     EXPECT_EQ(text("DBtx_NrTicMasa")->Text(), QStringLiteral("21"));
@@ -640,7 +643,7 @@ TEST_F(CfgPGWindowTest, SickLeaveRowsByLengthOfLeaveFromAugust2025) {
 }
 
 TEST_F(CfgPGWindowTest, VacantPostThresholdMovesOnlyAcrossFreeNumbers) {
-    GCf_Vacant = Value(99500);
+    exec(QStringLiteral("UPDATE pCfgExt SET Vacant=99500") + monthWhere());
     exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) VALUES (1, 99400)"));
     exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) VALUES (1, 99600)"));
     open();
@@ -677,7 +680,7 @@ TEST_F(CfgPGWindowTest, VacantPostThresholdMovesOnlyAcrossFreeNumbers) {
 // A unit without a threshold (0): its employees are ordinary posts, so 99000 is taken
 // above them, and a number below them is refused saying what the box takes.
 TEST_F(CfgPGWindowTest, AFirstVacantPostThresholdIsTakenAboveTheEmployees) {
-    GCf_Vacant = Value(0);
+    exec(QStringLiteral("UPDATE pCfgExt SET Vacant=0") + monthWhere());
     exec(QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) VALUES (1, 99100)"));
     open();
     edit();
@@ -698,7 +701,7 @@ TEST_F(CfgPGWindowTest, AFirstVacantPostThresholdIsTakenAboveTheEmployees) {
 }
 
 TEST_F(CfgPGWindowTest, GuardBaseIsComposedRowByRowAndStored) {
-    GCf_BzGarda = Value(QStringLiteral("[Salar*(1+ProcInd1/100)]/OMed"));
+    exec(QStringLiteral("UPDATE pCfgExt SET BzGarda='[Salar*(1+ProcInd1/100)]/OMed'") + monthWhere());
     open();
     EXPECT_EQ(code("DBcb_BzGarda(0)"), 2);
     EXPECT_EQ(code("DBcb_BzGarda(1)"), 2);
@@ -758,6 +761,7 @@ std::vector<ClearCase> CfgPGClearTest::cases() {
     };
     auto l19 = [] {
         GCf_L19 = 1;
+        exec(QStringLiteral("UPDATE pCfgExt SET Bz75=0") + monthWhere());
         GCf_Bz75 = Value(0);
         GCf_CuZile75 = 1;
         GCf_CuTM = 1;  // BzTM is 1 in the fixture
@@ -857,6 +861,146 @@ TEST_F(CfgPGWindowTest, SalaryInForeignCurrencyFollowsTheReferenceRate) {
     press(Qt::Key_F9);
     EXPECT_EQ(stored("pExtensii", "SalVal", fixture::kMarcaPopescu), 0);
     EXPECT_EQ(stored("pExtensii", "CursSal", fixture::kMarcaPopescu), 0);
+}
+
+// Two programs on one database: the other (this program again, as a child) saves the
+// general parameters' rows, its statements committed in one transaction, while this
+// program's window shows the month.
+const char* const kCfgPGOtherDatabaseVar = "CORVALT_TEST_CFGPG_OTHER_DATABASE";
+const char* const kCfgPGOtherStatementsVar = "CORVALT_TEST_CFGPG_OTHER_STATEMENTS";
+
+// The other program: skipped unless a test of this file started it.
+TEST(CfgPGOtherProgram, SavesTheGeneralParametersRows) {
+    if (qEnvironmentVariableIsEmpty(kCfgPGOtherDatabaseVar)) GTEST_SKIP() << "run by the tests of two programs only";
+    schema::fixture::StoreInParents(kCfgPGOtherDatabaseVar,
+                                    qEnvironmentVariable(kCfgPGOtherStatementsVar).split(QStringLiteral(";;")));
+}
+
+class CfgPGTwoProgramsTest : public CfgPGWindowTest {
+protected:
+    // The other program's save of `statements` (each with May 2024's WHERE of unit 1
+    // added: " WHERE Cod_Unit=1 ..." for the month's tables, of the unit's row for
+    // CFGCorvalt).
+    static void savedElsewhere(std::initializer_list<QString> statements) {
+        QStringList all;
+        for (const QString& sql : statements)
+            all << sql + (sql.contains(QLatin1String("CFGCorvalt"))
+                              ? QStringLiteral(" WHERE CodNod=1 AND AnDeLucru=2024 AND LunaDeLucru=5")
+                              : monthWhere());
+        schema::fixture::StoreByOtherProgram(QStringLiteral("CfgPGOtherProgram.SavesTheGeneralParametersRows"),
+                                             kCfgPGOtherDatabaseVar, DBConn->ConnectionString(), kCfgPGOtherStatementsVar,
+                                             all.join(QStringLiteral(";;")));
+    }
+    static QString question() {
+        return QStringLiteral("Parametrii generali ai lunii 05.2024 au fost modificati de la afisare (de alt "
+                              "utilizator).\r\rSalvati numai ce ati modificat? Ceilalti parametri raman cum sunt "
+                              "acum.");
+    }
+    int questions() const {
+        int n = 0;
+        for (const auto& b : host.boxes) n += b.text == question() && b.flags == 4 + 256 + 32;
+        return n;
+    }
+    static double unitCode() {
+        const Value v = scalar(QStringLiteral("SELECT COALESCE(CodVarnek,0) FROM CFGCorvalt WHERE CodNod=1 AND "
+                                              "AnDeLucru=2024 AND LunaDeLucru=5"));
+        return v.toDouble();
+    }
+};
+
+// The window opened after the other program stored night work at 30 % and ordinary
+// sick leave at 80 % shows them, not the 25 % and 75 % this program loaded at its
+// start; the program-wide values stay as loaded (the next work loads the month again).
+TEST_F(CfgPGTwoProgramsTest, TheWindowShowsTheRowsAsStoredNotTheValuesLoadedAtTheStart) {
+    ASSERT_EQ(GCf_PrSpNoapte, 25.0f);
+    savedElsewhere({QStringLiteral("UPDATE pCfgExt SET PrSpNoapte=30"), QStringLiteral("UPDATE pCfgFB SET PrFB_ob=80")});
+    if (HasFatalFailure()) return;
+    open();
+    EXPECT_EQ(text("DBtx_PrSpNoapte")->Text(), QStringLiteral("30"));
+    EXPECT_EQ(text("DBtx_prBoala(0)")->Text(), QStringLiteral("80"));
+    EXPECT_EQ(GCf_PrSpNoapte, 25.0f);
+    EXPECT_EQ(GCf_PrFB[0][0], 75);
+}
+
+// Both showed night work at 25 %, ordinary sick leave at 75 %, no holiday bonus and the
+// link code the unit has. The other program saves 30 % and 80 %; this clerk, who ticked
+// the holiday bonus and typed the link code 77, saves after it and is asked. Saved
+// anyway: his two columns written, the other's 30 % and 80 % kept, in the rows, the
+// program-wide values and the window shown again (whose next save asks nothing).
+// Declined: nothing written, the window still editing with what he typed. A save that
+// followed the other's with no question put 25 % and 75 % back.
+TEST_F(CfgPGTwoProgramsTest, ASaveAfterAnotherProgramsSaveWritesOnlyWhatTheClerkChanged) {
+    const double code = unitCode();
+    struct Case {
+        const char* name;
+        int answer;
+        double holidayBonus, linkCode;  // stored after the save
+        setup::frmC_CfgPG::Mode mode;
+    };
+    for (const Case& c : {Case{"saved anyway", corvalt::host::IDYES, 1, 77, setup::frmC_CfgPG::ModeView},
+                          Case{"declined", corvalt::host::IDNO, 0, code, setup::frmC_CfgPG::ModeEdit}}) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE pCfgExt SET PrSpNoapte=25, CuPremVac=0") + monthWhere());
+        exec(QStringLiteral("UPDATE pCfgFB SET PrFB_ob=75") + monthWhere());
+        exec(QStringLiteral("UPDATE CFGCorvalt SET CodVarnek=%1 WHERE CodNod=1").arg(code));
+        loadConfiguration();
+        delete window;
+        open();
+        ASSERT_EQ(text("DBtx_PrSpNoapte")->Text(), QStringLiteral("25"));
+        edit();
+        check("DBck_CuPremVac")->setValue(1);
+        type("DBtx_CodVarnek", QStringLiteral("77"));
+        savedElsewhere({QStringLiteral("UPDATE pCfgExt SET PrSpNoapte=30"), QStringLiteral("UPDATE pCfgFB SET PrFB_ob=80")});
+        if (HasFatalFailure()) return;
+        host.answer = c.answer;
+        press(Qt::Key_F9);
+        host.answer = corvalt::host::IDOK;
+        EXPECT_EQ(questions(), 1) << boxes();
+        EXPECT_EQ(window->mode(), c.mode) << boxes();
+        EXPECT_EQ(stored("pCfgExt", "PrSpNoapte"), 30);
+        EXPECT_EQ(stored("pCfgFB", "PrFB_ob"), 80);
+        EXPECT_EQ(stored("pCfgExt", "CuPremVac"), c.holidayBonus);
+        EXPECT_EQ(unitCode(), c.linkCode);
+        if (c.mode == setup::frmC_CfgPG::ModeView) {
+            EXPECT_EQ(GCf_PrSpNoapte, 30.0f);
+            EXPECT_EQ(GCf_PrFB[0][0], 80);
+            EXPECT_EQ(GCf_CuPremVac.toDouble(), 1);
+            EXPECT_EQ(text("DBtx_PrSpNoapte")->Text(), QStringLiteral("30"));
+            EXPECT_EQ(text("DBtx_prBoala(0)")->Text(), QStringLiteral("80"));
+            EXPECT_TRUE(check("DBck_CuPremVac")->Value() == 1);
+            // Shown again from the saved rows: the next save asks nothing and keeps them.
+            edit();
+            type("DBtx_PrOreSup(0)", QStringLiteral("60"));
+            press(Qt::Key_F9);
+            EXPECT_EQ(questions(), 0) << boxes();
+            EXPECT_EQ(stored("pCfgExt", "PrOreSup0"), 60);
+            EXPECT_EQ(stored("pCfgExt", "PrSpNoapte"), 30);
+            EXPECT_EQ(stored("pCfgFB", "PrFB_ob"), 80);
+        } else {
+            EXPECT_TRUE(check("DBck_CuPremVac")->Value() == 1);
+            EXPECT_EQ(GCf_PrSpNoapte, 25.0f);
+            EXPECT_EQ(GCf_CuPremVac.toDouble(), 0);
+        }
+        host.boxes.clear();
+    }
+}
+
+// The other program changed only a column the window does not write (the unit's name
+// in its row): no question, and the other's name stays.
+TEST_F(CfgPGTwoProgramsTest, AChangeOfAColumnTheWindowDoesNotWriteAsksNothing) {
+    open();
+    edit();
+    check("DBck_CuPremVac")->setValue(1);
+    savedElsewhere({QStringLiteral("UPDATE CFGCorvalt SET DenUnit='Alt nume'")});
+    if (HasFatalFailure()) return;
+    press(Qt::Key_F9);
+    EXPECT_EQ(questions(), 0) << boxes();
+    EXPECT_EQ(window->mode(), setup::frmC_CfgPG::ModeView) << boxes();
+    EXPECT_EQ(stored("pCfgExt", "CuPremVac"), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DenUnit FROM CFGCorvalt WHERE CodNod=1 AND AnDeLucru=2024 AND "
+                                    "LunaDeLucru=5"))
+                  .toText(),
+              QStringLiteral("Alt nume"));
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include "setup/UnitData.h"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "data/RoutineRegistry.h"
+#include "schema/testing/OtherProgram.h"
 #include "setup/TrecRON.h"
+#include "shell/MonthDoor.h"
+#include "shell/UnitCreation.h"
 #include "shell/modInit.h"
 #include "shell/tests/ShellTestSupport.h"
 
@@ -587,6 +591,96 @@ TEST_F(TrecRONTest, ConvertsTheAmountsOfUnconvertedMonthsOnce) {
     // Nothing left to convert: the second call refuses instead of dividing again.
     EXPECT_THROW(call(1), corvalt::Error);
     EXPECT_EQ(scalar(QStringLiteral("SELECT SalMin") + old).toDouble(), 3700.0);
+}
+
+// Two programs on one database creating unit 7: the other (this program again, as a
+// child) either holds the creation of unit 7 with its first month, December 2026, and
+// pauses there, or creates the unit whole and ends.
+const char* const kUnitOtherDatabaseVar = "CORVALT_TEST_UNIT_OTHER_DATABASE";
+const char* const kUnitOtherModeVar = "CORVALT_TEST_UNIT_OTHER_MODE";
+
+TEST(UnitOtherProgram, CreatesUnit7) {
+    if (qEnvironmentVariableIsEmpty(kUnitOtherDatabaseVar)) GTEST_SKIP() << "run by the tests of two programs only";
+    auto conn = stravon::DBConnection::create();
+    conn->OpenConnection(qEnvironmentVariable(kUnitOtherDatabaseVar));
+    if (qEnvironmentVariable(kUnitOtherModeVar) == QLatin1String("hold")) {
+        const shell::UnitCreationHold hold(*conn, 7, 2026, 12);
+        ASSERT_TRUE(hold.held()) << hold.refusal().toStdString();
+        schema::fixture::HoldUntilTold("HELD");
+        return;
+    }
+    setup::UnitInput in = validInput();
+    in.startYear = QStringLiteral("2026");
+    in.startMonth = QStringLiteral("12");
+    in.den = QStringLiteral("CEALALTA SRL");
+    QString error;
+    ASSERT_TRUE(setup::CreateUnit(*conn, 7, in, QString(), QStringLiteral("2026-12-01 09:00:00"), &error))
+        << error.toStdString();
+    std::printf("STORED\n");
+    std::fflush(stdout);
+}
+
+class NewUnitTwoProgramsTest : public NewUnitTest {
+protected:
+    static setup::UnitInput december() {
+        setup::UnitInput in = validInput();
+        in.startYear = QStringLiteral("2026");
+        in.startMonth = QStringLiteral("12");
+        return in;
+    }
+    // Nothing of unit 7 written: neither its row nor a row of its first month.
+    static void nothingWritten() {
+        EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=7")), 0);
+        for (const char* table : {"pCfgLuna", "pCfgSBzSp", "pCfgExt", "pCfgFB", "pDeduceri", "pImpozite"})
+            EXPECT_EQ(count(QLatin1String(table) + QStringLiteral(" WHERE Cod_Unit=7")), 0) << table;
+    }
+};
+
+// While the other program creates unit 7, this one's creation of the same unit is
+// refused at once, saying so, and a work on December 2026 of unit 7 is refused naming
+// the creation; once the other has let go, the unit is created.
+TEST_F(NewUnitTwoProgramsTest, ACreationOfTheSameUnitOrAWorkOnItsFirstMonthIsRefusedWhileOneIsUnderWay) {
+    QProcess other;
+    schema::fixture::StartOtherProgram(other, QStringLiteral("UnitOtherProgram.CreatesUnit7"), kUnitOtherDatabaseVar,
+                                       DBConn->ConnectionString(), {{kUnitOtherModeVar, QStringLiteral("hold")}});
+    QByteArray out;
+    ASSERT_TRUE(schema::fixture::WaitForLine(other, out, "HELD")) << out.toStdString();
+    QString error, refused;
+    EXPECT_FALSE(setup::CreateUnit(*DBConn, 7, december(), QString(), QStringLiteral("2026-12-01 09:00:00"), &error,
+                                   &refused));
+    EXPECT_EQ(refused, QStringLiteral("Unitatea 7 este creata acum de alt program. Reluati operatia dupa ce aceasta "
+                                      "se incheie."));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    nothingWritten();
+    // A work on the month, as the run, the closing or a window's hold asks for it.
+    GCf_A_s = 2026;
+    GCf_L_s = 12;
+    const QString work = shell::MonthWorkRefusal();
+    EXPECT_TRUE(work.startsWith(QStringLiteral("Luna 12.2026 a unitatii 7 este ocupata: Creare unitate, statia ")))
+        << work.toStdString();
+    schema::fixture::TellToGoOn(other);
+    ASSERT_TRUE(other.waitForFinished(schema::fixture::kOtherProgramWaitMs));
+    ASSERT_TRUE(setup::CreateUnit(*DBConn, 7, december(), QString(), QStringLiteral("2026-12-01 09:00:00"), &error,
+                                  &refused))
+        << error.toStdString() << refused.toStdString();
+    EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=7")), 1);
+    EXPECT_TRUE(shell::MonthWorkRefusal().isEmpty());
+}
+
+// The other program created unit 7 after this one's window showed it without a row:
+// this one's creation is refused saying so, and the other's unit stays as it wrote it.
+TEST_F(NewUnitTwoProgramsTest, AUnitCreatedMeanwhileByAnotherProgramIsNotCreatedAgain) {
+    const QString out =
+        schema::fixture::RunOtherProgram(QStringLiteral("UnitOtherProgram.CreatesUnit7"), kUnitOtherDatabaseVar,
+                                         DBConn->ConnectionString());
+    ASSERT_TRUE(out.contains(QLatin1String("STORED"))) << out.toStdString();
+    QString error, refused;
+    EXPECT_FALSE(setup::CreateUnit(*DBConn, 7, december(), QString(), QStringLiteral("2026-12-01 09:00:00"), &error,
+                                   &refused));
+    EXPECT_EQ(refused, QStringLiteral("Unitatea 7 a fost creata intre timp de alt program: nu s-a scris nimic."));
+    EXPECT_EQ(count(QStringLiteral("CFGCorvalt WHERE CodNod=7")), 1);
+    EXPECT_EQ(unitColumn("DenUnit").toText(), QStringLiteral("CEALALTA SRL"));
+    EXPECT_EQ(count(QStringLiteral("pCfgLuna WHERE Cod_Unit=7")), 1);
 }
 
 }  // namespace
