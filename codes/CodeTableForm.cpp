@@ -21,6 +21,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -38,7 +39,6 @@ namespace corvalt::codes {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 // The provider's number for a violated unique key.
 constexpr int kDuplicateKey = -2147217873;
 

@@ -13,6 +13,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -33,7 +34,6 @@ namespace corvalt::codes {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 QColor colourOf(int32_t mode) {
     return modGenerals::RowQColor(mode);

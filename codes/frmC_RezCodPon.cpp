@@ -18,6 +18,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -38,7 +39,6 @@ namespace corvalt::codes {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 int px(double twips) {
     return int(twips / API::TwipsPerPixelX());

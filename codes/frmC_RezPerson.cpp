@@ -17,6 +17,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBPersistEx.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -37,7 +38,6 @@ bool DeclTakeOverDone = false;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 // A number as an SQL literal: a point for the decimals, no grouping, no exponent.
 QString number(double d) {

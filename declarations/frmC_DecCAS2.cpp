@@ -28,6 +28,7 @@
 #include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
 #include "shell/AccountBox.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -43,7 +44,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 enum class Kind { Text, Number, Date, Label };
 // How a box is filled from the row and copied back into it.

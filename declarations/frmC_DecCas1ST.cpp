@@ -19,6 +19,7 @@
 #include "declarations/modDecCASST.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/Session.h"
@@ -39,7 +40,6 @@ std::function<void(QWidget*)> frmC_DecCas1ST::ShowEmployerST;
 namespace {
 
 const QString kName = QStringLiteral("frmC_DecCas1ST");
-const QString kTitle = QStringLiteral("Corvalt");
 // The provider's duplicate-key error.
 constexpr int kDuplicateKey = -2147217873;
 

@@ -16,6 +16,7 @@
 #include "declarations/frmC_LsDeclCAS.h"
 #include "declarations/modDecCASFunctions.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
@@ -30,7 +31,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 struct Control {
     const char* name;

@@ -34,6 +34,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/AccountBox.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -54,7 +55,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kComplete = QStringLiteral("Va rugam sa completati ...");
 const QString kCorrect = QStringLiteral("Va rugam sa corectati ...");
 

@@ -25,6 +25,7 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/AccountBox.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
@@ -40,7 +41,6 @@ using modDecSomAtor::PageValue;
 namespace {
 
 const QString kName = QStringLiteral("frmC_DecSom2");
-const QString kTitle = QStringLiteral("Corvalt");
 
 // Digits: a code typed in digits alone and kept as typed (a telephone, a fax).
 // FiscalCode: the employer's fiscal code, typed as in the unit's window (the "RO" of a

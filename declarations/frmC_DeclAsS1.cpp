@@ -27,6 +27,7 @@
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/modApp.h"
@@ -50,7 +51,6 @@ std::function<void(frmC_DeclAsS1*)> frmC_DeclAsS1::OpenEmployer = [](frmC_DeclAs
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kWindow = QStringLiteral("frmC_DeclAsS1");
 constexpr int k2006L01 = 24073;
 constexpr int k2007L10 = 24094;

@@ -20,6 +20,7 @@
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/modDeclaratii.h"
@@ -33,7 +34,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 constexpr corvalt::widgets::OleColor rgb(int r, int g, int b) {
     return corvalt::widgets::OleColor(r | (g << 8) | (b << 16));

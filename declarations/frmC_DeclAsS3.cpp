@@ -28,6 +28,7 @@
 #include "platform/widgets/OleColor.h"
 #include "platform/value/Error.h"
 #include "shell/AccountBox.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
@@ -47,7 +48,6 @@ std::function<void(int32_t, QWidget*)> frmC_DeclAsS3::OpenExport;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int k2006L01 = 24073;
 constexpr int k2007L08 = 24092;
 constexpr int k2007L10 = 24094;

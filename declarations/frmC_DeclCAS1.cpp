@@ -28,6 +28,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBPersistEx.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -50,7 +51,6 @@ std::function<void(QWidget*)> frmC_DeclCAS1::ShowWorkingDays;
 namespace {
 
 const QString kName = QStringLiteral("frmC_DeclCAS1");
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int k2007L01 = 24085;
 constexpr int k2007L08 = 24092;
 

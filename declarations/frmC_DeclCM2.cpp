@@ -28,6 +28,7 @@
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
@@ -44,7 +45,6 @@ std::function<void()> frmC_DeclCM2::BeforeCertificatePost;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 constexpr corvalt::widgets::OleColor rgb(int r, int g, int b) {
     return corvalt::widgets::OleColor(r | (g << 8) | (b << 16));

@@ -13,6 +13,7 @@
 #include "declarations/modDeclAsSPrel.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/wfActions.h"
 
@@ -25,7 +26,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const Currency kAverageLimit = Currency::fromRaw(99999999999LL);  // 9999999.9999
 
 QString two(int n) {

@@ -25,6 +25,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/Twips.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBPersistEx.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -45,7 +46,6 @@ using corvalt::Value;
 namespace {
 
 const QString kName = QStringLiteral("frmC_DeclSom1");
-const QString kTitle = QStringLiteral("Corvalt");
 
 // The main set and the grid set, as the actions are appended.
 struct ActionRow {

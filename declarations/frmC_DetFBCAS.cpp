@@ -19,6 +19,7 @@
 #include "data/RoutineRegistry.h"
 #include "declarations/modDecCASFunctions.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
@@ -33,7 +34,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 // A row of the first tab: the benefits paid from the social-insurance budget. The
 // death grants (D) have no days column.

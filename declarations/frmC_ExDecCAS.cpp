@@ -15,6 +15,7 @@
 #include "declarations/WindowShades.h"
 #include "declarations/modDecITM.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -28,7 +29,6 @@ using modDecCAS::CasExport;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 void info(const QString& text) {
     wfCommon::MsgBoxEx(text, QString(), 64, kTitle);

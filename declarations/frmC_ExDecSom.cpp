@@ -15,6 +15,7 @@
 #include "declarations/modDecITM.h"
 #include "declarations/modDecSomExport.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/modDBF.h"
 #include "shell/modGenerals.h"
@@ -28,7 +29,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 void tell(const QString& text, int icon, const QString& detail = QString()) {
     wfCommon::MsgBoxEx(text, detail, icon, kTitle);

@@ -21,6 +21,7 @@
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/FileDialogs.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/modApp.h"
@@ -36,7 +37,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int k2006L01 = 24073;
 constexpr int k2007L08 = 24092;
 constexpr int k2007L10 = 24094;

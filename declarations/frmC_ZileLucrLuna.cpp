@@ -16,6 +16,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBPersistEx.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
@@ -30,7 +31,6 @@ using corvalt::Value;
 namespace {
 
 const QString kName = QStringLiteral("frmC_ZileLucrLuna");
-const QString kTitle = QStringLiteral("Corvalt");
 
 struct ActionRow {
     const char* name;

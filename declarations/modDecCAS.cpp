@@ -12,6 +12,7 @@
 #include "data/DBSavepoint.h"
 #include "data/DBStatement.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -29,7 +30,6 @@ std::function<void()> BeforeWorkingMonthRecheck;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 QString monthCondition() {
     return QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND An=") +

@@ -14,6 +14,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
@@ -31,7 +32,6 @@ namespace {
 using corvalt::Value;
 
 const QString kWindow = QStringLiteral("frmC_DeclCAS1");
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int k2007L01 = 24085;
 
 int period() {

@@ -17,6 +17,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -38,7 +39,6 @@ QWidget* DecCASListForm = nullptr;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int32_t k2007L01 = 24085;
 constexpr int32_t k2007L09 = 24093;
 constexpr int32_t k2007L12 = 24096;

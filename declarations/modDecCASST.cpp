@@ -11,6 +11,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
@@ -28,7 +29,6 @@ namespace {
 
 using corvalt::Value;
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 QString table(const QString& prefix, const char* name) {
     return QStringLiteral("p") + prefix + QLatin1String(name);

@@ -19,6 +19,7 @@
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/FileDialogs.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -42,7 +43,6 @@ std::function<void()> BeforeWorkingMonthRecheck;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 FileChooser& chooser() {
     static FileChooser c;

@@ -14,6 +14,7 @@
 #include "declarations/DeclarationFieldLists.h"
 #include "declarations/modDecCASArgs.h"
 #include "platform/value/Decimal.h"
+#include "shell/BoxTexts.h"
 #include "shell/Decimal.h"
 #include "platform/value/Error.h"
 #include "platform/value/Iban.h"
@@ -41,7 +42,6 @@ std::function<void(QWidget* owner)> ShowEmployerWindow;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kWindow = QStringLiteral("frmC_DeclSom1");
 const QString kPrelGen = QStringLiteral("Corvalt.DeclSomAsigPrelGen");
 

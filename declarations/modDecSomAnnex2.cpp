@@ -14,6 +14,7 @@
 #include "declarations/modDecSomPrint.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 #include "shell/modLsUtils.h"
@@ -29,7 +30,6 @@ namespace modDecSom {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr qint64 kWhite = 16777215;
 constexpr qint64 kGrey = 13487565;
 constexpr int kHeadRows = 16;

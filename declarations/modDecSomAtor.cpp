@@ -12,6 +12,7 @@
 #include "declarations/modDecCASArgs.h"
 #include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -26,7 +27,6 @@ namespace modDecSomAtor {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 Dec valueNumber(const Value& v) {
     if (!modDecCASArgs::Given(v)) return Dec();

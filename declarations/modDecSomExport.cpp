@@ -15,6 +15,7 @@
 #include "declarations/modDecSom.h"
 #include "platform/value/Error.h"
 #include "schema/DeclarationFields.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
 #include "shell/wfActions.h"
@@ -28,7 +29,6 @@ namespace modDecSom {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kNotImplemented = QStringLiteral("Neimplementat ...");
 
 // One field of a chapter with its place in each format (0: not in that format) and the

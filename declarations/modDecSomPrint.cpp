@@ -12,6 +12,7 @@
 #include "declarations/modDecSomExport.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
@@ -31,7 +32,6 @@ QWidget* DecSomListForm = nullptr;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr qint64 kGrey = 13487565;
 
 SomPreview& previewHook() {

@@ -16,6 +16,7 @@
 #include "pay/modBzClcUnit.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
@@ -42,7 +43,6 @@ using corvalt::Currency;
 using corvalt::Value;
 using modGenerals::Dec;
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int k2006L01 = 24073;
 constexpr int k2007L08 = 24092;
 constexpr int k2007L10 = 24094;

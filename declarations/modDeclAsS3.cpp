@@ -15,6 +15,7 @@
 #include "declarations/modDeclAsS.h"
 #include "pay/myModSFTax.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -31,7 +32,6 @@ using corvalt::Currency;
 using corvalt::Value;
 using modGenerals::Dec;
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int k2006L01 = 24073;
 constexpr int k2007L08 = 24092;
 constexpr int k2007L10 = 24094;

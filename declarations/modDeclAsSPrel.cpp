@@ -11,6 +11,7 @@
 #include "declarations/modDeclAsSRoutines.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
 #include "shell/modDeclaratii.h"
@@ -27,7 +28,6 @@ namespace {
 
 using corvalt::Value;
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int k2007L08 = 24092;
 constexpr int k2007L09 = 24093;
 

@@ -14,6 +14,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexHost.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -25,7 +26,6 @@ namespace corvalt::month {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCrCr = QStringLiteral("\r\r");
 constexpr quint64 kTenDigits = 10000000000ULL;
 

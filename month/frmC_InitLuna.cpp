@@ -28,6 +28,7 @@
 #include "platform/widgets/OleColor.h"
 #include "setup/MonthCalendar.h"
 #include "setup/frmC_CfgPL.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
@@ -46,7 +47,6 @@ namespace corvalt::month {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCrCr = QStringLiteral("\r\r");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kYes = 6;

@@ -20,6 +20,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/host/ZorvexClient.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -32,7 +33,6 @@ namespace corvalt::month {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCrCr = QStringLiteral("\r\r");
 const QString kEntryFailed = QStringLiteral("Eroare la intrarea in consultarea arhivelor");
 

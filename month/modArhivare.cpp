@@ -14,6 +14,7 @@
 #include "data/RoutineRegistry.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -25,7 +26,6 @@ namespace corvalt::month::modArhivare {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCrLf = QStringLiteral("\r\n");
 
 MessageBox& messageBox() {

@@ -24,6 +24,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "schema/MonthTables.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
 #include "shell/Session.h"
@@ -39,7 +40,6 @@ namespace {
 
 using corvalt::Value;
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kIreversibil =
     QStringLiteral("Atentie - aceasta operatie este ireversibila, datele vor putea fi numai consultate !");

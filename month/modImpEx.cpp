@@ -24,6 +24,7 @@
 #include "platform/value/Error.h"
 #include "platform/value/InputFile.h"
 #include "platform/widgets/FileDialogs.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/wfZorvexInterface.h"
@@ -35,7 +36,6 @@ namespace {
 using corvalt::Value;
 using namespace WorkPlaceScript;
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int32_t kYes = 6;
 constexpr int32_t kAsk = 308;
 constexpr int32_t kInformation = 64;

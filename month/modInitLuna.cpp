@@ -21,6 +21,7 @@
 #include "schema/OtherSums.h"
 #include "setup/CfgPLData.h"
 #include "setup/MonthCalendar.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modGenerals.h"
@@ -35,7 +36,6 @@ namespace {
 
 using corvalt::Value;
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 QString num(int64_t n) {
     return QString::number(n);

@@ -10,15 +10,11 @@
 #include "output/RealPanel.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 
 namespace corvalt::output {
 
-namespace {
-
-const QString kTitle = QStringLiteral("Corvalt");
-
-}  // namespace
 
 std::vector<QString> RealCoworkers::Split(const QString& list) {
     std::vector<QString> out(5);

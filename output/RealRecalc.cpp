@@ -13,6 +13,7 @@
 #include "data/DBStatement.h"
 #include "output/OutputBoxes.h"
 #include "output/mod_TimeClc.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -24,7 +25,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 QString num(int64_t v) {
     return QString::number(v);

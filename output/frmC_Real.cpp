@@ -26,6 +26,7 @@
 #include "output/RealPanel.h"
 #include "output/mod_TimeClc.h"
 #include "platform/value/Format.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "output/RealRecalc.h"
 #include "platform/host/HostUtilities.h"
@@ -43,7 +44,6 @@ namespace corvalt::output {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 // The month's recalculation of the output figures, as the month's holder names it.
 const QString kRecalcWork = QStringLiteral("Recalculare realizari");
 const QString kNoRights = QStringLiteral("Nu aveti drepturi de acces la acest meniu...");

@@ -17,6 +17,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBPersistEx.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -30,7 +31,6 @@ namespace {
 
 namespace zi = wfZorvexInterface;
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kNoRights = QStringLiteral("Nu aveti drepturi de acces la acest meniu...");
 const QString kPrefix = QStringLiteral("x07\\\\;");
 

@@ -26,6 +26,7 @@
 #include "output/mod_TimeClc.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Format.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -35,7 +36,6 @@ namespace corvalt::output {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kInvalidMsg = QStringLiteral("Date invalide. Va rugam sa corectati...");
 const QString kInvalid = kInvalidMsg + QStringLiteral("\r\r");
 

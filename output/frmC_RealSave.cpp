@@ -28,6 +28,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Format.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -41,7 +42,6 @@ namespace corvalt::output {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kSwitch = QStringLiteral("CorvaltCalculProcReal");
 constexpr int kNoRow = 3021;  // the row to change is no longer there
 

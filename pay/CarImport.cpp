@@ -9,6 +9,7 @@
 #include "platform/dbf/DbfReader.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthWork.h"
 #include "shell/cCommonDialog.h"
@@ -20,7 +21,6 @@ namespace {
 
 // The import of the mutual-aid fund's file, as the month's holder names it.
 const QString kImportWork = QStringLiteral("Import CAR");
-const QString kCr = QStringLiteral("\r");
 constexpr int kYes = 6;
 constexpr int kCarCode = 35;
 // The largest amount a money column holds, whole part: 14 digits.

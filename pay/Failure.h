@@ -10,6 +10,7 @@
 #include "pay/ModSF.h"
 #include "pay/myModSF.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/MonthParams.h"
 
 namespace corvalt::shell {
@@ -20,7 +21,6 @@ namespace corvalt::pay {
 
 namespace myModSF::detail {
 
-inline const QString kTitle = QStringLiteral("Corvalt");
 inline const QString kCr2 = QStringLiteral("\r\r");
 inline constexpr int kStopIcon = 16;
 inline constexpr int kWarningIcon = 48;

@@ -19,6 +19,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthWork.h"
 #include "shell/modApp.h"
@@ -32,8 +33,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-const QString kCr = QStringLiteral("\r");
 // The work as another clerk's refusal names it while the salaries are rewritten.
 const QString kWork = QStringLiteral("Compensare - indexare");
 constexpr int kYes = 6;

@@ -30,6 +30,7 @@
 #include "pay/frmC_DatoDel.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/SavedRows.h"
@@ -49,8 +50,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-const QString kCr = QStringLiteral("\r");
 constexpr int kYes = 6;
 const QString kTipuri = QStringLiteral("0-Cotizatie simpla;1-Cotizatie la fond;2-Imprumut;3-Dobanda");
 

@@ -10,6 +10,7 @@
 #include "data/DBConnection.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/MonthWork.h"
@@ -22,10 +23,8 @@ namespace corvalt::pay {
 namespace EmployeeAccess = corvalt::codes::EmployeeAccess;
 
 namespace {
-const QString kTitle = QStringLiteral("Corvalt");
 // The group delete, as the month's holder names it.
 const QString kWork = QStringLiteral("Stergere datorii in grup");
-const QString kCr = QStringLiteral("\r");
 constexpr int kYes = 6;
 }  // namespace
 

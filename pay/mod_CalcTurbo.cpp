@@ -15,6 +15,7 @@
 #include "data/DBStatement.h"
 #include "data/Dialect.h"
 #include "pay/Failure.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "pay/Notices.h"
 
@@ -30,10 +31,8 @@ using myModSF::detail::Num0;
 namespace {
 
 using myModSF::detail::kStopIcon;
-using myModSF::detail::kTitle;
 using myModSF::detail::kWarningIcon;
 
-const QString kCr = QStringLiteral("\r");
 constexpr int kComputedComponents = 10, kSlots = 30;
 // Columns of SBz.
 constexpr int kActivSBz = 0, kDenRepSBz = 2, kPrSBz = 3, kRapAntSBz = 4;

@@ -18,6 +18,7 @@
 #include "pay/myModSF.h"
 #include "payrun/GrossStages.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -56,7 +57,6 @@ constexpr double kConvWage = 3131, kConvShare = 0.35, kConvRate = 0.105;
 // Contract types without pension contribution days: services, and before 2011 the military.
 constexpr int kServicii = 4, kMilitar = 7;
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 double num(const Value& v) {
     return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble();

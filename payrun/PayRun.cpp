@@ -33,6 +33,7 @@
 #include "payrun/run/RunUnit.h"
 #include "platform/value/Error.h"
 #include "pluginsdk/IRuleControls.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
 #include "shell/Session.h"
@@ -67,7 +68,6 @@ namespace zi = wfZorvexInterface;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kMonthChunkRows = 256;
 
 // The month's parameters of a run, built when it starts and dropped when it ends.

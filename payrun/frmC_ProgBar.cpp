@@ -23,6 +23,7 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/Twips.h"
 #include "pluginsdk/IRuleControls.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
 #include "shell/Session.h"
@@ -44,7 +45,6 @@ namespace zi = wfZorvexInterface;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kContext = QStringLiteral("frm_ProgBar::FormInit");
 
 // One SELECT of the warning list: `initial` lists the certificate that another one

@@ -24,6 +24,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/Twips.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -52,7 +53,6 @@ private:
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kYes = 6;
 
 QString arh() {

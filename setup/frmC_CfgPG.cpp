@@ -28,6 +28,7 @@
 #include "setup/CfgControls.h"
 #include "setup/CfgPGGuard.h"
 #include "setup/CfgPGModel.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
@@ -56,8 +57,6 @@ namespace corvalt::setup {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-const QString kCr = QStringLiteral("\r");
 // The save of the general parameters, as the month's holder names it.
 const QString kGeneralParametersWork = QStringLiteral("Parametri generali");
 

@@ -20,6 +20,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "setup/CfgControls.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/SavedRows.h"
@@ -42,7 +43,6 @@ namespace corvalt::setup {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kSaveError = QStringLiteral("Eroare la validarea parametrilor lunari - frm_CfgPl::ValCfgPl [");
 
 // The whole-number boxes: they refuse either decimal sign as well as "-".

@@ -5,6 +5,7 @@
 #include "controls/bound/DBCheckBox.h"
 #include "setup/CfgControls.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 
@@ -34,7 +35,6 @@ const AttrDef kAttrs[frmC_CfgSBz::AttrCount] = {
     {"DBcb_Tran", "Tran_SBz", "Din transe"},
 };
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "staff/modUpdCfg.h"
 
@@ -56,7 +57,6 @@ const AttrDef kAttrs[frmC_CfgSp::AttrCount] = {
     {"DBck_PragOUG168", Check, 0, "Intra prag OUG 168"},
 };
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -33,7 +34,6 @@ namespace corvalt::setup {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 int nrTImpo() {
     return GCf_NrTImpo.isNull() ? 0 : int(GCf_NrTImpo.toDouble());

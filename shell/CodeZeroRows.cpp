@@ -9,6 +9,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -21,8 +22,6 @@ namespace modInit {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-const QString kCr = QStringLiteral("\r");
 
 bool codeZeroRow(const char* table, const char* suffix, const char* logName, const char* boxName,
                  bool withCodif) {

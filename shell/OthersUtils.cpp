@@ -10,6 +10,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/modGenerals.h"
 
@@ -19,8 +20,6 @@ namespace OthersUtils {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-const QString kCr = QStringLiteral("\r");
 
 QString numberText(const corvalt::Error& e) {
     return QString::number(e.number()) + QStringLiteral(" - ") + e.description();

@@ -19,6 +19,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "schema/Schema.h"
+#include "shell/BoxTexts.h"
 #include "shell/FormDispatch.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -42,8 +43,6 @@ const char* const kBuiltInTemplate = "Provider=SQLite;Data Source={DB_NAME};";
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kNoAccess = QStringLiteral("Nu aveti acces la acest meniu...");
 

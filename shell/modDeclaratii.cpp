@@ -22,6 +22,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -44,7 +45,6 @@ int16_t GridEditing = 0;
 namespace {
 
 const QString kModule = QStringLiteral("modDeclaratii");
-const QString kTitle = QStringLiteral("Corvalt");
 
 // The error as Execute raises it, or the failure of a routine of ours.
 corvalt::Error unknownError(const char* what) {

@@ -9,6 +9,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Decimal.h"
 #include "controls/grid/Column.h"
@@ -26,8 +27,6 @@ namespace modGenerals {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-const QString kCr = QStringLiteral("\r");
 
 [[noreturn]] void raise(int number, const char* source, const char* text) {
     throw corvalt::Error(number, QString::fromLatin1(source), QString::fromLatin1(text));

@@ -13,6 +13,7 @@
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "shell/BoxTexts.h"
 #include "shell/CodeNameLists.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -31,8 +32,6 @@ namespace modInit {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
-const QString kCr = QStringLiteral("\r");
 
 Value zero() {
     return Value(int16_t(0));

@@ -26,6 +26,7 @@
 
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"
+#include "shell/BoxTexts.h"
 #include "shell/WindowControls.h"
 
 namespace stravon {
@@ -36,7 +37,6 @@ namespace corvalt::staff {
 
 namespace ModSQLs::internal {
 
-inline const QString kTitle = QStringLiteral("Corvalt");
 // Between the first line of a box and its "<number> - <description>".
 inline const QString kBoxBreak = QStringLiteral("\r\r");
 

@@ -6,10 +6,10 @@
 
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"
+#include "shell/BoxTexts.h"
 
 namespace corvalt::staff::person {
 
-inline const QString kTitle = QStringLiteral("Corvalt");
 // Between the two lines of a box.
 inline const QString kBreak = QStringLiteral("\r\r");
 

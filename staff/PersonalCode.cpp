@@ -1,6 +1,7 @@
 #include "staff/PersonalCode.h"
 
 #include "platform/value/FiscalCode.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 
 namespace corvalt::staff {
@@ -9,7 +10,6 @@ namespace myModSF {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const char* const kControlRefusal = "Cod personal incorect din punct de vedere matematic !";
 constexpr int kExclamation = 48;
 constexpr int kWeights[12] = {2, 7, 9, 1, 4, 6, 3, 5, 8, 2, 7, 9};

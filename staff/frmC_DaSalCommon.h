@@ -45,7 +45,6 @@ enum class Kind { Text, Number, Combo, Check, Plain, Label };
 
 // The boxes' title and paragraph break, as the personal-data windows have them.
 using person::kBreak;
-using person::kTitle;
 inline constexpr int kStopIcon = 16;
 inline constexpr int kInfoIcon = 64;
 inline constexpr int kWarnIcon = 48;

@@ -19,6 +19,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Format.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthWork.h"
 #include "shell/modApp.h"
@@ -37,7 +38,6 @@ using corvalt::Value;
 using Grid = corvalt::print::TabulorGrid;
 using namespace amounts;
 
-const QString kTitle = QStringLiteral("Corvalt");
 // The take-over of the computed nets, as the month's holder names it.
 const QString kNetsWork = QStringLiteral("Preluare sume nete");
 

@@ -15,6 +15,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthWork.h"
 #include "shell/Session.h"
@@ -31,7 +32,6 @@ using namespace groups;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 // The store of the leave corrections, as the month's holder names it.
 const QString kCorrectionsWork = QStringLiteral("Preluare corectii CO");
 const QString kNoRecordset = QStringLiteral("Nu s-a putut obtine recodsetul...");

@@ -12,6 +12,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
@@ -25,7 +26,6 @@ using namespace groups;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kFunction = QStringLiteral("FNI_ListaPontaj");
 const QString kPersonal = QStringLiteral("FNI_ListaPontaj_personal");
 constexpr int kCritical = 16;

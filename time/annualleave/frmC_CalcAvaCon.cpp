@@ -14,6 +14,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int kExclamation = 48;
 constexpr int kInformation = 64;
-const QString kTitle = QStringLiteral("Corvalt");
 const char* const kHeadings[8] = {"Luna", "Bz. calcul", "zL", "Bz. zilnica", "pt. luna", "zCO", "%", "Av. CO calc."};
 
 QString name(const char* array, int i) {

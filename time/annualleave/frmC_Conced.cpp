@@ -25,6 +25,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -51,7 +52,6 @@ namespace corvalt::time::timeleave {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kStop = 16;
 constexpr int kExclamation = 48;
 constexpr int kInformation = 64;

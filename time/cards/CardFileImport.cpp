@@ -8,6 +8,7 @@
 #include "platform/value/CodePage.h"
 #include "platform/value/Error.h"
 #include "platform/value/InputFile.h"
+#include "shell/BoxTexts.h"
 #include "shell/wfZorvexInterface.h"
 #include "time/cards/PontElCore.h"
 
@@ -15,7 +16,6 @@ namespace corvalt::time::timecards {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int32_t kStop = 16;
 constexpr int32_t kQuestionNoDefault = 292;
 constexpr int32_t kInformation = 64;

@@ -22,6 +22,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/Session.h"
@@ -44,7 +45,6 @@ namespace corvalt::time::timecards {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCaption = QStringLiteral("Pontaj electronic");
 const QString kLegend = QStringLiteral(
     "Valori admise : n, n*, /, D, E, F, I, L, M, N, S, Am, Bo, Bp, Co, Ic, Prb, Prm");

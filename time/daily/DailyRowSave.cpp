@@ -6,17 +6,13 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
 namespace corvalt::time::mod_PontZi {
 
-namespace {
-
-const QString kTitle = QStringLiteral("Corvalt");
-
-}  // namespace
 
 shell::WatchedRow DailyRow(int16_t year, int16_t month, int32_t marca) {
     shell::WatchedRow row;

@@ -16,6 +16,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -36,7 +37,6 @@ namespace corvalt::time::timedaily {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kExclamation = 48;
 constexpr int kInformation = 64;
 constexpr int kNoCurrentRecord = 3021;

@@ -19,6 +19,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -42,7 +43,6 @@ namespace corvalt::time::timedaily {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCaption = QStringLiteral(" Pontaj detaliat");
 // The characters a day box refuses (the grave accent first, then the double quote).
 const QString kRefused = QStringLiteral("`\"~!@#$%^&*()_=+[]{};:'\\|,<.>/?");

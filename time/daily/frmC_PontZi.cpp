@@ -25,6 +25,7 @@
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "schema/StepsTimeDaily.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -46,7 +47,6 @@ namespace corvalt::time::timedaily {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCaption = QStringLiteral(" Pontaj zilnic");
 const QString kOverwrite = QStringLiteral("Atentie, datele actuale vor fi suprascrise ...");
 const QString kDayKeys = QStringLiteral("012345678BCEFGIKLONSX");

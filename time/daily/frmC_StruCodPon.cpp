@@ -16,6 +16,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -34,7 +35,6 @@ namespace corvalt::time::timedaily {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCaption = QStringLiteral(" Coduri pontaj");
 const QString kCorrect = QStringLiteral("Va rugam sa corectati.");
 const QString kNotFound = QStringLiteral("... explicatie negasita ...");

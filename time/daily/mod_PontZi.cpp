@@ -14,6 +14,7 @@
 #include "platform/value/Error.h"
 #include "schema/StepsTime.h"
 #include "schema/StepsTimeDaily.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -33,7 +34,6 @@ namespace corvalt::time::mod_PontZi {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kCritical = 16;
 
 Value field(const std::shared_ptr<stravon::DBRecordset>& rs, const QString& name) {

@@ -5,6 +5,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -14,7 +15,6 @@ namespace corvalt::time::mod_PontZi {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kCritical = 16;
 
 QString calendarOf(int16_t aAnul, int16_t aLuna) {

@@ -21,6 +21,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "schema/StepsTime.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -47,7 +48,6 @@ namespace corvalt::time::time252 {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const char* const kWeekdays[7] = {"Luni", "Marti", "Miercuri", "Joi", "Vineri", "Sambata", "Duminica"};
 // The characters an hours box refuses (the double quote among them).
 const QString kRefused = QStringLiteral("\"`~!@#$%^&*()_=+[]{};:'\\|,<.>/?");

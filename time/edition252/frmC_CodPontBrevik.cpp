@@ -17,6 +17,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "schema/StepsTime.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -37,7 +38,6 @@ namespace corvalt::time::time252 {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kExclamation = 48;
 constexpr int kNoCurrentRecord = 3021;
 

@@ -19,6 +19,7 @@
 #include "data/DBStatement.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -43,7 +44,6 @@ namespace corvalt::time::time252 {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kStop = 16;
 constexpr int kExclamation = 48;
 constexpr int kInformation = 64;

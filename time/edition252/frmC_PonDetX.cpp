@@ -16,6 +16,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -38,7 +39,6 @@ namespace corvalt::time::time252 {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kCritical = 16;
 constexpr int kWarning = 48;
 constexpr int kInformation = 64;

@@ -21,6 +21,7 @@
 #include "data/IRecordsetListener.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -45,7 +46,6 @@ namespace corvalt::time::time252 {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kWarning = 48;
 constexpr int kInformation = 64;
 constexpr int kQuestion = 4 + 32;

@@ -20,6 +20,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "schema/StepsTime.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -38,7 +39,6 @@ namespace corvalt::time::time252 {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCaption = QStringLiteral(" Coduri pontaj ext.");
 const QString kTipItems = QStringLiteral("255--1;0-0;1-1");
 const QString kCorrect = QStringLiteral("Va rugam sa corectati.");

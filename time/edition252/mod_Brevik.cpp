@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/BoxTexts.h"
 #include "time/daily/mod_PontZiCaLun.h"
 
 #include "data/DBConnection.h"
@@ -30,7 +31,6 @@ namespace corvalt::time::mod_Brevik {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kCritical = 16;
 constexpr int kInformation = 64;
 

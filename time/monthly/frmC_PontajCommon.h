@@ -13,6 +13,7 @@
 
 #include "controls/bound/DBTextBox.h"
 #include "platform/value/Value.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
@@ -22,7 +23,6 @@ namespace corvalt::time::timemonthly::pontaj {
 
 using corvalt::Value;
 
-inline const QString kTitle = QStringLiteral("Corvalt");
 inline constexpr int kStop = 16;
 inline constexpr int kExclamation = 48;
 inline constexpr int kInformation = 64;

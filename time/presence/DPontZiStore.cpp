@@ -9,6 +9,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "schema/StepsPresence.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -23,7 +24,6 @@ using mod_DPontZi::PlainNumber;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kBreak = QStringLiteral("\r\n");
 constexpr int kStop = 16;
 

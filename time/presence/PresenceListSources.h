@@ -3,6 +3,8 @@
 // running of a statement and the fields of a record.
 #pragma once
 
+#include "shell/BoxTexts.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -34,7 +36,6 @@ bool FilterNumber(const QString& text, int64_t& value);
 
 namespace corvalt::time::mod_DPontZi::sources {
 
-inline const QString kTitle = QStringLiteral("Corvalt");
 inline const QString kEmpty = QStringLiteral("Nu exista inregistrari pentru conditiile date...");
 inline const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kStop = 16;

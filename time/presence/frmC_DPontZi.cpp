@@ -24,6 +24,7 @@
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/Twips.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -49,7 +50,6 @@ namespace corvalt::time::timepresence {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCaption = QStringLiteral(" Pontaj zilnic detaliat");
 const QString kBreak = QStringLiteral("\r\n");
 const QString kShifts = QStringLiteral("0-0;1-1;2-2;3-3;4-4");

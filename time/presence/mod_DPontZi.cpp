@@ -9,6 +9,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -26,7 +27,6 @@ namespace corvalt::time::mod_DPontZi {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The day codes summed one by one, in the statement's order.

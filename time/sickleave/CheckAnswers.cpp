@@ -1,5 +1,6 @@
 #include "time/sickleave/CheckAnswers.h"
 
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
 #include "shell/wfActions.h"
@@ -8,7 +9,6 @@ namespace corvalt::time::mod_FB {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kIdYes = 6;
 
 class Boxes final : public CheckAnswers {

@@ -8,6 +8,7 @@
 #include "data/DBRecordset.h"
 #include "platform/value/Decimal.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "time/daily/mod_PontZiCaLun.h"
@@ -19,7 +20,6 @@ using corvalt::Currency;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kStop = 16;
 constexpr int kExclamare = 48;
 constexpr int kInformare = 64;

@@ -7,6 +7,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "time/sickleave/mod_FB.h"
@@ -18,7 +19,6 @@ using corvalt::Value;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kStop = 16;
 
 // The flag columns the grid shows as check marks, with the alias of each.

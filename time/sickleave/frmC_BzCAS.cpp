@@ -24,6 +24,7 @@
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
@@ -42,7 +43,6 @@ namespace corvalt::time::timesick {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kStop = 16;
 constexpr int kExclamation = 48;
 constexpr int kInformation = 64;

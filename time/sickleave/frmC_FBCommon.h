@@ -16,6 +16,7 @@
 #include "data/DBRecordset.h"
 #include "platform/value/Regional.h"
 #include "platform/value/Value.h"
+#include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
@@ -26,7 +27,6 @@ namespace corvalt::time::timesick::fbform {
 using corvalt::Currency;
 using corvalt::Value;
 
-inline const QString kTitle = QStringLiteral("Corvalt");
 inline constexpr int kStop = 16;
 inline constexpr int kExclamation = 48;
 inline constexpr int kInformation = 64;

@@ -20,6 +20,7 @@
 #include "data/DBRecordset.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
@@ -37,7 +38,6 @@ namespace corvalt::time::timesick {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 constexpr int kExclamation = 48;
 constexpr int kInformation = 64;
 constexpr int16_t kBoolean = 11;

@@ -5,13 +5,13 @@
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBTextBox.h"
 #include "platform/widgets/Keys.h"
+#include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 
 namespace corvalt::plugins::rules {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Corvalt");
 
 void installOnTree(QWidget* root, QObject* filter) {
     root->installEventFilter(filter);
