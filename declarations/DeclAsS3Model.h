@@ -6,25 +6,21 @@
 #include <span>
 #include <utility>
 
+#include "shell/ControlRows.h"
+
 namespace corvalt::declarations::declass3 {
 
-enum class Kind { Text, Check, Date };
+using Kind = shell::ControlKind;
+// Each control: its tab (the row's page, 0 to 2) and the frame in it (the row's
+// group), its length, digits only, capitals, and when the clerk may type in it
+// while editing (some boxes only while their accept or lock tick is clear).
+using Control = shell::ControlRow;
 
-// When the clerk may type in a control while editing.
-enum class Edit { Never, Always, UnlessAccFS, UnlessAccTConCI, UnlessBlocat };
-
-struct Control {
-    const char* name;
-    const char* caption;
-    Kind kind;
-    int tab;            // 0, 1, 2
-    const char* frame;  // the frame that holds it, empty for none
-    int length;
-    bool number;
-    bool upper;
-    Edit edit;
-    bool total;  // filled and edited only while the total is shown
-};
+// The controls of the second and third tabs are filled and edited only while the
+// total is shown.
+inline bool withTotalOnly(const Control& c) {
+    return c.page > 0;
+}
 
 // The window's controls in screen order, tab by tab.
 extern const std::span<const Control> kControls;

@@ -29,6 +29,7 @@
 #include "platform/value/Error.h"
 #include "shell/AccountBox.h"
 #include "shell/BoxTexts.h"
+#include "shell/ControlRows.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
@@ -45,99 +46,86 @@ using corvalt::Value;
 namespace {
 
 
-enum class Kind { Text, Number, Date, Label };
+using Kind = shell::ControlKind;
+using shell::EditRule;
 // How a box is filled from the row and copied back into it.
 // EmployerCode: the number the code column keeps of the code typed (EmployerCodeNumber).
 enum class Fill { Plain, BlankWhenEmpty, ZeroWhenEmpty, NumericValue, EmployerCode };
 
-struct Control {
-    const char* name;
-    const char* caption;  // the row's label (lb_ + the box's suffix), or the label's text
-    const char* letter;   // the letter label's text; "*" set at opening by the row's rank
-    int tab;              // 0, 1, 2
-    Kind kind;
-    const char* column;   // empty: none
-    bool editable = false;
-    bool number = false;  // right-aligned
+// A control of the window: its row (its tab the row's page; a box the clerk never
+// types in is a display row; an amount right-aligned), the letter of its line and how
+// the box is filled.
+struct Control : shell::ControlRow {
+    const char* letter = "";  // the letter label's text; "*" set at opening by the row's rank
     Fill fill = Fill::Plain;
 };
 
 // The window's controls in screen order, tab by tab.
+// clang-format off
 const Control kControls[] = {
-    {"DBtx_DenAtor", "Angajator :", "A.", 0, Kind::Text, "Den", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_CFAtor", "C.U.I. sau Cod Fiscal :", "B.", 0, Kind::Text, "CF", true, true, Fill::EmployerCode},
-    {"DBtx_CNPAtor", "CNP (angajator persoana fizica) :", "", 0, Kind::Text, "CNPA", true, true, Fill::EmployerCode},
-    {"DBtx_RC(0)", "Nr. inreg. la Registrul Comertului :", "C.", 0, Kind::Text, "Rj", true, false,
-     Fill::BlankWhenEmpty},
-    {"DBtx_RC(1)", "/", "", 0, Kind::Text, "Rn", true, true, Fill::ZeroWhenEmpty},
-    {"DBtx_RC(2)", "/", "", 0, Kind::Text, "Ra", true, true, Fill::ZeroWhenEmpty},
-    {"TxFm_NrM", "Numar mediu de asigurati :", "D.", 0, Kind::Number, "NrM", true},
-    {"DBtx_FS(0)", "Total fond salarii brute realizate :", "E.", 0, Kind::Text, "FS", false, true},
-    {"lb_DinCare(0)", "din care :", "", 0, Kind::Label, ""},
-    {"DBtx_FS(1)", "- in cond. normale :", "F.", 0, Kind::Text, "FSN", false, true},
-    {"DBtx_FS(2)", "- in cond. deosebite :", "G.", 0, Kind::Text, "FSD", false, true},
-    {"DBtx_FS(3)", "- in cond. speciale :", "H.", 0, Kind::Text, "FSS", false, true},
-    {"DBtx_TBASS(0)", "Tot. BC a contr. BASS af. conc. si indemn. :", "*", 0, Kind::Text, "TBASS", false, true},
-    {"lb_DinCare(1)", "din care :", "", 0, Kind::Label, ""},
-    {"DBtx_TBASS(1)", "- in cond. normale :", "*", 0, Kind::Text, "TBASS_N", true, true},
-    {"DBtx_TBASS(2)", "- in cond. deosebite :", "*", 0, Kind::Text, "TBASS_D", true, true},
-    {"DBtx_TBASS(3)", "- in cond. speciale :", "*", 0, Kind::Text, "TBASS_S", true, true},
-    {"DBtx_CASS", "Total contributii individuale de asigurari sociale de virat :", "*", 0, Kind::Text, "CASS", false,
-     true},
-    {"DBtx_CASAn", "Total contributie CAS datorata de angajator :", "*", 0, Kind::Text, "CASAn", false, true},
-    {"DBtx_CASAn_CM", "Tot. CAS datorat de angajator pt. conc. si indemn. cf. OUG 158 modif. si compl. :", "*", 0,
-     Kind::Text, "CASAn_CM", false, true},
-    {"DBtx_AjutDeces", "Ajutoare de deces de suportat din Bug. Asig. Soc. de Stat :", "*", 0, Kind::Text, "AjutDeces",
-     false, true},
-    {"DBtx_CASVir", "Total CAS angajator de virat (Legea 19 modificata si completata) :", "*", 0, Kind::Text, "CASVir",
-     false, true},
-    {"DBtx_CAAmBp", "Contr. de asig. pt. acc. m-ca si boli prof. dator. de angajator (L346/2002 m. si c.) :", "*", 0,
-     Kind::Text, "CAAMBP", false, true},
-    {"DBtx_PFAAMBP", "Total cuantum prestatii de asigurari soc. suportate din FAAMBP (L.346/2002 modif. si compl.) :",
-     "*", 0, Kind::Text, "PFAAMBP", false, true},
-    {"DBtx_CASS145", "Contributia la asig. de sanatate conform Legii 150/2000 :", "", 0, Kind::Text, "CASS145", false,
-     true},
-    {"DBtx_CASS145A",
-     "Contributia la asig. de sanatate conform Legii 95/2006 art. 260 alin. (3) pt. acc. m-ca si b. prof. :", "*", 0,
-     Kind::Text, "CASS145A", false, true},
-    {"DBtx_Contr_CM", "Contributia pt. conc. si indemn. cf. art. 6(7) / OUG 158 modif. si complet., sup. din FAAMBP :",
-     "*", 0, Kind::Text, "Contr_CM", false, true},
-    {"DBtx_FAMBPV", "Contributia de asig. pt. accid. munca si boli prof. de virat (L.346/2002 modif. si complet.) :",
-     "*", 0, Kind::Text, "FAMBPV", false, true},
+    {{.name = "DBtx_DenAtor", .caption = "Angajator :", .kind = Kind::Text, .column = "Den"}, "A.", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_CFAtor", .caption = "C.U.I. sau Cod Fiscal :", .kind = Kind::Text, .column = "CF", .right = true}, "B.", Fill::EmployerCode},
+    {{.name = "DBtx_CNPAtor", .caption = "CNP (angajator persoana fizica) :", .kind = Kind::Text, .column = "CNPA", .right = true}, "", Fill::EmployerCode},
+    {{.name = "DBtx_RC(0)", .caption = "Nr. inreg. la Registrul Comertului :", .kind = Kind::Text, .column = "Rj"}, "C.", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_RC(1)", .caption = "/", .kind = Kind::Text, .column = "Rn", .right = true}, "", Fill::ZeroWhenEmpty},
+    {{.name = "DBtx_RC(2)", .caption = "/", .kind = Kind::Text, .column = "Ra", .right = true}, "", Fill::ZeroWhenEmpty},
+    {{.name = "TxFm_NrM", .caption = "Numar mediu de asigurati :", .kind = Kind::Number, .column = "NrM"}, "D."},
+    {{.name = "DBtx_FS(0)", .caption = "Total fond salarii brute realizate :", .kind = Kind::Text, .column = "FS", .right = true, .edit = EditRule::Never}, "E."},
+    {{.name = "lb_DinCare(0)", .caption = "din care :", .kind = Kind::Label, .edit = EditRule::Never}},
+    {{.name = "DBtx_FS(1)", .caption = "- in cond. normale :", .kind = Kind::Text, .column = "FSN", .right = true, .edit = EditRule::Never}, "F."},
+    {{.name = "DBtx_FS(2)", .caption = "- in cond. deosebite :", .kind = Kind::Text, .column = "FSD", .right = true, .edit = EditRule::Never}, "G."},
+    {{.name = "DBtx_FS(3)", .caption = "- in cond. speciale :", .kind = Kind::Text, .column = "FSS", .right = true, .edit = EditRule::Never}, "H."},
+    {{.name = "DBtx_TBASS(0)", .caption = "Tot. BC a contr. BASS af. conc. si indemn. :", .kind = Kind::Text, .column = "TBASS", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "lb_DinCare(1)", .caption = "din care :", .kind = Kind::Label, .edit = EditRule::Never}},
+    {{.name = "DBtx_TBASS(1)", .caption = "- in cond. normale :", .kind = Kind::Text, .column = "TBASS_N", .right = true}, "*"},
+    {{.name = "DBtx_TBASS(2)", .caption = "- in cond. deosebite :", .kind = Kind::Text, .column = "TBASS_D", .right = true}, "*"},
+    {{.name = "DBtx_TBASS(3)", .caption = "- in cond. speciale :", .kind = Kind::Text, .column = "TBASS_S", .right = true}, "*"},
+    {{.name = "DBtx_CASS", .caption = "Total contributii individuale de asigurari sociale de virat :", .kind = Kind::Text, .column = "CASS", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "DBtx_CASAn", .caption = "Total contributie CAS datorata de angajator :", .kind = Kind::Text, .column = "CASAn", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "DBtx_CASAn_CM", .caption = "Tot. CAS datorat de angajator pt. conc. si indemn. cf. OUG 158 modif. si compl. :", .kind = Kind::Text, .column = "CASAn_CM", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "DBtx_AjutDeces", .caption = "Ajutoare de deces de suportat din Bug. Asig. Soc. de Stat :", .kind = Kind::Text, .column = "AjutDeces", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "DBtx_CASVir", .caption = "Total CAS angajator de virat (Legea 19 modificata si completata) :", .kind = Kind::Text, .column = "CASVir", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "DBtx_CAAmBp", .caption = "Contr. de asig. pt. acc. m-ca si boli prof. dator. de angajator (L346/2002 m. si c.) :", .kind = Kind::Text, .column = "CAAMBP", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "DBtx_PFAAMBP", .caption = "Total cuantum prestatii de asigurari soc. suportate din FAAMBP (L.346/2002 modif. si compl.) :", .kind = Kind::Text, .column = "PFAAMBP", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "DBtx_CASS145", .caption = "Contributia la asig. de sanatate conform Legii 150/2000 :", .kind = Kind::Text, .column = "CASS145", .right = true, .edit = EditRule::Never}},
+    {{.name = "DBtx_CASS145A", .caption = "Contributia la asig. de sanatate conform Legii 95/2006 art. 260 alin. (3) pt. acc. m-ca si b. prof. :", .kind = Kind::Text, .column = "CASS145A", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "DBtx_Contr_CM", .caption = "Contributia pt. conc. si indemn. cf. art. 6(7) / OUG 158 modif. si complet., sup. din FAAMBP :", .kind = Kind::Text, .column = "Contr_CM", .right = true, .edit = EditRule::Never}, "*"},
+    {{.name = "DBtx_FAMBPV", .caption = "Contributia de asig. pt. accid. munca si boli prof. de virat (L.346/2002 modif. si complet.) :", .kind = Kind::Text, .column = "FAMBPV", .right = true, .edit = EditRule::Never}, "*"},
 
-    {"DBtx_A_Loca", "Adresa - Localitatea :", "W.", 1, Kind::Text, "A_Loca", true},
-    {"DBtx_A_Str", "Strada :", "", 1, Kind::Text, "A_Str", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_A_Nr", "Numar :", "", 1, Kind::Text, "A_Nr", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_A_Bl", "Bloc :", "", 1, Kind::Text, "A_Bl", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_A_Sc", "Scara :", "", 1, Kind::Text, "A_Sc", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_A_Et", "Etaj :", "", 1, Kind::Text, "A_Et", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_A_Ap", "Apartament :", "", 1, Kind::Text, "A_Ap", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_Telefon", "Telefon :", "", 1, Kind::Text, "Telefon", true},
-    {"DBtx_A_Sect", "Sector :", "", 1, Kind::Text, "A_Sect", true, true, Fill::NumericValue},
-    {"DBtx_E_mail", "e-mail :", "", 1, Kind::Text, "E_mail", true, false, Fill::BlankWhenEmpty},
+    {{.name = "DBtx_A_Loca", .caption = "Adresa - Localitatea :", .kind = Kind::Text, .column = "A_Loca", .page = 1}, "W."},
+    {{.name = "DBtx_A_Str", .caption = "Strada :", .kind = Kind::Text, .column = "A_Str", .page = 1}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_A_Nr", .caption = "Numar :", .kind = Kind::Text, .column = "A_Nr", .page = 1}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_A_Bl", .caption = "Bloc :", .kind = Kind::Text, .column = "A_Bl", .page = 1}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_A_Sc", .caption = "Scara :", .kind = Kind::Text, .column = "A_Sc", .page = 1}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_A_Et", .caption = "Etaj :", .kind = Kind::Text, .column = "A_Et", .page = 1}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_A_Ap", .caption = "Apartament :", .kind = Kind::Text, .column = "A_Ap", .page = 1}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_Telefon", .caption = "Telefon :", .kind = Kind::Text, .column = "Telefon", .page = 1}},
+    {{.name = "DBtx_A_Sect", .caption = "Sector :", .kind = Kind::Text, .column = "A_Sect", .page = 1, .right = true}, "", Fill::NumericValue},
+    {{.name = "DBtx_E_mail", .caption = "e-mail :", .kind = Kind::Text, .column = "E_mail", .page = 1}, "", Fill::BlankWhenEmpty},
 
-    {"DBtx_NrF", "Nr. file in Anexa 1.1 :", "", 2, Kind::Text, "NrF", true, true},
-    {"DBtx_CodJud", "Codul judetului :", "", 2, Kind::Text, "A_Jud", true},
-    {"DBtx_CodCAEN", "Codul CAEN :", "", 2, Kind::Text, "CodCaen", true},
-    {"TxDt_DataLich", "Data lichidarii drepturilor salariale (zz/ll/aaaa) :", "", 2, Kind::Date, "", true},
-    {"lb_Conturi", "Conturi bancare :", "", 2, Kind::Label, ""},
-    {"DBtx_B(0)", "Banca :", "", 2, Kind::Text, "B1", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_F(0)", "Filiala :", "", 2, Kind::Text, "F1", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_C(0)", "Cont :", "", 2, Kind::Text, "C1", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_B(1)", "Banca :", "", 2, Kind::Text, "B2", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_F(1)", "Filiala :", "", 2, Kind::Text, "F2", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_C(1)", "Cont :", "", 2, Kind::Text, "C2", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_B(2)", "Banca :", "", 2, Kind::Text, "B3", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_F(2)", "Filiala :", "", 2, Kind::Text, "F3", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_C(2)", "Cont :", "", 2, Kind::Text, "C3", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_B(3)", "Banca :", "", 2, Kind::Text, "B4", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_F(3)", "Filiala :", "", 2, Kind::Text, "F4", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_C(3)", "Cont :", "", 2, Kind::Text, "C4", true, false, Fill::BlankWhenEmpty},
-    {"lb_Pers", "Persoana autorizata :", "", 2, Kind::Label, ""},
-    {"DBtx_SNume", "Nume :", "", 2, Kind::Text, "SNume", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_SPrenume", "Prenume :", "", 2, Kind::Text, "SPrenume", true, false, Fill::BlankWhenEmpty},
-    {"DBtx_SFunc", "Functia :", "", 2, Kind::Text, "SFunc", true, false, Fill::BlankWhenEmpty},
+    {{.name = "DBtx_NrF", .caption = "Nr. file in Anexa 1.1 :", .kind = Kind::Text, .column = "NrF", .page = 2, .right = true}},
+    {{.name = "DBtx_CodJud", .caption = "Codul judetului :", .kind = Kind::Text, .column = "A_Jud", .page = 2}},
+    {{.name = "DBtx_CodCAEN", .caption = "Codul CAEN :", .kind = Kind::Text, .column = "CodCaen", .page = 2}},
+    {{.name = "TxDt_DataLich", .caption = "Data lichidarii drepturilor salariale (zz/ll/aaaa) :", .kind = Kind::Date, .page = 2}},
+    {{.name = "lb_Conturi", .caption = "Conturi bancare :", .kind = Kind::Label, .page = 2, .edit = EditRule::Never}},
+    {{.name = "DBtx_B(0)", .caption = "Banca :", .kind = Kind::Text, .column = "B1", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_F(0)", .caption = "Filiala :", .kind = Kind::Text, .column = "F1", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_C(0)", .caption = "Cont :", .kind = Kind::Text, .column = "C1", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_B(1)", .caption = "Banca :", .kind = Kind::Text, .column = "B2", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_F(1)", .caption = "Filiala :", .kind = Kind::Text, .column = "F2", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_C(1)", .caption = "Cont :", .kind = Kind::Text, .column = "C2", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_B(2)", .caption = "Banca :", .kind = Kind::Text, .column = "B3", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_F(2)", .caption = "Filiala :", .kind = Kind::Text, .column = "F3", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_C(2)", .caption = "Cont :", .kind = Kind::Text, .column = "C3", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_B(3)", .caption = "Banca :", .kind = Kind::Text, .column = "B4", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_F(3)", .caption = "Filiala :", .kind = Kind::Text, .column = "F4", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_C(3)", .caption = "Cont :", .kind = Kind::Text, .column = "C4", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "lb_Pers", .caption = "Persoana autorizata :", .kind = Kind::Label, .page = 2, .edit = EditRule::Never}},
+    {{.name = "DBtx_SNume", .caption = "Nume :", .kind = Kind::Text, .column = "SNume", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_SPrenume", .caption = "Prenume :", .kind = Kind::Text, .column = "SPrenume", .page = 2}, "", Fill::BlankWhenEmpty},
+    {{.name = "DBtx_SFunc", .caption = "Functia :", .kind = Kind::Text, .column = "SFunc", .page = 2}, "", Fill::BlankWhenEmpty},
 };
+// clang-format on
 
 // "DBtx_FS(1)" -> "FS(1)": the suffix that names its labels.
 QString suffixOf(const QString& name) {
@@ -276,58 +264,49 @@ void frmC_DecCAS2::buildControls() {
     lb_TipDecl->setAlignment(Qt::AlignRight);
     grids[0]->addWidget(lb_TipDecl, rows[0]++, 0, 1, 4);
 
-    for (const Control& c : kControls) {
-        QWidget* parent = panels_[c.tab];
-        QGridLayout* grid = grids[c.tab];
-        const QString name = QLatin1String(c.name);
-        if (c.kind == Kind::Label) {
-            auto* l = new QLabel(QString::fromLatin1(c.caption), parent);
-            l->setObjectName(name);
-            controls_.insert(name, l);
-            grid->addWidget(l, rows[c.tab]++, 1, 1, 3);
-            continue;
-        }
-        QWidget* w = nullptr;
-        if (c.kind == Kind::Number) {
-            auto* n = new zenthor::TextNrFormat(parent);
-            n->setDecimalPlaces(2);
-            n->setMaxLength(8);
-            n->setAllowNegative(false);
-            n->setAlignment(1);
-            w = n;
-        } else if (c.kind == Kind::Date) {
-            auto* d = new zenthor::TextDate(parent);
-            d->setMark(QStringLiteral("/"));
-            w = d;
-        } else {
-            auto* b = new fernholt::DBTextBox(parent);
-            if (c.number) b->setAlignment(1);
-            if (QWidget* editor = b->getTextBox()) editor->installEventFilter(this);
-            w = b;
-        }
-        w->setObjectName(name);
-        w->setEnabled(false);
-        // Room for an amount, a register number part or a name as the clerk types them.
-        const bool registerPart = name.startsWith(QLatin1String("DBtx_RC("));
-        w->setMinimumWidth(registerPart ? 60 : (c.number || c.kind != Kind::Text) ? 120 : 260);
-        controls_.insert(name, w);
-        const QString suffix = suffixOf(name);
-        // The register number's three boxes share one row.
-        const bool sameRow = name == QLatin1String("DBtx_RC(1)") || name == QLatin1String("DBtx_RC(2)");
-        if (sameRow) {
-            grid->addWidget(w, rows[c.tab] - 1, name == QLatin1String("DBtx_RC(1)") ? 3 : 4);
-            continue;
-        }
-        auto* letter = new QLabel(QString::fromLatin1(c.letter == QLatin1String("*") ? "" : c.letter), parent);
-        letter->setObjectName(QStringLiteral("lb_Lit_") + suffix);
-        auto* label = new QLabel(QString::fromLatin1(c.caption), parent);
-        label->setObjectName(QStringLiteral("lb_") + suffix);
-        controls_.insert(letter->objectName(), letter);
-        controls_.insert(label->objectName(), label);
-        grid->addWidget(letter, rows[c.tab], 0);
-        grid->addWidget(label, rows[c.tab], 1);
-        grid->addWidget(w, rows[c.tab]++, 2);
-    }
+    shell::ControlRowBuilder builder(this, shell::CaptionName::Suffix);
+    builder.build(
+        kControls, [&](const Control& c) { return panels_[c.page]; },
+        [&](const Control& c, QWidget* w) {
+            QWidget* parent = panels_[c.page];
+            QGridLayout* grid = grids[c.page];
+            const QString name = QLatin1String(c.name);
+            controls_.insert(name, w);
+            if (c.kind == Kind::Label) {
+                grid->addWidget(w, rows[c.page]++, 1, 1, 3);
+                return;
+            }
+            if (c.kind == Kind::Number) {
+                auto* n = static_cast<zenthor::TextNrFormat*>(w);
+                n->setDecimalPlaces(2);
+                n->setMaxLength(8);
+                n->setAllowNegative(false);
+                n->setAlignment(1);
+            } else if (c.kind == Kind::Date) {
+                static_cast<zenthor::TextDate*>(w)->setMark(QStringLiteral("/"));
+            } else if (QWidget* editor = static_cast<fernholt::DBTextBox*>(w)->getTextBox()) {
+                editor->installEventFilter(this);
+            }
+            w->setEnabled(false);
+            // Room for an amount, a register number part or a name as the clerk types them.
+            const bool registerPart = name.startsWith(QLatin1String("DBtx_RC("));
+            w->setMinimumWidth(registerPart ? 60 : (c.right || c.kind != Kind::Text) ? 120 : 260);
+            const QString suffix = suffixOf(name);
+            // The register number's three boxes share one row.
+            const bool sameRow = name == QLatin1String("DBtx_RC(1)") || name == QLatin1String("DBtx_RC(2)");
+            if (sameRow) {
+                grid->addWidget(w, rows[c.page] - 1, name == QLatin1String("DBtx_RC(1)") ? 3 : 4);
+                return;
+            }
+            auto* letter = new QLabel(QString::fromLatin1(c.letter == QLatin1String("*") ? "" : c.letter), parent);
+            letter->setObjectName(QStringLiteral("lb_Lit_") + suffix);
+            QLabel* label = builder.caption(c, parent);
+            controls_.insert(letter->objectName(), letter);
+            controls_.insert(label->objectName(), label);
+            grid->addWidget(letter, rows[c.page], 0);
+            grid->addWidget(label, rows[c.page], 1);
+            grid->addWidget(w, rows[c.page]++, 2);
+        });
     connect(tabDecl, &QTabBar::currentChanged, this, [this](int i) { tabClicked(i); });
 }
 
@@ -485,7 +464,7 @@ void frmC_DecCAS2::setEditable(bool edit) {
     else
         editedTabs_.clear();
     for (const Control& c : kControls)
-        if (c.editable && (!edit || c.tab == tab)) controls_.value(QLatin1String(c.name))->setEnabled(edit);
+        if (c.edit != EditRule::Never && (!edit || c.page == tab)) controls_.value(QLatin1String(c.name))->setEnabled(edit);
 }
 
 void frmC_DecCAS2::ModDecCAS2() {
@@ -551,7 +530,7 @@ void frmC_DecCAS2::ValDecCAS2() {
         // The edited tabs' boxes into the record copy.
         try {
             for (const Control& c : kControls) {
-                if (!tabs.count(c.tab) || !*c.column) continue;
+                if (!tabs.count(c.page) || !*c.column) continue;
                 const QString column = QLatin1String(c.column);
                 QString t = text(QLatin1String(c.name));
                 Value v(t);

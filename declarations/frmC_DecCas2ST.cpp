@@ -17,6 +17,7 @@
 #include "declarations/modDecCASFunctions.h"
 #include "platform/value/Error.h"
 #include "shell/BoxTexts.h"
+#include "shell/ControlRows.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
@@ -32,87 +33,81 @@ using corvalt::Value;
 namespace {
 
 
-struct Control {
-    const char* name;
-    const char* caption;  // the row's label, or the label's own text
-    const char* letter;   // "*": lettered at opening by rank, from I.
-    int tab;
-    const char* column;  // empty: filled by the window itself, or left empty
-    bool label = false;
+using Kind = shell::ControlKind;
+
+// A control of the window: its row (its tab the row's page; the column empty when the
+// window fills it itself or leaves it empty) and the letter of its line.
+struct Control : shell::ControlRow {
+    const char* letter = "";  // "*": lettered at opening by rank, from I.
 };
 
 // The rows of the ordinary employer window, tab by tab; all read-only, the number of
 // sheets editable while modifying; the bank accounts stay empty.
+// clang-format off
 const Control kControls[] = {
-    {"DBtx_DenAtor", "Angajator :", "A.", 0, "Den"},
-    {"DBtx_CFAtor", "C.U.I. sau Cod Fiscal :", "B.", 0, "CF"},
-    {"DBtx_CNPAtor", "CNP (angajator persoana fizica) :", "", 0, "CNPA"},
-    {"DBtx_RC(0)", "Nr. inreg. la Registrul Comertului :", "C.", 0, "Rj"},
-    {"DBtx_RC(1)", "/", "", 0, "Rn"},
-    {"DBtx_RC(2)", "/", "", 0, "Ra"},
-    {"TxFm_NrM", "Numar mediu de asigurati :", "D.", 0, "NrM"},
-    {"DBtx_FS(0)", "Total fond salarii brute realizate :", "E.", 0, ""},
-    {"lb_DinCare(0)", "din care :", "", 0, "", true},
-    {"DBtx_FS(1)", "- in cond. normale :", "F.", 0, ""},
-    {"DBtx_FS(2)", "- in cond. deosebite :", "G.", 0, ""},
-    {"DBtx_FS(3)", "- in cond. speciale :", "H.", 0, ""},
-    {"DBtx_TBASS(0)", "Tot. BC a contr. BASS af. conc. si indemn. :", "*", 0, "TBASS"},
-    {"lb_DinCare(1)", "din care :", "", 0, "", true},
-    {"DBtx_TBASS(1)", "- in cond. normale :", "*", 0, "TBASS_N"},
-    {"DBtx_TBASS(2)", "- in cond. deosebite :", "*", 0, "TBASS_D"},
-    {"DBtx_TBASS(3)", "- in cond. speciale :", "*", 0, "TBASS_S"},
-    {"DBtx_CASS", "Total contributii individuale de asigurari sociale de virat :", "*", 0, "CASS"},
-    {"DBtx_CASAn", "Total contributie CAS datorata de angajator :", "*", 0, "CASAn"},
-    {"DBtx_CASAn_CM", "Tot. CAS datorat de angajator pt. conc. si indemn. cf. OUG 158 modif. si compl. :", "*", 0,
-     "CASAn_CM"},
-    {"DBtx_AjutDeces", "Ajutoare de deces de suportat din Bug. Asig. Soc. de Stat :", "*", 0, "AjutDeces"},
-    {"DBtx_CASVir", "Total CAS angajator de virat (Legea 19 modificata si completata) :", "*", 0, "CASVir"},
-    {"DBtx_CAAmBp", "Contr. de asig. pt. acc. m-ca si boli prof. dator. de angajator (L346/2002 m. si c.) :", "*", 0,
-     "CAAMBP"},
-    {"DBtx_PFAAMBP", "Total cuantum prestatii de asigurari soc. suportate din FAAMBP (L.346/2002 modif. si compl.) :",
-     "*", 0, "PFAAMBP"},
-    {"DBtx_CASS145", "Contributia la asig. de sanatate conform Legii 150/2000 :", "", 0, "CASS145"},
-    {"DBtx_CASS145A",
-     "Contributia la asig. de sanatate conform Legii 95/2006 art. 260 alin. (3) pt. acc. m-ca si b. prof. :", "*", 0,
-     "CASS145A"},
-    {"DBtx_Contr_CM", "Contributia pt. conc. si indemn. cf. art. 6(7) / OUG 158 modif. si complet., sup. din FAAMBP :",
-     "*", 0, "Contr_CM"},
-    {"DBtx_FAMBPV", "Contributia de asig. pt. accid. munca si boli prof. de virat (L.346/2002 modif. si complet.) :",
-     "*", 0, "FAMBPV"},
+    {{.name = "DBtx_DenAtor", .caption = "Angajator :", .column = "Den"}, "A."},
+    {{.name = "DBtx_CFAtor", .caption = "C.U.I. sau Cod Fiscal :", .column = "CF"}, "B."},
+    {{.name = "DBtx_CNPAtor", .caption = "CNP (angajator persoana fizica) :", .column = "CNPA"}},
+    {{.name = "DBtx_RC(0)", .caption = "Nr. inreg. la Registrul Comertului :", .column = "Rj"}, "C."},
+    {{.name = "DBtx_RC(1)", .caption = "/", .column = "Rn"}},
+    {{.name = "DBtx_RC(2)", .caption = "/", .column = "Ra"}},
+    {{.name = "TxFm_NrM", .caption = "Numar mediu de asigurati :", .column = "NrM"}, "D."},
+    {{.name = "DBtx_FS(0)", .caption = "Total fond salarii brute realizate :"}, "E."},
+    {{.name = "lb_DinCare(0)", .caption = "din care :", .kind = Kind::Label}},
+    {{.name = "DBtx_FS(1)", .caption = "- in cond. normale :"}, "F."},
+    {{.name = "DBtx_FS(2)", .caption = "- in cond. deosebite :"}, "G."},
+    {{.name = "DBtx_FS(3)", .caption = "- in cond. speciale :"}, "H."},
+    {{.name = "DBtx_TBASS(0)", .caption = "Tot. BC a contr. BASS af. conc. si indemn. :", .column = "TBASS"}, "*"},
+    {{.name = "lb_DinCare(1)", .caption = "din care :", .kind = Kind::Label}},
+    {{.name = "DBtx_TBASS(1)", .caption = "- in cond. normale :", .column = "TBASS_N"}, "*"},
+    {{.name = "DBtx_TBASS(2)", .caption = "- in cond. deosebite :", .column = "TBASS_D"}, "*"},
+    {{.name = "DBtx_TBASS(3)", .caption = "- in cond. speciale :", .column = "TBASS_S"}, "*"},
+    {{.name = "DBtx_CASS", .caption = "Total contributii individuale de asigurari sociale de virat :", .column = "CASS"}, "*"},
+    {{.name = "DBtx_CASAn", .caption = "Total contributie CAS datorata de angajator :", .column = "CASAn"}, "*"},
+    {{.name = "DBtx_CASAn_CM", .caption = "Tot. CAS datorat de angajator pt. conc. si indemn. cf. OUG 158 modif. si compl. :", .column = "CASAn_CM"}, "*"},
+    {{.name = "DBtx_AjutDeces", .caption = "Ajutoare de deces de suportat din Bug. Asig. Soc. de Stat :", .column = "AjutDeces"}, "*"},
+    {{.name = "DBtx_CASVir", .caption = "Total CAS angajator de virat (Legea 19 modificata si completata) :", .column = "CASVir"}, "*"},
+    {{.name = "DBtx_CAAmBp", .caption = "Contr. de asig. pt. acc. m-ca si boli prof. dator. de angajator (L346/2002 m. si c.) :", .column = "CAAMBP"}, "*"},
+    {{.name = "DBtx_PFAAMBP", .caption = "Total cuantum prestatii de asigurari soc. suportate din FAAMBP (L.346/2002 modif. si compl.) :", .column = "PFAAMBP"}, "*"},
+    {{.name = "DBtx_CASS145", .caption = "Contributia la asig. de sanatate conform Legii 150/2000 :", .column = "CASS145"}},
+    {{.name = "DBtx_CASS145A", .caption = "Contributia la asig. de sanatate conform Legii 95/2006 art. 260 alin. (3) pt. acc. m-ca si b. prof. :", .column = "CASS145A"}, "*"},
+    {{.name = "DBtx_Contr_CM", .caption = "Contributia pt. conc. si indemn. cf. art. 6(7) / OUG 158 modif. si complet., sup. din FAAMBP :", .column = "Contr_CM"}, "*"},
+    {{.name = "DBtx_FAMBPV", .caption = "Contributia de asig. pt. accid. munca si boli prof. de virat (L.346/2002 modif. si complet.) :", .column = "FAMBPV"}, "*"},
 
-    {"DBtx_A_Loca", "Adresa - Localitatea :", "W.", 1, "A_Loca"},
-    {"DBtx_A_Str", "Strada :", "", 1, "A_Str"},
-    {"DBtx_A_Nr", "Numar :", "", 1, "A_Nr"},
-    {"DBtx_A_Bl", "Bloc :", "", 1, "A_Bl"},
-    {"DBtx_A_Sc", "Scara :", "", 1, "A_Sc"},
-    {"DBtx_A_Et", "Etaj :", "", 1, "A_Et"},
-    {"DBtx_A_Ap", "Apartament :", "", 1, "A_Ap"},
-    {"DBtx_Telefon", "Telefon :", "", 1, "Telefon"},
-    {"DBtx_A_Sect", "Sector :", "", 1, "A_Sect"},
-    {"DBtx_E_mail", "e-mail :", "", 1, "E_mail"},
+    {{.name = "DBtx_A_Loca", .caption = "Adresa - Localitatea :", .column = "A_Loca", .page = 1}, "W."},
+    {{.name = "DBtx_A_Str", .caption = "Strada :", .column = "A_Str", .page = 1}},
+    {{.name = "DBtx_A_Nr", .caption = "Numar :", .column = "A_Nr", .page = 1}},
+    {{.name = "DBtx_A_Bl", .caption = "Bloc :", .column = "A_Bl", .page = 1}},
+    {{.name = "DBtx_A_Sc", .caption = "Scara :", .column = "A_Sc", .page = 1}},
+    {{.name = "DBtx_A_Et", .caption = "Etaj :", .column = "A_Et", .page = 1}},
+    {{.name = "DBtx_A_Ap", .caption = "Apartament :", .column = "A_Ap", .page = 1}},
+    {{.name = "DBtx_Telefon", .caption = "Telefon :", .column = "Telefon", .page = 1}},
+    {{.name = "DBtx_A_Sect", .caption = "Sector :", .column = "A_Sect", .page = 1}},
+    {{.name = "DBtx_E_mail", .caption = "e-mail :", .column = "E_mail", .page = 1}},
 
-    {"DBtx_NrF", "Nr. file in Anexa 1.1 :", "", 2, "NrF"},
-    {"DBtx_CodJud", "Codul judetului :", "", 2, "A_Jud"},
-    {"DBtx_CodCAEN", "Codul CAEN :", "", 2, "CodCaen"},
-    {"TxDt_DataLich", "Data lichidarii drepturilor salariale (zz/ll/aaaa) :", "", 2, ""},
-    {"lb_Conturi", "Conturi bancare :", "", 2, "", true},
-    {"DBtx_B(0)", "Banca :", "", 2, ""},
-    {"DBtx_F(0)", "Filiala :", "", 2, ""},
-    {"DBtx_C(0)", "Cont :", "", 2, ""},
-    {"DBtx_B(1)", "Banca :", "", 2, ""},
-    {"DBtx_F(1)", "Filiala :", "", 2, ""},
-    {"DBtx_C(1)", "Cont :", "", 2, ""},
-    {"DBtx_B(2)", "Banca :", "", 2, ""},
-    {"DBtx_F(2)", "Filiala :", "", 2, ""},
-    {"DBtx_C(2)", "Cont :", "", 2, ""},
-    {"DBtx_B(3)", "Banca :", "", 2, ""},
-    {"DBtx_F(3)", "Filiala :", "", 2, ""},
-    {"DBtx_C(3)", "Cont :", "", 2, ""},
-    {"lb_Pers", "Persoana autorizata :", "", 2, "", true},
-    {"DBtx_SNume", "Nume :", "", 2, "SNume"},
-    {"DBtx_SPrenume", "Prenume :", "", 2, "SPrenume"},
-    {"DBtx_SFunc", "Functia :", "", 2, "SFunc"},
+    {{.name = "DBtx_NrF", .caption = "Nr. file in Anexa 1.1 :", .column = "NrF", .page = 2}},
+    {{.name = "DBtx_CodJud", .caption = "Codul judetului :", .column = "A_Jud", .page = 2}},
+    {{.name = "DBtx_CodCAEN", .caption = "Codul CAEN :", .column = "CodCaen", .page = 2}},
+    {{.name = "TxDt_DataLich", .caption = "Data lichidarii drepturilor salariale (zz/ll/aaaa) :", .page = 2}},
+    {{.name = "lb_Conturi", .caption = "Conturi bancare :", .kind = Kind::Label, .page = 2}},
+    {{.name = "DBtx_B(0)", .caption = "Banca :", .page = 2}},
+    {{.name = "DBtx_F(0)", .caption = "Filiala :", .page = 2}},
+    {{.name = "DBtx_C(0)", .caption = "Cont :", .page = 2}},
+    {{.name = "DBtx_B(1)", .caption = "Banca :", .page = 2}},
+    {{.name = "DBtx_F(1)", .caption = "Filiala :", .page = 2}},
+    {{.name = "DBtx_C(1)", .caption = "Cont :", .page = 2}},
+    {{.name = "DBtx_B(2)", .caption = "Banca :", .page = 2}},
+    {{.name = "DBtx_F(2)", .caption = "Filiala :", .page = 2}},
+    {{.name = "DBtx_C(2)", .caption = "Cont :", .page = 2}},
+    {{.name = "DBtx_B(3)", .caption = "Banca :", .page = 2}},
+    {{.name = "DBtx_F(3)", .caption = "Filiala :", .page = 2}},
+    {{.name = "DBtx_C(3)", .caption = "Cont :", .page = 2}},
+    {{.name = "lb_Pers", .caption = "Persoana autorizata :", .kind = Kind::Label, .page = 2}},
+    {{.name = "DBtx_SNume", .caption = "Nume :", .column = "SNume", .page = 2}},
+    {{.name = "DBtx_SPrenume", .caption = "Prenume :", .column = "SPrenume", .page = 2}},
+    {{.name = "DBtx_SFunc", .caption = "Functia :", .column = "SFunc", .page = 2}},
 };
+// clang-format on
 
 QString month() {
     return QStringLiteral(" WHERE Cod_Unit=%1 AND AN=%2 AND LN=%3").arg(CCod_Unit).arg(GCf_A_s).arg(GCf_L_s);
@@ -185,39 +180,36 @@ void frmC_DecCas2ST::buildControls() {
         stack_->addWidget(panels_[i]);
     }
     char letter = 'I';
-    for (const Control& c : kControls) {
-        const QString name = QLatin1String(c.name);
-        if (c.label) {
-            auto* l = new QLabel(QLatin1String(c.caption), panels_[c.tab]);
-            l->setObjectName(name);
-            controls_.insert(name, l);
-            grids[c.tab]->addWidget(l, rows[c.tab]++, 1, 1, 3);
-            continue;
-        }
-        auto* b = new fernholt::DBTextBox(panels_[c.tab]);
-        b->setObjectName(name);
-        b->setEnabled(false);
-        if (QWidget* editor = b->getTextBox()) editor->installEventFilter(this);
-        controls_.insert(name, b);
-        // The register number's three parts share one row.
-        if (name == QLatin1String("DBtx_RC(1)") || name == QLatin1String("DBtx_RC(2)")) {
-            grids[c.tab]->addWidget(b, rows[c.tab] - 1, name == QLatin1String("DBtx_RC(1)") ? 3 : 4);
-            continue;
-        }
-        const QString suffix = name.mid(name.indexOf(QLatin1Char('_')) + 1);
-        auto* lettered = new QLabel(QLatin1String(c.letter) == QLatin1String("*")
-                                        ? QString(QLatin1Char(letter++)) + QLatin1Char('.')
-                                        : QString::fromLatin1(c.letter),
-                                    panels_[c.tab]);
-        lettered->setObjectName(QStringLiteral("lb_Lit_") + suffix);
-        auto* label = new QLabel(QLatin1String(c.caption), panels_[c.tab]);
-        label->setObjectName(QStringLiteral("lb_") + suffix);
-        controls_.insert(lettered->objectName(), lettered);
-        controls_.insert(label->objectName(), label);
-        grids[c.tab]->addWidget(lettered, rows[c.tab], 0);
-        grids[c.tab]->addWidget(label, rows[c.tab], 1);
-        grids[c.tab]->addWidget(b, rows[c.tab]++, 2);
-    }
+    shell::ControlRowBuilder builder(this, shell::CaptionName::Suffix);
+    builder.build(
+        kControls, [&](const Control& c) { return panels_[c.page]; },
+        [&](const Control& c, QWidget* w) {
+            const QString name = QLatin1String(c.name);
+            controls_.insert(name, w);
+            if (c.kind == Kind::Label) {
+                grids[c.page]->addWidget(w, rows[c.page]++, 1, 1, 3);
+                return;
+            }
+            w->setEnabled(false);
+            if (QWidget* editor = static_cast<fernholt::DBTextBox*>(w)->getTextBox()) editor->installEventFilter(this);
+            // The register number's three parts share one row.
+            if (name == QLatin1String("DBtx_RC(1)") || name == QLatin1String("DBtx_RC(2)")) {
+                grids[c.page]->addWidget(w, rows[c.page] - 1, name == QLatin1String("DBtx_RC(1)") ? 3 : 4);
+                return;
+            }
+            const QString suffix = name.mid(name.indexOf(QLatin1Char('_')) + 1);
+            auto* lettered = new QLabel(QLatin1String(c.letter) == QLatin1String("*")
+                                            ? QString(QLatin1Char(letter++)) + QLatin1Char('.')
+                                            : QString::fromLatin1(c.letter),
+                                        panels_[c.page]);
+            lettered->setObjectName(QStringLiteral("lb_Lit_") + suffix);
+            QLabel* label = builder.caption(c, panels_[c.page]);
+            controls_.insert(lettered->objectName(), lettered);
+            controls_.insert(label->objectName(), label);
+            grids[c.page]->addWidget(lettered, rows[c.page], 0);
+            grids[c.page]->addWidget(label, rows[c.page], 1);
+            grids[c.page]->addWidget(w, rows[c.page]++, 2);
+        });
     // The health contribution of the old law is not shown.
     for (const QString& n : {QStringLiteral("lb_Lit_CASS145"), QStringLiteral("lb_CASS145"), QStringLiteral("DBtx_CASS145")})
         controls_.value(n)->setVisible(false);
@@ -312,7 +304,7 @@ bool frmC_DecCas2ST::FormLoad() {
 
 void frmC_DecCas2ST::showRecord() {
     for (const Control& c : kControls)
-        if (*c.column && !c.label) setText(QLatin1String(c.name), valueText(field(record_, c.column)));
+        if (*c.column && c.kind != Kind::Label) setText(QLatin1String(c.name), valueText(field(record_, c.column)));
     const Value d = field(record_, "DCZZ"), m = field(record_, "DCLL"), y = field(record_, "DCAA");
     setText(QStringLiteral("TxDt_DataLich"),
             empty(y) ? QString()

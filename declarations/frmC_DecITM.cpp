@@ -62,6 +62,7 @@ using DecITMControls::Control;
 using DecITMControls::Kind;
 using DecITMControls::Panel;
 using DecITMControls::isLiquidatorField;
+using DecITMControls::panelOf;
 using DecITMControls::kControls;
 using DecITMControls::kPrefixes;
 using DecITMControls::kRates;
@@ -294,7 +295,7 @@ void frmC_DecITM::showRecord() {
     const bool natural = GCf_PersFiz.isNumeric() && GCf_PersFiz.toDouble() != 0;
     const bool jan2006 = int32_t(GCf_A_s) * 12 + GCf_L_s == 24073;
     for (const Control& c : kControls) {
-        if (c.panel == Panel::Lich || c.kind == Kind::Label) continue;
+        if (panelOf(c) == Panel::Lich || c.kind == Kind::Label) continue;
         QString column = QLatin1String(c.column);
         if (column == QLatin1String("CF") && natural) column = QStringLiteral("CNPA");
         QWidget* w = control(QLatin1String(c.name));
@@ -415,7 +416,7 @@ void frmC_DecITM::setEditMode(bool edit) {
         const QString name = QLatin1String(c.name);
         bool on = false;
         if (first)
-            on = c.panel != Panel::Lich && name != QLatin1String("DBtx_ComDatIni") &&
+            on = panelOf(c) != Panel::Lich && name != QLatin1String("DBtx_ComDatIni") &&
                  name != QLatin1String("DBtx_ComAchIni") &&
                  (name != QLatin1String("DBcb_SufUnit") || comboCode(control(QStringLiteral("DBcb_TipUnit"))) == 1);
         else if (name == QLatin1String("DBck_Falim"))

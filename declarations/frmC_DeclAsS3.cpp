@@ -29,6 +29,7 @@
 #include "platform/value/Error.h"
 #include "shell/AccountBox.h"
 #include "shell/BoxTexts.h"
+#include "shell/ControlRows.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
@@ -197,66 +198,49 @@ void frmC_DeclAsS3::buildControls() {
     controls_.insert(det->objectName(), det);
     QMap<QString, QGridLayout*> frameGrids;
     QMap<QString, int> frameRows;
-    for (const Control& c : kControls) {
-        const QString name = QLatin1String(c.name);
-        const QString frameName = QLatin1String(c.frame);
-        QWidget* parent = pct_Decl[c.tab];
-        QGridLayout* grid = grids[c.tab];
-        int* row = &rows[c.tab];
-        if (!frameName.isEmpty()) {
-            if (!frameGrids.contains(frameName)) {
-                QString caption;
-                for (const auto& [n, cap] : kFrames)
-                    if (frameName == QLatin1String(n)) caption = QLatin1String(cap);
-                auto* frame = new QGroupBox(caption, parent);
-                frame->setObjectName(frameName);
-                frameGrids.insert(frameName, new QGridLayout(frame));
-                frameRows.insert(frameName, 0);
-                grid->addWidget(frame, (*row)++, 0, 1, 2);
-                controls_.insert(frameName, frame);
+    // The grid and its next row where a control goes: its tab's, or its frame's in the
+    // tab, the frame made before its first control.
+    auto gridOf = [&](const Control& c) -> std::pair<QGridLayout*, int*> {
+        const QString frameName = QLatin1String(c.group);
+        if (frameName.isEmpty()) return {grids[c.page], &rows[c.page]};
+        if (!frameGrids.contains(frameName)) {
+            QString caption;
+            for (const auto& [n, cap] : kFrames)
+                if (frameName == QLatin1String(n)) caption = QLatin1String(cap);
+            auto* frame = new QGroupBox(caption, pct_Decl[c.page]);
+            frame->setObjectName(frameName);
+            frameGrids.insert(frameName, new QGridLayout(frame));
+            frameRows.insert(frameName, 0);
+            grids[c.page]->addWidget(frame, rows[c.page]++, 0, 1, 2);
+            controls_.insert(frameName, frame);
+        }
+        return {frameGrids.value(frameName), &frameRows[frameName]};
+    };
+    shell::ControlRowBuilder builder(this, shell::CaptionName::Suffix);
+    builder.build(
+        kControls, [&](const Control& c) { return gridOf(c).first->parentWidget(); },
+        [&](const Control& c, QWidget* w) {
+            const QString name = QLatin1String(c.name);
+            auto [grid, row] = gridOf(c);
+            QLabel* label = builder.caption(c, grid->parentWidget());
+            if (c.kind == Kind::Text) {
+                auto* b = static_cast<fernholt::DBTextBox*>(w);
+                if (QWidget* editor = b->getTextBox()) {
+                    editor->installEventFilter(this);
+                    editor->setProperty("boxName", name);
+                }
+                if (name == QLatin1String("DBtx_NrFile"))
+                    connect(b, &fernholt::DBTextBox::KeyPress, this, [](int16_t& key) {
+                        if (key == '-' || key == '.') key = 0;
+                    });
             }
-            grid = frameGrids.value(frameName);
-            parent = grid->parentWidget();
-            row = &frameRows[frameName];
-        }
-        auto* label = new QLabel(QString::fromLatin1(c.caption), parent);
-        QString labelName = QStringLiteral("lb_") + name.section(QLatin1Char('_'), 1);
-        label->setObjectName(labelName);
-        QWidget* w = nullptr;
-        switch (c.kind) {
-        case Kind::Text: {
-            auto* b = new fernholt::DBTextBox(parent);
-            if (c.length) b->setMaxLength(int16_t(c.length));
-            b->setNumberOnly(c.number);
-            b->setUpperCase(c.upper);
-            if (QWidget* editor = b->getTextBox()) {
-                editor->installEventFilter(this);
-                editor->setProperty("boxName", name);
-            }
-            if (name == QLatin1String("DBtx_NrFile"))
-                connect(b, &fernholt::DBTextBox::KeyPress, this, [](int16_t& key) {
-                    if (key == '-' || key == '.') key = 0;
-                });
-            w = b;
-            break;
-        }
-        case Kind::Check: {
-            auto* ck = new fernholt::DBCheckBox(parent);
-            w = ck;
-            break;
-        }
-        case Kind::Date:
-            w = new zenthor::TextDate(parent);
-            break;
-        }
-        w->setObjectName(name);
-        grid->addWidget(label, *row, 0);
-        grid->addWidget(w, (*row)++, 1);
-        controls_.insert(labelName, label);
-        controls_.insert(name, w);
-        // The groups' table follows the benefits borne by the fund.
-        if (name == QLatin1String("DBtx_TotCuantFNU")) grids[1]->addWidget(det, rows[1]++, 0, 1, 2);
-    }
+            grid->addWidget(label, *row, 0);
+            grid->addWidget(w, (*row)++, 1);
+            controls_.insert(label->objectName(), label);
+            controls_.insert(name, w);
+            // The groups' table follows the benefits borne by the fund.
+            if (name == QLatin1String("DBtx_TotCuantFNU")) grids[1]->addWidget(det, rows[1]++, 0, 1, 2);
+        });
     bt_Liste = new QPushButton(QStringLiteral("&Liste"), this);
     bt_Liste->setObjectName(QStringLiteral("bt_Liste"));
     bt_Export = new QPushButton(QStringLiteral("&Export"), this);
@@ -495,17 +479,10 @@ void frmC_DeclAsS3::EnableControls(bool e) {
     DBck_Total->setEnabled(!e);
     DBcb_CAsS->setEnabled(!e);
     const bool tot = total();
+    const auto ticked = [this](const QString& master) { return check(master.toLatin1().constData())->Value() == 1; };
     for (const Control& c : kControls) {
-        if (c.total && !tot) continue;
-        bool on = false;
-        switch (c.edit) {
-        case Edit::Never: on = false; break;
-        case Edit::Always: on = e; break;
-        case Edit::UnlessAccFS: on = e && check("DBck_AccFS")->Value() != 1; break;
-        case Edit::UnlessAccTConCI: on = e && check("DBck_AccTConCI")->Value() != 1; break;
-        case Edit::UnlessBlocat: on = e && check("DBck_Blocat")->Value() != 1; break;
-        }
-        control(QLatin1String(c.name))->setEnabled(on);
+        if (withTotalOnly(c) && !tot) continue;
+        control(QLatin1String(c.name))->setEnabled(shell::Editable(c, e, ticked));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/value/Error.h"
+#include "shell/ControlRows.h"
 #include "shell/WindowControls.h"
 #include "staff/DaPersLayout.h"
 #include "staff/PersonValues.h"
@@ -32,7 +33,7 @@ QWidget* DaPersBoxes::Ctl(const QString& name) const {
 }
 
 QWidget* DaPersBoxes::EditorOf(const QString& name) const {
-    return DaPersEditorOf(controls_.value(name));
+    return shell::EditorOf(controls_.value(name));
 }
 
 void DaPersBoxes::Focus(const QString& name) const {
@@ -86,48 +87,50 @@ void DaPersBoxes::SetDate(const QString& name, const QString& iso) const {
 }
 
 void DaPersBoxes::Clear() const {
-    for (const DaPersControl& d : kDaPersControls) {
+    for (const ControlRow& d : kDaPersControls) {
         const QString name = QLatin1String(d.name);
         if (name == QLatin1String("DBtx_Marca")) continue;
         switch (d.kind) {
-            case DaPersKind::Text:
-            case DaPersKind::Display:
+            case ControlKind::Text:
                 SetText(name, QString());
                 break;
-            case DaPersKind::Date:
+            case ControlKind::Date:
                 SetDate(name, QString());
                 break;
-            case DaPersKind::Combo:
+            case ControlKind::Combo:
                 SetCode(name, 0);
                 break;
-            case DaPersKind::Check:
+            case ControlKind::Check:
                 SetChecked(name, false);
                 break;
+            case ControlKind::Number:
+            case ControlKind::Plain:
+            case ControlKind::Label:
+                break;  // the window has none
         }
     }
 }
 
 void DaPersBoxes::Fill(const std::shared_ptr<stravon::DBRecordset>& row) const {
-    for (const DaPersControl& d : kDaPersControls) {
+    for (const ControlRow& d : kDaPersControls) {
         const QString name = QLatin1String(d.name);
         const QString column = QLatin1String(d.column);
         if (column.isEmpty() || name == QLatin1String("DBtx_Marca")) continue;
         const Value v = rowField(row, column);
         switch (d.kind) {
-            case DaPersKind::Text:
-            case DaPersKind::Display:
+            case ControlKind::Text:
                 if (column == QLatin1String("Adr_Sec"))
                     SetText(name, asInt(v) > 0 ? QString::number(asInt(v)) : QString());
                 else if (column == QLatin1String("LuniIntrer"))
                     SetText(name, QString::number(asInt(v)));
                 else if (column == QLatin1String("CPA") && trimmedText(v).isEmpty())
                     SetText(name, trimmedText(rowField(row, QStringLiteral("CNP"))));
-                else if (column == QLatin1String("Ind") || d.kind == DaPersKind::Display)
+                else if (column == QLatin1String("Ind") || d.edit == EditRule::Never)
                     SetText(name, trimmedText(v));
                 else
                     SetText(name, v.isNull() || v.isEmpty() ? QString() : v.toText());
                 break;
-            case DaPersKind::Date: {
+            case ControlKind::Date: {
                 QString iso;
                 if (!v.isNull() && !v.isEmpty()) {
                     try {
@@ -139,12 +142,16 @@ void DaPersBoxes::Fill(const std::shared_ptr<stravon::DBRecordset>& row) const {
                 SetDate(name, iso);
                 break;
             }
-            case DaPersKind::Combo:
+            case ControlKind::Combo:
                 SetCode(name, asInt(v));
                 break;
-            case DaPersKind::Check:
+            case ControlKind::Check:
                 SetChecked(name, asInt(v) != 0);
                 break;
+            case ControlKind::Number:
+            case ControlKind::Plain:
+            case ControlKind::Label:
+                break;  // the window has none
         }
     }
 }

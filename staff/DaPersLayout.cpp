@@ -7,21 +7,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "controls/bound/DBCheckBox.h"
-#include "controls/bound/DBComboBox.h"
-#include "controls/bound/DBTextBox.h"
-#include "controls/text/TextDate.h"
+#include "shell/ControlRows.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
 namespace corvalt::staff {
-
-QWidget* DaPersEditorOf(QWidget* w) {
-    if (auto* t = qobject_cast<fernholt::DBTextBox*>(w)) return t->getTextBox();
-    if (auto* k = qobject_cast<fernholt::DBCheckBox*>(w)) return k->innerBox();
-    if (auto* f = qobject_cast<zenthor::TextFrame*>(w)) return f->box(0);
-    return w;
-}
 
 DaPersFrames BuildDaPersFrames(QWidget* window, QVBoxLayout* main, bool clientEdition) {
     DaPersFrames out;
@@ -56,85 +46,62 @@ DaPersFrames BuildDaPersFrames(QWidget* window, QVBoxLayout* main, bool clientEd
 
     QMap<QString, int> rows, cols;
     QMap<QString, QWidget*> lastOfFrame;
-    for (const DaPersControl& d : kDaPersControls) {
-        const QString name = QLatin1String(d.name);
-        const QString frame = QLatin1String(d.frame);
-        QWidget* parentBox = out.frames.value(frame);
-        QWidget* w = nullptr;
-        switch (d.kind) {
-            case DaPersKind::Text:
-            case DaPersKind::Display: {
-                auto* t = new fernholt::DBTextBox(parentBox);
-                w = t;
-                break;
+    shell::ControlRowBuilder builder(window);
+    builder.build(
+        kDaPersControls, [&](const ControlRow& d) { return out.frames.value(QLatin1String(d.group)); },
+        [&](const ControlRow& d, QWidget* w) {
+            const QString name = QLatin1String(d.name);
+            const QString frame = QLatin1String(d.group);
+            QWidget* parentBox = out.frames.value(frame);
+            QGridLayout* grid = grids.value(frame);
+            QWidget* before = lastOfFrame.value(frame);
+            lastOfFrame.insert(frame, w);
+            if (d.edit == EditRule::Never) w->setEnabled(false);
+            if (!*d.caption && before) {
+                // A box without a caption of its own (a village's name) stands beside the
+                // control before it (the "Sat :" tick that opens it), in the same cell:
+                // under the locality it would read as a second locality box.
+                int r = 0, c = 0, rowSpan = 0, colSpan = 0;
+                grid->getItemPosition(grid->indexOf(before), &r, &c, &rowSpan, &colSpan);
+                grid->removeWidget(before);
+                auto* pair = new QHBoxLayout;
+                pair->setContentsMargins(0, 0, 0, 0);
+                before->setMinimumWidth(QFontMetrics(window->font()).height() + 8);
+                pair->addWidget(before, 0);
+                pair->addWidget(w, 1, Qt::AlignVCenter);
+                grid->addLayout(pair, r, c);
+                return;
             }
-            case DaPersKind::Check: {
-                auto* c = new fernholt::DBCheckBox(parentBox);
-                w = c;
-                break;
+            // Two label-control pairs to a row; each box level with its caption, where
+            // the clerk clicks it, however tall its row is (a tick fills its cell and
+            // shows its square in the cell's middle).
+            int& row = rows[frame];
+            int& col = cols[frame];
+            QLabel* label = builder.caption(d, parentBox);
+            label->setBuddy(shell::EditorOf(w));
+            out.captions.push_back(label);
+            // An e-mail address is longer than a pair's cell: it has a row of its own, its
+            // box across the rest of the row.
+            const bool wholeRow = name == QLatin1String("DBtx_eMail");
+            if (wholeRow && col != 0) {
+                col = 0;
+                ++row;
             }
-            case DaPersKind::Combo: {
-                auto* c = new fernholt::DBComboBox(parentBox);
-                w = c;
-                break;
+            grid->addWidget(label, row + 1, col * 2);
+            if (wholeRow) {
+                grid->addWidget(w, row + 1, 1, 1, 3, Qt::AlignVCenter);
+                ++row;
+                return;
             }
-            case DaPersKind::Date: {
-                auto* t = new zenthor::TextDate(parentBox);
-                w = t;
-                break;
+            grid->addWidget(w, row + 1, col * 2 + 1,
+                            d.kind == ControlKind::Check ? Qt::Alignment() : Qt::AlignVCenter);
+            if (++col == 2) {
+                col = 0;
+                ++row;
             }
-        }
-        w->setObjectName(name);
-        out.controls.insert(name, w);
-        out.frameControls[frame] << name;
-        QGridLayout* grid = grids.value(frame);
-        QWidget* before = lastOfFrame.value(frame);
-        lastOfFrame.insert(frame, w);
-        if (d.kind == DaPersKind::Display) w->setEnabled(false);
-        if (!*d.caption && before) {
-            // A box without a caption of its own (a village's name) stands beside the
-            // control before it (the "Sat :" tick that opens it), in the same cell:
-            // under the locality it would read as a second locality box.
-            int r = 0, c = 0, rowSpan = 0, colSpan = 0;
-            grid->getItemPosition(grid->indexOf(before), &r, &c, &rowSpan, &colSpan);
-            grid->removeWidget(before);
-            auto* pair = new QHBoxLayout;
-            pair->setContentsMargins(0, 0, 0, 0);
-            before->setMinimumWidth(QFontMetrics(window->font()).height() + 8);
-            pair->addWidget(before, 0);
-            pair->addWidget(w, 1, Qt::AlignVCenter);
-            grid->addLayout(pair, r, c);
-            continue;
-        }
-        // Two label-control pairs to a row; each box level with its caption, where
-        // the clerk clicks it, however tall its row is (a tick fills its cell and
-        // shows its square in the cell's middle).
-        int& row = rows[frame];
-        int& col = cols[frame];
-        auto* label = new QLabel(QString::fromUtf8(d.caption), parentBox);
-        label->setObjectName(QStringLiteral("lb_") + name);
-        label->setBuddy(DaPersEditorOf(w));
-        out.captions.push_back(label);
-        // An e-mail address is longer than a pair's cell: it has a row of its own, its
-        // box across the rest of the row.
-        const bool wholeRow = name == QLatin1String("DBtx_eMail");
-        if (wholeRow && col != 0) {
-            col = 0;
-            ++row;
-        }
-        grid->addWidget(label, row + 1, col * 2);
-        if (wholeRow) {
-            grid->addWidget(w, row + 1, 1, 1, 3, Qt::AlignVCenter);
-            ++row;
-            continue;
-        }
-        grid->addWidget(w, row + 1, col * 2 + 1,
-                        d.kind == DaPersKind::Check ? Qt::Alignment() : Qt::AlignVCenter);
-        if (++col == 2) {
-            col = 0;
-            ++row;
-        }
-    }
+        });
+    out.controls = builder.controls();
+    out.frameControls = builder.groups();
     // A frame taller than its rows keeps them together at its top.
     for (auto it = grids.constBegin(); it != grids.constEnd(); ++it)
         it.value()->setRowStretch(rows.value(it.key()) + 2, 1);

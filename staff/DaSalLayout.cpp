@@ -35,97 +35,93 @@ void dasal::setCombo(QWidget* window, const QString& combo, const QString& list,
 
 namespace {
 
-// One control of the window: its name, the caption of its label (none when empty),
-// its kind, the frame and the row it stands in.
-struct Def {
-    const char* name;
-    const char* caption;
-    Kind kind;
-    const char* frame;
-    const char* row;
-};
+using shell::ControlKind;
+using shell::ControlRow;
+using Kind = shell::ControlKind;
 
+// Each control of the window: its name, the caption of its label (none when empty),
+// its kind, the frame (the row's group) and the line it stands in.
 // clang-format off
-const Def kControls[] = {
-    {"DBtx_Marca", "Marca :", Kind::Text, "fr_DaSalAng", "id"},
-    {"DBtx_NuPre", "Nume :", Kind::Text, "fr_DaSalAng", "id"},
-    {"DBtx_Ind", "Ind :", Kind::Text, "fr_DaSalAng", "id"},
-    {"lb_LunAn", "", Kind::Label, "fr_DaSalAng", "id"},
-    {"DBcb_TipAng", "Tip angajat:", Kind::Combo, "fr_DaSalAng", "tip"},
-    {"DBcb_TipContr", "Tip contract:", Kind::Combo, "fr_DaSalAng", "tip"},
-    {"DBcb_TipAsigD112", "Tip asig 112 (A,B):", Kind::Combo, "fr_DaSalAng", "asig"},
-    {"DBcb_Retea", "Retea plan :", Kind::Combo, "fr_DaSalAng", "asig"},
-    {"DBck_VIP", "VIP :", Kind::Check, "fr_DaSalAng", "vip"},
-    {"DBcb_CuRealiz", "Cu realizari brute :", Kind::Combo, "fr_DaSalAng", "vip"},
-    {"DBck_CuRealiz", "Cu realizari brute :", Kind::Check, "fr_DaSalAng", "vip"},
-    {"DBcb_LocM", "Loc de munca :", Kind::Combo, "fr_DaSalAng", "locm"},
-    {"DBcb_Func", "Functia :", Kind::Combo, "fr_DaSalAng", "func"},
-    {"DBcb_Mese", "Meseria :", Kind::Combo, "fr_DaSalAng", "mese"},
+const ControlRow kControls[] = {
+    {.name = "DBtx_Marca", .caption = "Marca :", .kind = Kind::Text, .group = "fr_DaSalAng", .line = "id"},
+    {.name = "DBtx_NuPre", .caption = "Nume :", .kind = Kind::Text, .group = "fr_DaSalAng", .line = "id"},
+    {.name = "DBtx_Ind", .caption = "Ind :", .kind = Kind::Text, .group = "fr_DaSalAng", .line = "id"},
+    {.name = "lb_LunAn", .caption = "", .kind = Kind::Label, .group = "fr_DaSalAng", .line = "id"},
+    {.name = "DBcb_TipAng", .caption = "Tip angajat:", .kind = Kind::Combo, .group = "fr_DaSalAng", .line = "tip"},
+    {.name = "DBcb_TipContr", .caption = "Tip contract:", .kind = Kind::Combo, .group = "fr_DaSalAng", .line = "tip"},
+    {.name = "DBcb_TipAsigD112", .caption = "Tip asig 112 (A,B):", .kind = Kind::Combo, .group = "fr_DaSalAng", .line = "asig"},
+    {.name = "DBcb_Retea", .caption = "Retea plan :", .kind = Kind::Combo, .group = "fr_DaSalAng", .line = "asig"},
+    {.name = "DBck_VIP", .caption = "VIP :", .kind = Kind::Check, .group = "fr_DaSalAng", .line = "vip"},
+    {.name = "DBcb_CuRealiz", .caption = "Cu realizari brute :", .kind = Kind::Combo, .group = "fr_DaSalAng", .line = "vip"},
+    {.name = "DBck_CuRealiz", .caption = "Cu realizari brute :", .kind = Kind::Check, .group = "fr_DaSalAng", .line = "vip"},
+    {.name = "DBcb_LocM", .caption = "Loc de munca :", .kind = Kind::Combo, .group = "fr_DaSalAng", .line = "locm"},
+    {.name = "DBcb_Func", .caption = "Functia :", .kind = Kind::Combo, .group = "fr_DaSalAng", .line = "func"},
+    {.name = "DBcb_Mese", .caption = "Meseria :", .kind = Kind::Combo, .group = "fr_DaSalAng", .line = "mese"},
 
-    {"DBtx_OreNormZi", "Ore norma/zi :", Kind::Text, "fr_Alte", "ore"},
-    {"DBtx_OreZi", "Ore/zi :", Kind::Text, "fr_Alte", "ore"},
-    {"DBtx_Norma", "Norma :", Kind::Text, "fr_Alte", "ore"},
-    {"DBtx_Grupa", "Grupa :", Kind::Text, "fr_Alte", "ore"},
-    {"DBtx_Vec", "Vechime :", Kind::Text, "fr_Alte", "vec"},
-    {"lb_vec(0)", "ani,", Kind::Label, "fr_Alte", "vec"},
-    {"TxFm_vec", "", Kind::Number, "fr_Alte", "vec"},
-    {"lb_vec(1)", "luni", Kind::Label, "fr_Alte", "vec"},
-    {"DBtx_VecZile", "", Kind::Text, "fr_Alte", "vec"},
-    {"lb_vecZile", "zile", Kind::Label, "fr_Alte", "vec"},
-    {"DBtx_VecB", "Vechime boala :", Kind::Text, "fr_Alte", "vecb"},
-    {"lb_vecB(0)", "ani,", Kind::Label, "fr_Alte", "vecb"},
-    {"TxFm_vecB", "", Kind::Number, "fr_Alte", "vecb"},
-    {"lb_vecB(1)", "luni", Kind::Label, "fr_Alte", "vecb"},
-    {"lb_Conc", "Zile CO:", Kind::Label, "fr_Alte", "conc"},
-    {"DBcb_NrTbCon", "", Kind::Combo, "fr_Alte", "conc"},
-    {"DBtx_ZConc(0)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(1)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(2)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(3)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(5)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBtx_ZConc(4)", "", Kind::Text, "fr_Alte", "conc"},
-    {"DBcb_ModKCO", "Baza CO :", Kind::Combo, "fr_Alte", "modk"},
-    {"Lb_Avans", "Avans planificat :", Kind::Label, "fr_Alte", "ava"},
-    {"DBtx_AvaPlan(0)", "", Kind::Text, "fr_Alte", "ava"},
-    {"DBtx_AvaPlan(1)", "", Kind::Text, "fr_Alte", "ava"},
-    {"DBck_CuTichMasa", "Cu tich. de masa :", Kind::Check, "fr_Alte", "tich"},
+    {.name = "DBtx_OreNormZi", .caption = "Ore norma/zi :", .kind = Kind::Text, .group = "fr_Alte", .line = "ore"},
+    {.name = "DBtx_OreZi", .caption = "Ore/zi :", .kind = Kind::Text, .group = "fr_Alte", .line = "ore"},
+    {.name = "DBtx_Norma", .caption = "Norma :", .kind = Kind::Text, .group = "fr_Alte", .line = "ore"},
+    {.name = "DBtx_Grupa", .caption = "Grupa :", .kind = Kind::Text, .group = "fr_Alte", .line = "ore"},
+    {.name = "DBtx_Vec", .caption = "Vechime :", .kind = Kind::Text, .group = "fr_Alte", .line = "vec"},
+    {.name = "lb_vec(0)", .caption = "ani,", .kind = Kind::Label, .group = "fr_Alte", .line = "vec"},
+    {.name = "TxFm_vec", .caption = "", .kind = Kind::Number, .group = "fr_Alte", .line = "vec"},
+    {.name = "lb_vec(1)", .caption = "luni", .kind = Kind::Label, .group = "fr_Alte", .line = "vec"},
+    {.name = "DBtx_VecZile", .caption = "", .kind = Kind::Text, .group = "fr_Alte", .line = "vec"},
+    {.name = "lb_vecZile", .caption = "zile", .kind = Kind::Label, .group = "fr_Alte", .line = "vec"},
+    {.name = "DBtx_VecB", .caption = "Vechime boala :", .kind = Kind::Text, .group = "fr_Alte", .line = "vecb"},
+    {.name = "lb_vecB(0)", .caption = "ani,", .kind = Kind::Label, .group = "fr_Alte", .line = "vecb"},
+    {.name = "TxFm_vecB", .caption = "", .kind = Kind::Number, .group = "fr_Alte", .line = "vecb"},
+    {.name = "lb_vecB(1)", .caption = "luni", .kind = Kind::Label, .group = "fr_Alte", .line = "vecb"},
+    {.name = "lb_Conc", .caption = "Zile CO:", .kind = Kind::Label, .group = "fr_Alte", .line = "conc"},
+    {.name = "DBcb_NrTbCon", .caption = "", .kind = Kind::Combo, .group = "fr_Alte", .line = "conc"},
+    {.name = "DBtx_ZConc(0)", .caption = "", .kind = Kind::Text, .group = "fr_Alte", .line = "conc"},
+    {.name = "DBtx_ZConc(1)", .caption = "", .kind = Kind::Text, .group = "fr_Alte", .line = "conc"},
+    {.name = "DBtx_ZConc(2)", .caption = "", .kind = Kind::Text, .group = "fr_Alte", .line = "conc"},
+    {.name = "DBtx_ZConc(3)", .caption = "", .kind = Kind::Text, .group = "fr_Alte", .line = "conc"},
+    {.name = "DBtx_ZConc(5)", .caption = "", .kind = Kind::Text, .group = "fr_Alte", .line = "conc"},
+    {.name = "DBtx_ZConc(4)", .caption = "", .kind = Kind::Text, .group = "fr_Alte", .line = "conc"},
+    {.name = "DBcb_ModKCO", .caption = "Baza CO :", .kind = Kind::Combo, .group = "fr_Alte", .line = "modk"},
+    {.name = "Lb_Avans", .caption = "Avans planificat :", .kind = Kind::Label, .group = "fr_Alte", .line = "ava"},
+    {.name = "DBtx_AvaPlan(0)", .caption = "", .kind = Kind::Text, .group = "fr_Alte", .line = "ava"},
+    {.name = "DBtx_AvaPlan(1)", .caption = "", .kind = Kind::Text, .group = "fr_Alte", .line = "ava"},
+    {.name = "DBck_CuTichMasa", .caption = "Cu tich. de masa :", .kind = Kind::Check, .group = "fr_Alte", .line = "tich"},
 
-    {"lb_Scut(0)", " Angajat  ", Kind::Label, "fr_Scut", "head"},
-    {"lb_Scut(1)", " Angajator ", Kind::Label, "fr_Scut", "head"},
-    {"DBck_ScutSom(0)", "Somaj :", Kind::Check, "fr_Scut", "som"},
-    {"DBck_ScutSom(1)", "", Kind::Check, "fr_Scut", "som"},
-    {"DBck_ScutCas(0)", "CAS (Asigurari sociale):", Kind::Check, "fr_Scut", "cas"},
-    {"DBck_ScutCas(1)", "", Kind::Check, "fr_Scut", "cas"},
-    {"DBck_Pilon2(0)", "Pilon 2 :", Kind::Check, "fr_Scut", "cas"},
-    {"cb_MotivScutCASU", "", Kind::Combo, "fr_Scut", "cas"},
-    {"DBck_ScutAsS(0)", "Asig. de sanatate :", Kind::Check, "fr_Scut", "ass"},
-    {"DBck_ScutAsS(1)", "", Kind::Check, "fr_Scut", "ass"},
-    {"DBck_MC_CiAsS", "CI AsS :", Kind::Check, "fr_Scut", "ass"},
-    {"DBck_ScutImp(0)", "Impozit :", Kind::Check, "fr_Scut", "imp"},
-    {"cb_MotivScutImpA", "", Kind::Combo, "fr_Scut", "imp"},
-    {"cb_MotivScutOrd16", "", Kind::Combo, "fr_Scut", "ord16"},
-    {"cb_ImpozitT", "", Kind::Combo, "fr_Scut", "impt"},
-    {"cb_ImpozitMod", "", Kind::Combo, "fr_Scut", "impt"},
-    {"DBck_CuFGarS", "Se plateste FG (pt. pers. contractual) :", Kind::Check, "fr_Scut", "fg"},
-    {"DBck_CuCAsM", "Se plateste contributie asig pt munca ", Kind::Check, "fr_Scut", "casm"},
-    {"DBck_CuDeduceri", "Cu deduceri :", Kind::Check, "fr_Scut", "ded"},
-    {"DBck_DedDinPIn", "Preluare din Pers. in Intretinere:", Kind::Check, "fr_Scut", "ded"},
-    {"DBtx_NrPrsIntr", "", Kind::Text, "fr_Scut", "ded"},
-    {"TxFm_CfDedC", "Coef. de ded. calculat :", Kind::Number, "fr_Scut", "ded"},
-    {"DBtx_DedPersBz", "Ded. personala baza:", Kind::Text, "fr_Scut", "dedbz"},
-    {"DBtx_DedSupli", "Ded. suplimentare:", Kind::Text, "fr_Scut", "dedbz"},
-    {"DBtx_DedTot", "Total :", Kind::Text, "fr_Scut", "dedbz"},
-    {"DBtx_SalarNet122017", "Salar net 12.2017 :", Kind::Text, "fr_Scut", "net"},
-    {"DBck_ScutSom(2)", "Scut contr angajator (OUG 13/2010)", Kind::Check, "fr_Scut", "oug13"},
-    {"DBck_ExceptieOrd42017", "Exceptie ord. 4/2017 :", Kind::Check, "fr_Scut", "exc"},
-    {"DBck_ExceptieOrd162022", "Exceptie ord. 16/2022 :", Kind::Check, "fr_Scut", "exc"},
+    {.name = "lb_Scut(0)", .caption = " Angajat  ", .kind = Kind::Label, .group = "fr_Scut", .line = "head"},
+    {.name = "lb_Scut(1)", .caption = " Angajator ", .kind = Kind::Label, .group = "fr_Scut", .line = "head"},
+    {.name = "DBck_ScutSom(0)", .caption = "Somaj :", .kind = Kind::Check, .group = "fr_Scut", .line = "som"},
+    {.name = "DBck_ScutSom(1)", .caption = "", .kind = Kind::Check, .group = "fr_Scut", .line = "som"},
+    {.name = "DBck_ScutCas(0)", .caption = "CAS (Asigurari sociale):", .kind = Kind::Check, .group = "fr_Scut", .line = "cas"},
+    {.name = "DBck_ScutCas(1)", .caption = "", .kind = Kind::Check, .group = "fr_Scut", .line = "cas"},
+    {.name = "DBck_Pilon2(0)", .caption = "Pilon 2 :", .kind = Kind::Check, .group = "fr_Scut", .line = "cas"},
+    {.name = "cb_MotivScutCASU", .caption = "", .kind = Kind::Combo, .group = "fr_Scut", .line = "cas"},
+    {.name = "DBck_ScutAsS(0)", .caption = "Asig. de sanatate :", .kind = Kind::Check, .group = "fr_Scut", .line = "ass"},
+    {.name = "DBck_ScutAsS(1)", .caption = "", .kind = Kind::Check, .group = "fr_Scut", .line = "ass"},
+    {.name = "DBck_MC_CiAsS", .caption = "CI AsS :", .kind = Kind::Check, .group = "fr_Scut", .line = "ass"},
+    {.name = "DBck_ScutImp(0)", .caption = "Impozit :", .kind = Kind::Check, .group = "fr_Scut", .line = "imp"},
+    {.name = "cb_MotivScutImpA", .caption = "", .kind = Kind::Combo, .group = "fr_Scut", .line = "imp"},
+    {.name = "cb_MotivScutOrd16", .caption = "", .kind = Kind::Combo, .group = "fr_Scut", .line = "ord16"},
+    {.name = "cb_ImpozitT", .caption = "", .kind = Kind::Combo, .group = "fr_Scut", .line = "impt"},
+    {.name = "cb_ImpozitMod", .caption = "", .kind = Kind::Combo, .group = "fr_Scut", .line = "impt"},
+    {.name = "DBck_CuFGarS", .caption = "Se plateste FG (pt. pers. contractual) :", .kind = Kind::Check, .group = "fr_Scut", .line = "fg"},
+    {.name = "DBck_CuCAsM", .caption = "Se plateste contributie asig pt munca ", .kind = Kind::Check, .group = "fr_Scut", .line = "casm"},
+    {.name = "DBck_CuDeduceri", .caption = "Cu deduceri :", .kind = Kind::Check, .group = "fr_Scut", .line = "ded"},
+    {.name = "DBck_DedDinPIn", .caption = "Preluare din Pers. in Intretinere:", .kind = Kind::Check, .group = "fr_Scut", .line = "ded"},
+    {.name = "DBtx_NrPrsIntr", .caption = "", .kind = Kind::Text, .group = "fr_Scut", .line = "ded"},
+    {.name = "TxFm_CfDedC", .caption = "Coef. de ded. calculat :", .kind = Kind::Number, .group = "fr_Scut", .line = "ded"},
+    {.name = "DBtx_DedPersBz", .caption = "Ded. personala baza:", .kind = Kind::Text, .group = "fr_Scut", .line = "dedbz"},
+    {.name = "DBtx_DedSupli", .caption = "Ded. suplimentare:", .kind = Kind::Text, .group = "fr_Scut", .line = "dedbz"},
+    {.name = "DBtx_DedTot", .caption = "Total :", .kind = Kind::Text, .group = "fr_Scut", .line = "dedbz"},
+    {.name = "DBtx_SalarNet122017", .caption = "Salar net 12.2017 :", .kind = Kind::Text, .group = "fr_Scut", .line = "net"},
+    {.name = "DBck_ScutSom(2)", .caption = "Scut contr angajator (OUG 13/2010)", .kind = Kind::Check, .group = "fr_Scut", .line = "oug13"},
+    {.name = "DBck_ExceptieOrd42017", .caption = "Exceptie ord. 4/2017 :", .kind = Kind::Check, .group = "fr_Scut", .line = "exc"},
+    {.name = "DBck_ExceptieOrd162022", .caption = "Exceptie ord. 16/2022 :", .kind = Kind::Check, .group = "fr_Scut", .line = "exc"},
 
-    {"DBtx_Salar", "Salar :", Kind::Text, "fr_SalBaza", "salar"},
-    {"DBtx_SalNeg", "Salar negociat :", Kind::Text, "fr_SalBaza", "salar"},
-    {"DBcb_MkSal", "", Kind::Combo, "fr_SalBaza", "salar"},
-    {"DBtx_SBz_S", "Salar (30.06.2010) [S]", Kind::Text, "fr_SalBaza", "s"},
-    {"DBtx_SBz_118", "Salar baza (L118) [S1]", Kind::Text, "fr_SalBaza", "s1"},
-    {"DBtx_SBz_S2", "Salar baza (S1 * (1+15%)) [S2]", Kind::Text, "fr_SalBaza", "s2"},
+    {.name = "DBtx_Salar", .caption = "Salar :", .kind = Kind::Text, .group = "fr_SalBaza", .line = "salar"},
+    {.name = "DBtx_SalNeg", .caption = "Salar negociat :", .kind = Kind::Text, .group = "fr_SalBaza", .line = "salar"},
+    {.name = "DBcb_MkSal", .caption = "", .kind = Kind::Combo, .group = "fr_SalBaza", .line = "salar"},
+    {.name = "DBtx_SBz_S", .caption = "Salar (30.06.2010) [S]", .kind = Kind::Text, .group = "fr_SalBaza", .line = "s"},
+    {.name = "DBtx_SBz_118", .caption = "Salar baza (L118) [S1]", .kind = Kind::Text, .group = "fr_SalBaza", .line = "s1"},
+    {.name = "DBtx_SBz_S2", .caption = "Salar baza (S1 * (1+15%)) [S2]", .kind = Kind::Text, .group = "fr_SalBaza", .line = "s2"},
 };
 // clang-format on
 
@@ -155,15 +151,17 @@ QString labelName(const QString& control) {
 
 }  // namespace
 
-QWidget* DaSalLayout::make(const QString& name, int kindValue, QWidget* parent) {
-    const Kind kind = Kind(kindValue);
-    QWidget* w = nullptr;
+QWidget* DaSalLayout::make(const QString& name, ControlKind kind, QWidget* parent) {
+    const QByteArray rowName = name.toLatin1();
+    ControlRow row;
+    row.name = rowName.constData();
+    row.kind = kind;
+    QWidget* w = builder_.control(row, parent);
     QWidget* editor = nullptr;
     switch (kind) {
         case Kind::Text: {
-            auto* t = new fernholt::DBTextBox(parent);
+            auto* t = static_cast<fernholt::DBTextBox*>(w);
             editor = t->getTextBox();
-            w = t;
             if (name != QLatin1String("DBtx_NuPre")) t->setAlignment(1);
             // Framed, as the bound box is by default: the boxes take the mode's colour,
             // and a box without its frame would not show where the clerk types.
@@ -179,14 +177,13 @@ QWidget* DaSalLayout::make(const QString& name, int kindValue, QWidget* parent) 
             break;
         }
         case Kind::Number: {
-            auto* n = new zenthor::TextNrFormat(parent);
+            auto* n = static_cast<zenthor::TextNrFormat*>(w);
             n->setDecimalPlaces(name == QLatin1String("TxFm_CfDedC") ? 2 : 3);
             editor = n->box(0);
-            w = n;
             break;
         }
         case Kind::Combo: {
-            auto* c = new fernholt::DBComboBox(parent);
+            auto* c = static_cast<fernholt::DBComboBox*>(w);
             // The bound combo asks for no size of its own: without one, "de baza (FF1)" or
             // "0-Brut minus contributii" show cut, and a row that holds only the combo would
             // close to nothing once the width alone is set.
@@ -198,30 +195,27 @@ QWidget* DaSalLayout::make(const QString& name, int kindValue, QWidget* parent) 
                                   std::max(1, QFontMetrics(QApplication::font()).averageCharWidth()));
             c->setMinimumSize(wide, c->fontMetrics().height());
             c->setMaximumWidth(wide);
-            w = c;
             editor = c;
             QObject::connect(c, &fernholt::DBComboBox::Change, window_, [this, name] { hooks_.changed(name); });
             break;
         }
         case Kind::Check: {
-            auto* k = new fernholt::DBCheckBox(parent);
+            auto* k = static_cast<fernholt::DBCheckBox*>(w);
             k->setFixedSize(22, 20);
             editor = k->innerBox();
-            w = k;
             QObject::connect(k, &fernholt::DBCheckBox::Click, window_, [this, name] { hooks_.clicked(name); });
             break;
         }
         case Kind::Plain: {
-            auto* k = new QCheckBox(parent);
-            w = editor = k;
+            auto* k = static_cast<QCheckBox*>(w);
+            editor = k;
             QObject::connect(k, &QCheckBox::clicked, window_, [this, name] { hooks_.clicked(name); });
             break;
         }
+        case Kind::Date:
         case Kind::Label:
-            w = new QLabel(parent);
             break;
     }
-    w->setObjectName(name);
     if (editor) {
         editor->setProperty("corvaltControl", name);
         if (editor != w) editor->setFocusProxy(nullptr);
@@ -290,10 +284,10 @@ void DaSalLayout::build() {
     QStringList order;
     QMap<QString, QStringList> members;
     QMap<QString, QString> frameOfRow;
-    for (const Def& d : kControls) {
+    for (const ControlRow& d : kControls) {
         const QString name = QLatin1String(d.name);
-        const QString row = QLatin1String(d.row);
-        QWidget* w = make(name, int(d.kind), window_);
+        const QString row = QLatin1String(d.line);
+        QWidget* w = make(name, d.kind, window_);
         if (*d.caption && d.kind != Kind::Label && name != QLatin1String("DBcb_CuRealiz")) {
             auto* l = new QLabel(QLatin1String(d.caption), window_);
             l->setObjectName(labelName(name));
@@ -302,7 +296,7 @@ void DaSalLayout::build() {
         if (d.kind == Kind::Label) static_cast<QLabel*>(w)->setText(QLatin1String(d.caption));
         if (!members.contains(row)) order << row;
         members[row] << name;
-        frameOfRow.insert(row, QLatin1String(d.frame));
+        frameOfRow.insert(row, QLatin1String(d.group));
     }
     // The salary rows come before the components, the base salary after them.
     for (const QString& row : order) addRow(frameOfRow.value(row), row, members.value(row));
@@ -353,23 +347,23 @@ void DaSalLayout::buildComponentRows() {
         for (const auto& [array, kind] : {std::pair{"Lb_SBz", Kind::Label}, {"DBtx_PrSbz", Kind::Text},
                                           {"Lb_PrSBz", Kind::Label}, {"DBtx_SBz", Kind::Text}}) {
             const QString n = WindowControls::ElementName(QLatin1String(array), j);
-            make(n, int(kind), parent);
+            make(n, kind, parent);
             names << n;
         }
         static_cast<QLabel*>(controls_.value(names.at(2)))->setText(QStringLiteral("% ="));
         addRow(QStringLiteral("fr_SalBaza"), QStringLiteral("sbz%1").arg(j), names);
     }
-    make(QStringLiteral("DBtx_SalBaza"), int(Kind::Text), parent);
+    make(QStringLiteral("DBtx_SalBaza"), Kind::Text, parent);
     auto* l = new QLabel(QStringLiteral("Salar de baza :"), parent);
     l->setObjectName(QStringLiteral("lb_SalBaza"));
     captions_.insert(QStringLiteral("DBtx_SalBaza"), l);
     addRow(QStringLiteral("fr_SalBaza"), QStringLiteral("salbaza"), {QStringLiteral("DBtx_SalBaza")});
     const QStringList garda = {QStringLiteral("lb_BzGarda(0)"), QStringLiteral("ck_ExcGarda"),
                                QStringLiteral("lb_BzGarda(1)"), QStringLiteral("DBtx_BzGarda")};
-    make(garda[0], int(Kind::Label), parent);
-    make(garda[1], int(Kind::Plain), parent);
-    make(garda[2], int(Kind::Label), parent);
-    make(garda[3], int(Kind::Text), parent);
+    make(garda[0], Kind::Label, parent);
+    make(garda[1], Kind::Plain, parent);
+    make(garda[2], Kind::Label, parent);
+    make(garda[3], Kind::Text, parent);
     static_cast<QLabel*>(controls_.value(garda[0]))->setText(QStringLiteral("Cu exceptie calcul garda :"));
     static_cast<QLabel*>(controls_.value(garda[2]))->setText(QStringLiteral("Baza pt. garzi :"));
     addRow(QStringLiteral("fr_SalBaza"), QStringLiteral("garda"), garda);
@@ -380,7 +374,7 @@ void DaSalLayout::buildIncrementRows() {
     for (int i = 0; i < kSlots; ++i)
         if (sp(kActivSp, i) > 0) ++increments_;
     QWidget* parent = frames_.value(QStringLiteral("fr_Spor"));
-    make(QStringLiteral("lb_NeacSp"), int(Kind::Label), parent);
+    make(QStringLiteral("lb_NeacSp"), Kind::Label, parent);
     static_cast<QLabel*>(controls_.value(QStringLiteral("lb_NeacSp")))->setText(QStringLiteral(" Neacordat "));
     addRow(QStringLiteral("fr_Spor"), QStringLiteral("sphead"), {QStringLiteral("lb_NeacSp")});
     for (int j = 0; j < std::max(1, increments_); ++j) {
@@ -389,7 +383,7 @@ void DaSalLayout::buildIncrementRows() {
              {std::pair{"Lb_Sp", Kind::Label}, {"DBck_NeacSp", Kind::Check}, {"DBtx_PrSp", Kind::Text},
               {"Lb_PrSp", Kind::Label}, {"DBtx_SfSp", Kind::Text}, {"DBtx_SumSp", Kind::Text}}) {
             const QString n = WindowControls::ElementName(QLatin1String(array), j);
-            make(n, int(kind), parent);
+            make(n, kind, parent);
             names << n;
         }
         addRow(QStringLiteral("fr_Spor"), QStringLiteral("sp%1").arg(j), names);

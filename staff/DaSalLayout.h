@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "shell/ControlRows.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -30,7 +32,7 @@ public:
         std::function<void()> marcaChanged;
     };
 
-    DaSalLayout(QWidget* window, Hooks hooks) : window_(window), hooks_(std::move(hooks)) {}
+    DaSalLayout(QWidget* window, Hooks hooks) : window_(window), hooks_(std::move(hooks)), builder_(window) {}
 
     // Makes every control and lays the window out.
     void build();
@@ -58,13 +60,14 @@ public:
     int increments() const { return increments_; }
 
 private:
-    QWidget* make(const QString& name, int kind, QWidget* parent);
+    QWidget* make(const QString& name, shell::ControlKind kind, QWidget* parent);
     void addRow(const QString& frame, const QString& key, const QStringList& names);
     void buildComponentRows();
     void buildIncrementRows();
 
     QWidget* window_;
     Hooks hooks_;
+    shell::ControlRowBuilder builder_;
     QMap<QString, QGroupBox*> frames_;
     QMap<QString, QWidget*> controls_;
     QMap<QString, QLabel*> captions_;

@@ -4,10 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "controls/bound/DBCheckBox.h"
-#include "controls/bound/DBComboBox.h"
-#include "controls/bound/DBTextBox.h"
-#include "controls/text/TextDate.h"
+#include "shell/ControlRows.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
 
@@ -31,32 +28,16 @@ DaSupliFrames BuildDaSupliFrames(QWidget* window) {
         out.order << QLatin1String(name);
         forms.insert(QLatin1String(name), new QFormLayout(box));
     }
-    for (const DaSupliControl& d : kDaSupliControls) {
-        const QString name = QLatin1String(d.name);
-        QGroupBox* box = out.frames.value(QLatin1String(d.frame));
-        QWidget* w = nullptr;
-        switch (d.kind) {
-            case DaSupliKind::Text:
-                w = new fernholt::DBTextBox(box);
-                break;
-            case DaSupliKind::Check:
-                w = new fernholt::DBCheckBox(box);
-                break;
-            case DaSupliKind::Combo:
-                w = new fernholt::DBComboBox(box);
-                break;
-            case DaSupliKind::Date:
-                w = new zenthor::TextDate(box);
-                break;
-        }
-        w->setObjectName(name);
-        auto* label = new QLabel(QLatin1String(d.caption), box);
-        label->setObjectName(QStringLiteral("lb_") + name);
-        out.controls.insert(name, w);
-        out.captions.insert(name, label);
-        out.frameControls[QLatin1String(d.frame)] << name;
-        forms.value(QLatin1String(d.frame))->addRow(label, w);
-    }
+    shell::ControlRowBuilder builder(window);
+    builder.build(
+        kDaSupliControls, [&](const ControlRow& d) { return out.frames.value(QLatin1String(d.group)); },
+        [&](const ControlRow& d, QWidget* w) {
+            QLabel* label = builder.caption(d, w->parentWidget());
+            forms.value(QLatin1String(d.group))->addRow(label, w);
+        });
+    out.controls = builder.controls();
+    out.captions = builder.captions();
+    out.frameControls = builder.groups();
     out.lunAn = new QLabel(
         QLatin1Char(' ') + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")) + QLatin1Char(' '),
         out.frames.value(QStringLiteral("fr_IdAng")));

@@ -10,62 +10,58 @@
 
 #include <utility>
 
+#include "shell/ControlRows.h"
+
 class QGroupBox;
 class QLabel;
 class QWidget;
 
 namespace corvalt::staff {
 
-enum class DaSupliKind { Text, Check, Combo, Date };
+using shell::ControlKind;
+using shell::ControlRow;
 
-// One control: its name, caption, kind, frame and the pPerson column it shows.
-struct DaSupliControl {
-    const char* name;
-    const char* caption;
-    DaSupliKind kind;
-    const char* frame;
-    const char* column;
-};
-
+// Each control: its name, caption, kind, frame (the row's group) and the pPerson
+// column it shows.
 // clang-format off
-inline constexpr DaSupliControl kDaSupliControls[] = {
-    {"DBtx_Marca", "Marca :", DaSupliKind::Text, "fr_IdAng", "Marca"},
-    {"DBtx_Nume(0)", "Nume :", DaSupliKind::Text, "fr_IdAng", "Nume"},
-    {"DBtx_Nume(1)", "Prenume :", DaSupliKind::Text, "fr_IdAng", "Prenume"},
-    {"DBtx_CNP", "CNP :", DaSupliKind::Text, "fr_IdAng", "CNP"},
-    {"DBtx_Ind", "Indice :", DaSupliKind::Text, "fr_IdAng", "Ind"},
-    {"DBcb_Mese", "Meseria :", DaSupliKind::Combo, "fr_IdAng", "Cod_Mese"},
-    {"DBtx_CarMun(0)", "Carte de munca seria :", DaSupliKind::Text, "fr_CM", "CMSer"},
-    {"DBtx_CarMun(1)", "Numar :", DaSupliKind::Text, "fr_CM", "CMNr"},
-    {"TxDt_DataCM", "Eliberata la :", DaSupliKind::Date, "fr_CM", "CMdin"},
-    {"DBtx_NrContr", "Contract de munca nr. :", DaSupliKind::Text, "fr_CM", "NrContrM"},
-    {"TxDt_DataContr", "din :", DaSupliKind::Date, "fr_CM", "ContrMdin"},
-    {"DBcb_StaCiv", "Stare civila :", DaSupliKind::Combo, "fr_Pers", "StareCivila"},
-    {"DBtx_Natio", "Nationalitate :", DaSupliKind::Text, "fr_Pers", "Natio"},
-    {"DBck_Handic", "Cu handicap :", DaSupliKind::Check, "fr_Pers", "Handic"},
-    {"DBtx_NrCop", "Nr. copii :", DaSupliKind::Text, "fr_Pers", "NrCop"},
-    {"DBtx_Talie", "Talie :", DaSupliKind::Text, "fr_Pers", "EPTalie"},
-    {"DBtx_Pantof", "Nr. pantof :", DaSupliKind::Text, "fr_Pers", "EPPantof"},
-    {"DBcb_GrSang", "Grupa sanguina :", DaSupliKind::Combo, "fr_Pers", "GrSang"},
-    {"DBcb_Rh", "Rh :", DaSupliKind::Combo, "fr_Pers", "Rh"},
-    {"DBcb_CAsS", "Casa de sanatate :", DaSupliKind::Combo, "fr_Pers", "CodCasaSan"},
-    {"DBtx_Competente(0)", "Competente 1 :", DaSupliKind::Text, "fr_Comp", "Competente1"},
-    {"DBtx_Competente(1)", "Competente 2 :", DaSupliKind::Text, "fr_Comp", "Competente2"},
-    {"DBtx_Competente(2)", "Competente 3 :", DaSupliKind::Text, "fr_Comp", "Competente3"},
-    {"DBtx_Competente(3)", "Competente 4 :", DaSupliKind::Text, "fr_Comp", "Competente4"},
-    {"DBtx_Cont", "Cont personal (IBAN) :", DaSupliKind::Text, "fr_Banca", "ContPers"},
-    {"DBcb_Banca", "Banca :", DaSupliKind::Combo, "fr_Banca", "CodBanca"},
-    {"DBtx_ContTicheteMasa", "Cont card tichete de masa :", DaSupliKind::Text, "fr_Banca", "ContTicheteMasa"},
-    {"DBcb_TipActIdITM", "Tip act de identitate :", DaSupliKind::Combo, "Fr_Itm", "AI_DocStrain"},
-    {"DBtx_AISNstrain", "Serie si numar act :", DaSupliKind::Text, "Fr_Itm", "AI_SNStrain"},
-    {"DBtx_PerMcaStrain", "Permis de munca :", DaSupliKind::Text, "Fr_Itm", "PermMcaStr"},
-    {"DBtx_Ment", "Mentiuni :", DaSupliKind::Text, "Fr_Itm", "Mentiuni"},
-    {"txDt_DataOpITM", "Data operarii si validarii datelor pentru salariat :", DaSupliKind::Date, "Fr_Itm", "DataOpITM"},
-    {"DBcb_TipOpITM", "Tip operatie :", DaSupliKind::Combo, "Fr_Itm", "TipOpITM"},
-    {"DBcb_Studii", "Nivel studii :", DaSupliKind::Combo, "fr_Studii", "CodStudii"},
-    {"DBtx_Studii", "Ultimele studii :", DaSupliKind::Text, "fr_Studii", "UltStudii"},
-    {"DBcb_Spec", "Specializare :", DaSupliKind::Combo, "fr_Studii", "Cod_Spec"},
-    {"DBcb_Spec2", "Specializare 2 :", DaSupliKind::Combo, "fr_Studii", "Cod_Spec2"},
+inline constexpr ControlRow kDaSupliControls[] = {
+    {"DBtx_Marca", "Marca :", ControlKind::Text, "fr_IdAng", "Marca"},
+    {"DBtx_Nume(0)", "Nume :", ControlKind::Text, "fr_IdAng", "Nume"},
+    {"DBtx_Nume(1)", "Prenume :", ControlKind::Text, "fr_IdAng", "Prenume"},
+    {"DBtx_CNP", "CNP :", ControlKind::Text, "fr_IdAng", "CNP"},
+    {"DBtx_Ind", "Indice :", ControlKind::Text, "fr_IdAng", "Ind"},
+    {"DBcb_Mese", "Meseria :", ControlKind::Combo, "fr_IdAng", "Cod_Mese"},
+    {"DBtx_CarMun(0)", "Carte de munca seria :", ControlKind::Text, "fr_CM", "CMSer"},
+    {"DBtx_CarMun(1)", "Numar :", ControlKind::Text, "fr_CM", "CMNr"},
+    {"TxDt_DataCM", "Eliberata la :", ControlKind::Date, "fr_CM", "CMdin"},
+    {"DBtx_NrContr", "Contract de munca nr. :", ControlKind::Text, "fr_CM", "NrContrM"},
+    {"TxDt_DataContr", "din :", ControlKind::Date, "fr_CM", "ContrMdin"},
+    {"DBcb_StaCiv", "Stare civila :", ControlKind::Combo, "fr_Pers", "StareCivila"},
+    {"DBtx_Natio", "Nationalitate :", ControlKind::Text, "fr_Pers", "Natio"},
+    {"DBck_Handic", "Cu handicap :", ControlKind::Check, "fr_Pers", "Handic"},
+    {"DBtx_NrCop", "Nr. copii :", ControlKind::Text, "fr_Pers", "NrCop"},
+    {"DBtx_Talie", "Talie :", ControlKind::Text, "fr_Pers", "EPTalie"},
+    {"DBtx_Pantof", "Nr. pantof :", ControlKind::Text, "fr_Pers", "EPPantof"},
+    {"DBcb_GrSang", "Grupa sanguina :", ControlKind::Combo, "fr_Pers", "GrSang"},
+    {"DBcb_Rh", "Rh :", ControlKind::Combo, "fr_Pers", "Rh"},
+    {"DBcb_CAsS", "Casa de sanatate :", ControlKind::Combo, "fr_Pers", "CodCasaSan"},
+    {"DBtx_Competente(0)", "Competente 1 :", ControlKind::Text, "fr_Comp", "Competente1"},
+    {"DBtx_Competente(1)", "Competente 2 :", ControlKind::Text, "fr_Comp", "Competente2"},
+    {"DBtx_Competente(2)", "Competente 3 :", ControlKind::Text, "fr_Comp", "Competente3"},
+    {"DBtx_Competente(3)", "Competente 4 :", ControlKind::Text, "fr_Comp", "Competente4"},
+    {"DBtx_Cont", "Cont personal (IBAN) :", ControlKind::Text, "fr_Banca", "ContPers"},
+    {"DBcb_Banca", "Banca :", ControlKind::Combo, "fr_Banca", "CodBanca"},
+    {"DBtx_ContTicheteMasa", "Cont card tichete de masa :", ControlKind::Text, "fr_Banca", "ContTicheteMasa"},
+    {"DBcb_TipActIdITM", "Tip act de identitate :", ControlKind::Combo, "Fr_Itm", "AI_DocStrain"},
+    {"DBtx_AISNstrain", "Serie si numar act :", ControlKind::Text, "Fr_Itm", "AI_SNStrain"},
+    {"DBtx_PerMcaStrain", "Permis de munca :", ControlKind::Text, "Fr_Itm", "PermMcaStr"},
+    {"DBtx_Ment", "Mentiuni :", ControlKind::Text, "Fr_Itm", "Mentiuni"},
+    {"txDt_DataOpITM", "Data operarii si validarii datelor pentru salariat :", ControlKind::Date, "Fr_Itm", "DataOpITM"},
+    {"DBcb_TipOpITM", "Tip operatie :", ControlKind::Combo, "Fr_Itm", "TipOpITM"},
+    {"DBcb_Studii", "Nivel studii :", ControlKind::Combo, "fr_Studii", "CodStudii"},
+    {"DBtx_Studii", "Ultimele studii :", ControlKind::Text, "fr_Studii", "UltStudii"},
+    {"DBcb_Spec", "Specializare :", ControlKind::Combo, "fr_Studii", "Cod_Spec"},
+    {"DBcb_Spec2", "Specializare 2 :", ControlKind::Combo, "fr_Studii", "Cod_Spec2"},
 };
 inline constexpr std::pair<const char*, const char*> kDaSupliFrames[] = {
     {"fr_IdAng", " Identificatori "}, {"fr_CM", " Carte de munca si contract "},

@@ -270,11 +270,11 @@ void frmC_DaPers::RefreshColors() {
 
 void frmC_DaPers::EnableControls(bool flag) {
     if (mode_ == Modifying) boxes_.Ctl(QStringLiteral("DBtx_Marca"))->setEnabled(!flag);
-    for (const DaPersControl& d : kDaPersControls) {
+    for (const ControlRow& d : kDaPersControls) {
         const QString name = QLatin1String(d.name);
         // The arrival date opens with the other boxes: it keeps what is typed when no
         // hire date in the unit is given, which it otherwise follows when saved.
-        if (name == QLatin1String("DBtx_Marca") || d.kind == DaPersKind::Display) continue;
+        if (name == QLatin1String("DBtx_Marca") || d.edit == EditRule::Never) continue;
         bool on = flag && name != QLatin1String("DBck_InSal");
         if (name == QLatin1String("txDt_DaNast"))
             on = flag && !boxes_.Checked(QStringLiteral("DBck_AcceptDaNast"));

@@ -1,7 +1,6 @@
-// What the salary data window's modules share: the kinds of its controls, the
-// columns of the component and increment tables, numbers read and written as the
-// window's boxes hold them, and the window's message box pieces. Internal to
-// staff/.
+// What the salary data window's modules share: the columns of the component and
+// increment tables, numbers read and written as the window's boxes hold them, and
+// the window's message box pieces. Internal to staff/.
 #pragma once
 
 #include <QString>
@@ -40,8 +39,6 @@ struct DaSalRecords {
 }  // namespace corvalt::staff
 
 namespace corvalt::staff::dasal {
-
-enum class Kind { Text, Number, Combo, Check, Plain, Label };
 
 // The boxes' title and paragraph break, as the personal-data windows have them.
 using person::kBreak;

@@ -404,10 +404,10 @@ void frmC_DaSupli::RefreshValues(int mode) {
                 setCode(QLatin1String(c), Value());
             setText(QStringLiteral("DBtx_CarMun(0)"), QStringLiteral(" "));
             setText(QStringLiteral("DBtx_CarMun(1)"), QStringLiteral("0"));
-            for (const DaSupliControl& d : kDaSupliControls) {
+            for (const ControlRow& d : kDaSupliControls) {
                 const QString n = QLatin1String(d.name);
-                if (d.kind == DaSupliKind::Date) setDate(n, Value());
-                if (d.kind == DaSupliKind::Text && n != QLatin1String("DBtx_Marca") &&
+                if (d.kind == ControlKind::Date) setDate(n, Value());
+                if (d.kind == ControlKind::Text && n != QLatin1String("DBtx_Marca") &&
                     !n.startsWith(QLatin1String("DBtx_Nume")) &&
                     !n.startsWith(QLatin1String("DBtx_CarMun")) && n != QLatin1String("DBtx_CNP"))
                     setText(n, QString());
@@ -422,11 +422,11 @@ void frmC_DaSupli::RefreshValues(int mode) {
                                      QStringLiteral("Marca ") + marca_ + QStringLiteral(" nu exista"));
             fillExtra(asInt(rowValue(QStringLiteral("Marca"))));
             fillLists();
-            for (const DaSupliControl& d : kDaSupliControls) {
+            for (const ControlRow& d : kDaSupliControls) {
                 const QString n = QLatin1String(d.name);
                 const Value v = rowValue(QLatin1String(d.column));
                 switch (d.kind) {
-                    case DaSupliKind::Text: {
+                    case ControlKind::Text: {
                         QString t = v.isNull() || v.isEmpty() ? QString() : v.toText();
                         if (n == QLatin1String("DBtx_Marca")) continue;
                         if (n == QLatin1String("DBtx_Talie") || n == QLatin1String("DBtx_Pantof") ||
@@ -436,13 +436,13 @@ void frmC_DaSupli::RefreshValues(int mode) {
                         setText(n, t);
                         break;
                     }
-                    case DaSupliKind::Check:
+                    case ControlKind::Check:
                         static_cast<fernholt::DBCheckBox*>(ctl(n))->setValue(asInt(v) ? 1 : 0);
                         break;
-                    case DaSupliKind::Date:
+                    case ControlKind::Date:
                         setDate(n, v);
                         break;
-                    case DaSupliKind::Combo:
+                    case ControlKind::Combo:
                         if (n == QLatin1String("DBcb_Mese") || n.startsWith(QLatin1String("DBcb_Spec")) ||
                             n == QLatin1String("DBcb_CAsS"))
                             break;  // set with their lists
@@ -453,6 +453,10 @@ void frmC_DaSupli::RefreshValues(int mode) {
                         else
                             setCode(n, v);
                         break;
+                    case ControlKind::Number:
+                    case ControlKind::Plain:
+                    case ControlKind::Label:
+                        break;  // the window has none
                 }
             }
         }
@@ -550,9 +554,9 @@ void frmC_DaSupli::colours() {
 }
 
 void frmC_DaSupli::enableControls(bool on) {
-    for (const DaSupliControl& d : kDaSupliControls) {
+    for (const ControlRow& d : kDaSupliControls) {
         const QString n = QLatin1String(d.name);
-        if (QLatin1String(d.frame) == QLatin1String("fr_IdAng")) continue;
+        if (QLatin1String(d.group) == QLatin1String("fr_IdAng")) continue;
         ctl(n)->setEnabled(on);
     }
     ctl(QStringLiteral("DBtx_Marca"))->setEnabled(!on && !studiesShown());

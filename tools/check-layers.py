@@ -20,9 +20,12 @@ and fails as well; it shows a folder that the floors place between two floors of
 another top folder (a contract under plugins/ that shell/ includes, while
 plugins/ stands on shell/).
 
-An internal folder of an area (INTERNAL) is included only from inside that area:
-a file of any other folder, its tests and benchmarks too, that includes one is
-printed as "file:line: includes <internal>/, internal to <area>/" and fails.
+An internal folder or header of an area (INTERNAL) is included only from inside
+that area: a file of any other folder, its tests and benchmarks too, that includes
+one is printed as "file:line: includes <internal>, internal to <area>/" and fails.
+A header whose opening comment says "Internal to <area>/." is on that list with
+that area; one that is not, or is there under another area, is printed as
+"header: says internal to <area>/, INTERNAL has ..." and fails.
 
 Between files there is no circle either: a file's header and source (X.h and
 X.cpp) are one node, pointing at the nodes they include; a group of nodes that
@@ -90,13 +93,33 @@ ALLOWED_CIRCLES = [
       "platform/print/TabulorMembers"}),
 ]
 
-# The folders that hold an area's internals, each with the area whose files alone
-# (sources, tests and benchmarks) include them: what the area offers the others is in
-# the headers outside that folder.
+# The folders and headers that hold an area's internals, each with the area whose
+# files alone (sources, tests and benchmarks) include them: what the area offers the
+# others is in the headers outside them.
 INTERNAL = {
     # The payroll run's parts (its groups of employees, their units of work, what it
     # holds back from the host, its state, its columns): PayRun.h is their face.
     "payrun/run": "payrun",
+    # The contributions' record and number helpers the run's steps share.
+    "payrun/ContribSupport.h": "payrun",
+    # The salary data window's parts: frmC_DaSal.h is their face.
+    "staff/DaSalBoxes.h": "staff",
+    "staff/DaSalLayout.h": "staff",
+    "staff/DaSalLoad.h": "staff",
+    "staff/DaSalPluginHost.h": "staff",
+    "staff/DaSalRules.h": "staff",
+    "staff/DaSalSave.h": "staff",
+    "staff/frmC_DaSalCommon.h": "staff",
+    # The salary sheet's parts, behind its window.
+    "staff/FisaSalIdent.h": "staff",
+    "staff/FisaSalSheet.h": "staff",
+    # What the statement builders and the personal-data windows share.
+    "staff/ModSQLsCommon.h": "staff",
+    "staff/PersonValues.h": "staff",
+    "staff/SatelliteGrid.h": "staff",
+    # What the timesheet and the sick-leave windows' modules share.
+    "time/monthly/frmC_PontajCommon.h": "time/monthly",
+    "time/sickleave/frmC_FBCommon.h": "time/sickleave",
 }
 
 # Folders whose files are not part of the layered code.
@@ -180,8 +203,40 @@ def check_internal(root, report):
                          os.path.normpath(os.path.join(os.path.dirname(path), m.group(1))))
                 for internal, area in sorted(INTERNAL.items()):
                     if any(within(n, internal) for n in names) and not within(path, area):
-                        report.append(f"{path}:{number}: includes {internal}/, internal to {area}/")
+                        shown = internal if internal.endswith(SOURCE) else internal + "/"
+                        report.append(f"{path}:{number}: includes {shown}, internal to {area}/")
                         break
+
+
+# "Internal to staff/." in a header's opening comment, across its line breaks.
+SAYS_INTERNAL = re.compile(r"\bInternal to\s+([\w/]+?)/?\.")
+
+
+def opening_comment(path):
+    """The text of a file's comment lines before its first line of code."""
+    lines = []
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            text = line.strip()
+            if text.startswith("//"):
+                lines.append(text[2:].strip())
+            elif text:
+                break
+    return " ".join(lines)
+
+
+def check_internal_headers(root, report):
+    """Every header that says in its opening comment that it is internal to an area
+    is on the INTERNAL list with that area."""
+    for path in tree_files(root, lambda n: n.endswith((".h", ".hpp"))):
+        m = SAYS_INTERNAL.search(opening_comment(os.path.join(root, path)))
+        if not m:
+            continue
+        area = m.group(1)
+        held = next((a for internal, a in sorted(INTERNAL.items()) if within(path, internal)), None)
+        if held != area:
+            listed = f"it under {held}/" if held else "no entry for it"
+            report.append(f"{path}: says internal to {area}/, INTERNAL has {listed}")
 
 
 def add_arrow(arrows, here, there, where):
@@ -378,6 +433,7 @@ def main():
     internal = []
     check_includes(root, includes, unplaced, arrows)
     check_internal(root, internal)
+    check_internal_headers(root, internal)
     check_links(root, link_lines, unplaced, arrows)
     check_top_circles(arrows, top_circles)
     check_file_circles(root, file_circles)
@@ -388,7 +444,8 @@ def main():
     if includes or link_lines:
         print(f"{len(includes)} includes and {len(link_lines)} links run back up", file=sys.stderr)
     if internal:
-        print(f"{len(internal)} includes of an internal folder from outside its area", file=sys.stderr)
+        print(f"{len(internal)} includes of an area's internals from outside it, or internal headers off the list",
+              file=sys.stderr)
     if top_circles:
         print(f"{len(circles(arrows))} circles of top folders", file=sys.stderr)
     if file_circles:

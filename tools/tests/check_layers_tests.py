@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The layer check's rule of the internal folders (tools/check-layers.py, INTERNAL),
-on small trees of its own: an include of payrun/run/ is refused from every folder but
-payrun/ and its tests, and a public header of payrun/ stays open to the others.
+"""The layer check's rule of the internal folders and headers (tools/check-layers.py,
+INTERNAL), on small trees of its own: an include of payrun/run/ is refused from every
+folder but payrun/ and its tests, and a public header of payrun/ stays open to the
+others; an internal header of staff/ is refused outside staff/; a header that says it
+is internal to an area is on the list with that area.
 
     tools/tests/check_layers_tests.py
 """
@@ -69,6 +71,48 @@ class InternalFolderTest(unittest.TestCase):
                 sys.argv = argv
             self.assertEqual(code, 1)
             self.assertIn("month/MonthClose.cpp:1: includes payrun/run/, internal to payrun/", out.getvalue())
+
+
+class InternalHeaderTest(unittest.TestCase):
+    SAYS = "// The salary window's layout.\n// Internal to staff/.\n#pragma once\n"
+
+    def test_an_include_of_an_internal_header_is_refused_outside_its_area(self):
+        # (the including file, reported)
+        cases = [
+            ("declarations/frmC_DecITM.cpp", True),
+            ("declarations/tests/decitm_tests.cpp", True),
+            ("staff/frmC_DaSal.cpp", False),
+            ("staff/tests/dasal_tests.cpp", False),
+        ]
+        for path, reported in cases:
+            with self.subTest(path=path), tempfile.TemporaryDirectory() as root:
+                make_tree(root, {"staff/DaSalLayout.h": self.SAYS,
+                                 path: '// a file\n#include "staff/DaSalLayout.h"\n'})
+                report = []
+                layers.check_internal(root, report)
+                want = [f"{path}:2: includes staff/DaSalLayout.h, internal to staff/"] if reported else []
+                self.assertEqual(report, want)
+
+    def test_a_header_that_says_it_is_internal_is_on_the_list_with_its_area(self):
+        # (header, its opening comment, reported)
+        cases = [
+            ("staff/DaSalLayout.h", self.SAYS, None),
+            # The area named across a line break of the comment.
+            ("staff/DaSalRules.h", "// The rules. Internal to\n// staff/.\n#pragma once\n", None),
+            ("staff/DaSalHelpers.h", self.SAYS, "staff/DaSalHelpers.h: says internal to staff/, "
+                                                "INTERNAL has no entry for it"),
+            ("staff/DaSalLayout.h", "// Internal to time/monthly/.\n#pragma once\n",
+             "staff/DaSalLayout.h: says internal to time/monthly/, INTERNAL has it under staff/"),
+            # Said further down, not in the opening comment: not a claim of the header.
+            ("staff/Other.h", "#pragma once\n// Internal to staff/.\n", None),
+        ]
+        for path, text, line in cases:
+            with self.subTest(path=path, text=text), tempfile.TemporaryDirectory() as root:
+                make_tree(root, {path: text})
+                report = []
+                layers.check_internal_headers(root, report)
+                self.assertEqual(report, [line] if line else [])
+
 
 
 if __name__ == "__main__":

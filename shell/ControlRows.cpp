@@ -1,0 +1,91 @@
+#include "shell/ControlRows.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QObject>
+
+#include "controls/bound/DBCheckBox.h"
+#include "controls/bound/DBComboBox.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextDate.h"
+#include "controls/text/TextFrame.h"
+#include "controls/text/TextNrFormat.h"
+
+namespace corvalt::shell {
+
+QString CaptionNameOf(const QString& control, CaptionName naming) {
+    return QStringLiteral("lb_") + (naming == CaptionName::Suffix ? control.section(QLatin1Char('_'), 1) : control);
+}
+
+QWidget* EditorOf(QWidget* w) {
+    if (auto* t = qobject_cast<fernholt::DBTextBox*>(w)) return t->getTextBox();
+    if (auto* k = qobject_cast<fernholt::DBCheckBox*>(w)) return k->innerBox();
+    if (auto* f = qobject_cast<zenthor::TextFrame*>(w)) return f->box(0);
+    return w;
+}
+
+bool Editable(const ControlRow& row, bool editing, const std::function<bool(const QString&)>& ticked) {
+    switch (row.edit) {
+        case EditRule::Never:
+            return false;
+        case EditRule::Always:
+            return editing;
+        case EditRule::UnlessTicked:
+            return editing && !ticked(QLatin1String(row.master));
+    }
+    return false;
+}
+
+QWidget* ControlRowBuilder::control(const ControlRow& row, QWidget* parent) {
+    const QString name = QLatin1String(row.name);
+    QWidget* w = nullptr;
+    switch (row.kind) {
+        case ControlKind::Text: {
+            auto* box = new fernholt::DBTextBox(parent);
+            if (row.length) box->setMaxLength(int16_t(row.length));
+            if (row.number) box->setNumberOnly(true);
+            if (row.upper) box->setUpperCase(true);
+            if (row.right) box->setAlignment(1);
+            if (*row.refused) {
+                const QString refused = QLatin1String(row.refused);
+                QObject::connect(box, &fernholt::DBTextBox::KeyPress, window_, [refused](int16_t& key) {
+                    if (key > 0 && key < 128 && refused.contains(QLatin1Char(char(key)))) key = 0;
+                });
+            }
+            w = box;
+            break;
+        }
+        case ControlKind::Number:
+            w = new zenthor::TextNrFormat(parent);
+            break;
+        case ControlKind::Date:
+            w = new zenthor::TextDate(parent);
+            break;
+        case ControlKind::Check:
+            w = new fernholt::DBCheckBox(parent);
+            break;
+        case ControlKind::Plain:
+            w = new QCheckBox(parent);
+            break;
+        case ControlKind::Combo:
+            w = new fernholt::DBComboBox(parent);
+            break;
+        case ControlKind::Label:
+            w = new QLabel(QString::fromUtf8(row.caption), parent);
+            break;
+    }
+    w->setObjectName(name);
+    controls_.insert(name, w);
+    groups_[QLatin1String(row.group)] << name;
+    return w;
+}
+
+QLabel* ControlRowBuilder::caption(const ControlRow& row, QWidget* parent) {
+    const QString name = QLatin1String(row.name);
+    auto* label = new QLabel(QString::fromUtf8(row.caption), parent);
+    label->setObjectName(CaptionNameOf(name, naming_));
+    captions_.insert(name, label);
+    return label;
+}
+
+}  // namespace corvalt::shell
