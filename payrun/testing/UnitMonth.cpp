@@ -13,6 +13,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "payrun/PayRun.h"
 #include "payrun/testing/MonthRows.h"
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"
@@ -373,6 +374,34 @@ std::shared_ptr<stravon::DBConnection> OpenUnitMonth(const UnitMonthOptions& o) 
     shell::ForgetLoadedConfiguration();
     if (!LoadUnitMonthConfiguration())
         throw corvalt::Error(5, QStringLiteral("OpenUnitMonth"), QStringLiteral("the unit's configuration"));
+    return conn;
+}
+
+std::shared_ptr<stravon::DBConnection> OpenComputedUnitMonth(const UnitMonthOptions& o) {
+    const QString name = QStringLiteral("unit-month-run-%1-%2").arg(o.employees).arg(o.firstMarca);
+    auto conn = corvalt::fixture::CreateFromTemplate(
+        name,
+        [o](stravon::DBConnection& c) {
+            makeMonth(c, o);
+            const Lent lent(c);
+            context();
+            shell::ResetUnitConfiguration();
+            shell::ForgetLoadedConfiguration();
+            if (!LoadUnitMonthConfiguration())
+                throw corvalt::Error(5, QStringLiteral("OpenComputedUnitMonth"),
+                                     QStringLiteral("the unit's configuration"));
+            payrun::PayRun run;
+            if (run.Run() != payrun::RunEnd::Finished || !run.Failures().empty())
+                throw corvalt::Error(5, QStringLiteral("OpenComputedUnitMonth"),
+                                     QStringLiteral("the month's payroll run did not finish cleanly"));
+        },
+        corvalt::fixture::SchemaTemplate());
+    DBConn = conn;
+    context();
+    shell::ResetUnitConfiguration();
+    shell::ForgetLoadedConfiguration();
+    if (!LoadUnitMonthConfiguration())
+        throw corvalt::Error(5, QStringLiteral("OpenComputedUnitMonth"), QStringLiteral("the unit's configuration"));
     return conn;
 }
 
