@@ -4,7 +4,6 @@
 // certificates' amounts (the detailed mode) are one statement an employee with
 // certificates, whichever of them the month asks for; the results are those of the
 // literal mode, where every statement is sent alone.
-#include "data/ExecutionSeam.h"
 #include "payrun/testing/BenchMonth.h"
 #include "payrun/tests/RunTestSupport.h"
 
@@ -36,15 +35,7 @@ protected:
         payrun::PayRun::SetLiteralMode(false);
         RunTest::TearDown();
     }
-    // The statements of a run of the month.
-    static int64_t statements() {
-        payrun::PayRun run;
-        stravon::seam::Reset();
-        EXPECT_EQ(run.Run(), payrun::RunEnd::Finished);
-        EXPECT_TRUE(run.Failures().empty());
-        const stravon::seam::Counts sent = stravon::seam::Read();
-        return sent.executions + sent.textStatements;
-    }
+    static int64_t statements() { return runStatements(); }
     // Every stored cell of the month's rows, employee by employee.
     static QStringList stored() {
         QStringList rows;

@@ -187,40 +187,6 @@ void BM_Procedure(benchmark::State& state) {
 }
 BENCHMARK(BM_Procedure)->Unit(benchmark::kMillisecond);
 
-// The slip lines of a real unit's month of as many employees (January 2027, every rule
-// on), computed by the payroll run: the slip procedure and the slip-lines query read to
-// its end, as the window's preview fills and reads them.
-void BM_SlipLinesUnitMonth(benchmark::State& state) {
-    gSetup.reset();
-    gSetup = std::make_unique<Setup>(kEmployees + 3, true);
-    Setup& s = *gSetup;
-    int64_t lines = 0;
-    double procedureMs = 0, queryMs = 0;
-    for (auto _ : state) {
-        QElapsedTimer took;
-        took.start();
-        stravon::RoutineArgs args{corvalt::Value(int32_t(CCod_Unit)), corvalt::Value(int32_t(GCf_A_s)),
-                                  corvalt::Value(int32_t(GCf_L_s)), corvalt::Value(kInstance), corvalt::Value(int32_t(0))};
-        stravon::CallProcedure(slips::DBConnFlut, QStringLiteral("sp_GetFlutLines"), args);
-        procedureMs += double(took.nsecsElapsed()) / 1e6;
-        took.restart();
-        auto rs = slips::DBConnFlut->Execute(
-            QStringLiteral("SELECT * FROM TGetFlutLines%1 CORV WHERE Cod_Unit=%2 ").arg(kInstance).arg(CCod_Unit) +
-            s.layout.orderBy);
-        rs->MoveLast();
-        lines = rs->RecCount();
-        queryMs += double(took.nsecsElapsed()) / 1e6;
-    }
-    state.counters["employees"] = s.employees;
-    state.counters["lines"] = double(lines);
-    // Each iteration's procedure and query.
-    state.counters["procedure_ms"] = benchmark::Counter(procedureMs, benchmark::Counter::kAvgIterations);
-    state.counters["query_ms"] = benchmark::Counter(queryMs, benchmark::Counter::kAvgIterations);
-    if (lines < s.employees) state.SkipWithError("fewer slip lines than employees");
-    gSetup.reset();
-}
-BENCHMARK(BM_SlipLinesUnitMonth)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(3));
-
 void BM_SlipLinesQuery(benchmark::State& state) {
     Setup& s = setup();
     for (auto _ : state) {
@@ -306,6 +272,40 @@ void BM_AllEmployeesGrid(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_AllEmployeesGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The slip lines of a real unit's month of as many employees (January 2027, every rule
+// on), computed by the payroll run: the slip procedure and the slip-lines query read to
+// its end, as the window's preview fills and reads them.
+void BM_SlipLinesUnitMonth(benchmark::State& state) {
+    gSetup.reset();
+    gSetup = std::make_unique<Setup>(kEmployees + 3, true);
+    Setup& s = *gSetup;
+    int64_t lines = 0;
+    double procedureMs = 0, queryMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer took;
+        took.start();
+        stravon::RoutineArgs args{corvalt::Value(int32_t(CCod_Unit)), corvalt::Value(int32_t(GCf_A_s)),
+                                  corvalt::Value(int32_t(GCf_L_s)), corvalt::Value(kInstance), corvalt::Value(int32_t(0))};
+        stravon::CallProcedure(slips::DBConnFlut, QStringLiteral("sp_GetFlutLines"), args);
+        procedureMs += double(took.nsecsElapsed()) / 1e6;
+        took.restart();
+        auto rs = slips::DBConnFlut->Execute(
+            QStringLiteral("SELECT * FROM TGetFlutLines%1 CORV WHERE Cod_Unit=%2 ").arg(kInstance).arg(CCod_Unit) +
+            s.layout.orderBy);
+        rs->MoveLast();
+        lines = rs->RecCount();
+        queryMs += double(took.nsecsElapsed()) / 1e6;
+    }
+    state.counters["employees"] = s.employees;
+    state.counters["lines"] = double(lines);
+    // Each iteration's procedure and query.
+    state.counters["procedure_ms"] = benchmark::Counter(procedureMs, benchmark::Counter::kAvgIterations);
+    state.counters["query_ms"] = benchmark::Counter(queryMs, benchmark::Counter::kAvgIterations);
+    if (lines < s.employees) state.SkipWithError("fewer slip lines than employees");
+    gSetup.reset();
+}
+BENCHMARK(BM_SlipLinesUnitMonth)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(3));
 
 }  // namespace
 
