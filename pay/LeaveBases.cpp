@@ -1,6 +1,7 @@
 // The monthly leave base and the daily leave average by the leave-pay mode, and the
 // leave bases of the three months kept in the leave statistics.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -8,6 +9,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
 #include "pay/myModSF.h"
@@ -127,6 +129,31 @@ QString boxOf(const char* tag, const QString& marca, bool spaced) {
            (spaced ? QStringLiteral("] Marca= ") : QStringLiteral("] Marca=")) + marca;
 }
 
+// The employee's leave statistics row of the month, its `columns` in their order;
+// nullopt when he has none. Traced as its statement; in the payroll run it is read
+// for a stretch of employees at once (EmployeeValues), no statement an employee: the
+// run writes none of these columns.
+std::optional<std::vector<Value>> concStatValues(const MonthParams& p, const QStringList& columns,
+                                                 int32_t aMarca) {
+    const std::vector<Value> keys = keyOf(p, aMarca);
+    const auto statement =
+        stravon::Kept(DBConn, QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                                  concStat() + kKeyWhere);
+    statement->BindAll(keys);
+    Host().execLog([&] { return statement->Text(); });
+    if (const std::optional<std::vector<Value>> kept =
+            EmployeeValues(columns, concStat(), QStringLiteral("Cod_Unit=? AND Anul=? AND Luna=?"),
+                           {keys[0], keys[1], keys[2]}, aMarca)) {
+        if (kept->empty()) return std::nullopt;
+        return kept;
+    }
+    const auto rs = statement->Query();
+    if (rs->Eof()) return std::nullopt;
+    std::vector<Value> row;
+    for (const QString& c : columns) row.push_back(cell(rs, c));
+    return row;
+}
+
 // factor x (amount1 + amount2 + amount3) / (count1 + count2 + count3) of the row's
 // columns, rounded to the base step; a missing row is inserted and gives 0.
 Currency averageOf3(const MonthParams& p, int32_t aMarca, const char* amount, const char* count,
@@ -134,13 +161,21 @@ Currency averageOf3(const MonthParams& p, int32_t aMarca, const char* amount, co
     QStringList columns;
     for (int m = 1; m <= 3; ++m)
         columns << QLatin1String(amount) + QString::number(m) << QLatin1String(count) + QString::number(m);
-    const auto rs = concStatRow(p, columns.join(QLatin1Char(',')), aMarca);
-    if (rs->Eof()) {
+    const std::optional<std::vector<Value>> row = concStatValues(p, columns, aMarca);
+    if (!row) {
         insertKeyRow(p, aMarca);
+        // The row inserted, with its key alone, is what he has from now on.
+        const std::vector<Value> keys = keyOf(p, aMarca);
+        KeepEmployeeValues(columns, concStat(), QStringLiteral("Cod_Unit=? AND Anul=? AND Luna=?"),
+                           {keys[0], keys[1], keys[2]}, aMarca, std::vector<Value>(size_t(columns.size()), Value::null()));
         return Currency();
     }
-    const Dec amounts = sumOf3(rs, amount);
-    const int16_t n = count16(sumOf3(rs, count));
+    Dec amounts, counts;
+    for (size_t m = 0; m < 3; ++m) {
+        amounts = amounts + decimal((*row)[2 * m]);
+        counts = counts + decimal((*row)[2 * m + 1]);
+    }
+    const int16_t n = count16(counts);
     if (n <= 0) return Currency();
     return money(Rot((factor * amounts).toDouble() / n, 0, baseStep(p)));
 }

@@ -71,6 +71,8 @@ Currency whole(double v) {
     return Currency::fromDouble(modGenerals::RoundHalfUp(Value(v), 0));
 }
 
+struct CombinedSums;
+
 // The employee's certificates of the month: the filter and its four values.
 struct Scope {
     const MonthParams& p;
@@ -79,6 +81,9 @@ struct Scope {
     // The run knows the employee has no certificate of the month: every read of them
     // would find no row.
     bool none = false;
+    // In the payroll run, the sums the computation reads once the certificates' amounts
+    // are written, read together in one statement (CombinedSums); null: each is read alone.
+    std::shared_ptr<const CombinedSums> combined;
     static constexpr const char* kWhere = " WHERE Cod_Unit=? AND Anul=? AND Luna=? AND Marca=?";
 };
 
@@ -108,16 +113,41 @@ struct Sums {
     double days(const char* name) const { return num(get(name)); }
 };
 
+// The reads of the employee's certificates that follow their amounts' writing, in
+// the payroll run read as one statement: each read's sums, as SUM(CASE WHEN <its
+// filter> THEN <expression> END), the same value SUM(<expression>) gives over the rows
+// its own statement chooses (Null over none), and in the same type.
+enum class Part { All, Child, Exempt3, Exempt2, Exempt23, Exempt10, PensionNew, PensionOld, Health };
+
+struct CombinedSums {
+    struct Read {
+        Part part;
+        QStringList names;
+        std::vector<Value> kept;
+    };
+    std::vector<Read> reads;
+    // The sums of `part`, nullopt when it was not read with the others.
+    std::optional<Sums> of(Part part) const {
+        for (const Read& r : reads)
+            if (r.part == part) return Sums{nullptr, r.kept, &r.names};
+        return std::nullopt;
+    }
+};
+
 // Sums over no certificate are Null, and read as 0. `stretch`: the same sums as the
-// run read them for a stretch of employees at once, when it did.
+// run read them for a stretch of employees at once, when it did; `part`: the same sums
+// as the run read them with the employee's others (CombinedSums), when it did. The
+// trace holds the statement either way.
 Sums sums(const Scope& s, const QString& sql, const std::vector<Value>& values,
-          const std::function<std::optional<Sums>()>& stretch = {}) {
+          const std::function<std::optional<Sums>()>& stretch = {}, std::optional<Part> part = std::nullopt) {
     const auto st = stravon::Kept(DBConn, sql);
     st->BindAll(values);
     modApp::WriteExecLog(*st);
     if (s.none) return Sums{};
     if (stretch)
         if (std::optional<Sums> kept = stretch()) return std::move(*kept);
+    if (part && s.combined)
+        if (std::optional<Sums> kept = s.combined->of(*part)) return std::move(*kept);
     Sums read;
     read.rs = st->Query();
     return read;
@@ -250,7 +280,14 @@ void certificateAmounts(const Scope& s) {
                                       set.join(QLatin1Char(',')) + QStringLiteral(" WHERE Id_FB=?"));
         upd->BindAll(values);
         modApp::WriteExecLog(*upd);
-        upd->Execute();
+        if (DBConn->StatementsBare()) {
+            // Bare (the payroll run's computation on PostgreSQL), the server runs it while
+            // the computation goes on, and the sums read after it see it; a failure undoes
+            // the employee whole and he is computed again guarded, where it is told here.
+            upd->Send();
+        } else {
+            upd->Execute();
+        }
     }
 }
 
@@ -301,15 +338,20 @@ struct PensionSums {
     Currency amount;
 };
 
-PensionSums pensionSums(const Scope& s, const QString& rules) {
+PensionSums pensionSums(const Scope& s, const QString& rules, Part part) {
     const Sums r =
         sums(s,
              QStringLiteral("SELECT SUM(zBU) AS sZBU, SUM(zBA) AS sZBA, ") + kAmounts +
                  QStringLiteral(" FROM ") + s.table +
                  QStringLiteral(" pfb WHERE pfb.Cod_Unit=? AND pfb.Anul=? AND pfb.Luna=? AND pfb.Marca=?") +
                  typeFilter(s.p) + rules,
-             s.keys);
+             s.keys, {}, part);
     return PensionSums{r.days("sZBU") + r.days("sZBA"), r.money("sLBU") + r.money("sLBA")};
+}
+
+// Whether the pension sums split the certificates by the rules of 2018.
+bool pensionSplit(const MonthParams& p) {
+    return p.monthKey() >= kKeyJanuary2018 && p.OUG8 == 1;
 }
 
 void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
@@ -324,13 +366,13 @@ void pensionOnSickDays(const PayRecord& rcs, const Scope& s) {
     rcs[fields::kZCASOUG82018].set(int16_t(0));
     rcs[fields::kBzCASOUG82018].set(Currency());
     modApp::WriteExecLog(QStringLiteral("Calcul baza CAS FB"));
-    const bool split = s.p.monthKey() >= kKeyJanuary2018 && s.p.OUG8 == 1;
-    const PensionSums c1 = pensionSums(s, split ? ruleFilter(true) : QString());
+    const bool split = pensionSplit(s.p);
+    const PensionSums c1 = pensionSums(s, split ? ruleFilter(true) : QString(), Part::PensionNew);
     if (modApp::IsTraceOn())
         modApp::WriteExecLog(s.p.CuDetFB > 0 ? QStringLiteral("2.1") : QStringLiteral("1.1"));
     PensionSums c2;
     if (split) {
-        c2 = pensionSums(s, ruleFilter(false));
+        c2 = pensionSums(s, ruleFilter(false), Part::PensionOld);
         if (s.p.CuDetFB > 0) modApp::WriteExecLog(QStringLiteral("2.2"));
     }
     modApp::WriteExecLog(QStringLiteral("2.6"));
@@ -387,33 +429,128 @@ Value ruleDate(const MonthParams& p) {
     return Value(d.datePart());
 }
 
+// The certificates whose sick pay joins the health base, and the values of the
+// filter's markers.
+QString healthFilter(const MonthParams& p, std::vector<Value>& values) {
+    if (p.monthKey() >= kKeyApril2024 && p.OUG34din2024 != 0) {
+        const Value d = ruleDate(p);
+        values.push_back(d);
+        values.push_back(d);
+        return QStringLiteral(" AND (   ( d_sfFB< ? and (CodBoala not in (7,15,6,11,8,16) or Aviz = 0) ) "
+                              "      or ( d_sfFB>= ? and CodBoala in (0,5,17) ) )");
+    }
+    return QStringLiteral(" AND ( CodBoala not in (7,15,6,11,8,16) or Aviz = 0 ) ");
+}
+
+const QString kHealthAmount = QStringLiteral("LBU+LBA+lbu_diferente+lba_diferente");
+
 void healthBase(const PayRecord& rcs, const Scope& s) {
     rcs[fields::kLBBCCiAsS].set(Currency());
     if (s.p.CASS_CMOug158 != 1) return;
-    QString filter;
     std::vector<Value> values = s.keys;
-    if (s.p.monthKey() >= kKeyApril2024 && s.p.OUG34din2024 != 0) {
-        const Value d = ruleDate(s.p);
-        filter = QStringLiteral(" AND (   ( d_sfFB< ? and (CodBoala not in (7,15,6,11,8,16) or Aviz = 0) ) "
-                                "      or ( d_sfFB>= ? and CodBoala in (0,5,17) ) )");
-        values.push_back(d);
-        values.push_back(d);
-    } else {
-        filter = QStringLiteral(" AND ( CodBoala not in (7,15,6,11,8,16) or Aviz = 0 ) ");
-    }
-    const Sums r = sums(s, QStringLiteral("SELECT coalesce(SUM(LBU+LBA+lbu_diferente+lba_diferente), 0)  AS baza FROM ") +
+    const QString filter = healthFilter(s.p, values);
+    const Sums r = sums(s, QStringLiteral("SELECT coalesce(SUM(") + kHealthAmount + QStringLiteral("), 0)  AS baza FROM ") +
                             s.table + QLatin1String(Scope::kWhere) + filter,
-                        values);
+                        values, {}, Part::Health);
     rcs[fields::kLBBCCiAsS].set(r.money("baza"));
+}
+
+// ---- The reads after the amounts, as one statement ----
+
+// The exempt sums' certificate types, with the switches of the month that read them.
+struct ExemptType {
+    int type;
+    bool on;
+    Part part;
+};
+std::vector<ExemptType> exemptTypes(const MonthParams& p) {
+    return {{3, p.BoSLScImp > 0, Part::Exempt3},
+            {2, p.BoCbScImp > 0, Part::Exempt2},
+            {23, num(p.Bo17ScImp) > 0, Part::Exempt23},
+            {10, p.BoRmScImp > 0, Part::Exempt10}};
+}
+
+// In the payroll run (EmployeeRowsKept), the employee with certificates: the sums the
+// computation reads after it wrote their amounts, each read's filter and expressions
+// as its own statement has them, in one statement instead of one each. Null outside
+// the run or without certificates.
+std::shared_ptr<const CombinedSums> combinedSums(const Scope& s) {
+    if (s.none || !EmployeeRowsKept() || s.keys.size() != 4) return nullptr;
+    struct Wanted {
+        Part part;
+        QStringList names, expressions;
+        QString filter;  // " AND ..." or empty
+        std::vector<Value> values;
+        bool coalesced = false;
+    };
+    const QStringList amounts{QStringLiteral("sLBU"), QStringLiteral("sLBA")};
+    const QStringList amountExpressions{QStringLiteral("LBU+lbu_diferente"), QStringLiteral("LBA+lba_diferente")};
+    const QStringList certificate{QStringLiteral("ZBCal"), QStringLiteral("ZBLNp"), QStringLiteral("ZBU"),
+                                  amountExpressions[0], QStringLiteral("ZBA"), amountExpressions[1]};
+    std::vector<Wanted> wanted;
+    // Out of the detailed mode the run reads these for a stretch of employees.
+    if (s.p.CuDetFB > 0) {
+        wanted.push_back({Part::All, certificateSumNames(), certificate, QString(), {}});
+        wanted.push_back({Part::Child, certificateSumNames(), certificate, QStringLiteral(" AND CodBoala = 1"), {}});
+    }
+    for (const ExemptType& e : exemptTypes(s.p))
+        if (e.on)
+            wanted.push_back({e.part, amounts, amountExpressions, QStringLiteral(" AND CodBoala=%1").arg(e.type), {}});
+    if (s.p.FBdAsS >= 1) {
+        const QStringList names = QStringList{QStringLiteral("sZBU"), QStringLiteral("sZBA")} + amounts;
+        const QStringList expressions = QStringList{QStringLiteral("zBU"), QStringLiteral("zBA")} + amountExpressions;
+        const bool split = pensionSplit(s.p);
+        wanted.push_back({Part::PensionNew, names, expressions, typeFilter(s.p) + (split ? ruleFilter(true) : QString()), {}});
+        if (split) wanted.push_back({Part::PensionOld, names, expressions, typeFilter(s.p) + ruleFilter(false), {}});
+    }
+    if (s.p.CASS_CMOug158 == 1) {
+        Wanted health{Part::Health, {QStringLiteral("baza")}, {kHealthAmount}, QString(), {}, true};
+        health.filter = healthFilter(s.p, health.values);
+        wanted.push_back(std::move(health));
+    }
+    if (wanted.empty()) return nullptr;
+    QStringList columns;
+    std::vector<Value> values;
+    for (size_t w = 0; w < wanted.size(); ++w) {
+        const Wanted& r = wanted[w];
+        for (qsizetype k = 0; k < r.expressions.size(); ++k) {
+            const QString e = r.filter.isEmpty()
+                                  ? r.expressions[k]
+                                  : QStringLiteral("CASE WHEN 1=1") + r.filter + QStringLiteral(" THEN ") +
+                                        r.expressions[k] + QStringLiteral(" END");
+            const QString sum = QStringLiteral("SUM(") + e + QLatin1Char(')');
+            columns << (r.coalesced ? QStringLiteral("coalesce(") + sum + QStringLiteral(", 0)") : sum) +
+                           QStringLiteral(" AS c%1_%2").arg(w).arg(k);
+            // Each expression holds its filter's markers.
+            if (!r.filter.isEmpty()) values.insert(values.end(), r.values.begin(), r.values.end());
+        }
+    }
+    values.insert(values.end(), s.keys.begin(), s.keys.end());
+    const auto st = stravon::Kept(DBConn, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                              QStringLiteral(" FROM ") + s.table +
+                                              QStringLiteral(" pfb WHERE pfb.Cod_Unit=? AND pfb.Anul=? AND "
+                                                             "pfb.Luna=? AND pfb.Marca=?"));
+    const std::shared_ptr<stravon::DBRecordset> rs = st->Query(values);
+    auto combined = std::make_shared<CombinedSums>();
+    int at = 0;
+    for (const Wanted& r : wanted) {
+        CombinedSums::Read read{r.part, r.names, {}};
+        for (qsizetype k = 0; k < r.expressions.size(); ++k, ++at)
+            read.kept.push_back(rs && !rs->Eof() ? rs->Fields()->Item(at)->Value() : Value::null());
+        combined->reads.push_back(std::move(read));
+    }
+    return combined;
 }
 
 // ---- The whole computation ----
 
-void compute(const PayRecord& rcs, const Scope& s) {
-    if (s.p.CuDetFB > 0) certificateAmounts(s);
+void compute(const PayRecord& rcs, const Scope& scope) {
+    if (scope.p.CuDetFB > 0) certificateAmounts(scope);
+    Scope s = scope;
+    s.combined = combinedSums(scope);
 
     const CertificateTexts& texts = certificateTexts();
-    const Sums all = sums(s, texts.sums, s.keys, [&s] { return stretchSums(s, false); });
+    const Sums all = sums(s, texts.sums, s.keys, [&s] { return stretchSums(s, false); }, Part::All);
     rcs[fields::kZBCal].set(int16_t(all.days("sZBCal")));
     rcs[fields::kZBLNp].set(int16_t(all.days("sZBLNp")));
     rcs[fields::kZBUni].set(int16_t(all.days("sZBU")));
@@ -423,7 +560,7 @@ void compute(const PayRecord& rcs, const Scope& s) {
 
     // Child care. Without such days this month the fields are cleared, so that a
     // certificate deleted since the last run leaves nothing behind.
-    const Sums child = sums(s, texts.childSums, s.keys, [&s] { return stretchSums(s, true); });
+    const Sums child = sums(s, texts.childSums, s.keys, [&s] { return stretchSums(s, true); }, Part::Child);
     const int childDays = int(child.days("sZBU") + child.days("sZBA"));
     if (childDays != 0) {
         rcs[fields::kZBICop].set(int16_t(childDays));
@@ -436,15 +573,11 @@ void compute(const PayRecord& rcs, const Scope& s) {
 
     // The sick-leave sums exempt from income tax.
     Currency exempt = s.p.BoIcScImp > 0 ? cur(rcs[fields::kLBICop].value()) : Currency();
-    const std::pair<int, bool> exemptTypes[] = {{3, s.p.BoSLScImp > 0},
-                                                {2, s.p.BoCbScImp > 0},
-                                                {23, num(s.p.Bo17ScImp) > 0},
-                                                {10, s.p.BoRmScImp > 0}};
-    for (const auto& [type, on] : exemptTypes) {
-        if (!on) continue;
+    for (const ExemptType& e : exemptTypes(s.p)) {
+        if (!e.on) continue;
         const Sums r = sums(s, QStringLiteral("SELECT ") + kAmounts + QStringLiteral(" FROM ") + s.table +
-                                QLatin1String(Scope::kWhere) + QStringLiteral(" AND CodBoala=%1").arg(type),
-                            s.keys);
+                                QLatin1String(Scope::kWhere) + QStringLiteral(" AND CodBoala=%1").arg(e.type),
+                            s.keys, {}, e.part);
         const Currency a = r.money("sLBU") + r.money("sLBA");
         if (num(s.p.ModDedFB) == 0) {
             exempt += a;
@@ -470,7 +603,8 @@ std::optional<CalcFBFailure> CalcFB(const PayRecord& rcs, const PayRecord&, cons
         const Scope s{p,
                       certificateTexts().table,
                       {Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca.toInt32())},
-                      HasNoRows(p, EmployeeTable::SickLeave, marca.toInt32())};
+                      HasNoRows(p, EmployeeTable::SickLeave, marca.toInt32()),
+                      nullptr};
         compute(rcs, s);
         return std::nullopt;
     } catch (...) {

@@ -333,6 +333,10 @@ public:
     // statement that failed since the guards went off, 0 when none did.
     virtual void setSendMark(int64_t mark) { (void)mark; }
     virtual int64_t failedSendMark() const { return 0; }
+    // What was sent without waiting for its answer and is still held in the session's
+    // buffer goes to the server now, so that the server runs it while the caller works
+    // on, not once the caller waits; nothing is read, nothing waits.
+    virtual void pushSent() {}
 
     // The journal of what the session writes from here: every statement that changed
     // rows (or the schema) and every savepoint command, with its values, as it ran. False

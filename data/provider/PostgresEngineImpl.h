@@ -176,6 +176,7 @@ public:
         enter();
         settle();
     }
+    void pushSent() override;
 
     void savepoint(const QString& name) override {
         requireInTransaction();

@@ -180,6 +180,11 @@ void PostgresEngine::queue(const std::function<int(PGconn*)>& send, SentCommand:
     throw failure;
 }
 
+void PostgresEngine::pushSent() {
+    // A failure to send shows at the next reading, as any of the pipeline's.
+    if (conn_ && PQpipelineStatus(conn_) == PQ_PIPELINE_ON) (void)PQflush(conn_);
+}
+
 bool PostgresEngine::pipelineSync() {
     // The last command sent has its sync already.
     if (syncedAtEnd_) {

@@ -2,7 +2,8 @@
 // the engine that CORVALT_TEST_ENGINE names: from the sum queries to the laid-out
 // pages of the preview. A smoke run has 100 employees. After the timed runs the
 // summary is made once more and checked whole (every block written, none failed, no
-// box, the employer's block there): a case that is not fails. The suite checks the
+// box, the employer's block there): a case that is not fails. BM_SummaryPagesUnitMonth
+// makes it on a real unit's month of as many employees (January 2027, every rule on). The suite checks the
 // same on a thousand employees. BM_SummaryFirstStart makes the
 // same summary on a clerk's own database as the program's first start leaves it
 // (three employees, no statistics): what a new installation waits for.
@@ -20,6 +21,7 @@
 #include "lists/testing/ListFixture.h"
 #include "lists/testing/ListKit.h"
 #include "payrun/testing/BenchMonth.h"
+#include "payrun/testing/UnitMonth.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
@@ -47,9 +49,8 @@ void summary(QWidget* window, int& pages, int& rows) {
     QObject::disconnect(c);
 }
 
-void BM_SummaryPages(benchmark::State& state) {
-    DBConn = liststesting::CreateBenchListDatabase(kEmployees);
-    payrun::testing::ApplyBenchConfiguration();
+// The summary of the month open, timed, then checked whole.
+void summaryPages(benchmark::State& state) {
     TestMode = false;
     QWidget* window = liststesting::OpenListWindow();
     liststesting::ListState(window).type(0, 7);
@@ -68,7 +69,21 @@ void BM_SummaryPages(benchmark::State& state) {
     liststesting::CloseListWindow(window);
     DBConn.reset();
 }
+
+void BM_SummaryPages(benchmark::State& state) {
+    DBConn = liststesting::CreateBenchListDatabase(kEmployees);
+    payrun::testing::ApplyBenchConfiguration();
+    summaryPages(state);
+}
 BENCHMARK(BM_SummaryPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same summary on a real unit's month (payrun/testing/UnitMonth.h: January 2027,
+// every rule on, its values the program's load), computed by the payroll run.
+void BM_SummaryPagesUnitMonth(benchmark::State& state) {
+    payrun::testing::OpenComputedUnitMonth({kEmployees + 3, 1});
+    summaryPages(state);
+}
+BENCHMARK(BM_SummaryPagesUnitMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The boxes the summary opens, each closed as it shows: the summary of a first start
 // must show none (an error box, "the summary is incomplete").

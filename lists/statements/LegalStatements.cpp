@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/DBConnection.h"
@@ -19,6 +20,7 @@
 #include "lists/statements/modLsStPl.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
+#include "schema/ContractDaysStretch.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
@@ -278,9 +280,11 @@ QString monthParameter(const char* name, const QString& loaded) {
 
 const char* const kTemporaryDays = "TCORV_ZileContractActiv";
 
-// The days of active contract of the statement's employees, from the one routine
-// (the client's override when the month says so), into a temporary table of
-// (Marca, Zile) on the program's connection.
+// The days of active contract of the statement's employees into a temporary table of
+// (Marca, Zile) on the program's connection: counted from their rows read a stretch of
+// employees at a time, as the payroll run counts them, the routine called for an
+// employee they do not hold; the client's override when the month says so, employee
+// by employee. The rows go in a few hundred a statement.
 void contractDays(const QString& infix) {
     const bool pg = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
     DBConn->Execute(QStringLiteral("DROP TABLE IF EXISTS ") + (pg ? QStringLiteral("pg_temp.") : QStringLiteral("temp.")) +
@@ -292,15 +296,29 @@ void contractDays(const QString& infix) {
     const Rs rs = DBConn->Execute(QStringLiteral("SELECT Ps.Marca AS Marca FROM p") + infix + QStringLiteral("Corvalt Ps") +
                                   monthWhere() + QStringLiteral(" AND Ps.Grupa = 3 AND Ps.Marca <= ") +
                                   number(GCf_Vacant) + QStringLiteral(" AND Ps.InAct = 0"));
+    std::optional<schema::contract::ContractDaysStretch> stretch;
+    if (GCf_ZileContractActivPersonal != 1) stretch.emplace(DBConn);
+    const schema::contract::ContractDaysStretch::Month month{InArh, CCod_Unit, int(GCf_A_s), int(GCf_L_s)};
+    QStringList rows;
+    auto insert = [&rows] {
+        if (rows.isEmpty()) return;
+        DBConn->Execute(QStringLiteral("INSERT INTO ") + QLatin1String(kTemporaryDays) + QStringLiteral(" VALUES ") +
+                        rows.join(QStringLiteral(", ")));
+        rows.clear();
+    };
     for (; rs && !rs->Eof(); rs->MoveNext()) {
         const int32_t marca = int32_t(numberOf(rs, "Marca"));
-        const Value days = stravon::CallFunction(DBConn, name,
-                                                 {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca),
-                                                  Value(int16_t(2))});
-        DBConn->Execute(QStringLiteral("INSERT INTO ") + QLatin1String(kTemporaryDays) + QStringLiteral(" VALUES (") +
-                        QString::number(marca) + QStringLiteral(", ") +
-                        QString::number(days.isNull() || days.isEmpty() ? 0 : days.toInt32()) + QStringLiteral(")"));
+        std::optional<int32_t> counted = stretch ? stretch->days(month, marca) : std::nullopt;
+        if (!counted) {
+            const Value days = stravon::CallFunction(DBConn, name,
+                                                     {Value(CCod_Unit), Value(GCf_A_s), Value(GCf_L_s), Value(marca),
+                                                      Value(int16_t(2))});
+            counted = days.isNull() || days.isEmpty() ? 0 : days.toInt32();
+        }
+        rows << QStringLiteral("(%1, %2)").arg(marca).arg(*counted);
+        if (rows.size() >= 500) insert();
     }
+    insert();
 }
 
 QString sumOfColumns(std::initializer_list<const char*> names) { return QStringLiteral("(") + sumOf(names) + QLatin1Char(')'); }

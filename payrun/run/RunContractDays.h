@@ -1,12 +1,8 @@
 // The days of active contract of the run's employees (the minimum base of Ordinance
 // 16/2022), counted by the run itself. The routine Corvalt_ZileContractActiv reads
-// some ten rows of its own for each employee it is called for (his contract's dates,
-// his certificates, the register of suspended contracts, his timesheet and extension
-// rows, each with its archive twin, and the month's calendar and norm); the run calls
-// it for every employee. While a scope is open, the run reads those rows for a stretch
-// of its employees at a time (a statement per table, the current table and its twin in
-// one), the calendar and the norm once, and counts each employee's days with the
-// routine's own computation (schema/ContractDays.h): the same days, with a few
+// some ten rows of its own for each employee it is called for; the run calls it for
+// every employee. While a scope is open, the run reads those rows for a stretch of its
+// employees at a time (schema/ContractDaysStretch.h): the same days, with a few
 // statements a stretch instead of some twenty an employee.
 //
 // What a stretch holds stands for as long as the run lasts: nothing of the run writes

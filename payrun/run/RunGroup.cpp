@@ -45,6 +45,11 @@ void RunGroup::open() {
     storeMsAtOpen_ = run_.timing_.storeMs;
 }
 
+void RunGroup::await(Pending&& p) {
+    pending_.push_back(std::move(p));
+    if (stravon::engine::Engine* e = DBConn->engine()) e->pushSent();
+}
+
 size_t RunGroup::failedAwaiting() const {
     const stravon::engine::Engine* e = DBConn->engine();
     const int64_t mark = e ? e->failedSendMark() : 0;

@@ -87,7 +87,9 @@ public:
         bool staged = false;  // his store is the last staged, he is counted stored
         std::shared_ptr<Traced> trace;  // traced, his records
     };
-    void await(Pending&& p) { pending_.push_back(std::move(p)); }
+    // His statements go to the server at once, which runs them while the next member
+    // is computed.
+    void await(Pending&& p);
     Pending& lastAwaiting() { return pending_.back(); }
     bool awaits() const { return !pending_.empty(); }
     // The member waiting whose statement failed first, as the engine tells by its

@@ -13,6 +13,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "payrun/PayRun.h"
 #include "payrun/testing/MonthRows.h"
 #include "platform/value/Error.h"
 #include "platform/value/Value.h"
@@ -363,17 +364,47 @@ std::vector<std::pair<QString, QString>> described(const shell::MonthParams& p) 
 
 }  // namespace
 
-std::shared_ptr<stravon::DBConnection> OpenUnitMonth(const UnitMonthOptions& o) {
-    const QString name = QStringLiteral("unit-month-%1-%2").arg(o.employees).arg(o.firstMarca);
-    auto conn = corvalt::fixture::CreateFromTemplate(
-        name, [o](stravon::DBConnection& c) { makeMonth(c, o); }, corvalt::fixture::SchemaTemplate());
-    DBConn = conn;
+namespace {
+
+// The configuration loaded afresh from DBConn as the program's load gives it; `who`
+// names the failure.
+void loadAfresh(const char* who) {
     context();
     shell::ResetUnitConfiguration();
     shell::ForgetLoadedConfiguration();
     if (!LoadUnitMonthConfiguration())
-        throw corvalt::Error(5, QStringLiteral("OpenUnitMonth"), QStringLiteral("the unit's configuration"));
+        throw corvalt::Error(5, QLatin1String(who), QStringLiteral("the unit's configuration"));
+}
+
+// `conn` made the program's connection, its configuration loaded.
+std::shared_ptr<stravon::DBConnection> opened(std::shared_ptr<stravon::DBConnection> conn, const char* who) {
+    DBConn = conn;
+    loadAfresh(who);
     return conn;
+}
+
+}  // namespace
+
+std::shared_ptr<stravon::DBConnection> OpenUnitMonth(const UnitMonthOptions& o) {
+    const QString name = QStringLiteral("unit-month-%1-%2").arg(o.employees).arg(o.firstMarca);
+    return opened(corvalt::fixture::CreateFromTemplate(
+                      name, [o](stravon::DBConnection& c) { makeMonth(c, o); }, corvalt::fixture::SchemaTemplate()),
+                  "OpenUnitMonth");
+}
+
+std::shared_ptr<stravon::DBConnection> OpenComputedUnitMonth(const UnitMonthOptions& o) {
+    const QString name = QStringLiteral("unit-month-run-%1-%2").arg(o.employees).arg(o.firstMarca);
+    const auto compute = [o](stravon::DBConnection& c) {
+        makeMonth(c, o);
+        const Lent lent(c);
+        loadAfresh("OpenComputedUnitMonth");
+        payrun::PayRun run;
+        if (run.Run() != payrun::RunEnd::Finished || !run.Failures().empty())
+            throw corvalt::Error(5, QStringLiteral("OpenComputedUnitMonth"),
+                                 QStringLiteral("the month's payroll run did not finish cleanly"));
+    };
+    return opened(corvalt::fixture::CreateFromTemplate(name, compute, corvalt::fixture::SchemaTemplate()),
+                  "OpenComputedUnitMonth");
 }
 
 bool LoadUnitMonthConfiguration() {

@@ -37,6 +37,12 @@ struct UnitMonthOptions {
 // configuration loaded by LoadUnitMonthConfiguration. Errors raise.
 std::shared_ptr<stravon::DBConnection> OpenUnitMonth(const UnitMonthOptions& options = {});
 
+// The same month computed once by the payroll run (the template made once per pass
+// is the computed month): the database the other payroll-sized benchmarks read, open
+// and its configuration loaded as OpenUnitMonth's. Errors raise, and so does a run
+// that did not finish cleanly.
+std::shared_ptr<stravon::DBConnection> OpenComputedUnitMonth(const UnitMonthOptions& options = {});
+
 // The unit's configuration loaded as the program loads it at its start (the unit's
 // row, the code-0 rows, the month's parameters with the rules its database switches
 // on): false when a loader failed.

@@ -12,6 +12,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/ExecutionSeam.h"
 #include "pay/tests/PayTestSupport.h"
 #include "payrun/CalcBrut.h"
 #include "payrun/PayRun.h"
@@ -129,6 +130,16 @@ protected:
 
     // The program's deduction routines (debts, deductions, the rest to pay) for this test.
     void useProgramDeductionSteps() const { myModSF::DeductionSteps() = programDeductionSteps_; }
+
+    // The statements a run of the month sends (bound and as text); it must finish cleanly.
+    static int64_t runStatements() {
+        payrun::PayRun run;
+        stravon::seam::Reset();
+        EXPECT_EQ(run.Run(), payrun::RunEnd::Finished);
+        EXPECT_TRUE(run.Failures().empty());
+        const stravon::seam::Counts sent = stravon::seam::Read();
+        return sent.executions + sent.textStatements;
+    }
 
 private:
     const myModSF::RunDeductionSteps programDeductionSteps_ = myModSF::DeductionSteps();

@@ -237,12 +237,7 @@ protected:
     }
     static int64_t statements(bool rule) {
         GCf_Ord16Din2022 = int16_t(rule ? 1 : 0);
-        payrun::PayRun run;
-        stravon::seam::Reset();
-        EXPECT_EQ(run.Run(), payrun::RunEnd::Finished);
-        EXPECT_TRUE(run.Failures().empty());
-        const stravon::seam::Counts sent = stravon::seam::Read();
-        return sent.executions + sent.textStatements;
+        return runStatements();
     }
     // The statements the rule adds to the run of the month of `employees` (and the
     // fixture's three).

@@ -4,7 +4,9 @@
 // and a page drawn into the preview picture and into a PDF file, the first and
 // the last page beside each other (a page is drawn from its own first slip, so the
 // last costs what the first does), and every page drawn into the preview and into
-// one PDF file. A smoke run (BenchmarkRun.h) has 100 employees.
+// one PDF file. BM_SlipLinesUnitMonth fills and reads the slip lines of a real unit's
+// month of as many employees (January 2027, every rule on), computed by the payroll
+// run. A smoke run (BenchmarkRun.h) has 100 employees.
 //
 // Before them, on a month of 50 employees: a whole preview as the window opens it
 // (the procedure, the slip-lines query, the measuring, the pagination and the first
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +34,7 @@
 #include "platform/print/PageRenderer.h"
 #include "platform/print/PreviewDialog.h"
 #include "platform/print/TabulorGrid.h"
+#include "payrun/testing/UnitMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "schema/testing/Fixture.h"
 #include "shell/Globals.h"
@@ -48,7 +52,16 @@ constexpr int kPreviewEmployees = 50;
 constexpr int32_t kInstance = 91;
 
 struct Setup {
-    explicit Setup(int employees) : employees(employees) {
+    // `unitMonth`: a real unit's month of `employees` computed by the payroll run
+    // (payrun/testing/UnitMonth.h), its configuration the program's load; else the
+    // fixture's May 2024 with its slips' amounts written by hand.
+    explicit Setup(int employees, bool unitMonth = false) : employees(employees), unitMonth(unitMonth) {
+        if (unitMonth) {
+            payrun::testing::OpenComputedUnitMonth({employees, 1});
+            AccesLM = true;
+            slipsOf();
+            return;
+        }
         DBConn = corvalt::fixture::CreateFixtureDatabase();
         CCod_Unit = 1;
         GCf_A_s = 2024;
@@ -58,7 +71,6 @@ struct Setup {
         AccesLM = true;
         GCf_AccLimVIP = 0;
         CurrentUser = UserRecord{corvalt::fixture::kUser, QString(), QString(), QString()};
-        slips::InstanceNumberSource = [] { return kInstance; };
         const QString n = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
                               .arg(99 + employees);
         DBConn->Execute(n + QStringLiteral("INSERT INTO pPerson (Cod_Unit, Marca) SELECT 1, i FROM n"));
@@ -71,6 +83,12 @@ struct Setup {
                                            "SELECT 1, 2024, 5, i, CASE WHEN i % 3 = 0 THEN 200 ELSE 0 END, 5 FROM n"));
         stravon::RefreshStatistics(*DBConn, {QStringLiteral("pPerson"), QStringLiteral("pCorvalt"), QStringLiteral("pExtensii")},
                                    true);
+        slipsOf();
+    }
+    // The slips' own connection and layout over the month open, its lines filled,
+    // measured and paginated.
+    void slipsOf() {
+        slips::InstanceNumberSource = [] { return kInstance; };
         slips::DBConnFlut = stravon::DBConnection::create();
         slips::DBConnFlut->OpenConnection(DBConn->ConnectionString());
         layout.WhereClause = QStringLiteral(" Cod_Unit = 1 ");
@@ -90,6 +108,7 @@ struct Setup {
         DBConn.reset();
     }
     const int employees;
+    const bool unitMonth;
     slips::Fluturasi layout;
     slips::PreviewBox box;
     QTemporaryDir pdf;
@@ -100,7 +119,7 @@ struct Setup {
 std::unique_ptr<Setup> gSetup;
 
 Setup& setup(int employees = kEmployees) {
-    if (!gSetup || gSetup->employees != employees) {
+    if (!gSetup || gSetup->employees != employees || gSetup->unitMonth) {
         gSetup.reset();
         gSetup = std::make_unique<Setup>(employees);
     }
@@ -253,6 +272,40 @@ void BM_AllEmployeesGrid(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_AllEmployeesGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The slip lines of a real unit's month of as many employees (January 2027, every rule
+// on), computed by the payroll run: the slip procedure and the slip-lines query read to
+// its end, as the window's preview fills and reads them.
+void BM_SlipLinesUnitMonth(benchmark::State& state) {
+    gSetup.reset();
+    gSetup = std::make_unique<Setup>(kEmployees + 3, true);
+    Setup& s = *gSetup;
+    int64_t lines = 0;
+    double procedureMs = 0, queryMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer took;
+        took.start();
+        stravon::RoutineArgs args{corvalt::Value(int32_t(CCod_Unit)), corvalt::Value(int32_t(GCf_A_s)),
+                                  corvalt::Value(int32_t(GCf_L_s)), corvalt::Value(kInstance), corvalt::Value(int32_t(0))};
+        stravon::CallProcedure(slips::DBConnFlut, QStringLiteral("sp_GetFlutLines"), args);
+        procedureMs += double(took.nsecsElapsed()) / 1e6;
+        took.restart();
+        auto rs = slips::DBConnFlut->Execute(
+            QStringLiteral("SELECT * FROM TGetFlutLines%1 CORV WHERE Cod_Unit=%2 ").arg(kInstance).arg(CCod_Unit) +
+            s.layout.orderBy);
+        rs->MoveLast();
+        lines = rs->RecCount();
+        queryMs += double(took.nsecsElapsed()) / 1e6;
+    }
+    state.counters["employees"] = s.employees;
+    state.counters["lines"] = double(lines);
+    // Each iteration's procedure and query.
+    state.counters["procedure_ms"] = benchmark::Counter(procedureMs, benchmark::Counter::kAvgIterations);
+    state.counters["query_ms"] = benchmark::Counter(queryMs, benchmark::Counter::kAvgIterations);
+    if (lines < s.employees) state.SkipWithError("fewer slip lines than employees");
+    gSetup.reset();
+}
+BENCHMARK(BM_SlipLinesUnitMonth)->Unit(benchmark::kMillisecond)->Iterations(corvalt::bench::Iterations(3));
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 // certificate; one in fifty sharing its personal code with the next number), then the
 // day correction and the employer row's recomputation, on the engine the run chooses
 // (CORVALT_TEST_ENGINE). Each iteration deletes, inserts, cleans up and merges the
-// month's rows again. A smoke run (BenchmarkRun.h) has 100 employees.
+// month's rows again. BM_TakeOverInsuredUnitMonth takes over a real unit's month of as
+// many employees (January 2027, every rule on). A smoke run (BenchmarkRun.h) has 100
+// employees.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include "declarations/modDecCAS.h"
 #include "declarations/modDecCASPrel.h"
 #include "declarations/modDecCASRefresh.h"
+#include "payrun/testing/UnitMonth.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
@@ -66,20 +69,52 @@ void prepare() {
     modDecCAS::SolveRecXA12(QString(), modDeclaratii::RstDateUnit);
 }
 
-void BM_TakeOverInsured(benchmark::State& state) {
-    prepare();
+// The month open, taken over each iteration.
+void takeOver(benchmark::State& state) {
     for (auto _ : state) {
         if (modDecCAS::TakeOver() != modDecCAS::TakeOverResult::Done) state.SkipWithError("TakeOver failed");
         if (!modDecCAS::CorrectDays(modDeclaratii::GetZiNorm())) state.SkipWithError("CorrectDays failed");
         if (!modDeclaratii::Refresh_DeclCASAngajator())
             state.SkipWithError("Refresh_DeclCASAngajator failed");
     }
-    state.counters["employees"] = kEmployees;
-    const auto rs = DBConn->Execute(
-        QStringLiteral("SELECT COUNT(*) AS N FROM pXA11 WHERE Cod_Unit=1 AND AN=2024 AND LN=5"));
+    const auto rs = DBConn->Execute(QStringLiteral("SELECT COUNT(*) AS N FROM pXA11 WHERE Cod_Unit=%1 AND AN=%2 AND LN=%3")
+                                        .arg(CCod_Unit)
+                                        .arg(GCf_A_s)
+                                        .arg(GCf_L_s));
     state.counters["insured"] = rs && !rs->Eof() ? double(rs->GetFldAsLong(QStringLiteral("N"))) : 0.0;
 }
+
+void BM_TakeOverInsured(benchmark::State& state) {
+    prepare();
+    takeOver(state);
+    state.counters["employees"] = kEmployees;
+}
 BENCHMARK(BM_TakeOverInsured)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(corvalt::bench::Iterations(5))
+    ->UseRealTime();
+
+// The same take-over on a real unit's month (payrun/testing/UnitMonth.h: January 2027,
+// every rule on, its values the program's load), computed by the payroll run: the
+// declaration's norm of days as the month's parameters give it, every other value the
+// load's.
+void BM_TakeOverInsuredUnitMonth(benchmark::State& state) {
+    const int employees = kEmployees + 3;
+    payrun::testing::OpenComputedUnitMonth({employees, 1});
+    DBConn->Execute(QStringLiteral("UPDATE pPerson SET CNP=CAST(1800101000000+Marca AS VARCHAR(13)) WHERE Cod_Unit=%1")
+                        .arg(CCod_Unit));
+    DBConn->Execute(QStringLiteral("INSERT INTO pZileLuna (Cod_Unit,An,Ln,ZiNorm) VALUES (%1,%2,%3,%4)")
+                        .arg(CCod_Unit)
+                        .arg(GCf_A_s)
+                        .arg(GCf_L_s)
+                        .arg(GCf_ZiNorm));
+    modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+    modDecCAS::SolveRecXA12(QString(), modDeclaratii::RstDateUnit);
+    takeOver(state);
+    state.counters["employees"] = employees;
+    DBConn.reset();
+}
+BENCHMARK(BM_TakeOverInsuredUnitMonth)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(corvalt::bench::Iterations(5))
     ->UseRealTime();

@@ -16,6 +16,7 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/Dialect.h"
+#include "data/ExecutionSeam.h"
 #include "data/RoutineRegistry.h"
 #include "data/testing/TestDatabase.h"
 #include "lists/statements/CalculNumarMediuHand.h"
@@ -568,6 +569,26 @@ TEST_F(Ord16Test, TheSuspendedDaysAreNotDaysOfActiveContract) {
         GCf_OUG168ORD16_exclusive = Value(double(exclusive));
         EXPECT_EQ(run(), rows);
     }
+}
+
+// The days of active contract of the statement's employees are counted from their
+// rows read a stretch of employees at once, and written a few hundred rows a
+// statement: 40 more employees of group 3 (no person row, no days) add no statement to
+// the statement's, where each asking the routine for himself sent some ten and an
+// INSERT of his own.
+TEST_F(Ord16Test, TheStatementsDoNotGrowWithItsEmployees) {
+    auto statements = [this] {
+        stravon::seam::Reset();
+        run();
+        const stravon::seam::Counts sent = stravon::seam::Read();
+        return sent.executions + sent.textStatements;
+    };
+    const int64_t few = statements();
+    for (int marca = 501; marca <= 540; ++marca)
+        exec(QStringLiteral("INSERT INTO pCorvalt (Cod_Unit, Anul, Luna, Marca, Grupa, InAct) VALUES "
+                            "(1, 2024, 5, %1, 3, 0)")
+                 .arg(marca));
+    EXPECT_LE(statements(), few);
 }
 
 // ---- OUG 3/2018 statements ----

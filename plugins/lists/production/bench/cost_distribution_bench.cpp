@@ -1,8 +1,9 @@
 // The cost-centre distribution of the benchmark month's 10,000 employees (20 days
 // of output each) over 40 cost centres and 60 accounts of every kind (realisation,
 // direct earnings, per-cost-centre contributions, both stored-statement modes), on
-// the engine that CORVALT_TEST_ENGINE names: from the cost centres to both files.
-// A smoke run has 100 employees.
+// the engine that CORVALT_TEST_ENGINE names: from the cost centres to both files;
+// BM_CostDistributionUnitMonth the same on a real unit's month of as many employees
+// (January 2027, every rule on). A smoke run has 100 employees.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include "data/DBConnection.h"
 #include "lists/testing/ListFixture.h"
 #include "payrun/testing/BenchMonth.h"
+#include "payrun/testing/UnitMonth.h"
 #include "platform/value/testing/LocalClock.h"
 #include "platform/widgets/testing/BenchmarkRun.h"
 #include "plugins/lists/core/ListContext.h"
@@ -82,9 +84,8 @@ void DistributionMonth(stravon::DBConnection& conn) {
     conn.Execute(QStringLiteral("ANALYZE"));
 }
 
-void BM_CostDistribution(benchmark::State& state) {
-    auto conn = lists::liststesting::CreateBenchListDatabase(kEmployees);
-    payrun::testing::ApplyBenchConfiguration();
+// The distribution of the month open on `conn`, its output and centres made first.
+void distribution(benchmark::State& state, const std::shared_ptr<stravon::DBConnection>& conn) {
     DistributionMonth(*conn);
     TestWorkspace ws(conn);
     corvalt::plugins::plugintesting::BenchHostVars vars;
@@ -111,7 +112,21 @@ void BM_CostDistribution(benchmark::State& state) {
     state.counters["centres"] = kCentres;
     state.counters["accounts"] = kAccounts;
 }
+
+void BM_CostDistribution(benchmark::State& state) {
+    auto conn = lists::liststesting::CreateBenchListDatabase(kEmployees);
+    payrun::testing::ApplyBenchConfiguration();
+    distribution(state, conn);
+}
 BENCHMARK(BM_CostDistribution)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same distribution on a real unit's month (payrun/testing/UnitMonth.h: January
+// 2027, every rule on, its values the program's load), computed by the payroll run.
+void BM_CostDistributionUnitMonth(benchmark::State& state) {
+    distribution(state, payrun::testing::OpenComputedUnitMonth({kEmployees + 3, 1}));
+    DBConn.reset();
+}
+BENCHMARK(BM_CostDistributionUnitMonth)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
