@@ -25,6 +25,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/SavedRows.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
@@ -505,11 +506,29 @@ void CodeTableForm::afterAdd() {
 void CodeTableForm::ModCode() {
     int32_t code = 0;
     if (mode_ != Shown || !rs_ || rs_->IsEmpty() || !codeValue(code) || code <= 0) return;
+    // The row as shown, and what the boxes would write of it: a save writes over
+    // another clerk's change only what this clerk changed since.
+    shown_ = shell::ImageOf(*rs_);
+    shownValues_ = writtenValues();
     mode_ = Modifying;
     EnableFields(true);
     DBtx_Den->setFocus();
     SetColors();
     editSet();
+}
+
+QStringList CodeTableForm::writtenValues() {
+    QStringList columns, values;
+    saveExtra(columns, values);
+    values.prepend(QLatin1Char('\'') + DBUtils::QuoteSql(DBtx_Den->Text().trimmed()) + QLatin1Char('\''));
+    return values;
+}
+
+QString CodeTableForm::ChangedSinceShownText(int32_t code) const {
+    return QStringLiteral("Datele codului %1 din %2 au fost modificate de la afisare (de alt utilizator).")
+               .arg(code)
+               .arg(table_.caption.trimmed()) +
+           QStringLiteral("\r\r") + QStringLiteral("Salvati numai ce ati modificat? Celelalte valori raman cum sunt acum.");
 }
 
 bool CodeTableForm::SaveCode() {
@@ -527,6 +546,12 @@ bool CodeTableForm::SaveCode() {
     saveExtra(columns, values);
     QString sql;
     const bool adding = mode_ == Adding;
+    const QString where = DBUtils::MonthWhere() + QStringLiteral(" AND ") + table_.keyColumn + QLatin1Char('=') +
+                          QString::number(code);
+    // A change is saved over the row as shown: watched, asked about when another clerk
+    // changed it since.
+    std::vector<shell::WatchedRow> rows;
+    shell::SaveStart start = shell::SaveStart::AsRead;
     if (adding) {
         sql = QStringLiteral("INSERT INTO ") + table_.monthTable() +
               QStringLiteral(" (Cod_Unit, Anul, Luna, ") + table_.keyColumn + QStringLiteral(", ") +
@@ -538,17 +563,54 @@ bool CodeTableForm::SaveCode() {
         for (const QString& v : values) sql += QStringLiteral(", ") + v;
         sql += QLatin1Char(')');
     } else {
-        sql = QStringLiteral("UPDATE ") + table_.monthTable() + QStringLiteral(" SET ") + table_.nameColumn +
-              QLatin1Char('=') + name;
-        for (int i = 0; i < columns.size(); ++i)
-            sql += QStringLiteral(", ") + columns[i] + QLatin1Char('=') + values[i];
-        sql += DBUtils::MonthWhere() + QStringLiteral(" AND ") + table_.keyColumn + QLatin1Char('=') +
-               QString::number(code);
+        rows.resize(1);
+        rows.front().table = table_.monthTable();
+        rows.front().where = where;
+        rows.front().what = QStringLiteral("Codul %1 (%2)").arg(code).arg(table_.caption.trimmed());
+        rows.front().read = shown_;
+        try {
+            start = shell::BeginWatchedSave(rows, [&] {
+                return Host().messageBox(ChangedSinceShownText(code), kTitle, shell::kSaveAnywayButtons) ==
+                       corvalt::host::IDYES;
+            });
+        } catch (const corvalt::Error& e) {
+            const QString main = QStringLiteral("Eroare la modificarea ") + table_.saveNoun + QStringLiteral(" cod : ") +
+                                 QString::number(code) + QStringLiteral("\r> ") + typedName + QStringLiteral("...");
+            Host().logError(main + QStringLiteral(" [") + QString::number(e.number()) + QStringLiteral("] ") +
+                            e.description());
+            box(table_.saveBox, main, QString::number(e.number()) + QStringLiteral(" - ") + e.description(), 16);
+            return false;
+        }
+        // Declined, or refused by the month's door (the clerk told): the edit stays open.
+        if (start == shell::SaveStart::Declined) return false;
+        // Over another clerk's change, only the columns this clerk changed.
+        QStringList set;
+        const QStringList now = QStringList{name} + values;
+        const QStringList all = QStringList{table_.nameColumn} + columns;
+        for (qsizetype i = 0; i < all.size(); ++i)
+            if (start == shell::SaveStart::AsRead || i >= shownValues_.size() || now[i] != shownValues_[i])
+                set << all[i] + QLatin1Char('=') + now[i];
+        // Nothing of his to write: the row is still met, so that a deleted code is told.
+        if (set.isEmpty()) set << table_.keyColumn + QLatin1Char('=') + table_.keyColumn;
+        sql = QStringLiteral("UPDATE ") + table_.monthTable() + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) +
+              where;
     }
     if (table_.logsWrites) Host().logDebug(sql);
     try {
-        DBConn->Execute(sql);
+        int32_t affected = 0;
+        DBConn->Execute(sql, affected, 1);
+        if (!adding) {
+            shell::ExpectWritten(affected, rows.front().what, table_.monthTable());
+            shell::EndWatchedSave(rows, shell::SaveStart::AsRead);
+            shell::CommitWatchedSave(rows);
+        }
     } catch (const corvalt::Error& e) {
+        if (!adding) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (const corvalt::Error&) {
+            }
+        }
         if (shell::TellIfDoorRefused(e, kTitle)) return false;
         const QString main =
             (adding ? QStringLiteral("Eroare la adaugarea ") : QStringLiteral("Eroare la modificarea ")) +
@@ -562,7 +624,8 @@ bool CodeTableForm::SaveCode() {
         box(table_.saveBox, main, detail, 16);
         return false;
     }
-    // The saved row is read back, so that a later Renunt shows what was saved.
+    // The saved row is read back and shown, so that the window and a later Renunt show
+    // what is stored (over another clerk's change, his values with this clerk's).
     try {
         rs_ = GetRcs(code);
     } catch (const corvalt::Error& e) {
@@ -571,6 +634,7 @@ bool CodeTableForm::SaveCode() {
     }
     if (!adding) storeExtra();
     mode_ = Shown;
+    if (!adding && rs_ && !rs_->IsEmpty()) RefreshValues(1);
     EnableFields(false);
     SetColors();
     browseSet();

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,9 @@ protected:
     std::vector<Box>& boxes() { return boxes_; }
     QVBoxLayout* body() const { return body_; }
     void addControl(QWidget* w);
+    // "Datele codului 3 din Locuri de munca au fost modificate de la afisare ...": the
+    // question of a change saved over a row another clerk changed since it was shown.
+    QString ChangedSinceShownText(int32_t code) const;
 
     // The write right on the menu item.
     virtual bool canWrite() const;
@@ -132,6 +136,8 @@ private:
     void refuseQuotes(fernholt::DBTextBox* box);
     // A refused key: a beep and a note under the box naming the character.
     void refused(QWidget* box, QChar key);
+    // What the boxes write, as the statement carries it: the name, then saveExtra's values.
+    QStringList writtenValues();
 
     const CodeTable& table_;
     QWidget* codeEditor_ = nullptr;
@@ -141,6 +147,9 @@ private:
     bool loadStarted_ = false;
     bool settingCode_ = false;
     bool checkQueued_ = false;
+    // The row as shown when the modification began, and what its boxes wrote then.
+    std::map<QString, corvalt::Value> shown_;
+    QStringList shownValues_;
 };
 
 }  // namespace corvalt::codes

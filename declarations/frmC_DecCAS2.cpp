@@ -26,6 +26,7 @@
 #include "declarations/modDecCAS.h"
 #include "declarations/modDecCASFunctions.h"
 #include "declarations/modDecSom.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
 #include "shell/AccountBox.h"
 #include "shell/BoxTexts.h"
@@ -363,6 +364,7 @@ bool frmC_DecCAS2::Init() {
         setActionSet(false);
         Actions()->DisableEvents = false;
         record_ = modDecCAS::GetRcsCAS2();
+        if (record_ && !record_->Eof()) shown_ = shell::ImageOf(*record_);
         if (!record_ || record_->Eof()) {
             record_.reset();
             wfCommon::MsgBoxEx(QStringLiteral("Nu exista inregistrare corespunzatoare declaratiei in A12 ..."), QString(),
@@ -526,6 +528,12 @@ void frmC_DecCAS2::ValDecCAS2() {
     if (!accountSaved("DBtx_C(3)", "Cont 4")) return;
     modDeclaratii::ShowWaitMsg(QStringLiteral("Asteptati... se salveaza datele!"));
     std::unique_ptr<stravon::DBSavepoint> transaction;
+    // The employer row as the window showed it, watched: another program's change since
+    // is asked about, and saved anyway only the clerk's columns are written.
+    std::vector<shell::WatchedRow> rows{modDecCAS::EmployerRow()};
+    rows.front().read = shown_;
+    shell::SaveStart start = shell::SaveStart::AsRead;
+    bool open = false;
     try {
         // The edited tabs' boxes into the record copy.
         try {
@@ -549,6 +557,16 @@ void frmC_DecCAS2::ValDecCAS2() {
         } catch (const corvalt::Error& e) {
             throw corvalt::Error(e.number(), QStringLiteral("Ofrm_DecCAS2::RefreshRcs"), e.description());
         }
+        start = shell::BeginWatchedSave(rows, [this] {
+            modDeclaratii::HideWaitMsg();
+            return wfCommon::MsgBoxEx(modDecCAS::EmployerChangedSinceShownText(), QString(), shell::kSaveAnywayButtons,
+                                      kTitle) == corvalt::host::IDYES;
+        });
+        if (start == shell::SaveStart::Declined) {
+            modDeclaratii::HideWaitMsg();
+            return;
+        }
+        open = true;
         transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
         bool ok = true;
         for (const int tab : tabs) {
@@ -563,14 +581,33 @@ void frmC_DecCAS2::ValDecCAS2() {
         }
         if (!ok) {
             transaction->Rollback();
+            transaction.reset();
+            open = false;
+            DBConn->RollbackTrans();
             modDeclaratii::HideWaitMsg();
             return;
         }
         transaction->Release();
+        transaction.reset();
+        shell::EndWatchedSave(rows, start);
+        shell::CommitWatchedSave(rows);
+        open = false;
+        shown_ = rows.front().read;
+        // Over another program's change: shown again as the row is stored.
+        if (start == shell::SaveStart::Changed) {
+            refreshRecord();
+            showRecord();
+        }
         for (const char* box : {"DBtx_CFAtor", "DBtx_CNPAtor"}) EmployerCodeShown(controls_.value(QLatin1String(box)));
         RenDecCAS2();
     } catch (const corvalt::Error& e) {
         modDeclaratii::RollbackAfterFailure(transaction.get());
+        if (open) {
+            try {
+                DBConn->RollbackTrans();
+            } catch (const corvalt::Error&) {
+            }
+        }
         modDeclaratii::HideWaitMsg();
         modDeclaratii::ShowErr(e, QStringLiteral("Datele nu s-au salvat ... ::") + e.numberAndDescription(), objectName(),
                                QStringLiteral("ValDecCAS2"), -1, 16);
@@ -580,7 +617,10 @@ void frmC_DecCAS2::ValDecCAS2() {
 }
 
 void frmC_DecCAS2::refreshRecord() {
-    if (auto r = modDecCAS::GetRcsCAS2(); r && !r->Eof()) record_ = r;
+    if (auto r = modDecCAS::GetRcsCAS2(); r && !r->Eof()) {
+        record_ = r;
+        shown_ = shell::ImageOf(*record_);
+    }
 }
 
 void frmC_DecCAS2::DetFBCAS() {

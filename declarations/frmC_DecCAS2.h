@@ -13,8 +13,10 @@
 #include <QString>
 
 #include <memory>
+#include <map>
 #include <set>
 
+#include "platform/value/Value.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -76,6 +78,8 @@ private:
 
     QMap<QString, QWidget*> controls_;
     std::shared_ptr<stravon::DBRecordset> record_;
+    // The row as read into record_: what a save watches.
+    std::map<QString, corvalt::Value> shown_;
     QTabBar* tabDecl = nullptr;
     QStackedWidget* stack_ = nullptr;
     // The tabs an edit has gone over: the save writes each of them.

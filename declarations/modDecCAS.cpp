@@ -162,6 +162,22 @@ QString numberOrZero(const Value& v, const QString& column) {
 
 }  // namespace
 
+shell::WatchedRow EmployerRow() {
+    shell::WatchedRow row;
+    row.table = employerTable();
+    row.where = monthCondition();
+    row.what = QStringLiteral("Randul angajatorului din declaratia CAS a lunii %1")
+                   .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
+    return row;
+}
+
+QString EmployerChangedSinceShownText() {
+    return QStringLiteral("Datele angajatorului din declaratia CAS a lunii %1 au fost modificate de la afisare (de alt "
+                          "utilizator).")
+               .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."))) +
+           QStringLiteral("\r\r") + QStringLiteral("Salvati numai ce ati modificat? Celelalte valori raman cum sunt acum.");
+}
+
 std::shared_ptr<stravon::DBRecordset> GetRcsCAS2() {
     try {
         return DBConn->Execute(QStringLiteral("SELECT * FROM ") + employerTable() + monthCondition());

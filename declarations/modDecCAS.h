@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "shell/SavedRows.h"
+
 namespace stravon {
 class DBRecordset;
 }
@@ -20,6 +22,12 @@ namespace modDecCAS {
 // Every column of the month's row ("SELECT *"), possibly without a row; null after
 // a failure, which is logged.
 std::shared_ptr<stravon::DBRecordset> GetRcsCAS2();
+
+// The month's employer row of the declaration, watched by the window that edits it
+// (not read yet).
+shell::WatchedRow EmployerRow();
+// The question of a save over the employer row changed since the window showed it.
+QString EmployerChangedSinceShownText();
 
 // "NUME", "PRENUME" or "FUNCTIE" of the authorised person, trimmed; `what` is put in
 // capitals. Any other item, or a failure, shows a box and gives an empty text.

@@ -19,6 +19,7 @@
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/SavedRows.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
@@ -475,10 +476,17 @@ bool SaveEmployerAnnex(const FundRowValues& row, const SummaryValues* summary, c
     std::unique_ptr<stravon::DBSavepoint> transaction;
     try {
         transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
+        // A statement that meets no row saved nothing: the save fails, never told done.
+        const QString period = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
         const auto run = [&](int n, const QString& sql, const std::vector<Value>& values) {
             step = n;
             if (BeforeSaveStep) BeforeSaveStep(n);
-            stravon::DBStatement(DBConn, sql).Execute(values);
+            const int32_t affected = stravon::DBStatement(DBConn, sql).Execute(values);
+            if (n == 2)
+                shell::ExpectWritten(affected, QStringLiteral("Randul casei %1 al lunii %2").arg(row.fund).arg(period),
+                                     funds);
+            else if (n >= 3)
+                shell::ExpectWritten(affected, QStringLiteral("Randul angajatorului al lunii %1").arg(period), record);
         };
         const bool total = row.fund == 255;
         if (total)

@@ -23,6 +23,7 @@
 #include "codes/tests/codetables_support.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
 #include "data/testing/TestDatabase.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
@@ -327,6 +328,91 @@ TEST_F(CodeTableWindowTest, ModifyThenCancelShowsTheSavedName) {
     key(Qt::Key_Escape);
     EXPECT_EQ(window->mode(), CodeTableForm::Shown);
     EXPECT_EQ(window->nameBox()->Text(), QStringLiteral("Montaj"));
+}
+
+// Two clerks on one code. The window shows work place 1 "Atelier" and function 10
+// "INGINER" (no COR code); another clerk's program then renames the work place to
+// "Sectia Noua" and gives the function the COR code 214401. This clerk renames both
+// and saves. A save put "Atelier"'s other values and the empty COR code back without a
+// word (the COR code lost). Now he is asked: Da writes his name only, the other's COR
+// code stays, and the window shows the stored row; Nu writes nothing and keeps his
+// edit open. A code the other clerk deleted meanwhile is told, nothing written.
+TEST_F(CodeTableWindowTest, ASaveAfterAnotherClerksChangeWritesOnlyWhatThisClerkChanged) {
+    const auto otherClerk = [](const QString& sql) {
+        auto other = stravon::DBConnection::create();
+        other->OpenLike(*DBConn);
+        other->Execute(sql);
+        other->CloseConnection();
+    };
+    struct Case {
+        const char* answer;
+        int button;
+        const char* workPlace;  // Den_LocM afterwards
+        const char* function;   // Den_Func afterwards
+    };
+    for (const Case& c : {Case{"Da", corvalt::host::IDYES, "Montaj", "PROIECTANT"},
+                          Case{"Nu", corvalt::host::IDNO, "Sectia Noua", "INGINER"}}) {
+        SCOPED_TRACE(c.answer);
+        exec(QStringLiteral("UPDATE pLocMunca SET Den_LocM='Atelier' WHERE Cod_LocM=1"));
+        exec(QStringLiteral("UPDATE pFunctii SET Den_Func='INGINER', CORCod=NULL WHERE Cod_Func=10"));
+
+        open<codes::frmC_NLocM>();
+        lookUp(QStringLiteral("1"));
+        key(Qt::Key_F6);
+        otherClerk(QStringLiteral("UPDATE pLocMunca SET Den_LocM='Sectia Noua' WHERE Cod_LocM=1"));
+        window->nameBox()->setText(QStringLiteral("Montaj"));
+        host.boxes.clear();
+        answers = {c.button};
+        key(Qt::Key_F9);
+        ASSERT_EQ(host.boxes.size(), size_t(1)) << hostBoxes();
+        EXPECT_EQ(host.boxes[0].text,
+                  QStringLiteral("Datele codului 1 din Locuri de munca au fost modificate de la afisare (de alt "
+                                 "utilizator).\r\rSalvati numai ce ati modificat? Celelalte valori raman cum sunt acum."));
+        EXPECT_EQ(host.boxes[0].flags, 4 + 256 + 32);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Den_LocM FROM pLocMunca") + monthWhere() +
+                         QStringLiteral(" AND Cod_LocM=1"))
+                      .toText(),
+                  QLatin1String(c.workPlace));
+        EXPECT_EQ(window->mode(), c.button == corvalt::host::IDYES ? CodeTableForm::Shown : CodeTableForm::Modifying);
+        delete window;
+
+        open<codes::frmC_NFunc>();
+        lookUp(QStringLiteral("10"));
+        key(Qt::Key_F6);
+        otherClerk(QStringLiteral("UPDATE pFunctii SET CORCod='214401' WHERE Cod_Func=10"));
+        window->nameBox()->setText(QStringLiteral("PROIECTANT"));
+        host.boxes.clear();
+        answers = {c.button};
+        key(Qt::Key_F9);
+        ASSERT_EQ(host.boxes.size(), size_t(1)) << hostBoxes();
+        EXPECT_EQ(host.boxes[0].text,
+                  QStringLiteral("Datele codului 10 din Functii au fost modificate de la afisare (de alt "
+                                 "utilizator).\r\rSalvati numai ce ati modificat? Celelalte valori raman cum sunt acum."));
+        EXPECT_EQ(rows(QStringLiteral("pFunctii"), QStringLiteral(" AND Cod_Func=10 AND Den_Func='%1' AND CORCod='214401'")
+                                                         .arg(QLatin1String(c.function))),
+                  1);
+        if (c.button == corvalt::host::IDYES) {
+            auto* func = static_cast<codes::frmC_NFunc*>(window.data());
+            EXPECT_EQ(func->corCodeBox()->Text(), QStringLiteral("214401")) << "shown as stored";
+        }
+        delete window;
+    }
+
+    open<codes::frmC_NLocM>();
+    lookUp(QStringLiteral("2"));
+    key(Qt::Key_F6);
+    otherClerk(QStringLiteral("DELETE FROM pLocMunca WHERE Cod_LocM=2"));
+    window->nameBox()->setText(QStringLiteral("Contabilitate"));
+    codes::testing::ProgramBoxes programBoxes;
+    key(Qt::Key_F9);
+    EXPECT_EQ(programBoxes.texts.join(QStringLiteral(" // ")).toStdString(),
+              QStringList{QStringLiteral("Eroare la modificarea locului de munca cod : 2\n> Contabilitate...|3021 - Codul 2 "
+                                         "(Locuri de munca) lipseste din pLocMunca, nu s-a salvat nimic")}
+                  .join(QStringLiteral(" // "))
+                  .toStdString())
+        << hostBoxes();
+    EXPECT_EQ(rows(QStringLiteral("pLocMunca"), QStringLiteral(" AND Cod_LocM=2")), 0);
+    EXPECT_EQ(window->mode(), CodeTableForm::Modifying);
 }
 
 // A code referred to by an employee row is never deleted; the member's message says why.

@@ -344,6 +344,21 @@ TEST_F(SaveTest, AFundWritesItsRowAndTheAddressOnly) {
     EXPECT_EQ(text(QStringLiteral("SELECT Adr_Loc FROM pXAsCMA1 WHERE Cod_Unit=1")), QStringLiteral("CLUJ"));
 }
 
+// A record another program deleted meanwhile: the save meets no row, says so naming it
+// and writes nothing (it was told saved).
+TEST_F(SaveTest, ASaveThatMeetsNoRowSaysSoAndWritesNothing) {
+    const QStringList c = annexC();
+    exec(QStringLiteral("DELETE FROM pXAsCMA1"));
+    row.fund = 1;
+    EXPECT_FALSE(a3::SaveEmployerAnnex(row, nullptr, address, banks));
+    EXPECT_EQ(annexC(), c);
+    ASSERT_EQ(boxes.shown.size(), size_t(1));
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Eroare la actualizarea Anexa CMA1::UpdAdrXAsCMA1"));
+    EXPECT_EQ(boxes.shown[0].detail,
+              QStringLiteral("3021 - Randul angajatorului al lunii 05.2024 lipseste din pXAsCMA1, nu s-a salvat nimic"));
+    EXPECT_FALSE(DBConn->InTransaction());
+}
+
 TEST_F(SaveTest, AFailedThirdStatementLeavesBothRecordsAsTheyWere) {
     const QStringList c = annexC();
     const QStringList a1 = annexA1();

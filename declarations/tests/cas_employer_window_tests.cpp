@@ -11,11 +11,13 @@
 #include "declarations/frmC_DecCAS2.h"
 #include "declarations/frmC_DetFBCAS.h"
 #include "controls/bound/DBTextBox.h"
+#include "data/DBConnection.h"
 #include "decl_support.h"
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
+#include "shell/modGenerals.h"
 
 namespace corvalt::declarations {
 
@@ -142,6 +144,50 @@ TEST_F(CasEmployerWindowTest, EachTabIsEditedAndSavedAlone) {
     EXPECT_EQ(t("DBtx_Telefon"), QStringLiteral("0212345678"));
     // Tab 1 copies the identification into every insured row of the month.
     EXPECT_EQ(count(QStringLiteral("pXA11 WHERE CF=") + stored("CF")), 2);
+}
+
+// Another program saves the employer row after this window showed it: the locality
+// BUCURESTI becomes CLUJ and the street FABRICII becomes UNIRII. This clerk then types
+// the street LIBERTATII on the address tab and saves. A save wrote BUCURESTI back
+// without a word. Now he is asked: Da keeps CLUJ, writes his street and shows the row as
+// stored; Nu writes nothing and keeps the edit open.
+TEST_F(CasEmployerWindowTest, ASaveAfterAnotherProgramsChangeKeepsItsValues) {
+    // The program's box shows the question's "\r\r" as an empty line.
+    const QString question =
+        QStringLiteral("Datele angajatorului din declaratia CAS a lunii %1 au fost modificate de la afisare (de alt "
+                       "utilizator).\n\nSalvati numai ce ati modificat? Celelalte valori raman cum sunt acum.")
+            .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s));
+    const struct {
+        const char* answer;
+        bool yes;
+        const char* street;
+        int mode;
+    } cases[] = {{"Da", true, "LIBERTATII", 0}, {"Nu", false, "UNIRII", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        exec(QStringLiteral("UPDATE pXA12 SET A_Loca='BUCURESTI', A_Str='FABRICII'"));
+        ASSERT_TRUE(open());
+        window->tabs()->setCurrentIndex(1);
+        key(Qt::Key_F6);
+        {
+            auto other = stravon::DBConnection::create();
+            other->OpenLike(*DBConn);
+            other->Execute(QStringLiteral("UPDATE pXA12 SET A_Loca='CLUJ', A_Str='UNIRII'"));
+            other->CloseConnection();
+        }
+        type("DBtx_A_Str", QStringLiteral("LIBERTATII"));
+        decltest::Answers answers;
+        answers.yes = c.yes;
+        key(Qt::Key_F9);
+        EXPECT_EQ(answers.texts, QStringList{question});
+        EXPECT_EQ(stored("A_Loca"), QStringLiteral("CLUJ"));
+        EXPECT_EQ(stored("A_Str"), QLatin1String(c.street));
+        EXPECT_EQ(window->mode(), c.mode);
+        if (c.yes) {
+            EXPECT_EQ(t("DBtx_A_Loca").trimmed(), QStringLiteral("CLUJ")) << "shown as stored";
+        }
+        window.reset();
+    }
 }
 
 TEST_F(CasEmployerWindowTest, BaseSplitAndAFailingSaveRolledBack) {

@@ -72,6 +72,9 @@ public:
     // Sorts the second grid by the remembered column, ascending or descending.
     void SortGrid(bool ascending);
 
+    // The question of a save over the summary's row changed since the grid showed it.
+    static QString ChangedSinceShownText(int32_t marca, const QString& name);
+
     static QStringList PontElStrToMatrix(const QString& aString) { return timecards::PontElStrToMatrix(aString); }
 
     // IHostVars: the day norm and the two exchange rates.

@@ -10,11 +10,13 @@
 #include "controls/grid/Column.h"
 #include "controls/grid/DBGrid.h"
 #include "controls/text/TextDate.h"
+#include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "platform/host/HostData.h"
 #include "platform/host/ZorvexHost.h"
 #include "shell/WindowControls.h"
+#include "shell/modGenerals.h"
 #include "shell/modApp.h"
 #include "shell/wfActions.h"
 #include "shell/wfMain.h"
@@ -123,6 +125,89 @@ TEST_F(CardsWindowTest, ACellEditIsRewrittenCheckedAndSaved) {
     EXPECT_EQ(summaryText(1, QStringLiteral("Tracked")), QStringLiteral("1"));
     EXPECT_EQ(summaryText(1, QStringLiteral("o2")), QStringLiteral(" 7:00"));  // the gate times stay
     EXPECT_TRUE(offered("actModPontEl"));
+}
+
+// Another program saves the summary row after this window showed it: day 2 from 8 to 6
+// hours and day 7, empty, to 4. This clerk then types 8 hours on day 5 and saves. His
+// window's total is 8 + 8 = 16 (day 2 as shown, day 5); a save wrote day 2 back to 8,
+// emptied day 7 and stored 16, without a word. Now he is asked: Da writes his day 5
+// only and works the total out from the days as they stay, 6 + 8 + 4 = 18 (day 3, Co,
+// counts no hours), and the window shows the stored row; Nu writes nothing and keeps
+// his edit open. A row the other program deleted is told, and nothing is written.
+TEST_F(CardsWindowTest, ASaveAfterAnotherProgramsSaveKeepsItsDays) {
+    exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='Popescu Ion' WHERE Marca=1"));
+    const auto otherProgram = [](const QString& sql) {
+        auto other = stravon::DBConnection::create();
+        other->OpenLike(*DBConn);
+        other->Execute(sql);
+        other->CloseConnection();
+    };
+    const auto typeDay5 = [&] {
+        row(1);
+        window->ModPontEl();
+        window->summaryGrid()->setActiveColumn(window->summaryGrid()->GetColumnForField(QStringLiteral("z20")));
+        bool typed = false;
+        for (int16_t i = 0; i < window->summaryGrid()->Columns()->Count(); ++i) {
+            if (window->summaryGrid()->Columns()->Item(i)->DataField() != QLatin1String("z5")) continue;
+            Value v(QStringLiteral("8"));
+            bool cancel = false;
+            window->CellEdited(i, v, cancel);
+            ASSERT_FALSE(cancel);
+            window->summary()->Fields()->Item(QStringLiteral("z5"))->setValue(v);
+            typed = true;
+        }
+        ASSERT_TRUE(typed);
+    };
+    const QString question =
+        QStringLiteral("Datele pontajului electronic ale marcii 1 - Popescu Ion au fost modificate de la afisare (de alt "
+                       "utilizator).\r\rSalvati numai ce ati modificat? Celelalte zile raman cum sunt acum, totalul se "
+                       "reface din ele.");
+    struct Case {
+        const char* answer;
+        bool yes;
+        const char *day2, *day5, *day7, *total;
+    };
+    for (const Case& c : {Case{"Da", true, "6", "8", "4", "18"}, Case{"Nu", false, "6", " ", "4", "10"}}) {
+        SCOPED_TRACE(c.answer);
+        exec(QStringLiteral("DELETE FROM pPontElCent"));
+        summaryRow(1, kA);
+        exec(QStringLiteral("UPDATE pPontElCent SET z2='8', z3='Co', Total=8 WHERE Marca=1"));
+        open();
+        otherProgram(QStringLiteral("UPDATE pPontElCent SET z2='6', z7='4', Total=10 WHERE Marca=1"));
+        typeDay5();
+        ASSERT_EQ(window->summary()->Fields()->Item(QStringLiteral("Total"))->Value().toInt32(), 16);
+        window->boxes.clear();
+        window->yes = {c.yes};
+        window->ValidPontEl();
+        ASSERT_EQ(window->boxes.size(), size_t(1)) << window->messages().join(QStringLiteral(" // ")).toStdString();
+        EXPECT_EQ(window->boxes[0].msg, question);
+        EXPECT_EQ(window->boxes[0].flags, 4 + 256 + 32);
+        EXPECT_EQ(summaryText(1, QStringLiteral("z2")), QLatin1String(c.day2));
+        EXPECT_EQ(summaryText(1, QStringLiteral("z5")), QLatin1String(c.day5));
+        EXPECT_EQ(summaryText(1, QStringLiteral("z7")), QLatin1String(c.day7));
+        EXPECT_EQ(summaryText(1, QStringLiteral("Total")), QLatin1String(c.total));
+        EXPECT_EQ(offered("actModPontEl"), c.yes) << "Nu keeps the edit open";
+        if (c.yes) {
+            row(1);
+            EXPECT_EQ(window->summary()->Fields()->Item(QStringLiteral("z2"))->Value().toText(), QStringLiteral("6"));
+            EXPECT_EQ(window->summary()->Fields()->Item(QStringLiteral("Total"))->Value().toInt32(), 18);
+        }
+    }
+
+    exec(QStringLiteral("DELETE FROM pPontElCent"));
+    summaryRow(1, kA);
+    open();
+    otherProgram(QStringLiteral("DELETE FROM pPontElCent WHERE Marca=1"));
+    typeDay5();
+    window->boxes.clear();
+    window->ValidPontEl();
+    ASSERT_EQ(window->boxes.size(), size_t(1));
+    EXPECT_EQ(window->boxes[0].msg, QStringLiteral("Eroare la salvarea pontajului electronic ..."));
+    EXPECT_TRUE(window->boxes[0].detail.endsWith(
+        QStringLiteral("Randul de pontaj electronic %1 al marcii 1 lipseste din pPontElCent, nu s-a salvat nimic")
+            .arg(modGenerals::LunAn(int16_t(corvalt::fixture::kMonth), int16_t(corvalt::fixture::kYear)))))
+        << window->boxes[0].detail.toStdString();
+    EXPECT_EQ(count(QStringLiteral("pPontElCent")), 0);
 }
 
 TEST_F(CardsWindowTest, CardsAreCompletedUniqueAndReplaced) {
