@@ -91,6 +91,19 @@ inline constexpr HealthField kHealthInsured[] = {
 };
 // clang-format on
 
+// The words of the employer's identification that the files of annexes a and b write
+// in as constants (a file field of the form alone, no column).
+// clang-format off
+inline constexpr FieldWords kHealthFileCf = {"CF", "codul fiscal al angajatorului", "the employer's fiscal code, a file field of the 2006-01 form"};
+inline constexpr FieldWords kHealthFileCnpa = {"CNPA", "CNP-ul angajatorului persoană fizică", "the personal code of an employer who is a person, a file field of the 2006-01 form"};
+inline constexpr FieldWords kHealthFileCf13 = {"CF13", "codul fiscal (text de 13)", "the employer's identifier as a text of 13, the file's CF from 2007-10"};
+inline constexpr FieldWords kHealthFileRj = {"RJ", "registrul comerțului: județul", "the employer's trade-register county, a file field"};
+inline constexpr FieldWords kHealthFileRn = {"RN", "registrul comerțului: numărul", "the employer's trade-register number, a file field"};
+inline constexpr FieldWords kHealthFileRa = {"RA", "registrul comerțului: anul", "the employer's trade-register year, a file field"};
+inline constexpr FieldWords kHealthFileNrep = {"NREP", "reprezentant: nume", "the employer's representative's surname, a file field"};
+inline constexpr FieldWords kHealthFilePrep = {"PREP", "reprezentant: prenume", "the representative's first name, a file field"};
+// clang-format on
+
 // The words of the insured persons' columns (annex a): the grid's captions and the
 // printed annex's ("Suma datorata", "Suma totala virata", each in all and of the
 // current month, LC: luna curentă). The file's fields of the employer's identification
@@ -103,12 +116,12 @@ inline constexpr FieldWords kHealthInsuredWords[] = {
     {"Ln",       "luna",                                 "the declaration's month"},
     {"xMarca",   "marca",                                "the grid's read-only copy of the employee number, its frozen column"},
     {"Marca",    "marca",                                "the employee's number; 0 for a person entered by hand"},
-    {"CF",       "codul fiscal al angajatorului",        "the employer's fiscal code, a file field of the 2006-01 form"},
-    {"CNPA",     "CNP-ul angajatorului persoană fizică", "the personal code of an employer who is a person, a file field of the 2006-01 form"},
-    {"CF13",     "codul fiscal (text de 13)",            "the employer's identifier as a text of 13, the file's CF from 2007-10"},
-    {"RJ",       "registrul comerțului: județul",        "the employer's trade-register county, a file field"},
-    {"RN",       "registrul comerțului: numărul",        "the employer's trade-register number, a file field"},
-    {"RA",       "registrul comerțului: anul",           "the employer's trade-register year, a file field"},
+    kHealthFileCf,
+    kHealthFileCnpa,
+    kHealthFileCf13,
+    kHealthFileRj,
+    kHealthFileRn,
+    kHealthFileRa,
     {"CNP",      "cod numeric personal",                 "the insured person's personal code, as the personal record holds it"},
     {"Nume",     "nume",                                 "the insured person's surname, in capitals"},
     {"Prenume",  "prenume",                              "the insured person's first name, in capitals"},
@@ -121,8 +134,8 @@ inline constexpr FieldWords kHealthInsuredWords[] = {
     {"SDL",      "suma datorată: luna curentă",          "the contribution due for the month (\"Datorat LC\"), the pay row's CiAsS"},
     {"SVT",      "suma totală virată: total",            "the contribution paid over in all (\"Virat tot.\"), written as SDT"},
     {"SVL",      "suma totală virată: luna curentă",     "the contribution paid over for the month (\"Virat LC\"), the pay row's CiAsS"},
-    {"NREP",     "reprezentant: nume",                   "the employer's representative's surname, a file field"},
-    {"PREP",     "reprezentant: prenume",                "the representative's first name, a file field"},
+    kHealthFileNrep,
+    kHealthFilePrep,
     {"Baza",     "baza de calcul",                       "the contribution's base, the pay row's Baza_CiAsS; in the extended file"},
     {"CAS_Asig", "casa asiguratului",                    "the code of the person's health fund, in the extended file"},
 };
@@ -165,20 +178,20 @@ inline constexpr FieldWords kHealthCoInsuredWords[] = {
     {"An",       "anul",                                 "the declaration's year"},
     {"Ln",       "luna",                                 "the declaration's month"},
     {"Marca",    "marca",                                "the number of the employee the dependant is insured through"},
-    {"CF",       "codul fiscal al angajatorului",        "the employer's fiscal code, a file field of the 2006-01 form"},
-    {"CNPA",     "CNP-ul angajatorului persoană fizică", "the personal code of an employer who is a person, a file field of the 2006-01 form"},
-    {"CF13",     "codul fiscal (text de 13)",            "the employer's identifier as a text of 13, the file's CF from 2007-10"},
-    {"RJ",       "registrul comerțului: județul",        "the employer's trade-register county, a file field"},
-    {"RN",       "registrul comerțului: numărul",        "the employer's trade-register number, a file field"},
-    {"RA",       "registrul comerțului: anul",           "the employer's trade-register year, a file field"},
+    kHealthFileCf,
+    kHealthFileCnpa,
+    kHealthFileCf13,
+    kHealthFileRj,
+    kHealthFileRn,
+    kHealthFileRa,
     {"CNP",      "CNP angajat",                          "the insured employee's personal code, a file field from his row of annex a"},
     {"CNPC",     "CNP co-asigurat",                      "the dependant's personal code"},
     {"NumeC",    "nume co-asigurat",                     "the dependant's surname, in capitals"},
     {"PrenumeC", "prenume co-asigurat",                  "the dependant's first name, in capitals"},
     {"TipCoAs",  "tip co-asigurat",                      "the dependant's kind (\"Tip\"): 1 or 2 from his category, else 0"},
     {"TIPC",     "tip co-asigurat (cod)",                "the file's letter for TipCoAs from 2007-10: S for 1, P for 2"},
-    {"NREP",     "reprezentant: nume",                   "the employer's representative's surname, a file field"},
-    {"PREP",     "reprezentant: prenume",                "the representative's first name, a file field"},
+    kHealthFileNrep,
+    kHealthFilePrep,
 };
 // clang-format on
 
