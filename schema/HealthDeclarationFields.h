@@ -91,6 +91,51 @@ inline constexpr HealthField kHealthInsured[] = {
 };
 // clang-format on
 
+// The words of the employer's identification that the files of annexes a and b write
+// in as constants (a file field of the form alone, no column).
+// clang-format off
+inline constexpr FieldWords kHealthFileCf = {"CF", "codul fiscal al angajatorului", "the employer's fiscal code, a file field of the 2006-01 form"};
+inline constexpr FieldWords kHealthFileCnpa = {"CNPA", "CNP-ul angajatorului persoană fizică", "the personal code of an employer who is a person, a file field of the 2006-01 form"};
+inline constexpr FieldWords kHealthFileCf13 = {"CF13", "codul fiscal (text de 13)", "the employer's identifier as a text of 13, the file's CF from 2007-10"};
+inline constexpr FieldWords kHealthFileRj = {"RJ", "registrul comerțului: județul", "the employer's trade-register county, a file field"};
+inline constexpr FieldWords kHealthFileRn = {"RN", "registrul comerțului: numărul", "the employer's trade-register number, a file field"};
+inline constexpr FieldWords kHealthFileRa = {"RA", "registrul comerțului: anul", "the employer's trade-register year, a file field"};
+inline constexpr FieldWords kHealthFileNrep = {"NREP", "reprezentant: nume", "the employer's representative's surname, a file field"};
+inline constexpr FieldWords kHealthFilePrep = {"PREP", "reprezentant: prenume", "the representative's first name, a file field"};
+// clang-format on
+
+// The words of the insured persons' columns (annex a): the grid's captions and the
+// printed annex's ("Suma datorata", "Suma totala virata", each in all and of the
+// current month, LC: luna curentă). The file's fields of the employer's identification
+// are constants written in.
+// clang-format off
+inline constexpr FieldWords kHealthInsuredWords[] = {
+    {"Id",       "identificator",                        "the row's identity, given by the database"},
+    {"Cod_Unit", "codul unității",                       "the unit (employer) of the row"},
+    {"An",       "anul",                                 "the declaration's year"},
+    {"Ln",       "luna",                                 "the declaration's month"},
+    {"xMarca",   "marca",                                "the grid's read-only copy of the employee number, its frozen column"},
+    {"Marca",    "marca",                                "the employee's number; 0 for a person entered by hand"},
+    kHealthFileCf, kHealthFileCnpa, kHealthFileCf13, kHealthFileRj, kHealthFileRn, kHealthFileRa,
+    {"CNP",      "cod numeric personal",                 "the insured person's personal code, as the personal record holds it"},
+    {"Nume",     "nume",                                 "the insured person's surname, in capitals"},
+    {"Prenume",  "prenume",                              "the insured person's first name, in capitals"},
+    {"Cod_CAsS", "cod casă de asigurări de sănătate",    "the person's health fund (\"CodCasa\"), from his record"},
+    {"Codif",    "codif",                                "the health fund's code letters, shown beside Cod_CAsS from the month's funds"},
+    {"CtgAs",    "ctg. asig.",                           "the insured's category (\"Ctg. asig.\", \"CtgAsig\"): the take-over writes 1; the file writes its code (S, CT, CM, AM ... by period)"},
+    {"Ang",      "data angajării",                       "the date he joined the unit (\"Angajat la\")"},
+    {"Pl",       "data plecării",                        "the date he left (\"Plecat la\")"},
+    {"SDT",      "suma datorată: total",                 "the health contribution due in all (\"Datorat tot.\"): the take-over writes it from 2006-01 to 2007-09, 0 in the other months"},
+    {"SDL",      "suma datorată: luna curentă",          "the contribution due for the month (\"Datorat LC\"), the pay row's CiAsS"},
+    {"SVT",      "suma totală virată: total",            "the contribution paid over in all (\"Virat tot.\"), written as SDT"},
+    {"SVL",      "suma totală virată: luna curentă",     "the contribution paid over for the month (\"Virat LC\"), the pay row's CiAsS"},
+    kHealthFileNrep,
+    kHealthFilePrep,
+    {"Baza",     "baza de calcul",                       "the contribution's base, the pay row's Baza_CiAsS; in the extended file"},
+    {"CAS_Asig", "casa asiguratului",                    "the code of the person's health fund, in the extended file"},
+};
+// clang-format on
+
 // ---- The co-insured dependants, p[Arh]XAs3b. The file's forms: 2006-01 and 2007-10.
 // The take-over reads the month's dependants PI marked for the declaration ("$UPPER" the
 // capitals function), the file the dependants A3b under their insured person A3a.
@@ -117,6 +162,26 @@ inline constexpr HealthField kHealthCoInsured[] = {
     {"TIPC",     {DeclSql::None},     1, {{0, 11},  "",         'C', 3,  0, "FN_CORV_GetTipCoAs(A3b.TipCoAs)"},    "",                          false, {0}},
     {"NREP",     {DeclSql::None},     1, {{13, 12}, "",         'C', 30, 0, "$NREP"},                              "",                          false, {0}},
     {"PREP",     {DeclSql::None},     1, {{14, 13}, "",         'C', 30, 0, "$PREP"},                              "",                          false, {0}},
+};
+// clang-format on
+
+// The words of the co-insured dependants' columns (annex b, "Persoane co-asigurate").
+// clang-format off
+inline constexpr FieldWords kHealthCoInsuredWords[] = {
+    {"IdCoAs",   "identificator",                        "the row's identity, given by the database"},
+    {"Cod_Unit", "codul unității",                       "the unit (employer) of the row"},
+    {"An",       "anul",                                 "the declaration's year"},
+    {"Ln",       "luna",                                 "the declaration's month"},
+    {"Marca",    "marca",                                "the number of the employee the dependant is insured through"},
+    kHealthFileCf, kHealthFileCnpa, kHealthFileCf13, kHealthFileRj, kHealthFileRn, kHealthFileRa,
+    {"CNP",      "CNP angajat",                          "the insured employee's personal code, a file field from his row of annex a"},
+    {"CNPC",     "CNP co-asigurat",                      "the dependant's personal code"},
+    {"NumeC",    "nume co-asigurat",                     "the dependant's surname, in capitals"},
+    {"PrenumeC", "prenume co-asigurat",                  "the dependant's first name, in capitals"},
+    {"TipCoAs",  "tip co-asigurat",                      "the dependant's kind (\"Tip\"): 1 or 2 from his category, else 0"},
+    {"TIPC",     "tip co-asigurat (cod)",                "the file's letter for TipCoAs from 2007-10: S for 1, P for 2"},
+    kHealthFileNrep,
+    kHealthFilePrep,
 };
 // clang-format on
 
@@ -151,6 +216,37 @@ inline constexpr HealthField kHealthFunds[] = {
     {"NRep",     {DeclSql::Text, 30}, 1, {{13, 12}, "NREP",     'C', 30, 0, "A3c.NRep"},                                 "",       false, {0}},
     {"PRep",     {DeclSql::Text, 30}, 1, {{14, 13}, "PREP",     'C', 30, 0, "A3c.PRep"},                                 "",       false, {0}},
     {"FRep",     {DeclSql::Text, 30}, 1, {{0, 0},   "",         'N', 0,  0, ""},                                         "",       false, {0}},
+};
+// clang-format on
+
+// The words of the obligations per health fund (annex c): "Contributie angajator" and
+// "Contributie asigurati", each "Suma datorata" and "Suma totala virata", in all (T) and
+// of the current month (L).
+// clang-format off
+inline constexpr FieldWords kHealthFundsWords[] = {
+    {"Cod_Unit",  "codul unității",                         "the unit (employer) of the row"},
+    {"An",        "anul",                                   "the declaration's year"},
+    {"Ln",        "luna",                                   "the declaration's month"},
+    {"Cod_CAsS",  "casa de asigurări de sănătate",          "the health fund of the row; 255 the unit's total row"},
+    {"CF",        "codul fiscal al angajatorului",          "the employer's fiscal code"},
+    {"CNPA",      "CNP-ul angajatorului persoană fizică",   "the personal code of an employer who is a person"},
+    {"CF13",      "codul fiscal (text de 13)",              "the employer's identifier as a text of 13, the file's CF from 2007-10"},
+    {"Rj",        "registrul comerțului: județul",          "the employer's trade-register county"},
+    {"Rn",        "registrul comerțului: numărul",          "the employer's trade-register number"},
+    {"Ra",        "registrul comerțului: anul",             "the employer's trade-register year"},
+    {"CAS_Asig",  "casa de asigurări de sănătate (cod)",    "the fund's code letters, a file field from 2007-10"},
+    {"DLich",     "data lichidării drepturilor salariale",  "the date the pay was settled"},
+    {"AccBzAsSU", "acceptat (baza angajatorului)",          "1 when the employer's base is accepted as computed (\"Accept :\"); else the typed BzAsSU stands"},
+    {"BzAsSU",    "baza de calcul pt. angajator",           "the employer's health contribution base"},
+    {"SDTA",      "contribuție angajator: suma datorată, total", "the employer's contribution due in all; the recomputation writes 0 from 2007-10"},
+    {"SDLA",      "contribuție angajator: suma datorată, luna curentă", "the employer's contribution due for the month: BzAsSU at the employer's rate"},
+    {"SVTA",      "contribuție angajator: suma totală virată", "the employer's contribution paid over, written as SDLA"},
+    {"SVLA",      "contribuție angajator: suma virată, luna curentă", "the employer's contribution paid over for the month; the recomputation writes 0 from 2007-10"},
+    {"SDL_Asig",  "contribuție asigurați: suma datorată",   "the insured rows' SDL added up, a file field from 2007-10"},
+    {"SVT_Asig",  "contribuție asigurați: suma totală virată", "the insured rows' SVL added up, a file field from 2007-10"},
+    {"NRep",      "reprezentant legal: nume",               "the legal representative's surname"},
+    {"PRep",      "reprezentant legal: prenume",            "the legal representative's first name"},
+    {"FRep",      "reprezentant legal: funcția",            "the legal representative's title; in no file"},
 };
 // clang-format on
 
@@ -243,6 +339,92 @@ inline constexpr HealthField kHealthSickLeaveSummary[] = {
 };
 // clang-format on
 
+// The words of the employer's summary (the sick-leave declaration's annex A1): its
+// lettered lines as printed (A. to O.), and its five groups of indemnity codes (J1 to
+// J5) by the certificates of annex A2.
+// clang-format off
+inline constexpr FieldWords kHealthSickLeaveSummaryWords[] = {
+    {"Cod_Unit", "codul unității", "the unit (employer) of the row"},
+    {"An", "anul", "the declaration's year"},
+    {"Ln", "luna", "the declaration's month"},
+    {"CAS_Ang", "casa de asigurări de sănătate a angajatorului", "a file field from 2007-08: the fund's code, kept in Adr_Jud"},
+    {"Data_Lich", "data lichidării drepturilor salariale", "a file field of the 2006-01 form: the settlement date of the month's total row of annex c"},
+    {"Den_Ang", "denumire angajator", "a file field: the employer's name"},
+    {"TipD", "declarație inițială / rectificativă", "0 initial, 1 rectifying: 1 when a certificate of the month is rectifying"},
+    {"Den_Unit", "A. denumire angajator", "the employer's name as the window keeps it"},
+    {"CUI", "B. CUI (cod fiscal)", "the employer's fiscal code as text"},
+    {"Reg_Com", "C. nr. înreg. Reg. Comerțului", "the trade-register number as text"},
+    {"Nr_Angaj", "D. nr. angajați", "the number of employees"},
+    {"Tot_Sal_Br", "E. total fond salarii brute realizate", "the gross fund, the unit's health base of the month"},
+    {"AccContrib", "acceptat (contribuția)", "1 when Tot_Contrib is accepted as computed (\"Accept :\"); else the typed one stands"},
+    {"Tot_Contrib", "F. total contribuții datorate pentru concedii și indemnizații calculate la fond salarii", "Tot_Sal_Br (cut to the ceiling of the minimum wages per insured) at the sick-leave fund's rate"},
+    {"FAAMBP", "G. total indemnizații suportate de FAAMBP", "the indemnities the work-accident fund bears"},
+    {"C_FAAMBP", "H. total contribuții pentru concedii și indemnizații datorate pentru indemnizațiile suportate din FAMBP", "FAAMBP at the sick-leave fund's rate"},
+    {"Fond_Contr", "I. total contribuții datorate FNUASS pentru concedii și indemnizații", "Tot_Contrib + C_FAAMBP from 2007-08, 0 before"},
+    {"Tot_Cuant_FN", "J. total cuantum prestații de suportat din FNUASS", "the certificates' FN added up"},
+    {"Tot_Anter", "K. total sumă de recuperat de la FNUASS din luna / lunile anterioare", "the amount of earlier months to recoup, for which no refund was asked"},
+    {"Compensat", "L. total sumă recuperată de angajator din contribuția lunii curente", "what the employer recoups from the month's contribution"},
+    {"Tot_Virat", "M. total sumă de virat la FNUASS", "what is left to pay over to the fund"},
+    {"Tot_Recup", "N. total sumă de recuperat de la FNUASS", "what is left to recoup from the fund"},
+    {"Blocat", "blocat", "1 keeps the balance (M., N.) as computed, 0 lets the clerk type it; written 1 from 2007-08"},
+    {"NrF", "nr. file anexa 2", "the number of sheets of annex A2, typed"},
+    {"Caz_G1", "J1. indemnizații pentru incapacitate temporară de muncă: nr. cazuri", "the certificates of temporary incapacity (indemnity codes 01-06, 12-14) counted"},
+    {"Caz_G2", "J2. prevenire îmbolnăvire: nr. cazuri", "the certificates of illness prevention (codes 07, 10, 11) counted"},
+    {"Caz_G3", "J3. sarcină și lăuzie: nr. cazuri", "the certificates of pregnancy and confinement (code 08) counted"},
+    {"Caz_G4", "J4. îngrijire copil bolnav: nr. cazuri", "the certificates of care of a sick child (code 09) counted"},
+    {"Caz_G5", "J5. indemnizație de risc maternal: nr. cazuri", "the certificates of maternal risk (code 15) counted"},
+    {"Zi_Pre_G1", "J1: total zile prestații", "the benefit days (Zi_Pre) of group J1 added up"},
+    {"Zi_Pre_G1_2010", "J1: total zile prestații (2010-05)", "the file's Zi_Pre_G1 of the 2010-05 form, one digit wider"},
+    {"Zi_Pre_G2", "J2: total zile prestații", "the benefit days (Zi_Pre) of group J2 added up"},
+    {"Zi_Pre_G2_2010", "J2: total zile prestații (2010-05)", "the file's Zi_Pre_G2 of the 2010-05 form, one digit wider"},
+    {"Zi_Pre_G3", "J3: total zile prestații", "the benefit days (Zi_Pre) of group J3 added up"},
+    {"Zi_Pre_G3_2010", "J3: total zile prestații (2010-05)", "the file's Zi_Pre_G3 of the 2010-05 form, one digit wider"},
+    {"Zi_Pre_G4", "J4: total zile prestații", "the benefit days (Zi_Pre) of group J4 added up"},
+    {"Zi_Pre_G4_2010", "J4: total zile prestații (2010-05)", "the file's Zi_Pre_G4 of the 2010-05 form, one digit wider"},
+    {"Zi_Pre_G5", "J5: total zile prestații", "the benefit days (Zi_Pre) of group J5 added up"},
+    {"Zi_Pre_G5_2010", "J5: total zile prestații (2010-05)", "the file's Zi_Pre_G5 of the 2010-05 form, one digit wider"},
+    {"Zi_FN_G1", "J1: total zile prestații din FNUASS", "the days the fund pays (Zi_FN) of group J1 added up"},
+    {"Zi_FN_G1_2010", "J1: total zile prestații din FNUASS (2010-05)", "the file's Zi_FN_G1 of the 2010-05 form, one digit wider"},
+    {"Zi_FN_G2", "J2: total zile prestații din FNUASS", "the days the fund pays (Zi_FN) of group J2 added up"},
+    {"Zi_FN_G2_2010", "J2: total zile prestații din FNUASS (2010-05)", "the file's Zi_FN_G2 of the 2010-05 form, one digit wider"},
+    {"Zi_FN_G3", "J3: total zile prestații din FNUASS", "the days the fund pays (Zi_FN) of group J3 added up"},
+    {"Zi_FN_G3_2010", "J3: total zile prestații din FNUASS (2010-05)", "the file's Zi_FN_G3 of the 2010-05 form, one digit wider"},
+    {"Zi_FN_G4", "J4: total zile prestații din FNUASS", "the days the fund pays (Zi_FN) of group J4 added up"},
+    {"Zi_FN_G4_2010", "J4: total zile prestații din FNUASS (2010-05)", "the file's Zi_FN_G4 of the 2010-05 form, one digit wider"},
+    {"Zi_FN_G5", "J5: total zile prestații din FNUASS", "the days the fund pays (Zi_FN) of group J5 added up"},
+    {"Zi_FN_G5_2010", "J5: total zile prestații din FNUASS (2010-05)", "the file's Zi_FN_G5 of the 2010-05 form, one digit wider"},
+    {"FN_G1", "J1: suma din FNUASS pentru concedii și indemnizații", "the amounts the fund pays (FN) of group J1 added up"},
+    {"FN_G2", "J2: suma din FNUASS pentru concedii și indemnizații", "the amounts the fund pays (FN) of group J2 added up"},
+    {"FN_G3", "J3: suma din FNUASS pentru concedii și indemnizații", "the amounts the fund pays (FN) of group J3 added up"},
+    {"FN_G4", "J4: suma din FNUASS pentru concedii și indemnizații", "the amounts the fund pays (FN) of group J4 added up"},
+    {"FN_G5", "J5: suma din FNUASS pentru concedii și indemnizații", "the amounts the fund pays (FN) of group J5 added up"},
+    {"SumAng_G1", "J1: suma suportată de angajator", "the employer's amounts (Sum_Ang) of group J1 added up; printed, in no file"},
+    {"SumAng_G2", "J2: suma suportată de angajator", "the employer's amounts (Sum_Ang) of group J2 added up; printed, in no file"},
+    {"SumAng_G3", "J3: suma suportată de angajator", "the employer's amounts (Sum_Ang) of group J3 added up; printed, in no file"},
+    {"SumAng_G4", "J4: suma suportată de angajator", "the employer's amounts (Sum_Ang) of group J4 added up; printed, in no file"},
+    {"SumAng_G5", "J5: suma suportată de angajator", "the employer's amounts (Sum_Ang) of group J5 added up; printed, in no file"},
+    {"Tot_Sum", "total sumă suportată de angajator", "the certificates' Sum_Ang added up; in the 2010-05 file"},
+    {"Tot_Zi_Pre", "total zile prestații suportate de angajator", "the certificates' Zi_Pre_Ang added up; in the 2010-05 file"},
+    {"Adr_Loc", "O. adresa angajator: localitate", "the employer's locality"},
+    {"Adr_Str", "strada", "the street"},
+    {"Adr_Nr", "număr", "the street number"},
+    {"Adr_Bl", "bloc", "the block"},
+    {"Adr_Sc", "scara", "the staircase"},
+    {"Adr_Et", "etaj", "the floor"},
+    {"Adr_Ap", "apartament", "the flat"},
+    {"Adr_Tel", "telefon", "the telephone"},
+    {"Adr_Jud", "cod casă sănătate", "the column under the box \"Cod casa san. :\": the file writes it as the employer's fund (CAS_Ang) and in its own place"},
+    {"Adr_Sect", "sector", "the Bucharest sector"},
+    {"E_mail", "e-mail", "the employer's e-mail address"},
+    {"B1", "1 - banca", "the first account's bank"},
+    {"F1", "filiala", "the first account's branch (the treasury the refund letter names)"},
+    {"C1", "cont", "the first account's number"},
+    {"B2", "2 - banca", "the second account's bank"},
+    {"F2", "filiala", "the second account's branch"},
+    {"C2", "cont", "the second account's number"},
+};
+// clang-format on
+
 // ---- The sick-leave certificates, p[Arh]XAsCMA2, one row per certificate. The file's
 // forms: 2006-01, 2007-08, 2010-05 and the extended annex A2 (of 2007-08). The take-over
 // reads the month's certificates FB of the pay rows Ps and their persons P ("$NORM" the
@@ -301,6 +483,54 @@ inline constexpr HealthField kHealthCertificates[] = {
 };
 // clang-format on
 
+// The words of the sick-leave certificates' columns (annex A2): the grid's captions
+// and the certificate's own fields (time/sickleave/) they are taken over from.
+// clang-format off
+inline constexpr FieldWords kHealthCertificatesWords[] = {
+    {"Id_CM",         "identificator",                        "the row's identity, given by the database"},
+    {"Cod_Unit",      "codul unității",                       "the unit (employer) of the row"},
+    {"An",            "anul",                                 "the declaration's year"},
+    {"Ln",            "luna",                                 "the declaration's month"},
+    {"Marca",         "marca",                                "the employee's number"},
+    {"Nr_Crt",        "număr curent",                         "the row's number in the file: the file numbers its rows 1, 2, 3 ... in the order of the names"},
+    {"Nr_crt4",       "număr curent (2006-01)",               "the file's Nr_crt of the 2006-01 form, four digits"},
+    {"TipD",          "tipul declarației",                    "0 initial, 1 rectifying (\"TipDec\")"},
+    {"Tip_Rectif",    "tipul rectificării",                   "a rectifying row's kind (\"TipRec\"): blank, A, M or S"},
+    {"Nume_Asig",     "numele asiguratului",                  "the insured person's surname and first name, at most 50 characters"},
+    {"CNP",           "cod numeric personal",                 "the insured person's personal code"},
+    {"Den_Ang",       "denumire angajator",                   "a file field: the employer's name as its fund's row holds it"},
+    {"CUI",           "CUI angajator",                        "a file field: the employer's identifier as its fund's row holds it"},
+    {"CAs_Asig",      "casa asiguratului",                    "a file field: the code letters of the person's health fund"},
+    {"Cod_CAsS",      "casa de asigurări de sănătate",        "the person's health fund, from his record"},
+    {"Zi_Lucrat",     "zile lucrătoare în lună",              "the month's working days (\"zLL\")"},
+    {"Tot_Zi_Luc",    "total zile lucrate",                   "the days worked, no more than the working days (\"zLuc\")"},
+    {"DataI",         "data începutului concediului medical", "the certificate's first day (\"DataIncCM\")"},
+    {"Data_Inc",      "data început (2010-05)",               "the file's name for DataI in the 2010-05 form"},
+    {"DataS",         "data sfârșitului concediului medical", "the certificate's last day (\"DataSfrCM\")"},
+    {"Data_Sf",       "data sfârșit (2010-05)",               "the file's name for DataS in the 2010-05 form"},
+    {"Serie_CCM",     "seria certificatului de concediu medical", "the certificate's series (\"CCM -Serie\")"},
+    {"Numar_CCM",     "numărul certificatului",               "the certificate's number (\"/ Numar\")"},
+    {"Zi_Pre",        "zile de prestații",                    "the benefit days, the employer's and the fund's (ZBU + ZBA; \"zPr\")"},
+    {"Zi_FN",         "zile de prestații din FNUASS",         "the benefit days the fund pays (ZBA; \"zFN\")"},
+    {"Cod_Indemn",    "cod indemnizație",                     "the indemnity's code (\"Cod\", 01 to 15), the certificate's CodIAS"},
+    {"Serie_CCM_",    "seria certificatului inițial",         "the series of the first certificate this one extends"},
+    {"Numar_CCM_",    "numărul certificatului inițial",       "its number (\"/ Numar (ini.)\")"},
+    {"FN",            "suma din FNUASS",                      "the amount the fund pays (LBA; \"Suma FN\")"},
+    {"MedZi",         "tarif zilnic",                         "the daily base (BazaZil), the file's TarifZi"},
+    {"Cod_Urg",       "cod urgență",                          "the certificate's emergency code, from 2007-08"},
+    {"Cod_Contag",    "cod boală contagioasă",                "the certificate's contagious-disease code (\"Cod contagioasa\"), from 2007-08"},
+    {"CNPCopil",      "CNP copil bolnav",                     "the sick child's personal code, from 2007-08"},
+    {"DataAcordCM",   "data acordării concediului medical",   "the date the certificate was granted (\"Data acord CM\"), from 2007-08"},
+    {"Zi_Pre_Ang",    "zile de prestații suportate de angajator", "the benefit days the employer pays (ZBU), from 2007-08"},
+    {"LocPrescriere", "loc prescriere",                       "where the certificate was written: 1 family doctor, 2 hospital, 3 outpatient clinic, 4 the fund; from 2007-08"},
+    {"Sum_Ang",       "suma prestației suportată de angajator", "the amount the employer pays (LBU; \"Suma Prest.Ang\"), from 2007-08"},
+    {"Baza_Calc",     "baza de calcul",                       "the sum of the months the certificate's base takes (SLuniFB), from 2007-08"},
+    {"Zi_Baza_Calc",  "zile bază de calcul",                  "the days of those months (zClcFB), from 2007-08"},
+    {"MZBCI",         "MZBCI", "the daily average base of the certificate (BazaZil), as MedZi; in the 2010-05 file"},
+    {"Me_Nr",         "nr. aviz medic expert",                "the number of the medical expert's opinion, from 2007-08"},
+};
+// clang-format on
+
 // ---- The contribution periods of the persons on sick leave, p[Arh]XAsCMStag, keyed by
 // Cod_Unit, Anul, Luna and Marca: the days and the base of each of the twelve months
 // before. The take-over copies them from the month's bases BZ of the persons with a
@@ -337,6 +567,41 @@ inline constexpr HealthField kHealthPeriods[] = {
     {"Suma_11", {DeclSql::Money0}, 1, {{0}, "", 'N', 0, 0, ""}, "COALESCE(BZ.Bz_PSan11,0)", false, {0}},
     {"zCon_12", {DeclSql::Int0},   1, {{0}, "", 'N', 0, 0, ""}, "COALESCE(BZ.$DAYS12,0)",    false, {0}},
     {"Suma_12", {DeclSql::Money0}, 1, {{0}, "", 'N', 0, 0, ""}, "COALESCE(BZ.Bz_PSan12,0)", false, {0}},
+};
+// clang-format on
+
+// The words of the contribution periods' columns: months 01 to 12 are the twelve months
+// before the declaration's, the latest first, as the window labels them.
+// clang-format off
+inline constexpr FieldWords kHealthPeriodsWords[] = {
+    {"Cod_Unit", "codul unității", "the unit (employer) of the row"},
+    {"Anul", "anul", "the declaration's year"},
+    {"Luna", "luna", "the declaration's month"},
+    {"Marca", "marca", "the number of the employee on sick leave"},
+    {"zCon_01", "zile stagiu, luna 1", "the days of the first month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_01", "baza stagiului, luna 1", "the sick-leave base of that month (Bz_PSan01)"},
+    {"zCon_02", "zile stagiu, luna 2", "the days of the second month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_02", "baza stagiului, luna 2", "the sick-leave base of that month (Bz_PSan02)"},
+    {"zCon_03", "zile stagiu, luna 3", "the days of the third month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_03", "baza stagiului, luna 3", "the sick-leave base of that month (Bz_PSan03)"},
+    {"zCon_04", "zile stagiu, luna 4", "the days of the fourth month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_04", "baza stagiului, luna 4", "the sick-leave base of that month (Bz_PSan04)"},
+    {"zCon_05", "zile stagiu, luna 5", "the days of the fifth month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_05", "baza stagiului, luna 5", "the sick-leave base of that month (Bz_PSan05)"},
+    {"zCon_06", "zile stagiu, luna 6", "the days of the sixth month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_06", "baza stagiului, luna 6", "the sick-leave base of that month (Bz_PSan06)"},
+    {"zCon_07", "zile stagiu, luna 7", "the days of the seventh month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_07", "baza stagiului, luna 7", "the sick-leave base of that month (Bz_PSan07)"},
+    {"zCon_08", "zile stagiu, luna 8", "the days of the eighth month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_08", "baza stagiului, luna 8", "the sick-leave base of that month (Bz_PSan08)"},
+    {"zCon_09", "zile stagiu, luna 9", "the days of the ninth month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_09", "baza stagiului, luna 9", "the sick-leave base of that month (Bz_PSan09)"},
+    {"zCon_10", "zile stagiu, luna 10", "the days of the tenth month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_10", "baza stagiului, luna 10", "the sick-leave base of that month (Bz_PSan10)"},
+    {"zCon_11", "zile stagiu, luna 11", "the days of the eleventh month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_11", "baza stagiului, luna 11", "the sick-leave base of that month (Bz_PSan11)"},
+    {"zCon_12", "zile stagiu, luna 12", "the days of the twelfth month before: the sick-leave base's days from 2007-09, the contribution days before"},
+    {"Suma_12", "baza stagiului, luna 12", "the sick-leave base of that month (Bz_PSan12)"},
 };
 // clang-format on
 

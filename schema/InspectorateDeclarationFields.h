@@ -84,4 +84,59 @@ inline constexpr InspectorateField kInspectorate[] = {
 };
 // clang-format on
 
+// The words of the row's columns: the window's captions (the unit, the declaration and
+// the liquidator's panels) and the printed declaration's. The columns ending in L are
+// the liquidator's of a unit in bankruptcy.
+// clang-format off
+inline constexpr FieldWords kInspectorateWords[] = {
+    {"Cod_Unit",  "codul unității",                          "the unit (employer) of the row"},
+    {"An",        "anul",                                    "the declaration's year"},
+    {"Ln",        "luna",                                    "the declaration's month"},
+    {"CF",        "C.U.I. / C.N.P.A. plătitor",              "the employer's fiscal code as a number; the line writes CNPA in its place for an employer who is a person"},
+    {"CNPA",      "C.N.P.A.",                                "the personal code of an employer who is a person"},
+    {"Pref",      "prefix",                                  "the code of the name's prefix (1 S.C., 2 P.F., 3 P.F.A. ... 0 other), printed before the name"},
+    {"Den",       "denumire unitate (fără prefix și sufix)", "the unit's name, from the unit's data"},
+    {"Suf",       "sufix",                                   "the code of the name's suffix (1 S.R.L., 2 S.A. ... 0 other), printed after the name"},
+    {"CodJud",    "județ",                                   "the county's code"},
+    {"Loc",       "localitate",                              "the unit's locality"},
+    {"Sect",      "sector",                                  "the Bucharest sector"},
+    {"Str",       "strada",                                  "the street"},
+    {"Nr",        "număr",                                   "the street number"},
+    {"Bl",        "bloc",                                    "the block"},
+    {"Sc",        "scara",                                   "the staircase"},
+    {"Ap",        "apartament",                              "the flat"},
+    {"CP",        "cod poștal",                              "the postal code"},
+    {"Tel",       "telefon",                                 "the telephone"},
+    {"Banca",     "banca",                                   "the unit's bank"},
+    {"IBAN",      "cont IBAN",                               "the unit's bank account, from its ContBancar"},
+    {"eMail",     "e-mail",                                  "the unit's e-mail address"},
+    {"CodProc",   "procent comision ITM",                    "the commission rate's code: 0 for 0.75 %, 1 for 0.25 %"},
+    {"Rectif",    "declarație rectificativă",                "1 for a rectifying declaration"},
+    {"NrAng",     "număr de salariați",                      "the employees of the month counted (main job, active, not gone, contract types other than 4, 5 and 9)"},
+    {"FS",        "fond lunar de salarii",                   "the same employees' gross added up"},
+    {"ComDat",    "comision datorat",                        "the commission due: FS at the month's rate, rounded half up to whole lei"},
+    {"ComAch",    "din care achitat",                        "the part of the commission paid, at first ComDat"},
+    {"ComDatIni", "comision datorat (numai pt. decembrie 2005)", "the commission due entered for December 2005 only"},
+    {"ComAchIni", "din care achitat în decembrie",           "the part of it paid in December 2005"},
+    {"NRep",      "reprezentant societate: nume",            "the representative's surname, from the unit's first signatory when empty"},
+    {"PRep",      "reprezentant societate: prenume",         "the representative's first name"},
+    {"FRep",      "reprezentant societate: funcția",         "the representative's title"},
+    {"Falim",     "unitatea este în faliment",               "1 for a unit in bankruptcy; it opens the liquidator's fields"},
+    {"DataIncL",  "data intrării în procedura de lichidare", "the date the liquidation began; the line writes its day, month and year"},
+    {"CFL",       "lichidator: C.N.P. / C.U.I.",             "the liquidator's code"},
+    {"DenL",      "lichidator: denumire",                    "the liquidator's name"},
+    {"CodJudL",   "lichidator: județ",                       "the liquidator's county code"},
+    {"LocL",      "lichidator: localitate",                  "the liquidator's locality"},
+    {"SectL",     "lichidator: sector",                      "the liquidator's sector"},
+    {"StrL",      "lichidator: strada",                      "the liquidator's street"},
+    {"NrL",       "lichidator: număr",                       "the liquidator's street number"},
+    {"BlL",       "lichidator: bloc",                        "the liquidator's block"},
+    {"ScL",       "lichidator: scara",                       "the liquidator's staircase"},
+    {"ApL",       "lichidator: apartament",                  "the liquidator's flat"},
+    {"CPL",       "lichidator: cod poștal",                  "the liquidator's postal code"},
+    {"TelL",      "lichidator: telefon",                     "the liquidator's telephone"},
+    {"eMailL",    "lichidator: e-mail",                      "the liquidator's e-mail address"},
+};
+// clang-format on
+
 }  // namespace corvalt::schema

@@ -5,6 +5,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <span>
@@ -33,9 +34,23 @@ void ExpectWordsForEveryRow(const char* table, std::span<const Row> rows, std::s
         EXPECT_TRUE(columns.count(column)) << table << ": words for " << column << ", which is no column of it";
 }
 
-TEST(DeclarationWords, EveryColumnOfTheInsuredPensionRowsHasItsWords) {
-    ExpectWordsForEveryRow("kInsuredPension", std::span<const DeclField>(kInsuredPension),
-                           std::span<const FieldWords>(kInsuredPensionWords));
+template <typename Row, std::size_t N, std::size_t M>
+void ExpectWordsForTable(const char* table, const Row (&rows)[N], const FieldWords (&words)[M]) {
+    ExpectWordsForEveryRow(table, std::span<const Row>(rows), std::span<const FieldWords>(words));
+}
+
+TEST(DeclarationWords, EveryColumnOfEveryDeclarationTableHasItsWords) {
+    ExpectWordsForTable("kInsuredPension", kInsuredPension, kInsuredPensionWords);
+    ExpectWordsForTable("kEmployerPension", kEmployerPension, kEmployerPensionWords);
+    ExpectWordsForTable("kInsuredUnemployment", kInsuredUnemployment, kInsuredUnemploymentWords);
+    ExpectWordsForTable("kEmployerUnemployment", kEmployerUnemployment, kEmployerUnemploymentWords);
+    ExpectWordsForTable("kInspectorate", kInspectorate, kInspectorateWords);
+    ExpectWordsForTable("kHealthInsured", kHealthInsured, kHealthInsuredWords);
+    ExpectWordsForTable("kHealthCoInsured", kHealthCoInsured, kHealthCoInsuredWords);
+    ExpectWordsForTable("kHealthFunds", kHealthFunds, kHealthFundsWords);
+    ExpectWordsForTable("kHealthSickLeaveSummary", kHealthSickLeaveSummary, kHealthSickLeaveSummaryWords);
+    ExpectWordsForTable("kHealthCertificates", kHealthCertificates, kHealthCertificatesWords);
+    ExpectWordsForTable("kHealthPeriods", kHealthPeriods, kHealthPeriodsWords);
 }
 
 // The check itself: a table whose row lacks its words, and words of no row, are named.
