@@ -26,6 +26,8 @@
 #include "data/RoutineRegistry.h"
 #include "pay/CarImport.h"
 #include "pay/DebtBase.h"
+#include "pay/DebtLines.h"
+#include "pay/DebtPicker.h"
 #include "pay/DebtsList.h"
 #include "pay/frmC_DatoDel.h"
 #include "platform/host/HostUtilities.h"
@@ -169,10 +171,10 @@ void frmC_DatoAnga::build() {
     row("din data :", txdt_DinData);
     layout->addWidget(fr_Dato);
     fr_Dato->hide();
-    fr_Sel = new QGroupBox(this);
+    auto* fr_Sel = new QGroupBox(this);
     fr_Sel->setObjectName(QStringLiteral("fr_Sel"));
     auto* sel = new QVBoxLayout(fr_Sel);
-    DBgr_Rez = new QTableWidget(fr_Sel);
+    auto* DBgr_Rez = new QTableWidget(fr_Sel);
     DBgr_Rez->setObjectName(QStringLiteral("DBgr_Rez"));
     DBgr_Rez->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBgr_Rez->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -180,6 +182,7 @@ void frmC_DatoAnga::build() {
     sel->addWidget(DBgr_Rez);
     layout->addWidget(fr_Sel);
     fr_Sel->hide();
+    picker_ = std::make_unique<DebtPicker>(fr_Sel, DBgr_Rez);
 
     connect(DBcb_CodDato, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (i >= 0 && i < int(codes_.size())) ChooseCode(codes_[size_t(i)].code);
@@ -248,10 +251,10 @@ void frmC_DatoAnga::setEntryActions() {
 void frmC_DatoAnga::UpdateGridActions() {
     if (state_ >= 1 || !Actions()->Contains(QStringLiteral("actDatoDel"))) return;
     const bool rights = writable();
-    const bool current = listBound_ && CurrentLine() >= 0;
+    const bool current = lines_.bound() && CurrentLine() >= 0;
     Actions()->Item(QStringLiteral("actDatoDel"))->setVisible(rights && current);
     Actions()->Item(QStringLiteral("actDatoMod"))->setVisible(rights && current);
-    Actions()->Item(QStringLiteral("actDatoAdd"))->setVisible(rights && listBound_ && HasChosenCode());
+    Actions()->Item(QStringLiteral("actDatoAdd"))->setVisible(rights && lines_.bound() && HasChosenCode());
 }
 
 void frmC_DatoAnga::SetColorsDato() {
@@ -310,91 +313,53 @@ void frmC_DatoAnga::ChooseCode(int code) {
 }
 
 bool frmC_DatoAnga::bindList(const QString& sql, int keepId, int keepIndex) {
-    std::shared_ptr<stravon::DBRecordset> rs;
-    try {
-        rs = DBConn->Execute(sql);
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsDatoAnga"), e.description());
-        box(QStringLiteral("Eroare la citirea datoriilor ...") + kCr + kCr + e.description(), 16);
-        list_.reset();
-        rows_.clear();
-        listBound_ = false;
+    if (!lines_.read(sql, ChosenCode() != 0)) {
         DBgr_Dato->setDBDataSource(nullptr);
         return false;
     }
-    FormatGridDato(*rs);
-    rs->setCacheUpdate(true);
-    list_ = rs;
-    mirrorList();
-    listBound_ = true;
-    DBgr_Dato->setDBDataSource(list_);
-    if (rows_.empty()) return true;
-    if (keepId < 0 || !ShowLine(keepId)) SetCurrentLine(std::clamp(keepIndex, 0, int(rows_.size()) - 1));
+    DBgr_Dato->setDBDataSource(lines_.recordset());
+    if (lines_.rows().empty()) return true;
+    if (keepId < 0 || !ShowLine(keepId)) SetCurrentLine(std::clamp(keepIndex, 0, int(lines_.rows().size()) - 1));
     return true;
 }
 
-void frmC_DatoAnga::mirrorList() {
-    rows_.clear();
-    if (!list_) return;
-    const int n = int(list_->Fields()->Count());
-    for (list_->MoveFirst(); !list_->Eof(); list_->MoveNext()) {
-        Row row;
-        for (int f = 0; f < n; ++f) {
-            const auto& fld = list_->Fields()->Item(Value(int32_t(f)));
-            if (!row.contains(fld->Name())) row.insert(fld->Name(), fld->Value());
-        }
-        rows_.push_back(row);
-    }
-    if (!rows_.empty()) list_->MoveFirst();
-}
-
-void frmC_DatoAnga::FormatGridDato(stravon::DBRecordset& rs) const {
-    DebtsList::Format(rs, ChosenCode() != 0);
-}
-
 void frmC_DatoAnga::SortByColumn(int16_t idxColumn) {
-    if (state_ >= 1 || !list_) return;
-    const int keep = CurrentLine() >= 0 ? rows_[size_t(CurrentLine())].value(QStringLiteral("IdDato")).toInt32() : -1;
+    if (state_ >= 1 || !lines_.recordset()) return;
+    const int keep = CurrentLine() >= 0 ? Lines()[size_t(CurrentLine())].value(QStringLiteral("IdDato")).toInt32() : -1;
     lattora::SortGridByColumn(DBgr_Dato, idxColumn);
-    if (DBgr_Dato->DBDataSource() == list_) return;  // refused: the list stays as it was
-    list_ = DBgr_Dato->DBDataSource();
-    mirrorList();
+    if (DBgr_Dato->DBDataSource() == lines_.recordset()) return;  // refused: the list stays as it was
+    lines_.take(DBgr_Dato->DBDataSource());
     if (keep >= 0) ShowLine(keep);
 }
 
 bool frmC_DatoAnga::ColumnShown(const QString& field) const {
-    if (!list_ || !codes::PickerColumns::Has(*list_, field.toLatin1().constData())) return false;
-    return list_->Fields()->Item(field)->Visible();
+    return lines_.columnShown(field);
 }
 
 int frmC_DatoAnga::CurrentLine() const {
-    if (!list_ || list_->Bof() || list_->Eof()) return -1;
-    const int r = list_->RecNo();
-    return r >= 0 && r < int(rows_.size()) ? r : -1;
+    return lines_.current();
 }
 
 void frmC_DatoAnga::SetCurrentLine(int index) {
-    if (list_ && index >= 0 && index < int(rows_.size())) list_->Move(index);
+    lines_.setCurrent(index);
     UpdateGridActions();
 }
 
 bool frmC_DatoAnga::ShowLine(int id) {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].value(QStringLiteral("IdDato")).toInt32() == id) {
-            SetCurrentLine(int(i));
-            return true;
-        }
-    return false;
+    const int i = lines_.indexOf(id);
+    if (i < 0) return false;
+    SetCurrentLine(i);
+    return true;
 }
 
 void frmC_DatoAnga::reloadList(int keepId, int keepIndex) {
-    bindList(list_ ? list_->SQLStatement() : ListSql(ChosenCode()), keepId, keepIndex);
+    bindList(lines_.recordset() ? lines_.recordset()->SQLStatement() : ListSql(ChosenCode()), keepId, keepIndex);
 }
 
 void frmC_DatoAnga::DelDato() {
     const int r = CurrentLine();
     if (r < 0 || !writable()) return;
-    const Row& row = rows_[size_t(r)];
+    const Row& row = Lines()[size_t(r)];
     if (box(QStringLiteral("Stergeti inregistrarea : Marca=") + row.value(QStringLiteral("Marca")).toText() + kCr + kCr +
                 QStringLiteral("Rata planificata=") + amountText(row.value(QStringLiteral("Rata_Plan")).toDouble()) +
                 QStringLiteral(" ?"),
@@ -425,7 +390,7 @@ void frmC_DatoAnga::DelDato() {
 
 void frmC_DatoAnga::RezDato() {
     const int r = CurrentLine();
-    const Value current = r >= 0 ? rows_[size_t(r)].value(QStringLiteral("IdDato")) : Value(int32_t(0));
+    const Value current = r >= 0 ? Lines()[size_t(r)].value(QStringLiteral("IdDato")) : Value(int32_t(0));
     codes::frmC_RezDato picker;
     const Value chosen = codes::RezBase::Pick(picker, this, QStringLiteral("IdDato"), Value(current.toText()));
     if (chosen.isNull() || chosen.isEmpty()) return;
@@ -436,7 +401,7 @@ void frmC_DatoAnga::RezDato() {
         const int code = (rs && !rs->Eof() && !rs->Fields()->Item(0)->Value().isNull())
                              ? rs->Fields()->Item(0)->Value().toInt32()
                              : 0;
-        if (code != ChosenCode() || !listBound_) ChooseCode(code);
+        if (code != ChosenCode() || !lines_.bound()) ChooseCode(code);
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Ofrm_DatoAnga::RezDato"), e.description());
         return;
@@ -504,7 +469,7 @@ void frmC_DatoAnga::ModDato() {
     const int r = CurrentLine();
     if (!writable() || state_ >= 1 || r < 0) return;
     try {
-        readPayRecord(rows_[size_t(r)].value(QStringLiteral("Marca")).toInt32());
+        readPayRecord(Lines()[size_t(r)].value(QStringLiteral("Marca")).toInt32());
     } catch (const corvalt::Error& e) {
         Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsPersDato"), e.description());
     }
@@ -541,7 +506,7 @@ void frmC_DatoAnga::LoadLinDato(int mode) {
         txdt_DinData->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
         return;
     }
-    const Row& row = rows_[size_t(CurrentLine())];
+    const Row& row = Lines()[size_t(CurrentLine())];
     auto text = [&](const char* f) { return row.value(QLatin1String(f)).toText(); };
     auto num = [&](const char* f) { return row.value(QLatin1String(f)).isNull() ? 0.0 : row.value(QLatin1String(f)).toDouble(); };
     DBtx_Marca->setText(text("Marca"));
@@ -769,7 +734,7 @@ bool frmC_DatoAnga::ValDato() {
     Value newId;
     const bool adding = state_ == 1;
     const int32_t marca = adding ? DBtx_Marca->text().trimmed().toInt()
-                                 : rows_[size_t(CurrentLine())].value(QStringLiteral("Marca")).toInt32();
+                                 : Lines()[size_t(CurrentLine())].value(QStringLiteral("Marca")).toInt32();
     // Through the month's door, its test and the statements in one transaction (a
     // closing that begins meanwhile waits for the save's end). A changed debt is saved
     // over its row as the list showed it: the payroll run's instalments stored since
@@ -779,7 +744,7 @@ bool frmC_DatoAnga::ValDato() {
     if (adding) {
         if (!shell::BeginMonthSave(kTitle)) return false;
     } else {
-        watched = {shownDebt(rows_[size_t(CurrentLine())], DBcb_ModCalc->currentIndex() != 0)};
+        watched = {shownDebt(Lines()[size_t(CurrentLine())], DBcb_ModCalc->currentIndex() != 0)};
         start = shell::BeginWatchedSave(watched, [&] {
             return box(shell::ChangedSinceRead(QStringLiteral("Datoriile"), marca, DBtx_Nume->text().trimmed()),
                        shell::kSaveAnywayButtons) == kYes;
@@ -844,7 +809,7 @@ bool frmC_DatoAnga::ValDato() {
 void frmC_DatoAnga::RefreshLinDato(const Value& newId) {
     // The saved line as the database holds it, in the list's order; a new line that
     // the list does not show keeps the line that was current.
-    const int id = state_ == 1 ? newId.toInt32() : rows_[size_t(CurrentLine())].value(QStringLiteral("IdDato")).toInt32();
+    const int id = state_ == 1 ? newId.toInt32() : Lines()[size_t(CurrentLine())].value(QStringLiteral("IdDato")).toInt32();
     reloadList(id, CurrentLine());
 }
 
@@ -871,7 +836,7 @@ void frmC_DatoAnga::RenDato() {
 // The embedded picker
 
 bool frmC_DatoAnga::PickerShown() const {
-    return fr_Sel->isVisible();
+    return picker_->shown();
 }
 
 void frmC_DatoAnga::setF7(bool shown) {
@@ -883,55 +848,28 @@ void frmC_DatoAnga::setF7(bool shown) {
 void frmC_DatoAnga::ShowSelDato() {
     if (state_ < 1 || pickTarget_ == 0) return;
     const bool employees = pickTarget_ == 1;
-    std::vector<QStringList>& list = employees ? employees_ : beneficiaries_;
-    bool& read = employees ? employeesRead_ : beneficiariesRead_;
-    if (!read) {
-        try {
-            DebtsList::ReadPickerRows(employees, list);
-            read = true;
-        } catch (const corvalt::Error& e) {
-            Host().logError(QStringLiteral("Ofrm_DatoAnga::ShowSelDato"), e.description());
-            box(QStringLiteral("Eroare la citirea listei ...") + kCr + kCr + e.description(), 16);
-            return;
-        }
-    }
-    fr_Sel->setTitle(employees ? QStringLiteral(" Angajati ") : QStringLiteral(" Beneficiari "));
-    DBgr_Rez->clear();
-    DBgr_Rez->setColumnCount(3);
-    DBgr_Rez->setHorizontalHeaderLabels(employees ? QStringList{QStringLiteral("Nume"), QStringLiteral("Ind"),
-                                                                QStringLiteral("Marca")}
-                                                  : QStringList{QStringLiteral("Denumire"), QStringLiteral("Cod"),
-                                                                QStringLiteral("Denumirea datoriei la beneficiar")});
-    DBgr_Rez->setRowCount(int(list.size()));
-    const QString typed = (employees ? DBtx_Marca : DBtx_CodBene)->text().trimmed();
-    int current = list.empty() ? -1 : 0;
-    for (int r = 0; r < int(list.size()); ++r) {
-        for (int c = 0; c < 3; ++c) DBgr_Rez->setItem(r, c, new QTableWidgetItem(list[size_t(r)].value(c + 1)));
-        if (list[size_t(r)].value(0) == typed) current = r;
-    }
-    if (current >= 0) DBgr_Rez->setCurrentCell(current, 0);
+    if (!picker_->fill(employees, (employees ? DBtx_Marca : DBtx_CodBene)->text().trimmed())) return;
     setF7(false);
     Actions()->Item(QStringLiteral("actDatoVal"))->setCaption(QStringLiteral("Selectez"));
     Actions()->show();
-    fr_Sel->show();
-    DBgr_Rez->setFocus();
+    picker_->frame()->show();
+    picker_->table()->setFocus();
 }
 
 void frmC_DatoAnga::PickSelDato() {
-    const int r = DBgr_Rez->currentRow();
-    const std::vector<QStringList>& list = pickTarget_ == 1 ? employees_ : beneficiaries_;
+    const QStringList* chosen = picker_->chosen(pickTarget_ == 1);
     QLineEdit* target = pickTarget_ == 1 ? DBtx_Marca : DBtx_CodBene;
-    if (r >= 0 && r < int(list.size())) {
-        target->setText(list[size_t(r)].value(0));
+    if (chosen) {
+        target->setText(chosen->value(0));
         if (pickTarget_ == 1) {
-            DBtx_Nume->setText(list[size_t(r)].value(2) + QLatin1Char(' ') + list[size_t(r)].value(1));
+            DBtx_Nume->setText(chosen->value(2) + QLatin1Char(' ') + chosen->value(1));
             try {
-                readPayRecord(list[size_t(r)].value(0).toInt());
+                readPayRecord(chosen->value(0).toInt());
             } catch (const corvalt::Error& e) {
                 Host().logError(QStringLiteral("Ofrm_DatoAnga::GetRcsPersDato"), e.description());
             }
         } else {
-            DBtx_DenBene->setText(list[size_t(r)].value(1));
+            DBtx_DenBene->setText(chosen->value(1));
         }
     }
     closePicker();
@@ -939,7 +877,7 @@ void frmC_DatoAnga::PickSelDato() {
 }
 
 void frmC_DatoAnga::closePicker() {
-    fr_Sel->hide();
+    picker_->frame()->hide();
     if (Actions()->Contains(QStringLiteral("actDatoVal")))
         Actions()->Item(QStringLiteral("actDatoVal"))->setCaption(QStringLiteral("Validez"));
     setF7(true);
@@ -950,7 +888,7 @@ void frmC_DatoAnga::closePicker() {
 
 bool frmC_DatoAnga::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == DBgr_Dato || watched == DBgr_Dato->hFlex()) && state_ < 1) {
-        if (!listBound_) {
+        if (!lines_.bound()) {
             DBcb_CodDato->setFocus();
             box(QStringLiteral("Nu ati selectat nici un tip de retinere/datorie ..."), 48);
             return true;

@@ -2,7 +2,9 @@
 // the month's lines of that code, the entry of one line below the list with the
 // instalment computed from the employee's pay of the month, the removal of one
 // line, the group removal window and the import of the mutual-aid fund's file.
-// In an archived month the window only shows.
+// In an archived month the window only shows. The list of the code's lines is
+// DebtLines, the picker of employees and beneficiaries DebtPicker; the instalment of
+// the percentage modes is the run's own rule (DebtBase).
 #pragma once
 
 #include <QHash>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "pay/DebtLines.h"
 #include "platform/value/Value.h"
 #include "shell/wfForm.h"
 
@@ -19,7 +22,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
 
 namespace lattora {
 class DBGrid;
@@ -31,10 +33,12 @@ class DBRecordset;
 
 namespace corvalt::pay {
 
+class DebtPicker;
+
 class frmC_DatoAnga : public wfForm {
     Q_OBJECT
 public:
-    using Row = QHash<QString, corvalt::Value>;
+    using Row = DebtLines::Row;
 
     explicit frmC_DatoAnga(QWidget* parent = nullptr);
     ~frmC_DatoAnga() override;
@@ -51,7 +55,7 @@ public:
     int ChosenCode() const;
     QString ChosenCodeName() const;
     bool HasChosenCode() const;
-    const std::vector<Row>& Lines() const { return rows_; }
+    const std::vector<Row>& Lines() const { return lines_.rows(); }
     int CurrentLine() const;
     void SetCurrentLine(int index);
     // The line whose IdDato is `id`, made current; false when it is not listed.
@@ -96,11 +100,9 @@ private:
     void setEntryActions();
     void SetColorsDato();
     void FitHeightDato();
-    // Reads the list with `sql`, shows it and mirrors it in rows_; the line `keepId`
-    // (or the line at `keepIndex`) is made current.
+    // Reads the list with `sql` and shows it; the line `keepId` (or the line at
+    // `keepIndex`) is made current.
     bool bindList(const QString& sql, int keepId = -1, int keepIndex = 0);
-    void FormatGridDato(stravon::DBRecordset& rs) const;
-    void mirrorList();
     void reloadList(int keepId, int keepIndex);
     void LoadLinDato(int mode);
     void typeRule();
@@ -116,7 +118,7 @@ private:
 
     QComboBox* DBcb_CodDato = nullptr;
     lattora::DBGrid* DBgr_Dato = nullptr;
-    std::shared_ptr<stravon::DBRecordset> list_;
+    DebtLines lines_;
     QLabel* lb_LunAn = nullptr;
     QGroupBox* fr_Dato = nullptr;
     QLineEdit* DBtx_Marca = nullptr;
@@ -130,14 +132,9 @@ private:
     QLineEdit* DBtx_Dato[4] = {nullptr, nullptr, nullptr, nullptr};
     QLineEdit* DBtx_CfDoc = nullptr;
     QLineEdit* txdt_DinData = nullptr;
-    QGroupBox* fr_Sel = nullptr;
-    QTableWidget* DBgr_Rez = nullptr;
+    std::unique_ptr<DebtPicker> picker_;
+    // The picker's list: 1 the employees, 2 the beneficiaries (the box with the focus).
     int pickTarget_ = 0;
-    // The picker lists, read on first use: code, name, and the shown columns.
-    std::vector<QStringList> employees_;
-    std::vector<QStringList> beneficiaries_;
-    bool employeesRead_ = false;
-    bool beneficiariesRead_ = false;
 
     struct Code {
         int code = 0;
@@ -145,8 +142,6 @@ private:
         int seDed = 0;
     };
     std::vector<Code> codes_;
-    std::vector<Row> rows_;
-    bool listBound_ = false;
     int state_ = -1;
     std::shared_ptr<stravon::DBRecordset> pers_;
     int persMarca_ = -1;

@@ -2,15 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -42,6 +39,7 @@
 #include "staff/DaPersLayout.h"
 #include "staff/DaPersSave.h"
 #include "staff/DaPersStatements.h"
+#include "staff/EmployeePhoto.h"
 #include "staff/OpenWindow.h"
 #include "staff/PersonValues.h"
 #include "staff/PersonalCode.h"
@@ -84,10 +82,6 @@ std::function<void(frmC_DaPers*)>& persInOpener() {
 
 std::function<void(frmC_DaPers*)>& frmC_DaPers::OpenPersIn() {
     return persInOpener();
-}
-
-QString frmC_DaPers::PhotoFolder() {
-    return QString::fromLocal8Bit(qgetenv("CORVALT_PHOTOS"));
 }
 
 frmC_DaPers::frmC_DaPers(QWidget* parent) : wfForm(parent) {
@@ -576,53 +570,18 @@ void frmC_DaPers::RefreshValues(int how) {
         boxes_.SetText(QStringLiteral("DBtx_LuniIntrer"), QStringLiteral("0"));
         boxes_.SetChecked(QStringLiteral("DBck_AcceptDaNast"), true);
         if (typedMarca() > 0 && !InArh) setActionVisible(QStringLiteral("actAddDaPer"), true);
-        clearPhoto();
+        if (photo_) photo_->clear();
     } else if (row_ && !row_->Eof()) {
         boxes_.Fill(row_);
         if (!InArh)
             showVisibleActions({QStringLiteral("actDelDaPer"), QStringLiteral("actDelDaPerDef"),
                                 QStringLiteral("actModDaPer")},
                                true);
-        showPhoto(typedMarca());
+        if (photo_) EmployeePhoto::Show(*photo_, typedMarca());
     }
     typingLocality_ = false;
     hideLocalities();
     loading_ = false;
-}
-
-// ---- photo ----
-
-void frmC_DaPers::clearPhoto() {
-    if (photo_) photo_->clear();
-}
-
-void frmC_DaPers::showPhoto(int32_t marca) {
-    if (!photo_) return;
-    photo_->clear();
-    try {
-        auto rs = DBConn->Execute(QStringLiteral("SELECT marca_alternativa from pPerson where Cod_Unit=") +
-                                  QString::number(CCod_Unit) + QStringLiteral(" AND marca = ") +
-                                  QString::number(marca));
-        if (!rs || rs->Eof()) return;
-        const QString card = trimmedText(field(rs, QStringLiteral("Marca_alternativa")));
-        static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_-]+$"));
-        const QString folder = PhotoFolder();
-        if (card.isEmpty() || !safe.match(card).hasMatch() || folder.isEmpty()) return;
-        for (const char* ext : {".jpg", ".png", ".bmp"}) {
-            const QString path = QDir(folder).filePath(card + QLatin1String(ext));
-            if (!QFileInfo::exists(path)) continue;
-            QPixmap pic(path);
-            if (pic.isNull()) {
-                Host().logError(QStringLiteral("frmC_DaPers::RefreshValues[") + path +
-                                QStringLiteral(" nu este o imagine]"));
-                return;
-            }
-            photo_->setPixmap(pic.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            return;
-        }
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("frmC_DaPers::RefreshValues[") + e.description() + QLatin1Char(']'));
-    }
 }
 
 // ---- adding, modifying, cancelling ----

@@ -68,8 +68,6 @@ public:
     QListWidget* LocalityList() const { return dbGrid_; }
     // The picture of the employee (edition 252 only; null otherwise).
     QLabel* Photo() const { return photo_; }
-    // The folder of the employees' pictures (the installation's CORVALT_PHOTOS).
-    static QString PhotoFolder();
 
     // Where the windows not built yet would open (tests record them).
     static std::function<void(frmC_DaPers*)>& OpenPersIn();
@@ -112,8 +110,6 @@ private:
     void refreshLocalities();
     void pickLocality(const QString& name);
     void hideLocalities();
-    void showPhoto(int32_t marca);
-    void clearPhoto();
     void runRezPer();
     void afterSave(int32_t marca, Mode was, bool overOthers = false);
     // The save and removal, on the window's boxes.

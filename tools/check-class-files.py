@@ -43,7 +43,6 @@ ALLOWED = {
     "corvalt::declarations::frmC_DeclCM2",
     "corvalt::lists::modLsStPl::Statement",
     "corvalt::shell::cxSelectItem",
-    "lattora::DBGrid",
 }
 
 LEFT_OUT = {"tests", "testing", "bench"}

@@ -1,6 +1,8 @@
-// DBGrid: construction and ending, binding and the column model, properties,
-// persistence, the host's factory and workspace, the status text and the
-// message language.
+// DBGrid: construction and ending, the binding's entry and the column model,
+// properties, persistence, the host's factory and workspace, the status text, the
+// message language and the marking's entries. Its parts, each a class of its own
+// (GridBinding, GridRows, GridNotices, GridEditRow, GridEditors, GridInput,
+// GridSearch, GridMarks), do the rest over the grid's state.
 #include "controls/grid/DBGrid.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include "platform/host/ZorvexNomen.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/ControlFactory.h"
+#include "platform/widgets/Keys.h"
 #include "platform/widgets/PropertyBag.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/UiServices.h"
@@ -32,6 +35,7 @@ using corvalt::Value;
 using corvalt::flexgrid::FlexGrid;
 using stravon::DBField;
 namespace ole = corvalt::widgets::ole;
+using fernholt::ignoringErrors;
 
 // The grid's answers to its recordset. The recordset holds it weakly; it holds
 // the grid without keeping it alive. Nothing that fails in an answer escapes
@@ -42,23 +46,24 @@ public:
     int32_t Cookie() const override { return cookie_; }
     void setCookie(int32_t aCookie) override { cookie_ = aCookie; }
     void Move(int32_t RecNo) override {
-        guard([&] { grid_->onMove(RecNo); });
+        guard([&] { grid_->notices_.onMove(RecNo); });
     }
     void StateChanged() override {
-        guard([&] { grid_->onStateChanged(); });
+        guard([&] { grid_->notices_.onStateChanged(); });
     }
     void BeforeDelete(bool& Cancel) override {
-        guard([&] { grid_->onBeforeDelete(Cancel); });
+        guard([&] { grid_->notices_.onBeforeDelete(Cancel); });
     }
     void AfterDelete(int32_t aRecNo) override {
-        guard([&] { grid_->onAfterDelete(aRecNo); });
+        guard([&] { grid_->notices_.onAfterDelete(aRecNo); });
     }
     void CellChange(int32_t row, int32_t col, int32_t&) override {
-        guard([&] { grid_->onCellChange(row, col); });
+        guard([&] { grid_->notices_.onCellChange(row, col); });
     }
     void PostError(int32_t& aRecNo, int16_t& ActionType, QString&, int32_t& ErrNumber,
                    QString& ErrDescription, bool& RaiseError) override {
-        guard([&] { grid_->onPostError(aRecNo, ActionType, ErrNumber, ErrDescription, RaiseError); });
+        guard(
+            [&] { grid_->notices_.onPostError(aRecNo, ActionType, ErrNumber, ErrDescription, RaiseError); });
     }
     void Requery(int32_t) override {}
     void release() { grid_ = nullptr; }
@@ -139,7 +144,7 @@ DBGrid::DBGrid(QWidget* parent) : corvalt::widgets::Control(parent) {
 
     columns_ = std::make_shared<lattora::Columns>(this);
     hFX_->setCellSource([this](int32_t r, int32_t c, FlexGrid::SourcedContent* content) {
-        return sourceCell(r, c, content);
+        return rows_.sourceCell(r, c, content);
     });
     listener_ = std::make_shared<Listener>(this);
     CheckedPicture_ = GetResPicture(103);
@@ -148,23 +153,28 @@ DBGrid::DBGrid(QWidget* parent) : corvalt::widgets::Control(parent) {
     NewRowPicture_ = GetResPicture(104);
     EditRowPicture_ = GetResPicture(105);
 
-    connect(hFX_, &FlexGrid::KeyDown, this, &DBGrid::hFX_KeyDown);
-    connect(hFX_, &FlexGrid::KeyPress, this, &DBGrid::hFX_KeyPress);
+    connect(hFX_, &FlexGrid::KeyDown, this,
+            [this](int16_t& KeyCode, int16_t& Shift) { input_.hFX_KeyDown(KeyCode, Shift); });
+    connect(hFX_, &FlexGrid::KeyPress, this, [this](int16_t& KeyAscii) { input_.hFX_KeyPress(KeyAscii); });
     connect(hFX_, &FlexGrid::KeyUp, this,
             [this](int16_t& KeyCode, int16_t& Shift) { emit KeyUp(KeyCode, Shift); });
     connect(hFX_, &FlexGrid::EnterCell, this, [this] {
         try {
-            cellEntry();
+            input_.cellEntry();
         } catch (const corvalt::Error& e) {
             fernholt::LogIgnored(e, QStringLiteral("DBGrid::DBGrid"));
         }
     });
-    connect(hFX_, &FlexGrid::LeaveCell, this, &DBGrid::hFX_LeaveCell);
-    connect(hFX_, &FlexGrid::Click, this, &DBGrid::hFX_Click);
-    connect(hFX_, &FlexGrid::DblClick, this, &DBGrid::hFX_DblClick);
-    connect(hFX_, &FlexGrid::MouseDown, this, &DBGrid::hFX_MouseDown);
-    connect(hFX_, &FlexGrid::MouseUp, this, &DBGrid::hFX_MouseUp);
-    connect(hFX_, &FlexGrid::Scroll, this, &DBGrid::hFX_Scroll);
+    connect(hFX_, &FlexGrid::LeaveCell, this, [this] { input_.hFX_LeaveCell(); });
+    connect(hFX_, &FlexGrid::Click, this, [this] { input_.hFX_Click(); });
+    connect(hFX_, &FlexGrid::DblClick, this, [this] { input_.hFX_DblClick(); });
+    connect(hFX_, &FlexGrid::MouseDown, this, [this](int16_t& Button, int16_t& Shift, float& X, float& Y) {
+        input_.hFX_MouseDown(Button, Shift, X, Y);
+    });
+    connect(hFX_, &FlexGrid::MouseUp, this, [this](int16_t& Button, int16_t& Shift, float& X, float& Y) {
+        input_.hFX_MouseUp(Button, Shift, X, Y);
+    });
+    connect(hFX_, &FlexGrid::Scroll, this, [this] { input_.hFX_Scroll(); });
     // A width the user gave a column stays through the next resizes of the grid.
     connect(hFX_, &FlexGrid::ColumnResized, this, [this](int32_t col) {
         if (!columns_) return;
@@ -172,14 +182,14 @@ DBGrid::DBGrid(QWidget* parent) : corvalt::widgets::Control(parent) {
             if (column->FlexCol() == col) column->setStretchFloor(hFX_->colWidthShown(col));
     });
     connect(hFX_, &FlexGrid::LostFocus, this, [this] {
-        if (searchShown()) HideSpeedSearch();
+        if (search_.searchShown()) search_.HideSpeedSearch();
     });
     connect(qApp, &QApplication::focusChanged, this, &DBGrid::onFocusChanged);
     setFocusProxy(hFX_);
 
     setFont(std::nullopt);
     setSizeTwips(4800, 3600);
-    ClearStructure();
+    binding_.ClearStructure();
     layoutControl();
 }
 
@@ -189,7 +199,7 @@ DBGrid::~DBGrid() {
     // Nor may the cell grid, which loses the focus as the widgets go, report to it.
     disconnect(hFX_, nullptr, this, nullptr);
     try {
-        UnloadEditors();
+        editors_.UnloadEditors();
     } catch (const corvalt::Error& e) {
         fernholt::LogIgnored(e, QStringLiteral("DBGrid::~DBGrid"));
     }
@@ -249,10 +259,6 @@ bool DBGrid::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------
 // Binding and columns
 
-void DBGrid::SetRstSupport(const std::shared_ptr<stravon::IRecordsetSupport>& aRstSupport) {
-    rstSupport_ = aRstSupport;
-}
-
 DBField* DBGrid::fieldByIndex(int32_t index) const {
     if (!dataSource_ || !dataSource_->Fields()) return nullptr;
     DBField* f = dataSource_->Fields()->byIndex(index);
@@ -277,178 +283,14 @@ void DBGrid::setDBDataSource(const std::shared_ptr<stravon::DBRecordset>& aRecor
     txtSearch_->setProperty("tag", QString());
     dataSource_ = aRecordset;
     if (!aRecordset) {
-        SetRstSupport(nullptr);
-        ClearStructure();
+        binding_.SetRstSupport(nullptr);
+        binding_.ClearStructure();
         layoutControl();
         return;
     }
-    SetRstSupport(aRecordset->Support());
+    binding_.SetRstSupport(aRecordset->Support());
     iRstSupport()->AttachListener(listener_);
-    BuildColumns();
-}
-
-void DBGrid::ClearStructure() {
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (const corvalt::Error& e) {
-            fernholt::LogIgnored(e, QStringLiteral("DBGrid::ClearStructure"));
-        }
-    };
-    state_ = gridStateReady;
-    step([&] {
-        hFX_->Clear();
-        hFX_->ClearStructure();
-    });
-    step([&] { hFX_->setFocusRect(0); });
-    step([&] {
-        for (int32_t r = 1; r <= hFX_->FixedRows() && r < hFX_->Rows(); ++r) hFX_->setRowHeight(r, -1);
-    });
-    step([&] {
-        setRowsKeepingCount(hFX_->FixedRows() + 1);
-        hFX_->setRowHeight(hFX_->FixedRows(), 0);
-        hFX_->setRowData(hFX_->FixedRows(), 0);
-        markedCount_ = 0;
-    });
-    step([&] {
-        if (recordSelector_) {
-            hFX_->setCols(2);
-            hFX_->setFixedCols(1);
-            hFX_->setColWidth(0, 200);
-        } else {
-            hFX_->setFixedCols(0);
-            hFX_->setCols(1);
-        }
-    });
-    step([&] {
-        hFX_->setRow(hFX_->FixedRows());
-        hFX_->setCol(hFX_->FixedCols());
-        prevRow_ = hFX_->Row();
-        prevCol_ = hFX_->Col();
-    });
-    step([&] { UnloadEditors(); });
-    step([&] { columns_->Clear(); });
-    editorsLoaded_ = false;
-}
-
-void DBGrid::BuildColumns() {
-    applyFont(hFX_->Font(), true);
-    RedrawHold hold(*this);
-    ClearStructure();
-    const auto rs = dataSource_;
-    if (rs->State() == stravon::dbRecStateClosed) rs->OpenRecordset();
-    state_ = gridStateReady;
-    int16_t previousAlignment = 0;
-    for (const auto& field : *rs->Fields()) {
-        if (field->Visible()) addFieldColumn(*field, previousAlignment);
-    }
-    // Row numbers belong in the record selector column.
-    if (showRowNumber_ && recordSelector_) hFX_->setColWidth(0, 560);
-    if (rs->Bof() && rs->Eof()) {
-        hFX_->setRowHeight(hFX_->FixedRows(), 15);
-        hFX_->setRow(hFX_->FixedRows());
-        hFX_->setCol(hFX_->FixedCols());
-        prevRow_ = hFX_->Row();
-        prevCol_ = hFX_->Col();
-    } else {
-        const int32_t n =
-            std::max(1, int32_t(std::lround(double(hFX_->Height() - headerHeight_))) / RowTwips);
-        iRstSupport()->setBulkSize(n);
-        const int32_t r = rs->RecNo();
-        LoadRows(n < r ? r + n : 2 * n, true);
-        hFX_->setCol(firstDataCol());
-        onMove(r);
-        hFX_->setFocusRect(1);
-    }
-    try {
-        if (auto p = rs->Properties()->Find(QStringLiteral("AutoSizeField"))) {
-            if (auto column = GetColumnForField(p->Value().toText())) autoSizeColumn_ = column->Index();
-        }
-    } catch (const corvalt::Error& e) {
-        fernholt::LogIgnored(e, QStringLiteral("DBGrid::BuildColumns"));
-    }
-}
-
-void DBGrid::addFieldColumn(DBField& field, int16_t& previousAlignment) {
-    auto column = columns_->AddField(field);
-    column->setFormatString(field.FormatString());
-    column->setInputMask(field.InputMask());
-
-    auto wholeProperty = [&](const char* name, int32_t fallback) {
-        if (!field.hasProperties()) return fallback;
-        auto p = field.Properties()->Find(QString::fromLatin1(name));
-        if (!p) return fallback;
-        try {
-            const double d = p->Value().toDouble();
-            if (std::floor(d) == d) return int32_t(d);
-        } catch (const corvalt::Error& e) {
-            fernholt::LogIgnored(e, QStringLiteral("DBGrid::addFieldColumn"));
-        }
-        return fallback;
-    };
-    const int32_t displayWidth = wholeProperty("DisplayWidth", 0);
-    const int32_t alignmentProp = wholeProperty("Alignment", -1);
-    const int32_t headerProp = wholeProperty("hAlignment", -1);
-
-    auto W = [&](const char* text) { return hFX_->TextWidth(QString::fromLatin1(text)); };
-    double width = 0;
-    int16_t alignment = sgAlignRight;
-    switch (field.DataType()) {
-        case stravon::adBSTR:
-        case stravon::adChar:
-        case stravon::adWChar:
-        case stravon::adVarChar:
-        case stravon::adVarWChar:
-            width = std::lround(W("A") * field.Size());
-            alignment = sgAlignLeft;
-            break;
-        case stravon::adLongVarChar:
-        case stravon::adLongVarWChar:
-            width = 2000;
-            alignment = sgAlignLeft;
-            break;
-        case stravon::adDate:
-        case stravon::adDBDate:
-            width = std::lround(W("0") * 10);
-            if (column->FormatString().isEmpty()) column->setFormatString(QStringLiteral("dd/mm/yyyy"));
-            alignment = sgAlignLeft;
-            break;
-        case stravon::adDBTimeStamp:
-            width = std::lround(W("8") * 20);
-            alignment = sgAlignLeft;
-            break;
-        case stravon::adTinyInt:
-        case stravon::adUnsignedTinyInt:
-        case stravon::adSmallInt:
-        case stravon::adUnsignedSmallInt:
-            width = std::lround(W("8") * 3);
-            break;
-        case stravon::adDecimal:
-        case stravon::adNumeric:
-            width = std::lround(W("8") * field.Size());
-            break;
-        case stravon::adBoolean:
-            width = 300;
-            alignment = previousAlignment;
-            break;
-        default:
-            width = std::lround(W("8") * 13);
-            break;
-    }
-    int32_t w;
-    if (displayWidth == 0) {
-        w = int32_t(width);
-        const int32_t captionWidth = int32_t(std::lround(hFX_->TextWidth(field.Caption()) + 150));
-        if (captionWidth > w) w = captionWidth;
-        w = std::min(w, 5000);
-    } else {
-        w = displayWidth;
-    }
-    column->setWidth(std::min(w, 8000));
-    const int16_t dataAlignment = alignmentProp != -1 ? int16_t(alignmentProp) : alignment;
-    const int16_t headerAlignment = headerProp != -1 ? int16_t(headerProp) : dataAlignment;
-    column->SetAlignments(dataAlignment, headerAlignment);
-    previousAlignment = dataAlignment;
+    binding_.BuildColumns();
 }
 
 std::shared_ptr<Column> DBGrid::GetColumnForField(const QString& FieldName) const {
@@ -472,7 +314,7 @@ void DBGrid::setActiveColumn(const std::shared_ptr<Column>& column) {
     const int32_t c = column->FlexCol();
     hFX_->setCol(c);
     if (!hFX_->ColIsVisible(c)) hFX_->setLeftCol(c);
-    cellEntry();
+    input_.cellEntry();
 }
 
 int32_t DBGrid::ActiveRow() const {
@@ -488,8 +330,8 @@ void DBGrid::Refresh() {
     RedrawHold hold(*this);
     // The records held so far: asking for the loaded rows plus these fetches more.
     auto support = iRstSupport();
-    LoadRows(support ? support->RecCount() : 0, true);
-    onMove(hFX_->Row() - hFX_->FixedRows());
+    rows_.LoadRows(support ? support->RecCount() : 0, true);
+    notices_.onMove(hFX_->Row() - hFX_->FixedRows());
 }
 
 // ---------------------------------------------------------------------------
@@ -510,7 +352,7 @@ void DBGrid::mnuAppendColumn_Click() {
 void DBGrid::mnuClearStru_Click() {
     if (askQuestion(this, QStringLiteral("Confirmati initializarea coloanelor din grid ?"),
                     QStringLiteral("DBGrid"), QuestionButtons::OkCancel))
-        ClearStructure();
+        binding_.ClearStructure();
 }
 
 // ---------------------------------------------------------------------------
@@ -559,12 +401,12 @@ void DBGrid::setAutoSizeColumn(int16_t v) {
 void DBGrid::setRecordSelector(bool v) {
     recordSelector_ = v;
     if (!dataSource_) {
-        ClearStructure();
+        binding_.ClearStructure();
         return;
     }
     hFX_->setEnabled(false);
     try {
-        BuildColumns();
+        binding_.BuildColumns();
     } catch (...) {
         hFX_->setEnabled(true);
         throw;
@@ -624,7 +466,7 @@ void DBGrid::setBorderStyle(int16_t v) {
 }
 
 void DBGrid::setHeaderLines(int16_t n) {
-    setRowsKeepingCount(n + 1);
+    rows_.setRowsKeepingCount(n + 1);
     hFX_->setFixedRows(n);
 }
 
@@ -701,7 +543,7 @@ void DBGrid::setShowRowNumber(bool v) {
     showRowNumber_ = v;
     if (!dataSource_ || !recordSelector_) return;
     if (v) {
-        RenumberRows(hFX_->FixedRows());
+        rows_.RenumberRows(hFX_->FixedRows());
     } else {
         for (int32_t r = hFX_->FixedRows(); r < hFX_->Rows(); ++r) hFX_->setTextMatrix(r, 0, QString());
     }
@@ -892,7 +734,123 @@ void DBGrid::ReadProperties(const corvalt::widgets::PropertyBag& bag) {
     multiSelect_ = read("MultiSelect", Value(false)).toBool();
     directEdit_ = read("DirectEdit", Value(false)).toBool();
     showRowNumber_ = read("ShowRowNumber", Value(false)).toBool();
-    ClearStructure();
+    binding_.ClearStructure();
+}
+
+// ---------------------------------------------------------------------------
+// The layout, the editors and the steps between columns
+
+void DBGrid::layoutControl() {
+    if (!hFX_) return;
+    ignoringErrors([&] { hFX_->Move(0, 0, widthTwips(), heightTwips()); });
+    ignoringErrors([&] {
+        const int16_t index = dataSource_ ? autoSizeColumn_ : 0;
+        if (index < 0) return;
+        const int32_t g = index + (recordSelector_ ? 1 : 0);
+        if (g >= hFX_->Cols()) return;
+        double others = 0;
+        for (int32_t c = 0; c < hFX_->Cols(); ++c) {
+            if (c != g) others += hFX_->colWidthShown(c);
+        }
+        const double v = hFX_->IsVScroll() ? 150 : -90;
+        const double inner = widthTwips();
+        double w = recordSelector_ ? inner - others - hFX_->colWidthShown(0) - v : inner - others - 200 - v;
+        if (hFX_->BorderStyle() == 0) w += 60;
+        // Never narrower than what its texts or the user made it: the grid scrolls instead.
+        if (dataSource_ && columns_ && index < columns_->Count()) {
+            const int32_t floor = columns_->Item(index)->StretchFloor();
+            if (floor > 0) w = std::max(w, double(floor));
+        }
+        if (w >= 0) hFX_->setColWidth(g, int32_t(std::lround(w)));
+    });
+    if (AmbientUserMode()) ignoringErrors([&] { rows_.FetchFromRst(); });
+}
+
+bool DBGrid::FlushEditor() {
+    const auto column = ActiveColumn();
+    CellEditor* ed = column->EditControl();
+    if (!ed || !ed->Visible()) return true;
+    return column->CommitEditor(true);
+}
+
+void DBGrid::LoadEditors() {
+    editors_.LoadEditors();
+}
+
+void DBGrid::UnloadEditors() {
+    editors_.UnloadEditors();
+}
+
+void DBGrid::SetAutofitWidthColumn(int16_t idxColumn) {
+    editors_.SetAutofitWidthColumn(idxColumn);
+}
+
+void DBGrid::StepColumn(int16_t direction) {
+    if (hFX_->Cols() - firstDataCol() == 1) return;
+    hFX_->SetFocus();
+    if (direction <= 0) {
+        if (hFX_->Col() + direction < hFX_->FixedCols())
+            hFX_->setCol(hFX_->Cols() - 1);
+        else
+            hFX_->setCol(hFX_->Col() - 1);
+        if (!hFX_->ColIsVisible(hFX_->Col())) hFX_->setLeftCol(hFX_->Col());
+        input_.cellEntry();
+    } else {
+        input_.postFlexKey(hFX_->Col() + direction == hFX_->Cols() ? corvalt::widgets::vk::Home
+                                                                   : corvalt::widgets::vk::Right);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Row marking
+
+void DBGrid::setMultiSelect(bool v) {
+    if (v == multiSelect_) return;
+    if (AmbientUserMode() && !v) UnMarkAll();
+    multiSelect_ = v;
+}
+
+void DBGrid::MarkAll() {
+    if (multiSelect_) marks_.SetAllMarks(true, false);
+}
+
+void DBGrid::UnMarkAll() {
+    if (multiSelect_) marks_.SetAllMarks(false, false);
+}
+
+void DBGrid::InvertMark() {
+    if (multiSelect_) marks_.SetAllMarks(false, true);
+}
+
+bool DBGrid::Marked() const {
+    return (hFX_->RowData(hFX_->Row()) & 2) != 0;
+}
+
+void DBGrid::setMarked(bool v) {
+    if (!multiSelect_ || Marked() == v) return;
+    marks_.SetRowMark(v, true);
+    emit MarkedChanged();
+}
+
+bool DBGrid::IsMarkedRow(int32_t aRow) const {
+    return (hFX_->RowData(hFX_->FixedRows() + aRow) & 2) != 0;
+}
+
+void DBGrid::MarkRow(int32_t aRow, bool aMark) {
+    RedrawHold hold(*this);
+    const int32_t row = hFX_->Row();
+    hFX_->setRow(hFX_->FixedRows() + aRow);
+    marks_.SetRowMark(aMark, true);
+    hFX_->setRow(row);
+}
+
+void DBGrid::mnuMarkRows_Click(int index) {
+    if (index == 0)
+        marks_.SetAllMarks(true, false);
+    else if (index == 1)
+        marks_.SetAllMarks(false, false);
+    else if (index == 3)
+        marks_.SetAllMarks(false, true);
 }
 
 // ---------------------------------------------------------------------------

@@ -26,6 +26,14 @@
 #include <optional>
 
 #include "controls/grid/Column.h"
+#include "controls/grid/GridBinding.h"
+#include "controls/grid/GridEditRow.h"
+#include "controls/grid/GridEditors.h"
+#include "controls/grid/GridInput.h"
+#include "controls/grid/GridMarks.h"
+#include "controls/grid/GridNotices.h"
+#include "controls/grid/GridRows.h"
+#include "controls/grid/GridSearch.h"
 #include "data/DBRecordset.h"
 #include "data/ILogConsumer.h"
 #include "data/IRecordsetListener.h"
@@ -182,7 +190,7 @@ public:
     QMenu* markRowsMenu() const { return popMarkRows_; }
     QMenu* structureMenu() const { return popGrid_; }
     // Runs the cell entry as if the user had entered the active cell.
-    void enterActiveCell() { cellEntry(); }
+    void enterActiveCell() { input_.cellEntry(); }
     // The column structure menu's items, as chosen.
     void mnuDeleteColumn_Click();
     void mnuInsertColumn_Click();
@@ -223,6 +231,14 @@ private:
     friend class Listener;
     friend class Column;
     friend class Columns;
+    friend class GridBinding;
+    friend class GridRows;
+    friend class GridNotices;
+    friend class GridEditRow;
+    friend class GridEditors;
+    friend class GridInput;
+    friend class GridSearch;
+    friend class GridMarks;
 
     // A Redraw False held until the scope ends, whatever happens in it.
     class RedrawHold {
@@ -236,100 +252,16 @@ private:
         DBGrid& g_;
     };
 
-    // Binding and columns.
-    void SetRstSupport(const std::shared_ptr<stravon::IRecordsetSupport>& aRstSupport);
-    void ClearStructure();
-    void BuildColumns();
-    void addFieldColumn(stravon::DBField& field, int16_t& previousAlignment);
     stravon::DBField* fieldByIndex(int32_t index) const;
     stravon::DBField* fieldByName(const QString& name) const;
 
-    // Rows.
-    void LoadRows(int32_t count, bool all);
-    void FetchFromRst();
-    void writeRecords(int32_t first, int32_t last);
-    corvalt::flexgrid::FlexGrid::SourcedPart sourceCell(
-        int32_t r, int32_t c, corvalt::flexgrid::FlexGrid::SourcedContent* content) const;
-    void RenumberRows(int32_t startRow);
-    void RemoveNewRow();
-    void setRowsKeepingCount(int32_t rows);
-    void clearRowFlags(int32_t row);
-    QString cellText(const corvalt::Value& v, const QString& format) const;
-    void setBooleanPicture(const corvalt::Value& v);
-    int32_t screenRows() const;
-    bool recordShownAt(int32_t row) const;
-
-    // Answers to the recordset.
-    void onMove(int32_t RecNo);
-    void onStateChanged();
-    void onBeforeDelete(bool& Cancel);
-    void onAfterDelete(int32_t aRecNo);
-    void onCellChange(int32_t row, int32_t col);
-    void onPostError(int32_t aRecNo, int16_t ActionType, int32_t ErrNumber, const QString& ErrDescription,
-                     bool& RaiseError);
-    void PaintErrorRow(bool on);
-    void paintRow(int32_t fromCol, OleColor back, OleColor fore);
     bool english() { return GetIDLocale() != 0; }
-
-    // The edit row.
-    void newRow();
-    void editRow();
-    void cancelRow();
-    void updateCheck();
-    void closeEditRow(int32_t entryCol);
-    void SetState(int32_t aState);
-    void RefreshCurrentRow();
-    void releaseCancelHold();
-
-    // Keyboard and cell entry.
-    void hFX_KeyDown(int16_t& KeyCode, int16_t& Shift);
-    void hFX_KeyPress(int16_t& KeyAscii);
-    void hFX_LeaveCell();
-    void cellEntry();
-    void copyToClipboard(int kind);
-    void previousColumn();
-    void nextColumn();
-    void markWithInsert(int16_t Shift);
-    void toggleBoolean();
-    void BeginDirectEdit();
-    void postFlexKey(int16_t keyCode);
-
-    // Speed search.
-    void speedSearchKey(int16_t& KeyAscii);
-    void searchText(const QString& text, int16_t& KeyAscii);
-    void findNext(int16_t& KeyCode, int16_t& Shift);
-    void showMatch(int32_t r, const QString& text, bool afterFindNext);
-    void placeSearchBox();
-    int32_t SearchFieldPrefix(const QString& fieldName, const QString& text, int32_t first);
-    int32_t firstVisibleFrom(int32_t recNo);
-    int32_t searchFrom(const std::shared_ptr<Column>& column, const QString& text, int32_t first);
-    void HideSpeedSearch();
-    bool searchShown() const;
-
-    // Mouse and scrolling.
-    void hFX_Click();
-    void hFX_DblClick();
-    void hFX_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
-    void hFX_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
-    void hFX_Scroll();
-    int32_t borderAllowance() const;
 
     // Properties.
     void RepaintBackColors();
     void applyFont(const QFont& f, bool toSearchBox);
     QFont ambientFont() const;
     void onFocusChanged(QWidget* old, QWidget* now);
-
-    // Marking.
-    void SetRowMark(bool aMark, bool aCount);
-    void SetAllMarks(bool aMark, bool aInvert);
-
-    // Editors.
-    void EnsureFactory();
-    int16_t FindHelperField(const stravon::DBField& aField) const;
-    CellEditor* addEditor(const QString& identifier, int16_t index);
-    CellEditor* sharedTextBox(CellEditor*& shared, int16_t index);
-    void hideEditors();
 
     corvalt::flexgrid::FlexGrid* hFX_;
     QLineEdit* txtSearch_;
@@ -391,6 +323,16 @@ private:
     QPixmap CheckedPicture_;
     QPixmap NewRowPicture_;
     QPixmap EditRowPicture_;
+
+    // The parts, each over the state above.
+    GridBinding binding_{*this};
+    GridRows rows_{*this};
+    GridNotices notices_{*this};
+    GridEditRow editRow_{*this};
+    GridEditors editors_{*this};
+    GridInput input_{*this};
+    GridSearch search_{*this};
+    GridMarks marks_{*this};
 };
 
 // Registers "Lattora.DBGrid" with the control factory (done when the library is

@@ -33,6 +33,8 @@
 #include "time/sickleave/CertificatePanel.h"
 #include "time/sickleave/CertificateSave.h"
 #include "time/sickleave/EmployeeFrame.h"
+#include "time/sickleave/ModeColors.h"
+#include "time/sickleave/NameSearch.h"
 #include "time/sickleave/PanelBases.h"
 #include "time/sickleave/frmC_FBCommon.h"
 #include "time/sickleave/frmC_RezAngFB.h"
@@ -117,17 +119,7 @@ void frmC_FB::buildControls() {
     // Behaviour.
     timeleave::EmployeeNumberKeys(this, DBtx_Marca, [this] { ValidMarca(); });
     connect(DBtx_Marca, &fernholt::DBTextBox::Change, this, [this] { marcaChanged(); });
-    connect(DBtx_Nume, &fernholt::DBTextBox::KeyPress, this, [this](int16_t& a) {
-        if (a != 13) typedName_ = true;
-    }, Qt::DirectConnection);
-    connect(DBtx_Nume, &fernholt::DBTextBox::Change, this, [this] { numeChanged(); });
-    connect(DBtx_Nume, &fernholt::DBTextBox::KeyDown, this, [this](int16_t& key, int16_t&) {
-        if (key == 40 && dbGrid_->isVisible()) {  // Down
-            key = 0;
-            dbGrid_->setFocus();
-        }
-    }, Qt::DirectConnection);
-    connect(dbGrid_, &lattora::DBGrid::DblClick, this, [this] { chooseName(); });
+    names_ = std::make_unique<NameSearch>(this, *employee_, [this] { return loading_; }, [this] { ValidMarca(); });
     connect(DBcb_TipBoala, &fernholt::DBComboBox::Change, this, [this] { TipBoalaChange(); });
     connect(DBcb_TipBoala, &fernholt::DBComboBox::RollUp, this, [this] {
         Host().logDebug(QStringLiteral("--> DBcb_TipBoala_RollUp : Id = ") + DBcb_TipBoala->ID().toText());
@@ -454,7 +446,7 @@ void frmC_FB::RefreshValues(int aHow) {
     }
     if (aHow != 1) return;
     employee_->fill(rcsAng_);
-    typedName_ = false;
+    names_->forget();
     ClcTotaluriFB();
     DBgr_FB->setDBDataSource(rcsFB_);
     CommonObjPropHnd::FitGridColumnsToText(DBgr_FB);
@@ -474,37 +466,8 @@ void frmC_FB::ClcTotaluriFB() {
 
 // ---- name search ----
 
-void frmC_FB::numeChanged() {
-    if (!typedName_ || loading_) return;
-    employee_->searchTyped(this);
-}
-
-void frmC_FB::chooseName() {
-    QString nume;
-    int32_t m = 0;
-    if (!employee_->choose(nume, m)) return;
-    typedName_ = false;
-    DBtx_Nume->blockSignals(true);
-    DBtx_Nume->setText(nume);
-    DBtx_Nume->blockSignals(false);
-    DBtx_Marca->setText(QString::number(m));
-    ValidMarca();
-}
-
 void frmC_FB::CautaNumeFB() {
-    const QString def = EmployeeFrame::LookupDefinition();
-    auto* look = new frmLookUp(this);
-    look->setAttribute(Qt::WA_DeleteOnClose);
-    look->setWindowFlag(Qt::Window);
-    if (look->Init(def, QString(), QStringLiteral("Select: Numele si prenumele"))) look->ShowModal(this);
-    if (LookUpSelected) {
-        DBtx_Nume->blockSignals(true);
-        DBtx_Nume->setText(LookUpValue.toText());
-        DBtx_Nume->blockSignals(false);
-        typedName_ = false;
-        DBtx_Marca->setText(LookUpID.toText().trimmed());
-        DBtx_Marca->setFocus();
-    }
+    names_->lookUp();
 }
 
 // ---- grid focus ----
@@ -530,26 +493,12 @@ void frmC_FB::gridFocusOut() {
 // ---- modes ----
 
 void frmC_FB::SetModeColors() {
-    const auto color = corvalt::widgets::OleColor(modGenerals::RowColor(myActions_ >= 0 && myActions_ <= 2 ? myActions_ : 3));
-    auto paint = [this, color](QWidget* w) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, modGenerals::RowQColor(myActions_ >= 0 && myActions_ <= 2 ? myActions_ : 3));
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-        if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setBackColor(color);
-    };
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(fr_DaSalAng),
                        static_cast<QWidget*>(lb_LunAn), static_cast<QWidget*>(pct_grid)})
-        paint(w);
-    for (QWidget* w : fr_DaSalAng->findChildren<fernholt::DBTextBox*>()) paint(w);
-    DBgr_FB->setBackColor(color);
-    if (myActions_ == 1 || myActions_ == 2) {
-        paint(fr_Boli);
-        for (QWidget* w : fr_Boli->findChildren<fernholt::DBTextBox*>()) paint(w);
-    } else {
-        paint(fr_BoliT);
-        for (QWidget* w : fr_BoliT->findChildren<fernholt::DBTextBox*>()) paint(w);
-    }
+        ModeColors::Paint(w, myActions_);
+    for (QWidget* w : fr_DaSalAng->findChildren<fernholt::DBTextBox*>()) ModeColors::Paint(w, myActions_);
+    DBgr_FB->setBackColor(ModeColors::Of(myActions_));
+    ModeColors::PaintWithBoxes(myActions_ == 1 || myActions_ == 2 ? fr_Boli : fr_BoliT, myActions_);
 }
 
 void frmC_FB::FitFormHeight() {
@@ -593,14 +542,7 @@ bool frmC_FB::eventFilter(QObject* watched, QEvent* event) {
             int32_t code = 27;
             if (wfCommon::On_KeyDown(Actions(), code, wfCommon::ShiftOf(k))) return true;
         }
-        if (enter && w && (w == dbGrid_ || dbGrid_->isAncestorOf(w))) {
-            chooseName();
-            return true;
-        }
-        if (enter && w && (w == DBtx_Nume || DBtx_Nume->isAncestorOf(w)) && DBtx_Nume->Text().trimmed().isEmpty()) {
-            CautaNumeFB();
-            return true;
-        }
+        if (enter && names_->enterKey(w)) return true;
         if (w && fr_Boli->isAncestorOf(w) && panel_->refusesKey(w, *k)) return true;
         if (enter && w && fr_Boli->isAncestorOf(w) && !(k->modifiers() & ~Qt::ShiftModifier)) {
             if (w == DBcb_TipBoala || DBcb_TipBoala->isAncestorOf(w)) panel_->validateType();

@@ -1,8 +1,9 @@
 // " Foi de boala": the sick-leave certificates of one employee in the month context.
-// The employee frame with the number, the name search and the employee's data
-// (EmployeeFrame); the grid of the month's certificates; under it, in one place, the
-// panel of the certificate being added or opened (CertificatePanel, laid out by the
-// unit's detail level in PanelGrid) or the frame of the employee's month totals. The
+// The employee frame with the number, the name and the employee's data
+// (EmployeeFrame), the employee found by his name (NameSearch); the grid of the
+// month's certificates; under it, in one place, the panel of the certificate being
+// added or opened (CertificatePanel, laid out by the unit's detail level in PanelGrid)
+// or the frame of the employee's month totals; the mode's colours (ModeColors). The
 // window holds the modes, the actions and the order of things; what follows in the
 // panel when a field is left is PanelBases'; the rules it applies are values' rules
 // beside it: what F6 computes and what the panel shows of a certificate in PanelRules,
@@ -50,6 +51,7 @@ namespace corvalt::time::timesick {
 
 class CertificatePanel;
 class EmployeeFrame;
+class NameSearch;
 class PanelBases;
 
 class frmC_FB : public wfForm {
@@ -109,8 +111,6 @@ private:
     void AvizClick();
     void UrgClick();
     void marcaChanged();
-    void numeChanged();
-    void chooseName();
     void gridFocusIn();
     void gridFocusOut();
     void viewSet();
@@ -142,7 +142,6 @@ private:
     int16_t myActions_ = -1;
     bool viewPublished_ = true;
     bool loading_ = false;
-    bool typedName_ = false;
     bool validating_ = false;
     bool inTypeChange_ = false;
     bool inHandler_ = false;
@@ -152,6 +151,7 @@ private:
     std::map<int32_t, shell::RowImage> shownFB_;
     void readShownFB(int32_t marca);
     std::unique_ptr<EmployeeFrame> employee_;
+    std::unique_ptr<NameSearch> names_;
     std::unique_ptr<CertificatePanel> panel_;
     std::unique_ptr<PanelBases> bases_;
 
