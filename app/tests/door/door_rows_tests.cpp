@@ -84,6 +84,43 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                              return n.toStdString();
                          });
 
+// Every window's save that the table drives (door_support.h), under one hold of the
+// month by another program's closing: each refused with the door's text in one box
+// (after the window's own confirmations), nothing written, nothing left open. The
+// windows are all opened and their changes typed before the closing begins, as clerks
+// at work when another clerk closes the month.
+TEST_F(DoorSaveTest, EveryWindowsSaveIsRefusedWhileAnotherProgramHoldsTheMonth) {
+    // The suspended contracts' month layout drops the unit-wide table: prepared first,
+    // the other rows after, each once.
+    for (const Writer& w : writers) ASSERT_NO_FATAL_FAILURE(w.prepare()) << w.name;
+    QProcess child;
+    QByteArray told;
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        ASSERT_NO_FATAL_FAILURE(w.open());
+        ASSERT_NO_FATAL_FAILURE(w.change());
+        const int rows = count(w.rows);
+        if (!child.processId()) {
+            ASSERT_TRUE(payrun::testing::StartMonthHolder(child, QStringLiteral("DoorSaveChild.HoldsTheMonth"),
+                                                          payrun::kWorkClose, &told, true))
+                << told.toStdString();
+        }
+        clearBoxes();
+        w.save();
+        const QStringList boxes = allBoxes().mid(w.questions);
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" // ")).toStdString();
+        EXPECT_TRUE(IsTheClosingsRefusal(boxes[0])) << boxes[0].toStdString();
+        EXPECT_EQ(count(w.changed), 0);
+        EXPECT_EQ(count(w.rows), rows);
+        EXPECT_FALSE(DBConn->InTransaction());
+        // The window goes with its edit, the next opened afresh.
+        for (const QPointer<QWidget>& o : others) delete o.data();
+        others.clear();
+        QApplication::processEvents();
+    }
+    payrun::testing::LetGoOfTheMonth(child);
+}
+
 }  // namespace
 
 }  // namespace corvalt::app::doortest
