@@ -53,6 +53,40 @@ inline bool IsTheClosingsRefusal(const QString& text) {
     return text.startsWith(head) && text.endsWith(tail) && text.size() == head.size() + 19 + tail.size();
 }
 
+// The windows that write a month table (schema/MonthTables.h), from their code; "in"
+// where the table below drives it (door_rows_tests.cpp), else where it is tested and why
+// not here.
+//   window (opened by)                     change, save key                 table            here
+//   frmC_PontEl (idPontEl, edition 255)    F6, day 2 "8", F9 (saveEdit)     pPontElCent      in
+//   frmC_NLocM (idLocMunca)                code 7, F6, name, F9 (SaveCode)  pLocMunca        in
+//                                          F8, name, F9 (INSERT)            pLocMunca        in
+//                                          code 8, F5, Da, Da (DelCode)     pLocMunca        in
+//   frmC_NFunc (idFunctii)                 code 77, F6, name, F9            pFunctii         in
+//   the other nine code tables (idMeserii, idSpecialitati, idLocFunc, idFuncCond,
+//     idActivit, idSubSectii, idCaseAsS, idComisiiPlata, idCodDat, idBenDat): the same
+//     CodeTableForm and SaveCode/DelCode as the two above, the table from
+//     CodeTables.cpp; left out as the same path twice over
+//   frmContracteSusp (idContrSuspendate, the month's layout)
+//                                          F6, DataEnd, F9 (LoadSave)       pContracteSuspendate in
+//   frmC_PersIn (from Date personale)      F8, names, code, F9 (post)       pPersIn          in
+//   frmC_DaPers (idDaPers)                 marca, F5, Da x3 (Remove)        pPerson          in
+//   frmC_DaPers, frmC_DaSal, frmC_FisaSal (Write, watched saves), frmC_FB (certificates),
+//     frmC_DatoAnga (debts), frmC_Real* (output): their windows are being changed by
+//     other work now; their saves under a held month are tested in their areas
+//     (staff/tests, month/tests/month_door_tests.cpp, payrun/tests/month_writers_tests.cpp)
+//   "Parametrii lunii" (frmC_CfgPL), "Transe" (frmC_Transe), the daily timesheet
+//     (mod_PontZi), the output catalogue: month/tests/month_door_tests.cpp drives their
+//     saves under a real closing in its calendar
+//   the declarations' employer rows (frmC_DeclCAS1/modDecCAS, frmC_DeclAsS3/modDeclAsS3):
+//     declarations/tests/door_writers_tests.cpp; their other windows (frmC_DecITM,
+//     frmC_DeclSom1, frmC_DeclAsS1/2, frmC_DeclCM2, frmC_DecCas1ST) need a declaration's
+//     month built (the takeover) and their layout headers are being changed: left out
+//   the monthly timesheet (PontajSave), edition 252 (frmC_Excep, frmC_StruCodPonBrevik,
+//     frmListaPontaje), leave (frmC_Conced), CAS bases (frmC_BzCAS), other sums and
+//     advances (frmC_AlteSum, frmC_Avans, frmC_PrelPrem, frmC_RealSF), "Parametri
+//     generali" (frmC_CfgPG), the certificates list (frmC_Adev), frmC_CompIndx,
+//     frmC_DaSupli, frmRuteTransport: not driven here yet (each needs its area's
+//     fixture of a month's rows); their writes pass the same data-layer door
 // One window's save of one change to a month table.
 struct Writer {
     const char* name;
