@@ -378,9 +378,14 @@ bool frmC_PersIn::SavePersIn() {
     if (!DBgr_PersIn->FlushEditor()) return false;
     if (!CheckDatasPersIn()) return false;
     const bool inserted = mode_ == Adding;
+    // The post's failure comes back here rather than to the grid's own box, so that a
+    // refusal of the month's door is told with its own text, once.
+    DBgr_PersIn->setHandleEvents(false);
     try {
         persons_->Update();
+        DBgr_PersIn->setHandleEvents(true);
     } catch (const corvalt::Error& e) {
+        DBgr_PersIn->setHandleEvents(true);
         if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("Eroare la salvare - Ofrm_PersIn::ValPersIn"), e.numberAndDescription());
         Host().messageBox(QStringLiteral("Eroare la salvare ...") + kBreak + e.numberAndDescription(), kTitle, 16);

@@ -1,0 +1,351 @@
+// What the tests of the clerks' saves under a held month share: the program started on
+// the fixture as the clerk's (every area's windows registered), the boxes it shows
+// (the host's and its own), the closing's refusal as the month's door words it, and the
+// writers: each window that writes a month table, how it is opened, the change typed,
+// the key that saves it, and the rows that show it saved.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/ProgramWindows.h"
+#include "codes/CodeTableForm.h"
+#include "controls/grid/CellEditor.h"
+#include "controls/grid/Column.h"
+#include "controls/grid/DBGrid.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/provider/Engine.h"
+#include "payrun/MonthHold.h"
+#include "payrun/testing/MonthHolder.h"
+#include "platform/widgets/testing/Answers.h"
+#include "platform/widgets/testing/WindowWaits.h"
+#include "shell/Globals.h"
+#include "shell/modApp.h"
+#include "staff/frmC_PersIn.h"
+#include "staff/frmContracteSusp.h"
+#include "staff/tests/SatelliteTestSupport.h"
+#include "time/cards/frmC_PontEl.h"
+
+namespace corvalt::app::doortest {
+
+using corvalt::host::IDYES;
+
+// "Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada, statia <this machine>,
+// utilizatorul <the fixture's account>, din <dd.MM.yyyy hh:mm:ss>.\r\nReluati operatia
+// dupa ce aceasta se incheie.": the holder's row as the closing's hold wrote it.
+inline bool IsTheClosingsRefusal(const QString& text) {
+    const QString head = QStringLiteral("Luna 05.2024 a unitatii 1 este ocupata: Inchidere perioada, statia ") +
+                         QSysInfo::machineHostName() + QStringLiteral(", utilizatorul ") +
+                         QString(corvalt::fixture::kUser) + QStringLiteral(", din ");
+    const QString tail = QStringLiteral(".\r\nReluati operatia dupa ce aceasta se incheie.");
+    return text.startsWith(head) && text.endsWith(tail) && text.size() == head.size() + 19 + tail.size();
+}
+
+// The windows that write a month table (schema/MonthTables.h), from their code; "in"
+// where the table below drives it (door_rows_tests.cpp), else where it is tested and why
+// not here.
+//   window (opened by)                     change, save key                 table            here
+//   frmC_PontEl (idPontEl, edition 255)    F6, day 2 "8", F9 (saveEdit)     pPontElCent      in
+//   frmC_NLocM (idLocMunca)                code 7, F6, name, F9 (SaveCode)  pLocMunca        in
+//                                          F8, name, F9 (INSERT)            pLocMunca        in
+//                                          code 8, F5, Da, Da (DelCode)     pLocMunca        in
+//   frmC_NFunc (idFunctii)                 code 77, F6, name, F9            pFunctii         in
+//   the other nine code tables (idMeserii, idSpecialitati, idLocFunc, idFuncCond,
+//     idActivit, idSubSectii, idCaseAsS, idComisiiPlata, idCodDat, idBenDat): the same
+//     CodeTableForm and SaveCode/DelCode as the two above, the table from
+//     CodeTables.cpp; left out as the same path twice over
+//   frmContracteSusp (idContrSuspendate, the month's layout)
+//                                          F6, DataEnd, F9 (LoadSave)       pContracteSuspendate in
+//   frmC_PersIn (from Date personale)      F8, names, code, F9 (post)       pPersIn          in
+//   frmC_DaPers (idDaPers)                 marca, F5, Da x3 (Remove)        pPerson          in
+//   frmC_DaPers, frmC_DaSal, frmC_FisaSal (Write, watched saves), frmC_FB (certificates),
+//     frmC_DatoAnga (debts), frmC_Real* (output): their windows are being changed by
+//     other work now; their saves under a held month are tested in their areas
+//     (staff/tests, month/tests/month_door_tests.cpp, payrun/tests/month_writers_tests.cpp)
+//   "Parametrii lunii" (frmC_CfgPL), "Transe" (frmC_Transe), the daily timesheet
+//     (mod_PontZi), the output catalogue: month/tests/month_door_tests.cpp drives their
+//     saves under a real closing in its calendar
+//   the declarations' employer rows (frmC_DeclCAS1/modDecCAS, frmC_DeclAsS3/modDeclAsS3):
+//     declarations/tests/door_writers_tests.cpp; their other windows (frmC_DecITM,
+//     frmC_DeclSom1, frmC_DeclAsS1/2, frmC_DeclCM2, frmC_DecCas1ST) need a declaration's
+//     month built (the takeover) and their layout headers are being changed: left out
+//   the monthly timesheet (PontajSave), edition 252 (frmC_Excep, frmC_StruCodPonBrevik,
+//     frmListaPontaje), leave (frmC_Conced), CAS bases (frmC_BzCAS), other sums and
+//     advances (frmC_AlteSum, frmC_Avans, frmC_PrelPrem, frmC_RealSF), "Parametri
+//     generali" (frmC_CfgPG), the certificates list (frmC_Adev), frmC_CompIndx,
+//     frmC_DaSupli, frmRuteTransport: not driven here yet (each needs its area's
+//     fixture of a month's rows); their writes pass the same data-layer door
+// One window's save of one change to a month table.
+struct Writer {
+    const char* name;
+    QString table;                    // the month table it writes
+    QString rows;                     // "FROM ..." of every row of that table the month has
+    QString changed;                  // "FROM ..." of the rows that carry the change: 0 before, 1 saved
+    std::function<void()> prepare;    // the fixture's rows it needs
+    std::function<void()> open;       // the window opened as the clerk opens it
+    std::function<void()> change;     // the change typed
+    std::function<void()> save;       // the key that saves it, the window's questions answered
+    int questions = 0;                // the confirmations the window asks before it writes
+};
+
+class DoorSaveTest : public corvalt::staff::staff_test::PersonWindowTest {
+protected:
+    void SetUp() override {
+        PersonWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterProgramWindows();
+        CurrentUser.Account = QString(corvalt::fixture::kUser);
+        for (const char* id : {"idPontEl", "idLocMunca", "idFunctii", "idContrSuspendate", "idDaPers", "idDaSal"})
+            grant(QLatin1String(id), 14);
+        exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', Ind='A' WHERE Marca=1"));
+        exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='POPESCU ION', Ind='A' WHERE Cod_Unit=1 AND Marca=1"));
+        program = std::make_unique<corvalt::widgets::testing::EveryBox>(
+            [](const corvalt::widgets::Question&) { return -1; });
+        writers = table();
+    }
+    void TearDown() override {
+        for (const QPointer<QWidget>& w : others)
+            if (w) {
+                w->close();
+                delete w.data();
+            }
+        QApplication::processEvents();
+        program.reset();
+        GCf_ModCReal = corvalt::Value(int32_t(0));
+        PersonWindowTest::TearDown();
+        corvalt::staff::staff_test::leaveNoTrace();
+    }
+
+    // Every box shown since the last clear: the host's and the program's own, in turn.
+    QStringList allBoxes() const {
+        QStringList out;
+        for (const auto& b : host.boxes) out << b.text;
+        for (const auto& q : program->asked) out << q.text;
+        return out;
+    }
+    void clearBoxes() {
+        host.clear();
+        program->asked.clear();
+    }
+    const Writer* writer(const char* name) const {
+        for (const Writer& w : writers)
+            if (QLatin1String(w.name) == QLatin1String(name)) return &w;
+        return nullptr;
+    }
+
+    // The window of action `id`, opened through the dispatcher: `form` its instance.
+    template <class W>
+    W* dispatch(const QString& id, const QString& form) {
+        modApp::RunAction(corvalt::Value(int32_t(2)), id, id, 6, 0);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        auto* w = qobject_cast<W*>(modApp::WindowInstance(form));
+        EXPECT_NE(w, nullptr) << id.toStdString();
+        if (!w) return nullptr;
+        others.push_back(w);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        return w;
+    }
+    static void keyOn(QWidget* window, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        corvalt::staff::staff_test::pressKey(window, k, mods);
+    }
+    // Types into a bound text box as a clerk would, its old text replaced.
+    static void typeBox(QWidget* box, const QString& text) {
+        auto* e = box->findChild<QLineEdit*>(QStringLiteral("txtValueS"));
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QApplication::processEvents();
+    }
+
+    // The code tables' windows: code `code` looked up, then F6 (or F8 for a new one)
+    // and the name typed.
+    void codeWindow(const char* id, const char* form) {
+        codes = dispatch<codes::CodeTableForm>(QLatin1String(id), QLatin1String(form));
+    }
+    void lookUpCode(const QString& code) {
+        ASSERT_TRUE(codes);
+        typeBox(codes->codeBox(), code);
+        keyOn(codes, Qt::Key_Return);
+        ASSERT_EQ(codes->mode(), codes::CodeTableForm::Shown) << code.toStdString();
+    }
+
+    std::vector<Writer> table() {
+        const QString month = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5");
+        std::vector<Writer> t;
+        t.push_back(Writer{
+            "card day", QStringLiteral("pPontElCent"), QStringLiteral("pPontElCent") + month,
+            QStringLiteral("pPontElCent") + month + QStringLiteral(" AND Marca=1 AND TRIM(z2)='8'"),
+            [] {
+                GCf_ModCReal = corvalt::Value(int32_t(255));
+                exec(QStringLiteral("INSERT INTO pPontElCent (Cod_Unit, Anul, Luna, Marca, CardAcces, z2) VALUES "
+                                    "(1, 2024, 5, 1, '00000000000111', ' ')"));
+            },
+            [this] { cards = dispatch<corvalt::time::timecards::frmC_PontEl>(QStringLiteral("idPontEl"), QStringLiteral("frmC_PontEl")); },
+            [this] {
+                ASSERT_TRUE(cards);
+                cards->ModPontEl();
+                auto* grid = cards->summaryGrid();
+                int16_t column = -1;
+                for (int16_t i = 0; i < grid->Columns()->Count(); ++i)
+                    if (grid->Columns()->Item(i)->DataField() == QLatin1String("z2")) column = i;
+                ASSERT_GE(column, 0);
+                corvalt::Value v(QStringLiteral("8"));
+                bool cancel = false;
+                cards->CellEdited(column, v, cancel);
+                ASSERT_FALSE(cancel);
+                cards->summary()->Fields()->Item(QStringLiteral("z2"))->setValue(v);
+            },
+            [this] { cards->ValidPontEl(); }});
+        t.push_back(Writer{
+            "work place renamed", QStringLiteral("pLocMunca"), QStringLiteral("pLocMunca") + month,
+            QStringLiteral("pLocMunca") + month + QStringLiteral(" AND Cod_LocM=7 AND Den_LocM='Depozit nou'"),
+            [] {
+                exec(QStringLiteral("INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (1, 2024, 5, "
+                                    "7, 'Depozit')"));
+            },
+            [this] { codeWindow("idLocMunca", "frmC_NLocM"); },
+            [this] {
+                lookUpCode(QStringLiteral("7"));
+                keyOn(codes, Qt::Key_F6);
+                ASSERT_EQ(codes->mode(), codes::CodeTableForm::Modifying);
+                typeBox(codes->nameBox(), QStringLiteral("Depozit nou"));
+            },
+            [this] { keyOn(codes, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "function renamed", QStringLiteral("pFunctii"), QStringLiteral("pFunctii") + month,
+            QStringLiteral("pFunctii") + month + QStringLiteral(" AND Cod_Func=77 AND Den_Func='Paznic de noapte'"),
+            [] {
+                exec(QStringLiteral("INSERT INTO pFunctii (Cod_Unit, Anul, Luna, Cod_Func, Den_Func) VALUES (1, 2024, 5, "
+                                    "77, 'Paznic')"));
+            },
+            [this] { codeWindow("idFunctii", "frmC_NFunc"); },
+            [this] {
+                lookUpCode(QStringLiteral("77"));
+                keyOn(codes, Qt::Key_F6);
+                ASSERT_EQ(codes->mode(), codes::CodeTableForm::Modifying);
+                typeBox(codes->nameBox(), QStringLiteral("Paznic de noapte"));
+            },
+            [this] { keyOn(codes, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "new work place", QStringLiteral("pLocMunca"), QStringLiteral("pLocMunca") + month,
+            QStringLiteral("pLocMunca") + month + QStringLiteral(" AND Den_LocM='Magazie'"), [] {},
+            [this] { codeWindow("idLocMunca", "frmC_NLocM"); },
+            [this] {
+                ASSERT_TRUE(codes);
+                keyOn(codes, Qt::Key_F8);
+                ASSERT_EQ(codes->mode(), codes::CodeTableForm::Adding);
+                typeBox(codes->nameBox(), QStringLiteral("Magazie"));
+            },
+            [this] { keyOn(codes, Qt::Key_F9); }});
+        // A delete: "changed" counts the row gone (1 once deleted).
+        t.push_back(Writer{
+            "work place deleted", QStringLiteral("pLocMunca"), QStringLiteral("pLocMunca") + month,
+            QStringLiteral("(SELECT 1 AS x WHERE NOT EXISTS (SELECT 1 FROM pLocMunca") + month +
+                QStringLiteral(" AND Cod_LocM=8)) AS gone"),
+            [] {
+                exec(QStringLiteral("INSERT INTO pLocMunca (Cod_Unit, Anul, Luna, Cod_LocM, Den_LocM) VALUES (1, 2024, 5, "
+                                    "8, 'Atelier')"));
+            },
+            [this] { codeWindow("idLocMunca", "frmC_NLocM"); },
+            [this] { lookUpCode(QStringLiteral("8")); },
+            [this] {
+                answers = {IDYES, IDYES};
+                keyOn(codes, Qt::Key_F5);
+            },
+            2});
+        t.push_back(Writer{
+            "suspended contract changed", QStringLiteral("pContracteSuspendate"),
+            QStringLiteral("pContracteSuspendate") + month,
+            QStringLiteral("pContracteSuspendate") + month + QStringLiteral(" AND Marca=1 AND DataEnd='2024-05-25'"),
+            [] {
+                // The month's layout: the register without its unit-wide table.
+                exec(QStringLiteral("DROP TABLE pCSTot"));
+                exec(QStringLiteral("INSERT INTO pContracteSuspendate (Cod_Unit, Anul, Luna, Marca, idTipSuspendare, "
+                                    "DataStart, DataEnd) VALUES (1, 2024, 5, 1, 2, '2024-05-10', '2024-05-20')"));
+            },
+            [this] {
+                contracts = dispatch<staff::frmContracteSusp>(QStringLiteral("idContrSuspendate"),
+                                                              QStringLiteral("frmContracteSusp"));
+            },
+            [this] {
+                ASSERT_TRUE(contracts);
+                ASSERT_FALSE(contracts->unitWide());
+                auto* g = contracts->grid();
+                ASSERT_EQ(g->GetRowCount(), 1);
+                g->SetCurrentCell(1, g->GetColIndex(QStringLiteral("Marca")));
+                g->SetFocus();
+                QApplication::processEvents();
+                keyOn(contracts, Qt::Key_F6);
+                ASSERT_EQ(contracts->mode(), staff::frmContracteSusp::Modify);
+                ASSERT_TRUE(corvalt::staff::staff_test::typeCell(g, 1, QStringLiteral("DataEnd"),
+                                                                 QStringLiteral("25.05.2024")));
+            },
+            [this] { keyOn(contracts, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "new dependant", QStringLiteral("pPersIn"), QStringLiteral("pPersIn") + month,
+            QStringLiteral("pPersIn") + month + QStringLiteral(" AND Marca=1 AND Nume='POPESCU' AND Prenume='ANA'"),
+            [] {},
+            [this] {
+                persIn = new staff::frmC_PersIn();
+                others.push_back(persIn.data());
+                ASSERT_TRUE(persIn->Init(nullptr, 1));
+                persIn->show();
+                persIn->activateWindow();
+                QApplication::processEvents();
+            },
+            [this] {
+                keyOn(persIn, Qt::Key_F8);
+                ASSERT_EQ(persIn->mode(), staff::frmC_PersIn::Adding);
+                if (auto* ed = persIn->grid()->ActiveColumn()->EditControl()) ed->setVisible(false);
+                auto f = persIn->persons()->Fields();
+                f->Item(QStringLiteral("Nume"))->setValue(corvalt::Value(QStringLiteral("POPESCU")));
+                f->Item(QStringLiteral("Prenume"))->setValue(corvalt::Value(QStringLiteral("ANA")));
+                f->Item(QStringLiteral("CNP_PersIn"))->setValue(corvalt::Value(QStringLiteral("6100315123459")));
+                f->Item(QStringLiteral("DataNastere_PersIn"))
+                    ->setValue(corvalt::Value(corvalt::Date::fromYmd(2010, 3, 15)));
+            },
+            [this] { keyOn(persIn, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "person removed", QStringLiteral("pPerson"), QStringLiteral("pPerson WHERE Cod_Unit=1"),
+            QStringLiteral("pPerson WHERE Cod_Unit=1 AND Marca=21 AND Sters=1"),
+            [] { person(21, QStringLiteral("Stan"), QStringLiteral("Ana")); },
+            [this] { open(); },
+            [this] {
+                load(QStringLiteral("21"));
+                ASSERT_EQ(window->mode(), staff::frmC_DaPers::Shown) << shownBoxes();
+            },
+            [this] {
+                answers = {IDYES, IDYES, IDYES};
+                press(Qt::Key_F5);
+            },
+            3});
+        return t;
+    }
+
+    std::vector<Writer> writers;
+    std::unique_ptr<corvalt::widgets::testing::EveryBox> program;
+    std::vector<QPointer<QWidget>> others;
+    QPointer<corvalt::time::timecards::frmC_PontEl> cards;
+    QPointer<codes::CodeTableForm> codes;
+    QPointer<staff::frmContracteSusp> contracts;
+    QPointer<staff::frmC_PersIn> persIn;
+};
+
+}  // namespace corvalt::app::doortest
