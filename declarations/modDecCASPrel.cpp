@@ -11,6 +11,7 @@
 #include "data/RoutineRegistry.h"
 #include "declarations/DeclarationFieldLists.h"
 #include "declarations/modDecCASProcedures.h"
+#include "pay/MonthChecks.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
@@ -50,6 +51,24 @@ QString monthArgsText() {
 void fail(const corvalt::Error& e, const QString& message, const QString& routine) {
     modDeclaratii::HideWaitMsg();
     modDeclaratii::ShowErr(e, message, kWindow, routine, -1, 16);
+}
+
+// The pay month taken over was computed before a law step changed its values: the rows
+// hold the figures of that computation, and the clerk is told so.
+void tellLawRedo() {
+    QString text;
+    try {
+        text = pay::myModSF::LawRedoNote(GCf_A_s, GCf_L_s,
+                                         QStringLiteral("declaratia a preluat sumele acelui calcul; recalculati "
+                                                        "salariile lunii si preluati din nou."));
+    } catch (const corvalt::Error& e) {
+        Host().logError(kWindow + QStringLiteral("::TakeOver"), e.numberAndDescription());
+        return;
+    }
+    if (text.isEmpty()) return;
+    Host().logInfo(text);
+    modDeclaratii::HideWaitMsg();
+    wfCommon::MsgBoxEx(text, QString(), 64, kTitle, 0);
 }
 
 }  // namespace
@@ -173,6 +192,7 @@ TakeOverResult TakeOver() {
         Host().messageBox(QStringLiteral("Eroare la procedura de eliminare a CNP-urilor duplicate."), kTitle,
                           16);
     }
+    tellLawRedo();
     return TakeOverResult::Done;
 }
 

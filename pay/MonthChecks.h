@@ -11,7 +11,8 @@
 // pay 0 for, and a short certificate of ordinary illness at a percentage other than
 // the law's for its episode (one at the law's is an information that stops nothing:
 // the law's 75 % for a cardiovascular disease is the one case the program cannot
-// tell). The recalculation window lists
+// tell); a month computed before a law step changed its values is an information too
+// (the run computes it again). The recalculation window lists
 // them among its warnings, and it and the pay sheet's recalculation ask the clerk
 // before they compute anyway (pay/MonthGapsBox.h).
 #pragma once
@@ -55,6 +56,12 @@ struct MonthGap {
 // The gaps of the open month (working or archived) for all its employees, or for one
 // (`marca` > 0). A failing query is a gap of its own, never a silent pass.
 std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca = 0);
+
+// A month of the unit computed before a law step changed its values (schema/LawRedo.h):
+// "Informare: Luna <mm.yyyy> a fost calculata inainte de actualizarea legii (<the values
+// changed>); " followed by `after`, what the caller does with it; empty when the month
+// carries no such mark. A failing read throws.
+QString LawRedoNote(int year, int month, const QString& after);
 
 }  // namespace myModSF
 
