@@ -53,24 +53,6 @@ void fail(const corvalt::Error& e, const QString& message, const QString& routin
     modDeclaratii::ShowErr(e, message, kWindow, routine, -1, 16);
 }
 
-// The pay month taken over was computed before a law step changed its values: the rows
-// hold the figures of that computation, and the clerk is told so.
-void tellLawRedo() {
-    QString text;
-    try {
-        text = pay::myModSF::LawRedoNote(GCf_A_s, GCf_L_s,
-                                         QStringLiteral("declaratia a preluat sumele acelui calcul; recalculati "
-                                                        "salariile lunii si preluati din nou."));
-    } catch (const corvalt::Error& e) {
-        Host().logError(kWindow + QStringLiteral("::TakeOver"), e.numberAndDescription());
-        return;
-    }
-    if (text.isEmpty()) return;
-    Host().logInfo(text);
-    modDeclaratii::HideWaitMsg();
-    wfCommon::MsgBoxEx(text, QString(), 64, kTitle, 0);
-}
-
 }  // namespace
 
 QString MonthTable(const char* name) {
@@ -192,7 +174,12 @@ TakeOverResult TakeOver() {
         Host().messageBox(QStringLiteral("Eroare la procedura de eliminare a CNP-urilor duplicate."), kTitle,
                           16);
     }
-    tellLawRedo();
+    // A pay month computed before a law step changed its values: the rows hold the
+    // figures of that computation, and the clerk is told so.
+    pay::myModSF::TellLawRedo(GCf_A_s, GCf_L_s,
+                              QStringLiteral("declaratia a preluat sumele acelui calcul; recalculati salariile lunii "
+                                             "si preluati din nou."),
+                              kTitle, kWindow + QStringLiteral("::TakeOver"), [] { modDeclaratii::HideWaitMsg(); });
     return TakeOverResult::Done;
 }
 

@@ -560,6 +560,21 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
     return gaps;
 }
 
+void TellLawRedo(int year, int month, const QString& after, const QString& title, const QString& context,
+                 const std::function<void()>& beforeBox) {
+    QString text;
+    try {
+        text = LawRedoNote(year, month, after);
+    } catch (const corvalt::Error& e) {
+        Host().logError(context, e.numberAndDescription());
+        return;
+    }
+    if (text.isEmpty()) return;
+    Host().logInfo(text);
+    if (beforeBox) beforeBox();
+    wfCommon::MsgBoxEx(text, QString(), 64, title, 0);
+}
+
 QString LawRedoNote(int year, int month, const QString& after) {
     const QString values = corvalt::schema::LawRedoValues(*DBConn, CCod_Unit, year, month);
     if (values.isEmpty()) return QString();

@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <vector>
@@ -62,6 +63,13 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca = 0);
 // changed>); " followed by `after`, what the caller does with it; empty when the month
 // carries no such mark. A failing read throws.
 QString LawRedoNote(int year, int month, const QString& after);
+
+// For a reader of the month's stored figures (a list, a declaration): the note, when
+// the month has the mark, in the log and in a box of information titled `title`, after
+// `beforeBox` (a wait text taken away); a failing read is logged under `context` and
+// tells nothing.
+void TellLawRedo(int year, int month, const QString& after, const QString& title, const QString& context,
+                 const std::function<void()>& beforeBox = {});
 
 }  // namespace myModSF
 

@@ -68,7 +68,6 @@ public:
 private:
     // ---- sections ----
     bool prepare();
-    void lawRedoNote();
     void setUp();
     void salaries();
     void bonuses();
@@ -908,26 +907,14 @@ void CentRun::go() {
         wfCommon::MsgBoxEx(QStringLiteral("Centralizatorul este incomplet: randurile ale caror date nu au putut fi "
                                           "citite arata 0."),
                            cent::CentFailureList().join(QLatin1Char('\r')), 48, QString(), 0);
-    lawRedoNote();
+    // A month computed before a law step changed its values: the summary shows the
+    // figures of that computation, and the clerk is told so before the preview.
+    pay::myModSF::TellLawRedo(GCf_A_s, GCf_L_s,
+                              QStringLiteral("centralizatorul arata sumele acelui calcul; recalculati salariile "
+                                             "lunii pentru sumele dupa legea noua."),
+                              QString(), cent::kCentContext);
     g_->PrintPreview(1, QString());
     modLsUtils::ClearListGrid(g_);
-}
-
-// A month computed before a law step changed its values: its summary shows the figures
-// of that computation, and the clerk is told so before the preview.
-void CentRun::lawRedoNote() {
-    QString text;
-    try {
-        text = pay::myModSF::LawRedoNote(GCf_A_s, GCf_L_s,
-                                         QStringLiteral("centralizatorul arata sumele acelui calcul; recalculati "
-                                                        "salariile lunii pentru sumele dupa legea noua."));
-    } catch (const corvalt::Error& e) {
-        Host().logError(cent::ErrorDetail(e), cent::kCentContext);
-        return;
-    }
-    if (text.isEmpty()) return;
-    Host().logInfo(text);
-    wfCommon::MsgBoxEx(text, QString(), 64, QString(), 0);
 }
 
 }  // namespace
