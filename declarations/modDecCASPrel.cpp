@@ -11,6 +11,7 @@
 #include "data/RoutineRegistry.h"
 #include "declarations/DeclarationFieldLists.h"
 #include "declarations/modDecCASProcedures.h"
+#include "pay/MonthChecks.h"
 #include "platform/host/HalmereMessageBox.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
@@ -173,6 +174,12 @@ TakeOverResult TakeOver() {
         Host().messageBox(QStringLiteral("Eroare la procedura de eliminare a CNP-urilor duplicate."), kTitle,
                           16);
     }
+    // A pay month computed before a law step changed its values: the rows hold the
+    // figures of that computation, and the clerk is told so.
+    pay::myModSF::TellLawRedo(GCf_A_s, GCf_L_s,
+                              QStringLiteral("declaratia a preluat sumele acelui calcul; recalculati salariile lunii "
+                                             "si preluati din nou."),
+                              kTitle, kWindow + QStringLiteral("::TakeOver"), [] { modDeclaratii::HideWaitMsg(); });
     return TakeOverResult::Done;
 }
 

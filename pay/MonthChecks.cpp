@@ -15,6 +15,7 @@
 #include "data/DBRecordset.h"
 #include "pay/Fields.h"
 #include "platform/value/Error.h"
+#include "schema/LawRedo.h"
 #include "schema/LegalValues.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
@@ -543,8 +544,42 @@ std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca) {
             }
         }
     }
+    // A month whose stored figures predate a law step: the run computes it again anyway.
+    try {
+        const QString redo =
+            LawRedoNote(p.A_s, p.L_s,
+                        marca > 0 ? QStringLiteral("calculul de acum calculeaza din nou marca %1; ceilalti angajati "
+                                                   "raman cu calculul de dinainte pana la recalculul lunii.")
+                                        .arg(marca)
+                                  : QStringLiteral("calculul de acum o calculeaza din nou."));
+        if (!redo.isEmpty()) note(redo);
+    } catch (const corvalt::Error& e) {
+        add(QStringLiteral("Actualizarile legii de dupa calculul lunii nu s-au putut citi: ") + e.numberAndDescription());
+    }
     for (size_t i = missingCount; i < gaps.size(); ++i) gaps[i].contradiction = !gaps[i].note;
     return gaps;
+}
+
+void TellLawRedo(int year, int month, const QString& after, const QString& title, const QString& context,
+                 const std::function<void()>& beforeBox) {
+    QString text;
+    try {
+        text = LawRedoNote(year, month, after);
+    } catch (const corvalt::Error& e) {
+        Host().logError(context, e.numberAndDescription());
+        return;
+    }
+    if (text.isEmpty()) return;
+    Host().logInfo(text);
+    if (beforeBox) beforeBox();
+    wfCommon::MsgBoxEx(text, QString(), 64, title, 0);
+}
+
+QString LawRedoNote(int year, int month, const QString& after) {
+    const QString values = corvalt::schema::LawRedoValues(*DBConn, CCod_Unit, year, month);
+    if (values.isEmpty()) return QString();
+    return QStringLiteral("Informare: Luna ") + modGenerals::LunAn(int16_t(month), int16_t(year), QStringLiteral(".")) +
+           QStringLiteral(" a fost calculata inainte de actualizarea legii (") + values + QStringLiteral("); ") + after;
 }
 
 }  // namespace myModSF

@@ -11,7 +11,8 @@
 // pay 0 for, and a short certificate of ordinary illness at a percentage other than
 // the law's for its episode (one at the law's is an information that stops nothing:
 // the law's 75 % for a cardiovascular disease is the one case the program cannot
-// tell). The recalculation window lists
+// tell); a month computed before a law step changed its values is an information too
+// (the run computes it again). The recalculation window lists
 // them among its warnings, and it and the pay sheet's recalculation ask the clerk
 // before they compute anyway (pay/MonthGapsBox.h).
 #pragma once
@@ -19,6 +20,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <vector>
@@ -55,6 +57,19 @@ struct MonthGap {
 // The gaps of the open month (working or archived) for all its employees, or for one
 // (`marca` > 0). A failing query is a gap of its own, never a silent pass.
 std::vector<MonthGap> MonthGaps(const MonthParams& p, int32_t marca = 0);
+
+// A month of the unit computed before a law step changed its values (schema/LawRedo.h):
+// "Informare: Luna <mm.yyyy> a fost calculata inainte de actualizarea legii (<the values
+// changed>); " followed by `after`, what the caller does with it; empty when the month
+// carries no such mark. A failing read throws.
+QString LawRedoNote(int year, int month, const QString& after);
+
+// For a reader of the month's stored figures (a list, a declaration): the note, when
+// the month has the mark, in the log and in a box of information titled `title`, after
+// `beforeBox` (a wait text taken away); a failing read is logged under `context` and
+// tells nothing.
+void TellLawRedo(int year, int month, const QString& after, const QString& title, const QString& context,
+                 const std::function<void()>& beforeBox = {});
 
 }  // namespace myModSF
 

@@ -33,6 +33,7 @@
 #include "payrun/run/RunUnit.h"
 #include "platform/value/Error.h"
 #include "pluginsdk/IRuleControls.h"
+#include "schema/LawRedo.h"
 #include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthParams.h"
@@ -432,12 +433,26 @@ RunEnd PayRun::Run() {
         rcsCalcSal->CloseRecordset();
         rcsCalcSal.reset();
         deductionWarnings_ = EmployeesWithoutDeduction(*month_);
+        clearLawRedo();
         for (const DeductionWarning& w : deductionWarnings_)
             Host().logWarn(QStringLiteral("Recalcul - ") + w.text, QStringLiteral("PayRun::Run"));
     }
     zi::SetTextLCD(QStringLiteral("Calcul finalizat"));
     zi::SetBusy(false);
     return end;
+}
+
+// A run to the end that stored every employee leaves no figure of the month from before
+// a law step: the month's mark goes (a mark left is only said again by the next check).
+void PayRun::clearLawRedo() {
+    if (std::any_of(failures_.begin(), failures_.end(), [](const RunFailure& f) { return !f.stored; })) return;
+    try {
+        corvalt::schema::ClearLawRedo(*DBConn, CCod_Unit, GCf_A_s, GCf_L_s);
+    } catch (const corvalt::Error& e) {
+        Host().logWarn(QStringLiteral("Marcajul lunii calculate inainte de actualizarea legii a ramas: ") +
+                           e.numberAndDescription(),
+                       QStringLiteral("PayRun::Run"));
+    }
 }
 
 bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {

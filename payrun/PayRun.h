@@ -147,6 +147,9 @@ private:
     RunGroup*& group_;     // the group the employees join, while the loop runs
     // A failure of `marca` added to the list.
     void list(int32_t marca, const myModSF::StepFailure& f, bool stored);
+    // After a run to the end: the month's mark of a law step after its computation goes
+    // (schema/LawRedo.h) when every employee was stored.
+    void clearLawRedo();
 
     void expl(int line, const QString& text) const;
     // One employee; false when the run must stop.

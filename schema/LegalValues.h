@@ -100,7 +100,8 @@ class StepContext;
 // month given the law of its month by the rule the closing follows, the law it was
 // given before the rows taking the place of the month before's: a value the rows change
 // for the month is set where the month holds the law it had, the clerk's own value
-// kept and named in the upgrade's notices.
+// kept and named in the upgrade's notices. A month the payroll run had computed that
+// the rows change is marked to be computed again (LawRedo.h).
 void ApplyLawStep(StepContext& step, const std::vector<LegalValue>& rows);
 
 // A step setup-law.`number` of `rows` (ApplyLawStep); its rows join LegalValueRows.

@@ -10,7 +10,9 @@
 // adds>", rows4};`): it stores its rows and then gives every unit's working month the
 // law of its month by the rule the closing follows (ApplyLawStep), so that a unit whose
 // working month is past the new date has the new value at once (each value set and each
-// of the clerk's own values kept named, and shown at the start that ran the step); its rows join LegalValueRows by themselves. Never add a row to the
+// of the clerk's own values kept named, and shown at the start that ran the step; a
+// month the payroll run had computed marked, for the run's check, to be computed again:
+// LawRedo.h); its rows join LegalValueRows by themselves. Never add a row to the
 // list of a released step: a database that
 // has the step does not run it again and would never get the row, and a new one
 // would hold rows an upgraded one lacks (the tests compare the two). A value whose
@@ -19,6 +21,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -31,6 +34,7 @@
 #include "data/Dialect.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Value.h"
+#include "schema/LawRedo.h"
 #include "schema/LegalValues.h"
 #include "schema/Schema.h"
 
@@ -164,13 +168,51 @@ void reportLaw(StepContext& step, const Month& m, const std::vector<MonthLawValu
     }
 }
 
+// A number as the month's windows show it: no trailing zeros.
+QString shownAmount(double v) {
+    QString t = QString::number(v, 'f', 4);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+// The values the rule changed in the month, each with what it held and what it holds
+// now ("CfgLuna.SalMin: 4325 -> 4500"), by table, row and column whatever order the
+// engine read them in.
+QString changedValues(const std::vector<MonthLawValue>& values) {
+    std::vector<const MonthLawValue*> changed;
+    for (const MonthLawValue& v : values)
+        if (v.set && !(v.held && sameAmount(*v.held, v.law.value))) changed.push_back(&v);
+    std::sort(changed.begin(), changed.end(), [](const MonthLawValue* a, const MonthLawValue* b) {
+        if (const int t = a->law.table.compare(b->law.table, Qt::CaseInsensitive)) return t < 0;
+        if (a->law.row != b->law.row) return a->law.row < b->law.row;
+        return a->law.column.compare(b->law.column, Qt::CaseInsensitive) < 0;
+    });
+    QStringList out;
+    for (const MonthLawValue* v : changed)
+        out << QStringLiteral("%1.%2%3: %4 -> %5")
+                   .arg(v->law.table, v->law.column,
+                        v->law.row ? QStringLiteral(" (%1)").arg(v->law.row) : QString(),
+                        v->held ? shownAmount(*v->held) : QStringLiteral("necompletat"), shownAmount(v->law.value));
+    return out.join(QStringLiteral(", "));
+}
+
+// What the rule did to a working month, named; a month the run had computed before it
+// changed a value is marked to be computed again (LawRedo.h).
+void lawOfMonthDone(StepContext& step, const Month& m, const std::vector<MonthLawValue>& values) {
+    reportLaw(step, m, values);
+    const QString changed = changedValues(values);
+    if (!changed.isEmpty() && MonthComputed(step.connection(), m.unit, m.year, m.month))
+        MarkLawRedo(step, m.unit, m.year, m.month, changed);
+}
+
 // Step 3: the working month of every unit takes the law of its month by the rule a
 // month opened follows (SetLawOfMonth): a month opened before the rule kept what the
 // month before held, a value the law changed or ended at the month among them. The
 // clerk's own values are kept, and the upgrade names them.
 void apply3(StepContext& step) {
     stravon::DBConnection& conn = step.connection();
-    for (const Month& m : workingMonths(conn)) reportLaw(step, m, SetLawOfMonth(conn, m.unit, m.year, m.month));
+    for (const Month& m : workingMonths(conn)) lawOfMonthDone(step, m, SetLawOfMonth(conn, m.unit, m.year, m.month));
 }
 
 // The rows of the law steps from the fourth on, in the order of their steps.
@@ -496,7 +538,8 @@ void ApplyLawStep(StepContext& step, const std::vector<LegalValue>& rows) {
                               numberText(v.value), quoted(v.act),
                               v.until.isEmpty() ? QStringLiteral("NULL") : quoted(v.until)));
     for (size_t i = 0; i < months.size(); ++i)
-        reportLaw(step, months[i], SetLawOfMonth(conn, months[i].unit, months[i].year, months[i].month, &held[i]));
+        lawOfMonthDone(step, months[i],
+                       SetLawOfMonth(conn, months[i].unit, months[i].year, months[i].month, &held[i]));
 }
 
 LawStep::LawStep(int number, const char* description, const std::vector<LegalValue>& rows) {

@@ -187,6 +187,23 @@ TEST_F(CasTakeOverTest, TheUnpaidFirstDayOfACertificateIsABenefitDay) {
     EXPECT_EQ(column(1, "PPBASS"), QStringLiteral("4"));
 }
 
+// A pay month computed before a law step changed its values (its mark as the step
+// leaves it): the take-over takes its rows over as they are and then tells the clerk
+// whose figures they are, in one box of information; the rows are those of a month
+// without the mark.
+TEST_F(CasTakeOverTest, AMonthComputedBeforeALawStepIsToldAfterItsTakeOver) {
+    exec(QStringLiteral("INSERT INTO LuniDeRecalculat (Cod_Unit, Anul, Luna, Valori) VALUES (1, 2024, 5, "
+                        "'CfgLuna.SalMin: 3300 -> 3500, CfgLuna.pCAsM: 2.25 -> 2.5')"));
+    ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done);
+    EXPECT_EQ(boxes_->texts(),
+              QStringList{QStringLiteral("Informare: Luna 05.2024 a fost calculata inainte de actualizarea legii "
+                                         "(CfgLuna.SalMin: 3300 -> 3500, CfgLuna.pCAsM: 2.25 -> 2.5); declaratia a "
+                                         "preluat sumele acelui calcul; recalculati salariile lunii si preluati din "
+                                         "nou.")});
+    EXPECT_EQ(monthRows(), int(std::size(kExpected)));
+    EXPECT_EQ(column(1, "TVN"), QStringLiteral("3000"));
+}
+
 TEST_F(CasTakeOverTest, TheSickLeaveOptionChoosesTheBenefitDayColumn) {
     GCf_FBdAsS = 1;
     ASSERT_EQ(modDecCAS::TakeOver(), modDecCAS::TakeOverResult::Done);

@@ -22,6 +22,7 @@
 #include "lists/statements/CentRows.h"
 #include "lists/statements/LsStPlRedSums.h"
 #include "lists/statements/modLsStPl.h"
+#include "pay/MonthChecks.h"
 #include "pay/modBzClcUnit.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
@@ -906,6 +907,12 @@ void CentRun::go() {
         wfCommon::MsgBoxEx(QStringLiteral("Centralizatorul este incomplet: randurile ale caror date nu au putut fi "
                                           "citite arata 0."),
                            cent::CentFailureList().join(QLatin1Char('\r')), 48, QString(), 0);
+    // A month computed before a law step changed its values: the summary shows the
+    // figures of that computation, and the clerk is told so before the preview.
+    pay::myModSF::TellLawRedo(GCf_A_s, GCf_L_s,
+                              QStringLiteral("centralizatorul arata sumele acelui calcul; recalculati salariile "
+                                             "lunii pentru sumele dupa legea noua."),
+                              QString(), cent::kCentContext);
     g_->PrintPreview(1, QString());
     modLsUtils::ClearListGrid(g_);
 }

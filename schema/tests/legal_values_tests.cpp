@@ -10,6 +10,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "schema/LawRedo.h"
 #include "schema/LegalValues.h"
 #include "schema/Schema.h"
 #include "schema/testing/Fixture.h"
@@ -157,6 +158,36 @@ TEST(LegalValuesTest, ALawStepReachesAWorkingMonthPastItsDate) {
                                           "de proba), era 3300.00"),
                            QStringLiteral("Unitatea 1, luna 05.2024: CfgLuna.pCAsM : 2.00 pastrat, legea lunii: 2.50 (act "
                                           "de proba)")}));
+}
+
+// The same step over the month once the payroll run has stored it (a gross pay on an
+// employee's row) marks the month with the value it changed, as it held it and as it
+// holds it now; the clerk's CAM it kept changed nothing and is not among them. The
+// same month without a gross pay stored: no mark.
+TEST(LegalValuesTest, ALawStepMarksAComputedMonthWithTheValuesItChanged) {
+    const struct {
+        double brut;
+        const char* marked;
+    } cases[] = {{0, ""}, {3300, "CfgLuna.SalMin: 3300 -> 3500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.brut);
+        auto conn = fixture::CreateFixtureDatabase();
+        fixture::Exec(*conn, QStringLiteral("UPDATE pCfgLuna SET SalMin=3300, pCAsM=2 WHERE Cod_Unit=1 AND Anul=2024 AND "
+                                            "Luna=5"));
+        fixture::Exec(*conn, QStringLiteral("UPDATE pCorvalt SET Brut=%1 WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5")
+                                 .arg(c.brut));
+        const std::vector<LegalValue> rows = {
+            LegalValue{QStringLiteral("CfgLuna"), QStringLiteral("SalMin"), 0, QStringLiteral("2024-03-01"), 3500,
+                       QStringLiteral("act de proba"), QString(), false},
+            LegalValue{QStringLiteral("CfgLuna"), QStringLiteral("pCAsM"), 0, QStringLiteral("2024-05-01"), 2.5,
+                       QStringLiteral("act de proba"), QString(), false}};
+        std::vector<Step> steps = Steps();
+        steps.push_back(Step{QStringLiteral("setup-law"), 1000, QStringLiteral("proba"),
+                             [&rows](StepContext& step) { ApplyLawStep(step, rows); }, {}});
+        EXPECT_EQ(Upgrade(*conn, steps).applied, QStringList{QStringLiteral("setup-law.1000")});
+        EXPECT_EQ(LawRedoValues(*conn, 1, 2024, 5), QLatin1String(c.marked));
+        EXPECT_TRUE(LawRedoValues(*conn, 1, 2024, 4).isEmpty()) << "the archived month";
+    }
 }
 
 // Every row of the table, as text, in a fixed order.

@@ -301,6 +301,35 @@ TEST_F(StPlCentTest, HeaderMonthLineWithAndWithoutFilterText) {
     }
 }
 
+// A month computed before a law step changed its values (its mark as the step leaves
+// it, with the values it changed): the summary shows that computation's figures, and
+// says so in a box before its preview, which opens all the same. Without the mark, or
+// with the mark of another month, no box.
+TEST_F(StPlCentTest, AMonthComputedBeforeALawStepIsToldBeforeThePreview) {
+    monthOf(2024, 5);
+    const QString line = QStringLiteral(
+        "Informare: Luna 05.2024 a fost calculata inainte de actualizarea legii (CfgLuna.SalMin: 3300 -> 3500); "
+        "centralizatorul arata sumele acelui calcul; recalculati salariile lunii pentru sumele dupa legea noua.");
+    const struct {
+        int month;  // the month marked, 0 for none
+        bool told;
+    } cases[] = {{0, false}, {4, false}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        exec(QStringLiteral("DELETE FROM LuniDeRecalculat"));
+        if (c.month)
+            exec(QStringLiteral("INSERT INTO LuniDeRecalculat (Cod_Unit, Anul, Luna, Valori) VALUES (1, 2024, %1, "
+                                "'CfgLuna.SalMin: 3300 -> 3500')")
+                     .arg(c.month));
+        const auto p = print();
+        EXPECT_EQ(p.previews, 1);
+        ASSERT_EQ(p.boxes.size(), c.told ? 1 : 0) << p.boxes.join(QStringLiteral(" // ")).toStdString();
+        if (c.told) {
+            EXPECT_TRUE(p.boxes[0].contains(line)) << p.boxes[0].toStdString();
+        }
+    }
+}
+
 // ---- The rows by period, rule and switch ----
 
 // Health cases C1 to C3 and pension cases F1 to F3, the rates in the texts.
