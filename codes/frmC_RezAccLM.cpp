@@ -34,7 +34,6 @@ namespace corvalt::codes {
 
 namespace {
 
-
 QColor colourOf(int32_t mode) {
     return modGenerals::RowQColor(mode);
 }

@@ -39,7 +39,6 @@ namespace corvalt::codes {
 
 namespace {
 
-
 int px(double twips) {
     return int(twips / API::TwipsPerPixelX());
 }

@@ -38,7 +38,6 @@ bool DeclTakeOverDone = false;
 
 namespace {
 
-
 // A number as an SQL literal: a point for the decimals, no grouping, no exponent.
 QString number(double d) {
     if (std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));

@@ -43,9 +43,7 @@ namespace corvalt::declarations {
 
 using corvalt::Value;
 
-
 namespace {
-
 
 using Kind = shell::ControlKind;
 using shell::EditRule;

@@ -365,7 +365,6 @@ void frmC_DecCas1ST::closeEvent(QCloseEvent* event) {
     wfForm::closeEvent(event);
 }
 
-
 namespace modDecCAS {
 
 namespace {

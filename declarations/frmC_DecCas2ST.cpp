@@ -29,9 +29,7 @@ namespace corvalt::declarations {
 
 using corvalt::Value;
 
-
 namespace {
-
 
 using Kind = shell::ControlKind;
 

@@ -52,7 +52,6 @@ namespace corvalt::declarations {
 
 using corvalt::Value;
 
-
 namespace {
 
 const QString kComplete = QStringLiteral("Va rugam sa completati ...");

@@ -37,7 +37,6 @@ namespace corvalt::declarations {
 using corvalt::Value;
 using modDecSomAtor::PageValue;
 
-
 namespace {
 
 const QString kName = QStringLiteral("frmC_DecSom2");

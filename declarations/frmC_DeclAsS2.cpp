@@ -34,11 +34,9 @@ using corvalt::Value;
 
 namespace {
 
-
 constexpr corvalt::widgets::OleColor rgb(int r, int g, int b) {
     return corvalt::widgets::OleColor(r | (g << 8) | (b << 16));
 }
-
 
 }  // namespace
 
@@ -285,6 +283,5 @@ void frmC_DeclAsS2::closeEvent(QCloseEvent* event) {
     Host().logDebug(QStringLiteral("frm_AsS3b::Unload"));
     Host().logDebug(QStringLiteral("frm_AsS3b:Form_Terminate"));
 }
-
 
 }  // namespace corvalt::declarations

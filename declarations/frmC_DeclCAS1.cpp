@@ -926,7 +926,6 @@ void frmC_DeclCAS1::resizeEvent(QResizeEvent* event) {
     Bt_DecCASAtor->setGeometry(0, 0, Bt_DecCASAtor->sizeHint().width(), h);
 }
 
-
 namespace modDecCAS {
 
 declarations::frmC_DeclCAS1* frm_DeclCAS1 = nullptr;

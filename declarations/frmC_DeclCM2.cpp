@@ -45,7 +45,6 @@ std::function<void()> frmC_DeclCM2::BeforeCertificatePost;
 
 namespace {
 
-
 constexpr corvalt::widgets::OleColor rgb(int r, int g, int b) {
     return corvalt::widgets::OleColor(r | (g << 8) | (b << 16));
 }
@@ -650,6 +649,5 @@ void frmC_DeclCM2::closeEvent(QCloseEvent* event) {
     rcsStag_.reset();
     Host().logDebug(QStringLiteral("frm_AsSCMA2:Form_Terminate"));
 }
-
 
 }  // namespace corvalt::declarations

@@ -42,7 +42,6 @@ namespace corvalt::declarations {
 
 using corvalt::Value;
 
-
 namespace {
 
 const QString kName = QStringLiteral("frmC_DeclSom1");

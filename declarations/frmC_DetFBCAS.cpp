@@ -31,9 +31,7 @@ namespace corvalt::declarations {
 
 using corvalt::Value;
 
-
 namespace {
-
 
 // A row of the first tab: the benefits paid from the social-insurance budget. The
 // death grants (D) have no days column.

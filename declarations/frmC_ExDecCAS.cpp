@@ -26,9 +26,7 @@ namespace corvalt::declarations {
 using corvalt::Value;
 using modDecCAS::CasExport;
 
-
 namespace {
-
 
 void info(const QString& text) {
     wfCommon::MsgBoxEx(text, QString(), 64, kTitle);

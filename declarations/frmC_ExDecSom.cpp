@@ -26,9 +26,7 @@ namespace corvalt::declarations {
 
 using corvalt::Value;
 
-
 namespace {
-
 
 void tell(const QString& text, int icon, const QString& detail = QString()) {
     wfCommon::MsgBoxEx(text, detail, icon, kTitle);

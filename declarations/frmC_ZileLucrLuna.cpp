@@ -27,7 +27,6 @@ namespace corvalt::declarations {
 
 using corvalt::Value;
 
-
 namespace {
 
 const QString kName = QStringLiteral("frmC_ZileLucrLuna");

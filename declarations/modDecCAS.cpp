@@ -30,7 +30,6 @@ std::function<void()> BeforeWorkingMonthRecheck;
 
 namespace {
 
-
 QString monthCondition() {
     return QStringLiteral(" WHERE Cod_Unit=") + QString::number(CCod_Unit) + QStringLiteral(" AND An=") +
            QString::number(GCf_A_s) + QStringLiteral(" AND Ln=") + QString::number(GCf_L_s);

@@ -43,7 +43,6 @@ std::function<void()> BeforeWorkingMonthRecheck;
 
 namespace {
 
-
 FileChooser& chooser() {
     static FileChooser c;
     return c;

@@ -27,7 +27,6 @@ namespace modDecSomAtor {
 
 namespace {
 
-
 Dec valueNumber(const Value& v) {
     if (!modDecCASArgs::Given(v)) return Dec();
     if (v.isString()) return LeadingNumber(v.toText());

@@ -25,7 +25,6 @@ using corvalt::Value;
 
 namespace {
 
-
 QString num(int64_t v) {
     return QString::number(v);
 }

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "data/DBConnection.h"
 #include "platform/value/Error.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
@@ -124,6 +125,50 @@ QString ChangedSinceShownText() {
                .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."))) +
            QStringLiteral("\r\r") +
            QStringLiteral("Salvati numai ce ati modificat? Ceilalti parametri raman cum sunt acum.");
+}
+
+void StoreRows(shell::SaveStart start, const std::vector<shell::WatchedRow>& rows, const QString& ext,
+               const QString& fb, const Texts& shown) {
+    try {
+        // What the switches were before this save, as stored.
+        const Before before = BeforeOf(rows[0].before);
+        const auto write = [](const QString& sql, const QString& what, const QString& table) {
+            int32_t affected = 0;
+            DBConn->Execute(sql, affected, 1);
+            shell::ExpectWritten(affected, what, table);
+        };
+        const QString month = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+        const QString extTable = DBUtils::MonthTable(QStringLiteral("CfgExt"));
+        const QString fbTable = DBUtils::MonthTable(QStringLiteral("CfgFB"));
+        const QString monthRow = QStringLiteral("Randul lunii %1").arg(month);
+        if (start == shell::SaveStart::AsRead) {
+            write(ext, monthRow, extTable);
+            write(fb, monthRow, fbTable);
+            write(UpdateLinkCodeSql(), QStringLiteral("Randul unitatii %1 pe luna %2").arg(CCod_Unit).arg(month),
+                  UnitTable());
+        } else {
+            // Over another program's save: only what the clerk changed.
+            const QStringList edited = EditedColumns(shown, CurrentTexts());
+            for (const QString& table : {QStringLiteral("CfgExt"), QStringLiteral("CfgFB")})
+                if (const QString sql = ModSQLs::UpdCfgPGColumns(table, edited); !sql.isEmpty())
+                    write(sql, monthRow, DBUtils::MonthTable(table));
+            if (edited.contains(kLinkCode))
+                write(UpdateLinkCodeSql(),
+                      QStringLiteral("Randul unitatii %1 pe luna %2").arg(CCod_Unit).arg(month), UnitTable());
+        }
+        // The program-wide values as the rows now hold them (over another program's
+        // save, his values and the clerk's), and the employees' data of what they switch
+        // off cleared from those.
+        LoadStored(StoredRows::Read());
+        for (const QString& sql : ClearStatements(before)) DBConn->Execute(sql);
+        DBConn->CommitTrans();
+    } catch (const corvalt::Error&) {
+        try {
+            DBConn->RollbackTrans();
+        } catch (const corvalt::Error&) {
+        }
+        throw;
+    }
 }
 
 }  // namespace corvalt::setup::cfgpg

@@ -50,6 +50,15 @@ QString UpdateLinkCodeSql();
 std::vector<shell::WatchedRow> WatchedRows(const StoredRows& read);
 bool WrittenColumnsChanged(const shell::WatchedRow& row);
 
+// Inside the save's transaction, begun `start` over `rows` (WatchedRows): the rows
+// written (every column as the window read them; over another program's save only the
+// columns the clerk changed since the window showed `shown`), each meeting its row, the
+// program-wide values loaded again from the rows as they now hold (his values and the
+// other program's) and the employees' data of what they switch off cleared, then
+// committed. On an error the transaction is rolled back and the error goes on.
+void StoreRows(shell::SaveStart start, const std::vector<shell::WatchedRow>& rows, const QString& ext,
+               const QString& fb, const Texts& shown);
+
 // "Parametrii generali ai lunii 05.2024 au fost modificati de la afisare (de alt
 // utilizator).\r\rSalvati numai ce ati modificat? Ceilalti parametri raman cum sunt acum."
 QString ChangedSinceShownText();

@@ -74,7 +74,6 @@ bool offValue(const Value& v) {
     return v.isNull() || v.isEmpty() || v.toDouble() == 0;
 }
 
-
 }  // namespace
 
 frmC_CfgPG::frmC_CfgPG(QWidget* parent) : wfForm(parent) {
@@ -681,43 +680,8 @@ bool frmC_CfgPG::ValCfgPG() {
     }
     if (start == shell::SaveStart::Declined) return giveUp();
     try {
-        // What the switches were before this save, as stored.
-        const cfgpg::Before before = cfgpg::BeforeOf(rows[0].before);
-        const auto write = [](const QString& sql, const QString& what, const QString& table) {
-            int32_t affected = 0;
-            DBConn->Execute(sql, affected, 1);
-            shell::ExpectWritten(affected, what, table);
-        };
-        const QString month = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
-        const QString extTable = DBUtils::MonthTable(QStringLiteral("CfgExt"));
-        const QString fbTable = DBUtils::MonthTable(QStringLiteral("CfgFB"));
-        const QString monthRow = QStringLiteral("Randul lunii %1").arg(month);
-        if (start == shell::SaveStart::AsRead) {
-            write(ext, monthRow, extTable);
-            write(fb, monthRow, fbTable);
-            write(cfgpg::UpdateLinkCodeSql(), QStringLiteral("Randul unitatii %1 pe luna %2").arg(CCod_Unit).arg(month),
-                  cfgpg::UnitTable());
-        } else {
-            // Over another program's save: only what the clerk changed.
-            const QStringList edited = cfgpg::EditedColumns(shown_, cfgpg::CurrentTexts());
-            for (const QString& table : {QStringLiteral("CfgExt"), QStringLiteral("CfgFB")})
-                if (const QString sql = ModSQLs::UpdCfgPGColumns(table, edited); !sql.isEmpty())
-                    write(sql, monthRow, DBUtils::MonthTable(table));
-            if (edited.contains(cfgpg::kLinkCode))
-                write(cfgpg::UpdateLinkCodeSql(),
-                      QStringLiteral("Randul unitatii %1 pe luna %2").arg(CCod_Unit).arg(month), cfgpg::UnitTable());
-        }
-        // The program-wide values as the rows now hold them (over another program's
-        // save, his values and the clerk's), and the employees' data of what they switch
-        // off cleared from those.
-        cfgpg::LoadStored(cfgpg::StoredRows::Read());
-        for (const QString& sql : cfgpg::ClearStatements(before)) DBConn->Execute(sql);
-        DBConn->CommitTrans();
+        cfgpg::StoreRows(start, rows, ext, fb, shown_);
     } catch (const corvalt::Error& e) {
-        try {
-            DBConn->RollbackTrans();
-        } catch (const corvalt::Error&) {
-        }
         return failed(e);
     }
     own.Saved();

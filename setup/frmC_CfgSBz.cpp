@@ -35,7 +35,6 @@ const AttrDef kAttrs[frmC_CfgSBz::AttrCount] = {
     {"DBcb_Tran", "Tran_SBz", "Din transe"},
 };
 
-
 }  // namespace
 
 frmC_CfgSBz::frmC_CfgSBz(QWidget* parent)

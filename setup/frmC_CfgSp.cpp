@@ -57,7 +57,6 @@ const AttrDef kAttrs[frmC_CfgSp::AttrCount] = {
     {"DBck_PragOUG168", Check, 0, "Intra prag OUG 168"},
 };
 
-
 }  // namespace
 
 frmC_CfgSp::frmC_CfgSp(QWidget* parent)

@@ -34,7 +34,6 @@ namespace corvalt::setup {
 
 namespace {
 
-
 int nrTImpo() {
     return GCf_NrTImpo.isNull() ? 0 : int(GCf_NrTImpo.toDouble());
 }

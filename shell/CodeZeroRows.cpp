@@ -22,7 +22,6 @@ namespace modInit {
 
 namespace {
 
-
 bool codeZeroRow(const char* table, const char* suffix, const char* logName, const char* boxName,
                  bool withCodif) {
     const QString code = QStringLiteral("Cod_") + QLatin1String(suffix);

@@ -20,7 +20,6 @@ namespace OthersUtils {
 
 namespace {
 
-
 QString numberText(const corvalt::Error& e) {
     return QString::number(e.number()) + QStringLiteral(" - ") + e.description();
 }

@@ -27,7 +27,6 @@ namespace modGenerals {
 
 namespace {
 
-
 [[noreturn]] void raise(int number, const char* source, const char* text) {
     throw corvalt::Error(number, QString::fromLatin1(source), QString::fromLatin1(text));
 }

@@ -32,7 +32,6 @@ namespace modInit {
 
 namespace {
 
-
 Value zero() {
     return Value(int16_t(0));
 }
@@ -928,77 +927,6 @@ bool InitDed() {
     for (int c = 0; c < deductions.cols(); ++c)
         Host().logDebug(deductions(0, c).toText() + QLatin1Char(',') + deductions(1, c).toText());
     GCf_Deduceri = std::move(deductions);
-    return true;
-}
-
-// ---- Daily timekeeping mode and the first bonus's caption ----
-
-bool InitCuPontZi() {
-    try {
-        auto rs =
-            execute(QStringLiteral("SELECT * FROM resParam WHERE ResID='Corvalt.CuPontZi' AND PValue='%1'"
-                                   " ORDER BY StartDate DESC NULLS LAST LIMIT 1")
-                        .arg(CCod_Unit));
-        if (rs && !rs->Eof()) {
-            Value flag = rs->Fields()->Item("Flag")->Value();
-            GCf_CuPontZi = modGenerals::NzZero(flag).toInt16();
-            return true;
-        }
-        GCf_CuPontZi = 0;
-        auto unit =
-            execute(QStringLiteral("SELECT AnStart,LunaStart FROM CFGCorvalt WHERE CodNod=%1 AND AnDeLucru=%2"
-                                   " AND LunaDeLucru=%3 AND Curent>0")
-                        .arg(CCod_Unit)
-                        .arg(GCf_A_s)
-                        .arg(GCf_L_s));
-        if (unit && !unit->Eof()) {
-            const int year = unit->Fields()->Item("AnStart")->Value().toInt16();
-            const int month = unit->Fields()->Item("LunaStart")->Value().toInt16();
-            const QString start = corvalt::Date::fromYmd(year, month, 1).toIso();
-            execute(
-                QStringLiteral("INSERT INTO resParam (ResID,UName,StartDate,EndDate,Flag,PValue,CData) VALUES"
-                               " ('Corvalt.CuPontZi','','%1',NULL,0,%2,'')")
-                    .arg(start)
-                    .arg(CCod_Unit));
-        }
-        return true;
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare la initializarea particularitatilor..."), numberDash(e));
-        Host().messageBox(
-            QStringLiteral("Eroare la initializarea particularitatilor ...") + kCr + kCr + numberDash(e),
-            kTitle, 16);
-        return false;
-    }
-}
-
-bool InitDenPremBrut1() {
-    static const QString fallback = QStringLiteral("Premiu Brut (1):");
-    const QString sql =
-        QStringLiteral(
-            "SELECT coalesce(DenPremBrut1, '') AS DenPremBrut1 FROM pSetAvaPrem WHERE Cod_Unit = %1"
-            " and anul = %2 and luna = %3")
-            .arg(CCod_Unit)
-            .arg(GCf_A_s)
-            .arg(GCf_L_s);
-    std::shared_ptr<stravon::DBRecordset> rs;
-    try {
-        rs = execute(sql);
-    } catch (const corvalt::Error&) {
-        rs.reset();
-    }
-    if (!rs || rs->Eof()) {
-        GCf_DenPremBrut1 = fallback;
-        return true;
-    }
-    try {
-        const QString text = rs->Fields()->Item("DenPremBrut1")->Value().toString();
-        GCf_DenPremBrut1 = text.trimmed().isEmpty() ? fallback : text + QLatin1Char(':');
-    } catch (const corvalt::Error&) {
-        Host().logError(QStringLiteral("Eroare la obtinerea denumirii alternative pt. Premiu Brut 1"));
-        Host().logError(QStringLiteral("sqlCmd[") + sql + QLatin1Char(']'));
-        GCf_DenPremBrut1 = fallback;
-    }
-    close(rs);
     return true;
 }
 

@@ -18,13 +18,11 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
-#include "data/DBStatement.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
 #include "platform/value/Error.h"
 #include "shell/BoxTexts.h"
 #include "shell/Globals.h"
-#include "shell/MonthDoor.h"
 #include "shell/SavedRows.h"
 #include "shell/modGenerals.h"
 #include "shell/Session.h"
@@ -36,6 +34,7 @@
 #include "shell/wfZorvexInterface.h"
 #include "time/cards/CardFileImport.h"
 #include "time/cards/CardMovesGrid.h"
+#include "time/cards/CardRowSave.h"
 
 namespace corvalt::time {
 
@@ -517,98 +516,38 @@ void frmC_PontEl::CalcTotLucr() {
 }
 
 QString frmC_PontEl::ChangedSinceShownText(int32_t marca, const QString& name) {
-    return QStringLiteral("Datele pontajului electronic ale marcii %1 - %2 au fost modificate de la afisare (de alt "
-                          "utilizator).")
-               .arg(marca)
-               .arg(name) +
-           QStringLiteral("\r\r") +
-           QStringLiteral("Salvati numai ce ati modificat? Celelalte zile raman cum sunt acum, totalul se reface din "
-                          "ele.");
+    return CardRowChangedText(marca, name);
 }
 
 void frmC_PontEl::saveEdit() {
     if (!rcsCent_ || rcsCent_->Eof()) return;
     DBgr_PontElCent->FlushEditor();
     const PontElMonth m = PontElMonth::Current();
-    const int32_t marca = currentMarca();
     // The summary's row as the grid showed it (the values before the clerk's edit) and
     // what he typed: the card and the day times are not his to change here.
-    std::vector<shell::WatchedRow> rows(1);
-    shell::WatchedRow& row = rows.front();
-    row.table = m.summary();
-    row.where = QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
-                    .arg(m.unit)
-                    .arg(m.year)
-                    .arg(m.month)
-                    .arg(marca);
-    row.what = QStringLiteral("Randul de pontaj electronic %1 al marcii %2")
-                   .arg(modGenerals::LunAn(int16_t(m.month), int16_t(m.year), QStringLiteral(".")))
-                   .arg(marca);
-    std::vector<std::pair<QString, Value>> typed;
-    {
-        stravon::DBFields& f = *rcsCent_->Fields();
-        const auto shown = [&](const QString& column) {
-            row.read[column.toLower()] = f.Item(column)->OrigValue();
-        };
-        shown(QStringLiteral("Tracked"));
-        typed.emplace_back(QStringLiteral("Tracked"), Value(int32_t(f.Item(QStringLiteral("Tracked"))->Value().toInt32() != 0)));
-        for (int d = 1; d <= m.days(); ++d) {
-            const QString column = QStringLiteral("z%1").arg(d);
-            shown(column);
-            const QString z = currentText(column);
-            typed.emplace_back(column, Value(z.isEmpty() ? QStringLiteral(" ") : z));
-        }
-    }
-    const QString name = currentText(QStringLiteral("Nume_Pren")).trimmed();
-    shell::SaveStart start = shell::SaveStart::AsRead;
-    try {
-        start = shell::BeginWatchedSave(rows, [&] {
-            return box(ChangedSinceShownText(marca, name), QString(), shell::kSaveAnywayButtons, kTitle) == kIdYes;
-        });
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("frm_PontEl::ValidPontEl"), e.numberAndDescription());
-        box(QStringLiteral("Eroare la salvarea pontajului electronic ..."), e.numberAndDescription(), kStop, kTitle);
+    CardRowEdit edit = CardRowOf(*rcsCent_->Fields(), m.days(), [this](const QString& c) { return currentText(c); });
+    edit.marca = currentMarca();
+    edit.name = currentText(QStringLiteral("Nume_Pren")).trimmed();
+    std::optional<corvalt::Error> failure;
+    const CardRowSaved saved = SaveCardRow(
+        m, edit,
+        [&] {
+            return box(ChangedSinceShownText(edit.marca, edit.name), QString(), shell::kSaveAnywayButtons, kTitle) ==
+                   kIdYes;
+        },
+        kTitle, failure);
+    if (saved == CardRowSaved::Failed) {
+        Host().logError(QStringLiteral("frm_PontEl::ValidPontEl"), failure->numberAndDescription());
+        box(QStringLiteral("Eroare la salvarea pontajului electronic ..."), failure->numberAndDescription(), kStop,
+            kTitle);
         return;
     }
-    // Declined, or refused by the month's door (the clerk told): nothing written, the
-    // edit stays open.
-    if (start == shell::SaveStart::Declined) return;
-    try {
-        // Over another program's save only the clerk's cells are written; the month's
-        // total is worked out from the days as the row keeps them.
-        QString sql = QStringLiteral("UPDATE ") + row.table + QStringLiteral(" SET Total=?");
-        std::vector<Value> values{Value()};
-        int total = 0;
-        for (const auto& [column, value] : typed) {
-            const bool his = start == shell::SaveStart::AsRead ||
-                             !shell::SameValue(row.read.at(column.toLower()), value);
-            if (his) {
-                sql += QLatin1Char(',') + column + QStringLiteral("=?");
-                values.push_back(value);
-            }
-            if (!column.startsWith(QLatin1Char('z'))) continue;
-            const auto kept = row.before.find(column.toLower());
-            total += CountedHours(his || kept == row.before.end() ? text(value) : text(kept->second));
-        }
-        values.front() = Value(int32_t(total));
-        shell::ExpectWritten(stravon::DBStatement(DBConn, sql + row.where).Execute(values), row.what, row.table);
-        shell::EndWatchedSave(rows, shell::SaveStart::AsRead);
-        shell::CommitWatchedSave(rows);
-    } catch (const corvalt::Error& e) {
-        try {
-            DBConn->RollbackTrans();
-        } catch (const corvalt::Error&) {
-        }
-        if (shell::TellIfDoorRefused(e, kTitle)) return;
-        Host().logError(QStringLiteral("frm_PontEl::ValidPontEl"), e.numberAndDescription());
-        box(QStringLiteral("Eroare la salvarea pontajului electronic ..."), e.numberAndDescription(), kStop, kTitle);
-        return;
-    }
+    if (saved == CardRowSaved::Declined) return;
     // Shown again from the rows as stored.
     editing_ = false;
     if (rcsCent_->UpdatePending()) rcsCent_->Cancel();
     ShowPontEl();
-    reposition(marca);
+    reposition(edit.marca);
     mainSet();
 }
 

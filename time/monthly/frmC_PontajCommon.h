@@ -92,5 +92,4 @@ inline void fitBox(fernholt::DBTextBox* b) {
     b->setMinimumSize(captionWidth + editorWidth + 2, std::max(b->height(), parts.isValid() ? parts.bottom() + 1 : 0));
 }
 
-
 }  // namespace corvalt::time::timemonthly::pontaj

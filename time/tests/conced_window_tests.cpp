@@ -39,7 +39,6 @@ using namespace concedtest;
 
 namespace {
 
-
 TEST_F(ConcedWindowTest, CaptionsAtLoad) {
     GCf_ModCReal = Value(int32_t(99));
     GCf_L_s = 1;  // January: the three months back wrap over the year

@@ -12,7 +12,6 @@
 #include "data/RoutineRegistry.h"
 #include "staff/frmC_FisaSal.h"
 
-
 namespace corvalt::app {
 
 namespace {

@@ -17,7 +17,6 @@
 #include "platform/value/testing/TestFolders.h"
 #include "shell/modLsUtils.h"
 
-
 namespace corvalt::lists::stplcenttest {
 namespace {
 

@@ -12,7 +12,6 @@ namespace corvalt::plugins::rules {
 
 namespace {
 
-
 void installOnTree(QWidget* root, QObject* filter) {
     root->installEventFilter(filter);
     for (QWidget* child : root->findChildren<QWidget*>()) child->installEventFilter(filter);
