@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "data/DBConnection.h"
@@ -102,6 +104,12 @@ void distribution(benchmark::State& state, const std::shared_ptr<stravon::DBConn
     int second = 0;
     corvalt::testing::FixedLocalNow clock(corvalt::Date::fromYmdHms(2030, 1, 1, 10, 0, 0));
     for (auto _ : state) {
+        // Each run writes the month's files anew: those of the run before go first, so
+        // that the distribution does not stop to ask whether to replace them.
+        state.PauseTiming();
+        for (const char* name : {"CentCost.csv", "CentCostSAP.csv"})
+            QFile::remove(QDir(files.path()).filePath(QLatin1String(name)));
+        state.ResumeTiming();
         clock.set(corvalt::Date::fromYmdHms(2030, 1, 1, 10, second / 60, second % 60));
         ++second;
         quillar929::RunCostDistribution(part);
