@@ -14,7 +14,10 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
+#include "shell/fxSelect.h"
 #include "shell/wfForm.h"
+#include "shell/wfMainForm.h"
+#include "shell/wfZorvexInterface.h"
 
 namespace corvalt::shell {
 
@@ -153,6 +156,29 @@ void cxSelectItem::Create(const QString& CData, const QString& ResID, const corv
         DBUtils::GetPropValue(props, QStringLiteral("frmWidth"), corvalt::Value(0.3f * screenW)).toSingle();
     frmLeft = screenW - 250 - frmWidth;
     frmTop = (screenH - frmHeight) / 2;
+}
+
+bool cxSelectItem::ShowSelect(const QString& aValueFilter) {
+    if (m_strResCache.isEmpty()) m_strResCache = ExpandVars(m_strRes, true);
+    setValue(corvalt::Value(aValueFilter));
+    auto* window = new fxSelect();
+    window->Init(this);
+    const float tx = API::TwipsPerPixelX(), ty = API::TwipsPerPixelY();
+    window->setGeometry(int(frmLeft / tx), int(frmTop / ty), int(frmWidth / tx), int(frmHeight / ty));
+    QString caption = frmCaption;
+    try {
+        if (wfZorvexInterface::GetUserName().Account == QLatin1String(kSelectAdminAccount))
+            caption += QLatin1Char('[') + m_strResID + QLatin1Char(']');
+    } catch (...) {
+    }
+    window->setWindowTitle(caption);
+    // The window is kept until its answer has been read.
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Owned by the main window: a passing window (an earlier pick list) may be gone meanwhile.
+    window->ShowModal(static_cast<QWidget*>(fMain.data()));
+    const bool selected = window->IsSelected;
+    window->deleteLater();
+    return selected;
 }
 
 // ---- cxSelectList ----

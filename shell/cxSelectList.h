@@ -41,8 +41,8 @@ public:
     QString Value() const;
     void setValue(const corvalt::Value& v);
 
-    // Shows the rows modally, the filter box holding `aValueFilter`; true when a row was chosen.
-    // Defined with the window (fxSelect.cpp), which stands on the item.
+    // Shows the rows modally in the selection window (fxSelect), the filter box holding
+    // `aValueFilter`; true when a row was chosen.
     bool ShowSelect(const QString& aValueFilter);
 
     // Builds the item from the stored definition; raises 1001 without a key field

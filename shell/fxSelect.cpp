@@ -21,7 +21,6 @@
 #include "shell/Session.h"
 #include "shell/cxSelectList.h"
 #include "shell/wfActions.h"
-#include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
 namespace corvalt::shell {
@@ -36,31 +35,6 @@ int toPixelsY(double twips) {
     return int(twips / API::TwipsPerPixelY());
 }
 }  // namespace
-
-// ---- cxSelectItem: its window ----
-
-bool cxSelectItem::ShowSelect(const QString& aValueFilter) {
-    if (m_strResCache.isEmpty()) m_strResCache = ExpandVars(m_strRes, true);
-    setValue(corvalt::Value(aValueFilter));
-    auto* window = new fxSelect();
-    window->Init(this);
-    const float tx = API::TwipsPerPixelX(), ty = API::TwipsPerPixelY();
-    window->setGeometry(int(frmLeft / tx), int(frmTop / ty), int(frmWidth / tx), int(frmHeight / ty));
-    QString caption = frmCaption;
-    try {
-        if (wfZorvexInterface::GetUserName().Account == QLatin1String(kSelectAdminAccount))
-            caption += QLatin1Char('[') + m_strResID + QLatin1Char(']');
-    } catch (...) {
-    }
-    window->setWindowTitle(caption);
-    // The window is kept until its answer has been read.
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    // Owned by the main window: a passing window (an earlier pick list) may be gone meanwhile.
-    window->ShowModal(static_cast<QWidget*>(fMain.data()));
-    const bool selected = window->IsSelected;
-    window->deleteLater();
-    return selected;
-}
 
 bool isEnterInGrid(const lattora::DBGrid* grid, QObject* watched, QEvent* event) {
     if (!grid || event->type() != QEvent::KeyPress) return false;

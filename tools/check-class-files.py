@@ -41,8 +41,6 @@ ALLOWED = {
     "stravon::engine::postgres::PgPrepared",
     "corvalt::output::frmC_Real",
     "corvalt::declarations::frmC_DeclCM2",
-    "corvalt::lists::modLsStPl::Statement",
-    "corvalt::shell::cxSelectItem",
 }
 
 LEFT_OUT = {"tests", "testing", "bench"}

@@ -29,9 +29,9 @@ using Grid = corvalt::print::TabulorGrid;
 using namespace amounts;
 namespace ctl = lists::ctl;
 
-class Statement : fbdet::CertificateWalk {
+class SickLeaveStatement : fbdet::CertificateWalk {
 public:
-    explicit Statement(int16_t part) : part_(part) { pages_ = {3}; }
+    explicit SickLeaveStatement(int16_t part) : part_(part) { pages_ = {3}; }
     // Draws the statement; the signature pages and the failed certificates after it.
     void draw(stravon::DBRecordset& rs);
     const std::vector<int32_t>& pages() const { return pages_; }
@@ -70,7 +70,7 @@ private:
     int failed_ = 0;
 };
 
-void Statement::caption(int col, const QString& s, int to) {
+void SickLeaveStatement::caption(int col, const QString& s, int to) {
     append(1);
     checkPage(1);
     g_->SetCellValue(row_, col, s);
@@ -81,7 +81,7 @@ void Statement::caption(int col, const QString& s, int to) {
     --rowsLeft_;
 }
 
-void Statement::total(int16_t level) {
+void SickLeaveStatement::total(int16_t level) {
     const bool place = level == 1;
     const int col = place ? 2 : 1;
     append(2);
@@ -104,7 +104,7 @@ void Statement::total(int16_t level) {
     rowsLeft_ -= 2;
 }
 
-void Statement::grandTotal() {
+void SickLeaveStatement::grandTotal() {
     append(2);
     // Nothing follows the grand total: its page check does not start a count.
     if (rowsLeft_ < 2) {
@@ -119,7 +119,7 @@ void Statement::grandTotal() {
     pages_.push_back(pageStart_);
 }
 
-void Statement::draw(stravon::DBRecordset& rs) {
+void SickLeaveStatement::draw(stravon::DBRecordset& rs) {
     begin(rs);
     QWidget* f = frmLs;
     g_->SetLandscape(modLsUtils::IsLandscape(f));
@@ -225,7 +225,7 @@ void LsStPlFB(int16_t part) {
         QStringLiteral("frm_CfgLst1::LsStPlFB(") + QString::number(part) + QLatin1Char(')'),
         [part] { return GetRcsLsStPlFB(part); },
         [part](stravon::DBRecordset& rs, int& failed) {
-            Statement s(part);
+            SickLeaveStatement s(part);
             s.draw(rs);
             failed = s.failed();
             return s.pages();

@@ -45,9 +45,9 @@ struct Writers {
     bool twoRows = false;
 };
 
-class Statement {
+class ReducedStatement {
 public:
-    explicit Statement(const Writers& p) : p_(p), w_(frmLs) {}
+    explicit ReducedStatement(const Writers& p) : p_(p), w_(frmLs) {}
     void go();
 
 private:
@@ -137,7 +137,7 @@ private:
     QString placeName_;
 };
 
-int32_t Statement::total(int16_t n, int col, const QString& caption, int32_t count) {
+int32_t ReducedStatement::total(int16_t n, int col, const QString& caption, int32_t count) {
     needed(2);
     const int32_t r = row_ + 1;
     g_->InsertRows(r, 2);
@@ -154,7 +154,7 @@ int32_t Statement::total(int16_t n, int col, const QString& caption, int32_t cou
     return r;
 }
 
-void Statement::closeGroup(int16_t n, bool above, bool below) {
+void ReducedStatement::closeGroup(int16_t n, bool above, bool below) {
     const int col = n == 1 ? 2 : 1;
     const int32_t r = groupTotal(n);
     if (above) line(r - 1, col);
@@ -162,7 +162,7 @@ void Statement::closeGroup(int16_t n, bool above, bool below) {
     afterTotal(n);
 }
 
-void Statement::newHeading(int col, const QString& text, int aboveFrom) {
+void ReducedStatement::newHeading(int col, const QString& text, int aboveFrom) {
     needed(1);
     heading(col, text);
     if (aboveFrom > 0) line(row_ - 1, aboveFrom);
@@ -170,7 +170,7 @@ void Statement::newHeading(int col, const QString& text, int aboveFrom) {
     ifFull();
 }
 
-void Statement::groupChange(bool commission, bool place) {
+void ReducedStatement::groupChange(bool commission, bool place) {
     const bool l0 = on(0), l1 = on(1), l2 = on(2);
     if (place && !commission) {
         if (l1) closeGroup(1, true, true);
@@ -192,7 +192,7 @@ void Statement::groupChange(bool commission, bool place) {
     if (l0 && l1) newHeading(2, placeHeading(), 0);
 }
 
-void Statement::signatures() {
+void ReducedStatement::signatures() {
     auto rs = DBConn->Execute(
         QStringLiteral(" SELECT NumeSemn1, Semn1, NumeSemn2, Semn2, NumeSemn3, Semn3, NumeSemn4, Semn4, NumeSemn5, "
                        "Semn5 FROM cfgCorvalt WHERE CodNod = ") +
@@ -230,7 +230,7 @@ void Statement::signatures() {
 
 // The roles and the names in five places over columns 5 to the last, whatever roles
 // are filled, right under the statement (above a summary block appended after it).
-void Statement::twoRowSignatures() {
+void ReducedStatement::twoRowSignatures() {
     QString sql = QStringLiteral(" SELECT ");
     for (int i = 1; i <= 5; ++i)
         sql += QStringLiteral("coalesce(NumeSemn%1, '') numesemn%1, coalesce(Semn%1, '') semn%1").arg(i) +
@@ -258,7 +258,7 @@ void Statement::twoRowSignatures() {
     write(row_ + 2, names);
 }
 
-void Statement::person() {
+void ReducedStatement::person() {
     const int16_t rows = p_.twoRows ? 2 : 1;
     needed(rows);
     const int32_t r = row_ + 1;
@@ -274,7 +274,7 @@ void Statement::person() {
     ifFull();
 }
 
-void Statement::go() {
+void ReducedStatement::go() {
     using namespace lists::ctl;
     RedFailures().clear();
     rs_ = p_.records();
@@ -400,7 +400,7 @@ void Statement::go() {
 
 void runStatement(const Writers& p) {
     try {
-        Statement(p).go();
+        ReducedStatement(p).go();
     } catch (const corvalt::Error& e) {
         wfZorvexInterface::SetBusy(false);
         const QString context = QStringLiteral("frm_CfgLst1::") + QLatin1String(p.name);
