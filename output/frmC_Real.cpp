@@ -22,8 +22,12 @@
 #include "data/DBConnection.h"
 #include "data/Dialect.h"
 #include "output/OutputBoxes.h"
+#include "output/RealChecks.h"
+#include "output/RealCoworkers.h"
+#include "output/RealEntry.h"
 #include "output/RealLists.h"
 #include "output/RealPanel.h"
+#include "output/RealSave.h"
 #include "output/mod_TimeClc.h"
 #include "platform/value/Format.h"
 #include "shell/BoxTexts.h"
@@ -109,7 +113,12 @@ QString displayWidth(stravon::DBField& f) {
 
 frmC_Real::frmC_Real(QWidget* parent) : frmC_Real(Edition::Standard, parent) {}
 
-frmC_Real::frmC_Real(Edition edition, QWidget* parent) : wfForm(parent), edition_(edition) {
+frmC_Real::frmC_Real(Edition edition, QWidget* parent)
+    : wfForm(parent),
+      edition_(edition),
+      checks_(std::make_unique<RealChecks>(*this)),
+      entry_(std::make_unique<RealEntry>(*this, *checks_)),
+      save_(std::make_unique<RealSave>(*this, *entry_, *checks_)) {
     setObjectName(quervana() ? QStringLiteral("frmC_RealQuervana") : QStringLiteral("frmC_Real"));
     setWindowTitle(quervana() ? QStringLiteral("Intretinere realizari Quervana") : QStringLiteral("Intretinere realizari"));
     setAutoFillBackground(true);
@@ -168,9 +177,9 @@ frmC_Real::frmC_Real(Edition edition, QWidget* parent) : wfForm(parent), edition
     });
     connect(DBgr_Datas0, &lattora::DBGrid::DblClick, this, [this] { gridDoubleClicked(); });
     setPickerPanel(pnl_);
-    pnl_->onLeave = [this](QWidget* box) { boxLeft(box); };
-    pnl_->onRefreshPhase = [this] { CalcEchivalente(1); };
-    connect(pnl_->btn_AlteMarci2, &QPushButton::clicked, this, [this] { AlteMarciLeft(); });
+    pnl_->onLeave = [this](QWidget* box) { entry_->boxLeft(box); };
+    pnl_->onRefreshPhase = [this] { entry_->CalcEchivalente(1); };
+    connect(pnl_->btn_AlteMarci2, &QPushButton::clicked, this, [this] { entry_->AlteMarciLeft(); });
     // Choosing a type moves on to the next box.
     connect(pnl_->cb_TipReal, &QComboBox::activated, this, [this](int) { focusNextPrevChild(true); });
     for (QLineEdit* e : pnl_->findChildren<QLineEdit*>()) e->installEventFilter(this);
@@ -267,6 +276,10 @@ void frmC_Real::sizeToReference() {
     adjustSize();
 }
 
+void frmC_Real::focusNext() {
+    focusNextPrevChild(true);
+}
+
 int frmC_Real::kind() const {
     return ls_SeleReal->currentRow();
 }
@@ -308,11 +321,11 @@ void frmC_Real::Actions_OnExecute(wfAction* action) {
     } else if (name == QLatin1String("actRenunt")) {
         ExecRenunt();
     } else if (name == QLatin1String("actAdd")) {
-        ExecAdd();
+        entry_->ExecAdd();
     } else if (name == QLatin1String("actMod")) {
-        ExecMod();
+        entry_->ExecMod();
     } else if (name == QLatin1String("actDel")) {
-        ExecDel();
+        save_->ExecDel();
     }
     corvalt::host::bxActivateWindow(this);
 }
@@ -322,7 +335,7 @@ bool frmC_Real::eventFilter(QObject* watched, QEvent* event) {
         wfZorvexInterface::SetTextLCD(QStringLiteral("Selectati tipul dorit ..."));
         Host().logDebug(QStringLiteral("Ls_SeleReal"), QString());
     }
-    if (panelKey(watched, event)) return true;
+    if (entry_->panelKey(watched, event)) return true;
     return wfForm::eventFilter(watched, event);
 }
 
@@ -335,7 +348,7 @@ void frmC_Real::kindsClicked() {
 void frmC_Real::gridDoubleClicked() {
     if (inForce_ != actGrila_ || quervana()) return;
     if (nivelLista_ == 1 && visibleIn(actGrila_, "actSel")) ExecSel();
-    else if (nivelLista_ == 2 && visibleIn(actGrila_, "actMod")) ExecMod();
+    else if (nivelLista_ == 2 && visibleIn(actGrila_, "actMod")) entry_->ExecMod();
 }
 
 bool frmC_Real::refused(const char* id, int mask, bool notForForeman) {
@@ -875,6 +888,53 @@ void frmC_Real::ExecRenunt() {
     }
 }
 
+void frmC_Real::backToBrowse() {
+    RealPanel& p = *pnl_;
+    modEditare_ = 0;
+    applyColors();
+    hidePicker();
+    entry_->clearCoworkers();
+    p.DBtx_ProcReal->setText(QStringLiteral("0"));
+    p.clear();
+    p.hide();
+    DBgr_Datas0->setEnabled(true);
+    DBgr_Datas0->setFocus();
+    ck_ForFocus->setEnabled(false);
+    const int k = kind();
+    const bool first = nivelLista_ == 1;
+    if (k == Produse)
+        visibilityRule(shown_, true, first);
+    else if (k == Tarife)
+        visibilityRule(shown_, true, false);
+    else
+        visibilityRule(shown_, true, false);
+    setValidCaption(QStringLiteral("Validez"));
+    inForce_ = actGrila_;
+    publish();
+    sizeToReference();
+}
+
+int16_t frmC_Real::notice(const QString& msg, const QString& descr, int32_t buttons, const QString& joiner,
+                          const QString& title) {
+    if (quervana()) return MsgBox(msg, descr, buttons, title);
+    return Host().messageBox(descr.isEmpty() ? msg : msg + joiner + descr, title.isEmpty() ? kTitle : title, buttons);
+}
+
+// ---- the entry panel's parts ----
+
+void frmC_Real::RealValid() { save_->RealValid(); }
+void frmC_Real::LayoutPanel(int code, int depth) { entry_->LayoutPanel(code, depth); }
+QString frmC_Real::LeiFormat() const { return entry_->LeiFormat(); }
+void frmC_Real::CalcEchivalente(int mode) { entry_->CalcEchivalente(mode); }
+bool frmC_Real::ValRealiz(int code) { return checks_->ValRealiz(code); }
+bool frmC_Real::ValDataReal() { return checks_->ValDataReal(); }
+bool frmC_Real::ForemanMayChange(const corvalt::Date& recordDate, int year, int month, const corvalt::Date& today) {
+    return RealChecks::ForemanMayChange(recordDate, year, month, today);
+}
+void frmC_Real::CheckProcReal(int32_t marca) { save_->CheckProcReal(marca); }
+QString frmC_Real::CoworkerName(const QString& number) { return RealCoworkers::Name(number); }
+QString frmC_Real::ModelVechi() const { return entry_->ModelVechi(); }
+
 bool frmC_Real::QueryUnload() {
     RecalcLaInchidere();
     return true;
@@ -888,7 +948,7 @@ void frmC_Real::RecalcLaInchidere() {
     if (const QString refusal = shell::MonthWorkRefusal(); !refusal.isEmpty()) {
         Host().logWarn(QStringLiteral("Recalcularea realizarilor nu s-a facut - ") + refusal,
                        QStringLiteral("frm_Real::RecalcLaInchidere"));
-        if (!saveRefused_) Host().messageBox(refusal, kTitle, 48);
+        if (!save_->Refused()) Host().messageBox(refusal, kTitle, 48);
         return;
     }
     const QString question = QStringLiteral("Doriti sa recalculati realizarile ?");

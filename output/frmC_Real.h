@@ -17,6 +17,8 @@
 
 #include "output/RealPicker.h"
 #include "output/RealRecalc.h"
+#include "output/RealSave.h"
+#include "output/RealWindow.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -34,9 +36,11 @@ class DBRecordset;
 
 namespace corvalt::output {
 
+class RealChecks;
+class RealEntry;
 class RealPanel;
 
-class frmC_Real : public wfForm {
+class frmC_Real : public wfForm, public RealWindow {
     Q_OBJECT
 public:
     explicit frmC_Real(QWidget* parent = nullptr);
@@ -45,9 +49,6 @@ public:
     bool Init() override;
     int32_t WindowProc(corvalt::host::WindowHandle hWnd, int iMsg, std::intptr_t wParam,
                        std::intptr_t lParam) override;
-
-    // The kinds of work, in the order of the list box.
-    enum Kind { Acord = 0, Produse = 1, Regie = 2, Tarife = 3, AcordRegie = 4 };
 
     int16_t NivelLista() const { return nivelLista_; }
     int16_t ModEditare() const { return modEditare_; }
@@ -69,54 +70,44 @@ public:
     // and F10 while it is open); its state is the caption of lb_SelRez: "Modele",
     // "Faze", "Tarife", empty when closed.
     void setPickerPanel(PickerPanel* panel) { panel_ = panel; }
-    void ExecRezSel();
-    bool SelFaze();
+    void ExecRezSel() override;
+    bool SelFaze() override;
     void ExecRenunt();
     QString PickerState() const;
-    bool PickerOpen() const;
+    bool PickerOpen() const override;
     lattora::DBGrid* PickerGrid() const { return DBgr_Datas1; }
     std::shared_ptr<stravon::DBRecordset> RcsSel() const { return rcsSel_; }
     std::shared_ptr<stravon::DBRecordset> RcsSelFaze() const { return rcsSelFaze_; }
     // For the entry panel: the face (1 adding, 2 modifying) and the record modified.
     void setEditing(int16_t modEditare, const std::shared_ptr<stravon::DBRecordset>& records);
 
-    // The entry panel: adding (F8), modifying (F6), deleting (F5), saving (F9 "Validez")
-    // and abandoning (F10, Esc).
+    // The entry panel. Its parts are classes the window owns: the entry of a row
+    // (RealEntry: adding F8, modifying F6, the panel's layout and derived values),
+    // its checks (RealChecks) and its save and delete (RealSave: saving F9 "Validez",
+    // deleting F5); abandoning (F10, Esc) is the window's.
     RealPanel* Panel() const { return pnl_; }
-    void ExecAdd();
-    void ExecMod();
-    void ExecDel();
     void RealValid();
     // Lays the panel out for a code (0 piece-work, 1 product or phase by depth,
     // 2 time-work, 3 rate, 4 combined record of a known type, 5 combined record
     // before its type); any other code changes nothing.
     void LayoutPanel(int code, int depth = 1);
     // The display format of the lei amount that the last layout chose.
-    QString LeiFormat() const { return leiFormat_; }
+    QString LeiFormat() const;
     void CalcEchivalente(int mode);
     bool ValRealiz(int code);
     bool ValDataReal();
-    bool TermenMaistru();
     // A record dated in the working month stays open to a foreman up to and
     // including the 3rd of the next month (the year of the record is not compared).
     static bool ForemanMayChange(const corvalt::Date& recordDate, int year, int month, const corvalt::Date& today);
     // After a save that recomputed: a percentage above 105 of the employee is shown
     // in the host's status display.
     void CheckProcReal(int32_t marca);
-    bool DataAltaLuna();
-    void DFtx_Data_Validate();
-    void RefreshRcs(int16_t kind);
-    // The co-worker boxes: leaving number box k (1 to 5), leaving the list box.
-    void MarcaLeft(int k);
-    void AlteMarciLeft();
     // The name of an employee with individual output in the unit's working month;
     // empty when there is none or the text is not a whole number.
     static QString CoworkerName(const QString& number);
-    // The list split over the five boxes (the fifth keeps the further commas).
-    static std::vector<QString> SplitAlteMarci(const QString& list);
-    QString ModelVechi() const { return modelVechi_; }
+    QString ModelVechi() const;
     // Runs before every statement of a save or a delete (a test seam).
-    static inline std::function<void(const QString& sql)> BeforeStatement;
+    static inline std::function<void(const QString& sql)>& BeforeStatement = RealSave::BeforeStatement;
 
     // The closing recomputation: asks, unless an archived month is consulted or the
     // user is a foreman (both ask without the host), and recomputes the month.
@@ -131,13 +122,10 @@ protected:
     // no recomputation on saving.
     enum class Edition { Standard, Quervana };
     frmC_Real(Edition edition, QWidget* parent);
-    bool quervana() const { return edition_ == Edition::Quervana; }
-    // The lookups' and the recomputation's rules of the edition.
-    const RealRecalc::Policy& recalcPolicy() const {
-        return quervana() ? RealRecalc::kQuervana : RealRecalc::kStandard;
-    }
-    // The units of measure of the outside ERP, for the phases' combo box.
-    void loadUnits();
+    bool quervana() const override { return edition_ == Edition::Quervana; }
+    // The units of measure of the outside ERP, for the phases' combo box: edition
+    // 254's (frmC_RealQuervana); the standard edition has none.
+    virtual void loadUnits() {}
 
     void Actions_OnExecute(wfAction* action) override;
     bool QueryUnload() override;
@@ -145,15 +133,15 @@ protected:
 
 private:
     void buildActions();
-    void publish();
-    void setVisible(wfActions* set, const char* name, bool visible);
+    void publish() override;
+    void setVisible(wfActions* set, const char* name, bool visible) override;
     bool visibleIn(wfActions* set, const char* name) const;
-    void applyColors();
-    void sizeToReference();
-    int kind() const;
+    void applyColors() override;
+    void sizeToReference() override;
+    int kind() const override;
     QString kindText() const;
     bool refused(const char* id, int mask, bool notForForeman);
-    void visibilityRule(const std::shared_ptr<stravon::DBRecordset>& rs, bool change, bool select);
+    void visibilityRule(const std::shared_ptr<stravon::DBRecordset>& rs, bool change, bool select) override;
     void bind(const std::shared_ptr<stravon::DBRecordset>& rs);
     void showFirstList();
     void showSecondList();
@@ -164,27 +152,12 @@ private:
     enum class Layout { Models, ModelsBack, RatesRegie, RatesBoth, PhasesPicked, PhasesTyped, RatesNarrow };
     void showPicker(const std::shared_ptr<stravon::DBRecordset>& rs, Layout layout, const QString& state);
     void hidePicker();
-    void setValidCaption(const QString& caption);
-    void boxLeft(QWidget* box);
-    bool panelKey(QObject* watched, QEvent* event);
-    bool refuse(const QString& text, QWidget* focus);
-    // A message of the edition: the program's box with a message and a description
-    // (no title unless given) in edition 254, the product's box with one text
-    // (message, `joiner`, description) otherwise.
+    void setValidCaption(const QString& caption) override;
     int16_t notice(const QString& msg, const QString& descr, int32_t buttons,
-                   const QString& joiner = QStringLiteral("\r\r"), const QString& title = QString());
+                   const QString& joiner = QStringLiteral("\r\r"), const QString& title = QString()) override;
+    void focusNext() override;
     void setGridWidth(int twips);
-    void typeLayout();
-    void fillCoworkers(const QString& list);
-    void clearCoworkers();
-    void backToBrowse();
-    int32_t exec(const QString& sql, bool mustMatch = false);
-    bool saveRecord(bool piece, bool combined, bool recalc);
-    bool saveCatalogue(bool recalcUnused);
-    void saveFailed(const corvalt::Error& e);
-    void recompute(int32_t marca);
-    corvalt::Date serverToday();
-    void writeRow(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name, const corvalt::Value& v);
+    void backToBrowse() override;
     std::shared_ptr<stravon::DBRecordset> readPhases(const QString& model);
     void toPhases(Layout layout);
     std::shared_ptr<stravon::DBRecordset> editedRecord() const;
@@ -193,8 +166,6 @@ private:
     QLabel* lb_LunAn = nullptr;
     QListWidget* ls_SeleReal = nullptr;
     QLabel* lb_Level[2] = {nullptr, nullptr};
-    lattora::DBGrid* DBgr_Datas0 = nullptr;
-    QCheckBox* ck_ForFocus = nullptr;
     QWidget* Pict_SelRez = nullptr;
     lattora::DBGrid* DBgr_Datas1 = nullptr;
     QLabel* lb_SelRez = nullptr;
@@ -204,31 +175,10 @@ private:
 
     wfActions* actListe_ = nullptr;
     wfActions* actGrila_ = nullptr;
-    wfActions* actEditare_ = nullptr;
-    wfActions* inForce_ = nullptr;
 
-    int16_t nivelLista_ = 0;
-    int16_t modEditare_ = -1;
-    bool foreman_ = false;
-    QString account_;
-
-    std::shared_ptr<stravon::DBRecordset> shown_;
-    std::shared_ptr<stravon::DBRecordset> rcsAngajati_;
-    std::shared_ptr<stravon::DBRecordset> rcsProduse_;
-    std::shared_ptr<stravon::DBRecordset> rcsFaze_;
-    std::shared_ptr<stravon::DBRecordset> rcsTarife_;
-    std::shared_ptr<stravon::DBRecordset> rcsRealizari_;
-
-    RealPanel* pnl_ = nullptr;
-    QString modelVechi_;
-    int32_t idRealNou_ = 0;
-    bool saving_ = false;
-    // A save of this window refused at the month's door (another work holds the month):
-    // the clerk was told so, and the window's closing asks nothing more while it holds it.
-    bool saveRefused_ = false;
-    bool opening_ = false;  // the panel is being filled: no box events
-    QString leiFormat_;
-    QString savedAlteMarci_;  // the co-worker list the last record save wrote
+    std::unique_ptr<RealChecks> checks_;
+    std::unique_ptr<RealEntry> entry_;
+    std::unique_ptr<RealSave> save_;
 };
 
 }  // namespace corvalt::output

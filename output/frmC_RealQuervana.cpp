@@ -26,7 +26,7 @@ QString frmC_RealQuervana::ErpLocation() {
 
 // The list comes from the table UM of the outside ERP. Without it the window
 // still opens, with an empty list, and says why.
-void frmC_Real::loadUnits() {
+void frmC_RealQuervana::loadUnits() {
     fernholt::DBComboBox* combo = Panel()->DBComboBox_UM;
     combo->setDBIDField(QStringLiteral("Denumire"));
     combo->setDBField(QStringLiteral("Denumire"));

@@ -1,7 +1,8 @@
 // "Intretinere realizari Quervana": the production output window of client
 // edition 254, the standard output window (frmC_Real) made over for one client.
 // The differences live in the standard window's routines, chosen by its edition;
-// this class only picks the edition.
+// this class picks the edition and fills the phases' units of measure from the
+// outside ERP.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,10 @@ public:
     // (key "erp" of the connection's section): the database file on SQLite, the
     // schema on PostgreSQL. Empty when not set.
     static QString ErpLocation();
+
+protected:
+    // The units of measure from the table UM of the outside ERP.
+    void loadUnits() override;
 };
 
 }  // namespace corvalt::output

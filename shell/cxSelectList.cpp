@@ -14,10 +14,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
-#include "shell/fxSelect.h"
 #include "shell/wfForm.h"
-#include "shell/wfMainForm.h"
-#include "shell/wfZorvexInterface.h"
 
 namespace corvalt::shell {
 
@@ -28,6 +25,11 @@ namespace {
 SelectHostValueSource& hostValueSource() {
     static SelectHostValueSource source;
     return source;
+}
+
+SelectWindow& selectWindow() {
+    static SelectWindow window;
+    return window;
 }
 
 // The screen in twips.
@@ -48,6 +50,10 @@ Value SelectHostValue(const QString& name) {
     if (hostValueSource()) return hostValueSource()(name);
     if (auto* vars = mxCommon::MainHostVars()) return vars->GetValue(name);
     return Value();
+}
+
+void setSelectWindow(SelectWindow window) {
+    selectWindow() = std::move(window);
 }
 
 cxSelectList& SelectList() {
@@ -161,24 +167,8 @@ void cxSelectItem::Create(const QString& CData, const QString& ResID, const corv
 bool cxSelectItem::ShowSelect(const QString& aValueFilter) {
     if (m_strResCache.isEmpty()) m_strResCache = ExpandVars(m_strRes, true);
     setValue(corvalt::Value(aValueFilter));
-    auto* window = new fxSelect();
-    window->Init(this);
-    const float tx = API::TwipsPerPixelX(), ty = API::TwipsPerPixelY();
-    window->setGeometry(int(frmLeft / tx), int(frmTop / ty), int(frmWidth / tx), int(frmHeight / ty));
-    QString caption = frmCaption;
-    try {
-        if (wfZorvexInterface::GetUserName().Account == QLatin1String(kSelectAdminAccount))
-            caption += QLatin1Char('[') + m_strResID + QLatin1Char(']');
-    } catch (...) {
-    }
-    window->setWindowTitle(caption);
-    // The window is kept until its answer has been read.
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    // Owned by the main window: a passing window (an earlier pick list) may be gone meanwhile.
-    window->ShowModal(static_cast<QWidget*>(fMain.data()));
-    const bool selected = window->IsSelected;
-    window->deleteLater();
-    return selected;
+    const SelectWindow& window = selectWindow();
+    return window ? window(*this) : false;
 }
 
 // ---- cxSelectList ----

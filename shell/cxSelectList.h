@@ -41,8 +41,8 @@ public:
     QString Value() const;
     void setValue(const corvalt::Value& v);
 
-    // Shows the rows modally in the selection window (fxSelect), the filter box holding
-    // `aValueFilter`; true when a row was chosen.
+    // Shows the rows modally in the selection window (setSelectWindow), the filter box
+    // holding `aValueFilter`; true when a row was chosen, false without a window.
     bool ShowSelect(const QString& aValueFilter);
 
     // Builds the item from the stored definition; raises 1001 without a key field
@@ -90,6 +90,11 @@ cxSelectList& SelectList();
 using SelectHostValueSource = std::function<corvalt::Value(const QString& name)>;
 void setSelectHostValueSource(SelectHostValueSource source);
 corvalt::Value SelectHostValue(const QString& name);
+
+// The window that shows an item's rows and lets the user choose one (fxSelect, which
+// installs itself as the shell's library loads); true when a row was chosen.
+using SelectWindow = std::function<bool(cxSelectItem& item)>;
+void setSelectWindow(SelectWindow window);
 
 // The host account that sees the resource id in the caption.
 inline constexpr const char* kSelectAdminAccount = "sysadmin";

@@ -21,6 +21,7 @@
 #include "shell/Session.h"
 #include "shell/cxSelectList.h"
 #include "shell/wfActions.h"
+#include "shell/wfMainForm.h"
 #include "shell/wfZorvexInterface.h"
 
 namespace corvalt::shell {
@@ -34,6 +35,35 @@ int toPixelsX(double twips) {
 int toPixelsY(double twips) {
     return int(twips / API::TwipsPerPixelY());
 }
+
+// The window a selection shows its rows in (cxSelectItem::ShowSelect), installed
+// as the shell's library loads.
+bool showSelectWindow(cxSelectItem& item) {
+    auto* window = new fxSelect();
+    window->Init(&item);
+    const float tx = API::TwipsPerPixelX(), ty = API::TwipsPerPixelY();
+    window->setGeometry(int(item.frmLeft / tx), int(item.frmTop / ty), int(item.frmWidth / tx),
+                        int(item.frmHeight / ty));
+    QString caption = item.frmCaption;
+    try {
+        if (wfZorvexInterface::GetUserName().Account == QLatin1String(kSelectAdminAccount))
+            caption += QLatin1Char('[') + item.ResID() + QLatin1Char(']');
+    } catch (...) {
+    }
+    window->setWindowTitle(caption);
+    // The window is kept until its answer has been read.
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Owned by the main window: a passing window (an earlier pick list) may be gone meanwhile.
+    window->ShowModal(static_cast<QWidget*>(fMain.data()));
+    const bool selected = window->IsSelected;
+    window->deleteLater();
+    return selected;
+}
+
+struct InstallSelectWindow {
+    InstallSelectWindow() { setSelectWindow(showSelectWindow); }
+} const installSelectWindow;
+
 }  // namespace
 
 bool isEnterInGrid(const lattora::DBGrid* grid, QObject* watched, QEvent* event) {

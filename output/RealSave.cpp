@@ -1,7 +1,6 @@
-// The output window's save (records with their co-workers' copies, products,
-// phases, rates), the copy of the saved entry into the list, the return to
-// browsing and the delete. A save or a delete is one unit of work: any failure
-// undoes all of it and leaves the panel and the list as they were.
+// The output window's save and delete, and the database's recalculation switch.
+#include "output/RealSave.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -23,7 +22,9 @@
 #include "output/OutputBoxes.h"
 #include "output/RealPanel.h"
 #include "output/RealRecalc.h"
-#include "output/frmC_Real.h"
+#include "output/RealChecks.h"
+#include "output/RealEntry.h"
+#include "output/RealWindow.h"
 #include "output/mod_TimeClc.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/host/ZorvexWorkSpace.h"
@@ -76,7 +77,7 @@ void RegisterOutputFunctions() {
         kSwitch, [](stravon::DBConnection&, const stravon::RoutineArgs&) { return corvalt::Value(int32_t(1)); });
 }
 
-int32_t frmC_Real::exec(const QString& sql, bool mustMatch) {
+int32_t RealSave::exec(const QString& sql, bool mustMatch) {
     if (BeforeStatement) BeforeStatement(sql);
     int32_t affected = 0;
     DBConn->Execute(sql, affected, 1);
@@ -86,9 +87,9 @@ int32_t frmC_Real::exec(const QString& sql, bool mustMatch) {
     return affected;
 }
 
-void frmC_Real::saveFailed(const corvalt::Error& e) {
-    if (quervana()) {
-        ck_ForFocus->setEnabled(false);
+void RealSave::saveFailed(const corvalt::Error& e) {
+    if (w_.quervana()) {
+        w_.ck_ForFocus->setEnabled(false);
         MsgBox(QStringLiteral("Eroare la actualizare... RealValid"),
                QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("] - ") + e.description(), 16,
                QString());
@@ -99,13 +100,13 @@ void frmC_Real::saveFailed(const corvalt::Error& e) {
                       kTitle, 16);
 }
 
-void frmC_Real::recompute(int32_t marca) {
+void RealSave::recompute(int32_t marca) {
     if (BeforeStatement) BeforeStatement(QStringLiteral("RecalcAcord ") + QString::number(marca));
     RealRecalc::RecalcAcord(marca);
     RealRecalc::RecalcRegie(marca);
 }
 
-void frmC_Real::CheckProcReal(int32_t marca) {
+void RealSave::CheckProcReal(int32_t marca) {
     const QString sql = QStringLiteral("SELECT ProcReal FROM pExtensii WHERE Cod_Unit=") + QString::number(CCod_Unit) +
                         unitMonth() + QStringLiteral(" AND Marca=") + QString::number(marca);
     try {
@@ -123,10 +124,10 @@ void frmC_Real::CheckProcReal(int32_t marca) {
     }
 }
 
-void frmC_Real::RealValid() {
+void RealSave::RealValid() {
     bool recalc = false;
     // Edition 254 recomputes nothing on saving: the whole month when the window closes.
-    if (!quervana()) try {
+    if (!w_.quervana()) try {
         modApp::WriteExecLog(QStringLiteral("select dbo.CorvaltCalculProcReal() as xxx "));
         const corvalt::Value v = stravon::CallFunction(DBConn, kSwitch);
         recalc = !v.isNull() && v.toDouble() != 0;
@@ -134,61 +135,61 @@ void frmC_Real::RealValid() {
         saveFailed(e);
         return;
     }
-    saving_ = true;
-    ck_ForFocus->setEnabled(true);
-    ck_ForFocus->setFocus();
-    const int k = kind();
+    entry_.setSaving(true);
+    w_.ck_ForFocus->setEnabled(true);
+    w_.ck_ForFocus->setFocus();
+    const int k = w_.kind();
     bool done = false;
     switch (k) {
-        case Acord:
+        case RealWindow::Acord:
             done = saveRecord(true, false, recalc);
             break;
-        case Regie:
+        case RealWindow::Regie:
             done = saveRecord(false, false, recalc);
             break;
-        case AcordRegie:
-            if (ValRealiz(5))
-                done = saveRecord(pnl_->cb_TipReal->currentText() == QLatin1String("Acord"), true, recalc);
+        case RealWindow::AcordRegie:
+            if (checks_.ValRealiz(5))
+                done = saveRecord(w_.pnl_->cb_TipReal->currentText() == QLatin1String("Acord"), true, recalc);
             break;
-        case Produse:
-        case Tarife:
+        case RealWindow::Produse:
+        case RealWindow::Tarife:
             done = saveCatalogue(recalc);
             break;
         default:
             break;
     }
-    saving_ = false;
-    ck_ForFocus->setEnabled(false);
-    if (done) backToBrowse();
+    entry_.setSaving(false);
+    w_.ck_ForFocus->setEnabled(false);
+    if (done) w_.backToBrowse();
 }
 
-bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
-    RealPanel& p = *pnl_;
+bool RealSave::saveRecord(bool piece, bool combined, bool recalc) {
+    RealPanel& p = *w_.pnl_;
     if (piece) {
         if (!combined) {
-            if (!ValRealiz(0)) return false;
-            if (!quervana()) CalcEchivalente(1);
+            if (!checks_.ValRealiz(0)) return false;
+            if (!w_.quervana()) entry_.CalcEchivalente(1);
         } else {
-            CalcEchivalente(1);
-            if (!ValRealiz(0)) return false;
+            entry_.CalcEchivalente(1);
+            if (!checks_.ValRealiz(0)) return false;
         }
-    } else if (!ValRealiz(3)) {
+    } else if (!checks_.ValRealiz(3)) {
         return false;
     }
-    const bool adding = modEditare_ == 1;
-    if (!adding && foreman_ && DataAltaLuna()) {
-        notice(piece && combined ? QStringLiteral("Nu puteti schimba luna/anul de realizare ... ")
+    const bool adding = w_.modEditare_ == 1;
+    if (!adding && w_.foreman_ && checks_.DataAltaLuna()) {
+        w_.notice(piece && combined ? QStringLiteral("Nu puteti schimba luna/anul de realizare ... ")
                                  : QStringLiteral("Nu puteti schimba luna/anul de realizare..."),
                QStringLiteral("Apelati la SERVICIUL SALARIZARE"), 64);
         return false;
     }
-    const int32_t marca = rcsAngajati_->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32();
+    const int32_t marca = w_.rcsAngajati_->Fields()->Item(QStringLiteral("Marca"))->Value().toInt32();
     const QString date = p.dateText();
     const QString a = p.Start(), b = p.End();
     const auto hh = [](const QString& t) { return QString::number(int(modGenerals::Val(t.left(2)))); };
     const auto mm = [](const QString& t) { return QString::number(int(modGenerals::Val(t.right(2)))); };
     const QString pieces = num(modGenerals::Val(p.DBtx_BucReal->text()));
-    const bool euroColumn = GCf_CuSalVal > 0 || quervana();
+    const bool euroColumn = GCf_CuSalVal > 0 || w_.quervana();
     const QString euro = num(euroColumn ? modGenerals::Val(p.txFm_DecoNorm->text()) : 0);
     const QString lei = num(modGenerals::Val(p.DBtx_LeiNorm->text()));
     const QString echiv = p.txTm_TimpNorm->text();
@@ -204,7 +205,7 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
             coworkers.push_back(int32_t(modGenerals::Val(m->text())));
         }
     const QString alte = list.join(QLatin1Char(','));
-    QString user = account_;
+    QString user = w_.account_;
     try {
         user = wfZorvexInterface::GetUserName().Account;
     } catch (const corvalt::Error&) {
@@ -256,7 +257,7 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
                 if (recalc) recompute(c);
             }
         };
-        if (adding && quervana()) {
+        if (adding && w_.quervana()) {
             // No co-workers in edition 254.
             exec(head + QStringLiteral(") VALUES (") + keyValues(marca) + vals + QStringLiteral(")"));
             if (BeforeStatement) BeforeStatement(QStringLiteral("identity"));
@@ -271,7 +272,7 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
             if (recalc) recompute(marca);
             copies(id);
         } else {
-            id = rcsRealizari_->Fields()->Item(QStringLiteral("Real_Id"))->Value().toInt32();
+            id = w_.rcsRealizari_->Fields()->Item(QStringLiteral("Real_Id"))->Value().toInt32();
             const QStringList c = cols.split(QStringLiteral(", "));
             QStringList sets;
             {
@@ -286,12 +287,12 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
                 }
                 for (int i = 0; i < c.size(); ++i) sets << c[i] + QLatin1Char('=') + values[i];
             }
-            if (!quervana()) sets << QStringLiteral("AlteMarci=") + q(alte);
+            if (!w_.quervana()) sets << QStringLiteral("AlteMarci=") + q(alte);
             exec(QStringLiteral("UPDATE pRealizat SET ") + sets.join(QStringLiteral(", ")) +
                      QStringLiteral(" WHERE Real_Id=") + QString::number(id) + QStringLiteral(" AND Cod_Unit=") +
                      QString::number(CCod_Unit),
                  true);
-            if (quervana()) {
+            if (w_.quervana()) {
                 unit.Release();
                 save.Commit();
                 RefreshRcs(piece ? 0 : 3);
@@ -332,12 +333,12 @@ bool frmC_Real::saveRecord(bool piece, bool combined, bool recalc) {
     return true;
 }
 
-bool frmC_Real::saveCatalogue(bool) {
-    RealPanel& p = *pnl_;
-    const int k = kind();
-    const bool adding = modEditare_ == 1;
+bool RealSave::saveCatalogue(bool) {
+    RealPanel& p = *w_.pnl_;
+    const int k = w_.kind();
+    const bool adding = w_.modEditare_ == 1;
     const QString unit = QString::number(CCod_Unit);
-    QString user = account_;
+    QString user = w_.account_;
     try {
         user = wfZorvexInterface::GetUserName().Account;
     } catch (const corvalt::Error&) {
@@ -352,8 +353,8 @@ bool frmC_Real::saveCatalogue(bool) {
         return false;
     };
     try {
-        if (k == Produse && nivelLista_ == 1) {
-            if (!ValRealiz(1)) return false;
+        if (k == RealWindow::Produse && w_.nivelLista_ == 1) {
+            if (!checks_.ValRealiz(1)) return false;
             refresh = 1;
             const QString code = p.DBtx_Model->text().trimmed();
             if (!begin()) return false;
@@ -363,7 +364,7 @@ bool frmC_Real::saveCatalogue(bool) {
                      QStringLiteral(", ") + QString::number(GCf_A_s) + QStringLiteral(", ") +
                      QString::number(GCf_L_s) + QStringLiteral(", ") + q(code) + QStringLiteral(", ") +
                      q(p.DBtx_DenMod->text().trimmed()) + QStringLiteral(")"));
-            } else if (quervana()) {
+            } else if (w_.quervana()) {
                 // The code never changes: the name only.
                 exec(QStringLiteral("UPDATE pEProduse SET Den_Model=") + q(p.DBtx_DenMod->text()) +
                          QStringLiteral(" WHERE Cod_Unit=") + unit + unitMonth() + QStringLiteral(" AND Model=") +
@@ -372,33 +373,33 @@ bool frmC_Real::saveCatalogue(bool) {
             } else {
                 const QString where = QStringLiteral(" WHERE Cod_Unit=") + unit + unitMonth();
                 exec(QStringLiteral("UPDATE pEProduse SET Model=") + q(code) + where + QStringLiteral(" AND Model=") +
-                         q(modelVechi_),
+                         q(entry_.ModelVechi()),
                      true);
                 exec(QStringLiteral("UPDATE pEProduse SET Den_Model=") + q(p.DBtx_DenMod->text()) + where +
                          QStringLiteral(" AND Model=") + q(code),
                      true);
-                if (code != modelVechi_) {
+                if (code != entry_.ModelVechi()) {
                     exec(QStringLiteral("UPDATE pProduse SET Model=") + q(code) + where + QStringLiteral(" AND Model=") +
-                         q(modelVechi_));
+                         q(entry_.ModelVechi()));
                     exec(QStringLiteral("UPDATE pRealizat SET Model=") + q(code) + where +
-                         QStringLiteral(" AND Model=") + q(modelVechi_) + QStringLiteral(" AND Cod_Tarif IS NULL"));
+                         QStringLiteral(" AND Model=") + q(entry_.ModelVechi()) + QStringLiteral(" AND Cod_Tarif IS NULL"));
                 }
             }
             work.Release();
-            if (!adding && !quervana()) modelVechi_ = code;
-        } else if (k == Produse) {
-            if (!ValRealiz(2)) return false;
+            if (!adding && !w_.quervana()) entry_.setModelVechi(code);
+        } else if (k == RealWindow::Produse) {
+            if (!checks_.ValRealiz(2)) return false;
             refresh = 2;
-            const QString model = fieldText(rcsProduse_, "Model");
+            const QString model = fieldText(w_.rcsProduse_, "Model");
             const QString timp = rightAligned(p.txTm_TimpNorm->text(), 5);
             const QString cc = rightAligned(p.DBtx_CCost->text().toUpper(), 4);
             const QString deco = num(modGenerals::Val(p.txFm_DecoNorm->text()));
             const QString buc = num(modGenerals::Val(p.txFm_BucNorm->text()));
             const QString faza = num(modGenerals::Val(p.DBtx_NrFaza->text()));
             // Edition 254's phases carry their unit of measure.
-            const QString umCol = quervana() ? QStringLiteral("UM, ") : QString();
-            const QString umVal = quervana() ? q(p.unit()) + QStringLiteral(", ") : QString();
-            const QString umSet = quervana() ? QStringLiteral(", UM=") + q(p.unit()) : QString();
+            const QString umCol = w_.quervana() ? QStringLiteral("UM, ") : QString();
+            const QString umVal = w_.quervana() ? q(p.unit()) + QStringLiteral(", ") : QString();
+            const QString umSet = w_.quervana() ? QStringLiteral(", UM=") + q(p.unit()) : QString();
             if (!begin()) return false;
             if (adding)
                 exec(QStringLiteral("INSERT INTO pProduse (Cod_Unit, Anul, Luna, Model, Nr_Faza, Oper, Desc_Faza, "
@@ -417,7 +418,7 @@ bool frmC_Real::saveCatalogue(bool) {
                          faza,
                      true);
         } else {
-            if (!ValRealiz(4)) return false;
+            if (!checks_.ValRealiz(4)) return false;
             refresh = 4;
             const QString tarif = num(modGenerals::Val(p.txFm_DecoTar->text()));
             const QString cont = rightAligned(p.DBtx_Cont->text().toUpper(), 10);
@@ -435,7 +436,7 @@ bool frmC_Real::saveCatalogue(bool) {
                          QStringLiteral(", Tarif=") + tarif + QStringLiteral(", CentCost=") +
                          q(rightAligned(p.DBtx_CCost->text().toUpper(), 4)) + QStringLiteral(", Cont=") + q(cont) +
                          QStringLiteral(", Oper=") + q(user) + QStringLiteral(" WHERE Cod_Unit=") + unit +
-                         unitMonth() + QStringLiteral(" AND Cod_Tarif=") + q(fieldText(rcsTarife_, "Cod_Tarif")),
+                         unitMonth() + QStringLiteral(" AND Cod_Tarif=") + q(fieldText(w_.rcsTarife_, "Cod_Tarif")),
                      true);
         }
         save.Commit();
@@ -447,7 +448,7 @@ bool frmC_Real::saveCatalogue(bool) {
     return true;
 }
 
-void frmC_Real::writeRow(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name, const corvalt::Value& v) {
+void RealSave::writeRow(const std::shared_ptr<stravon::DBRecordset>& rs, const char* name, const corvalt::Value& v) {
     for (const auto& f : *rs->Fields())
         if (f->Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
             f->setValue(v);
@@ -455,27 +456,27 @@ void frmC_Real::writeRow(const std::shared_ptr<stravon::DBRecordset>& rs, const 
         }
 }
 
-void frmC_Real::RefreshRcs(int16_t kindCode) {
-    RealPanel& p = *pnl_;
-    const bool adding = modEditare_ == 1;
+void RealSave::RefreshRcs(int16_t kindCode) {
+    RealPanel& p = *w_.pnl_;
+    const bool adding = w_.modEditare_ == 1;
     std::shared_ptr<stravon::DBRecordset> rs;
     switch (kindCode) {
         case 0:
         case 3:
         case 5:
-            rs = rcsRealizari_;
+            rs = w_.rcsRealizari_;
             break;
         case 1:
-            rs = rcsProduse_;
+            rs = w_.rcsProduse_;
             break;
         case 2:
-            rs = rcsFaze_;
+            rs = w_.rcsFaze_;
             break;
         case 4:
-            rs = rcsTarife_;
+            rs = w_.rcsTarife_;
             break;
         default:
-            notice(QStringLiteral("RefreshRcs - caz netratat !!!"), QString(), 48);
+            w_.notice(QStringLiteral("RefreshRcs - caz netratat !!!"), QString(), 48);
             return;
     }
     if (!rs) return;
@@ -495,7 +496,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
         } else {
             rs->Edit();
         }
-        QString user = account_;
+        QString user = w_.account_;
         const QString a = p.Start(), b = p.End();
         const auto clock = [&] {
             corvalt::Date date;
@@ -516,18 +517,18 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "Buc_Faza", d(modGenerals::Val(p.DBtx_BucReal->text())));
                 double perPiece = 0;
                 if (auto ph = RealRecalc::GetRcsModelFaza(p.DBtx_Model->text().trimmed(), p.DBtx_NrFaza->text(),
-                                                          recalcPolicy());
+                                                          w_.recalcPolicy());
                     ph && !ph->Eof()) {
                     const corvalt::Value v = ph->Fields()->Item(QStringLiteral("Deco_Faza"))->Value();
                     perPiece = v.isNull() ? 0 : v.toDouble();
                 }
-                writeRow(rs, quervana() ? "EuroPeBuc" : "DecoPeBuc", d(perPiece));
-                if (GCf_CuSalVal > 0 || quervana())
+                writeRow(rs, w_.quervana() ? "EuroPeBuc" : "DecoPeBuc", d(perPiece));
+                if (GCf_CuSalVal > 0 || w_.quervana())
                     writeRow(rs, "Real_Faza", d(modGenerals::Val(p.txFm_DecoNorm->text())));
                 writeRow(rs, "LeiRz_Faza", d(modGenerals::Val(p.DBtx_LeiNorm->text())));
                 writeRow(rs, "Ore_Ech", t(p.txTm_TimpNorm->text()));
                 writeRow(rs, "Oper", t(user));
-                if (kind() == AcordRegie) {
+                if (w_.kind() == RealWindow::AcordRegie) {
                     writeRow(rs, "TipReal", corvalt::Value(int32_t(p.cb_TipReal->currentIndex())));
                     writeRow(rs, "ProcReal_Faza", d(modGenerals::Val(p.DBtx_ProcReal->text())));
                 }
@@ -540,7 +541,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "Cod_tarif", t(code));
                 double tarif = 0;
                 QString name;
-                if (auto r = RealRecalc::GetRcsTarife(code, recalcPolicy()); r && !r->Eof()) {
+                if (auto r = RealRecalc::GetRcsTarife(code, w_.recalcPolicy()); r && !r->Eof()) {
                     tarif = r->Fields()->Item(QStringLiteral("Tarif"))->Value().toDouble();
                     name = fieldText(r, "Den_Tarif");
                 }
@@ -553,7 +554,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "Ore", corvalt::Value(span));
                 const double value = mod_TimeClc::OreMinToOre(span).toDouble() * tarif;
                 const double curs = GCf_CursSch.toDouble();
-                if (GCf_CuSalVal > 0 || quervana()) {
+                if (GCf_CuSalVal > 0 || w_.quervana()) {
                     const double e = GCf_InRon != 0 ? modGenerals::RoundHalfUp(corvalt::Value(value), 6) : value;
                     writeRow(rs, "Real_Faza", d(e));
                     writeRow(rs, "LeiRz_Faza",
@@ -576,7 +577,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 break;
             case 2: {
                 if (adding) {
-                    writeRow(rs, "Model", t(fieldText(rcsProduse_, "Model")));
+                    writeRow(rs, "Model", t(fieldText(w_.rcsProduse_, "Model")));
                     writeRow(rs, "Nr_Faza", d(modGenerals::Val(p.DBtx_NrFaza->text())));
                 }
                 writeRow(rs, "Oper", t(user));
@@ -585,7 +586,7 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
                 writeRow(rs, "Buc_Norm", d(modGenerals::Val(p.txFm_BucNorm->text())));
                 writeRow(rs, "Timp_Norm", t(p.txTm_TimpNorm->text()));
                 writeRow(rs, "CentCost", t(rightAligned(p.DBtx_CCost->text().toUpper(), 4)));
-                if (quervana()) writeRow(rs, "UM", t(p.unit()));
+                if (w_.quervana()) writeRow(rs, "UM", t(p.unit()));
                 break;
             }
             case 4:
@@ -605,65 +606,37 @@ void frmC_Real::RefreshRcs(int16_t kindCode) {
     }
 }
 
-void frmC_Real::backToBrowse() {
-    RealPanel& p = *pnl_;
-    modEditare_ = 0;
-    applyColors();
-    hidePicker();
-    clearCoworkers();
-    p.DBtx_ProcReal->setText(QStringLiteral("0"));
-    p.clear();
-    p.hide();
-    DBgr_Datas0->setEnabled(true);
-    DBgr_Datas0->setFocus();
-    ck_ForFocus->setEnabled(false);
-    const int k = kind();
-    const bool first = nivelLista_ == 1;
-    if (k == Produse)
-        visibilityRule(shown_, true, first);
-    else if (k == Tarife)
-        visibilityRule(shown_, true, false);
-    else
-        visibilityRule(shown_, true, false);
-    setValidCaption(QStringLiteral("Validez"));
-    inForce_ = actGrila_;
-    publish();
-    sizeToReference();
-}
-
-// ---- deleting ----
-
-void frmC_Real::ExecDel() {
-    if (!shown_ || shown_->Eof()) return;
-    const int k = kind();
-    const bool record = k == Acord || k == Regie || k == AcordRegie;
-    if (record && foreman_ && !TermenMaistru()) return;
-    const bool q254 = quervana();
-    const auto txt = [this](const char* n) { return fieldText(shown_, n); };
+void RealSave::ExecDel() {
+    if (!w_.shown_ || w_.shown_->Eof()) return;
+    const int k = w_.kind();
+    const bool record = k == RealWindow::Acord || k == RealWindow::Regie || k == RealWindow::AcordRegie;
+    if (record && w_.foreman_ && !checks_.TermenMaistru()) return;
+    const bool q254 = w_.quervana();
+    const auto txt = [this](const char* n) { return fieldText(w_.shown_, n); };
     QString details;
-    if (k == Acord || k == AcordRegie)
+    if (k == RealWindow::Acord || k == RealWindow::AcordRegie)
         details = QStringLiteral("Produs : ") + txt("Model").trimmed() + QStringLiteral(" - Faza : ") + txt("Nr_Faza") +
                   QStringLiteral(" - Buc : ") + txt("Buc_Faza") + QStringLiteral("\n") + QStringLiteral("Data : ") +
                   txt("Data") + QStringLiteral(" - Interval : ") + txt("de_la") + QStringLiteral(" - ") + txt("pana_la");
-    else if (k == Regie)
+    else if (k == RealWindow::Regie)
         details = QStringLiteral("Tarif : ") + txt("Cod_Tarif").trimmed() + QStringLiteral(" Data : ") + txt("Data") +
                   QStringLiteral(" - Interval : ") + txt("de_la") + QStringLiteral(" - ") + txt("pana_la");
-    else if (k == Produse && nivelLista_ == 1)
+    else if (k == RealWindow::Produse && w_.nivelLista_ == 1)
         details = QStringLiteral("Produs :") + txt("Model").trimmed() + QStringLiteral(" - ") + txt("Den_Model").trimmed();
-    else if (k == Produse)
+    else if (k == RealWindow::Produse)
         details = QStringLiteral("Model : ") + txt("Model").trimmed() + QStringLiteral(" - Faza : ") +
                   QLatin1Char(' ') + txt("Nr_Faza") + QStringLiteral(" - ") + txt("Desc_Faza").trimmed();
-    else if (k == Tarife)
+    else if (k == RealWindow::Tarife)
         details = QStringLiteral("Cod : ") + txt("Cod_Tarif").trimmed() + QStringLiteral(" - ") +
                   txt("Den_Tarif").trimmed() + QStringLiteral(" - Tarif : ") +
-                  numberText(shown_->Fields()->Item(QStringLiteral("Tarif"))->Value(), QStringLiteral("##0.000000")) +
+                  numberText(w_.shown_->Fields()->Item(QStringLiteral("Tarif"))->Value(), QStringLiteral("##0.000000")) +
                   (GCf_CuSalVal > 0 || q254 ? QStringLiteral(" euro") : QStringLiteral(" lei"));
     else
         return;
     const QString question = QStringLiteral("Stergeti inregistrarea ?");
     const QString atentie = QStringLiteral("Atentie");
-    if (notice(question, details, 4 + 32 + 256, QStringLiteral("\n\n"), atentie) != 6) return;
-    if (notice(QStringLiteral("SIGUR ") + question.toLower(), details, 4 + 32 + 256, QStringLiteral("\n\n"), atentie) != 6)
+    if (w_.notice(question, details, 4 + 32 + 256, QStringLiteral("\n\n"), atentie) != 6) return;
+    if (w_.notice(QStringLiteral("SIGUR ") + question.toLower(), details, 4 + 32 + 256, QStringLiteral("\n\n"), atentie) != 6)
         return;
     const QString unit = QString::number(CCod_Unit);
     try {
@@ -680,7 +653,7 @@ void frmC_Real::ExecDel() {
                 // No copies for co-workers in edition 254; the row must still be there.
                 exec(one, true);
             } else {
-                if (k == Acord) modApp::WriteExecLog(one);
+                if (k == RealWindow::Acord) modApp::WriteExecLog(one);
                 modApp::WriteExecLog(copies);
                 exec(one);
                 exec(copies);
@@ -690,12 +663,12 @@ void frmC_Real::ExecDel() {
             const QString where = QStringLiteral(" WHERE Cod_Unit=") + unit + unitMonth();
             QString used, del, refusal;
             int icon = 64;
-            if (k == Produse && nivelLista_ == 1) {
+            if (k == RealWindow::Produse && w_.nivelLista_ == 1) {
                 used = QStringLiteral("SELECT Model FROM pProduse") + where + QStringLiteral(" AND Model=") +
                        q(txt("Model"));
                 del = QStringLiteral("DELETE FROM pEProduse") + where + QStringLiteral(" AND Model=") + q(txt("Model"));
                 refusal = QStringLiteral("Produsul nu poate fi sters, deoarece are faze asociate");
-            } else if (k == Produse) {
+            } else if (k == RealWindow::Produse) {
                 const QString cond = QStringLiteral(" AND Model=") + q(txt("Model")) + QStringLiteral(" AND Nr_Faza=") +
                                      num(modGenerals::Val(txt("Nr_Faza")));
                 used = QStringLiteral("SELECT Model,Nr_Faza FROM pRealizat") + where + cond;
@@ -711,9 +684,9 @@ void frmC_Real::ExecDel() {
             if (BeforeStatement) BeforeStatement(used);
             auto rs = DBConn->Execute(used);
             if (rs && !rs->Eof()) {
-                notice(refusal, QString(), icon);
-                visibilityRule(shown_, true, k == Produse && nivelLista_ == 1);
-                publish();
+                w_.notice(refusal, QString(), icon);
+                w_.visibilityRule(w_.shown_, true, k == RealWindow::Produse && w_.nivelLista_ == 1);
+                w_.publish();
                 return;
             }
             exec(del);
@@ -721,12 +694,12 @@ void frmC_Real::ExecDel() {
         save.Commit();
     } catch (const corvalt::Error& e) {
         Host().logError(e.numberAndDescription(), QStringLiteral("frm_Real::ExecDel"));
-        notice(e.numberAndDescription(), QString(), 16);
+        w_.notice(e.numberAndDescription(), QString(), 16);
         return;
     }
-    shown_->Delete();
-    visibilityRule(shown_, true, k == Produse && nivelLista_ == 1);
-    publish();
+    w_.shown_->Delete();
+    w_.visibilityRule(w_.shown_, true, k == RealWindow::Produse && w_.nivelLista_ == 1);
+    w_.publish();
 }
 
 }  // namespace corvalt::output
