@@ -1,5 +1,5 @@
 // What the output window's parts (the entry of a row RealEntry, its checks
-// RealChecks, its save RealSave) see of the window (frmC_Real): the kind of work
+// RealChecks, its save RealSave, the picker box RealPickerBox) see of the window (frmC_Real): the kind of work
 // chosen and the edition, the lists it holds, the face it wears (adding or
 // modifying, the list level, the action set in force) and the few things they ask
 // it to do. The window derives from it; the parts hold it by reference.
@@ -30,6 +30,7 @@ namespace corvalt::output {
 class RealChecks;
 class RealEntry;
 class RealPanel;
+class RealPickerBox;
 class RealSave;
 
 class RealWindow {
@@ -49,6 +50,7 @@ public:
 protected:
     friend class RealChecks;
     friend class RealEntry;
+    friend class RealPickerBox;
     friend class RealSave;
 
     // The kind chosen on the list box, as a Kind.

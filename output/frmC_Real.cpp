@@ -27,6 +27,7 @@
 #include "output/RealEntry.h"
 #include "output/RealLists.h"
 #include "output/RealPanel.h"
+#include "output/RealPickerBox.h"
 #include "output/RealSave.h"
 #include "output/mod_TimeClc.h"
 #include "platform/value/Format.h"
@@ -161,16 +162,7 @@ frmC_Real::frmC_Real(Edition edition, QWidget* parent)
     body->addWidget(pnl_, 0, Qt::AlignTop);
     main->addLayout(body, 1);
     // The picker box over the window's upper right corner, placed when it opens.
-    auto* box = new QFrame(this);
-    box->setFrameShape(QFrame::Box);
-    Pict_SelRez = box;
-    Pict_SelRez->setObjectName(QStringLiteral("Pict_SelRez"));
-    lb_SelRez = new QLabel(Pict_SelRez);
-    lb_SelRez->setObjectName(QStringLiteral("lb_SelRez"));
-    DBgr_Datas1 = new lattora::DBGrid(Pict_SelRez);
-    DBgr_Datas1->setObjectName(QStringLiteral("DBgr_Datas(1)"));
-    DBgr_Datas1->setDirectEdit(false);
-    Pict_SelRez->hide();
+    picker_ = std::make_unique<RealPickerBox>(*this, *this);
     connect(ls_SeleReal, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { kindsClicked(); });
     connect(ls_SeleReal, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
         if (visibleIn(actListe_, "actSel")) ExecSel();
@@ -375,58 +367,7 @@ bool frmC_Real::employeeHasOutput() {
 
 void frmC_Real::ExecSel() {
     if (PickerOpen()) {
-        const QString state = PickerState();
-        if (state == QLatin1String("Modele")) {
-            const QString picked = text(rcsSel_, "Model");
-            auto phases = readPhases(picked.trimmed());
-            if (!phases) return;
-            if (phases->Eof()) {
-                notice(QStringLiteral("SELECTIE FAZE"),
-                       QStringLiteral("Nu exista faze asociate la MODEL: ") + panel_->Model().trimmed() +
-                           QStringLiteral(" ..."),
-                       64, QStringLiteral("\n\n"));
-                DBgr_Datas1->setFocus();
-                return;
-            }
-            rcsSelFaze_ = phases;
-            if (picked != panel_->Model()) {
-                panel_->setModel(picked);
-                panel_->setTimpNorm(QStringLiteral(" 0:00"));
-                panel_->setDecoNorm(QStringLiteral("0.000000"));
-                panel_->setLeiNorm(QStringLiteral("0.00"));
-            }
-            toPhases(Layout::PhasesPicked);
-        } else if (state == QLatin1String("Faze")) {
-            panel_->setNrFaza(text(rcsSelFaze_, "Faza"));
-            panel_->refreshPhase();
-            panel_->focusBucReal();
-            setValidCaption(QStringLiteral("Validez"));
-            hidePicker();
-        } else if (state == QLatin1String("Tarife")) {
-            panel_->setCodTar(text(rcsSel_, "Cod"));
-            const auto part = [](const QString& t, bool hour) {
-                return int16_t(modGenerals::Val(hour ? t.left(2) : t.right(2)));
-            };
-            const double hours = mod_TimeClc::OreMinToOre(mod_TimeClc::GetInterval(
-                                                              part(panel_->Start(), true), part(panel_->Start(), false),
-                                                              part(panel_->End(), true), part(panel_->End(), false)))
-                                     .toDouble();
-            const double tarif = rcsSel_->Fields()->Item(QStringLiteral("Tarif"))->Value().toDouble();
-            if (quervana()) {
-                panel_->setDecoNorm(corvalt::Value(hours * tarif).toText());
-                panel_->setLeiNorm(numberText(corvalt::Value(hours * tarif * GCf_CursSch.toDouble()),
-                                              QStringLiteral("######0.00")));
-            } else if (GCf_CuSalVal < 1) {
-                panel_->setLeiNorm(numberText(corvalt::Value(hours * tarif), QStringLiteral("####0.0000")));
-            } else {
-                panel_->setDecoNorm(corvalt::Value(hours * tarif).toText());
-                panel_->setLeiNorm(numberText(corvalt::Value(modGenerals::Val(panel_->DecoNorm()) *
-                                                                  GCf_CursSch.toDouble()),
-                                                   QStringLiteral("######0.0000")));
-            }
-            setValidCaption(QStringLiteral("Validez"));
-            hidePicker();
-        }
+        picker_->Choose();
         return;
     }
     const int k = kind();
@@ -642,42 +583,14 @@ void frmC_Real::ExecTerm() {
 
 // ---- the picker box ----
 
-namespace {
-
-struct PickerLayout {
-    int width, height;
-    int r, g, b;
-};
-// By Layout: product codes, product codes after stepping back, rates on "Regie la
-// angajati", rates on "Acord/Regie la angajati", phases after a product was
-// picked, phases of a typed product.
-const PickerLayout kPickerLayouts[] = {
-    {3500, 4000, 192, 255, 255}, {2500, 4000, 192, 255, 255}, {4500, 4000, 255, 224, 192},
-    {4000, 4000, 255, 224, 192}, {3100, 4000, 192, 255, 192}, {4000, 4000, 192, 255, 192},
-    {3750, 4000, 255, 224, 192},  // edition 254's rates
-};
-
-void column(stravon::DBRecordset& rs, const char* name, int width, int alignment = -1) {
-    const auto& f = rs.Fields()->Item(QLatin1String(name));
-    f->Properties();
-    if (width > 0) f->AddProperty(QStringLiteral("DisplayWidth"), corvalt::Value(int32_t(width)));
-    if (alignment >= 0) f->AddProperty(QStringLiteral("Alignment"), corvalt::Value(int32_t(alignment)));
-}
-
-void hideColumn(stravon::DBRecordset& rs, const char* name) {
-    // The hidden columns stay in sight in a run without the host.
-    rs.Fields()->Item(QLatin1String(name))->setVisible(NoHost);
-}
-
-}  // namespace
-
-QString frmC_Real::PickerState() const {
-    return Pict_SelRez->isVisible() ? lb_SelRez->text() : QString();
-}
-
-bool frmC_Real::PickerOpen() const {
-    return Pict_SelRez->isVisible();
-}
+void frmC_Real::setPickerPanel(PickerPanel* panel) { picker_->setPanel(panel); }
+QString frmC_Real::PickerState() const { return picker_->PickerState(); }
+bool frmC_Real::PickerOpen() const { return picker_->PickerOpen(); }
+lattora::DBGrid* frmC_Real::PickerGrid() const { return picker_->grid(); }
+std::shared_ptr<stravon::DBRecordset> frmC_Real::RcsSel() const { return picker_->rcsSel(); }
+std::shared_ptr<stravon::DBRecordset> frmC_Real::RcsSelFaze() const { return picker_->rcsSelFaze(); }
+void frmC_Real::ExecRezSel() { picker_->ExecRezSel(); }
+bool frmC_Real::SelFaze() { return picker_->SelFaze(); }
 
 void frmC_Real::setEditing(int16_t modEditare, const std::shared_ptr<stravon::DBRecordset>& records) {
     modEditare_ = modEditare;
@@ -687,152 +600,9 @@ void frmC_Real::setEditing(int16_t modEditare, const std::shared_ptr<stravon::DB
     publish();
 }
 
-std::shared_ptr<stravon::DBRecordset> frmC_Real::editedRecord() const {
-    return modEditare_ == 2 ? rcsRealizari_ : nullptr;
-}
-
 void frmC_Real::setValidCaption(const QString& caption) {
     actEditare_->Item(QStringLiteral("actValid"))->setCaption(caption);
     if (inForce_ == actEditare_) publish();
-}
-
-void frmC_Real::showPicker(const std::shared_ptr<stravon::DBRecordset>& rs, Layout layout, const QString& state) {
-    const PickerLayout& l = kPickerLayouts[int(layout)];
-    DBgr_Datas1->setHighLightCurrentRow(false);
-    DBgr_Datas1->setBackColor(corvalt::widgets::OleColor(l.r | (l.g << 8) | (l.b << 16)));
-    const int w = int(l.width / API::TwipsPerPixelX()), h = int(l.height / API::TwipsPerPixelY());
-    DBgr_Datas1->setDBDataSource(rs);
-    lb_SelRez->setText(state);
-    lb_SelRez->setGeometry(int(100 / API::TwipsPerPixelX()), 0, w, int(300 / API::TwipsPerPixelY()));
-    DBgr_Datas1->setGeometry(int(100 / API::TwipsPerPixelX()), int(300 / API::TwipsPerPixelY()), w, h);
-    const int boxW = int((l.width + 200) / API::TwipsPerPixelX()), boxH = int((l.height + 350) / API::TwipsPerPixelY());
-    Pict_SelRez->setGeometry(width() - boxW - int(200 / API::TwipsPerPixelX()), int(300 / API::TwipsPerPixelY()),
-                             boxW, boxH);
-    Pict_SelRez->show();
-    Pict_SelRez->raise();
-    DBgr_Datas1->setHighLightCurrentRow(true);
-    DBgr_Datas1->setFocus();
-}
-
-void frmC_Real::hidePicker() {
-    Pict_SelRez->hide();
-}
-
-std::shared_ptr<stravon::DBRecordset> frmC_Real::readPhases(const QString& model) {
-    try {
-        auto rs = DBConn->Execute(
-            QStringLiteral("SELECT CAST(Nr_Faza AS VARCHAR(4)) Faza, Desc_Faza as Descriere, Deco_Faza, ") +
-            (quervana() ? QStringLiteral("UM, ") : QString()) +
-            QStringLiteral("Buc_Norm, Timp_Norm FROM pProduse WHERE Cod_Unit=") +
-            QString::number(CCod_Unit) + QStringLiteral(" AND Anul=") + QString::number(GCf_A_s) +
-            QStringLiteral(" AND Luna=") + QString::number(GCf_L_s) + QStringLiteral(" AND Model='") +
-            DBUtils::QuoteSql(model) + QLatin1Char('\''));
-        column(*rs, "Faza", quervana() ? 550 : 800, 7);
-        column(*rs, "Descriere", 2000);
-        for (const char* n : {"Deco_Faza", "Buc_Norm", "Timp_Norm"}) hideColumn(*rs, n);
-        return rs;
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
-                        QStringLiteral("frm_Real::SelFaze"));
-        Host().messageBox(e.numberAndDescription(), kTitle, 16);
-        return nullptr;
-    }
-}
-
-// The phases of the product in the panel, placed on the modified record's phase.
-void frmC_Real::toPhases(Layout layout) {
-    if (auto record = editedRecord(); record && !record->Eof()) {
-        const double phase = modGenerals::Val(text(record, "Nr_Faza"));
-        for (rcsSelFaze_->MoveFirst(); !rcsSelFaze_->Eof(); rcsSelFaze_->MoveNext())
-            if (modGenerals::Val(text(rcsSelFaze_, "Faza")) == phase) break;
-        if (rcsSelFaze_->Eof()) rcsSelFaze_->MoveFirst();
-    }
-    showPicker(rcsSelFaze_, layout, QStringLiteral("Faze"));
-}
-
-bool frmC_Real::SelFaze() {
-    if (!panel_) return false;
-    const QString model = panel_->Model().trimmed();
-    auto phases = readPhases(model);
-    if (!phases) return false;
-    if (phases->Eof()) {
-        Host().messageBox(QStringLiteral("SELECTIE FAZE\n\nNu exista faze asociate la MODEL: ") + model +
-                              QStringLiteral(" ..."),
-                          kTitle, 64);
-        panel_->setNrFaza(QString());
-        panel_->focusModel();
-        return false;
-    }
-    rcsSelFaze_ = phases;
-    setValidCaption(QStringLiteral("Selectez"));
-    panel_->setTimpNorm(QStringLiteral(" 0:00"));
-    panel_->setDecoNorm(QStringLiteral("0.000000"));
-    panel_->setLeiNorm(QStringLiteral("0.00"));
-    toPhases(Layout::PhasesTyped);
-    return true;
-}
-
-void frmC_Real::ExecRezSel() {
-    if (!panel_) return;
-    const int k = kind();
-    bool products;
-    if (k == Acord) {
-        products = true;
-    } else if (k == Regie) {
-        products = false;
-    } else if (k == AcordRegie) {
-        const QString tip = panel_->TipReal();
-        if (tip == QLatin1String("Acord")) {
-            products = true;
-        } else if (tip == QLatin1String("Regie")) {
-            products = false;
-        } else {
-            // What the picker last held.
-            if (!rcsSel_) return;
-            showPicker(rcsSel_, lb_SelRez->text() == QLatin1String("Tarife") ? Layout::RatesBoth : Layout::Models,
-                       lb_SelRez->text());
-            setValidCaption(QStringLiteral("Selectez"));
-            return;
-        }
-    } else {
-        return;
-    }
-    const QString typed = (products ? panel_->Model() : panel_->CodTar()).trimmed();
-    const QString sql =
-        products ? QStringLiteral("SELECT Model from pEProduse WHERE Cod_Unit=") + QString::number(CCod_Unit) +
-                       QStringLiteral(" AND ") +
-                       DBUtils::SearchCondition(*DBConn, QStringLiteral("Model"), typed, DBUtils::SearchAt::Start)
-                 : QStringLiteral("SELECT Cod_Tarif AS Cod,Den_Tarif as Denumire, Tarif from pTarife WHERE Cod_Unit=") +
-                       QString::number(CCod_Unit) + QStringLiteral(" AND ") +
-                       DBUtils::SearchCondition(*DBConn, QStringLiteral("Cod_Tarif"), typed, DBUtils::SearchAt::Start);
-    std::shared_ptr<stravon::DBRecordset> rs;
-    try {
-        rs = DBConn->Execute(sql);
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("[") + QString::number(e.number()) + QStringLiteral("]") + e.description(),
-                        QStringLiteral("frm_Real::ExecRezSel"));
-        Host().messageBox(e.numberAndDescription(), kTitle, 16);
-        return;
-    }
-    if (rs->Eof()) {
-        notice(QStringLiteral("Nu exista ") + (products ? QStringLiteral("produse ") : QStringLiteral("tarife ")) +
-                   (typed.isEmpty() ? QStringLiteral("definite") : QStringLiteral("cu acest prefix")) +
-                   QStringLiteral(" ..."),
-               QString(), 64);
-        return;
-    }
-    rcsSel_ = rs;
-    if (products) {
-        column(*rs, "Model", 2000);
-        showPicker(rs, quervana() ? Layout::ModelsBack : Layout::Models, QStringLiteral("Modele"));
-    } else {
-        column(*rs, "Cod", quervana() ? 650 : 1500);
-        column(*rs, "Denumire", 2600);
-        hideColumn(*rs, "Tarif");
-        showPicker(rs, quervana() ? Layout::RatesNarrow : k == Regie ? Layout::RatesRegie : Layout::RatesBoth,
-                   QStringLiteral("Tarife"));
-    }
-    setValidCaption(QStringLiteral("Selectez"));
 }
 
 void frmC_Real::ExecRenunt() {
@@ -845,54 +615,14 @@ void frmC_Real::ExecRenunt() {
         backToBrowse();
         return;
     }
-    const QString state = PickerState();
-    const auto record = editedRecord();
-    const bool modifying = record && !record->Eof();
-    if (state == QLatin1String("Modele")) {
-        DBgr_Datas1->setDBDataSource(rcsSel_);
-        if (modifying) panel_->setModel(text(record, "Model").trimmed());
-        hidePicker();
-        setValidCaption(QStringLiteral("Validez"));
-        panel_->focusModel();
-    } else if (state == QLatin1String("Faze")) {
-        if (modifying) {
-            panel_->setNrFaza(text(record, "Nr_Faza"));
-            if (GCf_CuSalVal > 0 || quervana()) panel_->setDecoNorm(text(record, "Real_Faza"));
-            panel_->setLeiNorm(text(record, "LeiRz_Faza"));
-            panel_->setTimpNorm(text(record, "Ore_Ech"));
-        } else {
-            panel_->setNrFaza(QStringLiteral("0"));
-            panel_->setDecoNorm(QStringLiteral("0.000000"));
-            panel_->setLeiNorm(QStringLiteral("0.00"));
-            panel_->setTimpNorm(QStringLiteral(" 0:00"));
-        }
-        if (rcsSel_)
-            showPicker(rcsSel_, Layout::ModelsBack, QStringLiteral("Modele"));
-        else
-            hidePicker();
-    } else if (state == QLatin1String("Tarife")) {
-        if (modifying) {
-            panel_->setCodTar(text(record, "Cod_Tarif"));
-            if (GCf_CuSalVal > 0 || quervana()) panel_->setDecoNorm(text(record, "Real_Faza"));
-            panel_->setLeiNorm(numberText(record->Fields()->Item(QStringLiteral("LeiRz_Faza"))->Value(),
-                                          GCf_InRon != 0 && !quervana() ? QStringLiteral("####0.0000")
-                                                                        : QStringLiteral("######0.00")));
-        } else {
-            panel_->setCodTar(QString());
-            panel_->setDecoNorm(QStringLiteral("0.000000"));
-            panel_->setLeiNorm(QStringLiteral("0.00"));
-        }
-        DBgr_Datas1->setDBDataSource(nullptr);
-        hidePicker();
-        setValidCaption(QStringLiteral("Validez"));
-    }
+    picker_->Cancel();
 }
 
 void frmC_Real::backToBrowse() {
     RealPanel& p = *pnl_;
     modEditare_ = 0;
     applyColors();
-    hidePicker();
+    picker_->hidePicker();
     entry_->clearCoworkers();
     p.DBtx_ProcReal->setText(QStringLiteral("0"));
     p.clear();

@@ -39,6 +39,7 @@ namespace corvalt::output {
 class RealChecks;
 class RealEntry;
 class RealPanel;
+class RealPickerBox;
 
 class frmC_Real : public wfForm, public RealWindow {
     Q_OBJECT
@@ -69,15 +70,15 @@ public:
     // The picker box of product codes, phases and rates (the entry panel's F7, F9
     // and F10 while it is open); its state is the caption of lb_SelRez: "Modele",
     // "Faze", "Tarife", empty when closed.
-    void setPickerPanel(PickerPanel* panel) { panel_ = panel; }
+    void setPickerPanel(PickerPanel* panel);
     void ExecRezSel() override;
     bool SelFaze() override;
     void ExecRenunt();
     QString PickerState() const;
     bool PickerOpen() const override;
-    lattora::DBGrid* PickerGrid() const { return DBgr_Datas1; }
-    std::shared_ptr<stravon::DBRecordset> RcsSel() const { return rcsSel_; }
-    std::shared_ptr<stravon::DBRecordset> RcsSelFaze() const { return rcsSelFaze_; }
+    lattora::DBGrid* PickerGrid() const;
+    std::shared_ptr<stravon::DBRecordset> RcsSel() const;
+    std::shared_ptr<stravon::DBRecordset> RcsSelFaze() const;
     // For the entry panel: the face (1 adding, 2 modifying) and the record modified.
     void setEditing(int16_t modEditare, const std::shared_ptr<stravon::DBRecordset>& records);
 
@@ -149,29 +150,17 @@ private:
     void kindsClicked();
     void gridDoubleClicked();
     bool employeeHasOutput();
-    enum class Layout { Models, ModelsBack, RatesRegie, RatesBoth, PhasesPicked, PhasesTyped, RatesNarrow };
-    void showPicker(const std::shared_ptr<stravon::DBRecordset>& rs, Layout layout, const QString& state);
-    void hidePicker();
     void setValidCaption(const QString& caption) override;
     int16_t notice(const QString& msg, const QString& descr, int32_t buttons,
                    const QString& joiner = QStringLiteral("\r\r"), const QString& title = QString()) override;
     void focusNext() override;
     void setGridWidth(int twips);
     void backToBrowse() override;
-    std::shared_ptr<stravon::DBRecordset> readPhases(const QString& model);
-    void toPhases(Layout layout);
-    std::shared_ptr<stravon::DBRecordset> editedRecord() const;
 
     Edition edition_ = Edition::Standard;
     QLabel* lb_LunAn = nullptr;
     QListWidget* ls_SeleReal = nullptr;
     QLabel* lb_Level[2] = {nullptr, nullptr};
-    QWidget* Pict_SelRez = nullptr;
-    lattora::DBGrid* DBgr_Datas1 = nullptr;
-    QLabel* lb_SelRez = nullptr;
-    PickerPanel* panel_ = nullptr;
-    std::shared_ptr<stravon::DBRecordset> rcsSel_;
-    std::shared_ptr<stravon::DBRecordset> rcsSelFaze_;
 
     wfActions* actListe_ = nullptr;
     wfActions* actGrila_ = nullptr;
@@ -179,6 +168,7 @@ private:
     std::unique_ptr<RealChecks> checks_;
     std::unique_ptr<RealEntry> entry_;
     std::unique_ptr<RealSave> save_;
+    std::unique_ptr<RealPickerBox> picker_;
 };
 
 }  // namespace corvalt::output
