@@ -10,16 +10,19 @@
 #include "data/DBFields.h"
 #include "data/DBProperties.h"
 #include "data/DBRecordset.h"
+#include "output/RealPanel.h"
 #include "output/RealPicker.h"
 #include "output/RealWindow.h"
 #include "output/mod_TimeClc.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
+#include "platform/widgets/OleColor.h"
 #include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/modGenerals.h"
+#include "shell/wfForm.h"
 
 namespace corvalt::output {
 
