@@ -4,6 +4,9 @@
 // a product's phases) in one grid, with three sets of function-key actions (the
 // kinds list, the grid, the entry panel), the rights per kind, the foreman's
 // limits and the archived month. Closing offers the whole month's recomputation.
+// Its parts are classes it owns, each seeing the window through RealWindow: the
+// entry of a row (RealEntry), its checks (RealChecks), its save and delete
+// (RealSave) and the picker box (RealPickerBox).
 #pragma once
 
 #include <QString>
@@ -68,8 +71,8 @@ public:
     void ExecSel();
     void ExecTerm();
     // The picker box of product codes, phases and rates (the entry panel's F7, F9
-    // and F10 while it is open); its state is the caption of lb_SelRez: "Modele",
-    // "Faze", "Tarife", empty when closed.
+    // and F10 while it is open, RealPickerBox); its state is the caption of
+    // lb_SelRez: "Modele", "Faze", "Tarife", empty when closed.
     void setPickerPanel(PickerPanel* panel);
     void ExecRezSel() override;
     bool SelFaze() override;
