@@ -70,12 +70,7 @@ void FillLiquidator(const DecITMFields& f, bool fromRecord) {
             if (!fromRecord || v.isNull() || v.isEmpty() || TextOf(v).trimmed().isEmpty()) {
                 d->setCDateYMD(QStringLiteral("0000-00-00"));
             } else {
-                int y = 0, m = 0, day = 0;
-                v.toDate().ymd(y, m, day);
-                d->setCDateYMD(QStringLiteral("%1-%2-%3")
-                                   .arg(y, 4, 10, QLatin1Char('0'))
-                                   .arg(m, 2, 10, QLatin1Char('0'))
-                                   .arg(day, 2, 10, QLatin1Char('0')));
+                d->setCDateYMD(v.toDate().toIso());
             }
         } else if (c.kind == Kind::Combo) {
             qobject_cast<fernholt::DBComboBox*>(w)->setID(
