@@ -1,11 +1,13 @@
 // "Declaratie ITM": the month's labour-inspectorate declaration of the unit, on two
 // tabs ("Date principale" with the identification and the commission, "Lichidator"
 // with the bankruptcy and the liquidator), browsed or edited one tab at a time. The
-// take-over fills the head count, the fund and the commission from the pay data; the
-// save checks the tab shown and writes it; the export writes the authority's text
-// file; the list action opens the printed form. The controls are laid out from one
-// table (kControls in the source); the window copies values between them and the
-// month's record in memory, to which they are not bound.
+// take-over fills the head count, the fund and the commission from the pay data
+// (DecITMTakeOver); the save checks the tab shown (DecITMChecks) and writes it
+// (DecITMSave); the export writes the authority's text file and the list action
+// opens the printed form (DecITMExport). The controls are laid out from one table
+// (DecITMControls); the load shows the month's record in memory in them
+// (DecITMLoad), to which they are not bound. The window keeps the modes, the tabs,
+// the colours and the keys.
 #pragma once
 
 #include <QMap>
@@ -26,6 +28,8 @@ class DBRecordset;
 }
 
 namespace corvalt::declarations {
+
+class DecITMFields;
 
 class frmC_DecITM : public wfForm {
     Q_OBJECT
@@ -60,8 +64,9 @@ protected:
 private:
     void buildControls();
     void setActionSet(bool edit);
+    // The boxes and the record by name, for the load, the checks, the save and the take-over.
+    DecITMFields fields() const;
     void showRecord();
-    void fillLiquidator(bool fromRecord);
     void setEditMode(bool edit);
     void lockFields();
     void applyColours();
@@ -69,12 +74,6 @@ private:
     void prefixChanged();
     void tabClicked(int index);
     void leaveEdit();
-    void setRecordValue(const QString& column, const corvalt::Value& v);
-    // A number as the statement wrote it ("1234567", "12.5").
-    void setRecordNumber(const QString& column, const QString& literal);
-    corvalt::Value recordValue(const QString& column) const;
-    bool check(bool failed, const QString& text, const QString& advice);
-
     QString text(const QString& box) const;
     void setText(const QString& box, const QString& t);
 

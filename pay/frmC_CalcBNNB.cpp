@@ -18,6 +18,7 @@
 #include "pay/mod_CalcBNNB.h"
 #include "pay/myModSF.h"
 #include "platform/host/HostUtilities.h"
+#include "shell/ControlRows.h"
 #include "shell/Globals.h"
 #include "shell/OthersUtils.h"
 #include "shell/modApp.h"
@@ -40,56 +41,50 @@ namespace {
 constexpr int16_t kServicii = 4, kMilitar = 7, kConsilii = 12;
 const QString kGrupe = QStringLiteral("1-1-Speciale;2-2-Deosebite;3-3-Normale");
 
-enum class Kind { Check, Combo, Text, Label };
+using Kind = shell::ControlKind;
 enum Frame { Conditii, Angajat, Angajator };
 
-// The window's controls: frame, grid place (row, column) and caption. In the
-// conditions frame the caption of a row's first control is the row's label; in the
-// two amount frames it is the box's own caption.
-struct ControlSpec {
-    const char* name;
-    Kind kind;
-    Frame frame;
-    int row, column;
-    const char* caption;
+// The window's controls: their frame (the row's page), grid place (row, column) and
+// caption. In the conditions frame the caption of a row's first control is the row's
+// label; in the two amount frames it is the box's own caption.
+// clang-format off
+const shell::GridRow kControls[] = {
+    {{.name = "lb_RedScut", .caption = " Reduceri si scutiri", .kind = Kind::Label, .page = Conditii}, 0, 0},
+    {{.name = "lb_AjatAtor", .caption = "Angajat / Angajator", .kind = Kind::Label, .page = Conditii}, 0, 1},
+    {{.name = "ck_ScutSom(0)", .caption = "Somaj :", .kind = Kind::Check, .page = Conditii}, 1, 1},
+    {{.name = "ck_ScutSom(1)", .kind = Kind::Check, .page = Conditii}, 1, 2},
+    {{.name = "ck_ScutAsS(0)", .caption = "Asig. sanatate - La SalMin :", .kind = Kind::Check, .page = Conditii}, 2, 1},
+    {{.name = "ck_ScutAsS(1)", .kind = Kind::Check, .page = Conditii}, 2, 2},
+    {{.name = "ck_AsSLaSalMin", .kind = Kind::Check, .page = Conditii}, 2, 3},
+    {{.name = "ck_ScutImp(0)", .caption = "Impozit :", .kind = Kind::Check, .page = Conditii}, 3, 1},
+    {{.name = "ck_CuDeduc", .caption = "Cu deduceri :", .kind = Kind::Check, .page = Conditii}, 4, 1},
+    {{.name = "ck_CuFdGarS", .caption = "Unitatea plateste fond garantare :", .kind = Kind::Check, .page = Conditii}, 5, 1},
+    {{.name = "DBcb_TipAnga", .caption = "Tip angajare :", .kind = Kind::Combo, .page = Conditii}, 6, 1},
+    {{.name = "DBcb_TipContr", .caption = "Tip contract :", .kind = Kind::Combo, .page = Conditii}, 7, 1},
+    {{.name = "DBcb_Grupa", .caption = "Grupa de munca :", .kind = Kind::Combo, .page = Conditii}, 8, 1},
+    {{.name = "DBtx_PersIntr", .caption = "Persoane in intretinere :", .kind = Kind::Text, .page = Conditii}, 9, 1},
+    {{.name = "DBtx_Brut", .caption = "Brut :", .kind = Kind::Text, .page = Angajat}, 0, 0},
+    {{.name = "DBtx_SomAjat", .caption = "Somaj :", .kind = Kind::Text, .page = Angajat}, 1, 0},
+    {{.name = "DBtx_CASin", .caption = "CAS individual :", .kind = Kind::Text, .page = Angajat}, 2, 0},
+    {{.name = "DBtx_AsSAjat", .caption = "Asig. sanatate :", .kind = Kind::Text, .page = Angajat}, 3, 0},
+    {{.name = "DBtx_VenitNet", .caption = "Venit net :", .kind = Kind::Text, .page = Angajat}, 4, 0},
+    {{.name = "DBtx_CheltProf", .caption = "Cheltuieli profesionale :", .kind = Kind::Text, .page = Angajat}, 5, 0},
+    {{.name = "DBtx_Ded", .caption = "Deducere personala :", .kind = Kind::Text, .page = Angajat}, 6, 0},
+    {{.name = "DBtx_AlteDed", .caption = "Alte deduceri :", .kind = Kind::Text, .page = Angajat}, 7, 0},
+    {{.name = "DBtx_AlteDedEf", .caption = "Alte deduceri efective :", .kind = Kind::Text, .page = Angajat}, 8, 0},
+    {{.name = "DBtx_VenitBC", .caption = "Venit baza de calcul :", .kind = Kind::Text, .page = Angajat}, 9, 0},
+    {{.name = "DBtx_Impo", .caption = "Impozit :", .kind = Kind::Text, .page = Angajat}, 10, 0},
+    {{.name = "DBtx_Net", .caption = "Net :", .kind = Kind::Text, .page = Angajat}, 11, 0},
+    {{.name = "DBtx_SomAtor", .caption = "Somaj :", .kind = Kind::Text, .page = Angajator}, 0, 0},
+    {{.name = "DBtx_CASAtor", .caption = "CAS :", .kind = Kind::Text, .page = Angajator}, 1, 0},
+    {{.name = "DBtx_AsSAtor", .caption = "Asig. sanatate :", .kind = Kind::Text, .page = Angajator}, 2, 0},
+    {{.name = "DBtx_ITMAtor", .caption = "Comision ITM :", .kind = Kind::Text, .page = Angajator}, 3, 0},
+    {{.name = "DBtx_FAAMBP", .caption = "Accidente de munca :", .kind = Kind::Text, .page = Angajator}, 4, 0},
+    {{.name = "DBtx_FuSan", .caption = "Fond sanatate :", .kind = Kind::Text, .page = Angajator}, 5, 0},
+    {{.name = "DBtx_FdGarS", .caption = "Fond garantare :", .kind = Kind::Text, .page = Angajator}, 6, 0},
+    {{.name = "DBtx_TotAtor", .caption = "Total angajator :", .kind = Kind::Text, .page = Angajator}, 7, 0},
 };
-
-const ControlSpec kControls[] = {
-    {"lb_RedScut", Kind::Label, Conditii, 0, 0, " Reduceri si scutiri"},
-    {"lb_AjatAtor", Kind::Label, Conditii, 0, 1, "Angajat / Angajator"},
-    {"ck_ScutSom(0)", Kind::Check, Conditii, 1, 1, "Somaj :"},
-    {"ck_ScutSom(1)", Kind::Check, Conditii, 1, 2, nullptr},
-    {"ck_ScutAsS(0)", Kind::Check, Conditii, 2, 1, "Asig. sanatate - La SalMin :"},
-    {"ck_ScutAsS(1)", Kind::Check, Conditii, 2, 2, nullptr},
-    {"ck_AsSLaSalMin", Kind::Check, Conditii, 2, 3, nullptr},
-    {"ck_ScutImp(0)", Kind::Check, Conditii, 3, 1, "Impozit :"},
-    {"ck_CuDeduc", Kind::Check, Conditii, 4, 1, "Cu deduceri :"},
-    {"ck_CuFdGarS", Kind::Check, Conditii, 5, 1, "Unitatea plateste fond garantare :"},
-    {"DBcb_TipAnga", Kind::Combo, Conditii, 6, 1, "Tip angajare :"},
-    {"DBcb_TipContr", Kind::Combo, Conditii, 7, 1, "Tip contract :"},
-    {"DBcb_Grupa", Kind::Combo, Conditii, 8, 1, "Grupa de munca :"},
-    {"DBtx_PersIntr", Kind::Text, Conditii, 9, 1, "Persoane in intretinere :"},
-    {"DBtx_Brut", Kind::Text, Angajat, 0, 0, "Brut :"},
-    {"DBtx_SomAjat", Kind::Text, Angajat, 1, 0, "Somaj :"},
-    {"DBtx_CASin", Kind::Text, Angajat, 2, 0, "CAS individual :"},
-    {"DBtx_AsSAjat", Kind::Text, Angajat, 3, 0, "Asig. sanatate :"},
-    {"DBtx_VenitNet", Kind::Text, Angajat, 4, 0, "Venit net :"},
-    {"DBtx_CheltProf", Kind::Text, Angajat, 5, 0, "Cheltuieli profesionale :"},
-    {"DBtx_Ded", Kind::Text, Angajat, 6, 0, "Deducere personala :"},
-    {"DBtx_AlteDed", Kind::Text, Angajat, 7, 0, "Alte deduceri :"},
-    {"DBtx_AlteDedEf", Kind::Text, Angajat, 8, 0, "Alte deduceri efective :"},
-    {"DBtx_VenitBC", Kind::Text, Angajat, 9, 0, "Venit baza de calcul :"},
-    {"DBtx_Impo", Kind::Text, Angajat, 10, 0, "Impozit :"},
-    {"DBtx_Net", Kind::Text, Angajat, 11, 0, "Net :"},
-    {"DBtx_SomAtor", Kind::Text, Angajator, 0, 0, "Somaj :"},
-    {"DBtx_CASAtor", Kind::Text, Angajator, 1, 0, "CAS :"},
-    {"DBtx_AsSAtor", Kind::Text, Angajator, 2, 0, "Asig. sanatate :"},
-    {"DBtx_ITMAtor", Kind::Text, Angajator, 3, 0, "Comision ITM :"},
-    {"DBtx_FAAMBP", Kind::Text, Angajator, 4, 0, "Accidente de munca :"},
-    {"DBtx_FuSan", Kind::Text, Angajator, 5, 0, "Fond sanatate :"},
-    {"DBtx_FdGarS", Kind::Text, Angajator, 6, 0, "Fond garantare :"},
-    {"DBtx_TotAtor", Kind::Text, Angajator, 7, 0, "Total angajator :"},
-};
+// clang-format on
 
 const char* const kFrameCaptions[] = {" Conditii de calcul ", " Calcul pentru angajat ", " Calcul pentru angajator "};
 
@@ -147,39 +142,28 @@ void frmC_CalcBNNB::build() {
     }
     layout->addLayout(frames);
 
-    for (const ControlSpec& c : kControls) {
-        QGridLayout* grid = grids[c.frame];
-        const QString name = QLatin1String(c.name);
-        const QString caption = c.caption ? QLatin1String(c.caption) : QString();
-        QWidget* w = nullptr;
-        switch (c.kind) {
-        case Kind::Label:
-            w = new QLabel(caption, this);
-            break;
-        case Kind::Check:
-            w = new fernholt::DBCheckBox(this);
-            break;
-        case Kind::Combo:
-            w = new fernholt::DBComboBox(this);
-            w->setMinimumWidth(300);
-            break;
-        case Kind::Text: {
-            auto* t = new fernholt::DBTextBox(this);
-            if (c.frame != Conditii) t->setCaption(caption);
-            t->setMinimumSize(c.frame == Conditii ? 80 : 260, t->fontMetrics().height() + 6);
-            t->setLocked(std::find_if(std::begin(kTyped), std::end(kTyped), [&](const char* n) {
-                             return name == QLatin1String(n);
-                         }) == std::end(kTyped));
-            w = t;
-            break;
-        }
-        }
-        w->setObjectName(name);
-        if (c.frame == Conditii && c.kind != Kind::Label && !caption.isEmpty())
-            grid->addWidget(new QLabel(caption, this), c.row, 0);
-        const int span = c.kind == Kind::Combo || c.kind == Kind::Text || c.kind == Kind::Label ? 2 : 1;
-        grid->addWidget(w, c.row, c.column, 1, c.frame == Conditii ? span : 1);
-    }
+    shell::ControlRowBuilder builder(this);
+    builder.build(
+        kControls, [this](const shell::GridRow&) { return this; },
+        [&](const shell::GridRow& c, QWidget* w) {
+            QGridLayout* grid = grids[c.page];
+            const QString name = QLatin1String(c.name);
+            const QString caption = QLatin1String(c.caption);
+            if (c.kind == Kind::Combo) {
+                w->setMinimumWidth(300);
+            } else if (c.kind == Kind::Text) {
+                auto* t = static_cast<fernholt::DBTextBox*>(w);
+                if (c.page != Conditii) t->setCaption(caption);
+                t->setMinimumSize(c.page == Conditii ? 80 : 260, t->fontMetrics().height() + 6);
+                t->setLocked(std::find_if(std::begin(kTyped), std::end(kTyped), [&](const char* n) {
+                                 return name == QLatin1String(n);
+                             }) == std::end(kTyped));
+            }
+            if (c.page == Conditii && c.kind != Kind::Label && !caption.isEmpty())
+                grid->addWidget(builder.caption(c, this), c.row, 0);
+            const int span = c.kind == Kind::Combo || c.kind == Kind::Text || c.kind == Kind::Label ? 2 : 1;
+            shell::PlaceOnGrid(grid, c, w, c.page == Conditii ? span : 1);
+        });
     for (QGridLayout* g : grids) g->setRowStretch(g->rowCount(), 1);
 
     // Only holds the focus; the host's window keeps it above the top edge.

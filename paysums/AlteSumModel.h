@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "paysums/SumsCommon.h"
+#include "shell/ControlRows.h"
 
 namespace corvalt::paysums::altesum {
 
@@ -22,10 +23,18 @@ enum class Keys { NoDotMinus, NoDot, NoMinus, Free };
 enum class Round { None, Whole, WholeUnlessEuro };
 enum class Src { None, Corvalt, Extensii };
 
-struct BoxSpec {
-    const char* name;
+// A box of the window, a text row of the shell's control table: its object name and
+// the column it shows; the month row of that column, its keys, its rounding and
+// when it may be typed in.
+struct BoxSpec : shell::ControlRow {
+    BoxSpec(const char* name_, Src src_, const char* column_, Keys keys_, Round round_, Rule editable_)
+        : ControlRow{.name = name_, .kind = shell::ControlKind::Text, .column = column_},
+          src(src_),
+          keys(keys_),
+          round(round_),
+          editable(editable_) {}
+
     Src src;
-    const char* column;
     Keys keys;
     Round round;
     Rule editable;  // whether the box may be typed in while editing

@@ -20,6 +20,7 @@
 #include "paysums/AlteSumModel.h"
 #include "platform/host/HostUtilities.h"
 #include "schema/OtherSums.h"
+#include "shell/ControlRows.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/Session.h"
@@ -106,9 +107,19 @@ void frmC_AlteSum::build() {
     layout->addWidget(fr_DifCM);
     layout->addStretch();
 
+    // The boxes and labels as rows of the shell's control table, named as the flow's
+    // cells name them.
+    shell::ControlRowBuilder builder(this);
+    auto made = [&builder](const QString& name, shell::ControlKind kind, const QString& caption, QWidget* parent) {
+        const QByteArray n = name.toLatin1(), c = caption.toUtf8();
+        shell::ControlRow row;
+        row.name = n.constData();
+        row.caption = c.constData();
+        row.kind = kind;
+        return builder.control(row, parent);
+    };
     auto makeBox = [&](const QString& name, QWidget* parent, const QString& caption = QString()) {
-        auto* b = new fernholt::DBTextBox(parent);
-        b->setObjectName(name);
+        auto* b = static_cast<fernholt::DBTextBox*>(made(name, shell::ControlKind::Text, QString(), parent));
         if (!caption.isEmpty()) b->setCaption(caption);
         b->setMinimumWidth(caption.isEmpty() ? 90 : 200);
         b->setText(QStringLiteral("0"));
@@ -116,9 +127,7 @@ void frmC_AlteSum::build() {
         return b;
     };
     auto makeLabel = [&](const QString& name, const QString& caption, QWidget* parent) {
-        auto* l = new QLabel(caption, parent);
-        l->setObjectName(name);
-        return l;
+        return made(name, shell::ControlKind::Label, caption, parent);
     };
     makeLabel(QStringLiteral("lb_PensFac"),
               QStringLiteral("Pensie facult. platit de unitate peste lim. deduc. (pentru CAS si acc.mun.b.prof):"),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/value/Value.h"
+#include "shell/ControlRows.h"
 #include "shell/SavedRows.h"
 
 namespace stravon {
@@ -20,12 +21,10 @@ class DBConnection;
 
 namespace corvalt::setup::cfgpl {
 
-enum class Kind {
-    Number,  // a number box (whole or with decimals)
-    Combo,   // a list of "code-text" items; the code is stored
-    Check,   // 0 or 1
-    Text,    // free text, stored between apostrophes
-};
+// The controls: Number a number box (whole or with decimals), Combo a list of
+// "code-text" items whose code is stored, Check 0 or 1, Text free text stored
+// between apostrophes.
+using Kind = shell::ControlKind;
 
 // What leaving a box does to its text.
 enum class Reformat {
@@ -37,14 +36,26 @@ enum class Reformat {
 // How the program-wide value is set from the stored one.
 enum class Conv { Decimal, Integer, Single, Currency, ValueInteger, Text };
 
-struct Param {
-    const char* column;   // column of p[Arh]CfgLuna
-    const char* control;  // object name of its control
-    const char* caption;  // label; empty for the two built at opening
-    int group;            // 1 always shown, 2 from January 2023 with the 2023 parameters
-    Kind kind;
-    int decimals;  // decimals of the display format
-    int maxLength;
+// A parameter's control, a row of the shell's control table: its object name, its
+// label (empty for the two built at opening), its kind, the column of p[Arh]CfgLuna
+// it shows, its group as the row's page (1 always shown, 2 from January 2023 with
+// the 2023 parameters) and its most characters; and what the window does with it.
+struct Param : shell::ControlRow {
+    // The table's order: column, control, caption, group, kind, decimals, most
+    // characters, a combo's items, then the rest.
+    Param(const char* column_, const char* control, const char* caption_, int group, Kind kind_, int decimals_,
+          int maxLength, const char* list_, Reformat reformat_, Conv conv_, corvalt::Value (*get_)(),
+          void (*set_)(const corvalt::Value&))
+        : ControlRow{.name = control, .caption = caption_, .kind = kind_, .column = column_, .page = group,
+                     .length = maxLength},
+          decimals(decimals_),
+          list(list_),
+          reformat(reformat_),
+          conv(conv_),
+          get(get_),
+          set(set_) {}
+
+    int decimals;      // decimals of the display format
     const char* list;  // the items of a combo
     Reformat reformat;
     Conv conv;

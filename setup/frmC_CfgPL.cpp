@@ -159,19 +159,19 @@ void frmC_CfgPL::buildControls() {
 
     auto makeBox = [this](const Param& p, QWidget* parent) -> QWidget* {
         QWidget* w = nullptr;
-        const QString name = QLatin1String(p.control);
+        const QString name = QLatin1String(p.name);
         switch (p.kind) {
             case Kind::Number:
                 if (formatted(name)) {
-                    w = controls::NewNumber(parent, name, p.decimals, p.maxLength);
+                    w = controls::NewNumber(parent, name, p.decimals, p.length);
                 } else {
-                    auto* e = controls::NewText(parent, name, true, p.maxLength);
+                    auto* e = controls::NewText(parent, name, true, p.length);
                     controls::RefuseChars(e, refusesPoint(name) ? controls::WholeNumberRefused() : QStringLiteral("-"));
                     w = e;
                 }
                 break;
             case Kind::Text: {
-                auto* e = controls::NewText(parent, name, false, p.maxLength);
+                auto* e = controls::NewText(parent, name, false, p.length);
                 if (refusesPoint(name)) controls::RefuseChars(e, controls::WholeNumberRefused());
                 w = e;
                 break;
@@ -182,6 +182,8 @@ void frmC_CfgPL::buildControls() {
             case Kind::Check:
                 w = controls::NewCheck(parent, name);
                 break;
+            default:
+                break;  // the parameters have no other kind
         }
         controls_.insert(QLatin1String(p.column), w);
         params_.insert(w, &p);
@@ -201,7 +203,7 @@ void frmC_CfgPL::buildControls() {
         return h;
     };
     for (const Param& p : cfgpl::Params()) {
-        if (p.group != 1) continue;
+        if (p.page != 1) continue;
         const QString column = QLatin1String(p.column);
         if (column == QLatin1String("Cu_Som"))
             heading(g1, fr1, QStringLiteral(">>> Configurari Angajator <<<"), row, col);
@@ -235,7 +237,7 @@ void frmC_CfgPL::buildControls() {
                                        "MaxTurism",     "MaxPensie", "MaxSanatate",
                                        "MaxTeleMunca",  "MaxSport",  "LimDedEduUnitate"};
     for (const Param& p : cfgpl::Params()) {
-        if (p.group != 2) continue;
+        if (p.page != 2) continue;
         const QString column = QLatin1String(p.column);
         if (benefitMaxima.contains(column)) continue;  // placed in the benefit table
         if (column == QLatin1String("SumaDedCAS"))
@@ -377,6 +379,8 @@ void frmC_CfgPL::fill() {
             case Kind::Check:
                 controls::SetChecked(it.key(), !none && v.toDouble() != 0);
                 break;
+            default:
+                break;  // the parameters have no other kind
         }
     }
     const auto textOf = [&stored](const char* column) {
@@ -404,7 +408,7 @@ void frmC_CfgPL::AccDPl(bool enable) {
         const Param& p = *it.value();
         const QString column = QLatin1String(p.column);
         bool on = enable;
-        if (p.group == 2) {
+        if (p.page == 2) {
             on = enable && group2_;
         } else if (column == QLatin1String("ZiNorm")) {
             // In daily timekeeping the working days come from the month calendar.
@@ -490,6 +494,8 @@ bool frmC_CfgPL::entered(cfgpl::Entered* values, int* errNumber, QString* errDes
             case Kind::Check:
                 v = Value(int16_t(controls::Checked(it.key()) ? 1 : 0));
                 break;
+            default:
+                break;  // the parameters have no other kind
         }
         values->insert(QLatin1String(p.column), v);
     }

@@ -1,8 +1,13 @@
 #include "shell/ControlRows.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
@@ -73,6 +78,21 @@ QWidget* ControlRowBuilder::control(const ControlRow& row, QWidget* parent) {
         case ControlKind::Label:
             w = new QLabel(QString::fromUtf8(row.caption), parent);
             break;
+        case ControlKind::Option:
+            w = new QRadioButton(QString::fromUtf8(row.caption), parent);
+            break;
+        case ControlKind::Button:
+            w = new QPushButton(QString::fromUtf8(row.caption), parent);
+            break;
+        case ControlKind::Line:
+            w = new QLineEdit(parent);
+            break;
+        case ControlKind::Month: {
+            auto* month = new QDateEdit(parent);
+            month->setDisplayFormat(QStringLiteral("MM.yyyy"));
+            w = month;
+            break;
+        }
     }
     w->setObjectName(name);
     controls_.insert(name, w);
@@ -86,6 +106,12 @@ QLabel* ControlRowBuilder::caption(const ControlRow& row, QWidget* parent) {
     label->setObjectName(CaptionNameOf(name, naming_));
     captions_.insert(name, label);
     return label;
+}
+
+// ---- Rows placed on a grid
+
+void PlaceOnGrid(QGridLayout* grid, const GridRow& row, QWidget* control, int columns) {
+    grid->addWidget(control, row.row, row.column, 1, columns);
 }
 
 }  // namespace corvalt::shell

@@ -18,6 +18,7 @@
 
 #include <functional>
 
+class QGridLayout;
 class QLabel;
 class QWidget;
 
@@ -32,6 +33,11 @@ enum class ControlKind {
     Plain,   // a plain check box (QCheckBox)
     Combo,   // a bound combo box (DBComboBox)
     Label,   // a label showing the row's caption
+    // The kinds of the windows that place their rows on a grid.
+    Option,  // an option button showing the row's caption (QRadioButton)
+    Button,  // a push button showing the row's caption (QPushButton)
+    Line,    // a plain one-line text box (QLineEdit)
+    Month,   // a month-and-year box, MM.yyyy (QDateEdit)
 };
 
 // When the clerk may type in a row's control while the window edits.
@@ -110,5 +116,17 @@ private:
     QMap<QString, QLabel*> captions_;
     QMap<QString, QStringList> groups_;
 };
+
+// ---- Rows placed on a grid
+
+// A row of a window that places its controls by grid row and column: the grid is the
+// one of the row's group (its frame; "" the window's own).
+struct GridRow : ControlRow {
+    int row = 0;
+    int column = 0;
+};
+
+// Puts a made control on `grid` at its row's place, over `columns` columns.
+void PlaceOnGrid(QGridLayout* grid, const GridRow& row, QWidget* control, int columns = 1);
 
 }  // namespace corvalt::shell

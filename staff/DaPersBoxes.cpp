@@ -106,6 +106,10 @@ void DaPersBoxes::Clear() const {
             case ControlKind::Number:
             case ControlKind::Plain:
             case ControlKind::Label:
+            case ControlKind::Option:
+            case ControlKind::Button:
+            case ControlKind::Line:
+            case ControlKind::Month:
                 break;  // the window has none
         }
     }
@@ -151,6 +155,10 @@ void DaPersBoxes::Fill(const std::shared_ptr<stravon::DBRecordset>& row) const {
             case ControlKind::Number:
             case ControlKind::Plain:
             case ControlKind::Label:
+            case ControlKind::Option:
+            case ControlKind::Button:
+            case ControlKind::Line:
+            case ControlKind::Month:
                 break;  // the window has none
         }
     }

@@ -214,6 +214,10 @@ QWidget* DaSalLayout::make(const QString& name, ControlKind kind, QWidget* paren
         }
         case Kind::Date:
         case Kind::Label:
+        case Kind::Option:
+        case Kind::Button:
+        case Kind::Line:
+        case Kind::Month:
             break;
     }
     if (editor) {

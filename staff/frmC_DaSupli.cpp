@@ -456,6 +456,10 @@ void frmC_DaSupli::RefreshValues(int mode) {
                     case ControlKind::Number:
                     case ControlKind::Plain:
                     case ControlKind::Label:
+                    case ControlKind::Option:
+                    case ControlKind::Button:
+                    case ControlKind::Line:
+                    case ControlKind::Month:
                         break;  // the window has none
                 }
             }

@@ -18,78 +18,71 @@
 #include "controls/grid/DBGrid.h"
 #include "controls/text/TextDate.h"
 #include "platform/print/TabulorGrid.h"
-#include "setup/CfgControls.h"
+#include "shell/ControlRows.h"
 
 namespace corvalt::lists::AdevControls {
 
-namespace cc = setup::controls;
+using Kind = shell::ControlKind;
 
-enum class Kind { Label, Check, Text, Date, Combo, Option, PlainText };
-
-// The controls by section, row and column.
-struct AdevControl {
-    const char* section;
-    int row;
-    int col;
-    Kind kind;
-    const char* name;
-    const char* caption;
+// The controls by section (the row's group: the top row, the three period shapes, the
+// options frame, the decision row, the purpose row), row and column.
+// clang-format off
+const shell::GridRow kControls[] = {
+    {{.name = "DBcb_AdevTip", .kind = Kind::Combo, .group = "top"}, 0, 0},
+    {{.name = "lb_DinData", .caption = "din data :", .kind = Kind::Label, .group = "top"}, 0, 1},
+    {{.name = "TxDt_DataAdev", .kind = Kind::Date, .group = "top"}, 0, 2},
+    {{.name = "DBtx_NrAdev", .caption = "Nr.", .kind = Kind::Text, .group = "top"}, 0, 3},
+    {{.name = "DBtx_Marca", .caption = "Marca", .kind = Kind::Text, .group = "top"}, 0, 4},
+    {{.name = "DBtx_MarcaKillFocus", .kind = Kind::Text, .group = "top"}, 0, 5},
+    {{.name = "lb_LunAn", .kind = Kind::Label, .group = "top"}, 0, 6},
+    {{.name = "OptBut_Venituri(0)", .caption = "Venituri pt mai multe luni", .kind = Kind::Option, .group = "Shape0"}, 0, 0},
+    {{.name = "DBtx_NrL", .caption = "Venituri in ultimele", .kind = Kind::Text, .group = "Shape0"}, 1, 0},
+    {{.name = "Label1", .caption = "luni", .kind = Kind::Label, .group = "Shape0"}, 1, 1},
+    {{.name = "lb_IncLC", .caption = "Inclusiv luna curenta:", .kind = Kind::Label, .group = "Shape0"}, 2, 0},
+    {{.name = "ck_IncLC", .kind = Kind::Check, .group = "Shape0"}, 2, 1},
+    {{.name = "OptBut_Venituri(1)", .caption = "Venituri pt o luna", .kind = Kind::Option, .group = "Shape1"}, 0, 0},
+    {{.name = "Label2", .caption = "Luna.Anul", .kind = Kind::Label, .group = "Shape1"}, 1, 0},
+    {{.name = "dbTxLuna", .kind = Kind::Text, .group = "Shape1"}, 1, 1},
+    {{.name = "dbTxAnul", .kind = Kind::Text, .group = "Shape1"}, 1, 2},
+    {{.name = "OptBut_Venituri(2)", .caption = "Venituri din perioada", .kind = Kind::Option, .group = "Shape2"}, 0, 0},
+    {{.name = "lb_DeLa", .caption = "De la Luna.Anul", .kind = Kind::Label, .group = "Shape2"}, 1, 0},
+    {{.name = "dbTxLuna_dela", .kind = Kind::Text, .group = "Shape2"}, 1, 1},
+    {{.name = "dbTxAnul_dela", .kind = Kind::Text, .group = "Shape2"}, 1, 2},
+    {{.name = "lb_PanaLa", .caption = "Pana la Luna.Anul", .kind = Kind::Label, .group = "Shape2"}, 2, 0},
+    {{.name = "dbTxLuna_panala", .kind = Kind::Text, .group = "Shape2"}, 2, 1},
+    {{.name = "dbTxAnul_panala", .kind = Kind::Text, .group = "Shape2"}, 2, 2},
+    {{.name = "chk_TabelZileCM", .caption = "Tabel cu zilele de CM", .kind = Kind::Check, .group = "opt"}, 0, 0},
+    {{.name = "chk_ValTichete", .caption = "Cu tichete de masa", .kind = Kind::Check, .group = "opt"}, 0, 1},
+    {{.name = "chk_CuCoasig", .caption = "Cu coasigurati", .kind = Kind::Check, .group = "opt"}, 0, 2},
+    {{.name = "chk_LocMunca", .caption = "Loc munca", .kind = Kind::Check, .group = "opt"}, 1, 0},
+    {{.name = "chk_Functia", .caption = "Functia", .kind = Kind::Check, .group = "opt"}, 1, 1},
+    {{.name = "chk_ToateMarcile", .caption = "Veniturile insumate pt toate marcile", .kind = Kind::Check, .group = "opt"}, 1, 2},
+    {{.name = "chk_ToateMarcileBz", .caption = "Sal. baza insumat pt toate marcile", .kind = Kind::Check, .group = "opt"}, 2, 0},
+    {{.name = "chk_CuContBanca", .caption = "Cu cont banca", .kind = Kind::Check, .group = "opt"}, 2, 1},
+    {{.name = "chk_CuZile", .caption = "Cu zile lucrate / stagiu", .kind = Kind::Check, .group = "opt"}, 2, 2},
+    {{.name = "chk_CuZileBOL", .caption = "Cu zile CM / CO / Lipsa", .kind = Kind::Check, .group = "opt"}, 3, 0},
+    {{.name = "chk_CuRetineri", .caption = "Cu Retineri", .kind = Kind::Check, .group = "opt"}, 3, 1},
+    {{.name = "chk_CuTichetCadou", .caption = "Cu tich. cadou/vacanta", .kind = Kind::Check, .group = "opt"}, 3, 2},
+    {{.name = "chk_CuUltCM", .caption = "Cu info despre ultimul CM", .kind = Kind::Check, .group = "opt"}, 4, 0},
+    {{.name = "chk_CuDataAng", .caption = "Cu data angajarii", .kind = Kind::Check, .group = "opt"}, 4, 1},
+    {{.name = "chk_Fara567", .caption = "Fara 05, 06, 07, 09, 17, 51, 91, 92", .kind = Kind::Check, .group = "opt"}, 4, 2},
+    {{.name = "chk_CuBazaSomCam", .caption = "Cu baza Som si CAM", .kind = Kind::Check, .group = "opt"}, 5, 0},
+    {{.name = "chk_FaraSalar", .caption = "Fara salar", .kind = Kind::Check, .group = "opt"}, 5, 1},
+    {{.name = "chk_CuZileSeparat", .caption = "Cu zile lucrate / stagiu separat", .kind = Kind::Check, .group = "opt"}, 5, 2},
+    {{.name = "chk_CuContributii", .caption = "Cu contributii", .kind = Kind::Check, .group = "opt"}, 6, 0},
+    {{.name = "chk_FaraPremSpec", .caption = "Fara premii neimpoz", .kind = Kind::Check, .group = "opt"}, 6, 1},
+    {{.name = "chk_CuBeneficii", .caption = "Cu beneficii", .kind = Kind::Check, .group = "opt"}, 6, 2},
+    {{.name = "DBtx_NrDecizie", .caption = "Decizia nr.", .kind = Kind::Text, .group = "dec"}, 0, 0},
+    {{.name = "lb_DinDataDecizie", .caption = "din data :", .kind = Kind::Label, .group = "dec"}, 0, 1},
+    {{.name = "TxDt_DataDecizie", .kind = Kind::Date, .group = "dec"}, 0, 2},
+    {{.name = "lb_PerDecizie", .caption = "perioada :", .kind = Kind::Label, .group = "dec"}, 1, 0},
+    {{.name = "TxDt_DeLaDecizie", .kind = Kind::Date, .group = "dec"}, 1, 1},
+    {{.name = "TxDt_PanaLaDecizie", .kind = Kind::Date, .group = "dec"}, 1, 2},
+    {{.name = "lb_Serv", .caption = "Serveste la :", .kind = Kind::Label, .group = "serv"}, 0, 0},
+    {{.name = "Tx_Serv", .kind = Kind::Line, .group = "serv"}, 0, 1},
+    {{.name = "ck_ForFocus", .caption = "ForFocus", .kind = Kind::Check, .group = "serv"}, 0, 2},
 };
-const AdevControl kControls[] = {
-    {"top", 0, 0, Kind::Combo, "DBcb_AdevTip", ""},
-    {"top", 0, 1, Kind::Label, "lb_DinData", "din data :"},
-    {"top", 0, 2, Kind::Date, "TxDt_DataAdev", ""},
-    {"top", 0, 3, Kind::Text, "DBtx_NrAdev", "Nr."},
-    {"top", 0, 4, Kind::Text, "DBtx_Marca", "Marca"},
-    {"top", 0, 5, Kind::Text, "DBtx_MarcaKillFocus", ""},
-    {"top", 0, 6, Kind::Label, "lb_LunAn", ""},
-    {"Shape0", 0, 0, Kind::Option, "OptBut_Venituri(0)", "Venituri pt mai multe luni"},
-    {"Shape0", 1, 0, Kind::Text, "DBtx_NrL", "Venituri in ultimele"},
-    {"Shape0", 1, 1, Kind::Label, "Label1", "luni"},
-    {"Shape0", 2, 0, Kind::Label, "lb_IncLC", "Inclusiv luna curenta:"},
-    {"Shape0", 2, 1, Kind::Check, "ck_IncLC", ""},
-    {"Shape1", 0, 0, Kind::Option, "OptBut_Venituri(1)", "Venituri pt o luna"},
-    {"Shape1", 1, 0, Kind::Label, "Label2", "Luna.Anul"},
-    {"Shape1", 1, 1, Kind::Text, "dbTxLuna", ""},
-    {"Shape1", 1, 2, Kind::Text, "dbTxAnul", ""},
-    {"Shape2", 0, 0, Kind::Option, "OptBut_Venituri(2)", "Venituri din perioada"},
-    {"Shape2", 1, 0, Kind::Label, "lb_DeLa", "De la Luna.Anul"},
-    {"Shape2", 1, 1, Kind::Text, "dbTxLuna_dela", ""},
-    {"Shape2", 1, 2, Kind::Text, "dbTxAnul_dela", ""},
-    {"Shape2", 2, 0, Kind::Label, "lb_PanaLa", "Pana la Luna.Anul"},
-    {"Shape2", 2, 1, Kind::Text, "dbTxLuna_panala", ""},
-    {"Shape2", 2, 2, Kind::Text, "dbTxAnul_panala", ""},
-    {"opt", 0, 0, Kind::Check, "chk_TabelZileCM", "Tabel cu zilele de CM"},
-    {"opt", 0, 1, Kind::Check, "chk_ValTichete", "Cu tichete de masa"},
-    {"opt", 0, 2, Kind::Check, "chk_CuCoasig", "Cu coasigurati"},
-    {"opt", 1, 0, Kind::Check, "chk_LocMunca", "Loc munca"},
-    {"opt", 1, 1, Kind::Check, "chk_Functia", "Functia"},
-    {"opt", 1, 2, Kind::Check, "chk_ToateMarcile", "Veniturile insumate pt toate marcile"},
-    {"opt", 2, 0, Kind::Check, "chk_ToateMarcileBz", "Sal. baza insumat pt toate marcile"},
-    {"opt", 2, 1, Kind::Check, "chk_CuContBanca", "Cu cont banca"},
-    {"opt", 2, 2, Kind::Check, "chk_CuZile", "Cu zile lucrate / stagiu"},
-    {"opt", 3, 0, Kind::Check, "chk_CuZileBOL", "Cu zile CM / CO / Lipsa"},
-    {"opt", 3, 1, Kind::Check, "chk_CuRetineri", "Cu Retineri"},
-    {"opt", 3, 2, Kind::Check, "chk_CuTichetCadou", "Cu tich. cadou/vacanta"},
-    {"opt", 4, 0, Kind::Check, "chk_CuUltCM", "Cu info despre ultimul CM"},
-    {"opt", 4, 1, Kind::Check, "chk_CuDataAng", "Cu data angajarii"},
-    {"opt", 4, 2, Kind::Check, "chk_Fara567", "Fara 05, 06, 07, 09, 17, 51, 91, 92"},
-    {"opt", 5, 0, Kind::Check, "chk_CuBazaSomCam", "Cu baza Som si CAM"},
-    {"opt", 5, 1, Kind::Check, "chk_FaraSalar", "Fara salar"},
-    {"opt", 5, 2, Kind::Check, "chk_CuZileSeparat", "Cu zile lucrate / stagiu separat"},
-    {"opt", 6, 0, Kind::Check, "chk_CuContributii", "Cu contributii"},
-    {"opt", 6, 1, Kind::Check, "chk_FaraPremSpec", "Fara premii neimpoz"},
-    {"opt", 6, 2, Kind::Check, "chk_CuBeneficii", "Cu beneficii"},
-    {"dec", 0, 0, Kind::Text, "DBtx_NrDecizie", "Decizia nr."},
-    {"dec", 0, 1, Kind::Label, "lb_DinDataDecizie", "din data :"},
-    {"dec", 0, 2, Kind::Date, "TxDt_DataDecizie", ""},
-    {"dec", 1, 0, Kind::Label, "lb_PerDecizie", "perioada :"},
-    {"dec", 1, 1, Kind::Date, "TxDt_DeLaDecizie", ""},
-    {"dec", 1, 2, Kind::Date, "TxDt_PanaLaDecizie", ""},
-    {"serv", 0, 0, Kind::Label, "lb_Serv", "Serveste la :"},
-    {"serv", 0, 1, Kind::PlainText, "Tx_Serv", ""},
-    {"serv", 0, 2, Kind::Check, "ck_ForFocus", "ForFocus"},
-};
+// clang-format on
 
 void BuildLayout(QWidget* window, LayoutParts& parts) {
     auto* body = new QVBoxLayout(window);
@@ -129,48 +122,37 @@ void BuildLayout(QWidget* window, LayoutParts& parts) {
 
     const QFontMetrics fm(window->font());
     const int line = std::max(22, fm.height() + 8);
-    for (const AdevControl& c : kControls) {
-        QGridLayout* g = grids.value(QLatin1String(c.section));
-        QWidget* parent = g->parentWidget() ? g->parentWidget() : window;
-        const QString name = QLatin1String(c.name);
-        const QString caption = QLatin1String(c.caption);
-        QWidget* wd = nullptr;
-        switch (c.kind) {
-            case Kind::Label:
-                wd = new QLabel(caption, parent);
-                wd->setObjectName(name);
-                break;
-            case Kind::Check:
-                wd = cc::NewCheck(parent, name, caption);
-                wd->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
-                break;
-            case Kind::Text: {
-                auto* box = cc::NewText(parent, name, false);
-                if (!caption.isEmpty()) box->setCaption(caption);
-                box->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 8, line);
-                wd = box;
-                break;
+    shell::ControlRowBuilder builder(window);
+    builder.build(
+        kControls,
+        [&](const shell::GridRow& c) {
+            QGridLayout* g = grids.value(QLatin1String(c.group));
+            return g->parentWidget() ? g->parentWidget() : window;
+        },
+        [&](const shell::GridRow& c, QWidget* wd) {
+            const QString caption = QLatin1String(c.caption);
+            switch (c.kind) {
+                case Kind::Check:
+                    static_cast<fernholt::DBCheckBox*>(wd)->setCaption(caption);
+                    wd->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
+                    break;
+                case Kind::Text: {
+                    auto* box = static_cast<fernholt::DBTextBox*>(wd);
+                    if (!caption.isEmpty()) box->setCaption(caption);
+                    box->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 8, line);
+                    break;
+                }
+                case Kind::Date:
+                    wd->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 12, line);
+                    break;
+                case Kind::Combo:
+                    wd->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 30, line);
+                    break;
+                default:
+                    break;
             }
-            case Kind::Date:
-                wd = new zenthor::TextDate(parent);
-                wd->setObjectName(name);
-                wd->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 12, line);
-                break;
-            case Kind::Combo:
-                wd = cc::NewCombo(parent, name);
-                wd->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 30, line);
-                break;
-            case Kind::Option:
-                wd = new QRadioButton(caption, parent);
-                wd->setObjectName(name);
-                break;
-            case Kind::PlainText:
-                wd = new QLineEdit(parent);
-                wd->setObjectName(name);
-                break;
-        }
-        g->addWidget(wd, c.row, c.col);
-    }
+            shell::PlaceOnGrid(grids.value(QLatin1String(c.group)), c, wd);
+        });
     serv->setColumnStretch(1, 1);
     top->setColumnStretch(6, 1);
 

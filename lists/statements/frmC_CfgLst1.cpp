@@ -23,7 +23,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/Error.h"
-#include "setup/CfgControls.h"
+#include "shell/ControlRows.h"
 #include "shell/DBPersistEx.h"
 #include "shell/Globals.h"
 #include "shell/Session.h"
@@ -40,7 +40,6 @@
 namespace corvalt::lists {
 
 using corvalt::Value;
-namespace cc = setup::controls;
 
 }  // namespace corvalt::lists
 
@@ -52,7 +51,7 @@ const QString kCaption = QStringLiteral(" Configurare liste de salarizare");
 
 // ---- the controls, as the window's design lists them ----
 
-enum class Kind { Label, Check, Option, Combo, Text, Button };
+using Kind = shell::ControlKind;
 
 // A frame of the window, with its caption; "" for controls placed on the window.
 struct Frame {
@@ -69,23 +68,16 @@ const Frame kFrames[] = {
     {"fr_Font", " Configurare fonturi, spatiere verticala "},
 };
 
-// One control: the frame (or part of a frame) that holds it, its row and column
-// there, its kind, name and caption. "opt" is the block of list options under the
-// filter rows, "sum" the column beside the page-break frame.
-struct Control {
-    const char* place;
-    int row;
-    int col;
-    Kind kind;
-    const char* name;
-    const char* caption;
-};
+// One control: the frame (or part of a frame) that holds it, the row's group, its
+// row and column there, its kind, name and caption. "opt" is the block of list
+// options under the filter rows, "sum" the column beside the page-break frame.
+using Control = shell::GridRow;
 
 // The list choice, before the filters.
 const Control kTypeControls[] = {
-    {"fr_TipLista", 0, 0, Kind::Combo, "DBcb_TipLista(0)", ""},
-    {"fr_TipLista", 0, 1, Kind::Combo, "DBcb_TipLista(1)", ""},
-    {"fr_TipLista", 0, 2, Kind::Label, "lb_LunAn", ""},
+    {{.name = "DBcb_TipLista(0)", .kind = Kind::Combo, .group = "fr_TipLista"}, 0, 0},
+    {{.name = "DBcb_TipLista(1)", .kind = Kind::Combo, .group = "fr_TipLista"}, 0, 1},
+    {{.name = "lb_LunAn", .kind = Kind::Label, .group = "fr_TipLista"}, 0, 2},
 };
 
 // The filter rows (label, switch, input, operator): the activity one code, the
@@ -121,71 +113,71 @@ constexpr FilterLook kFilterLook{.comboDigits = 18, .textDigits = 16};
 
 // The controls after the filters.
 const Control kControls[] = {
-    {"fr_Filt", 5, 3, Kind::Label, "lbOpMarca", "in:"},
+    {{.name = "lbOpMarca", .caption = "in:", .kind = Kind::Label, .group = "fr_Filt"}, 5, 3},
     // list options: a first column of labelled boxes, a second, a third; the
     // net-output boxes share the third column's lower rows with the e-mail boxes
     // of the pay slips (a list shows one pair or the other, never both)
-    {"opt", 0, 0, Kind::Label, "lbZileSuspMan", "Cu zile susp manuala:"},
-    {"opt", 0, 1, Kind::Check, "ck_ZileSuspMan", ""},
-    {"opt", 1, 0, Kind::Label, "lbZileConcFS", "Cu zile conc fara salar:"},
-    {"opt", 1, 1, Kind::Check, "ck_ZileConcFS", ""},
-    {"opt", 2, 0, Kind::Label, "lbOreNemotivate", "Cu ore nemotivate:"},
-    {"opt", 2, 1, Kind::Check, "ck_OreNemotivate", ""},
-    {"opt", 3, 1, Kind::Check, "ck_CuOreSpor", "Cu ore spor"},
-    {"opt", 4, 0, Kind::Label, "lbOreRealizari", "Cu ore acord, regie:"},
-    {"opt", 4, 1, Kind::Check, "ck_OreRealizari", ""},
-    {"opt", 1, 3, Kind::Check, "ck_FaraPersNoi", "Fara persoane noi"},
-    {"opt", 2, 3, Kind::Check, "ck_CuRestPlata", "Doar pers. cu rest plata"},
-    {"opt", 3, 2, Kind::Label, "lbAjutDeces", "Ajutor deces"},
-    {"opt", 3, 3, Kind::Check, "ck_AjutDeces", ""},
-    {"opt", 1, 4, Kind::Check, "ck_CuZileDelegatii", "Cu delegatii"},
-    {"opt", 2, 4, Kind::Check, "ck_CuZileEvFam", "Cu zile ev. familiale"},
-    {"opt", 3, 4, Kind::Check, "ck_CuOreInZileLibere", "Cu ore in zile libere"},
-    {"opt", 4, 4, Kind::Check, "ck_CuZileOblig", "Cu zile dr.platite (invoire)"},
-    {"opt", 5, 4, Kind::Check, "ck_CeiCuEmail", "Doar cei cu email"},
-    {"opt", 6, 4, Kind::Check, "ck_CeiFaraEmail", "Doar cei fara email"},
-    {"opt", 5, 4, Kind::Check, "ck_CuRealizatNet", "Cu realizat net"},
-    {"opt", 6, 4, Kind::Check, "ck_CeiCuRealizatNetPeste8000", ""},
-    {"opt", 7, 4, Kind::Check, "ck_CeiCuRealizatNetSub8000", ""},
+    {{.name = "lbZileSuspMan", .caption = "Cu zile susp manuala:", .kind = Kind::Label, .group = "opt"}, 0, 0},
+    {{.name = "ck_ZileSuspMan", .kind = Kind::Check, .group = "opt"}, 0, 1},
+    {{.name = "lbZileConcFS", .caption = "Cu zile conc fara salar:", .kind = Kind::Label, .group = "opt"}, 1, 0},
+    {{.name = "ck_ZileConcFS", .kind = Kind::Check, .group = "opt"}, 1, 1},
+    {{.name = "lbOreNemotivate", .caption = "Cu ore nemotivate:", .kind = Kind::Label, .group = "opt"}, 2, 0},
+    {{.name = "ck_OreNemotivate", .kind = Kind::Check, .group = "opt"}, 2, 1},
+    {{.name = "ck_CuOreSpor", .caption = "Cu ore spor", .kind = Kind::Check, .group = "opt"}, 3, 1},
+    {{.name = "lbOreRealizari", .caption = "Cu ore acord, regie:", .kind = Kind::Label, .group = "opt"}, 4, 0},
+    {{.name = "ck_OreRealizari", .kind = Kind::Check, .group = "opt"}, 4, 1},
+    {{.name = "ck_FaraPersNoi", .caption = "Fara persoane noi", .kind = Kind::Check, .group = "opt"}, 1, 3},
+    {{.name = "ck_CuRestPlata", .caption = "Doar pers. cu rest plata", .kind = Kind::Check, .group = "opt"}, 2, 3},
+    {{.name = "lbAjutDeces", .caption = "Ajutor deces", .kind = Kind::Label, .group = "opt"}, 3, 2},
+    {{.name = "ck_AjutDeces", .kind = Kind::Check, .group = "opt"}, 3, 3},
+    {{.name = "ck_CuZileDelegatii", .caption = "Cu delegatii", .kind = Kind::Check, .group = "opt"}, 1, 4},
+    {{.name = "ck_CuZileEvFam", .caption = "Cu zile ev. familiale", .kind = Kind::Check, .group = "opt"}, 2, 4},
+    {{.name = "ck_CuOreInZileLibere", .caption = "Cu ore in zile libere", .kind = Kind::Check, .group = "opt"}, 3, 4},
+    {{.name = "ck_CuZileOblig", .caption = "Cu zile dr.platite (invoire)", .kind = Kind::Check, .group = "opt"}, 4, 4},
+    {{.name = "ck_CeiCuEmail", .caption = "Doar cei cu email", .kind = Kind::Check, .group = "opt"}, 5, 4},
+    {{.name = "ck_CeiFaraEmail", .caption = "Doar cei fara email", .kind = Kind::Check, .group = "opt"}, 6, 4},
+    {{.name = "ck_CuRealizatNet", .caption = "Cu realizat net", .kind = Kind::Check, .group = "opt"}, 5, 4},
+    {{.name = "ck_CeiCuRealizatNetPeste8000", .kind = Kind::Check, .group = "opt"}, 6, 4},
+    {{.name = "ck_CeiCuRealizatNetSub8000", .kind = Kind::Check, .group = "opt"}, 7, 4},
     // order, levels, pay slips per row, page breaks
-    {"fr_Ord", 0, 0, Kind::Option, "x_Ord(0)", "Cod Functii"},
-    {"fr_Ord", 1, 0, Kind::Option, "x_Ord(1)", "Nume"},
-    {"fr_Ord", 2, 0, Kind::Option, "x_Ord(2)", "Marci"},
-    {"fr_Ord", 3, 0, Kind::Option, "x_Ord(3)", "CNP"},
-    {"fr_Ord", 4, 0, Kind::Option, "x_Ord(4)", "Loc de munca, Nume"},
-    {"fr_Ord", 5, 0, Kind::Option, "x_Ord(5)", "Cod LocM"},
-    {"fr_Ord", 6, 0, Kind::Option, "x_Ord(6)", "Maistru, Marca"},
-    {"fr_Ord", 7, 0, Kind::Option, "x_Ord(7)", "Loc munca, Functii, Marca"},
-    {"fr_Ord", 8, 0, Kind::Option, "x_Ord(8)", "Cod LM,Cod Functie,Marca"},
-    {"fr_Ord", 9, 0, Kind::Option, "x_Ord(9)", "Loc munca, Functii, Nume"},
-    {"fr_Ord", 10, 0, Kind::Option, "x_Ord(10)", "Cod LM,Cod Functie,Nume"},
-    {"fr_Niv", 0, 0, Kind::Check, "x_Niv(0)", "Persoana"},
-    {"fr_Niv", 1, 0, Kind::Check, "x_Niv(1)", "Loc de munca"},
-    {"fr_Niv", 2, 0, Kind::Check, "x_Niv(2)", "Comisie de plata"},
-    {"fr_Niv", 3, 0, Kind::Check, "x_Niv(3)", "Total general"},
-    {"fr_Disp", 0, 0, Kind::Option, "x_Disp(0)", "      2 x 1 / pe rand"},
-    {"fr_Disp", 1, 0, Kind::Option, "x_Disp(1)", "      3 x 1 / pe rand"},
-    {"fr_Disp", 2, 0, Kind::Option, "x_Disp(2)", "      4 x 1 / pe rand"},
-    {"fr_Disp", 3, 0, Kind::Option, "x_Disp(3)", "      5 x 1 / pe rand"},
-    {"fr_SaltSemn", 0, 0, Kind::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
-    {"fr_SaltSemn", 1, 0, Kind::Check, "x_SaltSemn(1)", "Comisie de plata"},
-    {"sum", 0, 0, Kind::Check, "ck_PuneCentralizator", "Centralizator "},
-    {"sum", 1, 0, Kind::Check, "ck_PuneCentralizatorCoSF", "Centralizator pe comisii"},
-    {"sum", 2, 0, Kind::Button, "Bt_Flut", "Fluturas"},
+    {{.name = "x_Ord(0)", .caption = "Cod Functii", .kind = Kind::Option, .group = "fr_Ord"}, 0, 0},
+    {{.name = "x_Ord(1)", .caption = "Nume", .kind = Kind::Option, .group = "fr_Ord"}, 1, 0},
+    {{.name = "x_Ord(2)", .caption = "Marci", .kind = Kind::Option, .group = "fr_Ord"}, 2, 0},
+    {{.name = "x_Ord(3)", .caption = "CNP", .kind = Kind::Option, .group = "fr_Ord"}, 3, 0},
+    {{.name = "x_Ord(4)", .caption = "Loc de munca, Nume", .kind = Kind::Option, .group = "fr_Ord"}, 4, 0},
+    {{.name = "x_Ord(5)", .caption = "Cod LocM", .kind = Kind::Option, .group = "fr_Ord"}, 5, 0},
+    {{.name = "x_Ord(6)", .caption = "Maistru, Marca", .kind = Kind::Option, .group = "fr_Ord"}, 6, 0},
+    {{.name = "x_Ord(7)", .caption = "Loc munca, Functii, Marca", .kind = Kind::Option, .group = "fr_Ord"}, 7, 0},
+    {{.name = "x_Ord(8)", .caption = "Cod LM,Cod Functie,Marca", .kind = Kind::Option, .group = "fr_Ord"}, 8, 0},
+    {{.name = "x_Ord(9)", .caption = "Loc munca, Functii, Nume", .kind = Kind::Option, .group = "fr_Ord"}, 9, 0},
+    {{.name = "x_Ord(10)", .caption = "Cod LM,Cod Functie,Nume", .kind = Kind::Option, .group = "fr_Ord"}, 10, 0},
+    {{.name = "x_Niv(0)", .caption = "Persoana", .kind = Kind::Check, .group = "fr_Niv"}, 0, 0},
+    {{.name = "x_Niv(1)", .caption = "Loc de munca", .kind = Kind::Check, .group = "fr_Niv"}, 1, 0},
+    {{.name = "x_Niv(2)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_Niv"}, 2, 0},
+    {{.name = "x_Niv(3)", .caption = "Total general", .kind = Kind::Check, .group = "fr_Niv"}, 3, 0},
+    {{.name = "x_Disp(0)", .caption = "      2 x 1 / pe rand", .kind = Kind::Option, .group = "fr_Disp"}, 0, 0},
+    {{.name = "x_Disp(1)", .caption = "      3 x 1 / pe rand", .kind = Kind::Option, .group = "fr_Disp"}, 1, 0},
+    {{.name = "x_Disp(2)", .caption = "      4 x 1 / pe rand", .kind = Kind::Option, .group = "fr_Disp"}, 2, 0},
+    {{.name = "x_Disp(3)", .caption = "      5 x 1 / pe rand", .kind = Kind::Option, .group = "fr_Disp"}, 3, 0},
+    {{.name = "x_SaltSemn(0)", .caption = "Fiecare loc de munca", .kind = Kind::Check, .group = "fr_SaltSemn"}, 0, 0},
+    {{.name = "x_SaltSemn(1)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_SaltSemn"}, 1, 0},
+    {{.name = "ck_PuneCentralizator", .caption = "Centralizator ", .kind = Kind::Check, .group = "sum"}, 0, 0},
+    {{.name = "ck_PuneCentralizatorCoSF", .caption = "Centralizator pe comisii", .kind = Kind::Check, .group = "sum"}, 1, 0},
+    {{.name = "Bt_Flut", .caption = "Fluturas", .kind = Kind::Button, .group = "sum"}, 2, 0},
     // page and font
-    {"fr_Font", 0, 0, Kind::Label, "lb_Pag", "Pozitionare in pagina :"},
-    {"fr_Font", 0, 1, Kind::Option, "opt_Pag(0)", "Portret"},
-    {"fr_Font", 0, 2, Kind::Option, "opt_Pag(1)", "Peisaj"},
-    {"fr_Font", 1, 0, Kind::Combo, "DBcb_Font", ""},
-    {"fr_Font", 1, 1, Kind::Combo, "DBcb_DimFont", ""},
-    {"fr_Font", 1, 2, Kind::Combo, "DBcb_Spat", ""},
-    {"fr_Font", 2, 0, Kind::Label, "Label1", "Margine grid Sus:"},
-    {"fr_Font", 2, 1, Kind::Text, "dbtx_margS", ""},
-    {"fr_Font", 2, 2, Kind::Label, "Label2", "Jos:"},
-    {"fr_Font", 2, 3, Kind::Text, "dbtx_margJ", ""},
-    {"fr_Font", 3, 0, Kind::Check, "ck_SemnInFooter", "Semnaturile in Footer"},
+    {{.name = "lb_Pag", .caption = "Pozitionare in pagina :", .kind = Kind::Label, .group = "fr_Font"}, 0, 0},
+    {{.name = "opt_Pag(0)", .caption = "Portret", .kind = Kind::Option, .group = "fr_Font"}, 0, 1},
+    {{.name = "opt_Pag(1)", .caption = "Peisaj", .kind = Kind::Option, .group = "fr_Font"}, 0, 2},
+    {{.name = "DBcb_Font", .kind = Kind::Combo, .group = "fr_Font"}, 1, 0},
+    {{.name = "DBcb_DimFont", .kind = Kind::Combo, .group = "fr_Font"}, 1, 1},
+    {{.name = "DBcb_Spat", .kind = Kind::Combo, .group = "fr_Font"}, 1, 2},
+    {{.name = "Label1", .caption = "Margine grid Sus:", .kind = Kind::Label, .group = "fr_Font"}, 2, 0},
+    {{.name = "dbtx_margS", .kind = Kind::Text, .group = "fr_Font"}, 2, 1},
+    {{.name = "Label2", .caption = "Jos:", .kind = Kind::Label, .group = "fr_Font"}, 2, 2},
+    {{.name = "dbtx_margJ", .kind = Kind::Text, .group = "fr_Font"}, 2, 3},
+    {{.name = "ck_SemnInFooter", .caption = "Semnaturile in Footer", .kind = Kind::Check, .group = "fr_Font"}, 3, 0},
     // out of sight: its access key prints
-    {"", 0, 0, Kind::Button, "Bt_Print", "&Tiparire"},
+    {{.name = "Bt_Print", .caption = "&Tiparire", .kind = Kind::Button, .group = ""}, 0, 0},
 };
 
 // The options that every change of the list hides and unticks, each with its label.
@@ -285,52 +277,33 @@ void frmC_CfgLst1::buildControls() {
     auto* sum = new QGridLayout;
     grids.insert(QStringLiteral("sum"), sum);
 
+    shell::ControlRowBuilder builder(this);
     const auto makeControls = [&](std::span<const Control> controls) {
-        for (const Control& c : controls) {
-            const QString place = QLatin1String(c.place);
-            QWidget* parent =
-                frames.value(place == QLatin1String("opt") ? QStringLiteral("fr_Filt") : place, nullptr);
-            if (!parent) parent = this;
-            const QString name = QLatin1String(c.name);
-            const QString caption = QLatin1String(c.caption);
-            QWidget* w = nullptr;
-            switch (c.kind) {
-                case Kind::Label:
-                    w = new QLabel(caption, parent);
-                    w->setObjectName(name);
-                    break;
-                case Kind::Check:
-                    w = cc::NewCheck(parent, name, caption);
-                    break;
-                case Kind::Option:
-                    w = new QRadioButton(caption, parent);
-                    w->setObjectName(name);
-                    break;
-                case Kind::Combo:
-                    w = cc::NewCombo(parent, name);
-                    break;
-                case Kind::Text:
-                    w = cc::NewText(parent, name, false);
-                    break;
-                case Kind::Button:
-                    w = new QPushButton(caption, parent);
-                    w->setObjectName(name);
-                    break;
-            }
-            if (QGridLayout* g = grids.value(place, nullptr)) g->addWidget(w, c.row, c.col);
-            // The bound controls place their parts themselves: each asks for the room
-            // of its caption and its box.
-            const QFontMetrics fm(w->font());
-            const int line = std::max(22, fm.height() + 8);
-            if (c.kind == Kind::Check && caption.isEmpty())
-                w->setFixedSize(22, line);
-            else if (c.kind == Kind::Check)
-                w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
-            else if (c.kind == Kind::Combo)
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 18, line);
-            else if (c.kind == Kind::Text)
-                w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
-        }
+        builder.build(
+            controls,
+            [&](const Control& c) {
+                const QString place = QLatin1String(c.group);
+                QWidget* parent =
+                    frames.value(place == QLatin1String("opt") ? QStringLiteral("fr_Filt") : place, nullptr);
+                return parent ? parent : static_cast<QWidget*>(this);
+            },
+            [&](const Control& c, QWidget* w) {
+                const QString caption = QLatin1String(c.caption);
+                if (c.kind == Kind::Check) static_cast<fernholt::DBCheckBox*>(w)->setCaption(caption);
+                if (QGridLayout* g = grids.value(QLatin1String(c.group), nullptr)) shell::PlaceOnGrid(g, c, w);
+                // The bound controls place their parts themselves: each asks for the room
+                // of its caption and its box.
+                const QFontMetrics fm(w->font());
+                const int line = std::max(22, fm.height() + 8);
+                if (c.kind == Kind::Check && caption.isEmpty())
+                    w->setFixedSize(22, line);
+                else if (c.kind == Kind::Check)
+                    w->setMinimumSize(fm.horizontalAdvance(caption) + 30, line);
+                else if (c.kind == Kind::Combo)
+                    w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 18, line);
+                else if (c.kind == Kind::Text)
+                    w->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 16, line);
+            });
     };
     makeControls(kTypeControls);
     filters_ = new FilterFrame(this, kFilters, kFilterLook);

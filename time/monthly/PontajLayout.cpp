@@ -21,6 +21,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "platform/value/Format.h"
+#include "shell/ControlRows.h"
 #include "shell/Globals.h"
 #include "shell/PluginLoader.h"
 #include "shell/WindowControls.h"
@@ -50,62 +51,136 @@ using namespace pontaj;
 
 namespace {
 
-// The data boxes of the catalogue: name, caption, most characters (0 none).
-struct BoxDef {
-    const char* name;
-    const char* caption;
-    int max;
-};
-const BoxDef kBoxes[] = {
-    {"DBtx_Marca", "Marca : ", 5}, {"DBtx_Nume", "Nume : ", 0}, {"DBtx_Ind", "|", 2},
-    {"DBtx_TipAnga", "Angajat :", 0}, {"DBtx_TipCon", "TC : ", 0}, {"DBtx_ProgZil", "/", 5},
-    {"DBtx_SalBz", "Salar de baza : ", 0}, {"DBtx_Retea", "Retea : ", 0}, {"DBtx_TarOrar", "Tarifar orar : ", 0},
-    {"DBtx_SalLuna", "Salar luna : ", 0}, {"DBtx_NrTichMasa", "buc. :", 3}, {"DBtx_PretTichMasa", "x", 5},
-    {"DBtx_ValTichMasa", "=", 6}, {"DBtx_OreEfLuc", "Ore lucrat :", 3}, {"DBtx_SalEfLuc", "Salar efectiv lucrat :", 0},
-    {"DBtx_ZileEfLuc", "pt zile :", 2}, {"DBtx_OreRegieAc", "Ore regie ac :", 3},
-    {"DBtx_OreRealizate", "Ore realizate :", 3}, {"DBtx_OreAcord", "Ore acord :", 3},
-    {"DBtx_LeiAcord", "Lei acord :", 0}, {"DBtx_OreRegie", "Ore regie :", 3}, {"DBtx_LeiRegie", "Lei regie :", 0},
-    {"DBtx_RealBN", "Realizat :", 10}, {"DBtx_Realiz", "Realizat :", 10}, {"DBtx_LeiReal", "> Realizat efectiv :", 0},
-    {"DBtx_OrePont(0)", "Pontat > Ore :", 3}, {"DBtx_OrePont(1)", "/", 3}, {"DBtx_ZiPont(0)", " > Zile :", 2},
-    {"DBtx_ZiPont(1)", " /", 2}, {"DBtx_zFBneplatite", "Zile boala neplatite/platite :", 2},
-    {"DBtx_zFBplatite", "/", 2}, {"DBtx_LeiFB", "=", 0}, {"DBtx_OreZLib", "d.c. Ore in zile libere :", 3},
-    {"DBtx_LeiZLib", "=", 0}, {"DBtx_OreCuOra", "Plata cu ora : ", 3}, {"DBtx_LeiOra", "", 10},
-    {"DBtx_LeiCuOra", "=", 0}, {"DBtx_OreGarda(0)", "Ore garda :   ", 3}, {"DBtx_OreGarda(1)", "(100%)   ", 3},
-    {"DBtx_OreGarda(2)", "(40%)   ", 3}, {"DBtx_OreGarda(3)", "(80%)   ", 3}, {"DBtx_LeiGarda", "=", 0},
-    {"DBtx_OreNoapte", "d.c. Ore noapte :", 3}, {"DBtx_LeiNoapte", "=", 0}, {"DBtx_OreSup(0)", "", 3},
-    {"DBtx_OreSup(1)", "", 3}, {"DBtx_OreSup(2)", "", 3}, {"DBtx_LeiSupli", "=", 0},
-    {"DBtx_ZCon", "Concediu de odihna :  ", 2}, {"DBtx_MedZCo1", "", 11}, {"DBtx_MedZCo2", "+", 11},
-    {"DBtx_LeiCon", "", 0}, {"DBtx_Zco(0)", "(ramas :", 3}, {"DBtx_Zco(1)", "-", 3}, {"DBtx_Zco(2)", "=", 3},
-    {"DBtx_ZCompConc", "Compensare conc. o. :  ", 2}, {"DBtx_LeiCompConc", "z =", 0},
-    {"DBtx_ZStud", "Formare prof:", 2}, {"DBtx_LZStudii", "z x", 11}, {"DBtx_LeiStudii", "=", 0},
-    {"DBtx_ZEvFam", "Evenimente familiale :", 2}, {"DBtx_LZEvFam", "z x", 11}, {"DBtx_LeiEvFam", "=", 0},
-    {"DBtx_ZOblig", "Oblig/Drept platit:", 2}, {"DBtx_LZOblig", "z x", 11}, {"DBtx_LeiOblig", "=", 0},
-    {"DBtx_OreIntre", "Libere platite :", 3}, {"DBtx_PrIntre", "h x", 6}, {"DBtx_LeiIntre", "% =", 0},
-    {"DBtx_ZDeleg", "Delegatii :", 2}, {"DBtx_LZDeleg", "z x", 11}, {"DBtx_ODeleg", "Delegatii :", 3},
-    {"DBtx_LODeleg", "h x", 11}, {"DBtx_LeiDeleg", "=", 0}, {"DBtx_ZSoTeh", "Somaj tehnic :", 2},
-    {"DBtx_LeiSoTeh", "z =", 0}, {"DBtx_ZileTM", "Zile Tele munca:", 2}, {"DBtx_LZTM", "z x", 11},
-    {"DBtx_LeiTM", "=", 0}, {"DBtx_Zile75", "Zile parinti (cu 75%):", 2}, {"DBtx_LZ75", "z x", 11},
-    {"DBtx_Lei75", "=", 0}, {"DBtx_Zile75Plus", "Zile parinti (plus 75%):", 2}, {"DBtx_LZ75Plus", "z x", 11},
-    {"DBtx_Lei75Plus", "=", 0}, {"DBtx_ZileIB", "Zile Ingrij B:", 2}, {"DBtx_LZIB", "z x", 11},
-    {"DBtx_LeiIB", "=", 0}, {"DBtx_OreReduse", "Ore reduse :", 2}, {"DBtx_BzOreReduse", "h x", 11},
-    {"DBtx_LeiOreReduse", "=", 0}, {"DBtx_OreGreva", "Ore greva :", 2}, {"DBtx_OreInvo", "Ore invoiri :", 3},
-    {"DBtx_ZCFS_CV", "Zile concediu fara salar (cu vechime) :", 2},
-    {"DBtx_ZStudii", "Zile formare prof / studii :", 2}, {"DBtx_ZBICop", "Zile suspendare (Crestere Copil) :", 2},
-    {"DBtx_OreNemot", "Ore nemotivate :", 3}, {"DBtx_ZCFS_FV", "Zile concediu fara salar (fara vechime) :", 2},
-    {"DBtx_ZLipsa", "Zile neangajat / lipsa :", 2}, {"DBtx_ZSuspTot", "Total zile susp. (pt. Anexa 1 somaj) :", 2},
-    {"DBtx_ZSuspClc", "Din care nemotiv., CFS(fv), (ing.copil<2ani) :", 2},
-    {"DBtx_ZSuspMan", "Alte situatii susp. (z) :", 2}, {"DBtx_ZL1_072019", "Zile lucrate in per 01.07 - 21.07 2019", 2},
-    {"DBtx_ZL2_072019", "Zile lucrate in per 22.07 - 31.07 2019", 2},
+using shell::ControlRow;
+using Kind = shell::ControlKind;
+
+// The data boxes of the catalogue: name, caption (the box's own), most characters
+// (0 none).
+// clang-format off
+const ControlRow kBoxes[] = {
+    {.name = "DBtx_Marca", .caption = "Marca : ", .length = 5},
+    {.name = "DBtx_Nume", .caption = "Nume : "},
+    {.name = "DBtx_Ind", .caption = "|", .length = 2},
+    {.name = "DBtx_TipAnga", .caption = "Angajat :"},
+    {.name = "DBtx_TipCon", .caption = "TC : "},
+    {.name = "DBtx_ProgZil", .caption = "/", .length = 5},
+    {.name = "DBtx_SalBz", .caption = "Salar de baza : "},
+    {.name = "DBtx_Retea", .caption = "Retea : "},
+    {.name = "DBtx_TarOrar", .caption = "Tarifar orar : "},
+    {.name = "DBtx_SalLuna", .caption = "Salar luna : "},
+    {.name = "DBtx_NrTichMasa", .caption = "buc. :", .length = 3},
+    {.name = "DBtx_PretTichMasa", .caption = "x", .length = 5},
+    {.name = "DBtx_ValTichMasa", .caption = "=", .length = 6},
+    {.name = "DBtx_OreEfLuc", .caption = "Ore lucrat :", .length = 3},
+    {.name = "DBtx_SalEfLuc", .caption = "Salar efectiv lucrat :"},
+    {.name = "DBtx_ZileEfLuc", .caption = "pt zile :", .length = 2},
+    {.name = "DBtx_OreRegieAc", .caption = "Ore regie ac :", .length = 3},
+    {.name = "DBtx_OreRealizate", .caption = "Ore realizate :", .length = 3},
+    {.name = "DBtx_OreAcord", .caption = "Ore acord :", .length = 3},
+    {.name = "DBtx_LeiAcord", .caption = "Lei acord :"},
+    {.name = "DBtx_OreRegie", .caption = "Ore regie :", .length = 3},
+    {.name = "DBtx_LeiRegie", .caption = "Lei regie :"},
+    {.name = "DBtx_RealBN", .caption = "Realizat :", .length = 10},
+    {.name = "DBtx_Realiz", .caption = "Realizat :", .length = 10},
+    {.name = "DBtx_LeiReal", .caption = "> Realizat efectiv :"},
+    {.name = "DBtx_OrePont(0)", .caption = "Pontat > Ore :", .length = 3},
+    {.name = "DBtx_OrePont(1)", .caption = "/", .length = 3},
+    {.name = "DBtx_ZiPont(0)", .caption = " > Zile :", .length = 2},
+    {.name = "DBtx_ZiPont(1)", .caption = " /", .length = 2},
+    {.name = "DBtx_zFBneplatite", .caption = "Zile boala neplatite/platite :", .length = 2},
+    {.name = "DBtx_zFBplatite", .caption = "/", .length = 2},
+    {.name = "DBtx_LeiFB", .caption = "="},
+    {.name = "DBtx_OreZLib", .caption = "d.c. Ore in zile libere :", .length = 3},
+    {.name = "DBtx_LeiZLib", .caption = "="},
+    {.name = "DBtx_OreCuOra", .caption = "Plata cu ora : ", .length = 3},
+    {.name = "DBtx_LeiOra", .length = 10},
+    {.name = "DBtx_LeiCuOra", .caption = "="},
+    {.name = "DBtx_OreGarda(0)", .caption = "Ore garda :   ", .length = 3},
+    {.name = "DBtx_OreGarda(1)", .caption = "(100%)   ", .length = 3},
+    {.name = "DBtx_OreGarda(2)", .caption = "(40%)   ", .length = 3},
+    {.name = "DBtx_OreGarda(3)", .caption = "(80%)   ", .length = 3},
+    {.name = "DBtx_LeiGarda", .caption = "="},
+    {.name = "DBtx_OreNoapte", .caption = "d.c. Ore noapte :", .length = 3},
+    {.name = "DBtx_LeiNoapte", .caption = "="},
+    {.name = "DBtx_OreSup(0)", .length = 3},
+    {.name = "DBtx_OreSup(1)", .length = 3},
+    {.name = "DBtx_OreSup(2)", .length = 3},
+    {.name = "DBtx_LeiSupli", .caption = "="},
+    {.name = "DBtx_ZCon", .caption = "Concediu de odihna :  ", .length = 2},
+    {.name = "DBtx_MedZCo1", .length = 11},
+    {.name = "DBtx_MedZCo2", .caption = "+", .length = 11},
+    {.name = "DBtx_LeiCon"},
+    {.name = "DBtx_Zco(0)", .caption = "(ramas :", .length = 3},
+    {.name = "DBtx_Zco(1)", .caption = "-", .length = 3},
+    {.name = "DBtx_Zco(2)", .caption = "=", .length = 3},
+    {.name = "DBtx_ZCompConc", .caption = "Compensare conc. o. :  ", .length = 2},
+    {.name = "DBtx_LeiCompConc", .caption = "z ="},
+    {.name = "DBtx_ZStud", .caption = "Formare prof:", .length = 2},
+    {.name = "DBtx_LZStudii", .caption = "z x", .length = 11},
+    {.name = "DBtx_LeiStudii", .caption = "="},
+    {.name = "DBtx_ZEvFam", .caption = "Evenimente familiale :", .length = 2},
+    {.name = "DBtx_LZEvFam", .caption = "z x", .length = 11},
+    {.name = "DBtx_LeiEvFam", .caption = "="},
+    {.name = "DBtx_ZOblig", .caption = "Oblig/Drept platit:", .length = 2},
+    {.name = "DBtx_LZOblig", .caption = "z x", .length = 11},
+    {.name = "DBtx_LeiOblig", .caption = "="},
+    {.name = "DBtx_OreIntre", .caption = "Libere platite :", .length = 3},
+    {.name = "DBtx_PrIntre", .caption = "h x", .length = 6},
+    {.name = "DBtx_LeiIntre", .caption = "% ="},
+    {.name = "DBtx_ZDeleg", .caption = "Delegatii :", .length = 2},
+    {.name = "DBtx_LZDeleg", .caption = "z x", .length = 11},
+    {.name = "DBtx_ODeleg", .caption = "Delegatii :", .length = 3},
+    {.name = "DBtx_LODeleg", .caption = "h x", .length = 11},
+    {.name = "DBtx_LeiDeleg", .caption = "="},
+    {.name = "DBtx_ZSoTeh", .caption = "Somaj tehnic :", .length = 2},
+    {.name = "DBtx_LeiSoTeh", .caption = "z ="},
+    {.name = "DBtx_ZileTM", .caption = "Zile Tele munca:", .length = 2},
+    {.name = "DBtx_LZTM", .caption = "z x", .length = 11},
+    {.name = "DBtx_LeiTM", .caption = "="},
+    {.name = "DBtx_Zile75", .caption = "Zile parinti (cu 75%):", .length = 2},
+    {.name = "DBtx_LZ75", .caption = "z x", .length = 11},
+    {.name = "DBtx_Lei75", .caption = "="},
+    {.name = "DBtx_Zile75Plus", .caption = "Zile parinti (plus 75%):", .length = 2},
+    {.name = "DBtx_LZ75Plus", .caption = "z x", .length = 11},
+    {.name = "DBtx_Lei75Plus", .caption = "="},
+    {.name = "DBtx_ZileIB", .caption = "Zile Ingrij B:", .length = 2},
+    {.name = "DBtx_LZIB", .caption = "z x", .length = 11},
+    {.name = "DBtx_LeiIB", .caption = "="},
+    {.name = "DBtx_OreReduse", .caption = "Ore reduse :", .length = 2},
+    {.name = "DBtx_BzOreReduse", .caption = "h x", .length = 11},
+    {.name = "DBtx_LeiOreReduse", .caption = "="},
+    {.name = "DBtx_OreGreva", .caption = "Ore greva :", .length = 2},
+    {.name = "DBtx_OreInvo", .caption = "Ore invoiri :", .length = 3},
+    {.name = "DBtx_ZCFS_CV", .caption = "Zile concediu fara salar (cu vechime) :", .length = 2},
+    {.name = "DBtx_ZStudii", .caption = "Zile formare prof / studii :", .length = 2},
+    {.name = "DBtx_ZBICop", .caption = "Zile suspendare (Crestere Copil) :", .length = 2},
+    {.name = "DBtx_OreNemot", .caption = "Ore nemotivate :", .length = 3},
+    {.name = "DBtx_ZCFS_FV", .caption = "Zile concediu fara salar (fara vechime) :", .length = 2},
+    {.name = "DBtx_ZLipsa", .caption = "Zile neangajat / lipsa :", .length = 2},
+    {.name = "DBtx_ZSuspTot", .caption = "Total zile susp. (pt. Anexa 1 somaj) :", .length = 2},
+    {.name = "DBtx_ZSuspClc", .caption = "Din care nemotiv., CFS(fv), (ing.copil<2ani) :", .length = 2},
+    {.name = "DBtx_ZSuspMan", .caption = "Alte situatii susp. (z) :", .length = 2},
+    {.name = "DBtx_ZL1_072019", .caption = "Zile lucrate in per 01.07 - 21.07 2019", .length = 2},
+    {.name = "DBtx_ZL2_072019", .caption = "Zile lucrate in per 22.07 - 31.07 2019", .length = 2},
 };
 
 // The plain labels that carry a designed text.
-const std::pair<const char*, const char*> kLabels[] = {
-    {"lb_CuOra(0)", "x"},   {"lb_CuOra(1)", "lei/h"}, {"Lb_OreSupli", "Ore suplimentare :"},
-    {"lb_OreSup(0)", "(?%)"}, {"lb_OreSup(1)", "(?%)"}, {"lb_OreSup(2)", "(?%)"},
-    {"lb_conc(0)", "x("},  {"lb_conc(1)", ")="},     {"lb_zCo", ")"},
-    {"lb_BN", "BRUT"},     {"lb_ProcReal", "Procente de realizare :"},
-    {"lb_CvFv(0)", "Cu vechime :"}, {"lb_CvFv(1)", "Fara vechime :"},
+const ControlRow kLabels[] = {
+    {.name = "lb_CuOra(0)", .caption = "x", .kind = Kind::Label},
+    {.name = "lb_CuOra(1)", .caption = "lei/h", .kind = Kind::Label},
+    {.name = "Lb_OreSupli", .caption = "Ore suplimentare :", .kind = Kind::Label},
+    {.name = "lb_OreSup(0)", .caption = "(?%)", .kind = Kind::Label},
+    {.name = "lb_OreSup(1)", .caption = "(?%)", .kind = Kind::Label},
+    {.name = "lb_OreSup(2)", .caption = "(?%)", .kind = Kind::Label},
+    {.name = "lb_conc(0)", .caption = "x(", .kind = Kind::Label},
+    {.name = "lb_conc(1)", .caption = ")=", .kind = Kind::Label},
+    {.name = "lb_zCo", .caption = ")", .kind = Kind::Label},
+    {.name = "lb_BN", .caption = "BRUT", .kind = Kind::Label},
+    {.name = "lb_ProcReal", .caption = "Procente de realizare :", .kind = Kind::Label},
+    {.name = "lb_CvFv(0)", .caption = "Cu vechime :", .kind = Kind::Label},
+    {.name = "lb_CvFv(1)", .caption = "Fara vechime :", .kind = Kind::Label},
 };
+// clang-format on
 
 // The groups of the two-column flow after the increment rows, in their order.
 struct GroupDef {
@@ -149,21 +224,28 @@ bool wholeKey(int16_t a) {
 }  // namespace
 
 void PontajLayout::Build() {
-    auto box = [this](QWidget* parent, const QString& n, const QString& caption, int max) {
-        auto* b = new fernholt::DBTextBox(parent);
-        b->setObjectName(n);
-        if (!caption.isEmpty()) b->setCaption(caption);
-        if (max > 0) b->setMaxLength(int16_t(max));
+    shell::ControlRowBuilder builder(&form_);
+    const auto onForm = [this](const ControlRow&) { return &form_; };
+    // A data box shows its own caption and is never typed in.
+    const auto takeBox = [this](const ControlRow& d, QWidget* w) {
+        auto* b = static_cast<fernholt::DBTextBox*>(w);
+        if (*d.caption) b->setCaption(QString::fromUtf8(d.caption));
         b->setEnabled(false);
-        v_.controls_[n] = b;
+        v_.controls_[QLatin1String(d.name)] = b;
         return b;
     };
-    for (const auto& d : kBoxes) box(&form_, QLatin1String(d.name), QString::fromUtf8(d.caption), d.max);
-    for (const auto& [n, c] : kLabels) {
-        auto* l = new QLabel(QString::fromUtf8(c), &form_);
-        l->setObjectName(QLatin1String(n));
-        v_.controls_[QLatin1String(n)] = l;
-    }
+    const auto take = [this](const ControlRow& d, QWidget* w) { v_.controls_[QLatin1String(d.name)] = w; };
+    builder.build(kBoxes, onForm, takeBox);
+    builder.build(kLabels, onForm, take);
+    // The rows named as the window opens: an array's element, the daily totals.
+    auto box = [&](QWidget* parent, const QString& n, const QString& caption, int max) {
+        const QByteArray name = n.toLatin1(), text = caption.toUtf8();
+        ControlRow row;
+        row.name = name.constData();
+        row.caption = text.constData();
+        row.length = max;
+        return takeBox(row, builder.control(row, parent));
+    };
     auto* proc = new zenthor::TextNrFormat(&form_);
     proc->setObjectName(QStringLiteral("TxFm_ProcReal"));
     proc->setFormatString(QStringLiteral("##0.00"));
@@ -171,10 +253,14 @@ void PontajLayout::Build() {
     v_.controls_[QStringLiteral("TxFm_ProcReal")] = proc;
 
     // Element 0 of each increment array; FormInit makes the others.
-    auto label = [this](const QString& n, const QString& c) {
-        auto* l = new QLabel(c, &form_);
-        l->setObjectName(n);
-        v_.controls_[n] = l;
+    auto label = [&](const QString& n, const QString& c) {
+        const QByteArray name = n.toLatin1(), text = c.toUtf8();
+        ControlRow row;
+        row.name = name.constData();
+        row.caption = text.constData();
+        row.kind = Kind::Label;
+        QWidget* l = builder.control(row, &form_);
+        take(row, l);
         return l;
     };
     label(el("lb_OreSp", 0), QString());
