@@ -22,6 +22,7 @@
 #include "declarations/frmC_LsDeclSom.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDecSomAtor.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/AccountBox.h"
@@ -346,6 +347,12 @@ bool frmC_DecSom2::FormLoad() {
     if (!record_ || !modDecSomAtor::RkValues()) return false;
     record_ = modDecSomAtor::GetRcsA2();
     if (!record_ || record_->IsEmpty()) return false;
+    shown_.rows = {modDecSomAtor::EmployerRow()};
+    shell::ReadWatched(shown_.rows);
+    shown_.ask = [] {
+        return wfCommon::MsgBoxEx(modDecSomAtor::EmployerChangedText(), QString(), shell::kSaveAnywayButtons, kTitle) ==
+               corvalt::host::IDYES;
+    };
     try {
         record_->MoveFirst();
         refreshPages();
@@ -560,11 +567,13 @@ bool frmC_DecSom2::saveVisiblePage(bool opening) {
         }
         statements.push_back(insured);
     }
-    if (!modDecSomAtor::SavePages(statements)) return false;
-    // The record follows what was written.
+    if (!modDecSomAtor::SavePages(statements, &shown_)) return false;
+    // The record follows what was written; over another program's change the pages are
+    // shown again from it.
     if (auto fresh = modDecSomAtor::GetRcsA2(); fresh && !fresh->IsEmpty()) {
         record_ = fresh;
         record_->MoveFirst();
+        if (shown_.start == shell::SaveStart::Changed) refreshPages();
     }
     return true;
 }
