@@ -881,27 +881,4 @@ void frmC_DeclAsS3::RefreshRcsXAs3c() {
     }
 }
 
-void frmC_DeclAsS3::RefreshRcsXAsCMA1() {
-    if (!rowA1_ || rowA1_->IsEmpty()) return;
-    try {
-        setRowValue(rowA1_, "Den_Unit", Value(text(QStringLiteral("DBtx_DenAtor"))));
-        setRowValue(rowA1_, "Tot_Sal_Br", Value(leading(text(QStringLiteral("DBtx_TotFSBR")))));
-        setRowValue(rowA1_, "AccContrib", Value(int32_t(check("DBck_AccTConCI")->Value() == 1 ? 1 : 0)));
-        setRowValue(rowA1_, "Blocat",
-                    Value(int32_t(period_ >= k2007L08 || check("DBck_Blocat")->Value() == 1 ? 1 : 0)));
-        for (const auto& [boxName, column] : kSummaryBoxes)
-            setRowValue(rowA1_, column, Value(leading(text(QLatin1String(boxName)))));
-        for (const auto& [boxName, column] : kAddressBoxes)
-            if (QLatin1String(column) == QLatin1String("Adr_Sect"))
-                setRowValue(rowA1_, column, Value(int32_t(leading(text(QLatin1String(boxName))).toDouble())));
-            else
-                setRowValue(rowA1_, column, Value(text(QLatin1String(boxName)).trimmed()));
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare actualizare recordset Ofrm_DeclAsS3::RefreshRcsXAsCMA1"),
-                        e.numberAndDescription());
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare recordset DeclAsCMA1"), e.numberAndDescription(), 16,
-                           kTitle, 0);
-    }
-}
-
 }  // namespace corvalt::declarations

@@ -103,7 +103,6 @@ private:
     // save's watch taking them as shown.
     void readRows(int32_t fund, bool withSummary);
     void RefreshRcsXAs3c();
-    void RefreshRcsXAsCMA1();
     void openNeighbour(bool lists);
     fernholt::DBCheckBox* check(const char* name) const;
     fernholt::DBTextBox* box(const char* name) const;
