@@ -572,11 +572,11 @@ TEST_F(EmployerTwoProgramsTest, ASaveAfterAnotherProgramsSaveWritesOnlyWhatTheCl
         }
         EXPECT_EQ(w->state(), c.state);
         EXPECT_EQ(stored(), QLatin1String(c.stored));
-        if (c.state != frmC_DeclAsS3::Viewing) {
+        if (w->state() == frmC_DeclAsS3::Editing) {
             EXPECT_EQ(box("DBtx_Tot_Anter"), QStringLiteral("77"));
-            key(Qt::Key_F10);
-            continue;
+            key(Qt::Key_F10);  // Renunt
         }
+        if (c.state != frmC_DeclAsS3::Viewing) continue;
         EXPECT_EQ(box("DBtx_AdrLoc"), QStringLiteral("BRASOV"));
         EXPECT_EQ(box("DBtx_RepLeg(0)"), QStringLiteral("IONESCU"));
         EXPECT_EQ(box("DBtx_Tot_Anter"), QStringLiteral("77"));
