@@ -22,10 +22,12 @@
 #include "declarations/frmC_LsDeclSom.h"
 #include "declarations/modDecSom.h"
 #include "declarations/modDecSomAtor.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
 #include "platform/widgets/OleColor.h"
 #include "shell/AccountBox.h"
 #include "shell/BoxTexts.h"
+#include "shell/ControlRows.h"
 #include "shell/Globals.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
@@ -41,81 +43,79 @@ namespace {
 
 const QString kName = QStringLiteral("frmC_DecSom2");
 
-// Digits: a code typed in digits alone and kept as typed (a telephone, a fax).
-// FiscalCode: the employer's fiscal code, typed as in the unit's window (the "RO" of a
-// VAT payer, blanks, dashes) and kept as the number of its digits.
-enum Kind { Label, Box, Number, Upper, Combo, Digits, FiscalCode };
+using Kind = shell::ControlKind;
+using shell::EditRule;
 
-// One control of a page: its object name, caption, column, page (0 to 3), kind,
-// length, editability in modify mode, place on the page and first period.
-struct Control {
-    const char* name;
-    const char* caption;
-    const char* column;
-    int page;
-    Kind kind;
-    int length;
-    bool editable;
-    int row, col, span;
-    int32_t from;  // first period shown (0: always)
+// How a box's text is read and shown beyond its row. Number: an amount, shown as its
+// plain decimal. Digits: a code typed in digits alone and kept as typed (a telephone,
+// a fax). FiscalCode: the employer's fiscal code, typed as in the unit's window (the
+// "RO" of a VAT payer, blanks, dashes) and kept as the number of its digits.
+enum class Typed { Plain, Number, Digits, FiscalCode };
+
+// One control of a page: its row (its page 0 to 3, its column, length, digits only,
+// capitals, alignment; a box the clerk never types in a display row), how its text is
+// read, its place on the page (grid row, column and span) and its first period (0:
+// always).
+struct Control : shell::ControlRow {
+    Typed typed = Typed::Plain;
+    int row = 0, col = 0, span = 1;
+    int32_t from = 0;
 };
 
 // clang-format off
 const Control kControls[] = {
     // Page 1, "Date principale"
-    {"DBtx_CF",      "Cod fiscal / C.U.I. :", "CF", 0, FiscalCode, 14, true, 0, 0, 1, 0},
-    {"DBtx_CAEN",    "Cod CAEN : ", "CAEN", 0, Box, 4, true, 0, 1, 1, 0},
-    {"DBtx_CNPA",    "CNP angajator :", "CNPA", 0, Number, 13, true, 0, 2, 1, 0},
-    {"DBtx_Den",     "Denumire / Nume si prenume angajator :", "Den", 0, Upper, 30, true, 1, 0, 3, 0},
-    {"lb_TFSR",      "Total FS brute realizate :", nullptr, 0, Label, 0, false, 2, 0, 1, 0},
-    {"DBtx_BrutClc", "Calculat :", "Brut", 0, Number, 0, false, 2, 1, 1, 0},
-    {"DBtx_FS",      "Acceptat :", "FS", 0, Number, 0, false, 2, 2, 1, 0},
-    {"DBtx_FS1",     "FS1 :", "FS1", 0, Number, 0, true, 3, 1, 1, 0},
-    {"DBtx_CAD1",    "CAD1 :", "CAD1", 0, Number, 0, false, 3, 2, 1, 0},
-    {"DBtx_FS2",     "FS2 :", "FS2", 0, Number, 0, true, 4, 1, 1, 0},
-    {"DBtx_CAD2",    "CAD2 :", "CAD2", 0, Number, 0, false, 4, 2, 1, 0},
-    {"DBtx_TCID",    "TCID :", "TCID", 0, Number, 0, false, 5, 1, 1, 0},
-    {"DBtx_TCAD",    "TCAD :", "TCAD", 0, Number, 0, false, 5, 2, 1, 0},
-    {"DBtx_SSRR",    "Subv., sc. si red. rec. :", "SSRR", 0, Number, 10, false, 6, 2, 1, 0},
-    {"DBtx_Nr(0)",   "CAP1 - nr. inreg. :", "NI", 0, Number, 6, false, 7, 0, 1, 0},
-    {"DBtx_Nr(1)",   "/ Nr. angaj. :", "NA", 0, Number, 6, false, 7, 1, 1, 0},
-    {"DBtx_Nr(2)",   "/ nr. inreg. cu TA = 2 :", "NTA", 0, Number, 6, false, 7, 2, 1, 0},
-    {"DBtx_RP",      "Rest de plata :", "RP", 0, Number, 10, false, 8, 1, 1, 0},
-    {"DBtx_RI",      "/ de incasat :", "RI", 0, Number, 10, false, 8, 2, 1, 0},
-    {"DBtx_NrTASCA", "Nr. inreg. cu TASCA = 2:", "NTASCA", 0, Number, 6, false, 9, 0, 1, 0},
-    {"DBTx_SCA",     "Scutire contributie angajator (OUG 13/2010)", "SCA", 0, Number, 6, false, 9, 1, 2, 0},
-    {"DBTx_TCIDACC", "Suma TCID pt. venituri din Drepturi de Autor si Contracte incheiate in baza Codului Civil",
-                     "TCIDACC", 0, Number, 6, false, 10, 0, 3, 0},
+    {{.name = "DBtx_CF", .caption = "Cod fiscal / C.U.I. :", .kind = Kind::Text, .column = "CF", .length = 14, .upper = true, .right = true}, Typed::FiscalCode, 0, 0, 1},
+    {{.name = "DBtx_CAEN", .caption = "Cod CAEN : ", .kind = Kind::Text, .column = "CAEN", .length = 4}, Typed::Plain, 0, 1, 1},
+    {{.name = "DBtx_CNPA", .caption = "CNP angajator :", .kind = Kind::Text, .column = "CNPA", .length = 13, .number = true, .right = true}, Typed::Number, 0, 2, 1},
+    {{.name = "DBtx_Den", .caption = "Denumire / Nume si prenume angajator :", .kind = Kind::Text, .column = "Den", .length = 30, .upper = true}, Typed::Plain, 1, 0, 3},
+    {{.name = "lb_TFSR", .caption = "Total FS brute realizate :", .kind = Kind::Label, .edit = EditRule::Never}, Typed::Plain, 2, 0, 1},
+    {{.name = "DBtx_BrutClc", .caption = "Calculat :", .kind = Kind::Text, .column = "Brut", .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 2, 1, 1},
+    {{.name = "DBtx_FS", .caption = "Acceptat :", .kind = Kind::Text, .column = "FS", .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 2, 2, 1},
+    {{.name = "DBtx_FS1", .caption = "FS1 :", .kind = Kind::Text, .column = "FS1", .number = true, .right = true}, Typed::Number, 3, 1, 1},
+    {{.name = "DBtx_CAD1", .caption = "CAD1 :", .kind = Kind::Text, .column = "CAD1", .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 3, 2, 1},
+    {{.name = "DBtx_FS2", .caption = "FS2 :", .kind = Kind::Text, .column = "FS2", .number = true, .right = true}, Typed::Number, 4, 1, 1},
+    {{.name = "DBtx_CAD2", .caption = "CAD2 :", .kind = Kind::Text, .column = "CAD2", .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 4, 2, 1},
+    {{.name = "DBtx_TCID", .caption = "TCID :", .kind = Kind::Text, .column = "TCID", .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 5, 1, 1},
+    {{.name = "DBtx_TCAD", .caption = "TCAD :", .kind = Kind::Text, .column = "TCAD", .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 5, 2, 1},
+    {{.name = "DBtx_SSRR", .caption = "Subv., sc. si red. rec. :", .kind = Kind::Text, .column = "SSRR", .length = 10, .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 6, 2, 1},
+    {{.name = "DBtx_Nr(0)", .caption = "CAP1 - nr. inreg. :", .kind = Kind::Text, .column = "NI", .length = 6, .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 7, 0, 1},
+    {{.name = "DBtx_Nr(1)", .caption = "/ Nr. angaj. :", .kind = Kind::Text, .column = "NA", .length = 6, .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 7, 1, 1},
+    {{.name = "DBtx_Nr(2)", .caption = "/ nr. inreg. cu TA = 2 :", .kind = Kind::Text, .column = "NTA", .length = 6, .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 7, 2, 1},
+    {{.name = "DBtx_RP", .caption = "Rest de plata :", .kind = Kind::Text, .column = "RP", .length = 10, .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 8, 1, 1},
+    {{.name = "DBtx_RI", .caption = "/ de incasat :", .kind = Kind::Text, .column = "RI", .length = 10, .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 8, 2, 1},
+    {{.name = "DBtx_NrTASCA", .caption = "Nr. inreg. cu TASCA = 2:", .kind = Kind::Text, .column = "NTASCA", .length = 6, .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 9, 0, 1},
+    {{.name = "DBTx_SCA", .caption = "Scutire contributie angajator (OUG 13/2010)", .kind = Kind::Text, .column = "SCA", .length = 6, .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 9, 1, 2},
+    {{.name = "DBTx_TCIDACC", .caption = "Suma TCID pt. venituri din Drepturi de Autor si Contracte incheiate in baza Codului Civil", .kind = Kind::Text, .column = "TCIDACC", .length = 6, .number = true, .right = true, .edit = EditRule::Never}, Typed::Number, 10, 0, 3},
     // Page 2, "Red., ded., subv., scut.": the heading, then a label and two boxes a row
-    {"lb_SSRRHead",  "Deduceri / Reduceri / FondSalarii brute (dupa caz)", nullptr, 1, Label, 0, false, 0, 0, 1, 0},
-    {"lb_SSRRRec",   "Recuperate", nullptr, 1, Label, 0, false, 0, 1, 1, 0},
-    {"lb_SSRRRes",   "De restuit", nullptr, 1, Label, 0, false, 0, 2, 1, 0},
+    {{.name = "lb_SSRRHead", .caption = "Deduceri / Reduceri / FondSalarii brute (dupa caz)", .kind = Kind::Label, .page = 1, .edit = EditRule::Never}, Typed::Plain, 0, 0, 1},
+    {{.name = "lb_SSRRRec", .caption = "Recuperate", .kind = Kind::Label, .page = 1, .edit = EditRule::Never}, Typed::Plain, 0, 1, 1},
+    {{.name = "lb_SSRRRes", .caption = "De restuit", .kind = Kind::Label, .page = 1, .edit = EditRule::Never}, Typed::Plain, 0, 2, 1},
     // Page 3, "Transmitere"
-    {"Label1",       "Persoana autorizata :", nullptr, 2, Label, 0, false, 0, 0, 1, 0},
-    {"DBtx_Functia", "Functia :", "FuncA", 2, Upper, 15, true, 1, 0, 1, 0},
-    {"DBtx_Nume",    "Nume :", "NumeA", 2, Upper, 15, true, 2, 0, 1, 0},
-    {"DBtx_Prenume", "Prenume :", "PrenA", 2, Upper, 15, true, 3, 0, 1, 0},
-    {"DBtx_Banca",   "Banca : ", "Banca", 2, Upper, 30, true, 4, 0, 2, 0},
-    {"DBtx_IBAN",    "IBAN : ", "IBAN", 2, Upper, 24, true, 5, 0, 2, 0},
-    {"DBcb_Rectif",  "Decl. rectificativa :", "Rec", 2, Combo, 0, true, 6, 0, 1, 0},
-    {"DBtx_CFAnt",   "CF Ant:", "CFAnt", 2, Number, 10, true, 7, 0, 1, 0},
-    {"DBtx_CNPAnt",  "CNP Ant:", "CNPAnt", 2, Number, 13, true, 7, 1, 1, 0},
+    {{.name = "Label1", .caption = "Persoana autorizata :", .kind = Kind::Label, .page = 2, .edit = EditRule::Never}, Typed::Plain, 0, 0, 1},
+    {{.name = "DBtx_Functia", .caption = "Functia :", .kind = Kind::Text, .column = "FuncA", .page = 2, .length = 15, .upper = true}, Typed::Plain, 1, 0, 1},
+    {{.name = "DBtx_Nume", .caption = "Nume :", .kind = Kind::Text, .column = "NumeA", .page = 2, .length = 15, .upper = true}, Typed::Plain, 2, 0, 1},
+    {{.name = "DBtx_Prenume", .caption = "Prenume :", .kind = Kind::Text, .column = "PrenA", .page = 2, .length = 15, .upper = true}, Typed::Plain, 3, 0, 1},
+    {{.name = "DBtx_Banca", .caption = "Banca : ", .kind = Kind::Text, .column = "Banca", .page = 2, .length = 30, .upper = true}, Typed::Plain, 4, 0, 2},
+    {{.name = "DBtx_IBAN", .caption = "IBAN : ", .kind = Kind::Text, .column = "IBAN", .page = 2, .length = 24, .upper = true}, Typed::Plain, 5, 0, 2},
+    {{.name = "DBcb_Rectif", .caption = "Decl. rectificativa :", .kind = Kind::Combo, .column = "Rec", .page = 2}, Typed::Plain, 6, 0, 1},
+    {{.name = "DBtx_CFAnt", .caption = "CF Ant:", .kind = Kind::Text, .column = "CFAnt", .page = 2, .length = 10, .number = true, .right = true}, Typed::Number, 7, 0, 1},
+    {{.name = "DBtx_CNPAnt", .caption = "CNP Ant:", .kind = Kind::Text, .column = "CNPAnt", .page = 2, .length = 13, .number = true, .right = true}, Typed::Number, 7, 1, 1},
     // Page 4, "Adresa"
-    {"DBtx_Loc",     "Localitate :", "Loc", 3, Upper, 30, true, 0, 0, 3, 0},
-    {"DBtx_Str",     "Strada :", "Str", 3, Upper, 30, true, 1, 0, 3, 0},
-    {"DBtx_NrA",     "Numar :", "NrA", 3, Upper, 10, true, 2, 0, 1, 0},
-    {"DBtx_Bl",      "Bloc :", "Bl", 3, Upper, 10, true, 2, 1, 1, 0},
-    {"DBtx_Sc",      "Scara :", "Sc", 3, Upper, 4, true, 3, 0, 1, 0},
-    {"DBtx_Et",      "Etaj :", "Et", 3, Upper, 2, true, 3, 1, 1, 0},
-    {"DBtx_Ap",      "Ap. :", "Ap", 3, Upper, 4, true, 3, 2, 1, 0},
-    {"DBtx_Sect",    "Sector :", "Sect", 3, Number, 1, true, 4, 0, 1, 0},
-    {"DBtx_Jud",     "Judet :", "Jud", 3, Upper, 15, true, 4, 1, 2, 0},
-    {"DBtx_Tel",     "Telefon :", "Tel", 3, Digits, 9, true, 5, 0, 1, 0},
-    {"DBtx_Fax",     "Fax :", "Fax", 3, Digits, 9, true, 5, 1, 1, 0},
-    {"DBtx_eMail",   "e-mail :", "Mail", 3, Box, 30, true, 6, 0, 3, 0},
-    {"DBtx_CPost",   "Cod postal :", "CPost", 3, Upper, 6, true, 7, 0, 1, 0},
-    {"DBcb_Tara",    "Tara de rezidenta a angajatorului / contribuabilului nerezident :", "Tara", 3, Combo, 0, true,
-                     8, 0, 3, 24111},
+    {{.name = "DBtx_Loc", .caption = "Localitate :", .kind = Kind::Text, .column = "Loc", .page = 3, .length = 30, .upper = true}, Typed::Plain, 0, 0, 3},
+    {{.name = "DBtx_Str", .caption = "Strada :", .kind = Kind::Text, .column = "Str", .page = 3, .length = 30, .upper = true}, Typed::Plain, 1, 0, 3},
+    {{.name = "DBtx_NrA", .caption = "Numar :", .kind = Kind::Text, .column = "NrA", .page = 3, .length = 10, .upper = true}, Typed::Plain, 2, 0, 1},
+    {{.name = "DBtx_Bl", .caption = "Bloc :", .kind = Kind::Text, .column = "Bl", .page = 3, .length = 10, .upper = true}, Typed::Plain, 2, 1, 1},
+    {{.name = "DBtx_Sc", .caption = "Scara :", .kind = Kind::Text, .column = "Sc", .page = 3, .length = 4, .upper = true}, Typed::Plain, 3, 0, 1},
+    {{.name = "DBtx_Et", .caption = "Etaj :", .kind = Kind::Text, .column = "Et", .page = 3, .length = 2, .upper = true}, Typed::Plain, 3, 1, 1},
+    {{.name = "DBtx_Ap", .caption = "Ap. :", .kind = Kind::Text, .column = "Ap", .page = 3, .length = 4, .upper = true}, Typed::Plain, 3, 2, 1},
+    {{.name = "DBtx_Sect", .caption = "Sector :", .kind = Kind::Text, .column = "Sect", .page = 3, .length = 1, .number = true, .right = true}, Typed::Number, 4, 0, 1},
+    {{.name = "DBtx_Jud", .caption = "Judet :", .kind = Kind::Text, .column = "Jud", .page = 3, .length = 15, .upper = true}, Typed::Plain, 4, 1, 2},
+    {{.name = "DBtx_Tel", .caption = "Telefon :", .kind = Kind::Text, .column = "Tel", .page = 3, .length = 9, .number = true}, Typed::Digits, 5, 0, 1},
+    {{.name = "DBtx_Fax", .caption = "Fax :", .kind = Kind::Text, .column = "Fax", .page = 3, .length = 9, .number = true}, Typed::Digits, 5, 1, 1},
+    {{.name = "DBtx_eMail", .caption = "e-mail :", .kind = Kind::Text, .column = "Mail", .page = 3, .length = 30}, Typed::Plain, 6, 0, 3},
+    {{.name = "DBtx_CPost", .caption = "Cod postal :", .kind = Kind::Text, .column = "CPost", .page = 3, .length = 6, .upper = true}, Typed::Plain, 7, 0, 1},
+    {{.name = "DBcb_Tara", .caption = "Tara de rezidenta a angajatorului / contribuabilului nerezident :", .kind = Kind::Combo, .column = "Tara", .page = 3}, Typed::Plain, 8, 0, 3, 24111},
 };
 
 // The rows of page 2, in the order of the subsidy pairs.
@@ -193,7 +193,7 @@ void frmC_DecSom2::buildControls() {
         controls_.insert(QLatin1String(c.name), w);
         if (c.page == 1) {
             grids[c.page]->addWidget(w, c.row, c.col, 1, c.span);
-        } else if (c.kind == Label) {
+        } else if (c.kind == Kind::Label) {
             grids[c.page]->addWidget(w, c.row, c.col * 2, 1, c.span * 2);
         } else {
             auto* caption = new QLabel(QLatin1String(c.caption), pages_[c.page]);
@@ -207,27 +207,18 @@ void frmC_DecSom2::buildControls() {
             grids[c.page]->addWidget(w, c.row, c.col * 2 + 1, 1, c.span * 2 - 1);
         }
     };
+    shell::ControlRowBuilder builder(this);
     for (const Control& c : kControls) {
         if (c.from > 0 && period_ < c.from) continue;
-        if (c.kind == Label) {
-            place(new QLabel(QLatin1String(c.caption), pages_[c.page]), c);
-        } else if (c.kind == Combo) {
-            auto* combo = new fernholt::DBComboBox(pages_[c.page]);
-            combo->setEnabled(false);
-            place(combo, c);
-        } else {
-            auto* box = new fernholt::DBTextBox(pages_[c.page]);
-            box->setEnabled(false);
-            box->setNumberOnly(c.kind == Number || c.kind == Digits);
-            box->setUpperCase(c.kind == Upper || c.kind == FiscalCode);
-            if (c.kind == Number || c.kind == FiscalCode) box->setAlignment(1);
-            int length = c.length;
+        QWidget* w = builder.control(c, pages_[c.page]);
+        if (auto* box = qobject_cast<fernholt::DBTextBox*>(w)) {
             // From March 2009 ten digits of telephone and fax, fifty characters of e-mail.
-            if (period_ >= 24111 && (c.column == QLatin1String("Tel") || c.column == QLatin1String("Fax"))) length = 10;
-            if (period_ >= 24111 && c.column == QLatin1String("Mail")) length = 50;
-            if (length > 0) box->setMaxLength(int16_t(length));
-            place(box, c);
+            if (period_ >= 24111 && (c.column == QLatin1String("Tel") || c.column == QLatin1String("Fax")))
+                box->setMaxLength(10);
+            if (period_ >= 24111 && c.column == QLatin1String("Mail")) box->setMaxLength(50);
         }
+        if (c.kind != Kind::Label) w->setEnabled(false);
+        place(w, c);
     }
     // Page 2: row 10 from June 2007.
     const int rows = period_ >= 24090 ? 10 : 9;
@@ -346,6 +337,12 @@ bool frmC_DecSom2::FormLoad() {
     if (!record_ || !modDecSomAtor::RkValues()) return false;
     record_ = modDecSomAtor::GetRcsA2();
     if (!record_ || record_->IsEmpty()) return false;
+    shown_.rows = {modDecSomAtor::EmployerRow()};
+    shell::ReadWatched(shown_.rows);
+    shown_.ask = [] {
+        return wfCommon::MsgBoxEx(modDecSomAtor::EmployerChangedText(), QString(), shell::kSaveAnywayButtons, kTitle) ==
+               corvalt::host::IDYES;
+    };
     try {
         record_->MoveFirst();
         refreshPages();
@@ -374,7 +371,7 @@ void frmC_DecSom2::refreshPages() {
         return false;
     };
     for (const Control& c : kControls) {
-        if (!c.column || c.kind == Label || c.kind == Combo || !control(QLatin1String(c.name))) continue;
+        if (!*c.column || c.kind == Kind::Label || c.kind == Kind::Combo || !control(QLatin1String(c.name))) continue;
         const QString column = QLatin1String(c.column);
         if (column == QLatin1String("NTASCA") || column == QLatin1String("SCA")) {
             setText(QLatin1String(c.name), period_ >= 24127 && has(c.column) ? numberText(value(c.column)) : QStringLiteral("0"));
@@ -388,8 +385,9 @@ void frmC_DecSom2::refreshPages() {
         if (column == QLatin1String("CNPA"))
             setText(QLatin1String(c.name), EmployerCnpText(numberText(value(c.column))));
         else
-            setText(QLatin1String(c.name), c.kind == Number || c.kind == FiscalCode ? numberText(value(c.column))
-                                                                                    : plainText(value(c.column)));
+            setText(QLatin1String(c.name), c.typed == Typed::Number || c.typed == Typed::FiscalCode
+                                               ? numberText(value(c.column))
+                                               : plainText(value(c.column)));
     }
     const int rows = period_ >= 24090 ? 10 : 9;
     for (int r = 0; r < rows; ++r)
@@ -429,7 +427,7 @@ void frmC_DecSom2::setEditMode(bool edit) {
     tabDecl->setEnabled(!edit);
     const int p = page();
     for (const Control& c : kControls) {
-        if (c.page != p || !c.editable) continue;
+        if (c.page != p || c.edit == EditRule::Never) continue;
         QWidget* w = control(QLatin1String(c.name));
         if (!w) continue;
         if (auto* b = qobject_cast<fernholt::DBTextBox*>(w)) b->setEnabled(edit);
@@ -560,11 +558,13 @@ bool frmC_DecSom2::saveVisiblePage(bool opening) {
         }
         statements.push_back(insured);
     }
-    if (!modDecSomAtor::SavePages(statements)) return false;
-    // The record follows what was written.
+    if (!modDecSomAtor::SavePages(statements, &shown_)) return false;
+    // The record follows what was written; over another program's change the pages are
+    // shown again from it.
     if (auto fresh = modDecSomAtor::GetRcsA2(); fresh && !fresh->IsEmpty()) {
         record_ = fresh;
         record_->MoveFirst();
+        if (shown_.start == shell::SaveStart::Changed) refreshPages();
     }
     return true;
 }

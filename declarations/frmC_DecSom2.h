@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "shell/SavedRows.h"
 #include "shell/wfForm.h"
 
 class QPushButton;
@@ -81,6 +82,9 @@ private:
     QMap<QString, QWidget*> controls_;
     QList<QWidget*> pages_;
     std::shared_ptr<stravon::DBRecordset> record_;
+    // The employer row as the pages show it, for the save's question when another
+    // program changed it since.
+    shell::ShownRows shown_;
     QTabBar* tabDecl = nullptr;
     QPushButton* Bt_LstDec = nullptr;
     QPushButton* Bt_ExpDec = nullptr;

@@ -24,6 +24,7 @@
 #include "declarations/modDeclAsS.h"
 #include "declarations/modDeclAsS3.h"
 #include "pay/myModSFTax.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/host/Logger.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/value/Error.h"
@@ -331,13 +332,10 @@ bool frmC_DeclAsS3::FormLoad() {
 void frmC_DeclAsS3::PrepMacheta() {
     try {
         PrepPct();
-        rowA1_ = modDeclAsS3::GetRcsAsCMA1();
-        if (rowA1_) rowA1_->setCacheUpdate(true);
         DBck_Total->setValue(1);
         DBcb_CAsS->setVisible(false);
         setText(QStringLiteral("DBtx_BzClcAsSU(0)"), modDeclAsS::GetBzAsSU(255).toString());
-        row3c_ = modDeclAsS3::GetRcsAs3c(255);
-        if (row3c_) row3c_->setCacheUpdate(true);
+        readRows(255, true);
         GetConAsig(255);
         ShowValues(1);
         CalcContribAtor();
@@ -567,17 +565,7 @@ void frmC_DeclAsS3::ShowValues(int level) {
                     numberText(rowValue(rowA1_, (column + n).toLatin1().constData())));
     }
     check("DBck_Blocat")->setValue(hasFlag(rowValue(rowA1_, "Blocat")) ? 1 : 0);
-    for (const auto& [boxName, column] : kAddressBoxes) {
-        const Value v = rowValue(rowA1_, column);
-        setText(QLatin1String(boxName), QLatin1String(column) == QLatin1String("Adr_Sect") ? textOf(v)
-                                                                                          : textOf(v).trimmed());
-    }
-    // No sector (0) is shown empty; a fund code not known ("XX", the code of no county)
-    // is the unit's county's where the unit has one, else empty.
-    if (text(QStringLiteral("DBtx_AdrSect")).trimmed() == QLatin1String("0"))
-        setText(QStringLiteral("DBtx_AdrSect"), QString());
-    const QString fund = text(QStringLiteral("DBtx_CodCAsS")).trimmed().toUpper();
-    if (fund.isEmpty() || fund == QLatin1String("XX")) setText(QStringLiteral("DBtx_CodCAsS"), unitFund_);
+    showAddress();
     setText(QStringLiteral("DBtx_RepLeg(0)"), textOf(rowValue(row3c_, "NRep")).trimmed());
     setText(QStringLiteral("DBtx_RepLeg(1)"), textOf(rowValue(row3c_, "PRep")).trimmed());
     setText(QStringLiteral("DBtx_Functia"), textOf(rowValue(row3c_, "FRep")).trimmed());
@@ -593,6 +581,20 @@ void frmC_DeclAsS3::ShowValues(int level) {
                               .arg(m, 2, 10, QLatin1Char('0'))
                               .arg(day, 2, 10, QLatin1Char('0')));
     }
+}
+
+void frmC_DeclAsS3::showAddress() {
+    for (const auto& [boxName, column] : kAddressBoxes) {
+        const Value v = rowValue(rowA1_, column);
+        setText(QLatin1String(boxName), QLatin1String(column) == QLatin1String("Adr_Sect") ? textOf(v)
+                                                                                          : textOf(v).trimmed());
+    }
+    // No sector (0) is shown empty; a fund code not known ("XX", the code of no county)
+    // is the unit's county's where the unit has one, else empty.
+    if (text(QStringLiteral("DBtx_AdrSect")).trimmed() == QLatin1String("0"))
+        setText(QStringLiteral("DBtx_AdrSect"), QString());
+    const QString fund = text(QStringLiteral("DBtx_CodCAsS")).trimmed().toUpper();
+    if (fund.isEmpty() || fund == QLatin1String("XX")) setText(QStringLiteral("DBtx_CodCAsS"), unitFund_);
 }
 
 void frmC_DeclAsS3::CalcContribAtor() {
@@ -641,8 +643,9 @@ void frmC_DeclAsS3::fundChanged() {
     if (code < 0) return;
     try {
         setText(QStringLiteral("DBtx_BzClcAsSU(0)"), modDeclAsS::GetBzAsSU(code).toString());
-        row3c_ = modDeclAsS3::GetRcsAs3c(code);
-        if (row3c_) row3c_->setCacheUpdate(true);
+        // The total shows the A1 record as stored; a fund's save writes the address the
+        // boxes kept from the total, as read then.
+        readRows(code, total());
         GetConAsig(code);
         CalcContribAtor();
         ShowValues(1);
@@ -801,10 +804,22 @@ void frmC_DeclAsS3::ValAtor() {
         modDeclAsS3::BankValues banks{t("DBtx_Banca(0)"), t("DBtx_Fili(0)"), t("DBtx_Cont(0)"),
                                       t("DBtx_Banca(1)"), t("DBtx_Fili(1)"), t("DBtx_Cont(1)")};
         QString settled;
-        if (!modDeclAsS3::SaveEmployerAnnex(row, tot ? &summary : nullptr, address, banks, &settled)) return;
+        watch_.ask = [] {
+            return wfCommon::MsgBoxEx(modDeclAsS3::EmployerAnnexChangedText(), QString(), shell::kSaveAnywayButtons,
+                                      kTitle) == corvalt::host::IDYES;
+        };
+        if (!modDeclAsS3::SaveEmployerAnnex(row, tot ? &summary : nullptr, address, banks, &settled, &watch_)) return;
         qobject_cast<zenthor::TextDate*>(control(QStringLiteral("TxDt_DataLich")))->setCDateYMD(settled);
-        RefreshRcsXAs3c();
-        if (tot) RefreshRcsXAsCMA1();
+        // The rows as stored now; over another program's change shown again from them.
+        const std::vector<shell::WatchedRow> saved = watch_.rows;
+        readRows(row.fund, true);
+        watch_.rows = saved;
+        if (watch_.start == shell::SaveStart::Changed) {
+            ShowValues(1);
+            // A fund's save wrote the address the boxes kept from the total.
+            if (!tot) showAddress();
+            CalcContribAtor();
+        }
         check("DBck_AccFS")->setTag(QString());
         state_ = Viewing;
         EnableControls(false);
@@ -814,6 +829,20 @@ void frmC_DeclAsS3::ValAtor() {
         wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare persoana frm_DeclAsS3::ValAtor"),
                            e.numberAndDescription(), 0, QString(), 0);
     }
+}
+
+void frmC_DeclAsS3::readRows(int32_t fund, bool withSummary) {
+    std::vector<shell::WatchedRow> rows = modDeclAsS3::EmployerAnnexRows(fund);
+    shell::ReadWatched(rows);
+    row3c_ = modDeclAsS3::GetRcsAs3c(fund);
+    if (row3c_) row3c_->setCacheUpdate(true);
+    if (withSummary || watch_.rows.size() != rows.size()) {
+        rowA1_ = modDeclAsS3::GetRcsAsCMA1();
+        if (rowA1_) rowA1_->setCacheUpdate(true);
+    } else {
+        rows.back() = watch_.rows.back();
+    }
+    watch_.rows = std::move(rows);
 }
 
 void frmC_DeclAsS3::RefreshRcsXAs3c() {
@@ -848,29 +877,6 @@ void frmC_DeclAsS3::RefreshRcsXAs3c() {
         Host().logError(QStringLiteral("Eroare actualizare recordset Ofrm_DeclAsS3::RefreshRcsXAs3c"),
                         e.numberAndDescription());
         wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare recordset DeclAsS3c"), e.numberAndDescription(), 16,
-                           kTitle, 0);
-    }
-}
-
-void frmC_DeclAsS3::RefreshRcsXAsCMA1() {
-    if (!rowA1_ || rowA1_->IsEmpty()) return;
-    try {
-        setRowValue(rowA1_, "Den_Unit", Value(text(QStringLiteral("DBtx_DenAtor"))));
-        setRowValue(rowA1_, "Tot_Sal_Br", Value(leading(text(QStringLiteral("DBtx_TotFSBR")))));
-        setRowValue(rowA1_, "AccContrib", Value(int32_t(check("DBck_AccTConCI")->Value() == 1 ? 1 : 0)));
-        setRowValue(rowA1_, "Blocat",
-                    Value(int32_t(period_ >= k2007L08 || check("DBck_Blocat")->Value() == 1 ? 1 : 0)));
-        for (const auto& [boxName, column] : kSummaryBoxes)
-            setRowValue(rowA1_, column, Value(leading(text(QLatin1String(boxName)))));
-        for (const auto& [boxName, column] : kAddressBoxes)
-            if (QLatin1String(column) == QLatin1String("Adr_Sect"))
-                setRowValue(rowA1_, column, Value(int32_t(leading(text(QLatin1String(boxName))).toDouble())));
-            else
-                setRowValue(rowA1_, column, Value(text(QLatin1String(boxName)).trimmed()));
-    } catch (const corvalt::Error& e) {
-        Host().logError(QStringLiteral("Eroare actualizare recordset Ofrm_DeclAsS3::RefreshRcsXAsCMA1"),
-                        e.numberAndDescription());
-        wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare recordset DeclAsCMA1"), e.numberAndDescription(), 16,
                            kTitle, 0);
     }
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "declarations/modDeclAsS3.h"
 #include "platform/host/IWrkSpace.h"
 #include "shell/wfForm.h"
 
@@ -59,6 +60,8 @@ public:
     void CalcContribAtor();
     void CalcFNUASS();
     void ShowValues(int level = 1);
+    // The address and banks of the A1 record as read.
+    void showAddress();
     void GetConAsig(int32_t codCasa);
 
     State state() const { return state_; }
@@ -96,8 +99,10 @@ private:
     void accTConCIChanged();
     void blocatChanged();
     void validateBox(const QString& name);
+    // The annex c row of `fund` and, with the total, the A1 record read as stored, the
+    // save's watch taking them as shown.
+    void readRows(int32_t fund, bool withSummary);
     void RefreshRcsXAs3c();
-    void RefreshRcsXAsCMA1();
     void openNeighbour(bool lists);
     fernholt::DBCheckBox* check(const char* name) const;
     fernholt::DBTextBox* box(const char* name) const;
@@ -108,6 +113,9 @@ private:
     std::shared_ptr<stravon::DBRecordset> row3c_;
     std::shared_ptr<stravon::DBRecordset> rowA1_;
     std::shared_ptr<stravon::DBRecordset> funds_;
+    // The rows the boxes show, as read, for the save's question when another program
+    // changed them since.
+    modDeclAsS3::AnnexWatch watch_;
     QTabBar* tst_Ator = nullptr;
     QWidget* pct_Decl[3] = {nullptr, nullptr, nullptr};
     QLabel* lb_LunAn = nullptr;

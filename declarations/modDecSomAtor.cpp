@@ -15,8 +15,10 @@
 #include "shell/BoxTexts.h"
 #include "shell/Decimal.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/modDeclaratii.h"
+#include "shell/modGenerals.h"
 #include "shell/wfActions.h"
 
 namespace corvalt::declarations {
@@ -192,8 +194,27 @@ std::shared_ptr<stravon::DBRecordset> GetRcsA2() {
 
 // ---- Saving
 
-bool SavePages(const std::vector<PageStatement>& statements) {
-    std::unique_ptr<stravon::DBSavepoint> transaction;
+shell::WatchedRow EmployerRow() {
+    shell::WatchedRow row;
+    row.table = modDecSom::SomTable("XA2");
+    row.where = modDecSom::PeriodCondition();
+    row.what = QStringLiteral("Randul angajatorului din declaratia de somaj a lunii %1")
+                   .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
+    return row;
+}
+
+QString EmployerChangedText() {
+    return shell::ChangedSinceShown(QStringLiteral("Datele angajatorului din declaratia de somaj a lunii ") +
+                                    modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
+}
+
+bool SavePages(const std::vector<PageStatement>& statements, shell::ShownRows* shown) {
+    // Without the window's watch the row is as the save finds it: nothing to ask.
+    shell::ShownRows unwatched;
+    if (!shown) {
+        unwatched.rows = {EmployerRow()};
+        shown = &unwatched;
+    }
     try {
         // Every number is checked before anything is written.
         std::vector<std::vector<Value>> bound;
@@ -217,21 +238,23 @@ bool SavePages(const std::vector<PageStatement>& statements) {
             }
             bound.push_back(values);
         }
-        transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
-        for (size_t i = 0; i < statements.size(); ++i) {
-            const PageStatement& s = statements[i];
-            QStringList sets;
-            for (const PageValue& v : s.values)
-                sets << QLatin1String(v.column) + (v.kind == PageValue::Null ? QStringLiteral("=NULL") : QStringLiteral("=?"));
-            stravon::DBStatement st(DBConn, QStringLiteral("UPDATE ") + modDecSom::SomTable(s.table) +
-                                                QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
-                                                modDecSom::PeriodCondition());
-            st.Execute(bound[i]);
-        }
-        transaction->Release();
-        return true;
+        return shell::SaveShownRows(*shown, [&] {
+            stravon::DBSavepoint unit(*DBConn);
+            for (size_t i = 0; i < statements.size(); ++i) {
+                const PageStatement& s = statements[i];
+                QStringList sets;
+                for (const PageValue& v : s.values)
+                    sets << QLatin1String(v.column) +
+                                (v.kind == PageValue::Null ? QStringLiteral("=NULL") : QStringLiteral("=?"));
+                stravon::DBStatement st(DBConn, QStringLiteral("UPDATE ") + modDecSom::SomTable(s.table) +
+                                                    QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
+                                                    modDecSom::PeriodCondition());
+                st.Execute(bound[i]);
+            }
+            unit.Release();
+        });
     } catch (const corvalt::Error& e) {
-        modDeclaratii::RollbackAfterFailure(transaction.get());
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("Eroare la validare - Ofrm_DecSom2::ValSomAtor"), e.numberAndDescription());
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la validarea declaratiei A2 ..."), e.numberAndDescription(), 16,
                            kTitle, 0);

@@ -15,6 +15,7 @@
 
 #include "platform/value/Decimal.h"
 #include "platform/value/Value.h"
+#include "shell/SavedRows.h"
 
 namespace stravon {
 class DBRecordset;
@@ -103,11 +104,21 @@ struct PageStatement {
     PageValues values;
 };
 
-// Runs the statements of a save in one transaction on the period's rows. A number
-// that is not one is refused before anything runs; any failure rolls back every
-// statement. Both are told with "Eroare la validarea declaratiei A2 ...". True when
-// everything was written.
-bool SavePages(const std::vector<PageStatement>& statements);
+// The period's employer row (XA2) as a window's save watches it, not read yet.
+shell::WatchedRow EmployerRow();
+// The question of a save over that row changed by another program since it was shown.
+QString EmployerChangedText();
+
+// Runs the statements of a save in one transaction on the period's rows, opened
+// through the month's door (a month held by a closing: told, false, nothing written).
+// A number that is not one is refused before anything runs; any failure rolls back
+// every statement. Both are told with "Eroare la validarea declaratiei A2 ...". An
+// employer row the statements no longer find saves nothing (told, false). With
+// `shown` (its rows EmployerRow, read when the window showed it), a row another program
+// changed since is asked about (declined: false, nothing written); saved anyway, only
+// the columns the save changes from what was shown are written, the others kept as
+// now stored; `shown` then holds the row as saved. True when everything was written.
+bool SavePages(const std::vector<PageStatement>& statements, shell::ShownRows* shown = nullptr);
 
 }  // namespace modDecSomAtor
 

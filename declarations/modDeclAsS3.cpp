@@ -466,29 +466,53 @@ Value textValue(const QString& t) {
 
 }  // namespace
 
+std::vector<shell::WatchedRow> EmployerAnnexRows(int32_t fund) {
+    const QString period = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+    shell::WatchedRow fundRow;
+    fundRow.table = table("XAs3c");
+    fundRow.where = month() + QStringLiteral(" AND Cod_CAsS=") + QString::number(fund);
+    fundRow.what = QStringLiteral("Randul casei %1 al lunii %2").arg(fund).arg(period);
+    shell::WatchedRow summaryRow;
+    summaryRow.table = table("XAsCMA1");
+    summaryRow.where = month();
+    summaryRow.what = QStringLiteral("Randul angajatorului al lunii %1").arg(period);
+    return {fundRow, summaryRow};
+}
+
+QString EmployerAnnexChangedText() {
+    return shell::ChangedSinceShown(QStringLiteral("Datele angajatorului din declaratia AsS a lunii ") +
+                                    modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")));
+}
+
 bool SaveEmployerAnnex(const FundRowValues& row, const SummaryValues* summary, const AddressValues& address,
-                       const BankValues& banks, QString* settled) {
+                       const BankValues& banks, QString* settled, AnnexWatch* watch) {
     const QString funds = table("XAs3c");
     const QString record = table("XAsCMA1");
     const QString date = SettlementDay(row.settlementTyped);
     if (settled) *settled = date;
+    // Without the window's watch the rows are as the save finds them: nothing to ask.
+    AnnexWatch unwatched;
+    if (!watch) {
+        unwatched.rows = EmployerAnnexRows(row.fund);
+        watch = &unwatched;
+    }
     int step = 0;
-    std::unique_ptr<stravon::DBSavepoint> transaction;
-    try {
-        transaction = std::make_unique<stravon::DBSavepoint>(*DBConn);
-        // A statement that meets no row saved nothing: the save fails, never told done.
-        const QString period = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
-        const auto run = [&](int n, const QString& sql, const std::vector<Value>& values) {
-            step = n;
-            if (BeforeSaveStep) BeforeSaveStep(n);
-            const int32_t affected = stravon::DBStatement(DBConn, sql).Execute(values);
-            if (n == 2)
-                shell::ExpectWritten(affected, QStringLiteral("Randul casei %1 al lunii %2").arg(row.fund).arg(period),
-                                     funds);
-            else if (n >= 3)
-                shell::ExpectWritten(affected, QStringLiteral("Randul angajatorului al lunii %1").arg(period), record);
-        };
-        const bool total = row.fund == 255;
+    const bool total = row.fund == 255;
+    // A statement that meets no row saved nothing: the save fails, never told done.
+    const QString period = modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+    const auto run = [&](int n, const QString& sql, const std::vector<Value>& values) {
+        step = n;
+        if (BeforeSaveStep) BeforeSaveStep(n);
+        const int32_t affected = stravon::DBStatement(DBConn, sql).Execute(values);
+        if (n == 2)
+            shell::ExpectWritten(affected, QStringLiteral("Randul casei %1 al lunii %2").arg(row.fund).arg(period),
+                                 funds);
+        else if (n >= 3)
+            shell::ExpectWritten(affected, QStringLiteral("Randul angajatorului al lunii %1").arg(period), record);
+    };
+    // The statements as one unit, undone whole by a failure before it reaches the save.
+    const auto write = [&] {
+        stravon::DBSavepoint unit(*DBConn);
         if (total)
             run(1, QStringLiteral("UPDATE ") + funds + QStringLiteral(" SET DLich=?,NRep=?,PRep=?,FRep=?") + month(),
                 {Value(date), textValue(row.nRep.trimmed()), textValue(row.pRep.trimmed()), textValue(row.fRep.trimmed())});
@@ -523,17 +547,26 @@ bool SaveEmployerAnnex(const FundRowValues& row, const SummaryValues* summary, c
         run(5, QStringLiteral("UPDATE ") + record + QStringLiteral(" SET B1=?,F1=?,C1=?,B2=?,F2=?,C2=?") + month(),
             {textValue(banks.b1.trimmed()), textValue(banks.f1.trimmed()), textValue(banks.c1.trimmed()),
              textValue(banks.b2.trimmed()), textValue(banks.f2.trimmed()), textValue(banks.c2.trimmed())});
-        transaction->Release();
-        return true;
+        unit.Release();
+    };
+    // Over another program's change the total's row keeps the representative and the
+    // date that program saved where the clerk left them: the month's other fund rows
+    // take them as that row now holds them.
+    const auto kept = [&] {
+        if (!total || watch->start != shell::SaveStart::Changed) return;
+        const shell::RowImage& now = watch->rows.front().saved;
+        const auto column = [&](const char* name, bool trim) {
+            const auto it = now.find(QLatin1String(name));
+            if (it == now.end() || it->second.isNull()) return Value();
+            return trim ? Value(it->second.toText().trimmed()) : it->second;
+        };
+        stravon::DBStatement(DBConn, QStringLiteral("UPDATE ") + funds + QStringLiteral(" SET DLich=?,NRep=?,PRep=?,FRep=?") +
+                                         month() + QStringLiteral(" AND Cod_CAsS<>255"))
+            .Execute({column("dlich", false), column("nrep", true), column("prep", true), column("frep", true)});
+    };
+    try {
+        return shell::SaveShownRows(*watch, write, kept);
     } catch (const corvalt::Error& e) {
-        if (transaction && transaction->IsOpen()) {
-            try {
-                transaction->Rollback();
-            } catch (const corvalt::Error& r) {
-                Host().logError(QStringLiteral("Eroare la renuntarea salvarii declaratiei angajatorului"),
-                                r.numberAndDescription());
-            }
-        }
         if (shell::TellIfDoorRefused(e, kTitle)) return false;
         const SaveStep& s = kSaveSteps[step > 0 ? step - 1 : 0];
         Host().logError(QLatin1String(s.logged), e.numberAndDescription());

@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/value/Value.h"
+#include "shell/SavedRows.h"
 
 namespace stravon {
 class DBRecordset;
@@ -154,14 +156,31 @@ struct BankValues {
     QString b1, f1, c1, b2, f2, c2;
 };
 
+// The rows a save of the employer window watches, not read yet: the annex c row of
+// `fund` (255 for the total) and the month's A1 record.
+std::vector<shell::WatchedRow> EmployerAnnexRows(int32_t fund);
+// The question of a save over those rows changed by another program since the window
+// showed them.
+QString EmployerAnnexChangedText();
+
+// The watch of the window's save: EmployerAnnexRows of the fund on show, read when
+// shown, and the question asked with EmployerAnnexChangedText.
+using AnnexWatch = shell::ShownRows;
+
 // The save of the employer window, in one transaction: UpdDeclAsSU (the settlement date
 // settled by SettlementDay; with the total, DLich and the trimmed representative on
 // every row of the month first; then the row on show), UpdMainXAsCMA1 with the total
 // only, UpdAdrXAsCMA1, UpdBanciXAsCMA1. The first failure is logged and shown with its
 // statement's message and rolls everything back: false. `settled` receives the date
-// written.
+// written. The transaction opens through the month's door (a month held by a closing:
+// told, false, nothing written). With `watch`, a row another program changed since the
+// window showed it is asked about (declined: false, nothing written); saved anyway,
+// only the columns the clerk changed are written, the others kept as now stored (the
+// representative and the date copied to the month's other fund rows as the total's row
+// keeps them); `watch` then holds the rows as saved. Without it the rows are taken as
+// they are at the save's start.
 bool SaveEmployerAnnex(const FundRowValues& row, const SummaryValues* summary, const AddressValues& address,
-                       const BankValues& banks, QString* settled = nullptr);
+                       const BankValues& banks, QString* settled = nullptr, AnnexWatch* watch = nullptr);
 // For the tests: runs before each statement of the save (1 to 5), inside its transaction.
 extern std::function<void(int step)> BeforeSaveStep;
 

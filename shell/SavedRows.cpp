@@ -161,6 +161,26 @@ void CommitWatchedSave(std::vector<WatchedRow>& rows) {
     for (WatchedRow& r : rows) r.read = std::move(r.saved);
 }
 
+bool SaveShownRows(ShownRows& shown, const std::function<void()>& write, const std::function<void()>& kept) {
+    const std::function<bool()> anyway = [] { return true; };
+    shown.start = BeginWatchedSave(shown.rows, shown.ask ? shown.ask : anyway);
+    if (shown.start == SaveStart::Declined) return false;
+    try {
+        write();
+        EndWatchedSave(shown.rows, shown.start);
+        if (kept) kept();
+        CommitWatchedSave(shown.rows);
+    } catch (...) {
+        try {
+            if (DBConn->InTransaction()) DBConn->RollbackTrans();
+        } catch (const corvalt::Error&) {
+            // The save's own error is the one told.
+        }
+        throw;
+    }
+    return true;
+}
+
 QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name) {
     return QStringLiteral("%1 marcii %2 - %3 au fost modificate de la afisare (de alt utilizator sau de calculul "
                           "salariilor).")
@@ -169,6 +189,11 @@ QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name
                .arg(name) +
            QStringLiteral("\r\r") +
            QStringLiteral("Salvati numai ce ati modificat? Celelalte valori, si cele calculate, raman cum sunt acum.");
+}
+
+QString ChangedSinceShown(const QString& what) {
+    return what + QStringLiteral(" au fost modificate de la afisare (de alt utilizator).") + QStringLiteral("\r\r") +
+           QStringLiteral("Salvati numai ce ati modificat? Celelalte valori raman cum sunt acum.");
 }
 
 }  // namespace corvalt::shell

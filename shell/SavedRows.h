@@ -103,9 +103,29 @@ void EndWatchedSave(std::vector<WatchedRow>& rows, SaveStart start);
 // The save's commit; then what the window read is what it saved.
 void CommitWatchedSave(std::vector<WatchedRow>& rows);
 
+// The rows a window shows and saves over: as it showed them (read when shown; after a
+// save, as the save left them), the question of a save that finds them changed since
+// (true: save anyway; none: saved anyway without asking) and how its last save began.
+struct ShownRows {
+    std::vector<WatchedRow> rows;
+    std::function<bool()> ask;
+    SaveStart start = SaveStart::AsRead;
+};
+
+// A save over shown rows in one transaction through the month's door: begun as
+// BeginWatchedSave begins (declined or refused: false, nothing written, the refusal
+// told), `write` runs the window's statements, then EndWatchedSave, `kept` (when given:
+// what follows from the rows as the save leaves them, `shown.start` Changed included)
+// and the commit: true. An error rolls everything back and goes on.
+bool SaveShownRows(ShownRows& shown, const std::function<void()>& write, const std::function<void()>& kept = {});
+
 // The question of a save over rows changed since the window read them: `what`
 // ("Sumele") of the employee.
 QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name);
+// The question of a save over a row of the unit's month (an employer's row of a
+// declaration) changed since the window showed it: `what` names its data ("Datele
+// angajatorului din declaratia de somaj a lunii 05.2024").
+QString ChangedSinceShown(const QString& what);
 // The box's buttons: Yes and No, No the default, the question's icon.
 inline constexpr int kSaveAnywayButtons = 4 + 256 + 32;
 

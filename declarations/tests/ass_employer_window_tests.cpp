@@ -25,6 +25,7 @@
 #include "declarations/modDeclAsSPrel.h"
 #include "platform/widgets/testing/WidgetTesting.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "schema/testing/OtherProgram.h"
 #include "shell/wfActions.h"
 
 namespace corvalt::declarations {
@@ -36,6 +37,15 @@ using asstest::text;
 using corvalt::Value;
 using declarations::frmC_DeclAsS3;
 using decltest::Boxes;
+
+// The question of a save over the annex's rows another save changed since they were
+// shown, as the other watched windows of the month's rows ask it (its line breaks as
+// the box shows them).
+QString annexQuestion() {
+    return QStringLiteral("Datele angajatorului din declaratia AsS a lunii 05.2024 au fost modificate de la afisare "
+                          "(de alt utilizator).\n\nSalvati numai ce ati modificat? Celelalte valori raman cum sunt "
+                          "acum.");
+}
 
 class EmployerWindowTest : public asstest::AssTest {
 protected:
@@ -316,7 +326,9 @@ TEST_F(EmployerWindowTest, RenuntBringsBackTheValuesShownBeforeModific) {
 }
 
 // With fund 1 shown: its row only, and from the total's last shown values the address
-// and banks of A1; the A1 amounts stay.
+// and banks of A1; the A1 amounts stay. The address and bank changed meanwhile by another
+// save (X and Y) are asked about and, saved anyway, kept: the window's address is
+// only what it showed, not the clerk's change.
 TEST_F(EmployerWindowTest, ValidezWithAFundWritesItsRowAndTheAddressOnly) {
     ASSERT_NE(show(), nullptr);
     w->tabs()->setCurrentIndex(2);
@@ -334,12 +346,16 @@ TEST_F(EmployerWindowTest, ValidezWithAFundWritesItsRowAndTheAddressOnly) {
     const QString beforeAmounts =
         text(QStringLiteral("SELECT Tot_Sal_Br FROM pXAsCMA1")) + text(QStringLiteral("SELECT Tot_Contrib FROM pXAsCMA1"));
     exec(QStringLiteral("UPDATE pXAsCMA1 SET Adr_Loc='X', B1='Y'"));
-    key(Qt::Key_F9);
+    {
+        decltest::Answers yes;
+        key(Qt::Key_F9);
+        EXPECT_EQ(yes.texts, QStringList{annexQuestion()});
+    }
     ASSERT_EQ(w->state(), frmC_DeclAsS3::Viewing) << boxes.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(text(QStringLiteral("SELECT SDLA FROM pXAs3c WHERE Cod_CAsS=1")), QStringLiteral("111"));
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM pXAs3c WHERE Cod_CAsS<>1 ORDER BY Cod_CAsS")), before255);
     EXPECT_EQ(rows(QStringLiteral("SELECT Adr_Loc,Adr_Sect,B1 FROM pXAsCMA1")),
-              QStringList{QStringLiteral("CLUJ|3|BT")});
+              QStringList{QStringLiteral("X|3|Y")});
     EXPECT_EQ(text(QStringLiteral("SELECT Tot_Sal_Br FROM pXAsCMA1")) +
                   text(QStringLiteral("SELECT Tot_Contrib FROM pXAsCMA1")),
               beforeAmounts);
@@ -486,6 +502,92 @@ TEST_F(EmployerWindowTest, EnterMovesOnAndTheCheckBoxWithTheFocusIsHighlighted) 
     name->setFocus(Qt::TabFocusReason);
     corvalt::widgets::testing::settle();
     EXPECT_TRUE(accept->Tag().isEmpty());
+}
+
+// Two programs on one database: the other (this program again, as a child) saves the
+// employer annex's rows, one statement committed, while this window shows them.
+const char* const kOtherDatabaseVar = "CORVALT_TEST_ASS_EMPLOYER_OTHER_DATABASE";
+const char* const kOtherStatementVar = "CORVALT_TEST_ASS_EMPLOYER_OTHER_STATEMENT";
+
+// The other program: skipped unless a test of this file started it.
+TEST(AssEmployerOtherProgram, SavesTheAnnexRows) {
+    if (qEnvironmentVariableIsEmpty(kOtherDatabaseVar)) GTEST_SKIP() << "run by the tests of two programs only";
+    const QStringList statements = qEnvironmentVariable(kOtherStatementVar).split(QLatin1Char(';'));
+    corvalt::schema::fixture::StoreInParents(kOtherDatabaseVar, statements);
+}
+
+class EmployerTwoProgramsTest : public EmployerWindowTest {
+protected:
+    // The other program's save: its statements, run in one transaction.
+    static void savedElsewhere(const QStringList& statements) {
+        corvalt::schema::fixture::StoreByOtherProgram(QStringLiteral("AssEmployerOtherProgram.SavesTheAnnexRows"),
+                                                      kOtherDatabaseVar, DBConn->ConnectionString(), kOtherStatementVar,
+                                                      statements.join(QLatin1Char(';')));
+    }
+    static QString stored() {
+        return rows(QStringLiteral("SELECT Tot_Anter,Adr_Loc FROM pXAsCMA1")).join(QLatin1Char('/')) +
+               QLatin1Char('/') + rows(QStringLiteral("SELECT NRep FROM pXAs3c ORDER BY Cod_CAsS")).join(QLatin1Char(','));
+    }
+};
+
+// Both showed the total of May. The other program saves the unit's locality (BRASOV)
+// and the representative (IONESCU, on the total's row); this clerk, who typed only the
+// previous months' amount to recover (77), saves after it and is asked. Saved anyway:
+// his 77, the other's BRASOV and IONESCU, the representative copied to the fund rows 1
+// and 2 as the total's row keeps it, the window showing the stored rows; his next save
+// asks nothing. Declined: nothing written, the window still editing. Today's save
+// asked nothing and wrote back the locality and the representative he had been shown.
+TEST_F(EmployerTwoProgramsTest, ASaveAfterAnotherProgramsSaveWritesOnlyWhatTheClerkChanged) {
+    struct Case {
+        const char* name;
+        bool yes;
+        const char* stored;  // Tot_Anter|Adr_Loc/NRep of the rows 1, 2 and 255
+        frmC_DeclAsS3::State state;
+    };
+    const Case cases[] = {
+        {"saved anyway", true, "77|BRASOV/IONESCU,IONESCU,IONESCU", frmC_DeclAsS3::Viewing},
+        {"declined", false, "0|BRASOV/POPESCU,POPESCU,IONESCU", frmC_DeclAsS3::Editing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeWindow();
+        exec(QStringLiteral("DELETE FROM pXAsCMA1"));
+        exec(QStringLiteral("UPDATE pXAs3c SET NRep='POPESCU'"));
+        ASSERT_NE(show(), nullptr) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        exec(QStringLiteral("UPDATE pXAsCMA1 SET Tot_Anter=0, Adr_Loc='SIBIU'"));
+        closeWindow();
+        ASSERT_NE(show(), nullptr);
+        ASSERT_EQ(box("DBtx_AdrLoc"), QStringLiteral("SIBIU"));
+        key(Qt::Key_F6);
+        clerkTypes("DBtx_Tot_Anter", QStringLiteral("77"));
+        savedElsewhere({QStringLiteral("UPDATE pXAsCMA1 SET Adr_Loc='BRASOV' WHERE Cod_Unit=1 AND An=2024 AND Ln=5"),
+                        QStringLiteral("UPDATE pXAs3c SET NRep='IONESCU' WHERE Cod_Unit=1 AND An=2024 AND Ln=5 AND "
+                                       "Cod_CAsS=255")});
+        if (HasFatalFailure()) return;
+        {
+            decltest::Answers answers;
+            answers.yes = c.yes;
+            key(Qt::Key_F9);
+            EXPECT_EQ(answers.texts, QStringList{annexQuestion()});
+        }
+        EXPECT_EQ(w->state(), c.state);
+        EXPECT_EQ(stored(), QLatin1String(c.stored));
+        if (w->state() == frmC_DeclAsS3::Editing) {
+            EXPECT_EQ(box("DBtx_Tot_Anter"), QStringLiteral("77"));
+            key(Qt::Key_F10);  // Renunt
+        }
+        if (c.state != frmC_DeclAsS3::Viewing) continue;
+        EXPECT_EQ(box("DBtx_AdrLoc"), QStringLiteral("BRASOV"));
+        EXPECT_EQ(box("DBtx_RepLeg(0)"), QStringLiteral("IONESCU"));
+        EXPECT_EQ(box("DBtx_Tot_Anter"), QStringLiteral("77"));
+        // Shown again from the saved rows: the next save asks nothing and keeps them.
+        key(Qt::Key_F6);
+        clerkTypes("DBtx_Tot_Anter", QStringLiteral("78"));
+        decltest::Answers none;
+        key(Qt::Key_F9);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.all().toStdString();
+        EXPECT_EQ(stored(), QStringLiteral("78|BRASOV/IONESCU,IONESCU,IONESCU"));
+    }
 }
 
 }  // namespace

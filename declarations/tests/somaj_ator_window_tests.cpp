@@ -29,6 +29,7 @@
 #include "platform/dbf/DbfReader.h"
 #include "shell/modDBF.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "schema/testing/OtherProgram.h"
 #include "shell/wfActions.h"
 
 namespace corvalt::declarations {
@@ -509,6 +510,88 @@ TEST_F(SomAtorWindowTest, FrameButtonsWithAndWithoutTheHost) {
         window_ = nullptr;
     }
     NoHost = hostless;
+}
+
+// Two programs on one database: the other (this program again, as a child) saves the
+// employer row, one statement committed, while this window shows it.
+const char* const kOtherDatabaseVar = "CORVALT_TEST_SOM_EMPLOYER_OTHER_DATABASE";
+const char* const kOtherStatementVar = "CORVALT_TEST_SOM_EMPLOYER_OTHER_STATEMENT";
+
+// The other program: skipped unless a test of this file started it.
+TEST(SomEmployerOtherProgram, SavesTheEmployerRow) {
+    if (qEnvironmentVariableIsEmpty(kOtherDatabaseVar)) GTEST_SKIP() << "run by the tests of two programs only";
+    corvalt::schema::fixture::StoreInParents(kOtherDatabaseVar, {qEnvironmentVariable(kOtherStatementVar)});
+}
+
+// Both showed September 2010's employer row, street LALELELOR. The other program saves
+// the street (MORILOR); this clerk, who typed only the locality on the address page
+// (CLUJ), saves after it and is asked, with the question the other watched windows ask
+// (its line breaks as the box shows them).
+// Saved anyway: his CLUJ, the other's MORILOR, the page showing both; his next save
+// asks nothing. Declined: nothing written, still modifying. Today's save asked nothing
+// and wrote back the street he had been shown.
+TEST_F(SomAtorWindowTest, ASaveAfterAnotherProgramsSaveWritesOnlyWhatTheClerkChanged) {
+    const QString question = QStringLiteral(
+        "Datele angajatorului din declaratia de somaj a lunii 09.2010 au fost modificate de la afisare (de alt "
+        "utilizator).\n\nSalvati numai ce ati modificat? Celelalte valori raman cum sunt acum.");
+    struct Case {
+        const char* name;
+        bool yes;
+        const char* stored;  // Loc/Str
+        int mode;
+    };
+    const Case cases[] = {{"saved anyway", true, "CLUJ/MORILOR", 0}, {"declined", false, "SIBIU/MORILOR", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (window_) {
+            window_->close();
+            delete window_;
+            window_ = nullptr;
+        }
+        somtest::exec(QStringLiteral("DELETE FROM pXA2"));
+        somtest::exec(QStringLiteral("DELETE FROM pXA1"));
+        somtest::UsePeriod(2010, 9);
+        somtest::StorePay();
+        modDeclaratii::RstDateUnit = modDeclaratii::GetRstDateUnit();
+        ASSERT_TRUE(modDecSom::SolveRecXA2(QString()));
+        ASSERT_EQ(modDecSom::TakeOver(), modDecSom::TakeOverResult::Done);
+        modDecSom::WriteEmployerTotals();
+        somtest::exec(QStringLiteral("UPDATE pXA2 SET Loc='SIBIU', Str='LALELELOR'") + somtest::periodWhere());
+        frmC_DecSom2* w = show();
+        ASSERT_NE(w, nullptr);
+        w->tabs()->setCurrentIndex(3);
+        w->StartModify();
+        ASSERT_EQ(w->text(QStringLiteral("DBtx_Str")), QStringLiteral("LALELELOR"));
+        w->setText(QStringLiteral("DBtx_Loc"), QStringLiteral("CLUJ"));
+        corvalt::schema::fixture::StoreByOtherProgram(
+            QStringLiteral("SomEmployerOtherProgram.SavesTheEmployerRow"), kOtherDatabaseVar, DBConn->ConnectionString(),
+            kOtherStatementVar, QStringLiteral("UPDATE pXA2 SET Str='MORILOR'") + somtest::periodWhere());
+        if (HasFatalFailure()) return;
+        {
+            decltest::Answers answers;
+            answers.yes = c.yes;
+            EXPECT_EQ(w->ValSomAtor(), c.yes);
+            EXPECT_EQ(answers.texts, QStringList{question});
+        }
+        EXPECT_EQ(w->mode(), c.mode);
+        EXPECT_EQ(cell("Loc").toText().trimmed() + QLatin1Char('/') + cell("Str").toText().trimmed(),
+                  QLatin1String(c.stored));
+        if (c.mode != 0) {
+            EXPECT_EQ(w->text(QStringLiteral("DBtx_Loc")), QStringLiteral("CLUJ"));
+            w->GridF10();
+            continue;
+        }
+        EXPECT_EQ(w->text(QStringLiteral("DBtx_Str")), QStringLiteral("MORILOR"));
+        EXPECT_EQ(w->text(QStringLiteral("DBtx_Loc")), QStringLiteral("CLUJ"));
+        // Shown again from the saved row: the next save asks nothing and keeps MORILOR.
+        w->StartModify();
+        w->setText(QStringLiteral("DBtx_Loc"), QStringLiteral("IASI"));
+        decltest::Answers none;
+        EXPECT_TRUE(w->ValSomAtor());
+        EXPECT_TRUE(none.texts.isEmpty()) << none.all().toStdString();
+        EXPECT_EQ(cell("Loc").toText().trimmed() + QLatin1Char('/') + cell("Str").toText().trimmed(),
+                  QStringLiteral("IASI/MORILOR"));
+    }
 }
 
 }  // namespace

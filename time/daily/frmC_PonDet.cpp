@@ -22,6 +22,7 @@
 #include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
@@ -296,8 +297,8 @@ void frmC_PonDet::ModPontZi() {
     if (!canWrite()) return;
     // The clerk edits the row as stored now: the save asks when another clerk or
     // program changes it meanwhile.
-    watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, marca_);
-    if (auto row = mod_PontZi::GetRcsPontZiOm(GCf_A_s, GCf_L_s, marca_); row && !row->Eof()) {
+    watched_ = mod_PontZi::DailyRow(anul_, luna_, marca_);
+    if (auto row = mod_PontZi::GetRcsPontZiOm(anul_, luna_, marca_); row && !row->Eof()) {
         rcsPontZi_ = row;
         watched_.read = shell::ImageOf(*row);
         ShowPonDet();
@@ -399,8 +400,8 @@ std::shared_ptr<stravon::DBRecordset> frmC_PonDet::GetLineCodPont(QString& code)
                                DBUtils::MonthTable(QStringLiteral("CodPontZi")) +
                                QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND CodPon='")
                                    .arg(CCod_Unit)
-                                   .arg(GCf_A_s)
-                                   .arg(GCf_L_s) +
+                                   .arg(anul_)
+                                   .arg(luna_) +
                                DBUtils::QuoteSql(code) + QLatin1Char('\''));
     } catch (const corvalt::Error& e) {
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la obtinerea codului de pontaj Ofrm_PontDet::GetLineCodPont..."),
@@ -418,9 +419,15 @@ bool frmC_PonDet::UpdPontZiDet(int32_t aMarca) {
     } catch (const corvalt::Error&) {
         user = CurrentUser.Account;
     }
+    // The detail writes the month it shows, and only while that is the month this
+    // program works on: a detail of another month is refused, nothing written.
+    if (anul_ != GCf_A_s || luna_ != GCf_L_s) {
+        shell::TellDoorRefusal(shell::MonthMovedText(anul_, luna_), kTitle);
+        return false;
+    }
     // A row not read for this employee is written as the boxes hold it.
-    if (watched_.where != mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, aMarca).where)
-        watched_ = mod_PontZi::DailyRow(GCf_A_s, GCf_L_s, aMarca);
+    if (watched_.where != mod_PontZi::DailyRow(anul_, luna_, aMarca).where)
+        watched_ = mod_PontZi::DailyRow(anul_, luna_, aMarca);
     std::vector<std::pair<QString, Value>> columns{{QStringLiteral("Oper"), Value(user)}};
     // A day the clerk left goes back as stored (a "8:30" the box shows "8" stays).
     const auto shown = [](const QString& stored) { return mod_PontZi::GetOrePontZi(stored).trimmed(); };
@@ -437,7 +444,7 @@ bool frmC_PonDet::UpdPontZiDet(int32_t aMarca) {
         });
     if (outcome == mod_PontZi::DailySave::SavedOverOthers) {
         // Over another's save: the row as saved, his days with this clerk's.
-        if (auto row = mod_PontZi::GetRcsPontZiOm(GCf_A_s, GCf_L_s, aMarca); row && !row->Eof()) rcsPontZi_ = row;
+        if (auto row = mod_PontZi::GetRcsPontZiOm(anul_, luna_, aMarca); row && !row->Eof()) rcsPontZi_ = row;
         ShowPonDet();
         shownSaved_ = true;
     }
@@ -481,8 +488,8 @@ void frmC_PonDet::IniPontZil() {
             QStringLiteral(" L ON L.Cod_Unit=C.Cod_Unit AND L.Anul=C.Anul AND L.Luna=C.Luna WHERE C.Cod_Unit=%1 AND "
                            "C.Anul=%2 AND C.Luna=%3 AND C.Marca=%4 ORDER BY L.Ziua")
                 .arg(CCod_Unit)
-                .arg(GCf_A_s)
-                .arg(GCf_L_s)
+                .arg(anul_)
+                .arg(luna_)
                 .arg(marca_));
         if (!rs || rs->Eof()) {
             Host().messageBox(QStringLiteral("Recordset-ul pentru initializare e vid ..."), kTitle, kInformation + 4);
@@ -508,7 +515,7 @@ void frmC_PonDet::IniPontZil() {
 
 void frmC_PonDet::ShowCodPon(int16_t aContext, int16_t aZiua) {
     frmC_CodPont picker;
-    if (picker.Init(this, GCf_A_s, GCf_L_s, aContext, aZiua)) picker.ShowModal(this);
+    if (picker.Init(this, anul_, luna_, aContext, aZiua)) picker.ShowModal(this);
     ShowTotal();
     corvalt::host::bxActivateWindow(this);
     TellHostActive();

@@ -28,6 +28,7 @@
 #include "shell/BoxTexts.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
@@ -607,15 +608,17 @@ bool frmC_PontZi::confirmInit(const QString& who) {
 }
 
 // The server initialisation of the employee (0: every employee) in a transaction;
-// `open` tells the caller's handler whether to roll back.
-void frmC_PontZi::runInit(int32_t marca, bool& open) {
-    DBConn->BeginTrans();
-    open = true;
+// The server's initialisation of `marca` (0: every employee) in a transaction of its own
+// through the month's door, as every other write of the month: refused (the month held
+// by a closing, or closed meanwhile), the clerk told and false, nothing written.
+bool frmC_PontZi::runInit(int32_t marca) {
+    shell::MonthSave save;
+    if (!save.Begin(kTitle)) return false;
     stravon::RoutineArgs args{Value(int32_t(CCod_Unit)), Value(int32_t(GCf_A_s)), Value(int32_t(GCf_L_s)),
                               Value(int32_t(marca)), Value(int32_t(0))};
     stravon::CallProcedure(DBConn, QLatin1String(corvalt::schema::daily::kInitPontZi), args);
-    DBConn->CommitTrans();
-    open = false;
+    save.Commit();
+    return true;
 }
 
 void frmC_PontZi::InitOm() {
@@ -624,9 +627,11 @@ void frmC_PontZi::InitOm() {
     if (marca == 0) return;  // no employee in the grid
     const QString who = QStringLiteral("marca %1").arg(marca);
     if (!confirmInit(who)) return;
-    bool open = false;
     try {
-        runInit(marca, open);
+        if (!runInit(marca)) {
+            wfZorvexInterface::Wrk().HideProgress();
+            return;
+        }
         const auto row = DBConn->Execute(QStringLiteral("SELECT * FROM pPontZi WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 "
                                                         "AND Marca=%4")
                                              .arg(CCod_Unit)
@@ -641,12 +646,6 @@ void frmC_PontZi::InitOm() {
             showRow(row);
         }
     } catch (const corvalt::Error& e) {
-        if (open) {
-            try {
-                DBConn->RollbackTrans();
-            } catch (const corvalt::Error&) {
-            }
-        }
         Host().logError(QStringLiteral("Eroare la initializarea pontajului zilnic pt. ") + who +
                             QStringLiteral(" - Ofrm_PontZi::InitTot"),
                         e.numberAndDescription());
@@ -661,19 +660,16 @@ void frmC_PontZi::InitTot() {
     const QString who = QStringLiteral("toti angajatii");
     if (!confirmInit(who)) return;
     Actions()->DisableEvents = true;
-    bool open = false;
     try {
-        runInit(0, open);
+        if (!runInit(0)) {
+            wfZorvexInterface::Wrk().HideProgress();
+            Actions()->DisableEvents = false;
+            return;
+        }
         DBgr_PontZi->setDBDataSource(nullptr);
         load();
         browseSet();
     } catch (const corvalt::Error& e) {
-        if (open) {
-            try {
-                DBConn->RollbackTrans();
-            } catch (const corvalt::Error&) {
-            }
-        }
         Host().logError(QStringLiteral("Eroare la initializarea pontajului zilnic pt. toti angajatii - Ofrm_PontZi::InitTot"),
                         e.numberAndDescription());
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la initializarea pontajului zilnic pt. toti angajatii"),

@@ -95,7 +95,7 @@ private:
     // The cells of a row read into the record and the boxes.
     void showImage(const shell::RowImage& row);
     bool confirmInit(const QString& who);
-    void runInit(int32_t marca, bool& open);
+    bool runInit(int32_t marca);
 
     int16_t modEdit_ = -1;
     int comboDay_ = -1;  // the day box under the floating list, -1 when none

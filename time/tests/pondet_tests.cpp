@@ -158,6 +158,36 @@ TEST_F(PonDetTest, ASaveAfterAnotherClerksSaveKeepsHisDay) {
     }
 }
 
+// A detail opened on April while the program works on May (a plug-in's window, say)
+// shows and edits April's row (8 hours on the 2nd), not May's (6). Its save is refused
+// with the month's message, once, and writes neither month: the detail read April and
+// wrote the boxes over May's row.
+TEST_F(PonDetTest, ADetailOfAMonthNotWorkedOnEditsThatMonthAndSavesNothing) {
+    dailyRow(kMarcaPopescu, {{2, QStringLiteral("8")}}, QStringLiteral("pPontZi"), 2024, 4);
+    dailyRow(kMarcaPopescu, {{2, QStringLiteral("6")}});
+    window.reset(new Detail());
+    ASSERT_TRUE(window->Init(&opener, 2024, 4));
+    EXPECT_EQ(day(2)->Text(), QStringLiteral("8"));
+    window->ModPontZi();
+    ASSERT_EQ(window->ModEdit(), 2);
+    EXPECT_EQ(day(2)->Text(), QStringLiteral("8"));
+    day(3)->setText(QStringLiteral("5"));
+    host.clear();
+    boxes.texts.clear();
+    EXPECT_FALSE(window->ValidPonDet());
+    QStringList told = boxes.texts;
+    for (const auto& b : host.boxes) told << b.text;
+    EXPECT_EQ(told, QStringList{QStringLiteral("Luna 04.2024 nu mai este luna de lucru a unitatii 1: a fost inchisa "
+                                               "intre timp.")});
+    const QString april = QStringLiteral("pPontZi WHERE Anul=2024 AND Luna=4 AND Marca=1 AND p2='8' AND "
+                                         "COALESCE(p3,'')=''");
+    const QString may = QStringLiteral("pPontZi WHERE Anul=2024 AND Luna=5 AND Marca=1 AND p2='6' AND "
+                                       "COALESCE(p3,'')=''");
+    EXPECT_EQ(count(april), 1);
+    EXPECT_EQ(count(may), 1);
+    EXPECT_EQ(window->ModEdit(), 2);
+}
+
 TEST_F(PonDetTest, ADayBoxChecksHoursAndCodesWhenLeft) {
     dailyRow(kMarcaPopescu, {});
     timeCodes();

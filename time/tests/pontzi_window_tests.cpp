@@ -297,6 +297,36 @@ TEST_F(PontZiWindowTest, InitialisationsAskTwiceAndANoChangesNothing) {
     EXPECT_EQ(window->ModEdit(), 0);
 }
 
+// Another clerk closed May meanwhile (its unit row archived) while this window still
+// shows it: each initialisation, agreed to twice, is refused through the month's door
+// with the month's own message, once, and writes nothing (the three rows keep CO on the
+// 1st). They ran the server's procedure in a transaction of their own, around the door:
+// on the server the rows of a closed month were rewritten from its calendar.
+TEST_F(PontZiWindowTest, InitialisationsOfAMonthClosedMeanwhileAreRefusedAndWriteNothing) {
+    workingCalendar();
+    rows();
+    exec(QStringLiteral("UPDATE pPontZi SET p1='CO'"));
+    open();
+    exec(QStringLiteral("INSERT INTO ArhCFGCorvalt (CodNod, AnDeLucru, LunaDeLucru) VALUES (1, 2024, 5)"));
+    const QString moved = QStringLiteral("Luna 05.2024 nu mai este luna de lucru a unitatii 1: a fost inchisa intre timp.");
+    const struct {
+        const char* name;
+        void (frmC_PontZi::*init)();
+    } inits[] = {{"one employee", &frmC_PontZi::InitOm}, {"every employee", &frmC_PontZi::InitTot}};
+    for (const auto& c : inits) {
+        SCOPED_TRACE(c.name);
+        boxes.texts.clear();
+        host.clear();
+        boxes.yes = {true, true};
+        (window->*c.init)();
+        EXPECT_EQ(boxes.texts.size(), 2) << texts().toStdString();  // the two questions
+        ASSERT_EQ(host.boxes.size(), size_t(1)) << texts().toStdString();
+        EXPECT_EQ(host.boxes[0].text, moved);
+        EXPECT_EQ(count(QStringLiteral("pPontZi WHERE p1='CO'")), 3);
+        EXPECT_FALSE(DBConn->InTransaction());
+    }
+}
+
 TEST_F(PontZiWindowTest, TheGridListsOnlyTheEmployeesTheUserMaySee) {
     rows();
     open();
