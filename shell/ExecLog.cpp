@@ -31,6 +31,31 @@ namespace {
 // `file` this session (the caller logs the warning).
 QByteArray diagnosticBytes(const QString& text, const QString& file, bool& warn);
 
+// The second of a record (since the epoch) and its stamp "/*y-m-d h:m:s */\n", in
+// local time, formatted again on each thread only when the second changes.
+qint64 secondNow() {
+    return QDateTime::currentMSecsSinceEpoch() / 1000;
+}
+
+const QString& stampOf(qint64 second) {
+    thread_local qint64 formatted = -1;
+    thread_local QString stamp;
+    if (second != formatted) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(second);
+        const QDate d = at.date();
+        const QTime t = at.time();
+        stamp = QStringLiteral("/*%1-%2-%3 %4:%5:%6 */\n")
+                    .arg(d.year())
+                    .arg(d.month())
+                    .arg(d.day())
+                    .arg(t.hour())
+                    .arg(t.minute())
+                    .arg(t.second());
+        formatted = second;
+    }
+    return stamp;
+}
+
 // A trace file open for appending within its bound (kTraceFileLimit): the bytes given
 // are cut at the starts of their records, and the file is rotated before a record
 // that would take it past the bound.
@@ -142,12 +167,48 @@ public:
         });
     }
 
-    // The record "<stamp><what compose gives>\n", composed when it is written.
-    void pushLater(const QString& file, const QString& stamp, std::function<QString()>&& compose) {
+    // The record "<stamp of second><what compose gives>\n", composed when it is written.
+    void pushLater(const QString& file, qint64 second, std::function<QString()>&& compose) {
         std::unique_lock<std::mutex> lock(mutex_);
         Record& run = runFor(file, lock);
-        run.later.push_back({run.bytes.size(), stamp, std::move(compose)});
+        run.later.push_back({run.bytes.size(), second, std::move(compose)});
         queued(kLaterSize, lock);
+    }
+
+    // Records held back (HeldExecLog), queued in their order under one taking of the
+    // queue: `text` for one composed already, `compose` for one composed when written.
+    template <class Held>
+    void pushHeld(const QString& file, std::vector<Held>& records) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        Record& run = runFor(file, lock);
+        qsizetype size = 0;
+        for (Held& h : records) {
+            if (h.compose) {
+                run.later.push_back({run.bytes.size(), h.second, std::move(h.compose)});
+                size += kLaterSize;
+                continue;
+            }
+            const QString& stamp = stampOf(h.second);
+            if (isAscii(stamp) && isAscii(h.text)) {
+                size += put(run.bytes, stamp.size() + h.text.size() + 1, [&stamp, &h](char* to) {
+                    to = narrowed(stamp, to);
+                    to = narrowed(h.text, to);
+                    *to = '\n';
+                });
+                continue;
+            }
+            // Rare: a text outside ASCII, in the code page (its warning, if any, logged
+            // by the next caller that looks for one).
+            bool warn = false;
+            const QByteArray bytes = diagnosticBytes(stamp + h.text + QLatin1Char('\n'), file, warn);
+            size += put(run.bytes, bytes.size(),
+                        [&bytes](char* to) { memcpy(to, bytes.constData(), size_t(bytes.size())); });
+            if (warn) {
+                pendingWarnings_ << file;
+                warningsDue_.store(true, std::memory_order_release);
+            }
+        }
+        queued(size, lock);
     }
 
     static bool isAscii(QStringView text) {
@@ -193,7 +254,7 @@ private:
     // A record composed when its run is written, before the run's byte `at`.
     struct Later {
         qsizetype at;
-        QString stamp;
+        qint64 second;  // of the call
         std::function<QString()> compose;
     };
     struct Record {
@@ -241,16 +302,21 @@ private:
         if (wake) wake_.notify_one();
     }
 
-    // Queues `size` bytes that `write` puts in place.
+    // Appends `size` bytes that `write` puts in place to `bytes`; returns `size`.
     template <class Write>
-    void append(const QString& file, qsizetype size, const Write& write) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        QByteArray& bytes = runFor(file, lock).bytes;
+    static qsizetype put(QByteArray& bytes, qsizetype size, const Write& write) {
         const qsizetype at = bytes.size();
         if (at + size > bytes.capacity()) bytes.reserve(std::max(at + size, 2 * bytes.capacity()));
         bytes.resize(at + size);
         write(bytes.data() + at);
-        queued(size, lock);
+        return size;
+    }
+
+    // Queues `size` bytes that `write` puts in place.
+    template <class Write>
+    void append(const QString& file, qsizetype size, const Write& write) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        queued(put(runFor(file, lock).bytes, size, write), lock);
     }
 
     TraceWriter() = default;
@@ -289,16 +355,17 @@ private:
         } catch (...) {
             return;
         }
-        if (isAscii(l.stamp) && isAscii(text)) {
+        const QString& stamp = stampOf(l.second);
+        if (isAscii(stamp) && isAscii(text)) {
             const qsizetype at = out.size();
-            out.resize(at + l.stamp.size() + text.size() + 1);
-            char* to = narrowed(l.stamp, out.data() + at);
+            out.resize(at + stamp.size() + text.size() + 1);
+            char* to = narrowed(stamp, out.data() + at);
             to = narrowed(text, to);
             *to = '\n';
             return;
         }
         bool warn = false;
-        out.append(diagnosticBytes(l.stamp + text + QLatin1Char('\n'), file, warn));
+        out.append(diagnosticBytes(stamp + text + QLatin1Char('\n'), file, warn));
         if (warn) {
             std::lock_guard<std::mutex> lock(mutex_);
             pendingWarnings_ << file;
@@ -429,27 +496,6 @@ namespace {
 std::atomic<int64_t> composedRecords{0};
 std::atomic<bool> synchronousTrace{false};
 
-// "/*y-m-d h:m:s */" of the present second, formatted again on each thread only
-// when the second changes.
-QString stampNow() {
-    thread_local qint64 second = -1;
-    thread_local QString stamp;
-    const qint64 s = QDateTime::currentMSecsSinceEpoch() / 1000;
-    if (s != second) {
-        const QDateTime now = QDateTime::fromSecsSinceEpoch(s);
-        const QDate d = now.date();
-        const QTime t = now.time();
-        stamp = QStringLiteral("/*%1-%2-%3 %4:%5:%6 */\n")
-                    .arg(d.year())
-                    .arg(d.month())
-                    .arg(d.day())
-                    .arg(t.hour())
-                    .arg(t.minute())
-                    .arg(t.second());
-        second = s;
-    }
-    return stamp;
-}
 
 }  // namespace
 
@@ -473,13 +519,13 @@ ExecLogHold*& innermostHold() {
 
 void WriteExecLog(const std::function<QString()>& compose) {
     if (!IsTraceOn()) return;
-    const QString stamp = stampNow();
+    const qint64 second = secondNow();
     composedRecords.fetch_add(1, std::memory_order_relaxed);
     if (HeldExecLog* held = ExecLogHold::Current()) {
-        held->add(stamp, compose(), {});
+        held->add(second, compose(), {});
         return;
     }
-    pushText(stamp, compose());
+    pushText(stampOf(second), compose());
     if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
 }
 
@@ -487,19 +533,19 @@ void WriteExecLogLater(std::function<QString()> compose) {
     if (!IsTraceOn()) return;
     composedRecords.fetch_add(1, std::memory_order_relaxed);
     if (HeldExecLog* held = ExecLogHold::Current()) {
-        held->add(stampNow(), QString(), std::move(compose));
+        held->add(secondNow(), QString(), std::move(compose));
         return;
     }
     TraceWriter& writer = TraceWriter::instance();
-    writer.pushLater(TraceFile, stampNow(), std::move(compose));
+    writer.pushLater(TraceFile, secondNow(), std::move(compose));
     if (synchronousTrace.load(std::memory_order_relaxed))
         writer.flush();
     else
         writer.warnPending();
 }
 
-void HeldExecLog::add(const QString& stamp, QString text, std::function<QString()> compose) {
-    records_.push_back(Record{stamp, std::move(text), std::move(compose)});
+void HeldExecLog::add(qint64 second, QString text, std::function<QString()> compose) {
+    records_.push_back(Record{second, std::move(text), std::move(compose)});
 }
 
 void HeldExecLog::write() {
@@ -507,12 +553,7 @@ void HeldExecLog::write() {
     records_.clear();
     if (records.empty() || !IsTraceOn()) return;
     TraceWriter& writer = TraceWriter::instance();
-    for (Record& r : records) {
-        if (r.compose)
-            writer.pushLater(TraceFile, r.stamp, std::move(r.compose));
-        else
-            pushText(r.stamp, r.text);
-    }
+    writer.pushHeld(TraceFile, records);
     if (synchronousTrace.load(std::memory_order_relaxed))
         writer.flush();
     else
