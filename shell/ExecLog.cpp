@@ -169,8 +169,9 @@ public:
 
     // The record "<stamp of second><what compose gives>\n", composed when it is written.
     void pushLater(const QString& file, qint64 second, std::function<QString()>&& compose) {
+        std::deque<Record> spent;  // let go after the queue is
         std::unique_lock<std::mutex> lock(mutex_);
-        Record& run = runFor(file, lock);
+        Record& run = runFor(file, lock, spent);
         run.later.push_back({run.bytes.size(), second, std::move(compose)});
         queued(kLaterSize, lock);
     }
@@ -179,8 +180,9 @@ public:
     // queue: `text` for one composed already, `compose` for one composed when written.
     template <class Held>
     void pushHeld(const QString& file, std::vector<Held>& records) {
+        std::deque<Record> spent;  // let go after the queue is
         std::unique_lock<std::mutex> lock(mutex_);
-        Record& run = runFor(file, lock);
+        Record& run = runFor(file, lock, spent);
         qsizetype size = 0;
         for (Held& h : records) {
             if (h.compose) {
@@ -219,6 +221,7 @@ public:
     }
 
     void flush() {
+        std::deque<Record> spent;  // let go after the queue is
         {
             std::unique_lock<std::mutex> lock(mutex_);
             if (queue_.empty() && !writing_) return;
@@ -226,6 +229,7 @@ public:
             wake_.notify_one();
             drained_.wait(lock, [this] { return queue_.empty() && !writing_; });
             --flushes_;
+            spent.swap(spent_);
         }
         warnPending();
     }
@@ -273,8 +277,12 @@ private:
     }
 
     // The run that a record bound for `file` joins, once a producer faster than the
-    // disk has waited for the writer.
-    Record& runFor(const QString& file, std::unique_lock<std::mutex>& lock) {
+    // disk has waited for the writer. The records the writer has written since the
+    // producer last came go to `spent`, for the producer to let go of once it has let
+    // go of the queue: what they hold (the texts' values, the closures that composed
+    // them) was made on the producer's thread and goes back to its memory there, not
+    // freed on the writer's thread against the producer's allocations.
+    Record& runFor(const QString& file, std::unique_lock<std::mutex>& lock, std::deque<Record>& spent) {
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
         // A producer faster than the disk waits for the writer rather than
         // holding the whole trace in memory.
@@ -282,11 +290,21 @@ private:
             wake_.notify_one();
             drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
         }
+        if (!spent_.empty()) spent.swap(spent_);
         // Records bound for the same file as the last one join its run.
         if (queue_.empty() || queue_.back().file != file) {
-            queue_.push_back({file, QByteArray(), {}});
+            // A written run's buffer is used again.
+            QByteArray bytes;
+            for (Record& r : spent)
+                if (r.bytes.capacity() >= kWakeAt && r.bytes.isDetached()) {
+                    bytes = std::move(r.bytes);
+                    bytes.resize(0);
+                    break;
+                }
+            queue_.push_back({file, std::move(bytes), {}});
             // One run of records fills its buffer without growing it.
-            queue_.back().bytes.reserve(kWakeAt + kWakeAt / 4);
+            QByteArray& run = queue_.back().bytes;
+            if (run.capacity() < kWakeAt + kWakeAt / 4) run.reserve(kWakeAt + kWakeAt / 4);
         }
         return queue_.back();
     }
@@ -315,8 +333,9 @@ private:
     // Queues `size` bytes that `write` puts in place.
     template <class Write>
     void append(const QString& file, qsizetype size, const Write& write) {
+        std::deque<Record> spent;  // let go after the queue is
         std::unique_lock<std::mutex> lock(mutex_);
-        queued(put(runFor(file, lock).bytes, size, write), lock);
+        queued(put(runFor(file, lock, spent).bytes, size, write), lock);
     }
 
     TraceWriter() = default;
@@ -328,7 +347,13 @@ private:
             wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
                            [this] { return stopping_ || (!queue_.empty() && (flushes_ > 0 || queued_ >= kWakeAt)); });
             if (queue_.empty()) {
-                if (stopping_) return;  // nothing left
+                if (stopping_) {
+                    // Nothing left: the program ends.
+                    std::deque<Record> spent;
+                    spent.swap(spent_);
+                    lock.unlock();
+                    return;
+                }
                 continue;
             }
             std::deque<Record> batch;
@@ -337,11 +362,18 @@ private:
             writing_ = true;
             lock.unlock();
             write(batch);
-            batch.clear();  // what the records held goes without holding the queue
             lock.lock();
+            // Written: for the producer to let go of (runFor). Those it has not come
+            // for since the last round go here, without holding the queue.
+            std::deque<Record> older;
+            older.swap(spent_);
+            spent_.swap(batch);
             writing_ = false;
             queued_ -= taken;
             drained_.notify_all();
+            lock.unlock();
+            older.clear();
+            lock.lock();
         }
     }
 
@@ -403,6 +435,7 @@ private:
     static constexpr qsizetype kWakeAt = 256 * 1024;
     static constexpr int kRoundMs = 50;
     std::deque<Record> queue_;
+    std::deque<Record> spent_;  // written, for a producer to let go of (runFor)
     qsizetype queued_ = 0;  // bytes in the queue
     int flushes_ = 0;       // callers waiting for the queue to drain
     bool writing_ = false;
