@@ -3,9 +3,12 @@
 #include "data/ExecutionSeam.h"
 #include "data/WriteDoor.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <exception>
+#include <map>
+#include <mutex>
 #include <iterator>
 
 #include "data/DBRecordset.h"
@@ -78,6 +81,7 @@ DBConnection::~DBConnection() {
     // A session opened here is closed when nobody else shares it; a session taken
     // over is only released.
     if (engine_ && ownsEngine_ && !isAttached_ && engine_.use_count() == 1) {
+        unmarkSave();
         try {
             engine_->close();
         } catch (...) {
@@ -339,6 +343,64 @@ bool DBConnection::InTransaction() const {
     return e && e->inTransaction();
 }
 
+namespace {
+
+// The marks of the saves in flight, by the session whose transaction left them.
+struct SaveMarkOf {
+    QString database;
+    int fd = -1;
+};
+std::mutex saveMarksMutex;
+std::map<const engine::Engine*, SaveMarkOf>& saveMarks() {
+    static std::map<const engine::Engine*, SaveMarkOf> marks;
+    return marks;
+}
+
+}  // namespace
+
+QString DBConnection::SqliteFile() {
+    if (!(providerType_ & ProviderSQLite) || !engine_ || !engine_->isOpen()) return QString();
+    if (isAttached_)
+        if (const std::shared_ptr<DBConnection> lender = lender_.lock(); lender && lender->engine_ == engine_)
+            return lender->SqliteFile();
+    const QString dataSource = GetConnectionParameter(connectionString_, KeyDataSource).trimmed();
+    if (dataSource.isEmpty() || dataSource.contains(QLatin1String(":memory:")) ||
+        dataSource.contains(QLatin1String("mode=memory"), Qt::CaseInsensitive) ||
+        dataSource.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QString();
+    return QFileInfo(dataSource).absoluteFilePath();
+}
+
+void DBConnection::markSave() {
+    const door::SaveMarker& marker = door::CurrentSaveMarker();
+    if (!marker || !(providerType_ & ProviderSQLite) || !engine_ || !engine_->inTransaction()) return;
+    {
+        const std::lock_guard<std::mutex> lock(saveMarksMutex);
+        if (saveMarks().count(engine_.get())) return;
+    }
+    const QString user = marker();
+    if (user.isEmpty()) return;
+    const QString database = SqliteFile();
+    if (database.isEmpty()) return;
+    const int fd = door::BeginSaveMark(database, user);
+    if (fd < 0) return;
+    const std::lock_guard<std::mutex> lock(saveMarksMutex);
+    saveMarks()[engine_.get()] = SaveMarkOf{database, fd};
+}
+
+void DBConnection::unmarkSave() {
+    if (!engine_) return;
+    SaveMarkOf mark;
+    {
+        const std::lock_guard<std::mutex> lock(saveMarksMutex);
+        const auto found = saveMarks().find(engine_.get());
+        if (found == saveMarks().end()) return;
+        mark = found->second;
+        saveMarks().erase(found);
+    }
+    door::EndSaveMark(mark.database, mark.fd);
+}
+
 void DBConnection::PassDoor(const QString& table) {
     engine::Engine* e = engine();
     if (e && e->inTransaction() && e->doorPassed()) return;
@@ -346,6 +408,7 @@ void DBConnection::PassDoor(const QString& table) {
     if (const door::Question& ask = door::CurrentQuestion()) {
         const QString refusal = ask(*this);
         if (!refusal.isEmpty()) throw corvalt::Error(door::kRefused, QStringLiteral("stravon::door"), refusal);
+        markSave();
     } else if (door::Strict()) {
         throw corvalt::Error(door::kNoDoor, QStringLiteral("stravon::door"),
                              QStringLiteral("Scriere in %1 fara usa lunii: nicio usa nu a fost pusa.").arg(table));
@@ -354,7 +417,10 @@ void DBConnection::PassDoor(const QString& table) {
 }
 
 void DBConnection::NoteDoorPassed() {
-    if (engine::Engine* e = engine(); e && e->inTransaction()) e->setDoorPassed(true);
+    if (engine::Engine* e = engine(); e && e->inTransaction()) {
+        e->setDoorPassed(true);
+        markSave();
+    }
 }
 
 void DBConnection::ThroughDoor(const QString& table, const std::function<void()>& write) {
@@ -402,6 +468,7 @@ void DBConnection::BeginTrans() {
     checkOpen("DBConnection::BeginTrans");
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::BeginTrans");
     engine_->setDoorPassed(false);
+    unmarkSave();
     beginWatched([&] { guarded(*this, [&] { engine_->beginTransaction(); }); });
 }
 
@@ -418,6 +485,7 @@ void DBConnection::RollbackTrans() {
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::RollbackTrans");
     engine_->setDoorPassed(false);
     guarded(*this, [&] { engine_->rollback(); });
+    unmarkSave();
 }
 
 void DBConnection::CommitTrans() {
@@ -425,6 +493,7 @@ void DBConnection::CommitTrans() {
     if (providerType_ == WXProvider) return socketTransaction("DBConnection::CommitTrans");
     engine_->setDoorPassed(false);
     guarded(*this, [&] { engine_->commit(); });
+    unmarkSave();
 }
 
 void DBConnection::CloseConnection() {
@@ -437,6 +506,7 @@ void DBConnection::CloseConnection() {
         state_ = 0;
         socketInTransaction_ = false;
     } else {
+        unmarkSave();
         guarded(*this, [&] { engine_->close(); });
     }
     log(QStringLiteral("]Close succesful."), LogDebug, QStringLiteral("DBConnection::CloseConnection"));

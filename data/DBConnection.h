@@ -66,6 +66,10 @@ public:
     void PassDoor(const QString& table);
     // The open transaction passed the door (a save that asked it itself).
     void NoteDoorPassed();
+    // The absolute path of the SQLite database file of the session; empty on another
+    // engine, for a database in memory, or while none is open. Beside it stand the
+    // marks of the saves in flight (door::SavesInFlight).
+    QString SqliteFile();
     // Runs `write`, a write of the door's table `table` (empty: of none), through the
     // door: inside the open transaction after PassDoor, else in a transaction of its own
     // that PassDoor opens, committed after it, rolled back when it fails.
@@ -194,6 +198,11 @@ private:
     // another program holds, the door's wait watch is asked, and its refusal ends the
     // wait, raised as door::kRefused.
     void beginWatched(const std::function<void()>& begin);
+    // On SQLite, a transaction that passed the door leaves the mark of a save in flight
+    // (door::BeginSaveMark) while it lasts, when the door's marker names an account;
+    // the mark of the session goes as its transaction ends.
+    void markSave();
+    void unmarkSave();
     // Execute's run of the statement, past the month's door (data/WriteDoor.h).
     std::shared_ptr<DBRecordset> executeNow(const QString& CommandText, int32_t& RecordsAffected, int32_t Options);
     void openProviderPath(const QString& connectionString, const QString& UserID, const QString& Password);

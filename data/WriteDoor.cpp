@@ -1,7 +1,17 @@
 #include "data/WriteDoor.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSysInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/value/Error.h"
@@ -23,6 +33,35 @@ Question& question() {
 std::function<WaitWatch()>& waitWatch() {
     static std::function<WaitWatch()> watch;
     return watch;
+}
+
+SaveMarker& saveMarker() {
+    static SaveMarker marker;
+    return marker;
+}
+
+QString saveMarkPrefix(const QString& databaseFile) {
+    return QFileInfo(databaseFile).fileName() + QStringLiteral("-save-");
+}
+
+QString saveMarkPath(const QString& databaseFile, qint64 process) {
+    return databaseFile + QStringLiteral("-save-") + QString::number(process);
+}
+
+// A lock on the whole of the file `fd`: taken (F_WRLCK, not waited for), or asked
+// whether another open of it holds one.
+bool lockWhole(int fd) {
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_SETLK, &l) == 0;
+}
+
+bool lockedElsewhere(int fd) {
+    struct flock l {};
+    l.l_type = F_RDLCK;
+    l.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
 }
 
 int& fixtureWriters() {
@@ -199,6 +238,86 @@ QString WrittenTable(QStringView sql) {
         if (found != names.constEnd()) return found.value();
     }
     return QString();
+}
+
+void SetSaveMarker(SaveMarker user) {
+    saveMarker() = std::move(user);
+}
+
+const SaveMarker& CurrentSaveMarker() {
+    return saveMarker();
+}
+
+int BeginSaveMark(const QString& databaseFile, const QString& user) {
+    const qint64 me = QCoreApplication::applicationPid();
+    const QByteArray path = QFile::encodeName(saveMarkPath(databaseFile, me));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    // Locked before it is written: a reader that finds it unlocked, or empty, passes it by.
+    if (!lockWhole(fd) || ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const QByteArray text = (QStringLiteral("station=") + QSysInfo::machineHostName() + QStringLiteral("\nuser=") +
+                             user + QStringLiteral("\nprocess=") + QString::number(me) + QStringLiteral("\nsince=") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
+                             QStringLiteral("\n"))
+                                .toUtf8();
+    if (::write(fd, text.constData(), size_t(text.size())) != text.size()) {
+        ::unlink(path.constData());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void EndSaveMark(const QString& databaseFile, int fd) {
+    if (fd < 0) return;
+    // Removed while still locked, so that no reader takes it for a mark left behind.
+    ::unlink(QFile::encodeName(saveMarkPath(databaseFile, QCoreApplication::applicationPid())).constData());
+    ::close(fd);
+}
+
+std::vector<SaveInFlight> SavesInFlight(const QString& databaseFile) {
+    std::vector<SaveInFlight> saves;
+    const QFileInfo database(databaseFile);
+    const QDir folder = database.absoluteDir();
+    const QString prefix = saveMarkPrefix(databaseFile);
+    const qint64 me = QCoreApplication::applicationPid();
+    for (const QString& name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files)) {
+        bool number = false;
+        const qint64 process = name.mid(prefix.size()).toLongLong(&number);
+        if (!number || process == me) continue;
+        QFile f(folder.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;  // removed meanwhile
+        if (!lockedElsewhere(f.handle())) continue;   // its program is gone, or its save ended
+        SaveInFlight save;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const qsizetype eq = line.indexOf('=');
+            if (eq < 0) continue;
+            const QByteArray key = line.left(eq);
+            const QString value = QString::fromUtf8(line.mid(eq + 1));
+            if (key == "station")
+                save.station = value;
+            else if (key == "user")
+                save.user = value;
+            else if (key == "process")
+                save.process = value.toLongLong();
+            else if (key == "since")
+                save.since = value;
+        }
+        // Not written yet: its save has only begun.
+        if (save.process != process || save.since.isEmpty()) continue;
+        saves.push_back(std::move(save));
+    }
+    const auto when = [](const SaveInFlight& s) {
+        return QDateTime::fromString(s.since, QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    };
+    std::stable_sort(saves.begin(), saves.end(), [&when](const SaveInFlight& a, const SaveInFlight& b) {
+        const QDateTime x = when(a), y = when(b);
+        return x != y ? x < y : a.process < b.process;
+    });
+    return saves;
 }
 
 const Question& CurrentQuestion() {

@@ -58,6 +58,38 @@ QString WrittenTable(QStringView sql);
 const Question& CurrentQuestion();
 const std::function<WaitWatch()>& CurrentWaitWatch();
 
+// ---- The mark of a clerk's save in flight on an SQLite database ----
+//
+// A save whose transaction passed the door leaves a mark beside the database while its
+// transaction lasts, so that a program waiting for the write lock it holds (the month's
+// closing) can name it as the server names a session: the file
+// "<database>-save-<process id>", its lines "station=", "user=", "process=", "since="
+// ("dd.MM.yyyy hh:mm:ss"), locked by the save's program for as long as the mark stands
+// (the system lets go of the lock when the program ends, however it ends: a mark left
+// by a program that is gone is unlocked, and ignored).
+
+// The account a mark names, asked as a transaction passes the door; empty: no mark
+// (the writes of the month's holder, the run's, need none). Empty function: none.
+using SaveMarker = std::function<QString()>;
+void SetSaveMarker(SaveMarker user);
+const SaveMarker& CurrentSaveMarker();
+
+// A save in flight, as its mark names it.
+struct SaveInFlight {
+    QString station;
+    QString user;
+    qint64 process = 0;
+    QString since;
+};
+
+// The mark of this program's save on the database `databaseFile` (an absolute path),
+// written and locked; its descriptor, -1 when it cannot be written (the save goes on
+// without it). EndSaveMark removes it.
+int BeginSaveMark(const QString& databaseFile, const QString& user);
+void EndSaveMark(const QString& databaseFile, int fd);
+// The saves in flight of the other programs on the database, the oldest first.
+std::vector<SaveInFlight> SavesInFlight(const QString& databaseFile);
+
 // While one lives on the thread, writes of the door's tables pass without asking: the
 // code that builds a test's database, the database's own preparation.
 class FixtureWriter {

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "data/Catalogue.h"
 #include "data/DBConnection.h"
@@ -18,6 +19,8 @@
 #include "data/DBStatistics.h"
 #include "data/Dialect.h"
 #include "data/RoutineRegistry.h"
+#include "data/WriteDoor.h"
+#include "data/provider/Engine.h"
 #include "month/frmC_InitLuna.h"
 #include "month/modArhivare.h"
 #include "payrun/MonthHold.h"
@@ -336,13 +339,74 @@ QStringList savesInFlight() {
     return who;
 }
 
+// What the closing tells while it waits for the saves in flight `who`.
+QString waitingForSaves(const QStringList& who) {
+    return QStringLiteral("Arhivarea lunii %1 asteapta sa se incheie salvarea inceputa inainte de ")
+               .arg(lunAn(GCf_L_s, GCf_A_s)) +
+           (who.isEmpty() ? QStringLiteral("alt program") : who.join(QStringLiteral("; "))) + QStringLiteral("...");
+}
+
+// The saves in flight that the other programs mark beside the SQLite database `file`
+// (stravon::door::SavesInFlight), named as the server names their sessions: the
+// station stands for the address, the program's process for the session.
+QStringList markedSaves(const QString& file) {
+    QStringList who;
+    for (const stravon::door::SaveInFlight& s : stravon::door::SavesInFlight(file))
+        who << QStringLiteral("utilizatorul %1 (adresa %2, sesiunea %3, din %4)")
+                   .arg(s.user, s.station, QString::number(s.process), s.since);
+    return who;
+}
+
+// On SQLite the closing waits for the write lock a save in flight holds, from the
+// month's hold (its holder's row) to its own transaction: while one lives, each such
+// wait names the saves that other programs mark, on the status line and in the event
+// log, as on the server (waitForSavesInFlight). The engine's own notice of a long wait
+// (kLongWaitMs, which knows only the months' holders) comes once: the saves are named
+// again after it.
+class SavesNamed {
+public:
+    SavesNamed() : file_(DBConn ? DBConn->SqliteFile() : QString()) {
+        if (file_.isEmpty() || stravon::engine::hasWaitGiveUp()) return;
+        watching_ = true;
+        stravon::engine::setWaitGiveUp([this](int waitedMs) {
+            ask(waitedMs);
+            return false;
+        });
+    }
+    ~SavesNamed() {
+        if (!watching_) return;
+        stravon::engine::setWaitGiveUp({});
+        if (!told_.isEmpty()) Host().statusText(QString());
+    }
+    SavesNamed(const SavesNamed&) = delete;
+    SavesNamed& operator=(const SavesNamed&) = delete;
+
+private:
+    void ask(int waitedMs) {
+        const QStringList who = markedSaves(file_);
+        if (who.isEmpty()) return;
+        const QString text = waitingForSaves(who);
+        const bool again = !afterNotice_ && waitedMs > stravon::engine::kLongWaitMs;
+        if (text == told_ && !again) return;
+        if (text != told_) Host().logInfo(text, QStringLiteral("modArhivare::ArhivareLuna"));
+        afterNotice_ = afterNotice_ || again;
+        told_ = text;
+        Host().statusText(text);
+        repaintNow();
+    }
+
+    QString file_;
+    bool watching_ = false;
+    QString told_;
+    bool afterNotice_ = false;
+};
+
 void waitForSavesInFlight() {
     // The saves that passed the month's door before this closing held the month hold
     // its mark on the server (shell::BeginThroughMonthDoor): the copy waits for them
     // to end, so that none commits into the month once its archive is made, and the
     // saves after them are refused at the door. SQLite's write lock, taken with the
-    // transaction, orders them already (its wait names the program that writes:
-    // payrun/MonthHold.cpp).
+    // transaction, orders them already (its wait names the saves: SavesNamed).
     if (stravon::Dialect::Kind(*DBConn) != stravon::Dialect::EngineKind::PostgreSQL) return;
     bool taken = false;
     {
@@ -357,11 +421,7 @@ void waitForSavesInFlight() {
     }
     if (taken) return;
     // The clerk is told whom the closing waits for before it waits.
-    const QStringList who = savesInFlight();
-    const QString told = QStringLiteral("Arhivarea lunii %1 asteapta sa se incheie salvarea inceputa inainte de ")
-                             .arg(lunAn(GCf_L_s, GCf_A_s)) +
-                         (who.isEmpty() ? QStringLiteral("alt program") : who.join(QStringLiteral("; "))) +
-                         QStringLiteral("...");
+    const QString told = waitingForSaves(savesInFlight());
     Host().logInfo(told, QStringLiteral("modArhivare::ArhivareLuna"));
     Host().statusText(told);
     repaintNow();
@@ -609,6 +669,9 @@ bool ArhivareLuna() {
     // one of them runs. Its boxes after the work (the end, a failure) come once the
     // month is let go, so that none holds the month while it waits for the clerk.
     QString refusal;
+    // Until its transaction is begun, a wait for a save in flight names the save.
+    std::optional<SavesNamed> naming;
+    naming.emplace();
     std::unique_ptr<payrun::MonthHold> hold = payrun::MonthHold::Take(payrun::kWorkClose, Y, M, &refusal);
     // The closing works with the month's parameters as stored now (the working days,
     // the meal tickets, the bonuses kept), with those another program saved since this
@@ -650,6 +713,7 @@ bool ArhivareLuna() {
         wrk.ShowProgress(1, 0, 0, 0);
         wrk.SetProgressText(QStringLiteral("Arhivare luna ") + M0);
         DBConn->BeginTrans();
+        naming.reset();
         open = true;
         lockUnit();
         waitForSavesInFlight();

@@ -31,6 +31,31 @@ namespace {
 // `file` this session (the caller logs the warning).
 QByteArray diagnosticBytes(const QString& text, const QString& file, bool& warn);
 
+// The second of a record (since the epoch) and its stamp "/*y-m-d h:m:s */\n", in
+// local time, formatted again on each thread only when the second changes.
+qint64 secondNow() {
+    return QDateTime::currentMSecsSinceEpoch() / 1000;
+}
+
+const QString& stampOf(qint64 second) {
+    thread_local qint64 formatted = -1;
+    thread_local QString stamp;
+    if (second != formatted) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(second);
+        const QDate d = at.date();
+        const QTime t = at.time();
+        stamp = QStringLiteral("/*%1-%2-%3 %4:%5:%6 */\n")
+                    .arg(d.year())
+                    .arg(d.month())
+                    .arg(d.day())
+                    .arg(t.hour())
+                    .arg(t.minute())
+                    .arg(t.second());
+        formatted = second;
+    }
+    return stamp;
+}
+
 // A trace file open for appending within its bound (kTraceFileLimit): the bytes given
 // are cut at the starts of their records, and the file is rotated before a record
 // that would take it past the bound.
@@ -142,12 +167,50 @@ public:
         });
     }
 
-    // The record "<stamp><what compose gives>\n", composed when it is written.
-    void pushLater(const QString& file, const QString& stamp, std::function<QString()>&& compose) {
+    // The record "<stamp of second><what compose gives>\n", composed when it is written.
+    void pushLater(const QString& file, qint64 second, std::function<QString()>&& compose) {
+        std::deque<Record> spent;  // let go after the queue is
         std::unique_lock<std::mutex> lock(mutex_);
-        Record& run = runFor(file, lock);
-        run.later.push_back({run.bytes.size(), stamp, std::move(compose)});
+        Record& run = runFor(file, lock, spent);
+        run.later.push_back({run.bytes.size(), second, std::move(compose)});
         queued(kLaterSize, lock);
+    }
+
+    // Records held back (HeldExecLog), queued in their order under one taking of the
+    // queue: `text` for one composed already, `compose` for one composed when written.
+    template <class Held>
+    void pushHeld(const QString& file, std::vector<Held>& records) {
+        std::deque<Record> spent;  // let go after the queue is
+        std::unique_lock<std::mutex> lock(mutex_);
+        Record& run = runFor(file, lock, spent);
+        qsizetype size = 0;
+        for (Held& h : records) {
+            if (h.compose) {
+                run.later.push_back({run.bytes.size(), h.second, std::move(h.compose)});
+                size += kLaterSize;
+                continue;
+            }
+            const QString& stamp = stampOf(h.second);
+            if (isAscii(stamp) && isAscii(h.text)) {
+                size += put(run.bytes, stamp.size() + h.text.size() + 1, [&stamp, &h](char* to) {
+                    to = narrowed(stamp, to);
+                    to = narrowed(h.text, to);
+                    *to = '\n';
+                });
+                continue;
+            }
+            // Rare: a text outside ASCII, in the code page (its warning, if any, logged
+            // by the next caller that looks for one).
+            bool warn = false;
+            const QByteArray bytes = diagnosticBytes(stamp + h.text + QLatin1Char('\n'), file, warn);
+            size += put(run.bytes, bytes.size(),
+                        [&bytes](char* to) { memcpy(to, bytes.constData(), size_t(bytes.size())); });
+            if (warn) {
+                pendingWarnings_ << file;
+                warningsDue_.store(true, std::memory_order_release);
+            }
+        }
+        queued(size, lock);
     }
 
     static bool isAscii(QStringView text) {
@@ -158,6 +221,7 @@ public:
     }
 
     void flush() {
+        std::deque<Record> spent;  // let go after the queue is
         {
             std::unique_lock<std::mutex> lock(mutex_);
             if (queue_.empty() && !writing_) return;
@@ -165,6 +229,7 @@ public:
             wake_.notify_one();
             drained_.wait(lock, [this] { return queue_.empty() && !writing_; });
             --flushes_;
+            spent.swap(spent_);
         }
         warnPending();
     }
@@ -193,7 +258,7 @@ private:
     // A record composed when its run is written, before the run's byte `at`.
     struct Later {
         qsizetype at;
-        QString stamp;
+        qint64 second;  // of the call
         std::function<QString()> compose;
     };
     struct Record {
@@ -212,8 +277,12 @@ private:
     }
 
     // The run that a record bound for `file` joins, once a producer faster than the
-    // disk has waited for the writer.
-    Record& runFor(const QString& file, std::unique_lock<std::mutex>& lock) {
+    // disk has waited for the writer. The records the writer has written since the
+    // producer last came go to `spent`, for the producer to let go of once it has let
+    // go of the queue: what they hold (the texts' values, the closures that composed
+    // them) was made on the producer's thread and goes back to its memory there, not
+    // freed on the writer's thread against the producer's allocations.
+    Record& runFor(const QString& file, std::unique_lock<std::mutex>& lock, std::deque<Record>& spent) {
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
         // A producer faster than the disk waits for the writer rather than
         // holding the whole trace in memory.
@@ -221,11 +290,21 @@ private:
             wake_.notify_one();
             drained_.wait(lock, [this] { return queued_ <= kMaxQueued / 2; });
         }
+        if (!spent_.empty()) spent.swap(spent_);
         // Records bound for the same file as the last one join its run.
         if (queue_.empty() || queue_.back().file != file) {
-            queue_.push_back({file, QByteArray(), {}});
+            // A written run's buffer is used again.
+            QByteArray bytes;
+            for (Record& r : spent)
+                if (r.bytes.capacity() >= kWakeAt && r.bytes.isDetached()) {
+                    bytes = std::move(r.bytes);
+                    bytes.resize(0);
+                    break;
+                }
+            queue_.push_back({file, std::move(bytes), {}});
             // One run of records fills its buffer without growing it.
-            queue_.back().bytes.reserve(kWakeAt + kWakeAt / 4);
+            QByteArray& run = queue_.back().bytes;
+            if (run.capacity() < kWakeAt + kWakeAt / 4) run.reserve(kWakeAt + kWakeAt / 4);
         }
         return queue_.back();
     }
@@ -241,16 +320,22 @@ private:
         if (wake) wake_.notify_one();
     }
 
-    // Queues `size` bytes that `write` puts in place.
+    // Appends `size` bytes that `write` puts in place to `bytes`; returns `size`.
     template <class Write>
-    void append(const QString& file, qsizetype size, const Write& write) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        QByteArray& bytes = runFor(file, lock).bytes;
+    static qsizetype put(QByteArray& bytes, qsizetype size, const Write& write) {
         const qsizetype at = bytes.size();
         if (at + size > bytes.capacity()) bytes.reserve(std::max(at + size, 2 * bytes.capacity()));
         bytes.resize(at + size);
         write(bytes.data() + at);
-        queued(size, lock);
+        return size;
+    }
+
+    // Queues `size` bytes that `write` puts in place.
+    template <class Write>
+    void append(const QString& file, qsizetype size, const Write& write) {
+        std::deque<Record> spent;  // let go after the queue is
+        std::unique_lock<std::mutex> lock(mutex_);
+        queued(put(runFor(file, lock, spent).bytes, size, write), lock);
     }
 
     TraceWriter() = default;
@@ -262,7 +347,13 @@ private:
             wake_.wait_for(lock, std::chrono::milliseconds(kRoundMs),
                            [this] { return stopping_ || (!queue_.empty() && (flushes_ > 0 || queued_ >= kWakeAt)); });
             if (queue_.empty()) {
-                if (stopping_) return;  // nothing left
+                if (stopping_) {
+                    // Nothing left: the program ends.
+                    std::deque<Record> spent;
+                    spent.swap(spent_);
+                    lock.unlock();
+                    return;
+                }
                 continue;
             }
             std::deque<Record> batch;
@@ -271,11 +362,18 @@ private:
             writing_ = true;
             lock.unlock();
             write(batch);
-            batch.clear();  // what the records held goes without holding the queue
             lock.lock();
+            // Written: for the producer to let go of (runFor). Those it has not come
+            // for since the last round go here, without holding the queue.
+            std::deque<Record> older;
+            older.swap(spent_);
+            spent_.swap(batch);
             writing_ = false;
             queued_ -= taken;
             drained_.notify_all();
+            lock.unlock();
+            older.clear();
+            lock.lock();
         }
     }
 
@@ -289,16 +387,17 @@ private:
         } catch (...) {
             return;
         }
-        if (isAscii(l.stamp) && isAscii(text)) {
+        const QString& stamp = stampOf(l.second);
+        if (isAscii(stamp) && isAscii(text)) {
             const qsizetype at = out.size();
-            out.resize(at + l.stamp.size() + text.size() + 1);
-            char* to = narrowed(l.stamp, out.data() + at);
+            out.resize(at + stamp.size() + text.size() + 1);
+            char* to = narrowed(stamp, out.data() + at);
             to = narrowed(text, to);
             *to = '\n';
             return;
         }
         bool warn = false;
-        out.append(diagnosticBytes(l.stamp + text + QLatin1Char('\n'), file, warn));
+        out.append(diagnosticBytes(stamp + text + QLatin1Char('\n'), file, warn));
         if (warn) {
             std::lock_guard<std::mutex> lock(mutex_);
             pendingWarnings_ << file;
@@ -336,6 +435,7 @@ private:
     static constexpr qsizetype kWakeAt = 256 * 1024;
     static constexpr int kRoundMs = 50;
     std::deque<Record> queue_;
+    std::deque<Record> spent_;  // written, for a producer to let go of (runFor)
     qsizetype queued_ = 0;  // bytes in the queue
     int flushes_ = 0;       // callers waiting for the queue to drain
     bool writing_ = false;
@@ -429,27 +529,6 @@ namespace {
 std::atomic<int64_t> composedRecords{0};
 std::atomic<bool> synchronousTrace{false};
 
-// "/*y-m-d h:m:s */" of the present second, formatted again on each thread only
-// when the second changes.
-QString stampNow() {
-    thread_local qint64 second = -1;
-    thread_local QString stamp;
-    const qint64 s = QDateTime::currentMSecsSinceEpoch() / 1000;
-    if (s != second) {
-        const QDateTime now = QDateTime::fromSecsSinceEpoch(s);
-        const QDate d = now.date();
-        const QTime t = now.time();
-        stamp = QStringLiteral("/*%1-%2-%3 %4:%5:%6 */\n")
-                    .arg(d.year())
-                    .arg(d.month())
-                    .arg(d.day())
-                    .arg(t.hour())
-                    .arg(t.minute())
-                    .arg(t.second());
-        second = s;
-    }
-    return stamp;
-}
 
 }  // namespace
 
@@ -473,13 +552,13 @@ ExecLogHold*& innermostHold() {
 
 void WriteExecLog(const std::function<QString()>& compose) {
     if (!IsTraceOn()) return;
-    const QString stamp = stampNow();
+    const qint64 second = secondNow();
     composedRecords.fetch_add(1, std::memory_order_relaxed);
     if (HeldExecLog* held = ExecLogHold::Current()) {
-        held->add(stamp, compose(), {});
+        held->add(second, compose(), {});
         return;
     }
-    pushText(stamp, compose());
+    pushText(stampOf(second), compose());
     if (synchronousTrace.load(std::memory_order_relaxed)) TraceWriter::instance().flush();
 }
 
@@ -487,19 +566,19 @@ void WriteExecLogLater(std::function<QString()> compose) {
     if (!IsTraceOn()) return;
     composedRecords.fetch_add(1, std::memory_order_relaxed);
     if (HeldExecLog* held = ExecLogHold::Current()) {
-        held->add(stampNow(), QString(), std::move(compose));
+        held->add(secondNow(), QString(), std::move(compose));
         return;
     }
     TraceWriter& writer = TraceWriter::instance();
-    writer.pushLater(TraceFile, stampNow(), std::move(compose));
+    writer.pushLater(TraceFile, secondNow(), std::move(compose));
     if (synchronousTrace.load(std::memory_order_relaxed))
         writer.flush();
     else
         writer.warnPending();
 }
 
-void HeldExecLog::add(const QString& stamp, QString text, std::function<QString()> compose) {
-    records_.push_back(Record{stamp, std::move(text), std::move(compose)});
+void HeldExecLog::add(qint64 second, QString text, std::function<QString()> compose) {
+    records_.push_back(Record{second, std::move(text), std::move(compose)});
 }
 
 void HeldExecLog::write() {
@@ -507,12 +586,7 @@ void HeldExecLog::write() {
     records_.clear();
     if (records.empty() || !IsTraceOn()) return;
     TraceWriter& writer = TraceWriter::instance();
-    for (Record& r : records) {
-        if (r.compose)
-            writer.pushLater(TraceFile, r.stamp, std::move(r.compose));
-        else
-            pushText(r.stamp, r.text);
-    }
+    writer.pushHeld(TraceFile, records);
     if (synchronousTrace.load(std::memory_order_relaxed))
         writer.flush();
     else

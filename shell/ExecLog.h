@@ -24,6 +24,12 @@ bool IsTraceOn();
 // background writer appends the records in the order they were queued. The file is
 // written in the installation's code page, "?" for a character it lacks (one
 // warning logged). Failures are ignored. Nothing is queued while the trace is off.
+// The writer takes what is queued every 50 ms, once 256 KiB are queued and at every
+// flush (the end of each operation, ExecLogScope), and writes it straight to the file
+// (no buffer of its own between it and the system): a program that crashes leaves
+// every record the writer took before, and loses at most those of its last 50 ms. A
+// producer faster than the disk waits for the writer past 16 MiB queued: no record
+// is ever dropped.
 void WriteExecLog(const QString& text);
 // The same, the text composed only when the trace is on.
 void WriteExecLog(const std::function<QString()>& compose);
@@ -59,15 +65,17 @@ public:
     void write();
     // Forgotten, as if never traced; `keep`: the first ones stay.
     void drop(size_t keep = 0);
-    // A record given while a hold was on (WriteExecLog and its like).
-    void add(const QString& stamp, QString text, std::function<QString()> compose);
+    // A record given while a hold was on (WriteExecLog and its like), at `second`
+    // since the epoch.
+    void add(qint64 second, QString text, std::function<QString()> compose);
 
-private:
     struct Record {
-        QString stamp;
+        qint64 second;
         QString text;                      // composed already
         std::function<QString()> compose;  // or composed when written
     };
+
+private:
     std::vector<Record> records_;
 };
 // While it lives (the innermost of nested ones), what the trace is given goes into

@@ -92,6 +92,13 @@ QString askedAtWrite(stravon::DBConnection& conn) {
 
 const bool kDoorSet = [] {
     stravon::door::SetQuestion(&askedAtWrite);
+    // A clerk's save names its account in its mark on SQLite; the holder's writes
+    // leave none.
+    stravon::door::SetSaveMarker([]() -> QString {
+        if (MonthHeldHere()) return QString();
+        const QString account = CurrentUser.Account.trimmed();
+        return account.isEmpty() ? qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME")) : account;
+    });
     stravon::door::SetWaitWatch([]() -> stravon::door::WaitWatch {
         auto watch = std::make_shared<DoorWatch>();
         return [watch](int waitedMs) {

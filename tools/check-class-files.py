@@ -36,7 +36,6 @@ import sys
 # its class is one pair.
 ALLOWED = {
     "stravon::DBRecordset",
-    "stravon::engine::sqlite::SqliteEngine",
     "stravon::engine::postgres::PostgresEngine",
     "stravon::engine::postgres::PgPrepared",
     "corvalt::declarations::frmC_DeclCM2",

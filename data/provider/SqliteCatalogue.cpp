@@ -1,6 +1,8 @@
-// The SQLite engine: the catalogue reads (a table's or view's columns, the schema that
-// holds an object, whether it exists).
-#include "data/provider/SqliteEngineImpl.h"
+// The SQLite engine's catalogue reads: a table's or view's columns, the schema that
+// holds an object, whether it exists.
+#include "data/provider/SqliteCatalogue.h"
+
+#include "data/provider/EngineSupport.h"
 
 #include <QHash>
 
@@ -37,13 +39,13 @@ QString quoteIdentifier(const QString& name) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-int SqliteEngine::schemaVersion() {
+int SqliteCatalogue::schemaVersion() {
     Statement s;
     if (sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, s.out(), nullptr) != SQLITE_OK) return -1;
     return sqlite3_step(s.get()) == SQLITE_ROW ? sqlite3_column_int(s.get(), 0) : -1;
 }
 
-std::vector<QString> SqliteEngine::schemaSearchOrder() {
+std::vector<QString> SqliteCatalogue::schemaSearchOrder() {
     // Unqualified names resolve in temp, then main, then the attached databases.
     std::vector<QString> order{QStringLiteral("temp"), QStringLiteral("main")};
     Statement s;
@@ -60,7 +62,7 @@ std::vector<QString> SqliteEngine::schemaSearchOrder() {
 
 // The schema holding `object` (a table or view, or only a table), searched in `requested`
 // when given; empty when there is none.
-QString SqliteEngine::findSchema(const QString& requested, const QString& object, bool tablesOnly) {
+QString SqliteCatalogue::findSchema(const QString& requested, const QString& object, bool tablesOnly) {
     std::vector<QString> candidates;
     for (const QString& s : schemaSearchOrder())
         if (requested.isEmpty() || s.compare(requested, Qt::CaseInsensitive) == 0) candidates.push_back(s);
@@ -80,8 +82,8 @@ QString SqliteEngine::findSchema(const QString& requested, const QString& object
     return {};
 }
 
-std::shared_ptr<const TableInfo> SqliteEngine::tableInfo(const QString& schema, const QString& table,
-                                                         int version) {
+std::shared_ptr<const TableInfo> SqliteCatalogue::tableInfo(const QString& schema, const QString& table,
+                                                            int version) {
     const QString key = schema.toLower() + QLatin1Char('\x1f') + table.toLower();
     const auto known = tables_.find(key);
     if (known != tables_.end() && known->ddlGeneration == ddlGeneration_ && known->schemaVersion == version)
@@ -132,7 +134,7 @@ std::shared_ptr<const TableInfo> SqliteEngine::tableInfo(const QString& schema, 
             "SELECT name, type, \"notnull\", dflt_value, pk, hidden FROM pragma_table_xinfo(?1, ?2) "
             "ORDER BY cid",
             -1, s.out(), nullptr) != SQLITE_OK)
-        throw error(sqlite3_errcode(db_));
+        throw error_(sqlite3_errcode(db_));
     sqlite3_bind_text(s.get(), 1, name.constData(), int(name.size()), SQLITE_STATIC);
     sqlite3_bind_text(s.get(), 2, schemaName.constData(), int(schemaName.size()), SQLITE_STATIC);
     int keyColumns = 0;
@@ -155,7 +157,7 @@ std::shared_ptr<const TableInfo> SqliteEngine::tableInfo(const QString& schema, 
         info->byFoldedName.insert(c.name.toLower(), int(info->columns.size()));
         info->columns.push_back(std::move(c));
     }
-    if (rc != SQLITE_DONE) throw error(rc);
+    if (rc != SQLITE_DONE) throw error_(rc);
     if (info->columns.empty()) return nullptr;
     if (keyColumns != 1)
         for (TableColumn& c : info->columns) c.autoIncrement = false;
@@ -163,8 +165,7 @@ std::shared_ptr<const TableInfo> SqliteEngine::tableInfo(const QString& schema, 
     return info;
 }
 
-std::vector<TableColumn> SqliteEngine::tableColumns(const QString& table) {
-    requireOpen();
+std::vector<TableColumn> SqliteCatalogue::tableColumns(const QString& table) {
     QString schema, name;
     detail::splitQualifiedName(table, schema, name);
     if (name.isEmpty()) return {};
@@ -174,11 +175,14 @@ std::vector<TableColumn> SqliteEngine::tableColumns(const QString& table) {
     return info ? info->columns : std::vector<TableColumn>{};
 }
 
-bool SqliteEngine::objectExists(const QString& qualified) {
-    requireOpen();
+bool SqliteCatalogue::objectExists(const QString& qualified) {
     QString schema, name;
     detail::splitQualifiedName(qualified, schema, name);
     return !name.isEmpty() && !findSchema(schema, name, false).isEmpty();
+}
+
+void SqliteCatalogue::clear() {
+    tables_.clear();
 }
 
 }  // namespace stravon::engine::sqlite

@@ -1,7 +1,8 @@
-// The SQLite engine's own declarations, shared by its parts: the session
-// (SqliteSession.cpp), its errors (SqliteErrors.cpp), the statements
-// (SqliteStatements.cpp), the results and their cursors (SqliteResults.cpp) and the
-// catalogue reads (SqliteCatalogue.cpp).
+// The SQLite engine's own declarations, shared by its parts: the engine, its session,
+// its statements and their runs (SqliteEngineImpl.cpp), its errors (SqliteErrors.cpp), the
+// prepared statements (SqliteStatements.cpp), the results, their columns, their cursors
+// and the forward readings (SqliteResults.cpp) and the catalogue reads
+// (SqliteCatalogue.h / .cpp).
 // Library-internal: nothing outside data/provider includes this header.
 #pragma once
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "data/provider/EngineSupport.h"
+#include "data/provider/SqliteCatalogue.h"
 #include "data/provider/SqliteEngine.h"
 
 namespace stravon::engine::sqlite {
@@ -31,53 +33,10 @@ using detail::sqliteErrorNumber;
 // The engine's name, the source of its errors.
 const QString& source();
 
-// How the values of a column are turned into corvalt::Value.
-enum class Kind {
-    Int16,
-    Int32,
-    Int64,
-    Single,
-    Double,
-    Currency,
-    NumericDouble,
-    Boolean,
-    DateTime,
-    Time,
-    Text,
-    Blob,
-    Dynamic
-};
-
-struct TypeInfo {
-    int adoType = adVariant;
-    Kind kind = Kind::Dynamic;
-    int size = 0;
-    int precision = 0;
-    int scale = 0;
-};
-
-// The ADO type, the width and the reading of a column of the declared type `declared`.
-TypeInfo mapDeclaredType(const QString& declared);
 
 // The error of an SQLite result code, with the PostgreSQL SQL state of the same condition.
 EngineError makeError(int extendedCode, const QString& message);
 
-// A name "quoted" for a statement's text.
-QString quoteIdentifier(const QString& name);
-
-// One table or view as its catalogue describes it.
-struct TableInfo {
-    std::vector<TableColumn> columns;
-    QHash<QString, int> byFoldedName;
-};
-
-// A table or view read before, with what it was read under.
-struct KnownTable {
-    std::shared_ptr<const TableInfo> info;
-    QByteArray definition;  // the CREATE TABLE text; empty for a view
-    uint64_t ddlGeneration = 0;
-    int schemaVersion = 0;
-};
 
 class SqliteEngine;
 
@@ -143,6 +102,61 @@ private:
 
 class SqliteForwardCursor;
 
+// The columns of a statement's result and how their values are read (SqliteResults.cpp):
+// those of a prepared statement are worked out at its first run and kept while it is not
+// prepared again and the session's schema stays as it was. Owned by its engine.
+class SqliteColumns {
+public:
+    explicit SqliteColumns(SqliteEngine& engine) : engine_(engine) {}
+    SqliteColumns(const SqliteColumns&) = delete;
+    SqliteColumns& operator=(const SqliteColumns&) = delete;
+    // Those of `stmt`, whose first step gave `haveRow`; kept when `kept` (a prepared one).
+    void describe(sqlite3_stmt* stmt, bool haveRow, bool kept, std::vector<ColumnInfo>& columns,
+                  std::vector<Kind>& kinds);
+    // A prepared statement lets go: what was kept of it goes.
+    void forget(sqlite3_stmt* stmt) { described_.remove(stmt); }
+    void clear() { described_.clear(); }
+
+private:
+    // Worked out from the statement and the catalogue; `fromStorage` gets the columns
+    // whose kind comes from the first row's values.
+    void describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+                      std::vector<Kind>& kinds, std::vector<int>& fromStorage);
+
+    SqliteEngine& engine_;
+    struct Described {
+        uint64_t ddlGeneration;
+        int reprepares;  // SQLite prepares a statement again after a change of the schema
+        std::vector<ColumnInfo> columns;
+        std::vector<Kind> kinds;
+        std::vector<int> fromStorage;
+    };
+    QHash<sqlite3_stmt*, Described> described_;
+};
+
+// The forward readings of the session (SqliteResults.cpp): a statement read to its end
+// at once into memory, or past the memory's limit into a temporary table; the cursors
+// open on them, let go when the session closes. Owned by its engine.
+class SqliteForwardReader {
+public:
+    explicit SqliteForwardReader(SqliteEngine& engine) : engine_(engine) {}
+    SqliteForwardReader(const SqliteForwardReader&) = delete;
+    SqliteForwardReader& operator=(const SqliteForwardReader&) = delete;
+    // PreparedStatement::executeForward of a statement that only reads.
+    std::unique_ptr<ResultCursor> run(sqlite3_stmt* stmt, const std::vector<Value>& values, int chunkRows);
+    void unregister(SqliteForwardCursor* c);
+    // The session closes: the open cursors let go of it.
+    void releaseAll();
+
+private:
+    std::unique_ptr<ResultCursor> runThroughTable(sqlite3_stmt* stmt, const std::vector<Value>& values,
+                                                  int chunkRows);
+
+    SqliteEngine& engine_;
+    std::vector<SqliteForwardCursor*> open_;
+    uint64_t counter_ = 0;  // names the temporary tables
+};
+
 class SqliteEngine final : public Engine {
 public:
     explicit SqliteEngine(sqlite3* db) : db_(db) {}
@@ -157,19 +171,19 @@ public:
         const std::vector<SqlitePrepared*> prepared = prepared_;
         for (SqlitePrepared* p : prepared) p->release();
         prepared_.clear();
-        described_.clear();
-        releaseForwards();
+        columns_.clear();
+        forwards_.releaseAll();
         finalizeCommands();
         closeLockFile();
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        tables_.clear();
+        catalogue_.clear();
     }
 
     std::unique_ptr<ResultCursor> execute(const QString& sql, long* rowsAffected) override;
 
     // The transaction and savepoint commands run from statements compiled once for the
-    // session (SqliteSession.cpp).
+    // session (SqliteEngineImpl.cpp).
     void beginTransaction() override;
     void beginReadTransaction() override;
     void commit() override;
@@ -187,19 +201,17 @@ public:
     // Binds one value per parameter, as a text statement would carry them.
     void bindValues(sqlite3_stmt* stmt, const std::vector<Value>& values);
     // Runs a prepared statement for a forward reading (PreparedStatement::executeForward).
-    std::unique_ptr<ResultCursor> runForward(sqlite3_stmt* stmt, const std::vector<Value>& values, int chunkRows);
-    std::unique_ptr<ResultCursor> runForwardThroughTable(sqlite3_stmt* stmt, const std::vector<Value>& values,
-                                                         int chunkRows);
+    std::unique_ptr<ResultCursor> runForward(sqlite3_stmt* stmt, const std::vector<Value>& values, int chunkRows) {
+        return forwards_.run(stmt, values, chunkRows);
+    }
     // For the forward cursors: what runs before their reads, and their end.
     void readyForWork() { prepareForWork(); }
     sqlite3* handle() const { return db_; }
-    void unregisterForward(SqliteForwardCursor* c) {
-        forwards_.erase(std::remove(forwards_.begin(), forwards_.end(), c), forwards_.end());
-    }
+    void unregisterForward(SqliteForwardCursor* c) { forwards_.unregister(c); }
     // For the prepared statements: their cursors read ahead before they let go.
     void unregisterPrepared(SqlitePrepared* p) {
         prepared_.erase(std::remove(prepared_.begin(), prepared_.end(), p), prepared_.end());
-        described_.remove(p->statement());
+        columns_.forget(p->statement());
     }
     void detachCursorsOn(sqlite3_stmt* stmt) {
         const std::vector<SqliteCursor*> open = cursors_;
@@ -216,11 +228,17 @@ public:
             sqlite3_progress_handler(db_, 0, nullptr, nullptr);
     }
 
-    std::vector<TableColumn> tableColumns(const QString& table) override;
-    bool objectExists(const QString& name) override;
+    std::vector<TableColumn> tableColumns(const QString& table) override {
+        requireOpen();
+        return catalogue_.tableColumns(table);
+    }
+    bool objectExists(const QString& name) override {
+        requireOpen();
+        return catalogue_.objectExists(name);
+    }
 
     // The session's locks and the hand-over of the write lock, on the file
-    // "<database>-lock" (SqliteSession.cpp): its byte 0 is shared by the programs that
+    // "<database>-lock" (SqliteEngineImpl.cpp): its byte 0 is shared by the programs that
     // wait for the write lock, a named lock is a byte of its own.
     bool tryHoldLock(int32_t space, int32_t key) override;
     void letGoLock(int32_t space, int32_t key) override;
@@ -258,6 +276,9 @@ public:
     }
 
 private:
+    friend class SqliteColumns;
+    friend class SqliteForwardReader;
+
     static int progress(void* self) {
         auto* e = static_cast<SqliteEngine*>(self);
         return e->armed_ && std::chrono::steady_clock::now() > e->deadline_ ? 1 : 0;
@@ -280,8 +301,6 @@ private:
         detachCursors();
         armDeadline();
     }
-    // The forward cursors let go of the session that closes.
-    void releaseForwards();
 
     // The savepoint commands of one depth of the nesting: the savepoint begun there is
     // "corvalt_l<depth>" on the server, whatever its caller named it.
@@ -313,22 +332,6 @@ private:
         cursors_.clear();
     }
 
-    std::vector<QString> schemaSearchOrder();
-    QString findSchema(const QString& requested, const QString& object, bool tablesOnly);
-    // The catalogue of a table or view of a known schema, from the cache while the schema
-    // has not changed; null when there is no such object.
-    std::shared_ptr<const TableInfo> tableInfo(const QString& schema, const QString& table,
-                                               int schemaVersion);
-    int schemaVersion();
-    // The columns of a statement that returns them, and how their values are read. Those
-    // of a prepared statement (`kept`) are worked out at its first run and kept while it
-    // is not prepared again and the session's schema stays as it was.
-    void describeColumns(sqlite3_stmt* stmt, bool haveRow, bool kept, std::vector<ColumnInfo>& columns,
-                         std::vector<Kind>& kinds);
-    // The same worked out from the statement and the catalogue; `fromStorage` gets the
-    // columns whose kind comes from the first row's values.
-    void describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
-                      std::vector<Kind>& kinds, std::vector<int>& fromStorage);
     // A cursor on a stepped statement whose first step gave `haveRow`.
     std::unique_ptr<ResultCursor> openCursor(sqlite3_stmt* stmt, bool haveRow, bool ownsStatement);
 
@@ -350,13 +353,14 @@ private:
     std::map<std::pair<int32_t, int32_t>, int> heldLocks_;  // the named locks, with their counts
     std::vector<SqliteCursor*> cursors_;
     std::vector<SqlitePrepared*> prepared_;
-    std::vector<SqliteForwardCursor*> forwards_;
-    uint64_t forwardCounter_ = 0;
     int timeoutSeconds_ = 0;
     bool armed_ = false;
     std::chrono::steady_clock::time_point deadline_;
     uint64_t ddlGeneration_ = 0;
-    QHash<QString, KnownTable> tables_;
+    // Its parts, on its session.
+    SqliteCatalogue catalogue_{db_, ddlGeneration_, [this](int rc) { return error(rc); }};
+    SqliteColumns columns_{*this};
+    SqliteForwardReader forwards_{*this};
     // The savepoints begun through the engine in the open transaction, by their callers'
     // names, innermost last: the one at position d is "corvalt_l<d>" on the server.
     std::vector<QString> savepoints_;
@@ -365,14 +369,6 @@ private:
     sqlite3_stmt* beginReadCommand_ = nullptr;
     sqlite3_stmt* commitCommand_ = nullptr;
     sqlite3_stmt* rollbackCommand_ = nullptr;
-    struct Described {
-        uint64_t ddlGeneration;
-        int reprepares;  // SQLite prepares a statement again after a change of the schema
-        std::vector<ColumnInfo> columns;
-        std::vector<Kind> kinds;
-        std::vector<int> fromStorage;
-    };
-    QHash<sqlite3_stmt*, Described> described_;
 };
 
 }  // namespace stravon::engine::sqlite

@@ -444,8 +444,8 @@ void applyType(const TypeInfo& t, ColumnInfo& c, Kind& kind) {
 
 }  // namespace
 
-void SqliteEngine::describeColumns(sqlite3_stmt* stmt, bool haveRow, bool kept, std::vector<ColumnInfo>& columns,
-                                   std::vector<Kind>& kinds) {
+void SqliteColumns::describe(sqlite3_stmt* stmt, bool haveRow, bool kept, std::vector<ColumnInfo>& columns,
+                             std::vector<Kind>& kinds) {
     std::vector<int> fromStorage;
     if (!kept) {
         describeAnew(stmt, haveRow, columns, kinds, fromStorage);
@@ -453,7 +453,7 @@ void SqliteEngine::describeColumns(sqlite3_stmt* stmt, bool haveRow, bool kept, 
     }
     const int reprepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
     const auto known = described_.constFind(stmt);
-    if (known != described_.cend() && known->ddlGeneration == ddlGeneration_ && known->reprepares == reprepares) {
+    if (known != described_.cend() && known->ddlGeneration == engine_.ddlGeneration_ && known->reprepares == reprepares) {
         columns = known->columns;
         kinds = known->kinds;
         for (const int i : known->fromStorage)
@@ -461,11 +461,11 @@ void SqliteEngine::describeColumns(sqlite3_stmt* stmt, bool haveRow, bool kept, 
         return;
     }
     describeAnew(stmt, haveRow, columns, kinds, fromStorage);
-    described_.insert(stmt, Described{ddlGeneration_, reprepares, columns, kinds, std::move(fromStorage)});
+    described_.insert(stmt, Described{engine_.ddlGeneration_, reprepares, columns, kinds, std::move(fromStorage)});
 }
 
-void SqliteEngine::describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
-                                std::vector<Kind>& kinds, std::vector<int>& fromStorage) {
+void SqliteColumns::describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<ColumnInfo>& columns,
+                                 std::vector<Kind>& kinds, std::vector<int>& fromStorage) {
     const int width = sqlite3_column_count(stmt);
     columns.assign(static_cast<size_t>(width), ColumnInfo{});
     kinds.assign(static_cast<size_t>(width), Kind::Dynamic);
@@ -490,8 +490,8 @@ void SqliteEngine::describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<Co
             const QString key = schema + QLatin1Char('\x1f') + c.baseTable;
             auto known = tablesOfStatement.constFind(key);
             if (known == tablesOfStatement.cend()) {
-                if (version == INT_MIN) version = schemaVersion();
-                known = tablesOfStatement.insert(key, tableInfo(schema, c.baseTable, version));
+                if (version == INT_MIN) version = engine_.catalogue_.schemaVersion();
+                known = tablesOfStatement.insert(key, engine_.catalogue_.tableInfo(schema, c.baseTable, version));
             }
             if (const auto& info = *known) {
                 const auto it = info->byFoldedName.constFind(c.baseColumn.toLower());
@@ -506,19 +506,6 @@ void SqliteEngine::describeAnew(sqlite3_stmt* stmt, bool haveRow, std::vector<Co
     }
 }
 
-std::unique_ptr<ResultCursor> SqliteEngine::openCursor(sqlite3_stmt* stmt, bool haveRow, bool ownsStatement) {
-    std::vector<ColumnInfo> columns;
-    std::vector<Kind> kinds;
-    describeColumns(stmt, haveRow, !ownsStatement, columns, kinds);
-    auto cursor = std::make_unique<SqliteCursor>(this, stmt, std::move(columns), std::move(kinds), haveRow,
-                                                 ownsStatement);
-    if (haveRow) {
-        cursors_.push_back(cursor.get());
-        // A statement that writes (INSERT ... RETURNING) runs to its end at once.
-        if (!sqlite3_stmt_readonly(stmt)) cursor->detach();
-    }
-    return cursor;
-}
 
 // ---- Forward reading ----------------------------------------------------------------
 
@@ -796,18 +783,22 @@ void SqliteForwardCursor::close() {
     }
 }
 
-void SqliteEngine::releaseForwards() {
-    const std::vector<SqliteForwardCursor*> open = forwards_;
+void SqliteForwardReader::releaseAll() {
+    const std::vector<SqliteForwardCursor*> open = open_;
     for (SqliteForwardCursor* c : open) c->release();
-    forwards_.clear();
+    open_.clear();
 }
 
-std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const std::vector<Value>& values,
+void SqliteForwardReader::unregister(SqliteForwardCursor* c) {
+    open_.erase(std::remove(open_.begin(), open_.end(), c), open_.end());
+}
+
+std::unique_ptr<ResultCursor> SqliteForwardReader::run(sqlite3_stmt* stmt, const std::vector<Value>& values,
                                                        int chunkRows) {
-    prepareForWork();
+    engine_.prepareForWork();
     sqlite3_reset(stmt);
     // The statement runs to its end at once, its rows kept in memory while they fit.
-    bindValues(stmt, values);
+    engine_.bindValues(stmt, values);
     HeldRows held;
     std::vector<ColumnInfo> columns;
     std::vector<Kind> kinds;
@@ -815,8 +806,8 @@ std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const
     const int64_t limit = seam::ForwardMemoryLimit();
     bool fits = true;
     int rc = sqlite3_step(stmt);
-    endWait();
-    describeColumns(stmt, rc == SQLITE_ROW, false, columns, kinds);
+    engine_.endWait();
+    engine_.columns_.describe(stmt, rc == SQLITE_ROW, false, columns, kinds);
     const int width = int(kinds.size());
     const std::vector<KindRun> runs = kindRuns(kinds);
     try {
@@ -835,52 +826,52 @@ std::unique_ptr<ResultCursor> SqliteEngine::runForward(sqlite3_stmt* stmt, const
         throw;
     }
     if (fits && rc != SQLITE_DONE) {
-        const EngineError e = error(rc);
+        const EngineError e = engine_.error(rc);
         sqlite3_reset(stmt);
         throw e;
     }
     sqlite3_reset(stmt);
     if (fits) {
-        auto cursor = std::make_unique<SqliteForwardCursor>(this, std::move(held), std::move(columns),
+        auto cursor = std::make_unique<SqliteForwardCursor>(&engine_, std::move(held), std::move(columns),
                                                             std::move(kinds), rows);
-        forwards_.push_back(cursor.get());
+        open_.push_back(cursor.get());
         return cursor;
     }
     held.clear();
-    return runForwardThroughTable(stmt, values, chunkRows);
+    return runThroughTable(stmt, values, chunkRows);
 }
 
 // A result too large for memory: the statement runs again (it only reads) into a
 // temporary table of the session.
-std::unique_ptr<ResultCursor> SqliteEngine::runForwardThroughTable(sqlite3_stmt* stmt,
+std::unique_ptr<ResultCursor> SqliteForwardReader::runThroughTable(sqlite3_stmt* stmt,
                                                                    const std::vector<Value>& values, int) {
-    prepareForWork();
+    engine_.prepareForWork();
     sqlite3_reset(stmt);
     std::vector<ColumnInfo> columns;
     std::vector<Kind> kinds;
-    describeColumns(stmt, false, false, columns, kinds);
-    const QByteArray table = "\"corvalt_forward_" + QByteArray::number(qulonglong(++forwardCounter_)) + '"';
+    engine_.columns_.describe(stmt, false, false, columns, kinds);
+    const QByteArray table = "\"corvalt_forward_" + QByteArray::number(qulonglong(++counter_)) + '"';
     QByteArray create = "CREATE TEMP TABLE " + table + " (";
     for (size_t i = 0; i < columns.size(); ++i) create += (i ? ", c" : "c") + QByteArray::number(qulonglong(i));
     create += ')';
-    runSimple(create.constData());
+    engine_.runSimple(create.constData());
     auto dropTable = [&] {
         try {
-            runSimple(("DROP TABLE IF EXISTS temp." + table).constData());
+            engine_.runSimple(("DROP TABLE IF EXISTS temp." + table).constData());
         } catch (const EngineError&) {
         }
     };
     // The statement fills the table in its own order: row numbers 1, 2, ...
     const QByteArray insert = "INSERT INTO temp." + table + ' ' + QByteArray(sqlite3_sql(stmt));
     sqlite3_stmt* fill = nullptr;
-    int rc = sqlite3_prepare_v2(db_, insert.constData(), int(insert.size()), &fill, nullptr);
+    int rc = sqlite3_prepare_v2(engine_.db_, insert.constData(), int(insert.size()), &fill, nullptr);
     if (rc != SQLITE_OK) {
-        const EngineError e = error(rc);
+        const EngineError e = engine_.error(rc);
         dropTable();
         throw e;
     }
     try {
-        bindValues(fill, values);
+        engine_.bindValues(fill, values);
     } catch (...) {
         sqlite3_finalize(fill);
         dropTable();
@@ -888,19 +879,19 @@ std::unique_ptr<ResultCursor> SqliteEngine::runForwardThroughTable(sqlite3_stmt*
     }
     rc = sqlite3_step(fill);
     if (rc != SQLITE_DONE) {
-        const EngineError e = error(rc);
+        const EngineError e = engine_.error(rc);
         sqlite3_finalize(fill);
         dropTable();
         throw e;
     }
-    const long rows = long(sqlite3_changes64(db_));
+    const long rows = long(sqlite3_changes64(engine_.db_));
     sqlite3_finalize(fill);
     // An expression without a declared type is typed from its first value, as a cursor
     // on the statement itself types it.
     if (rows > 0 && std::find(kinds.begin(), kinds.end(), Kind::Dynamic) != kinds.end()) {
         const QByteArray sql = "SELECT * FROM temp." + table + " WHERE rowid = 1";
         sqlite3_stmt* first = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &first, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(engine_.db_, sql.constData(), int(sql.size()), &first, nullptr) == SQLITE_OK &&
             sqlite3_step(first) == SQLITE_ROW) {
             for (size_t i = 0; i < columns.size(); ++i) {
                 if (kinds[i] != Kind::Dynamic) continue;
@@ -913,8 +904,8 @@ std::unique_ptr<ResultCursor> SqliteEngine::runForwardThroughTable(sqlite3_stmt*
         }
         sqlite3_finalize(first);
     }
-    auto cursor = std::make_unique<SqliteForwardCursor>(this, table, std::move(columns), std::move(kinds), rows);
-    forwards_.push_back(cursor.get());
+    auto cursor = std::make_unique<SqliteForwardCursor>(&engine_, table, std::move(columns), std::move(kinds), rows);
+    open_.push_back(cursor.get());
     return cursor;
 }
 

@@ -5,6 +5,13 @@
 // written, asked once a transaction; in the tests' rule, refused when no door asks.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 
 #include "data/DBConnection.h"
@@ -240,6 +247,113 @@ TEST_F(WriteDoorTest, WithoutADoorTheTestsRuleRefusesAllButTheFixture) {
     door::SetStrict(false);
     write(Shape::Builder, 57);
     EXPECT_EQ(rows(QStringLiteral("pDoorRows")), QStringLiteral("1=57"));
+}
+
+// ---- the marks of the saves in flight (SQLite) ----
+
+// Another program's mark beside the database, as its program leaves it: `text` written,
+// locked while `locked` (a program that is gone holds no lock). The descriptor is closed
+// (the lock let go) when the mark goes.
+struct OtherMark {
+    OtherMark(const QString& database, qint64 process, const QByteArray& text, bool locked)
+        : path(QFile::encodeName(database + QStringLiteral("-save-") + QString::number(process))) {
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        EXPECT_GE(fd, 0);
+        struct flock l {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        if (locked) {
+            EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &l), 0);
+        }
+        EXPECT_EQ(::write(fd, text.constData(), size_t(text.size())), text.size());
+    }
+    ~OtherMark() {
+        ::unlink(path.constData());
+        ::close(fd);
+    }
+    QByteArray path;
+    int fd = -1;
+};
+
+// Which marks name a save in flight: one locked and written (another program's save
+// under way); not one unlocked (its program ended, the system let go of its lock), one
+// locked but not written yet (its save has only begun), nor one whose file's number
+// is not the process it names.
+TEST_F(WriteDoorTest, ASaveInFlightIsNamedByItsLockedMarkAlone) {
+    const QString database = conn->SqliteFile();
+    if (database.isEmpty()) GTEST_SKIP() << "the marks stand beside an SQLite database file";
+    const QByteArray written = "station=PC-2\nuser=maria\nprocess=%1\nsince=31.12.2026 22:51:03\n";
+    struct Case {
+        const char* what;
+        bool locked;
+        bool writtenWhole;
+        qint64 named;  // the process the text names; 0: the file's
+        bool listed;
+    } cases[] = {
+        {"a save under way", true, true, 0, true},
+        {"its program gone", false, true, 0, false},
+        {"begun, not written yet", true, false, 0, false},
+        {"another process named", true, true, 1, false},
+    };
+    qint64 process = 4000001;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++process;
+        const qint64 named = c.named ? c.named : process;
+        const OtherMark mark(database, process,
+                             c.writtenWhole ? QByteArray(written).replace("%1", QByteArray::number(named)) : QByteArray(),
+                             c.locked);
+        const std::vector<door::SaveInFlight> saves = door::SavesInFlight(database);
+        ASSERT_EQ(saves.size(), c.listed ? 1u : 0u);
+        if (!c.listed) continue;
+        EXPECT_EQ(saves[0].station, QStringLiteral("PC-2"));
+        EXPECT_EQ(saves[0].user, QStringLiteral("maria"));
+        EXPECT_EQ(saves[0].process, process);
+        EXPECT_EQ(saves[0].since, QStringLiteral("31.12.2026 22:51:03"));
+    }
+}
+
+// A transaction that passes the door leaves this program's mark while it lasts, when
+// the marker names an account: by a write of each shape and by a save that asked the
+// door itself; the mark goes with the commit and with the rollback. The holder's writes
+// (the marker names nobody) leave none. The program does not list its own mark.
+TEST_F(WriteDoorTest, ATransactionThroughTheDoorIsMarkedWhileItLasts) {
+    const QString database = conn->SqliteFile();
+    if (database.isEmpty()) GTEST_SKIP() << "the marks stand beside an SQLite database file";
+    const QString mine = database + QStringLiteral("-save-") + QString::number(QCoreApplication::applicationPid());
+    struct Unmarked {
+        ~Unmarked() { door::SetSaveMarker({}); }
+    } unmarked;
+    QString account;
+    door::SetSaveMarker([&account] { return account; });
+    for (const bool commit : {true, false}) {
+        for (Shape s : {Shape::ComposedText, Shape::Builder, Shape::RecordsetPost}) {
+            SCOPED_TRACE(std::string(name(s)) + (commit ? ", committed" : ", rolled back"));
+            for (const QString& who : {QStringLiteral("maria"), QString()}) {
+                account = who;
+                conn->BeginTrans();
+                write(s, 70);
+                EXPECT_EQ(QFileInfo::exists(mine), !who.isEmpty());
+                EXPECT_TRUE(door::SavesInFlight(database).empty());
+                if (commit)
+                    conn->CommitTrans();
+                else
+                    conn->RollbackTrans();
+                EXPECT_FALSE(QFileInfo::exists(mine));
+                conn->Execute(QStringLiteral("DELETE FROM tOther"));  // no door's table
+                {
+                    const door::FixtureWriter fixture;
+                    conn->Execute(QStringLiteral("DELETE FROM pDoorRows WHERE Id=2"));
+                }
+            }
+        }
+    }
+    account = QStringLiteral("maria");
+    conn->BeginTrans();
+    conn->NoteDoorPassed();
+    EXPECT_TRUE(QFileInfo::exists(mine));
+    conn->RollbackTrans();
+    EXPECT_FALSE(QFileInfo::exists(mine));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // month was closed elsewhere is told so.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
@@ -233,21 +235,33 @@ TEST_F(MonthDoorTest, ASaveUnderWayWhenTheClosingBeginsIsInItsArchive) {
 
 // The closing that waits for a save under way says whom it waits for before it waits,
 // on its status line and in the event log: the save's session as the server knows it
-// (its account, its address, its session's number, since when its transaction runs).
-// Today's closing waited saying nothing, its status line still "Arhivare luna".
+// (its account, its address, its session's number, since when its transaction runs);
+// on SQLite as the save's mark beside the database names it (the clerk's account, his
+// station, his program's process, since when the save passed the door). Today's
+// closing waited saying nothing of the save: on the server its status line still
+// "Arhivare luna", on SQLite "Se asteapta baza de date, ocupata de alt program (de 3 s)".
 TEST_F(MonthDoorTest, TheClosingsWaitForASaveUnderWayNamesTheSave) {
-    if (!onServer()) GTEST_SKIP() << "SQLite's closing waits for the write lock (payrun/MonthHold.cpp's notice)";
     const auto one = [](const QString& sql) {
         auto rs = DBConn->Execute(sql);
         return rs->Fields()->Item(0)->Value().toText().trimmed();
     };
-    const QString me = QStringLiteral("utilizatorul %1 (adresa %2, sesiunea %3, din ")
-                           .arg(one(QStringLiteral("SELECT current_user")),
-                                one(QStringLiteral("SELECT COALESCE(host(inet_client_addr()), 'local')")),
-                                one(QStringLiteral("SELECT pg_backend_pid()")));
+    const auto now = [] { return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); };
+    QString me;
+    QStringList since;  // the moment the save began, read before and after it on SQLite
+    if (onServer()) {
+        me = QStringLiteral("utilizatorul %1 (adresa %2, sesiunea %3, din ")
+                 .arg(one(QStringLiteral("SELECT current_user")),
+                      one(QStringLiteral("SELECT COALESCE(host(inet_client_addr()), 'local')")),
+                      one(QStringLiteral("SELECT pg_backend_pid()")));
+    } else {
+        me = QStringLiteral("utilizatorul %1 (adresa %2, sesiunea %3, din ")
+                 .arg(QString(corvalt::fixture::kUser), QSysInfo::machineHostName(),
+                      QString::number(QCoreApplication::applicationPid()));
+        since << now();
+    }
     ASSERT_TRUE(shell::BeginThroughMonthDoor().isEmpty());
     DBConn->Execute(QStringLiteral("UPDATE pCorvalt SET Salar=4100") + staff::MonthRowWhere(1));
-    const QString since = one(QStringLiteral("SELECT to_char(now(), 'DD.MM.YYYY HH24:MI:SS')"));
+    since << (onServer() ? one(QStringLiteral("SELECT to_char(now(), 'DD.MM.YYYY HH24:MI:SS')")) : now());
     QProcess child;
     QByteArray out;
     startHolder(child, QStringLiteral("calendar"));
@@ -256,10 +270,12 @@ TEST_F(MonthDoorTest, TheClosingsWaitForASaveUnderWayNamesTheSave) {
     ASSERT_TRUE(told) << out.toStdString();
     ASSERT_TRUE(WaitForLine(child, out, kHolding)) << out.toStdString();
     const QString rest = finish(child, out);
-    EXPECT_TRUE(rest.contains(QStringLiteral("STATUS Arhivarea lunii 05.2024 asteapta sa se incheie salvarea inceputa "
-                                             "inainte de ") +
-                              me + since + QStringLiteral(")...\n")))
-        << rest.toStdString();
+    bool named = false;
+    for (const QString& at : since)
+        named = named || rest.contains(QStringLiteral("STATUS Arhivarea lunii 05.2024 asteapta sa se incheie salvarea "
+                                                      "inceputa inainte de ") +
+                                       me + at + QStringLiteral(")...\n"));
+    EXPECT_TRUE(named) << rest.toStdString();
     EXPECT_TRUE(rest.contains(QStringLiteral("RESULT closed"))) << rest.toStdString();
     EXPECT_EQ(salary(QStringLiteral("pArhCorvalt"), 5), 4100);
 }

@@ -250,6 +250,76 @@ TEST_F(TraceTest, LaterRecordsKeepTheirPlaceAmongImmediateOnes) {
     EXPECT_EQ(records(path("other.log")), other);
 }
 
+// Records held back (a computation that does not yet know whether it stands) go into
+// the file in one taking of the writer's queue when written: each in the place of its
+// write among the records outside the hold, composed at once or later, plain or in the
+// code page; those dropped never; the last of them there once the trace is flushed.
+// The held ones are 3 of each 4 records, the others written around them; the cases:
+// a hold written whole, one whose last `dropped` are dropped first, and one written
+// into a bound that rotates the file (each record then whole in one file).
+TEST_F(TraceTest, HeldRecordsGoInThePlaceOfTheirWrite) {
+    struct Case {
+        const char* name;
+        size_t dropped;  // of the last held
+        qint64 limit;    // the file's bound; 0: none
+    } cases[] = {
+        {"whole", 0, 0},
+        {"some dropped", 7, 0},
+        {"rotated", 0, 64 * 1024},
+    };
+    struct Limit {
+        ~Limit() { modApp::SetTraceFileLimit(modApp::kTraceFileLimit); }
+    } limit;
+    const QString outside = QStringLiteral("UPDATE pPerson SET Nume='Țăran' WHERE Marca=%1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TraceFile = path(c.name);
+        modApp::SetTraceFileLimit(c.limit);
+        QStringList expected;
+        // 1,000 rounds: outside the hold one plain record, then a hold of three (at once,
+        // later, and later in the code page: "Ț" is the code page's "Ţ"), written or,
+        // for the last round's, partly dropped.
+        for (int i = 0; i < 1000; ++i) {
+            const QString plain = QStringLiteral("SELECT %1").arg(i);
+            modApp::WriteExecLog(plain);
+            expected << plain;
+            modApp::HeldExecLog held;
+            QStringList texts;
+            {
+                const modApp::ExecLogHold hold(held);
+                texts << QStringLiteral("UPDATE pCorvalt SET Brut=%1 WHERE Marca=%2").arg(i * 10).arg(i)
+                      << QStringLiteral("INSERT INTO pExtensii (Marca) VALUES (%1)").arg(i) << outside.arg(i);
+                modApp::WriteExecLog(texts[0]);
+                const QString later = texts[1];
+                modApp::WriteExecLogLater([later] { return later; });
+                const QString coded = texts[2];
+                modApp::WriteExecLogLater([coded] { return coded; });
+            }
+            EXPECT_EQ(held.size(), 3u);
+            if (i == 999 && c.dropped > 0) {
+                held.drop(held.size() - std::min<size_t>(c.dropped, held.size()));
+                texts = texts.mid(0, qsizetype(held.size()));
+            }
+            held.write();
+            EXPECT_TRUE(held.empty());
+            texts.replaceInStrings(QStringLiteral("Ț"), QStringLiteral("Ţ"));
+            expected << texts;
+        }
+        modApp::FlushExecLog();
+        QStringList written;
+        for (const QString& f : modApp::TraceFiles(TraceFile)) written << records(f);
+        if (c.limit > 0) {
+            // Rotated: the oldest records went with the files dropped; the newest are
+            // there in their order, the last one last.
+            EXPECT_GT(modApp::TraceFiles(TraceFile).size(), 1);
+            ASSERT_FALSE(written.isEmpty());
+            EXPECT_EQ(written, expected.mid(expected.size() - written.size()));
+        } else {
+            EXPECT_EQ(written, expected);
+        }
+    }
+}
+
 TEST_F(TraceTest, ALaterRecordIsComposedOnlyWithATraceFile) {
     std::atomic<int> composed{0};
     const int64_t before = modApp::ExecLogComposed();
