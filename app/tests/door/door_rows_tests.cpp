@@ -77,7 +77,8 @@ TEST_P(DoorRowsTest, RefusedAtOnceWhileAnotherProgramClosesTheMonthThenSaved) {
 INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                          ::testing::Values("card day", "work place renamed", "function renamed", "new work place",
                                            "work place deleted", "suspended contract changed", "new dependant",
-                                           "person removed"),
+                                           "person removed", "personal data changed", "salary changed",
+                                           "other sums changed", "advance changed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_'));

@@ -27,12 +27,17 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "paysums/frmC_AlteSum.h"
+#include "paysums/frmC_Avans.h"
 #include "payrun/MonthHold.h"
 #include "payrun/testing/MonthHolder.h"
 #include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WindowWaits.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
+#include "controls/bound/DBTextBox.h"
+#include "controls/text/TextNrFormat.h"
+#include "staff/frmC_DaSal.h"
 #include "staff/frmC_PersIn.h"
 #include "staff/frmContracteSusp.h"
 #include "staff/tests/SatelliteTestSupport.h"
@@ -107,12 +112,16 @@ protected:
         if (HasFatalFailure()) return;
         RegisterProgramWindows();
         CurrentUser.Account = QString(corvalt::fixture::kUser);
-        for (const char* id : {"idPontEl", "idLocMunca", "idFunctii", "idContrSuspendate", "idDaPers", "idDaSal"})
+        for (const char* id : {"idPontEl", "idLocMunca", "idFunctii", "idContrSuspendate", "idDaPers", "idDaSal",
+                               "idAlteSume", "idAvaPrem"})
             grant(QLatin1String(id), 14);
         exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', Ind='A' WHERE Marca=1"));
         exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='POPESCU ION', Ind='A' WHERE Cod_Unit=1 AND Marca=1"));
-        program = std::make_unique<corvalt::widgets::testing::EveryBox>(
-            [](const corvalt::widgets::Question&) { return -1; });
+        // The program's own boxes: the button `programButton` names where the window asks
+        // for it, else the escape button.
+        program = std::make_unique<corvalt::widgets::testing::EveryBox>([this](const corvalt::widgets::Question& q) {
+            return programButton.isEmpty() ? -1 : corvalt::widgets::testing::EveryBox::buttonOf(q, programButton);
+        });
         writers = table();
     }
     void TearDown() override {
@@ -184,6 +193,45 @@ protected:
         typeBox(codes->codeBox(), code);
         keyOn(codes, Qt::Key_Return);
         ASSERT_EQ(codes->mode(), codes::CodeTableForm::Shown) << code.toStdString();
+    }
+
+    // Types into a window's bound text box (or the first box of a number's), over what it
+    // holds, and leaves it with Tab, which runs its rule.
+    static void typeInto(QWidget* window, const QString& name, const QString& text) {
+        QWidget* c = window->findChild<QWidget*>(name);
+        ASSERT_NE(c, nullptr) << name.toStdString();
+        QLineEdit* e = nullptr;
+        if (auto* n = qobject_cast<zenthor::TextNrFormat*>(c))
+            e = n->box(0);
+        else if (auto* b = qobject_cast<fernholt::DBTextBox*>(c))
+            e = qobject_cast<QLineEdit*>(b->getTextBox());
+        ASSERT_NE(e, nullptr) << name.toStdString();
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // The employee's number typed into the window's number box and loaded with Enter.
+    static void loadNumber(QWidget* window, int marca) {
+        auto* b = window->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"));
+        ASSERT_NE(b, nullptr);
+        auto* e = qobject_cast<QLineEdit*>(b->getTextBox());
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::number(marca));
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // The key pressed where the focus is, else on the window.
+    static void keyHere(QWidget* window, Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
     }
 
     std::vector<Writer> table() {
@@ -336,6 +384,78 @@ protected:
                 press(Qt::Key_F5);
             },
             3});
+        t.push_back(Writer{
+            "personal data changed", QStringLiteral("pPerson"), QStringLiteral("pPerson WHERE Cod_Unit=1"),
+            QStringLiteral("pPerson WHERE Cod_Unit=1 AND Marca=1 AND LN_Loc='Brasov'"),
+            [] {
+                // A personal code that passes the save's checks: a man born on 20 March 1985.
+                exec(QStringLiteral("UPDATE pPerson SET CNP='1850320123457', DataNast='1985-03-20', Sex=0, "
+                                    "LN_Loc='Cluj' WHERE Cod_Unit=1 AND Marca=1"));
+            },
+            [this] { open(); },
+            [this] {
+                load(QStringLiteral("1"));
+                ASSERT_EQ(window->mode(), staff::frmC_DaPers::Shown) << shownBoxes();
+                press(Qt::Key_F6);
+                ASSERT_EQ(window->mode(), staff::frmC_DaPers::Modifying);
+                type(QStringLiteral("DBtx_LNLoc"), QStringLiteral("Brasov"));
+            },
+            [this] { press(Qt::Key_F9); }});
+        t.push_back(Writer{
+            "salary changed", QStringLiteral("pCorvalt"), QStringLiteral("pCorvalt") + month,
+            QStringLiteral("pCorvalt") + month + QStringLiteral(" AND Marca=1 AND Salar=3100"), [] {},
+            [this] {
+                modApp::RunAction(corvalt::Value(int32_t(24)), QStringLiteral("idDaSal"),
+                                  QStringLiteral("Date de salarizare"), 6, 0);
+                QApplication::processEvents();
+                QApplication::processEvents();
+                salary = qobject_cast<staff::frmC_DaSal*>(modApp::WindowInstance(QStringLiteral("frmC_DaSal")));
+                ASSERT_TRUE(salary);
+                others.push_back(salary.data());
+                salary->activateWindow();
+                QApplication::setActiveWindow(salary);
+                QApplication::processEvents();
+            },
+            [this] {
+                ASSERT_TRUE(salary);
+                loadNumber(salary, 1);
+                ASSERT_EQ(salary->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
+                keyHere(salary, Qt::Key_F6);
+                ASSERT_EQ(salary->mode(), staff::frmC_DaSal::Editing);
+                typeInto(salary, QStringLiteral("DBtx_Salar"), QStringLiteral("3100"));
+            },
+            [this] { keyHere(salary, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "other sums changed", QStringLiteral("pCorvalt"), QStringLiteral("pCorvalt") + month,
+            QStringLiteral("pCorvalt") + month + QStringLiteral(" AND Marca=1 AND AlteDrept=120"), [] {},
+            [this] {
+                sums = dispatch<paysums::frmC_AlteSum>(QStringLiteral("idAlteSume"), QStringLiteral("frmC_AlteSum"));
+            },
+            [this] {
+                ASSERT_TRUE(sums);
+                loadNumber(sums, 1);
+                ASSERT_EQ(sums->Mode(), 0) << shownBoxes();
+                keyHere(sums, Qt::Key_F6);
+                ASSERT_EQ(sums->Mode(), 2);
+                typeInto(sums, QStringLiteral("DBtx_AlteDrept"), QStringLiteral("120"));
+            },
+            [this] { keyHere(sums, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "advance changed", QStringLiteral("pExtensii"), QStringLiteral("pExtensii") + month,
+            QStringLiteral("pExtensii") + month + QStringLiteral(" AND Marca=1 AND Avans=150"),
+            [] { GCf_CuAvans = corvalt::Value(int16_t(1)); },
+            [this] {
+                advances = dispatch<paysums::frmC_Avans>(QStringLiteral("idAvaPrem"), QStringLiteral("frmC_Avans"));
+            },
+            [this] {
+                ASSERT_TRUE(advances);
+                loadNumber(advances, 1);
+                ASSERT_EQ(advances->Mode(), 0) << shownBoxes();
+                keyHere(advances, Qt::Key_F6);
+                ASSERT_EQ(advances->Mode(), 2);
+                typeInto(advances, QStringLiteral("DBtx_Avans"), QStringLiteral("150"));
+            },
+            [this] { keyHere(advances, Qt::Key_F9); }});
         return t;
     }
 
@@ -346,6 +466,10 @@ protected:
     QPointer<codes::CodeTableForm> codes;
     QPointer<staff::frmContracteSusp> contracts;
     QPointer<staff::frmC_PersIn> persIn;
+    QPointer<staff::frmC_DaSal> salary;
+    QPointer<paysums::frmC_AlteSum> sums;
+    QPointer<paysums::frmC_Avans> advances;
+    QString programButton;
 };
 
 }  // namespace corvalt::app::doortest
