@@ -78,10 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                          ::testing::Values("card day", "work place renamed", "function renamed", "new work place",
                                            "work place deleted", "suspended contract changed", "new dependant",
                                            "person removed", "personal data changed", "salary changed",
-                                           "other sums changed", "advance changed"),
+                                           "other sums changed", "advance changed", "certificate changed",
+                                           "month's timesheet changed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
-                             n.replace(QLatin1Char(' '), QLatin1Char('_'));
+                             n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));
                              return n.toStdString();
                          });
 

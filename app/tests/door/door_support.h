@@ -42,6 +42,9 @@
 #include "staff/frmContracteSusp.h"
 #include "staff/tests/SatelliteTestSupport.h"
 #include "time/cards/frmC_PontEl.h"
+#include "time/monthly/frmC_Pontaj.h"
+#include "time/sickleave/frmC_FB.h"
+#include "time/tests/sick_support.h"
 
 namespace corvalt::app::doortest {
 
@@ -113,7 +116,7 @@ protected:
         RegisterProgramWindows();
         CurrentUser.Account = QString(corvalt::fixture::kUser);
         for (const char* id : {"idPontEl", "idLocMunca", "idFunctii", "idContrSuspendate", "idDaPers", "idDaSal",
-                               "idAlteSume", "idAvaPrem"})
+                               "idAlteSume", "idAvaPrem", "idFoiBoala", "idPontaj"})
             grant(QLatin1String(id), 14);
         exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', Ind='A' WHERE Marca=1"));
         exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='POPESCU ION', Ind='A' WHERE Cod_Unit=1 AND Marca=1"));
@@ -232,6 +235,23 @@ protected:
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
         QTest::keyClick(target, k);
         QApplication::processEvents();
+    }
+
+    // The window of action `id` opened through the menu's dispatcher as the clerk opens
+    // it (the dispatcher's own fitting and focus), `form` its instance.
+    template <class W>
+    W* fromMenu(const QString& id, const QString& path, const QString& form) {
+        modApp::RunAction(corvalt::Value(int32_t(7)), id, path, 6, 0);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        auto* w = qobject_cast<W*>(modApp::WindowInstance(form));
+        EXPECT_NE(w, nullptr) << id.toStdString();
+        if (!w) return nullptr;
+        others.push_back(w);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        return w;
     }
 
     std::vector<Writer> table() {
@@ -456,6 +476,51 @@ protected:
                 typeInto(advances, QStringLiteral("DBtx_Avans"), QStringLiteral("150"));
             },
             [this] { keyHere(advances, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "certificate changed", QStringLiteral("pFoiBoala"), QStringLiteral("pFoiBoala") + month,
+            QStringLiteral("pFoiBoala") + month + QStringLiteral(" AND Marca=1 AND TRIM(Cod_Diag)='J10'"),
+            [] {
+                corvalt::time::sicktest::SetupSickLeave();
+                exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, CodIAS, D_InFB, "
+                                    "D_SfFB, zBCal, zBu, zBa, LBu, LBa, BazaZil, PrClcFB, BzZClc, Se_CCM, Nr_CCM, "
+                                    "Cod_Diag) VALUES (1, 2024, 5, 1, 0, '01', '2024-05-06', '2024-05-10', 5, 3, 2, "
+                                    "300, 200, 133.3333, 75, 100, 'CCMAM', '123', 'A01')"));
+            },
+            [this] {
+                certificates = fromMenu<corvalt::time::timesick::frmC_FB>(QStringLiteral("idFoiBoala"), QStringLiteral("path"),
+                                                                QStringLiteral("frmC_FB"));
+            },
+            [this] {
+                ASSERT_TRUE(certificates);
+                loadNumber(certificates, 1);
+                ASSERT_EQ(certificates->MyActions(), 0) << shownBoxes();
+                auto* grid = certificates->findChild<QWidget*>(QStringLiteral("DBgr_FB"));
+                ASSERT_NE(grid, nullptr);
+                grid->setFocus();
+                QApplication::processEvents();
+                certificates->RcsFB()->MoveFirst();
+                keyHere(certificates, Qt::Key_F6);
+                ASSERT_EQ(certificates->MyActions(), 2);
+                typeInto(certificates, QStringLiteral("DBtx_CodDiag"), QStringLiteral("J10"));
+            },
+            [this] { keyHere(certificates, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "month's timesheet changed", QStringLiteral("pCorvalt"), QStringLiteral("pCorvalt") + month,
+            QStringLiteral("pCorvalt") + month + QStringLiteral(" AND Marca=1 AND OreEfLuc=152"),
+            [month] { exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8, OreEfLuc=168") + month); },
+            [this] {
+                timesheet = fromMenu<corvalt::time::timemonthly::frmC_Pontaj>(
+                    QStringLiteral("idPontaj"), QStringLiteral("Pontaj lunar"), QStringLiteral("frmC_Pontaj"));
+            },
+            [this] {
+                ASSERT_TRUE(timesheet);
+                loadNumber(timesheet, 1);
+                ASSERT_EQ(timesheet->Mode(), 0) << shownBoxes();
+                keyHere(timesheet, Qt::Key_F6);
+                ASSERT_EQ(timesheet->Mode(), 2);
+                typeInto(timesheet, QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("152"));
+            },
+            [this] { keyHere(timesheet, Qt::Key_F9); }});
         return t;
     }
 
@@ -469,6 +534,8 @@ protected:
     QPointer<staff::frmC_DaSal> salary;
     QPointer<paysums::frmC_AlteSum> sums;
     QPointer<paysums::frmC_Avans> advances;
+    QPointer<corvalt::time::timesick::frmC_FB> certificates;
+    QPointer<corvalt::time::timemonthly::frmC_Pontaj> timesheet;
     QString programButton;
 };
 
