@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "work place deleted", "suspended contract changed", "new dependant",
                                            "person removed", "personal data changed", "salary changed",
                                            "other sums changed", "advance changed", "certificate changed",
-                                           "month's timesheet changed"),
+                                           "month's timesheet changed", "pBenDat", "pCodDat", "pCoPlata",
+                                           "pFuncCon", "pLocFunc", "pActivitati", "pCaseAsS", "pSpecializari",
+                                           "pMeserii", "pSSectii"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));

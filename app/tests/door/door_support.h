@@ -70,10 +70,7 @@ inline bool IsTheClosingsRefusal(const QString& text) {
 //                                          F8, name, F9 (INSERT)            pLocMunca        in
 //                                          code 8, F5, Da, Da (DelCode)     pLocMunca        in
 //   frmC_NFunc (idFunctii)                 code 77, F6, name, F9            pFunctii         in
-//   the other nine code tables (idMeserii, idSpecialitati, idLocFunc, idFuncCond,
-//     idActivit, idSubSectii, idCaseAsS, idComisiiPlata, idCodDat, idBenDat): the same
-//     CodeTableForm and SaveCode/DelCode as the two above, the table from
-//     CodeTables.cpp; left out as the same path twice over
+//   the ten other code tables (kOtherCodeWindows)  code 9, F6, name, F9  their table  in
 //   frmContracteSusp (idContrSuspendate, the month's layout)
 //                                          F6, DataEnd, F9 (LoadSave)       pContracteSuspendate in
 //   frmC_PersIn (from Date personale)      F8, names, code, F9 (post)       pPersIn          in
@@ -95,6 +92,29 @@ inline bool IsTheClosingsRefusal(const QString& text) {
 //     generali" (frmC_CfgPG), the certificates list (frmC_Adev), frmC_CompIndx,
 //     frmC_DaSupli, frmRuteTransport: not driven here yet (each needs its area's
 //     fixture of a month's rows); their writes pass the same data-layer door
+// The code tables' windows besides the work places' and the functions': the action
+// that opens each, its window, its month table and the code and name columns
+// (codes/CodeTables.cpp), and the code of the row the test renames.
+struct CodeWindow {
+    const char* id;
+    const char* form;
+    const char* table;
+    const char* code;
+    const char* name;
+};
+inline constexpr CodeWindow kOtherCodeWindows[] = {
+    {"idBenDat", "frmC_NBenD", "pBenDat", "Cod_Bene", "Den_Bene"},
+    {"idCodDat", "frmC_NCodD", "pCodDat", "Cod_Dato", "Den_Dato"},
+    {"idComisiiPlata", "frmC_NCoSF", "pCoPlata", "Cod_CoPl", "Den_CoPl"},
+    {"idFuncCond", "frmC_NFCon", "pFuncCon", "Cod_FCon", "Den_FCon"},
+    {"idLocFunc", "frmC_NLocF", "pLocFunc", "Cod_LocF", "Den_LocF"},
+    {"idActivit", "frmC_NActi", "pActivitati", "Cod_Acti", "Den_Acti"},
+    {"idCaseAsS", "frmC_NCAsS", "pCaseAsS", "Cod_CAsS", "Den_CAsS"},
+    {"idSpecialitati", "frmC_NSpec", "pSpecializari", "Cod_Spec", "Den_Spec"},
+    {"idMeserii", "frmC_NMese", "pMeserii", "Cod_Mese", "Den_Mese"},
+    {"idSubSectii", "frmC_NSSec", "pSSectii", "Cod_SSec", "Den_SSec"},
+};
+
 // One window's save of one change to a month table.
 struct Writer {
     const char* name;
@@ -118,6 +138,8 @@ protected:
         for (const char* id : {"idPontEl", "idLocMunca", "idFunctii", "idContrSuspendate", "idDaPers", "idDaSal",
                                "idAlteSume", "idAvaPrem", "idFoiBoala", "idPontaj"})
             grant(QLatin1String(id), 14);
+        for (const CodeWindow& c : kOtherCodeWindows)
+            grant(QLatin1String(c.id), 14);
         exec(QStringLiteral("UPDATE pPerson SET Nume='Popescu', Prenume='Ion', Ind='A' WHERE Marca=1"));
         exec(QStringLiteral("UPDATE pCorvalt SET Nume_Pren='POPESCU ION', Ind='A' WHERE Cod_Unit=1 AND Marca=1"));
         // The program's own boxes: the button `programButton` names where the window asks
@@ -521,6 +543,27 @@ protected:
                 typeInto(timesheet, QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("152"));
             },
             [this] { keyHere(timesheet, Qt::Key_F9); }});
+        // Each other code table: its row of code 9 renamed "Nou" with F6 and saved with F9.
+        for (const CodeWindow& c : kOtherCodeWindows) {
+            const QString table = QLatin1String(c.table);
+            const QString code = QLatin1String(c.code);
+            const QString name = QLatin1String(c.name);
+            t.push_back(Writer{
+                c.table, table, table + month,
+                table + month + QStringLiteral(" AND %1=9 AND TRIM(%2)='Nou'").arg(code, name),
+                [table, code, name] {
+                    exec(QStringLiteral("INSERT INTO %1 (Cod_Unit, Anul, Luna, %2, %3) VALUES (1, 2024, 5, 9, 'Vechi')")
+                             .arg(table, code, name));
+                },
+                [this, c] { codeWindow(c.id, c.form); },
+                [this] {
+                    lookUpCode(QStringLiteral("9"));
+                    keyOn(codes, Qt::Key_F6);
+                    ASSERT_EQ(codes->mode(), codes::CodeTableForm::Modifying);
+                    typeBox(codes->nameBox(), QStringLiteral("Nou"));
+                },
+                [this] { keyOn(codes, Qt::Key_F9); }});
+        }
         return t;
     }
 
