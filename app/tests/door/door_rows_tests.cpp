@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "other sums changed", "advance changed", "certificate changed",
                                            "month's timesheet changed", "pBenDat", "pCodDat", "pCoPlata",
                                            "pFuncCon", "pLocFunc", "pActivitati", "pCaseAsS", "pSpecializari",
-                                           "pMeserii", "pSSectii"),
+                                           "pMeserii", "pSSectii", "debt changed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));

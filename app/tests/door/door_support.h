@@ -27,6 +27,8 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/provider/Engine.h"
+#include "pay/frmC_DatoAnga.h"
+#include "pay/tests/DebtsTestSupport.h"
 #include "paysums/frmC_AlteSum.h"
 #include "paysums/frmC_Avans.h"
 #include "payrun/MonthHold.h"
@@ -136,7 +138,7 @@ protected:
         RegisterProgramWindows();
         CurrentUser.Account = QString(corvalt::fixture::kUser);
         for (const char* id : {"idPontEl", "idLocMunca", "idFunctii", "idContrSuspendate", "idDaPers", "idDaSal",
-                               "idAlteSume", "idAvaPrem", "idFoiBoala", "idPontaj"})
+                               "idAlteSume", "idAvaPrem", "idFoiBoala", "idPontaj", "idDatoAnga"})
             grant(QLatin1String(id), 14);
         for (const CodeWindow& c : kOtherCodeWindows)
             grant(QLatin1String(c.id), 14);
@@ -274,6 +276,18 @@ protected:
         QApplication::setActiveWindow(w);
         QApplication::processEvents();
         return w;
+    }
+
+    // Types into a plain line box of the window, over what it holds.
+    static void typeLine(QWidget* window, const QString& name, const QString& text) {
+        auto* e = window->findChild<QLineEdit*>(name);
+        ASSERT_NE(e, nullptr) << name.toStdString();
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        QApplication::processEvents();
     }
 
     std::vector<Writer> table() {
@@ -564,6 +578,25 @@ protected:
                 },
                 [this] { keyOn(codes, Qt::Key_F9); }});
         }
+        t.push_back(Writer{
+            "debt changed", QStringLiteral("pDatorii"), QStringLiteral("pDatorii") + month,
+            QStringLiteral("pDatorii") + month + QStringLiteral(" AND IdDato=1 AND Rata_Plan=80"),
+            [] {
+                // The debts area's codes, beneficiaries and lines: line 1 is Popescu's loan
+                // (code 10) of 100 a month.
+                const stravon::door::FixtureWriter fixture;
+                corvalt::pay::debts_fixture::AddDebts(*DBConn);
+            },
+            [this] { debts = dispatch<pay::frmC_DatoAnga>(QStringLiteral("idDatoAnga"), QStringLiteral("frmC_DatoAnga")); },
+            [this] {
+                ASSERT_TRUE(debts);
+                debts->ChooseCode(corvalt::pay::debts_fixture::kCodeLoan);
+                ASSERT_TRUE(debts->ShowLine(1));
+                keyHere(debts, Qt::Key_F6);
+                ASSERT_EQ(debts->State(), 2);
+                typeLine(debts, QStringLiteral("DBtx_Dato(2)"), QStringLiteral("80"));
+            },
+            [this] { keyHere(debts, Qt::Key_F9); }});
         return t;
     }
 
@@ -579,6 +612,7 @@ protected:
     QPointer<paysums::frmC_Avans> advances;
     QPointer<corvalt::time::timesick::frmC_FB> certificates;
     QPointer<corvalt::time::timemonthly::frmC_Pontaj> timesheet;
+    QPointer<pay::frmC_DatoAnga> debts;
     QString programButton;
 };
 
