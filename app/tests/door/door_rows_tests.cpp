@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "other sums changed", "advance changed", "certificate changed",
                                            "month's timesheet changed", "pBenDat", "pCodDat", "pCoPlata",
                                            "pFuncCon", "pLocFunc", "pActivitati", "pCaseAsS", "pSpecializari",
-                                           "pMeserii", "pSSectii", "debt changed"),
+                                           "pMeserii", "pSSectii", "debt changed", "leave days changed",
+                                           "salaries indexed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));
@@ -117,6 +118,7 @@ TEST_F(DoorSaveTest, EveryWindowsSaveIsRefusedWhileAnotherProgramHoldsTheMonth) 
         EXPECT_EQ(count(w.changed), 0);
         EXPECT_EQ(count(w.rows), rows);
         EXPECT_FALSE(DBConn->InTransaction());
+        answers.clear();
         // The window goes with its edit, the next opened afresh.
         for (const QPointer<QWidget>& o : others) delete o.data();
         others.clear();

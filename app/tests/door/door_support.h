@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
@@ -43,6 +45,8 @@
 #include "staff/frmC_PersIn.h"
 #include "staff/frmContracteSusp.h"
 #include "staff/tests/SatelliteTestSupport.h"
+#include "pay/frmC_CompIndx.h"
+#include "time/annualleave/frmC_Conced.h"
 #include "time/cards/frmC_PontEl.h"
 #include "time/monthly/frmC_Pontaj.h"
 #include "time/sickleave/frmC_FB.h"
@@ -138,7 +142,7 @@ protected:
         RegisterProgramWindows();
         CurrentUser.Account = QString(corvalt::fixture::kUser);
         for (const char* id : {"idPontEl", "idLocMunca", "idFunctii", "idContrSuspendate", "idDaPers", "idDaSal",
-                               "idAlteSume", "idAvaPrem", "idFoiBoala", "idPontaj", "idDatoAnga"})
+                               "idAlteSume", "idAvaPrem", "idFoiBoala", "idPontaj", "idDatoAnga", "idConced", "idCompIndx"})
             grant(QLatin1String(id), 14);
         for (const CodeWindow& c : kOtherCodeWindows)
             grant(QLatin1String(c.id), 14);
@@ -160,6 +164,7 @@ protected:
         QApplication::processEvents();
         program.reset();
         GCf_ModCReal = corvalt::Value(int32_t(0));
+        for (auto* v : {&GCf_KConcIndiv, &GCf_ParticConc, &GCf_CuCompConc, &GCf_NrTConc}) *v = corvalt::Value();
         PersonWindowTest::TearDown();
         corvalt::staff::staff_test::leaveNoTrace();
     }
@@ -597,6 +602,53 @@ protected:
                 typeLine(debts, QStringLiteral("DBtx_Dato(2)"), QStringLiteral("80"));
             },
             [this] { keyHere(debts, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "leave days changed", QStringLiteral("pCorvalt"), QStringLiteral("pCorvalt") + month,
+            QStringLiteral("pCorvalt") + month + QStringLiteral(" AND Marca=1 AND zCon_STot=4"),
+            [month] {
+                // The leave window's unit: individual leave tables, the current year's
+                // compensation, no tranche tables; Popescu with 3 days of this year's rest.
+                GCf_KConcIndiv = corvalt::Value(int32_t(1));
+                GCf_ParticConc = corvalt::Value(int32_t(5));
+                GCf_CuCompConc = corvalt::Value(int32_t(1));
+                GCf_NrTConc = corvalt::Value(int32_t(0));
+                exec(QStringLiteral("UPDATE pCorvalt SET zCon_NTot=21, zCon_CTot=0, zCon_STot=3, zCon_RTot=5, "
+                                    "zCon_S2Tot=0") + month + QStringLiteral(" AND Marca=1"));
+            },
+            [this] {
+                leave = fromMenu<corvalt::time::timeleave::frmC_Conced>(QStringLiteral("idConced"), QStringLiteral("path"),
+                                                                       QStringLiteral("frmC_Conced"));
+            },
+            [this] {
+                ASSERT_TRUE(leave);
+                loadNumber(leave, 1);
+                keyHere(leave, Qt::Key_F6);
+                ASSERT_EQ(leave->WindowMode(), 2) << shownBoxes();
+                typeInto(leave, QStringLiteral("DBtx_Zco(2)"), QStringLiteral("4"));
+            },
+            [this] { keyHere(leave, Qt::Key_F9); }});
+        // The fixed sum of 100 on every salary of the month, in steps of 1: Popescu's
+        // 1000 becomes 1100. The work takes the month before its two questions: under
+        // another's hold it is refused before it asks them.
+        t.push_back(Writer{
+            "salaries indexed", QStringLiteral("pCorvalt"), QStringLiteral("pCorvalt") + month,
+            QStringLiteral("pCorvalt") + month + QStringLiteral(" AND Marca=1 AND Salar=1100"),
+            [month] { exec(QStringLiteral("UPDATE pCorvalt SET Salar=1000") + month + QStringLiteral(" AND Marca=1")); },
+            [this] {
+                indexing = dispatch<pay::frmC_CompIndx>(QStringLiteral("idCompIndx"), QStringLiteral("frmC_CompIndx"));
+            },
+            [this] {
+                ASSERT_TRUE(indexing);
+                indexing->findChild<QListWidget*>(QStringLiteral("ls_CompIndx"))->setCurrentRow(0);
+                keyHere(indexing, Qt::Key_F9);
+                typeLine(indexing, QStringLiteral("DBtx_Ceva"), QStringLiteral("100"));
+                indexing->findChild<QComboBox*>(QStringLiteral("cb_Rot"))->setCurrentText(QStringLiteral("1"));
+                indexing->findChild<QComboBox*>(QStringLiteral("cb_ModRot"))->setCurrentIndex(0);
+            },
+            [this] {
+                answers = {IDYES, IDYES};
+                keyHere(indexing, Qt::Key_F9);
+            }});
         return t;
     }
 
@@ -613,6 +665,8 @@ protected:
     QPointer<corvalt::time::timesick::frmC_FB> certificates;
     QPointer<corvalt::time::timemonthly::frmC_Pontaj> timesheet;
     QPointer<pay::frmC_DatoAnga> debts;
+    QPointer<corvalt::time::timeleave::frmC_Conced> leave;
+    QPointer<pay::frmC_CompIndx> indexing;
     QString programButton;
 };
 
