@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "month's timesheet changed", "pBenDat", "pCodDat", "pCoPlata",
                                            "pFuncCon", "pLocFunc", "pActivitati", "pCaseAsS", "pSpecializari",
                                            "pMeserii", "pSSectii", "debt changed", "leave days changed",
-                                           "salaries indexed"),
+                                           "salaries indexed", "general parameters changed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));

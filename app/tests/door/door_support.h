@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QElapsedTimer>
@@ -37,6 +38,9 @@
 #include "payrun/testing/MonthHolder.h"
 #include "platform/widgets/testing/Answers.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "setup/CfgControls.h"
+#include "setup/CfgPGModel.h"
+#include "setup/frmC_CfgPG.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "controls/bound/DBTextBox.h"
@@ -142,7 +146,8 @@ protected:
         RegisterProgramWindows();
         CurrentUser.Account = QString(corvalt::fixture::kUser);
         for (const char* id : {"idPontEl", "idLocMunca", "idFunctii", "idContrSuspendate", "idDaPers", "idDaSal",
-                               "idAlteSume", "idAvaPrem", "idFoiBoala", "idPontaj", "idDatoAnga", "idConced", "idCompIndx"})
+                               "idAlteSume", "idAvaPrem", "idFoiBoala", "idPontaj", "idDatoAnga", "idConced", "idCompIndx",
+                               "idCfgPG"})
             grant(QLatin1String(id), 14);
         for (const CodeWindow& c : kOtherCodeWindows)
             grant(QLatin1String(c.id), 14);
@@ -649,6 +654,34 @@ protected:
                 answers = {IDYES, IDYES};
                 keyHere(indexing, Qt::Key_F9);
             }});
+        t.push_back(Writer{
+            "general parameters changed", QStringLiteral("pCfgExt"), QStringLiteral("pCfgExt") + month,
+            QStringLiteral("pCfgExt") + month + QStringLiteral(" AND CuAlteDed=1"),
+            [month] {
+                exec(QStringLiteral("UPDATE pCfgExt SET CuAlteDed=0") + month);
+                GCf_CuAlteDed = corvalt::Value(int16_t(0));
+            },
+            [this] { general = dispatch<setup::frmC_CfgPG>(QStringLiteral("idCfgPG"), QStringLiteral("frmC_CfgPG")); },
+            [this] {
+                ASSERT_TRUE(general);
+                // "Sigur doriti sa modificati configuratia ?": yes.
+                answers = {IDYES};
+                keyHere(general, Qt::Key_F6);
+                ASSERT_EQ(general->mode(), setup::frmC_CfgPG::ModeEdit) << shownBoxes();
+                host.clear();
+                // The fixture's month sets only what the runs read: a box it leaves empty
+                // is given 0, as a clerk types it.
+                for (const setup::cfgpg::Switch& sw : setup::cfgpg::Switches())
+                    if (sw.kind == setup::cfgpg::Kind::Text &&
+                        setup::controls::Text(general->control(sw.name)).trimmed().isEmpty())
+                        setup::controls::SetText(general->control(sw.name), QStringLiteral("0"));
+                auto* other = general->control(QStringLiteral("DBck_CuAlteDed"))->findChild<QCheckBox*>();
+                ASSERT_NE(other, nullptr);
+                QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(4, other->height() / 2));
+                QApplication::processEvents();
+                ASSERT_TRUE(setup::controls::Checked(general->control(QStringLiteral("DBck_CuAlteDed"))));
+            },
+            [this] { keyHere(general, Qt::Key_F9); }});
         return t;
     }
 
@@ -667,6 +700,7 @@ protected:
     QPointer<pay::frmC_DatoAnga> debts;
     QPointer<corvalt::time::timeleave::frmC_Conced> leave;
     QPointer<pay::frmC_CompIndx> indexing;
+    QPointer<setup::frmC_CfgPG> general;
     QString programButton;
 };
 
