@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "month's timesheet changed", "pBenDat", "pCodDat", "pCoPlata",
                                            "pFuncCon", "pLocFunc", "pActivitati", "pCaseAsS", "pSpecializari",
                                            "pMeserii", "pSSectii", "debt changed", "leave days changed",
-                                           "salaries indexed", "general parameters changed"),
+                                           "salaries indexed", "general parameters changed",
+                                           "supplementary data changed", "route renamed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));

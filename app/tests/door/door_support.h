@@ -46,6 +46,8 @@
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextNrFormat.h"
 #include "staff/frmC_DaSal.h"
+#include "staff/frmC_DaSupli.h"
+#include "staff/frmRuteTransport.h"
 #include "staff/frmC_PersIn.h"
 #include "staff/frmContracteSusp.h"
 #include "staff/tests/SatelliteTestSupport.h"
@@ -147,7 +149,7 @@ protected:
         CurrentUser.Account = QString(corvalt::fixture::kUser);
         for (const char* id : {"idPontEl", "idLocMunca", "idFunctii", "idContrSuspendate", "idDaPers", "idDaSal",
                                "idAlteSume", "idAvaPrem", "idFoiBoala", "idPontaj", "idDatoAnga", "idConced", "idCompIndx",
-                               "idCfgPG"})
+                               "idCfgPG", "idRute"})
             grant(QLatin1String(id), 14);
         for (const CodeWindow& c : kOtherCodeWindows)
             grant(QLatin1String(c.id), 14);
@@ -682,6 +684,61 @@ protected:
                 ASSERT_TRUE(setup::controls::Checked(general->control(QStringLiteral("DBck_CuAlteDed"))));
             },
             [this] { keyHere(general, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "supplementary data changed", QStringLiteral("pPerson"), QStringLiteral("pPerson WHERE Cod_Unit=1"),
+            QStringLiteral("pPerson WHERE Cod_Unit=1 AND Marca=1 AND Natio='Austria'"), [] {},
+            // Opened for the employee as the personal data's F3 opens it, as a window of its own.
+            [this] {
+                supplementary = new staff::frmC_DaSupli();
+                others.push_back(supplementary.data());
+                ASSERT_TRUE(supplementary->Init(1));
+                supplementary->show();
+                supplementary->activateWindow();
+                QApplication::setActiveWindow(supplementary);
+                QApplication::processEvents();
+            },
+            [this] {
+                ASSERT_TRUE(supplementary);
+                keyOn(supplementary, Qt::Key_F6);
+                ASSERT_EQ(supplementary->mode(), staff::frmC_DaSupli::Modifying) << shownBoxes();
+                typeInto(supplementary, QStringLiteral("DBtx_Natio"), QStringLiteral("Austria"));
+            },
+            [this] { keyOn(supplementary, Qt::Key_F9); }});
+        // A route renamed: the unit's route and the employees' on it, one save.
+        t.push_back(Writer{
+            "route renamed", QStringLiteral("pPerson"), QStringLiteral("pPerson WHERE Cod_Unit=1"),
+            QStringLiteral("(SELECT 1 AS x FROM pRuteTransport WHERE Cod_Unit=1 AND Den_Ruta='RUTA NORD' UNION "
+                           "SELECT 1 FROM pPerson WHERE Cod_Unit=1 AND Marca=1 AND Den_Ruta='RUTA NORD') AS written"),
+            [] {
+                exec(QStringLiteral("INSERT INTO pRuteTransport (Cod_Unit, Den_Ruta) VALUES (1, 'RUTA 1')"));
+                exec(QStringLiteral("UPDATE pPerson SET Den_Ruta='RUTA 1' WHERE Cod_Unit=1 AND Marca=1"));
+            },
+            // The menu opens it modal; here as a window of its own, as its area's tests open it.
+            [this] {
+                routes = new staff::frmRuteTransport();
+                others.push_back(routes.data());
+                ASSERT_TRUE(routes->Init(false));
+                routes->show();
+                routes->activateWindow();
+                QApplication::setActiveWindow(routes);
+                QApplication::processEvents();
+            },
+            [this] {
+                ASSERT_TRUE(routes);
+                auto* g = routes->grid();
+                int row = -1;
+                for (int r = 1; r <= g->GetRowCount(); ++r)
+                    if (g->xbGetCellValue(r, QStringLiteral("Den_Ruta")).trimmed() == QLatin1String("RUTA 1")) row = r;
+                ASSERT_GT(row, 0);
+                g->SetCurrentCell(row, g->GetColIndex(QStringLiteral("Den_Ruta")));
+                g->SetFocus();
+                QApplication::processEvents();
+                keyOn(routes, Qt::Key_F6);
+                ASSERT_EQ(routes->mode(), staff::frmRuteTransport::Modify);
+                ASSERT_TRUE(corvalt::staff::staff_test::typeCell(g, row, QStringLiteral("Den_Ruta"),
+                                                                 QStringLiteral("RUTA NORD")));
+            },
+            [this] { keyOn(routes, Qt::Key_F9); }});
         return t;
     }
 
@@ -701,6 +758,8 @@ protected:
     QPointer<corvalt::time::timeleave::frmC_Conced> leave;
     QPointer<pay::frmC_CompIndx> indexing;
     QPointer<setup::frmC_CfgPG> general;
+    QPointer<staff::frmC_DaSupli> supplementary;
+    QPointer<staff::frmRuteTransport> routes;
     QString programButton;
 };
 
