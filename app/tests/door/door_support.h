@@ -636,23 +636,31 @@ protected:
             [this] { keyHere(leave, Qt::Key_F9); }});
         // The fixed sum of 100 on every salary of the month, in steps of 1: Popescu's
         // 1000 becomes 1100. The work takes the month before its two questions: under
-        // another's hold it is refused before it asks them.
+        // another's hold it is refused before it asks them. The window closes once its
+        // work has ended, refused or done: the same save again is the window opened anew
+        // and the indexation chosen again.
+        auto openIndexing = [this] {
+            indexing = dispatch<pay::frmC_CompIndx>(QStringLiteral("idCompIndx"), QStringLiteral("frmC_CompIndx"));
+        };
+        auto chooseIndexing = [this] {
+            ASSERT_TRUE(indexing);
+            indexing->findChild<QListWidget*>(QStringLiteral("ls_CompIndx"))->setCurrentRow(0);
+            keyHere(indexing, Qt::Key_F9);
+            typeLine(indexing, QStringLiteral("DBtx_Ceva"), QStringLiteral("100"));
+            indexing->findChild<QComboBox*>(QStringLiteral("cb_Rot"))->setCurrentText(QStringLiteral("1"));
+            indexing->findChild<QComboBox*>(QStringLiteral("cb_ModRot"))->setCurrentIndex(0);
+        };
         t.push_back(Writer{
             "salaries indexed", QStringLiteral("pCorvalt"), QStringLiteral("pCorvalt") + month,
             QStringLiteral("pCorvalt") + month + QStringLiteral(" AND Marca=1 AND Salar=1100"),
             [month] { exec(QStringLiteral("UPDATE pCorvalt SET Salar=1000") + month + QStringLiteral(" AND Marca=1")); },
-            [this] {
-                indexing = dispatch<pay::frmC_CompIndx>(QStringLiteral("idCompIndx"), QStringLiteral("frmC_CompIndx"));
-            },
-            [this] {
-                ASSERT_TRUE(indexing);
-                indexing->findChild<QListWidget*>(QStringLiteral("ls_CompIndx"))->setCurrentRow(0);
-                keyHere(indexing, Qt::Key_F9);
-                typeLine(indexing, QStringLiteral("DBtx_Ceva"), QStringLiteral("100"));
-                indexing->findChild<QComboBox*>(QStringLiteral("cb_Rot"))->setCurrentText(QStringLiteral("1"));
-                indexing->findChild<QComboBox*>(QStringLiteral("cb_ModRot"))->setCurrentIndex(0);
-            },
-            [this] {
+            openIndexing, chooseIndexing,
+            [this, openIndexing, chooseIndexing] {
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (!indexing || !indexing->isVisible()) {
+                    openIndexing();
+                    ASSERT_NO_FATAL_FAILURE(chooseIndexing());
+                }
                 answers = {IDYES, IDYES};
                 keyHere(indexing, Qt::Key_F9);
             }});
