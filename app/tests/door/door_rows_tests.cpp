@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "pFuncCon", "pLocFunc", "pActivitati", "pCaseAsS", "pSpecializari",
                                            "pMeserii", "pSSectii", "debt changed", "leave days changed",
                                            "salaries indexed", "general parameters changed",
-                                           "supplementary data changed", "route renamed"),
+                                           "supplementary data changed", "route renamed",
+                                           "certificate's bases changed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));

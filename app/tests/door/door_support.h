@@ -55,6 +55,7 @@
 #include "time/annualleave/frmC_Conced.h"
 #include "time/cards/frmC_PontEl.h"
 #include "time/monthly/frmC_Pontaj.h"
+#include "time/sickleave/frmC_BzCAS.h"
 #include "time/sickleave/frmC_FB.h"
 #include "time/tests/sick_support.h"
 
@@ -747,6 +748,56 @@ protected:
                                                                  QStringLiteral("RUTA NORD")));
             },
             [this] { keyOn(routes, Qt::Key_F9); }});
+        // A certificate's bases, opened from the certificate being changed: the twelfth
+        // month's working days typed over the 21 stored.
+        t.push_back(Writer{
+            "certificate's bases changed", QStringLiteral("pBazeCAS"), QStringLiteral("pBazeCAS") + month,
+            QStringLiteral("pBazeCAS") + month + QStringLiteral(" AND Marca=1 AND Z_Con12=19"),
+            [] {
+                corvalt::time::sicktest::SetupSickLeave();
+                exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, CodIAS, D_InFB, "
+                                    "D_SfFB, zBCal, zBu, zBa, LBu, LBa, BazaZil, PrClcFB, BzZClc, Se_CCM, Nr_CCM, "
+                                    "Cod_Diag) VALUES (1, 2024, 5, 1, 0, '01', '2024-05-20', '2024-05-24', 5, 3, 2, "
+                                    "300, 200, 133.3333, 75, 100, 'CCMAM', '124', 'B02')"));
+                exec(QStringLiteral("DELETE FROM pBazeCAS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+                QStringList cols{QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"),
+                                 QStringLiteral("Marca")};
+                QStringList vals{QStringLiteral("1"), QStringLiteral("2024"), QStringLiteral("5"), QStringLiteral("1")};
+                for (int k = 1; k <= 12; ++k) {
+                    const QString i = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+                    cols << QStringLiteral("Z_PSan") + i << QStringLiteral("Bz_PSan") + i << QStringLiteral("Z_Con") + i;
+                    vals << QStringLiteral("20") << QString::number(1000 + 100 * k) << QStringLiteral("21");
+                }
+                exec(QStringLiteral("INSERT INTO pBazeCAS (%1) VALUES (%2)")
+                         .arg(cols.join(QLatin1Char(',')), vals.join(QLatin1Char(','))));
+            },
+            [this] {
+                certificates = fromMenu<corvalt::time::timesick::frmC_FB>(
+                    QStringLiteral("idFoiBoala"), QStringLiteral("path"), QStringLiteral("frmC_FB"));
+                ASSERT_TRUE(certificates);
+                loadNumber(certificates, 1);
+                auto* grid = certificates->findChild<QWidget*>(QStringLiteral("DBgr_FB"));
+                ASSERT_NE(grid, nullptr);
+                grid->setFocus();
+                QApplication::processEvents();
+                certificates->RcsFB()->MoveFirst();
+                keyHere(certificates, Qt::Key_F6);
+                ASSERT_EQ(certificates->MyActions(), 2) << shownBoxes();
+                bases = new corvalt::time::timesick::frmC_BzCAS();
+                others.push_back(bases.data());
+                ASSERT_TRUE(bases->FormInit(certificates, 0, 0, 0));
+                bases->show();
+                bases->activateWindow();
+                QApplication::setActiveWindow(bases);
+                QApplication::processEvents();
+            },
+            [this] {
+                ASSERT_TRUE(bases);
+                keyOn(bases, Qt::Key_F6);
+                ASSERT_EQ(bases->Mode(), 2);
+                typeInto(bases, QStringLiteral("DBtx_zLu(11)"), QStringLiteral("19"));
+            },
+            [this] { keyOn(bases, Qt::Key_F9); }});
         return t;
     }
 
@@ -768,6 +819,7 @@ protected:
     QPointer<setup::frmC_CfgPG> general;
     QPointer<staff::frmC_DaSupli> supplementary;
     QPointer<staff::frmRuteTransport> routes;
+    QPointer<corvalt::time::timesick::frmC_BzCAS> bases;
     QString programButton;
 };
 
