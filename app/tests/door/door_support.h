@@ -41,6 +41,7 @@
 #include "setup/CfgControls.h"
 #include "setup/CfgPGModel.h"
 #include "setup/frmC_CfgPG.h"
+#include "setup/frmC_CfgPL.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "controls/bound/DBTextBox.h"
@@ -126,6 +127,13 @@ inline constexpr CodeWindow kOtherCodeWindows[] = {
     {"idSpecialitati", "frmC_NSpec", "pSpecializari", "Cod_Spec", "Den_Spec"},
     {"idMeserii", "frmC_NMese", "pMeserii", "Cod_Mese", "Den_Mese"},
     {"idSubSectii", "frmC_NSSec", "pSSectii", "Cod_SSec", "Den_SSec"},
+};
+
+// "Parametrii lunii" as the menu opens it for a clerk with the right to change them
+// (the menu opens it modal: here a window of its own).
+class MonthParameters : public setup::frmC_CfgPL {
+protected:
+    bool canWrite() const override { return !InArh; }
 };
 
 // One window's save of one change to a month table.
@@ -798,6 +806,33 @@ protected:
                 typeInto(bases, QStringLiteral("DBtx_zLu(11)"), QStringLiteral("19"));
             },
             [this] { keyOn(bases, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "month's parameters changed", QStringLiteral("pCfgLuna"), QStringLiteral("pCfgLuna") + month,
+            QStringLiteral("pCfgLuna") + month + QStringLiteral(" AND ZiNorm=19"),
+            [month] { exec(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=20") + month); },
+            [this] {
+                parameters = new MonthParameters();
+                others.push_back(parameters.data());
+                parameters->show();
+                parameters->activateWindow();
+                QApplication::setActiveWindow(parameters);
+                QApplication::processEvents();
+            },
+            [this] {
+                ASSERT_TRUE(parameters);
+                keyHere(parameters, Qt::Key_F6);
+                ASSERT_EQ(parameters->mode(), setup::frmC_CfgPL::Editing) << shownBoxes();
+                auto* e = qobject_cast<QLineEdit*>(
+                    setup::controls::Editor(parameters->findChild<QWidget*>(QStringLiteral("DBtx_ZiNorm"))));
+                ASSERT_NE(e, nullptr);
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClick(e, Qt::Key_Delete);
+                for (QChar c : QStringLiteral("19")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QApplication::processEvents();
+            },
+            [this] { keyHere(parameters, Qt::Key_F9); }});
         return t;
     }
 
@@ -820,6 +855,7 @@ protected:
     QPointer<staff::frmC_DaSupli> supplementary;
     QPointer<staff::frmRuteTransport> routes;
     QPointer<corvalt::time::timesick::frmC_BzCAS> bases;
+    QPointer<MonthParameters> parameters;
     QString programButton;
 };
 
