@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "pMeserii", "pSSectii", "debt changed", "leave days changed",
                                            "salaries indexed", "general parameters changed",
                                            "supplementary data changed", "route renamed",
-                                           "certificate's bases changed", "month's parameters changed"),
+                                           "certificate's bases changed", "month's parameters changed",
+                                           "tax band added"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));

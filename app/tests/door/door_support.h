@@ -42,6 +42,7 @@
 #include "setup/CfgPGModel.h"
 #include "setup/frmC_CfgPG.h"
 #include "setup/frmC_CfgPL.h"
+#include "setup/frmC_Transe.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "controls/bound/DBTextBox.h"
@@ -132,6 +133,12 @@ inline constexpr CodeWindow kOtherCodeWindows[] = {
 // "Parametrii lunii" as the menu opens it for a clerk with the right to change them
 // (the menu opens it modal: here a window of its own).
 class MonthParameters : public setup::frmC_CfgPL {
+protected:
+    bool canWrite() const override { return !InArh; }
+};
+
+// The tax bands' window with the write right, as the host gives it to a clerk.
+class TaxBands : public setup::frmC_Transe {
 protected:
     bool canWrite() const override { return !InArh; }
 };
@@ -833,6 +840,43 @@ protected:
                 QApplication::processEvents();
             },
             [this] { keyHere(parameters, Qt::Key_F9); }});
+        // A band of the leave days' table: 99 to 120 lei, 22.
+        t.push_back(Writer{
+            "tax band added", QStringLiteral("pTranse"), QStringLiteral("pTranse") + month,
+            QStringLiteral("pTranse") + month + QStringLiteral(" AND LimInf=99 AND LimSup=120"),
+            [] {
+                GCf_NrTImpo = corvalt::Value(0);
+                GCf_ModImp = corvalt::Value(1);
+                GCf_NrTConc = corvalt::Value(1);
+                GCf_InRon = 1;
+            },
+            [this] {
+                bands = new TaxBands();
+                others.push_back(bands.data());
+                bands->show();
+                bands->activateWindow();
+                QApplication::setActiveWindow(bands);
+                QApplication::processEvents();
+            },
+            [this] {
+                ASSERT_TRUE(bands);
+                auto* kinds = bands->findChild<QComboBox*>(QStringLiteral("cb_TipTranse"));
+                kinds->setCurrentIndex(2);
+                emit kinds->activated(2);
+                auto* tables = bands->findChild<QComboBox*>(QStringLiteral("cb_Transe"));
+                tables->setCurrentIndex(0);
+                emit tables->activated(0);
+                keyHere(bands, Qt::Key_F8);
+                ASSERT_EQ(bands->editMode(), setup::frmC_Transe::Adding);
+                auto rows = bands->recordset();
+                for (const auto& [name, value] : {std::pair{"LimInf", 99.0}, {"LimSup", 120.0}, {"Valoare", 22.0}})
+                    rows->SetFldAsDouble(QLatin1String(name), value);
+                auto* grid = bands->findChild<lattora::DBGrid*>(QStringLiteral("DBGr_Tran"));
+                if (lattora::CellEditor* ed = grid->ActiveColumn()->EditControl(); ed && ed->Visible())
+                    ed->setText(corvalt::Value(rows->GetFldAsDouble(grid->ActiveColumn()->DataField()))
+                                    .toInvariantString());
+            },
+            [this] { keyHere(bands, Qt::Key_F9); }});
         return t;
     }
 
@@ -856,6 +900,7 @@ protected:
     QPointer<staff::frmRuteTransport> routes;
     QPointer<corvalt::time::timesick::frmC_BzCAS> bases;
     QPointer<MonthParameters> parameters;
+    QPointer<TaxBands> bands;
     QString programButton;
 };
 
