@@ -42,6 +42,9 @@
 #include "setup/CfgPGModel.h"
 #include "setup/frmC_CfgPG.h"
 #include "setup/frmC_CfgPL.h"
+#include "setup/CfgSlots.h"
+#include "setup/frmC_CfgSBz.h"
+#include "setup/frmC_CfgSp.h"
 #include "setup/frmC_Transe.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -139,6 +142,13 @@ protected:
 
 // The tax bands' window with the write right, as the host gives it to a clerk.
 class TaxBands : public setup::frmC_Transe {
+protected:
+    bool canWrite() const override { return !InArh; }
+};
+
+// The salary components' and the bonuses' configuration with the write right.
+template <class Window>
+class WritableSlots : public Window {
 protected:
     bool canWrite() const override { return !InArh; }
 };
@@ -877,7 +887,51 @@ protected:
                                     .toInvariantString());
             },
             [this] { keyHere(bands, Qt::Key_F9); }});
+        // The salary components' and the bonuses' configuration: the name of an active
+        // slot (component 1, bonus 0 of the fixture) typed over, F9.
+        t.push_back(Writer{
+            "salary component renamed", QStringLiteral("pCfgSBzSp"), QStringLiteral("pCfgSBzSp") + month,
+            QStringLiteral("pCfgSBzSp") + month + QStringLiteral(" AND DenScr_SBz1='Spor fidelitate'"), [] {},
+            [this] { openSlots(new WritableSlots<setup::frmC_CfgSBz>()); },
+            [this] {
+                keyHere(slotsWindow, Qt::Key_F6);
+                ASSERT_TRUE(slotsWindow->editing());
+                typeSlot(static_cast<setup::frmC_CfgSBz*>(slotsWindow.data())->cell(setup::frmC_CfgSBz::DenScr, 1),
+                         QStringLiteral("Spor fidelitate"));
+            },
+            [this] { keyHere(slotsWindow, Qt::Key_F9); }});
+        t.push_back(Writer{
+            "bonus renamed", QStringLiteral("pCfgSBzSp"), QStringLiteral("pCfgSBzSp") + month,
+            QStringLiteral("pCfgSBzSp") + month + QStringLiteral(" AND DenScr_Sp0='Spor vechime nou'"), [] {},
+            [this] { openSlots(new WritableSlots<setup::frmC_CfgSp>()); },
+            [this] {
+                keyHere(slotsWindow, Qt::Key_F6);
+                ASSERT_TRUE(slotsWindow->editing());
+                typeSlot(static_cast<setup::frmC_CfgSp*>(slotsWindow.data())->cell(setup::frmC_CfgSp::DenScr, 0),
+                         QStringLiteral("Spor vechime nou"));
+            },
+            [this] { keyHere(slotsWindow, Qt::Key_F9); }});
         return t;
+    }
+
+    void openSlots(setup::frmCfgSlots* w) {
+        slotsWindow = w;
+        others.push_back(w);
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    static void typeSlot(QWidget* cell, const QString& text) {
+        auto* t = qobject_cast<fernholt::DBTextBox*>(cell);
+        ASSERT_NE(t, nullptr);
+        auto* e = qobject_cast<QLineEdit*>(t->getTextBox());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        QApplication::processEvents();
     }
 
     std::vector<Writer> writers;
@@ -901,6 +955,7 @@ protected:
     QPointer<corvalt::time::timesick::frmC_BzCAS> bases;
     QPointer<MonthParameters> parameters;
     QPointer<TaxBands> bands;
+    QPointer<setup::frmCfgSlots> slotsWindow;
     QString programButton;
 };
 
