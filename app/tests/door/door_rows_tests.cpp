@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "salaries indexed", "general parameters changed",
                                            "supplementary data changed", "route renamed",
                                            "certificate's bases changed", "month's parameters changed",
-                                           "tax band added", "salary component renamed", "bonus renamed"),
+                                           "tax band added", "salary component renamed", "bonus renamed",
+                                           "edition 252's day typed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));

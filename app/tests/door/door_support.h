@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QListWidget>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -59,6 +60,9 @@
 #include "pay/frmC_CompIndx.h"
 #include "time/annualleave/frmC_Conced.h"
 #include "time/cards/frmC_PontEl.h"
+#include "time/edition252/Edition252.h"
+#include "time/edition252/frmC_PonDetX.h"
+#include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/monthly/frmC_Pontaj.h"
 #include "time/sickleave/frmC_BzCAS.h"
 #include "time/sickleave/frmC_FB.h"
@@ -153,6 +157,16 @@ protected:
     bool canWrite() const override { return !InArh; }
 };
 
+// Edition 252's timesheet of one employee with the modify right, its code picker not
+// opened (a typed cell needs none).
+class ExternalTimesheet : public corvalt::time::time252::frmC_PonDetX {
+public:
+    void ShowCodPon(int16_t, int16_t) override {}
+
+protected:
+    bool canWrite() const override { return true; }
+};
+
 // One window's save of one change to a month table.
 struct Writer {
     const char* name;
@@ -196,6 +210,9 @@ protected:
             }
         QApplication::processEvents();
         program.reset();
+        timesheetOpener.reset();
+        GCf_CuPontZi = 0;
+        AccesLM = false;
         GCf_ModCReal = corvalt::Value(int32_t(0));
         for (auto* v : {&GCf_KConcIndiv, &GCf_ParticConc, &GCf_CuCompConc, &GCf_NrTConc}) *v = corvalt::Value();
         PersonWindowTest::TearDown();
@@ -911,6 +928,62 @@ protected:
                          QStringLiteral("Spor vechime nou"));
             },
             [this] { keyHere(slotsWindow, Qt::Key_F9); }});
+        // Edition 252's timesheet of Popescu, opened from his row (number, name, initial):
+        // 8 hours typed on 2 May.
+        t.push_back(Writer{
+            "edition 252's day typed", QStringLiteral("pPontZi"), QStringLiteral("pPontZi") + month,
+            QStringLiteral("pPontZi") + month + QStringLiteral(" AND Marca=1 AND TRIM(p2)='8:00'"),
+            [month] {
+                {
+                    const stravon::door::FixtureWriter fixture;
+                    corvalt::time::time252::frmC_StruCodPonBrevik codes;
+                    ASSERT_TRUE(codes.Init());  // the default external codes
+                }
+                // The unit's calendar of May 2024: weekends free.
+                if (count(QStringLiteral("pCaLun") + month) == 0)
+                    for (int d = 1; d <= 31; ++d)
+                        exec(QStringLiteral("INSERT INTO pCaLun (Cod_Unit, Anul, Luna, Ziua, TipZ, ZiLbP) VALUES "
+                                            "(1, 2024, 5, %1, %2, 0)")
+                                 .arg(d)
+                                 .arg(QDate(2024, 5, d).dayOfWeek() >= 6 ? 0 : 1));
+                exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8 WHERE Cod_Unit=1"));
+                // His day row of the month, which the window would make on opening.
+                if (count(QStringLiteral("pPontZi") + month + QStringLiteral(" AND Marca=1")) == 0)
+                    exec(QStringLiteral("INSERT INTO pPontZi (Cod_Unit, Anul, Luna, Marca) VALUES (1, 2024, 5, 1)"));
+            },
+            // The edition's switches as it is opened (the other windows' rows run in others).
+            [this] {
+                GCf_ModCReal = corvalt::Value(int32_t(252));
+                GCf_CuPontZi = 2;
+                AccesLM = true;
+                corvalt::time::time252::RestrictiePontajUser.clear();
+                timesheetOpener = std::make_unique<QWidget>();
+                for (auto [name, text] : {std::pair{"DBtx_Marca", QStringLiteral("1")},
+                                          std::pair{"DBtx_Nume", QStringLiteral("Popescu Ion")},
+                                          std::pair{"DBtx_Ind", QStringLiteral("A")}}) {
+                    auto* e = new QLineEdit(text, timesheetOpener.get());
+                    e->setObjectName(QLatin1String(name));
+                }
+                external = new ExternalTimesheet();
+                others.push_back(external.data());
+                ASSERT_TRUE(external->Init(timesheetOpener.get(), GCf_A_s, GCf_L_s));
+                external->show();
+                external->activateWindow();
+                QApplication::setActiveWindow(external);
+                QApplication::processEvents();
+            },
+            [this] {
+                ASSERT_TRUE(external);
+                keyHere(external, Qt::Key_F6);
+                ASSERT_EQ(external->ModEdit(), 2) << shownBoxes();
+                auto* hours = qobject_cast<QLineEdit*>(external->HoursBox(2)->getTextBox());
+                hours->setFocus();
+                hours->selectAll();
+                QTest::keyClick(hours, Qt::Key_Delete);
+                QTest::keyClicks(hours, QStringLiteral("8"));
+                QApplication::processEvents();
+            },
+            [this] { keyHere(external, Qt::Key_F9); }});
         return t;
     }
 
@@ -956,6 +1029,8 @@ protected:
     QPointer<MonthParameters> parameters;
     QPointer<TaxBands> bands;
     QPointer<setup::frmCfgSlots> slotsWindow;
+    QPointer<ExternalTimesheet> external;
+    std::unique_ptr<QWidget> timesheetOpener;
     QString programButton;
 };
 
