@@ -22,6 +22,14 @@
 //     server at once.
 // Each case below fails there: the save is not refused at once with the door's box (it
 // waits past the long-wait bound on SQLite, or writes on the server).
+//
+// With the door where every write passes, two windows still told a refused save in
+// their own error box, the door's words after their own text and the error's number:
+//   the supplementary data (frmC_DaSupli ValDaSupli): "Eroare la actualizarea datelor
+//     personale suplimentare\r\r4200 - Luna 05.2024 a unitatii 1 este ocupata: ...";
+//   a route renamed (frmRuteTransport LoadSave): "Eroare la salvarea inregistrarii.",
+//     the closing not named at all.
+// Their rows fail on that code: the one box is not the door's words.
 #include "app/tests/door/door_support.h"
 
 namespace corvalt::app::doortest {
@@ -96,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
 // Every window's save that the table drives (door_support.h), under one hold of the
 // month by another program's closing: each refused with the door's text in one box
 // (after the window's own confirmations), nothing written, nothing left open. The
-// windows are all opened and their changes typed before the closing begins, as clerks
-// at work when another clerk closes the month.
+// first window is opened and its change typed before the closing begins, the others
+// while it holds the month, as clerks at work while another clerk closes it.
 TEST_F(DoorSaveTest, EveryWindowsSaveIsRefusedWhileAnotherProgramHoldsTheMonth) {
     // The suspended contracts' month layout drops the unit-wide table: prepared first,
     // the other rows after, each once.

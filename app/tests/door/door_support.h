@@ -84,36 +84,55 @@ inline bool IsTheClosingsRefusal(const QString& text) {
 }
 
 // The windows that write a month table (schema/MonthTables.h), from their code; "in"
-// where the table below drives it (door_rows_tests.cpp), else where it is tested and why
-// not here.
+// where the table below drives it (door_rows_tests.cpp), else where its save under a
+// held month is driven and why not here.
 //   window (opened by)                     change, save key                 table            here
 //   frmC_PontEl (idPontEl, edition 255)    F6, day 2 "8", F9 (saveEdit)     pPontElCent      in
 //   frmC_NLocM (idLocMunca)                code 7, F6, name, F9 (SaveCode)  pLocMunca        in
 //                                          F8, name, F9 (INSERT)            pLocMunca        in
 //                                          code 8, F5, Da, Da (DelCode)     pLocMunca        in
 //   frmC_NFunc (idFunctii)                 code 77, F6, name, F9            pFunctii         in
-//   the ten other code tables (kOtherCodeWindows)  code 9, F6, name, F9  their table  in
+//   the ten other code tables (kOtherCodeWindows)
+//                                          code 9, F6, name, F9             their table      in
 //   frmContracteSusp (idContrSuspendate, the month's layout)
 //                                          F6, DataEnd, F9 (LoadSave)       pContracteSuspendate in
 //   frmC_PersIn (from Date personale)      F8, names, code, F9 (post)       pPersIn          in
 //   frmC_DaPers (idDaPers)                 marca, F5, Da x3 (Remove)        pPerson          in
-//   frmC_DaPers, frmC_DaSal, frmC_FisaSal (Write, watched saves), frmC_FB (certificates),
-//     frmC_DatoAnga (debts), frmC_Real* (output): their windows are being changed by
-//     other work now; their saves under a held month are tested in their areas
-//     (staff/tests, month/tests/month_door_tests.cpp, payrun/tests/month_writers_tests.cpp)
-//   "Parametrii lunii" (frmC_CfgPL), "Transe" (frmC_Transe), the daily timesheet
-//     (mod_PontZi), the output catalogue: month/tests/month_door_tests.cpp drives their
-//     saves under a real closing in its calendar
+//                                          marca, F6, birthplace, F9 (Write) pPerson         in
+//   frmC_DaSupli (F3 of Date personale)    F6, nationality, F9              pPerson          in
+//   frmRuteTransport (idRute, modal)       F6, name in the grid, F9         pPerson          in
+//   frmC_DaSal (idDaSal)                   marca, F6, salary, F9            pCorvalt         in
+//   frmC_AlteSum (idAlteSume)              marca, F6, "Alte drepturi", F9   pCorvalt         in
+//   frmC_Avans (idAvaPrem)                 marca, F6, advance, F9           pExtensii        in
+//   frmC_Pontaj (idPontaj)                 marca, F6, hours worked, F9      pCorvalt         in
+//   frmC_Conced (idConced)                 marca, F6, days of the year, F9  pCorvalt         in
+//   frmC_FB (idFoiBoala)                   marca, F6 on a certificate, diagnosis, F9
+//                                                                           pFoiBoala        in
+//   frmC_BzCAS (from a certificate)        F6, working days of a month, F9  pBazeCAS         in
+//   frmC_DatoAnga (idDatoAnga)             code, line, F6, instalment, F9   pDatorii         in
+//   frmC_CompIndx (idCompIndx)             fixed sum, F9, step, F9, Da, Da  pCorvalt         in
+//   frmC_CfgPG (idCfgPG)                   F6, Da, a switch ticked, F9      pCfgExt          in
+//   frmC_CfgPL (idCfgPL, modal)            F6, working days, F9             pCfgLuna         in
+//   frmC_Transe (idTranse)                 kind, table, F8, a band, F9      pTranse          in
+//   frmC_CfgSBz, frmC_CfgSp (idCfgSBz, idCfgSp)
+//                                          F6, an active slot's name, F9    pCfgSBzSp        in
+//   frmC_PonDetX (edition 252, from the employee's row)
+//                                          F6, hours of day 2, F9           pPontZi          in
+//   frmC_FisaSal (idFisaSal): its recalculation, refused under a closing and run once
+//     let go: staff/tests/run/fisasal_hold_tests.cpp
+//   frmC_Real (idRealiz): a catalogue entry refused under a closing,
+//     output/tests/save_tests.cpp ACatalogueEntrySavedWhileAClosingHoldsTheMonthIsRefusedNamingIt;
+//     its record's save needs the output area's catalogues and records
+//   frmC_PrelPrem (the bonuses' take-over), the debts' group delete: payrun/tests/
+//     month_writers_tests.cpp, refused under a run and a closing
+//   the daily timesheet (frmC_PontZi, mod_PontZi): month/tests/month_door_tests.cpp,
+//     under a real closing in its calendar; its windows are other work's now
 //   the declarations' employer rows (frmC_DeclCAS1/modDecCAS, frmC_DeclAsS3/modDeclAsS3):
 //     declarations/tests/door_writers_tests.cpp; their other windows (frmC_DecITM,
-//     frmC_DeclSom1, frmC_DeclAsS1/2, frmC_DeclCM2, frmC_DecCas1ST) need a declaration's
-//     month built (the takeover) and their layout headers are being changed: left out
-//   the monthly timesheet (PontajSave), edition 252 (frmC_Excep, frmC_StruCodPonBrevik,
-//     frmListaPontaje), leave (frmC_Conced), CAS bases (frmC_BzCAS), other sums and
-//     advances (frmC_AlteSum, frmC_Avans, frmC_PrelPrem, frmC_RealSF), "Parametri
-//     generali" (frmC_CfgPG), the certificates list (frmC_Adev), frmC_CompIndx,
-//     frmC_DaSupli, frmRuteTransport: not driven here yet (each needs its area's
-//     fixture of a month's rows); their writes pass the same data-layer door
+//     frmC_DeclSom1, frmC_DeclAsS1/2, frmC_DeclCM2, frmC_DecCas1ST) are other work's now
+//   edition 252's other windows (frmC_PonDetXR, frmC_Excep, frmC_StruCodPonBrevik,
+//     frmListaPontaje), frmC_RealSF, frmC_Adev, frmC_InitUnit: not driven here yet;
+//     their writes pass the same data-layer door, which fails a write no door asked
 // The code tables' windows besides the work places' and the functions': the action
 // that opens each, its window, its month table and the code and name columns
 // (codes/CodeTables.cpp), and the code of the row the test renames.
