@@ -307,26 +307,35 @@ protected:
         else if (auto* b = qobject_cast<fernholt::DBTextBox*>(c))
             e = qobject_cast<QLineEdit*>(b->getTextBox());
         ASSERT_NE(e, nullptr) << name.toStdString();
-        e->setFocus();
-        QApplication::processEvents();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Tab);
-        QApplication::processEvents();
+        typeOver(e, text, Qt::Key_Tab);
     }
     // The employee's number typed into the window's number box and loaded with Enter.
     static void loadNumber(QWidget* window, int marca) {
         auto* b = window->findChild<fernholt::DBTextBox*>(QStringLiteral("DBtx_Marca"));
         ASSERT_NE(b, nullptr);
-        auto* e = qobject_cast<QLineEdit*>(b->getTextBox());
+        typeOver(qobject_cast<QLineEdit*>(b->getTextBox()), QString::number(marca), Qt::Key_Return);
+    }
+    // Types into the editor as a clerk would, over what it holds; then `leave` (Tab,
+    // Enter) when given.
+    static void typeOver(QLineEdit* e, const QString& text, Qt::Key leave = Qt::Key_unknown) {
         e->setFocus();
         QApplication::processEvents();
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, QString::number(marca));
-        QTest::keyClick(e, Qt::Key_Return);
+        QTest::keyClicks(e, text);
+        if (leave != Qt::Key_unknown) QTest::keyClick(e, leave);
         QApplication::processEvents();
+    }
+    // A window opened on its own, as its area opens it: shown, active, closed with the test.
+    template <class W>
+    W* showOwn(W* w) {
+        others.push_back(w);
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return w;
     }
     // The key pressed where the focus is, else on the window.
     static void keyHere(QWidget* window, Qt::Key k) {
@@ -356,12 +365,7 @@ protected:
     static void typeLine(QWidget* window, const QString& name, const QString& text) {
         auto* e = window->findChild<QLineEdit*>(name);
         ASSERT_NE(e, nullptr) << name.toStdString();
-        e->setFocus();
-        QApplication::processEvents();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-        QApplication::processEvents();
+        typeOver(e, text);
     }
 
     std::vector<Writer> table() {
@@ -591,26 +595,11 @@ protected:
             QStringLiteral("pFoiBoala") + month + QStringLiteral(" AND Marca=1 AND TRIM(Cod_Diag)='J10'"),
             [] {
                 corvalt::time::sicktest::SetupSickLeave();
-                exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, CodIAS, D_InFB, "
-                                    "D_SfFB, zBCal, zBu, zBa, LBu, LBa, BazaZil, PrClcFB, BzZClc, Se_CCM, Nr_CCM, "
-                                    "Cod_Diag) VALUES (1, 2024, 5, 1, 0, '01', '2024-05-06', '2024-05-10', 5, 3, 2, "
-                                    "300, 200, 133.3333, 75, 100, 'CCMAM', '123', 'A01')"));
+                certificate(6, QStringLiteral("123"), QStringLiteral("A01"));
             },
+            [this] { openCertificates(); },
             [this] {
-                certificates = fromMenu<corvalt::time::timesick::frmC_FB>(QStringLiteral("idFoiBoala"), QStringLiteral("path"),
-                                                                QStringLiteral("frmC_FB"));
-            },
-            [this] {
-                ASSERT_TRUE(certificates);
-                loadNumber(certificates, 1);
-                ASSERT_EQ(certificates->MyActions(), 0) << shownBoxes();
-                auto* grid = certificates->findChild<QWidget*>(QStringLiteral("DBgr_FB"));
-                ASSERT_NE(grid, nullptr);
-                grid->setFocus();
-                QApplication::processEvents();
-                certificates->RcsFB()->MoveFirst();
-                keyHere(certificates, Qt::Key_F6);
-                ASSERT_EQ(certificates->MyActions(), 2);
+                ASSERT_NO_FATAL_FAILURE(modifyFirstCertificate());
                 typeInto(certificates, QStringLiteral("DBtx_CodDiag"), QStringLiteral("J10"));
             },
             [this] { keyHere(certificates, Qt::Key_F9); }});
@@ -760,12 +749,8 @@ protected:
             // Opened for the employee as the personal data's F3 opens it, as a window of its own.
             [this] {
                 supplementary = new staff::frmC_DaSupli();
-                others.push_back(supplementary.data());
                 ASSERT_TRUE(supplementary->Init(1));
-                supplementary->show();
-                supplementary->activateWindow();
-                QApplication::setActiveWindow(supplementary);
-                QApplication::processEvents();
+                showOwn(supplementary.data());
             },
             [this] {
                 ASSERT_TRUE(supplementary);
@@ -786,12 +771,8 @@ protected:
             // The menu opens it modal; here as a window of its own, as its area's tests open it.
             [this] {
                 routes = new staff::frmRuteTransport();
-                others.push_back(routes.data());
                 ASSERT_TRUE(routes->Init(false));
-                routes->show();
-                routes->activateWindow();
-                QApplication::setActiveWindow(routes);
-                QApplication::processEvents();
+                showOwn(routes.data());
             },
             [this] {
                 ASSERT_TRUE(routes);
@@ -816,10 +797,7 @@ protected:
             QStringLiteral("pBazeCAS") + month + QStringLiteral(" AND Marca=1 AND Z_Con12=19"),
             [] {
                 corvalt::time::sicktest::SetupSickLeave();
-                exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, CodIAS, D_InFB, "
-                                    "D_SfFB, zBCal, zBu, zBa, LBu, LBa, BazaZil, PrClcFB, BzZClc, Se_CCM, Nr_CCM, "
-                                    "Cod_Diag) VALUES (1, 2024, 5, 1, 0, '01', '2024-05-20', '2024-05-24', 5, 3, 2, "
-                                    "300, 200, 133.3333, 75, 100, 'CCMAM', '124', 'B02')"));
+                certificate(20, QStringLiteral("124"), QStringLiteral("B02"));
                 exec(QStringLiteral("DELETE FROM pBazeCAS WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
                 QStringList cols{QStringLiteral("Cod_Unit"), QStringLiteral("Anul"), QStringLiteral("Luna"),
                                  QStringLiteral("Marca")};
@@ -833,24 +811,11 @@ protected:
                          .arg(cols.join(QLatin1Char(',')), vals.join(QLatin1Char(','))));
             },
             [this] {
-                certificates = fromMenu<corvalt::time::timesick::frmC_FB>(
-                    QStringLiteral("idFoiBoala"), QStringLiteral("path"), QStringLiteral("frmC_FB"));
-                ASSERT_TRUE(certificates);
-                loadNumber(certificates, 1);
-                auto* grid = certificates->findChild<QWidget*>(QStringLiteral("DBgr_FB"));
-                ASSERT_NE(grid, nullptr);
-                grid->setFocus();
-                QApplication::processEvents();
-                certificates->RcsFB()->MoveFirst();
-                keyHere(certificates, Qt::Key_F6);
-                ASSERT_EQ(certificates->MyActions(), 2) << shownBoxes();
+                openCertificates();
+                ASSERT_NO_FATAL_FAILURE(modifyFirstCertificate());
                 bases = new corvalt::time::timesick::frmC_BzCAS();
-                others.push_back(bases.data());
                 ASSERT_TRUE(bases->FormInit(certificates, 0, 0, 0));
-                bases->show();
-                bases->activateWindow();
-                QApplication::setActiveWindow(bases);
-                QApplication::processEvents();
+                showOwn(bases.data());
             },
             [this] {
                 ASSERT_TRUE(bases);
@@ -864,12 +829,7 @@ protected:
             QStringLiteral("pCfgLuna") + month + QStringLiteral(" AND ZiNorm=19"),
             [month] { exec(QStringLiteral("UPDATE pCfgLuna SET ZiNorm=20") + month); },
             [this] {
-                parameters = new MonthParameters();
-                others.push_back(parameters.data());
-                parameters->show();
-                parameters->activateWindow();
-                QApplication::setActiveWindow(parameters);
-                QApplication::processEvents();
+                parameters = showOwn(new MonthParameters());
             },
             [this] {
                 ASSERT_TRUE(parameters);
@@ -897,12 +857,7 @@ protected:
                 GCf_InRon = 1;
             },
             [this] {
-                bands = new TaxBands();
-                others.push_back(bands.data());
-                bands->show();
-                bands->activateWindow();
-                QApplication::setActiveWindow(bands);
-                QApplication::processEvents();
+                bands = showOwn(new TaxBands());
             },
             [this] {
                 ASSERT_TRUE(bands);
@@ -925,28 +880,10 @@ protected:
             [this] { keyHere(bands, Qt::Key_F9); }});
         // The salary components' and the bonuses' configuration: the name of an active
         // slot (component 1, bonus 0 of the fixture) typed over, F9.
-        t.push_back(Writer{
-            "salary component renamed", QStringLiteral("pCfgSBzSp"), QStringLiteral("pCfgSBzSp") + month,
-            QStringLiteral("pCfgSBzSp") + month + QStringLiteral(" AND DenScr_SBz1='Spor fidelitate'"), [] {},
-            [this] { openSlots(new WritableSlots<setup::frmC_CfgSBz>()); },
-            [this] {
-                keyHere(slotsWindow, Qt::Key_F6);
-                ASSERT_TRUE(slotsWindow->editing());
-                typeSlot(static_cast<setup::frmC_CfgSBz*>(slotsWindow.data())->cell(setup::frmC_CfgSBz::DenScr, 1),
-                         QStringLiteral("Spor fidelitate"));
-            },
-            [this] { keyHere(slotsWindow, Qt::Key_F9); }});
-        t.push_back(Writer{
-            "bonus renamed", QStringLiteral("pCfgSBzSp"), QStringLiteral("pCfgSBzSp") + month,
-            QStringLiteral("pCfgSBzSp") + month + QStringLiteral(" AND DenScr_Sp0='Spor vechime nou'"), [] {},
-            [this] { openSlots(new WritableSlots<setup::frmC_CfgSp>()); },
-            [this] {
-                keyHere(slotsWindow, Qt::Key_F6);
-                ASSERT_TRUE(slotsWindow->editing());
-                typeSlot(static_cast<setup::frmC_CfgSp*>(slotsWindow.data())->cell(setup::frmC_CfgSp::DenScr, 0),
-                         QStringLiteral("Spor vechime nou"));
-            },
-            [this] { keyHere(slotsWindow, Qt::Key_F9); }});
+        t.push_back(slotRenamed<setup::frmC_CfgSBz>("salary component renamed", "DenScr_SBz1", setup::frmC_CfgSBz::DenScr,
+                                                    1, QStringLiteral("Spor fidelitate")));
+        t.push_back(slotRenamed<setup::frmC_CfgSp>("bonus renamed", "DenScr_Sp0", setup::frmC_CfgSp::DenScr, 0,
+                                                  QStringLiteral("Spor vechime nou")));
         // Edition 252's timesheet of Popescu, opened from his row (number, name, initial):
         // 8 hours typed on 2 May.
         t.push_back(Writer{
@@ -984,46 +921,65 @@ protected:
                     e->setObjectName(QLatin1String(name));
                 }
                 external = new ExternalTimesheet();
-                others.push_back(external.data());
                 ASSERT_TRUE(external->Init(timesheetOpener.get(), GCf_A_s, GCf_L_s));
-                external->show();
-                external->activateWindow();
-                QApplication::setActiveWindow(external);
-                QApplication::processEvents();
+                showOwn(external.data());
             },
             [this] {
                 ASSERT_TRUE(external);
                 keyHere(external, Qt::Key_F6);
                 ASSERT_EQ(external->ModEdit(), 2) << shownBoxes();
-                auto* hours = qobject_cast<QLineEdit*>(external->HoursBox(2)->getTextBox());
-                hours->setFocus();
-                hours->selectAll();
-                QTest::keyClick(hours, Qt::Key_Delete);
-                QTest::keyClicks(hours, QStringLiteral("8"));
-                QApplication::processEvents();
+                typeOver(qobject_cast<QLineEdit*>(external->HoursBox(2)->getTextBox()), QStringLiteral("8"));
             },
             [this] { keyHere(external, Qt::Key_F9); }});
         return t;
     }
 
-    void openSlots(setup::frmCfgSlots* w) {
-        slotsWindow = w;
-        others.push_back(w);
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
+    // The slot `slot`'s name (`column` of pCfgSBzSp) typed over with `name` after F6, F9.
+    template <class W>
+    Writer slotRenamed(const char* row, const char* column, int attr, int slot, const QString& name) {
+        const QString table = QStringLiteral("pCfgSBzSp WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5");
+        return Writer{row, QStringLiteral("pCfgSBzSp"), table,
+                      table + QStringLiteral(" AND %1='%2'").arg(QLatin1String(column), name), [] {},
+                      [this] { slotsWindow = showOwn(new WritableSlots<W>()); },
+                      [this, attr, slot, name] {
+                          keyHere(slotsWindow, Qt::Key_F6);
+                          ASSERT_TRUE(slotsWindow->editing());
+                          typeSlot(static_cast<W*>(slotsWindow.data())->cell(attr, slot), name);
+                      },
+                      [this] { keyHere(slotsWindow, Qt::Key_F9); }};
+    }
+    // An ordinary illness of Popescu's, five days of May from `day`, in the certificate
+    // `number` with the diagnosis `diagnosis`.
+    static void certificate(int day, const QString& number, const QString& diagnosis) {
+        exec(QStringLiteral("INSERT INTO pFoiBoala (Cod_Unit, Anul, Luna, Marca, CodBoala, CodIAS, D_InFB, D_SfFB, "
+                            "zBCal, zBu, zBa, LBu, LBa, BazaZil, PrClcFB, BzZClc, Se_CCM, Nr_CCM, Cod_Diag) VALUES "
+                            "(1, 2024, 5, 1, 0, '01', '2024-05-%1', '2024-05-%2', 5, 3, 2, 300, 200, 133.3333, 75, "
+                            "100, 'CCMAM', '%3', '%4')")
+                 .arg(day, 2, 10, QLatin1Char('0'))
+                 .arg(day + 4, 2, 10, QLatin1Char('0'))
+                 .arg(number, diagnosis));
+    }
+    void openCertificates() {
+        certificates = fromMenu<corvalt::time::timesick::frmC_FB>(QStringLiteral("idFoiBoala"), QStringLiteral("path"),
+                                                                  QStringLiteral("frmC_FB"));
+    }
+    // Popescu's first certificate opened with F6 from the list.
+    void modifyFirstCertificate() {
+        ASSERT_TRUE(certificates);
+        loadNumber(certificates, 1);
+        ASSERT_EQ(certificates->MyActions(), 0) << shownBoxes();
+        auto* grid = certificates->findChild<QWidget*>(QStringLiteral("DBgr_FB"));
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus();
         QApplication::processEvents();
-        QApplication::processEvents();
+        certificates->RcsFB()->MoveFirst();
+        keyHere(certificates, Qt::Key_F6);
+        ASSERT_EQ(certificates->MyActions(), 2) << shownBoxes();
     }
     static void typeSlot(QWidget* cell, const QString& text) {
         auto* t = qobject_cast<fernholt::DBTextBox*>(cell);
         ASSERT_NE(t, nullptr);
-        auto* e = qobject_cast<QLineEdit*>(t->getTextBox());
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-        QApplication::processEvents();
+        typeOver(qobject_cast<QLineEdit*>(t->getTextBox()), text);
     }
 
     std::vector<Writer> writers;
