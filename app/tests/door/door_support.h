@@ -337,6 +337,16 @@ protected:
         QApplication::processEvents();
         return w;
     }
+    // Employee 1 loaded by his number, F6, and `text` typed into the box `box`: the
+    // window's `mode` `shown` once he is loaded, `editing` after F6.
+    void editEmployee(QWidget* window, const std::function<int()>& mode, int shown, int editing, const QString& box,
+                      const QString& text) {
+        loadNumber(window, 1);
+        ASSERT_EQ(mode(), shown) << shownBoxes();
+        keyHere(window, Qt::Key_F6);
+        ASSERT_EQ(mode(), editing) << shownBoxes();
+        typeInto(window, box, text);
+    }
     // The key pressed where the focus is, else on the window.
     static void keyHere(QWidget* window, Qt::Key k) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
@@ -552,11 +562,7 @@ protected:
             },
             [this] {
                 ASSERT_TRUE(salary);
-                loadNumber(salary, 1);
-                ASSERT_EQ(salary->mode(), staff::frmC_DaSal::Shown) << shownBoxes();
-                keyHere(salary, Qt::Key_F6);
-                ASSERT_EQ(salary->mode(), staff::frmC_DaSal::Editing);
-                typeInto(salary, QStringLiteral("DBtx_Salar"), QStringLiteral("3100"));
+                editEmployee(salary, [this] { return int(salary->mode()); }, staff::frmC_DaSal::Shown, staff::frmC_DaSal::Editing, QStringLiteral("DBtx_Salar"), QStringLiteral("3100"));
             },
             [this] { keyHere(salary, Qt::Key_F9); }});
         t.push_back(Writer{
@@ -567,11 +573,7 @@ protected:
             },
             [this] {
                 ASSERT_TRUE(sums);
-                loadNumber(sums, 1);
-                ASSERT_EQ(sums->Mode(), 0) << shownBoxes();
-                keyHere(sums, Qt::Key_F6);
-                ASSERT_EQ(sums->Mode(), 2);
-                typeInto(sums, QStringLiteral("DBtx_AlteDrept"), QStringLiteral("120"));
+                editEmployee(sums, [this] { return int(sums->Mode()); }, 0, 2, QStringLiteral("DBtx_AlteDrept"), QStringLiteral("120"));
             },
             [this] { keyHere(sums, Qt::Key_F9); }});
         t.push_back(Writer{
@@ -583,11 +585,7 @@ protected:
             },
             [this] {
                 ASSERT_TRUE(advances);
-                loadNumber(advances, 1);
-                ASSERT_EQ(advances->Mode(), 0) << shownBoxes();
-                keyHere(advances, Qt::Key_F6);
-                ASSERT_EQ(advances->Mode(), 2);
-                typeInto(advances, QStringLiteral("DBtx_Avans"), QStringLiteral("150"));
+                editEmployee(advances, [this] { return int(advances->Mode()); }, 0, 2, QStringLiteral("DBtx_Avans"), QStringLiteral("150"));
             },
             [this] { keyHere(advances, Qt::Key_F9); }});
         t.push_back(Writer{
@@ -613,11 +611,7 @@ protected:
             },
             [this] {
                 ASSERT_TRUE(timesheet);
-                loadNumber(timesheet, 1);
-                ASSERT_EQ(timesheet->Mode(), 0) << shownBoxes();
-                keyHere(timesheet, Qt::Key_F6);
-                ASSERT_EQ(timesheet->Mode(), 2);
-                typeInto(timesheet, QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("152"));
+                editEmployee(timesheet, [this] { return int(timesheet->Mode()); }, 0, 2, QStringLiteral("DBtx_OreEfLuc"), QStringLiteral("152"));
             },
             [this] { keyHere(timesheet, Qt::Key_F9); }});
         // Each other code table: its row of code 9 renamed "Nou" with F6 and saved with F9.
@@ -679,10 +673,8 @@ protected:
             },
             [this] {
                 ASSERT_TRUE(leave);
-                loadNumber(leave, 1);
-                keyHere(leave, Qt::Key_F6);
-                ASSERT_EQ(leave->WindowMode(), 2) << shownBoxes();
-                typeInto(leave, QStringLiteral("DBtx_Zco(2)"), QStringLiteral("4"));
+                editEmployee(leave, [this] { return int(leave->WindowMode()); }, 0, 2, QStringLiteral("DBtx_Zco(2)"),
+                             QStringLiteral("4"));
             },
             [this] { keyHere(leave, Qt::Key_F9); }});
         // The fixed sum of 100 on every salary of the month, in steps of 1: Popescu's
