@@ -255,10 +255,11 @@ protected:
         return nullptr;
     }
 
-    // The window of action `id`, opened through the dispatcher: `form` its instance.
+    // The window of action `id`, opened through the menu's dispatcher as the clerk opens
+    // it (its menu path `path`, else the id): `form` its instance.
     template <class W>
-    W* dispatch(const QString& id, const QString& form) {
-        modApp::RunAction(corvalt::Value(int32_t(2)), id, id, 6, 0);
+    W* dispatch(const QString& id, const QString& form, const QString& path = QString()) {
+        modApp::RunAction(corvalt::Value(int32_t(2)), id, path.isEmpty() ? id : path, 6, 0);
         QApplication::processEvents();
         QApplication::processEvents();
         auto* w = qobject_cast<W*>(modApp::WindowInstance(form));
@@ -354,22 +355,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // The window of action `id` opened through the menu's dispatcher as the clerk opens
-    // it (the dispatcher's own fitting and focus), `form` its instance.
-    template <class W>
-    W* fromMenu(const QString& id, const QString& path, const QString& form) {
-        modApp::RunAction(corvalt::Value(int32_t(7)), id, path, 6, 0);
-        QApplication::processEvents();
-        QApplication::processEvents();
-        auto* w = qobject_cast<W*>(modApp::WindowInstance(form));
-        EXPECT_NE(w, nullptr) << id.toStdString();
-        if (!w) return nullptr;
-        others.push_back(w);
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        QApplication::processEvents();
-        return w;
-    }
 
     // Types into a plain line box of the window, over what it holds.
     static void typeLine(QWidget* window, const QString& name, const QString& text) {
@@ -549,16 +534,8 @@ protected:
             "salary changed", QStringLiteral("pCorvalt"), QStringLiteral("pCorvalt") + month,
             QStringLiteral("pCorvalt") + month + QStringLiteral(" AND Marca=1 AND Salar=3100"), [] {},
             [this] {
-                modApp::RunAction(corvalt::Value(int32_t(24)), QStringLiteral("idDaSal"),
-                                  QStringLiteral("Date de salarizare"), 6, 0);
-                QApplication::processEvents();
-                QApplication::processEvents();
-                salary = qobject_cast<staff::frmC_DaSal*>(modApp::WindowInstance(QStringLiteral("frmC_DaSal")));
-                ASSERT_TRUE(salary);
-                others.push_back(salary.data());
-                salary->activateWindow();
-                QApplication::setActiveWindow(salary);
-                QApplication::processEvents();
+                salary = dispatch<staff::frmC_DaSal>(QStringLiteral("idDaSal"), QStringLiteral("frmC_DaSal"),
+                                                     QStringLiteral("Date de salarizare"));
             },
             [this] {
                 ASSERT_TRUE(salary);
@@ -606,8 +583,7 @@ protected:
             QStringLiteral("pCorvalt") + month + QStringLiteral(" AND Marca=1 AND OreEfLuc=152"),
             [month] { exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8, Ore_Normat=8, OreEfLuc=168") + month); },
             [this] {
-                timesheet = fromMenu<corvalt::time::timemonthly::frmC_Pontaj>(
-                    QStringLiteral("idPontaj"), QStringLiteral("Pontaj lunar"), QStringLiteral("frmC_Pontaj"));
+                timesheet = dispatch<corvalt::time::timemonthly::frmC_Pontaj>(QStringLiteral("idPontaj"), QStringLiteral("frmC_Pontaj"), QStringLiteral("Pontaj lunar"));
             },
             [this] {
                 ASSERT_TRUE(timesheet);
@@ -668,8 +644,7 @@ protected:
                                     "zCon_S2Tot=0") + month + QStringLiteral(" AND Marca=1"));
             },
             [this] {
-                leave = fromMenu<corvalt::time::timeleave::frmC_Conced>(QStringLiteral("idConced"), QStringLiteral("path"),
-                                                                       QStringLiteral("frmC_Conced"));
+                leave = dispatch<corvalt::time::timeleave::frmC_Conced>(QStringLiteral("idConced"), QStringLiteral("frmC_Conced"), QStringLiteral("path"));
             },
             [this] {
                 ASSERT_TRUE(leave);
@@ -952,8 +927,7 @@ protected:
                  .arg(number, diagnosis));
     }
     void openCertificates() {
-        certificates = fromMenu<corvalt::time::timesick::frmC_FB>(QStringLiteral("idFoiBoala"), QStringLiteral("path"),
-                                                                  QStringLiteral("frmC_FB"));
+        certificates = dispatch<corvalt::time::timesick::frmC_FB>(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), QStringLiteral("path"));
     }
     // Popescu's first certificate opened with F6 from the list.
     void modifyFirstCertificate() {
