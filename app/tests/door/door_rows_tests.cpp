@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "supplementary data changed", "route renamed",
                                            "certificate's bases changed", "month's parameters changed",
                                            "tax band added", "salary component renamed", "bonus renamed",
-                                           "edition 252's day typed"),
+                                           "edition 252's day typed", "edition 252's permit"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));

@@ -51,6 +51,7 @@
 #include "shell/modApp.h"
 #include "controls/bound/DBTextBox.h"
 #include "controls/text/TextNrFormat.h"
+#include "controls/text/TextTime.h"
 #include "staff/frmC_DaSal.h"
 #include "staff/frmC_DaSupli.h"
 #include "staff/frmRuteTransport.h"
@@ -61,6 +62,7 @@
 #include "time/annualleave/frmC_Conced.h"
 #include "time/cards/frmC_PontEl.h"
 #include "time/edition252/Edition252.h"
+#include "time/edition252/frmC_Excep.h"
 #include "time/edition252/frmC_PonDetX.h"
 #include "time/edition252/frmC_StruCodPonBrevik.h"
 #include "time/monthly/frmC_Pontaj.h"
@@ -118,6 +120,7 @@ inline bool IsTheClosingsRefusal(const QString& text) {
 //                                          F6, an active slot's name, F9    pCfgSBzSp        in
 //   frmC_PonDetX (edition 252, from the employee's row)
 //                                          F6, hours of day 2, F9           pPontZi          in
+//   frmC_Excep (edition 252, its permits)  the times, the reason, F9        pExcPon          in
 //   frmC_FisaSal (idFisaSal): its recalculation, refused under a closing and run once
 //     let go: staff/tests/run/fisasal_hold_tests.cpp
 //   frmC_Real (idRealiz): a catalogue entry refused under a closing,
@@ -130,7 +133,7 @@ inline bool IsTheClosingsRefusal(const QString& text) {
 //   the declarations' employer rows (frmC_DeclCAS1/modDecCAS, frmC_DeclAsS3/modDeclAsS3):
 //     declarations/tests/door_writers_tests.cpp; their other windows (frmC_DecITM,
 //     frmC_DeclSom1, frmC_DeclAsS1/2, frmC_DeclCM2, frmC_DecCas1ST) are other work's now
-//   edition 252's other windows (frmC_PonDetXR, frmC_Excep, frmC_StruCodPonBrevik,
+//   edition 252's other windows (frmC_PonDetXR, frmC_StruCodPonBrevik,
 //     frmListaPontaje), frmC_RealSF, frmC_Adev, frmC_InitUnit: not driven here yet;
 //     their writes pass the same data-layer door, which fails a write no door asked
 // The code tables' windows besides the work places' and the functions': the action
@@ -856,41 +859,8 @@ protected:
         t.push_back(Writer{
             "edition 252's day typed", QStringLiteral("pPontZi"), QStringLiteral("pPontZi") + month,
             QStringLiteral("pPontZi") + month + QStringLiteral(" AND Marca=1 AND TRIM(p2)='8:00'"),
-            [month] {
-                {
-                    const stravon::door::FixtureWriter fixture;
-                    corvalt::time::time252::frmC_StruCodPonBrevik codes;
-                    ASSERT_TRUE(codes.Init());  // the default external codes
-                }
-                // The unit's calendar of May 2024: weekends free.
-                if (count(QStringLiteral("pCaLun") + month) == 0)
-                    for (int d = 1; d <= 31; ++d)
-                        exec(QStringLiteral("INSERT INTO pCaLun (Cod_Unit, Anul, Luna, Ziua, TipZ, ZiLbP) VALUES "
-                                            "(1, 2024, 5, %1, %2, 0)")
-                                 .arg(d)
-                                 .arg(QDate(2024, 5, d).dayOfWeek() >= 6 ? 0 : 1));
-                exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8 WHERE Cod_Unit=1"));
-                // His day row of the month, which the window would make on opening.
-                if (count(QStringLiteral("pPontZi") + month + QStringLiteral(" AND Marca=1")) == 0)
-                    exec(QStringLiteral("INSERT INTO pPontZi (Cod_Unit, Anul, Luna, Marca) VALUES (1, 2024, 5, 1)"));
-            },
-            // The edition's switches as it is opened (the other windows' rows run in others).
-            [this] {
-                GCf_ModCReal = corvalt::Value(int32_t(252));
-                GCf_CuPontZi = 2;
-                AccesLM = true;
-                corvalt::time::time252::RestrictiePontajUser.clear();
-                timesheetOpener = std::make_unique<QWidget>();
-                for (auto [name, text] : {std::pair{"DBtx_Marca", QStringLiteral("1")},
-                                          std::pair{"DBtx_Nume", QStringLiteral("Popescu Ion")},
-                                          std::pair{"DBtx_Ind", QStringLiteral("A")}}) {
-                    auto* e = new QLineEdit(text, timesheetOpener.get());
-                    e->setObjectName(QLatin1String(name));
-                }
-                external = new ExternalTimesheet();
-                ASSERT_TRUE(external->Init(timesheetOpener.get(), GCf_A_s, GCf_L_s));
-                showOwn(external.data());
-            },
+            [this] { prepareExternal(); },
+            [this] { openExternal(); },
             [this] {
                 ASSERT_TRUE(external);
                 keyHere(external, Qt::Key_F6);
@@ -898,6 +868,32 @@ protected:
                 typeOver(qobject_cast<QLineEdit*>(external->HoursBox(2)->getTextBox()), QStringLiteral("8"));
             },
             [this] { keyHere(external, Qt::Key_F9); }});
+        // A permit of Popescu's from edition 252's timesheet: out 10:00 to 11:45 on 14 May
+        // (7:30 worked), the day lowered and the permit stored.
+        t.push_back(Writer{
+            "edition 252's permit", QStringLiteral("pExcPon"), QStringLiteral("pExcPon") + month,
+            QStringLiteral("pExcPon") + month + QStringLiteral(" AND Marca=1 AND Expl='la doctor'"),
+            [month] {
+                prepareExternal();
+                exec(QStringLiteral("UPDATE pPontZi SET p14='7:30'") + month + QStringLiteral(" AND Marca=1"));
+            },
+            [this] {
+                openExternal();
+                ASSERT_TRUE(external);
+                permit = new corvalt::time::time252::frmC_Excep();
+                ASSERT_TRUE(permit->Init(external, 2024, 5, 1));
+                showOwn(permit.data());
+            },
+            [this] {
+                ASSERT_TRUE(permit);
+                permit->ExitDate()->setCDateYMD(QStringLiteral("2024-05-14"));
+                permit->ExitTime()->setCTimeHMS(QStringLiteral("10:00"));
+                permit->ReturnDate()->setCDateYMD(QStringLiteral("2024-05-14"));
+                permit->ReturnTime()->setCTimeHMS(QStringLiteral("11:45"));
+                permit->Reason()->setID(corvalt::Value(QStringLiteral("PN")));
+                permit->Explanation()->setText(QStringLiteral("la doctor"));
+            },
+            [this] { keyOn(permit, Qt::Key_F9); }});
         return t;
     }
 
@@ -926,8 +922,47 @@ protected:
                  .arg(day + 4, 2, 10, QLatin1Char('0'))
                  .arg(number, diagnosis));
     }
+    // Edition 252's codes, the unit's calendar and Popescu's day row of May.
+    static void prepareExternal() {
+        const QString month = QStringLiteral(" WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5");
+        {
+            const stravon::door::FixtureWriter fixture;
+            corvalt::time::time252::frmC_StruCodPonBrevik codes;
+            ASSERT_TRUE(codes.Init());  // the default external codes
+        }
+        // The unit's calendar of May 2024: weekends free.
+        if (count(QStringLiteral("pCaLun") + month) == 0)
+            for (int d = 1; d <= 31; ++d)
+                exec(QStringLiteral("INSERT INTO pCaLun (Cod_Unit, Anul, Luna, Ziua, TipZ, ZiLbP) VALUES "
+                                    "(1, 2024, 5, %1, %2, 0)")
+                         .arg(d)
+                         .arg(QDate(2024, 5, d).dayOfWeek() >= 6 ? 0 : 1));
+        exec(QStringLiteral("UPDATE pCorvalt SET Ore_Zi=8 WHERE Cod_Unit=1"));
+        // His day row of the month, which the window would make on opening.
+        if (count(QStringLiteral("pPontZi") + month + QStringLiteral(" AND Marca=1")) == 0)
+            exec(QStringLiteral("INSERT INTO pPontZi (Cod_Unit, Anul, Luna, Marca) VALUES (1, 2024, 5, 1)"));
+    }
+    // Edition 252's timesheet of Popescu, as his row opens it, with the edition's
+    // switches set as it is opened (the other windows' rows run in others).
+    void openExternal() {
+        GCf_ModCReal = corvalt::Value(int32_t(252));
+        GCf_CuPontZi = 2;
+        AccesLM = true;
+        corvalt::time::time252::RestrictiePontajUser.clear();
+        timesheetOpener = std::make_unique<QWidget>();
+        for (auto [name, text] : {std::pair{"DBtx_Marca", QStringLiteral("1")},
+                                  std::pair{"DBtx_Nume", QStringLiteral("Popescu Ion")},
+                                  std::pair{"DBtx_Ind", QStringLiteral("A")}}) {
+            auto* e = new QLineEdit(text, timesheetOpener.get());
+            e->setObjectName(QLatin1String(name));
+        }
+        external = new ExternalTimesheet();
+        ASSERT_TRUE(external->Init(timesheetOpener.get(), GCf_A_s, GCf_L_s));
+        showOwn(external.data());
+    }
     void openCertificates() {
-        certificates = dispatch<corvalt::time::timesick::frmC_FB>(QStringLiteral("idFoiBoala"), QStringLiteral("frmC_FB"), QStringLiteral("path"));
+        certificates = dispatch<corvalt::time::timesick::frmC_FB>(QStringLiteral("idFoiBoala"),
+                                                                  QStringLiteral("frmC_FB"), QStringLiteral("path"));
     }
     // Popescu's first certificate opened with F6 from the list.
     void modifyFirstCertificate() {
@@ -971,6 +1006,7 @@ protected:
     QPointer<TaxBands> bands;
     QPointer<setup::frmCfgSlots> slotsWindow;
     QPointer<ExternalTimesheet> external;
+    QPointer<corvalt::time::time252::frmC_Excep> permit;
     std::unique_ptr<QWidget> timesheetOpener;
     QString programButton;
 };
