@@ -23,12 +23,14 @@
 // Each case below fails there: the save is not refused at once with the door's box (it
 // waits past the long-wait bound on SQLite, or writes on the server).
 //
-// With the door where every write passes, two windows still told a refused save in
+// With the door where every write passes, three windows still told a refused save in
 // their own error box, the door's words after their own text and the error's number:
 //   the supplementary data (frmC_DaSupli ValDaSupli): "Eroare la actualizarea datelor
 //     personale suplimentare\r\r4200 - Luna 05.2024 a unitatii 1 este ocupata: ...";
 //   a route renamed (frmRuteTransport LoadSave): "Eroare la salvarea inregistrarii.",
-//     the closing not named at all.
+//     the closing not named at all;
+//   the employer's data (frmC_InitUnit ValidUnit): "Eroare la modificarea unitatii.
+//     Unitatea nu va fi modificata...", the door's words only in its detail.
 // Their rows fail on that code: the one box is not the door's words.
 #include "app/tests/door/door_support.h"
 
@@ -94,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                                            "supplementary data changed", "route renamed",
                                            "certificate's bases changed", "month's parameters changed",
                                            "tax band added", "salary component renamed", "bonus renamed",
-                                           "edition 252's day typed", "edition 252's permit"),
+                                           "edition 252's day typed", "edition 252's permit",
+                                           "employer's data changed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
                              n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));

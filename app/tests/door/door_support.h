@@ -46,6 +46,7 @@
 #include "setup/CfgSlots.h"
 #include "setup/frmC_CfgSBz.h"
 #include "setup/frmC_CfgSp.h"
+#include "setup/frmC_InitUnit.h"
 #include "setup/frmC_Transe.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
@@ -121,6 +122,8 @@ inline bool IsTheClosingsRefusal(const QString& text) {
 //   frmC_PonDetX (edition 252, from the employee's row)
 //                                          F6, hours of day 2, F9           pPontZi          in
 //   frmC_Excep (edition 252, its permits)  the times, the reason, F9        pExcPon          in
+//   frmC_InitUnit (idAngajator, the unit's data)
+//                                          the locality, F9                 CFGCorvalt       in
 //   frmC_FisaSal (idFisaSal): its recalculation, refused under a closing and run once
 //     let go: staff/tests/run/fisasal_hold_tests.cpp
 //   frmC_Real (idRealiz): a catalogue entry refused under a closing,
@@ -133,9 +136,10 @@ inline bool IsTheClosingsRefusal(const QString& text) {
 //   the declarations' employer rows (frmC_DeclCAS1/modDecCAS, frmC_DeclAsS3/modDeclAsS3):
 //     declarations/tests/door_writers_tests.cpp; their other windows (frmC_DecITM,
 //     frmC_DeclSom1, frmC_DeclAsS1/2, frmC_DeclCM2, frmC_DecCas1ST) are other work's now
-//   edition 252's other windows (frmC_PonDetXR, frmC_StruCodPonBrevik,
-//     frmListaPontaje), frmC_RealSF, frmC_Adev, frmC_InitUnit: not driven here yet;
-//     their writes pass the same data-layer door, which fails a write no door asked
+//   edition 252's browser of every employee (frmC_PonDetXR): the same cells and save
+//     as frmC_PonDetX above; not driven here
+//   no month table: frmC_RealSF (pDCorvalt, pDExtensii), frmC_Adev (its list's table),
+//     frmC_StruCodPonBrevik (p_ExportAS), frmListaPontaje (reads only)
 // The code tables' windows besides the work places' and the functions': the action
 // that opens each, its window, its month table and the code and name columns
 // (codes/CodeTables.cpp), and the code of the row the test renames.
@@ -233,6 +237,7 @@ protected:
         QApplication::processEvents();
         program.reset();
         timesheetOpener.reset();
+        UnitLoaded = false;
         GCf_CuPontZi = 0;
         AccesLM = false;
         GCf_ModCReal = corvalt::Value(int32_t(0));
@@ -894,6 +899,20 @@ protected:
                 permit->Explanation()->setText(QStringLiteral("la doctor"));
             },
             [this] { keyOn(permit, Qt::Key_F9); }});
+        // The employer's data of the unit being worked ("Date despre angajator"): the
+        // locality typed, F9.
+        t.push_back(Writer{
+            "employer's data changed", QStringLiteral("CFGCorvalt"), QStringLiteral("CFGCorvalt WHERE CodNod=1"),
+            QStringLiteral("CFGCorvalt WHERE CodNod=1 AND Curent>0 AND AdrLoc='CLUJ'"), [] { UnitLoaded = true; },
+            [this] {
+                employer = showOwn(new setup::frmC_InitUnit());
+                ASSERT_EQ(employer->mode(), setup::frmC_InitUnit::ModeEdit);
+            },
+            [this] {
+                ASSERT_TRUE(employer);
+                typeInto(employer, QStringLiteral("DBtx_Adr(0)"), QStringLiteral("cluj"));
+            },
+            [this] { keyHere(employer, Qt::Key_F9); }});
         return t;
     }
 
@@ -1006,6 +1025,7 @@ protected:
     QPointer<TaxBands> bands;
     QPointer<setup::frmCfgSlots> slotsWindow;
     QPointer<ExternalTimesheet> external;
+    QPointer<setup::frmC_InitUnit> employer;
     QPointer<corvalt::time::time252::frmC_Excep> permit;
     std::unique_ptr<QWidget> timesheetOpener;
     QString programButton;
