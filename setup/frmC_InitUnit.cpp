@@ -21,6 +21,7 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "data/DBSavepoint.h"
 #include "platform/host/Logger.h"
 #include "platform/value/Error.h"
 #include "platform/value/FiscalCode.h"
@@ -29,6 +30,7 @@
 #include "shell/AccountBox.h"
 #include "shell/WindowControls.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -37,8 +39,6 @@
 #include "staff/modUpdCfg.h"
 
 namespace corvalt::setup {
-
-namespace ModSQLs = staff::ModSQLs;
 
 using corvalt::Value;
 using corvalt::host::GlobalLogger;
@@ -489,7 +489,19 @@ bool frmC_InitUnit::ValidUnit() {
     } else {
         const QString sql = UpdateUnitSql(CCod_Unit, in, oper, when);
         Host().logDebug(sql + QStringLiteral(" [frm_InitUnit::ValidUnit], Mod"));
-        if (ModSQLs::ExecuteInTransaction(*DBConn, {sql}, &error)) {
+        bool saved = false;
+        try {
+            stravon::DBSavepoint unit(*DBConn);
+            DBConn->Execute(sql);
+            unit.Release();
+            saved = true;
+        } catch (const corvalt::Error& e) {
+            // Another program's work holds the unit's month: its words alone, the window
+            // still open with what was typed.
+            if (corvalt::shell::TellIfDoorRefused(e, QStringLiteral("Corvalt"))) return false;
+            error = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        }
+        if (saved) {
             // The name as stored reaches the workspace and the captions at once.
             try {
                 auto rs = DBConn->Execute(QStringLiteral("SELECT DenUnit FROM CfgCorvalt WHERE CodNod=") +

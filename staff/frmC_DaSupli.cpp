@@ -31,6 +31,7 @@
 #include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
@@ -761,6 +762,8 @@ bool frmC_DaSupli::ValDaSupli() {
     try {
         DBConn->Execute(sql);
     } catch (const corvalt::Error& e) {
+        // Another program's work holds the month: its words alone, the window still editing.
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("Ofrm_DaSupli::ValDaSupli - ") + QString::number(e.number()) +
                         QStringLiteral(" ") + e.description());
         Host().messageBox(QStringLiteral("Eroare la actualizarea datelor personale suplimentare") + kBreak +

@@ -12,6 +12,7 @@
 #include "platform/host/HostUtilities.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/wfMainForm.h"
@@ -275,6 +276,8 @@ bool frmRuteTransport::LoadSave() {
             } catch (const corvalt::Error&) {
             }
         }
+        // Another program's work holds the month: its words alone, the route still being typed.
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("frmRuteTransport::LoadSave::sqlCmd[") + sql + QLatin1Char(']'));
         Host().logError(QStringLiteral("frmRuteTransport::LoadSave::[") + e.description() + QLatin1Char(']'));
         Host().messageBox(QStringLiteral("Eroare la salvarea inregistrarii."), kTitle, 48);

@@ -22,6 +22,16 @@
 //     server at once.
 // Each case below fails there: the save is not refused at once with the door's box (it
 // waits past the long-wait bound on SQLite, or writes on the server).
+//
+// With the door where every write passes, three windows still told a refused save in
+// their own error box, the door's words after their own text and the error's number:
+//   the supplementary data (frmC_DaSupli ValDaSupli): "Eroare la actualizarea datelor
+//     personale suplimentare\r\r4200 - Luna 05.2024 a unitatii 1 este ocupata: ...";
+//   a route renamed (frmRuteTransport LoadSave): "Eroare la salvarea inregistrarii.",
+//     the closing not named at all;
+//   the employer's data (frmC_InitUnit ValidUnit): "Eroare la modificarea unitatii.
+//     Unitatea nu va fi modificata...", the door's words only in its detail.
+// Their rows fail on that code: the one box is not the door's words.
 #include "app/tests/door/door_support.h"
 
 namespace corvalt::app::doortest {
@@ -77,18 +87,28 @@ TEST_P(DoorRowsTest, RefusedAtOnceWhileAnotherProgramClosesTheMonthThenSaved) {
 INSTANTIATE_TEST_SUITE_P(Writers, DoorRowsTest,
                          ::testing::Values("card day", "work place renamed", "function renamed", "new work place",
                                            "work place deleted", "suspended contract changed", "new dependant",
-                                           "person removed"),
+                                           "person removed", "personal data changed", "salary changed",
+                                           "other sums changed", "advance changed", "certificate changed",
+                                           "month's timesheet changed", "pBenDat", "pCodDat", "pCoPlata",
+                                           "pFuncCon", "pLocFunc", "pActivitati", "pCaseAsS", "pSpecializari",
+                                           "pMeserii", "pSSectii", "debt changed", "leave days changed",
+                                           "salaries indexed", "general parameters changed",
+                                           "supplementary data changed", "route renamed",
+                                           "certificate's bases changed", "month's parameters changed",
+                                           "tax band added", "salary component renamed", "bonus renamed",
+                                           "edition 252's day typed", "edition 252's permit",
+                                           "employer's data changed"),
                          [](const auto& info) {
                              QString n = QString::fromLatin1(info.param);
-                             n.replace(QLatin1Char(' '), QLatin1Char('_'));
+                             n.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('\''));
                              return n.toStdString();
                          });
 
 // Every window's save that the table drives (door_support.h), under one hold of the
 // month by another program's closing: each refused with the door's text in one box
 // (after the window's own confirmations), nothing written, nothing left open. The
-// windows are all opened and their changes typed before the closing begins, as clerks
-// at work when another clerk closes the month.
+// first window is opened and its change typed before the closing begins, the others
+// while it holds the month, as clerks at work while another clerk closes it.
 TEST_F(DoorSaveTest, EveryWindowsSaveIsRefusedWhileAnotherProgramHoldsTheMonth) {
     // The suspended contracts' month layout drops the unit-wide table: prepared first,
     // the other rows after, each once.
@@ -113,6 +133,7 @@ TEST_F(DoorSaveTest, EveryWindowsSaveIsRefusedWhileAnotherProgramHoldsTheMonth) 
         EXPECT_EQ(count(w.changed), 0);
         EXPECT_EQ(count(w.rows), rows);
         EXPECT_FALSE(DBConn->InTransaction());
+        answers.clear();
         // The window goes with its edit, the next opened afresh.
         for (const QPointer<QWidget>& o : others) delete o.data();
         others.clear();
