@@ -111,6 +111,14 @@ WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& compu
     return row;
 }
 
+WatchedRow EmployeeRow(const QString& table, int32_t marca) {
+    WatchedRow row;
+    row.table = table;
+    row.where = QStringLiteral(" WHERE Cod_Unit=%1 AND Marca=%2").arg(CCod_Unit).arg(marca);
+    row.what = QStringLiteral("Randul marcii %1").arg(marca);
+    return row;
+}
+
 void ReadWatched(std::vector<WatchedRow>& rows) {
     for (WatchedRow& r : rows) r.read = ReadRow(r.table, r.where);
 }

@@ -75,6 +75,10 @@ QString MonthRowWhere(int32_t marca);
 // "Extensii"), not read yet.
 WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& computed = {});
 
+// The row of `marca` in a table of the unit's employees that has no month (pPerson):
+// " WHERE Cod_Unit=<unit> AND Marca=<marca>", not read yet.
+WatchedRow EmployeeRow(const QString& table, int32_t marca);
+
 // The rows read now, as the window shows them (at its load).
 void ReadWatched(std::vector<WatchedRow>& rows);
 
