@@ -171,7 +171,7 @@ void CommitWatchedSave(std::vector<WatchedRow>& rows) {
 
 bool SaveShownRows(ShownRows& shown, const std::function<void()>& write, const std::function<void()>& kept) {
     const std::function<bool()> anyway = [] { return true; };
-    shown.start = BeginWatchedSave(shown.rows, shown.ask ? shown.ask : anyway);
+    shown.start = BeginWatchedSave(shown.rows, shown.ask ? shown.ask : anyway, shown.changed);
     if (shown.start == SaveStart::Declined) return false;
     try {
         write();

@@ -113,6 +113,9 @@ void CommitWatchedSave(std::vector<WatchedRow>& rows);
 struct ShownRows {
     std::vector<WatchedRow> rows;
     std::function<bool()> ask;
+    // Whether a row changed since it was shown, when not by any column (a window that
+    // shows a NULL as the value it writes back compares the row as it would show it).
+    std::function<bool(const WatchedRow&)> changed;
     SaveStart start = SaveStart::AsRead;
 };
 

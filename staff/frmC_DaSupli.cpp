@@ -31,12 +31,12 @@
 #include "shell/AccountBox.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
 #include "shell/WindowControls.h"
 #include "shell/modApp.h"
 #include "shell/modGenerals.h"
 #include "shell/modInit.h"
-#include "shell/MonthDoor.h"
 #include "shell/wfActions.h"
 #include "shell/wfZorvexInterface.h"
 #include "staff/DaSupliLayout.h"
@@ -764,8 +764,9 @@ bool frmC_DaSupli::ValDaSupli() {
     // Over a row another program changed since it was shown the clerk is asked; saved
     // anyway, only the columns he changed are written.
     shown_.ask = [this] {
-        return Host().messageBox(shell::ChangedSinceShown(QStringLiteral("Datele suplimentare ale marcii ") + marca_),
-                                 kTitle, shell::kSaveAnywayButtons) == corvalt::host::IDYES;
+        return Host().messageBox(
+                   shell::ChangedSinceShown(QStringLiteral("Datele suplimentare ale marcii ") + marca_),
+                   kTitle, shell::kSaveAnywayButtons) == corvalt::host::IDYES;
     };
     try {
         if (!shell::SaveShownRows(shown_, [&sql] { DBConn->Execute(sql); })) return false;

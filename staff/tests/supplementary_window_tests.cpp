@@ -11,11 +11,11 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "platform/widgets/testing/WindowClicks.h"
+#include "schema/testing/OtherProgram.h"
 #include "shell/WindowControls.h"
 #include "shell/wfActions.h"
 #include "staff/frmC_DaSupli.h"
-#include "platform/widgets/testing/WindowClicks.h"
-#include "schema/testing/OtherProgram.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
 namespace corvalt::staff {
@@ -403,29 +403,35 @@ TEST(SupplementaryWatchOther, Stores) {
 TEST_F(SupplementaryWindow, ASaveOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
     struct Case {
         const char* name;
-        const char* other;   // SET ... of employee 1's pPerson row
-        const char* box;     // the box the clerk types into
+        const char* other;  // SET ... of employee 1's pPerson row
+        const char* box;    // the box the clerk types into
         const char* typed;
-        int answer;          // to the question
-        const char* natio;   // the three columns as stored after the save
+        int answer;         // to the question
+        const char* natio;  // the three columns as stored after the save
         const char* mentiuni;
         const char* competente1;
     };
     const Case cases[] = {
         // Another column: the other's nationality kept beside the clerk's remark.
-        {"other column, saved anyway", "Natio='maghiara'", "DBtx_Ment", "nota", IDYES, "maghiara", "nota", "NULL"},
-        {"other column, declined", "Natio='maghiara'", "DBtx_Ment", "nota", IDNO, "maghiara", "vechi", "NULL"},
+        {"other column, saved anyway", "Natio='maghiara'", "DBtx_Ment", "nota", IDYES, "maghiara", "nota",
+         "NULL"},
+        {"other column, declined", "Natio='maghiara'", "DBtx_Ment", "nota", IDNO, "maghiara", "vechi",
+         "NULL"},
         // The same column: the clerk's value when he saves anyway, the other's if not.
-        {"same column, saved anyway", "Natio='maghiara'", "DBtx_Natio", "germana", IDYES, "germana", "vechi", "NULL"},
-        {"same column, declined", "Natio='maghiara'", "DBtx_Natio", "germana", IDNO, "maghiara", "vechi", "NULL"},
+        {"same column, saved anyway", "Natio='maghiara'", "DBtx_Natio", "germana", IDYES, "germana", "vechi",
+         "NULL"},
+        {"same column, declined", "Natio='maghiara'", "DBtx_Natio", "germana", IDNO, "maghiara", "vechi",
+         "NULL"},
         // A column shown empty (NULL) that the window writes back empty: not the
         // clerk's change, the other's competence stays.
-        {"an empty column filled", "Competente1='sudura'", "DBtx_Ment", "nota", IDYES, "romana", "nota", "sudura"},
+        {"an empty column filled", "Competente1='sudura'", "DBtx_Ment", "nota", IDYES, "romana", "nota",
+         "sudura"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(QStringLiteral("UPDATE pPerson SET Natio='romana', Mentiuni='vechi', Competente1=NULL WHERE Cod_Unit=1 AND "
-                            "Marca=1"));
+        exec(QStringLiteral(
+            "UPDATE pPerson SET Natio='romana', Mentiuni='vechi', Competente1=NULL WHERE Cod_Unit=1 AND "
+            "Marca=1"));
         openSupli(1);
         key(Qt::Key_F6);
         ASSERT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying);
@@ -438,7 +444,8 @@ TEST_F(SupplementaryWindow, ASaveOverAnotherProgramsChangeAsksAndKeepsItsColumns
         host.clear();
         answers = {c.answer};
         key(Qt::Key_F9);
-        EXPECT_EQ(boxTexts(), QStringList{shell::ChangedSinceShown(QStringLiteral("Datele suplimentare ale marcii 1"))})
+        EXPECT_EQ(boxTexts(),
+                  QStringList{shell::ChangedSinceShown(QStringLiteral("Datele suplimentare ale marcii 1"))})
             << shownBoxes();
         for (const auto& b : host.boxes) EXPECT_EQ(b.flags, shell::kSaveAnywayButtons);
         EXPECT_EQ(stored(1, "Natio"), QLatin1String(c.natio));
@@ -468,13 +475,14 @@ TEST_F(SupplementaryWindow, ARowDeletedMeanwhileIsToldNotSaved) {
     openSupli(1);
     key(Qt::Key_F6);
     put(QStringLiteral("DBtx_Ment"), QStringLiteral("nota"));
-    corvalt::schema::fixture::StoreByOtherProgram(QStringLiteral("SupplementaryWatchOther.Stores"), kWatchDatabaseVar,
-                                                  DBConn->ConnectionString(), kWatchStatementVar,
-                                                  QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=1"));
+    corvalt::schema::fixture::StoreByOtherProgram(
+        QStringLiteral("SupplementaryWatchOther.Stores"), kWatchDatabaseVar, DBConn->ConnectionString(),
+        kWatchStatementVar, QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=1"));
     host.clear();
     key(Qt::Key_F9);
     ASSERT_EQ(host.boxes.size(), 1u) << shownBoxes();
-    EXPECT_TRUE(host.boxes[0].text.contains(QStringLiteral("Randul marcii 1 lipseste din pPerson, nu s-a salvat nimic")))
+    EXPECT_TRUE(host.boxes[0].text.contains(
+        QStringLiteral("Randul marcii 1 lipseste din pPerson, nu s-a salvat nimic")))
         << shownBoxes();
     EXPECT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying);
     EXPECT_EQ(count(QStringLiteral("pPerson WHERE Cod_Unit=1 AND Marca=1")), 0);
