@@ -3,7 +3,6 @@
 // number, cancel, the archived month and two units sharing an employee number.
 #include <gtest/gtest.h>
 
-#include "schema/testing/OtherProgram.h"
 #include "shell/wfActions.h"
 #include "staff/frmDrepturiSupl.h"
 #include "staff/tests/SatelliteTestSupport.h"
@@ -165,21 +164,6 @@ TEST_F(BenefitsWindow, AnArchivedMonthShowsTheWorkingMonthAndOffersNoModify) {
 
 // ---- a save over a row another program changed since it was shown ----
 
-const char* const kWatchDatabaseVar = "CORVALT_TEST_BENEFITS_DATABASE";
-const char* const kWatchStatementVar = "CORVALT_TEST_BENEFITS_STATEMENT";
-
-// The other program's store, skipped unless a test of this file started it.
-TEST(BenefitsWatchOther, Stores) {
-    if (qEnvironmentVariableIsEmpty(kWatchDatabaseVar)) GTEST_SKIP() << "run by BenefitsWindow only";
-    corvalt::schema::fixture::StoreInParents(kWatchDatabaseVar, {qEnvironmentVariable(kWatchStatementVar)});
-}
-
-void storeElsewhere(const QString& statement) {
-    corvalt::schema::fixture::StoreByOtherProgram(QStringLiteral("BenefitsWatchOther.Stores"),
-                                                  kWatchDatabaseVar, DBConn->ConnectionString(),
-                                                  kWatchStatementVar, statement);
-}
-
 // Employee 1 shown with no benefit set (every column NULL: the grid shows no tick and
 // no cost); the clerk grants the telephone at 12.50 while another program stores
 // `other`, then saves and answers the question as the case says. The stored columns
@@ -215,8 +199,8 @@ TEST_F(BenefitsWindow, ASaveOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
         ASSERT_EQ(benefits->mode(), staff::frmDrepturiSupl::Modifying);
         tick(2);
         ASSERT_TRUE(typeCell(benefits->grid(), 2, QStringLiteral("Costuri"), QStringLiteral("12.50")));
-        storeElsewhere(QStringLiteral("UPDATE pPerson SET ") + QLatin1String(c.other) +
-                       QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
+        storeByAnotherProgram(QStringLiteral("UPDATE pPerson SET ") + QLatin1String(c.other) +
+                              QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
         host.clear();
         answers = {c.answer};
         key(Qt::Key_F9);
@@ -252,13 +236,10 @@ TEST_F(BenefitsWindow, ARowDeletedMeanwhileIsToldNotSaved) {
     openBenefits(1);
     key(Qt::Key_F6);
     ASSERT_TRUE(typeCell(benefits->grid(), 1, QStringLiteral("Costuri"), QStringLiteral("50")));
-    storeElsewhere(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=1"));
+    storeByAnotherProgram(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=1"));
     host.clear();
     key(Qt::Key_F9);
-    ASSERT_EQ(host.boxes.size(), 1u) << shownBoxes();
-    EXPECT_TRUE(host.boxes[0].text.contains(
-        QStringLiteral("Randul marcii 1 lipseste din pPerson, nu s-a salvat nimic")))
-        << shownBoxes();
+    expectToldMissing(host, 1);
     EXPECT_EQ(benefits->mode(), staff::frmDrepturiSupl::Modifying);
     EXPECT_EQ(count(QStringLiteral("pPerson WHERE Cod_Unit=1 AND Marca=1")), 0);
 }

@@ -12,7 +12,6 @@
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "platform/widgets/testing/WindowClicks.h"
-#include "schema/testing/OtherProgram.h"
 #include "shell/WindowControls.h"
 #include "shell/wfActions.h"
 #include "staff/frmC_DaSupli.h"
@@ -386,13 +385,11 @@ TEST_F(SupplementaryWindow, OpenedFromThePersonalData) {
 
 // ---- a save over a row another program changed since it was shown ----
 
-const char* const kWatchDatabaseVar = "CORVALT_TEST_SUPPLEMENTARY_DATABASE";
-const char* const kWatchStatementVar = "CORVALT_TEST_SUPPLEMENTARY_STATEMENT";
-
-// The other program's store, skipped unless a test of this file started it.
-TEST(SupplementaryWatchOther, Stores) {
-    if (qEnvironmentVariableIsEmpty(kWatchDatabaseVar)) GTEST_SKIP() << "run by SupplementaryWindow only";
-    corvalt::schema::fixture::StoreInParents(kWatchDatabaseVar, {qEnvironmentVariable(kWatchStatementVar)});
+// The other program's store, skipped unless a test of the windows around the personal
+// data started it.
+TEST(EmployeeRowOther, Stores) {
+    if (qEnvironmentVariableIsEmpty(kOtherDatabaseVar)) GTEST_SKIP() << "run by another test only";
+    corvalt::schema::fixture::StoreInParents(kOtherDatabaseVar, {qEnvironmentVariable(kOtherStatementVar)});
 }
 
 // Employee 1 shown with nationality "romana", remarks "vechi" and no first competence; the
@@ -436,11 +433,8 @@ TEST_F(SupplementaryWindow, ASaveOverAnotherProgramsChangeAsksAndKeepsItsColumns
         key(Qt::Key_F6);
         ASSERT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying);
         put(QLatin1String(c.box), QLatin1String(c.typed));
-        corvalt::schema::fixture::StoreByOtherProgram(
-            QStringLiteral("SupplementaryWatchOther.Stores"), kWatchDatabaseVar, DBConn->ConnectionString(),
-            kWatchStatementVar,
-            QStringLiteral("UPDATE pPerson SET ") + QLatin1String(c.other) +
-                QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
+        storeByAnotherProgram(QStringLiteral("UPDATE pPerson SET ") + QLatin1String(c.other) +
+                              QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
         host.clear();
         answers = {c.answer};
         key(Qt::Key_F9);
@@ -475,15 +469,10 @@ TEST_F(SupplementaryWindow, ARowDeletedMeanwhileIsToldNotSaved) {
     openSupli(1);
     key(Qt::Key_F6);
     put(QStringLiteral("DBtx_Ment"), QStringLiteral("nota"));
-    corvalt::schema::fixture::StoreByOtherProgram(
-        QStringLiteral("SupplementaryWatchOther.Stores"), kWatchDatabaseVar, DBConn->ConnectionString(),
-        kWatchStatementVar, QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=1"));
+    storeByAnotherProgram(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=1"));
     host.clear();
     key(Qt::Key_F9);
-    ASSERT_EQ(host.boxes.size(), 1u) << shownBoxes();
-    EXPECT_TRUE(host.boxes[0].text.contains(
-        QStringLiteral("Randul marcii 1 lipseste din pPerson, nu s-a salvat nimic")))
-        << shownBoxes();
+    expectToldMissing(host, 1);
     EXPECT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying);
     EXPECT_EQ(count(QStringLiteral("pPerson WHERE Cod_Unit=1 AND Marca=1")), 0);
 }
