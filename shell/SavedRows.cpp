@@ -111,6 +111,14 @@ WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& compu
     return row;
 }
 
+WatchedRow EmployeeRow(const QString& table, int32_t marca) {
+    WatchedRow row;
+    row.table = table;
+    row.where = QStringLiteral(" WHERE Cod_Unit=%1 AND Marca=%2").arg(CCod_Unit).arg(marca);
+    row.what = QStringLiteral("Randul marcii %1").arg(marca);
+    return row;
+}
+
 void ReadWatched(std::vector<WatchedRow>& rows) {
     for (WatchedRow& r : rows) r.read = ReadRow(r.table, r.where);
 }
@@ -163,7 +171,7 @@ void CommitWatchedSave(std::vector<WatchedRow>& rows) {
 
 bool SaveShownRows(ShownRows& shown, const std::function<void()>& write, const std::function<void()>& kept) {
     const std::function<bool()> anyway = [] { return true; };
-    shown.start = BeginWatchedSave(shown.rows, shown.ask ? shown.ask : anyway);
+    shown.start = BeginWatchedSave(shown.rows, shown.ask ? shown.ask : anyway, shown.changed);
     if (shown.start == SaveStart::Declined) return false;
     try {
         write();

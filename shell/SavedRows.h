@@ -75,6 +75,10 @@ QString MonthRowWhere(int32_t marca);
 // "Extensii"), not read yet.
 WatchedRow MonthRow(const QString& name, int32_t marca, const QStringList& computed = {});
 
+// The row of `marca` in a table of the unit's employees that has no month (pPerson):
+// " WHERE Cod_Unit=<unit> AND Marca=<marca>", not read yet.
+WatchedRow EmployeeRow(const QString& table, int32_t marca);
+
 // The rows read now, as the window shows them (at its load).
 void ReadWatched(std::vector<WatchedRow>& rows);
 
@@ -109,6 +113,9 @@ void CommitWatchedSave(std::vector<WatchedRow>& rows);
 struct ShownRows {
     std::vector<WatchedRow> rows;
     std::function<bool()> ask;
+    // Whether a row changed since it was shown, when not by any column (a window that
+    // shows a NULL as the value it writes back compares the row as it would show it).
+    std::function<bool(const WatchedRow&)> changed;
     SaveStart start = SaveStart::AsRead;
 };
 

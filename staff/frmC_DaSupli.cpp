@@ -332,6 +332,8 @@ bool frmC_DaSupli::readRow(const QString& marca) {
     const QString sql = ModSQLs::SelDaSupli() + marca;
     try {
         row_ = DBConn->Execute(sql);
+        shown_.rows = {shell::EmployeeRow(QStringLiteral("pPerson"), marca.toInt())};
+        shell::ReadWatched(shown_.rows);
         return row_ && !row_->Eof();
     } catch (const corvalt::Error& e) {
         row_.reset();
@@ -759,10 +761,16 @@ bool frmC_DaSupli::ValDaSupli() {
     const QString sql = ModSQLs::UpdDaSupli();
     if (sql.isEmpty()) return false;
     Host().logDebug(sql);
+    // Over a row another program changed since it was shown the clerk is asked; saved
+    // anyway, only the columns he changed are written.
+    shown_.ask = [this] {
+        return Host().messageBox(
+                   shell::ChangedSinceShown(QStringLiteral("Datele suplimentare ale marcii ") + marca_),
+                   kTitle, shell::kSaveAnywayButtons) == corvalt::host::IDYES;
+    };
     try {
-        DBConn->Execute(sql);
+        if (!shell::SaveShownRows(shown_, [&sql] { DBConn->Execute(sql); })) return false;
     } catch (const corvalt::Error& e) {
-        // Another program's work holds the month: its words alone, the window still editing.
         if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("Ofrm_DaSupli::ValDaSupli - ") + QString::number(e.number()) +
                         QStringLiteral(" ") + e.description());

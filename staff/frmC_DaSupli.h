@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/value/Value.h"
+#include "shell/SavedRows.h"
 #include "shell/wfForm.h"
 
 class QCheckBox;
@@ -122,6 +123,8 @@ private:
     Mode studyMode_ = View;
     QString marca_;
     std::shared_ptr<stravon::DBRecordset> row_;
+    // The employee's pPerson row as the window shows it, for the save's watch.
+    corvalt::shell::ShownRows shown_;
     std::shared_ptr<stravon::DBRecordset> extra_;
     std::shared_ptr<stravon::DBRecordset> studies_;
     std::shared_ptr<stravon::DBConnection> conn_;

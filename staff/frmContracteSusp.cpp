@@ -22,6 +22,7 @@
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/SavedRows.h"
 #include "shell/Session.h"
 #include "shell/frmLookUp.h"
 #include "shell/modApp.h"
@@ -741,7 +742,13 @@ bool frmContracteSusp::LoadSave() {
             sql += QStringLiteral(" AND Marca = ") + *marcaNumber + QStringLiteral(" AND idTipSuspendare = ") + *type +
                    QStringLiteral(" AND DataStart = '") + storedStart_ + QStringLiteral("' AND DataEnd = '") +
                    storedEnd_ + QLatin1Char('\'');
-            DBConn->Execute(sql);
+            int32_t affected = 0;
+            DBConn->Execute(sql, affected, 1);
+            // Deleted by another program since it was shown: the insert would make it again.
+            shell::ExpectWritten(
+                affected,
+                QStringLiteral("Contractul suspendat al marcii %1 din %2").arg(*marcaNumber, storedStart_),
+                table);
         }
         sql = QStringLiteral("INSERT INTO ") + table + QLatin1Char('(') + columns.join(QStringLiteral(", ")) +
               QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -753,7 +760,7 @@ bool frmContracteSusp::LoadSave() {
         if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("frmContracteSusp::LoadSave::sqlCmd[") + sql + QLatin1Char(']'));
         Host().logError(QStringLiteral("frmContracteSusp::LoadSave::[") + e.description() + QLatin1Char(']'));
-        Host().messageBox(failed, kTitle, 48);
+        Host().messageBox(e.number() == shell::kNothingSaved ? e.description() : failed, kTitle, 48);
         return false;
     }
     return true;

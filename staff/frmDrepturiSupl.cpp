@@ -6,10 +6,12 @@
 #include <QVBoxLayout>
 
 #include "data/DBConnection.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/host/HostUtilities.h"
 #include "platform/print/GridView.h"
 #include "shell/DBUtils.h"
 #include "shell/Globals.h"
+#include "shell/MonthDoor.h"
 #include "shell/wfActions.h"
 #include "staff/PersonValues.h"
 #include "staff/SatelliteGrid.h"
@@ -32,6 +34,16 @@ const Benefit kBenefits[] = {
     {"Fond Pensie", "PPrivata"}, {"Carte Credit", "CCredit"}, {"Asigurare sanatate", "Ass"},
     {"Locuinta servici", "House"},
 };
+
+// The row as the grid shows it and writes it back untouched: a benefit or a cost never
+// set (NULL) is shown, and saved, as 0.
+shell::RowImage asShown(shell::RowImage row) {
+    for (auto& [column, value] : row)
+        if (value.isNull() &&
+            (column.startsWith(QLatin1String("have")) || column.startsWith(QLatin1String("cost"))))
+            value = corvalt::Value(int32_t(0));
+    return row;
+}
 
 const QString kSel = QStringLiteral("Sel");
 const QString kCost = QStringLiteral("Costuri");
@@ -117,6 +129,9 @@ void frmDrepturiSupl::editSet() {
 }
 
 void frmDrepturiSupl::fill() {
+    shown_.rows = {shell::EmployeeRow(QStringLiteral("pPerson"), marca_.toInt())};
+    shell::ReadWatched(shown_.rows);
+    shown_.rows.front().read = asShown(shown_.rows.front().read);
     xGrid->SetRepaint(false);
     xGrid->Clear(3);
     xGrid->FillFromSql(QStringLiteral("_NO_CUSTOM_HEADER_;*"),
@@ -211,13 +226,29 @@ bool frmDrepturiSupl::ValidDrepturi() {
     const QString sql = QStringLiteral("UPDATE pPerson SET ") + sets.join(QStringLiteral(", ")) +
                         QStringLiteral(" WHERE Cod_Unit = ") + QString::number(CCod_Unit) +
                         QStringLiteral(" AND Marca = ") + marca_;
+    // Over a row another program changed since it was shown the clerk is asked; saved
+    // anyway, only the benefits he changed are written.
+    shown_.ask = [this] {
+        return Host().messageBox(
+                   shell::ChangedSinceShown(QStringLiteral("Drepturile suplimentare ale marcii ") + marca_),
+                   kTitle, shell::kSaveAnywayButtons) == corvalt::host::IDYES;
+    };
+    shown_.changed = [](const shell::WatchedRow& r) {
+        return !shell::ChangedColumns(r.read, asShown(r.before)).isEmpty();
+    };
     try {
-        DBConn->Execute(sql);
+        if (!shell::SaveShownRows(shown_, [&sql] { DBConn->Execute(sql); })) return false;
     } catch (const corvalt::Error& e) {
+        if (shell::TellIfDoorRefused(e, kTitle)) return false;
         Host().logError(QStringLiteral("frmDrepturiSupl::ValidDrepturi::[") + e.description() + QLatin1Char(']'));
         Host().logError(sql);
+        Host().messageBox(
+            QStringLiteral("Eroare la salvarea drepturilor suplimentare") + kBreak + e.numberAndDescription(),
+            kTitle, 16);
         return false;
     }
+    // The benefits shown again as they are now stored.
+    fill();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "shell/SavedRows.h"
 #include "shell/wfForm.h"
 
 namespace corvalt::print {
@@ -51,6 +52,8 @@ private:
 
     QString marca_;
     QString query_;
+    // The employee's pPerson row as the grid shows it, for the save's watch.
+    corvalt::shell::ShownRows shown_;
     Mode mode_ = View;
     std::shared_ptr<stravon::DBConnection> conn_;
     corvalt::print::TabulorGrid* xGrid = nullptr;

@@ -1,6 +1,7 @@
 // What the tests of the windows around the personal data share: the personal-data
 // fixture, typing into a cell of an editing grid as a clerk does, function keys,
-// a modal window driven while it is shown, and the picture of a window.
+// a modal window driven while it is shown, the picture of a window, and another
+// program's store on the test's database.
 #pragma once
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "platform/print/TabulorGrid.h"
 #include "platform/value/testing/TestFolders.h"
 #include "platform/widgets/testing/WindowWaits.h"
+#include "schema/testing/OtherProgram.h"
 #include "shell/Globals.h"
 #include "shell/modApp.h"
 #include "staff/tests/PersonTestSupport.h"
@@ -110,6 +112,25 @@ inline void savePicture(QWidget* window, const QString& name) {
     QDir().mkpath(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS"));
     QApplication::processEvents();
     window->grab().save(corvalt::testing::testFolder("CORVALT_STAFF_ARTEFACTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Another program (this test program again, on its one test
+// EmployeeRowOther.Stores) runs `statement` on this test's database, then ends.
+inline const char* const kOtherDatabaseVar = "CORVALT_TEST_STAFF_OTHER_DATABASE";
+inline const char* const kOtherStatementVar = "CORVALT_TEST_STAFF_OTHER_STATEMENT";
+inline void storeByAnotherProgram(const QString& statement) {
+    corvalt::schema::fixture::StoreByOtherProgram(QStringLiteral("EmployeeRowOther.Stores"),
+                                                  kOtherDatabaseVar, DBConn->ConnectionString(),
+                                                  kOtherStatementVar, statement);
+}
+
+// The one box of a save whose employee's row `marca` another program deleted: nothing
+// saved.
+inline void expectToldMissing(const HostRecorder& host, int marca) {
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].text.contains(
+        QStringLiteral("Randul marcii %1 lipseste din pPerson, nu s-a salvat nimic").arg(marca)))
+        << host.boxes[0].text.toStdString();
 }
 
 }  // namespace staff_test

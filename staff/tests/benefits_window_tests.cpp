@@ -162,6 +162,88 @@ TEST_F(BenefitsWindow, AnArchivedMonthShowsTheWorkingMonthAndOffersNoModify) {
     GCf_L_s = 5;
 }
 
+// ---- a save over a row another program changed since it was shown ----
+
+// Employee 1 shown with no benefit set (every column NULL: the grid shows no tick and
+// no cost); the clerk grants the telephone at 12.50 while another program stores
+// `other`, then saves and answers the question as the case says. The stored columns
+// as benefitsOf lists them (car: granted, cost, text; telephone: granted, cost; the
+// housing's cost), by hand: saved anyway, each column the clerk left as shown keeps
+// what the other stored, or stays NULL where neither wrote (a NULL shown as 0 and
+// written back 0 is no change); a text shown empty and written '' is no change
+// either, so the other's "Dacia" stays. Declined: only the other's store.
+TEST_F(BenefitsWindow, ASaveOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
+    struct Case {
+        const char* name;
+        const char* other;  // SET ... of employee 1's pPerson row
+        int answer;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"another benefit, saved anyway", "HaveCar=1, CostCar=300, DescriereCar='Dacia'", IDYES,
+         "1|300|Dacia|1|12.5|NULL"},
+        {"another benefit, declined", "HaveCar=1, CostCar=300, DescriereCar='Dacia'", IDNO,
+         "1|300|Dacia|NULL|NULL|NULL"},
+        // The same cost: the clerk's 12.50 when he saves anyway, the other's 99 if not;
+        // the car's text, shown empty and written '', is stored as the window wrote it.
+        {"the same benefit, saved anyway", "HavePhone=1, CostPhone=99", IDYES, "NULL|NULL||1|12.5|NULL"},
+        {"the same benefit, declined", "HavePhone=1, CostPhone=99", IDNO, "NULL|NULL|NULL|1|99|NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral(
+            "UPDATE pPerson SET HaveCar=NULL, CostCar=NULL, DescriereCar=NULL, HavePhone=NULL, "
+            "CostPhone=NULL, DescrierePhone=NULL, CostHouse=NULL WHERE Cod_Unit=1 AND Marca=1"));
+        openBenefits(1);
+        key(Qt::Key_F6);
+        ASSERT_EQ(benefits->mode(), staff::frmDrepturiSupl::Modifying);
+        tick(2);
+        ASSERT_TRUE(typeCell(benefits->grid(), 2, QStringLiteral("Costuri"), QStringLiteral("12.50")));
+        storeByAnotherProgram(QStringLiteral("UPDATE pPerson SET ") + QLatin1String(c.other) +
+                              QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
+        host.clear();
+        answers = {c.answer};
+        key(Qt::Key_F9);
+        EXPECT_EQ(
+            boxTexts(),
+            QStringList{shell::ChangedSinceShown(QStringLiteral("Drepturile suplimentare ale marcii 1"))})
+            << shownBoxes();
+        for (const auto& b : host.boxes) EXPECT_EQ(b.flags, shell::kSaveAnywayButtons);
+        EXPECT_EQ(benefitsOf(1, 1), QLatin1String(c.stored));
+        if (c.answer == IDYES) {
+            // Saved: the grid shows the row as the save left it, and its next save
+            // asks nothing and keeps it, writing every cell as shown (a NULL as 0).
+            EXPECT_EQ(benefits->mode(), staff::frmDrepturiSupl::View);
+            EXPECT_EQ(cell(2, "Costuri").toDouble(), 12.5);
+            host.clear();
+            key(Qt::Key_F6);
+            ASSERT_TRUE(typeCell(benefits->grid(), 3, QStringLiteral("Descriere"), QStringLiteral("nou")));
+            key(Qt::Key_F9);
+            EXPECT_EQ(boxTexts(), QStringList()) << shownBoxes();
+            EXPECT_EQ(benefitsOf(1, 1).section(QLatin1Char('|'), 0, 4),
+                      QString::fromLatin1(c.stored)
+                          .replace(QStringLiteral("NULL"), QStringLiteral("0"))
+                          .section(QLatin1Char('|'), 0, 4));
+        } else {
+            EXPECT_EQ(benefits->mode(), staff::frmDrepturiSupl::Modifying) << "the edit goes on";
+        }
+    }
+}
+
+// The employee's row deleted by another program while the clerk edits: his save says
+// that nothing was saved (the old save met no row and said nothing) and makes no row.
+TEST_F(BenefitsWindow, ARowDeletedMeanwhileIsToldNotSaved) {
+    openBenefits(1);
+    key(Qt::Key_F6);
+    ASSERT_TRUE(typeCell(benefits->grid(), 1, QStringLiteral("Costuri"), QStringLiteral("50")));
+    storeByAnotherProgram(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=1"));
+    host.clear();
+    key(Qt::Key_F9);
+    expectToldMissing(host, 1);
+    EXPECT_EQ(benefits->mode(), staff::frmDrepturiSupl::Modifying);
+    EXPECT_EQ(count(QStringLiteral("pPerson WHERE Cod_Unit=1 AND Marca=1")), 0);
+}
+
 }  // namespace
 }  // namespace staff_test
 

@@ -273,6 +273,40 @@ TEST_F(ContractsWindow, AModifyWhoseInsertFailsKeepsTheStoredRow) {
     EXPECT_EQ(rows(QStringLiteral("DataEnd = '2024-05-25' AND Obs = 'cerere'")), 1);
 }
 
+// A suspension deleted by another program while the clerk modifies it: his save says
+// that nothing was saved and makes the row no more (the old save's delete met no row
+// and its insert made it again, told saved). Unit-wide and a month's register alike.
+TEST_F(ContractsWindow, AModifyOfARowDeletedMeanwhileIsToldNotSaved) {
+    struct Case {
+        bool unitWide;
+        const char* table;
+    };
+    for (const Case& c : {Case{true, "pCSTot"}, Case{false, "pContracteSuspendate"}}) {
+        SCOPED_TRACE(c.table);
+        stored(1, 2, "2024-05-10", "2024-05-20", nullptr, c.unitWide ? 0 : 5);
+        openRegister(c.unitWide);
+        select(rowOf(1, QStringLiteral("2024-05-10")));
+        key(Qt::Key_F6);
+        ASSERT_EQ(reg->mode(), staff::frmContracteSusp::Modify);
+        ASSERT_TRUE(typeCell(g(), rowOf(1, QStringLiteral("2024-05-10")), QStringLiteral("DataEnd"),
+                             QStringLiteral("25.05.2024")));
+        const QString table = QLatin1String(c.table);
+        storeByAnotherProgram(QStringLiteral("DELETE FROM ") + table +
+                              QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
+        host.clear();
+        key(Qt::Key_F9);
+        EXPECT_EQ(
+            boxTexts(),
+            QStringList{QStringLiteral("Contractul suspendat al marcii 1 din 2024-05-10 lipseste din ") +
+                        table + QStringLiteral(", nu s-a salvat nimic")})
+            << shownBoxes();
+        EXPECT_EQ(reg->mode(), staff::frmContracteSusp::Modify);
+        EXPECT_EQ(count(table), 0);
+        reg->close();
+        delete reg.data();
+    }
+}
+
 TEST_F(ContractsWindow, CancelOfAnAddRemovesTheRow) {
     openRegister(true);
     key(Qt::Key_F8);

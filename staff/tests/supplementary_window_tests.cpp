@@ -11,10 +11,10 @@
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
+#include "platform/widgets/testing/WindowClicks.h"
 #include "shell/WindowControls.h"
 #include "shell/wfActions.h"
 #include "staff/frmC_DaSupli.h"
-#include "platform/widgets/testing/WindowClicks.h"
 #include "staff/tests/SatelliteTestSupport.h"
 
 namespace corvalt::staff {
@@ -142,6 +142,8 @@ TEST_F(SupplementaryWindow, BankAndIbanQuestions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("bank %1, account '%2'").arg(c.bank).arg(QLatin1String(c.account)).toStdString());
         exec(QStringLiteral("UPDATE pPerson SET ContPers='vechi', CodBanca=99 WHERE Cod_Unit=1 AND Marca=1"));
+        // The window shows the row as now stored: its save asks about no change since.
+        openSupli(1);
         key(Qt::Key_F6);
         ASSERT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying);
         put(QStringLiteral("DBtx_Cont"), QLatin1String(c.account));
@@ -379,6 +381,100 @@ TEST_F(SupplementaryWindow, OpenedFromThePersonalData) {
                    savePicture(f, QStringLiteral("frmC_DaSupli"));
                });
     EXPECT_TRUE(shown_);
+}
+
+// ---- a save over a row another program changed since it was shown ----
+
+// The other program's store, skipped unless a test of the windows around the personal
+// data started it.
+TEST(EmployeeRowOther, Stores) {
+    if (qEnvironmentVariableIsEmpty(kOtherDatabaseVar)) GTEST_SKIP() << "run by another test only";
+    corvalt::schema::fixture::StoreInParents(kOtherDatabaseVar, {qEnvironmentVariable(kOtherStatementVar)});
+}
+
+// Employee 1 shown with nationality "romana", remarks "vechi" and no first competence; the
+// clerk edits, another program stores `other`, the clerk saves, answering the
+// question as the case says. The values as the case's hand-made table expects them:
+// "saved anyway" keeps the other's value in every column the clerk left as shown and
+// writes the clerk's in the columns he typed; "declined" writes nothing.
+TEST_F(SupplementaryWindow, ASaveOverAnotherProgramsChangeAsksAndKeepsItsColumns) {
+    struct Case {
+        const char* name;
+        const char* other;  // SET ... of employee 1's pPerson row
+        const char* box;    // the box the clerk types into
+        const char* typed;
+        int answer;         // to the question
+        const char* natio;  // the three columns as stored after the save
+        const char* mentiuni;
+        const char* competente1;
+    };
+    const Case cases[] = {
+        // Another column: the other's nationality kept beside the clerk's remark.
+        {"other column, saved anyway", "Natio='maghiara'", "DBtx_Ment", "nota", IDYES, "maghiara", "nota",
+         "NULL"},
+        {"other column, declined", "Natio='maghiara'", "DBtx_Ment", "nota", IDNO, "maghiara", "vechi",
+         "NULL"},
+        // The same column: the clerk's value when he saves anyway, the other's if not.
+        {"same column, saved anyway", "Natio='maghiara'", "DBtx_Natio", "germana", IDYES, "germana", "vechi",
+         "NULL"},
+        {"same column, declined", "Natio='maghiara'", "DBtx_Natio", "germana", IDNO, "maghiara", "vechi",
+         "NULL"},
+        // A column shown empty (NULL) that the window writes back empty: not the
+        // clerk's change, the other's competence stays.
+        {"an empty column filled", "Competente1='sudura'", "DBtx_Ment", "nota", IDYES, "romana", "nota",
+         "sudura"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral(
+            "UPDATE pPerson SET Natio='romana', Mentiuni='vechi', Competente1=NULL WHERE Cod_Unit=1 AND "
+            "Marca=1"));
+        openSupli(1);
+        key(Qt::Key_F6);
+        ASSERT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying);
+        put(QLatin1String(c.box), QLatin1String(c.typed));
+        storeByAnotherProgram(QStringLiteral("UPDATE pPerson SET ") + QLatin1String(c.other) +
+                              QStringLiteral(" WHERE Cod_Unit=1 AND Marca=1"));
+        host.clear();
+        answers = {c.answer};
+        key(Qt::Key_F9);
+        EXPECT_EQ(boxTexts(),
+                  QStringList{shell::ChangedSinceShown(QStringLiteral("Datele suplimentare ale marcii 1"))})
+            << shownBoxes();
+        for (const auto& b : host.boxes) EXPECT_EQ(b.flags, shell::kSaveAnywayButtons);
+        EXPECT_EQ(stored(1, "Natio"), QLatin1String(c.natio));
+        EXPECT_EQ(stored(1, "Mentiuni"), QLatin1String(c.mentiuni));
+        EXPECT_EQ(stored(1, "Competente1"), QLatin1String(c.competente1));
+        if (c.answer == IDYES) {
+            // Saved: the window shows the row as the save left it, and its next save
+            // asks nothing.
+            EXPECT_EQ(supli->mode(), staff::frmC_DaSupli::View);
+            EXPECT_EQ(shown(QStringLiteral("DBtx_Natio")), QLatin1String(c.natio));
+            host.clear();
+            key(Qt::Key_F6);
+            put(QStringLiteral("DBtx_Ment"), QStringLiteral("a doua"));
+            key(Qt::Key_F9);
+            EXPECT_EQ(boxTexts(), QStringList()) << shownBoxes();
+            EXPECT_EQ(stored(1, "Natio"), QLatin1String(c.natio));
+            EXPECT_EQ(stored(1, "Competente1"), QLatin1String(c.competente1));
+        } else {
+            EXPECT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying) << "the edit goes on";
+        }
+    }
+}
+
+// The employee's row deleted by another program while the clerk edits: his save says
+// that nothing was saved and makes no row.
+TEST_F(SupplementaryWindow, ARowDeletedMeanwhileIsToldNotSaved) {
+    openSupli(1);
+    key(Qt::Key_F6);
+    put(QStringLiteral("DBtx_Ment"), QStringLiteral("nota"));
+    storeByAnotherProgram(QStringLiteral("DELETE FROM pPerson WHERE Cod_Unit=1 AND Marca=1"));
+    host.clear();
+    key(Qt::Key_F9);
+    expectToldMissing(host, 1);
+    EXPECT_EQ(supli->mode(), staff::frmC_DaSupli::Modifying);
+    EXPECT_EQ(count(QStringLiteral("pPerson WHERE Cod_Unit=1 AND Marca=1")), 0);
 }
 
 // ---- the studies panel ----
