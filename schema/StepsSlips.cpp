@@ -15,7 +15,8 @@
 // temporary table TGetFlutLines<instance> of the connection it is called on, from
 // the p tables in the unit's working month and from the pArh tables in any other
 // month. hideVip (0 when left out) leaves the VIP employees out. All the lines come
-// from one statement, which joins the month rows once.
+// from one statement, which joins the month rows once and reads them again only for
+// the lines some employee of the month has.
 //
 // F_FlutSuma(value): an amount or a quantity as the slips print it, two decimals
 // with "." and no grouping.
@@ -340,22 +341,74 @@ struct RowColumns {
     }
 };
 
+// The aliases of the settings the month rows are joined to by their codes.
+const char* const kSettingAliases[] = {"CL", "CX", "SB", "LM", "FN"};
+
+bool readsAny(const QString& expr, const char* const (&aliases)[5]) {
+    bool found = false;
+    forEachReference(expr, [&](const QString& alias, const QString&) {
+        for (const char* a : aliases) found = found || alias == QLatin1String(a);
+        return QString();
+    });
+    return found;
+}
+
+// The joins of the tables `own` left as they stand (RowColumns::kept), each read
+// through a subquery of the columns named of it, on the month row R.
+QString laterJoins(RowColumns& own, const std::vector<Joined>& tables) {
+    QString joins;
+    for (const Joined& j : tables) {
+        const auto it = own.later.find(QLatin1String(j.alias));
+        if (it == own.later.end()) continue;
+        const QString on = own.rewrite(j.on);
+        joins += QStringLiteral(" LEFT JOIN (SELECT ") + it->second.join(QStringLiteral(", ")) +
+                 QStringLiteral(" FROM ") + j.table + QStringLiteral(") ") + QLatin1String(j.alias) + on;
+    }
+    return joins;
+}
+
 // The SELECT that gives the rows of the chosen lines, in the columns of
 // slipColumnNames, over the month rows of the tables with `prefix` that `where`
-// selects.
+// selects. Most lines with a condition are of no employee of a month (the pay slots
+// and elements a unit does not use): one pass over R (A) finds which are of some
+// employee, and only those lines read R, instead of every line reading every month
+// row. The line's test of A is one both engines make once: PostgreSQL reads the
+// subquery once for the line and skips the line's scan; SQLite tests A's row in the
+// outer loop of the CROSS JOIN, which keeps A outside.
 QString linesSelect(const std::vector<const LineDef*>& chosen, bool detailed, bool marcaAt3, const QString& prefix,
                     const QString& where, bool narrow) {
     RowColumns row;
     QStringList parts;
+    QStringList anyRow;
+    const std::vector<Joined> tables = joinedTables(prefix);
     for (const LineDef* d : chosen) {
-        QString sql = QStringLiteral("SELECT ") + row.rewrite(recordColumns(*d, detailed, marcaAt3)) +
-                      QStringLiteral(" FROM R");
-        if (!d->when.isEmpty()) sql += QStringLiteral(" WHERE ") + row.rewrite(d->when);
+        // The settings a line prints are joined to its own rows (see measureFlutLines):
+        // R stays as narrow as the month rows. A condition that reads them keeps them
+        // in R, where A reads them too.
+        row.kept.clear();
+        row.later.clear();
+        if (!readsAny(d->when, kSettingAliases))
+            for (const char* a : kSettingAliases) row.kept << QLatin1String(a);
+        QString sql = QStringLiteral("SELECT ") + row.rewrite(recordColumns(*d, detailed, marcaAt3));
+        const QString when = d->when.isEmpty() ? QString() : row.rewrite(d->when);
+        const QString settings = laterJoins(row, tables);
+        if (when.isEmpty()) {
+            sql += QStringLiteral(" FROM R") + settings;
+        } else {
+            const int w = int(anyRow.size());
+            const QString gate = narrow ? QStringLiteral(" FROM R%2 WHERE (SELECT W%1 FROM A) = 1 AND ")
+                                        : QStringLiteral(" FROM A CROSS JOIN R%2 WHERE A.W%1 = 1 AND ");
+            sql += gate.arg(QString::number(w), settings) + when;
+            anyRow << QStringLiteral("MAX(CASE WHEN %1 THEN 1 ELSE 0 END) AS W%2").arg(when).arg(w);
+        }
         parts << sql;
     }
     const QString select = QStringLiteral("SELECT ") + row.columns.join(QStringLiteral(", "));
+    const QString any = anyRow.isEmpty() ? QString()
+                                         : QStringLiteral(", A AS MATERIALIZED (SELECT ") +
+                                               anyRow.join(QStringLiteral(", ")) + QStringLiteral(" FROM R)");
     return QStringLiteral("WITH R AS MATERIALIZED (") + select + fromClause(prefix, select + where, narrow) + where +
-           QStringLiteral(") ") + parts.join(QStringLiteral(" UNION ALL "));
+           QStringLiteral(")") + any + QLatin1Char(' ') + parts.join(QStringLiteral(" UNION ALL "));
 }
 
 int32_t intArg(const stravon::RoutineArgs& args, size_t i, const QString& source) {
@@ -480,9 +533,6 @@ std::shared_ptr<stravon::DBRecordset> getFlutLines(stravon::DBConnection& conn, 
 QString fullViewName(const QString& view);
 QStringList allViewNames();
 
-// The aliases of the settings the month rows are joined to by their codes.
-const char* const kSettingAliases[] = {"CL", "CX", "SB", "LM", "FN"};
-
 // PostgreSQL plans the measuring's joins on the statistics of the settings tables,
 // and its own upkeep never gathers them for tables that small (it waits for 50
 // changed rows): a clerk's settings, saved or imported, would stay without
@@ -512,15 +562,6 @@ void refreshSettingStatistics(stravon::DBConnection& conn) {
         conn.Execute(QStringLiteral("ANALYZE (SKIP_LOCKED) ") + stale.join(QStringLiteral(", ")));
     } catch (const corvalt::Error&) {
     }
-}
-
-bool readsAny(const QString& expr, const char* const (&aliases)[5]) {
-    bool found = false;
-    forEachReference(expr, [&](const QString& alias, const QString&) {
-        for (const char* a : aliases) found = found || alias == QLatin1String(a);
-        return QString();
-    });
-    return found;
 }
 
 // sp_MeasureFlutLines(where, groups): the rows a layout measures, group by group:
@@ -595,14 +636,7 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
                               QStringLiteral(" AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
                               own.rewrite(textColumns(d, true));
                 QString when = d.when.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own.rewrite(d.when);
-                QString settings;
-                for (const Joined& j : monthTables) {
-                    const auto it = own.later.find(QLatin1String(j.alias));
-                    if (it == own.later.end()) continue;
-                    const QString on = own.rewrite(j.on);
-                    settings += QStringLiteral(" LEFT JOIN (SELECT ") + it->second.join(QStringLiteral(", ")) +
-                                QStringLiteral(" FROM ") + j.table + QStringLiteral(") ") + QLatin1String(j.alias) + on;
-                }
+                const QString settings = laterJoins(own, monthTables);
                 QStringList read;
                 for (const QString& c : own.columns) {
                     row.rewrite(c.section(QLatin1Char(' '), 0, 0));
@@ -687,7 +721,9 @@ void registerRoutines() {
     f.postgresArguments = {{QStringLiteral("p_value"), QStringLiteral("NUMERIC")}};
     f.postgresReturns = QStringLiteral("VARCHAR");
     f.postgresLanguage = QStringLiteral("sql");
-    f.postgresBody = QStringLiteral("SELECT to_char(round(p_value, 2), 'FM9999999999999990.00')");
+    // round keeps two places and a rounded zero has no sign; a body of immutable
+    // parts is put in the statement's place by the server, not called row by row.
+    f.postgresBody = QStringLiteral("SELECT CAST(round(p_value, 2) AS VARCHAR)");
     stravon::RegisterSqlFunction(f);
 
     stravon::SqlFunction str;
