@@ -15,14 +15,10 @@
 // temporary table TGetFlutLines<instance> of the connection it is called on, from
 // the p tables in the unit's working month and from the pArh tables in any other
 // month. hideVip (0 when left out) leaves the VIP employees out. All the lines come
-// from one statement, which joins the month rows once.
+// from one statement, which joins the month rows once and reads them again only for
+// the lines some employee of the month has.
 //
-// F_FlutSuma(value): an amount or a quantity as the slips print it, two decimals
-// with "." and no grouping.
-//
-// F_FlutStr(value, decimals): a number as the grid slips print it: rounded half away
-// from zero to `decimals` places, written with exactly that many, "." and no blanks;
-// a zero has no sign; Null stays Null.
+// F_FlutSuma and F_FlutStr, the numbers as the slips print them: StepsSlipsNumbers.cpp.
 //
 // Step slips.2: the lines of the other slips from the same table, each line marked
 // with the slips it belongs to (LineDef::slips):
@@ -77,7 +73,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -340,22 +335,100 @@ struct RowColumns {
     }
 };
 
+// The aliases of the settings the month rows are joined to by their codes.
+const char* const kSettingAliases[] = {"CL", "CX", "SB", "LM", "FN"};
+
+bool readsAny(const QString& expr, const char* const (&aliases)[5]) {
+    bool found = false;
+    forEachReference(expr, [&](const QString& alias, const QString&) {
+        for (const char* a : aliases) found = found || alias == QLatin1String(a);
+        return QString();
+    });
+    return found;
+}
+
+// The joins of the tables `own` left as they stand (RowColumns::kept), each read
+// through a subquery of the columns named of it, on the month row R.
+QString laterJoins(RowColumns& own, const std::vector<Joined>& tables) {
+    QString joins;
+    for (const Joined& j : tables) {
+        const auto it = own.later.find(QLatin1String(j.alias));
+        if (it == own.later.end()) continue;
+        const QString on = own.rewrite(j.on);
+        joins += QStringLiteral(" LEFT JOIN (SELECT ") + it->second.join(QStringLiteral(", ")) +
+                 QStringLiteral(" FROM ") + j.table + QStringLiteral(") ") + QLatin1String(j.alias) + on;
+    }
+    return joins;
+}
+
 // The SELECT that gives the rows of the chosen lines, in the columns of
 // slipColumnNames, over the month rows of the tables with `prefix` that `where`
-// selects.
+// selects. Most lines with a condition are of no employee of a month (the pay slots
+// and elements a unit does not use): on PostgreSQL (`narrow`) one pass over R (A)
+// finds which are of some employee, and only those lines read R (the subquery of A
+// is read once for the line, its scan skipped: one statement, as each statement of
+// the server's transaction sees the rows committed when it starts); SQLite gets only
+// those lines (linesOfSomeRow), a smaller statement.
 QString linesSelect(const std::vector<const LineDef*>& chosen, bool detailed, bool marcaAt3, const QString& prefix,
                     const QString& where, bool narrow) {
     RowColumns row;
     QStringList parts;
+    QStringList anyRow;
+    const std::vector<Joined> tables = joinedTables(prefix);
     for (const LineDef* d : chosen) {
-        QString sql = QStringLiteral("SELECT ") + row.rewrite(recordColumns(*d, detailed, marcaAt3)) +
-                      QStringLiteral(" FROM R");
-        if (!d->when.isEmpty()) sql += QStringLiteral(" WHERE ") + row.rewrite(d->when);
+        // The settings a line prints are joined to its own rows (see measureFlutLines):
+        // R stays as narrow as the month rows. A condition that reads them keeps them
+        // in R, where A reads them too.
+        row.kept.clear();
+        row.later.clear();
+        if (!readsAny(d->when, kSettingAliases))
+            for (const char* a : kSettingAliases) row.kept << QLatin1String(a);
+        QString sql = QStringLiteral("SELECT ") + row.rewrite(recordColumns(*d, detailed, marcaAt3));
+        const QString when = d->when.isEmpty() ? QString() : row.rewrite(d->when);
+        const QString settings = laterJoins(row, tables);
+        sql += QStringLiteral(" FROM R") + settings;
+        if (!when.isEmpty() && !narrow) {
+            sql += QStringLiteral(" WHERE ") + when;
+        } else if (!when.isEmpty()) {
+            sql += QStringLiteral(" WHERE (SELECT W%1 FROM A) = 1 AND ").arg(anyRow.size()) + when;
+            anyRow << QStringLiteral("MAX(CASE WHEN %1 THEN 1 ELSE 0 END) AS W%2")
+                          .arg(when, QString::number(anyRow.size()));
+        }
         parts << sql;
     }
     const QString select = QStringLiteral("SELECT ") + row.columns.join(QStringLiteral(", "));
+    const QString any = anyRow.isEmpty() ? QString()
+                                         : QStringLiteral(", A AS MATERIALIZED (SELECT ") +
+                                               anyRow.join(QStringLiteral(", ")) + QStringLiteral(" FROM R)");
     return QStringLiteral("WITH R AS MATERIALIZED (") + select + fromClause(prefix, select + where, narrow) + where +
-           QStringLiteral(") ") + parts.join(QStringLiteral(" UNION ALL "));
+           QStringLiteral(")") + any + QLatin1Char(' ') + parts.join(QStringLiteral(" UNION ALL "));
+}
+
+// The chosen lines less those with a condition no month row meets (no row at all: none
+// of them), found by one pass over the rows. Read in the procedure's transaction,
+// SQLite's rows are those the fill reads after it.
+using Lines = std::vector<const LineDef*>;
+Lines linesOfSomeRow(stravon::DBConnection& conn, const Lines& chosen, const QString& prefix,
+                     const QString& where, const std::vector<corvalt::Value>& values) {
+    RowColumns row;
+    QStringList anyRow;
+    for (const LineDef* d : chosen)
+        if (!d->when.isEmpty())
+            anyRow << QStringLiteral("COALESCE(MAX(CASE WHEN %1 THEN 1 ELSE 0 END), 0)")
+                          .arg(row.rewrite(d->when));
+    if (anyRow.isEmpty()) return chosen;
+    const QString select = QStringLiteral("SELECT ") + row.columns.join(QStringLiteral(", "));
+    const QString from = fromClause(prefix, select + where, false);
+    const QString sql = QStringLiteral("WITH R AS (") + select + from + where + QStringLiteral(") SELECT ") +
+                        anyRow.join(QStringLiteral(", ")) + QStringLiteral(" FROM R");
+    stravon::DBStatement any(conn.shared_from_this(), sql);
+    auto rs = any.Query(values);
+    Lines out;
+    int i = 0;
+    for (const LineDef* d : chosen)
+        if (d->when.isEmpty() || (rs && !rs->Eof() && rs->Fields()->Item(i++)->Value().toInt32() == 1))
+            out.push_back(d);
+    return out;
 }
 
 int32_t intArg(const stravon::RoutineArgs& args, size_t i, const QString& source) {
@@ -451,6 +524,7 @@ std::shared_ptr<stravon::DBRecordset> fillSlipLines(const SlipProcedure& proc, s
     // Only the lines of the employees the filter selects are filled.
     std::vector<corvalt::Value> values;
     where += filterRestriction(filter, prefix, monthRows, values, pg);
+    if (!pg && !chosen.empty()) chosen = linesOfSomeRow(conn, chosen, prefix, where, values);
     if (!chosen.empty()) {
         stravon::DBStatement fill(conn.shared_from_this(), QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
                                                                slipColumnNames(proc.marcaAt3) + QStringLiteral(") ") +
@@ -479,9 +553,6 @@ std::shared_ptr<stravon::DBRecordset> getFlutLines(stravon::DBConnection& conn, 
 
 QString fullViewName(const QString& view);
 QStringList allViewNames();
-
-// The aliases of the settings the month rows are joined to by their codes.
-const char* const kSettingAliases[] = {"CL", "CX", "SB", "LM", "FN"};
 
 // PostgreSQL plans the measuring's joins on the statistics of the settings tables,
 // and its own upkeep never gathers them for tables that small (it waits for 50
@@ -512,15 +583,6 @@ void refreshSettingStatistics(stravon::DBConnection& conn) {
         conn.Execute(QStringLiteral("ANALYZE (SKIP_LOCKED) ") + stale.join(QStringLiteral(", ")));
     } catch (const corvalt::Error&) {
     }
-}
-
-bool readsAny(const QString& expr, const char* const (&aliases)[5]) {
-    bool found = false;
-    forEachReference(expr, [&](const QString& alias, const QString&) {
-        for (const char* a : aliases) found = found || alias == QLatin1String(a);
-        return QString();
-    });
-    return found;
 }
 
 // sp_MeasureFlutLines(where, groups): the rows a layout measures, group by group:
@@ -595,14 +657,7 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
                               QStringLiteral(" AS Cod_Unit, %1 AS TipLinie, ").arg(d.tipLinie) +
                               own.rewrite(textColumns(d, true));
                 QString when = d.when.isEmpty() ? QString() : QStringLiteral(" WHERE ") + own.rewrite(d.when);
-                QString settings;
-                for (const Joined& j : monthTables) {
-                    const auto it = own.later.find(QLatin1String(j.alias));
-                    if (it == own.later.end()) continue;
-                    const QString on = own.rewrite(j.on);
-                    settings += QStringLiteral(" LEFT JOIN (SELECT ") + it->second.join(QStringLiteral(", ")) +
-                                QStringLiteral(" FROM ") + j.table + QStringLiteral(") ") + QLatin1String(j.alias) + on;
-                }
+                const QString settings = laterJoins(own, monthTables);
                 QStringList read;
                 for (const QString& c : own.columns) {
                     row.rewrite(c.section(QLatin1Char(' '), 0, 0));
@@ -654,25 +709,6 @@ std::shared_ptr<stravon::DBRecordset> measureFlutLines(stravon::DBConnection& co
                         (groups.size() > 1 ? QStringLiteral(" ORDER BY G") : QString()));
 }
 
-// Two decimals, halves away from zero, "." and no grouping.
-corvalt::Value flutSuma(const std::vector<corvalt::Value>& args) {
-    const double v = args[0].toDouble();
-    const double r = std::round(v * 100.0 + (v >= 0 ? 1e-9 : -1e-9)) / 100.0;
-    return corvalt::Value(QString::number(r == 0 ? 0.0 : r, 'f', 2));
-}
-
-// The value rounded half away from zero to `decimals` places (0 to 10).
-corvalt::Value flutStr(const std::vector<corvalt::Value>& args) {
-    const int decimals = std::clamp(args[1].toInt32(), 0, 10);
-    const double scale = std::pow(10.0, decimals);
-    const double v = args[0].toDouble();
-    // The nudge keeps a half that the binary number holds a little below its
-    // decimal text (2.345) a half.
-    double r = std::round(v * scale + (v >= 0 ? 1e-9 : -1e-9)) / scale;
-    if (r == 0) r = 0;  // no "-0"
-    return corvalt::Value(QString::number(r, 'f', decimals));
-}
-
 void registerRoutines() {
     stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("sp_GetFlutLines"), getFlutLines);
     stravon::RoutineRegistry::instance().AddProcedure(QStringLiteral("sp_MeasureFlutLines"), measureFlutLines);
@@ -680,29 +716,6 @@ void registerRoutines() {
         stravon::RoutineRegistry::instance().AddProcedure(
             QLatin1String(p.name),
             [&p](stravon::DBConnection& conn, stravon::RoutineArgs& args) { return fillSlipLines(p, conn, args); });
-    stravon::SqlFunction f;
-    f.name = QStringLiteral("F_FlutSuma");
-    f.arity = 1;
-    f.body = &flutSuma;
-    f.postgresArguments = {{QStringLiteral("p_value"), QStringLiteral("NUMERIC")}};
-    f.postgresReturns = QStringLiteral("VARCHAR");
-    f.postgresLanguage = QStringLiteral("sql");
-    f.postgresBody = QStringLiteral("SELECT to_char(round(p_value, 2), 'FM9999999999999990.00')");
-    stravon::RegisterSqlFunction(f);
-
-    stravon::SqlFunction str;
-    str.name = QStringLiteral("F_FlutStr");
-    str.arity = 2;
-    str.body = &flutStr;
-    str.postgresArguments = {{QStringLiteral("p_value"), QStringLiteral("NUMERIC")},
-                             {QStringLiteral("p_decimals"), QStringLiteral("INTEGER")}};
-    str.postgresReturns = QStringLiteral("VARCHAR");
-    str.postgresLanguage = QStringLiteral("sql");
-    // PostgreSQL rounds a NUMERIC half away from zero and keeps the scale asked for;
-    // adding 0 of that scale drops the sign of a rounded zero.
-    str.postgresBody = QStringLiteral(
-        "SELECT CAST(round(p_value, LEAST(GREATEST(p_decimals, 0), 10)) + 0 AS VARCHAR)");
-    stravon::RegisterSqlFunction(str);
 }
 
 const bool routinesRegistered = (registerRoutines(), true);

@@ -6,7 +6,8 @@
 // last costs what the first does), and every page drawn into the preview and into
 // one PDF file. BM_SlipLinesUnitMonth fills and reads the slip lines of a real unit's
 // month of as many employees (January 2027, every rule on), computed by the payroll
-// run. A smoke run (BenchmarkRun.h) has 100 employees.
+// run; its label is the digest of the lines it filled. A smoke run (BenchmarkRun.h)
+// has 100 employees.
 //
 // Before them, on a month of 50 employees: a whole preview as the window opens it
 // (the procedure, the slip-lines query, the measuring, the pagination and the first
@@ -18,8 +19,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -273,6 +277,27 @@ void BM_AllEmployeesGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_AllEmployeesGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The digest of every slip line the last fill left, every column in the lines
+// query's order, to hold a change of the procedure to the same lines (same rows,
+// order and texts). With CORVALT_SLIP_LINES_DUMP naming a file, the lines are
+// written there too, one a line, the columns separated by tabs, to compare them.
+QString linesDigest(Setup& s) {
+    auto rs = slips::DBConnFlut->Execute(
+        QStringLiteral("SELECT * FROM TGetFlutLines%1 CORV WHERE Cod_Unit=%2 ").arg(kInstance).arg(CCod_Unit) +
+        s.layout.orderBy);
+    QFile dump(qEnvironmentVariable("CORVALT_SLIP_LINES_DUMP"));
+    const bool dumping = !dump.fileName().isEmpty() && dump.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        QStringList row;
+        for (const auto& f : *rs->Fields()) row << (f->Value().isNull() ? QStringLiteral("<null>") : f->Value().toText());
+        const QByteArray line = row.join(QLatin1Char('\t')).toUtf8() + '\n';
+        hash.addData(line);
+        if (dumping) dump.write(line);
+    }
+    return QString::fromLatin1(hash.result().toHex().left(12));
+}
+
 // The slip lines of a real unit's month of as many employees (January 2027, every rule
 // on), computed by the payroll run: the slip procedure and the slip-lines query read to
 // its end, as the window's preview fills and reads them.
@@ -299,6 +324,7 @@ void BM_SlipLinesUnitMonth(benchmark::State& state) {
     }
     state.counters["employees"] = s.employees;
     state.counters["lines"] = double(lines);
+    state.SetLabel(QStringLiteral("lines %1").arg(linesDigest(s)).toStdString());
     // Each iteration's procedure and query.
     state.counters["procedure_ms"] = benchmark::Counter(procedureMs, benchmark::Counter::kAvgIterations);
     state.counters["query_ms"] = benchmark::Counter(queryMs, benchmark::Counter::kAvgIterations);

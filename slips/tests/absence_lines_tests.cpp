@@ -1,7 +1,9 @@
 // The monthly slip's lines of the paid absences and of the pension base, on the test
 // database's month with figures written into the employees' rows: each absence with
 // its days in its label and its amount, by who pays it; the pension base with the
-// certificates' part, none for an exempt employee.
+// certificates' part, none for an exempt employee. A line that one employee of the
+// month has, and none of the others, on his slip alone; a line whose condition reads
+// the month's settings as they say.
 #include <gtest/gtest.h>
 
 #include "data/DBField.h"
@@ -87,6 +89,53 @@ TEST_F(AbsenceLines, TheContributionBasesAreThoseThePayCharges) {
     exec(QStringLiteral("UPDATE pCfgLuna SET CASSplaf=1, SalMed=1000, NrSMedASS=5"));
     exec(QStringLiteral("UPDATE pCorvalt SET CiAsS=500 WHERE Marca=1"));
     EXPECT_TRUE(linesOf(1).contains(QStringLiteral("Contributie sanatate (CASS)|10.00%|5000.00|=|500.00")));
+}
+
+// Each line below is of one employee of the three, or of none: the pay slots 0, 12
+// and 29 (Lei_Sp: the amount the pay counts, the standard model leaves the rate and
+// the hours out), the vouchers counted in the gross (318, where the month's switch
+// TichCadouContrib is 1) and the benefits in kind left unpaid (319, where the month's
+// ModCReal is not 99). A line of a single employee must still be filled for him, and
+// for no one else, whatever the other lines of the month.
+TEST_F(AbsenceLines, ALineOfOneEmployeeIsOnHisSlipAlone) {
+    exec(QStringLiteral("UPDATE pCfgSBzSp SET DenScr_Sp0='Spor vechime', DenScr_Sp12='Spor conducere', "
+                        "DenScr_Sp29='Spor toxic'"));
+    // Employee 1 has slot 0 from the fixture: 250.
+    exec(QStringLiteral("UPDATE pExtensii SET Lei_Sp12=75.5, ValTichCadou=150 WHERE Marca=2"));
+    exec(QStringLiteral("UPDATE pExtensii SET Lei_Sp29=20, Benef=100 WHERE Marca=3"));
+    // The lines of these labels, among the others of the employee's slip (the vouchers
+    // and the benefits have lines of their own in the gross too).
+    auto chosen = [](int marca) {
+        static const QStringList labels{QStringLiteral("Spor vechime"), QStringLiteral("Spor conducere"),
+                                        QStringLiteral("Spor toxic"), QStringLiteral("Tichete cadou primite"),
+                                        QStringLiteral("Avantaje in natura neplatite")};
+        QStringList out;
+        for (const QString& l : linesOf(marca))
+            if (labels.contains(l.section(QLatin1Char('|'), 0, 0))) out << l;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        const char* settings;  // the month's switches (pCfgExt)
+        QStringList lines[3];  // employees 1, 2, 3
+    };
+    const Case cases[] = {
+        {"both switches on",
+         "TichCadouContrib=1, ModCReal=0",
+         {{QStringLiteral("Spor vechime|||250.00|")},
+          {QStringLiteral("Spor conducere|||75.50|"), QStringLiteral("Tichete cadou primite||150.00||")},
+          {QStringLiteral("Spor toxic|||20.00|"), QStringLiteral("Avantaje in natura neplatite||100.00||")}}},
+        {"both switches off: the slots alone",
+         "TichCadouContrib=0, ModCReal=99",
+         {{QStringLiteral("Spor vechime|||250.00|")},
+          {QStringLiteral("Spor conducere|||75.50|")},
+          {QStringLiteral("Spor toxic|||20.00|")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("UPDATE pCfgExt SET %1").arg(QLatin1String(c.settings)));
+        for (int marca = 1; marca <= 3; ++marca) EXPECT_EQ(chosen(marca), c.lines[marca - 1]) << "marca " << marca;
+    }
 }
 
 // A database in use whose slip views are those before the step (the gross line read
