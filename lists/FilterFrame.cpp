@@ -23,6 +23,7 @@
 #include "platform/host/HostUtilities.h"
 #include "platform/value/Error.h"
 #include "setup/CfgControls.h"
+#include "shell/ControlRows.h"
 #include "shell/Session.h"
 #include "shell/WindowControls.h"
 #include "shell/modGenerals.h"
@@ -101,13 +102,18 @@ void FilterFrame::build(QWidget* frame, QGridLayout* grid, int first, int count)
     const QFontMetrics fm(frame->font());
     const int line = std::max(22, fm.height() + 8);
     const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    // The row's label and its switch, and a date range's separator, as line rows.
+    shell::ControlRowBuilder builder(frame);
+    const auto label = [&](const char* name, const char* caption) {
+        return builder.control(shell::LineRow{{{.name = name, .caption = caption, .kind = shell::ControlKind::Label}}},
+                               frame);
+    };
     for (int i = first; i < last; ++i) {
         const FilterRowDef& r = rows_[size_t(i)];
-        grid->addWidget(
-            NewListControl(ListControl::Label, frame, QLatin1String(r.label), QLatin1String(r.caption)), i,
-            0);
-        auto* tick = static_cast<fernholt::DBCheckBox*>(
-            NewListControl(ListControl::Check, frame, QLatin1String(r.tick), QString()));
+        grid->addWidget(label(r.label, r.caption), i, 0);
+        const shell::LineRow tickRow{{{.name = r.tick, .kind = shell::ControlKind::Check}}};
+        auto* tick = static_cast<fernholt::DBCheckBox*>(builder.control(tickRow, frame));
+        shell::FitToLine(tickRow, tick, look_);
         grid->addWidget(tick, i, 1);
         auto makeOperator = [&] {
             auto* op = cc::NewCombo(frame, QLatin1String(r.second));
@@ -146,9 +152,7 @@ void FilterFrame::build(QWidget* frame, QGridLayout* grid, int first, int count)
                     date->setMinimumSize(digit * 12, line);
                     dates->addWidget(date, 0, k * 2);
                     if (k == 0 && r.second)
-                        dates->addWidget(NewListControl(ListControl::Label, frame, QLatin1String(r.second),
-                                                        QLatin1String(r.secondCaption)),
-                                         0, 1);
+                        dates->addWidget(label(r.second, r.secondCaption), 0, 1);
                 }
                 break;
             }

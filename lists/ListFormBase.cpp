@@ -1,22 +1,12 @@
 #include "lists/ListFormBase.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
-#include <algorithm>
-
-#include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
-#include "controls/bound/DBTextBox.h"
-#include "controls/text/TextDate.h"
-#include "controls/text/TextNrFormat.h"
-#include "setup/CfgControls.h"
 
 #include "platform/print/TabulorGrid.h"
 #include "shell/Globals.h"
@@ -39,66 +29,7 @@ ListSurfaces NewListSurfaces(QWidget* window) {
     return s;
 }
 
-QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption,
-                        const ListLook& look, const ListInput& input) {
-    namespace cc = setup::controls;
-    const QFontMetrics fm(parent->font());
-    const int line = std::max(22, fm.height() + 8);
-    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
-    // The room of a caption that stands beside its box.
-    const int beside = caption.isEmpty() ? 0 : fm.horizontalAdvance(caption) + 8;
-    QWidget* w = nullptr;
-    switch (kind) {
-        case ListControl::Label:
-            w = new QLabel(caption, parent);
-            break;
-        case ListControl::Check:
-            w = cc::NewCheck(parent, name, caption);
-            w->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
-            if (caption.isEmpty()) w->setFixedWidth(22);
-            break;
-        case ListControl::Option:
-            w = new QRadioButton(caption, parent);
-            break;
-        case ListControl::Combo: {
-            auto* combo = cc::NewCombo(parent, name);
-            if (!caption.isEmpty()) combo->setCaption(caption);
-            combo->setMinimumSize(digit * look.comboDigits + beside, line);
-            w = combo;
-            break;
-        }
-        case ListControl::Text:
-        case ListControl::Code: {
-            auto* box = cc::NewText(parent, name, input.digitsOnly, input.maxLength);
-            if (!caption.isEmpty()) box->setCaption(caption);
-            const int digits = kind == ListControl::Text ? look.textDigits : look.codeDigits;
-            box->setMinimumSize(digit * digits + beside, line);
-            w = box;
-            break;
-        }
-        case ListControl::Number:
-            w = cc::NewNumber(parent, name, input.decimals, input.maxLength);
-            w->setMinimumSize(digit * look.codeDigits, line);
-            break;
-        case ListControl::Date:
-            w = new zenthor::TextDate(parent);
-            w->setMinimumSize(digit * 12, line);
-            break;
-        case ListControl::Month: {
-            auto* m = new QDateEdit(parent);
-            m->setDisplayFormat(QStringLiteral("MM.yyyy"));
-            w = m;
-            break;
-        }
-        case ListControl::Button:
-            w = new QPushButton(caption, parent);
-            break;
-    }
-    w->setObjectName(name);
-    return w;
-}
-
-ListTable ListFormBase::buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls,
+ListTable ListFormBase::buildTable(std::span<const ListFrameDef> frames, std::span<const shell::LineRow> controls,
                                    const ListLook& look) {
     ListTable t;
     for (const ListFrameDef& f : frames) {
@@ -111,18 +42,23 @@ ListTable ListFormBase::buildTable(std::span<const ListFrameDef> frames, std::sp
     return t;
 }
 
-void AddListControls(QWidget* window, ListTable& table, std::span<const ListControlDef> controls,
+void AddListControls(QWidget* window, ListTable& table, std::span<const shell::LineRow> controls,
                      const ListLook& look) {
-    for (const ListControlDef& c : controls) {
-        QWidget* parent = table.frames.value(QLatin1String(c.frame), nullptr);
-        QWidget* w = NewListControl(c.kind, parent ? parent : window, QLatin1String(c.name), QLatin1String(c.caption),
-                                    look, c.input);
-        QGridLayout*& grid = table.grids[QLatin1String(c.frame)];
-        // The window's own rows: a grid the caller places in the window's layout, which
-        // then owns it; made only when some control stands there.
-        if (!grid) grid = new QGridLayout;
-        grid->addWidget(w, c.row, c.col);
-    }
+    shell::ControlRowBuilder builder(window);
+    builder.build(
+        controls,
+        [&](const shell::LineRow& c) -> QWidget* {
+            QWidget* frame = table.frames.value(QLatin1String(c.group), nullptr);
+            return frame ? frame : window;
+        },
+        [&](const shell::LineRow& c, QWidget* w) {
+            shell::FitToLine(c, w, look);
+            QGridLayout*& grid = table.grids[QLatin1String(c.group)];
+            // The window's own rows: a grid the caller places in the window's layout, which
+            // then owns it; made only when some control stands there.
+            if (!grid) grid = new QGridLayout;
+            shell::PlaceOnGrid(grid, c, w);
+        });
 }
 
 void ListFormBase::setActionBar(std::span<const ListBarAction> bar) {

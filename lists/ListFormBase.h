@@ -1,9 +1,9 @@
 // What the list windows of this folder share beyond the window skeleton: the end
 // of their load, the log line of their closing, the signature footer of their
-// list grid's pages, the controls of their tables made by kind (and the frames
-// most tables have), the filters' type combos filled, their action bar and the F7
-// picker's action on it, the look-up of a control by name and the highlight of a
-// focused switch.
+// list grid's pages, the controls of their tables made from line rows by the
+// shell's builder (and the frames most tables have), the filters' type combos
+// filled, their action bar and the F7 picker's action on it, the look-up of a
+// control by name and the highlight of a focused switch.
 #pragma once
 
 #include <QHash>
@@ -14,6 +14,7 @@
 
 #include "lists/ListLook.h"
 #include "platform/value/Error.h"
+#include "shell/ControlRows.h"
 #include "shell/WindowControls.h"
 #include "shell/wfForm.h"
 
@@ -27,26 +28,6 @@ class TabulorGrid;
 
 namespace corvalt::lists {
 
-// The kinds of control a list window's table names: a Code is a text box for a
-// short code, narrower than a Text; a Number a box of a number with its decimals,
-// as wide as a Code; a Month a month-and-year box (MM.yyyy).
-enum class ListControl { Label, Check, Option, Combo, Text, Code, Number, Date, Month, Button };
-
-// What a text or number box takes: at most maxLength characters (0: no limit),
-// digits only, and for a Number its decimals.
-struct ListInput {
-    int maxLength = 0;
-    int decimals = 0;
-    bool digitsOnly = false;
-};
-
-// A control of a window's table, named and captioned, sized for one line of the
-// window's font and as wide as `look` makes the window's inputs: a check box
-// without a caption takes only its box; a combo's or a text box's caption stands
-// beside its box, which keeps its width.
-QWidget* NewListControl(ListControl kind, QWidget* parent, const QString& name, const QString& caption,
-                        const ListLook& look = {}, const ListInput& input = {});
-
 // The list grid xSgr_Lst1 a list window's lists draw into and the label img on
 // which they measure their texts, both made on the window and never shown.
 struct ListSurfaces {
@@ -55,20 +36,12 @@ struct ListSurfaces {
 };
 ListSurfaces NewListSurfaces(QWidget* window);
 
-// A frame of a window's table, and one control in it by row and column ("" for
-// the window's own rows below the frames).
+// A frame of a window's table. Its controls are line rows (shell/ControlRows.h): each
+// names its frame as its group ("" for the window's own rows below the frames) and
+// its row and column in the frame's grid.
 struct ListFrameDef {
     const char* name;
     const char* caption;
-};
-struct ListControlDef {
-    const char* frame;
-    int row;
-    int col;
-    ListControl kind;
-    const char* name;
-    const char* caption;
-    ListInput input = {};
 };
 
 // The frames of a list window's table as most have them, in their order: the list
@@ -85,10 +58,10 @@ inline constexpr ListFrameDef kListFrames[] = {
 
 // The list choice every list window's table begins with: the type, the sub-type and
 // the month at the right of the frame.
-inline constexpr ListControlDef kListChoiceControls[] = {
-    {"fr_TipLista", 0, 0, ListControl::Combo, "DBcb_TipLista(0)", ""},
-    {"fr_TipLista", 0, 1, ListControl::Combo, "DBcb_TipLista(1)", ""},
-    {"fr_TipLista", 0, 2, ListControl::Label, "lb_LunAn", ""},
+inline constexpr shell::LineRow kListChoiceControls[] = {
+    {{{.name = "DBcb_TipLista(0)", .kind = shell::ControlKind::Combo, .group = "fr_TipLista"}, 0, 0}},
+    {{{.name = "DBcb_TipLista(1)", .kind = shell::ControlKind::Combo, .group = "fr_TipLista"}, 0, 1}},
+    {{{.name = "lb_LunAn", .kind = shell::ControlKind::Label, .group = "fr_TipLista"}, 0, 2}},
 };
 
 // The frames of a table with the grid of each; "" the window's own grid, there only
@@ -102,7 +75,7 @@ struct ListTable {
 // More controls of a window's table, placed in the frames `table` holds: a window
 // whose filter frame (FilterFrame) stands between its controls makes those before it
 // with buildTable, then the frame, then these.
-void AddListControls(QWidget* window, ListTable& table, std::span<const ListControlDef> controls,
+void AddListControls(QWidget* window, ListTable& table, std::span<const shell::LineRow> controls,
                      const ListLook& look = {});
 
 // An action of a list window's bar: its name, its function key's code, its caption
@@ -122,7 +95,7 @@ public:
 protected:
     // Makes the frames and their controls; the caller lays the frames out (and the
     // window's own grid, when the table has one).
-    ListTable buildTable(std::span<const ListFrameDef> frames, std::span<const ListControlDef> controls,
+    ListTable buildTable(std::span<const ListFrameDef> frames, std::span<const shell::LineRow> controls,
                          const ListLook& look = {});
     // Puts `bar` in force: the window's actions become these, in this order, without
     // their events while they change, and the bar is shown.

@@ -2,13 +2,12 @@
 // and those of its filter frame (FilterFrame) alike.
 #pragma once
 
+#include "shell/ControlRows.h"
+
 namespace corvalt::lists {
 
-// The minimum widths of a window's inputs, in digits of its font.
-struct ListLook {
-    int comboDigits = 22;
-    int textDigits = 16;
-    int codeDigits = 12;
-};
+// The minimum widths of a window's inputs, in digits of its font: the widths the
+// shell's line rows take.
+using ListLook = shell::LineWidths;
 
 }  // namespace corvalt::lists

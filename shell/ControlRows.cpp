@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
@@ -112,6 +115,60 @@ QLabel* ControlRowBuilder::caption(const ControlRow& row, QWidget* parent) {
 
 void PlaceOnGrid(QGridLayout* grid, const GridRow& row, QWidget* control, int columns) {
     grid->addWidget(control, row.row, row.column, 1, columns);
+}
+
+// ---- Rows sized for one line of the window's font
+
+void FitToLine(const LineRow& row, QWidget* w, const LineWidths& widths) {
+    const QFontMetrics fm(w->parentWidget() ? w->parentWidget()->font() : w->font());
+    const int line = std::max(22, fm.height() + 8);
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    const QString caption = QString::fromUtf8(row.caption);
+    // The room of a caption that stands beside its box.
+    const int beside = caption.isEmpty() ? 0 : fm.horizontalAdvance(caption) + 8;
+    switch (row.kind) {
+        case ControlKind::Check: {
+            auto* box = static_cast<fernholt::DBCheckBox*>(w);
+            box->setCaption(caption);
+            box->setMinimumSize(caption.isEmpty() ? 22 : fm.horizontalAdvance(caption) + 30, line);
+            if (caption.isEmpty()) box->setFixedWidth(22);
+            break;
+        }
+        case ControlKind::Combo: {
+            auto* combo = static_cast<fernholt::DBComboBox*>(w);
+            if (!caption.isEmpty()) combo->setCaption(caption);
+            combo->setMinimumSize(digit * widths.comboDigits + beside, line);
+            break;
+        }
+        case ControlKind::Text: {
+            auto* box = static_cast<fernholt::DBTextBox*>(w);
+            if (!caption.isEmpty()) box->setCaption(caption);
+            const int digits = row.width == TextWidth::Code ? widths.codeDigits : widths.textDigits;
+            box->setMinimumSize(digit * digits + beside, line);
+            break;
+        }
+        case ControlKind::Number: {
+            auto* box = static_cast<zenthor::TextNrFormat*>(w);
+            box->setDecimalPlaces(int16_t(row.decimals));
+            box->setMaxLength(int16_t(row.length));
+            box->setMark(QStringLiteral("."));
+            box->setAllowNegative(false);
+            box->setSelectOnEntry(true);
+            box->setNumberOnly(true);
+            box->setMinimumSize(digit * widths.codeDigits, line);
+            break;
+        }
+        case ControlKind::Date:
+            w->setMinimumSize(digit * 12, line);
+            break;
+        case ControlKind::Plain:
+        case ControlKind::Label:
+        case ControlKind::Option:
+        case ControlKind::Button:
+        case ControlKind::Line:
+        case ControlKind::Month:
+            break;
+    }
 }
 
 }  // namespace corvalt::shell

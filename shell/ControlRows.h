@@ -129,4 +129,32 @@ struct GridRow : ControlRow {
 // Puts a made control on `grid` at its row's place, over `columns` columns.
 void PlaceOnGrid(QGridLayout* grid, const GridRow& row, QWidget* control, int columns = 1);
 
+// ---- Rows sized for one line of the window's font
+
+// How wide a window makes its inputs, in digits of its font: its combos, its text
+// boxes and its boxes of a short code or a number.
+struct LineWidths {
+    int comboDigits = 22;
+    int textDigits = 16;
+    int codeDigits = 12;
+};
+
+// How wide a line row's text box is: as the window's text boxes, or as narrow as its
+// number boxes, for a short code.
+enum class TextWidth { Text, Code };
+
+// A grid row whose control is sized for one line of the window's font. A Number
+// row's box keeps `decimals` and takes digits only, at most `length` of them, no
+// minus, "." as its mark and its whole text selected on entry.
+struct LineRow : GridRow {
+    int decimals = 0;
+    TextWidth width = TextWidth::Text;
+};
+
+// Finishes a made control of a line row: a bound check box, combo or text box shows
+// the row's caption as its own, beside its box, which keeps its width; each kind
+// takes at least one line's height (22 at the least) and the width `widths` gives
+// it, a check box without a caption only its box. Measured in its parent's font.
+void FitToLine(const LineRow& row, QWidget* control, const LineWidths& widths = {});
+
 }  // namespace corvalt::shell

@@ -45,6 +45,8 @@ namespace corvalt::lists {
 
 namespace {
 
+using Kind = shell::ControlKind;
+
 const QString kDiveCaption = QStringLiteral("Configurare liste diverse");
 
 const ListFrameDef kDiveFrames[] = {
@@ -59,10 +61,10 @@ const ListFrameDef kDiveFrames[] = {
 // The controls by frame, row and column ("" for the window itself); a combo's
 // caption is shown beside its box.
 // The list choice, before the filters.
-const ListControlDef kDiveTypeControls[] = {
-    {"fr_TipLista", 0, 0, ListControl::Combo, "DBcb_TipLista(0)", "Tip lista :"},
-    {"fr_TipLista", 0, 1, ListControl::Combo, "DBcb_TipLista(1)", "Subtip :"},
-    {"fr_TipLista", 0, 2, ListControl::Label, "lb_LunAn", ""},
+const shell::LineRow kDiveTypeControls[] = {
+    {{{.name = "DBcb_TipLista(0)", .caption = "Tip lista :", .kind = Kind::Combo, .group = "fr_TipLista"}, 0, 0}},
+    {{{.name = "DBcb_TipLista(1)", .caption = "Subtip :", .kind = Kind::Combo, .group = "fr_TipLista"}, 0, 1}},
+    {{{.name = "lb_LunAn", .kind = Kind::Label, .group = "fr_TipLista"}, 0, 2}},
 };
 
 // The filters: commissions and work places as lists in or out of which the persons
@@ -90,25 +92,25 @@ const FilterRowDef kDiveFilters[] = {
 constexpr FilterLook kDiveLook{.comboDigits = 18, .textDigits = 16};
 
 // The controls after the filters.
-const ListControlDef kDiveControls[] = {
-    {"fr_Niv", 0, 0, ListControl::Check, "x_Niv(0)", "Persoana"},
-    {"fr_Niv", 1, 0, ListControl::Check, "x_Niv(1)", "Loc de munca"},
-    {"fr_Niv", 2, 0, ListControl::Check, "x_Niv(2)", "Comisie de plata"},
-    {"fr_Niv", 3, 0, ListControl::Check, "x_Niv(3)", "Total general"},
-    {"fr_Ord", 0, 0, ListControl::Option, "x_Ord(0)", "Functii"},
-    {"fr_Ord", 1, 0, ListControl::Option, "x_Ord(1)", "Nume"},
-    {"fr_Ord", 2, 0, ListControl::Option, "x_Ord(2)", "Marci"},
-    {"fr_Ord", 3, 0, ListControl::Option, "x_Ord(3)", "CNP"},
-    {"fr_SaltSemn", 0, 0, ListControl::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
-    {"fr_SaltSemn", 1, 0, ListControl::Check, "x_SaltSemn(1)", "Comisie de plata"},
-    {"fr_Font", 0, 0, ListControl::Combo, "DBcb_Font", "Tip :"},
-    {"fr_Font", 0, 1, ListControl::Combo, "DBcb_DimFont", "Marime :"},
-    {"fr_Font", 0, 2, ListControl::Combo, "DBcb_Spat", "Spatiere :"},
-    {"fr_Font", 1, 0, ListControl::Label, "lb_Pag", "Pozitionare in pagina :"},
-    {"fr_Font", 1, 1, ListControl::Option, "opt_Pag(0)", "Portret"},
-    {"fr_Font", 1, 2, ListControl::Option, "opt_Pag(1)", "Peisaj"},
-    {"", 0, 0, ListControl::Combo, "DBcb_Banca", "Banca din care se face plata:"},
-    {"", 0, 1, ListControl::Button, "Bt_Print", "&Tiparire"},
+const shell::LineRow kDiveControls[] = {
+    {{{.name = "x_Niv(0)", .caption = "Persoana", .kind = Kind::Check, .group = "fr_Niv"}, 0, 0}},
+    {{{.name = "x_Niv(1)", .caption = "Loc de munca", .kind = Kind::Check, .group = "fr_Niv"}, 1, 0}},
+    {{{.name = "x_Niv(2)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_Niv"}, 2, 0}},
+    {{{.name = "x_Niv(3)", .caption = "Total general", .kind = Kind::Check, .group = "fr_Niv"}, 3, 0}},
+    {{{.name = "x_Ord(0)", .caption = "Functii", .kind = Kind::Option, .group = "fr_Ord"}, 0, 0}},
+    {{{.name = "x_Ord(1)", .caption = "Nume", .kind = Kind::Option, .group = "fr_Ord"}, 1, 0}},
+    {{{.name = "x_Ord(2)", .caption = "Marci", .kind = Kind::Option, .group = "fr_Ord"}, 2, 0}},
+    {{{.name = "x_Ord(3)", .caption = "CNP", .kind = Kind::Option, .group = "fr_Ord"}, 3, 0}},
+    {{{.name = "x_SaltSemn(0)", .caption = "Fiecare loc de munca", .kind = Kind::Check, .group = "fr_SaltSemn"}, 0, 0}},
+    {{{.name = "x_SaltSemn(1)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_SaltSemn"}, 1, 0}},
+    {{{.name = "DBcb_Font", .caption = "Tip :", .kind = Kind::Combo, .group = "fr_Font"}, 0, 0}},
+    {{{.name = "DBcb_DimFont", .caption = "Marime :", .kind = Kind::Combo, .group = "fr_Font"}, 0, 1}},
+    {{{.name = "DBcb_Spat", .caption = "Spatiere :", .kind = Kind::Combo, .group = "fr_Font"}, 0, 2}},
+    {{{.name = "lb_Pag", .caption = "Pozitionare in pagina :", .kind = Kind::Label, .group = "fr_Font"}, 1, 0}},
+    {{{.name = "opt_Pag(0)", .caption = "Portret", .kind = Kind::Option, .group = "fr_Font"}, 1, 1}},
+    {{{.name = "opt_Pag(1)", .caption = "Peisaj", .kind = Kind::Option, .group = "fr_Font"}, 1, 2}},
+    {{{.name = "DBcb_Banca", .caption = "Banca din care se face plata:", .kind = Kind::Combo}, 0, 0}},
+    {{{.name = "Bt_Print", .caption = "&Tiparire", .kind = Kind::Button}, 0, 1}},
 };
 
 const char* const kListTypes =

@@ -48,7 +48,7 @@ const QString kDatoTypes = QStringLiteral(
     "0-Pe angajati;1-Pe beneficiari;2-Pe tipuri;3-Restantieri;4-Pe benef. (redus);5-Pe tipuri (redus);"
     "6-Pe tipuri (redus, fara planificat/restanta);7-Istoric;8-Redus cu CNP si document");
 
-using DatoKind = ListControl;
+using Kind = shell::ControlKind;
 
 // The filters: the code boxes are checked when left ("0" keeps the commission, the
 // work place and the activity, never the employee) and offer their picker on F7.
@@ -74,26 +74,26 @@ const FilterRowDef kDatoFilters[] = {
 // clang-format on
 
 // The controls after the filters, by frame, row and column ("" for the window itself).
-const ListControlDef kDatoControls[] = {
-    {"fr_Filt", 8, 1, DatoKind::Month, "m_DeLa", ""},
-    {"fr_Filt", 8, 2, DatoKind::Month, "m_PanaLa", ""},
-    {"fr_Ord", 0, 0, DatoKind::Option, "x_Ord(0)", "Functii"},
-    {"fr_Ord", 1, 0, DatoKind::Option, "x_Ord(1)", "Nume"},
-    {"fr_Ord", 2, 0, DatoKind::Option, "x_Ord(2)", "Marci"},
-    {"fr_Niv", 0, 0, DatoKind::Check, "x_Niv(0)", "Datorie"},
-    {"fr_Niv", 1, 0, DatoKind::Check, "x_Niv(1)", "Persoana"},
-    {"fr_Niv", 2, 0, DatoKind::Check, "x_Niv(2)", "Total"},
-    {"fr_Niv", 3, 0, DatoKind::Check, "x_Niv(3)", "Loc de munca"},
-    {"fr_SaltSemn", 0, 0, DatoKind::Check, "x_SaltSemn(0)", "Fiecare persoana"},
-    {"fr_SaltSemn", 1, 0, DatoKind::Check, "x_SaltSemn(1)", "Comisie de plata"},
-    {"fr_Font", 0, 0, DatoKind::Label, "lb_Pag", "Pozitionare in pagina :"},
-    {"fr_Font", 0, 1, DatoKind::Option, "opt_Pag(0)", "Portret"},
-    {"fr_Font", 0, 2, DatoKind::Option, "opt_Pag(1)", "Peisaj"},
-    {"fr_Font", 1, 0, DatoKind::Combo, "DBcb_Font", ""},
-    {"fr_Font", 1, 1, DatoKind::Combo, "DBcb_DimFont", ""},
-    {"fr_Font", 1, 2, DatoKind::Combo, "DBcb_Spat", ""},
-    {"", 0, 0, DatoKind::Button, "Bt_Print", "&Tiparire"},
-    {"", 0, 1, DatoKind::Button, "bt_ShowGrid", "Afisare"},
+const shell::LineRow kDatoControls[] = {
+    {{{.name = "m_DeLa", .kind = Kind::Month, .group = "fr_Filt"}, 8, 1}},
+    {{{.name = "m_PanaLa", .kind = Kind::Month, .group = "fr_Filt"}, 8, 2}},
+    {{{.name = "x_Ord(0)", .caption = "Functii", .kind = Kind::Option, .group = "fr_Ord"}, 0, 0}},
+    {{{.name = "x_Ord(1)", .caption = "Nume", .kind = Kind::Option, .group = "fr_Ord"}, 1, 0}},
+    {{{.name = "x_Ord(2)", .caption = "Marci", .kind = Kind::Option, .group = "fr_Ord"}, 2, 0}},
+    {{{.name = "x_Niv(0)", .caption = "Datorie", .kind = Kind::Check, .group = "fr_Niv"}, 0, 0}},
+    {{{.name = "x_Niv(1)", .caption = "Persoana", .kind = Kind::Check, .group = "fr_Niv"}, 1, 0}},
+    {{{.name = "x_Niv(2)", .caption = "Total", .kind = Kind::Check, .group = "fr_Niv"}, 2, 0}},
+    {{{.name = "x_Niv(3)", .caption = "Loc de munca", .kind = Kind::Check, .group = "fr_Niv"}, 3, 0}},
+    {{{.name = "x_SaltSemn(0)", .caption = "Fiecare persoana", .kind = Kind::Check, .group = "fr_SaltSemn"}, 0, 0}},
+    {{{.name = "x_SaltSemn(1)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_SaltSemn"}, 1, 0}},
+    {{{.name = "lb_Pag", .caption = "Pozitionare in pagina :", .kind = Kind::Label, .group = "fr_Font"}, 0, 0}},
+    {{{.name = "opt_Pag(0)", .caption = "Portret", .kind = Kind::Option, .group = "fr_Font"}, 0, 1}},
+    {{{.name = "opt_Pag(1)", .caption = "Peisaj", .kind = Kind::Option, .group = "fr_Font"}, 0, 2}},
+    {{{.name = "DBcb_Font", .kind = Kind::Combo, .group = "fr_Font"}, 1, 0}},
+    {{{.name = "DBcb_DimFont", .kind = Kind::Combo, .group = "fr_Font"}, 1, 1}},
+    {{{.name = "DBcb_Spat", .kind = Kind::Combo, .group = "fr_Font"}, 1, 2}},
+    {{{.name = "Bt_Print", .caption = "&Tiparire", .kind = Kind::Button}, 0, 0}},
+    {{{.name = "bt_ShowGrid", .caption = "Afisare", .kind = Kind::Button}, 0, 1}},
 };
 
 // What each list type shows: the captions of x_Niv(1) and x_SaltSemn(0), whether

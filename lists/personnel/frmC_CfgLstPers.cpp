@@ -48,7 +48,7 @@ const QString kPersTypes = QStringLiteral(
     "0-Nume-CNP;1-Date de nastere;2-Acte identitate;3-Adrese;4-In unitate (perioada);5-Meserii-spec.;6-Studii;"
     "7-Carti munca;8-Banci;9-Pe perioada (tip contract);10-Persoane intretinere; 11-Loc munca - Functia");
 
-using PersKind = ListControl;
+using Kind = shell::ControlKind;
 
 // The filters: in pay or not, three date ranges, the employee and contract types,
 // the function, the work places in or out of a list (the operator before the codes).
@@ -74,23 +74,23 @@ const FilterRowDef kPersFilters[] = {
 // clang-format on
 
 // The controls after the filters, by frame, row and column ("" for the window itself).
-const ListControlDef kPersControls[] = {
-    {"fr_Ord", 0, 0, PersKind::Option, "x_Ord(0)", "Nume"},
-    {"fr_Ord", 1, 0, PersKind::Option, "x_Ord(1)", "Marci"},
-    {"fr_Ord", 2, 0, PersKind::Option, "x_Ord(2)", "Cod numeric personal"},
-    {"fr_Ord", 3, 0, PersKind::Option, "x_Ord(3)", "Cod loc munca"},
-    {"fr_Ord", 4, 0, PersKind::Option, "x_Ord(4)", "Data angajarii"},
-    {"fr_Ord", 5, 0, PersKind::Option, "x_Ord(5)", "Data plecarii"},
-    {"fr_Ord", 6, 0, PersKind::Option, "x_Ord(6)", "Banca, nume"},
-    {"fr_SaltSemn", 0, 0, PersKind::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
-    {"fr_SaltSemn", 1, 0, PersKind::Check, "x_SaltSemn(1)", "Comisie de plata"},
-    {"fr_Font", 0, 0, PersKind::Label, "lb_Pag", "Pozitionare in pagina :"},
-    {"fr_Font", 0, 1, PersKind::Option, "opt_Pag(0)", "Portret"},
-    {"fr_Font", 0, 2, PersKind::Option, "opt_Pag(1)", "Peisaj"},
-    {"fr_Font", 1, 0, PersKind::Combo, "DBcb_Font", ""},
-    {"fr_Font", 1, 1, PersKind::Combo, "DBcb_DimFont", ""},
-    {"", 0, 0, PersKind::Button, "Bt_Print", "&Tiparire"},
-    {"", 0, 1, PersKind::Button, "bt_ShowGrid", "&Afisare"},
+const shell::LineRow kPersControls[] = {
+    {{{.name = "x_Ord(0)", .caption = "Nume", .kind = Kind::Option, .group = "fr_Ord"}, 0, 0}},
+    {{{.name = "x_Ord(1)", .caption = "Marci", .kind = Kind::Option, .group = "fr_Ord"}, 1, 0}},
+    {{{.name = "x_Ord(2)", .caption = "Cod numeric personal", .kind = Kind::Option, .group = "fr_Ord"}, 2, 0}},
+    {{{.name = "x_Ord(3)", .caption = "Cod loc munca", .kind = Kind::Option, .group = "fr_Ord"}, 3, 0}},
+    {{{.name = "x_Ord(4)", .caption = "Data angajarii", .kind = Kind::Option, .group = "fr_Ord"}, 4, 0}},
+    {{{.name = "x_Ord(5)", .caption = "Data plecarii", .kind = Kind::Option, .group = "fr_Ord"}, 5, 0}},
+    {{{.name = "x_Ord(6)", .caption = "Banca, nume", .kind = Kind::Option, .group = "fr_Ord"}, 6, 0}},
+    {{{.name = "x_SaltSemn(0)", .caption = "Fiecare loc de munca", .kind = Kind::Check, .group = "fr_SaltSemn"}, 0, 0}},
+    {{{.name = "x_SaltSemn(1)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_SaltSemn"}, 1, 0}},
+    {{{.name = "lb_Pag", .caption = "Pozitionare in pagina :", .kind = Kind::Label, .group = "fr_Font"}, 0, 0}},
+    {{{.name = "opt_Pag(0)", .caption = "Portret", .kind = Kind::Option, .group = "fr_Font"}, 0, 1}},
+    {{{.name = "opt_Pag(1)", .caption = "Peisaj", .kind = Kind::Option, .group = "fr_Font"}, 0, 2}},
+    {{{.name = "DBcb_Font", .kind = Kind::Combo, .group = "fr_Font"}, 1, 0}},
+    {{{.name = "DBcb_DimFont", .kind = Kind::Combo, .group = "fr_Font"}, 1, 1}},
+    {{{.name = "Bt_Print", .caption = "&Tiparire", .kind = Kind::Button}, 0, 0}},
+    {{{.name = "bt_ShowGrid", .caption = "&Afisare", .kind = Kind::Button}, 0, 1}},
 };
 
 // What a list type offers on the window.

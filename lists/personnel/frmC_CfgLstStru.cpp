@@ -42,7 +42,7 @@ const QString kStrucCaption = QStringLiteral(" Configurare liste de structuri");
 const QString kStrucTypes =
     QStringLiteral("2-Locuri de munca;3-Functii;0-Tipuri de datorii;1-Benef. de datorii;4-Meserii;5-Specializari");
 
-using StrucKind = ListControl;
+using Kind = shell::ControlKind;
 
 const ListFrameDef kStrucFrames[] = {
     {"fr_TipLista", " &Selectie tip lista "},
@@ -51,14 +51,14 @@ const ListFrameDef kStrucFrames[] = {
 };
 
 // The controls of the window, by frame, row and column.
-const ListControlDef kStrucControls[] = {
-    {"fr_TipLista", 0, 0, StrucKind::Combo, "DBcb_TipLista(0)", ""},
-    {"fr_TipLista", 0, 1, StrucKind::Combo, "DBcb_TipLista(1)", ""},
-    {"fr_TipLista", 0, 2, StrucKind::Label, "lb_LunAn", ""},
-    {"fr_Ord", 0, 0, StrucKind::Option, "x_Ord(0)", "Cod"},
-    {"fr_Ord", 0, 1, StrucKind::Option, "x_Ord(1)", "Denumire"},
-    {"fr_Font", 0, 0, StrucKind::Combo, "DBcb_Font", ""},
-    {"fr_Font", 0, 1, StrucKind::Combo, "DBcb_DimFont", ""},
+const shell::LineRow kStrucControls[] = {
+    {{{.name = "DBcb_TipLista(0)", .kind = Kind::Combo, .group = "fr_TipLista"}, 0, 0}},
+    {{{.name = "DBcb_TipLista(1)", .kind = Kind::Combo, .group = "fr_TipLista"}, 0, 1}},
+    {{{.name = "lb_LunAn", .kind = Kind::Label, .group = "fr_TipLista"}, 0, 2}},
+    {{{.name = "x_Ord(0)", .caption = "Cod", .kind = Kind::Option, .group = "fr_Ord"}, 0, 0}},
+    {{{.name = "x_Ord(1)", .caption = "Denumire", .kind = Kind::Option, .group = "fr_Ord"}, 0, 1}},
+    {{{.name = "DBcb_Font", .kind = Kind::Combo, .group = "fr_Font"}, 0, 0}},
+    {{{.name = "DBcb_DimFont", .kind = Kind::Combo, .group = "fr_Font"}, 0, 1}},
 };
 
 template <class T>

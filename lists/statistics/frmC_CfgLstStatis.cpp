@@ -56,24 +56,28 @@ const ListFrameDef kFrames[] = {
 
 // The controls by frame, row and column ("" for the window itself), with what a
 // text or number box takes.
-using Kind = ListControl;
-// The list choice and its options, before the filters.
-const ListControlDef kTypeControls[] = {
-    {"fr_TipLista", 0, 0, Kind::Combo, "DBcb_TipLista(0)", "Tip lista :"},
-    {"fr_TipLista", 0, 1, Kind::Combo, "DBcb_TipLista(1)", "/ :"},
-    {"fr_TipLista", 0, 3, Kind::Label, "lb_LunAn", ""},
-    {"fr_TipLista", 1, 0, Kind::Check, "DBCheckPePerioada", "Pe perioada:"},
-    {"fr_TipLista", 1, 1, Kind::Month, "m_DeLa", ""},
-    {"fr_TipLista", 1, 2, Kind::Month, "m_PanaLa", ""},
-    {"fr_TipLista", 2, 0, Kind::Text, "DBtx_LuniCum", "Cumulare pe luni :", {.maxLength = 2, .digitsOnly = true}},
-    {"fr_TipLista", 2, 1, Kind::Check, "DBck_InclusLC", "Inclusiv luna crt."},
-    {"fr_TipLista", 3, 0, Kind::Combo, "DBcb_BzCalc", "Baza de calcul :"},
-    {"fr_TipLista", 4, 0, Kind::Label, "lb_ProcPrem", "% prem. :"},
-    {"fr_TipLista", 4, 1, Kind::Number, "TxFm_ProcPrem", "", {.maxLength = 9, .decimals = 5}},
-    {"fr_TipLista", 5, 0, Kind::Label, "lb_SumaFixa", "Suma prem:"},
-    {"fr_TipLista", 5, 1, Kind::Number, "TxFm_SumaFixa", "", {.maxLength = 9}},
-    {"fr_TipLista", 6, 0, Kind::Label, "lb_ProcNet", "% calc. net din brut acordat:"},
-    {"fr_TipLista", 6, 1, Kind::Number, "TxFm_ProcNet", "", {.maxLength = 6, .decimals = 2}},
+using Kind = shell::ControlKind;
+// The list choice and its options, before the filters; a number box's decimals
+// follow its place.
+const shell::LineRow kTypeControls[] = {
+    {{{.name = "DBcb_TipLista(0)", .caption = "Tip lista :", .kind = Kind::Combo, .group = "fr_TipLista"}, 0, 0}},
+    {{{.name = "DBcb_TipLista(1)", .caption = "/ :", .kind = Kind::Combo, .group = "fr_TipLista"}, 0, 1}},
+    {{{.name = "lb_LunAn", .kind = Kind::Label, .group = "fr_TipLista"}, 0, 3}},
+    {{{.name = "DBCheckPePerioada", .caption = "Pe perioada:", .kind = Kind::Check, .group = "fr_TipLista"}, 1, 0}},
+    {{{.name = "m_DeLa", .kind = Kind::Month, .group = "fr_TipLista"}, 1, 1}},
+    {{{.name = "m_PanaLa", .kind = Kind::Month, .group = "fr_TipLista"}, 1, 2}},
+    {{{.name = "DBtx_LuniCum", .caption = "Cumulare pe luni :", .kind = Kind::Text, .group = "fr_TipLista",
+       .length = 2, .number = true},
+      2, 0}},
+    {{{.name = "DBck_InclusLC", .caption = "Inclusiv luna crt.", .kind = Kind::Check, .group = "fr_TipLista"}, 2, 1}},
+    {{{.name = "DBcb_BzCalc", .caption = "Baza de calcul :", .kind = Kind::Combo, .group = "fr_TipLista"}, 3, 0}},
+    {{{.name = "lb_ProcPrem", .caption = "% prem. :", .kind = Kind::Label, .group = "fr_TipLista"}, 4, 0}},
+    {{{.name = "TxFm_ProcPrem", .kind = Kind::Number, .group = "fr_TipLista", .length = 9}, 4, 1}, 5},
+    {{{.name = "lb_SumaFixa", .caption = "Suma prem:", .kind = Kind::Label, .group = "fr_TipLista"}, 5, 0}},
+    {{{.name = "TxFm_SumaFixa", .kind = Kind::Number, .group = "fr_TipLista", .length = 9}, 5, 1}},
+    {{{.name = "lb_ProcNet", .caption = "% calc. net din brut acordat:", .kind = Kind::Label, .group = "fr_TipLista"},
+      6, 0}},
+    {{{.name = "TxFm_ProcNet", .kind = Kind::Number, .group = "fr_TipLista", .length = 6}, 6, 1}, 2},
 };
 
 // The filters: a commission, a work place or one employee by its code (F7 picks it;
@@ -106,35 +110,35 @@ constexpr int kRowOneEmployee = 5;
 constexpr ListLook kLook{.comboDigits = 24, .textDigits = 10};
 
 // The range of employees, on the row of the one employee.
-const ListControlDef kRangeControls[] = {
-    {"fr_Filt", 5, 3, Kind::Text, "DBtx_Marca(0)", "", {.maxLength = 5, .digitsOnly = true}},
-    {"fr_Filt", 5, 4, Kind::Label, "lb_Marca", "-"},
-    {"fr_Filt", 5, 5, Kind::Text, "DBtx_Marca(1)", "", {.maxLength = 5, .digitsOnly = true}},
+const shell::LineRow kRangeControls[] = {
+    {{{.name = "DBtx_Marca(0)", .kind = Kind::Text, .group = "fr_Filt", .length = 5, .number = true}, 5, 3}},
+    {{{.name = "lb_Marca", .caption = "-", .kind = Kind::Label, .group = "fr_Filt"}, 5, 4}},
+    {{{.name = "DBtx_Marca(1)", .kind = Kind::Text, .group = "fr_Filt", .length = 5, .number = true}, 5, 5}},
 };
 
 // The controls after the filters.
-const ListControlDef kControls[] = {
-    {"fr_Ord", 0, 0, Kind::Option, "x_Ord(0)", "Functii"},
-    {"fr_Ord", 1, 0, Kind::Option, "x_Ord(1)", "Nume"},
-    {"fr_Ord", 2, 0, Kind::Option, "x_Ord(2)", "Marci"},
-    {"fr_Ord", 3, 0, Kind::Option, "x_Ord(3)", "CNP"},
-    {"fr_Niv", 0, 0, Kind::Check, "x_Niv(0)", "Persoana"},
-    {"fr_Niv", 1, 0, Kind::Check, "x_Niv(1)", "Loc de munca"},
-    {"fr_Niv", 2, 0, Kind::Check, "x_Niv(2)", "Comisie de plata"},
-    {"fr_Niv", 3, 0, Kind::Check, "x_Niv(3)", "Total general"},
-    {"fr_SaltSemn", 0, 0, Kind::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
-    {"fr_SaltSemn", 1, 0, Kind::Check, "x_SaltSemn(1)", "Comisie de plata"},
-    {"fr_Font", 0, 0, Kind::Label, "lb_Pag", "Pozitionare in pagina :"},
-    {"fr_Font", 0, 1, Kind::Option, "opt_Pag(0)", "Portret"},
-    {"fr_Font", 0, 2, Kind::Option, "opt_Pag(1)", "Peisaj"},
-    {"fr_Font", 1, 0, Kind::Combo, "DBcb_Font", "Tip :"},
-    {"fr_Font", 1, 1, Kind::Combo, "DBcb_DimFont", "Marime :"},
-    {"fr_Font", 1, 2, Kind::Combo, "DBcb_Spat", "Spatiere :"},
-    {"fr_Font", 2, 0, Kind::Label, "Label1", "Mergine grid Sus:"},
-    {"fr_Font", 2, 1, Kind::Text, "dbtx_margS", "", {.maxLength = 4}},
-    {"fr_Font", 2, 2, Kind::Label, "Label2", "Jos:"},
-    {"fr_Font", 2, 3, Kind::Text, "dbtx_margJ", "", {.maxLength = 4}},
-    {"", 0, 0, Kind::Button, "Bt_Print", "&Tiparire"},
+const shell::LineRow kControls[] = {
+    {{{.name = "x_Ord(0)", .caption = "Functii", .kind = Kind::Option, .group = "fr_Ord"}, 0, 0}},
+    {{{.name = "x_Ord(1)", .caption = "Nume", .kind = Kind::Option, .group = "fr_Ord"}, 1, 0}},
+    {{{.name = "x_Ord(2)", .caption = "Marci", .kind = Kind::Option, .group = "fr_Ord"}, 2, 0}},
+    {{{.name = "x_Ord(3)", .caption = "CNP", .kind = Kind::Option, .group = "fr_Ord"}, 3, 0}},
+    {{{.name = "x_Niv(0)", .caption = "Persoana", .kind = Kind::Check, .group = "fr_Niv"}, 0, 0}},
+    {{{.name = "x_Niv(1)", .caption = "Loc de munca", .kind = Kind::Check, .group = "fr_Niv"}, 1, 0}},
+    {{{.name = "x_Niv(2)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_Niv"}, 2, 0}},
+    {{{.name = "x_Niv(3)", .caption = "Total general", .kind = Kind::Check, .group = "fr_Niv"}, 3, 0}},
+    {{{.name = "x_SaltSemn(0)", .caption = "Fiecare loc de munca", .kind = Kind::Check, .group = "fr_SaltSemn"}, 0, 0}},
+    {{{.name = "x_SaltSemn(1)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_SaltSemn"}, 1, 0}},
+    {{{.name = "lb_Pag", .caption = "Pozitionare in pagina :", .kind = Kind::Label, .group = "fr_Font"}, 0, 0}},
+    {{{.name = "opt_Pag(0)", .caption = "Portret", .kind = Kind::Option, .group = "fr_Font"}, 0, 1}},
+    {{{.name = "opt_Pag(1)", .caption = "Peisaj", .kind = Kind::Option, .group = "fr_Font"}, 0, 2}},
+    {{{.name = "DBcb_Font", .caption = "Tip :", .kind = Kind::Combo, .group = "fr_Font"}, 1, 0}},
+    {{{.name = "DBcb_DimFont", .caption = "Marime :", .kind = Kind::Combo, .group = "fr_Font"}, 1, 1}},
+    {{{.name = "DBcb_Spat", .caption = "Spatiere :", .kind = Kind::Combo, .group = "fr_Font"}, 1, 2}},
+    {{{.name = "Label1", .caption = "Mergine grid Sus:", .kind = Kind::Label, .group = "fr_Font"}, 2, 0}},
+    {{{.name = "dbtx_margS", .kind = Kind::Text, .group = "fr_Font", .length = 4}, 2, 1}},
+    {{{.name = "Label2", .caption = "Jos:", .kind = Kind::Label, .group = "fr_Font"}, 2, 2}},
+    {{{.name = "dbtx_margJ", .kind = Kind::Text, .group = "fr_Font", .length = 4}, 2, 3}},
+    {{{.name = "Bt_Print", .caption = "&Tiparire", .kind = Kind::Button}, 0, 0}},
 };
 
 const char* const kWorkPlaceRow[] = {"lb_Filt(1)", "ck_Filt(1)", "DBtx_LocM", nullptr};

@@ -70,17 +70,23 @@ protected:
     QPointer<BaseWindow> w_;
 };
 
+using Kind = shell::ControlKind;
+
 // A frame and the window's own row; the look narrower than the default one, so that
 // a box sized by the default look is seen.
 const ListFrameDef kFrames[] = {{"fr_A", " &Selectie "}};
-const ListControlDef kControls[] = {
-    {"fr_A", 0, 0, ListControl::Combo, "cb_Plain", ""},
-    {"fr_A", 0, 1, ListControl::Combo, "cb_Captioned", "Tip lista :"},
-    {"fr_A", 1, 0, ListControl::Text, "tx_Months", "Cumulare pe luni :", {.maxLength = 2, .digitsOnly = true}},
-    {"fr_A", 1, 1, ListControl::Code, "tx_Code", ""},
-    {"fr_A", 2, 0, ListControl::Number, "nr_Share", "", {.maxLength = 6, .decimals = 2}},
-    {"", 0, 1, ListControl::Button, "bt_Go", "&Tiparire"},
+// clang-format off
+const shell::LineRow kControls[] = {
+    {{{.name = "cb_Plain", .kind = Kind::Combo, .group = "fr_A"}, 0, 0}},
+    {{{.name = "cb_Captioned", .caption = "Tip lista :", .kind = Kind::Combo, .group = "fr_A"}, 0, 1}},
+    {{{.name = "tx_Months", .caption = "Cumulare pe luni :", .kind = Kind::Text, .group = "fr_A", .length = 2,
+       .number = true},
+      1, 0}},
+    {{{.name = "tx_Code", .kind = Kind::Text, .group = "fr_A"}, 1, 1}, 0, shell::TextWidth::Code},
+    {{{.name = "nr_Share", .kind = Kind::Number, .group = "fr_A", .length = 6}, 2, 0}, 2},
+    {{{.name = "bt_Go", .caption = "&Tiparire", .kind = Kind::Button}, 0, 1}},
 };
+// clang-format on
 constexpr ListLook kLook{.comboDigits = 10, .textDigits = 8, .codeDigits = 5};
 
 TEST_F(ListFormBaseTest, TheTableMakesEachControlWithItsCaptionWidthInputAndCell) {
@@ -141,8 +147,8 @@ TEST_F(ListFormBaseTest, TheTableMakesEachControlWithItsCaptionWidthInputAndCell
 }
 
 TEST_F(ListFormBaseTest, TheTypeCombosOfferTheKindsAndTheUnitsContractTypesNoneChosen) {
-    const ListControlDef types[] = {{"", 0, 0, ListControl::Combo, "DBcb_TipAnga", ""},
-                                    {"", 0, 1, ListControl::Combo, "DBcb_TipContr", ""}};
+    const shell::LineRow types[] = {{{{.name = "DBcb_TipAnga", .kind = Kind::Combo}, 0, 0}},
+                                    {{{.name = "DBcb_TipContr", .kind = Kind::Combo}, 0, 1}}};
     // The window's own grid, the caller's to place, goes with the test.
     const std::unique_ptr<QGridLayout> ownGrid(w_->buildTable({}, types).grids.value(QString()));
     auto* kinds = w_->findChild<fernholt::DBComboBox*>(QStringLiteral("DBcb_TipAnga"));

@@ -44,7 +44,7 @@ const QString kPElCaption = QStringLiteral(" Configurare liste pontaj electronic
 const QString kPElTypes = QStringLiteral("0-Carduri;1-Miscari;2-Pontaj");
 const QString kNotImplemented = QStringLiteral("0-Neimplementat");
 
-using PElKind = ListControl;
+using Kind = shell::ControlKind;
 
 const ListFrameDef kPElFrames[] = {
     {"fr_TipLista", " &Selectie tip lista "},
@@ -69,15 +69,15 @@ const FilterRowDef kPElFilters[] = {
 // clang-format on
 
 // The controls after the filters, by frame, row and column ("" for the window itself).
-const ListControlDef kPElControls[] = {
-    {"fr_Ord", 0, 0, PElKind::Option, "x_Ord(0)", "Nume"},
-    {"fr_Ord", 1, 0, PElKind::Option, "x_Ord(1)", "Marca"},
-    {"fr_Font", 0, 0, PElKind::Combo, "DBcb_Font", ""},
-    {"fr_Font", 0, 1, PElKind::Combo, "DBcb_DimFont", ""},
-    {"fr_Font", 0, 2, PElKind::Combo, "DBcb_Spat", ""},
-    {"fr_Font", 1, 0, PElKind::Label, "lb_Filt(4)", "Pagina noua / persoana :"},
-    {"fr_Font", 1, 1, PElKind::Check, "Ck_Salt", ""},
-    {"", 0, 0, PElKind::Button, "Bt_Print", "&Tiparire"},
+const shell::LineRow kPElControls[] = {
+    {{{.name = "x_Ord(0)", .caption = "Nume", .kind = Kind::Option, .group = "fr_Ord"}, 0, 0}},
+    {{{.name = "x_Ord(1)", .caption = "Marca", .kind = Kind::Option, .group = "fr_Ord"}, 1, 0}},
+    {{{.name = "DBcb_Font", .kind = Kind::Combo, .group = "fr_Font"}, 0, 0}},
+    {{{.name = "DBcb_DimFont", .kind = Kind::Combo, .group = "fr_Font"}, 0, 1}},
+    {{{.name = "DBcb_Spat", .kind = Kind::Combo, .group = "fr_Font"}, 0, 2}},
+    {{{.name = "lb_Filt(4)", .caption = "Pagina noua / persoana :", .kind = Kind::Label, .group = "fr_Font"}, 1, 0}},
+    {{{.name = "Ck_Salt", .kind = Kind::Check, .group = "fr_Font"}, 1, 1}},
+    {{{.name = "Bt_Print", .caption = "&Tiparire", .kind = Kind::Button}, 0, 0}},
 };
 
 // What a list type offers: its sub-types, whether the sub-type box and the new

@@ -37,6 +37,8 @@ namespace corvalt::lists {
 
 namespace {
 
+using Kind = shell::ControlKind;
+
 const QString kPontCaption = QStringLiteral(" Configurare liste de pontaj");
 const QString kPontTypes = QStringLiteral("0-Pontaje;1-Concedii;2-Foi de boala;3-Ore suplim.;4-Divers");
 
@@ -60,32 +62,32 @@ const FilterRowDef kPontFilters[] = {
 // clang-format on
 
 // The controls after the filters, by frame and by row and column in it.
-const ListControlDef kPontControls[] = {
+const shell::LineRow kPontControls[] = {
     // Boxes 0 and 3 on one row, 1 and 2 on the next.
-    {"fr_Filt", 6, 0, ListControl::Label, "lbPontajIncompl(0)", "Fara ore lucrate"},
-    {"fr_Filt", 6, 1, ListControl::Check, "ck_PontajIncomplet(0)", ""},
-    {"fr_Filt", 6, 3, ListControl::Label, "lbPontajIncompl(3)", "Doar cei cu pontaj"},
-    {"fr_Filt", 6, 4, ListControl::Check, "ck_PontajIncomplet(3)", ""},
-    {"fr_Filt", 7, 0, ListControl::Label, "lbPontajIncompl(1)", "Pontaj incomplet"},
-    {"fr_Filt", 7, 1, ListControl::Check, "ck_PontajIncomplet(1)", ""},
-    {"fr_Filt", 7, 3, ListControl::Label, "lbPontajIncompl(2)", "Pontaj depasit"},
-    {"fr_Filt", 7, 4, ListControl::Check, "ck_PontajIncomplet(2)", ""},
-    {"fr_Ord", 0, 0, ListControl::Option, "x_Ord(0)", "Functii"},
-    {"fr_Ord", 1, 0, ListControl::Option, "x_Ord(1)", "Nume"},
-    {"fr_Ord", 2, 0, ListControl::Option, "x_Ord(2)", "Marci"},
-    {"fr_Ord", 3, 0, ListControl::Option, "x_Ord(3)", "CNP"},
-    {"fr_Niv", 0, 0, ListControl::Check, "x_Niv(0)", "Persoana"},
-    {"fr_Niv", 1, 0, ListControl::Check, "x_Niv(1)", "Loc de munca"},
-    {"fr_Niv", 2, 0, ListControl::Check, "x_Niv(2)", "Comisie de plata"},
-    {"fr_Niv", 3, 0, ListControl::Check, "x_Niv(3)", "Total general"},
-    {"fr_SaltSemn", 0, 0, ListControl::Check, "x_SaltSemn(0)", "Fiecare loc de munca"},
-    {"fr_SaltSemn", 1, 0, ListControl::Check, "x_SaltSemn(1)", "Comisie de plata"},
-    {"fr_Font", 0, 0, ListControl::Label, "lb_Pag", "Pozitionare in pagina :"},
-    {"fr_Font", 0, 1, ListControl::Option, "opt_Pag(0)", "Portret"},
-    {"fr_Font", 0, 2, ListControl::Option, "opt_Pag(1)", "Peisaj"},
-    {"fr_Font", 1, 0, ListControl::Combo, "DBcb_Font", ""},
-    {"fr_Font", 1, 1, ListControl::Combo, "DBcb_DimFont", ""},
-    {"fr_Font", 1, 2, ListControl::Combo, "DBcb_Spat", ""},
+    {{{.name = "lbPontajIncompl(0)", .caption = "Fara ore lucrate", .kind = Kind::Label, .group = "fr_Filt"}, 6, 0}},
+    {{{.name = "ck_PontajIncomplet(0)", .kind = Kind::Check, .group = "fr_Filt"}, 6, 1}},
+    {{{.name = "lbPontajIncompl(3)", .caption = "Doar cei cu pontaj", .kind = Kind::Label, .group = "fr_Filt"}, 6, 3}},
+    {{{.name = "ck_PontajIncomplet(3)", .kind = Kind::Check, .group = "fr_Filt"}, 6, 4}},
+    {{{.name = "lbPontajIncompl(1)", .caption = "Pontaj incomplet", .kind = Kind::Label, .group = "fr_Filt"}, 7, 0}},
+    {{{.name = "ck_PontajIncomplet(1)", .kind = Kind::Check, .group = "fr_Filt"}, 7, 1}},
+    {{{.name = "lbPontajIncompl(2)", .caption = "Pontaj depasit", .kind = Kind::Label, .group = "fr_Filt"}, 7, 3}},
+    {{{.name = "ck_PontajIncomplet(2)", .kind = Kind::Check, .group = "fr_Filt"}, 7, 4}},
+    {{{.name = "x_Ord(0)", .caption = "Functii", .kind = Kind::Option, .group = "fr_Ord"}, 0, 0}},
+    {{{.name = "x_Ord(1)", .caption = "Nume", .kind = Kind::Option, .group = "fr_Ord"}, 1, 0}},
+    {{{.name = "x_Ord(2)", .caption = "Marci", .kind = Kind::Option, .group = "fr_Ord"}, 2, 0}},
+    {{{.name = "x_Ord(3)", .caption = "CNP", .kind = Kind::Option, .group = "fr_Ord"}, 3, 0}},
+    {{{.name = "x_Niv(0)", .caption = "Persoana", .kind = Kind::Check, .group = "fr_Niv"}, 0, 0}},
+    {{{.name = "x_Niv(1)", .caption = "Loc de munca", .kind = Kind::Check, .group = "fr_Niv"}, 1, 0}},
+    {{{.name = "x_Niv(2)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_Niv"}, 2, 0}},
+    {{{.name = "x_Niv(3)", .caption = "Total general", .kind = Kind::Check, .group = "fr_Niv"}, 3, 0}},
+    {{{.name = "x_SaltSemn(0)", .caption = "Fiecare loc de munca", .kind = Kind::Check, .group = "fr_SaltSemn"}, 0, 0}},
+    {{{.name = "x_SaltSemn(1)", .caption = "Comisie de plata", .kind = Kind::Check, .group = "fr_SaltSemn"}, 1, 0}},
+    {{{.name = "lb_Pag", .caption = "Pozitionare in pagina :", .kind = Kind::Label, .group = "fr_Font"}, 0, 0}},
+    {{{.name = "opt_Pag(0)", .caption = "Portret", .kind = Kind::Option, .group = "fr_Font"}, 0, 1}},
+    {{{.name = "opt_Pag(1)", .caption = "Peisaj", .kind = Kind::Option, .group = "fr_Font"}, 0, 2}},
+    {{{.name = "DBcb_Font", .kind = Kind::Combo, .group = "fr_Font"}, 1, 0}},
+    {{{.name = "DBcb_DimFont", .kind = Kind::Combo, .group = "fr_Font"}, 1, 1}},
+    {{{.name = "DBcb_Spat", .kind = Kind::Combo, .group = "fr_Font"}, 1, 2}},
 };
 
 QString pontElement(const char* array, int i) {

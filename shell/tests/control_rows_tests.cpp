@@ -15,12 +15,15 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
 #include "controls/bound/DBCheckBox.h"
 #include "controls/bound/DBComboBox.h"
 #include "controls/bound/DBTextBox.h"
+#include "controls/text/TextDate.h"
+#include "controls/text/TextNrFormat.h"
 #include "shell/ControlRows.h"
 
 namespace corvalt::shell {
@@ -164,6 +167,116 @@ TEST(GridControlRows, MadeInTheTablesOrder) {
     EXPECT_EQ(w.builder.groups().value(QStringLiteral("fr_Font")),
               QStringList({QStringLiteral("lb_Pag"), QStringLiteral("DBcb_Font"), QStringLiteral("Tx_Serv"),
                            QStringLiteral("m_DeLa")}));
+}
+
+// ---- Rows sized for one line of the window's font
+
+namespace {
+
+// Widths narrower than the default ones, so that a control sized by the defaults is
+// seen; the rows of one frame, each kind once, the check box and the combo with and
+// without a caption, a text box of a short code.
+constexpr LineWidths kWidths{.comboDigits = 10, .textDigits = 8, .codeDigits = 5};
+// clang-format off
+const LineRow kLineRows[] = {
+    {{{.name = "ck_Bare", .kind = Kind::Check, .group = "fr"}, 0, 0}},
+    {{{.name = "ck_Told", .caption = "Persoana", .kind = Kind::Check, .group = "fr"}, 0, 1}},
+    {{{.name = "cb_Bare", .kind = Kind::Combo, .group = "fr"}, 1, 0}},
+    {{{.name = "cb_Told", .caption = "Tip :", .kind = Kind::Combo, .group = "fr"}, 1, 1}},
+    {{{.name = "tx_Name", .caption = "Luni :", .kind = Kind::Text, .group = "fr"}, 2, 0}},
+    {{{.name = "tx_Code", .kind = Kind::Text, .group = "fr"}, 2, 1}, 0, TextWidth::Code},
+    {{{.name = "nr_Share", .kind = Kind::Number, .group = "fr", .length = 6}, 3, 0}, 2},
+    {{{.name = "nr_Whole", .kind = Kind::Number, .group = "fr", .length = 9}, 3, 1}},
+    {{{.name = "dt_Day", .kind = Kind::Date, .group = "fr"}, 4, 0}},
+    {{{.name = "x_Ord", .caption = "Nume", .kind = Kind::Option, .group = "fr"}, 4, 1}},
+};
+// clang-format on
+
+struct LineWindow {
+    LineWindow() : window(new QWidget), frame(new QGroupBox(window.get())) {
+        auto* grid = new QGridLayout(frame);
+        builder.build(
+            kLineRows, [this](const LineRow&) -> QWidget* { return frame; },
+            [&](const LineRow& r, QWidget* w) {
+                FitToLine(r, w, kWidths);
+                PlaceOnGrid(grid, r, w);
+            });
+    }
+    QWidget* control(const char* name) const { return builder.controls().value(QLatin1String(name)); }
+
+    std::unique_ptr<QWidget> window;
+    QGroupBox* frame;
+    ControlRowBuilder builder{window.get()};
+};
+
+}  // namespace
+
+// Each kind as wide as the widths make it, in digits of the frame's font, and a line
+// high: max(22, the font's height + 8). A bound check box, combo or text box shows
+// the row's caption as its own: the caption's room (its advance + 8 beside a box,
+// + 30 beside a check box's square) comes on top of the box's width. A check box
+// without a caption takes its square only, 22 wide and no wider.
+TEST(LineControlRows, EachKindTakesItsWidthAndOneLine) {
+    LineWindow w;
+    const QFontMetrics fm(w.frame->font());
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    const int line = std::max(22, fm.height() + 8);
+    const auto room = [&](const char* caption) { return fm.horizontalAdvance(QLatin1String(caption)); };
+    struct Case {
+        const char* name;
+        int width;            // the least width
+        int widest;           // the most, where the row fixes it; 0 for none
+        const char* caption;  // what the control shows as its own
+    };
+    const Case cases[] = {
+        {"ck_Bare", 22, 22, ""},
+        {"ck_Told", room("Persoana") + 30, 0, "Persoana"},
+        {"cb_Bare", 10 * digit, 0, ""},                             // comboDigits
+        {"cb_Told", 10 * digit + room("Tip :") + 8, 0, "Tip :"},     // comboDigits and the caption
+        {"tx_Name", 8 * digit + room("Luni :") + 8, 0, "Luni :"},   // textDigits and the caption
+        {"tx_Code", 5 * digit, 0, ""},                              // codeDigits, a short code
+        {"nr_Share", 5 * digit, 0, nullptr},                        // a number box as wide as a code
+        {"dt_Day", 12 * digit, 0, nullptr},                         // a date: dd.mm.yyyy and room
+    };
+    for (const Case& k : cases) {
+        QWidget* c = w.control(k.name);
+        ASSERT_NE(c, nullptr) << k.name;
+        EXPECT_EQ(c->minimumWidth(), k.width) << k.name;
+        EXPECT_EQ(c->minimumHeight(), line) << k.name;
+        if (k.widest) {
+            EXPECT_EQ(c->maximumWidth(), k.widest) << k.name;
+        } else {
+            EXPECT_GT(c->maximumWidth(), k.width) << k.name;
+        }
+        if (!k.caption) continue;
+        QString own;
+        if (auto* check = qobject_cast<fernholt::DBCheckBox*>(c)) own = check->Caption();
+        if (auto* combo = qobject_cast<fernholt::DBComboBox*>(c)) own = combo->Caption();
+        if (auto* text = qobject_cast<fernholt::DBTextBox*>(c)) own = text->Caption();
+        EXPECT_EQ(own, QLatin1String(k.caption)) << k.name;
+    }
+    // An option keeps the size its text asks for: it is none of the inputs.
+    EXPECT_EQ(w.control("x_Ord")->minimumWidth(), 0);
+}
+
+// A number box keeps its row's decimals and length, takes no minus and selects its
+// whole text on entry: the share 6 characters with 2 decimals, the whole amount 9
+// with none.
+TEST(LineControlRows, ANumberBoxTakesItsRowsDecimalsAndLength) {
+    LineWindow w;
+    struct Case {
+        const char* name;
+        int decimals, length;
+    };
+    for (const Case& k : {Case{"nr_Share", 2, 6}, Case{"nr_Whole", 0, 9}}) {
+        auto* box = qobject_cast<zenthor::TextNrFormat*>(w.control(k.name));
+        ASSERT_NE(box, nullptr) << k.name;
+        EXPECT_EQ(box->DecimalPlaces(), k.decimals) << k.name;
+        EXPECT_EQ(box->MaxLength(), k.length) << k.name;
+        EXPECT_FALSE(box->AllowNegative()) << k.name;
+        EXPECT_TRUE(box->SelectOnEntry()) << k.name;
+        EXPECT_TRUE(box->NumberOnly()) << k.name;
+    }
 }
 
 }  // namespace corvalt::shell
