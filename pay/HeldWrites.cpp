@@ -49,8 +49,9 @@ const ColumnPlace& placeOf(HeldColumn c) {
 constexpr HeldColumn kColumns[] = {HeldColumn::LeaveProfile, HeldColumn::DebtPlan, HeldColumn::DebtPaid,
                                    HeldColumn::Dependants};
 
-// The most rows one statement writes; fewer go as the next power of two, the last row
-// repeated (the same row to the same value), so that a run prepares a handful of texts.
+// On SQLite, which has no arrays, the most rows one statement writes in; fewer go as the
+// next power of two, the last row repeated (the same row to the same value), so that a
+// run prepares a handful of texts.
 constexpr size_t kMostRows = 256;
 
 size_t shapeOf(size_t rows) {
@@ -80,6 +81,34 @@ QString statementText(const ColumnPlace& place, size_t rows, bool postgres) {
         text += QStringLiteral(" AND ") + table + QStringLiteral(".Cod_Unit=? AND ") + table +
                 QStringLiteral(".Anul=? AND ") + table + QStringLiteral(".Luna=?");
     return text;
+}
+
+// On PostgreSQL the rows go as two arrays, one statement text a column whatever their
+// number: UPDATE <table> SET <column>=v.v FROM unnest(?::bigint[],?::<type>[]) AS v(k,v)
+// WHERE <table>.<key>=v.k [AND <table>.Cod_Unit=? AND ...].
+QString arrayText(const ColumnPlace& place) {
+    const QString table = QStringLiteral("p") + QLatin1String(place.table);
+    QString text = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QLatin1String(place.column) +
+                   QStringLiteral("=v.v FROM ") +
+                   stravon::Dialect::ArrayRows(*DBConn, {QStringLiteral("bigint"), QLatin1String(place.valueType)}) +
+                   QStringLiteral(" AS v(k,v) WHERE ") + table + QLatin1Char('.') + QLatin1String(place.key) +
+                   QStringLiteral("=v.k");
+    if (place.monthRow)
+        text += QStringLiteral(" AND ") + table + QStringLiteral(".Cod_Unit=? AND ") + table +
+                QStringLiteral(".Anul=? AND ") + table + QStringLiteral(".Luna=?");
+    return text;
+}
+
+// An array of texts: each element quoted, its quotes and backslashes escaped.
+QString textArray(const std::vector<Value>& values) {
+    QString text = QStringLiteral("{");
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) text += QLatin1Char(',');
+        QString v = values[i].toText();
+        v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        text += QLatin1Char('"') + v + QLatin1Char('"');
+    }
+    return text + QLatin1Char('}');
 }
 
 }  // namespace
@@ -152,6 +181,28 @@ void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
                     rows[it->second].second = w.value;
             }
         const ColumnPlace& place = placeOf(c);
+        if (postgres && !rows.empty()) {
+            std::vector<Value> keys, written;
+            keys.reserve(rows.size());
+            written.reserve(rows.size());
+            for (const auto& [key, value] : rows) {
+                keys.push_back(key);
+                written.push_back(value);
+            }
+            const bool text = QLatin1String(place.valueType) == QLatin1String("text");
+            std::vector<Value> values{Value(stravon::Dialect::ArrayText(keys)),
+                                      Value(text ? textArray(written) : stravon::Dialect::ArrayText(written))};
+            if (place.monthRow) {
+                values.emplace_back(CCod_Unit);
+                values.emplace_back(GCf_A_s);
+                values.emplace_back(GCf_L_s);
+            }
+            const auto st = stravon::Kept(DBConn, arrayText(place));
+            st->BindAll(values);
+            st->Send();
+            sent = true;
+            continue;
+        }
         for (size_t from = 0; from < rows.size(); from += kMostRows) {
             const size_t count = std::min(kMostRows, rows.size() - from);
             const size_t shape = shapeOf(count);

@@ -5,6 +5,7 @@
 
 #include "data/ExecutionSeam.h"
 #include "data/WriteDoor.h"
+#include "data/testing/TestDatabase.h"
 #include "pay/EmployeeRows.h"
 #include "pay/HeldWrites.h"
 #include "pay/tests/PayTestSupport.h"
@@ -55,7 +56,8 @@ TEST_F(HeldWritesTest, TheGroupWritesEachColumnInOneStatementTheLastUpdateOfARow
     const Value vipDebt = addDebt(kMarcaVip);
     const QString vipProfile = leaveProfile(kMarcaVip);
     const QString popescuProfile = QStringLiteral(" 0 0 0 0 2 0 0 0 0 0 0 0");
-    const QString ionescuProfile = QStringLiteral(" 1 0 0 0 5 0 0 0 0 0 0 0");
+    // A profile is digits and blanks; a quote and a backslash in it are written as they are.
+    const QString ionescuProfile = QStringLiteral(" 1 0 0 0 5 0\"\\0 0 0 0 0");
     const HeldWrites popescu{
         HeldWrite{HeldColumn::LeaveProfile, Value(kMarcaPopescu), Value(popescuProfile)},
         HeldWrite{HeldColumn::DebtPlan, popescuDebt, Value(corvalt::Currency::fromDouble(10))},
@@ -103,16 +105,16 @@ TEST_F(HeldWritesTest, TheGroupWritesEachColumnInOneStatementTheLastUpdateOfARow
     }
 }
 
-// More rows of a column than one statement takes: 300 leave profiles (the fixture's
-// employees among them, the others matching no row) go as 256 and 44, the second sent
-// as 64 rows with its last repeated; the same row written twice to the same value is
-// written once in effect.
+// More rows of a column than one statement of rows written in takes: 300 leave profiles
+// (the fixture's employees among them, the others matching no row). On SQLite they go
+// as 256 and 44, the second sent as 64 rows with its last repeated (the same row to the
+// same value): two statements. On PostgreSQL the rows go as arrays: one.
 TEST_F(HeldWritesTest, AColumnOfMoreRowsThanOneStatementTakesGoesInAsManyAsItNeeds) {
     HeldWrites many;
     for (int marca = 1; marca <= 300; ++marca)
         many.push_back(HeldWrite{HeldColumn::LeaveProfile, Value(marca),
                                  Value(QStringLiteral(" 0 0 0 0%1 0 0 0 0 0 0 0").arg(marca % 10, 2))});
-    EXPECT_EQ(written({&many}), 2);
+    EXPECT_EQ(written({&many}), stravon::testing::onPostgres() ? 1 : 2);
     EXPECT_EQ(leaveProfile(kMarcaPopescu), QStringLiteral(" 0 0 0 0 1 0 0 0 0 0 0 0"));
     EXPECT_EQ(leaveProfile(kMarcaIonescu), QStringLiteral(" 0 0 0 0 2 0 0 0 0 0 0 0"));
     EXPECT_EQ(leaveProfile(kMarcaVip), QStringLiteral(" 0 0 0 0 3 0 0 0 0 0 0 0"));
