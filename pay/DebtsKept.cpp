@@ -9,6 +9,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "pay/EmployeeRows.h"
+#include "pay/HeldWrites.h"
 #include "platform/value/Error.h"
 #include "shell/Globals.h"
 
@@ -210,6 +211,13 @@ std::vector<DebtRow>* keptDebts(const MonthParams& p, const Value& marcaValue) {
 // After a failure among the routines' updates the copy no longer tells what is
 // stored: the employee's rows are read by the statements again.
 void forgetDebts() {
+    // What the copy answered for and his group would write goes now, so that the
+    // statements read it.
+    try {
+        WriteHeldNow();
+    } catch (const corvalt::Error&) {
+        // Held still: his group's statement writes it, or tells its failure.
+    }
     DebtsCopy& c = debtsCopy();
     c.held = false;
     c.refused = true;

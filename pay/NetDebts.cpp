@@ -22,6 +22,7 @@
 #include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
+#include "pay/HeldWrites.h"
 #include "pay/RunOnce.h"
 #include "pay/myModSF.h"
 #include "pay/myModSFNet.h"
@@ -422,11 +423,14 @@ void kDatorii(const MonthParams& p, const PayRecord& rec, const PayRecord&) {
                            rowCondition(prefix == QStringLiteral("pArh"));
                 }));
             update->BindAll(rowKeys(p, id, Value(*r)));
-            if (stored) {
+            // In the payroll run the copy's row answers for it, and his group's statement
+            // writes it with the others'.
+            if (stored || (k && HoldWrite(HeldColumn::DebtPlan, id, Value(*r)))) {
                 sent.unsent(*update, QStringLiteral("kDatorii: "));
-                continue;
+                if (stored) continue;
+            } else {
+                sent.send(*update, true, QStringLiteral("kDatorii: "));
             }
-            sent.send(*update, true, QStringLiteral("kDatorii: "));
             if (k) {
                 k->rataPlan = Value(*r);
                 k->planWritten = true;
@@ -528,8 +532,13 @@ Currency CalcRetineri(const MonthParams& p, int32_t marca, Currency available) {
         }));
         const auto pay = [&](const Value& id, const Currency& paid, bool traced) {
             update->BindAll(rowKeys(p, id, Value(paid)));
-            sent.send(*update, traced);
-            if (DebtRow* k = rows->kept()) k->rataPlat = Value(paid);
+            DebtRow* k = rows->kept();
+            if (k && HoldWrite(HeldColumn::DebtPaid, id, Value(paid))) {
+                if (traced) sent.unsent(*update, QString());
+            } else {
+                sent.send(*update, traced);
+            }
+            if (k) k->rataPlat = Value(paid);
         };
         if (available < Currency()) {
             for (; !rows->eof(); rows->next()) pay(rows->get(kIdDato), Currency(), true);

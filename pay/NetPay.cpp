@@ -16,6 +16,7 @@
 #include "pay/EmployeeRows.h"
 #include "pay/Failure.h"
 #include "pay/Fields.h"
+#include "pay/HeldWrites.h"
 #include "pay/RunOnce.h"
 #include "pay/myModSF.h"
 #include "pay/myModSFNet.h"
@@ -102,6 +103,11 @@ void dependants(const MonthParams& p, const PayRecord& rec, int32_t marca) {
                                                  "Luna=? AND Marca=?"));
     st->BindAll({Value(n), Value(CCod_Unit), Value(p.A_s), Value(p.L_s), Value(marca)});
     modApp::WriteExecLog(*st);
+    // In the payroll run the count is written by his group's statement, with the others'.
+    if (HoldWrite(HeldColumn::Dependants, Value(marca), Value(n))) {
+        rec[fields::kNrPrsIntr].set(n);
+        return;
+    }
     // Bare (the payroll run on PostgreSQL), its answer is read with the leave profile's,
     // at the end of the employee's computation: a failure then has him computed again
     // guarded, where it is met here.

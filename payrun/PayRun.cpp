@@ -21,6 +21,7 @@
 #include "data/provider/Engine.h"
 #include "pay/EmployeeRows.h"
 #include "pay/Fields.h"
+#include "pay/HeldWrites.h"
 #include "pay/Notices.h"
 #include "pay/RunOnce.h"
 #include "payrun/MonthHold.h"
@@ -84,6 +85,13 @@ public:
 private:
     std::optional<MonthParams>& month_;
 };
+
+// A computation of an employee begins (or begins again): what the one before kept of his
+// rows and held of his updates goes.
+void beginComputation() {
+    myModSF::NextEmployee();
+    myModSF::DropHeldWrites();
+}
 
 int32_t monthKey() {
     return int32_t(GCf_A_s) * 12 + GCf_L_s;
@@ -306,6 +314,12 @@ RunEnd PayRun::Run() {
     // traced too: the trace's records then wait with them, by employee.
     grouped_ = quickRun() && !plugin_ && DBConn->BeginJournal();
     if (grouped_) DBConn->EndJournal();
+    // Grouped, the leave profiles, the debts' instalments and the dependants' counts of a
+    // group's members are written by its statements after its stores. A refusal among
+    // them has the members from the first who held one computed again, each alone and
+    // holding nothing, as a refusal among their answers has (RunGroup::flush).
+    std::optional<myModSF::HeldWritesScope> heldWrites;
+    if (grouped_ && !DBConn->InTransaction()) heldWrites.emplace();
 
     QElapsedTimer clock;
     clock.start();
@@ -601,18 +615,31 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
             group_->add(marca);
             if (group_->awaits() && group_->lastAwaiting().marca == marca)
                 group_->lastAwaiting().staged = true;
+            myModSF::HeldWrites held = myModSF::TakeHeldWrites();
             try {
                 unit->Release();
                 if (traced.records) traced.records->store = std::move(staged.traced);
                 group_->stage(std::move(staged), written, failures_.size(),
-                              traced.records ? group_->traceEntries() : std::string::npos);
+                              traced.records ? group_->traceEntries() : std::string::npos, std::move(held));
             } catch (const corvalt::Error& e) {
                 storeFailed(marca, e, failures_.size());
             }
         }
     } else if (deferStore() && !redoing_) {
         // The store goes to the server with the unit's release and the next employee is
-        // computed while the server runs it: its answer is read at the next command.
+        // computed while the server runs it: its answer is read at the next command. What
+        // his computation held goes first, in his unit: his group cannot tell whether his
+        // store stands when it commits.
+        try {
+            myModSF::WriteHeldNow();
+        } catch (const corvalt::Error& e) {
+            myModSF::DropHeldWrites();
+            unit->Rollback();
+            list(marca, myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), e.number(), e.description()},
+                 false);
+            timing_.storeMs += elapsedMs(clock);
+            return true;
+        }
         if (!ModSQLs::SendCalcBrut(*rcsCalcSal, &failure, &asRead->cells())) {
             unit->Rollback();
             list(marca,
@@ -636,10 +663,11 @@ bool PayRun::employee(const myModSF::PayRecord& rec, int32_t marca) {
              myModSF::StepFailure{0, QStringLiteral("UpdCalcBrut"), failure.number(), failure.description()},
              false);
     } else {
+        myModSF::HeldWrites held = myModSF::TakeHeldWrites();
         try {
             unit->Release();
             ++timing_.stored;
-            if (group_) group_->add(marca);
+            if (group_) group_->keep(marca, std::move(held));
         } catch (const corvalt::Error& e) {
             list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
                  false);
@@ -670,7 +698,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         int skip = replay_ ? replay_->heard : 0;
         size_t replayed = 0;
         if (replay_) replayFirst(replay, skip, replay_->answers, replayed, hearingStore_);
-        myModSF::NextEmployee();
+        beginComputation();
         const NoticeHold notices(notices_, hearingStore_);
         EmployeeComputation c = ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
         if (journal) journal->end();
@@ -696,6 +724,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
         auto answered = [&](bool raise) {
             if (bare->Failed()) return;
             try {
+                if (group_) group_->sendHeld(mark);
                 DBConn->WaitForSent();
             } catch (const corvalt::Error&) {
                 if (raise && !bare->Failed()) throw;
@@ -724,7 +753,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
                 return true;
             });
         try {
-            myModSF::NextEmployee();
+            beginComputation();
             const NoticeHold notices(notices_, hearingStore_);
             c = ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
         } catch (const corvalt::Error&) {
@@ -750,7 +779,13 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
             return c;
         }
         // Answered before he is kept or done again: the answer came while he was
-        // computed on, or with a later statement of his.
+        // computed on, or with a later statement of his. What he held goes with his
+        // answers, so that a refusal of it is his, met as any statement of his.
+        try {
+            myModSF::SendHeldNow();
+        } catch (const corvalt::Error&) {
+            // Read with his answers below.
+        }
         answered(true);
         if (!bare->Failed()) hearHeld();
         if (!bare->Failed() && (!journal || journal->end())) return c;
@@ -788,7 +823,7 @@ EmployeeComputation PayRun::compute(const myModSF::PayRecord& rec, int32_t marca
     notices_.clear();
     if (traced_) traced_->drop();
     const NoticeHold notices(notices_, hearingStore_);
-    myModSF::NextEmployee();
+    beginComputation();
     return ComputeEmployee(rec, marca, plugin_, month_ ? &*month_ : nullptr);
 }
 
@@ -802,6 +837,7 @@ bool PayRun::answerGroup() {
         // Bare for the wait, so that the engine tells whose statement failed.
         const stravon::DBBareStatements bare(*DBConn);
         try {
+            group_->sendHeld(lastMark_);
             DBConn->WaitForSent();
         } catch (const corvalt::Error&) {
             at = group_->failedAwaiting();

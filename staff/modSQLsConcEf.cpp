@@ -6,6 +6,7 @@
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
 #include "pay/EmployeeRows.h"
+#include "pay/HeldWrites.h"
 #include "shell/Globals.h"
 #include "staff/ModSQLs.h"
 #include "staff/ModSQLsCommon.h"
@@ -52,10 +53,12 @@ bool UpdConcEf_12(int32_t marca) {
         // Within the run, the row as read for a stretch of employees; else, or when the
         // stretch does not hold it, the statement's.
         corvalt::Value zConc, coEf;
+        bool answered = false;  // by the row as read
         if (const auto kept = myModSF::LeaveProfile({keys[0], keys[1], keys[2]}, marca);
             kept && kept->size() == 2) {
             zConc = (*kept)[0];
             coEf = (*kept)[1];
+            answered = true;
         } else {
             const auto read = stravon::Kept(DBConn, sql.read);
             auto rs = read->Query(keys);
@@ -80,6 +83,13 @@ bool UpdConcEf_12(int32_t marca) {
         while (profile.size() < 2 * (m - 1)) profile += profile.size() % 2 ? QStringLiteral("0") : kEmptySlot;
         profile += v.rightJustified(2, QLatin1Char(' '));
         for (int after = m + 1; after <= 12; ++after) profile += kEmptySlot;
+        // In the payroll run his profile is written by his group's statement, with those
+        // of the others; his computation reads it from the row as read, kept below.
+        if (answered && myModSF::HoldWrite(myModSF::HeldColumn::LeaveProfile, corvalt::Value(marca),
+                                           corvalt::Value(profile))) {
+            myModSF::KeepLeaveProfile({keys[0], keys[1], keys[2]}, marca, zConc, profile);
+            return true;
+        }
         const auto write = stravon::Kept(DBConn, sql.write);
         std::vector<corvalt::Value> values{corvalt::Value(profile)};
         values.insert(values.end(), keys.begin(), keys.end());

@@ -58,6 +58,23 @@ size_t RunGroup::failedAwaiting() const {
     return std::string::npos;
 }
 
+void RunGroup::sendHeld(int64_t mark) {
+    stravon::engine::Engine* const e = DBConn->engine();
+    bool sent = false;
+    for (const Pending& m : pending_) {
+        if (!m.staged) continue;
+        for (Staged& s : staged_) {
+            if (s.store.marca != m.marca || s.held.empty() || s.heldSent) continue;
+            if (e) e->setSendMark(m.first.mark);
+            // Kept: undone with the group's savepoint (undoHeld), they are sent again.
+            s.heldSent = true;
+            myModSF::WriteHeldWrites({&s.held}, false);
+            sent = true;
+        }
+    }
+    if (sent && e) e->setSendMark(mark);
+}
+
 void RunGroup::answered(const std::function<void(const HeldLine&)>& hear) {
     std::vector<Pending> answered = std::move(pending_);
     pending_.clear();
@@ -136,6 +153,31 @@ void RunGroup::showNotices() {
 
 void RunGroup::remove(int32_t marca) {
     members_.erase(std::remove(members_.begin(), members_.end(), marca), members_.end());
+    kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [marca](const auto& k) { return k.first == marca; }),
+                kept_.end());
+}
+
+void RunGroup::keep(int32_t marca, myModSF::HeldWrites&& held) {
+    add(marca);
+    if (!held.empty()) kept_.emplace_back(marca, std::move(held));
+}
+
+size_t RunGroup::firstHolding(const std::vector<Staged>& staged) const {
+    for (size_t k = 0; k < pending_.size(); ++k) {
+        if (!pending_[k].staged) continue;
+        for (const Staged& s : staged)
+            if (s.store.marca == pending_[k].marca && !s.held.empty() && !s.heldSent) return k;
+    }
+    return std::string::npos;
+}
+
+void RunGroup::writeKept() {
+    if (kept_.empty()) return;
+    std::vector<const myModSF::HeldWrites*> held;
+    held.reserve(kept_.size());
+    for (const auto& k : kept_) held.push_back(&k.second);
+    myModSF::WriteHeldWrites(held);
+    kept_.clear();
 }
 
 void RunGroup::commitWhenDue() {
@@ -157,8 +199,8 @@ void RunGroup::beginStaging() {
 
 void RunGroup::stage(ModSQLs::StagedStore store,
                      std::shared_ptr<const stravon::engine::EngineJournal> journal, size_t listAt,
-                     size_t traceAt) {
-    staged_.push_back(Staged{std::move(store), std::move(journal), listAt, traceAt});
+                     size_t traceAt, myModSF::HeldWrites held) {
+    staged_.push_back(Staged{std::move(store), std::move(journal), listAt, traceAt, std::move(held)});
 }
 
 void RunGroup::trace(std::shared_ptr<Traced> records) {
@@ -173,6 +215,7 @@ void RunGroup::flush() {
     }
     std::vector<Staged> staged = std::move(staged_);
     staged_.clear();
+    bool heldRefused = false;  // the stores stood, the held updates' statements failed
     try {
         std::vector<const ModSQLs::StagedStore*> stores;
         stores.reserve(staged.size());
@@ -182,6 +225,17 @@ void RunGroup::flush() {
         QElapsedTimer storing;
         storing.start();
         ModSQLs::StoreStaged(stores);
+        std::vector<const myModSF::HeldWrites*> held;
+        for (const Staged& s : staged)
+            if (!s.held.empty() && !s.heldSent) held.push_back(&s.held);
+        if (!held.empty()) {
+            // Bare as the stores were: a failure fails the group's savepoint, rolled back to.
+            std::optional<stravon::DBBareStatements> bare;
+            if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
+            heldRefused = true;
+            myModSF::WriteHeldWrites(held);
+            heldRefused = false;
+        }
         const double ms = elapsedMs(storing);
         storesMs_ += ms;
         run_.timing_.groupStoresMs += ms;
@@ -193,7 +247,42 @@ void RunGroup::flush() {
         return;
     } catch (const corvalt::Error&) {
     }
-    const size_t at = failedAwaiting();
+    size_t at = failedAwaiting();
+    if (at == std::string::npos && heldRefused && firstHolding(staged) != std::string::npos) {
+        // A held update refused: whose is told by sending each member's alone, with his
+        // mark, over the group's savepoint begun again. He and the members after him are
+        // then computed again, guarded, and he meets his statement's failure as he would
+        // have alone; the members before him are stored.
+        staged_ = std::move(staged);
+        staged.clear();
+        try {
+            undoHeld();
+        } catch (const corvalt::Error&) {
+        }
+        if (staged_.empty()) {
+            // Stored one by one already (a journal did not run again).
+            answered(&hearDirect);
+            showNotices();
+            writeTrace();
+            return;
+        }
+        try {
+            std::optional<stravon::DBBareStatements> bare;
+            if (!DBConn->StatementsBare()) bare.emplace(*DBConn);
+            sendHeld(0);
+            DBConn->WaitForSent();
+        } catch (const corvalt::Error&) {
+        }
+        at = failedAwaiting();
+        if (stravon::engine::Engine* e = DBConn->engine()) e->setSendMark(0);
+        if (at == std::string::npos) {
+            // None refused alone: the group's stores run again over what was sent.
+            flush();
+            return;
+        }
+        redoFrom(at);
+        return;
+    }
     if (at != std::string::npos) {
         staged_ = std::move(staged);
         redoFrom(at);
@@ -218,6 +307,11 @@ void RunGroup::undoHeld() {
     staging_.emplace(*DBConn);
     try {
         for (const Staged& s : staged_) DBConn->ReplayJournal(*s.journal);
+        // What they held and sent ahead went with the savepoint too.
+        std::vector<const myModSF::HeldWrites*> sent;
+        for (const Staged& s : staged_)
+            if (s.heldSent) sent.push_back(&s.held);
+        if (!sent.empty()) myModSF::WriteHeldWrites(sent);
     } catch (const corvalt::Error&) {
         const std::vector<Staged> staged = std::move(staged_);
         staged_.clear();
@@ -235,6 +329,7 @@ void RunGroup::commit() {
     QString failure;  // why the group was not stored
     if (monthMoved()) {
         failure = MonthHold::MonthMoved(GCf_A_s, GCf_L_s);
+        kept_.clear();
         try {
             DBConn->RollbackTrans();
         } catch (const corvalt::Error&) {
@@ -246,11 +341,23 @@ void RunGroup::commit() {
         run_.stopAfterRedo_ = true;
         Host().logWarn(failure, QStringLiteral("PayRun::RunGroup"));
     } else {
+        bool committing = false;
         try {
+            writeKept();
             staff::RunCheckpoint("group:stored");
+            committing = true;
             DBConn->CommitTrans();
             staff::RunCheckpoint("group:committed");
         } catch (const corvalt::Error& e) {
+            // Refused before the commit, what the group wrote goes whole: nothing of it
+            // is half stored.
+            kept_.clear();
+            if (!committing) {
+                try {
+                    DBConn->RollbackTrans();
+                } catch (const corvalt::Error&) {
+                }
+            }
             for (const int32_t marca : members_)
                 run_.list(marca, myModSF::StepFailure{0, QStringLiteral("COMMIT"), e.number(), e.description()},
                           false);
@@ -322,6 +429,7 @@ void RunGroup::abandon() {
             return;
         }
         staged_.clear();
+        kept_.clear();
         try {
             staging_.reset();
         } catch (...) {
@@ -361,6 +469,7 @@ void RunGroup::storeAlone(const std::vector<Staged>& staged) {
             stravon::DBSavepoint unit(*DBConn);
             if (s.journal) DBConn->ReplayJournal(*s.journal);
             ModSQLs::StoreStagedOne(s.store, &failedTable);
+            if (!s.held.empty()) myModSF::WriteHeldWrites({&s.held});
             unit.Release();
         } catch (const corvalt::Error& e) {
             // His trace holds his store up to the first statement of the table refused.

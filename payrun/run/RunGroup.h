@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/DBSavepoint.h"
+#include "pay/HeldWrites.h"
 #include "pay/Notices.h"
 #include "payrun/MonthHold.h"
 #include "payrun/run/RunHostHold.h"
@@ -47,6 +48,15 @@ namespace corvalt::payrun {
 // every row as it was, is listed and reported as a refused store is, and the others
 // are stored.
 //
+// What a member's bare computation held of its updates (myModSF::HeldWrites: his leave
+// profile, his debts' instalments, his dependants' count) goes with his staged store,
+// written by the group's statements (one a column) after its stores. Should one of them
+// fail, the members waiting from the first who held one are computed again from their
+// records (redoFrom), guarded: each statement of theirs runs as ever, and the refused
+// member meets its failure in his own computation, as he would have alone. A member kept
+// outside the group's savepoint has his held updates written before the group commits,
+// whose failure is the commit's.
+//
 // A member's computation sends its statements bare and does not wait for their answers
 // (the leave profile's update, the dependants' count): they are read with his group's,
 // at the latest by its stores' statement, so that a group costs one wait for the
@@ -65,6 +75,10 @@ public:
 
     void open();
     void add(int32_t marca) { members_.push_back(marca); }
+    // A member stored outside the group's savepoint (alone, in a unit of his own) and
+    // what his computation held (myModSF::HeldWrites), written by the group's statements
+    // before it commits.
+    void keep(int32_t marca, myModSF::HeldWrites&& held);
 
     // Traced, an employee's records (his computation's, then what his store traces once
     // it stands), kept until the group's stores ran, in employee order: written then,
@@ -95,6 +109,10 @@ public:
     // The member waiting whose statement failed first, as the engine tells by its
     // mark (Engine::failedSendMark); npos when none of theirs did.
     size_t failedAwaiting() const;
+    // Before the members waiting are answered ahead of the group's stores: what each
+    // held goes now, with his mark, so that the answers read tell whose update failed
+    // (failedAwaiting). `mark`: the mark the statements sent next carry again.
+    void sendHeld(int64_t mark);
     // The members waiting were answered: their log lines heard through `hear`, their
     // notices held in order.
     void answered(const std::function<void(const hold::HeldLine&)>& hear);
@@ -121,9 +139,10 @@ public:
     void noteUndone() { undone_ = true; }
     // `traceAt`: where his trace's records will be among the group's (traceAt), npos
     // untraced.
+    // `held`: what his computation held, written with the group's stores.
     void stage(staff::ModSQLs::StagedStore store,
                std::shared_ptr<const stravon::engine::EngineJournal> journal, size_t listAt,
-               size_t traceAt = std::string::npos);
+               size_t traceAt = std::string::npos, myModSF::HeldWrites held = {});
     // Traced, an employee's records (Traced), kept in employee order.
     size_t traceEntries() const { return traces_.size(); }
     void trace(std::shared_ptr<Traced> records);
@@ -172,7 +191,14 @@ private:
         std::shared_ptr<const stravon::engine::EngineJournal> journal;
         size_t listAt;   // where his failure is listed
         size_t traceAt;  // his records among traces_, npos untraced
+        myModSF::HeldWrites held;  // what his computation held
+        bool heldSent = false;     // sent ahead of the group's stores (sendHeld)
     };
+    // The held updates of the members kept outside the group's savepoint, written in its
+    // transaction before it commits; raises their failure.
+    void writeKept();
+    // Of the members waiting, the first whose staged store holds updates; npos when none.
+    size_t firstHolding(const std::vector<Staged>& staged) const;
     // The records traced meanwhile, in employee order.
     void writeTrace();
     // The group's stores when its statement failed (or a journal did not run again),
@@ -197,6 +223,8 @@ private:
     std::vector<myModSF::Notice> notices_;  // of the members computed, until the stores run
     std::vector<std::shared_ptr<Traced>> traces_;  // traced, the members' records, until the stores run
     std::vector<Pending> pending_;          // the members not answered yet, in order
+    // The members kept outside the group's savepoint, with what they held.
+    std::vector<std::pair<int32_t, myModSF::HeldWrites>> kept_;
 };
 
 }  // namespace corvalt::payrun

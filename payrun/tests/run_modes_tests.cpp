@@ -316,7 +316,13 @@ TEST_F(RunModesTest, TheQuickWaySendsNoProbeAndComposesNoTextTheLiteralOneDoes) 
         } else {
             EXPECT_EQ(counts.probes, 0);
             EXPECT_EQ(counts.composedTexts, 0);
-            EXPECT_GT(counts.executions, n);
+            // Each employee's statements bound; on PostgreSQL a group's members' stores,
+            // leave profiles, debts' and dependants' updates go in a few statements of the
+            // group's own, fewer than its members.
+            if (stravon::testing::onPostgres())
+                EXPECT_GT(counts.executions, 0);
+            else
+                EXPECT_GT(counts.executions, n);
         }
         std::cout << c.mode.name << ": probes " << counts.probes << ", texts " << counts.textStatements
                   << ", composed " << counts.composedTexts << ", prepares " << counts.prepares << ", executions "

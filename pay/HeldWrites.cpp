@@ -1,0 +1,231 @@
+#include "pay/HeldWrites.h"
+
+#include <algorithm>
+#include <map>
+
+#include "data/DBConnection.h"
+#include "data/DBStatement.h"
+#include "data/Dialect.h"
+#include "pay/EmployeeRows.h"
+#include "shell/Globals.h"
+
+namespace corvalt::pay::myModSF {
+
+using corvalt::Value;
+
+namespace {
+
+struct HeldState {
+    int scopes = 0;
+    HeldWrites current;
+};
+
+HeldState& held() {
+    static HeldState s;
+    return s;
+}
+
+// Where each column lives: its table (after the month's prefix), its row's key, whether
+// the row is one of the month's (its unit, year and month), and the type PostgreSQL
+// reads the key and the value as.
+struct ColumnPlace {
+    const char* table;
+    const char* column;
+    const char* key;
+    bool monthRow;
+    const char* valueType;
+};
+
+const ColumnPlace& placeOf(HeldColumn c) {
+    static const ColumnPlace places[] = {
+        {"ConcStat", "CoEf", "Marca", true, "text"},
+        {"Datorii", "Rata_Plan", "IdDato", false, "numeric"},
+        {"Datorii", "Rata_Plat", "IdDato", false, "numeric"},
+        {"Corvalt", "NrPrsIntr", "Marca", true, "numeric"},
+    };
+    return places[int(c)];
+}
+
+constexpr HeldColumn kColumns[] = {HeldColumn::LeaveProfile, HeldColumn::DebtPlan, HeldColumn::DebtPaid,
+                                   HeldColumn::Dependants};
+
+// On SQLite, which has no arrays, the most rows one statement writes in; fewer go as the
+// next power of two, the last row repeated (the same row to the same value), so that a
+// run prepares a handful of texts.
+constexpr size_t kMostRows = 256;
+
+size_t shapeOf(size_t rows) {
+    size_t n = 1;
+    while (n < rows) n *= 2;
+    return n;
+}
+
+// WITH corvalt_held(k,v) AS (VALUES (?,?),...) UPDATE <table> SET <column>=corvalt_held.v
+// FROM corvalt_held WHERE <table>.<key>=corvalt_held.k [AND <table>.Cod_Unit=? AND ...]:
+// on PostgreSQL the first row names the types.
+QString statementText(const ColumnPlace& place, size_t rows, bool postgres) {
+    const QString table = QStringLiteral("p") + QLatin1String(place.table);
+    QString text = QStringLiteral("WITH corvalt_held(k,v) AS (VALUES ");
+    for (size_t i = 0; i < rows; ++i) {
+        if (i) text += QLatin1Char(',');
+        if (i == 0 && postgres)
+            text += QStringLiteral("(CAST(? AS bigint),CAST(? AS ") + QLatin1String(place.valueType) +
+                    QStringLiteral("))");
+        else
+            text += QStringLiteral("(?,?)");
+    }
+    text += QStringLiteral(") UPDATE ") + table + QStringLiteral(" SET ") + QLatin1String(place.column) +
+            QStringLiteral("=corvalt_held.v FROM corvalt_held WHERE ") + table + QLatin1Char('.') +
+            QLatin1String(place.key) + QStringLiteral("=corvalt_held.k");
+    if (place.monthRow)
+        text += QStringLiteral(" AND ") + table + QStringLiteral(".Cod_Unit=? AND ") + table +
+                QStringLiteral(".Anul=? AND ") + table + QStringLiteral(".Luna=?");
+    return text;
+}
+
+// On PostgreSQL the rows go as two arrays, one statement text a column whatever their
+// number: UPDATE <table> SET <column>=v.v FROM unnest(?::bigint[],?::<type>[]) AS v(k,v)
+// WHERE <table>.<key>=v.k [AND <table>.Cod_Unit=? AND ...].
+QString arrayText(const ColumnPlace& place) {
+    const QString table = QStringLiteral("p") + QLatin1String(place.table);
+    QString text = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + QLatin1String(place.column) +
+                   QStringLiteral("=v.v FROM ") +
+                   stravon::Dialect::ArrayRows(*DBConn, {QStringLiteral("bigint"), QLatin1String(place.valueType)}) +
+                   QStringLiteral(" AS v(k,v) WHERE ") + table + QLatin1Char('.') + QLatin1String(place.key) +
+                   QStringLiteral("=v.k");
+    if (place.monthRow)
+        text += QStringLiteral(" AND ") + table + QStringLiteral(".Cod_Unit=? AND ") + table +
+                QStringLiteral(".Anul=? AND ") + table + QStringLiteral(".Luna=?");
+    return text;
+}
+
+// An array of texts: each element quoted, its quotes and backslashes escaped.
+QString textArray(const std::vector<Value>& values) {
+    QString text = QStringLiteral("{");
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) text += QLatin1Char(',');
+        QString v = values[i].toText();
+        v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        text += QLatin1Char('"') + v + QLatin1Char('"');
+    }
+    return text + QLatin1Char('}');
+}
+
+}  // namespace
+
+HeldWritesScope::HeldWritesScope() {
+    if (held().scopes++ == 0) held().current.clear();
+}
+
+HeldWritesScope::~HeldWritesScope() {
+    if (--held().scopes == 0) held().current.clear();
+}
+
+bool HoldingWrites() {
+    return held().scopes > 0 && !InArh && EmployeeRowsKept() && DBConn && DBConn->StatementsBare();
+}
+
+bool HoldWrite(HeldColumn column, const Value& key, const Value& value) {
+    if (!HoldingWrites() || !key.isNumeric()) return false;
+    HeldWrites& current = held().current;
+    for (HeldWrite& w : current)
+        if (w.column == column && w.key.toDouble() == key.toDouble()) {
+            w.value = value;
+            return true;
+        }
+    current.push_back(HeldWrite{column, key, value});
+    return true;
+}
+
+HeldWrites TakeHeldWrites() {
+    HeldWrites taken = std::move(held().current);
+    held().current.clear();
+    return taken;
+}
+
+void DropHeldWrites() {
+    held().current.clear();
+}
+
+void WriteHeldNow() {
+    if (held().current.empty()) return;
+    const HeldWrites taken = TakeHeldWrites();
+    try {
+        WriteHeldWrites({&taken});
+    } catch (...) {
+        held().current = taken;
+        throw;
+    }
+}
+
+void SendHeldNow() {
+    if (held().current.empty()) return;
+    const HeldWrites taken = TakeHeldWrites();
+    WriteHeldWrites({&taken}, false);
+}
+
+void WriteHeldWrites(const std::vector<const HeldWrites*>& members, bool wait) {
+    const bool postgres = stravon::Dialect::Kind(*DBConn) == stravon::Dialect::EngineKind::PostgreSQL;
+    bool sent = false;
+    for (const HeldColumn c : kColumns) {
+        // The rows of the column, each once with its last value, in the order first held.
+        std::vector<std::pair<Value, Value>> rows;
+        std::map<double, size_t> at;
+        for (const HeldWrites* m : members)
+            for (const HeldWrite& w : *m) {
+                if (w.column != c) continue;
+                const auto [it, fresh] = at.emplace(w.key.toDouble(), rows.size());
+                if (fresh)
+                    rows.emplace_back(w.key, w.value);
+                else
+                    rows[it->second].second = w.value;
+            }
+        const ColumnPlace& place = placeOf(c);
+        if (postgres && !rows.empty()) {
+            std::vector<Value> keys, written;
+            keys.reserve(rows.size());
+            written.reserve(rows.size());
+            for (const auto& [key, value] : rows) {
+                keys.push_back(key);
+                written.push_back(value);
+            }
+            const bool text = QLatin1String(place.valueType) == QLatin1String("text");
+            std::vector<Value> values{Value(stravon::Dialect::ArrayText(keys)),
+                                      Value(text ? textArray(written) : stravon::Dialect::ArrayText(written))};
+            if (place.monthRow) {
+                values.emplace_back(CCod_Unit);
+                values.emplace_back(GCf_A_s);
+                values.emplace_back(GCf_L_s);
+            }
+            const auto st = stravon::Kept(DBConn, arrayText(place));
+            st->BindAll(values);
+            st->Send();
+            sent = true;
+            continue;
+        }
+        for (size_t from = 0; from < rows.size(); from += kMostRows) {
+            const size_t count = std::min(kMostRows, rows.size() - from);
+            const size_t shape = shapeOf(count);
+            std::vector<Value> values;
+            values.reserve(2 * shape + 3);
+            for (size_t i = 0; i < shape; ++i) {
+                const std::pair<Value, Value>& r = rows[from + std::min(i, count - 1)];
+                values.push_back(r.first);
+                values.push_back(r.second);
+            }
+            if (place.monthRow) {
+                values.emplace_back(CCod_Unit);
+                values.emplace_back(GCf_A_s);
+                values.emplace_back(GCf_L_s);
+            }
+            const auto st = stravon::Kept(DBConn, statementText(place, shape, postgres));
+            st->BindAll(values);
+            st->Send();
+            sent = true;
+        }
+    }
+    // The first failure among them is raised here (or by a Send that read answers on the way).
+    if (sent && wait) DBConn->WaitForSent();
+}
+
+}  // namespace corvalt::pay::myModSF

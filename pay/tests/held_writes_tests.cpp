@@ -1,0 +1,136 @@
+// The run's held updates (the leave profile, the debts' planned and paid instalments,
+// the dependants' count) written for a group of employees: one statement a column, the
+// last update of a row counting, the rows no member held as they were.
+#include <gtest/gtest.h>
+
+#include "data/ExecutionSeam.h"
+#include "data/WriteDoor.h"
+#include "data/testing/TestDatabase.h"
+#include "pay/EmployeeRows.h"
+#include "pay/HeldWrites.h"
+#include "pay/tests/PayTestSupport.h"
+
+namespace corvalt::pay {
+
+namespace {
+
+using corvalt::Value;
+using corvalt::fixture::kMarcaIonescu;
+using corvalt::fixture::kMarcaPopescu;
+using corvalt::fixture::kMarcaVip;
+using myModSF::HeldColumn;
+using myModSF::HeldWrite;
+using myModSF::HeldWrites;
+
+class HeldWritesTest : public PayTest {
+protected:
+    // The debt row of `marca` the test adds, by its IdDato.
+    static Value addDebt(int marca) {
+        exec(QStringLiteral("INSERT INTO pDatorii (Cod_Unit,Anul,Luna,Marca,Cod_Dato,Mod_Calc,Proc_Dato,Rata_Plan,"
+                            "Rata_Plat) VALUES (1,2024,5,%1,1,0,0,3,4)")
+                 .arg(marca));
+        return scalar(QStringLiteral("SELECT MAX(IdDato) FROM pDatorii WHERE Marca=%1").arg(marca));
+    }
+    static QString leaveProfile(int marca) {
+        return scalar(QStringLiteral("SELECT CoEf FROM pConcStat WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND "
+                                     "Marca=%1")
+                          .arg(marca))
+            .toText();
+    }
+    // The group's statements, as its commit runs them inside the run's door.
+    static int64_t written(const std::vector<const HeldWrites*>& members) {
+        const stravon::door::FixtureWriter door;
+        stravon::seam::Reset();
+        myModSF::WriteHeldWrites(members);
+        return stravon::seam::Read().executions;
+    }
+};
+
+// Two members: Popescu's leave profile, his debt's instalment planned twice (the second
+// counts) and paid; Ionescu's leave profile, his debt's instalment paid, his dependants'
+// count. Vip holds nothing. Four columns held, each with at most 256 rows: four
+// statements, whatever the members' number.
+TEST_F(HeldWritesTest, TheGroupWritesEachColumnInOneStatementTheLastUpdateOfARowCounting) {
+    const Value popescuDebt = addDebt(kMarcaPopescu);
+    const Value ionescuDebt = addDebt(kMarcaIonescu);
+    const Value vipDebt = addDebt(kMarcaVip);
+    const QString vipProfile = leaveProfile(kMarcaVip);
+    const QString popescuProfile = QStringLiteral(" 0 0 0 0 2 0 0 0 0 0 0 0");
+    // A profile is digits and blanks; a quote and a backslash in it are written as they are.
+    const QString ionescuProfile = QStringLiteral(" 1 0 0 0 5 0\"\\0 0 0 0 0");
+    const HeldWrites popescu{
+        HeldWrite{HeldColumn::LeaveProfile, Value(kMarcaPopescu), Value(popescuProfile)},
+        HeldWrite{HeldColumn::DebtPlan, popescuDebt, Value(corvalt::Currency::fromDouble(10))},
+        HeldWrite{HeldColumn::DebtPlan, popescuDebt, Value(corvalt::Currency::fromDouble(12.5))},
+        HeldWrite{HeldColumn::DebtPaid, popescuDebt, Value(corvalt::Currency::fromDouble(7.25))},
+    };
+    const HeldWrites ionescu{
+        HeldWrite{HeldColumn::LeaveProfile, Value(kMarcaIonescu), Value(ionescuProfile)},
+        HeldWrite{HeldColumn::DebtPaid, ionescuDebt, Value(corvalt::Currency::fromDouble(0))},
+        HeldWrite{HeldColumn::Dependants, Value(kMarcaIonescu), Value(int16_t(2))},
+    };
+    const HeldWrites vip;
+    EXPECT_EQ(written({&popescu, &ionescu, &vip}), 4);
+
+    struct Case {
+        const char* what;
+        QString sql;
+        QString expected;
+    };
+    const auto debt = [](const char* column, const Value& id) {
+        return QStringLiteral("SELECT %1 FROM pDatorii WHERE IdDato=%2").arg(QLatin1String(column), id.toText());
+    };
+    const Case cases[] = {
+        {"Popescu's leave profile", {}, popescuProfile},
+        {"Ionescu's leave profile", {}, ionescuProfile},
+        {"Vip's leave profile, held by nobody", {}, vipProfile},
+        // Planned 10 then 12.50: the later update of the row counts.
+        {"Popescu's planned instalment", debt("Rata_Plan", popescuDebt), QStringLiteral("12.5")},
+        {"Popescu's paid instalment", debt("Rata_Plat", popescuDebt), QStringLiteral("7.25")},
+        // Ionescu's planned one was never held: as the row was added, 3.
+        {"Ionescu's planned instalment", debt("Rata_Plan", ionescuDebt), QStringLiteral("3")},
+        {"Ionescu's paid instalment", debt("Rata_Plat", ionescuDebt), QStringLiteral("0")},
+        {"Vip's debt, held by nobody", debt("Rata_Plat", vipDebt), QStringLiteral("4")},
+        {"Ionescu's dependants",
+         QStringLiteral("SELECT NrPrsIntr FROM pCorvalt WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=%1")
+             .arg(kMarcaIonescu),
+         QStringLiteral("2")},
+    };
+    const int profiles[] = {kMarcaPopescu, kMarcaIonescu, kMarcaVip};
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.what);
+        const QString got = k < 3 ? leaveProfile(profiles[k]) : QString::number(scalar(c.sql).toDouble());
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+// More rows of a column than one statement of rows written in takes: 300 leave profiles
+// (the fixture's employees among them, the others matching no row). On SQLite they go
+// as 256 and 44, the second sent as 64 rows with its last repeated (the same row to the
+// same value): two statements. On PostgreSQL the rows go as arrays: one.
+TEST_F(HeldWritesTest, AColumnOfMoreRowsThanOneStatementTakesGoesInAsManyAsItNeeds) {
+    HeldWrites many;
+    for (int marca = 1; marca <= 300; ++marca)
+        many.push_back(HeldWrite{HeldColumn::LeaveProfile, Value(marca),
+                                 Value(QStringLiteral(" 0 0 0 0%1 0 0 0 0 0 0 0").arg(marca % 10, 2))});
+    EXPECT_EQ(written({&many}), stravon::testing::onPostgres() ? 1 : 2);
+    EXPECT_EQ(leaveProfile(kMarcaPopescu), QStringLiteral(" 0 0 0 0 1 0 0 0 0 0 0 0"));
+    EXPECT_EQ(leaveProfile(kMarcaIonescu), QStringLiteral(" 0 0 0 0 2 0 0 0 0 0 0 0"));
+    EXPECT_EQ(leaveProfile(kMarcaVip), QStringLiteral(" 0 0 0 0 3 0 0 0 0 0 0 0"));
+}
+
+// Outside the run's bare computation nothing is held: the routines run their own
+// statements (the pay sheet, a guarded computation, SQLite).
+TEST_F(HeldWritesTest, NothingIsHeldOutsideTheRunsBareComputation) {
+    const myModSF::EmployeeRowsScope rows(DBConn);
+    EXPECT_FALSE(myModSF::HoldWrite(HeldColumn::LeaveProfile, Value(kMarcaPopescu), Value(QStringLiteral(" 1"))));
+    const myModSF::HeldWritesScope scope;
+    // Guarded here: no statement runs bare outside the run's computation.
+    EXPECT_FALSE(myModSF::HoldWrite(HeldColumn::LeaveProfile, Value(kMarcaPopescu), Value(QStringLiteral(" 1"))));
+    EXPECT_TRUE(myModSF::TakeHeldWrites().empty());
+}
+
+}  // namespace
+
+}  // namespace corvalt::pay
