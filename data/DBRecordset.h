@@ -182,6 +182,27 @@ public:
     // Posts every pending record in one transaction: deletions, then updates, then
     // additions. A failure rolls back and is raised unless every listener silences it.
     void Post();
+
+    // A watched record set: the post of an edited record (Update) writes the columns the
+    // clerk changed from the row as shown (NULL, '' and a text of blanks one empty value),
+    // inside one transaction that first reads the row as its table now holds it (locked
+    // on the server) and, after the write, reads it back into the record. The post raises
+    // to its caller, never to the listeners (a grid's box), kRowGone when the row is no
+    // more in its table or the write met no row, kRowChanged when another program
+    // changed the row since it was shown (unless AcceptShownRowChange allowed it), and a
+    // refusal of the month's door; nothing is written then and the record stays in its edit.
+    static constexpr int kRowGone = 4030;
+    static constexpr int kRowChanged = 4031;
+    void setWatched(bool on) { watched_ = on; }
+    bool Watched() const { return watched_; }
+    // The current record's row as its table holds it now, against the row as shown.
+    enum class ShownRow { AsShown, Changed, Gone };
+    ShownRow CheckShownRow();
+    // The current record's next post writes over the row as CheckShownRow last found it:
+    // what the clerk changed goes in, the other columns stay as they are now.
+    void AcceptShownRowChange();
+    // The main table of the current record's post ("" without a key).
+    QString PostTable() const;
     void Reset() {}
 
     // This recordset itself; the argument is ignored.
@@ -420,6 +441,21 @@ private:
     };
     bool findMainKey(KeyInfo& key) const;
     std::shared_ptr<DBError> PostCurrentRecNo();
+    // The watch of a watched record set's post (setWatched).
+    struct StoredRow {
+        bool found = false;
+        std::vector<std::pair<int32_t, corvalt::Value>> cells;  // field column, value
+    };
+    StoredRow readStoredRow(const std::shared_ptr<DBConnection>& connection, const KeyInfo& key, bool lock) const;
+    // Whether `now` differs from the row as shown (or as accepted) in any column.
+    bool changedSinceShown(const StoredRow& now) const;
+    void takeUpStoredRow(const StoredRow& now);
+    void postWatchedChange(const std::shared_ptr<DBConnection>& connection, const KeyInfo& key);
+    bool watched_ = false;
+    StoredRow lastFound_;  // the row as CheckShownRow last found it
+    int32_t lastFoundRec_ = -1;
+    StoredRow accepted_;  // the row the next post may write over
+    int32_t acceptedRec_ = -1;
     void InternalPost(const std::shared_ptr<DBConnection>& connection, bool WithTransaction);
     // A statement of the post as it runs: its shape, the statement with "?" in the place
     // of each value it binds (one prepared form per shape, reused from row to row), where
@@ -486,7 +522,8 @@ private:
     void buildUpdate(PostStatement& s, const UpdateColumns& table, const std::function<void(PostStatement&)>& where) const;
     PostStatement buildInsert(const QString& table, bool withNull, bool withAutoincrement) const;
     bool belongsTo(const DBField& field, const QString& table) const;
-    void executeStatement(const std::shared_ptr<DBConnection>& connection, const PostStatement& statement);
+    // Runs one statement of the post; the rows it met (-1 where the engine does not say).
+    long executeStatement(const std::shared_ptr<DBConnection>& connection, const PostStatement& statement);
     // Builds the statement of each related table for the record being posted.
     void buildRelated(const std::function<PostStatement(const DBRelatedTable&)>& build);
     // The prepared forms of the post's statement shapes, on one engine session (kept

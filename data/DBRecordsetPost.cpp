@@ -13,6 +13,7 @@
 #include "data/DBError.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
+#include "data/Dialect.h"
 #include "data/WriteDoor.h"
 #include "data/provider/Engine.h"
 #include "platform/value/Error.h"
@@ -35,6 +36,22 @@ const char* kInternalPostContext = "DBRecordset::InternalPost";
 
 // ---------------------------------------------------------------------------
 // Statement texts
+
+namespace {
+
+// NULL, '' and a text of blanks are one empty value: a column shown NULL and written ''
+// (a box left empty) is no change.
+bool emptyValue(const Value& v) {
+    return v.isNull() || v.isEmpty() || (v.isString() && v.toText().trimmed().isEmpty());
+}
+
+bool sameShownValue(const Value& a, const Value& b) {
+    if (emptyValue(a) || emptyValue(b)) return emptyValue(a) == emptyValue(b);
+    return a.toInvariantString() == b.toInvariantString();
+}
+
+}  // namespace
+
 
 bool DBRecordset::findMainKey(KeyInfo& key) const {
     key.mainTable.clear();
@@ -255,6 +272,9 @@ void DBRecordset::buildUpdate(PostStatement& s, const UpdateColumns& table,
         if (savedCell && matrix_.sameCell(row, size_t(c.col) + 1, original_, savedCell)) continue;  // unchanged
         Value now = matrix_.at(row, size_t(c.col) + 1);
         const Value old = savedCell ? original_[savedCell] : now;
+        // A watched record writes only what the clerk changed: an empty value left empty
+        // in another form is no change.
+        if (watched_ && savedCell && sameShownValue(old, now)) continue;
         if (now.isNull()) {
             if (old.isNull()) continue;
             s.append(s.shape.size() == head ? c.first : c.next);
@@ -321,13 +341,13 @@ void DBRecordset::logStatement(const std::shared_ptr<DBConnection>& connection, 
         log(connection, QLatin1String(prefix) + statement.text(), 0, context);
 }
 
-void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connection,
+long DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connection,
                                    const PostStatement& statement) {
-    int32_t affected = 0;
+    int32_t affected = -1;
     // The socket path has no prepared statements: it runs the text.
     if (connection->ProviderType() == WXProvider || !connection->engine()) {
-        connection->Execute(statement.text(), affected, 0);
-        return;
+        connection->Execute(statement.text(), affected, 1);
+        return affected;
     }
     if (postSession_.get() != connection->engine() || postStatements_.size() >= kMaxPostStatements) {
         postStatements_.clear();
@@ -336,8 +356,8 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
         const std::any handle = connection->GetDBHandle();
         if (const auto* e = std::any_cast<std::shared_ptr<engine::Engine>>(&handle)) postSession_ = *e;
         if (!postSession_) {
-            connection->Execute(statement.text(), affected, 0);
-            return;
+            connection->Execute(statement.text(), affected, 1);
+            return affected;
         }
     }
     // Rows of a batch mostly share their shape: the last one is tried first. The shape
@@ -354,18 +374,20 @@ void DBRecordset::executeStatement(const std::shared_ptr<DBConnection>& connecti
         } catch (const engine::EngineError&) {
             // A shape the engine will not prepare runs as its text, which fails, when it
             // does, as the text always has.
-            connection->Execute(statement.text(), affected, 0);
-            return;
+            connection->Execute(statement.text(), affected, 1);
+            return affected;
         }
         postStatements_.insert(lastPostShape_, lastPostStatement_);
     }
+    long rows = -1;
     connection->ThroughDoor(lastPostWritten_, [&] {
         try {
-            if (auto cursor = lastPostStatement_->execute(statement.values)) cursor->close();
+            if (auto cursor = lastPostStatement_->execute(statement.values, &rows)) cursor->close();
         } catch (const engine::EngineError& e) {
             RaiseProviderError(*connection, e);
         }
     });
+    return rows;
 }
 
 void DBRecordset::buildRelated(const std::function<PostStatement(const DBRelatedTable&)>& build) {
@@ -424,10 +446,132 @@ std::vector<QString> DBRecordset::LastPostStatements() const {
 }
 
 // ---------------------------------------------------------------------------
+// The watch
+
+QString DBRecordset::PostTable() const {
+    KeyInfo key;
+    if (!findMainKey(key)) return QString();
+    // As the statement names it: the key knows it in capitals.
+    const QString& sql = SQLStatement();
+    const qsizetype at = sql.indexOf(key.mainTable, 0, Qt::CaseInsensitive);
+    return at >= 0 ? sql.mid(at, key.mainTable.size()) : key.mainTable;
+}
+
+DBRecordset::StoredRow DBRecordset::readStoredRow(const std::shared_ptr<DBConnection>& connection,
+                                                  const KeyInfo& key, bool lock) const {
+    const UpdateColumns table = updateColumns(key.mainTable);
+    StoredRow row;
+    if (table.columns.empty()) return row;
+    PostStatement s;
+    s.append(QStringLiteral("SELECT "));
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+        if (i) s.append(QLatin1String(","));
+        s.append(table.columns[i].field->BaseName());
+    }
+    s.append(QStringLiteral(" FROM "));
+    s.append(key.mainTable);
+    s.append(QLatin1String(" WHERE "));
+    appendKeyConditions(s, key);
+    // On the server the row's write lock is taken with it; SQLite's transaction holds
+    // the database's at its first write.
+    if (lock && Dialect::Kind(*connection) == Dialect::EngineKind::PostgreSQL) s.append(QStringLiteral(" FOR UPDATE"));
+    const auto rs = connection->Execute(s.text());
+    if (!rs || rs->Eof()) return row;
+    row.found = true;
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        row.cells.emplace_back(table.columns[i].col, rs->Fields()->Item(int32_t(i))->Value());
+    return row;
+}
+
+bool DBRecordset::changedSinceShown(const StoredRow& now) const {
+    const bool accepted = acceptedRec_ == recNo_ && accepted_.found;
+    for (size_t i = 0; i < now.cells.size(); ++i) {
+        const auto& [col, value] = now.cells[i];
+        Value shown;
+        if (accepted && i < accepted_.cells.size()) {
+            shown = accepted_.cells[i].second;
+        } else {
+            const size_t row = size_t(recNo_);
+            const size_t savedAt = row < originalAt_.size() ? originalAt_[row] : 0;
+            shown = savedAt ? original_[savedAt + size_t(col)] : matrix_.at(row, size_t(col) + 1);
+        }
+        if (!sameShownValue(shown, value)) return true;
+    }
+    return false;
+}
+
+void DBRecordset::takeUpStoredRow(const StoredRow& now) {
+    for (const auto& [col, value] : now.cells) matrix_.set(size_t(recNo_), size_t(col) + 1, value);
+}
+
+DBRecordset::ShownRow DBRecordset::CheckShownRow() {
+    const std::shared_ptr<DBConnection> connection = postConnection_ ? postConnection_ : activeConnection_;
+    KeyInfo key;
+    if (!connection || bof_ || eof_ || !findMainKey(key)) return ShownRow::AsShown;
+    lastFound_ = readStoredRow(connection, key, false);
+    lastFoundRec_ = recNo_;
+    if (!lastFound_.found) return ShownRow::Gone;
+    return changedSinceShown(lastFound_) ? ShownRow::Changed : ShownRow::AsShown;
+}
+
+void DBRecordset::AcceptShownRowChange() {
+    if (lastFoundRec_ != recNo_) return;
+    accepted_ = lastFound_;
+    acceptedRec_ = recNo_;
+}
+
+void DBRecordset::postWatchedChange(const std::shared_ptr<DBConnection>& connection, const KeyInfo& key) {
+    // One acceptance for one post.
+    struct Forget {
+        DBRecordset& rs;
+        ~Forget() {
+            rs.acceptedRec_ = -1;
+            rs.accepted_ = StoredRow();
+        }
+    } forget{*this};
+    const bool own = !connection->InTransaction();
+    if (own) connection->BeginTrans();
+    try {
+        const auto gone = [&] {
+            throw corvalt::Error(kRowGone, QStringLiteral("Stravon::Post.Update"),
+                                 QStringLiteral("Randul lipseste din ") + key.mainTable);
+        };
+        const StoredRow now = readStoredRow(connection, key, true);
+        if (!now.found) gone();
+        if (changedSinceShown(now))
+            throw corvalt::Error(kRowChanged, QStringLiteral("Stravon::Post.Update"),
+                                 QStringLiteral("Randul din ") + key.mainTable +
+                                     QStringLiteral(" a fost modificat de la afisare"));
+        const PostStatement main = buildUpdate(key.mainTable, [&](PostStatement& s) { appendKeyConditions(s, key); });
+        if (!main.isEmpty()) {
+            logStatement(connection, "]UPDATE=>", main, kPostCurrentContext);
+            if (executeStatement(connection, main) == 0) gone();
+        }
+        const StoredRow saved = readStoredRow(connection, key, false);
+        if (!saved.found) gone();
+        if (own) connection->CommitTrans();
+        // The record shows the row as stored: this clerk's columns and the others'.
+        takeUpStoredRow(saved);
+    } catch (...) {
+        if (own) {
+            try {
+                if (connection->InTransaction()) connection->RollbackTrans();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // One record
 
 std::shared_ptr<DBError> DBRecordset::offerPostError(const std::shared_ptr<DBError>& error, int32_t recNo,
                                                      int16_t actionType) {
+    // What the watch and the month's door refuse is the caller's to tell: no grid box.
+    if (watched_ && (error->Number() == kRowGone || error->Number() == kRowChanged ||
+                     error->Number() == door::kRefused))
+        return error;
     for (const auto& l : liveListeners()) {
         int32_t r = recNo;
         int16_t action = actionType;
@@ -499,6 +643,8 @@ std::shared_ptr<DBError> DBRecordset::PostCurrentRecNo() {
                     executeStatement(connection, relatedPosts_[i]);
                 }
             }
+        } else if (action == Change && watched_) {
+            postWatchedChange(connection, key);
         } else if (action == Change) {
             const PostStatement main = buildUpdate(key.mainTable, [&](PostStatement& s) { appendKeyConditions(s, key); });
             buildRelated([&](const DBRelatedTable& related) {

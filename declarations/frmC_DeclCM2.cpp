@@ -32,6 +32,7 @@
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
+#include "shell/SavedRows.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -289,6 +290,8 @@ void frmC_DeclCM2::LoadCoMed() {
         DBgr_CoMed->setDBDataSource(nullptr);
     } else {
         rcsCM_->setCursorType(1);
+        // A row another clerk changed or deleted since it was shown is not written over.
+        rcsCM_->setWatched(true);
         PrepareRcsCoMed();
         DBgr_CoMed->setDBDataSource(rcsCM_);
         showRowActions(hasRows());
@@ -385,25 +388,35 @@ void frmC_DeclCM2::ValCoMed() {
         number(f("Zi_FN")->Value(), fn);
         f("Zi_Pre_Ang")->setValue(Value(int32_t(pre - fn)));
         // The periods and the certificate are kept together or not at all.
-        stravon::DBSavepoint unit(*DBConn);
-        try {
-            SaveStag();
-            if (BeforeCertificatePost) BeforeCertificatePost();
-            rcsCM_->Update();
-            if (rcsCM_->State() != stravon::dbRecStateReady)
-                throw corvalt::Error(5, QStringLiteral("frm_DeclCM2"), QStringLiteral("Concediul nu s-a salvat"));
-            posted = true;
-            if (inserted) {
-                // The key of this row's own insert.
-                const auto key = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
-                if (key && !key->Eof())
-                    rcsCM_->SetMatrixValueRaw(rcsCM_->RecNo(), f("Id_CM")->index32(), key->Fields()->Item(0)->Value());
+        const auto post = [&] {
+            stravon::DBSavepoint unit(*DBConn);
+            try {
+                SaveStag();
+                if (BeforeCertificatePost) BeforeCertificatePost();
+                rcsCM_->Update();
+                if (rcsCM_->State() != stravon::dbRecStateReady)
+                    throw corvalt::Error(5, QStringLiteral("frm_DeclCM2"), QStringLiteral("Concediul nu s-a salvat"));
+                posted = true;
+                if (inserted) {
+                    // The key of this row's own insert.
+                    const auto key = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
+                    if (key && !key->Eof())
+                        rcsCM_->SetMatrixValueRaw(rcsCM_->RecNo(), f("Id_CM")->index32(),
+                                                  key->Fields()->Item(0)->Value());
+                }
+                unit.Release();
+            } catch (...) {
+                posted = false;
+                if (unit.IsOpen()) unit.Rollback();
+                throw;
             }
-            unit.Release();
-        } catch (...) {
-            if (unit.IsOpen()) unit.Rollback();
-            throw;
-        }
+        };
+        if (!shell::SaveWatchedRecord(*rcsCM_,
+                                      shell::DeclarationRowOf(*rcsCM_, QStringLiteral("concediului medical"),
+                                                              QStringLiteral("Numar_CCM"),
+                                                              QStringLiteral("declaratia CASS")),
+                                      kTitle, post))
+            return;
     } catch (const corvalt::Error& e) {
         if (shell::TellIfDoorRefused(e, kTitle)) return;
         wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare CM frm_DeclCM2::ValCoMed"), e.numberAndDescription(), 0,
