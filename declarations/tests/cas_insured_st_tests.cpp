@@ -108,6 +108,13 @@ protected:
         return v.isNull() || v.isEmpty() ? QStringLiteral("none")
                                          : corvalt::Currency::parse(v.toText()).toString();
     }
+    // The grid's column of a field, counted with the fixed columns.
+    static int flexColumn(frmC_DecCas1ST* w, const char* field) {
+        for (int16_t i = 0; i < w->grid()->Columns()->Count(); ++i)
+            if (w->grid()->Columns()->Item(i)->DataField().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+                return i + w->grid()->hFlex()->FixedCols();
+        return -1;
+    }
     static int monthRows() { return count(QStringLiteral("pXA11ST WHERE Cod_Unit=1 AND AN=2009 AND LN=3")); }
 };
 
@@ -267,12 +274,7 @@ TEST_F(CasSoTehTest, TheRowsNamesAndCodesAreTypedInTheirCells) {
     key(w, Qt::Key_F9);
     ASSERT_EQ(monthRows(), 2);
     auto* fx = w->grid()->hFlex();
-    auto flexCol = [&](const char* field) {
-        for (int16_t i = 0; i < w->grid()->Columns()->Count(); ++i)
-            if (w->grid()->Columns()->Item(i)->DataField().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
-                return i + fx->FixedCols();
-        return -1;
-    };
+    auto flexCol = [&](const char* field) { return flexColumn(w, field); };
     // The rows by name: GEORGESCU DAN (3, -2 days) first, POPESCU ION (1) second.
     const int32_t row = fx->FixedRows() + 1;
     ASSERT_EQ(fx->TextMatrix(row, flexCol("CMarca")), QStringLiteral("00001"));
@@ -394,12 +396,7 @@ TEST_F(CasSoTehTest, ASaveOverAnotherProgramsChangeOfTheRow) {
         key(w, Qt::Key_F9);
         ASSERT_EQ(monthRows(), 2);
         auto* fx = w->grid()->hFlex();
-        auto flexCol = [&](const char* field) {
-            for (int16_t i = 0; i < w->grid()->Columns()->Count(); ++i)
-                if (w->grid()->Columns()->Item(i)->DataField().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
-                    return i + fx->FixedCols();
-            return -1;
-        };
+        auto flexCol = [&](const char* field) { return flexColumn(w, field); };
         // By name: GEORGESCU DAN first, POPESCU ION second.
         const int32_t row = fx->FixedRows() + 1;
         ASSERT_EQ(fx->TextMatrix(row, flexCol("CMarca")), QStringLiteral("00001"));
