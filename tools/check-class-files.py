@@ -39,7 +39,6 @@ ALLOWED = {
     "stravon::engine::sqlite::SqliteEngine",
     "stravon::engine::postgres::PostgresEngine",
     "stravon::engine::postgres::PgPrepared",
-    "corvalt::declarations::frmC_DeclCM2",
 }
 
 LEFT_OUT = {"tests", "testing", "bench"}
