@@ -35,7 +35,6 @@ import sys
 # become one file pair, its parts classes of their own; a name leaves the list when
 # its class is one pair.
 ALLOWED = {
-    "stravon::DBRecordset",
     "stravon::engine::sqlite::SqliteEngine",
     "stravon::engine::postgres::PostgresEngine",
     "stravon::engine::postgres::PgPrepared",
