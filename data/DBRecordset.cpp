@@ -30,23 +30,6 @@ namespace {
     throw corvalt::Error(9, QStringLiteral("Stravon"), QStringLiteral("Subscript out of range"));
 }
 
-// Resumes notifications on every way out of a scope that suspended them.
-class ListenerSuspension {
-public:
-    explicit ListenerSuspension(int16_t& counter) : counter_(counter) { ++counter_; }
-    ~ListenerSuspension() { resume(); }
-    void resume() {
-        if (active_) {
-            --counter_;
-            active_ = false;
-        }
-    }
-
-private:
-    int16_t& counter_;
-    bool active_ = true;
-};
-
 }  // namespace
 
 // The support interface: forwards to the recordset's own members.

@@ -395,6 +395,22 @@ private:
         matrix_.layOut(size_t(columns) + 1);
     }
 
+    // Resumes notifications on every way out of a scope that suspended them.
+    class ListenerSuspension {
+    public:
+        explicit ListenerSuspension(int16_t& counter) : counter_(counter) { ++counter_; }
+        ~ListenerSuspension() { resume(); }
+        void resume() {
+            if (active_) {
+                --counter_;
+                active_ = false;
+            }
+        }
+
+    private:
+        int16_t& counter_;
+        bool active_ = true;
+    };
     struct ListenerHolder {
         std::weak_ptr<IRecordsetListener> listener;
         IRecordsetListener* raw = nullptr;  // identity only, never called through

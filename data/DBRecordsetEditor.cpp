@@ -10,26 +10,6 @@ namespace stravon {
 
 using corvalt::Value;
 
-namespace {
-
-class ListenerSuspension {
-public:
-    explicit ListenerSuspension(int16_t& counter) : counter_(counter) { ++counter_; }
-    ~ListenerSuspension() { resume(); }
-    void resume() {
-        if (active_) {
-            --counter_;
-            active_ = false;
-        }
-    }
-
-private:
-    int16_t& counter_;
-    bool active_ = true;
-};
-
-}  // namespace
-
 void DBRecordsetEditor::makeUpdatable(const char* source) {
     if (rs_.cursorType_ == dbCursorTypeReadOnly) rs_.setCursorType(dbCursorTypeUpdatable);
     if (rs_.cursorType_ == dbCursorTypeReadOnly) RaiseDBError(4005, QString::fromLatin1(source));
@@ -58,7 +38,7 @@ void DBRecordsetEditor::AddNew(int32_t offset) {
     makeUpdatable("DBRecordset::AddNew");
     if (rs_.state_ != dbRecStateReady) RaiseDBError(4002, QStringLiteral("DBRecordset::AddNew"));
 
-    ListenerSuspension suspension(rs_.listenerDisable_);
+    DBRecordset::ListenerSuspension suspension(rs_.listenerDisable_);
     if (rs_.matrix_.empty() && rs_.columns_ != rs_.fields_->nextIndex()) {
         rs_.layOut(rs_.fields_->nextIndex());
         rs_.resetOriginalValues();
@@ -135,7 +115,7 @@ void DBRecordsetEditor::Delete() {
     if (rs_.bof_ || rs_.eof_) RaiseDBError(4003, QStringLiteral("DBRecordset::Delete"));
 
     const int32_t saved = rs_.recNo_;
-    ListenerSuspension suspension(rs_.listenerDisable_);
+    DBRecordset::ListenerSuspension suspension(rs_.listenerDisable_);
     bool cancel = rs_.raiseEvent(rs_.events_.BeforeDelete);
     rs_.recNo_ = saved;
     if (!cancel) {
