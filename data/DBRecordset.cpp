@@ -1,7 +1,8 @@
 // DBRecordset: creation, loading from an engine cursor, batch fetching,
 // navigation, key discovery, listeners, the support interface, and the
 // services over the fetched rows (search, clone, requery, definition array).
-// Editing is in DBRecordsetEdit.cpp, posting in DBRecordsetPost.cpp.
+// Editing is its editor's (DBRecordsetEditor), the post its writer's
+// (DBRecordsetPostWriter).
 #include "data/DBRecordset.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "data/ColumnDefaults.h"
 #include "data/DBConnection.h"
 #include "data/DBProperties.h"
+#include "data/DBRecordsetEditor.h"
+#include "data/DBRecordsetPostWriter.h"
 #include "data/Dialect.h"
 #include "data/provider/Engine.h"
 #include "data/socket/SocketKeys.h"
@@ -26,23 +29,6 @@ namespace {
 [[noreturn]] void raiseOutOfRange() {
     throw corvalt::Error(9, QStringLiteral("Stravon"), QStringLiteral("Subscript out of range"));
 }
-
-// Resumes notifications on every way out of a scope that suspended them.
-class ListenerSuspension {
-public:
-    explicit ListenerSuspension(int16_t& counter) : counter_(counter) { ++counter_; }
-    ~ListenerSuspension() { resume(); }
-    void resume() {
-        if (active_) {
-            --counter_;
-            active_ = false;
-        }
-    }
-
-private:
-    int16_t& counter_;
-    bool active_ = true;
-};
 
 }  // namespace
 
@@ -104,7 +90,10 @@ private:
 // Lifecycle
 
 DBRecordset::DBRecordset()
-    : fields_(DBFields::create(this)), support_(std::make_unique<SupportImpl>(*this)) {}
+    : fields_(DBFields::create(this)),
+      support_(std::make_unique<SupportImpl>(*this)),
+      writer_(std::make_unique<DBRecordsetPostWriter>(*this)),
+      editor_(std::make_unique<DBRecordsetEditor>(*this)) {}
 
 std::shared_ptr<DBRecordset> DBRecordset::create() {
     return std::shared_ptr<DBRecordset>(new DBRecordset());
@@ -900,5 +889,91 @@ DBDefinitionArray DBRecordset::GetDefinitionAsArray() {
     }
     return out;
 }
+
+// ---------------------------------------------------------------------------
+// Editing, by its editor
+
+void DBRecordset::AddNew(int32_t offset) { editor_->AddNew(offset); }
+void DBRecordset::Edit() { editor_->Edit(); }
+void DBRecordset::Delete() { editor_->Delete(); }
+void DBRecordset::Cancel() { editor_->Cancel(); }
+void DBRecordset::setCacheUpdate(bool v) { editor_->setCacheUpdate(v); }
+Value DBRecordset::GetFldOrigValue(int32_t aRecNo, int32_t aIdxField) {
+    return editor_->GetFldOrigValue(aRecNo, aIdxField);
+}
+bool DBRecordset::FldIsNull(const QString& aFieldName) { return editor_->FldIsNull(aFieldName); }
+QString DBRecordset::GetFldAsString(const QString& aFieldName) { return editor_->GetFldAsString(aFieldName); }
+int32_t DBRecordset::GetFldAsLong(const QString& aFieldName) { return editor_->GetFldAsLong(aFieldName); }
+double DBRecordset::GetFldAsDouble(const QString& aFieldName) { return editor_->GetFldAsDouble(aFieldName); }
+corvalt::Currency DBRecordset::GetFldAsCurrency(const QString& aFieldName) {
+    return editor_->GetFldAsCurrency(aFieldName);
+}
+corvalt::Date DBRecordset::GetFldAsDate(const QString& aFieldName) {
+    return editor_->GetFldAsDate(aFieldName);
+}
+Value DBRecordset::GetFldAsDecimal(const QString& aFieldName) { return editor_->GetFldAsDecimal(aFieldName); }
+void DBRecordset::SetFldAsString(const QString& aFieldName, const QString& aValue) {
+    editor_->SetFldAsString(aFieldName, aValue);
+}
+void DBRecordset::SetFldAsLong(const QString& aFieldName, int32_t aValue) {
+    editor_->SetFldAsLong(aFieldName, aValue);
+}
+void DBRecordset::SetFldAsDouble(const QString& aFieldName, double aValue) {
+    editor_->SetFldAsDouble(aFieldName, aValue);
+}
+void DBRecordset::SetFldAsCurrency(const QString& aFieldName, corvalt::Currency aValue) {
+    editor_->SetFldAsCurrency(aFieldName, aValue);
+}
+void DBRecordset::SetFldAsDate(const QString& aFieldName, corvalt::Date aValue) {
+    editor_->SetFldAsDate(aFieldName, aValue);
+}
+void DBRecordset::SetFldAsDecimal(const QString& aFieldName, const Value& aValue) {
+    editor_->SetFldAsDecimal(aFieldName, aValue);
+}
+void DBRecordset::SetFieldValue(int32_t fieldIndex, const Value& value) {
+    editor_->SetFieldValue(fieldIndex, value);
+}
+void DBRecordset::SetMatrixValue(int32_t row, int32_t col, const Value& value, int32_t ListenerCookie) {
+    editor_->SetMatrixValue(row, col, value, ListenerCookie);
+}
+void DBRecordset::SetRecordState(int32_t aRecNo, int32_t aRecordState) {
+    editor_->SetRecordState(aRecNo, aRecordState);
+}
+void DBRecordset::AddNew2(const std::vector<Value>& arrValues) { editor_->AddNew2(arrValues); }
+void DBRecordset::AddNew3(const QString& FldList, const std::vector<Value>& arrValues) {
+    editor_->AddNew3(FldList, arrValues);
+}
+void DBRecordset::ZapRecords() { editor_->ZapRecords(); }
+void DBRecordset::currentCellChanged(int32_t fieldIndex) { editor_->currentCellChanged(fieldIndex); }
+void DBRecordset::takeUpPostedValues(int32_t aRecNo) { editor_->takeUpPostedValues(aRecNo); }
+void DBRecordset::markPosted(int32_t aRecNo) { editor_->markPosted(aRecNo); }
+
+// ---------------------------------------------------------------------------
+// The post, by its writer
+
+void DBRecordset::Update() { writer_->Update(); }
+void DBRecordset::Post() { writer_->Post(); }
+void DBRecordset::PostToConnection(const std::shared_ptr<DBConnection>& aConnection, bool WithTransaction) {
+    writer_->PostToConnection(aConnection, WithTransaction);
+}
+void DBRecordset::SetPostToConnectionOK() { writer_->SetPostToConnectionOK(); }
+void DBRecordset::SetPostSuccesful() { writer_->SetPostSuccesful(); }
+std::vector<QString> DBRecordset::LastPostStatements() const { return writer_->LastPostStatements(); }
+QString DBRecordset::EscFldValue(int32_t aRecNo, const Value& f) { return writer_->EscFldValue(aRecNo, f); }
+QString DBRecordset::EscFldOrigValue(int32_t aRecNo, const Value& f) {
+    return writer_->EscFldOrigValue(aRecNo, f);
+}
+QString DBRecordset::EscFldChanges(int32_t aRecNo, const Value& f) {
+    return writer_->EscFldChanges(aRecNo, f);
+}
+QString DBRecordset::EscapeValue(const Value& f, const Value& v) { return writer_->EscapeValue(f, v); }
+void DBRecordset::AddRelatedTable(const QString& aRelatedTableName, const QString& aRelatedPKFldsName,
+                                  const QString& aRelatedFldsName, bool WithDelete) {
+    writer_->AddRelatedTable(aRelatedTableName, aRelatedPKFldsName, aRelatedFldsName, WithDelete);
+}
+DBRecordset::ShownRow DBRecordset::CheckShownRow() { return writer_->CheckShownRow(); }
+void DBRecordset::AcceptShownRowChange() { writer_->AcceptShownRowChange(); }
+QString DBRecordset::PostTable() const { return writer_->PostTable(); }
+std::shared_ptr<DBError> DBRecordset::PostCurrentRecNo() { return writer_->PostCurrentRecNo(); }
 
 }  // namespace stravon

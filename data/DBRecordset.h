@@ -45,6 +45,8 @@ class DBConnection;
 class DBError;
 class DBProperties;
 class DBProperty;
+class DBRecordsetEditor;
+class DBRecordsetPostWriter;
 
 // The state of one record (a flag enum for VisibleRecords; a record holds one value).
 enum DBRecordStateConstants : int32_t {
@@ -182,6 +184,27 @@ public:
     // Posts every pending record in one transaction: deletions, then updates, then
     // additions. A failure rolls back and is raised unless every listener silences it.
     void Post();
+
+    // A watched record set: the post of an edited record (Update) writes the columns the
+    // clerk changed from the row as shown (NULL, '' and a text of blanks one empty value),
+    // inside one transaction that first reads the row as its table now holds it (locked
+    // on the server) and, after the write, reads it back into the record. The post raises
+    // to its caller, never to the listeners (a grid's box), kRowGone when the row is no
+    // more in its table or the write met no row, kRowChanged when another program
+    // changed the row since it was shown (unless AcceptShownRowChange allowed it), and a
+    // refusal of the month's door; nothing is written then and the record stays in its edit.
+    static constexpr int kRowGone = 4030;
+    static constexpr int kRowChanged = 4031;
+    void setWatched(bool on) { watched_ = on; }
+    bool Watched() const { return watched_; }
+    // The current record's row as its table holds it now, against the row as shown.
+    enum class ShownRow { AsShown, Changed, Gone };
+    ShownRow CheckShownRow();
+    // The current record's next post writes over the row as CheckShownRow last found it:
+    // what the clerk changed goes in, the other columns stay as they are now.
+    void AcceptShownRowChange();
+    // The main table of the current record's post ("" without a key).
+    QString PostTable() const;
     void Reset() {}
 
     // This recordset itself; the argument is ignored.
@@ -349,6 +372,8 @@ public:
 
 private:
     friend class DBRecordCopy;
+    friend class DBRecordsetPostWriter;
+    friend class DBRecordsetEditor;
     DBRecordset();
     // The failure of currentCell: no current record (4004), else a column out of range.
     [[noreturn]] void raiseCurrentCell() const;
@@ -370,6 +395,22 @@ private:
         matrix_.layOut(size_t(columns) + 1);
     }
 
+    // Resumes notifications on every way out of a scope that suspended them.
+    class ListenerSuspension {
+    public:
+        explicit ListenerSuspension(int16_t& counter) : counter_(counter) { ++counter_; }
+        ~ListenerSuspension() { resume(); }
+        void resume() {
+            if (active_) {
+                --counter_;
+                active_ = false;
+            }
+        }
+
+    private:
+        int16_t& counter_;
+        bool active_ = true;
+    };
     struct ListenerHolder {
         std::weak_ptr<IRecordsetListener> listener;
         IRecordsetListener* raw = nullptr;  // identity only, never called through
@@ -393,118 +434,14 @@ private:
     bool raiseEvent(const std::function<void(bool&)>& event);
     void raiseEvent(const std::function<void()>& event);
 
-    // Editing.
-    void makeUpdatable(const char* source);
-    void SaveOriginalValues();
-    void SaveEditBuffer();
-    void RestoreEditBuffer();
-    void removeAddedRecord();
+    // Editing, by the editor (data/DBRecordsetEditor.h).
     void resetOriginalValues();
-    void writeNewRecord(size_t at);
-    // The cell of original_ holding field aIdxField of record aRecNo before its first
-    // change; 0 when the record has none (raises 9 for a field out of range).
-    size_t findOriginal(int32_t aRecNo, int32_t aIdxField) const;
-    // After a successful post the values posted are the record's originals: the next
-    // save writes what differs from them and finds the row by the key it was posted with.
     void takeUpPostedValues(int32_t aRecNo);
-    // A posted record: an added or edited one becomes unmodified with its values taken
-    // up, a deleted one garbage.
     void markPosted(int32_t aRecNo);
 
-    // Posting.
-    struct KeyInfo {
-        QString mainTable;
-        std::vector<DBField*> keys;
-        // What comes before each key's value in the conditions: " Id=", " AND Luna=".
-        std::vector<QString> conditions;
-    };
-    bool findMainKey(KeyInfo& key) const;
+    // The post's private entry, for Delete and Update.
     std::shared_ptr<DBError> PostCurrentRecNo();
-    void InternalPost(const std::shared_ptr<DBConnection>& connection, bool WithTransaction);
-    // A statement of the post as it runs: its shape, the statement with "?" in the place
-    // of each value it binds (one prepared form per shape, reused from row to row), where
-    // each of those "?" stands (`marks`) and the values bound there. The text the log and
-    // the statement list receive is composed from them only when read: each value written
-    // back as the literal it stands for (composeText).
-    struct PostStatement {
-        QString shape;
-        std::vector<qsizetype> marks;
-        std::vector<corvalt::Value> values;
-        bool isEmpty() const { return shape.isEmpty(); }
-        template <class Text>
-        void append(const Text& part) {
-            if (shape.isEmpty()) {
-                // reserve reallocates when asked for no more than the capacity there is.
-                if (shape.capacity() < 128) shape.reserve(128);
-                if (values.capacity() == 0) values.reserve(8);
-                if (marks.capacity() == 0) marks.reserve(8);
-            }
-            shape += part;
-        }
-        // `value` as `field` writes it (DBField::ValueLiteral).
-        void appendValue(const DBField& field, corvalt::Value value);
-        void appendConditions(const PostStatement& conditions);
-        QString text() const { return composeText(shape, marks.data(), marks.size(), values.data()); }
-        // Empty again, keeping the storage of the shape and the values.
-        void clear() {
-            shape.resize(0);
-            marks.clear();
-            values.clear();
-        }
-    };
-    // The text of a statement: `shape` with the literal of values[i] at marks[i].
-    static QString composeText(const QString& shape, const qsizetype* marks, size_t count,
-                               const corvalt::Value* values);
-    // The main-table statements of a batch, kept to be composed when LastPostStatements
-    // reads them: a run of statements of one shape (or of empty ones) in a row shares one
-    // entry, their values one after the other from firstValue on.
-    struct ListedShape {
-        QString shape;
-        std::vector<qsizetype> marks;
-    };
-    struct ListedRun {
-        std::shared_ptr<const ListedShape> shape;  // none for empty statements
-        size_t firstValue = 0;                     // in lastPostValues_
-        size_t count = 0;
-    };
-    void appendKeyConditions(PostStatement& s, const KeyInfo& key) const;
-    void appendRelatedKeyConditions(PostStatement& s, const DBRelatedTable& related, const KeyInfo& key) const;
-    PostStatement buildDelete(const KeyInfo& key) const;
-    // The columns an UPDATE of one table may assign, with what comes before the value of
-    // each, as the first assignment and as a later one ("  Suma=", ", Suma=").
-    struct UpdateColumns {
-        QString head;  // "UPDATE T SET"
-        struct Column {
-            const DBField* field;
-            int32_t col;
-            QString first, next;
-        };
-        std::vector<Column> columns;
-    };
-    UpdateColumns updateColumns(const QString& table) const;
-    PostStatement buildUpdate(const QString& table, const std::function<void(PostStatement&)>& where) const;
-    void buildUpdate(PostStatement& s, const UpdateColumns& table, const std::function<void(PostStatement&)>& where) const;
-    PostStatement buildInsert(const QString& table, bool withNull, bool withAutoincrement) const;
-    bool belongsTo(const DBField& field, const QString& table) const;
-    void executeStatement(const std::shared_ptr<DBConnection>& connection, const PostStatement& statement);
-    // Builds the statement of each related table for the record being posted.
-    void buildRelated(const std::function<PostStatement(const DBRelatedTable&)>& build);
-    // The prepared forms of the post's statement shapes, on one engine session (kept
-    // alive with them).
-    QHash<QString, std::shared_ptr<engine::PreparedStatement>> postStatements_;
-    std::shared_ptr<engine::Engine> postSession_;
-    QString lastPostShape_;
-    QString lastPostWritten_;  // the month door's table lastPostShape_ writes (data/WriteDoor.h)
-    std::shared_ptr<engine::PreparedStatement> lastPostStatement_;
-    std::vector<PostStatement> relatedPosts_;  // beside relatedTables_, for the record being posted
-    void log(const std::shared_ptr<DBConnection>& connection, const QString& text, int level,
-             const char* context) const;
-    // Logs `prefix` + the statement's text at debug level.
-    void logStatement(const std::shared_ptr<DBConnection>& connection, const char* prefix,
-                      const PostStatement& statement, const char* context) const;
-    std::shared_ptr<DBError> offerPostError(const std::shared_ptr<DBError>& error, int32_t recNo,
-                                            int16_t actionType);
-    void appendLastPost(const PostStatement& statement);
+    bool watched_ = false;
 
     // Key discovery rules.
     bool serverKeyRule(const QString& table);
@@ -545,16 +482,6 @@ private:
     std::vector<ListenerHolder> listeners_;
     int32_t cookieCounter_ = 1;
     int16_t listenerDisable_ = 0;
-    // The last batch's statement list: its entries after the empty first one, the values
-    // they bind, and the length of the list (it grows by a stretch at a time and is cut
-    // to its entries when the batch passes).
-    std::vector<ListedRun> lastPost_;
-    DBRecordsetCells lastPostValues_;
-    size_t lastPostSize_ = 0;
-    mutable std::vector<QString> lastPostTexts_;  // composed at the first reading
-    mutable bool lastPostComposed_ = false;
-    int32_t lastPostCount_ = 0;
-    bool lastPostSet_ = false;
     bool eventCancel_ = false;
     int16_t bulkSize_ = 0;
     int32_t lastAddNewOffset_ = 0;
@@ -565,6 +492,11 @@ private:
     std::shared_ptr<DBConnection> activeConnection_;
     DBRecordsetEvents events_;
     std::unique_ptr<SupportImpl> support_;
+    // Turns the record states into statements and runs them (data/DBRecordsetPostWriter.h).
+    std::unique_ptr<DBRecordsetPostWriter> writer_;
+    // Adds, edits, deletes and cancels records and keeps their original values
+    // (data/DBRecordsetEditor.h).
+    std::unique_ptr<DBRecordsetEditor> editor_;
 };
 
 template <typename F>

@@ -22,6 +22,7 @@
 #include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/SavedRows.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
@@ -144,6 +145,8 @@ std::shared_ptr<stravon::DBRecordset> frmC_DecCas1ST::GetRcsCas1ST() {
 bool frmC_DecCas1ST::loadRows() {
     rows_ = GetRcsCas1ST();
     rows_->setCursorType(1);
+    // A row another clerk changed or deleted since it was shown is not written over.
+    rows_->setWatched(true);
     DBgr_Ajat->setDBDataSource(rows_);
     if (!rows_->IsEmpty()) DBgr_Ajat->Refresh();
     return true;
@@ -290,7 +293,11 @@ void frmC_DecCas1ST::ValRow() {
     const bool adding = mode_ == 1;
     try {
         DBgr_Ajat->FlushEditor();
-        rows_->Update();
+        if (!shell::SaveWatchedRecord(
+                *rows_, shell::DeclarationRowOf(*rows_, QStringLiteral("asiguratului"), QStringLiteral("Nume"),
+                                                QStringLiteral("declaratia CAS pentru somaj tehnic")),
+                kTitle))
+            return;
     } catch (const corvalt::Error& e) {
         if (shell::TellIfDoorRefused(e, kTitle)) return;
         wfCommon::MsgBoxEx(

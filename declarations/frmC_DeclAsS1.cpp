@@ -30,6 +30,7 @@
 #include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/SavedRows.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
@@ -185,6 +186,8 @@ bool frmC_DeclAsS1::loadGrid() {
     persons_ = GetRcsAsigAsS();
     if (!persons_) return false;
     persons_->setCursorType(1);
+    // A row another clerk changed or deleted since it was shown is not written over.
+    persons_->setWatched(true);
     setFieldProperties();
     DBgr_Asig->setDBDataSource(persons_);
     applyGridLook();
@@ -396,7 +399,11 @@ void frmC_DeclAsS1::ValidPers() {
     if (!DBgr_Asig->FlushEditor()) return;
     const bool inserted = mode_ == Adding;
     try {
-        persons_->Update();
+        if (!shell::SaveWatchedRecord(*persons_,
+                                      shell::DeclarationRowOf(*persons_, QStringLiteral("asiguratului"),
+                                                              QStringLiteral("Nume"), QStringLiteral("declaratia CASS")),
+                                      kTitle))
+            return;
         if (inserted) {
             // The key of this row's own insert.
             const auto key = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));

@@ -23,6 +23,7 @@
 #include "shell/BoxTexts.h"
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
+#include "shell/SavedRows.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -141,6 +142,8 @@ void frmC_DeclAsS2::LoadCoAsig() {
         DBgr_CoAsig->setDBDataSource(nullptr);
     } else {
         rcs_->setCursorType(1);
+        // A row another clerk changed or deleted since it was shown is not written over.
+        rcs_->setWatched(true);
         PrepareRcsCoAsig();
         DBgr_CoAsig->setDBDataSource(rcs_);
         showRowActions(hasRows());
@@ -205,7 +208,11 @@ void frmC_DeclAsS2::ValPers() {
     DBgr_CoAsig->setForeColorSel(corvalt::widgets::ole::Black);
     const bool inserted = mode_ == Adding;
     try {
-        rcs_->Update();
+        if (!shell::SaveWatchedRecord(*rcs_,
+                                      shell::DeclarationRowOf(*rcs_, QStringLiteral("coasiguratului"),
+                                                              QStringLiteral("NumeC"), QStringLiteral("declaratia CASS")),
+                                      kTitle))
+            return;
         if (rcs_->State() != stravon::dbRecStateReady)
             throw corvalt::Error(5, QStringLiteral("frm_DeclAsS2"), QStringLiteral("Randul nu s-a salvat"));
         if (inserted) {

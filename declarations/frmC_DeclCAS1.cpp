@@ -31,6 +31,7 @@
 #include "shell/BoxTexts.h"
 #include "shell/DBPersistEx.h"
 #include "shell/Globals.h"
+#include "shell/SavedRows.h"
 #include "shell/Session.h"
 #include "shell/modApp.h"
 #include "shell/modDeclaratii.h"
@@ -368,6 +369,8 @@ bool frmC_DeclCAS1::Requery_DBGrid() {
             setRectificativa();
         };
         rs->Events().AfterDelete = [this] { SetTextSb(); };
+        // A row another clerk changed or deleted since it was shown is not written over.
+        rs->setWatched(true);
         if (!rs->IsEmpty()) rs->MoveFirst();
         DBGrid_->setRedraw(false);
         DBGrid_->setAppearance(0);
@@ -640,7 +643,11 @@ void frmC_DeclCAS1::GridF9() {
             f(field)->setValue(Value(corvalt::Currency::fromDouble(boxNumber(box))));
         const bool rectifying = !rstAsig_->GetFldAsString(QStringLiteral("TIPR")).trimmed().isEmpty();
         f("TIPD")->setValue(Value(rectifying ? QStringLiteral("1") : QStringLiteral("0")));
-        rstAsig_->Update();
+        if (!shell::SaveWatchedRecord(*rstAsig_,
+                                      shell::DeclarationRowOf(*rstAsig_, QStringLiteral("asiguratului"),
+                                                              QStringLiteral("NUME"), QStringLiteral("declaratia CAS")),
+                                      kTitle))
+            return;
     } catch (const corvalt::Error& e) {
         modDeclaratii::ShowErr(e, QStringLiteral("Eroare la salvarea datelor ..."), kName,
                                QStringLiteral("GridF9()"), -1, 16);

@@ -32,6 +32,7 @@
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/OthersUtils.h"
+#include "shell/SavedRows.h"
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 #include "shell/wfActions.h"
@@ -151,8 +152,8 @@ void frmC_DeclCM2::buildControls() {
     for (int i = 0; i < 12; ++i) {
         const int row = 1 + i % 6;
         const int col = (i / 6) * 3;
-        lb_Luna[i] = new QLabel(QStringLiteral("00.0000"), fr_Stag);
-        lb_Luna[i]->setObjectName(QStringLiteral("lb_Luna(%1)").arg(i));
+        stag_.lb_Luna[i] = new QLabel(QStringLiteral("00.0000"), fr_Stag);
+        stag_.lb_Luna[i]->setObjectName(QStringLiteral("lb_Luna(%1)").arg(i));
         auto* days = new fernholt::DBTextBox(fr_Stag);
         days->setObjectName(QStringLiteral("DBtx_Zclc(%1)").arg(i));
         days->setNumberOnly(true);
@@ -167,9 +168,9 @@ void frmC_DeclCM2::buildControls() {
         amount->setFormatString(QStringLiteral("######0.0000"));
         amount->setText(QStringLiteral("0.0000"));
         amount->setEnabled(false);
-        DBtx_Zclc[i] = days;
-        DBtx_SClc[i] = amount;
-        grid->addWidget(lb_Luna[i], row, col);
+        stag_.DBtx_Zclc[i] = days;
+        stag_.DBtx_SClc[i] = amount;
+        grid->addWidget(stag_.lb_Luna[i], row, col);
         grid->addWidget(days, row, col + 1);
         grid->addWidget(amount, row, col + 2);
         // Days take neither a sign nor a point; amounts no sign.
@@ -187,11 +188,11 @@ void frmC_DeclCM2::buildControls() {
     fr_MedZi->setObjectName(QStringLiteral("fr_MedZi"));
     auto* med = new QHBoxLayout(fr_MedZi);
     med->addWidget(new QLabel(QStringLiteral("Media zilnica :"), fr_MedZi));
-    DBtx_MedZi = new fernholt::DBTextBox(fr_MedZi);
-    DBtx_MedZi->setObjectName(QStringLiteral("DBtx_MedZi"));
-    DBtx_MedZi->setFormatString(QStringLiteral("######0.0000"));
-    DBtx_MedZi->setEnabled(false);
-    med->addWidget(DBtx_MedZi);
+    stag_.DBtx_MedZi = new fernholt::DBTextBox(fr_MedZi);
+    stag_.DBtx_MedZi->setObjectName(QStringLiteral("DBtx_MedZi"));
+    stag_.DBtx_MedZi->setFormatString(QStringLiteral("######0.0000"));
+    stag_.DBtx_MedZi->setEnabled(false);
+    med->addWidget(stag_.DBtx_MedZi);
     bottom->addWidget(fr_MedZi, 0, Qt::AlignTop);
     outer->addLayout(bottom);
 
@@ -289,13 +290,15 @@ void frmC_DeclCM2::LoadCoMed() {
         DBgr_CoMed->setDBDataSource(nullptr);
     } else {
         rcsCM_->setCursorType(1);
+        // A row another clerk changed or deleted since it was shown is not written over.
+        rcsCM_->setWatched(true);
         PrepareRcsCoMed();
         DBgr_CoMed->setDBDataSource(rcsCM_);
         showRowActions(hasRows());
     }
-    rcsStag_ = GetRcsStag();
-    if (rcsStag_ && rcsStag_->IsEmpty() && rcsCM_) SolveStag();
-    ShowStag();
+    stag_.rcsStag_ = stag_.GetRcsStag();
+    if (stag_.rcsStag_ && stag_.rcsStag_->IsEmpty() && rcsCM_) stag_.SolveStag();
+    stag_.ShowStag();
     lb_CMLa->setText(QStringLiteral("CM la marca: ") + employeeText("Marca") + QStringLiteral(" - CNP: ") +
                      employeeText("CNP") + QStringLiteral(" - ") + employeeText("Nume") + QLatin1Char(' ') +
                      employeeText("Prenume"));
@@ -335,9 +338,9 @@ void frmC_DeclCM2::AddCoMed() {
         f("MedZi")->setDefaultValue(Value(int32_t(0)));
         rcsCM_->AddNew();
         DBgr_CoMed->Refresh();
-        if (rcsStag_ && rcsStag_->IsEmpty()) SolveStag();
-        ShowStag();
-        EnableStag(true);
+        if (stag_.rcsStag_ && stag_.rcsStag_->IsEmpty()) stag_.SolveStag();
+        stag_.ShowStag();
+        stag_.EnableStag(true);
     } catch (const corvalt::Error& e) {
         wfCommon::MsgBoxEx(QStringLiteral("Eroare adaugare persoana frm_DeclCM2::AddCoMed"), e.numberAndDescription(), 0,
                            QString(), 0);
@@ -353,7 +356,7 @@ void frmC_DeclCM2::ModCoMed() {
         DBgr_CoMed->setBackColorSel(corvalt::widgets::ole::Highlight);
         DBgr_CoMed->setForeColorSel(corvalt::widgets::ole::White);
         rcsCM_->Edit();
-        EnableStag(true);
+        stag_.EnableStag(true);
     } catch (const corvalt::Error& e) {
         wfCommon::MsgBoxEx(QStringLiteral("Eroare adaugare concediu medical frm_DeclCM2::ModCoMed"),
                            e.numberAndDescription(), 0, QString(), 0);
@@ -385,25 +388,35 @@ void frmC_DeclCM2::ValCoMed() {
         number(f("Zi_FN")->Value(), fn);
         f("Zi_Pre_Ang")->setValue(Value(int32_t(pre - fn)));
         // The periods and the certificate are kept together or not at all.
-        stravon::DBSavepoint unit(*DBConn);
-        try {
-            SaveStag();
-            if (BeforeCertificatePost) BeforeCertificatePost();
-            rcsCM_->Update();
-            if (rcsCM_->State() != stravon::dbRecStateReady)
-                throw corvalt::Error(5, QStringLiteral("frm_DeclCM2"), QStringLiteral("Concediul nu s-a salvat"));
-            posted = true;
-            if (inserted) {
-                // The key of this row's own insert.
-                const auto key = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
-                if (key && !key->Eof())
-                    rcsCM_->SetMatrixValueRaw(rcsCM_->RecNo(), f("Id_CM")->index32(), key->Fields()->Item(0)->Value());
+        const auto post = [&] {
+            stravon::DBSavepoint unit(*DBConn);
+            try {
+                stag_.SaveStag();
+                if (BeforeCertificatePost) BeforeCertificatePost();
+                rcsCM_->Update();
+                if (rcsCM_->State() != stravon::dbRecStateReady)
+                    throw corvalt::Error(5, QStringLiteral("frm_DeclCM2"), QStringLiteral("Concediul nu s-a salvat"));
+                posted = true;
+                if (inserted) {
+                    // The key of this row's own insert.
+                    const auto key = DBConn->Execute(stravon::Dialect::LastInsertKeySql(*DBConn));
+                    if (key && !key->Eof())
+                        rcsCM_->SetMatrixValueRaw(rcsCM_->RecNo(), f("Id_CM")->index32(),
+                                                  key->Fields()->Item(0)->Value());
+                }
+                unit.Release();
+            } catch (...) {
+                posted = false;
+                if (unit.IsOpen()) unit.Rollback();
+                throw;
             }
-            unit.Release();
-        } catch (...) {
-            if (unit.IsOpen()) unit.Rollback();
-            throw;
-        }
+        };
+        if (!shell::SaveWatchedRecord(*rcsCM_,
+                                      shell::DeclarationRowOf(*rcsCM_, QStringLiteral("concediului medical"),
+                                                              QStringLiteral("Numar_CCM"),
+                                                              QStringLiteral("declaratia CASS")),
+                                      kTitle, post))
+            return;
     } catch (const corvalt::Error& e) {
         if (shell::TellIfDoorRefused(e, kTitle)) return;
         wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare CM frm_DeclCM2::ValCoMed"), e.numberAndDescription(), 0,
@@ -411,13 +424,13 @@ void frmC_DeclCM2::ValCoMed() {
         if (posted) {
             // The list held the row as written while the table was put back: read both again.
             LoadCoMed();
-            EnableStag(false);
+            stag_.EnableStag(false);
             browseSet(hasRows());
         }
         return;
     }
-    rcsStag_ = GetRcsStag();
-    EnableStag(false);
+    stag_.rcsStag_ = stag_.GetRcsStag();
+    stag_.EnableStag(false);
     setMode(Browsing);
     DBgr_CoMed->Refresh();
     browseSet(hasRows());
@@ -430,8 +443,8 @@ void frmC_DeclCM2::RenCoMed() {
         DBgr_CoMed->setForeColorSel(corvalt::widgets::ole::Black);
         DBgr_CoMed->FlushEditor();
         rcsCM_->Cancel();
-        ShowStag();
-        EnableStag(false);
+        stag_.ShowStag();
+        stag_.EnableStag(false);
     } catch (const corvalt::Error& e) {
         wfCommon::MsgBoxEx(QStringLiteral("Eroare actualizare CM frm_DeclCM2::RenCoMed"), e.numberAndDescription(), 0,
                            QString(), 0);
@@ -617,8 +630,8 @@ bool frmC_DeclCM2::RowRules() {
 bool frmC_DeclCM2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         for (int i = 0; i < 12; ++i)
-            for (auto* box : {DBtx_Zclc[i], DBtx_SClc[i]})
-                if (box && watched == box->getTextBox()) leaveStagBox(box);
+            for (auto* box : {stag_.DBtx_Zclc[i], stag_.DBtx_SClc[i]})
+                if (box && watched == box->getTextBox()) stag_.leaveStagBox(box);
     }
     return wfForm::eventFilter(watched, event);
 }
@@ -643,10 +656,10 @@ void frmC_DeclCM2::closeEvent(QCloseEvent* event) {
     wfForm::closeEvent(event);
     if (!event->isAccepted()) return;
     Host().logDebug(QStringLiteral("frm_AsSCMA2::Unload"));
-    deleteStagIfEmpty();
+    stag_.deleteStagIfEmpty();
     DBgr_CoMed->setDBDataSource(nullptr);
     rcsCM_.reset();
-    rcsStag_.reset();
+    stag_.rcsStag_.reset();
     Host().logDebug(QStringLiteral("frm_AsSCMA2:Form_Terminate"));
 }
 

@@ -6,7 +6,7 @@
 // made from the month's calculation bases when first needed, edited with the
 // certificate and written in the same unit of work as it, and removed when the
 // window closes with no certificate left; and the daily average of its six most
-// recent months.
+// recent months (the window's part CertificatePeriods).
 #pragma once
 
 #include <QString>
@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "declarations/AsSRowWindow.h"
+#include "declarations/CertificatePeriods.h"
 #include "platform/value/Value.h"
 
 class QGroupBox;
@@ -62,25 +63,17 @@ public:
     // The status-line description of a column, empty for the others.
     static QString ColumnDescription(const QString& field);
 
-    // The contribution periods.
-    std::shared_ptr<stravon::DBRecordset> GetRcsStag();
-    bool ExistStag();
-    bool SolveStag();
-    void InsStagDinSalarii();
-    bool InsStagGol();
-    void ShowStag();
-    corvalt::Currency CalcMedZi(bool showMessage);
-    void EnableStag(bool enabled);
-    // Raises on a failed statement.
-    void SaveStag();
+    // The contribution periods (CertificatePeriods).
+    CertificatePeriods& periods() { return stag_; }
+    corvalt::Currency CalcMedZi(bool showMessage) { return stag_.CalcMedZi(showMessage); }
 
     Mode mode() const { return mode_; }
     lattora::DBGrid* grid() const { return DBgr_CoMed; }
     const std::shared_ptr<stravon::DBRecordset>& certificates() const { return rcsCM_; }
-    fernholt::DBTextBox* daysBox(int i) const { return DBtx_Zclc[i]; }
-    fernholt::DBTextBox* amountBox(int i) const { return DBtx_SClc[i]; }
-    QLabel* monthLabel(int i) const { return lb_Luna[i]; }
-    fernholt::DBTextBox* averageBox() const { return DBtx_MedZi; }
+    fernholt::DBTextBox* daysBox(int i) const { return stag_.DBtx_Zclc[i]; }
+    fernholt::DBTextBox* amountBox(int i) const { return stag_.DBtx_SClc[i]; }
+    QLabel* monthLabel(int i) const { return stag_.lb_Luna[i]; }
+    fernholt::DBTextBox* averageBox() const { return stag_.DBtx_MedZi; }
 
     // For the tests: runs inside the unit of work of Validez, after the periods were
     // written and before the certificate is posted.
@@ -100,17 +93,14 @@ private:
     void buildControls();
     QString employeeText(const char* field) const;
     QString marca() const;
-    QString stagKey() const;
     void setMode(Mode m);
     bool hasRows() const;
     void showDescription(int16_t idxColumn);
     void afterColEdit(int16_t idxColumn, corvalt::Value& value, bool& cancel);
-    void leaveStagBox(fernholt::DBTextBox* box);
-    void deleteStagIfEmpty();
 
     std::shared_ptr<stravon::DBRecordset> insured_;
     std::shared_ptr<stravon::DBRecordset> rcsCM_;
-    std::shared_ptr<stravon::DBRecordset> rcsStag_;
+    CertificatePeriods stag_{rcsCM_, [this] { return marca(); }};
     Mode mode_ = Loading;
     QLabel* lb_Decl = nullptr;
     QLabel* lb_CMLa = nullptr;
@@ -118,10 +108,6 @@ private:
     lattora::DBGrid* DBgr_CoMed = nullptr;
     QGroupBox* fr_Stag = nullptr;
     QGroupBox* fr_MedZi = nullptr;
-    QLabel* lb_Luna[12] = {};
-    fernholt::DBTextBox* DBtx_Zclc[12] = {};
-    fernholt::DBTextBox* DBtx_SClc[12] = {};
-    fernholt::DBTextBox* DBtx_MedZi = nullptr;
 };
 
 }  // namespace corvalt::declarations

@@ -32,6 +32,7 @@
 #include "shell/modDeclaratii.h"
 #include "shell/modGenerals.h"
 #include "platform/host/HalmereMessageBox.h"
+#include "shell/SavedRows.h"
 #include "shell/Session.h"
 #include "shell/wfActions.h"
 #include "shell/wfMainForm.h"
@@ -316,6 +317,8 @@ bool frmC_DeclSom1::Requery_DBGrid() {
         };
     });
     step([&] {
+        // A row another clerk changed or deleted since it was shown is not written over.
+        rs->setWatched(true);
         DBGrid_->setRedraw(false);
         DBGrid_->setAppearance(0);
         DBGrid_->setDBDataSource(rs);
@@ -458,7 +461,11 @@ void frmC_DeclSom1::GridF9() {
             const QString code = rstAsig_->GetFldAsString(QStringLiteral("CNPStr")).trimmed();
             rstAsig_->Fields()->Item(QStringLiteral("CNP"))->setValue(code.isEmpty() ? Value::null() : Value(code));
         }
-        rstAsig_->Update();
+        if (!shell::SaveWatchedRecord(*rstAsig_,
+                                      shell::DeclarationRowOf(*rstAsig_, QStringLiteral("asiguratului"),
+                                                              QStringLiteral("Nume"), QStringLiteral("declaratia de somaj")),
+                                      kTitle))
+            return;
     } catch (const corvalt::Error& e) {
         modDeclaratii::ShowErr(e, QStringLiteral("Inregistrarea nu se poate salva ..."), kName, QStringLiteral("GridF9()"),
                                -1, 16);

@@ -11,6 +11,8 @@
 #include "shell/Globals.h"
 #include "shell/MonthDoor.h"
 #include "shell/modGenerals.h"
+#include "shell/wfActions.h"
+#include "platform/host/HalmereMessageBox.h"
 #include "platform/value/Error.h"
 
 namespace corvalt::shell {
@@ -202,6 +204,56 @@ QString ChangedSinceRead(const QString& what, int32_t marca, const QString& name
 QString ChangedSinceShown(const QString& what) {
     return what + QStringLiteral(" au fost modificate de la afisare (de alt utilizator).") + QStringLiteral("\r\r") +
            QStringLiteral("Salvati numai ce ati modificat? Celelalte valori raman cum sunt acum.");
+}
+
+QString DeclarationRowOf(stravon::DBRecordset& rs, const QString& person, const QString& nameField,
+                         const QString& declaration) {
+    const stravon::DBField* name = rs.Fields()->find(nameField);
+    const corvalt::Value shown = name && !rs.Eof() && !rs.Bof() ? name->OrigValue() : corvalt::Value();
+    const QString text = shown.isNull() || shown.isEmpty() ? QString() : shown.toText().trimmed();
+    return person + (text.isEmpty() ? QString() : QStringLiteral(" ") + text) + QStringLiteral(" din ") + declaration +
+           QStringLiteral(" a lunii ") + modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral("."));
+}
+
+bool SaveWatchedRecord(stravon::DBRecordset& rs, const QString& whose, const QString& title,
+                       const std::function<void()>& post) {
+    const auto tellGone = [&] {
+        const QString text = NothingSavedText(QStringLiteral("Randul ") + whose, rs.PostTable());
+        Host().logWarn(text, title);
+        wfCommon::MsgBoxEx(text, QString(), 48, title, 0);
+        return false;
+    };
+    // Edited records only: a new one has no stored row to compare.
+    const bool edited = rs.State() == stravon::dbRecStateEdit;
+    for (;;) {
+        if (edited) {
+            switch (rs.CheckShownRow()) {
+                case stravon::DBRecordset::ShownRow::Gone:
+                    return tellGone();
+                case stravon::DBRecordset::ShownRow::Changed:
+                    if (wfCommon::MsgBoxEx(ChangedSinceShown(QStringLiteral("Datele ") + whose), QString(),
+                                           kSaveAnywayButtons, title, 0) != corvalt::host::IDYES)
+                        return false;
+                    rs.AcceptShownRowChange();
+                    break;
+                case stravon::DBRecordset::ShownRow::AsShown:
+                    break;
+            }
+        }
+        try {
+            if (post)
+                post();
+            else
+                rs.Update();
+            return rs.State() == stravon::dbRecStateReady;
+        } catch (const corvalt::Error& e) {
+            // Changed again while the clerk decided: asked again over what it holds now.
+            if (e.number() == stravon::DBRecordset::kRowChanged) continue;
+            if (e.number() == stravon::DBRecordset::kRowGone) return tellGone();
+            if (TellIfDoorRefused(e, title)) return false;
+            throw;
+        }
+    }
 }
 
 }  // namespace corvalt::shell

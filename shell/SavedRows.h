@@ -136,4 +136,22 @@ QString ChangedSinceShown(const QString& what);
 // The box's buttons: Yes and No, No the default, the question's icon.
 inline constexpr int kSaveAnywayButtons = 4 + 256 + 32;
 
+// The clerk's save of the current record of a watched record set
+// (stravon::DBRecordset::setWatched): the row read as its table holds it now; when
+// another program changed it since the window showed it the clerk is asked
+// (ChangedSinceShown("Datele " + whose)): Da saves only what he changed, the others'
+// values staying as stored; Nu saves nothing. `post` (the record set's Update when
+// empty) is then run with no transaction open while the clerk decides. A row no more in
+// its table is told (NothingSavedText("Randul " + whose, table)), a refusal of the
+// month's door too (TellIfDoorRefused); nothing saved, the record left in its edit.
+// True when saved; any other error goes on.
+// "<person> <name> din <declaration> a lunii 05.2024" ("asiguratului POPESCU ION din
+// declaratia CAS a lunii 05.2024"): whose row the current record of a declaration's
+// record set is, `nameField` as the window showed it.
+QString DeclarationRowOf(stravon::DBRecordset& rs, const QString& person, const QString& nameField,
+                         const QString& declaration);
+
+bool SaveWatchedRecord(stravon::DBRecordset& rs, const QString& whose, const QString& title,
+                       const std::function<void()>& post = {});
+
 }  // namespace corvalt::shell

@@ -35,10 +35,8 @@ import sys
 # become one file pair, its parts classes of their own; a name leaves the list when
 # its class is one pair.
 ALLOWED = {
-    "stravon::DBRecordset",
     "stravon::engine::postgres::PostgresEngine",
     "stravon::engine::postgres::PgPrepared",
-    "corvalt::declarations::frmC_DeclCM2",
 }
 
 LEFT_OUT = {"tests", "testing", "bench"}

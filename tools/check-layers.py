@@ -73,10 +73,11 @@ FLOORS = [
 LIBRARY_FOLDERS = ("platform", "data", "controls", "schema")
 ALLOWED_CIRCLES = [
     ("data: the connection's object model",
-     "a connection opens recordsets and statements, a recordset holds its connection and fields",
+     "a connection opens recordsets and statements, a recordset holds its connection and fields;"
+     " a recordset holds its parts (editor, post writer), each works on the recordset's state",
      {"data/DBCommon", "data/DBConnection", "data/DBField", "data/DBFields", "data/DBProperties",
-      "data/DBRecordset", "data/DBStatement", "data/Dialect", "data/RoutineRegistry",
-      "data/socket/SocketKeys"}),
+      "data/DBRecordset", "data/DBRecordsetEditor", "data/DBRecordsetPostWriter", "data/DBStatement",
+      "data/Dialect", "data/RoutineRegistry", "data/socket/SocketKeys"}),
     ("data/provider: the engine factory and its engines",
      "openEngine makes the engines that implement the interface it declares",
      {"data/provider/Engine", "data/provider/SqliteEngine", "data/provider/PostgresEngine"}),

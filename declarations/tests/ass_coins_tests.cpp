@@ -575,6 +575,55 @@ TEST_F(AssCoInsTest, F2AndF3OfTheInsuredWindowOpenTheWindowsOfItsCurrentRow) {
     declarations::frmC_DeclAsS1::OpenEmployer = employer;
 }
 
+
+// The certificate AB 1002 of marca 101 was stored with its second series column empty
+// (NULL), which the window shows empty and, saving, writes as a blank. Another program
+// on the same database puts CD there after this window showed the certificate; this
+// clerk changes the days before (Zi_Pre 5 -> 6) and saves. A save wrote the blank over
+// CD without a word. Now he is asked; Da keeps CD and writes his 6 days; Nu writes
+// nothing and leaves the edit open.
+TEST_F(AssCoInsTest, ACertificateColumnShownEmptyKeepsAnotherProgramsValue) {
+    useMonth(2008, 3);
+    const QString asked =
+        QStringLiteral("Datele concediului medical 1002 din declaratia CASS a lunii 03.2008 au fost modificate de la "
+                       "afisare (de alt utilizator).\n\nSalvati numai ce ati modificat? Celelalte valori raman cum "
+                       "sunt acum.");
+    const struct {
+        const char* answer;
+        bool yes;
+        const char* stored;  // Serie_CCM_|Zi_Pre
+        frmC_DeclCM2::Mode mode;
+    } cases[] = {{"Da", true, "CD|6", frmC_DeclCM2::Browsing}, {"Nu", false, "CD|5", frmC_DeclCM2::Editing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        exec(QStringLiteral("UPDATE pXAsCMA2 SET Serie_CCM_=NULL, Zi_Pre=5 WHERE Marca=101"));
+        Answers answers;
+        auto* w = openCerts(101);
+        ASSERT_EQ(w->certificates()->GetFldAsString(QStringLiteral("Numar_CCM")).trimmed(), QStringLiteral("1002"));
+        key(w, Qt::Key_F6);
+        ASSERT_EQ(w->mode(), frmC_DeclCM2::Editing) << answers.all().toStdString();
+        ASSERT_TRUE(type(w, "Zi_Pre", Value(6)));
+        {
+            auto otherProgram = stravon::DBConnection::create();
+            otherProgram->OpenLike(*DBConn);
+            otherProgram->Execute(QStringLiteral("UPDATE pXAsCMA2 SET Serie_CCM_='CD' WHERE Marca=101 AND Numar_CCM='1002'"));
+            otherProgram->CloseConnection();
+        }
+        answers.texts.clear();
+        answers.yes = c.yes;
+        key(w, Qt::Key_F9);
+        EXPECT_EQ(answers.texts, QStringList{asked});
+        EXPECT_EQ(w->mode(), c.mode);
+        EXPECT_EQ(rows(QStringLiteral("SELECT Serie_CCM_,Zi_Pre FROM pXAsCMA2 WHERE Marca=101 AND Numar_CCM='1002'")),
+                  QStringList{QLatin1String(c.stored)});
+        if (c.yes) {
+            EXPECT_EQ(w->certificates()->GetFldAsString(QStringLiteral("Serie_CCM_")), QStringLiteral("CD"));
+        }
+        w->close();
+        delete certs.data();
+    }
+}
+
 }  // namespace
 
 }  // namespace corvalt::declarations

@@ -108,6 +108,13 @@ protected:
         return v.isNull() || v.isEmpty() ? QStringLiteral("none")
                                          : corvalt::Currency::parse(v.toText()).toString();
     }
+    // The grid's column of a field, counted with the fixed columns.
+    static int flexColumn(frmC_DecCas1ST* w, const char* field) {
+        for (int16_t i = 0; i < w->grid()->Columns()->Count(); ++i)
+            if (w->grid()->Columns()->Item(i)->DataField().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+                return i + w->grid()->hFlex()->FixedCols();
+        return -1;
+    }
     static int monthRows() { return count(QStringLiteral("pXA11ST WHERE Cod_Unit=1 AND AN=2009 AND LN=3")); }
 };
 
@@ -267,12 +274,7 @@ TEST_F(CasSoTehTest, TheRowsNamesAndCodesAreTypedInTheirCells) {
     key(w, Qt::Key_F9);
     ASSERT_EQ(monthRows(), 2);
     auto* fx = w->grid()->hFlex();
-    auto flexCol = [&](const char* field) {
-        for (int16_t i = 0; i < w->grid()->Columns()->Count(); ++i)
-            if (w->grid()->Columns()->Item(i)->DataField().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
-                return i + fx->FixedCols();
-        return -1;
-    };
+    auto flexCol = [&](const char* field) { return flexColumn(w, field); };
     // The rows by name: GEORGESCU DAN (3, -2 days) first, POPESCU ION (1) second.
     const int32_t row = fx->FixedRows() + 1;
     ASSERT_EQ(fx->TextMatrix(row, flexCol("CMarca")), QStringLiteral("00001"));
@@ -356,6 +358,84 @@ TEST_F(CasSoTehTest, TheTakeOverWritesWhatTheStatementWrittenOutWrote) {
 
     exec(modDecCAS::PrelSoTehInsert());
     EXPECT_EQ(rows(), expected);
+}
+
+// Another program on the same database changes POPESCU ION's row (marca 1) after this
+// window showed it, while this clerk renames him POPESCU IOAN in the grid; then F9.
+// Deleted: nothing saved, the row not made again, the edit left open and the clerk told.
+// The former name written by the other: he is asked; Da writes his name and keeps the
+// other's former name, shown as stored; Nu writes nothing and keeps the edit.
+TEST_F(CasSoTehTest, ASaveOverAnotherProgramsChangeOfTheRow) {
+    namespace wt = corvalt::widgets::testing;
+    const QString whose = QStringLiteral("asiguratului POPESCU ION din declaratia CAS pentru somaj tehnic a lunii 03.2009");
+    // The program's box shows the question's "\r\r" as an empty line.
+    const QString asked = QStringLiteral("Datele ") + whose +
+                          QStringLiteral(" au fost modificate de la afisare (de alt utilizator).\n\nSalvati numai ce "
+                                         "ati modificat? Celelalte valori raman cum sunt acum.");
+    const QString gone = QStringLiteral("Randul ") + whose + QStringLiteral(" lipseste din pXA11ST, nu s-a salvat nimic");
+    const struct {
+        const char* name;
+        const char* others;
+        bool yes;
+        QStringList told;
+        int mode;
+        const char* stored;  // Nume|NumeAnt of marca 1, "" when no row
+    } cases[] = {
+        {"deleted", "DELETE FROM pXA11ST WHERE Marca=1", true, {gone}, 2, ""},
+        {"former name, Da", "UPDATE pXA11ST SET NumeAnt='POPESCU I' WHERE Marca=1", true, {asked}, 0,
+         "POPESCU IOAN|POPESCU I"},
+        {"former name, Nu", "UPDATE pXA11ST SET NumeAnt='POPESCU I' WHERE Marca=1", false, {asked}, 2,
+         "POPESCU ION|POPESCU I"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM pXA11ST"));
+        Answers answers;
+        auto* w = open();
+        ASSERT_NE(w, nullptr);
+        key(w, Qt::Key_F9);
+        ASSERT_EQ(monthRows(), 2);
+        auto* fx = w->grid()->hFlex();
+        auto flexCol = [&](const char* field) { return flexColumn(w, field); };
+        // By name: GEORGESCU DAN first, POPESCU ION second.
+        const int32_t row = fx->FixedRows() + 1;
+        ASSERT_EQ(fx->TextMatrix(row, flexCol("CMarca")), QStringLiteral("00001"));
+        decltest::clickCell(w->grid(), row, flexCol("CMarca"));
+        key(w, Qt::Key_F6);
+        decltest::clickCell(w->grid(), row, flexCol("Nume"));
+        auto editor = [w] { return decltest::cellEditor(w->grid()); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor() != nullptr; }, wt::kWaitMs));
+        QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor(), QStringLiteral("POPESCU IOAN"));
+        {
+            auto otherProgram = stravon::DBConnection::create();
+            otherProgram->OpenLike(*DBConn);
+            otherProgram->Execute(QLatin1String(c.others));
+            otherProgram->CloseConnection();
+        }
+        answers.texts.clear();
+        answers.yes = c.yes;
+        key(w, Qt::Key_F9);
+        EXPECT_EQ(answers.texts, c.told);
+        EXPECT_EQ(w->mode(), c.mode);
+        const auto text = [](const char* column) {
+            const Value v = scalar(QStringLiteral("SELECT %1 FROM pXA11ST WHERE Marca=1").arg(QLatin1String(column)));
+            return v.isNull() || v.isEmpty() ? QString() : v.toText().trimmed();
+        };
+        const QString stored = count(QStringLiteral("pXA11ST WHERE Marca=1")) == 0
+                                   ? QString()
+                                   : text("Nume") + QLatin1Char('|') + text("NumeAnt");
+        EXPECT_EQ(stored, QLatin1String(c.stored));
+        EXPECT_EQ(monthRows(), QString::fromLatin1(c.stored).isEmpty() ? 1 : 2);
+        if (c.mode == 0) {
+            EXPECT_EQ(fx->TextMatrix(row, flexCol("NumeAnt")).trimmed(), QStringLiteral("POPESCU I")) << "as stored";
+        } else {
+            w->RenRow();
+        }
+        w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace cas_insured_st_tests

@@ -4,11 +4,13 @@
 // of pCorvalt, on SQLite the database's write lock), and the parent saves meanwhile as
 // the declarations' windows save: the pension declaration's employer row (modDecCAS,
 // the table "p" + prefix + "XA12" in a variable), the health declaration's employer
-// annex (modDeclAsS3, a builder's bound statements). Neither
+// annex (modDeclAsS3, a builder's bound statements), an insured row of the
+// technical-unemployment declaration (a watched record set's post, as its window saves
+// it through shell::SaveWatchedRecord, with a grid listening). None
 // asks the month's door itself: the data layer asks it under each. Each is
 // refused at once (well before SQLite's long-wait notice, without waiting for the
 // closing), writes nothing, and shows one box: the closing named, as the month's hold
-// wrote it.
+// wrote it (never the grid's own box for a failed post).
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -18,6 +20,10 @@
 #include <functional>
 
 #include "data/DBConnection.h"
+#include "data/DBField.h"
+#include "data/DBFields.h"
+#include "data/DBRecordset.h"
+#include "data/IRecordsetListener.h"
 #include "data/provider/Engine.h"
 #include "declarations/modDecCAS.h"
 #include "declarations/modDeclAsS3.h"
@@ -25,6 +31,7 @@
 #include "payrun/MonthHold.h"
 #include "payrun/testing/MonthHolder.h"
 #include "shell/Globals.h"
+#include "shell/SavedRows.h"
 
 namespace corvalt::declarations {
 
@@ -56,17 +63,31 @@ protected:
         ASSERT_TRUE(modDecCAS::SolveRecXA12(QString(), modDeclaratii::GetRstDateUnit()));
         exec(QStringLiteral("INSERT INTO pXAs3c (Cod_Unit,An,Ln,Cod_CAsS,NRep) VALUES (1,2024,5,255,'Popescu')"));
         exec(QStringLiteral("INSERT INTO pXAsCMA1 (Cod_Unit,An,Ln,Adr_Loc) VALUES (1,2024,5,'Brasov')"));
+        exec(QStringLiteral("INSERT INTO pXA11ST (Cod_Unit,AN,LN,Marca,Nume) VALUES (1,2024,5,7,'POPESCU')"));
     }
     // What the writers' tables hold of the month: the employer rows' own columns.
     static QString stored() {
         QStringList out;
-        for (const char* sql : {"SELECT Den FROM pXA12", "SELECT NRep FROM pXAs3c", "SELECT Adr_Loc FROM pXAsCMA1"}) {
+        for (const char* sql : {"SELECT Den FROM pXA12", "SELECT NRep FROM pXAs3c", "SELECT Adr_Loc FROM pXAsCMA1",
+                                "SELECT Nume FROM pXA11ST"}) {
             auto rs = DBConn->Execute(QString::fromLatin1(sql) +
                                       QStringLiteral(" WHERE Cod_Unit=1 AND An=2024 AND Ln=5"));
             out << (rs && !rs->Eof() ? rs->Fields()->Item(0)->Value().toText().trimmed() : QStringLiteral("-"));
         }
         return out.join(QLatin1Char('|'));
     }
+    // A grid's part of it: the post errors offered to it, where a grid shows its own box.
+    struct GridListener : stravon::IRecordsetListener {
+        int32_t cookie = 0;
+        QStringList journal;
+        int32_t Cookie() const override { return cookie; }
+        void setCookie(int32_t c) override { cookie = c; }
+        void PostError(int32_t&, int16_t&, QString&, int32_t& number, QString&, bool& raise) override {
+            journal << QString::number(number);
+            raise = false;
+        }
+    };
+    std::shared_ptr<GridListener> grid = std::make_shared<GridListener>();
     std::string shown() const {
         QStringList t;
         for (const auto& b : host.boxes) t << b.text;
@@ -94,6 +115,18 @@ TEST_F(DoorWritersTest, EachWriterIsRefusedAtOnceWhileAnotherProgramClosesTheMon
              address.loc = QStringLiteral("Sibiu");
              return modDeclAsS3::SaveEmployerAnnex(row, nullptr, address, modDeclAsS3::BankValues{});
          }},
+        {"an insured row of the technical-unemployment declaration (a watched record set's post)",
+         [this] {
+             auto rows = DBConn->Execute(
+                 QStringLiteral("SELECT Id,Cod_Unit,AN,LN,Marca,Nume FROM pXA11ST WHERE Cod_Unit=1 AND AN=2024"));
+             rows->Fields()->Item(QStringLiteral("Id"))->setisPk(true);
+             rows->setCursorType(1);
+             rows->setWatched(true);
+             rows->AttachListener(grid);
+             rows->Edit();
+             rows->SetFldAsString(QStringLiteral("Nume"), QStringLiteral("IONESCU"));
+             return shell::SaveWatchedRecord(*rows, QStringLiteral("asiguratului POPESCU"), QStringLiteral("Corvalt"));
+         }},
     };
     const QString before = stored();
     QProcess child;
@@ -109,13 +142,14 @@ TEST_F(DoorWritersTest, EachWriterIsRefusedAtOnceWhileAnotherProgramClosesTheMon
         ASSERT_EQ(host.boxes.size(), size_t(1)) << shown();
         EXPECT_TRUE(isTheClosingsRefusal(host.boxes[0].text)) << host.boxes[0].text.toStdString();
         EXPECT_FALSE(DBConn->InTransaction());
+        EXPECT_EQ(grid->journal.join(QLatin1Char('|')), QString()) << "no post error offered to the grid";
     }
     payrun::testing::LetGoOfTheMonth(child);
     EXPECT_EQ(stored(), before);
     // Let go of, the same saves write.
     host.clear();
     for (const auto& w : writers) EXPECT_TRUE(w.save()) << w.name << shown();
-    EXPECT_EQ(stored(), QStringLiteral("Alta SRL|Ionescu|Sibiu"));
+    EXPECT_EQ(stored(), QStringLiteral("Alta SRL|Ionescu|Sibiu|IONESCU"));
 }
 
 }  // namespace

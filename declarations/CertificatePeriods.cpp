@@ -2,13 +2,15 @@
 // p[Arh]XAsCMStag, its 24 boxes and the daily average of the six most recent months.
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "controls/bound/DBTextBox.h"
 #include "data/DBConnection.h"
 #include "data/DBField.h"
 #include "data/DBFields.h"
 #include "data/DBRecordset.h"
 #include "data/DBStatement.h"
-#include "declarations/frmC_DeclCM2.h"
+#include "declarations/CertificatePeriods.h"
 #include "declarations/modDeclAsS.h"
 #include "declarations/modDeclAsSPrel.h"
 #include "platform/host/Logger.h"
@@ -76,15 +78,19 @@ Currency valueAmount(const Value& v) {
 
 }  // namespace
 
-QString frmC_DeclCM2::stagKey() const {
+CertificatePeriods::CertificatePeriods(const std::shared_ptr<stravon::DBRecordset>& certificates,
+                                       std::function<QString()> marca)
+    : certificates_(certificates), marca_(std::move(marca)) {}
+
+QString CertificatePeriods::stagKey() const {
     return QStringLiteral(" WHERE Cod_Unit=%1 AND Anul=%2 AND Luna=%3 AND Marca=%4")
         .arg(CCod_Unit)
         .arg(GCf_A_s)
         .arg(GCf_L_s)
-        .arg(marca());
+        .arg(marca_());
 }
 
-std::shared_ptr<stravon::DBRecordset> frmC_DeclCM2::GetRcsStag() {
+std::shared_ptr<stravon::DBRecordset> CertificatePeriods::GetRcsStag() {
     Host().logDebug(QStringLiteral("frm_DeclCM2::GetRcsStag()"));
     try {
         return DBConn->Execute(QStringLiteral("SELECT * FROM p%1XAsCMStag").arg(modDeclAsS::Infix()) + stagKey());
@@ -96,15 +102,15 @@ std::shared_ptr<stravon::DBRecordset> frmC_DeclCM2::GetRcsStag() {
     }
 }
 
-bool frmC_DeclCM2::ExistStag() {
+bool CertificatePeriods::ExistStag() {
     const auto rs = DBConn->Execute(QStringLiteral("SELECT Marca FROM p%1XAsCMStag").arg(modDeclAsS::Infix()) + stagKey());
     return rs && !rs->Eof();
 }
 
-bool frmC_DeclCM2::SolveStag() {
+bool CertificatePeriods::SolveStag() {
     try {
         // A certificate being added counts as a row.
-        if (!rcsCM_ || !rcsStag_ || rcsCM_->IsEmpty() || !rcsStag_->IsEmpty()) return true;
+        if (!certificates_ || !rcsStag_ || certificates_->IsEmpty() || !rcsStag_->IsEmpty()) return true;
         if (!ExistStag()) InsStagDinSalarii();
         if (!ExistStag()) InsStagGol();
         rcsStag_ = GetRcsStag();
@@ -114,23 +120,23 @@ bool frmC_DeclCM2::SolveStag() {
     return true;
 }
 
-void frmC_DeclCM2::InsStagDinSalarii() {
+void CertificatePeriods::InsStagDinSalarii() {
     // The same columns as the month's take-over uses for the period, so that a person's
     // record does not depend on which of the two made it.
     try {
-        DBConn->Execute(modDeclAsS::StagInsertSql(modDeclAsS::Infix(), QStringLiteral(" AND BZ.Marca=") + marca()));
+        DBConn->Execute(modDeclAsS::StagInsertSql(modDeclAsS::Infix(), QStringLiteral(" AND BZ.Marca=") + marca_()));
     } catch (const corvalt::Error& e) {
         wfCommon::MsgBoxEx(QStringLiteral("Eroare la inserarea stagiului din salarii ..."), e.numberAndDescription(), 16,
                            kTitle, 0);
     }
 }
 
-bool frmC_DeclCM2::InsStagGol() {
+bool CertificatePeriods::InsStagGol() {
     try {
         DBConn->Execute(QStringLiteral("INSERT INTO p%1XAsCMStag (Cod_Unit,Marca,Luna,Anul) VALUES (%2,%3,%4,%5)")
                             .arg(modDeclAsS::Infix())
                             .arg(CCod_Unit)
-                            .arg(marca())
+                            .arg(marca_())
                             .arg(GCf_L_s)
                             .arg(GCf_A_s));
     } catch (const corvalt::Error& e) {
@@ -139,12 +145,12 @@ bool frmC_DeclCM2::InsStagGol() {
                            0);
         return false;
     }
-    wfCommon::MsgBoxEx(QStringLiteral("Marca ") + marca() + QStringLiteral(" nu se gaseste in salarizare..."),
+    wfCommon::MsgBoxEx(QStringLiteral("Marca ") + marca_() + QStringLiteral(" nu se gaseste in salarizare..."),
                        QStringLiteral("S-a inserat stagiu gol"), 64, kTitle, 0);
     return true;
 }
 
-void frmC_DeclCM2::ShowStag() {
+void CertificatePeriods::ShowStag() {
     int year = GCf_A_s;
     int month = GCf_L_s;
     const bool empty = !rcsStag_ || rcsStag_->IsEmpty();
@@ -167,7 +173,7 @@ void frmC_DeclCM2::ShowStag() {
     DBtx_MedZi->setText(amountText(CalcMedZi(true)));
 }
 
-Currency frmC_DeclCM2::CalcMedZi(bool showMessage) {
+Currency CertificatePeriods::CalcMedZi(bool showMessage) {
     int64_t days = 0;
     Currency amount;
     for (int i = 0; i < 6; ++i) {
@@ -188,20 +194,20 @@ Currency frmC_DeclCM2::CalcMedZi(bool showMessage) {
     return Currency();
 }
 
-void frmC_DeclCM2::EnableStag(bool enabled) {
+void CertificatePeriods::EnableStag(bool enabled) {
     for (int i = 0; i < 12; ++i) {
         DBtx_Zclc[i]->setEnabled(enabled);
         DBtx_SClc[i]->setEnabled(enabled);
     }
 }
 
-void frmC_DeclCM2::leaveStagBox(fernholt::DBTextBox* box) {
+void CertificatePeriods::leaveStagBox(fernholt::DBTextBox* box) {
     const bool isDays = std::find(std::begin(DBtx_Zclc), std::end(DBtx_Zclc), box) != std::end(DBtx_Zclc);
     box->setText(isDays ? QString::number(daysOf(box->Text())) : amountText(amountOf(box->Text())));
     DBtx_MedZi->setText(amountText(CalcMedZi(true)));
 }
 
-void frmC_DeclCM2::SaveStag() {
+void CertificatePeriods::SaveStag() {
     const QString infix = modDeclAsS::Infix();
     QStringList sets, columns, values;
     for (int n = 1; n <= 12; ++n) {
@@ -219,12 +225,12 @@ void frmC_DeclCM2::SaveStag() {
                             .arg(CCod_Unit)
                             .arg(GCf_A_s)
                             .arg(GCf_L_s)
-                            .arg(marca(), values.join(QLatin1Char(','))));
+                            .arg(marca_(), values.join(QLatin1Char(','))));
     }
 }
 
-void frmC_DeclCM2::deleteStagIfEmpty() {
-    if (!rcsCM_ || !rcsCM_->IsEmpty()) return;
+void CertificatePeriods::deleteStagIfEmpty() {
+    if (!certificates_ || !certificates_->IsEmpty()) return;
     try {
         DBConn->Execute(QStringLiteral("DELETE FROM p%1XAsCMStag").arg(modDeclAsS::Infix()) + stagKey());
     } catch (const corvalt::Error& e) {
