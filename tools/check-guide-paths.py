@@ -18,12 +18,13 @@ nor are the few names of NOT_IN_THE_TREE, which the guide writes in backticks bu
 which are not the project's files.
 
 The code the guide names in backticks is looked up too, in the text of the tree's
-files (its sources, scripts and build files; never the guides themselves):
+files (its sources, scripts and build files; never the guides themselves, nor this
+check and its tests, whose texts hold names that are nowhere else):
 - a member or a name in a scope ("RunGroup::commitWhenDue", "shell::SaveShownRows",
   "modApp::WriteExecLog(text)": each "Scope::name" of the text) must be written so
   in a file, or be a word of a file that declares the scope (a class, a struct, an
   enum, a namespace or an alias of that name);
-- a name alone ("kOtherSums", "CommitGroup", "Medie") must be a name of the tree or
+- a name alone ("kOtherSums", "RunGroup") must be a name of the tree or
   a part of one: the glossary's pieces ("Anga", "Dato") are parts of names, so a
   part is enough, and a name that no name of the tree holds is gone.
 Text that is no name (a number, a word with letters outside ASCII, a call with its
@@ -49,6 +50,8 @@ NOT_IN_THE_TREE = {
     "CP/SF",              # a word of the glossary: comisie de plata / sursa de finantare
     "PontajCheckHost",    # the interface "How the circles were cut" tells is gone
 }
+# The check and its tests: their texts are not the tree's code.
+SELF = ("tools/check-guide-paths.py", "tools/tests/check_guide_paths_tests.py")
 # The files whose text holds the code the guide names.
 CODE_ENDINGS = (".cpp", ".h", ".py", ".sh", ".cmake", ".txt", ".in", ".json", ".sql")
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*", re.ASCII)
@@ -99,7 +102,7 @@ class TreeCode:
     """The code of the tree's files: their words, the scopes each file declares."""
 
     def __init__(self, root, paths, guides):
-        skipped = {g.replace(os.sep, "/") for g in guides}
+        skipped = {g.replace(os.sep, "/") for g in guides} | set(SELF)
         self.texts = []
         for rel in paths:
             if rel in skipped or not rel.endswith(CODE_ENDINGS):
