@@ -55,12 +55,14 @@ SELF = ("tools/check-guide-paths.py", "tools/tests/check_guide_paths_tests.py")
 # The files whose text holds the code the guide names.
 CODE_ENDINGS = (".cpp", ".h", ".py", ".sh", ".cmake", ".txt", ".in", ".json", ".sql")
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*", re.ASCII)
-SCOPED = re.compile(r"([A-Za-z_][A-Za-z0-9_]*)::(~?[A-Za-z_][A-Za-z0-9_]*)", re.ASCII)
+# A name in its scopes ("PayRun::Timing::groups"): each scope and the name after it.
+SCOPED = re.compile(r"(?:[A-Za-z_][A-Za-z0-9_]*::)+~?[A-Za-z_][A-Za-z0-9_]*", re.ASCII)
 # What declares a scope: "class X", "struct X", "enum class X", "namespace a::X",
-# "namespace X = ...", "using X = ...".
+# "namespace X = ...", and an alias "using X = a::Y", whose members are Y's too.
 DECLARES = re.compile(r"\b(?:class|struct|union|enum|namespace)\s+(?:class\s+|struct\s+)?"
                       r"(?:[A-Za-z_][A-Za-z0-9_]*::)*([A-Za-z_][A-Za-z0-9_]*)"
-                      r"|\busing\s+([A-Za-z_][A-Za-z0-9_]*)\s*=", re.ASCII)
+                      r"|\busing\s+([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(?:typename\s+)?"
+                      r"(?:[A-Za-z_][A-Za-z0-9_]*::)*([A-Za-z_][A-Za-z0-9_]*)", re.ASCII)
 # The endings that make a bare name a file's name ("PanelRules.cpp", not "kBrut").
 FILE_ENDINGS = (".cpp", ".h", ".py", ".sh", ".cmake", ".txt", ".md", ".json", ".sql", ".dbf", ".in")
 QUOTED = re.compile(r"`([^`\n]+)`")
@@ -114,10 +116,13 @@ class TreeCode:
                 continue
         self.words = set()
         self.declaring = {}  # a scope's name -> the indexes of the texts that declare it
+        self.aliases = {}  # an alias's name -> the names it stands for
         for index, text in enumerate(self.texts):
             self.words.update(IDENTIFIER.findall(text))
             for match in DECLARES.finditer(text):
                 self.declaring.setdefault(match.group(1) or match.group(2), set()).add(index)
+                if match.group(2):
+                    self.aliases.setdefault(match.group(2), set()).add(match.group(3))
         self.words.update(os.path.splitext(os.path.basename(p))[0] for p in paths)
         # Every word on a line of its own, for the search of a part of a name.
         self.all_words = "\n".join(sorted(self.words))
@@ -128,7 +133,8 @@ class TreeCode:
             return True
         member = member.lstrip("~")
         word = re.compile(r"\b" + re.escape(member) + r"\b")
-        return any(word.search(self.texts[i]) for i in self.declaring.get(scope, ()))
+        scopes = {scope} | self.aliases.get(scope, set())
+        return any(word.search(self.texts[i]) for s in scopes for i in self.declaring.get(s, ()))
 
     def has_name(self, name):
         return name in self.words or name in self.all_words
@@ -141,10 +147,12 @@ def named_code(text):
             name = quoted.strip()
             if "<" in name or name in NOT_IN_THE_TREE:
                 continue
-            pairs = SCOPED.findall(name)
-            if pairs:
-                for scope, member in pairs:
-                    yield number, f"{scope}::{member}", (scope, member)
+            chains = SCOPED.findall(name)
+            if chains:
+                for chain in chains:
+                    parts = chain.split("::")
+                    for scope, member in zip(parts, parts[1:]):
+                        yield number, f"{scope}::{member}", (scope, member)
             elif IDENTIFIER.fullmatch(name):
                 yield number, name, None
 

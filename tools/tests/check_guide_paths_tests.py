@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The guide's path check (tools/check-guide-paths.py) on a small tree of its own:
-which names of a guide it looks up, and which of them it finds.
+which names of a guide it looks up, and which of them it finds: the files and
+folders, and the code (a member in its scope, a name or a part of one).
 
     tools/tests/check_guide_paths_tests.py
 """
@@ -17,6 +18,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SPEC = importlib.util.spec_from_file_location("check_guide_paths", os.path.join(HERE, "..", "check-guide-paths.py"))
 guide_paths = importlib.util.module_from_spec(SPEC)
 SPEC.loader.exec_module(guide_paths)
+sys.path.insert(0, HERE)
+from small_trees import make_tree  # noqa: E402
 
 TREE = [
     "time/sickleave/CertificateChecks.cpp",
@@ -27,6 +30,12 @@ TREE = [
     "lists/bank/PaymentListLayout.cpp",
     ".ci/run",
 ]
+# The code the names of GuidePathsTest's cases hold (a name of the guide that is code
+# is looked up in the tree's text).
+TREE_CODE = {
+    "shell/modApp.h": "namespace corvalt::shell::modApp {\nQWidget* WindowInstance(const QString& name);\n}\n",
+    "schema/PensionDeclarationFields.h": "inline constexpr FieldRow kInsuredPension[] = {};\n",
+}
 
 
 class GuidePathsTest(unittest.TestCase):
@@ -51,13 +60,14 @@ class GuidePathsTest(unittest.TestCase):
         ("CertificateChecks.cpp", False),
         ("modDecCAS*.cpp", False),
         ("PanelRules.cpp", True),
-        # not looked up: a kind of file, a name that is not the tree's, code, a word
+        # not looked up: a kind of file, a name that is not the tree's, a word
         ("schema/Steps<Area><Topic>.cpp", False),
         ("<folder>/tests/", False),
         ("Log/exec_corv.log", False),
         ("CP/SF", False),
-        ("modApp::WindowInstance(\"frmC_ProgBar\")", False),
         (".cpp", False),
+        # code the tree holds: looked up as code, not as a file
+        ("modApp::WindowInstance(\"frmC_ProgBar\")", False),
         ("kInsuredPension", False),
     ]
 
@@ -67,6 +77,7 @@ class GuidePathsTest(unittest.TestCase):
                 full = os.path.join(root, path)
                 os.makedirs(os.path.dirname(full), exist_ok=True)
                 open(full, "w").close()
+            make_tree(root, TREE_CODE)
             lines = [f"A line naming `{name}` in backticks." for name, _ in self.CASES]
             with open(os.path.join(root, "ARCHITECTURE.md"), "w", encoding="utf-8") as f:
                 f.write("\n".join(lines) + "\n")
@@ -89,6 +100,76 @@ class GuidePathsTest(unittest.TestCase):
             with contextlib.redirect_stdout(out):
                 code = guide_paths.main(["check-guide-paths.py", root])
             self.assertEqual((code, out.getvalue()), (0, ""))
+
+
+# The code of a small tree: a class in a namespace with members declared in it and
+# one defined outside it, a class's alias of a type declared in another file, a free function, a constant, a
+# window's file whose name holds the glossary's pieces, and this check's own text.
+CODE_TREE = {
+    "payrun/run/RunGroup.h": ("namespace corvalt::payrun {\nclass RunGroup {\npublic:\n"
+                              "    void commitWhenDue();\n    struct Pending {};\n};\n}\n"),
+    "payrun/run/RunGroup.cpp": "namespace corvalt::payrun {\nvoid RunGroup::commit() {}\n}\n",
+    "payrun/RunResults.h": "struct RunTiming {\n    std::vector<int> groups;\n};\n",
+    "payrun/PayRun.h": "class PayRun {\npublic:\n    using Timing = corvalt::payrun::RunTiming;\n};\n",
+    "shell/SavedRows.h": "namespace corvalt::shell {\nbool SaveShownRows(ShownRows& shown);\n}\n",
+    "data/DBRecordset.h": "namespace stravon {\nclass DBRecordset {\n    void setWatched(bool on);\n};\n}\n",
+    "pay/Fields.h": "namespace corvalt::pay::fields {\ninline constexpr int kOtherSumColumns = 3;\n}\n",
+    "pay/frmC_DatoAnga.h": "class frmC_DatoAnga;\n",
+    "tools/check-guide-paths.py": "# a name of its own examples: GoneFromTheTree\n",
+}
+
+
+class GuideCodeTest(unittest.TestCase):
+    # (what the guide writes in backticks, what the check reports of it; None: nothing)
+    CASES = [
+        # a member in its scope: declared in the scope, or written Scope::member
+        ("RunGroup::commitWhenDue", None),
+        ("RunGroup::commit", None),                  # defined outside its class
+        ("RunGroup::Pending", None),                 # a type inside the class
+        ("RunGroup::commitGroup", "RunGroup::commitGroup"),  # a member it has no more
+        ("payrun::RunGroup", None),                  # in `namespace corvalt::payrun`
+        ("PayRun::Timing::groups", None),            # through an alias, to its type's file
+        ("PayRun::Timing::figures", "Timing::figures"),
+        ("DBRecordset::setWatched", None),
+        ("DBRecordsetEditor::edit", "DBRecordsetEditor::edit"),  # a scope declared nowhere
+        # a call: its scope and name looked up, never its arguments
+        ("shell::SaveShownRows(shown, write)", None),
+        ("shell::SaveWatchedRows(shown)", "shell::SaveWatchedRows"),
+        # a name alone: a name of the tree, or a part of one
+        ("kOtherSumColumns", None),
+        ("Anga", None),                              # a piece of frmC_DatoAnga
+        ("CommitGroup", "CommitGroup"),              # in no name of the tree
+        ("GoneFromTheTree", "GoneFromTheTree"),      # only in the check's own text
+        # not looked up: a number, a word of the language, a placeholder, a gone name
+        ("75", None),
+        ("arhivă", None),
+        ("k<Table>Words", None),
+        ("PontajCheckHost", None),
+    ]
+
+    def test_each_name_of_code_is_found_or_reported(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, CODE_TREE)
+            lines = [f"A line naming `{name}` in backticks." for name, _ in self.CASES]
+            with open(os.path.join(root, "ARCHITECTURE.md"), "w", encoding="utf-8") as f:
+                f.write("\n".join(lines) + "\n")
+            out, err = io.StringIO(), io.StringIO()
+            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+                code = guide_paths.main(["check-guide-paths.py", root])
+            expected = [f"ARCHITECTURE.md:{n}: {told}"
+                        for n, (_, told) in enumerate(self.CASES, 1) if told]
+            self.assertEqual(out.getvalue().splitlines(), expected)
+            self.assertEqual(code, 1)
+
+    def test_a_name_written_twice_on_a_line_is_told_once(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, CODE_TREE)
+            with open(os.path.join(root, "ARCHITECTURE.md"), "w", encoding="utf-8") as f:
+                f.write("`CommitGroup` and again `CommitGroup`; `RunGroup::commit`.\n")
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(io.StringIO()):
+                code = guide_paths.main(["check-guide-paths.py", root])
+            self.assertEqual((code, out.getvalue().splitlines()), (1, ["ARCHITECTURE.md:1: CommitGroup"]))
 
 
 if __name__ == "__main__":
