@@ -38,6 +38,29 @@ TREE_CODE = {
 }
 
 
+def check_guide(root, text):
+    """The check run on the tree at `root` with `text` as its ARCHITECTURE.md: its exit
+    code and the lines it prints."""
+    with open(os.path.join(root, "ARCHITECTURE.md"), "w", encoding="utf-8") as f:
+        f.write(text)
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out), contextlib.redirect_stderr(io.StringIO()):
+        code = guide_paths.main(["check-guide-paths.py", root])
+    return code, out.getvalue().splitlines()
+
+
+def naming_each(cases):
+    """A guide of one line for each case, naming its name in backticks."""
+    return "\n".join(f"A line naming `{name}` in backticks." for name, _ in cases) + "\n"
+
+
+def told_of(cases):
+    """What the check prints of that guide: each case's line that it reports, with the
+    name it tells (True: the name as written)."""
+    return [f"ARCHITECTURE.md:{n}: {name if told is True else told}"
+            for n, (name, told) in enumerate(cases, 1) if told]
+
+
 class GuidePathsTest(unittest.TestCase):
     # (what the guide writes in backticks, whether the check reports it)
     CASES = [
@@ -78,17 +101,7 @@ class GuidePathsTest(unittest.TestCase):
                 os.makedirs(os.path.dirname(full), exist_ok=True)
                 open(full, "w").close()
             make_tree(root, TREE_CODE)
-            lines = [f"A line naming `{name}` in backticks." for name, _ in self.CASES]
-            with open(os.path.join(root, "ARCHITECTURE.md"), "w", encoding="utf-8") as f:
-                f.write("\n".join(lines) + "\n")
-            out, err = io.StringIO(), io.StringIO()
-            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
-                code = guide_paths.main(["check-guide-paths.py", root])
-            reported = out.getvalue().splitlines()
-            expected = [f"ARCHITECTURE.md:{n}: {name}"
-                        for n, (name, missing) in enumerate(self.CASES, 1) if missing]
-            self.assertEqual(reported, expected)
-            self.assertEqual(code, 1)
+            self.assertEqual(check_guide(root, naming_each(self.CASES)), (1, told_of(self.CASES)))
 
     def test_a_guide_whose_names_are_all_there_passes(self):
         with tempfile.TemporaryDirectory() as root:
@@ -150,26 +163,13 @@ class GuideCodeTest(unittest.TestCase):
     def test_each_name_of_code_is_found_or_reported(self):
         with tempfile.TemporaryDirectory() as root:
             make_tree(root, CODE_TREE)
-            lines = [f"A line naming `{name}` in backticks." for name, _ in self.CASES]
-            with open(os.path.join(root, "ARCHITECTURE.md"), "w", encoding="utf-8") as f:
-                f.write("\n".join(lines) + "\n")
-            out, err = io.StringIO(), io.StringIO()
-            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
-                code = guide_paths.main(["check-guide-paths.py", root])
-            expected = [f"ARCHITECTURE.md:{n}: {told}"
-                        for n, (_, told) in enumerate(self.CASES, 1) if told]
-            self.assertEqual(out.getvalue().splitlines(), expected)
-            self.assertEqual(code, 1)
+            self.assertEqual(check_guide(root, naming_each(self.CASES)), (1, told_of(self.CASES)))
 
     def test_a_name_written_twice_on_a_line_is_told_once(self):
         with tempfile.TemporaryDirectory() as root:
             make_tree(root, CODE_TREE)
-            with open(os.path.join(root, "ARCHITECTURE.md"), "w", encoding="utf-8") as f:
-                f.write("`CommitGroup` and again `CommitGroup`; `RunGroup::commit`.\n")
-            out = io.StringIO()
-            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(io.StringIO()):
-                code = guide_paths.main(["check-guide-paths.py", root])
-            self.assertEqual((code, out.getvalue().splitlines()), (1, ["ARCHITECTURE.md:1: CommitGroup"]))
+            told = check_guide(root, "`CommitGroup` and again `CommitGroup`; `RunGroup::commit`.\n")
+            self.assertEqual(told, (1, ["ARCHITECTURE.md:1: CommitGroup"]))
 
 
 if __name__ == "__main__":
