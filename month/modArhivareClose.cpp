@@ -765,6 +765,10 @@ bool ArhivareLuna() {
     GCf_NrZileLuna = modGenerals::GetZileLuna(GCf_A_s, GCf_L_s);
     GCf_ZiNormAnt = Value(int32_t(Z));
     optionalProcedures(GCf_A_s, GCf_L_s);
+    // The new month's parameters, which this closing wrote, are what this program works
+    // with from now on: loaded as they are stored, so that the next work finds nothing
+    // changed by another program.
+    if (!LoadAfterOwnWork(&refusal)) Host().logWarn(refusal);
     hold.reset();
     TellInitialised();
     return true;

@@ -371,6 +371,10 @@ bool ReloadStoredConfiguration(QString* refusal = nullptr);
 // The same for a work that tells its refusal in a box of its own title: false after
 // the box.
 bool ReloadStoredConfigurationOrSay(const QString& title);
+// The same after a work of this program that wrote the month's parameters itself (the
+// closing, which made the next month's rows and went on into it): loaded again from the
+// rows as that work left them, and nothing told, since no other program changed them.
+bool LoadAfterOwnWork(QString* refusal = nullptr);
 // "Parametrii lunii 05.2024 nu au putut fi recititi ... Operatia nu s-a facut."
 QString ReloadFailedText();
 // What a work's start tells (the event log, the status line) when it loaded the month's

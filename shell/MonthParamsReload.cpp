@@ -52,7 +52,10 @@ void OwnConfigurationSave::Saved() {
     }
 }
 
-bool ReloadStoredConfiguration(QString* refusal) {
+namespace {
+
+// `tell`: the clerk is told when the tables no longer held what was loaded.
+bool reload(QString* refusal, bool tell) {
     const StoredConfiguration* loaded = LoadedConfiguration();
     if (!loaded || !DBConn || loaded->database() != DBConn->ConnectionString()) return true;
     const auto failed = [refusal] {
@@ -82,6 +85,7 @@ bool ReloadStoredConfiguration(QString* refusal) {
         // remembered, so that the next work tries again.
         ok = ok && modInit::InitConfig();
         if (!ok) return failed();
+        if (!tell) return true;
         // The clerk is told the work goes on with values this program did not show.
         const QString told = ChangedElsewhereText();
         Host().logInfo(told, QStringLiteral("ReloadStoredConfiguration"));
@@ -91,6 +95,12 @@ bool ReloadStoredConfiguration(QString* refusal) {
         return failed();
     }
 }
+
+}  // namespace
+
+bool ReloadStoredConfiguration(QString* refusal) { return reload(refusal, true); }
+
+bool LoadAfterOwnWork(QString* refusal) { return reload(refusal, false); }
 
 bool ReloadStoredConfigurationOrSay(const QString& title) {
     QString refusal;

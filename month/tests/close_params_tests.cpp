@@ -6,6 +6,7 @@
 
 #include "month/tests/close_support.h"
 #include "schema/testing/OtherProgram.h"
+#include "shell/MonthParams.h"
 #include "shell/modInit.h"
 
 namespace corvalt::month {
@@ -59,6 +60,43 @@ TEST_F(CloseParamsTest, TheClosingGoesOnWithTheParametersAnotherProgramSaved) {
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT C_CASin FROM pArhCfgLuna") + kMay).toDouble(), 26);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT C_CASin FROM pCfgLuna") + kJune).toDouble(), 26);
     EXPECT_DOUBLE_EQ(GCf_ZiNormAnt.toDouble(), 20);
+    EXPECT_DOUBLE_EQ(GCf_C_CASin.toDouble(), 26);
+}
+
+// After this program's own closing of May the next work's start finds June's parameters
+// as the closing left them: it tells nothing (the closing wrote them, no other program),
+// and the values in force are June's rows (CAS 25 % carried from May). A save of June by
+// another program after that is still told at the next work. Today's code remembered
+// May's load past the closing, so that the first work in June told the clerk another
+// program had changed the parameters.
+TEST_F(CloseParamsTest, AfterThisProgramsClosingTheNextWorkTellsNoChangeFromElsewhere) {
+    closing();
+    exec(QStringLiteral("UPDATE pCfgLuna SET C_CASin=25") + kMay);
+    ASSERT_TRUE(shell::modInit::InitConfig()) << texts();
+    {
+        ModalDriver driver;
+        ASSERT_TRUE(modArhivare::ArhivareLuna()) << texts();
+    }
+    ASSERT_EQ(GCf_L_s, 6);
+    const QString told = QStringLiteral(
+        "Parametrii lunii 06.2024 au fost schimbati de alt program dupa ultima lucrare a acestuia; lucrarea ii "
+        "foloseste asa cum sunt salvati acum.");
+    const auto toldTimes = [&] {
+        int n = 0;
+        for (const auto& l : host.logs) n += l.message == told ? 1 : 0;
+        return n;
+    };
+
+    host.clear();
+    ASSERT_TRUE(shell::ReloadStoredConfiguration()) << texts();
+    EXPECT_EQ(toldTimes(), 0) << texts();
+    EXPECT_DOUBLE_EQ(GCf_C_CASin.toDouble(), 25);
+
+    saveElsewhere(QStringLiteral("UPDATE pCfgLuna SET C_CASin=26") + kJune);
+    if (HasFatalFailure()) return;
+    host.clear();
+    ASSERT_TRUE(shell::ReloadStoredConfiguration()) << texts();
+    EXPECT_EQ(toldTimes(), 1) << texts();
     EXPECT_DOUBLE_EQ(GCf_C_CASin.toDouble(), 26);
 }
 
