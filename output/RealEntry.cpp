@@ -290,6 +290,17 @@ void RealEntry::ExecMod() {
         ~Done() { flag = false; }
     } done{opening_};
     w_.modEditare_ = 2;
+    shownRecord_.clear();
+    if (record) try {
+            // The record as stored now: a save that finds it changed since asks.
+            shownRecord_ = corvalt::shell::ReadRow(
+                QStringLiteral("pRealizat"),
+                QStringLiteral(" WHERE Real_Id=%1 AND Cod_Unit=%2")
+                    .arg(fieldValue(w_.rcsRealizari_, "Real_Id").toInt32())
+                    .arg(CCod_Unit));
+        } catch (const corvalt::Error& e) {
+            Host().logError(e.numberAndDescription(), QStringLiteral("frm_Real::ExecMod"));
+        }
     w_.applyColors();
     clearBoxes(p);
     p.cb_TipReal->setEnabled(false);
