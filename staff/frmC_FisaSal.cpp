@@ -658,15 +658,15 @@ void frmC_FisaSal::Recalcul() {
         // since (or while the clerk read the month's warnings) is computed on, never
         // written back over. Nothing is asked: the sheet holds no edit of the clerk's.
         const QString where = shell::MonthRowWhere(marca);
-        const bool found = !LockRow(QStringLiteral("p") + arhPrefix_ + QStringLiteral("Corvalt"), where).empty() &&
-                           !LockRow(QStringLiteral("p") + arhPrefix_ + QStringLiteral("Extensii"), where).empty();
-        auto rows = found ? DBConn->Execute(sheetSql(marca)) : nullptr;
-        if (!rows || rows->Eof())
-            ExpectWritten(0,
-                          QStringLiteral("Randul lunii %1 al marcii %2")
-                              .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")))
-                              .arg(marca),
-                          QStringLiteral("p") + arhPrefix_ + QStringLiteral("Corvalt"));
+        const QString what = QStringLiteral("Randul lunii %1 al marcii %2")
+                                 .arg(modGenerals::LunAn(GCf_L_s, GCf_A_s, QStringLiteral(".")))
+                                 .arg(marca);
+        for (const char* name : {"Corvalt", "Extensii"}) {
+            const QString table = QStringLiteral("p") + arhPrefix_ + QLatin1String(name);
+            if (LockRow(table, where).empty()) ExpectWritten(0, what, table);
+        }
+        auto rows = DBConn->Execute(sheetSql(marca));
+        if (!rows || rows->Eof()) ExpectWritten(0, what, QStringLiteral("p") + arhPrefix_ + QStringLiteral("Corvalt"));
         rcsFisaSal_ = rows;
         // A computation that stores nothing leaves the sheet with the rows as stored.
         before.clear();

@@ -132,6 +132,35 @@ TEST_F(FisaSalRecalc, ARecalculationStartsFromTheRowsAsStoredNotAsShown) {
     EXPECT_DOUBLE_EQ(column(QStringLiteral("Disponibil")), 3000);
 }
 
+// The same question, and meanwhile another program deletes his month rows: nothing is
+// computed or stored, and the clerk is told the row is missing.
+TEST_F(FisaSalRecalc, ARecalculationOverRowsDeletedMeanwhileSaysNothingWasSaved) {
+    compute(End::Complete);
+    open();
+    select(QStringLiteral("1"));
+    const int16_t days = GCf_ZiNorm;
+    GCf_ZiNorm = 0;
+    const auto previous = widgets::SetAnswerer([](const widgets::Question& q) -> std::optional<widgets::Answer> {
+        if (!q.text.contains(QLatin1String("Se calculeaza totusi"))) return std::nullopt;
+        schema::fixture::StoreByOtherProgram(
+            QStringLiteral("EmployeeRowOther.Stores"), "CORVALT_TEST_STAFF_OTHER_DATABASE",
+            DBConn->ConnectionString(), "CORVALT_TEST_STAFF_OTHER_STATEMENT",
+            QStringLiteral("DELETE FROM pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1"));
+        return widgets::Answer{q.agreeButton, QString()};
+    });
+    host.clear();
+    key(Qt::Key_F3);
+    widgets::SetAnswerer(previous);
+    GCf_ZiNorm = days;
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(ownRows(), 0);
+    EXPECT_EQ(boxTexts(),
+              QStringList{QStringLiteral("Randul lunii 05.2024 al marcii 1 lipseste din pExtensii, nu s-a salvat nimic")})
+        << shownBoxes();
+    EXPECT_EQ(count(QStringLiteral("pExtensii WHERE Cod_Unit=1 AND Anul=2024 AND Luna=5 AND Marca=1")), 0);
+    EXPECT_FALSE(sheet->progressOn());
+}
+
 TEST_F(FisaSalRecalc, WithoutTheRunsRoutinesTheStatusLineSaysSo) {
     staff::FisaSalComputeAvailable() = [] { return false; };
     compute(End::Complete);
